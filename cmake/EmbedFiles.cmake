@@ -1,0 +1,21 @@
+# cmake -DOUT=<file.cpp> -DROOT=<dir> -DFILES="a;b;c" -P EmbedFiles.cmake
+# Writes a C++ source that holds each file's bytes, looked up by its path
+# relative to ROOT (with forward slashes).
+set(body "// Generated at build time from the files under resources/. Do not edit.\n#include \"platform/resources/embedded.h\"\n#include <array>\nnamespace {\n")
+set(table "")
+set(i 0)
+foreach(f IN LISTS FILES)
+  file(READ "${f}" hex HEX)
+  file(RELATIVE_PATH rel "${ROOT}" "${f}")
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR n "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char f${i}[] = {${bytes}0x00};\n")
+  string(APPEND table "    {\"${rel}\", {reinterpret_cast<const char*>(f${i}), ${n}}},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND body "struct Entry { const char* name; std::string_view data; };\nconst Entry entries[] = {\n${table}    {nullptr, {}}};\n}  // namespace\n")
+string(APPEND body "std::string_view EmbeddedResource(std::string_view name) {\n    for (const Entry* e = entries; e->name; ++e)\n        if (name == e->name) return e->data;\n    return {};\n}\n")
+string(APPEND body "std::vector<std::string> EmbeddedResourceNames(std::string_view prefix) {\n    std::vector<std::string> out;\n    for (const Entry* e = entries; e->name; ++e)\n        if (std::string_view(e->name).substr(0, prefix.size()) == prefix) out.emplace_back(e->name);\n    return out;\n}\n")
+file(WRITE "${OUT}.tmp" "${body}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

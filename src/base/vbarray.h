@@ -1,0 +1,90 @@
+#pragma once
+// VbArray<T>: the program's tables. Indexed from a lower bound (0 unless
+// ReDim says otherwise) to UBound(); a table not yet dimensioned has no
+// elements and any access raises error 9, like an undimensioned dynamic
+// array. Growing with ReDimPreserve keeps every record and index.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/vberror.h"
+
+template <class T>
+class VbArray {
+public:
+    VbArray() = default;
+    VbArray(int32_t lower, int32_t upper) { ReDim(lower, upper); }
+
+    // Creates the table anew with elements lower..upper, each a fresh value.
+    void ReDim(int32_t upper) { ReDim(0, upper); }
+    void ReDim(int32_t lower, int32_t upper) {
+        if (upper < lower) throw VbError::SubscriptOutOfRange();
+        std::vector<T> fresh(static_cast<size_t>(upper - lower + 1));
+        items_.swap(fresh);
+        lower_ = lower;
+        created_ = true;
+    }
+    // Changes the upper bound, keeping the elements that stay in range; new
+    // elements are fresh values. A table not yet created is created.
+    void ReDimPreserve(int32_t upper) {
+        if (!created_) {
+            ReDim(0, upper);
+            return;
+        }
+        if (upper < lower_) throw VbError::SubscriptOutOfRange();
+        items_.resize(static_cast<size_t>(upper - lower_ + 1));
+    }
+    // Adds one fresh element at the end and returns its index.
+    int32_t Grow() {
+        ReDimPreserve(created_ ? UBound() + 1 : 0);
+        return UBound();
+    }
+    // Back to the not-yet-created state (VB's Erase of a dynamic array).
+    void Erase() {
+        items_.clear();
+        items_.shrink_to_fit();
+        lower_ = 0;
+        created_ = false;
+    }
+
+    bool IsCreated() const noexcept { return created_; }
+    int32_t LBound() const {
+        if (!created_) throw VbError::SubscriptOutOfRange();
+        return lower_;
+    }
+    int32_t UBound() const {
+        if (!created_) throw VbError::SubscriptOutOfRange();
+        return lower_ + static_cast<int32_t>(items_.size()) - 1;
+    }
+    // Number of elements (0 when not created).
+    size_t Size() const noexcept { return items_.size(); }
+    bool InRange(int64_t i) const noexcept {
+        return created_ && i >= lower_ && i < lower_ + static_cast<int64_t>(items_.size());
+    }
+
+    T& operator()(int64_t i) { return At(i); }
+    const T& operator()(int64_t i) const { return At(i); }
+    T& operator[](int64_t i) { return At(i); }
+    const T& operator[](int64_t i) const { return At(i); }
+    T& At(int64_t i) {
+        if (!InRange(i)) throw VbError::SubscriptOutOfRange();
+        return items_[static_cast<size_t>(i - lower_)];
+    }
+    const T& At(int64_t i) const {
+        if (!InRange(i)) throw VbError::SubscriptOutOfRange();
+        return items_[static_cast<size_t>(i - lower_)];
+    }
+
+    // Direct access to the storage for sorts and bulk passes.
+    std::vector<T>& Items() noexcept { return items_; }
+    const std::vector<T>& Items() const noexcept { return items_; }
+    auto begin() noexcept { return items_.begin(); }
+    auto end() noexcept { return items_.end(); }
+    auto begin() const noexcept { return items_.begin(); }
+    auto end() const noexcept { return items_.end(); }
+
+private:
+    std::vector<T> items_;
+    int32_t lower_ = 0;
+    bool created_ = false;
+};

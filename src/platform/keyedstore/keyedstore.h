@@ -1,0 +1,94 @@
+#pragma once
+// The keyed-record store that holds design, fixture-library and
+// symbol-library files: values addressed by section and key.
+//
+// File layout (UTF-8 text, readable by a person):
+//   first line   "DARVELLO-KEYED-STORE 1"
+//   "[Section]"  starts a section
+//   "Key=<t|i|s>:<value>"  one value: t text, i 32-bit integer, s single
+// Texts are escaped (\\ \t \n \r and \xHH for every other control byte) so
+// that a value never spans lines. A damaged line is skipped; the rest reads.
+//
+// Reading loads the whole file into a hash map at open. Writing collects the
+// records and, at close, writes a temporary file beside the target, flushes
+// it and renames it over the target, so a failed save leaves the old file
+// whole.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Value types of a record.
+enum : int32_t { kValueText = 0, kValueInteger = 1, kValueSingle = 2 };
+
+// The one record exchanged with the store.
+struct DataFileRecord {
+    int32_t ValueType = kValueText;
+    int32_t IntValue = 0;
+    float SingleValue = 0.0f;
+    std::string Section;
+    std::string Key;
+    std::string Text;
+};
+
+// The shared instance every file routine fills before a call.
+extern DataFileRecord DataRecord;
+
+// mode 0: open an existing file to read; mode 1: create or replace it to write.
+// Returns 0 when the file could not be opened, non-zero when it is open.
+// Opening closes any file still open (its pending writes are discarded).
+int32_t OpenDataFile(const std::string& path, int16_t mode);
+// Stores the value of rec.ValueType under rec.Section / rec.Key.
+// Returns a positive value when stored, -1 when writing failed (no file open
+// for writing, or an earlier write failed).
+int32_t WriteData(const DataFileRecord& rec);
+// Looks rec.Section / rec.Key up. Found: fills the value field of
+// rec.ValueType and returns a positive value; missing: returns 0 and leaves
+// rec's values alone.
+int32_t GetData(DataFileRecord& rec);
+// Closes the open file. After writing, the data is on disk when this returns
+// a positive value; 0 means the save failed and the old file is untouched.
+int32_t CloseDataFile();
+// The store's version times ten.
+int32_t GetDLLVersion();
+// GetData on the shared DataRecord.
+int32_t GetDataRecord();
+// Text of the last failure of the store (open, write or close), or empty.
+const std::string& DataFileLastError();
+
+namespace keyedstore {
+
+// The store as an object, for code that does not go through the shared
+// record (tests, benchmarks, tools). The functions above use one instance.
+class Store {
+public:
+    Store();
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    bool OpenRead(const std::string& path);
+    bool OpenWrite(const std::string& path);
+    // Parses store text already in memory (for tests); never throws.
+    void LoadFromText(std::string_view text);
+    bool IsOpen() const;
+    bool IsWriting() const;
+
+    bool PutText(std::string_view section, std::string_view key, std::string_view value);
+    bool PutInt(std::string_view section, std::string_view key, int32_t value);
+    bool PutSingle(std::string_view section, std::string_view key, float value);
+
+    bool GetText(std::string_view section, std::string_view key, std::string& out) const;
+    bool GetInt(std::string_view section, std::string_view key, int32_t& out) const;
+    bool GetSingle(std::string_view section, std::string_view key, float& out) const;
+
+    // Writes (when writing) and closes; false when the save failed.
+    bool Close();
+    const std::string& LastError() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace keyedstore
