@@ -1,0 +1,7 @@
+#include "model/programstate.h"
+
+// Each area declares its reset routine in its own header; the list below
+// calls them in dependency order (tables before the state that indexes them).
+
+void ResetProgramState() {
+}
