@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
@@ -128,7 +129,7 @@ int16_t WriteFileAtomically(const std::string& path, const std::vector<uint8_t>&
     if (name.empty()) return 75;
     std::string temp_path;
     int fd = -1;
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp_path = (target_path.parent_path() / ("." + name + ".tmp" + std::to_string(::getpid()) +
                                                   "-" + std::to_string(++counter)))

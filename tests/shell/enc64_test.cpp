@@ -158,7 +158,7 @@ TEST(MyDecodeTest, RejectsTextThatIsNotBase64) {
         "Z===",        // three padding characters
         "====",        // nothing but padding
         "Zm9v\tYmFy",  // tab
-        "Zm\xC3\xA9v",
+        "Z\xC3\xA9v",  // non-ASCII bytes
     };
     for (const char* text : bad) {
         const VbError e = DecodeError(text);
