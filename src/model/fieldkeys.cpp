@@ -75,3 +75,11 @@ std::string TrimSpaces(std::string_view s) {
     while (e > b && s[e - 1] == ' ') --e;
     return std::string(s.substr(b, e - b));
 }
+
+std::string PrefixedKey(const KeyPass& pass, std::string_view key) {
+    std::string k;
+    k.reserve(pass.keyPrefix.size() + key.size());
+    k.append(pass.keyPrefix);
+    k.append(key);
+    return k;
+}

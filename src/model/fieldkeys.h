@@ -18,6 +18,16 @@
 //
 // Keys with slots are the stem, the slot number in decimal digits and an
 // optional suffix: Purpose1 .. Purpose12, Attribute3X.
+//
+// A record that holds an array of sub-records whose keys run slot by slot
+// (Attribute1Flag, Attribute1X, Attribute1Y, Attribute2Flag, ...) declares
+// the sub-record's own table and runs it from a Custom step with
+// TransferSubRecord(), which puts the slot's key prefix in front of each key.
+//
+// Every key (every slot of a slot key) is one step: a VbError raised while a
+// step runs (a value that does not fit its 16-bit field, a text that is no
+// number) skips that step only, leaves its field as it was and is counted in
+// KeyPass::failedSteps; the record goes on with the next key.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -55,8 +65,24 @@ enum class ReadFix : uint8_t {
 struct KeyPass {
     int16_t direction = kFileRead;
     double version = 0.0;
+    // Table index of the record in hand (0 when the record is not a table row).
+    int32_t item = 0;
+    // Put in front of every key (the slot prefix of a sub-record, "Attribute3").
+    std::string_view keyPrefix{};
+    // Slot number of the sub-record in hand (set by TransferSubRecord).
+    int32_t subSlot = 0;
+    // Steps skipped because they raised an error, in this pass.
+    mutable int32_t failedSteps = 0;
     bool Reading() const { return direction == kFileRead; }
     bool Writing() const { return direction != kFileRead; }
+};
+
+// What reading did with one key (one slot).
+enum class KeyRead : uint8_t {
+    Found,     // the key was in the file and its value was stored
+    Missing,   // the key was asked for and not found
+    NotAsked,  // the file's version does not hold the key (ReadIf)
+    Failed,    // storing the value raised an error: the field is unchanged
 };
 
 // Reads or writes one value through the shared record. Returns true when the
@@ -130,6 +156,27 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Text() {
     return a;
 }
 
+// One element of an array field as a scalar key (the single "Purpose" key of
+// older files that goes into slot 1).
+template <auto M, int K>
+constexpr FieldAccess<typename MemberTraits<M>::Record> ElementInt16() {
+    using R = typename MemberTraits<M>::Record;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R& r, int) -> int32_t { return (r.*M)(K); };
+    a.setInt = [](R& r, int, int32_t v) { (r.*M)(K) = ToInt16Checked(v); };
+    return a;
+}
+template <auto M, int K>
+constexpr FieldAccess<typename MemberTraits<M>::Record> ElementText() {
+    using R = typename MemberTraits<M>::Record;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Text;
+    a.getText = [](const R& r, int) -> const std::string& { return (r.*M)(K); };
+    a.setText = [](R& r, int, std::string v) { (r.*M)(K) = std::move(v); };
+    return a;
+}
+
 // Array fields (FixedArray or anything indexable with operator()(slot)).
 template <auto M>
 constexpr FieldAccess<typename MemberTraits<M>::Record> SlotInt16() {
@@ -182,8 +229,15 @@ struct FieldKey {
     // Reading: how many slots the file's version holds (default: all).
     int (*readSlots)(double version) = nullptr;
     // Reading: called for a key that is missing or not read for the version
-    // (a field keeps its value otherwise).
+    // (a field keeps its value otherwise; a value found but refused by its
+    // field, KeyRead::Failed, does not call it).
     void (*whenMissing)(R& rec, int slot, const KeyPass& pass) = nullptr;
+    // Reading: called after every read of the key (every slot), whatever the
+    // outcome, after whenMissing (fix-ups such as "a layer of 0 becomes 10").
+    void (*afterRead)(R& rec, int slot, const KeyPass& pass, KeyRead outcome) = nullptr;
+    // Writing: texts are written trimmed of blanks (the test of `when` looks
+    // at the text as it is held).
+    bool writeTrimmed = false;
     // A step written as code (version ladders, keys shared between fields).
     void (*custom)(R& rec, std::string_view section, const KeyPass& pass) = nullptr;
 
@@ -200,6 +254,16 @@ struct FieldKey {
     constexpr FieldKey WhenMissing(void (*f)(R&, int, const KeyPass&)) const {
         FieldKey k = *this;
         k.whenMissing = f;
+        return k;
+    }
+    constexpr FieldKey AfterRead(void (*f)(R&, int, const KeyPass&, KeyRead)) const {
+        FieldKey k = *this;
+        k.afterRead = f;
+        return k;
+    }
+    constexpr FieldKey WriteTrimmed() const {
+        FieldKey k = *this;
+        k.writeTrimmed = true;
         return k;
     }
 };
@@ -236,6 +300,21 @@ std::string SlotKeyName(std::string_view stem, int slot, std::string_view suffix
 bool IsBlankText(std::string_view s);
 // The text trimmed of leading and trailing spaces (VB Trim).
 std::string TrimSpaces(std::string_view s);
+// The key as stored: the pass's key prefix, then the key.
+std::string PrefixedKey(const KeyPass& pass, std::string_view key);
+
+// Runs one step of a Custom key step: a VbError skips the step and is
+// counted in pass.failedSteps. Returns false when the step failed.
+template <class F>
+bool RunKeyStep(const KeyPass& pass, F&& step) {
+    try {
+        step();
+        return true;
+    } catch (const VbError&) {
+        ++pass.failedSteps;
+        return false;
+    }
+}
 
 namespace fieldkeys_detail {
 
@@ -261,15 +340,17 @@ bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     return true;
 }
 
+// Writes or reads one key (one slot). Reading returns what happened.
 template <class R>
-void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
-                 int slot, const KeyPass& pass) {
+KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
+                    int slot, const KeyPass& pass) {
     const FieldAccess<R>& a = k.access;
     if (pass.Writing()) {
-        if (!ShouldStore(k, rec, slot)) return;
+        if (!ShouldStore(k, rec, slot)) return KeyRead::Missing;
         switch (a.kind) {
             case ValueKind::Text: {
-                std::string v = a.getText(rec, slot);
+                std::string v = k.writeTrimmed ? TrimSpaces(a.getText(rec, slot))
+                                               : a.getText(rec, slot);
                 TransferText(pass, section, key, v);
                 break;
             }
@@ -284,7 +365,7 @@ void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::st
                 break;
             }
         }
-        return;
+        return KeyRead::Found;
     }
     bool found = false;
     switch (a.kind) {
@@ -307,25 +388,42 @@ void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::st
             break;
         }
     }
-    if (!found && k.whenMissing) k.whenMissing(rec, slot, pass);
+    return found ? KeyRead::Found : KeyRead::Missing;
+}
+
+// One key (one slot) as a step of its own: an error skips it.
+template <class R>
+void TransferStep(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
+                  int slot, const KeyPass& pass) {
+    KeyRead outcome = KeyRead::Missing;
+    if (!RunKeyStep(pass, [&] { outcome = TransferOne(k, rec, section, key, slot, pass); }))
+        outcome = KeyRead::Failed;
+    if (pass.Writing()) return;
+    if (outcome == KeyRead::Missing && k.whenMissing)
+        RunKeyStep(pass, [&] { k.whenMissing(rec, slot, pass); });
+    if (k.afterRead) RunKeyStep(pass, [&] { k.afterRead(rec, slot, pass, outcome); });
 }
 
 }  // namespace fieldkeys_detail
 
 // Runs a record's key table in the pass's direction, under one section.
+// Returns the number of steps that failed in this call.
 template <class R>
-void TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
-                    const KeyPass& pass) {
+int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
+                       const KeyPass& pass) {
     using namespace fieldkeys_detail;
+    const int32_t failedBefore = pass.failedSteps;
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
-            k.custom(rec, section, pass);
+            RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
             continue;
         }
         if (pass.Reading()) {
             if (k.readIf && !k.readIf(pass.version)) {
-                if (k.whenMissing) {
-                    for (int s = (k.slots ? 1 : 0); s <= k.slots; ++s) k.whenMissing(rec, s, pass);
+                for (int s = (k.slots ? 1 : 0); s <= k.slots; ++s) {
+                    if (k.whenMissing) RunKeyStep(pass, [&] { k.whenMissing(rec, s, pass); });
+                    if (k.afterRead)
+                        RunKeyStep(pass, [&] { k.afterRead(rec, s, pass, KeyRead::NotAsked); });
                 }
                 continue;
             }
@@ -333,18 +431,43 @@ void TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R
             continue;
         }
         if (k.slots == 0) {
-            TransferOne(k, rec, section, k.key, 0, pass);
+            TransferStep(k, rec, section, PrefixedKey(pass, k.key), 0, pass);
             continue;
         }
         int last = k.slots;
         if (pass.Reading() && k.readSlots) last = std::min<int>(last, k.readSlots(pass.version));
         for (int s = 1; s <= last; ++s)
-            TransferOne(k, rec, section, SlotKeyName(k.key, s, k.suffix), s, pass);
+            TransferStep(k, rec, section, PrefixedKey(pass, SlotKeyName(k.key, s, k.suffix)), s,
+                         pass);
     }
+    return pass.failedSteps - failedBefore;
 }
 
 template <class R, size_t N>
-void TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
-                    const KeyPass& pass) {
-    TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+int32_t TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
+                       const KeyPass& pass) {
+    return TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+}
+
+// Runs a sub-record's key table with its keys prefixed (for a Custom step):
+// TransferSubRecord(unit.Labels(3), section, "Attribute3", kAttributeLabelKeys, pass)
+// handles Attribute3Flag, Attribute3X, Attribute3Y.
+template <class S>
+int32_t TransferSubRecord(S& sub, std::string_view section, std::string_view prefix,
+                          std::span<const FieldKey<S>> keys, const KeyPass& pass,
+                          int32_t slot = 0) {
+    KeyPass inner = pass;
+    std::string full = PrefixedKey(pass, prefix);
+    inner.keyPrefix = full;
+    inner.subSlot = slot;
+    inner.failedSteps = 0;
+    const int32_t failed = TransferRecord(sub, section, keys, inner);
+    pass.failedSteps += failed;
+    return failed;
+}
+template <class S, size_t N>
+int32_t TransferSubRecord(S& sub, std::string_view section, std::string_view prefix,
+                          const FieldKey<S> (&keys)[N], const KeyPass& pass, int32_t slot = 0) {
+    return TransferSubRecord(sub, section, prefix, std::span<const FieldKey<S>>(keys, N), pass,
+                             slot);
 }
