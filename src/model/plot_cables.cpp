@@ -15,11 +15,11 @@ namespace cable_keys {
 namespace {
 
 // Older files store a layer 10 lower; a missing or 0 layer gets the default.
-int16_t OlderLayer(int16_t layer, bool found, const KeyPass& pass, int16_t fallback) {
-    if (!found)
-        layer = fallback;
-    else if (pass.version < 6.2)
+int16_t OlderLayer(int16_t layer, const KeyPass& pass, KeyRead outcome, int16_t fallback) {
+    if (outcome == KeyRead::Found && pass.version < 6.2)
         layer = ToInt16Checked(int32_t{layer} + 10);
+    else if (outcome == KeyRead::Missing)
+        layer = fallback;
     if (layer == 0) layer = fallback;
     return layer;
 }
@@ -32,14 +32,14 @@ const std::string& Arial() {
 }  // namespace
 
 template <class R>
-void DistroLayer(R& item, int, bool found, const KeyPass& pass) {
-    item.Layer = OlderLayer(item.Layer, found, pass, DefaultLayerDistro);
+void DistroLayer(R& item, int, const KeyPass& pass, KeyRead outcome) {
+    item.Layer = OlderLayer(item.Layer, pass, outcome, DefaultLayerDistro);
 }
-template void DistroLayer<Cable>(Cable&, int, bool, const KeyPass&);
-template void DistroLayer<Distro>(Distro&, int, bool, const KeyPass&);
+template void DistroLayer<Cable>(Cable&, int, const KeyPass&, KeyRead);
+template void DistroLayer<Distro>(Distro&, int, const KeyPass&, KeyRead);
 
-void GripLayer(GripItem& item, int, bool found, const KeyPass& pass) {
-    item.Layer = OlderLayer(item.Layer, found, pass, DefaultLayerGrip);
+void GripLayer(GripItem& item, int, const KeyPass& pass, KeyRead outcome) {
+    item.Layer = OlderLayer(item.Layer, pass, outcome, DefaultLayerGrip);
 }
 
 void CircuitDefaultLayer(Circuit& c, int, const KeyPass&) { c.Layer = DefaultLayerDistro; }
@@ -80,7 +80,7 @@ FieldAccess<Cable> LineStyleAccess() {
 }
 
 void Nodes(Cable& cable, std::string_view section, const KeyPass& pass) {
-    const std::string countKey = pass.KeyName("NumberNodes");
+    const std::string countKey = PrefixedKey(pass, "NumberNodes");
     int32_t count = 0;
     if (pass.Writing()) {
         count = CableNodeRunLength(cable);
@@ -88,10 +88,14 @@ void Nodes(Cable& cable, std::string_view section, const KeyPass& pass) {
     } else if (!TransferInt(pass, section, countKey, count)) {
         count = 0;
     }
-    // Point numbers above 50 find no point to fill.
-    for (int k = 1; k <= count && k <= kCableNodes; ++k) {
-        const std::string prefix = pass.KeyName(SlotKeyName("CNode", k));
-        TransferRecord(cable.Nodes(k), section, kCableNodeKeys, pass.Under(prefix));
+    for (int k = 1; k <= count; ++k) {
+        if (k > kCableNodes) {
+            // A point number above 50 finds no point to fill.
+            ++pass.failedSteps;
+            break;
+        }
+        TransferSubRecord(cable.Nodes(k), section, SlotKeyName("CNode", k), kCableNodeKeys, pass,
+                          k);
     }
 }
 

@@ -117,8 +117,8 @@ namespace cable_keys {
 // Layer of cables and distros: older files store it 10 lower; missing or 0
 // gives the default distro layer.
 template <class R>
-void DistroLayer(R& item, int slot, bool found, const KeyPass& pass);
-void GripLayer(GripItem& item, int slot, bool found, const KeyPass& pass);
+void DistroLayer(R& item, int slot, const KeyPass& pass, KeyRead outcome);
+void GripLayer(GripItem& item, int slot, const KeyPass& pass, KeyRead outcome);
 FieldAccess<Cable> LabelFontAccess();
 FieldAccess<Cable> LabelSizeAccess();
 FieldAccess<Cable> ThicknessAccess();

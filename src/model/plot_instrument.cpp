@@ -23,7 +23,7 @@ bool WholeNumberOf(std::string_view text, int32_t& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-using fieldkeys_detail::Guarded;
+std::string Key(const KeyPass& pass, std::string_view key) { return PrefixedKey(pass, key); }
 
 }  // namespace
 
@@ -37,19 +37,18 @@ FieldAccess<Instrument> TypeAccess() {
     return a;
 }
 
-void SetIndex3D(Instrument& unit, int, bool, const KeyPass& pass) { unit.Index3D = pass.number; }
+void SetIndex3D(Instrument& unit, int, const KeyPass& pass, KeyRead) { unit.Index3D = pass.item; }
 
 void DefaultLayer(Instrument& unit, int, const KeyPass&) { unit.Layer = DefaultLayerInst; }
 
 void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    for (int k = 1; k <= 10; ++k) {
-        const std::string prefix = pass.KeyName(SlotKeyName("Attribute", k));
-        TransferRecord(unit.Labels(k), section, kAttributeLabelKeys, pass.Under(prefix));
-    }
+    for (int k = 1; k <= 10; ++k)
+        TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k),
+                          kAttributeLabelKeys, pass, k);
 }
 
 void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    const std::string key = pass.KeyName("UnitAssign");
+    const std::string key = Key(pass, "UnitAssign");
     if (pass.Writing()) {
         if (unit.UnitAssign <= 0) return;
         // The scroller patch's unit, when it holds a whole number; otherwise
@@ -67,7 +66,7 @@ void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass)
 }
 
 void DmxAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    const std::string key = pass.KeyName("DMXAssign");
+    const std::string key = Key(pass, "DMXAssign");
     if (pass.Writing()) {
         if (unit.DMXAssign <= 0) return;
         int32_t v = unit.DMXAssign;
@@ -83,7 +82,7 @@ void DmxAssign(Instrument& unit, std::string_view section, const KeyPass& pass) 
 }
 
 void ScrollerChannel(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    const std::string key = pass.KeyName("ScrollerChannel");
+    const std::string key = Key(pass, "ScrollerChannel");
     if (pass.Writing()) {
         if (unit.ScrollerChannel <= 0) return;
         int32_t v = unit.ScrollerChannel;
@@ -99,23 +98,21 @@ void ScrollerChannel(Instrument& unit, std::string_view section, const KeyPass& 
 }
 
 void Gels(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    auto gelKey = [&](int k) { return SlotKeyName(pass.KeyName("GelNumber"), k); };
+    auto gelKey = [&](int k) { return Key(pass, SlotKeyName("GelNumber", k)); };
     if (pass.Writing()) {
         for (int k = 1; k <= kInstrumentGels; ++k) {
             if (IsBlankText(unit.GelNumber(k))) continue;
             std::string v = unit.GelNumber(k);
-            const std::string key = gelKey(k);
-            Guarded(pass, section, key, [&] { TransferText(pass, section, key, v); });
+            RunKeyStep(pass, [&] { TransferText(pass, section, gelKey(k), v); });
         }
         return;
     }
     // Reads key k into slot `into`; true when the key was found.
     auto read = [&](int k, int into) {
         bool found = false;
-        const std::string key = gelKey(k);
-        Guarded(pass, section, key, [&] {
+        RunKeyStep(pass, [&] {
             std::string v;
-            found = TransferText(pass, section, key, v);
+            found = TransferText(pass, section, gelKey(k), v);
             if (found) unit.GelNumber(into) = TrimSpaces(v);
         });
         return found;
@@ -132,8 +129,8 @@ void Gels(Instrument& unit, std::string_view section, const KeyPass& pass) {
     }
 }
 
-void GoboCount(Instrument& unit, int, bool, const KeyPass& pass) {
-    if (pass.version >= 9) return;  // the key is read from older files only
+void GoboCount(Instrument& unit, int, const KeyPass&, KeyRead outcome) {
+    if (outcome == KeyRead::NotAsked) return;  // files of version 9 and newer
     if (unit.Automated == 1 || unit.Automated == 2) return;
     if (!IsBlankText(unit.Gobo(1))) unit.NumGobos = 1;
 }
@@ -145,11 +142,10 @@ void DmxAccessories(Instrument& unit, std::string_view section, const KeyPass& p
         selected[s] = AccessorySlotSelected(unit.Accessory, s);
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
         if (!selected[s]) continue;
-        std::string prefix = pass.KeyName("DMXAccy");
+        std::string prefix = "DMXAccy";
         prefix += kDmxAccessorySlots[s - 1].keyName;
-        KeyPass slotPass = pass.Under(prefix);
-        slotPass.number = s;
-        TransferRecord(unit.AccessoryPatches(s), section, kDmxAccessoryPatchKeys, slotPass);
+        TransferSubRecord(unit.AccessoryPatches(s), section, prefix, kDmxAccessoryPatchKeys, pass,
+                          s);
     }
 }
 

@@ -139,13 +139,12 @@ inline const FieldKey<AttributeLabel> kAttributeLabelKeys[] = {
     Key<AttributeLabel>("Y", Single<&AttributeLabel::Y>()),
 };
 
-// Keys of one DMX accessory patch (after the prefix "DMXAccy" + slot name;
-// the pass's number is the slot). A missing "_Style" or "_NumChan" gives the
-// slot number.
+// Keys of one DMX accessory patch (after the prefix "DMXAccy" + slot name).
+// A missing "_Style" or "_NumChan" gives the slot number.
 inline const FieldKey<DmxAccessoryPatch> kDmxAccessoryPatchKeys[] = {
     Key<DmxAccessoryPatch>("_Style", Int16<&DmxAccessoryPatch::Style>())
         .WhenMissing([](DmxAccessoryPatch& p, int, const KeyPass& pass) {
-            p.Style = static_cast<int16_t>(pass.number);
+            p.Style = static_cast<int16_t>(pass.subSlot);
         }),
     Key<DmxAccessoryPatch>("_Name", Text<&DmxAccessoryPatch::Name>(), StoreWhen::NotEmpty,
                            ReadFix::Trim),
@@ -153,7 +152,7 @@ inline const FieldKey<DmxAccessoryPatch> kDmxAccessoryPatchKeys[] = {
                            ReadFix::Trim),
     Key<DmxAccessoryPatch>("_NumChan", Int16<&DmxAccessoryPatch::NumChan>())
         .WhenMissing([](DmxAccessoryPatch& p, int, const KeyPass& pass) {
-            p.NumChan = static_cast<int16_t>(pass.number);
+            p.NumChan = static_cast<int16_t>(pass.subSlot);
         }),
     Key<DmxAccessoryPatch>("_Bus", Text<&DmxAccessoryPatch::Bus>(), StoreWhen::NotEmpty,
                            ReadFix::Trim),
@@ -180,13 +179,12 @@ void ScrollerChannel(Instrument& unit, std::string_view section, const KeyPass& 
 // GelNumber1 .. GelNumber24 with the colour slot rules of older files.
 void Gels(Instrument& unit, std::string_view section, const KeyPass& pass);
 // After "GoboNumber" of files older than 9: the gobo count.
-void GoboCount(Instrument& unit, int slot, bool found, const KeyPass& pass);
+void GoboCount(Instrument& unit, int slot, const KeyPass& pass, KeyRead outcome);
 // The DMX accessory patches of the slots the accessory string selects
 // (read from files newer than 7 only).
 void DmxAccessories(Instrument& unit, std::string_view section, const KeyPass& pass);
-// Index3D becomes the record's table index (the pass's number) whenever a
-// record is read.
-void SetIndex3D(Instrument& unit, int slot, bool found, const KeyPass& pass);
+// Index3D becomes the record's table index whenever a record is read.
+void SetIndex3D(Instrument& unit, int slot, const KeyPass& pass, KeyRead outcome);
 void DefaultLayer(Instrument& unit, int slot, const KeyPass& pass);
 
 inline int CircuitSlots(double v) { return v >= 9.015 ? 12 : 6; }

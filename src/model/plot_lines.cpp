@@ -4,11 +4,11 @@
 
 namespace line_keys {
 
-void Layer(LineItem& line, int, bool found, const KeyPass& pass) {
-    if (!found)
-        line.Layer = 10;
-    else if (pass.version < 6.2)
+void Layer(LineItem& line, int, const KeyPass& pass, KeyRead outcome) {
+    if (outcome == KeyRead::Found && pass.version < 6.2)
         line.Layer = ToInt16Checked(int32_t{line.Layer} + 10);
+    else if (outcome == KeyRead::Missing)
+        line.Layer = 10;
     if (line.Layer == 0) line.Layer = 10;
 }
 

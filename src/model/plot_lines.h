@@ -125,7 +125,7 @@ std::optional<PolyPointValue> ParsePolyPointText(std::string_view text);
 
 namespace line_keys {
 // "Layer": older files store it 10 lower; missing or 0 gives 10.
-void Layer(LineItem& line, int slot, bool found, const KeyPass& pass);
+void Layer(LineItem& line, int slot, const KeyPass& pass, KeyRead outcome);
 // "FontStyle" and "FontSize" of files older than 9: the line font preferences.
 void OlderFontName(LineItem& line, int slot, const KeyPass& pass);
 void OlderFontSize(LineItem& line, int slot, const KeyPass& pass);
@@ -174,7 +174,7 @@ inline const FieldKey<LineItem> kLineItemKeys[] = {
     Key<LineItem>("AngleEnd", Single<&LineItem::AngleEnd>(), StoreWhen::NotZero),
     Key<LineItem>("Radius", Single<&LineItem::Radius>(), StoreWhen::NotZero),
     Key<LineItem>("Radius2", Single<&LineItem::Radius2>(), StoreWhen::NotZero)
-        .AfterRead([](LineItem& l, int, bool, const KeyPass& pass) {
+        .AfterRead([](LineItem& l, int, const KeyPass& pass, KeyRead) {
             if (pass.version < 8.017) l.Radius2 = l.Radius;
         }),
     // Angles are stored when not 0, so that negative angles survive a save.
@@ -202,7 +202,7 @@ inline const FieldKey<LineItem> kLineItemKeys[] = {
     Key<LineItem>("TrimHgt", Single<&LineItem::TrimHgt>(), StoreWhen::NotZero),
     Key<LineItem>("Height", Single<&LineItem::Height>(), StoreWhen::Positive),
     Key<LineItem>("Height2", Single<&LineItem::Height2>(), StoreWhen::Positive)
-        .AfterRead([](LineItem& l, int, bool, const KeyPass& pass) {
+        .AfterRead([](LineItem& l, int, const KeyPass& pass, KeyRead) {
             if (pass.version < 8.017) l.Height2 = l.Height;
         }),
     Key<LineItem>("Thickness", Int16<&LineItem::Thickness>(), StoreWhen::Positive),

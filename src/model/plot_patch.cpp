@@ -41,7 +41,7 @@ bool ChannelWholeNumber(std::string_view text, int32_t& out) {
 }  // namespace
 
 void ChannelNumber(Channel& ch, std::string_view section, const KeyPass& pass) {
-    const std::string key = pass.KeyName("Number");
+    const std::string key = PrefixedKey(pass, "Number");
     if (pass.Writing()) {
         int32_t n = 0;
         if (ChannelWholeNumber(ch.Number, n)) {

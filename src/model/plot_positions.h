@@ -106,12 +106,11 @@ struct PositionType {
 namespace position_keys {
 void DefaultLayer(LightingPosition& pos, int slot, const KeyPass& pass);
 // After "Spaceing": the height of older ladders, booms and trusses.
-void OlderHeight(LightingPosition& pos, int slot, bool found, const KeyPass& pass);
-// After "Spaceing" of a position type: the height of older trusses. The
-// pass's number is the row.
-void OlderTypeHeight(PositionType& row, int slot, bool found, const KeyPass& pass);
+void OlderHeight(LightingPosition& pos, int slot, const KeyPass& pass, KeyRead outcome);
+// After "Spaceing" of a position type: the height of older trusses.
+void OlderTypeHeight(PositionType& row, int slot, const KeyPass& pass, KeyRead outcome);
 // "Sections" missing from a row: rows 2 and 6 get 1.
-void TypeSections(PositionType& row, int slot, bool found, const KeyPass& pass);
+void TypeSections(PositionType& row, int slot, const KeyPass& pass, KeyRead outcome);
 }  // namespace position_keys
 
 // Keys of section LightingPosition<n>, in the order written.
@@ -178,9 +177,9 @@ inline const FieldKey<LightingPosition> kLightingPositionKeys[] = {
     Key<LightingPosition>("TrimR", Single<&LightingPosition::TrimR>(), StoreWhen::NotZero),
 };
 
-// Keys of section PositionType<row>, in the order written; the pass's number
-// is the row. Rows are stored in place: the reader overwrites only what the
-// file holds, so a key that a version does not hold keeps the row's value.
+// Keys of section PositionType<row>, in the order written. Rows are stored
+// in place: the reader overwrites only what the file holds, so a key that a
+// version does not hold keeps the row's value.
 inline const FieldKey<PositionType> kPositionTypeKeys[] = {
     Key<PositionType>("Name", Text<&PositionType::Name>(), StoreWhen::Always, ReadFix::Trim),
     Key<PositionType>("Number", Int16<&PositionType::Number>()),
@@ -190,28 +189,28 @@ inline const FieldKey<PositionType> kPositionTypeKeys[] = {
     Key<PositionType>("HideName", Int16<&PositionType::HideName>()),
     Key<PositionType>("AppendTrim", Int16<&PositionType::AppendTrim>())
         .ReadIf([](double v) { return v > 6.1; })
-        .AfterRead([](PositionType& r, int, bool found, const KeyPass& pass) {
-            if (!found && pass.version > 6.1) r.AppendTrim = 0;
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.AppendTrim = 0;
         }),
     Key<PositionType>("AppendWeight", Int16<&PositionType::AppendWeight>())
         .ReadIf([](double v) { return v > 6.1; })
-        .AfterRead([](PositionType& r, int, bool found, const KeyPass& pass) {
-            if (!found && pass.version > 6.1) r.AppendWeight = 0;
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.AppendWeight = 0;
         }),
     Key<PositionType>("RotateLabel", Int16<&PositionType::RotateLabel>())
         .ReadIf([](double v) { return v > 6.1; })
-        .AfterRead([](PositionType& r, int, bool found, const KeyPass& pass) {
-            if (!found && pass.version > 6.1) r.RotateLabel = 0;
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.RotateLabel = 0;
         }),
     Key<PositionType>("Thickness", Int16<&PositionType::Thickness>())
         .ReadIf([](double v) { return v > 6.1; })
-        .AfterRead([](PositionType& r, int, bool found, const KeyPass& pass) {
-            if (!found && pass.version > 6.1) r.Thickness = 1;
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.Thickness = 1;
         }),
     Key<PositionType>("LineStyle", Int16<&PositionType::LineStyle>())
         .ReadIf([](double v) { return v > 6.1; })
-        .AfterRead([](PositionType& r, int, bool found, const KeyPass& pass) {
-            if (!found && pass.version > 6.1) r.LineStyle = 0;
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.LineStyle = 0;
         }),
     Key<PositionType>("Height", Single<&PositionType::Height>()),
     Key<PositionType>("Length", Single<&PositionType::Length>()),

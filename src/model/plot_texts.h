@@ -50,12 +50,13 @@ namespace text_keys {
 // "Layer" of texts, rulers and placed symbols: older files store it 10
 // lower; missing or 0 gives 10.
 template <class R>
-void Layer(R& item, int, bool found, const KeyPass& pass) {
-    if (!found)
-        item.Layer = 10;
-    else if (pass.version < 6.2)
+void Layer(R& item, int slot, const KeyPass& pass, KeyRead outcome) {
+    if (outcome == KeyRead::Found && pass.version < 6.2)
         item.Layer = ToInt16Checked(int32_t{item.Layer} + 10);
+    else if (outcome == KeyRead::Missing)
+        item.Layer = 10;
     if (item.Layer == 0) item.Layer = 10;
+    (void)slot;
 }
 }  // namespace text_keys
 
@@ -93,8 +94,8 @@ inline const FieldKey<Ruler> kRulerKeys[] = {
         .WhenMissing([](Ruler& r, int, const KeyPass&) { r.ObjectColor = 0; }),
     Key<Ruler>("Style", Int16<&Ruler::Style>())
         .ReadIf([](double v) { return v > 6.1; })
-        .AfterRead([](Ruler& r, int, bool, const KeyPass& pass) {
-            if (pass.version <= 6.1) r.Style = 0;
+        .AfterRead([](Ruler& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::NotAsked) r.Style = 0;
         }),
     Key<Ruler>("Length", Single<&Ruler::Length>()),
     Key<Ruler>("X", Single<&Ruler::X>()),
