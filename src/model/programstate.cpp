@@ -1,7 +1,12 @@
 #include "model/programstate.h"
 
+#include "model/plot_state.h"
+#include "model/plot_tables.h"
+
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
 
 void ResetProgramState() {
+    ResetPlotTables();
+    ResetCurrentState();
 }
