@@ -1,38 +1,45 @@
 #include "libraries/positiontypes.h"
 
 #include "model/plot_tables.h"
+#include "shell/texthelpers.h"
 
 PositionKindTextLookup PositionKindText = &EnglishPositionKindText;
 
 std::string EnglishPositionKindText(int32_t id) {
     switch (id) {
-        case 2590: return "&None";
-        case 2591: return "&Pipe";
-        case 2592: return "&Truss";
-        case 2593: return "&Ladder";
-        case 2594: return "&Boom";
-        case 2595: return "Pipe Pre-Rigged";
-        case 2596: return "Truss Pre-Rigged";
-        case 2977: return "Grip";
-        case 2978: return "Mounting";
-        case 2979: return "Stand";
-        case 2980: return "Dolly";
-        default: return {};
+        case 2590:
+            return "&None";
+        case 2591:
+            return "&Pipe";
+        case 2592:
+            return "&Truss";
+        case 2593:
+            return "&Ladder";
+        case 2594:
+            return "&Boom";
+        case 2595:
+            return "Pipe Pre-Rigged";
+        case 2596:
+            return "Truss Pre-Rigged";
+        case 2977:
+            return "Grip";
+        case 2978:
+            return "Mounting";
+        case 2979:
+            return "Stand";
+        case 2980:
+            return "Dolly";
+        default:
+            return {};
     }
 }
 
 namespace {
 
-// The text without its first "&" (a doubled "&&" keeps one).
-std::string WithoutFirstAmpersand(std::string text) {
-    const size_t at = text.find('&');
-    if (at != std::string::npos) text.erase(at, 1);
-    return text;
-}
-
 std::string KindName(int32_t id, bool stripAmpersand) {
     std::string name = PositionKindText ? PositionKindText(id) : EnglishPositionKindText(id);
-    return stripAmpersand ? WithoutFirstAmpersand(std::move(name)) : name;
+    if (stripAmpersand) StripAmpersand(name);
+    return name;
 }
 
 }  // namespace
@@ -73,7 +80,8 @@ void InitLightingPositionTypes() {
                 row.Spaceing = 24.0f;
                 row.Weight = 30.0f;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     ResetPreRiggedPositionTypes();

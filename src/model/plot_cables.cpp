@@ -42,7 +42,9 @@ void GripLayer(GripItem& item, int, const KeyPass& pass, KeyRead outcome) {
     item.Layer = OlderLayer(item.Layer, pass, outcome, DefaultLayerGrip);
 }
 
-void CircuitDefaultLayer(Circuit& c, int, const KeyPass&) { c.Layer = DefaultLayerDistro; }
+void CircuitDefaultLayer(Circuit& c, int, const KeyPass&) {
+    c.Layer = DefaultLayerDistro;
+}
 
 FieldAccess<Cable> LabelFontAccess() {
     FieldAccess<Cable> a;

@@ -24,7 +24,9 @@ struct CableNode {
     bool operator==(const CableNode&) const = default;
 };
 
-inline bool CableNodeInUse(const CableNode& n) { return n.Flag == -1; }
+inline bool CableNodeInUse(const CableNode& n) {
+    return n.Flag == -1;
+}
 
 struct Cable {
     int32_t Number = 0;  // a new cable gets its index

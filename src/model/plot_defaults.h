@@ -65,8 +65,8 @@ struct NewLineInput {
     int16_t shape = kShapeLine;  // kShape...
     float x1 = 0.0f, y1 = 0.0f, z1 = 0.0f;
     float x2 = 0.0f, y2 = 0.0f, z2 = 0.0f;
-    float radius = 0.0f;  // current radius of the circle and arc tools
-    float aspect = 1.0f;  // ellipse tool
+    float radius = 0.0f;                   // current radius of the circle and arc tools
+    float aspect = 1.0f;                   // ellipse tool
     float centerX = 0.0f, centerY = 0.0f;  // arc tool
     float angleStart = 0.0f, angleEnd = 0.0f;
 };
@@ -97,14 +97,14 @@ void SetNewCableDefaults(Cable& cable, int32_t index, const std::string& cableTy
                          int16_t lineStyle, float x, float y);
 // Fills a new distro of the current distribution type (its Type text passed
 // in) at (x, y), its label where text slot 10 of the type's symbol puts it.
-void SetNewDistroDefaults(Distro& distro, int32_t index, const std::string& distroTypeText,
-                          float x, float y, float labelX, float labelY);
+void SetNewDistroDefaults(Distro& distro, int32_t index, const std::string& distroTypeText, float x,
+                          float y, float labelX, float labelY);
 // Fills a new grip item of kind 7 to 10 from the current type of that kind
 // (category and name passed in), at (x, y) with rotation `rotation`, its label
 // where text slot 10 of its symbol puts it.
 void SetNewGripItemDefaults(GripItem& item, int32_t index, int16_t kind, int16_t rotation,
-                            const std::string& category, const std::string& name, float x,
-                            float y, float labelX, float labelY);
+                            const std::string& category, const std::string& name, float x, float y,
+                            float labelX, float labelY);
 
 // ---- Texts, rulers, placed symbols ------------------------------------------
 

@@ -1,8 +1,5 @@
 #include "model/plot_instrument.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "model/plot_designprefs.h"
 
 bool AccessorySlotSelected(std::string_view accessory, int slot) {
@@ -12,18 +9,9 @@ bool AccessorySlotSelected(std::string_view accessory, int slot) {
 
 namespace {
 
-// The whole number a text holds (blanks around it allowed); false when the
-// text holds anything else.
-bool WholeNumberOf(std::string_view text, int32_t& out) {
-    std::string t = TrimSpaces(text);
-    std::string_view s = t;
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+std::string Key(const KeyPass& pass, std::string_view key) {
+    return PrefixedKey(pass, key);
 }
-
-std::string Key(const KeyPass& pass, std::string_view key) { return PrefixedKey(pass, key); }
 
 }  // namespace
 
@@ -37,14 +25,18 @@ FieldAccess<Instrument> TypeAccess() {
     return a;
 }
 
-void SetIndex3D(Instrument& unit, int, const KeyPass& pass, KeyRead) { unit.Index3D = pass.item; }
+void SetIndex3D(Instrument& unit, int, const KeyPass& pass, KeyRead) {
+    unit.Index3D = pass.item;
+}
 
-void DefaultLayer(Instrument& unit, int, const KeyPass&) { unit.Layer = DefaultLayerInst; }
+void DefaultLayer(Instrument& unit, int, const KeyPass&) {
+    unit.Layer = DefaultLayerInst;
+}
 
 void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
     for (int k = 1; k <= 10; ++k)
-        TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k),
-                          kAttributeLabelKeys, pass, k);
+        TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k), kAttributeLabelKeys,
+                          pass, k);
 }
 
 void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
@@ -55,7 +47,7 @@ void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass)
         // the field's own value, so that nothing is lost.
         int32_t v = unit.UnitAssign;
         int32_t fromPatch = 0;
-        if (WholeNumberOf(unit.AccessoryPatches(kScrollerSlot).Unit, fromPatch)) v = fromPatch;
+        if (WholeNumberText(unit.AccessoryPatches(kScrollerSlot).Unit, fromPatch)) v = fromPatch;
         TransferInt(pass, section, key, v);
         return;
     }

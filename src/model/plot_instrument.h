@@ -42,10 +42,21 @@ struct DmxAccessorySlot {
     char code;
 };
 inline constexpr std::array<DmxAccessorySlot, 15> kDmxAccessorySlots{{
-    {"Scroller", 'N'},     {"GoboRoto", '1'}, {"DualGoboRoto", '2'}, {"Effect", 'Z'},
-    {"Yoke", '3'},         {"Mirror", '4'},   {"DMXIris", '5'},      {"EffectsLoop", '6'},
-    {"Fan", '7'},          {"Power", '8'},    {"DMXAccy1", '9'},     {"DMXAccy2", 'a'},
-    {"DMXAccy3", 'b'},     {"DMXAccy4", 'c'}, {"DMXAccy5", 'd'},
+    {"Scroller", 'N'},
+    {"GoboRoto", '1'},
+    {"DualGoboRoto", '2'},
+    {"Effect", 'Z'},
+    {"Yoke", '3'},
+    {"Mirror", '4'},
+    {"DMXIris", '5'},
+    {"EffectsLoop", '6'},
+    {"Fan", '7'},
+    {"Power", '8'},
+    {"DMXAccy1", '9'},
+    {"DMXAccy2", 'a'},
+    {"DMXAccy3", 'b'},
+    {"DMXAccy4", 'c'},
+    {"DMXAccy5", 'd'},
 }};
 // Slot 1 is the colour scroller, which the older keys UnitAssign,
 // DMXAssign and ScrollerChannel fill.
@@ -156,8 +167,8 @@ inline const FieldKey<DmxAccessoryPatch> kDmxAccessoryPatchKeys[] = {
         }),
     Key<DmxAccessoryPatch>("_Bus", Text<&DmxAccessoryPatch::Bus>(), StoreWhen::NotEmpty,
                            ReadFix::Trim),
-    Key<DmxAccessoryPatch>("_StartChan", Text<&DmxAccessoryPatch::StartChan>(),
-                           StoreWhen::NotEmpty, ReadFix::Trim),
+    Key<DmxAccessoryPatch>("_StartChan", Text<&DmxAccessoryPatch::StartChan>(), StoreWhen::NotEmpty,
+                           ReadFix::Trim),
     Key<DmxAccessoryPatch>("_DMXAddr", Text<&DmxAccessoryPatch::DMXAddr>(), StoreWhen::NotEmpty,
                            ReadFix::Trim),
     Key<DmxAccessoryPatch>("_Circuit", Text<&DmxAccessoryPatch::Circuit>(), StoreWhen::NotEmpty,
@@ -187,7 +198,9 @@ void DmxAccessories(Instrument& unit, std::string_view section, const KeyPass& p
 void SetIndex3D(Instrument& unit, int slot, const KeyPass& pass, KeyRead outcome);
 void DefaultLayer(Instrument& unit, int slot, const KeyPass& pass);
 
-inline int CircuitSlots(double v) { return v >= 9.015 ? 12 : 6; }
+inline int CircuitSlots(double v) {
+    return v >= 9.015 ? 12 : 6;
+}
 }  // namespace instrument_keys
 
 // Keys of section INSTRUMENT<n>, in the order written.
@@ -263,8 +276,7 @@ inline const FieldKey<Instrument> kInstrumentKeys[] = {
                     ReadFix::Trim),
     Custom<Instrument>(&instrument_keys::DmxAccessories),
     Key<Instrument>("HolderNumber", Int16<&Instrument::HolderNumber>()),
-    Key<Instrument>("Position", Text<&Instrument::Position>(), StoreWhen::NotEmpty,
-                    ReadFix::Trim),
+    Key<Instrument>("Position", Text<&Instrument::Position>(), StoreWhen::NotEmpty, ReadFix::Trim),
     Key<Instrument>("FocusX", Single<&Instrument::FocusX>(), StoreWhen::NotZero),
     Key<Instrument>("FocusY", Single<&Instrument::FocusY>(), StoreWhen::NotZero),
     Key<Instrument>("FocusZ", Single<&Instrument::FocusZ>(), StoreWhen::NotZero),

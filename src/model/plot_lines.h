@@ -96,8 +96,8 @@ struct LineItem {
 // (-1 when set); in SymbolPolylinePoints while Flag is 0.
 struct PolylinePoint {
     int16_t Flag = 0;
-    std::string lineID;  // lineID of the owning line or symbol primitive
-    int32_t idx = 0;     // number of the vertex within its line, from 1
+    std::string lineID;       // lineID of the owning line or symbol primitive
+    int32_t idx = 0;          // number of the vertex within its line, from 1
     int32_t Sequence = 0;     // 1..n in a gathered copy; 0 in the tables
     int32_t SourceIndex = 0;  // index in its table, in a gathered copy
     float X = 0.0f;
@@ -107,8 +107,12 @@ struct PolylinePoint {
     bool operator==(const PolylinePoint&) const = default;
 };
 
-inline bool PlotPolyPointInUse(const PolylinePoint& p) { return p.Flag != 0; }
-inline bool SymbolPolyPointInUse(const PolylinePoint& p) { return p.Flag == 0; }
+inline bool PlotPolyPointInUse(const PolylinePoint& p) {
+    return p.Flag != 0;
+}
+inline bool SymbolPolyPointInUse(const PolylinePoint& p) {
+    return p.Flag == 0;
+}
 
 // The value of key "PolyPoint"<k>: k, X, Y and Z joined by commas, each
 // coordinate in the shortest text that reads back to the same single.

@@ -19,8 +19,8 @@ struct Dimmer {
     int16_t Number = 0;  // dimmer number
     int16_t Load = 0;    // capacity, watts
     int16_t Value = 0;
-    int16_t ReservedWord1 = 0;  // legacy plot file only
-    int16_t ReservedWord2 = 0;  // legacy plot file only
+    int16_t ReservedWord1 = 0;                // legacy plot file only
+    int16_t ReservedWord2 = 0;                // legacy plot file only
     FixedArray<int16_t, 1, 10> ReservedList;  // legacy plot file only
     bool operator==(const Dimmer&) const = default;
 };
@@ -44,7 +44,7 @@ struct Cue {
     float Wait = 0.0f;
     int16_t LegacyValue1 = 0;  // legacy plot file only
     float Delay = 0.0f;
-    int16_t LegacyValue2 = 0;  // legacy plot file only
+    int16_t LegacyValue2 = 0;                       // legacy plot file only
     FixedArray<int16_t, 0, kDmxChannels> Levels;    // DMX level 0 to 255 per channel
     FixedArray<int16_t, 0, kDmxChannels> Selected;  // -1 selected in the cue editor
     bool operator==(const Cue&) const = default;
@@ -63,9 +63,10 @@ inline constexpr int32_t kErrPatchCountRefused = VbError::kObjectError + 1104;
 int32_t CheckedPatchRowCount(PatchTable table, int32_t stored);
 
 namespace patch_keys {
-// Channel "Number": written as the integer its text holds; a number that is
-// no whole number ("12A") is written as text under the same key, so that it
-// survives. Read back as its decimal text.
+// Channel "Number": written as the integer its text holds (blanks around the
+// digits allowed); a number that is no whole number ("12A") is written as
+// text under the same key, so that it survives. Read back as text: the
+// decimal digits of the integer, or the text as written, trimmed.
 void ChannelNumber(Channel& ch, std::string_view section, const KeyPass& pass);
 }  // namespace patch_keys
 

@@ -4,7 +4,9 @@
 
 namespace position_keys {
 
-void DefaultLayer(LightingPosition& pos, int, const KeyPass&) { pos.Layer = DefaultLayerPipe; }
+void DefaultLayer(LightingPosition& pos, int, const KeyPass&) {
+    pos.Layer = DefaultLayerPipe;
+}
 
 void OlderHeight(LightingPosition& pos, int, const KeyPass& pass, KeyRead) {
     // Older files store the height of a ladder or boom without its pipes.

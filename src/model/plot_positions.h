@@ -24,19 +24,19 @@ enum : int16_t {
 };
 
 struct LightingPosition {
-    int32_t Number = 0;       // a new position gets its index
-    int16_t Flag = 0;         // -1 deleted, 0 live
-    int16_t Page = 0;         // drawing 1 to 20
-    std::string Name;         // shown on the plot and in the schedules
-    int16_t Type = 0;         // rigging kind 1 to 6
-    int32_t Group = 0;        // 0 none
-    int16_t Layer = 0;        // layer 1 to 250
+    int32_t Number = 0;  // a new position gets its index
+    int16_t Flag = 0;    // -1 deleted, 0 live
+    int16_t Page = 0;    // drawing 1 to 20
+    std::string Name;    // shown on the plot and in the schedules
+    int16_t Type = 0;    // rigging kind 1 to 6
+    int32_t Group = 0;   // 0 none
+    int16_t Layer = 0;   // layer 1 to 250
     uint32_t ObjectColor = 0;
-    int16_t EditMark = 0;     // working mark of the instrument data editor
-    int16_t HideName = 0;     // non-zero: the name label is not drawn
-    int16_t AppendTrim = 0;   // name label followed by " - " and the trim
-    int16_t AppendWeight = 0; // name label followed by " - " and the weight
-    int16_t RotateLabel = 0;  // name label turns with Orientation
+    int16_t EditMark = 0;      // working mark of the instrument data editor
+    int16_t HideName = 0;      // non-zero: the name label is not drawn
+    int16_t AppendTrim = 0;    // name label followed by " - " and the trim
+    int16_t AppendWeight = 0;  // name label followed by " - " and the weight
+    int16_t RotateLabel = 0;   // name label turns with Orientation
     float Price1 = 0.0f;
     int16_t Attr = 0;
     int16_t Connector = 0;
@@ -44,8 +44,8 @@ struct LightingPosition {
     int16_t Sections = 0;
     float Weight = 0.0f;  // pounds
     int16_t NumberPipes = 0;
-    int16_t SideArm = 0;  // 0 none, 1 left, 2 right, 3 both
-    float Height = 0.0f;  // truss: inches; boom: feet
+    int16_t SideArm = 0;    // 0 none, 1 left, 2 right, 3 both
+    float Height = 0.0f;    // truss: inches; boom: feet
     float Spaceing = 0.0f;  // inches
     int16_t Thickness = 0;
     int16_t LineStyle = 0;

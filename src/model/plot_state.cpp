@@ -1,7 +1,8 @@
 #include "model/plot_state.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <limits>
+
+#include "base/vbnumbers.h"
 
 int16_t CurrentDrawing = 1;
 int16_t CurrentLayer = 0;
@@ -38,7 +39,7 @@ int16_t SavedEditTool = 0;
 int16_t ToolStep = 0;
 
 int16_t MeasureSystem = 1;
-int16_t UnitsPerFoot = 12;
+// UnitsPerFoot is defined with the feet-and-inches helpers (shell/texthelpers).
 int16_t LanguageOffset = 0;
 int16_t ViewerMode = 0;
 
@@ -148,4 +149,15 @@ void SetDrawingWindowStartState() {
     EditTool = 3;
     ToolStep = 0;
     UnitsPerFoot = 12;
+}
+
+int32_t DrawingCountValue() {
+    const double v = vb::Val(DrawingCount);
+    if (v >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return vb::CLng(v);
+}
+
+void NormalizeDrawingCount() {
+    if (vb::Val(DrawingCount) < 1) DrawingCount = "1";
 }

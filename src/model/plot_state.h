@@ -68,10 +68,11 @@ extern int16_t SavedEditTool;  // edit tool to return to after zoom or pan
 extern int16_t ToolStep;       // step of the running multi-click operation
 
 // ---- Units and language -------------------------------------------------------
-extern int16_t MeasureSystem;   // 1 feet and inches, 2 metric
-extern int16_t UnitsPerFoot;    // world units per foot (12); design key "Mult"
-extern int16_t LanguageOffset;  // 0 English, 5000 French, 10000 Portuguese, 15000 Spanish, 20000 German
-extern int16_t ViewerMode;      // -1 started in viewer mode
+extern int16_t MeasureSystem;  // 1 feet and inches, 2 metric
+extern int16_t UnitsPerFoot;   // world units per foot (12); defined with shell/texthelpers
+extern int16_t
+    LanguageOffset;         // 0 English, 5000 French, 10000 Portuguese, 15000 Spanish, 20000 German
+extern int16_t ViewerMode;  // -1 started in viewer mode
 
 // ---- Current choices of the drawing tools for new items --------------------
 // Line style window.

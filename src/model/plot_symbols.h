@@ -91,17 +91,16 @@ inline const FieldKey<SymbolPlacement> kSymbolPlacementKeys[] = {
                          ReadFix::Trim),
     Key<SymbolPlacement>("X", Single<&SymbolPlacement::X>()),
     Key<SymbolPlacement>("Y", Single<&SymbolPlacement::Y>()),
-    Key<SymbolPlacement>("Trim", Single<&SymbolPlacement::Trim>())
-        .ReadIf([](double v) { return v > 6.1; }),
+    Key<SymbolPlacement>("Trim", Single<&SymbolPlacement::Trim>()).ReadIf([](double v) {
+        return v > 6.1;
+    }),
     // Angles are stored when not 0, so that negative angles survive a save.
-    Key<SymbolPlacement>("Orientation", Int16<&SymbolPlacement::Orientation>(),
-                         StoreWhen::NotZero),
+    Key<SymbolPlacement>("Orientation", Int16<&SymbolPlacement::Orientation>(), StoreWhen::NotZero),
     Key<SymbolPlacement>("Pitch", Int16<&SymbolPlacement::Pitch>(), StoreWhen::NotZero),
     Key<SymbolPlacement>("Roll", Int16<&SymbolPlacement::Roll>(), StoreWhen::NotZero),
     Key<SymbolPlacement>("Accessory", Text<&SymbolPlacement::Accessory>(), StoreWhen::NotEmpty,
                          ReadFix::Trim),
-    Key<SymbolPlacement>("Suppress3D", Int16<&SymbolPlacement::Suppress3D>(),
-                         StoreWhen::Positive),
+    Key<SymbolPlacement>("Suppress3D", Int16<&SymbolPlacement::Suppress3D>(), StoreWhen::Positive),
     Custom<SymbolPlacement>(&symbol_keys::Texts),
     SlotKey<SymbolPlacement>("DISPLAYACCY", kDisplayAccySwitches,
                              SlotInt16<&SymbolPlacement::DisplayAccy>(), StoreWhen::Always,

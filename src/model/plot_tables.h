@@ -80,8 +80,7 @@ template <class T>
 int32_t AddPlotRecord(VbArray<T>& table) {
     if (table.IsCreated() && table.UBound() >= kMaxTableRecords)
         throw VbError(kErrTableFull, "The design cannot hold more than " +
-                                         std::to_string(kMaxTableRecords) +
-                                         " items of one kind.");
+                                         std::to_string(kMaxTableRecords) + " items of one kind.");
     return table.Grow();
 }
 

@@ -1,46 +1,43 @@
 #include "model/plot_values.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
 
-#include "base/vberror.h"
+#include "base/vbnumbers.h"
 
-namespace {
-
-// The number a whole text holds (blanks around it allowed), else error 13.
-double TextToNumber(std::string_view t) {
-    size_t b = 0, e = t.size();
-    while (b < e && (t[b] == ' ' || t[b] == '\t')) ++b;
-    while (e > b && (t[e - 1] == ' ' || t[e - 1] == '\t')) --e;
-    std::string_view s = t.substr(b, e - b);
+bool WholeNumberText(std::string_view text, int32_t& out) {
+    size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    std::string_view s = text.substr(b, e - b);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) throw VbError::TypeMismatch();
-    double v = 0.0;
+    if (s.empty()) return false;
+    int32_t v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) throw VbError::TypeMismatch();
-    return v;
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    out = v;
+    return true;
 }
-
-}  // namespace
 
 int32_t VariantValue::ToLong() const {
     switch (kind_) {
-        case Kind::Empty: return 0;
-        case Kind::Integer: return number_;
-        case Kind::Text: break;
+        case Kind::Empty:
+            return 0;
+        case Kind::Integer:
+            return number_;
+        case Kind::Text:
+            return vb::CLng(std::string_view(text_));
     }
-    const double v = std::nearbyint(TextToNumber(text_));  // half to even
-    if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()))
-        throw VbError::Overflow();
-    return static_cast<int32_t>(v);
+    return 0;
 }
 
 std::string VariantValue::ToText() const {
     switch (kind_) {
-        case Kind::Empty: return {};
-        case Kind::Integer: return std::to_string(number_);
-        case Kind::Text: return text_;
+        case Kind::Empty:
+            return {};
+        case Kind::Integer:
+            return vb::CStr(number_);
+        case Kind::Text:
+            return text_;
     }
     return {};
 }

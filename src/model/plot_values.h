@@ -13,12 +13,12 @@
 // trimmed of blanks reads empty.
 template <size_t N>
 class FixedText {
-public:
+  public:
     static constexpr size_t kLength = N;
 
     FixedText() : text_(N, ' ') {}
-    FixedText(std::string_view v) { Assign(v); }  // NOLINT: assigned like a text
-    FixedText(const char* v) { Assign(v); }       // NOLINT
+    FixedText(std::string_view v) { Assign(v); }    // NOLINT: assigned like a text
+    FixedText(const char* v) { Assign(v); }         // NOLINT
     FixedText(const std::string& v) { Assign(v); }  // NOLINT
 
     FixedText& operator=(std::string_view v) {
@@ -47,7 +47,7 @@ public:
     bool operator==(const FixedText&) const = default;
     bool operator==(std::string_view v) const { return text_ == FixedText(v).text_; }
 
-private:
+  private:
     void Assign(std::string_view v) {
         text_.assign(v.substr(0, N));
         text_.resize(N, ' ');
@@ -55,29 +55,34 @@ private:
     std::string text_;
 };
 
+// The whole number a text holds: decimal digits with an optional sign and
+// blanks around them ("12", " 12 ", "-3"). False for anything else ("12A",
+// "12.5", "") and for a number outside 32 bits.
+bool WholeNumberText(std::string_view text, int32_t& out);
+
 // A variant field: empty, a 32-bit integer or a text.
 class VariantValue {
-public:
+  public:
     enum class Kind : uint8_t { Empty, Integer, Text };
 
     VariantValue() = default;
-    VariantValue(int32_t v) : kind_(Kind::Integer), number_(v) {}  // NOLINT
+    VariantValue(int32_t v) : kind_(Kind::Integer), number_(v) {}            // NOLINT
     VariantValue(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}  // NOLINT
-    VariantValue(const char* v) : kind_(Kind::Text), text_(v) {}  // NOLINT
+    VariantValue(const char* v) : kind_(Kind::Text), text_(v) {}             // NOLINT
 
     Kind kind() const noexcept { return kind_; }
     bool IsEmpty() const noexcept { return kind_ == Kind::Empty; }
 
-    // The value as a 32-bit integer (VB CLng): empty gives 0; a text must
-    // hold a number (blanks around it allowed), rounded half to even, else
-    // error 13 "Type mismatch"; a number outside 32 bits raises error 6.
+    // The value as a 32-bit integer (CLng): empty gives 0; a text must hold a
+    // number (blanks around it allowed), rounded half to even, else error 13
+    // "Type mismatch"; a number outside 32 bits raises error 6.
     int32_t ToLong() const;
-    // The value as a text (VB CStr): empty gives "", an integer its digits.
+    // The value as a text (CStr): empty gives "", an integer its digits.
     std::string ToText() const;
 
     bool operator==(const VariantValue&) const = default;
 
-private:
+  private:
     Kind kind_ = Kind::Empty;
     int32_t number_ = 0;
     std::string text_;
