@@ -45,7 +45,10 @@ class FixedText {
     }
 
     bool operator==(const FixedText&) const = default;
+    // Compares with a text as the field would hold it (cut or padded to N).
     bool operator==(std::string_view v) const { return text_ == FixedText(v).text_; }
+    bool operator==(const char* v) const { return *this == std::string_view(v); }
+    bool operator==(const std::string& v) const { return *this == std::string_view(v); }
 
   private:
     void Assign(std::string_view v) {
