@@ -1,6 +1,6 @@
 #pragma once
 // The private-profile calls the program uses for its settings files
-// ("Darvello10.ini", "REPORTS.INI", the specification-sheet settings): text
+// ("Darvello10.ini", "REPORTS.INI", the equipment sheet settings): text
 // files of "[Section]" lines and "key=value" lines below them.
 //
 // They behave as the Windows calls of the same names:
