@@ -76,9 +76,9 @@ const char* const kSettings =
     "Language=German\n"
     "Only=in the second\n"
     "[\xC3\x9Cn\xC3\xAF"
-    "code]\n"                                             // [Ünïcode]
+    "code]\n"                                            // [Ünïcode]
     "Cl\xC3\xA9=\xC3\x89t\xC3\xA9 d\xC3\xA9j\xC3\xA0\n"  // Clé=Été déjà
-    "[\xC5\x92uvre]\n"  // [Œuvre]
+    "[\xC5\x92uvre]\n"                                   // [Œuvre]
     "K=1\n";
 
 TEST_F(PrivateProfile, ReadsWithTheWindowsRules) {
