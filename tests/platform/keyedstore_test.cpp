@@ -95,6 +95,12 @@ class KeyedStoreTest : public ::testing::Test {
     fs::path dir_;
 };
 
+// "stem" followed by n (also keeps GCC's -Wrestrict false alarm on
+// literal + to_string away).
+std::string Numbered(std::string stem, long n) {
+    return stem.append(std::to_string(n));
+}
+
 std::string AllBytes() {
     std::string s;
     for (int c = 0; c < 256; ++c) s.push_back(static_cast<char>(c));
@@ -178,14 +184,14 @@ TEST_F(KeyedStoreTest, NumbersSurviveASaveAndLoadBitForBit) {
     const std::string path = PathOf("numbers.dks");
     ASSERT_NE(OpenDataFile(path, 1), 0);
     for (size_t i = 0; i < singles.size(); ++i)
-        ASSERT_GT(PutSingle("Singles", "S" + std::to_string(i), singles[i]), 0);
+        ASSERT_GT(PutSingle("Singles", Numbered("S", i), singles[i]), 0);
     for (size_t i = 0; i < ints.size(); ++i)
-        ASSERT_GT(PutInt("Ints", "I" + std::to_string(i), ints[i]), 0);
+        ASSERT_GT(PutInt("Ints", Numbered("I", i), ints[i]), 0);
     ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
 
     ASSERT_NE(OpenDataFile(path, 0), 0);
     for (size_t i = 0; i < singles.size(); ++i) {
-        ASSERT_GT(Ask("Singles", "S" + std::to_string(i), kValueSingle), 0) << i;
+        ASSERT_GT(Ask("Singles", Numbered("S", i), kValueSingle), 0) << i;
         if (std::isnan(singles[i])) {
             EXPECT_TRUE(std::isnan(DataRecord.SingleValue)) << i;
             EXPECT_EQ(std::signbit(DataRecord.SingleValue), std::signbit(singles[i])) << i;
@@ -196,7 +202,7 @@ TEST_F(KeyedStoreTest, NumbersSurviveASaveAndLoadBitForBit) {
         }
     }
     for (size_t i = 0; i < ints.size(); ++i) {
-        ASSERT_GT(Ask("Ints", "I" + std::to_string(i), kValueInteger), 0) << i;
+        ASSERT_GT(Ask("Ints", Numbered("I", i), kValueInteger), 0) << i;
         EXPECT_EQ(DataRecord.IntValue, ints[i]);
     }
 }
@@ -427,7 +433,7 @@ TEST_F(KeyedStoreTest, RandomAndTruncatedInputNeverCrashes) {
     std::vector<Rec> recs;
     for (int s = 0; s < 4; ++s) {
         for (int k = 0; k < 12; ++k) {
-            Rec r{"Sec" + std::to_string(s), "K" + std::to_string(k), k % 3, {}, 0, 0.0f};
+            Rec r{Numbered("Sec", s), Numbered("K", k), k % 3, {}, 0, 0.0f};
             if (r.type == kValueText) r.text = "t\\" + std::to_string(s * k) + "\n\t=[]\x01ü";
             r.i = k * 1000 - 5000;
             r.f = static_cast<float>(k) / 7.0f;

@@ -295,10 +295,13 @@ ParseResult ParseStoreText(char* data, size_t n, Table& t) {
         }
         // A key written twice: the later line wins.
         e.type = valueType;
-        e.intValue = intValue;
-        e.singleValue = singleValue;
-        e.textOff = static_cast<uint32_t>(value - data);
         e.textLen = static_cast<uint32_t>(textLen);
+        if (valueType == kValueText)
+            e.textOff = static_cast<uint32_t>(value - data);
+        else if (valueType == kValueInteger)
+            e.intValue = intValue;
+        else
+            e.singleValue = singleValue;
         ++result.records;
     }
     return result;

@@ -128,15 +128,6 @@ struct Store::Impl {
     bool LoadBytes(std::unique_ptr<char[]> buf, size_t n, const std::string& what) {
         readBuf = std::move(buf);
         mode = Mode::Reading;
-        // One record per line at most: size the index once.
-        const char* p = readBuf.get();
-        const char* const end = p + n;
-        size_t lines = 1;
-        while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
-            ++lines;
-            ++p;
-        }
-        table.Reserve(lines);
         const detail::ParseResult r = detail::ParseStoreText(readBuf.get(), n, table);
         skipped = r.skipped;
         if (!r.header && r.records == 0) {
@@ -451,8 +442,7 @@ bool Store::Impl::Save() {
     auto failWith = [&](int err) {
         return Fail("Could not save " + shown + ": " + SystemError(err) + ".");
     };
-    const std::vector<Entry>& entries = table.Entries();
-    const std::vector<std::string>& sections = table.SectionNames();
+    const detail::EntryList& entries = table.Entries();
 
     // Sections in the order of their first write, keys in the order of theirs.
     std::vector<uint32_t> order;
@@ -460,8 +450,8 @@ bool Store::Impl::Save() {
     for (size_t i = 1; i < entries.size() && grouped; ++i)
         grouped = entries[i].section >= entries[i - 1].section;
     if (!grouped) {
-        std::vector<uint32_t> start(sections.size() + 1, 0);
-        for (const Entry& e : entries) ++start[e.section + 1];
+        std::vector<uint32_t> start(table.SectionCount() + 1, 0);
+        for (size_t i = 0; i < entries.size(); ++i) ++start[entries[i].section + 1];
         for (size_t s = 1; s < start.size(); ++s) start[s] += start[s - 1];
         order.resize(entries.size());
         for (uint32_t i = 0; i < entries.size(); ++i) order[start[entries[i].section]++] = i;
@@ -498,7 +488,7 @@ bool Store::Impl::Save() {
         const Entry& e = entries[grouped ? n : order[n]];
         if (e.section != current) {
             current = e.section;
-            const std::string& name = sections[current];
+            const std::string& name = table.SectionName(current);
             if (!(p = room(detail::EscapedBound(name.size()) + 4))) return failWith(errno);
             if (n > 0) *p++ = '\n';
             *p++ = '[';

@@ -1,14 +1,17 @@
 #pragma once
 // The in-memory table of a keyed store: one entry per section and key, held
-// in insertion order, with an open-addressing index over them.
+// in insertion order, with a small open-addressing index per section.
 //
 // Key and text bytes are not owned by the entries: they live in one byte
 // block (the file as read, decoded in place, or the arena of a file being
 // written) and entries hold offsets into it, so a million records cost a
-// million small structs and no per-record allocation.
+// million small structs and no per-record allocation. Files are written and
+// read section by section, so the index of the section at work stays in the
+// cache.
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,7 +29,7 @@ inline uint64_t HashBytes(const char* p, size_t n, uint64_t seed) {
     constexpr uint64_t kA = 0xa0761d6478bd642full;
     constexpr uint64_t kB = 0xe7037ed1a0b428dbull;
     uint64_t h = seed ^ (n * 0x9e3779b97f4a7c15ull);
-    while (n >= 8) {
+    while (n > 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
         h = Mix(h ^ w ^ kA, kB);
@@ -48,20 +51,45 @@ inline uint64_t HashBytes(const char* p, size_t n, uint64_t seed) {
 }
 
 struct Entry {
-    uint64_t hash = 0;
-    uint32_t section = 0;
-    uint32_t keyOff = 0;
-    uint32_t keyLen = 0;
-    int32_t type = 0;  // kValueText, kValueInteger or kValueSingle
-    uint32_t textOff = 0;
-    uint32_t textLen = 0;
-    int32_t intValue = 0;
-    float singleValue = 0.0f;
+    uint32_t section;
+    uint32_t keyOff;
+    uint32_t keyLen;
+    int32_t type;  // kValueText, kValueInteger or kValueSingle
+    union {
+        int32_t intValue;
+        float singleValue;
+        uint32_t textOff;
+    };
+    uint32_t textLen;
 };
 
 struct StringHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return HashBytes(s.data(), s.size(), 0); }
+};
+
+// Entries in blocks that never move, so the table grows without copying.
+class EntryList {
+  public:
+    static constexpr size_t kShift = 14;
+    static constexpr size_t kBlock = size_t{1} << kShift;
+
+    Entry& operator[](size_t i) { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    const Entry& operator[](size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    size_t size() const { return size_; }
+    Entry& Append() {
+        if ((size_ & (kBlock - 1)) == 0 && (size_ >> kShift) == blocks_.size())
+            blocks_.emplace_back(new Entry[kBlock]);
+        return (*this)[size_++];
+    }
+    void Clear() {
+        blocks_.clear();
+        size_ = 0;
+    }
+
+  private:
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    size_t size_ = 0;
 };
 
 class Table {
@@ -71,24 +99,13 @@ class Table {
     static constexpr uint32_t kNoSection = std::numeric_limits<uint32_t>::max();
 
     void Clear() {
-        entries_.clear();
-        entries_.shrink_to_fit();
-        slots_.clear();
-        slots_.shrink_to_fit();
-        mask_ = 0;
-        sectionNames_.clear();
+        entries_.Clear();
+        sections_.clear();
+        sections_.shrink_to_fit();
         sectionIds_.clear();
         lastSection_.clear();
         lastSectionId_ = kNoSection;
         hint_ = 0;
-    }
-
-    // Prepares the index for about n entries.
-    void Reserve(size_t n) {
-        entries_.reserve(n);
-        size_t want = 16;
-        while (want < n * 2) want <<= 1;
-        if (want > slots_.size()) Rehash(want);
     }
 
     // The id of a section name; with create, adds it when new. kNoSection when
@@ -101,17 +118,13 @@ class Table {
             id = it->second;
         } else {
             if (!create) return kNoSection;
-            id = static_cast<uint32_t>(sectionNames_.size());
-            sectionNames_.emplace_back(name);
-            sectionIds_.emplace(sectionNames_.back(), id);
+            id = static_cast<uint32_t>(sections_.size());
+            sections_.emplace_back().name.assign(name);
+            sectionIds_.emplace(sections_.back().name, id);
         }
         lastSection_.assign(name);
         lastSectionId_ = id;
         return id;
-    }
-
-    static uint64_t KeyHash(uint32_t section, std::string_view key) {
-        return HashBytes(key.data(), key.size(), Mix(section + 1ull, 0x9fb21c651e98df25ull));
     }
 
     // Finds an entry; base is the byte block that holds the entries' keys.
@@ -125,19 +138,16 @@ class Table {
                 return &e;
             }
         }
-        if (slots_.empty()) return nullptr;
-        const uint64_t h = KeyHash(section, key);
-        const uint64_t tag = h >> 32;
-        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
-            const uint64_t s = slots_[i];
-            if (s == 0) return nullptr;
-            if ((s >> 32) == tag) {
-                const uint32_t idx = static_cast<uint32_t>(s) - 1;
-                const Entry& e = entries_[idx];
-                if (e.section == section && KeyIs(base, e, key)) {
-                    hint_ = idx + 1;
-                    return &e;
-                }
+        const Section& s = sections_[section];
+        if (s.slots.empty()) return nullptr;
+        const size_t mask = s.slots.size() - 1;
+        for (size_t i = HashBytes(key.data(), key.size(), 0) & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = s.slots[i];
+            if (slot == 0) return nullptr;
+            const Entry& e = entries_[slot - 1];
+            if (KeyIs(base, e, key)) {
+                hint_ = slot;
+                return &e;
             }
         }
     }
@@ -145,56 +155,60 @@ class Table {
     // Finds the entry of section and key or appends a new one (its keyOff and
     // keyLen still to be set by the caller). inserted tells which.
     Entry& FindOrAdd(const char* base, uint32_t section, std::string_view key, bool& inserted) {
-        if ((entries_.size() + 1) * 2 > slots_.size())
-            Rehash(slots_.empty() ? 1024 : slots_.size() * 2);
-        const uint64_t h = KeyHash(section, key);
-        const uint64_t tag = h >> 32;
-        size_t i = h & mask_;
-        for (;; i = (i + 1) & mask_) {
-            const uint64_t s = slots_[i];
-            if (s == 0) break;
-            if ((s >> 32) == tag) {
-                Entry& e = entries_[static_cast<uint32_t>(s) - 1];
-                if (e.section == section && KeyIs(base, e, key)) {
-                    inserted = false;
-                    return e;
-                }
+        Section& s = sections_[section];
+        if ((s.count + 1) * 2 > s.slots.size()) Grow(base, s);
+        const size_t mask = s.slots.size() - 1;
+        size_t i = HashBytes(key.data(), key.size(), 0) & mask;
+        for (;; i = (i + 1) & mask) {
+            const uint32_t slot = s.slots[i];
+            if (slot == 0) break;
+            Entry& e = entries_[slot - 1];
+            if (KeyIs(base, e, key)) {
+                inserted = false;
+                return e;
             }
         }
         inserted = true;
-        slots_[i] = (tag << 32) | (entries_.size() + 1);
-        Entry& e = entries_.emplace_back();
-        e.hash = h;
+        ++s.count;
+        s.slots[i] = static_cast<uint32_t>(entries_.size() + 1);
+        Entry& e = entries_.Append();
         e.section = section;
         return e;
     }
 
-    const std::vector<Entry>& Entries() const { return entries_; }
-    const std::vector<std::string>& SectionNames() const { return sectionNames_; }
+    const EntryList& Entries() const { return entries_; }
+    size_t SectionCount() const { return sections_.size(); }
+    const std::string& SectionName(uint32_t id) const { return sections_[id].name; }
     size_t Size() const { return entries_.size(); }
     // Starts look-ups from the first entry again.
     void ResetHint() { hint_ = 0; }
 
   private:
+    struct Section {
+        std::string name;
+        std::vector<uint32_t> slots;  // entry index + 1; 0 is empty
+        uint32_t count = 0;
+    };
+
     static bool KeyIs(const char* base, const Entry& e, std::string_view key) {
         return e.keyLen == key.size() && std::memcmp(base + e.keyOff, key.data(), key.size()) == 0;
     }
 
-    void Rehash(size_t n) {
-        slots_.assign(n, 0);
-        mask_ = n - 1;
-        for (size_t idx = 0; idx < entries_.size(); ++idx) {
-            const uint64_t h = entries_[idx].hash;
-            size_t i = h & mask_;
-            while (slots_[i] != 0) i = (i + 1) & mask_;
-            slots_[i] = ((h >> 32) << 32) | (idx + 1);
+    void Grow(const char* base, Section& s) {
+        std::vector<uint32_t> old = std::move(s.slots);
+        s.slots.assign(old.empty() ? 16 : old.size() * 2, 0);
+        const size_t mask = s.slots.size() - 1;
+        for (const uint32_t slot : old) {
+            if (slot == 0) continue;
+            const Entry& e = entries_[slot - 1];
+            size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
+            while (s.slots[i] != 0) i = (i + 1) & mask;
+            s.slots[i] = slot;
         }
     }
 
-    std::vector<Entry> entries_;
-    std::vector<uint64_t> slots_;  // (hash >> 32) << 32 | entry index + 1; 0 is empty
-    size_t mask_ = 0;
-    std::vector<std::string> sectionNames_;
+    EntryList entries_;
+    std::vector<Section> sections_;
     std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> sectionIds_;
     std::string lastSection_;
     uint32_t lastSectionId_ = kNoSection;
