@@ -1,43 +1,20 @@
 #include "libraries/positiontypes.h"
 
 #include "model/plot_tables.h"
+#include "platform/strings/resourcestrings.h"
 #include "shell/texthelpers.h"
-
-PositionKindTextLookup PositionKindText = &EnglishPositionKindText;
-
-std::string EnglishPositionKindText(int32_t id) {
-    switch (id) {
-        case 2590:
-            return "&None";
-        case 2591:
-            return "&Pipe";
-        case 2592:
-            return "&Truss";
-        case 2593:
-            return "&Ladder";
-        case 2594:
-            return "&Boom";
-        case 2595:
-            return "Pipe Pre-Rigged";
-        case 2596:
-            return "Truss Pre-Rigged";
-        case 2977:
-            return "Grip";
-        case 2978:
-            return "Mounting";
-        case 2979:
-            return "Stand";
-        case 2980:
-            return "Dolly";
-        default:
-            return {};
-    }
-}
 
 namespace {
 
+// Resource text `id` of the current language, without its first "&" when
+// asked; empty when the table lacks it (the step is skipped).
 std::string KindName(int32_t id, bool stripAmpersand) {
-    std::string name = PositionKindText ? PositionKindText(id) : EnglishPositionKindText(id);
+    std::string name;
+    try {
+        name = GetResourceText(id);
+    } catch (const VbError&) {
+        return {};
+    }
     if (stripAmpersand) StripAmpersand(name);
     return name;
 }

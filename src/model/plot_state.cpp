@@ -40,7 +40,7 @@ int16_t ToolStep = 0;
 
 int16_t MeasureSystem = 1;
 // UnitsPerFoot is defined with the feet-and-inches helpers (shell/texthelpers).
-int16_t LanguageOffset = 0;
+// LanguageOffset is defined with the resource string table.
 int16_t ViewerMode = 0;
 
 int16_t NewLineWidth = 1;
@@ -105,7 +105,6 @@ void ResetCurrentState() {
 
     MeasureSystem = 1;
     UnitsPerFoot = 12;
-    LanguageOffset = 0;
     ViewerMode = 0;
 
     NewLineWidth = 1;

@@ -70,8 +70,8 @@ extern int16_t ToolStep;       // step of the running multi-click operation
 // ---- Units and language -------------------------------------------------------
 extern int16_t MeasureSystem;  // 1 feet and inches, 2 metric
 extern int16_t UnitsPerFoot;   // world units per foot (12); defined with shell/texthelpers
-extern int16_t
-    LanguageOffset;         // 0 English, 5000 French, 10000 Portuguese, 15000 Spanish, 20000 German
+// LanguageOffset (0 English, 5000 French, 10000 Portuguese, 15000 Spanish,
+// 20000 German) is declared with the resource string table.
 extern int16_t ViewerMode;  // -1 started in viewer mode
 
 // ---- Current choices of the drawing tools for new items --------------------

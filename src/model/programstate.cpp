@@ -2,11 +2,15 @@
 
 #include "model/plot_state.h"
 #include "model/plot_tables.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/strings/resourcestrings.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
 
 void ResetProgramState() {
+    ResetKeyedStore();
+    ResetResourceTextState();
     ResetPlotTables();
     ResetCurrentState();
 }

@@ -7,6 +7,7 @@
 #include "model/plot_designprefs.h"
 #include "model/plot_tables.h"
 #include "model/programstate.h"
+#include "platform/strings/resourcestrings.h"
 #include "plot_testing.h"
 
 using namespace plottest;
@@ -302,22 +303,17 @@ TEST(PositionTypesTest, BuiltInRowsHoldTheRiggingKinds) {
     EXPECT_EQ(dolly.TrimL, 0.0f);
 }
 
-TEST(PositionTypesTest, KindNamesComeFromTheLanguageWithTheirFirstAmpersandRemoved) {
+TEST(PositionTypesTest, KindNamesComeFromTheCurrentLanguage) {
     ResetProgramState();
-    PositionKindText = [](int32_t id) -> std::string {
-        if (id == 2592) return "Arma&ture";
-        if (id == 2591) return "'&Pipe'";
-        if (id == 2977) return "&Grip";
-        return EnglishPositionKindText(id);
-    };
+    LanguageOffset = 5000;
     InitLightingPositionTypes();
-    PositionKindText = &EnglishPositionKindText;
-    EXPECT_EQ(PositionTypes(kRigTruss).Name, "Armature");
-    EXPECT_EQ(PositionTypes(kRigTruss).NextName, "Armature 1");
-    EXPECT_EQ(PositionTypes(kRigPipe).Name, "'Pipe'");
-    EXPECT_EQ(PositionTypes(kRigPipe).NextName, "'Pipe' 1");
-    // The grip kinds keep their texts as they are.
-    EXPECT_EQ(PositionTypes(kRigGrip).Name, "&Grip");
+    LanguageOffset = 0;
+    EXPECT_EQ(PositionTypes(kRigNone).Name, "Aucun");
+    EXPECT_EQ(PositionTypes(kRigTruss).Name, "Poutre");
+    EXPECT_EQ(PositionTypes(kRigTruss).NextName, "Poutre 1");
+    EXPECT_EQ(PositionTypes(kRigLadder).Name, "Échelle");  // the "&" inside the word goes too
+    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).NextName, "Poutre pré-équipée 1");
+    EXPECT_EQ(PositionTypes(kRigStand).Name, "Pied");
 }
 
 TEST(PositionTypesTest, ResettingThePreRiggedKindsKeepsTheirOtherFields) {
