@@ -6,6 +6,7 @@
 
 #include "model/plot_state.h"
 #include "model/programstate.h"
+#include "platform/strings/resourcestrings.h"
 
 namespace {
 
