@@ -9,6 +9,7 @@
 
 #include "base/fixedarray.h"
 #include "model/fieldkeys.h"
+#include "model/plot_keys.h"
 #include "model/plot_lines.h"
 #include "model/plot_values.h"
 
@@ -140,9 +141,10 @@ inline const FieldKey<CableNode> kCableNodeKeys[] = {
     Key<CableNode>("Z", Single<&CableNode::Z>(), StoreWhen::NotZero),
 };
 
-// Keys of section CABLE<n>, in the order written.
+// Keys of section CABLE<n>, in the order written; "Number" carries the
+// section number n that the pass gives.
 inline const FieldKey<Cable> kCableKeys[] = {
-    Key<Cable>("Number", Int32<&Cable::Number>()),
+    Custom<Cable>(&plot_keys::SectionNumber<Cable, &Cable::Number>),
     Key<Cable>("Flag", Int16<&Cable::Flag>()),
     Key<Cable>("Page", Int16<&Cable::Page>()),
     Key<Cable>("Layer", Int16<&Cable::Layer>()).AfterRead(&cable_keys::DistroLayer<Cable>),
@@ -190,10 +192,11 @@ inline const FieldKey<Distro> kDistroKeys[] = {
     Key<Distro>("LabelY", Single<&Distro::LabelY>()),
 };
 
-// Keys of section GRIP<n>, in the order written.
+// Keys of section GRIP<n>, in the order written; "Number" carries the
+// section number n that the pass gives.
 inline const FieldKey<GripItem> kGripItemKeys[] = {
     Key<GripItem>("Flag", Int16<&GripItem::Flag>()),
-    Key<GripItem>("Number", Int32<&GripItem::Number>()),
+    Custom<GripItem>(&plot_keys::SectionNumber<GripItem, &GripItem::Number>),
     Key<GripItem>("Page", Int16<&GripItem::Page>()),
     Key<GripItem>("Layer", Int16<&GripItem::Layer>()).AfterRead(&cable_keys::GripLayer),
     Key<GripItem>("ObjectColor", Int32<&GripItem::ObjectColor>())

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/fieldkeys.h"
+#include "model/plot_keys.h"
 #include "model/plot_values.h"
 
 // Shapes of a line item (Type).
@@ -135,11 +136,12 @@ void OlderFontName(LineItem& line, int slot, const KeyPass& pass);
 void OlderFontSize(LineItem& line, int slot, const KeyPass& pass);
 }  // namespace line_keys
 
-// Keys of section LINE<n>, in the order written. The polyline's points
+// Keys of section LINE<n>, in the order written; "Number" carries the
+// section number n that the pass gives. The polyline's points
 // ("NumberOfPolylinePoints", "PolyPoint"<k>) follow the last key; the section
 // writes them.
 inline const FieldKey<LineItem> kLineItemKeys[] = {
-    Key<LineItem>("Number", Int32<&LineItem::Number>()),
+    Custom<LineItem>(&plot_keys::SectionNumber<LineItem, &LineItem::Number>),
     Key<LineItem>("Flag", Int16<&LineItem::Flag>()),
     Key<LineItem>("lineID", Text<&LineItem::lineID>(), StoreWhen::NotEmpty, ReadFix::Trim)
         .ReadIf([](double v) { return v > 9; })

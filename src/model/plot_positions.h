@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/fieldkeys.h"
+#include "model/plot_keys.h"
 
 // Rigging kinds (rows of PositionTypes).
 enum : int16_t {
@@ -113,9 +114,12 @@ void OlderTypeHeight(PositionType& row, int slot, const KeyPass& pass, KeyRead o
 void TypeSections(PositionType& row, int slot, const KeyPass& pass, KeyRead outcome);
 }  // namespace position_keys
 
-// Keys of section LightingPosition<n>, in the order written.
+// Keys of section LightingPosition<n>, in the order written; "Number"
+// carries the section number the pass gives (a pass without one, as in a save
+// that keeps every index, writes the stored Number).
 inline const FieldKey<LightingPosition> kLightingPositionKeys[] = {
-    Key<LightingPosition>("Number", Int32<&LightingPosition::Number>()),
+    Custom<LightingPosition>(
+        &plot_keys::SectionNumber<LightingPosition, &LightingPosition::Number>),
     Key<LightingPosition>("Flag", Int16<&LightingPosition::Flag>()),
     Key<LightingPosition>("Page", Int16<&LightingPosition::Page>(), StoreWhen::Positive),
     Key<LightingPosition>("Layer", Int16<&LightingPosition::Layer>())

@@ -7,6 +7,7 @@
 
 #include "base/fixedarray.h"
 #include "model/fieldkeys.h"
+#include "model/plot_keys.h"
 #include "model/plot_texts.h"
 #include "model/symbols_textslot.h"
 
@@ -66,9 +67,10 @@ namespace symbol_keys {
 void Texts(SymbolPlacement& sym, std::string_view section, const KeyPass& pass);
 }  // namespace symbol_keys
 
-// Keys of section Graphic<n>, in the order written.
+// Keys of section Graphic<n>, in the order written; "Number" carries the
+// section number n that the pass gives.
 inline const FieldKey<SymbolPlacement> kSymbolPlacementKeys[] = {
-    Key<SymbolPlacement>("Number", Int32<&SymbolPlacement::Number>()),
+    Custom<SymbolPlacement>(&plot_keys::SectionNumber<SymbolPlacement, &SymbolPlacement::Number>),
     Key<SymbolPlacement>("Flag", Int16<&SymbolPlacement::Flag>()),
     Key<SymbolPlacement>("Page", Int16<&SymbolPlacement::Page>()),
     Key<SymbolPlacement>("Type", Int32<&SymbolPlacement::Type>(), StoreWhen::Positive),

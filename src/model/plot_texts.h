@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/fieldkeys.h"
+#include "model/plot_keys.h"
 
 struct TextItem {
     int32_t Number = 0;  // a new text gets its index
@@ -60,9 +61,10 @@ void Layer(R& item, int slot, const KeyPass& pass, KeyRead outcome) {
 }
 }  // namespace text_keys
 
-// Keys of section TEXT<n>, in the order written.
+// Keys of section TEXT<n>, in the order written; "Number" carries the
+// section number n that the pass gives.
 inline const FieldKey<TextItem> kTextItemKeys[] = {
-    Key<TextItem>("Number", Int32<&TextItem::Number>()),
+    Custom<TextItem>(&plot_keys::SectionNumber<TextItem, &TextItem::Number>),
     Key<TextItem>("Flag", Int16<&TextItem::Flag>()),
     Key<TextItem>("Page", Int16<&TextItem::Page>()),
     Key<TextItem>("Group", Int32<&TextItem::Group>()),

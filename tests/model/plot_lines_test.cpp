@@ -81,6 +81,20 @@ TEST_F(LineKeysTest, EveryStoredFieldReadsBackEqual) {
     EXPECT_TRUE(RoundTrip(l, kKeys) == expected);
 }
 
+TEST_F(LineKeysTest, NumberCarriesTheSectionNumberOfTheSave) {
+    LineItem l;
+    l.Number = 9;
+    StoreFile file;
+    KeyPass pass = WritePass();
+    pass.number = 3;
+    WriteRecord(file.path(), l, "LINE3", kKeys, pass);
+    EXPECT_EQ(StoredValue(SectionKeys(file.path(), "LINE3"), "Number"), "i:3");
+    EXPECT_EQ(l.Number, 9);  // the table keeps its own number until reopened
+    LineItem back;
+    ReadRecord(file.path(), back, "LINE3", kKeys, kWriteVersion, 3);
+    EXPECT_EQ(back.Number, 3);
+}
+
 TEST_F(LineKeysTest, FontNameIsAFixedTwentyCharacterField) {
     LineItem l;
     l.FontStyle = "Arial";
