@@ -2,6 +2,8 @@
 
 #include "model/currentstate.h"
 #include "online/webpages.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/strings/resourcestrings.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -13,6 +15,8 @@
 // calls them in dependency order (tables before the state that indexes them).
 
 void ResetProgramState() {
+    ResetKeyedStore();
+    ResetResourceTextState();
     ResetStartUpValues();
     ResetUserFolders();
     ResetSettings();
@@ -20,5 +24,5 @@ void ResetProgramState() {
     ResetCurrentState();
     ResetVersionTexts();
     ResetWebPages();
-    ToolbarMatrix = {};
+    ResetToolbarMatrix();
 }

@@ -7,7 +7,7 @@
 #include "model/currentstate.h"
 #include "platform/dmx/dmxlibrary.h"
 #include "platform/ui/userinterface.h"
-#include "shell/restext.h"
+#include "platform/strings/resourcestrings.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/userfolders.h"
@@ -39,7 +39,7 @@ void RecordWindowStatesAtExit(int16_t frameState, int32_t top, int32_t left, int
 bool MainFrameUnload() {
     if (DesignModified != 0 && ViewerMode == 0) {
         const VbMsgBoxResult answer =
-            MsgBox(ResourceText(4613), vbYesNoCancel | vbCritical, ResourceText(16));
+            MsgBox(GetResourceText(4613), vbYesNoCancel | vbCritical, GetResourceText(16));
         if (answer == vbCancel) return false;
         if (answer == vbYes) {
             if (CurrentFileName.empty())
@@ -52,7 +52,7 @@ bool MainFrameUnload() {
             if (status != 0) {
                 MsgBox("The design was not saved, so the program stays open. Save it under another name "
                        "or answer No to leave without saving.",
-                       vbOKOnly | vbExclamation, ResourceText(16));
+                       vbOKOnly | vbExclamation, GetResourceText(16));
                 return false;
             }
             DesignModified = 0;

@@ -6,7 +6,6 @@ constexpr const char* kSupportUrl = "www.darvello.example/support";
 constexpr const char* kUserForumUrl = "www.darvello.example/forum";
 }  // namespace
 
-int16_t LanguageOffset = 0;
 std::string ProductURL = kProductUrl;
 std::string SupportURL = kSupportUrl;
 std::string UserForumURL = kUserForumUrl;
@@ -18,7 +17,6 @@ int16_t SaveSettings() {
 }
 
 void ResetSettings() {
-    LanguageOffset = 0;
     ProductURL = kProductUrl;
     SupportURL = kSupportUrl;
     UserForumURL = kUserForumUrl;

@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <string>
 
-// First resource id of the current language's block: 0 English, 5000 French,
-// 10000 Portuguese, 15000 Spanish, 20000 German.
-extern int16_t LanguageOffset;
-
 // Hosts (and paths), without scheme, of the home page, the technical support
 // page and the user forum.
 extern std::string ProductURL;

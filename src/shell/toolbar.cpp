@@ -120,6 +120,10 @@ void InitToolbarMatrix() {
     SetEntries(kToolbarColumnCad, 59, 70);
 }
 
+void ResetToolbarMatrix() {
+    ToolbarMatrix = {};
+}
+
 int ToolbarColumnForWindow(std::string_view windowName) {
     static const std::map<std::string_view, int> columns = {
         {"frmMain", kToolbarColumnMain},

@@ -45,6 +45,8 @@ extern FixedArray<FixedArray<int16_t, 0, kToolbarButtonCount>, 0, 11> ToolbarMat
 
 // Fills ToolbarMatrix; every entry not named stays 0.
 void InitToolbarMatrix();
+// Every entry of ToolbarMatrix back to 0.
+void ResetToolbarMatrix();
 
 // The column of a window by its name: "frmMain" 1, "frmCAD" 4,
 // "frmCalcElectrics" 5, "frmCalcPhotometrics" 6, "frmTVFilmCalcs" 7,
