@@ -2,34 +2,15 @@
 
 #include <filesystem>
 
+#include "base/vbstrings.h"
+
 namespace {
-
-std::string LowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// Upper case as the program's runtime does it: ASCII and Latin-1 letters.
-std::string UpperText(std::string text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 'a' && c <= 'z') {
-            text[i] = static_cast<char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < text.size()) {
-            unsigned char d = static_cast<unsigned char>(text[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) text[i + 1] = static_cast<char>(d - 0x20);
-            ++i;
-        }
-    }
-    return text;
-}
 
 std::string Extension(const std::string& fileName) {
     const std::string tail = fileName.size() > 5 ? fileName.substr(fileName.size() - 5) : fileName;
     const size_t dot = tail.find('.');
     if (dot == std::string::npos) return {};
-    return LowerAscii(tail.substr(dot + 1));
+    return vb::LCase(tail.substr(dot + 1));
 }
 
 }  // namespace
@@ -65,7 +46,7 @@ std::vector<ReferenceDocument> ReferenceDocumentItems(const std::string& folder,
         item.tag = item.key;
         item.text = name;
         StripExtension(item.text);
-        if (isFirst) item.text = UpperText(item.text);
+        if (isFirst) item.text = vb::UCase(item.text);
         items.push_back(std::move(item));
     }
     return items;

@@ -1,8 +1,8 @@
 #include "shell/versioninfo.h"
 
-#include <cstdlib>
 #include <vector>
 
+#include "base/vbformat.h"
 #include "shell/startup.h"
 
 #ifndef DARVELLO_VERSION
@@ -30,18 +30,6 @@ const std::vector<ReleaseEntry>& ReleaseNotes() {
           "> Window places and states are remembered between sessions."}},
     };
     return notes;
-}
-
-// Formats n / 10 with the pattern "###.0": no leading zero, one decimal.
-std::string TenthsText(int32_t n) {
-    const bool negative = n < 0;
-    const int64_t magnitude = std::llabs(static_cast<int64_t>(n));
-    const int64_t whole = magnitude / 10;
-    std::string text = negative ? "-" : "";
-    if (whole != 0) text += std::to_string(whole);
-    text += '.';
-    text += static_cast<char>('0' + magnitude % 10);
-    return text;
 }
 
 }  // namespace
@@ -74,7 +62,7 @@ int16_t GetProductNameAndVersion(std::string& name, std::string& second) {
 
 std::string BuildModuleVersionText(int32_t dllVersion, bool drawingWindowLoaded,
                                    const Driver3DInfo& driver, const std::string& nl) {
-    std::string text = "Datafile.dll version: " + TenthsText(dllVersion) + nl + nl + "LinX 3D Graphics Driver";
+    std::string text = "Datafile.dll version: " + vb::Format(dllVersion / 10.0, "###.0") + nl + nl + "LinX 3D Graphics Driver";
     if (!drawingWindowLoaded)
         return text + nl + "Drawing Window Not Loaded" + nl + "3D Driver Info is not available at this time";
     if (driver.renderEngine == 0) text += nl + "Render Engine: OpenGL";
