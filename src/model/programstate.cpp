@@ -4,6 +4,7 @@
 #include "online/webpages.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/mainframe.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -23,6 +24,7 @@ void ResetProgramState() {
     ResetWindowSlots();
     ResetCurrentState();
     ResetVersionTexts();
+    ResetMainFrameValues();
     ResetWebPages();
     ResetToolbarMatrix();
 }

@@ -14,6 +14,14 @@
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
+float LightScale3D = 0.0F;
+int16_t HighestDmxChannel = 0;
+
+void ResetMainFrameValues() {
+    LightScale3D = 0.0F;
+    HighestDmxChannel = 0;
+}
+
 void RecordWindowStatesAtExit(int16_t frameState, int32_t top, int32_t left, int32_t height,
                               int32_t width, const std::vector<LoadedWindowState>& loadedWindows) {
     WindowSlots(kWindowSlotMain).State = frameState;
