@@ -180,6 +180,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() {
+    // The area still reports activations while the widgets below are torn down.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    mdiArea->viewport()->removeEventFilter(this);
     if (g_mainFrame == this) g_mainFrame = nullptr;
 }
 
@@ -695,11 +698,12 @@ void frmMain::ShowToolbarCaptions(int16_t flag) {
         QAction* button = tbToolBar->Button(i);
         if (button->isSeparator()) continue;
         try {
-            button->setText(flag != 0 ? QString::fromStdString(GetResourceText(button->property("tag").toInt()))
-                                      : QString());
+            const QString caption =
+                flag != 0 ? QString::fromStdString(GetResourceText(button->property("tag").toInt())) : QString();
+            button->setIconText(caption);
+            button->setText(caption);
         } catch (...) {
         }
-        button->setIconText(button->text());
     }
     tbToolBar->setToolButtonStyle(flag != 0 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     tbToolBar->show();
