@@ -18,13 +18,21 @@ std::string GVWSserver = kDefaultWebService;
 
 void OpenWebPage(int16_t pageCode) {
     switch (pageCode) {
-    case 0: OpenOrReport(ShellOpenUrl("https://" + ProductURL), "Error opening Home Page"); break;
-    case 1: OpenOrReport(ShellOpenUrl("https://" + SupportURL), "Error launching Website"); break;
-    case 2:
-        OpenOrReport(ShellOpenUrl("https://" + UserForumURL), "Error opening User Forum Web Page");
-        break;
-    case 4: OpenOrReport(ShellOpenUrl("https://" + GVWSserver), "Error launching Website"); break;
-    default: break;
+        case 0:
+            OpenOrReport(ShellOpenUrl("https://" + ProductURL), "Error opening Home Page");
+            break;
+        case 1:
+            OpenOrReport(ShellOpenUrl("https://" + SupportURL), "Error launching Website");
+            break;
+        case 2:
+            OpenOrReport(ShellOpenUrl("https://" + UserForumURL),
+                         "Error opening User Forum Web Page");
+            break;
+        case 4:
+            OpenOrReport(ShellOpenUrl("https://" + GVWSserver), "Error launching Website");
+            break;
+        default:
+            break;
     }
 }
 
@@ -36,7 +44,8 @@ void OpenStartHereGuide() {
 void OpenLocalHelp(int16_t flag, const std::string& page) {
     std::string path;
     if (flag == 0)
-        path = BrowserDirectory + (ViewerMode != 0 ? "/viewer_index.html" : "/HTML/basic_index.html");
+        path =
+            BrowserDirectory + (ViewerMode != 0 ? "/viewer_index.html" : "/HTML/basic_index.html");
     else
         path = BrowserDirectory + "/HTML/" + page;
     OpenOrReport(ShellOpenFile(path), "Error opening Home Page");

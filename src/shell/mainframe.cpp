@@ -6,8 +6,8 @@
 #include "base/vberror.h"
 #include "model/currentstate.h"
 #include "platform/dmx/dmxlibrary.h"
-#include "platform/ui/userinterface.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/userfolders.h"
@@ -41,7 +41,8 @@ void RecordWindowStatesAtExit(int16_t frameState, int32_t top, int32_t left, int
         {"frmCloudServices", kWindowSlotCloud},
     };
     for (const LoadedWindowState& window : loadedWindows)
-        if (auto it = slots.find(window.name); it != slots.end()) WindowSlots(it->second).State = window.state;
+        if (auto it = slots.find(window.name); it != slots.end())
+            WindowSlots(it->second).State = window.state;
 }
 
 bool MainFrameUnload() {
@@ -58,9 +59,11 @@ bool MainFrameUnload() {
                 status = OpenPlotFile(CurrentFileName, 1, 2);
             }
             if (status != 0) {
-                MsgBox("The design was not saved, so the program stays open. Save it under another name "
-                       "or answer No to leave without saving.",
-                       vbOKOnly | vbExclamation, GetResourceText(16));
+                MsgBox(
+                    "The design was not saved, so the program stays open. Save it under another "
+                    "name "
+                    "or answer No to leave without saving.",
+                    vbOKOnly | vbExclamation, GetResourceText(16));
                 return false;
             }
             DesignModified = 0;

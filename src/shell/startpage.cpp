@@ -57,7 +57,8 @@ StartPageAction StartPageCommandAction(std::string_view command) {
         {"ProjectPreferences", "mnuSettingsPreferences_Click"},
         {"DrawingSetup", "mnuSettingsDrawNames_Click"},
     };
-    if (auto it = drawing.find(command); it != drawing.end()) return {A::DrawingCommand, it->second, {}};
+    if (auto it = drawing.find(command); it != drawing.end())
+        return {A::DrawingCommand, it->second, {}};
     if (command == "HelpQuikStart") return {A::FrameCommand, "mnuHelpQuikStart_Click", {}};
     if (command == "HelpSupport") return {A::FrameCommand, "mnuHelpSupport_Click", 1};
     return {A::OpenWebPage, {}, 0};

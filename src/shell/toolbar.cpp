@@ -103,12 +103,13 @@ int ToolbarButtonIndex(std::string_view key) {
 }
 
 void InitToolbarMatrix() {
-    const int used[] = {kToolbarColumnMain,        kToolbarColumnCad,   kToolbarColumnCalcElectrics,
-                        kToolbarColumnCalcPhotometrics, kToolbarColumnTvFilm,
-                        kToolbarColumnCueEditor,   kToolbarColumnCloud};
+    const int used[] = {kToolbarColumnMain,          kToolbarColumnCad,
+                        kToolbarColumnCalcElectrics, kToolbarColumnCalcPhotometrics,
+                        kToolbarColumnTvFilm,        kToolbarColumnCueEditor,
+                        kToolbarColumnCloud};
     for (int column : used) {
-        SetEntries(column, 1, 1);    // New
-        SetEntries(column, 69, 70);  // Separator12, Cloud
+        SetEntries(column, 1, 1);                                     // New
+        SetEntries(column, 69, 70);                                   // Separator12, Cloud
         if (column != kToolbarColumnCad) SetEntries(column, 71, 71);  // Drawing
     }
     SetEntries(kToolbarColumnCueEditor, 3, 3);  // Save
@@ -152,12 +153,13 @@ void ApplyToolbarForWindow(ToolbarView& toolbar, std::string_view windowName) {
 
 const std::vector<std::string>& CadToolbarButtonKeys() {
     static const std::vector<std::string> keys = {
-        "Open",          "Separator1",     "Separator2",      "Separator3",  "Separator9",
-        "AddInstrument", "AddPipe",        "AddCircuit",      "MakeConnection", "ShowLightBeam",
-        "FocusInstrument", "DrawText",     "DrawRuler",       "DrawImage",   "DrawLegend",
-        "ViewPlan",      "ViewFront",      "ViewSection",     "View3D",      "Camera",
-        "DataEditor",    "CueEditor",      "Reports",         "QuikSymbol",  "Separator11",
-        "SavedViews",    "Separator12",    "Cloud"};
+        "Open",           "Separator1",    "Separator2",      "Separator3",
+        "Separator9",     "AddInstrument", "AddPipe",         "AddCircuit",
+        "MakeConnection", "ShowLightBeam", "FocusInstrument", "DrawText",
+        "DrawRuler",      "DrawImage",     "DrawLegend",      "ViewPlan",
+        "ViewFront",      "ViewSection",   "View3D",          "Camera",
+        "DataEditor",     "CueEditor",     "Reports",         "QuikSymbol",
+        "Separator11",    "SavedViews",    "Separator12",     "Cloud"};
     return keys;
 }
 
@@ -171,11 +173,15 @@ void ShowCadToolbarButtons(ToolbarView& toolbar, int16_t flag) {
 ToolbarAction ToolbarButtonAction(std::string_view key, std::string_view activeWindowName,
                                   int16_t currentDrawing) {
     using A = ToolbarActionKind;
-    auto active = [](const char* command) { return ToolbarAction{A::ActiveWindowCommand, command, {}}; };
+    auto active = [](const char* command) {
+        return ToolbarAction{A::ActiveWindowCommand, command, {}};
+    };
     auto activeWith = [](const char* command, int16_t argument) {
         return ToolbarAction{A::ActiveWindowCommand, command, argument};
     };
-    auto drawing = [](const char* command) { return ToolbarAction{A::DrawingWindowCommand, command, {}}; };
+    auto drawing = [](const char* command) {
+        return ToolbarAction{A::DrawingWindowCommand, command, {}};
+    };
     auto drawingWith = [](const char* command, int16_t argument) {
         return ToolbarAction{A::DrawingWindowCommand, command, argument};
     };
@@ -188,27 +194,29 @@ ToolbarAction ToolbarButtonAction(std::string_view key, std::string_view activeW
     }
 
     static const std::map<std::string_view, const char*> activeCommands = {
-        {"Open", "mnuFileOpen_Click"},     {"Save", "mnuFileSave_Click"},
-        {"Print", "mnuFilePrint_Click"},   {"Select", "mnuEditSelect_Click"},
-        {"Cut", "mnuEditCut_Click"},       {"Move", "mnuEditMove_Click"},
-        {"Copy", "mnuEditCopy_Click"},     {"Paste", "mnuEditPaste_Click"},
+        {"Open", "mnuFileOpen_Click"},       {"Save", "mnuFileSave_Click"},
+        {"Print", "mnuFilePrint_Click"},     {"Select", "mnuEditSelect_Click"},
+        {"Cut", "mnuEditCut_Click"},         {"Move", "mnuEditMove_Click"},
+        {"Copy", "mnuEditCopy_Click"},       {"Paste", "mnuEditPaste_Click"},
         {"Stretch", "mnuEditStretch_Click"}, {"Properties", "mnuEditProp_Click"},
         {"Rotate", "mnuEditRotate_Click"},
     };
     if (auto it = activeCommands.find(key); it != activeCommands.end()) return active(it->second);
 
     static const std::map<std::string_view, int16_t> drawTools = {
-        {"AddInstrument", 0}, {"AddCircuit", 2},     {"MakeConnection", 3}, {"ShowLightBeam", 4},
+        {"AddInstrument", 0},   {"AddCircuit", 2},   {"MakeConnection", 3}, {"ShowLightBeam", 4},
         {"FocusInstrument", 5}, {"DrawText", 6},     {"DrawLine", 7},       {"DrawRectangle", 8},
-        {"DrawCircle", 9},    {"DrawEllipse", 10},   {"DrawArc", 11},       {"DrawGraphic", 12},
-        {"DrawRuler", 13},    {"DrawImage", 14},     {"DrawLegend", 15},
+        {"DrawCircle", 9},      {"DrawEllipse", 10}, {"DrawArc", 11},       {"DrawGraphic", 12},
+        {"DrawRuler", 13},      {"DrawImage", 14},   {"DrawLegend", 15},
     };
-    if (auto it = drawTools.find(key); it != drawTools.end()) return activeWith(kCmdDrawTool, it->second);
+    if (auto it = drawTools.find(key); it != drawTools.end())
+        return activeWith(kCmdDrawTool, it->second);
     if (key == "AddPipe") return drawingWith(kCmdDrawTool, 10001);
 
     static const std::map<std::string_view, int16_t> views = {
         {"ViewPlan", 0}, {"ViewSection", 1}, {"ViewFront", 2}, {"View3D", 3}};
-    if (auto it = views.find(key); it != views.end()) return drawingWith(kCmdViewDisplayView, it->second);
+    if (auto it = views.find(key); it != views.end())
+        return drawingWith(kCmdViewDisplayView, it->second);
     static const std::map<std::string_view, int16_t> renders = {
         {"RenderWireFrame", 0}, {"RenderFast", 1}, {"RenderSlow", 2}};
     if (auto it = renders.find(key); it != renders.end())
@@ -222,7 +230,8 @@ ToolbarAction ToolbarButtonAction(std::string_view key, std::string_view activeW
         {"SymbolEditor", "mnuLibraryGraphicEditor_Click"},
         {"QuikSymbol", "mnuLibraryGraphicBuilder_Click"},
     };
-    if (auto it = drawingCommands.find(key); it != drawingCommands.end()) return drawing(it->second);
+    if (auto it = drawingCommands.find(key); it != drawingCommands.end())
+        return drawing(it->second);
 
     if (key == "CueEditor") return {A::ShowCueEditor, {}, {}};
     if (key == "Reports") return {A::ShowReports, {}, {}};

@@ -16,10 +16,10 @@ enum class ToolbarButtonKind { Button, Group, Separator };
 struct ToolbarButtonSpec {
     const char* key;
     ToolbarButtonKind kind;
-    bool pressed;            // pressed when the tool bar is created
-    const char* image;       // image key; empty for separators
-    int16_t captionId;       // resource id of the caption (0: none)
-    int16_t toolTipId;       // resource id of the tool tip (0: fixedToolTip)
+    bool pressed;       // pressed when the tool bar is created
+    const char* image;  // image key; empty for separators
+    int16_t captionId;  // resource id of the caption (0: none)
+    int16_t toolTipId;  // resource id of the tool tip (0: fixedToolTip)
     const char* fixedToolTip;
 };
 
@@ -56,7 +56,7 @@ int ToolbarColumnForWindow(std::string_view windowName);
 // What a tool bar shows: implemented by the main frame's tool bar (and by a
 // recording one in tests). Buttons are addressed by 1-based index.
 class ToolbarView {
-public:
+  public:
     virtual ~ToolbarView() = default;
     virtual int ButtonCount() const = 0;
     virtual std::string ButtonKey(int index) const = 0;
@@ -94,7 +94,7 @@ enum class ToolbarActionKind {
     ShowReports,
     ShowCloud,
     ShowDrawing,
-    PopupSavedViews,       // the drawing window's saved-views menu at the button
+    PopupSavedViews,  // the drawing window's saved-views menu at the button
 };
 
 struct ToolbarAction {

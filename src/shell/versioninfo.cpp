@@ -62,16 +62,19 @@ int16_t GetProductNameAndVersion(std::string& name, std::string& second) {
 
 std::string BuildModuleVersionText(int32_t dllVersion, bool drawingWindowLoaded,
                                    const Driver3DInfo& driver, const std::string& nl) {
-    std::string text = "Datafile.dll version: " + vb::Format(dllVersion / 10.0, "###.0") + nl + nl + "LinX 3D Graphics Driver";
+    std::string text = "Datafile.dll version: " + vb::Format(dllVersion / 10.0, "###.0") + nl + nl +
+                       "LinX 3D Graphics Driver";
     if (!drawingWindowLoaded)
-        return text + nl + "Drawing Window Not Loaded" + nl + "3D Driver Info is not available at this time";
+        return text + nl + "Drawing Window Not Loaded" + nl +
+               "3D Driver Info is not available at this time";
     if (driver.renderEngine == 0) text += nl + "Render Engine: OpenGL";
     if (driver.renderEngine == 1) text += nl + "Render Engine: DirectX";
     if (driver.manufacturer) text += nl + "Manufacturer: " + *driver.manufacturer;
     if (driver.chipset) text += nl + "Chipset: " + *driver.chipset;
     if (driver.driverVersion) text += nl + "Driver Version: " + *driver.driverVersion;
     if (driver.hardwareAcceleration)
-        text += nl + "Hardware Acceleration Enabled: " + (*driver.hardwareAcceleration ? "True" : "False");
+        text += nl + "Hardware Acceleration Enabled: " +
+                (*driver.hardwareAcceleration ? "True" : "False");
     return text;
 }
 

@@ -28,11 +28,12 @@ std::vector<MenuItemRef> Array(const char* name, int first, int last) {
 MenuGroups DrawingBeforeView() {
     MenuGroups g;
     // File
-    Append(g.shown, Items({"mnuFileNew", "mnuFileOpen", "mnuFilePrint", "mnuFileExit", "mnuFileBar7"}));
+    Append(g.shown,
+           Items({"mnuFileNew", "mnuFileOpen", "mnuFilePrint", "mnuFileExit", "mnuFileBar7"}));
     Append(g.shown, Array("mnuFileMRU", 0, 3));
     Append(g.shown, Items({"mnuSettingsPage"}));
-    Append(g.hidden, Items({"mnuFileSave", "mnuFileSaveAs", "mnuFileInventory", "mnuFileExportFiles",
-                            "mnuFileDXF", "mnuFileGraphicSave"}));
+    Append(g.hidden, Items({"mnuFileSave", "mnuFileSaveAs", "mnuFileInventory",
+                            "mnuFileExportFiles", "mnuFileDXF", "mnuFileGraphicSave"}));
     g.hidden.push_back({"mnuFileGraphicMerge", 1});
     Append(g.hidden, Items({"mnuFileClose", "mnuFileBar1", "mnuFileBar2", "mnuFileBar4"}));
     // File > Project Properties
@@ -40,20 +41,42 @@ MenuGroups DrawingBeforeView() {
     Append(g.hidden, Items({"mnuTitleBlock"}));
     // Edit
     Append(g.shown, Items({"mnuEditSheetOrigin", "mnuEditRulerOrigin"}));
-    Append(g.hidden,
-           Items({"mnuEditCancel", "mnuEditCut", "mnuEditRotate", "mnuEditCopy", "mnuEditMove",
-                  "mnuEditSelect", "mnuEditStretch", "mnuEditProp", "mnuEditSelectGroup",
-                  "mnuEditNewGraphic", "mnuEditDeleteGraphic", "mnuEditModifyGraphic",
-                  "mnuEditSaveGraphic", "mnuEditPatch", "mnuEditAssignChannel", "mnuEditAssignCircuit",
-                  "mnuEditAssignDimmer", "mnuEditAssignGel", "mnuEditAutoRenumInst",
-                  "mnuEditManRenumInst", "mnuEditChangeGel", "mnuEditDelCurrentDrawing",
-                  "mnuEditDelCurrentLayer", "mnuEditExplodeGroup", "mnuEditExplodeGroupAll",
-                  "mnuEditResetFocusPoints", "mnuEditResetAttributes", "mnuEditSep1", "mnuEditSep2",
-                  "mnuEditSep3", "mnuEditSep4", "mnuEditSep5"}));
+    Append(g.hidden, Items({"mnuEditCancel",
+                            "mnuEditCut",
+                            "mnuEditRotate",
+                            "mnuEditCopy",
+                            "mnuEditMove",
+                            "mnuEditSelect",
+                            "mnuEditStretch",
+                            "mnuEditProp",
+                            "mnuEditSelectGroup",
+                            "mnuEditNewGraphic",
+                            "mnuEditDeleteGraphic",
+                            "mnuEditModifyGraphic",
+                            "mnuEditSaveGraphic",
+                            "mnuEditPatch",
+                            "mnuEditAssignChannel",
+                            "mnuEditAssignCircuit",
+                            "mnuEditAssignDimmer",
+                            "mnuEditAssignGel",
+                            "mnuEditAutoRenumInst",
+                            "mnuEditManRenumInst",
+                            "mnuEditChangeGel",
+                            "mnuEditDelCurrentDrawing",
+                            "mnuEditDelCurrentLayer",
+                            "mnuEditExplodeGroup",
+                            "mnuEditExplodeGroupAll",
+                            "mnuEditResetFocusPoints",
+                            "mnuEditResetAttributes",
+                            "mnuEditSep1",
+                            "mnuEditSep2",
+                            "mnuEditSep3",
+                            "mnuEditSep4",
+                            "mnuEditSep5"}));
     // Tasks
     Append(g.shown, Items({"mnuTools"}));
-    Append(g.hidden, Items({"mnuToolsCalcElectrics", "mnuToolsCalcPhotometrics", "mnuToolsCueEditor",
-                            "mnuToolsFilmCalcs", "mnuToolsBar1"}));
+    Append(g.hidden, Items({"mnuToolsCalcElectrics", "mnuToolsCalcPhotometrics",
+                            "mnuToolsCueEditor", "mnuToolsFilmCalcs", "mnuToolsBar1"}));
     // Styles, Draw, Instruments
     Append(g.hidden, Items({"mnuStyleS", "mnuDraw", "mnuInstruments"}));
     return g;
@@ -64,14 +87,17 @@ MenuGroups DrawingFromView() {
     MenuGroups g;
     Append(g.shown, Items({"mnuViewAllOn", "mnuViewBO"}));
     Append(g.shown, Array("mnuViewDisplayView", 0, 3));
-    Append(g.shown, Items({"mnuViewCameraProperties", "mnuViewInstAttribute", "mnuViewLayers", "mnuViewSep3",
-                           "mnuViewSep4", "M_ShowSheet", "M_ShowTitle", "mnuViewOrigin"}));
-    Append(g.hidden, Items({"mnuViewToolbar", "mnuViewToolbarCaption", "mnuViewBirdsEye", "mnuViewInventory",
-                            "mnuViewTotalWatts", "mnuViewPropertiesBar", "mnuViewSep5"}));
+    Append(g.shown,
+           Items({"mnuViewCameraProperties", "mnuViewInstAttribute", "mnuViewLayers", "mnuViewSep3",
+                  "mnuViewSep4", "M_ShowSheet", "M_ShowTitle", "mnuViewOrigin"}));
+    Append(g.hidden,
+           Items({"mnuViewToolbar", "mnuViewToolbarCaption", "mnuViewBirdsEye", "mnuViewInventory",
+                  "mnuViewTotalWatts", "mnuViewPropertiesBar", "mnuViewSep5"}));
     // Inventory
-    Append(g.shown, Items({"mnuLibraryCable", "mnuLibraryDistro", "mnuLibraryDollies", "mnuLibraryGel",
-                           "mnuLibraryGobo", "mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryMisc",
-                           "mnuLibraryMounting", "mnuLibraryScrims", "mnuLibraryStands", "mnuFilePropPipe"}));
+    Append(g.shown, Items({"mnuLibraryCable", "mnuLibraryDistro", "mnuLibraryDollies",
+                           "mnuLibraryGel", "mnuLibraryGobo", "mnuLibraryInstrument",
+                           "mnuLibraryLamp", "mnuLibraryMisc", "mnuLibraryMounting",
+                           "mnuLibraryScrims", "mnuLibraryStands", "mnuFilePropPipe"}));
     Append(g.hidden, Items({"mnuLibrary", "mnuLibraryGraphicBuilder", "mnuLibraryGraphicEditor"}));
     // Help
     Append(g.hidden, Items({"mnuHelpContents"}));
@@ -98,9 +124,9 @@ void Apply(MenuItemTarget& target, const MenuGroups& groups, int16_t on) {
 
 const std::vector<MenuItemRef>& ViewerMenuShownItems(int16_t window) {
     static const std::vector<MenuItemRef> frame =
-        Items({"mnuFileNew", "mnuFileClose", "mnuFileExit", "mnuViewToolbar", "mnuTools", "mnuToolsLightPlot",
-               "mnuToolsCalcElectrics", "mnuToolsCalcPhotometrics", "mnuToolsCueEditor", "mnuToolsFilmCalcs",
-               "mnuToolsBar1", "mnuHelpContents"});
+        Items({"mnuFileNew", "mnuFileClose", "mnuFileExit", "mnuViewToolbar", "mnuTools",
+               "mnuToolsLightPlot", "mnuToolsCalcElectrics", "mnuToolsCalcPhotometrics",
+               "mnuToolsCueEditor", "mnuToolsFilmCalcs", "mnuToolsBar1", "mnuHelpContents"});
     return window == 0 ? frame : Drawing().shown;
 }
 
@@ -111,7 +137,8 @@ const std::vector<MenuItemRef>& ViewerMenuHiddenItems(int16_t window) {
 
 void SetWindowMenusVisible(MenuItemTarget& target, int16_t window, int16_t on) {
     if (window == 0) {
-        for (const MenuItemRef& item : ViewerMenuShownItems(0)) target.SetMenuItemVisible(item, on != 0);
+        for (const MenuItemRef& item : ViewerMenuShownItems(0))
+            target.SetMenuItemVisible(item, on != 0);
         target.SetMenuItemCaption({"mnuHelpQuikStart", -1}, "Start Here Guide");
         return;
     }

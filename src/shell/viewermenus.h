@@ -16,7 +16,7 @@ struct MenuItemRef {
 // The menu items of a window as SetWindowMenusVisible changes them.
 // Implemented by the windows (items found by object name) and by tests.
 class MenuItemTarget {
-public:
+  public:
     virtual ~MenuItemTarget() = default;
     // Each call may fail for an item the window lacks; the routine goes on.
     virtual void SetMenuItemVisible(const MenuItemRef& item, bool visible) = 0;

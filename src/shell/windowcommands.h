@@ -9,7 +9,7 @@
 #include <string_view>
 
 class WindowCommandTarget {
-public:
+  public:
     virtual ~WindowCommandTarget() = default;
 
     // Runs the command of that name with its argument, when it takes one.

@@ -1,11 +1,10 @@
 #include "shell/doclauncher.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -17,10 +16,11 @@ std::vector<std::string> Texts(const std::vector<ReferenceDocument>& items) {
 
 TEST(DocLauncherTest, DocumentTypesByExtension) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"notes.html", "HTML"},  {"a.HTM", "HTML"},      {"letter.rtf", "RTF"}, {"readme.txt", "TXT"},
-        {"old.doc", "DOC"},      {"photo.jpg", "IMAGE"}, {"x.GIF", "IMAGE"},    {"y.bmp", "IMAGE"},
-        {"manual1.2.pdf", "PDF"}, {"photo.jpeg", ""},    {"setup.exe", ""},     {"README", ""},
-        {"archive.tar.gz", ""},  {".pdf", "PDF"},        {"pdf", ""},
+        {"notes.html", "HTML"}, {"a.HTM", "HTML"},  {"letter.rtf", "RTF"},
+        {"readme.txt", "TXT"},  {"old.doc", "DOC"}, {"photo.jpg", "IMAGE"},
+        {"x.GIF", "IMAGE"},     {"y.bmp", "IMAGE"}, {"manual1.2.pdf", "PDF"},
+        {"photo.jpeg", ""},     {"setup.exe", ""},  {"README", ""},
+        {"archive.tar.gz", ""}, {".pdf", "PDF"},    {"pdf", ""},
     };
     for (const auto& [name, image] : cases) EXPECT_EQ(getDocTypeImage(name), image) << name;
 }
@@ -31,7 +31,8 @@ TEST(DocLauncherTest, OnlyTheVeryFirstListedNameIsUpperCased) {
               (std::vector<std::string>{"README", "Guide"}));
     EXPECT_EQ(Texts(ReferenceDocumentItems(folder, {"setup.exe", "readme.txt", "Guide.pdf"})),
               (std::vector<std::string>{"readme", "Guide"}));
-    EXPECT_EQ(Texts(ReferenceDocumentItems(folder, {"été.txt"})), (std::vector<std::string>{"ÉTÉ"}));
+    EXPECT_EQ(Texts(ReferenceDocumentItems(folder, {"été.txt"})),
+              (std::vector<std::string>{"ÉTÉ"}));
 
     const auto items = ReferenceDocumentItems(folder, {"x.doc", "report.final.pdf"});
     ASSERT_EQ(items.size(), 2u);

@@ -10,7 +10,7 @@
 namespace {
 
 class HelpTopicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetProgramState();
         ProgramFolder = "/opt/darvello";
@@ -20,8 +20,8 @@ protected:
 
 TEST_F(HelpTopicsTest, PipeSettingsTabsOpenTheirAnchors) {
     const std::vector<std::pair<int16_t, std::string>> tabs = {
-        {13, "settings_pipe"},  {14, "settings_truss"},          {66, "settings_ladder"},
-        {68, "settings_boom"},  {31, "settings_pre_rigged_pipe"}, {41, "settings_pre_rigged_truss"}};
+        {13, "settings_pipe"}, {14, "settings_truss"},           {66, "settings_ladder"},
+        {68, "settings_boom"}, {31, "settings_pre_rigged_pipe"}, {41, "settings_pre_rigged_truss"}};
     for (const auto& [id, anchor] : tabs)
         EXPECT_EQ(HelpTopicLink(id),
                   "file:///opt/darvello/Docs/HTML/inventory_lighting_position.html#" + anchor)
@@ -33,7 +33,8 @@ TEST_F(HelpTopicsTest, UnknownIdsOpenTheIndexAndTheGuideLiesInTheProgramFolder) 
         EXPECT_EQ(HelpTopicLink(id), "file:///opt/darvello/Docs/HTML/basic_index.html") << id;
     EXPECT_EQ(HelpTopicLink(2001), "file:///opt/darvello/DarvelloStartHereGuide.pdf");
     EXPECT_EQ(HelpTopicLink(125), "file:///opt/darvello/Docs/HTML/inventory_gel.html");
-    EXPECT_EQ(HelpTopicLink(1000), "file:///opt/darvello/Docs/HTML/projectpro_preferences.html#project_info");
+    EXPECT_EQ(HelpTopicLink(1000),
+              "file:///opt/darvello/Docs/HTML/projectpro_preferences.html#project_info");
 }
 
 TEST_F(HelpTopicsTest, BlanksInTheFolderBecomePercentTwenty) {

@@ -12,7 +12,7 @@
 namespace {
 
 class MainFrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetProgramState();
         FileDirectory = "/home/u/Files";
@@ -22,11 +22,14 @@ protected:
 TEST_F(MainFrameTest, ExitRecordsTheOpenWindowsAndMarksTheOthersClosed) {
     for (int slot = 0; slot <= 10; ++slot) WindowSlots(slot) = {2, 10, 20, 300, 400};
     RecordWindowStatesAtExit(0, 105, 210, 6000, 8010,
-                             {{"frmCueEditor", 1}, {"frmCalcPhotometrics", 0}, {"frmCalcElectrics", 2},
-                              {"frmTVFilmCalcs", 0}, {"frmSomeDialog", 1}});
+                             {{"frmCueEditor", 1},
+                              {"frmCalcPhotometrics", 0},
+                              {"frmCalcElectrics", 2},
+                              {"frmTVFilmCalcs", 0},
+                              {"frmSomeDialog", 1}});
     EXPECT_EQ(WindowSlots(0), (WindowSlot{0, 105, 210, 6000, 8010}));
-    const std::map<int, int16_t> expected = {{1, 3}, {2, 3}, {3, 2}, {4, 3}, {5, 0}, {6, 0},
-                                             {7, 3}, {8, 3}, {9, 1}, {10, 3}};
+    const std::map<int, int16_t> expected = {{1, 3}, {2, 3}, {3, 2}, {4, 3}, {5, 0},
+                                             {6, 0}, {7, 3}, {8, 3}, {9, 1}, {10, 3}};
     for (auto [slot, state] : expected) {
         EXPECT_EQ(WindowSlots(slot).State, state) << slot;
         EXPECT_EQ(WindowSlots(slot).Width, 400) << "places are the windows' own business";
@@ -94,7 +97,8 @@ TEST_F(MainFrameTest, FailedSaveStopsTheExitAndKeepsTheChanges) {
 
 TEST_F(MainFrameTest, QuickLinksBrowserHeight) {
     EXPECT_EQ(QuickLinksBrowserHeight(9000, 30), 8940);
-    EXPECT_EQ(QuickLinksBrowserHeight(1060, 30), std::nullopt) << "1000 twips or less keeps the height";
+    EXPECT_EQ(QuickLinksBrowserHeight(1060, 30), std::nullopt)
+        << "1000 twips or less keeps the height";
     EXPECT_EQ(QuickLinksBrowserHeight(1061, 30), 1001);
     EXPECT_EQ(QuickLinksBrowserHeight(32767, 0), 32767);
     EXPECT_EQ(QuickLinksBrowserHeight(32768, 0), std::nullopt) << "does not fit 16 bits";

@@ -11,7 +11,7 @@ namespace {
 
 // A tool bar that remembers what was set on each button.
 class RecordingToolbar : public ToolbarView {
-public:
+  public:
     RecordingToolbar() {
         for (const ToolbarButtonSpec& spec : ToolbarButtons()) {
             keys.push_back(spec.key);
@@ -40,7 +40,7 @@ public:
 };
 
 class ToolbarTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetProgramState();
         InitToolbarMatrix();
@@ -51,24 +51,36 @@ protected:
 // window, E electrics, P photometrics, T TV/film, Q cue editor, C cloud.
 const std::map<std::string, std::string>& ShownIn() {
     static const std::map<std::string, std::string> table = {
-        {"New", "MDEPTQC"}, {"Open", "D"}, {"Save", "DQ"}, {"Separator1", "D"}, {"Select", "D"},
-        {"Cut", "D"}, {"Move", "D"}, {"Copy", "D"}, {"Stretch", "D"}, {"Rotate", "D"},
-        {"Properties", "D"}, {"Separator3", "D"}, {"AddInstrument", "D"}, {"AddPipe", "D"},
-        {"AddCircuit", "D"}, {"MakeConnection", "D"}, {"ShowLightBeam", "D"}, {"FocusInstrument", "D"},
-        {"Separator6", "D"}, {"DrawText", "D"}, {"DrawLine", "D"}, {"DrawRectangle", "D"},
-        {"DrawCircle", "D"}, {"DrawEllipse", "D"}, {"DrawArc", "D"}, {"DrawRuler", "D"},
-        {"DrawGraphic", "D"}, {"DrawImage", "D"}, {"DrawLegend", "D"}, {"Separator8", "D"},
-        {"ViewPlan", "D"}, {"ViewSection", "D"}, {"ViewFront", "D"}, {"View3D", "D"},
-        {"Separator9", "D"}, {"Camera", "D"}, {"separator10", "D"}, {"Layers", "D"},
-        {"DataEditor", "D"}, {"CueEditor", "D"}, {"Reports", "D"}, {"SymbolEditor", "D"},
-        {"QuikSymbol", "D"}, {"Separator11", "D"}, {"SavedViews", "D"}, {"Separator12", "MDEPTQC"},
-        {"Cloud", "MDEPTQC"}, {"Drawing", "MEPTQC"},
+        {"New", "MDEPTQC"},     {"Open", "D"},
+        {"Save", "DQ"},         {"Separator1", "D"},
+        {"Select", "D"},        {"Cut", "D"},
+        {"Move", "D"},          {"Copy", "D"},
+        {"Stretch", "D"},       {"Rotate", "D"},
+        {"Properties", "D"},    {"Separator3", "D"},
+        {"AddInstrument", "D"}, {"AddPipe", "D"},
+        {"AddCircuit", "D"},    {"MakeConnection", "D"},
+        {"ShowLightBeam", "D"}, {"FocusInstrument", "D"},
+        {"Separator6", "D"},    {"DrawText", "D"},
+        {"DrawLine", "D"},      {"DrawRectangle", "D"},
+        {"DrawCircle", "D"},    {"DrawEllipse", "D"},
+        {"DrawArc", "D"},       {"DrawRuler", "D"},
+        {"DrawGraphic", "D"},   {"DrawImage", "D"},
+        {"DrawLegend", "D"},    {"Separator8", "D"},
+        {"ViewPlan", "D"},      {"ViewSection", "D"},
+        {"ViewFront", "D"},     {"View3D", "D"},
+        {"Separator9", "D"},    {"Camera", "D"},
+        {"separator10", "D"},   {"Layers", "D"},
+        {"DataEditor", "D"},    {"CueEditor", "D"},
+        {"Reports", "D"},       {"SymbolEditor", "D"},
+        {"QuikSymbol", "D"},    {"Separator11", "D"},
+        {"SavedViews", "D"},    {"Separator12", "MDEPTQC"},
+        {"Cloud", "MDEPTQC"},   {"Drawing", "MEPTQC"},
     };
     return table;
 }
 
 TEST_F(ToolbarTest, MatrixMatchesTheWindowsThatShowEachButton) {
-    const std::map<char, int> columns = {{'M', 1}, {'D', 4}, {'E', 5}, {'P', 6},
+    const std::map<char, int> columns = {{'M', 1}, {'D', 4},  {'E', 5}, {'P', 6},
                                          {'T', 7}, {'Q', 10}, {'C', 11}};
     for (int button = 1; button <= kToolbarButtonCount; ++button) {
         const std::string key = ToolbarButtons()[button - 1].key;
@@ -149,16 +161,17 @@ TEST_F(ToolbarTest, SymbolEditorModeHidesOnlyThePlotButtons) {
     RecordingToolbar tb;
     ApplyToolbarForWindow(tb, "frmCAD");
     ShowCadToolbarButtons(tb, 0);
-    const std::vector<std::string> keep = {"New", "Save", "Select", "Cut", "Move", "Copy", "Stretch",
-                                           "Rotate", "Properties", "Separator6", "DrawLine",
-                                           "DrawRectangle", "DrawCircle", "DrawEllipse", "DrawArc",
-                                           "DrawGraphic", "Separator8", "separator10", "Layers",
-                                           "SymbolEditor"};
+    const std::vector<std::string> keep = {"New",        "Save",        "Select",   "Cut",
+                                           "Move",       "Copy",        "Stretch",  "Rotate",
+                                           "Properties", "Separator6",  "DrawLine", "DrawRectangle",
+                                           "DrawCircle", "DrawEllipse", "DrawArc",  "DrawGraphic",
+                                           "Separator8", "separator10", "Layers",   "SymbolEditor"};
     EXPECT_EQ(tb.VisibleKeys(), keep);
     EXPECT_TRUE(tb.enabled[ToolbarButtonIndex("Open") - 1]) << "enabled is left alone";
 
     ShowCadToolbarButtons(tb, -1);
-    EXPECT_TRUE(tb.visible[ToolbarButtonIndex("Separator2") - 1]) << "shown although the column hides it";
+    EXPECT_TRUE(tb.visible[ToolbarButtonIndex("Separator2") - 1])
+        << "shown although the column hides it";
     EXPECT_EQ(tb.VisibleKeys().size(), 48u);
 }
 
@@ -184,7 +197,10 @@ TEST_F(ToolbarTest, ButtonClicksMapToWindowCommands) {
         {"View3D", "frmCAD", 1, {A::DrawingWindowCommand, "mnuViewDisplayView_Click", 3}},
         {"RenderSlow", "frmCAD", 1, {A::DrawingWindowCommand, "mnuViewRenderingStyle_Click", 2}},
         {"DataEditor", "frmCAD", 1, {A::DrawingWindowCommand, "mnuEditPatch_Click", {}}},
-        {"SymbolEditor", "frmCAD", 1, {A::DrawingWindowCommand, "mnuLibraryGraphicEditor_Click", {}}},
+        {"SymbolEditor",
+         "frmCAD",
+         1,
+         {A::DrawingWindowCommand, "mnuLibraryGraphicEditor_Click", {}}},
         {"CueEditor", "frmCAD", 1, {A::ShowCueEditor, "", {}}},
         {"Reports", "frmCAD", 1, {A::ShowReports, "", {}}},
         {"SavedViews", "frmCAD", 1, {A::PopupSavedViews, "", {}}},
@@ -195,7 +211,8 @@ TEST_F(ToolbarTest, ButtonClicksMapToWindowCommands) {
         {"NoSuchKey", "frmCAD", 1, {A::Nothing, "", {}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ToolbarButtonAction(c.key, c.active, c.drawing), c.expected) << c.key << " / " << c.active;
+        EXPECT_EQ(ToolbarButtonAction(c.key, c.active, c.drawing), c.expected)
+            << c.key << " / " << c.active;
 }
 
 TEST_F(ToolbarTest, WindowNamesChooseTheirColumn) {

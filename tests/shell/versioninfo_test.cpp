@@ -8,7 +8,7 @@
 namespace {
 
 class VersionInfoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -19,7 +19,8 @@ TEST_F(VersionInfoTest, VersionTextIsThreePlainNumbers) {
     size_t start = 0;
     while (true) {
         size_t dot = VersionText.find('.', start);
-        std::string part = VersionText.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        std::string part =
+            VersionText.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         ASSERT_FALSE(part.empty());
         EXPECT_TRUE(part == "0" || part[0] != '0') << "no leading zeros: " << VersionText;
         ++parts;
@@ -35,13 +36,15 @@ TEST_F(VersionInfoTest, ReleaseNotesKeepTheirLayout) {
     EXPECT_EQ(InfoText.substr(0, 2), "\r\r");
     EXPECT_EQ(InfoText.find('\n'), std::string::npos) << "lines part with a carriage return alone";
     EXPECT_NE(InfoText.back(), '\r') << "no final line break";
-    EXPECT_EQ(InfoText.substr(2, 6 + VersionText.size()), "Build " + VersionText) << "newest build first";
+    EXPECT_EQ(InfoText.substr(2, 6 + VersionText.size()), "Build " + VersionText)
+        << "newest build first";
     // Every heading stands after an empty line; every other line is a change line.
     size_t pos = 2;
     int headings = 0;
     while (pos < InfoText.size()) {
         size_t end = InfoText.find('\r', pos);
-        std::string line = InfoText.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        std::string line =
+            InfoText.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
         if (line.rfind("Build ", 0) == 0) {
             ++headings;
             EXPECT_EQ(InfoText.substr(pos - 2, 2), "\r\r") << line;
@@ -72,9 +75,11 @@ TEST_F(VersionInfoTest, ModuleVersionText) {
     const std::string nl = "\n\r";
     EXPECT_EQ(BuildModuleVersionText(20, false, {}, nl),
               "Datafile.dll version: 2.0" + nl + nl + "LinX 3D Graphics Driver" + nl +
-                  "Drawing Window Not Loaded" + nl + "3D Driver Info is not available at this time");
+                  "Drawing Window Not Loaded" + nl +
+                  "3D Driver Info is not available at this time");
     EXPECT_EQ(BuildModuleVersionText(5, false, {}, nl).substr(0, 24), "Datafile.dll version: .5");
-    EXPECT_EQ(BuildModuleVersionText(105, false, {}, nl).substr(0, 26), "Datafile.dll version: 10.5");
+    EXPECT_EQ(BuildModuleVersionText(105, false, {}, nl).substr(0, 26),
+              "Datafile.dll version: 10.5");
 
     Driver3DInfo driver;
     driver.renderEngine = 7;
@@ -83,16 +88,16 @@ TEST_F(VersionInfoTest, ModuleVersionText) {
     driver.driverVersion = "4.5";
     driver.hardwareAcceleration = false;
     EXPECT_EQ(BuildModuleVersionText(20, true, driver, nl),
-              "Datafile.dll version: 2.0" + nl + nl + "LinX 3D Graphics Driver" + nl + "Manufacturer: Mesa" +
-                  nl + "Chipset: llvmpipe" + nl + "Driver Version: 4.5" + nl +
-                  "Hardware Acceleration Enabled: False");
+              "Datafile.dll version: 2.0" + nl + nl + "LinX 3D Graphics Driver" + nl +
+                  "Manufacturer: Mesa" + nl + "Chipset: llvmpipe" + nl + "Driver Version: 4.5" +
+                  nl + "Hardware Acceleration Enabled: False");
 
     Driver3DInfo partial;
     partial.renderEngine = 0;
     partial.chipset = "X";
     EXPECT_EQ(BuildModuleVersionText(20, true, partial, nl),
-              "Datafile.dll version: 2.0" + nl + nl + "LinX 3D Graphics Driver" + nl + "Render Engine: OpenGL" +
-                  nl + "Chipset: X");
+              "Datafile.dll version: 2.0" + nl + nl + "LinX 3D Graphics Driver" + nl +
+                  "Render Engine: OpenGL" + nl + "Chipset: X");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 class RecordingMenus : public MenuItemTarget {
-public:
+  public:
     void SetMenuItemVisible(const MenuItemRef& item, bool visible) override {
         log.push_back("visible " + Name(item) + (visible ? " on" : " off"));
         visibleOf[Name(item)] = visible;
@@ -32,9 +32,10 @@ public:
 TEST(ViewerMenusTest, MainFrameShowsItsItemsAndRenamesQuickLinks) {
     RecordingMenus menus;
     SetWindowMenusVisible(menus, 0, -1);
-    for (const char* name : {"mnuFileNew", "mnuFileClose", "mnuFileExit", "mnuViewToolbar", "mnuTools",
-                             "mnuToolsLightPlot", "mnuToolsCalcElectrics", "mnuToolsCalcPhotometrics",
-                             "mnuToolsCueEditor", "mnuToolsFilmCalcs", "mnuToolsBar1", "mnuHelpContents"})
+    for (const char* name :
+         {"mnuFileNew", "mnuFileClose", "mnuFileExit", "mnuViewToolbar", "mnuTools",
+          "mnuToolsLightPlot", "mnuToolsCalcElectrics", "mnuToolsCalcPhotometrics",
+          "mnuToolsCueEditor", "mnuToolsFilmCalcs", "mnuToolsBar1", "mnuHelpContents"})
         EXPECT_TRUE(menus.visibleOf.at(name)) << name;
     EXPECT_EQ(menus.visibleOf.size(), 12u);
     EXPECT_EQ(menus.log.back(), "caption mnuHelpQuikStart Start Here Guide");
@@ -45,22 +46,26 @@ TEST(ViewerMenusTest, DrawingWindowKeepsViewingAndPrintingOnly) {
     RecordingMenus menus;
     SetWindowMenusVisible(menus, 1, -1);
     const auto& v = menus.visibleOf;
-    for (const char* shown : {"mnuFileNew", "mnuFileOpen", "mnuFilePrint", "mnuFileExit", "mnuFileMRU(0)",
-                              "mnuFileMRU(3)", "mnuSettingsPage", "mnuEditSheetOrigin", "mnuEditRulerOrigin",
-                              "mnuTools", "mnuViewDisplayView(3)", "mnuViewLayers", "M_ShowTitle",
-                              "mnuLibraryGel"})
+    for (const char* shown :
+         {"mnuFileNew", "mnuFileOpen", "mnuFilePrint", "mnuFileExit", "mnuFileMRU(0)",
+          "mnuFileMRU(3)", "mnuSettingsPage", "mnuEditSheetOrigin", "mnuEditRulerOrigin",
+          "mnuTools", "mnuViewDisplayView(3)", "mnuViewLayers", "M_ShowTitle", "mnuLibraryGel"})
         EXPECT_TRUE(v.at(shown)) << shown;
-    for (const char* hidden : {"mnuFileSave", "mnuFileSaveAs", "mnuFileClose", "mnuFileGraphicMerge(1)",
-                               "mnuEditCut", "mnuEditSep5", "mnuToolsCalcElectrics", "mnuToolsCueEditor",
-                               "mnuToolsBar1", "mnuStyleS", "mnuDraw", "mnuInstruments", "mnuLibrary",
-                               "mnuViewToolbar", "mnuViewBirdsEye", "mnuHelpContents", "mnuTitleBlock"})
+    for (const char* hidden :
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileClose", "mnuFileGraphicMerge(1)", "mnuEditCut",
+          "mnuEditSep5", "mnuToolsCalcElectrics", "mnuToolsCueEditor", "mnuToolsBar1", "mnuStyleS",
+          "mnuDraw", "mnuInstruments", "mnuLibrary", "mnuViewToolbar", "mnuViewBirdsEye",
+          "mnuHelpContents", "mnuTitleBlock"})
         EXPECT_FALSE(v.at(hidden)) << hidden;
     EXPECT_EQ(v.count("mnuToolsLightPlot"), 0u) << "items not named keep their state";
     EXPECT_EQ(v.count("mnuPropertiesSystem"), 0u);
     // The check marks go before the View items are set.
-    EXPECT_LT(menus.Position("checked mnuViewBirdsEye off"), menus.Position("visible mnuViewAllOn on"));
-    EXPECT_LT(menus.Position("checked mnuViewInventory off"), menus.Position("visible mnuViewBirdsEye off"));
-    EXPECT_GT(menus.Position("checked mnuViewBirdsEye off"), menus.Position("visible mnuInstruments off"));
+    EXPECT_LT(menus.Position("checked mnuViewBirdsEye off"),
+              menus.Position("visible mnuViewAllOn on"));
+    EXPECT_LT(menus.Position("checked mnuViewInventory off"),
+              menus.Position("visible mnuViewBirdsEye off"));
+    EXPECT_GT(menus.Position("checked mnuViewBirdsEye off"),
+              menus.Position("visible mnuInstruments off"));
 }
 
 TEST(ViewerMenusTest, FlagValuesSetTheTwoGroups) {

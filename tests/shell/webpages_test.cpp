@@ -12,7 +12,7 @@
 namespace {
 
 class WebPagesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetProgramState();
         BrowserDirectory = "/opt/d/Docs";
@@ -28,8 +28,9 @@ TEST_F(WebPagesTest, PagesOpenAsSecureAddressesOfTheConfiguredHosts) {
     UserForumURL = "forum.example";
     GVWSserver = "ws.example";
     for (int16_t code : {0, 1, 2, 3, 4}) OpenWebPage(code);
-    EXPECT_EQ(shell.Opened(), (std::vector<std::string>{"https://home.example", "https://help.example/desk",
-                                                         "https://forum.example", "https://ws.example"}));
+    EXPECT_EQ(shell.Opened(),
+              (std::vector<std::string>{"https://home.example", "https://help.example/desk",
+                                        "https://forum.example", "https://ws.example"}));
 }
 
 TEST_F(WebPagesTest, FailuresNameThePage) {
@@ -56,11 +57,11 @@ TEST_F(WebPagesTest, LocalHelpPages) {
     ViewerMode = -1;
     OpenLocalHelp(0, "");
     OpenStartHereGuide();
-    EXPECT_EQ(shell.Opened(), (std::vector<std::string>{
-                                  "file:///opt/d/Docs/HTML/basic_index.html",
-                                  "file:///opt/d/Docs/HTML/basic_data_editor.html",
-                                  "file:///opt/d/Docs/viewer_index.html",
-                                  "file:///home/u/Reference/DarvelloStartHereGuide.pdf"}));
+    EXPECT_EQ(shell.Opened(),
+              (std::vector<std::string>{"file:///opt/d/Docs/HTML/basic_index.html",
+                                        "file:///opt/d/Docs/HTML/basic_data_editor.html",
+                                        "file:///opt/d/Docs/viewer_index.html",
+                                        "file:///home/u/Reference/DarvelloStartHereGuide.pdf"}));
 }
 
 }  // namespace

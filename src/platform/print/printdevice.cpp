@@ -3,7 +3,7 @@
 namespace {
 
 class NoPrinterDevice : public PrintDevice {
-public:
+  public:
     std::string DeviceName() const override { return {}; }
     int16_t Orientation() const override { return orientation_; }
     void SetOrientation(int16_t orientation) override { orientation_ = orientation; }
@@ -13,7 +13,7 @@ public:
     bool EndDocument() override { return false; }
     void AbortDocument() override {}
 
-private:
+  private:
     int16_t orientation_ = vbPRORPortrait;
 };
 

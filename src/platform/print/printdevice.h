@@ -15,7 +15,7 @@ inline constexpr int16_t vbPRORLandscape = 2;
 inline constexpr int16_t kPrintDialogSetup = 64;
 
 class PrintDevice {
-public:
+  public:
     virtual ~PrintDevice() = default;
 
     virtual std::string DeviceName() const = 0;

@@ -37,11 +37,13 @@ std::string QtPrintDevice::DeviceName() const {
 }
 
 int16_t QtPrintDevice::Orientation() const {
-    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
+    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape
+                                                                         : vbPRORPortrait;
 }
 
 void QtPrintDevice::SetOrientation(int16_t orientation) {
-    printer_.setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer_.setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape
+                                                               : QPageLayout::Portrait);
 }
 
 bool QtPrintDevice::ShowPrinterDialog(int16_t flags) {

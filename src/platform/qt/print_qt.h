@@ -10,7 +10,7 @@ class QPainter;
 class QWidget;
 
 class QtPrintDevice : public PrintDevice {
-public:
+  public:
     // The printer dialog: shows the dialog for the printer and returns false
     // when the user cancels. The default runs QPrintDialog (or QPageSetupDialog
     // for the set-up form); tests put their own answer in its place.
@@ -33,7 +33,7 @@ public:
     bool EndDocument() override;
     void AbortDocument() override;
 
-private:
+  private:
     QPrinter printer_;
     DialogHandler dialog_;
     std::unique_ptr<QPainter> painter_;

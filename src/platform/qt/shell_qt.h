@@ -4,6 +4,6 @@
 #include "platform/shell/shellopen.h"
 
 class QtShellOpener : public ShellOpener {
-public:
+  public:
     bool OpenUrl(const std::string& url) override;
 };

@@ -6,7 +6,7 @@
 namespace {
 
 class NoShellOpener : public ShellOpener {
-public:
+  public:
     bool OpenUrl(const std::string& url) override {
         std::fprintf(stderr, "[shell] no desktop opener: %s\n", url.c_str());
         return false;

@@ -8,7 +8,7 @@
 #include <vector>
 
 class ShellOpener {
-public:
+  public:
     virtual ~ShellOpener() = default;
     // Opens a URL ("https://...", "file:///...") in its default program.
     // Returns false when no program could be started.
@@ -33,7 +33,7 @@ bool ShellOpenUrl(const std::string& url);
 
 // An opener for tests: records each URL and answers with a set result.
 class RecordingShellOpener : public ShellOpener {
-public:
+  public:
     bool OpenUrl(const std::string& url) override {
         opened_.push_back(url);
         return result_;
@@ -41,19 +41,19 @@ public:
     void SetResult(bool result) { result_ = result; }
     const std::vector<std::string>& Opened() const { return opened_; }
 
-private:
+  private:
     std::vector<std::string> opened_;
     bool result_ = true;
 };
 
 // Installs an opener for the life of a scope.
 class ScopedShellOpener {
-public:
+  public:
     explicit ScopedShellOpener(ShellOpener& opener) : previous_(SetShellOpener(&opener)) {}
     ~ScopedShellOpener() { SetShellOpener(previous_); }
     ScopedShellOpener(const ScopedShellOpener&) = delete;
     ScopedShellOpener& operator=(const ScopedShellOpener&) = delete;
 
-private:
+  private:
     ShellOpener* previous_;
 };

@@ -22,7 +22,8 @@ std::function<Driver3DInfo()>& DriverSource() {
 }
 
 QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
 }
 
 QLabel* Label(QWidget* parent, const char* name, QRect place, double points) {
@@ -108,7 +109,8 @@ void frmAbout::Form_Load() {
         } catch (...) {
         }
     }
-    lblModuleVersion->setText(QtPromptText(BuildModuleVersionText(GetDLLVersion(), cadLoaded, driver, NewLineText)));
+    lblModuleVersion->setText(
+        QtPromptText(BuildModuleVersionText(GetDLLVersion(), cadLoaded, driver, NewLineText)));
 }
 
 void frmAbout::cmdVerInfo_Click() {

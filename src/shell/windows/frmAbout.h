@@ -11,7 +11,7 @@ class QPushButton;
 
 class frmAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmAbout(QWidget* parent = nullptr);
 
     QLabel* lblDescription = nullptr;
@@ -31,7 +31,7 @@ public:
     // drawing window sets it while it is loaded.
     static void SetDriver3DInfoSource(std::function<Driver3DInfo()> source);
 
-private:
+  private:
     void Form_Load();
 };
 

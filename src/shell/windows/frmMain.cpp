@@ -31,13 +31,13 @@
 #include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/viewermenus.h"
-#include "shell/windowslots.h"
 #include "shell/windowcommands.h"
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/frmAbout.h"
 #include "shell/windows/frmNotePadLaunch.h"
 #include "shell/windows/menuitems.h"
 #include "shell/windows/toolbaricons.h"
+#include "shell/windowslots.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ QBrush FrameBackground() {
 }
 
 QAction* MenuItem(QMenu* menu, const char* name, int captionId, const QString& fixedCaption = {}) {
-    QAction* action = menu->addAction(fixedCaption.isEmpty() ? QString::number(captionId) : fixedCaption);
+    QAction* action =
+        menu->addAction(fixedCaption.isEmpty() ? QString::number(captionId) : fixedCaption);
     action->setObjectName(QString::fromLatin1(name));
     if (captionId > 0) action->setProperty("tag", captionId);
     return action;
@@ -232,9 +233,11 @@ void frmMain::CreateMenus() {
     mnuHelp->addSeparator();
     const char* supportCaptions[] = {"Home Page", "Technical Support", "Users Forum"};
     for (int i = 0; i < 3; ++i) {
-        QAction* item = MenuItem(mnuHelp, "mnuHelpSupport", 0, QString::fromLatin1(supportCaptions[i]));
+        QAction* item =
+            MenuItem(mnuHelp, "mnuHelpSupport", 0, QString::fromLatin1(supportCaptions[i]));
         item->setProperty("index", i);
-        connect(item, &QAction::triggered, this, [this, i] { mnuHelpSupport_Click(static_cast<int16_t>(i)); });
+        connect(item, &QAction::triggered, this,
+                [this, i] { mnuHelpSupport_Click(static_cast<int16_t>(i)); });
         mnuHelpSupport.push_back(item);
     }
     mnuHelp->addSeparator();
@@ -250,12 +253,16 @@ void frmMain::CreateMenus() {
     connect(mnuHelpQuikStart, &QAction::triggered, this, &frmMain::mnuHelpQuikStart_Click);
     connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
     connect(mnuToolsLightPlot, &QAction::triggered, this, &frmMain::mnuToolsLightPlot_Click);
-    connect(mnuToolsCueEditor, &QAction::triggered, this, [this] { ShowChildWindow("frmCueEditor"); });
-    connect(mnuToolsCloudServices, &QAction::triggered, this, [this] { ShowChildWindow("frmCloudServices"); });
+    connect(mnuToolsCueEditor, &QAction::triggered, this,
+            [this] { ShowChildWindow("frmCueEditor"); });
+    connect(mnuToolsCloudServices, &QAction::triggered, this,
+            [this] { ShowChildWindow("frmCloudServices"); });
     connect(mnuToolsCalcPhotometrics, &QAction::triggered, this,
             [this] { ShowChildWindow("frmCalcPhotometrics"); });
-    connect(mnuToolsFilmCalcs, &QAction::triggered, this, [this] { ShowChildWindow("frmTVFilmCalcs"); });
-    connect(mnuToolsCalcElectrics, &QAction::triggered, this, [this] { ShowChildWindow("frmCalcElectrics"); });
+    connect(mnuToolsFilmCalcs, &QAction::triggered, this,
+            [this] { ShowChildWindow("frmTVFilmCalcs"); });
+    connect(mnuToolsCalcElectrics, &QAction::triggered, this,
+            [this] { ShowChildWindow("frmCalcElectrics"); });
     connect(mnuToolsNotePad, &QAction::triggered, this, &frmMain::mnuToolsNotePad_Click);
     connect(mnuWindowCascade, &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
     connect(mnuWindowTileHorizontal, &QAction::triggered, this, [this] {
@@ -364,7 +371,9 @@ void frmMain::MDIForm_Load() {
     const WindowSlot& slot = WindowSlots(kWindowSlotMain);
     setGeometry(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips, slot.Height / kTwips);
     const int16_t state = FrameOpeningState(slot.State);
-    setWindowState(state == 2 ? Qt::WindowMaximized : state == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
+    setWindowState(state == 2   ? Qt::WindowMaximized
+                   : state == 1 ? Qt::WindowMinimized
+                                : Qt::WindowNoState);
     mnuFileNew->setVisible(true);
     if (ViewerMode != 0) {
         DoEvents();
@@ -397,7 +406,8 @@ void frmMain::RegisterWindow(const QString& name, WindowFactory factory, bool ch
 
 QWidget* frmMain::FindChildWindow(const QString& name) const {
     for (QMdiSubWindow* sub : mdiArea->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name && !sub->isHidden()) return sub->widget();
+        if (sub->widget() && sub->widget()->objectName() == name && !sub->isHidden())
+            return sub->widget();
     return nullptr;
 }
 
@@ -411,7 +421,9 @@ QWidget* frmMain::ShowChildWindow(const QString& name, bool report) {
     if (!window) {
         auto it = factories_.find(name);
         if (it == factories_.end() || !it->second.second) {
-            if (report) MsgBox(name.toStdString() + " is not available in this version.", vbOKOnly | vbInformation);
+            if (report)
+                MsgBox(name.toStdString() + " is not available in this version.",
+                       vbOKOnly | vbInformation);
             return nullptr;
         }
         window = it->second.first(*this);
@@ -433,7 +445,9 @@ QWidget* frmMain::ShowChildWindow(const QString& name, bool report) {
 bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report) {
     auto it = factories_.find(name);
     if (it == factories_.end()) {
-        if (report) MsgBox(name.toStdString() + " is not available in this version.", vbOKOnly | vbInformation);
+        if (report)
+            MsgBox(name.toStdString() + " is not available in this version.",
+                   vbOKOnly | vbInformation);
         return false;
     }
     QWidget* window = it->second.first(*this);
@@ -464,7 +478,8 @@ void frmMain::OnSubWindowActivated(QMdiSubWindow* sub) {
 }
 
 void frmMain::ShowMenusOf(QWidget* window) {
-    QMenuBar* own = window ? window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QMenuBar* own =
+        window ? window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     QMenuBar* bar = menuBar();
     const QList<QAction*> wanted = own ? own->actions() : frameMenus_;
     if (bar->actions() == wanted) return;
@@ -486,7 +501,8 @@ void frmMain::FillWindowMenu() {
     int n = 0;
     for (QMdiSubWindow* sub : windows) {
         if (sub->isHidden()) continue;
-        QAction* item = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle()));
+        QAction* item =
+            mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle()));
         item->setCheckable(true);
         item->setChecked(sub == mdiArea->activeSubWindow());
         connect(item, &QAction::triggered, this, [this, sub] { mdiArea->setActiveSubWindow(sub); });
@@ -507,7 +523,8 @@ void frmMain::mnuFileClose_Click() {
             if (QWidget* sub = active->parentWidget()) sub->close();
             return;
         }
-        if (WindowCommandTarget* target = Commands(active)) target->RunWindowCommand("mnuFileClose_Click", {});
+        if (WindowCommandTarget* target = Commands(active))
+            target->RunWindowCommand("mnuFileClose_Click", {});
     } catch (...) {
     }
 }
@@ -564,23 +581,38 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
     try {
         QWidget* active = ActiveChildWindow();
         const std::string activeName = active ? active->objectName().toStdString() : std::string();
-        const ToolbarAction action = ToolbarButtonAction(key.toStdString(), activeName, CurrentDrawing);
+        const ToolbarAction action =
+            ToolbarButtonAction(key.toStdString(), activeName, CurrentDrawing);
         switch (action.kind) {
-        case ToolbarActionKind::Nothing: break;
-        case ToolbarActionKind::FrameNewDesign: mnuFileNew_Click(); break;
-        case ToolbarActionKind::ActiveWindowCommand:
-            if (WindowCommandTarget* target = Commands(active))
-                target->RunWindowCommand(action.command, action.argument);
-            break;
-        case ToolbarActionKind::DrawingWindowCommand:
-            if (WindowCommandTarget* target = Commands(FindChildWindow(QStringLiteral("frmCAD"))))
-                target->RunWindowCommand(action.command, action.argument);
-            break;
-        case ToolbarActionKind::ShowCueEditor: ShowChildWindow(QStringLiteral("frmCueEditor"), false); break;
-        case ToolbarActionKind::ShowReports: ShowOwnedWindow(QStringLiteral("PrintReport"), true, false); break;
-        case ToolbarActionKind::ShowCloud: ShowChildWindow(QStringLiteral("frmCloudServices"), false); break;
-        case ToolbarActionKind::ShowDrawing: ShowChildWindow(QStringLiteral("frmCAD"), false); break;
-        case ToolbarActionKind::PopupSavedViews: PopupSavedViews(); break;
+            case ToolbarActionKind::Nothing:
+                break;
+            case ToolbarActionKind::FrameNewDesign:
+                mnuFileNew_Click();
+                break;
+            case ToolbarActionKind::ActiveWindowCommand:
+                if (WindowCommandTarget* target = Commands(active))
+                    target->RunWindowCommand(action.command, action.argument);
+                break;
+            case ToolbarActionKind::DrawingWindowCommand:
+                if (WindowCommandTarget* target =
+                        Commands(FindChildWindow(QStringLiteral("frmCAD"))))
+                    target->RunWindowCommand(action.command, action.argument);
+                break;
+            case ToolbarActionKind::ShowCueEditor:
+                ShowChildWindow(QStringLiteral("frmCueEditor"), false);
+                break;
+            case ToolbarActionKind::ShowReports:
+                ShowOwnedWindow(QStringLiteral("PrintReport"), true, false);
+                break;
+            case ToolbarActionKind::ShowCloud:
+                ShowChildWindow(QStringLiteral("frmCloudServices"), false);
+                break;
+            case ToolbarActionKind::ShowDrawing:
+                ShowChildWindow(QStringLiteral("frmCAD"), false);
+                break;
+            case ToolbarActionKind::PopupSavedViews:
+                PopupSavedViews();
+                break;
         }
     } catch (...) {
         // A command the active window lacks, or one that fails, leaves everything as it was.
@@ -592,7 +624,8 @@ void frmMain::PopupSavedViews() {
     QMenu* menu = cad ? cad->findChild<QMenu*>(QStringLiteral("mnuViewSavedViews")) : nullptr;
     if (!menu) return;
     int left = 0;
-    if (QWidget* button = tbToolBar->widgetForAction(tbToolBar->Button(QStringLiteral("SavedViews"))))
+    if (QWidget* button =
+            tbToolBar->widgetForAction(tbToolBar->Button(QStringLiteral("SavedViews"))))
         left = button->mapToGlobal(QPoint(0, 0)).x();
     menu->popup(QPoint(left, QCursor::pos().y()));
 }
@@ -622,22 +655,34 @@ bool frmMain::QuikBrowser_BeforeNavigate2(const QString& url) {
     // Only the links of the program's own start pages run commands; a page
     // reached from them just follows its links.
     const StartPageAction action =
-        ownStartPage_ ? StartPageNavigation(url.toStdString(), !Toolbar2->isHidden()) : StartPageAction{};
+        ownStartPage_ ? StartPageNavigation(url.toStdString(), !Toolbar2->isHidden())
+                      : StartPageAction{};
     try {
         switch (action.kind) {
-        case StartPageActionKind::Follow: RunStartPageFollow(url); return false;
-        case StartPageActionKind::NoTopic: return true;
-        case StartPageActionKind::OpenLocalHelp: OpenLocalHelp(0, {}); return true;
-        case StartPageActionKind::OpenWebPage: OpenWebPage(action.argument.value_or(0)); return true;
-        case StartPageActionKind::ShowHelpTopic: ShowHelpTopic(action.argument.value_or(0)); return true;
-        case StartPageActionKind::DrawingCommand:
-            if (WindowCommandTarget* target = Commands(FindChildWindow(QStringLiteral("frmCAD"))))
-                target->RunWindowCommand(action.command, action.argument);
-            return true;
-        case StartPageActionKind::FrameCommand:
-            if (action.command == "mnuHelpQuikStart_Click") mnuHelpQuikStart_Click();
-            if (action.command == "mnuHelpSupport_Click") mnuHelpSupport_Click(action.argument.value_or(0));
-            return true;
+            case StartPageActionKind::Follow:
+                RunStartPageFollow(url);
+                return false;
+            case StartPageActionKind::NoTopic:
+                return true;
+            case StartPageActionKind::OpenLocalHelp:
+                OpenLocalHelp(0, {});
+                return true;
+            case StartPageActionKind::OpenWebPage:
+                OpenWebPage(action.argument.value_or(0));
+                return true;
+            case StartPageActionKind::ShowHelpTopic:
+                ShowHelpTopic(action.argument.value_or(0));
+                return true;
+            case StartPageActionKind::DrawingCommand:
+                if (WindowCommandTarget* target =
+                        Commands(FindChildWindow(QStringLiteral("frmCAD"))))
+                    target->RunWindowCommand(action.command, action.argument);
+                return true;
+            case StartPageActionKind::FrameCommand:
+                if (action.command == "mnuHelpQuikStart_Click") mnuHelpQuikStart_Click();
+                if (action.command == "mnuHelpSupport_Click")
+                    mnuHelpSupport_Click(action.argument.value_or(0));
+                return true;
         }
     } catch (...) {
     }
@@ -657,7 +702,8 @@ void frmMain::RunStartPageFollow(const QString& url) {
     }
     // A page of the help folder: shown in the side bar; its links never run commands.
     QString path = target.isLocalFile() ? target.toLocalFile() : target.path();
-    if (QFileInfo(path).isRelative()) path = QString::fromStdString(BrowserDirectory) + QLatin1Char('/') + path;
+    if (QFileInfo(path).isRelative())
+        path = QString::fromStdString(BrowserDirectory) + QLatin1Char('/') + path;
     if (!QFileInfo::exists(path)) return;
     if (path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
         path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)) {
@@ -671,7 +717,8 @@ void frmMain::RunStartPageFollow(const QString& url) {
 // --- the shared tool bar for child windows ---------------------------------------
 
 void frmMain::ApplyToolbarForWindow(QWidget* window) {
-    ::ApplyToolbarForWindow(*tbToolBar, window ? window->objectName().toStdString() : std::string());
+    ::ApplyToolbarForWindow(*tbToolBar,
+                            window ? window->objectName().toStdString() : std::string());
 }
 
 void frmMain::SyncToolbarViewMenu(QWidget* window) {
@@ -699,7 +746,8 @@ void frmMain::ShowToolbarCaptions(int16_t flag) {
         if (button->isSeparator()) continue;
         try {
             const QString caption =
-                flag != 0 ? QString::fromStdString(GetResourceText(button->property("tag").toInt())) : QString();
+                flag != 0 ? QString::fromStdString(GetResourceText(button->property("tag").toInt()))
+                          : QString();
             button->setIconText(caption);
             button->setText(caption);
         } catch (...) {
@@ -725,8 +773,8 @@ void frmMain::MDIForm_QueryUnload() {
         const int16_t topState = top->isMinimized() ? 1 : top->isMaximized() ? 2 : 0;
         loaded.push_back({top->objectName().toStdString(), topState});
     }
-    RecordWindowStatesAtExit(state, place.top() * kTwips, place.left() * kTwips, place.height() * kTwips,
-                             place.width() * kTwips, loaded);
+    RecordWindowStatesAtExit(state, place.top() * kTwips, place.left() * kTwips,
+                             place.height() * kTwips, place.width() * kTwips, loaded);
 }
 
 bool frmMain::MDIForm_Unload() {
@@ -766,7 +814,8 @@ void frmMain::MDIForm_Resize() {
         if (isMinimized()) return;
         const int32_t inner = mdiArea->height() * kTwips;
         const int32_t top = QuikBrowser->y() * kTwips;
-        if (auto height = QuickLinksBrowserHeight(inner, top)) QuikBrowser->setFixedHeight(*height / kTwips);
+        if (auto height = QuickLinksBrowserHeight(inner, top))
+            QuikBrowser->setFixedHeight(*height / kTwips);
     } catch (...) {
     }
 }

@@ -22,7 +22,7 @@ class QUrl;
 // and "toolTipId".
 class SharedToolbar : public QToolBar, public ToolbarView {
     Q_OBJECT
-public:
+  public:
     explicit SharedToolbar(QWidget* parent = nullptr);
 
     QAction* Button(int index) const;  // 1-based; nullptr outside 1..71
@@ -35,16 +35,16 @@ public:
     void SetButtonPressed(int index, bool pressed) override;
     void SetButtonSize(int32_t heightTwips, int32_t widthTwips) override;
 
-signals:
+  signals:
     void ButtonClick(const QString& key);
 
-private:
+  private:
     std::vector<QAction*> buttons_;
 };
 
 class frmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -144,12 +144,12 @@ public:
     void MDIForm_QueryUnload();
     bool MDIForm_Unload();  // false: the program keeps running
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void CreateMenus();
     void CreateToolbars();
     void LocalizeMainFrame();

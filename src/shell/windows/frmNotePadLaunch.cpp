@@ -24,16 +24,18 @@ QString ResText(int id) {
 }
 
 QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                 height / kTwipsPerPixel);
 }
 
 // The icon of a document type key.
 QIcon DocumentIcon(const QString& key) {
     static const QHash<QString, QString> themeNames = {
-        {"HTML", "text-html"}, {"RTF", "x-office-document"}, {"DOC", "x-office-document"},
+        {"HTML", "text-html"},     {"RTF", "x-office-document"}, {"DOC", "x-office-document"},
         {"TXT", "text-x-generic"}, {"IMAGE", "image-x-generic"}, {"PDF", "x-office-document"}};
     const QIcon themed = QIcon::fromTheme(themeNames.value(key));
-    return themed.isNull() ? DrawnToolbarImage(key == "IMAGE" ? QStringLiteral("Image") : QStringLiteral("Report"))
+    return themed.isNull() ? DrawnToolbarImage(key == "IMAGE" ? QStringLiteral("Image")
+                                                              : QStringLiteral("Report"))
                            : themed;
 }
 
@@ -72,12 +74,14 @@ frmNotePadLaunch::frmNotePadLaunch(QWidget* parent) : QDialog(parent) {
 
     connect(cmdOK, &QPushButton::clicked, this, &frmNotePadLaunch::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNotePadLaunch::cmdCancel_Click);
-    connect(ToolView, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) { cmdOK_Click(); });
+    connect(ToolView, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem*) { cmdOK_Click(); });
     Form_Load();
 }
 
 void frmNotePadLaunch::Form_Load() {
-    const auto items = ReferenceDocumentItems(ReferenceDocDirectory, ListFolderFiles(ReferenceDocDirectory));
+    const auto items =
+        ReferenceDocumentItems(ReferenceDocDirectory, ListFolderFiles(ReferenceDocDirectory));
     for (const ReferenceDocument& doc : items) {
         auto* item = new QListWidgetItem(DocumentIcon(QString::fromStdString(doc.icon)),
                                          QString::fromStdString(doc.text), ToolView);
@@ -89,8 +93,10 @@ void frmNotePadLaunch::Form_Load() {
 
 void frmNotePadLaunch::cmdOK_Click() {
     QListWidgetItem* item = ToolView->currentItem();
-    const QString path = item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
-    if (!path.isEmpty() && !getDocTypeImage(path.toStdString()).empty()) ShellOpenFile(path.toStdString());
+    const QString path =
+        item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
+    if (!path.isEmpty() && !getDocTypeImage(path.toStdString()).empty())
+        ShellOpenFile(path.toStdString());
     accept();
 }
 

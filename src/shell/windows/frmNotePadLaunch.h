@@ -10,7 +10,7 @@ class QTabBar;
 
 class frmNotePadLaunch : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmNotePadLaunch(QWidget* parent = nullptr);
 
     QTabBar* OptionTab = nullptr;
@@ -23,9 +23,9 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void Form_Load();
 };

@@ -34,7 +34,8 @@ frmVersionInfo::frmVersionInfo(QWidget* parent) : QDialog(parent) {
 
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(30 / kTwipsPerPixel, 30 / kTwipsPerPixel, 5835 / kTwipsPerPixel, 4425 / kTwipsPerPixel);
+    RichTextBox1->setGeometry(30 / kTwipsPerPixel, 30 / kTwipsPerPixel, 5835 / kTwipsPerPixel,
+                              4425 / kTwipsPerPixel);
     RichTextBox1->setAcceptRichText(false);
     RichTextBox1->setPlainText(QtPromptText(InfoText));
     RichTextBox1->setReadOnly(true);

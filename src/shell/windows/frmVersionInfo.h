@@ -9,7 +9,7 @@ class QTextEdit;
 
 class frmVersionInfo : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmVersionInfo(QWidget* parent = nullptr);
 
     QTextEdit* RichTextBox1 = nullptr;
@@ -21,6 +21,6 @@ public:
     // printer. A failure ends the document; no message is shown.
     void PrintText();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 };

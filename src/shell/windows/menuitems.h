@@ -10,7 +10,7 @@ class QWidget;
 // name; an item of a control array also carries its index in the "index"
 // property. A menu is found by its menu action. Missing items are skipped.
 class WidgetMenuItems : public MenuItemTarget {
-public:
+  public:
     explicit WidgetMenuItems(QWidget* window) : window_(window) {}
     void SetMenuItemVisible(const MenuItemRef& item, bool visible) override;
     void SetMenuItemCaption(const MenuItemRef& item, const std::string& caption) override;
@@ -18,6 +18,6 @@ public:
 
     QAction* Find(const MenuItemRef& item) const;
 
-private:
+  private:
     QWidget* window_;
 };

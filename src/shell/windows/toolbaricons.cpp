@@ -1,30 +1,42 @@
 #include "shell/windows/toolbaricons.h"
 
 #include <QDir>
-#include <cmath>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 namespace {
 
 // Theme names of the common actions.
 const QHash<QString, QString>& ThemeNames() {
     static const QHash<QString, QString> names = {
-        {"New", "document-new"},          {"Open", "document-open"},
-        {"Save", "document-save"},        {"Print", "document-print"},
-        {"Cut", "edit-delete"},           {"Copy", "edit-copy"},
-        {"Paste", "edit-paste"},          {"Rotate", "object-rotate-right"},
-        {"Bold", "format-text-bold"},     {"Italic", "format-text-italic"},
-        {"Underline", "format-text-underline"}, {"Left", "format-justify-left"},
-        {"Center", "format-justify-center"}, {"Right", "format-justify-right"},
-        {"Back", "go-previous"},          {"Forward", "go-next"},
-        {"Stop", "process-stop"},         {"Reload", "view-refresh"},
-        {"Home", "go-home"},              {"Search", "edit-find"},
-        {"Favorites", "bookmark-new"},    {"Camera", "camera-photo"},
-        {"Image", "insert-image"},        {"Redraw", "view-refresh"},
+        {"New", "document-new"},
+        {"Open", "document-open"},
+        {"Save", "document-save"},
+        {"Print", "document-print"},
+        {"Cut", "edit-delete"},
+        {"Copy", "edit-copy"},
+        {"Paste", "edit-paste"},
+        {"Rotate", "object-rotate-right"},
+        {"Bold", "format-text-bold"},
+        {"Italic", "format-text-italic"},
+        {"Underline", "format-text-underline"},
+        {"Left", "format-justify-left"},
+        {"Center", "format-justify-center"},
+        {"Right", "format-justify-right"},
+        {"Back", "go-previous"},
+        {"Forward", "go-next"},
+        {"Stop", "process-stop"},
+        {"Reload", "view-refresh"},
+        {"Home", "go-home"},
+        {"Search", "edit-find"},
+        {"Favorites", "bookmark-new"},
+        {"Camera", "camera-photo"},
+        {"Image", "insert-image"},
+        {"Redraw", "view-refresh"},
     };
     return names;
 }
@@ -242,7 +254,8 @@ void Draw(QPainter& p, const QString& key) {
         p.setPen(Pen(kRed, 1.4));
         p.drawLine(QPointF(3, 5), QPointF(8, 20));
         p.drawLine(QPointF(21, 5), QPointF(16, 20));
-    } else if (key == "View3D" || key == "WireFrame" || key == "RenderFast" || key == "RenderSlow") {
+    } else if (key == "View3D" || key == "WireFrame" || key == "RenderFast" ||
+               key == "RenderSlow") {
         const QPolygonF top({QPointF(12, 3), QPointF(21, 7), QPointF(12, 11), QPointF(3, 7)});
         const QPolygonF left({QPointF(3, 7), QPointF(12, 11), QPointF(12, 21), QPointF(3, 17)});
         const QPolygonF right({QPointF(12, 11), QPointF(21, 7), QPointF(21, 17), QPointF(12, 21)});
@@ -264,7 +277,8 @@ void Draw(QPainter& p, const QString& key) {
     } else if (key == "Layers") {
         for (int i = 2; i >= 0; --i) {
             const qreal y = 6 + i * 5;
-            const QPolygonF sheet({QPointF(12, y - 4), QPointF(22, y), QPointF(12, y + 4), QPointF(2, y)});
+            const QPolygonF sheet(
+                {QPointF(12, y - 4), QPointF(22, y), QPointF(12, y + 4), QPointF(2, y)});
             p.setBrush(i == 0 ? QColor(120, 170, 230) : QColor(200, 215, 235));
             p.drawPolygon(sheet);
         }
@@ -291,7 +305,8 @@ void Draw(QPainter& p, const QString& key) {
         p.drawRect(QRectF(2, 6, 15, 13));
         p.setBrush(kRed);
         p.setPen(Qt::NoPen);
-        QPolygonF mark({QPointF(15, 2), QPointF(21, 2), QPointF(21, 14), QPointF(18, 11), QPointF(15, 14)});
+        QPolygonF mark(
+            {QPointF(15, 2), QPointF(21, 2), QPointF(21, 14), QPointF(18, 11), QPointF(15, 14)});
         p.drawPolygon(mark);
     } else if (key == "Cloud") {
         QPainterPath cloud;
@@ -362,7 +377,8 @@ QPixmap ProductArtwork(int width, int height) {
     sky.setColorAt(1, QColor(54, 66, 104));
     p.fillRect(pixmap.rect(), sky);
     // Three beams from a batten across the top.
-    const QColor beams[] = {QColor(255, 210, 120, 70), QColor(140, 200, 255, 70), QColor(255, 140, 170, 60)};
+    const QColor beams[] = {QColor(255, 210, 120, 70), QColor(140, 200, 255, 70),
+                            QColor(255, 140, 170, 60)};
     for (int i = 0; i < 3; ++i) {
         const qreal x = width * (0.18 + i * 0.16);
         QRadialGradient g(QPointF(x, 20), height);

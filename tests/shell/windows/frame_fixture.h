@@ -1,5 +1,7 @@
 #pragma once
 // A main frame window with stand-in child windows, for the window tests.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -7,8 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ inline QApplication& TestApplication() {
 // other child windows until they exist: it records the commands it gets and
 // does what the real ones do when activated (its own tool bar set).
 class StandInWindow : public QWidget, public WindowCommandTarget {
-public:
+  public:
     StandInWindow(const QString& name, std::vector<std::string> commands, bool ownMenus = false)
         : commands_(std::move(commands)) {
         setObjectName(name);
@@ -52,7 +52,8 @@ public:
     bool RunWindowCommand(std::string_view command, std::optional<int16_t> argument) override {
         for (const std::string& known : commands_)
             if (known == command) {
-                calls.push_back(std::string(command) + (argument ? "(" + std::to_string(*argument) + ")" : ""));
+                calls.push_back(std::string(command) +
+                                (argument ? "(" + std::to_string(*argument) + ")" : ""));
                 return true;
             }
         return false;
@@ -67,12 +68,12 @@ public:
     std::vector<std::string> calls;
     int activations = 0;
 
-private:
+  private:
     std::vector<std::string> commands_;
 };
 
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestApplication();
         ResetProgramState();
@@ -81,11 +82,12 @@ protected:
         frame->RegisterWindow(
             "frmCAD",
             [this](frmMain&) {
-                cad = new StandInWindow("frmCAD",
-                                        {"mnuFileNew_Click", "mnuFileSave_Click", "mnuDrawTool_Click",
-                                         "mnuViewDisplayView_Click", "mnuEditNewGraphic_Click",
-                                         "mnuFileClose_Click", "mnuViewLayers_Click"},
-                                        true);
+                cad =
+                    new StandInWindow("frmCAD",
+                                      {"mnuFileNew_Click", "mnuFileSave_Click", "mnuDrawTool_Click",
+                                       "mnuViewDisplayView_Click", "mnuEditNewGraphic_Click",
+                                       "mnuFileClose_Click", "mnuViewLayers_Click"},
+                                      true);
                 return cad;
             },
             true);
@@ -97,16 +99,19 @@ protected:
             },
             true);
         frame->RegisterWindow(
-            "frmCalcElectrics", [](frmMain&) { return new StandInWindow("frmCalcElectrics", {}); }, true);
+            "frmCalcElectrics", [](frmMain&) { return new StandInWindow("frmCalcElectrics", {}); },
+            true);
         frame->RegisterWindow(
-            "frmCloudServices", [](frmMain&) { return new StandInWindow("frmCloudServices", {}); }, true);
+            "frmCloudServices", [](frmMain&) { return new StandInWindow("frmCloudServices", {}); },
+            true);
     }
     void TearDown() override { frame.reset(); }
 
     std::vector<std::string> VisibleButtons() const {
         std::vector<std::string> keys;
         for (int i = 1; i <= frame->tbToolBar->ButtonCount(); ++i)
-            if (frame->tbToolBar->Button(i)->isVisible()) keys.push_back(frame->tbToolBar->ButtonKey(i));
+            if (frame->tbToolBar->Button(i)->isVisible())
+                keys.push_back(frame->tbToolBar->ButtonKey(i));
         return keys;
     }
 

@@ -19,7 +19,7 @@
 namespace {
 
 class FrameWindowTest : public FrameTest {
-protected:
+  protected:
     void SetUp() override {
         FrameTest::SetUp();
         frame->MDIForm_Load();
@@ -41,11 +41,13 @@ TEST_F(FrameWindowTest, ToolBarFollowsTheActiveWindow) {
     EXPECT_FALSE(frame->tbToolBar->Button("Paste")->isEnabled());
 
     frame->ShowChildWindow("frmCueEditor");
-    EXPECT_EQ(VisibleButtons(), (std::vector<std::string>{"New", "Save", "Separator12", "Cloud", "Drawing"}));
+    EXPECT_EQ(VisibleButtons(),
+              (std::vector<std::string>{"New", "Save", "Separator12", "Cloud", "Drawing"}));
     EXPECT_FALSE(frame->tbToolBar->Button("Open")->isEnabled());
 
     frame->ShowChildWindow("frmCalcElectrics");
-    EXPECT_EQ(VisibleButtons(), (std::vector<std::string>{"New", "Separator12", "Cloud", "Drawing"}));
+    EXPECT_EQ(VisibleButtons(),
+              (std::vector<std::string>{"New", "Separator12", "Cloud", "Drawing"}));
 
     frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cad->parentWidget()));
     EXPECT_EQ(VisibleButtons().size(), 47u) << "back to the drawing window's set";
@@ -60,9 +62,10 @@ TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
     Click("New");
     CurrentDrawing = 0;
     Click("New");
-    EXPECT_EQ(cad->calls, (std::vector<std::string>{"mnuDrawTool_Click(0)", "mnuDrawTool_Click(11)",
-                                                    "mnuViewDisplayView_Click(3)", "mnuFileNew_Click",
-                                                    "mnuEditNewGraphic_Click"}));
+    EXPECT_EQ(cad->calls,
+              (std::vector<std::string>{"mnuDrawTool_Click(0)", "mnuDrawTool_Click(11)",
+                                        "mnuViewDisplayView_Click(3)", "mnuFileNew_Click",
+                                        "mnuEditNewGraphic_Click"}));
 
     frame->ShowChildWindow("frmCueEditor");
     cad->calls.clear();
@@ -70,7 +73,8 @@ TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
     Click("Open");  // the cue editor has no such command: nothing happens
     frame->tbToolBar_ButtonClick("AddPipe");
     EXPECT_EQ(cue->calls, (std::vector<std::string>{"mnuFileSave_Click"}));
-    EXPECT_EQ(cad->calls, (std::vector<std::string>{"mnuDrawTool_Click(10001)"})) << "always the drawing window";
+    EXPECT_EQ(cad->calls, (std::vector<std::string>{"mnuDrawTool_Click(10001)"}))
+        << "always the drawing window";
 
     Click("Drawing");
     EXPECT_EQ(frame->ActiveChildWindow(), cad);
@@ -83,7 +87,8 @@ TEST_F(FrameWindowTest, ActiveChildWindowWithMenusTakesTheMenuBar) {
     ASSERT_EQ(frame->menuBar()->actions().size(), 1);
     EXPECT_EQ(frame->menuBar()->actions()[0]->text(), "&File");
     frame->ShowChildWindow("frmCueEditor");
-    EXPECT_EQ(frame->menuBar()->actions(), frameMenus) << "a window without menus shows the frame's";
+    EXPECT_EQ(frame->menuBar()->actions(), frameMenus)
+        << "a window without menus shows the frame's";
 }
 
 TEST_F(FrameWindowTest, ViewToolbarHidesTheToolBarEverywhere) {
@@ -108,7 +113,8 @@ TEST_F(FrameWindowTest, CaptionsShowTheButtonTexts) {
     EXPECT_EQ(frame->tbToolBar->Button("ViewPlan")->text(), "Top");
     EXPECT_EQ(frame->tbToolBar->Button("Properties")->text(), "Attributes");
     EXPECT_EQ(frame->tbToolBar->Button("Properties")->toolTip(), "Edit Attributes");
-    EXPECT_EQ(frame->tbToolBar->Button("Cloud")->toolTip(), "Connect with Darvello to GearvaultWS and VANTREL");
+    EXPECT_EQ(frame->tbToolBar->Button("Cloud")->toolTip(),
+              "Connect with Darvello to GearvaultWS and VANTREL");
     frame->ShowToolbarCaptions(0);
     EXPECT_EQ(frame->tbToolBar->Button("AddInstrument")->text(), "");
 }
@@ -125,9 +131,11 @@ TEST_F(FrameWindowTest, StartPageLinksRunCommands) {
     EXPECT_TRUE(frame->mnuHelpQuikStart->isChecked());
     EXPECT_TRUE(frame->QuikBrowser_BeforeNavigate2("=PlanView:xyz"));
     EXPECT_TRUE(frame->QuikBrowser_BeforeNavigate2("=ViewLayers"));
-    EXPECT_EQ(cad->calls, (std::vector<std::string>{"mnuViewDisplayView_Click(0)", "mnuViewLayers_Click"}));
+    EXPECT_EQ(cad->calls,
+              (std::vector<std::string>{"mnuViewDisplayView_Click(0)", "mnuViewLayers_Click"}));
     EXPECT_TRUE(frame->QuikBrowser_BeforeNavigate2("|2001"));
-    EXPECT_EQ(shell.Opened(), (std::vector<std::string>{"file:///opt/d/DarvelloStartHereGuide.pdf"}));
+    EXPECT_EQ(shell.Opened(),
+              (std::vector<std::string>{"file:///opt/d/DarvelloStartHereGuide.pdf"}));
     EXPECT_FALSE(frame->QuikBrowser_BeforeNavigate2("QuickHelp.htm"));
     EXPECT_TRUE(frame->ShowingOwnStartPage());
 

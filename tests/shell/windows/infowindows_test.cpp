@@ -1,11 +1,11 @@
+#include <unistd.h>
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "frame_fixture.h"
 #include "platform/qt/print_qt.h"
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class InfoWindowsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestApplication();
         ResetProgramState();
@@ -105,7 +105,8 @@ TEST_F(InfoWindowsTest, LongTextRunsOverSeveralPages) {
          pos = bytes.find("/Type /Page\n", pos + 1))
         ++pages;
     if (pages == 0)
-        for (size_t pos = bytes.find("/Type /Page"); pos != std::string::npos; pos = bytes.find("/Type /Page", pos + 1))
+        for (size_t pos = bytes.find("/Type /Page"); pos != std::string::npos;
+             pos = bytes.find("/Type /Page", pos + 1))
             if (bytes.compare(pos, 12, "/Type /Pages") != 0) ++pages;
     EXPECT_GE(pages, 2u);
 }
@@ -148,7 +149,8 @@ TEST_F(InfoWindowsTest, LauncherListsAndOpensReferenceDocuments) {
     frmNotePadLaunch launcher;
     EXPECT_EQ(launcher.windowTitle(), "Resource Documents");
     std::vector<QString> texts;
-    for (int i = 0; i < launcher.ToolView->count(); ++i) texts.push_back(launcher.ToolView->item(i)->text());
+    for (int i = 0; i < launcher.ToolView->count(); ++i)
+        texts.push_back(launcher.ToolView->item(i)->text());
     std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
