@@ -7,7 +7,7 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/plot_designprefs.h"
-#include "model/plot_state.h"
+#include "model/currentstate.h"
 #include "model/plot_tables.h"
 
 // ---- Instrument ----------------------------------------------------------------

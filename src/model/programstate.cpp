@@ -1,9 +1,17 @@
 #include "model/programstate.h"
 
-#include "model/plot_state.h"
+#include "model/currentstate.h"
 #include "model/plot_tables.h"
+#include "online/webpages.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/mainframe.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/toolbar.h"
+#include "shell/userfolders.h"
+#include "shell/versioninfo.h"
+#include "shell/windowslots.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
@@ -11,6 +19,14 @@
 void ResetProgramState() {
     ResetKeyedStore();
     ResetResourceTextState();
+    ResetStartUpValues();
+    ResetUserFolders();
+    ResetSettings();
+    ResetWindowSlots();
     ResetPlotTables();
     ResetCurrentState();
+    ResetVersionTexts();
+    ResetMainFrameValues();
+    ResetWebPages();
+    ResetToolbarMatrix();
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/plot_designprefs.h"
-#include "model/plot_state.h"
+#include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programstate.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/plot_state.h"
+#include "model/currentstate.h"
 #include "model/programstate.h"
 #include "platform/strings/resourcestrings.h"
 
@@ -174,6 +174,7 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     CurrentDrawing = 7;
     CurrentLayer = 9;
     DrawingCount = "5";
+    DesignModified = -1;
     CurrentInstrument = 3;
     CurrentGel = "R02";
     CurrentFocusHgt = 5.0f;
@@ -183,7 +184,6 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     MeasureSystem = 2;
     UnitsPerFoot = 10;
     LanguageOffset = 5000;
-    ViewerMode = -1;
     NewLineWidth = 4;
     NewLinePurpose = 6;
     DefaultRulerLength = 0.0f;
@@ -215,6 +215,7 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     EXPECT_EQ(CurrentDrawing, 1);
     EXPECT_EQ(CurrentLayer, 0);
     EXPECT_EQ(DrawingCount, "");
+    EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(CurrentInstrument, 0);
     EXPECT_EQ(CurrentGel, "");
     EXPECT_EQ(CurrentFocusHgt, 0.0f);
@@ -224,7 +225,6 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     EXPECT_EQ(MeasureSystem, 1);
     EXPECT_EQ(UnitsPerFoot, 12);
     EXPECT_EQ(LanguageOffset, 0);
-    EXPECT_EQ(ViewerMode, 0);
     EXPECT_EQ(NewLineWidth, 1);
     EXPECT_EQ(NewLineFill, 1);
     EXPECT_EQ(NewLinePurpose, 0);

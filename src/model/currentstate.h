@@ -1,9 +1,10 @@
 #pragma once
 // Where the user works and with what: the current drawing and layer, the
 // item of each kind added or picked last, the types and defaults the next
-// placement uses, the drawing window's tools, units and language. Besides
-// them, the current choices of the line style window, the ruler tool and the
-// other drawing tools that new items take.
+// placement uses, the drawing window's tools, units and language, and
+// whether the design has unsaved changes. Besides them, the current choices
+// of the line style window, the ruler tool and the other drawing tools that
+// new items take.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ extern int16_t CurrentLayer;        // layer given to new items
 extern int16_t CurrentSymbolLayer;  // component layer 0 to 7 of new symbol-editor lines
 extern int16_t SimplifiedViewMode;  // 1 while the symbol editor works on the simplified drawing
 extern std::string DrawingCount;    // number of drawings in use, as text ("" until read or saved)
+// -1 while the design in the tables has unsaved changes, else 0.
+extern int16_t DesignModified;
 
 // ---- Last item added or picked (0 none) -------------------------------------
 extern int32_t CurrentInstrument;
@@ -71,8 +74,9 @@ extern int16_t ToolStep;       // step of the running multi-click operation
 extern int16_t MeasureSystem;  // 1 feet and inches, 2 metric
 extern int16_t UnitsPerFoot;   // world units per foot (12); defined with shell/texthelpers
 // LanguageOffset (0 English, 5000 French, 10000 Portuguese, 15000 Spanish,
-// 20000 German) is declared with the resource string table.
-extern int16_t ViewerMode;  // -1 started in viewer mode
+// 20000 German) is declared with the resource string table (platform/strings),
+// ViewerMode (-1 started in viewer mode) with the start-up values
+// (shell/startup.h).
 
 // ---- Current choices of the drawing tools for new items --------------------
 // Line style window.

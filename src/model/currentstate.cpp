@@ -1,4 +1,4 @@
-#include "model/plot_state.h"
+#include "model/currentstate.h"
 
 #include <limits>
 
@@ -9,6 +9,7 @@ int16_t CurrentLayer = 0;
 int16_t CurrentSymbolLayer = 0;
 int16_t SimplifiedViewMode = 0;
 std::string DrawingCount;
+int16_t DesignModified = 0;
 
 int32_t CurrentInstrument = 0;
 int32_t CurrentLightingPosition = 0;
@@ -40,8 +41,8 @@ int16_t ToolStep = 0;
 
 int16_t MeasureSystem = 1;
 // UnitsPerFoot is defined with the feet-and-inches helpers (shell/texthelpers).
-// LanguageOffset is defined with the resource string table.
-int16_t ViewerMode = 0;
+// LanguageOffset is defined with the resource string table, ViewerMode with
+// the start-up values.
 
 int16_t NewLineWidth = 1;
 int16_t NewLineStyle = 0;
@@ -74,6 +75,7 @@ void ResetCurrentState() {
     CurrentSymbolLayer = 0;
     SimplifiedViewMode = 0;
     DrawingCount.clear();
+    DesignModified = 0;
 
     CurrentInstrument = 0;
     CurrentLightingPosition = 0;
@@ -105,7 +107,6 @@ void ResetCurrentState() {
 
     MeasureSystem = 1;
     UnitsPerFoot = 12;
-    ViewerMode = 0;
 
     NewLineWidth = 1;
     NewLineStyle = 0;
