@@ -47,9 +47,23 @@ class ByteArena {
     size_t size() const { return used_; }
     // Throws std::bad_alloc.
     void Append(std::string_view s) {
-        if (used_ + s.size() > block_.size()) block_.Grow(used_ + s.size());
-        if (!s.empty()) std::memcpy(block_.data() + used_, s.data(), s.size());
-        used_ += s.size();
+        // 16 bytes of slack let short runs be copied in two overlapping words.
+        if (used_ + s.size() + 16 > block_.size()) block_.Grow(used_ + s.size() + 16);
+        char* d = block_.data() + used_;
+        const char* p = s.data();
+        const size_t n = s.size();
+        if (n > 16) {
+            std::memcpy(d, p, n);
+        } else if (n >= 8) {
+            uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+            std::memcpy(d, &a, 8);
+            std::memcpy(d + n - 8, &b, 8);
+        } else {
+            for (size_t i = 0; i < n; ++i) d[i] = p[i];
+        }
+        used_ += n;
     }
     void Clear() {
         block_.Free();

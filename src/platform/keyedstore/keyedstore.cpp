@@ -478,7 +478,7 @@ bool Store::Impl::Save() {
         const Entry& e = entries[grouped ? n : order[n]];
         if (e.section != current) {
             current = e.section;
-            const std::string& name = table.SectionName(current);
+            const std::string_view name = table.SectionName(current);
             if (!(p = room(detail::EscapedBound(name.size()) + 4))) return failWith(errno);
             if (n > 0) *p++ = '\n';
             *p++ = '[';

@@ -92,18 +92,30 @@ struct Entry {
     uint32_t textLen;
 };
 
-// Entries in blocks that never move, so the table grows without copying.
-class EntryList {
-  public:
-    static constexpr size_t kShift = 16;
-    static constexpr size_t kBlock = size_t{1} << kShift;
+// A section: its name (in the pool) and the index of its keys.
+struct Section {
+    const char* name;
+    uint32_t nameLen;
+    uint32_t count;     // keys
+    uint32_t* slots;    // entry index + 1; 0 is empty
+    uint32_t capacity;  // a power of two, or 0
+    uint32_t hash;      // of the name, low bits
+    std::string_view Name() const { return {name, nameLen}; }
+};
 
-    Entry& operator[](size_t i) { return blocks_[i >> kShift][i & (kBlock - 1)]; }
-    const Entry& operator[](size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+// Items in blocks from a pool that never move, so a list grows without
+// copying (a million entries or twenty thousand sections alike).
+template <class T, size_t Shift>
+class BlockList {
+  public:
+    static constexpr size_t kBlock = size_t{1} << Shift;
+
+    T& operator[](size_t i) { return blocks_[i >> Shift][i & (kBlock - 1)]; }
+    const T& operator[](size_t i) const { return blocks_[i >> Shift][i & (kBlock - 1)]; }
     size_t size() const { return size_; }
-    Entry& Append(Pool& pool) {
-        if ((size_ & (kBlock - 1)) == 0 && (size_ >> kShift) == blocks_.size())
-            blocks_.push_back(static_cast<Entry*>(pool.Take(sizeof(Entry) * kBlock)));
+    T& Append(Pool& pool) {
+        if ((size_ & (kBlock - 1)) == 0 && (size_ >> Shift) == blocks_.size())
+            blocks_.push_back(static_cast<T*>(pool.Take(sizeof(T) * kBlock)));
         return (*this)[size_++];
     }
     void Clear() {
@@ -112,9 +124,10 @@ class EntryList {
     }
 
   private:
-    std::vector<Entry*> blocks_;
+    std::vector<T*> blocks_;
     size_t size_ = 0;
 };
+using EntryList = BlockList<Entry, 16>;
 
 class Table {
   public:
@@ -124,19 +137,20 @@ class Table {
 
     void Clear() {
         entries_.Clear();
+        sections_.Clear();
         pool_.Clear();
-        sections_.clear();
-        sections_.shrink_to_fit();
         sectionSlots_.clear();
         sectionSlots_.shrink_to_fit();
         lastSectionId_ = kNoSection;
+        insertSection_ = kNoSection;
+        recentCount_ = 0;
         hint_ = 0;
     }
 
     // The id of a section name; with create, adds it when new. kNoSection when
     // missing and not created.
     uint32_t SectionId(std::string_view name, bool create) {
-        if (lastSectionId_ != kNoSection && SameText(name, sections_[lastSectionId_].name))
+        if (lastSectionId_ != kNoSection && SameText(name, sections_[lastSectionId_].Name()))
             return lastSectionId_;
         if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
         const uint64_t h = HashBytes(name.data(), name.size(), 0);
@@ -145,13 +159,14 @@ class Table {
         for (;; i = (i + 1) & mask) {
             const uint32_t slot = sectionSlots_[i];
             if (slot == 0) break;
-            if (SameText(name, sections_[slot - 1].name)) return lastSectionId_ = slot - 1;
+            if (SameText(name, sections_[slot - 1].Name())) return lastSectionId_ = slot - 1;
         }
         if (!create) return kNoSection;
         const auto id = static_cast<uint32_t>(sections_.size());
-        Section& s = sections_.emplace_back();
-        s.name.assign(name);
-        s.hash = h;
+        char* copy = static_cast<char*>(pool_.Take(name.size()));
+        if (!name.empty()) std::memcpy(copy, name.data(), name.size());
+        sections_.Append(pool_) = Section{
+            copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, static_cast<uint32_t>(h)};
         sectionSlots_[i] = id + 1;
         return lastSectionId_ = id;
     }
@@ -162,7 +177,7 @@ class Table {
         // after the last one found before hashing.
         if (hint_ < entries_.size()) {
             const Entry& e = entries_[hint_];
-            if (KeyIs(base, e, key) && SameText(section, sections_[e.section].name)) {
+            if (KeyIs(base, e, key) && SameText(section, sections_[e.section].Name())) {
                 ++hint_;
                 return &e;
             }
@@ -186,6 +201,12 @@ class Table {
     // Finds the entry of section and key or appends a new one (its keyOff and
     // keyLen still to be set by the caller). inserted tells which.
     Entry& FindOrAdd(const char* base, uint32_t section, std::string_view key, bool& inserted) {
+        if (section != insertSection_) {
+            // Sections of one file tend to be alike: size the next index by
+            // the section just finished.
+            if (insertSection_ != kNoSection) recentCount_ = sections_[insertSection_].count;
+            insertSection_ = section;
+        }
         Section& s = sections_[section];
         if ((s.count + 1) * 2 > s.capacity) Grow(base, s);
         const size_t mask = s.capacity - 1;
@@ -209,20 +230,12 @@ class Table {
 
     const EntryList& Entries() const { return entries_; }
     size_t SectionCount() const { return sections_.size(); }
-    const std::string& SectionName(uint32_t id) const { return sections_[id].name; }
+    std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
     size_t Size() const { return entries_.size(); }
     // Starts look-ups from the first entry again.
     void ResetHint() { hint_ = 0; }
 
   private:
-    struct Section {
-        std::string name;
-        uint64_t hash = 0;
-        uint32_t* slots = nullptr;  // entry index + 1; 0 is empty
-        uint32_t capacity = 0;      // a power of two
-        uint32_t count = 0;
-    };
-
     static bool KeyIs(const char* base, const Entry& e, std::string_view key) {
         return e.keyLen == key.size() && SameBytes(base + e.keyOff, key.data(), key.size());
     }
@@ -241,7 +254,9 @@ class Table {
     void Grow(const char* base, Section& s) {
         const uint32_t* old = s.slots;
         const uint32_t oldCapacity = s.capacity;
-        s.capacity = oldCapacity == 0 ? 16 : oldCapacity * 2;
+        uint32_t fresh = 16;
+        while (fresh < 256 && fresh < recentCount_ * 2 + 2) fresh *= 2;
+        s.capacity = oldCapacity == 0 ? fresh : oldCapacity * 2;
         s.slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * s.capacity));
         std::memset(s.slots, 0, sizeof(uint32_t) * s.capacity);
         const size_t mask = s.capacity - 1;
@@ -257,9 +272,11 @@ class Table {
 
     Pool pool_;  // entry blocks and the sections' key indexes
     EntryList entries_;
-    std::vector<Section> sections_;
+    BlockList<Section, 12> sections_;
     std::vector<uint32_t> sectionSlots_;  // section id + 1; 0 is empty
     uint32_t lastSectionId_ = kNoSection;
+    uint32_t insertSection_ = kNoSection;  // the section of the last FindOrAdd
+    uint32_t recentCount_ = 0;             // keys of the section before it
     size_t hint_ = 0;
 };
 
