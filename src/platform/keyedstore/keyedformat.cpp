@@ -80,7 +80,7 @@ char* AppendEscaped(char* out, std::string_view s, EscapeKind kind) {
     while (p < end) {
         const unsigned char* run = p;
         while (p < end && !special[*p]) ++p;
-        std::memcpy(out, run, static_cast<size_t>(p - run));
+        CopyBytes(out, reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
         out += p - run;
         if (p == end) break;
         const unsigned char c = *p;

@@ -39,6 +39,27 @@ class Block {
     size_t n_ = 0;
 };
 
+// Copies n bytes; short runs (names, numbers, most texts) without a call.
+inline void CopyBytes(char* d, const char* s, size_t n) {
+    if (n > 16) {
+        std::memcpy(d, s, n);
+    } else if (n >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(d, &a, 8);
+        std::memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(d, &a, 4);
+        std::memcpy(d + n - 4, &b, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) d[i] = s[i];
+    }
+}
+
 // Bytes appended one run after another (keys and texts of a file being
 // written); grows in place where the system can.
 class ByteArena {
@@ -47,23 +68,9 @@ class ByteArena {
     size_t size() const { return used_; }
     // Throws std::bad_alloc.
     void Append(std::string_view s) {
-        // 16 bytes of slack let short runs be copied in two overlapping words.
-        if (used_ + s.size() + 16 > block_.size()) block_.Grow(used_ + s.size() + 16);
-        char* d = block_.data() + used_;
-        const char* p = s.data();
-        const size_t n = s.size();
-        if (n > 16) {
-            std::memcpy(d, p, n);
-        } else if (n >= 8) {
-            uint64_t a, b;
-            std::memcpy(&a, p, 8);
-            std::memcpy(&b, p + n - 8, 8);
-            std::memcpy(d, &a, 8);
-            std::memcpy(d + n - 8, &b, 8);
-        } else {
-            for (size_t i = 0; i < n; ++i) d[i] = p[i];
-        }
-        used_ += n;
+        if (used_ + s.size() > block_.size()) block_.Grow(used_ + s.size());
+        CopyBytes(block_.data() + used_, s.data(), s.size());
+        used_ += s.size();
     }
     void Clear() {
         block_.Free();
