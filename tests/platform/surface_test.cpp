@@ -2,10 +2,9 @@
 // mapping, property checks, what each method draws and where it leaves the current point,
 // text measuring and printing, pictures, and the device-context facade.
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,14 +31,14 @@ int ErrorNumber(const std::function<void()>& action) {
 
 // A 200 x 100 pixel surface showing world x 0..20 and y 0..10 (10 pixels a unit).
 class SurfaceTest : public ::testing::Test {
-protected:
+  protected:
     RecordingSurface surface{200, 100};
     void SetUp() override { surface.Scale(0, 0, 20, 10); }
     const SurfaceRecord& Last() const { return surface.Records().back(); }
 };
 
 class TempDir {
-public:
+  public:
     TempDir() {
         path_ = fs::temp_directory_path() /
                 ("surface_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
@@ -55,7 +54,7 @@ public:
     }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
     static inline int counter_ = 0;
 };
@@ -66,8 +65,8 @@ TEST(SurfaceWindow, WorldMapsLinearlyIncludingMirroredWindows) {
     struct Case {
         const char* name;
         float left, top, width, height;
-        float x, y;       // world point
-        double px, py;    // expected client pixel coordinates
+        float x, y;     // world point
+        double px, py;  // expected client pixel coordinates
     };
     // Client area 200 x 100 pixels.
     const Case cases[] = {
@@ -360,8 +359,8 @@ TEST_F(SurfaceTest, PrintUsesAFontSelectedIntoTheDeviceContextUntilItIsPutBack) 
     DeviceContext& dc = surface.hDC();
     surface.SetFontName("Arial");
     surface.SetFontSize(12);
-    const auto font = dc.CreateFont(-20, 0, 2700, 0, DeviceContext::FW_BOLD, 1, 0, 0, 0, 6, 0, 2,
-                                    0, "Times New Roman");
+    const auto font = dc.CreateFont(-20, 0, 2700, 0, DeviceContext::FW_BOLD, 1, 0, 0, 0, 6, 0, 2, 0,
+                                    "Times New Roman");
     ASSERT_NE(font, 0);
     const auto previous = dc.SelectObject(font);
     ASSERT_NE(previous, 0);
@@ -399,11 +398,10 @@ TEST_F(SurfaceTest, FontTransparentIsTheDeviceContextsBackgroundMode) {
 TEST(SurfacePicture, LoadPictureReadsTheSizeOrRefusesTheFile) {
     TempDir dir;
     // 3 x 2 PNG header, 5 x 7 GIF, 4 x 6 BMP (bottom-up), 9 x 8 JPEG frame after an APP0.
-    const std::string png = dir.Write(
-        "a.png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                  0, 0, 0, 3, 0, 0, 0, 2, 8, 2, 0, 0, 0});
-    const std::string gif =
-        dir.Write("b.gif", {'G', 'I', 'F', '8', '9', 'a', 5, 0, 7, 0, 0, 0, 0});
+    const std::string png =
+        dir.Write("a.png", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D',
+                            'R',  0,   0,   0,   3,    0,    0,    0,    2, 8, 2, 0,  0,   0});
+    const std::string gif = dir.Write("b.gif", {'G', 'I', 'F', '8', '9', 'a', 5, 0, 7, 0, 0, 0, 0});
     std::vector<unsigned char> bmp(54, 0);
     bmp[0] = 'B';
     bmp[1] = 'M';

@@ -212,8 +212,7 @@ std::string QPainterSurface::DefaultFontName() {
     return families.isEmpty() ? std::string() : families.front().toStdString();
 }
 
-bool QPainterSurface::FindInstalledFont(const std::string& name,
-                                        std::string& installedName) const {
+bool QPainterSurface::FindInstalledFont(const std::string& name, std::string& installedName) const {
     const QString wanted = QString::fromStdString(name);
     for (const QString& family : InstalledFamilies()) {
         if (family.compare(wanted, Qt::CaseInsensitive) == 0) {
@@ -403,8 +402,8 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
     double ay = WorldToPixelY(y1);
     double bx = WorldToPixelX(x2);
     double by = WorldToPixelY(y2);
-    const QRectF reach = QRectF(DeviceRect()).adjusted(-kLineMargin, -kLineMargin, kLineMargin,
-                                                       kLineMargin);
+    const QRectF reach =
+        QRectF(DeviceRect()).adjusted(-kLineMargin, -kLineMargin, kLineMargin, kLineMargin);
     if (!ClipSegment(ax, ay, bx, by, reach)) return;
     const QPoint a(RoundPixel(ax), RoundPixel(ay));
     const QPoint b(RoundPixel(bx), RoundPixel(by));
@@ -422,8 +421,8 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
     });
 }
 
-void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t style,
-                                  uint32_t colour, const QRect& bounds, bool layered) {
+void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour,
+                                  const QRect& bounds, bool layered) {
     QPolygon on;
     QPolygon off;
     for (size_t i = 0; i + 1 < points.size(); ++i)
@@ -567,8 +566,8 @@ void QPainterSurface::PaintWorldText(float x, float y, const std::string& line,
               !FontTransparent());
 }
 
-void QPainterSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y,
-                                        float width, float height) {
+void QPainterSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                                        float height) {
     const auto* qtPicture = dynamic_cast<const QtSurfaceImage*>(&picture);
     if (qtPicture == nullptr || qtPicture->Image().isNull()) return;
     const int ax = RoundPixel(WorldToPixelX(x));
@@ -636,8 +635,7 @@ void QPainterSurface::PaintPolygon(std::span<const GdiPoint> points, int32_t fil
     });
 }
 
-void QPainterSurface::PaintEllipse(const GdiRect& box, const PenSpec& pen,
-                                   const BrushSpec& brush) {
+void QPainterSurface::PaintEllipse(const GdiRect& box, const PenSpec& pen, const BrushSpec& brush) {
     const QPen qpen = MakePen(pen);
     const QBrush qbrush = MakeBrush(brush);
     if (qpen.style() == Qt::NoPen && qbrush.style() == Qt::NoBrush) return;
@@ -769,7 +767,9 @@ QImageSurface::QImageSurface(int32_t widthPixels, int32_t heightPixels, float tw
     if (!image_.isNull()) image_.fill(ToQColor(BackColor()));
 }
 
-QImageSurface::~QImageSurface() { EndPainting(); }
+QImageSurface::~QImageSurface() {
+    EndPainting();
+}
 
 const QImage& QImageSurface::Image() {
     EndPainting();

@@ -21,18 +21,18 @@
 
 // A picture loaded by a Qt surface.
 class QtSurfaceImage : public SurfaceImage {
-public:
+  public:
     explicit QtSurfaceImage(QImage image) : image_(std::move(image)) {}
     int32_t WidthPixels() const override { return image_.width(); }
     int32_t HeightPixels() const override { return image_.height(); }
     const QImage& Image() const { return image_; }
 
-private:
+  private:
     QImage image_;
 };
 
 class QPainterSurface : public Surface {
-public:
+  public:
     ~QPainterSurface() override;
 
     // Finishes the painter, so that the device holds everything drawn so far.
@@ -42,7 +42,7 @@ public:
     static QColor ToQColor(uint32_t colour);
     static uint32_t FromQRgb(QRgb rgb);
 
-protected:
+  protected:
     QPainterSurface(int32_t widthPixels, int32_t heightPixels, float twipsPerPixelX,
                     float twipsPerPixelY);
 
@@ -86,7 +86,7 @@ protected:
     // The first installed font of the preferred names, or the toolkit's general font.
     static std::string DefaultFontName();
 
-private:
+  private:
     enum class Mode { Pen, Copy };
     using PaintFn = std::function<void(QPainter&)>;
     // Draws one figure. `bounds` holds it in device pixels; `fills` says that it has a fill or
@@ -108,7 +108,7 @@ private:
 };
 
 class QImageSurface : public QPainterSurface {
-public:
+  public:
     QImageSurface(int32_t widthPixels, int32_t heightPixels, float twipsPerPixelX = 15,
                   float twipsPerPixelY = 15);
     ~QImageSurface() override;
@@ -128,7 +128,7 @@ public:
         sizeRequest_ = std::move(handler);
     }
 
-protected:
+  protected:
     QPaintDevice* PaintDevice() override { return &image_; }
     QImage* RasterImage() override { return &image_; }
     void PaintingStarted() override;
@@ -136,7 +136,7 @@ protected:
     void RequestOuterSize(int32_t widthPixels, int32_t heightPixels) override;
     void MousePointerChanged() override;
 
-private:
+  private:
     QImage image_;
     std::function<void()> changed_;
     std::function<void(int16_t)> pointerChanged_;

@@ -26,14 +26,11 @@ int32_t DeviceContext::RegionKind(const RegionSpec& region) {
     return COMPLEXREGION;
 }
 
-DeviceContext::Handle DeviceContext::CreateFont(int32_t height, int32_t /*width*/,
-                                                int32_t escapement, int32_t /*orientation*/,
-                                                int32_t weight, int32_t italic, int32_t underline,
-                                                int32_t strikeOut, int32_t /*charSet*/,
-                                                int32_t /*outputPrecision*/,
-                                                int32_t /*clipPrecision*/, int32_t /*quality*/,
-                                                int32_t /*pitchAndFamily*/,
-                                                const std::string& face) {
+DeviceContext::Handle DeviceContext::CreateFont(
+    int32_t height, int32_t /*width*/, int32_t escapement, int32_t /*orientation*/, int32_t weight,
+    int32_t italic, int32_t underline, int32_t strikeOut, int32_t /*charSet*/,
+    int32_t /*outputPrecision*/, int32_t /*clipPrecision*/, int32_t /*quality*/,
+    int32_t /*pitchAndFamily*/, const std::string& face) {
     FontSpec font;
     const FontSpec owner = DefaultFont();
     if (height < 0) {
@@ -153,7 +150,9 @@ int32_t DeviceContext::FillRgn(Handle region, Handle brush) {
     return 1;
 }
 
-uint32_t DeviceContext::SetTextAlign(uint32_t align) { return std::exchange(textAlign_, align); }
+uint32_t DeviceContext::SetTextAlign(uint32_t align) {
+    return std::exchange(textAlign_, align);
+}
 
 uint32_t DeviceContext::SetTextColor(uint32_t colour) {
     return std::exchange(textColour_, colour);
@@ -166,8 +165,7 @@ int32_t DeviceContext::SetBkMode(int32_t mode) {
 
 int32_t DeviceContext::TextOut(int32_t x, int32_t y, const std::string& text) {
     if (!text.empty())
-        PaintText(GdiPoint{x, y}, text, CurrentFont(), textAlign_, textColour_,
-                  bkMode_ == OPAQUE);
+        PaintText(GdiPoint{x, y}, text, CurrentFont(), textAlign_, textColour_, bkMode_ == OPAQUE);
     return 1;
 }
 
@@ -214,8 +212,8 @@ int32_t DeviceContext::Ellipse(int32_t left, int32_t top, int32_t right, int32_t
     return 1;
 }
 
-int32_t DeviceContext::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                           int32_t xStart, int32_t yStart, int32_t xEnd, int32_t yEnd) {
+int32_t DeviceContext::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart,
+                           int32_t yStart, int32_t xEnd, int32_t yEnd) {
     const GdiRect box{std::min(left, right), std::min(top, bottom), std::max(left, right),
                       std::max(top, bottom)};
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return 1;

@@ -86,7 +86,7 @@ struct RegionSpec {
 };
 
 class DeviceContext {
-public:
+  public:
     using Handle = int32_t;
 
     static constexpr uint32_t TA_NOUPDATECP = 0;
@@ -181,7 +181,7 @@ public:
     int32_t SelectClipRgn(Handle region);
     int32_t FillRgn(Handle region, Handle brush);
 
-    uint32_t SetTextAlign(uint32_t align);  // returns the previous alignment
+    uint32_t SetTextAlign(uint32_t align);   // returns the previous alignment
     uint32_t SetTextColor(uint32_t colour);  // returns the previous colour
     int32_t SetBkMode(int32_t mode);         // returns the previous mode, 0 for a bad mode
     int32_t TextOut(int32_t x, int32_t y, const std::string& text);
@@ -214,7 +214,7 @@ public:
     // True while a font made with CreateFont is selected.
     bool HasSelectedFont() const { return font_ != kStockFont; }
 
-protected:
+  protected:
     // What the owner draws with while none of its own objects is selected.
     virtual PenSpec DefaultPen() const = 0;
     virtual BrushSpec DefaultBrush() const = 0;
@@ -226,8 +226,7 @@ protected:
     virtual void PaintPolygon(std::span<const GdiPoint> points, int32_t fillMode,
                               const PenSpec& pen, const BrushSpec& brush) = 0;
     virtual void PaintEllipse(const GdiRect& box, const PenSpec& pen, const BrushSpec& brush) = 0;
-    virtual void PaintArc(const GdiRect& box, GdiPoint start, GdiPoint end,
-                          const PenSpec& pen) = 0;
+    virtual void PaintArc(const GdiRect& box, GdiPoint start, GdiPoint end, const PenSpec& pen) = 0;
     virtual void PaintRegion(const RegionSpec& region, const BrushSpec& brush) = 0;
     // Text whose alignment point, by the TA_ flags, lies at `at`; turned by the font's
     // escapement about that point. Opaque: the text cell is filled in the background colour.
@@ -241,7 +240,7 @@ protected:
     static constexpr Handle kStockBrush = 2;
     static constexpr Handle kStockFont = 3;
 
-private:
+  private:
     using Object = std::variant<FontSpec, PenSpec, BrushSpec, RegionSpec>;
     Handle Add(Object object);
     const Object* Find(Handle handle) const;

@@ -16,9 +16,8 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 }
 
 int32_t CountCharacters(const std::string& text) {
-    return static_cast<int32_t>(std::count_if(text.begin(), text.end(), [](unsigned char c) {
-        return (c & 0xC0) != 0x80;
-    }));
+    return static_cast<int32_t>(std::count_if(text.begin(), text.end(),
+                                              [](unsigned char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // Line height and character width of the fixed metric, in pixels.
@@ -30,11 +29,15 @@ int32_t CharWidth(const FontSpec& font) {
     return std::max<int32_t>(1, static_cast<int32_t>(std::lround(font.height / 2)));
 }
 
-uint32_t Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+uint32_t Le16(const unsigned char* p) {
+    return p[0] | (p[1] << 8);
+}
 uint32_t Le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
-uint32_t Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
+uint32_t Be16(const unsigned char* p) {
+    return (p[0] << 8) | p[1];
+}
 uint32_t Be32(const unsigned char* p) {
     return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
@@ -53,8 +56,8 @@ bool ReadJpegSize(const std::vector<unsigned char>& d, int32_t& width, int32_t& 
             continue;
         }
         const size_t length = Be16(&d[i + 2]);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                           marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (i + 9 > d.size()) return false;
             height = static_cast<int32_t>(Be16(&d[i + 5]));
@@ -136,7 +139,9 @@ SurfaceRecord& RecordingSurface::Add(SurfaceOp op) {
     return record;
 }
 
-void RecordingSurface::PaintCls() { Add(SurfaceOp::Cls); }
+void RecordingSurface::PaintCls() {
+    Add(SurfaceOp::Cls);
+}
 
 void RecordingSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) {
     SurfaceRecord& r = Add(SurfaceOp::Line);
@@ -183,8 +188,8 @@ void RecordingSurface::PaintWorldText(float x, float y, const std::string& line,
     r.opaque = !FontTransparent();
 }
 
-void RecordingSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y,
-                                         float width, float height) {
+void RecordingSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                                         float height) {
     SurfaceRecord& r = Add(SurfaceOp::Picture);
     r.x1 = x;
     r.y1 = y;

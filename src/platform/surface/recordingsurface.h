@@ -16,13 +16,13 @@
 
 enum class SurfaceOp {
     Cls,
-    Line,       // (x1, y1)-(x2, y2)
-    Box,        // Line ... B: corners (x1, y1), (x2, y2)
-    FilledBox,  // Line ... BF
-    Circle,     // circle
-    Dot,        // PSet at (x1, y1)
-    Text,       // one printed line at (x1, y1), font
-    Picture,    // PaintPicture: corner (x1, y1), width x2, height y2, text = the picture's file
+    Line,           // (x1, y1)-(x2, y2)
+    Box,            // Line ... B: corners (x1, y1), (x2, y2)
+    FilledBox,      // Line ... BF
+    Circle,         // circle
+    Dot,            // PSet at (x1, y1)
+    Text,           // one printed line at (x1, y1), font
+    Picture,        // PaintPicture: corner (x1, y1), width x2, height y2, text = the picture's file
     DeviceLines,    // LineTo/Polyline: points (closed false)
     DevicePolygon,  // Polygon: points, fillMode, pen, brush
     DeviceEllipse,  // Ellipse: box, pen, brush
@@ -58,14 +58,14 @@ struct SurfaceRecord {
 // A picture as the recording surface loads it: its file and its size read from the file's
 // header (BMP, GIF, PNG and JPEG).
 class RecordedPicture : public SurfaceImage {
-public:
+  public:
     RecordedPicture(std::string path, int32_t width, int32_t height)
         : path_(std::move(path)), width_(width), height_(height) {}
     int32_t WidthPixels() const override { return width_; }
     int32_t HeightPixels() const override { return height_; }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
     int32_t width_;
     int32_t height_;
@@ -76,7 +76,7 @@ private:
 bool ReadPictureSize(const std::string& path, int32_t& width, int32_t& height);
 
 class RecordingSurface : public Surface {
-public:
+  public:
     // "Arial", "Times New Roman", "Courier New", "MS Sans Serif", "DejaVu Sans".
     static std::vector<std::string> DefaultFonts();
 
@@ -87,7 +87,7 @@ public:
     const std::vector<SurfaceRecord>& Records() const { return records_; }
     void ClearRecords() { records_.clear(); }
 
-protected:
+  protected:
     void ResizeBuffer(int32_t, int32_t) override {}
     bool FindInstalledFont(const std::string& name, std::string& installedName) const override;
 
@@ -115,7 +115,7 @@ protected:
     GdiSize MeasureText(const FontSpec& font, const std::string& text) override;
     GdiTextMetrics MeasureFont(const FontSpec& font) override;
 
-private:
+  private:
     SurfaceRecord& Add(SurfaceOp op);
 
     std::vector<std::string> fonts_;

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
+    return r | (g << 8) | (b << 16);
+}
 
 // The system colours, index by index, as a current desktop shows them.
 constexpr uint32_t kSystemColours[] = {
@@ -76,20 +78,17 @@ float Surface::Width() const {
 }
 
 float Surface::Height() const {
-    return static_cast<float>((clientHeight_ + 2 * border_) *
-                              static_cast<double>(twipsPerPixelY_));
+    return static_cast<float>((clientHeight_ + 2 * border_) * static_cast<double>(twipsPerPixelY_));
 }
 
 void Surface::SetWidth(float twips) {
     if (!(twips >= 0) || !std::isfinite(twips)) throw VbError::InvalidPropertyValue();
-    RequestOuterSize(ClampToInt(std::round(twips / twipsPerPixelX_)),
-                     clientHeight_ + 2 * border_);
+    RequestOuterSize(ClampToInt(std::round(twips / twipsPerPixelX_)), clientHeight_ + 2 * border_);
 }
 
 void Surface::SetHeight(float twips) {
     if (!(twips >= 0) || !std::isfinite(twips)) throw VbError::InvalidPropertyValue();
-    RequestOuterSize(clientWidth_ + 2 * border_,
-                     ClampToInt(std::round(twips / twipsPerPixelY_)));
+    RequestOuterSize(clientWidth_ + 2 * border_, ClampToInt(std::round(twips / twipsPerPixelY_)));
 }
 
 void Surface::RequestOuterSize(int32_t widthPixels, int32_t heightPixels) {
@@ -106,7 +105,9 @@ void Surface::Resize(int32_t widthPixels, int32_t heightPixels) {
     if (scaleMode_ != vbUser) ApplyScaleMode();
 }
 
-void Surface::SetBorderPixels(int32_t pixels) { border_ = std::max(pixels, 0); }
+void Surface::SetBorderPixels(int32_t pixels) {
+    border_ = std::max(pixels, 0);
+}
 
 void Surface::SetTwipsPerPixel(float x, float y) {
     if (!(x > 0) || !(y > 0)) throw VbError::InvalidPropertyValue();
@@ -208,9 +209,13 @@ double Surface::PixelsPerUnitY() const {
     return scaleHeight_ == 0 ? 0.0 : clientHeight_ / static_cast<double>(scaleHeight_);
 }
 
-double Surface::WorldToPixelX(double x) const { return (x - scaleLeft_) * PixelsPerUnitX(); }
+double Surface::WorldToPixelX(double x) const {
+    return (x - scaleLeft_) * PixelsPerUnitX();
+}
 
-double Surface::WorldToPixelY(double y) const { return (y - scaleTop_) * PixelsPerUnitY(); }
+double Surface::WorldToPixelY(double y) const {
+    return (y - scaleTop_) * PixelsPerUnitY();
+}
 
 double Surface::PixelToWorldX(double px) const {
     return clientWidth_ == 0 ? scaleLeft_
@@ -218,9 +223,8 @@ double Surface::PixelToWorldX(double px) const {
 }
 
 double Surface::PixelToWorldY(double py) const {
-    return clientHeight_ == 0
-               ? scaleTop_
-               : scaleTop_ + py * static_cast<double>(scaleHeight_) / clientHeight_;
+    return clientHeight_ == 0 ? scaleTop_
+                              : scaleTop_ + py * static_cast<double>(scaleHeight_) / clientHeight_;
 }
 
 GdiPoint Surface::WorldToDevice(double x, double y) const {
@@ -326,7 +330,9 @@ FontSpec Surface::SurfaceFont() const {
     return font;
 }
 
-PenSpec Surface::DefaultPen() const { return PenSpec{drawStyle_, drawWidth_, foreColor_}; }
+PenSpec Surface::DefaultPen() const {
+    return PenSpec{drawStyle_, drawWidth_, foreColor_};
+}
 
 BrushSpec Surface::DefaultBrush() const {
     if (fillStyle_ == vbFSSolid) return BrushSpec{BS_SOLID, 0, fillColor_};
@@ -347,7 +353,8 @@ int32_t Surface::GetDeviceCaps(int32_t index) {
         case LOGPIXELSY:
             return static_cast<int32_t>(std::lround(1440.0 / twipsPerPixelY_));
         case HORZSIZE:
-            return static_cast<int32_t>(std::lround(clientWidth_ * twipsPerPixelX_ / 1440.0 * 25.4));
+            return static_cast<int32_t>(
+                std::lround(clientWidth_ * twipsPerPixelX_ / 1440.0 * 25.4));
         case VERTSIZE:
             return static_cast<int32_t>(
                 std::lround(clientHeight_ * twipsPerPixelY_ / 1440.0 * 25.4));
@@ -479,8 +486,7 @@ std::shared_ptr<SurfaceImage> Surface::LoadPicture(const std::string& path) {
     std::error_code error;
     const std::filesystem::path file(path);
     if (path.empty() || !std::filesystem::exists(file, error)) throw VbError::FileNotFound();
-    if (std::filesystem::is_directory(file, error))
-        throw VbError(75, "Path/File access error");
+    if (std::filesystem::is_directory(file, error)) throw VbError(75, "Path/File access error");
     auto picture = ReadPicture(path);
     if (!picture) throw VbError(481, "Invalid picture");
     return picture;
@@ -492,7 +498,8 @@ void Surface::PaintPicture(const SurfaceImage& picture, float x, float y,
     CheckFinite(y);
     const double ppuX = PixelsPerUnitX();
     const double ppuY = PixelsPerUnitY();
-    const float w = width ? *width : (ppuX == 0 ? 0.0f : static_cast<float>(picture.WidthPixels() / ppuX));
+    const float w =
+        width ? *width : (ppuX == 0 ? 0.0f : static_cast<float>(picture.WidthPixels() / ppuX));
     const float h =
         height ? *height : (ppuY == 0 ? 0.0f : static_cast<float>(picture.HeightPixels() / ppuY));
     CheckFinite(w);

@@ -24,7 +24,7 @@
 
 // A loaded picture, as LoadPicture gives it.
 class SurfaceImage {
-public:
+  public:
     virtual ~SurfaceImage() = default;
     virtual int32_t WidthPixels() const = 0;
     virtual int32_t HeightPixels() const = 0;
@@ -73,7 +73,7 @@ struct SurfaceState {
 };
 
 class Surface : protected DeviceContext {
-public:
+  public:
     // ScaleMode (and the units of ScaleX/ScaleY)
     static constexpr int16_t vbUser = 0;
     static constexpr int16_t vbTwips = 1;
@@ -298,7 +298,7 @@ public:
     // Colour value with red in the low byte for a colour as set (a system colour resolved).
     static uint32_t ResolveColour(uint32_t colour);
 
-protected:
+  protected:
     // --- what an implementation provides ---
     // Resizes the pixel store, keeping what was drawn at the top left and filling new space
     // with BackColor.
@@ -339,7 +339,7 @@ protected:
     FontSpec DefaultFont() const override { return SurfaceFont(); }
     int32_t GetDeviceCaps(int32_t index) override;
 
-private:
+  private:
     static void CheckFinite(double value);
     double UnitsPerPixel(int16_t mode, bool vertical) const;
     void ApplyScaleMode();

@@ -2,11 +2,13 @@
 // twice and combines each pixel of a figure once, copy-pen pixels take the colour asked for,
 // world windows (mirrored too) place figures and never mirror text, fonts are checked, pen
 // widths stay in pixels, pictures stretch and mirror, and the device-context facade draws.
+#include "platform/qt/qimage_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "platform/qt/qimage_surface.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ constexpr int kH = 160;
 std::unique_ptr<QImageSurface> MakeSurface(const QImage& background) {
     EnsureApplication();
     auto s = std::make_unique<QImageSurface>(background.width(), background.height());
-    s->Scale(0, 0, static_cast<float>(background.width()),
-             static_cast<float>(background.height()));
+    s->Scale(0, 0, static_cast<float>(background.width()), static_cast<float>(background.height()));
     s->SetBackColor(0xFFFFFF);
     s->PaintPicture(QtSurfaceImage(background), 0, 0);
     return s;
@@ -102,15 +102,18 @@ std::vector<Figure> Figures() {
     const float pi = std::numbers::pi_v<float>;
     return {
         {"thin line", [](QImageSurface& s) { s.Line(10, 10, 200, 130); }},
-        {"wide line", [](QImageSurface& s) {
+        {"wide line",
+         [](QImageSurface& s) {
              s.SetDrawWidth(5);
              s.Line(20, 140, 220, 30);
          }},
-        {"dotted line", [](QImageSurface& s) {
+        {"dotted line",
+         [](QImageSurface& s) {
              s.SetDrawStyle(Surface::vbDot);
              s.Line(5, 80, 235, 80);
          }},
-        {"chained lines", [](QImageSurface& s) {
+        {"chained lines",
+         [](QImageSurface& s) {
              s.SetCurrentX(20);
              s.SetCurrentY(20);
              s.LineTo(100, 25);
@@ -118,12 +121,14 @@ std::vector<Figure> Figures() {
              s.LineTo(20, 20);
          }},
         {"box", [](QImageSurface& s) { s.Line(30, 20, 180, 120, {}, LineBox::B); }},
-        {"hatched box", [](QImageSurface& s) {
+        {"hatched box",
+         [](QImageSurface& s) {
              s.SetFillStyle(Surface::vbDiagonalCross);
              s.SetFillColor(0x00FFFF);
              s.Line(30, 20, 180, 120, {}, LineBox::B);
          }},
-        {"filled box, wide outline", [](QImageSurface& s) {
+        {"filled box, wide outline",
+         [](QImageSurface& s) {
              s.SetFillStyle(Surface::vbFSSolid);
              s.SetFillColor(0x808000);
              s.SetDrawWidth(3);
@@ -131,33 +136,39 @@ std::vector<Figure> Figures() {
          }},
         {"BF box", [](QImageSurface& s) { s.Line(60, 40, 150, 90, 0x00FF00, LineBox::BF); }},
         {"circle", [](QImageSurface& s) { s.Circle(120, 80, 60); }},
-        {"filled circle", [](QImageSurface& s) {
+        {"filled circle",
+         [](QImageSurface& s) {
              s.SetFillStyle(Surface::vbFSSolid);
              s.SetFillColor(0xFF0000);
              s.Circle(120, 80, 50);
          }},
-        {"hatched ellipse", [](QImageSurface& s) {
+        {"hatched ellipse",
+         [](QImageSurface& s) {
              s.SetFillStyle(Surface::vbUpwardDiagonal);
              s.SetFillColor(0x0080FF);
              s.Circle(120, 80, 100, {}, {}, {}, 0.5f);
          }},
         {"arc", [=](QImageSurface& s) { s.Circle(120, 80, 60, {}, pi / 4, pi * 3 / 2); }},
-        {"filled pie", [=](QImageSurface& s) {
+        {"filled pie",
+         [=](QImageSurface& s) {
              s.SetFillStyle(Surface::vbFSSolid);
              s.SetFillColor(0x00FF80);
              s.Circle(120, 80, 60, {}, -pi / 3, -pi);
          }},
-        {"wide dot", [](QImageSurface& s) {
+        {"wide dot",
+         [](QImageSurface& s) {
              s.SetDrawWidth(7);
              s.PSet(50, 50);
          }},
-        {"text", [](QImageSurface& s) {
+        {"text",
+         [](QImageSurface& s) {
              s.SetFontSize(14);
              s.SetCurrentX(10);
              s.SetCurrentY(30);
              s.Print("Rubber band gjpq");
          }},
-        {"opaque underlined italic text", [](QImageSurface& s) {
+        {"opaque underlined italic text",
+         [](QImageSurface& s) {
              s.SetFontSize(16);
              s.SetFontItalic(true);
              s.SetFontUnderline(true);
@@ -166,10 +177,11 @@ std::vector<Figure> Figures() {
              s.SetCurrentY(60);
              s.Print("Wolfgang fjy");
          }},
-        {"turned text through a device font", [](QImageSurface& s) {
+        {"turned text through a device font",
+         [](QImageSurface& s) {
              DeviceContext& dc = s.hDC();
-             const auto font = dc.CreateFont(-18, 0, 3600 - 300, 0, 700, 0, 0, 0, 0, 6, 0, 2, 0,
-                                             s.FontName());
+             const auto font =
+                 dc.CreateFont(-18, 0, 3600 - 300, 0, 700, 0, 0, 0, 0, 6, 0, 2, 0, s.FontName());
              const auto old = dc.SelectObject(font);
              s.SetCurrentX(40);
              s.SetCurrentY(40);
@@ -177,7 +189,8 @@ std::vector<Figure> Figures() {
              dc.SelectObject(old);
              dc.DeleteObject(font);
          }},
-        {"device polyline", [](QImageSurface& s) {
+        {"device polyline",
+         [](QImageSurface& s) {
              DeviceContext& dc = s.hDC();
              const auto pen = dc.CreatePen(DeviceContext::PS_DASHDOT, 1, 0xFF00FF);
              const auto old = dc.SelectObject(pen);
@@ -186,27 +199,30 @@ std::vector<Figure> Figures() {
              dc.SelectObject(old);
              dc.DeleteObject(pen);
          }},
-        {"device hatched star", [](QImageSurface& s) {
+        {"device hatched star",
+         [](QImageSurface& s) {
              DeviceContext& dc = s.hDC();
              const auto pen = dc.CreatePen(DeviceContext::PS_SOLID, 2, 0xFF00FF);
              const auto brush = dc.CreateHatchBrush(DeviceContext::HS_CROSS, 0x00FF00);
              const auto oldPen = dc.SelectObject(pen);
              const auto oldBrush = dc.SelectObject(brush);
-             const std::vector<GdiPoint> star = {{120, 10}, {150, 140}, {20, 50}, {220, 50},
-                                                 {90, 140}};
+             const std::vector<GdiPoint> star = {
+                 {120, 10}, {150, 140}, {20, 50}, {220, 50}, {90, 140}};
              dc.Polygon(star);
              dc.SelectObject(oldBrush);
              dc.SelectObject(oldPen);
              dc.DeleteObject(pen);
              dc.DeleteObject(brush);
          }},
-        {"device filled ellipse", [](QImageSurface& s) {
+        {"device filled ellipse",
+         [](QImageSurface& s) {
              s.SetFillStyle(Surface::vbFSSolid);
              s.SetFillColor(0x404040);
              s.hDC().Ellipse(20, 20, 120, 90);
          }},
         {"device arc", [](QImageSurface& s) { s.hDC().Arc(100, 40, 220, 150, 220, 95, 100, 95); }},
-        {"device hatched region, opaque", [](QImageSurface& s) {
+        {"device hatched region, opaque",
+         [](QImageSurface& s) {
              DeviceContext& dc = s.hDC();
              const auto region = dc.CreateRectRgn(150, 10, 230, 60);
              const auto brush = dc.CreateHatchBrush(DeviceContext::HS_BDIAGONAL, 0xFFFFFF);
@@ -216,7 +232,8 @@ std::vector<Figure> Figures() {
              dc.DeleteObject(region);
              dc.DeleteObject(brush);
          }},
-        {"device opaque text", [](QImageSurface& s) {
+        {"device opaque text",
+         [](QImageSurface& s) {
              DeviceContext& dc = s.hDC();
              dc.SetTextAlign(DeviceContext::TA_BASELINE | DeviceContext::TA_CENTER);
              dc.SetTextColor(0x00FFFF);
@@ -224,7 +241,8 @@ std::vector<Figure> Figures() {
              dc.TextOut(120, 130, "Device text");
              dc.SetBkMode(mode);
          }},
-        {"device line chain", [](QImageSurface& s) {
+        {"device line chain",
+         [](QImageSurface& s) {
              DeviceContext& dc = s.hDC();
              dc.MoveToEx(30, 30, nullptr);
              for (int i = 1; i <= 40; ++i) dc.LineTo(30 + i * 4, 30 + (i % 2) * 50);
@@ -276,12 +294,9 @@ TEST(QImageSurfaceXor, OtherPenModesCombineAsTheirRasterOperations) {
         QRgb expected;  // on the line, pen red (0x0000FF) over 0x123456
     };
     const Case cases[] = {
-        {Surface::vbInvert, qRgb(0xED, 0xCB, 0xA9)},
-        {Surface::vbBlackness, qRgb(0, 0, 0)},
-        {Surface::vbWhiteness, qRgb(255, 255, 255)},
-        {Surface::vbMergePen, qRgb(0xFF, 0x34, 0x56)},
-        {Surface::vbMaskPen, qRgb(0x12, 0, 0)},
-        {Surface::vbNotCopyPen, qRgb(0, 255, 255)},
+        {Surface::vbInvert, qRgb(0xED, 0xCB, 0xA9)}, {Surface::vbBlackness, qRgb(0, 0, 0)},
+        {Surface::vbWhiteness, qRgb(255, 255, 255)}, {Surface::vbMergePen, qRgb(0xFF, 0x34, 0x56)},
+        {Surface::vbMaskPen, qRgb(0x12, 0, 0)},      {Surface::vbNotCopyPen, qRgb(0, 255, 255)},
         {Surface::vbNop, qRgb(0x12, 0x34, 0x56)},
     };
     for (const Case& c : cases) {
@@ -488,18 +503,24 @@ TEST(QImageSurfacePicture, PaintPictureStretchesAndMirrors) {
     s->Scale(0, 0, 8, 8);  // ten pixels a unit
     const auto picture = s->LoadPicture(path.toStdString());
     ASSERT_EQ(picture->WidthPixels(), 2);
-    s->PaintPicture(*picture, 0, 0, 4, 4);     // stretched
-    s->PaintPicture(*picture, 8, 0, -4, 4);    // mirrored left to right
-    s->PaintPicture(*picture, 0, 8, 4, -4);    // mirrored top to bottom
-    s->PaintPicture(*picture, 8, 8, -4, -4);   // both
+    s->PaintPicture(*picture, 0, 0, 4, 4);    // stretched
+    s->PaintPicture(*picture, 8, 0, -4, 4);   // mirrored left to right
+    s->PaintPicture(*picture, 0, 8, 4, -4);   // mirrored top to bottom
+    s->PaintPicture(*picture, 8, 8, -4, -4);  // both
     constexpr int red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000, white = 0xFFFFFF;
     struct Probe {
         float x, y;
         int colour;
     };
-    for (const Probe& p : {Probe{0.5f, 0.5f, red}, {3.5f, 0.5f, green}, {0.5f, 3.5f, blue},
-                           {3.5f, 3.5f, white}, {4.5f, 0.5f, green}, {7.5f, 0.5f, red},
-                           {0.5f, 4.5f, blue}, {0.5f, 7.5f, red}, {4.5f, 4.5f, white},
+    for (const Probe& p : {Probe{0.5f, 0.5f, red},
+                           {3.5f, 0.5f, green},
+                           {0.5f, 3.5f, blue},
+                           {3.5f, 3.5f, white},
+                           {4.5f, 0.5f, green},
+                           {7.5f, 0.5f, red},
+                           {0.5f, 4.5f, blue},
+                           {0.5f, 7.5f, red},
+                           {4.5f, 4.5f, white},
                            {7.5f, 7.5f, red}}) {
         EXPECT_EQ(s->Point(p.x, p.y), p.colour) << p.x << "," << p.y;
     }
