@@ -1,6 +1,5 @@
 #include "platform/qt/qimage_surface.h"
 
-#include <QBitmap>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -141,6 +140,42 @@ QPainter::CompositionMode RasterOp(int16_t drawMode) {
         default:
             return QPainter::CompositionMode_SourceOver;
     }
+}
+
+// The pixels of one-pixel segments from point to point (and back to the first point when
+// closed); a closed run shrunk to one point is that pixel.
+void ThinRunPixels(std::span<const GdiPoint> points, int32_t style, bool closed, QPolygon& on,
+                   QPolygon& off) {
+    if (points.empty()) return;
+    const size_t count = points.size();
+    const size_t segments = closed ? count : count - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        const GdiPoint& a = points[i];
+        const GdiPoint& b = points[(i + 1) % count];
+        SegmentPixels(QPoint(a.x, a.y), QPoint(b.x, b.y), style, on, off);
+    }
+    if (closed && on.isEmpty() && off.isEmpty()) on.append(QPoint(points[0].x, points[0].y));
+}
+
+// A pen mode as the graphics interface defines it: DrawMode - 1 is a truth table over the pen
+// bit P and the screen bit D (bit 3: P and D, bit 2: P and not D, bit 1: not P and D, bit 0:
+// neither), applied to every bit of the colour.
+QRgb CombineRop(int16_t drawMode, QRgb pen, QRgb screen) {
+    const unsigned table = static_cast<unsigned>(drawMode - 1);
+    QRgb result = 0;
+    if (table & 8) result |= pen & screen;
+    if (table & 4) result |= pen & ~screen;
+    if (table & 2) result |= ~pen & screen;
+    if (table & 1) result |= ~pen & ~screen;
+    return 0xFF000000u | (result & 0xFFFFFFu);
+}
+
+void SortUnique(QPolygon& points) {
+    auto less = [](const QPoint& a, const QPoint& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    };
+    std::sort(points.begin(), points.end(), less);
+    points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
 void NoSmoothing(QPainter& p) {
@@ -309,15 +344,11 @@ void QPainterSurface::Prepare(QPainter& painter, const QPen& pen, const QBrush& 
     painter.setBackground(ToQColor(BackColor()));
 }
 
-void QPainterSurface::ApplyClip(QPainter& painter, const QRegion* extra) const {
-    const std::optional<RegionSpec>& clip = ClipRegion();
-    if (!clip && extra == nullptr) {
+void QPainterSurface::ApplyClip(QPainter& painter) const {
+    if (const std::optional<RegionSpec>& clip = ClipRegion())
+        painter.setClipRegion(ToRegion(*clip));
+    else
         painter.setClipping(false);
-        return;
-    }
-    QRegion region = clip ? ToRegion(*clip) : *extra;
-    if (clip && extra != nullptr) region &= *extra;
-    painter.setClipRegion(region);
 }
 
 void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& paint, Mode mode) {
@@ -327,14 +358,14 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
     if (painter == nullptr) return;
     QImage* raster = RasterImage();
     if (drawMode == vbCopyPen || raster == nullptr) {
-        ApplyClip(*painter, nullptr);
+        ApplyClip(*painter);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         paint(*painter);
         return;
     }
     const QPainter::CompositionMode op = RasterOp(drawMode);
     if (!layered) {
-        ApplyClip(*painter, nullptr);
+        ApplyClip(*painter);
         painter->setCompositionMode(op);
         paint(*painter);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -351,14 +382,75 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
         layerPainter.translate(-area.topLeft());
         paint(layerPainter);
     }
-    QRegion covered(QBitmap::fromImage(
-        layer.createAlphaMask(Qt::MonoOnly | Qt::ThresholdDither | Qt::ThresholdAlphaDither)));
-    if (covered.isEmpty()) return;
-    covered.translate(area.topLeft());
-    ApplyClip(*painter, &covered);
-    painter->setCompositionMode(op);
-    painter->drawImage(area.topLeft(), layer);
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QImage* target = WritablePixels();
+    if (target == nullptr) return;
+    QRegion where(area);
+    if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
+    for (const QRect& r : where) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y - area.top()));
+            auto* dst = reinterpret_cast<QRgb*>(target->scanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb pen = src[x - area.left()];
+                if (qAlpha(pen) != 0) dst[x] = CombineRop(drawMode, pen, dst[x]);
+            }
+        }
+    }
+}
+
+QImage* QPainterSurface::WritablePixels() {
+    QImage* raster = RasterImage();
+    if (raster == nullptr || raster->isNull()) return nullptr;
+    // Pixels are written beside the painter; a buffer shared with a copy is first detached,
+    // which the painter must not see happen under it.
+    if (painter_.isActive() && !raster->isDetached()) EndPainting();
+    if (!painter_.isActive()) PaintingStarted();
+    return raster;
+}
+
+void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
+    const int16_t drawMode = DrawMode();
+    if (drawMode == vbNop || on.isEmpty()) return;
+    const bool gaps = BkMode() == OPAQUE && !off.isEmpty();
+    const QColor ink = ToQColor(colour);
+    const QColor back = ToQColor(BackColor());
+    if (drawMode == vbCopyPen || RasterImage() == nullptr) {
+        Draw(QRect(), false, [&](QPainter& p) {
+            Prepare(p, QPen(ink, 1), Qt::NoBrush);
+            p.drawPoints(on);
+            if (gaps) {
+                p.setPen(QPen(back, 1));
+                p.drawPoints(off);
+            }
+        });
+        return;
+    }
+    // Each pixel is combined once: a pixel reached twice (where a closed run meets itself)
+    // counts once, and a gap under a drawn pixel is no gap.
+    SortUnique(on);
+    if (gaps) {
+        SortUnique(off);
+        QPolygon open;
+        std::set_difference(off.begin(), off.end(), on.begin(), on.end(), std::back_inserter(open),
+                            [](const QPoint& a, const QPoint& b) {
+                                return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+                            });
+        off = open;
+    }
+    QImage* target = WritablePixels();
+    if (target == nullptr) return;
+    const std::optional<RegionSpec>& clip = ClipRegion();
+    const QRegion clipRegion = clip ? ToRegion(*clip) : QRegion();
+    const QRect device = DeviceRect();
+    auto plot = [&](const QPolygon& points, QRgb pen) {
+        for (const QPoint& at : points) {
+            if (!device.contains(at) || (clip && !clipRegion.contains(at))) continue;
+            auto* row = reinterpret_cast<QRgb*>(target->scanLine(at.y()));
+            row[at.x()] = CombineRop(drawMode, pen, row[at.x()]);
+        }
+    };
+    plot(on, ink.rgb());
+    if (gaps) plot(off, back.rgb());
 }
 
 const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
@@ -412,7 +504,7 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
     const QRect bounds = QRect(a, b).normalized().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     if (w == 1) {
         const GdiPoint run[2] = {{a.x(), a.y()}, {b.x(), b.y()}};
-        DrawThinRun(run, DrawStyle(), colour, bounds, false);
+        DrawThinRun(run, DrawStyle(), colour, false);
         return;
     }
     Draw(bounds, false, [&](QPainter& p) {
@@ -422,23 +514,11 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
 }
 
 void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour,
-                                  const QRect& bounds, bool layered) {
+                                  bool closed) {
     QPolygon on;
     QPolygon off;
-    for (size_t i = 0; i + 1 < points.size(); ++i)
-        SegmentPixels(QPoint(points[i].x, points[i].y), QPoint(points[i + 1].x, points[i + 1].y),
-                      style, on, off);
-    const bool gaps = BkMode() == OPAQUE && !off.isEmpty();
-    const QColor ink = ToQColor(colour);
-    const QColor back = ToQColor(BackColor());
-    Draw(bounds, layered, [&](QPainter& p) {
-        Prepare(p, QPen(ink, 1), Qt::NoBrush);
-        p.drawPoints(on);
-        if (gaps) {
-            p.setPen(QPen(back, 1));
-            p.drawPoints(off);
-        }
-    });
+    ThinRunPixels(points, style, closed, on, off);
+    PlotPixels(std::move(on), std::move(off), colour);
 }
 
 void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint32_t colour,
@@ -467,6 +547,24 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
     const bool hasFill = brush.style() != Qt::NoBrush;
     if (!hasPen && !hasFill) return;
     const int inset = (DrawStyle() == vbInsideSolid && w > 1) ? w / 2 : 0;
+    const int l = left + inset;
+    const int t = top + inset;
+    const int r = std::max(right - inset, l);
+    const int b = std::max(bottom - inset, t);
+    // A one-pixel outline is the closed run of its corners, drawn pixel by pixel.
+    QPolygon on;
+    QPolygon off;
+    const bool solidEdges = DrawStyle() == vbSolid || DrawStyle() == vbInsideSolid;
+    const bool copy = DrawMode() == vbCopyPen || RasterImage() == nullptr;
+    if (hasPen && w == 1 && !(solidEdges && copy)) {
+        const GdiPoint corners[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+        ThinRunPixels(corners, DrawStyle(), true, on, off);
+        if (!hasFill) {
+            PlotPixels(std::move(on), std::move(off), colour);
+            return;
+        }
+    }
+    const bool gaps = BkMode() == OPAQUE;
     const QRect fill(left, top, right - left + 1, bottom - top + 1);
     const QRect bounds = fill.adjusted(-w - 1, -w - 1, w + 1, w + 1);
     Draw(bounds, true, [&](QPainter& p) {
@@ -475,23 +573,28 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
             p.drawRect(fill);
         }
         if (!hasPen) return;
-        const int l = left + inset;
-        const int t = top + inset;
-        const int r = std::max(right - inset, l);
-        const int b = std::max(bottom - inset, t);
-        if (r == l || b == t) {
-            // A box with no inside is a line: draw every pixel of it.
-            if (w == 1) {
-                Prepare(p, Qt::NoPen, QBrush(pen.color()));
-                p.drawRect(QRect(l, t, r - l + 1, b - t + 1));
-            } else {
-                Prepare(p, pen, Qt::NoBrush);
-                p.drawLine(QPoint(l, t), QPoint(r, b));
+        if (w == 1 && solidEdges && copy) {
+            // The same pixels as the closed run of the corners, as four strips.
+            p.fillRect(QRect(QPoint(l, t), QPoint(r, t)), pen.color());
+            p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), pen.color());
+            p.fillRect(QRect(QPoint(l, t), QPoint(l, b)), pen.color());
+            p.fillRect(QRect(QPoint(r, t), QPoint(r, b)), pen.color());
+            return;
+        }
+        if (w == 1) {
+            Prepare(p, QPen(pen.color(), 1), Qt::NoBrush);
+            p.drawPoints(on);
+            if (gaps) {
+                p.setPen(QPen(ToQColor(BackColor()), 1));
+                p.drawPoints(off);
             }
             return;
         }
         Prepare(p, pen, Qt::NoBrush);
-        p.drawRect(QRect(l, t, r - l, b - t));
+        if (r == l || b == t)
+            p.drawLine(QPoint(l, t), QPoint(r, b));  // a box with no inside is a line
+        else
+            p.drawRect(QRect(l, t, r - l, b - t));
     });
 }
 
@@ -535,7 +638,11 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
         if (figure.startLine && figure.endLine) path.closeSubpath();
     }
     const QRect bounds = box.toAlignedRect().adjusted(-w - 2, -w - 2, w + 2, w + 2);
-    Draw(bounds, true, [&](QPainter& p) {
+    // The painter strokes a plain curve's pixels once; a fill or radius lines meeting the
+    // curve go through the scratch layer.
+    const bool layered =
+        brush.style() != Qt::NoBrush || (figure.arc && (figure.startLine || figure.endLine));
+    Draw(bounds, layered, [&](QPainter& p) {
         Prepare(p, pen, brush);
         p.drawPath(path);
     });
@@ -546,10 +653,7 @@ void QPainterSurface::PaintWorldDot(float x, float y, uint32_t colour) {
     const int w = DrawWidth();
     const QColor ink = ToQColor(colour);
     if (w == 1) {
-        Draw(QRect(at, QSize(1, 1)), false, [&](QPainter& p) {
-            Prepare(p, Qt::NoPen, QBrush(ink));
-            p.drawRect(QRect(at, QSize(1, 1)));
-        });
+        PlotPixels(QPolygon({at}), QPolygon(), colour);
         return;
     }
     const QRectF dot(at.x() + 0.5 - w / 2.0, at.y() + 0.5 - w / 2.0, w, w);
@@ -603,15 +707,14 @@ void QPainterSurface::PaintLines(std::span<const GdiPoint> points, bool closed,
                                  const PenSpec& pen) {
     const QPen qpen = MakePen(pen);
     if (qpen.style() == Qt::NoPen) return;
-    const QPolygon polygon = ToPolygon(points);
-    const int w = std::max(pen.width, 1);
-    const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
-    const bool single = points.size() == 2 && !closed;
-    if (w == 1 && !closed) {
-        DrawThinRun(points, pen.style, pen.colour, bounds, !single);
+    if (pen.width <= 1) {
+        DrawThinRun(points, pen.style, pen.colour, closed);
         return;
     }
-    Draw(bounds, !single, [&](QPainter& p) {
+    const QPolygon polygon = ToPolygon(points);
+    const int w = pen.width;
+    const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+    Draw(bounds, false, [&](QPainter& p) {
         Prepare(p, qpen, Qt::NoBrush);
         if (closed)
             p.drawPolygon(polygon);
@@ -624,14 +727,32 @@ void QPainterSurface::PaintPolygon(std::span<const GdiPoint> points, int32_t fil
                                    const PenSpec& pen, const BrushSpec& brush) {
     const QPen qpen = MakePen(pen);
     const QBrush qbrush = MakeBrush(brush);
-    if (qpen.style() == Qt::NoPen && qbrush.style() == Qt::NoBrush) return;
+    const bool hasPen = qpen.style() != Qt::NoPen;
+    if (!hasPen && qbrush.style() == Qt::NoBrush) return;
+    if (qbrush.style() == Qt::NoBrush) {
+        PaintLines(points, true, pen);
+        return;
+    }
+    QPolygon on;
+    QPolygon off;
+    const bool thin = hasPen && pen.width <= 1;
+    if (thin) ThinRunPixels(points, pen.style, true, on, off);
     const QPolygon polygon = ToPolygon(points);
     const int w = std::max(pen.width, 1);
     const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     const Qt::FillRule rule = fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    const bool gaps = BkMode() == OPAQUE;
     Draw(bounds, true, [&](QPainter& p) {
-        Prepare(p, qpen, qbrush);
+        Prepare(p, thin ? QPen(Qt::NoPen) : qpen, qbrush);
         p.drawPolygon(polygon, rule);
+        if (thin) {
+            p.setPen(QPen(qpen.color(), 1));
+            p.drawPoints(on);
+            if (gaps) {
+                p.setPen(QPen(ToQColor(BackColor()), 1));
+                p.drawPoints(off);
+            }
+        }
     });
 }
 
@@ -642,7 +763,8 @@ void QPainterSurface::PaintEllipse(const GdiRect& box, const PenSpec& pen, const
     // The figure lies inside the box, its right and bottom edges left out.
     const QRect rect(box.left, box.top, box.right - box.left - 1, box.bottom - box.top - 1);
     const int w = std::max(pen.width, 1);
-    Draw(rect.adjusted(-w - 1, -w - 1, w + 1, w + 1), true, [&](QPainter& p) {
+    const bool fills = qbrush.style() != Qt::NoBrush;
+    Draw(rect.adjusted(-w - 1, -w - 1, w + 1, w + 1), fills, [&](QPainter& p) {
         Prepare(p, qpen, qbrush);
         p.drawEllipse(rect);
     });
@@ -664,7 +786,7 @@ void QPainterSurface::PaintArc(const GdiRect& box, GdiPoint start, GdiPoint end,
     path.arcMoveTo(rect, from);
     path.arcTo(rect, from, sweep);
     const int w = std::max(pen.width, 1);
-    Draw(rect.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1), true, [&](QPainter& p) {
+    Draw(rect.toAlignedRect().adjusted(-w - 1, -w - 1, w + 1, w + 1), false, [&](QPainter& p) {
         Prepare(p, qpen, Qt::NoBrush);
         p.drawPath(path);
     });

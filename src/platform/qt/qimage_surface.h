@@ -3,16 +3,21 @@
 // its device context with a painter on a paint device, without anti-aliasing; QImageSurface is
 // the back buffer of a screen view (and of hidden picture holders).
 //
-// Pen modes other than copy pen need the device's pixels (a QImage): a figure that is only a
-// stroke is drawn straight through the painter's raster operation (XOR through
-// RasterOp_SourceXorDestination); a figure with a fill, and text, is first drawn in copy mode
-// into a scratch layer and the layer's pixels are then combined through the raster operation,
-// so that every pixel is combined once. On other devices (the printer) every mode draws as
-// copy pen.
+// Pen modes other than copy pen need the device's pixels (a QImage), and each pixel of a
+// figure is combined with the screen once, as the graphics interface does it, so that a
+// figure drawn twice in XOR leaves no trace:
+//  - one-pixel lines and outlines are rasterised here (first pixel in, last pixel out) and
+//    their pixels combined directly;
+//  - curves and wide strokes go straight through the painter's raster operation (XOR through
+//    RasterOp_SourceXorDestination), which strokes each of their pixels once;
+//  - figures with a fill, and text, are drawn in copy mode into a scratch layer whose pixels
+//    are then combined.
+// On other devices (the printer) every mode draws as copy pen.
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -92,11 +97,17 @@ class QPainterSurface : public Surface {
     // Draws one figure. `bounds` holds it in device pixels; `fills` says that it has a fill or
     // is text, so that in a raster mode it goes through the scratch layer.
     void Draw(const QRect& bounds, bool fills, const PaintFn& paint, Mode mode = Mode::Pen);
-    // One-pixel segments from point to point, each leaving out its last pixel.
-    void DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour,
-                     const QRect& bounds, bool layered);
+    // One-pixel segments from point to point (closed: back to the first), each leaving out
+    // its last pixel.
+    void DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour, bool closed);
+    // Pixels of one stroke (gaps in the background colour when it is opaque), combined in the
+    // pen mode once each.
+    void PlotPixels(QPolygon on, QPolygon off, uint32_t colour);
+    // The raster image, ready to have pixels written beside the painter; nullptr when there
+    // is none.
+    QImage* WritablePixels();
     void Prepare(QPainter& painter, const QPen& pen, const QBrush& brush) const;
-    void ApplyClip(QPainter& painter, const QRegion* extra) const;
+    void ApplyClip(QPainter& painter) const;
     QRect DeviceRect() const;
     QPen MakePen(const PenSpec& spec) const;
     QBrush MakeBrush(const BrushSpec& spec) const;
