@@ -18,11 +18,28 @@
 //
 // Keys with slots are the stem, the slot number in decimal digits and an
 // optional suffix: Purpose1 .. Purpose12, Attribute3X.
+//
+// A record that holds an array of sub-records whose keys run slot by slot
+// (Attribute1Flag, Attribute1X, Attribute1Y, Attribute2Flag, ...) declares
+// the sub-record's own table and runs it from a Custom step with
+// TransferSubRecord(), which puts the slot's key prefix in front of each key.
+//
+// Records numbered inside one section (drawings, layers, page sizes, saved
+// views) write '#' where the key carries the record number, which the pass
+// gives: "DRAWING#NAME" is DRAWING3NAME for drawing 3, "MeasX#" is MeasX3.
+// Settings kept as globals of their own names use Global*() accessors over an
+// empty group type and TransferGlobals().
+//
+// Every key (every slot of a slot key) is one step: a VbError raised while a
+// step runs (a value that does not fit its 16-bit field, a text that is no
+// number) skips that step only, leaves its field as it was and is counted in
+// KeyPass::failedSteps; the record goes on with the next key.
 #include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/vberror.h"
 #include "platform/keyedstore/keyedstore.h"
@@ -55,8 +72,46 @@ enum class ReadFix : uint8_t {
 struct KeyPass {
     int16_t direction = kFileRead;
     double version = 0.0;
+    // The version as the file writes it, for the few rules that compare it as text.
+    std::string_view versionText{};
+    // Table index of the record in hand (0 when the record is not a table row).
+    int32_t item = 0;
+    // The record number that replaces '#' in a key.
+    int32_t number = 0;
+    // Put in front of every key (the keys of a sub-record: "Attribute3" + "X",
+    // "LINE12" + "StartX").
+    std::string_view prefix{};
+    // Slot number of the sub-record in hand (set by TransferSubRecord).
+    int32_t subSlot = 0;
+    // Steps skipped because they raised an error, in this pass.
+    mutable int32_t failedSteps = 0;
+    // Told of every step that raised an error (the step is skipped). It may
+    // throw to end the transfer.
+    void (*onKeyError)(const VbError& error, std::string_view section, std::string_view key,
+                       void* context) = nullptr;
+    void* errorContext = nullptr;
+
     bool Reading() const { return direction == kFileRead; }
     bool Writing() const { return direction != kFileRead; }
+    // The key of a pattern: the prefix, then the pattern with '#' replaced by
+    // the record number (by nothing when reading a file older than
+    // numberedFrom, whose keys carry no number).
+    std::string KeyName(std::string_view pattern, double numberedFrom = 0.0) const;
+    // The same pass for the keys of a sub-record under the given prefix
+    // (replacing the pass's own prefix).
+    KeyPass Under(std::string_view subPrefix) const {
+        KeyPass p = *this;
+        p.prefix = subPrefix;
+        return p;
+    }
+};
+
+// What reading did with one key (one slot).
+enum class KeyRead : uint8_t {
+    Found,     // the key was in the file and its value was stored
+    Missing,   // the key was asked for and not found
+    NotAsked,  // the file's version does not hold the key (ReadIf)
+    Failed,    // storing the value raised an error: the field is unchanged
 };
 
 // Reads or writes one value through the shared record. Returns true when the
@@ -69,6 +124,9 @@ bool TransferSingle(const KeyPass& pass, std::string_view section, std::string_v
                     float& value);
 // A 16-bit field read from a 32-bit stored value: out of range raises error 6.
 int16_t ToInt16Checked(int32_t v);
+// A Single rounded to the nearest 32-bit integer, halves to the even
+// neighbour; out of range raises error 6.
+int32_t RoundSingleToInt32(float v);
 
 // How a key reaches its field: get and set as the key's value kind.
 template <class R>
@@ -130,6 +188,27 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Text() {
     return a;
 }
 
+// One element of an array field as a scalar key (the single "Purpose" key of
+// older files that goes into slot 1).
+template <auto M, int K>
+constexpr FieldAccess<typename MemberTraits<M>::Record> ElementInt16() {
+    using R = typename MemberTraits<M>::Record;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R& r, int) -> int32_t { return (r.*M)(K); };
+    a.setInt = [](R& r, int, int32_t v) { (r.*M)(K) = ToInt16Checked(v); };
+    return a;
+}
+template <auto M, int K>
+constexpr FieldAccess<typename MemberTraits<M>::Record> ElementText() {
+    using R = typename MemberTraits<M>::Record;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Text;
+    a.getText = [](const R& r, int) -> const std::string& { return (r.*M)(K); };
+    a.setText = [](R& r, int, std::string v) { (r.*M)(K) = std::move(v); };
+    return a;
+}
+
 // Array fields (FixedArray or anything indexable with operator()(slot)).
 template <auto M>
 constexpr FieldAccess<typename MemberTraits<M>::Record> SlotInt16() {
@@ -168,6 +247,52 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> SlotText() {
     return a;
 }
 
+// Settings kept as globals of their own names: a key table over an empty
+// group type whose accessors read and write the globals.
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalInt16() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R&, int) -> int32_t { return *G; };
+    a.setInt = [](R&, int, int32_t v) { *G = ToInt16Checked(v); };
+    return a;
+}
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalInt32() {
+    using T = std::remove_pointer_t<decltype(G)>;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R&, int) -> int32_t { return static_cast<int32_t>(*G); };
+    a.setInt = [](R&, int, int32_t v) { *G = static_cast<T>(v); };
+    return a;
+}
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalSingle() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Single;
+    a.getSingle = [](const R&, int) -> float { return *G; };
+    a.setSingle = [](R&, int, float v) { *G = v; };
+    return a;
+}
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalText() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Text;
+    a.getText = [](const R&, int) -> const std::string& { return *G; };
+    a.setText = [](R&, int, std::string v) { *G = std::move(v); };
+    return a;
+}
+// A Single global stored as a whole number: written rounded to the nearest
+// integer (halves to the even neighbour), read back as that number.
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalSingleAsInt() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R&, int) -> int32_t { return RoundSingleToInt32(*G); };
+    a.setInt = [](R&, int, int32_t v) { *G = static_cast<float>(v); };
+    return a;
+}
+
 // One declared key (or a custom step) of a record's key table.
 template <class R>
 struct FieldKey {
@@ -175,15 +300,30 @@ struct FieldKey {
     FieldAccess<R> access{};
     StoreWhen when = StoreWhen::Always;
     ReadFix fix = ReadFix::None;
-    int16_t slots = 0;             // 0: one key; n: slots 1..n
+    int16_t slots = 0;             // 0: one key; n: slots firstSlot..n
+    int16_t firstSlot = 1;
     std::string_view suffix{};     // after the slot number (Attribute3"X")
+    // Files older than this write the key without its record number ('#').
+    double numberedFrom = 0.0;
+    // Both directions: the key exists only for records this accepts (an
+    // element type's own keys).
+    bool (*onlyIf)(const R& rec) = nullptr;
+    // Writing: a further condition, beside `when`, for storing the key.
+    bool (*writeIf)(const R& rec, int slot) = nullptr;
     // Reading: the key is read only when this says so for the file's version.
     bool (*readIf)(double version) = nullptr;
     // Reading: how many slots the file's version holds (default: all).
     int (*readSlots)(double version) = nullptr;
     // Reading: called for a key that is missing or not read for the version
-    // (a field keeps its value otherwise).
+    // (a field keeps its value otherwise; a value found but refused by its
+    // field, KeyRead::Failed, does not call it).
     void (*whenMissing)(R& rec, int slot, const KeyPass& pass) = nullptr;
+    // Reading: called after every read of the key (every slot), whatever the
+    // outcome, after whenMissing (fix-ups such as "a layer of 0 becomes 10").
+    void (*afterRead)(R& rec, int slot, const KeyPass& pass, KeyRead outcome) = nullptr;
+    // Writing: texts are written trimmed of blanks (the test of `when` looks
+    // at the text as it is held).
+    bool writeTrimmed = false;
     // A step written as code (version ladders, keys shared between fields).
     void (*custom)(R& rec, std::string_view section, const KeyPass& pass) = nullptr;
 
@@ -200,6 +340,36 @@ struct FieldKey {
     constexpr FieldKey WhenMissing(void (*f)(R&, int, const KeyPass&)) const {
         FieldKey k = *this;
         k.whenMissing = f;
+        return k;
+    }
+    constexpr FieldKey AfterRead(void (*f)(R&, int, const KeyPass&, KeyRead)) const {
+        FieldKey k = *this;
+        k.afterRead = f;
+        return k;
+    }
+    constexpr FieldKey WriteTrimmed() const {
+        FieldKey k = *this;
+        k.writeTrimmed = true;
+        return k;
+    }
+    constexpr FieldKey FirstSlot(int16_t first) const {
+        FieldKey k = *this;
+        k.firstSlot = first;
+        return k;
+    }
+    constexpr FieldKey NumberedFrom(double version) const {
+        FieldKey k = *this;
+        k.numberedFrom = version;
+        return k;
+    }
+    constexpr FieldKey OnlyIf(bool (*f)(const R&)) const {
+        FieldKey k = *this;
+        k.onlyIf = f;
+        return k;
+    }
+    constexpr FieldKey WriteIf(bool (*f)(const R&, int)) const {
+        FieldKey k = *this;
+        k.writeIf = f;
         return k;
     }
 };
@@ -236,12 +406,33 @@ std::string SlotKeyName(std::string_view stem, int slot, std::string_view suffix
 bool IsBlankText(std::string_view s);
 // The text trimmed of leading and trailing spaces (VB Trim).
 std::string TrimSpaces(std::string_view s);
+// The key as stored: the pass's prefix, then the key (with '#' replaced).
+inline std::string PrefixedKey(const KeyPass& pass, std::string_view key) {
+    return pass.KeyName(key);
+}
+
+// Runs one step of a Custom key step: a VbError skips the step and is
+// counted in pass.failedSteps. Returns false when the step failed.
+template <class F>
+bool RunKeyStep(const KeyPass& pass, F&& step, std::string_view section = {},
+                std::string_view key = {}) {
+    try {
+        step();
+        return true;
+    } catch (const VbError& e) {
+        ++pass.failedSteps;
+        if (pass.onKeyError)
+            pass.onKeyError(e, section, key.empty() ? pass.prefix : key, pass.errorContext);
+        return false;
+    }
+}
 
 namespace fieldkeys_detail {
 
 template <class R>
 bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     const FieldAccess<R>& a = k.access;
+    if (k.writeIf && !k.writeIf(rec, slot)) return false;
     switch (k.when) {
         case StoreWhen::Always: return true;
         case StoreWhen::Never: return false;
@@ -261,15 +452,17 @@ bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     return true;
 }
 
+// Writes or reads one key (one slot). Reading returns what happened.
 template <class R>
-void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
-                 int slot, const KeyPass& pass) {
+KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
+                    int slot, const KeyPass& pass) {
     const FieldAccess<R>& a = k.access;
     if (pass.Writing()) {
-        if (!ShouldStore(k, rec, slot)) return;
+        if (!ShouldStore(k, rec, slot)) return KeyRead::Missing;
         switch (a.kind) {
             case ValueKind::Text: {
-                std::string v = a.getText(rec, slot);
+                std::string v = k.writeTrimmed ? TrimSpaces(a.getText(rec, slot))
+                                               : a.getText(rec, slot);
                 TransferText(pass, section, key, v);
                 break;
             }
@@ -284,7 +477,7 @@ void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::st
                 break;
             }
         }
-        return;
+        return KeyRead::Found;
     }
     bool found = false;
     switch (a.kind) {
@@ -307,44 +500,97 @@ void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::st
             break;
         }
     }
-    if (!found && k.whenMissing) k.whenMissing(rec, slot, pass);
+    return found ? KeyRead::Found : KeyRead::Missing;
+}
+
+// One key (one slot) as a step of its own: an error skips it.
+template <class R>
+void TransferStep(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
+                  int slot, const KeyPass& pass) {
+    KeyRead outcome = KeyRead::Missing;
+    if (!RunKeyStep(
+            pass, [&] { outcome = TransferOne(k, rec, section, key, slot, pass); }, section, key))
+        outcome = KeyRead::Failed;
+    if (pass.Writing()) return;
+    if (outcome == KeyRead::Missing && k.whenMissing)
+        RunKeyStep(pass, [&] { k.whenMissing(rec, slot, pass); });
+    if (k.afterRead) RunKeyStep(pass, [&] { k.afterRead(rec, slot, pass, outcome); });
 }
 
 }  // namespace fieldkeys_detail
 
 // Runs a record's key table in the pass's direction, under one section.
+// Returns the number of steps that failed in this call.
 template <class R>
-void TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
-                    const KeyPass& pass) {
+int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
+                       const KeyPass& pass) {
     using namespace fieldkeys_detail;
+    const int32_t failedBefore = pass.failedSteps;
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
-            k.custom(rec, section, pass);
+            RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
             continue;
         }
+        if (k.onlyIf && !k.onlyIf(rec)) continue;
+        const int first = k.slots ? k.firstSlot : 0;
         if (pass.Reading()) {
             if (k.readIf && !k.readIf(pass.version)) {
-                if (k.whenMissing) {
-                    for (int s = (k.slots ? 1 : 0); s <= k.slots; ++s) k.whenMissing(rec, s, pass);
+                for (int s = first; s <= k.slots; ++s) {
+                    if (k.whenMissing) RunKeyStep(pass, [&] { k.whenMissing(rec, s, pass); });
+                    if (k.afterRead)
+                        RunKeyStep(pass, [&] { k.afterRead(rec, s, pass, KeyRead::NotAsked); });
                 }
                 continue;
             }
         } else if (k.when == StoreWhen::Never) {
             continue;
         }
+        const std::string stem = pass.KeyName(k.key, k.numberedFrom);
         if (k.slots == 0) {
-            TransferOne(k, rec, section, k.key, 0, pass);
+            TransferStep(k, rec, section, stem, 0, pass);
             continue;
         }
         int last = k.slots;
         if (pass.Reading() && k.readSlots) last = std::min<int>(last, k.readSlots(pass.version));
-        for (int s = 1; s <= last; ++s)
-            TransferOne(k, rec, section, SlotKeyName(k.key, s, k.suffix), s, pass);
+        for (int s = first; s <= last; ++s)
+            TransferStep(k, rec, section, SlotKeyName(stem, s, k.suffix), s, pass);
     }
+    return pass.failedSteps - failedBefore;
 }
 
 template <class R, size_t N>
-void TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
-                    const KeyPass& pass) {
-    TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+int32_t TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
+                       const KeyPass& pass) {
+    return TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+}
+
+// Runs a sub-record's key table with its keys prefixed (for a Custom step):
+// TransferSubRecord(unit.Labels(3), section, "Attribute3", kAttributeLabelKeys, pass)
+// handles Attribute3Flag, Attribute3X, Attribute3Y.
+template <class S>
+int32_t TransferSubRecord(S& sub, std::string_view section, std::string_view prefix,
+                          std::span<const FieldKey<S>> keys, const KeyPass& pass,
+                          int32_t slot = 0) {
+    KeyPass inner = pass;
+    std::string full = PrefixedKey(pass, prefix);
+    inner.prefix = full;
+    inner.subSlot = slot;
+    inner.failedSteps = 0;
+    const int32_t failed = TransferRecord(sub, section, keys, inner);
+    pass.failedSteps += failed;
+    return failed;
+}
+template <class S, size_t N>
+int32_t TransferSubRecord(S& sub, std::string_view section, std::string_view prefix,
+                          const FieldKey<S> (&keys)[N], const KeyPass& pass, int32_t slot = 0) {
+    return TransferSubRecord(sub, section, prefix, std::span<const FieldKey<S>>(keys, N), pass,
+                             slot);
+}
+
+// Runs a key table whose accessors reach globals (an empty group type).
+template <class R, size_t N>
+int32_t TransferGlobals(std::string_view section, const FieldKey<R> (&keys)[N],
+                        const KeyPass& pass) {
+    R group{};
+    return TransferRecord(group, section, std::span<const FieldKey<R>>(keys, N), pass);
 }
