@@ -1,7 +1,16 @@
 #include "model/programstate.h"
 
+#include "model/currentstate.h"
+#include "online/webpages.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/mainframe.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/toolbar.h"
+#include "shell/userfolders.h"
+#include "shell/versioninfo.h"
+#include "shell/windowslots.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
@@ -9,4 +18,13 @@
 void ResetProgramState() {
     ResetKeyedStore();
     ResetResourceTextState();
+    ResetStartUpValues();
+    ResetUserFolders();
+    ResetSettings();
+    ResetWindowSlots();
+    ResetCurrentState();
+    ResetVersionTexts();
+    ResetMainFrameValues();
+    ResetWebPages();
+    ResetToolbarMatrix();
 }
