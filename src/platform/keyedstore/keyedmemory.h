@@ -41,8 +41,14 @@ class Block {
 
 // Copies n bytes; short runs (names, numbers, most texts) without a call.
 inline void CopyBytes(char* d, const char* s, size_t n) {
-    if (n > 16) {
+    if (n > 32) {
         std::memcpy(d, s, n);
+    } else if (n > 16) {
+        char a[16], b[16];
+        std::memcpy(a, s, 16);
+        std::memcpy(b, s + n - 16, 16);
+        std::memcpy(d, a, 16);
+        std::memcpy(d + n - 16, b, 16);
     } else if (n >= 8) {
         uint64_t a, b;
         std::memcpy(&a, s, 8);

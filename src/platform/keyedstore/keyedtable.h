@@ -142,6 +142,7 @@ class Table {
         sectionSlots_.clear();
         sectionSlots_.shrink_to_fit();
         lastSectionId_ = kNoSection;
+        lastName_ = {};
         insertSection_ = kNoSection;
         recentCount_ = 0;
         hint_ = 0;
@@ -150,8 +151,7 @@ class Table {
     // The id of a section name; with create, adds it when new. kNoSection when
     // missing and not created.
     uint32_t SectionId(std::string_view name, bool create) {
-        if (lastSectionId_ != kNoSection && SameText(name, sections_[lastSectionId_].Name()))
-            return lastSectionId_;
+        if (lastSectionId_ != kNoSection && SameText(name, lastName_)) return lastSectionId_;
         if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
         const uint64_t h = HashBytes(name.data(), name.size(), 0);
         const size_t mask = sectionSlots_.size() - 1;
@@ -159,7 +159,7 @@ class Table {
         for (;; i = (i + 1) & mask) {
             const uint32_t slot = sectionSlots_[i];
             if (slot == 0) break;
-            if (SameText(name, sections_[slot - 1].Name())) return lastSectionId_ = slot - 1;
+            if (SameText(name, sections_[slot - 1].Name())) return Remember(slot - 1);
         }
         if (!create) return kNoSection;
         const auto id = static_cast<uint32_t>(sections_.size());
@@ -168,7 +168,7 @@ class Table {
         sections_.Append(pool_) = Section{
             copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, static_cast<uint32_t>(h)};
         sectionSlots_[i] = id + 1;
-        return lastSectionId_ = id;
+        return Remember(id);
     }
 
     // Finds an entry; base is the byte block that holds the entries' keys.
@@ -236,6 +236,12 @@ class Table {
     void ResetHint() { hint_ = 0; }
 
   private:
+    uint32_t Remember(uint32_t id) {
+        lastSectionId_ = id;
+        lastName_ = sections_[id].Name();
+        return id;
+    }
+
     static bool KeyIs(const char* base, const Entry& e, std::string_view key) {
         return e.keyLen == key.size() && SameBytes(base + e.keyOff, key.data(), key.size());
     }
@@ -273,8 +279,9 @@ class Table {
     Pool pool_;  // entry blocks and the sections' key indexes
     EntryList entries_;
     BlockList<Section, 12> sections_;
-    std::vector<uint32_t> sectionSlots_;  // section id + 1; 0 is empty
-    uint32_t lastSectionId_ = kNoSection;
+    std::vector<uint32_t> sectionSlots_;   // section id + 1; 0 is empty
+    uint32_t lastSectionId_ = kNoSection;  // the section last asked for
+    std::string_view lastName_;            // and its name
     uint32_t insertSection_ = kNoSection;  // the section of the last FindOrAdd
     uint32_t recentCount_ = 0;             // keys of the section before it
     size_t hint_ = 0;
