@@ -73,8 +73,12 @@ class ByteArena {
     const char* data() const { return block_.data(); }
     size_t size() const { return used_; }
     // Throws std::bad_alloc.
+    // Room for n more bytes, so that appending them cannot fail.
+    void Reserve(size_t n) {
+        if (used_ + n > block_.size()) block_.Grow(used_ + n);
+    }
     void Append(std::string_view s) {
-        if (used_ + s.size() > block_.size()) block_.Grow(used_ + s.size());
+        Reserve(s.size());
         CopyBytes(block_.data() + used_, s.data(), s.size());
         used_ += s.size();
     }

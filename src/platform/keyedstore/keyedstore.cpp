@@ -156,6 +156,7 @@ struct Store::Impl {
             return nullptr;
         }
         try {
+            arena.Reserve(key.size());  // a new entry's key then always lands
             const uint32_t id = table.SectionId(section, true);
             bool inserted = false;
             Entry& e = table.FindOrAdd(arena.data(), id, key, inserted);
