@@ -163,6 +163,9 @@ struct Store::Impl {
             if (inserted) {
                 e.keyOff = static_cast<uint32_t>(arena.size());
                 e.keyLen = static_cast<uint32_t>(key.size());
+                e.type = kValueInteger;  // until the caller stores the value
+                e.intValue = 0;
+                e.textLen = 0;
                 arena.Append(key);
             }
             return &e;
@@ -319,10 +322,11 @@ bool Store::PutText(std::string_view section, std::string_view key, std::string_
     Entry* e = d.Slot(section, key, value.size());
     if (!e) return false;
     try {
-        e->type = kValueText;
-        e->textOff = static_cast<uint32_t>(d.arena.size());
-        e->textLen = static_cast<uint32_t>(value.size());
+        const auto offset = static_cast<uint32_t>(d.arena.size());
         d.arena.Append(value);
+        e->type = kValueText;
+        e->textOff = offset;
+        e->textLen = static_cast<uint32_t>(value.size());
     } catch (const std::bad_alloc&) {
         d.failed = true;
         return d.Fail("Not enough memory to save " + Quoted(d.target) + ".");
