@@ -161,3 +161,10 @@ int32_t DrawingCountValue() {
 void NormalizeDrawingCount() {
     if (vb::Val(DrawingCount) < 1) DrawingCount = "1";
 }
+
+int32_t ToolPromptTextId() {
+    if (EditTool != 0) return 4355 + EditTool;
+    if (DrawTool >= kDrawInstrument && DrawTool <= kDrawRuler) return 4380 + DrawTool;
+    if (DrawTool >= kDrawImage && DrawTool <= kDrawGrip) return 4436 + DrawTool;
+    return 0;
+}

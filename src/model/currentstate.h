@@ -70,6 +70,12 @@ extern int16_t EditTool;       // -4 .. 19; 0 draws with DrawTool
 extern int16_t SavedEditTool;  // edit tool to return to after zoom or pan
 extern int16_t ToolStep;       // step of the running multi-click operation
 
+// Resource text id (English block; add LanguageOffset) of the status-bar
+// prompt of the running tool: 4355 + EditTool for an edit tool, 4380 +
+// DrawTool for draw tools 0 to 13, 4436 + DrawTool for 14 to 16; 0 when the
+// tool has no prompt text.
+int32_t ToolPromptTextId();
+
 // ---- Units and language -------------------------------------------------------
 extern int16_t MeasureSystem;  // 1 feet and inches, 2 metric
 extern int16_t UnitsPerFoot;   // world units per foot (12); defined with shell/texthelpers

@@ -253,6 +253,22 @@ TEST(CurrentStateTest, DrawingWindowStartState) {
     EXPECT_EQ(ToolStep, 0);
 }
 
+TEST(CurrentStateTest, PromptTextOfTheRunningTool) {
+    ResetProgramState();
+    struct Case {
+        int16_t edit, draw;
+        int32_t id;
+    };
+    const Case cases[] = {{0, kDrawGrip, 4452},  {0, kDrawInstrument, 4380}, {0, kDrawRuler, 4393},
+                          {0, kDrawImage, 4450}, {3, kDrawGrip, 4358},       {-2, kDrawLine, 4353},
+                          {0, kDrawPolyline, 0}};
+    for (const Case& c : cases) {
+        EditTool = c.edit;
+        DrawTool = c.draw;
+        EXPECT_EQ(ToolPromptTextId(), c.id) << c.edit << " " << c.draw;
+    }
+}
+
 TEST(CurrentStateTest, DrawingCountBelowOneBecomesOne) {
     ResetProgramState();
     struct Case {
