@@ -6,8 +6,8 @@
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "model/plot_designprefs.h"
 #include "model/currentstate.h"
+#include "model/plot_designprefs.h"
 #include "model/plot_tables.h"
 
 // ---- Instrument ----------------------------------------------------------------

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "model/plot_designprefs.h"
 #include "model/currentstate.h"
+#include "model/plot_designprefs.h"
 #include "model/plot_tables.h"
 #include "model/programstate.h"
 
