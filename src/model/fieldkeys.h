@@ -18,11 +18,22 @@
 //
 // Keys with slots are the stem, the slot number in decimal digits and an
 // optional suffix: Purpose1 .. Purpose12, Attribute3X.
+//
+// Records numbered inside one section (drawings, layers, page sizes, saved
+// views) write '#' where the key carries the record number, which the pass
+// gives: "DRAWING#NAME" is DRAWING3NAME for drawing 3, "MeasX#" is MeasX3.
+// A sub-record (a symbol's primitive slot, a title-block font) runs its own
+// table under a prefix: "StartX" under "LINE12" is LINE12StartX.
+//
+// A key whose value does not fit its field (a stored 40000 for a 16-bit
+// field, a text that is no number) leaves the field as it was and the next
+// key is transferred; the pass may name a routine that hears of each one.
 #include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/vberror.h"
 #include "platform/keyedstore/keyedstore.h"
@@ -55,8 +66,30 @@ enum class ReadFix : uint8_t {
 struct KeyPass {
     int16_t direction = kFileRead;
     double version = 0.0;
+    // The version as the file writes it, for the few rules that compare it as text.
+    std::string_view versionText{};
+    // Put before every key: the keys of a sub-record ("LINE12" + "StartX").
+    std::string_view prefix{};
+    // The record number that replaces '#' in a key.
+    int32_t number = 0;
+    // Told of every key whose value did not fit its field (the key is skipped).
+    // It may throw to end the transfer.
+    void (*onKeyError)(const VbError& error, std::string_view section, std::string_view key,
+                       void* context) = nullptr;
+    void* errorContext = nullptr;
+
     bool Reading() const { return direction == kFileRead; }
     bool Writing() const { return direction != kFileRead; }
+    // The key of a pattern: the prefix, then the pattern with '#' replaced by
+    // the record number (by nothing when reading a file older than
+    // numberedFrom, whose keys carry no number).
+    std::string KeyName(std::string_view pattern, double numberedFrom = 0.0) const;
+    // The same pass for the keys of a sub-record under the given prefix.
+    KeyPass Under(std::string_view subPrefix) const {
+        KeyPass p = *this;
+        p.prefix = subPrefix;
+        return p;
+    }
 };
 
 // Reads or writes one value through the shared record. Returns true when the
@@ -69,6 +102,9 @@ bool TransferSingle(const KeyPass& pass, std::string_view section, std::string_v
                     float& value);
 // A 16-bit field read from a 32-bit stored value: out of range raises error 6.
 int16_t ToInt16Checked(int32_t v);
+// A Single rounded to the nearest 32-bit integer, halves to the even
+// neighbour; out of range raises error 6.
+int32_t RoundSingleToInt32(float v);
 
 // How a key reaches its field: get and set as the key's value kind.
 template <class R>
@@ -168,6 +204,52 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> SlotText() {
     return a;
 }
 
+// Settings kept as globals of their own names: a key table over an empty
+// group type whose accessors read and write the globals.
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalInt16() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R&, int) -> int32_t { return *G; };
+    a.setInt = [](R&, int, int32_t v) { *G = ToInt16Checked(v); };
+    return a;
+}
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalInt32() {
+    using T = std::remove_pointer_t<decltype(G)>;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R&, int) -> int32_t { return static_cast<int32_t>(*G); };
+    a.setInt = [](R&, int, int32_t v) { *G = static_cast<T>(v); };
+    return a;
+}
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalSingle() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Single;
+    a.getSingle = [](const R&, int) -> float { return *G; };
+    a.setSingle = [](R&, int, float v) { *G = v; };
+    return a;
+}
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalText() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Text;
+    a.getText = [](const R&, int) -> const std::string& { return *G; };
+    a.setText = [](R&, int, std::string v) { *G = std::move(v); };
+    return a;
+}
+// A Single global stored as a whole number: written rounded to the nearest
+// integer (halves to the even neighbour), read back as that number.
+template <class R, auto* G>
+constexpr FieldAccess<R> GlobalSingleAsInt() {
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R&, int) -> int32_t { return RoundSingleToInt32(*G); };
+    a.setInt = [](R&, int, int32_t v) { *G = static_cast<float>(v); };
+    return a;
+}
+
 // One declared key (or a custom step) of a record's key table.
 template <class R>
 struct FieldKey {
@@ -175,8 +257,16 @@ struct FieldKey {
     FieldAccess<R> access{};
     StoreWhen when = StoreWhen::Always;
     ReadFix fix = ReadFix::None;
-    int16_t slots = 0;             // 0: one key; n: slots 1..n
+    int16_t slots = 0;             // 0: one key; n: slots firstSlot..n
+    int16_t firstSlot = 1;
     std::string_view suffix{};     // after the slot number (Attribute3"X")
+    // Files older than this write the key without its record number ('#').
+    double numberedFrom = 0.0;
+    // Both directions: the key exists only for records this accepts (an
+    // element type's own keys).
+    bool (*onlyIf)(const R& rec) = nullptr;
+    // Writing: a further condition, beside `when`, for storing the key.
+    bool (*writeIf)(const R& rec, int slot) = nullptr;
     // Reading: the key is read only when this says so for the file's version.
     bool (*readIf)(double version) = nullptr;
     // Reading: how many slots the file's version holds (default: all).
@@ -184,6 +274,9 @@ struct FieldKey {
     // Reading: called for a key that is missing or not read for the version
     // (a field keeps its value otherwise).
     void (*whenMissing)(R& rec, int slot, const KeyPass& pass) = nullptr;
+    // Reading: called after the key, found or not (also when the version
+    // does not read it), after whenMissing: "a 0 read becomes 4.0".
+    void (*afterRead)(R& rec, int slot, bool found, const KeyPass& pass) = nullptr;
     // A step written as code (version ladders, keys shared between fields).
     void (*custom)(R& rec, std::string_view section, const KeyPass& pass) = nullptr;
 
@@ -200,6 +293,31 @@ struct FieldKey {
     constexpr FieldKey WhenMissing(void (*f)(R&, int, const KeyPass&)) const {
         FieldKey k = *this;
         k.whenMissing = f;
+        return k;
+    }
+    constexpr FieldKey AfterRead(void (*f)(R&, int, bool, const KeyPass&)) const {
+        FieldKey k = *this;
+        k.afterRead = f;
+        return k;
+    }
+    constexpr FieldKey FirstSlot(int16_t first) const {
+        FieldKey k = *this;
+        k.firstSlot = first;
+        return k;
+    }
+    constexpr FieldKey NumberedFrom(double version) const {
+        FieldKey k = *this;
+        k.numberedFrom = version;
+        return k;
+    }
+    constexpr FieldKey OnlyIf(bool (*f)(const R&)) const {
+        FieldKey k = *this;
+        k.onlyIf = f;
+        return k;
+    }
+    constexpr FieldKey WriteIf(bool (*f)(const R&, int)) const {
+        FieldKey k = *this;
+        k.writeIf = f;
         return k;
     }
 };
@@ -242,6 +360,7 @@ namespace fieldkeys_detail {
 template <class R>
 bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     const FieldAccess<R>& a = k.access;
+    if (k.writeIf && !k.writeIf(rec, slot)) return false;
     switch (k.when) {
         case StoreWhen::Always: return true;
         case StoreWhen::Never: return false;
@@ -308,6 +427,17 @@ void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::st
         }
     }
     if (!found && k.whenMissing) k.whenMissing(rec, slot, pass);
+    if (k.afterRead) k.afterRead(rec, slot, found, pass);
+}
+
+// Runs one step; a value that does not fit skips the step only.
+template <class F>
+void Guarded(const KeyPass& pass, std::string_view section, std::string_view key, F&& step) {
+    try {
+        step();
+    } catch (const VbError& e) {
+        if (pass.onKeyError) pass.onKeyError(e, section, key, pass.errorContext);
+    }
 }
 
 }  // namespace fieldkeys_detail
@@ -319,27 +449,35 @@ void TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R
     using namespace fieldkeys_detail;
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
-            k.custom(rec, section, pass);
+            Guarded(pass, section, pass.prefix, [&] { k.custom(rec, section, pass); });
             continue;
         }
+        if (k.onlyIf && !k.onlyIf(rec)) continue;
+        const int first = k.slots ? k.firstSlot : 0;
         if (pass.Reading()) {
             if (k.readIf && !k.readIf(pass.version)) {
-                if (k.whenMissing) {
-                    for (int s = (k.slots ? 1 : 0); s <= k.slots; ++s) k.whenMissing(rec, s, pass);
+                for (int s = first; s <= k.slots; ++s) {
+                    Guarded(pass, section, k.key, [&] {
+                        if (k.whenMissing) k.whenMissing(rec, s, pass);
+                        if (k.afterRead) k.afterRead(rec, s, false, pass);
+                    });
                 }
                 continue;
             }
         } else if (k.when == StoreWhen::Never) {
             continue;
         }
+        const std::string stem = pass.KeyName(k.key, k.numberedFrom);
         if (k.slots == 0) {
-            TransferOne(k, rec, section, k.key, 0, pass);
+            Guarded(pass, section, stem, [&] { TransferOne(k, rec, section, stem, 0, pass); });
             continue;
         }
         int last = k.slots;
         if (pass.Reading() && k.readSlots) last = std::min<int>(last, k.readSlots(pass.version));
-        for (int s = 1; s <= last; ++s)
-            TransferOne(k, rec, section, SlotKeyName(k.key, s, k.suffix), s, pass);
+        for (int s = first; s <= last; ++s) {
+            const std::string key = SlotKeyName(stem, s, k.suffix);
+            Guarded(pass, section, key, [&] { TransferOne(k, rec, section, key, s, pass); });
+        }
     }
 }
 
@@ -347,4 +485,11 @@ template <class R, size_t N>
 void TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
                     const KeyPass& pass) {
     TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+}
+
+// Runs a key table whose accessors reach globals (an empty group type).
+template <class R, size_t N>
+void TransferGlobals(std::string_view section, const FieldKey<R> (&keys)[N], const KeyPass& pass) {
+    R group{};
+    TransferRecord(group, section, std::span<const FieldKey<R>>(keys, N), pass);
 }

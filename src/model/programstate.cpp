@@ -1,7 +1,34 @@
 #include "model/programstate.h"
 
+#include "model/components_inventory.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "model/sheets_views.h"
+#include "model/symbols_definition.h"
+
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
 
 void ResetProgramState() {
+    // Libraries and their built-in rows.
+    ResetExpendables();
+    ResetFixtureLibrary();
+    ResetComponents();
+    ResetEquipmentLibrary();
+    ResetSymbolLibrary();
+    // Drawing set-up, preferences, then the saved view taken from them.
+    ResetDrawingSheets();
+    ResetPageSizes();
+    ResetDisplayPreferences();
+    ResetProjectPreferences();
+    ResetProjectProperties();
+    ResetLayers();
+    ResetSavedViews();
 }
