@@ -55,26 +55,6 @@ int16_t ToInt16Checked(int32_t v) {
     return static_cast<int16_t>(v);
 }
 
-int32_t RoundSingleToInt32(float v) {
-    const double r = std::nearbyint(static_cast<double>(v));  // round half to even
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        throw VbError::Overflow();
-    return static_cast<int32_t>(r);
-}
-
-std::string KeyPass::KeyName(std::string_view pattern, double numberedFrom) const {
-    std::string k(prefix);
-    k.reserve(prefix.size() + pattern.size() + 6);
-    const bool bare = Reading() && version < numberedFrom;
-    for (char c : pattern) {
-        if (c != '#')
-            k.push_back(c);
-        else if (!bare)
-            k.append(std::to_string(number));
-    }
-    return k;
-}
-
 std::string SlotKeyName(std::string_view stem, int slot, std::string_view suffix) {
     std::string k;
     k.reserve(stem.size() + 4 + suffix.size());
@@ -95,4 +75,24 @@ std::string TrimSpaces(std::string_view s) {
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
     return std::string(s.substr(b, e - b));
+}
+
+int32_t RoundSingleToInt32(float v) {
+    const double r = std::nearbyint(static_cast<double>(v));  // round half to even
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
+        throw VbError::Overflow();
+    return static_cast<int32_t>(r);
+}
+
+std::string KeyPass::KeyName(std::string_view pattern, double numberedFrom) const {
+    std::string k(prefix);
+    k.reserve(prefix.size() + pattern.size() + 6);
+    const bool bare = Reading() && version < numberedFrom;
+    for (char c : pattern) {
+        if (c != '#')
+            k.push_back(c);
+        else if (!bare)
+            k.append(std::to_string(number));
+    }
+    return k;
 }

@@ -19,15 +19,21 @@
 // Keys with slots are the stem, the slot number in decimal digits and an
 // optional suffix: Purpose1 .. Purpose12, Attribute3X.
 //
+// A record that holds an array of sub-records whose keys run slot by slot
+// (Attribute1Flag, Attribute1X, Attribute1Y, Attribute2Flag, ...) declares
+// the sub-record's own table and runs it from a Custom step with
+// TransferSubRecord(), which puts the slot's key prefix in front of each key.
+//
 // Records numbered inside one section (drawings, layers, page sizes, saved
 // views) write '#' where the key carries the record number, which the pass
 // gives: "DRAWING#NAME" is DRAWING3NAME for drawing 3, "MeasX#" is MeasX3.
-// A sub-record (a symbol's primitive slot, a title-block font) runs its own
-// table under a prefix: "StartX" under "LINE12" is LINE12StartX.
+// Settings kept as globals of their own names use Global*() accessors over an
+// empty group type and TransferGlobals().
 //
-// A key whose value does not fit its field (a stored 40000 for a 16-bit
-// field, a text that is no number) leaves the field as it was and the next
-// key is transferred; the pass may name a routine that hears of each one.
+// Every key (every slot of a slot key) is one step: a VbError raised while a
+// step runs (a value that does not fit its 16-bit field, a text that is no
+// number) skips that step only, leaves its field as it was and is counted in
+// KeyPass::failedSteps; the record goes on with the next key.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -68,12 +74,19 @@ struct KeyPass {
     double version = 0.0;
     // The version as the file writes it, for the few rules that compare it as text.
     std::string_view versionText{};
-    // Put before every key: the keys of a sub-record ("LINE12" + "StartX").
-    std::string_view prefix{};
+    // Table index of the record in hand (0 when the record is not a table row).
+    int32_t item = 0;
     // The record number that replaces '#' in a key.
     int32_t number = 0;
-    // Told of every key whose value did not fit its field (the key is skipped).
-    // It may throw to end the transfer.
+    // Put in front of every key (the keys of a sub-record: "Attribute3" + "X",
+    // "LINE12" + "StartX").
+    std::string_view prefix{};
+    // Slot number of the sub-record in hand (set by TransferSubRecord).
+    int32_t subSlot = 0;
+    // Steps skipped because they raised an error, in this pass.
+    mutable int32_t failedSteps = 0;
+    // Told of every step that raised an error (the step is skipped). It may
+    // throw to end the transfer.
     void (*onKeyError)(const VbError& error, std::string_view section, std::string_view key,
                        void* context) = nullptr;
     void* errorContext = nullptr;
@@ -84,12 +97,21 @@ struct KeyPass {
     // the record number (by nothing when reading a file older than
     // numberedFrom, whose keys carry no number).
     std::string KeyName(std::string_view pattern, double numberedFrom = 0.0) const;
-    // The same pass for the keys of a sub-record under the given prefix.
+    // The same pass for the keys of a sub-record under the given prefix
+    // (replacing the pass's own prefix).
     KeyPass Under(std::string_view subPrefix) const {
         KeyPass p = *this;
         p.prefix = subPrefix;
         return p;
     }
+};
+
+// What reading did with one key (one slot).
+enum class KeyRead : uint8_t {
+    Found,     // the key was in the file and its value was stored
+    Missing,   // the key was asked for and not found
+    NotAsked,  // the file's version does not hold the key (ReadIf)
+    Failed,    // storing the value raised an error: the field is unchanged
 };
 
 // Reads or writes one value through the shared record. Returns true when the
@@ -163,6 +185,27 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Text() {
     a.kind = ValueKind::Text;
     a.getText = [](const R& r, int) -> const std::string& { return r.*M; };
     a.setText = [](R& r, int, std::string v) { r.*M = std::move(v); };
+    return a;
+}
+
+// One element of an array field as a scalar key (the single "Purpose" key of
+// older files that goes into slot 1).
+template <auto M, int K>
+constexpr FieldAccess<typename MemberTraits<M>::Record> ElementInt16() {
+    using R = typename MemberTraits<M>::Record;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Integer;
+    a.getInt = [](const R& r, int) -> int32_t { return (r.*M)(K); };
+    a.setInt = [](R& r, int, int32_t v) { (r.*M)(K) = ToInt16Checked(v); };
+    return a;
+}
+template <auto M, int K>
+constexpr FieldAccess<typename MemberTraits<M>::Record> ElementText() {
+    using R = typename MemberTraits<M>::Record;
+    FieldAccess<R> a;
+    a.kind = ValueKind::Text;
+    a.getText = [](const R& r, int) -> const std::string& { return (r.*M)(K); };
+    a.setText = [](R& r, int, std::string v) { (r.*M)(K) = std::move(v); };
     return a;
 }
 
@@ -272,11 +315,15 @@ struct FieldKey {
     // Reading: how many slots the file's version holds (default: all).
     int (*readSlots)(double version) = nullptr;
     // Reading: called for a key that is missing or not read for the version
-    // (a field keeps its value otherwise).
+    // (a field keeps its value otherwise; a value found but refused by its
+    // field, KeyRead::Failed, does not call it).
     void (*whenMissing)(R& rec, int slot, const KeyPass& pass) = nullptr;
-    // Reading: called after the key, found or not (also when the version
-    // does not read it), after whenMissing: "a 0 read becomes 4.0".
-    void (*afterRead)(R& rec, int slot, bool found, const KeyPass& pass) = nullptr;
+    // Reading: called after every read of the key (every slot), whatever the
+    // outcome, after whenMissing (fix-ups such as "a layer of 0 becomes 10").
+    void (*afterRead)(R& rec, int slot, const KeyPass& pass, KeyRead outcome) = nullptr;
+    // Writing: texts are written trimmed of blanks (the test of `when` looks
+    // at the text as it is held).
+    bool writeTrimmed = false;
     // A step written as code (version ladders, keys shared between fields).
     void (*custom)(R& rec, std::string_view section, const KeyPass& pass) = nullptr;
 
@@ -295,9 +342,14 @@ struct FieldKey {
         k.whenMissing = f;
         return k;
     }
-    constexpr FieldKey AfterRead(void (*f)(R&, int, bool, const KeyPass&)) const {
+    constexpr FieldKey AfterRead(void (*f)(R&, int, const KeyPass&, KeyRead)) const {
         FieldKey k = *this;
         k.afterRead = f;
+        return k;
+    }
+    constexpr FieldKey WriteTrimmed() const {
+        FieldKey k = *this;
+        k.writeTrimmed = true;
         return k;
     }
     constexpr FieldKey FirstSlot(int16_t first) const {
@@ -354,6 +406,26 @@ std::string SlotKeyName(std::string_view stem, int slot, std::string_view suffix
 bool IsBlankText(std::string_view s);
 // The text trimmed of leading and trailing spaces (VB Trim).
 std::string TrimSpaces(std::string_view s);
+// The key as stored: the pass's prefix, then the key (with '#' replaced).
+inline std::string PrefixedKey(const KeyPass& pass, std::string_view key) {
+    return pass.KeyName(key);
+}
+
+// Runs one step of a Custom key step: a VbError skips the step and is
+// counted in pass.failedSteps. Returns false when the step failed.
+template <class F>
+bool RunKeyStep(const KeyPass& pass, F&& step, std::string_view section = {},
+                std::string_view key = {}) {
+    try {
+        step();
+        return true;
+    } catch (const VbError& e) {
+        ++pass.failedSteps;
+        if (pass.onKeyError)
+            pass.onKeyError(e, section, key.empty() ? pass.prefix : key, pass.errorContext);
+        return false;
+    }
+}
 
 namespace fieldkeys_detail {
 
@@ -380,15 +452,17 @@ bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     return true;
 }
 
+// Writes or reads one key (one slot). Reading returns what happened.
 template <class R>
-void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
-                 int slot, const KeyPass& pass) {
+KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
+                    int slot, const KeyPass& pass) {
     const FieldAccess<R>& a = k.access;
     if (pass.Writing()) {
-        if (!ShouldStore(k, rec, slot)) return;
+        if (!ShouldStore(k, rec, slot)) return KeyRead::Missing;
         switch (a.kind) {
             case ValueKind::Text: {
-                std::string v = a.getText(rec, slot);
+                std::string v = k.writeTrimmed ? TrimSpaces(a.getText(rec, slot))
+                                               : a.getText(rec, slot);
                 TransferText(pass, section, key, v);
                 break;
             }
@@ -403,7 +477,7 @@ void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::st
                 break;
             }
         }
-        return;
+        return KeyRead::Found;
     }
     bool found = false;
     switch (a.kind) {
@@ -426,30 +500,35 @@ void TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::st
             break;
         }
     }
-    if (!found && k.whenMissing) k.whenMissing(rec, slot, pass);
-    if (k.afterRead) k.afterRead(rec, slot, found, pass);
+    return found ? KeyRead::Found : KeyRead::Missing;
 }
 
-// Runs one step; a value that does not fit skips the step only.
-template <class F>
-void Guarded(const KeyPass& pass, std::string_view section, std::string_view key, F&& step) {
-    try {
-        step();
-    } catch (const VbError& e) {
-        if (pass.onKeyError) pass.onKeyError(e, section, key, pass.errorContext);
-    }
+// One key (one slot) as a step of its own: an error skips it.
+template <class R>
+void TransferStep(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
+                  int slot, const KeyPass& pass) {
+    KeyRead outcome = KeyRead::Missing;
+    if (!RunKeyStep(
+            pass, [&] { outcome = TransferOne(k, rec, section, key, slot, pass); }, section, key))
+        outcome = KeyRead::Failed;
+    if (pass.Writing()) return;
+    if (outcome == KeyRead::Missing && k.whenMissing)
+        RunKeyStep(pass, [&] { k.whenMissing(rec, slot, pass); });
+    if (k.afterRead) RunKeyStep(pass, [&] { k.afterRead(rec, slot, pass, outcome); });
 }
 
 }  // namespace fieldkeys_detail
 
 // Runs a record's key table in the pass's direction, under one section.
+// Returns the number of steps that failed in this call.
 template <class R>
-void TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
-                    const KeyPass& pass) {
+int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
+                       const KeyPass& pass) {
     using namespace fieldkeys_detail;
+    const int32_t failedBefore = pass.failedSteps;
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
-            Guarded(pass, section, pass.prefix, [&] { k.custom(rec, section, pass); });
+            RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
             continue;
         }
         if (k.onlyIf && !k.onlyIf(rec)) continue;
@@ -457,10 +536,9 @@ void TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R
         if (pass.Reading()) {
             if (k.readIf && !k.readIf(pass.version)) {
                 for (int s = first; s <= k.slots; ++s) {
-                    Guarded(pass, section, k.key, [&] {
-                        if (k.whenMissing) k.whenMissing(rec, s, pass);
-                        if (k.afterRead) k.afterRead(rec, s, false, pass);
-                    });
+                    if (k.whenMissing) RunKeyStep(pass, [&] { k.whenMissing(rec, s, pass); });
+                    if (k.afterRead)
+                        RunKeyStep(pass, [&] { k.afterRead(rec, s, pass, KeyRead::NotAsked); });
                 }
                 continue;
             }
@@ -469,27 +547,50 @@ void TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R
         }
         const std::string stem = pass.KeyName(k.key, k.numberedFrom);
         if (k.slots == 0) {
-            Guarded(pass, section, stem, [&] { TransferOne(k, rec, section, stem, 0, pass); });
+            TransferStep(k, rec, section, stem, 0, pass);
             continue;
         }
         int last = k.slots;
         if (pass.Reading() && k.readSlots) last = std::min<int>(last, k.readSlots(pass.version));
-        for (int s = first; s <= last; ++s) {
-            const std::string key = SlotKeyName(stem, s, k.suffix);
-            Guarded(pass, section, key, [&] { TransferOne(k, rec, section, key, s, pass); });
-        }
+        for (int s = first; s <= last; ++s)
+            TransferStep(k, rec, section, SlotKeyName(stem, s, k.suffix), s, pass);
     }
+    return pass.failedSteps - failedBefore;
 }
 
 template <class R, size_t N>
-void TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
-                    const KeyPass& pass) {
-    TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+int32_t TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
+                       const KeyPass& pass) {
+    return TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+}
+
+// Runs a sub-record's key table with its keys prefixed (for a Custom step):
+// TransferSubRecord(unit.Labels(3), section, "Attribute3", kAttributeLabelKeys, pass)
+// handles Attribute3Flag, Attribute3X, Attribute3Y.
+template <class S>
+int32_t TransferSubRecord(S& sub, std::string_view section, std::string_view prefix,
+                          std::span<const FieldKey<S>> keys, const KeyPass& pass,
+                          int32_t slot = 0) {
+    KeyPass inner = pass;
+    std::string full = PrefixedKey(pass, prefix);
+    inner.prefix = full;
+    inner.subSlot = slot;
+    inner.failedSteps = 0;
+    const int32_t failed = TransferRecord(sub, section, keys, inner);
+    pass.failedSteps += failed;
+    return failed;
+}
+template <class S, size_t N>
+int32_t TransferSubRecord(S& sub, std::string_view section, std::string_view prefix,
+                          const FieldKey<S> (&keys)[N], const KeyPass& pass, int32_t slot = 0) {
+    return TransferSubRecord(sub, section, prefix, std::span<const FieldKey<S>>(keys, N), pass,
+                             slot);
 }
 
 // Runs a key table whose accessors reach globals (an empty group type).
 template <class R, size_t N>
-void TransferGlobals(std::string_view section, const FieldKey<R> (&keys)[N], const KeyPass& pass) {
+int32_t TransferGlobals(std::string_view section, const FieldKey<R> (&keys)[N],
+                        const KeyPass& pass) {
     R group{};
-    TransferRecord(group, section, std::span<const FieldKey<R>>(keys, N), pass);
+    return TransferRecord(group, section, std::span<const FieldKey<R>>(keys, N), pass);
 }

@@ -16,8 +16,13 @@ int16_t MaxLamps = 100;
 
 namespace {
 
+// Lamps, gels and gobos write their texts trimmed; stock items as held.
 template <class R>
 constexpr FieldKey<R> TextKey(std::string_view key, FieldAccess<R> access) {
+    return Key<R>(key, access, StoreWhen::NotEmpty, ReadFix::Trim).WriteTrimmed();
+}
+template <class R>
+constexpr FieldKey<R> StockTextKey(std::string_view key, FieldAccess<R> access) {
     return Key<R>(key, access, StoreWhen::NotEmpty, ReadFix::Trim);
 }
 template <class R>
@@ -63,7 +68,7 @@ void TransferGelRefId(G& r, std::string_view section, const KeyPass& pass) {
 void TransferGelCategory(G& r, std::string_view section, const KeyPass& pass) {
     const std::string key = pass.KeyName("Category");
     if (pass.Writing()) {
-        std::string v = r.Category.empty() ? std::string("Gel") : r.Category;
+        std::string v = r.Category.empty() ? std::string("Gel") : TrimSpaces(r.Category);
         TransferText(pass, section, key, v);
         return;
     }
@@ -126,9 +131,9 @@ const FieldKey<M> kMiscKeys[] = {
     Key<M>("Flag", Int16<&M::Flag>()),
     Key<M>("Qty", Int16<&M::Qty>()),
     Key<M>("Price", Single<&M::Price>()),
-    TextKey<M>("Unit", Text<&M::Unit>()),
-    TextKey<M>("Category", Text<&M::Category>()),
-    TextKey<M>("Name", Text<&M::Name>()),
+    StockTextKey<M>("Unit", Text<&M::Unit>()),
+    StockTextKey<M>("Category", Text<&M::Category>()),
+    StockTextKey<M>("Name", Text<&M::Name>()),
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "model/library_fixtures.h"
 
-#include <cctype>
-
+#include "base/vbstrings.h"
 #include "model/library_textnumbers.h"
 
 VbArray<FixtureType> FixtureTypes;
@@ -28,16 +27,10 @@ constexpr const char* kBuiltInFixtureTypeNames[45] = {
     "LED PANEL",    "LED VIDEO SCREEN", "MONOLIGHT",
 };
 
-std::string UpperTrimmed(const std::string& s) {
-    std::string t = TrimSpaces(s);
-    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return t;
-}
-
 using F = FixtureType;
 
 constexpr FieldKey<F> TextKey(std::string_view key, FieldAccess<F> access) {
-    return Key<F>(key, access, StoreWhen::NotEmpty, ReadFix::Trim);
+    return Key<F>(key, access, StoreWhen::NotEmpty, ReadFix::Trim).WriteTrimmed();
 }
 constexpr FieldKey<F> PositiveKey(std::string_view key, FieldAccess<F> access) {
     return Key<F>(key, access, StoreWhen::Positive);
@@ -59,7 +52,8 @@ void TransferRefId(F& f, std::string_view section, const KeyPass& pass) {
 void TransferManuf(F& f, std::string_view section, const KeyPass& pass) {
     const std::string key = pass.KeyName("Manuf");
     if (pass.Writing()) {
-        std::string v = TrimSpaces(f.Manuf).empty() ? std::string("Generic") : f.Manuf;
+        std::string v = TrimSpaces(f.Manuf);
+        if (v.empty()) v = "Generic";
         TransferText(pass, section, key, v);
         return;
     }
@@ -204,7 +198,7 @@ void InitFixtureTypeNames() {
 }
 
 void ApplyMovingFixtureRules(FixtureType& f, bool moveableFound) {
-    const std::string t = UpperTrimmed(f.Type);
+    const std::string t = vb::UCase(vb::Trim(f.Type));
     const bool movingName = t == "MOVING FIXTURE" || t == "MOVING";
     if (moveableFound) {
         if (movingName && f.Moveable == 1) f.Type = "MOVING MIRROR";

@@ -128,7 +128,7 @@ constexpr FieldKey<Q> SizeKey(std::string_view key) {
 template <auto* G, int V>
 constexpr FieldKey<Q> SizeKeyOr(std::string_view key) {
     return Key<Q>(key, GlobalSingleAsInt<Q, G>())
-        .AfterRead([](Q&, int, bool, const KeyPass&) {
+        .AfterRead([](Q&, int, const KeyPass&, KeyRead) {
             if (*G == 0.0f) *G = static_cast<float>(V);
         });
 }

@@ -64,7 +64,7 @@ void TransferImageText(R&, std::string_view section, const KeyPass& pass) {
 const FieldKey<R> kKeys[] = {
     TextKey<&VENUE>("VENUE"),
     Key<R>("PRODUCTION", GlobalText<R, &PRODUCTION>(), StoreWhen::Always, ReadFix::Trim)
-        .AfterRead([](R&, int, bool, const KeyPass&) {
+        .AfterRead([](R&, int, const KeyPass&, KeyRead) {
             if (PRODUCTION.empty()) PRODUCTION = "New Production";
         }),
     TextKey<&DESIGNER>("DESIGNER"),

@@ -22,7 +22,7 @@ bool ReadsTitleBlockPlace(double v) { return v >= 9.0; }
 // A Single whose 0, read or missing, becomes a default (in hundredths).
 template <auto M, int Hundredths>
 constexpr FieldKey<S> SingleOr(std::string_view key) {
-    return Key<S>(key, Single<M>()).AfterRead([](S& s, int, bool, const KeyPass&) {
+    return Key<S>(key, Single<M>()).AfterRead([](S& s, int, const KeyPass&, KeyRead) {
         if (s.*M == 0.0f) s.*M = static_cast<float>(Hundredths) / 100.0f;
     });
 }
@@ -57,8 +57,7 @@ void TransferFont(S& s, std::string_view section, const KeyPass& pass) {
     if constexpr (M == &S::TBFontProduction) row = "Drawing#TBFontProduction";
     if constexpr (M == &S::TBFontDrawingName) row = "Drawing#TBFontDrawingName";
     if constexpr (M == &S::TBFontUserFields) row = "Drawing#TBFontUserFields";
-    const std::string prefix = pass.KeyName(row);
-    TransferRecord(font, section, kFontKeys, pass.Under(prefix));
+    TransferSubRecord(font, section, row, kFontKeys, pass);
     if (pass.Reading() && font.Size == 0.0f) font.Size = static_cast<float>(DefaultSize);
 }
 
@@ -96,7 +95,7 @@ const FieldKey<S> kSheetKeys[] = {
     Key<S>("Drawing#TBFieldSep", Int16<&S::TBFieldSep>())
         .WhenMissing([](S& s, int, const KeyPass&) { s.TBFieldSep = 1; }),
     Key<S>("Drawing#TBHeight", Single<&S::TBHeight>())
-        .AfterRead([](S& s, int, bool, const KeyPass&) {
+        .AfterRead([](S& s, int, const KeyPass&, KeyRead) {
             if (s.TBHeight == 0.0f) s.TBHeight = DefaultTitleBlockHeight();
         }),
     SingleOr<&S::TBWidth, 400>("Drawing#TBWidth"),
@@ -117,9 +116,9 @@ const FieldKey<S> kSheetKeys[] = {
     SingleMissing<&S::PageCenterY, 48000>("PageCenterY#", 6.2),
     Key<S>("PageSize#", Int16<&S::PageSize>())
         .NumberedFrom(9.0)
-        .AfterRead([](S& s, int, bool found, const KeyPass& pass) {
-            if (found && pass.version < 9.0) s.PageSize = MapOldPageSize(s.PageSize);
-            if (!found && DrawingSheets.InRange(1)) s.PageSize = DrawingSheets(1).PageSize;
+        .AfterRead([](S& s, int, const KeyPass& pass, KeyRead read) {
+            if (read == KeyRead::Found && pass.version < 9.0) s.PageSize = MapOldPageSize(s.PageSize);
+            if (read != KeyRead::Found && DrawingSheets.InRange(1)) s.PageSize = DrawingSheets(1).PageSize;
         }),
     Key<S>("PageScale#", Single<&S::PageScale>()).NumberedFrom(9.0),
     Key<S>("ReproductionScale#", Text<&S::ReproductionScale>(), StoreWhen::Always, ReadFix::Trim)

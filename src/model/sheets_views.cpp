@@ -57,32 +57,32 @@ const FieldKey<V> kKeys[] = {
         if (const DrawingSheet* d = DrawingOf(v)) v.PageSize = d->PageSize;
     }),
     Key<V>("View#PageScale", Single<&V::PageScale>())
-        .AfterRead([](V& v, int, bool, const KeyPass&) {
+        .AfterRead([](V& v, int, const KeyPass&, KeyRead) {
             const DrawingSheet* d = DrawingOf(v);
             if (v.PageScale == 0.0f && d) v.PageScale = d->PageScale;
         }),
     Key<V>("View#PagecenterX", Single<&V::PagecenterX>())
-        .AfterRead([](V& v, int, bool, const KeyPass&) {
+        .AfterRead([](V& v, int, const KeyPass&, KeyRead) {
             const DrawingSheet* d = DrawingOf(v);
             if (v.PagecenterX == 0.0f && d) v.PagecenterX = d->PageCenterX;
         }),
     Key<V>("View#PagecenterY", Single<&V::PagecenterY>())
-        .AfterRead([](V& v, int, bool, const KeyPass&) {
+        .AfterRead([](V& v, int, const KeyPass&, KeyRead) {
             const DrawingSheet* d = DrawingOf(v);
             if (v.PagecenterY == 0.0f && d) v.PagecenterY = d->PageCenterY;
         }),
     Int16Or<&V::Grid, -1>("View#Grid"),
     Key<V>("View#GridSpacing", Single<&V::GridSpacing>())
-        .AfterRead([](V& v, int, bool, const KeyPass&) {
+        .AfterRead([](V& v, int, const KeyPass&, KeyRead) {
             if (v.GridSpacing == 0.0f) v.GridSpacing = 48.0f;
         }),
     Key<V>("View#ZoomLevel", ZoomLevelAccess())
-        .AfterRead([](V& v, int, bool found, const KeyPass& pass) {
-            if (found && HoldsOldZoomCodes(pass.version)) v.ZoomLevel = MapOldZoomLevel(v.ZoomLevel);
+        .AfterRead([](V& v, int, const KeyPass& pass, KeyRead read) {
+            if (read == KeyRead::Found && HoldsOldZoomCodes(pass.version)) v.ZoomLevel = MapOldZoomLevel(v.ZoomLevel);
         }),
     Key<V>("View#ZoomScale", Single<&V::ZoomScale>())
-        .AfterRead([](V& v, int, bool found, const KeyPass&) {
-            if (found) v.ZoomScale = GetZoomScale(v.ZoomLevel);
+        .AfterRead([](V& v, int, const KeyPass&, KeyRead read) {
+            if (read == KeyRead::Found) v.ZoomScale = GetZoomScale(v.ZoomLevel);
         }),
     Key<V>("View#ZoomCenterX", Single<&V::ZoomCenterX>()),
     Key<V>("View#ZoomCenterY", Single<&V::ZoomCenterY>()),

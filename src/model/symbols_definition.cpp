@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/library_textnumbers.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
 
 VbArray<SymbolDefinition> SymbolLibrary;
 SymbolPolylineStep SymbolPolylinePointsStep = nullptr;
@@ -33,7 +34,7 @@ void TransferLayerText(P& p, std::string_view section, const KeyPass& pass) {
     const std::string key = pass.KeyName("Layer");
     std::string text;
     if (pass.Writing()) {
-        text = std::to_string(p.Layer);
+        text = vb::CStr(static_cast<int32_t>(p.Layer));
         TransferText(pass, section, key, text);
         return;
     }
@@ -41,9 +42,7 @@ void TransferLayerText(P& p, std::string_view section, const KeyPass& pass) {
         p.Layer = 0;
         return;
     }
-    int32_t v = 0;
-    if (!ParseWholeNumberText(text, v)) throw VbError::TypeMismatch();
-    p.Layer = ToInt16Checked(v);
+    p.Layer = vb::CInt(vb::Trim(text));
 }
 
 const FieldKey<P> kLeadKeys[] = {
@@ -57,8 +56,8 @@ const FieldKey<P> kBodyKeys[] = {
     Key<P>("DrawID", Int16<&P::DrawID>()).WhenMissing([](P& p, int, const KeyPass&) {
         p.DrawID = 0;
     }),
-    Key<P>("Attr", Int16<&P::Attr>()).AfterRead([](P& p, int, bool found, const KeyPass& pass) {
-        if (found && p.Attr > 0) ConvertOldAttrCode(p.Attr, pass.version);
+    Key<P>("Attr", Int16<&P::Attr>()).AfterRead([](P& p, int, const KeyPass& pass, KeyRead read) {
+        if (read == KeyRead::Found && p.Attr > 0) ConvertOldAttrCode(p.Attr, pass.version);
     }),
     Key<P>("Closed", ClosedAccess()).OnlyIf(&IsPolyline).WhenMissing([](P& p, int, const KeyPass&) {
         p.Closed = 0;
@@ -96,11 +95,11 @@ const FieldKey<T> kTextKeys[] = {
     Key<T>("Flag", Int16<&T::Flag>()),
     Key<T>("X", Single<&T::X>()),
     Key<T>("Y", Single<&T::Y>()),
-    Key<T>("String", Text<&T::String>(), StoreWhen::Always, ReadFix::Trim),
+    Key<T>("String", Text<&T::String>(), StoreWhen::Always, ReadFix::Trim).WriteTrimmed(),
     Key<T>("Justify", Int16<&T::Justify>()),
     Key<T>("FontStyle", Text<&T::FontStyle>(), StoreWhen::Always, ReadFix::Trim)
-        .AfterRead([](T& t, int, bool found, const KeyPass&) {
-            if (found && t.FontStyle == "0") t.FontStyle = "Arial";
+        .AfterRead([](T& t, int, const KeyPass&, KeyRead read) {
+            if (read == KeyRead::Found && t.FontStyle == "0") t.FontStyle = "Arial";
         }),
     Key<T>("FontSize", Single<&T::FontSize>()),
     Key<T>("FontBold", Int16<&T::FontBold>()),
@@ -133,12 +132,11 @@ void TransferLines(S& s, std::string_view section, const KeyPass& pass) {
         int n = 0;
         for (P& p : s.Lines) {
             if (p.Flag == 0) continue;
-            const std::string prefix = pass.KeyName("LINE") + std::to_string(++n);
-            const KeyPass slotPass = pass.Under(prefix);
-            TransferRecord(p, section, std::span<const FieldKey<P>>(kLeadKeys), slotPass);
+            const std::string prefix = "LINE" + std::to_string(++n);
+            TransferSubRecord(p, section, prefix, kLeadKeys, pass, n);
             int32_t flag = p.Flag;
-            TransferInt(slotPass, section, slotPass.KeyName("Flag"), flag);
-            TransferRecord(p, section, std::span<const FieldKey<P>>(kBodyKeys), slotPass);
+            TransferInt(pass, section, pass.KeyName(prefix + "Flag"), flag);
+            TransferSubRecord(p, section, prefix, kBodyKeys, pass, n);
         }
         return;
     }
@@ -152,22 +150,19 @@ void TransferLines(S& s, std::string_view section, const KeyPass& pass) {
     bound = std::clamp<int32_t>(bound, 0, kSymbolPrimitiveSlots);
     for (int k = 1; k <= bound; ++k) {
         P& p = s.Lines(k);
-        const std::string prefix = pass.KeyName("LINE") + std::to_string(k);
-        const KeyPass slotPass = pass.Under(prefix);
-        TransferRecord(p, section, std::span<const FieldKey<P>>(kLeadKeys), slotPass);
+        const std::string prefix = "LINE" + std::to_string(k);
+        TransferSubRecord(p, section, prefix, kLeadKeys, pass, k);
+        const std::string flagKey = pass.KeyName(prefix + "Flag");
         int32_t flag = 0;
-        if (!TransferInt(slotPass, section, slotPass.KeyName("Flag"), flag)) break;
-        p.Flag = ToInt16Checked(flag);
-        TransferRecord(p, section, std::span<const FieldKey<P>>(kBodyKeys), slotPass);
+        if (!TransferInt(pass, section, flagKey, flag)) break;
+        RunKeyStep(pass, [&] { p.Flag = ToInt16Checked(flag); }, section, flagKey);
+        TransferSubRecord(p, section, prefix, kBodyKeys, pass, k);
     }
 }
 
 void TransferTexts(S& s, std::string_view section, const KeyPass& pass) {
-    for (int t = 1; t <= kSymbolTextSlots; ++t) {
-        const std::string prefix = pass.KeyName("TEXT") + std::to_string(t);
-        TransferRecord(s.Texts(t), section, std::span<const FieldKey<T>>(kTextKeys),
-                       pass.Under(prefix));
-    }
+    for (int t = 1; t <= kSymbolTextSlots; ++t)
+        TransferSubRecord(s.Texts(t), section, "TEXT" + std::to_string(t), kTextKeys, pass, t);
 }
 
 // Written as 0: only live symbols are written.
@@ -183,8 +178,8 @@ const FieldKey<S> kSymbolKeys[] = {
             s.Name = "Symbol" + std::to_string(pass.number) + " name is missing";
         }),
     Custom<S>(&TransferNumber),
-    Key<S>("refID", Int32<&S::refID>()).AfterRead([](S& s, int, bool found, const KeyPass&) {
-        if (found && s.refID < 1) s.refID = 0;
+    Key<S>("refID", Int32<&S::refID>()).AfterRead([](S& s, int, const KeyPass&, KeyRead read) {
+        if (read == KeyRead::Found && s.refID < 1) s.refID = 0;
     }),
     Key<S>("Flag", WrittenAsZeroFlag()),
     Key<S>("Class", Int16<&S::Class>()),

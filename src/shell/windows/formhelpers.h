@@ -1,0 +1,46 @@
+#pragma once
+// Helpers every window uses: centring a dialog on the main frame window,
+// asking whether a window is loaded, and emptying the fields of an editor.
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+// The program's suppress-change switch: set while code fills or empties the
+// fields of an editor window, so that the editor's change handlers, which
+// check it first, do nothing. false at start-up.
+extern bool SuppressChange;
+
+// The main frame window that dialogs are centred on. The main frame sets it
+// when it is created; it reads back as null once that window is destroyed.
+void SetMainFrameWindow(QWidget* window);
+QWidget* MainFrameWindow();
+
+// Moves the window so that its centre lies on the centre of the main frame
+// window (outer frames, in pixels):
+//   left = main left + main width / 2 - window width / 2, halves rounded up,
+//   top  = main top + main height / 2 - window height / 2.
+// The window is not kept on the screen. Does nothing when there is no main
+// frame window, when window is null or is the main frame window itself.
+// A window inside another widget is placed in its parent's coordinates; one
+// held in a sub-window of the main frame moves that sub-window.
+void CenterOnMainWindow(QWidget* window);
+
+// -1 when a loaded window has the given object name (compared exactly, letter
+// case included), else 0. The loaded windows are the application's top-level
+// widgets (QApplication::topLevelWidgets(), shown or hidden) and the windows
+// held in the sub-windows of a multiple-document area of any of them; a
+// window stays loaded until it is destroyed. The answer does not depend on
+// the order in which they are walked. An empty name gives 0.
+int16_t IsFormLoaded(const std::string& name);
+
+// Empties the edit fields of the window, with SuppressChange set while it
+// does so and cleared afterwards: every text box (QLineEdit, QTextEdit,
+// QPlainTextEdit) gets an empty text; the combo box named "Graphic" gets the
+// text "Default", those named "AltGraphic" and "LampBase" an empty text.
+// An editable combo box takes the text as typed; one that is not editable
+// selects the item with exactly that text, or no item when none has it.
+// Other controls, the line editors inside combo and spin boxes, and the
+// controls of other windows parented to this one are left alone. Names are
+// object names.
+void ClearEditFields(QWidget* window);
