@@ -12,11 +12,15 @@
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/strings/resourcestrings.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
 
 void ResetProgramState() {
+    ResetKeyedStore();
+    ResetResourceTextState();
     // Libraries and their built-in rows.
     ResetExpendables();
     ResetFixtureLibrary();

@@ -2,7 +2,7 @@
 
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
-#include "model/sheets_layers.h"
+#include "platform/strings/resourcestrings.h"
 #include "render/zoomlevels.h"
 
 VbArray<DrawingSheet> DrawingSheets;
@@ -172,7 +172,7 @@ int16_t MapOldPageSize(int16_t row) {
 }
 
 void NameUnnamedDrawings() {
-    const std::string word = SheetsResourceText(2158);
+    const std::string word = GetResourceText(2158);
     for (int i = 1; i <= kDrawingCount; ++i)
         if (DrawingSheets(i).Name.empty()) DrawingSheets(i).Name = word + " " + std::to_string(i);
 }

@@ -2,6 +2,7 @@
 
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "platform/strings/resourcestrings.h"
 
 VbArray<Layer> Layers;
 VbArray<Layer> SymbolLayers;
@@ -10,7 +11,6 @@ int16_t DefaultLayerInst = 0;
 int16_t DefaultLayerPipe = 0;
 int16_t DefaultLayerDistro = 0;
 int16_t DefaultLayerGrip = 0;
-std::string (*SheetsResourceText)(int32_t id) = &EnglishSheetsResourceText;
 
 namespace {
 
@@ -47,23 +47,8 @@ const FieldKey<G> kDefaultKeys[] = {
 const std::span<const FieldKey<Layer>> kLayerKeys(kKeys);
 const std::span<const FieldKey<DefaultLayerSettings>> kDefaultLayerKeys(kDefaultKeys);
 
-std::string EnglishSheetsResourceText(int32_t id) {
-    switch (id) {
-        case 3125: return "Layer";
-        case 2248: return "System Layer";
-        case 2238: return "User Layer";
-        case 2158: return "Drawing";
-        case 2255: return "Legend";
-        case 3093: return "Lighting Instruments";
-        case 3098: return "Rigging";
-        case 3096: return "Distribution";
-        case 3095: return "Grip";
-        default: return std::string();
-    }
-}
-
 std::string DefaultLayerName(int32_t layer) {
-    return SheetsResourceText(3125) + " " + std::to_string(layer);
+    return GetResourceText(3125) + " " + std::to_string(layer);
 }
 
 Layer MakeDefaultLayer(int32_t layer) {
@@ -100,7 +85,7 @@ void SetUpDefaultLayersOfOldFile() {
     auto setUp = [](int16_t layer, int32_t textId, int16_t display, uint32_t color) {
         if (layer < 1 || layer > kUserLayerCount) return;  // never the system layer
         Layer& l = Layers(layer);
-        l.Name = SheetsResourceText(textId);
+        l.Name = GetResourceText(textId);
         l.Display = display;
         l.Color = color;
         l.Freeze = 0;
@@ -113,7 +98,7 @@ void SetUpDefaultLayersOfOldFile() {
 }
 
 void NameDefaultUserLayers() {
-    const std::string word = SheetsResourceText(2238);
+    const std::string word = GetResourceText(2238);
     for (int i = 1; i <= kUserLayerCount; ++i) {
         Layer& l = Layers(i);
         l.Name = word + " " + std::to_string(i);
@@ -122,7 +107,7 @@ void NameDefaultUserLayers() {
     }
 }
 
-void NameSystemLayer() { Layers(0).Name = SheetsResourceText(2248); }
+void NameSystemLayer() { Layers(0).Name = GetResourceText(2248); }
 
 void ResetLayers() {
     Layers.ReDim(0, kUserLayerCount);

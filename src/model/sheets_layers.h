@@ -32,13 +32,10 @@ extern int16_t DefaultLayerPipe;
 extern int16_t DefaultLayerDistro;
 extern int16_t DefaultLayerGrip;
 
-// Resource texts that built-in layer and drawing names use (ids 3125
-// "Layer", 2248 "System Layer", 2238 "User Layer", 2158 "Drawing", 2255
-// "Legend", 3093 "Lighting Instruments", 3098 "Rigging", 3096
-// "Distribution", 3095 "Grip"), in the user's language. Localisation sets this to its lookup; until then the
-// English texts answer.
-extern std::string (*SheetsResourceText)(int32_t id);
-std::string EnglishSheetsResourceText(int32_t id);
+// Built-in layer and drawing names are resource texts in the user's
+// language: 3125 "Layer", 2248 "System Layer", 2238 "User Layer", 2158
+// "Drawing", 2255 "Legend", 3093 "Lighting Instruments", 3098 "Rigging",
+// 3096 "Distribution", 3095 "Grip".
 
 // "Layer " and the number, the name of a layer a file does not name.
 std::string DefaultLayerName(int32_t layer);
