@@ -1,6 +1,7 @@
 #include "model/preferences_project.h"
 
 #include "model/preferences_display.h"
+#include "shell/texthelpers.h"
 
 // Start-up values are set by ResetProjectPreferences.
 
@@ -138,6 +139,7 @@ using D = DisplayPreferencesRecord;
 const FieldKey<Q> kPreferenceKeys[] = {
     Int16KeyOr<&AutoSave, 0>("AutoSave"),
     Int16KeyOr<&SymbolsSavedToDrawing, 2>("SymbolsSavedToDrawing"),
+    Int16Key<&UnitsPerFoot>("Mult"),
     Key<Q>("FindWidth", GlobalSingle<Q, &FindWidth>()),
     Int16Key<&StageFloor>("StageFloor"),
     Int32Key<&BackGrndColor3D>("BackGrndColor3D"),
