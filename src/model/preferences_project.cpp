@@ -134,6 +134,13 @@ constexpr FieldKey<Q> SizeKeyOr(std::string_view key) {
         });
 }
 
+// A report font size: missing or 0, it becomes the default.
+template <auto* G, int V>
+constexpr FieldKey<Q> ReportSizeKey(std::string_view key) {
+    return SizeKeyOr<G, V>(key).WhenMissing(
+        [](Q&, int, const KeyPass&) { *G = static_cast<float>(V); });
+}
+
 using D = DisplayPreferencesRecord;
 
 const FieldKey<Q> kPreferenceKeys[] = {
@@ -264,9 +271,9 @@ const FieldKey<Q> kFontKeys[] = {
     TextKey<&FONTLINE>("FONTLINE"),
     SizeKeyOr<&FONTLINESIZE, 8>("FONTLINESIZE"),
     TextKey<&FONTREPORT>("FONTREPORT"),
-    SizeKeyOr<&REPORTFONTSIZEHEADER, 14>("REPORTFONTSIZEHEADER"),
-    SizeKeyOr<&REPORTFONTSIZETITLE, 12>("REPORTFONTSIZETITLE"),
-    SizeKeyOr<&REPORTFONTSIZEBODY, 9>("REPORTFONTSIZEBODY"),
+    ReportSizeKey<&REPORTFONTSIZEHEADER, 14>("REPORTFONTSIZEHEADER"),
+    ReportSizeKey<&REPORTFONTSIZETITLE, 12>("REPORTFONTSIZETITLE"),
+    ReportSizeKey<&REPORTFONTSIZEBODY, 9>("REPORTFONTSIZEBODY"),
 };
 
 }  // namespace
