@@ -99,22 +99,36 @@ constexpr const char* kComponentNames[kBuiltInComponentCount] = {
     "D60 Extra Wide Lens",
 };
 
-int16_t TypeOfRow(int row) { return row <= 41 ? 1 : (row <= 44 ? 2 : 3); }
+int16_t TypeOfRow(int row) {
+    return row <= 41 ? 1 : (row <= 44 ? 2 : 3);
+}
 
-bool IsEtcRow(int row) { return row <= 8 || (row >= 40 && row <= 59); }
+bool IsEtcRow(int row) {
+    return row <= 8 || (row >= 40 && row <= 59);
+}
 
 std::string DescriptionOfRow(int row, const std::string& name) {
     switch (row) {
-        case 1: return "Source Four Fixture Body";
-        case 15: return "D40 fireFixture Body";
-        case 39: return "D60X Desire Studio Daylight Fixture Body";
-        case 42: return "Source Four 575 Watt Lamp housing";
-        case 43: return "Source Four 750 Watt Lamp housing";
-        case 44: return "Source Four WRD Lamp housing";
-        case 54: return "Source Four 50\u00b0 ED Lens Tube";
-        case 58: return "Source Four Cyc Adapter";
-        case 59: return "Source Four Fresnel Adapter";
-        default: break;
+        case 1:
+            return "Source Four Fixture Body";
+        case 15:
+            return "D40 fireFixture Body";
+        case 39:
+            return "D60X Desire Studio Daylight Fixture Body";
+        case 42:
+            return "Source Four 575 Watt Lamp housing";
+        case 43:
+            return "Source Four 750 Watt Lamp housing";
+        case 44:
+            return "Source Four WRD Lamp housing";
+        case 54:
+            return "Source Four 50\u00b0 ED Lens Tube";
+        case 58:
+            return "Source Four Cyc Adapter";
+        case 59:
+            return "Source Four Fresnel Adapter";
+        default:
+            break;
     }
     if (TypeOfRow(row) == 1) {
         // The final " Body" becomes " Fixture Body".
@@ -140,12 +154,9 @@ const FieldKey<T> kTypeKeys[] = {
 
 using C = Component;
 const FieldKey<C> kKeys[] = {
-    Key<C>("ID", Int16<&C::ID>()),
-    Key<C>("Flag", Int16<&C::Flag>()),
-    Key<C>("Type", Int16<&C::Type>()),
-    TextKey<C>("Manuf", Text<&C::Manuf>()),
-    TextKey<C>("Name", Text<&C::Name>()),
-    TextKey<C>("Description", Text<&C::Description>()),
+    Key<C>("ID", Int16<&C::ID>()),        Key<C>("Flag", Int16<&C::Flag>()),
+    Key<C>("Type", Int16<&C::Type>()),    TextKey<C>("Manuf", Text<&C::Manuf>()),
+    TextKey<C>("Name", Text<&C::Name>()), TextKey<C>("Description", Text<&C::Description>()),
     Key<C>("Qty", Int16<&C::Qty>()),
 };
 
@@ -187,7 +198,8 @@ Component BuiltInComponent(int row) {
 
 void InitComponentTypes() {
     ComponentTypes.ReDim(1, kBuiltInComponentTypeCount);
-    for (int r = 1; r <= kBuiltInComponentTypeCount; ++r) ComponentTypes(r) = BuiltInComponentType(r);
+    for (int r = 1; r <= kBuiltInComponentTypeCount; ++r)
+        ComponentTypes(r) = BuiltInComponentType(r);
 }
 
 int16_t BuildFixtureBodyComponents(int16_t count) {

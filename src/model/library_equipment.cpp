@@ -28,23 +28,17 @@ const FieldKey<D> kDistroKeys[] = {
 
 using C = CableType;
 const FieldKey<C> kCableKeys[] = {
-    Key<C>("Flag", Int16<&C::Flag>()),
-    Key<C>("Qty", Int16<&C::Qty>()),
-    Key<C>("Length", Int16<&C::Length>()),
-    Key<C>("Price", Single<&C::Price>()),
-    TextKey<C>("Name", Text<&C::Name>()),
-    Key<C>("Load", Single<&C::Load>()),
+    Key<C>("Flag", Int16<&C::Flag>()),     Key<C>("Qty", Int16<&C::Qty>()),
+    Key<C>("Length", Int16<&C::Length>()), Key<C>("Price", Single<&C::Price>()),
+    TextKey<C>("Name", Text<&C::Name>()),  Key<C>("Load", Single<&C::Load>()),
     Key<C>("Volts", Single<&C::Volts>()),
 };
 
 using E = GripEquipmentType;
 const FieldKey<E> kGripKeys[] = {
-    Key<E>("Flag", Int16<&E::Flag>()),
-    Key<E>("Qty", Int16<&E::Qty>()),
-    Key<E>("Price", Single<&E::Price>()),
-    TextKey<E>("Category", Text<&E::Category>()),
-    TextKey<E>("Name", Text<&E::Name>()),
-    TextKey<E>("Graphic", Text<&E::Graphic>()),
+    Key<E>("Flag", Int16<&E::Flag>()),    Key<E>("Qty", Int16<&E::Qty>()),
+    Key<E>("Price", Single<&E::Price>()), TextKey<E>("Category", Text<&E::Category>()),
+    TextKey<E>("Name", Text<&E::Name>()), TextKey<E>("Graphic", Text<&E::Graphic>()),
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ struct LampType {
     int16_t Flag = 0;  // not stored: 0 live, non-zero deleted
     int32_t refID = 0;
     std::string Manuf;
-    std::string Code;  // the name by which fixture types and instruments refer to the lamp
+    std::string Code;           // the name by which fixture types and instruments refer to the lamp
     std::string AnsiCode;       // not stored
     std::string LargeLampCode;  // not stored
     std::string LifCode;        // not stored
@@ -34,10 +34,10 @@ struct LampType {
     std::string Filament;         // not stored
     std::string Finish;           // not stored
     int16_t FixFoc = 0;
-    std::string Image;  // not stored
+    std::string Image;           // not stored
     FixedArray<float, 0, 1> FA;  // field angle, smallest and largest
     FixedArray<float, 0, 1> BA;  // beam angle, smallest and largest
-    std::string Notes;  // not stored
+    std::string Notes;           // not stored
 
     bool operator==(const LampType&) const = default;
 };

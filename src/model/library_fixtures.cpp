@@ -10,21 +10,51 @@ VbArray<std::string> FixtureTypeNames;
 namespace {
 
 constexpr const char* kBuiltInFixtureTypeNames[45] = {
-    "CYC",          "ELLIPSOIDAL",     "FOLLOW",
-    "FRESNEL",      "AUTOMATED",       "PAR",
-    "PLANO/CONVEX", "SCOOP",           "STRIP",
-    "BEAM",         "SOFT LIGHT",      "FLOURESCENT",
-    "HAND HELD",    "HMI PAR",         "HMI FRESNEL",
-    "TUNGSTEN FRESNEL", "OPEN FACE",   "SPECIAL",
-    "MOVING HEAD",  "MOVING MIRROR",   "COLOR CHANGER",
-    "EFFECTS",      "BROAD",           "BLACK LIGHT",
-    "LED",          "FIBER OPTIC SOURCE", "ARCHITECTURAL/DISPLAY",
-    "SEARCH LIGHT", "SPACE LIGHT",     "LASER",
-    "SMOKE/HAZE",   "PROJECTOR",       "FLOOD",
-    "STROBE",       "SPOT BANK",       "ARCHITECTURAL/LED",
-    "MEDIA SERVER", "STRIP LED",       "FLOOD LED",
-    "PAR LED",      "ELLIPSOIDAL LED", "FRESNEL LED",
-    "LED PANEL",    "LED VIDEO SCREEN", "MONOLIGHT",
+    "CYC",
+    "ELLIPSOIDAL",
+    "FOLLOW",
+    "FRESNEL",
+    "AUTOMATED",
+    "PAR",
+    "PLANO/CONVEX",
+    "SCOOP",
+    "STRIP",
+    "BEAM",
+    "SOFT LIGHT",
+    "FLOURESCENT",
+    "HAND HELD",
+    "HMI PAR",
+    "HMI FRESNEL",
+    "TUNGSTEN FRESNEL",
+    "OPEN FACE",
+    "SPECIAL",
+    "MOVING HEAD",
+    "MOVING MIRROR",
+    "COLOR CHANGER",
+    "EFFECTS",
+    "BROAD",
+    "BLACK LIGHT",
+    "LED",
+    "FIBER OPTIC SOURCE",
+    "ARCHITECTURAL/DISPLAY",
+    "SEARCH LIGHT",
+    "SPACE LIGHT",
+    "LASER",
+    "SMOKE/HAZE",
+    "PROJECTOR",
+    "FLOOD",
+    "STROBE",
+    "SPOT BANK",
+    "ARCHITECTURAL/LED",
+    "MEDIA SERVER",
+    "STRIP LED",
+    "FLOOD LED",
+    "PAR LED",
+    "ELLIPSOIDAL LED",
+    "FRESNEL LED",
+    "LED PANEL",
+    "LED VIDEO SCREEN",
+    "MONOLIGHT",
 };
 
 using F = FixtureType;
@@ -219,7 +249,9 @@ void ApplyMovingFixtureRules(FixtureType& f, bool moveableFound) {
     }
 }
 
-bool LampSpacingStored(double version) { return version > 8.017; }
+bool LampSpacingStored(double version) {
+    return version > 8.017;
+}
 
 void ResetFixtureLibrary() {
     FixtureTypes.ReDim(0, 0);

@@ -29,9 +29,9 @@ void ResetDisplayPreferences() {
     DisplayPreferences.ReDim(0, 1);
     InitDisplayPreferences();
     DisplayPreferencesRecord& d = DisplayPreferences(1);
-    for (uint32_t* c : {&d.InstNumColor, &d.InstColorNumColor, &d.InstChannelNumColor,
-                        &d.InstDimmerNumColor, &d.InstCircuitNumColor, &d.InstPurposeColor,
-                        &d.InstWattageColor, &d.InstLampingColor, &d.InstAngleColor,
-                        &d.InstUserLabelColor})
+    for (uint32_t* c :
+         {&d.InstNumColor, &d.InstColorNumColor, &d.InstChannelNumColor, &d.InstDimmerNumColor,
+          &d.InstCircuitNumColor, &d.InstPurposeColor, &d.InstWattageColor, &d.InstLampingColor,
+          &d.InstAngleColor, &d.InstUserLabelColor})
         *c = 0xFF0000;
 }

@@ -78,7 +78,9 @@ constexpr FieldAccess<Q> Display() {
     using T = typename MemberTraits<M>::Type;
     FieldAccess<Q> a;
     a.kind = ValueKind::Integer;
-    a.getInt = [](const Q&, int) -> int32_t { return static_cast<int32_t>(DisplayPreferences(1).*M); };
+    a.getInt = [](const Q&, int) -> int32_t {
+        return static_cast<int32_t>(DisplayPreferences(1).*M);
+    };
     if constexpr (sizeof(T) == 2) {
         a.setInt = [](Q&, int, int32_t v) { DisplayPreferences(1).*M = ToInt16Checked(v); };
     } else {
@@ -128,10 +130,9 @@ constexpr FieldKey<Q> SizeKey(std::string_view key) {
 // A font size whose 0 (read or missing) becomes a default.
 template <auto* G, int V>
 constexpr FieldKey<Q> SizeKeyOr(std::string_view key) {
-    return Key<Q>(key, GlobalSingleAsInt<Q, G>())
-        .AfterRead([](Q&, int, const KeyPass&, KeyRead) {
-            if (*G == 0.0f) *G = static_cast<float>(V);
-        });
+    return Key<Q>(key, GlobalSingleAsInt<Q, G>()).AfterRead([](Q&, int, const KeyPass&, KeyRead) {
+        if (*G == 0.0f) *G = static_cast<float>(V);
+    });
 }
 
 // A report font size: missing or 0, it becomes the default.
@@ -221,14 +222,17 @@ const FieldKey<Q> kPreferenceKeys[] = {
     Int16Key<&RENUMBERBT>("RENUMBERBT"),
 };
 
-bool ReadsOldPrompts(double v) { return v > 6.1; }
+bool ReadsOldPrompts(double v) {
+    return v > 6.1;
+}
 
 const FieldKey<Q> kFontKeys[] = {
     Int16KeyOr<&SHOWCOLORALIAS, -1>("SHOWCOLORALIAS"),
     Int16KeyOr<&SHOWNOCOLOR, 0>("SHOWNOCOLOR"),
     // Files of version 6.1 and older show "OW" for an instrument without colour.
-    TextKey<&NOCOLOR>("NOCOLOR").ReadIf(&ReadsOldPrompts).WhenMissing(
-        [](Q&, int, const KeyPass& pass) {
+    TextKey<&NOCOLOR>("NOCOLOR")
+        .ReadIf(&ReadsOldPrompts)
+        .WhenMissing([](Q&, int, const KeyPass& pass) {
             if (!ReadsOldPrompts(pass.version)) NOCOLOR = "OW";
         }),
     DisplayKey<&D::NOTONPIPE>("NOTONPIPE")

@@ -17,7 +17,9 @@ using F = TitleBlockFont;
 constexpr int16_t kStoredZoomCode = 2;
 constexpr float kStoredZoomScale = 0.5f;
 
-bool ReadsTitleBlockPlace(double v) { return v >= 9.0; }
+bool ReadsTitleBlockPlace(double v) {
+    return v >= 9.0;
+}
 
 // A Single whose 0, read or missing, becomes a default (in hundredths).
 template <auto M, int Hundredths>
@@ -117,8 +119,10 @@ const FieldKey<S> kSheetKeys[] = {
     Key<S>("PageSize#", Int16<&S::PageSize>())
         .NumberedFrom(9.0)
         .AfterRead([](S& s, int, const KeyPass& pass, KeyRead read) {
-            if (read == KeyRead::Found && pass.version < 9.0) s.PageSize = MapOldPageSize(s.PageSize);
-            if (read != KeyRead::Found && DrawingSheets.InRange(1)) s.PageSize = DrawingSheets(1).PageSize;
+            if (read == KeyRead::Found && pass.version < 9.0)
+                s.PageSize = MapOldPageSize(s.PageSize);
+            if (read != KeyRead::Found && DrawingSheets.InRange(1))
+                s.PageSize = DrawingSheets(1).PageSize;
         }),
     Key<S>("PageScale#", Single<&S::PageScale>()).NumberedFrom(9.0),
     Key<S>("ReproductionScale#", Text<&S::ReproductionScale>(), StoreWhen::Always, ReadFix::Trim)
@@ -136,7 +140,9 @@ const FieldKey<S> kSheetKeys[] = {
 
 const std::span<const FieldKey<DrawingSheet>> kDrawingSheetKeys(kSheetKeys);
 
-float DefaultTitleBlockHeight() { return TBLOCKKUSERLABEL.empty() ? 1.15f : 1.31f; }
+float DefaultTitleBlockHeight() {
+    return TBLOCKKUSERLABEL.empty() ? 1.15f : 1.31f;
+}
 
 void ResetTitleBlock(DrawingSheet& sheet) {
     sheet.TBPos = 0;
@@ -162,12 +168,18 @@ void ResetTitleBlock(DrawingSheet& sheet) {
 
 int16_t MapOldPageSize(int16_t row) {
     switch (row) {
-        case 4: return 6;
-        case 5: return 7;
-        case 6: return 8;
-        case 7: return 9;
-        case 8: return 11;
-        default: return row;
+        case 4:
+            return 6;
+        case 5:
+            return 7;
+        case 6:
+            return 8;
+        case 7:
+            return 9;
+        case 8:
+            return 11;
+        default:
+            return row;
     }
 }
 

@@ -42,7 +42,7 @@ struct DrawingSheet {
     TitleBlockFont TBFontUserFields;
     float MeasX = 0.0f, MeasY = 0.0f;  // measuring origin, world inches
     float PageCenterX = 0.0f, PageCenterY = 0.0f;
-    int16_t PageSize = 0;  // row of PageSizes
+    int16_t PageSize = 0;    // row of PageSizes
     float PageScale = 0.0f;  // paper inches per real foot
     std::string ReproductionScale;
     float GridSpacing = 0.0f;  // world inches

@@ -21,7 +21,8 @@ const FieldKey<L> kKeys[] = {
         l.Display = -1;
     }),
     Key<L>("UserLayer#Name", Text<&L::Name>(), StoreWhen::Always, ReadFix::Trim)
-        .WhenMissing([](L& l, int, const KeyPass& pass) { l.Name = DefaultLayerName(pass.number); }),
+        .WhenMissing(
+            [](L& l, int, const KeyPass& pass) { l.Name = DefaultLayerName(pass.number); }),
     Key<L>("UserLayer#Color", Int32<&L::Color>()).WhenMissing([](L& l, int, const KeyPass&) {
         l.Color = 0;
     }),
@@ -32,7 +33,9 @@ const FieldKey<L> kKeys[] = {
 
 using G = DefaultLayerSettings;
 
-bool ReadsDefaultLayers(double v) { return v > 8.004; }
+bool ReadsDefaultLayers(double v) {
+    return v > 8.004;
+}
 
 const FieldKey<G> kDefaultKeys[] = {
     Key<G>("DefaultLayerLegend", GlobalInt16<G, &DefaultLayerLegend>()).ReadIf(&ReadsDefaultLayers),
@@ -107,7 +110,9 @@ void NameDefaultUserLayers() {
     }
 }
 
-void NameSystemLayer() { Layers(0).Name = GetResourceText(2248); }
+void NameSystemLayer() {
+    Layers(0).Name = GetResourceText(2248);
+}
 
 void ResetLayers() {
     Layers.ReDim(0, kUserLayerCount);

@@ -18,7 +18,9 @@ const DrawingSheet* DrawingOf(const V& v) {
 }
 
 // Views of files before version 10 keep the older zoom codes.
-bool HoldsOldZoomCodes(double version) { return version < 10.0; }
+bool HoldsOldZoomCodes(double version) {
+    return version < 10.0;
+}
 
 // A stored 1 means shown, as -1 does.
 void NormaliseTitleBlock(V& v, std::string_view, const KeyPass&) {
@@ -44,9 +46,8 @@ constexpr FieldAccess<V> ZoomLevelAccess() {
 
 const FieldKey<V> kKeys[] = {
     Key<V>("View#Name", Text<&V::Name>(), StoreWhen::Always, ReadFix::Trim)
-        .WhenMissing([](V& v, int, const KeyPass& pass) {
-            v.Name = "View " + std::to_string(pass.number);
-        }),
+        .WhenMissing(
+            [](V& v, int, const KeyPass& pass) { v.Name = "View " + std::to_string(pass.number); }),
     Int16Or<&V::Drawing, 1>("View#Drawing"),
     Int16Or<&V::SheetOutline, -1>("View#SheetOutline"),
     Custom<V>(&NormaliseTitleBlock),
@@ -78,7 +79,8 @@ const FieldKey<V> kKeys[] = {
         }),
     Key<V>("View#ZoomLevel", ZoomLevelAccess())
         .AfterRead([](V& v, int, const KeyPass& pass, KeyRead read) {
-            if (read == KeyRead::Found && HoldsOldZoomCodes(pass.version)) v.ZoomLevel = MapOldZoomLevel(v.ZoomLevel);
+            if (read == KeyRead::Found && HoldsOldZoomCodes(pass.version))
+                v.ZoomLevel = MapOldZoomLevel(v.ZoomLevel);
         }),
     Key<V>("View#ZoomScale", Single<&V::ZoomScale>())
         .AfterRead([](V& v, int, const KeyPass&, KeyRead read) {

@@ -15,12 +15,18 @@ namespace {
 
 using P = SymbolPrimitive;
 
-bool IsPolyline(const P& p) { return p.Type == kSymbolPolyline; }
-bool IsArc(const P& p) { return p.Type == kSymbolArc; }
+bool IsPolyline(const P& p) {
+    return p.Type == kSymbolPolyline;
+}
+bool IsArc(const P& p) {
+    return p.Type == kSymbolArc;
+}
 bool IsRound(const P& p) {
     return p.Type == kSymbolCircle || p.Type == kSymbolEllipse || p.Type == kSymbolArc;
 }
-bool IsEllipse(const P& p) { return p.Type == kSymbolEllipse; }
+bool IsEllipse(const P& p) {
+    return p.Type == kSymbolEllipse;
+}
 
 // "Closed" is written as its absolute value (-1 as 1).
 constexpr FieldAccess<P> ClosedAccess() {
@@ -155,7 +161,8 @@ void TransferLines(S& s, std::string_view section, const KeyPass& pass) {
         const std::string flagKey = pass.KeyName(prefix + "Flag");
         int32_t flag = 0;
         if (!TransferInt(pass, section, flagKey, flag)) break;
-        RunKeyStep(pass, [&] { p.Flag = ToInt16Checked(flag); }, section, flagKey);
+        RunKeyStep(
+            pass, [&] { p.Flag = ToInt16Checked(flag); }, section, flagKey);
         TransferSubRecord(p, section, prefix, kBodyKeys, pass, k);
     }
 }
@@ -234,8 +241,8 @@ SymbolDefinition MakeDefaultSymbol(bool arrayFonts) {
         float x, y;
     };
     constexpr Label kLabels[kSymbolTextSlots] = {
-        {"UNIT", 0, -1},     {"COLOR", 0, -8},  {"CHANNEL", 0, 4}, {"DIMMER", 0, 5.5f},
-        {"CIRCUIT", 0, 7},   {"FOCUS", 0, -9.5f}, {"WATT", 0, -2.5f}, {"LAMP", 0, -4},
+        {"UNIT", 0, -1},     {"COLOR", 0, -8},      {"CHANNEL", 0, 4},  {"DIMMER", 0, 5.5f},
+        {"CIRCUIT", 0, 7},   {"FOCUS", 0, -9.5f},   {"WATT", 0, -2.5f}, {"LAMP", 0, -4},
         {"ANGLE", 0, -5.5f}, {"User Label", 8, -5},
     };
     for (int t = 1; t <= kSymbolTextSlots; ++t) {
@@ -268,18 +275,41 @@ void PackSymbolSlots(SymbolDefinition& sym) {
 void ConvertOldAttrCode(int16_t& attr, double version) {
     if (version >= 3.0) return;
     switch (attr) {
-        case 1: attr = 5; break;
-        case 2: attr = 6; break;
-        case 3: attr = 9; break;
-        case 4: attr = 14; break;
-        case 5: attr = 10; break;
-        case 6: attr = 2; break;
-        case 7: attr = 7; break;
-        case 8: attr = 26; break;
-        case 9: attr = 21; break;
-        case 21: attr = 21; break;
-        case 24: attr = 27; break;
-        default: break;
+        case 1:
+            attr = 5;
+            break;
+        case 2:
+            attr = 6;
+            break;
+        case 3:
+            attr = 9;
+            break;
+        case 4:
+            attr = 14;
+            break;
+        case 5:
+            attr = 10;
+            break;
+        case 6:
+            attr = 2;
+            break;
+        case 7:
+            attr = 7;
+            break;
+        case 8:
+            attr = 26;
+            break;
+        case 9:
+            attr = 21;
+            break;
+        case 21:
+            attr = 21;
+            break;
+        case 24:
+            attr = 27;
+            break;
+        default:
+            break;
     }
 }
 

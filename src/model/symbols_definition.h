@@ -28,11 +28,11 @@ constexpr int kSymbolTextSlots = 10;
 struct SymbolPrimitive {
     std::string lineID;  // a polyline's id, the key of its vertices in SymbolPolylinePoints
     int16_t DrawID = 0;
-    int16_t Type = 0;   // 7 line .. 17 polyline; other values draw nothing
-    int16_t Flag = 0;   // -1 in use, 0 empty
-    int16_t Attr = 0;   // accessory condition: 0 always, 1..35 with that accessory
-    int16_t Closed = 0;  // polyline: non-zero joins the last vertex to the first
-    int16_t Layer = 0;   // component layer 0..7 (SymbolLayers)
+    int16_t Type = 0;        // 7 line .. 17 polyline; other values draw nothing
+    int16_t Flag = 0;        // -1 in use, 0 empty
+    int16_t Attr = 0;        // accessory condition: 0 always, 1..35 with that accessory
+    int16_t Closed = 0;      // polyline: non-zero joins the last vertex to the first
+    int16_t Layer = 0;       // component layer 0..7 (SymbolLayers)
     int16_t Simplified = 0;  // 1: part of the simplified drawing
     float StartX = 0.0f, StartY = 0.0f, StartZ = 0.0f;
     float EndX = 0.0f, EndY = 0.0f, EndZ = 0.0f;

@@ -12,7 +12,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class ComponentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -50,8 +50,10 @@ const Row kRows[83] = {
     {"D40 Vivid Body", 1, "Selador", "D40 Vivid Fixture Body"},
     {"D40XTI Body", 1, "Selador", "D40XTI Fixture Body"},
     {"D40 Desire Studio Daylight Body", 1, "Selador", "D40 Desire Studio Daylight Fixture Body"},
-    {"D40XT Desire Studio Tungsten Body", 1, "Selador", "D40XT Desire Studio Tungsten Fixture Body"},
-    {"D40XT Desire Studio Daylight Body", 1, "Selador", "D40XT Desire Studio Daylight Fixture Body"},
+    {"D40XT Desire Studio Tungsten Body", 1, "Selador",
+     "D40XT Desire Studio Tungsten Fixture Body"},
+    {"D40XT Desire Studio Daylight Body", 1, "Selador",
+     "D40XT Desire Studio Daylight Fixture Body"},
     {"D60 Vivid Body", 1, "Selador", "D60 Vivid Fixture Body"},
     {"D60 Fire Body", 1, "Selador", "D60 Fire Fixture Body"},
     {"D60 Ice Body", 1, "Selador", "D60 Ice Fixture Body"},

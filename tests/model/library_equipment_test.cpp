@@ -11,7 +11,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class EquipmentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -70,8 +70,8 @@ TEST_F(EquipmentTest, GripEquipmentTypeRoundTrip) {
     GripEquipmentType g{-1, 8, 15.25f, "Stands", "C-stand 40in", "CSTAND"};
     KeyedFile file;
     file.WriteRecord(g, "StandType12", kGripEquipmentTypeKeys);
-    EXPECT_EQ(file.KeysIn("StandType12"), (std::vector<std::string>{"Flag", "Qty", "Price",
-                                                                    "Category", "Name", "Graphic"}));
+    EXPECT_EQ(file.KeysIn("StandType12"),
+              (std::vector<std::string>{"Flag", "Qty", "Price", "Category", "Name", "Graphic"}));
     GripEquipmentType read;
     file.ReadRecord(read, "StandType12", kGripEquipmentTypeKeys, KeyedFile::ReadPass());
     EXPECT_TRUE(read == g);

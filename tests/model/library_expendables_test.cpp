@@ -12,7 +12,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class ExpendablesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -44,9 +44,16 @@ TEST_F(ExpendablesTest, GelAliasFromMakerAndNumber) {
         int16_t number;
         const char* want;
     };
-    const Case cases[] = {{"ROSCO", 2, "R02"},   {"ROSCO", 33, "R33"}, {"Rosco", 27, "R27"},
-                          {"ROSCO", 3202, "R3202"}, {"LEE", 10, "L10"}, {"", 0, "00"},
-                          {"GAM", 9, "G09"},    {"\xC3\x89toile", 5, "\xC3\x89" "05"}};
+    const Case cases[] = {{"ROSCO", 2, "R02"},
+                          {"ROSCO", 33, "R33"},
+                          {"Rosco", 27, "R27"},
+                          {"ROSCO", 3202, "R3202"},
+                          {"LEE", 10, "L10"},
+                          {"", 0, "00"},
+                          {"GAM", 9, "G09"},
+                          {"\xC3\x89toile", 5,
+                           "\xC3\x89"
+                           "05"}};
     for (const Case& c : cases) {
         GelColor g;
         g.Manuf = c.maker;
@@ -69,14 +76,14 @@ TEST_F(ExpendablesTest, GelCutsPerSheet) {
         int32_t want;
     };
     const Case cases[] = {
-        {"ROSCO", 7.5f, 7.5f, 1, 2 * 3},       // 20/7.5 = 2.67, 24/7.5 = 3.2
-        {"LEE", 7.0f, 6.0f, 1, 3 * 4},         // the wider sheet
-        {"OTHER", 10.0f, 12.0f, 1, 2 * 2},     // any other maker: 20 x 24
+        {"ROSCO", 7.5f, 7.5f, 1, 2 * 3},    // 20/7.5 = 2.67, 24/7.5 = 3.2
+        {"LEE", 7.0f, 6.0f, 1, 3 * 4},      // the wider sheet
+        {"OTHER", 10.0f, 12.0f, 1, 2 * 2},  // any other maker: 20 x 24
         {"ROSCO", 6.25f, 6.25f, 1, 3 * 3},
-        {"ROSCO", 190.0f, 190.0f, 2, 2 * 3},   // 50.8 cm / 19 cm, 60.96 cm / 19 cm
-        {"LEE", 254.0f, 254.0f, 2, 2 * 2},     // 53.34 / 25.4, 60.96 / 25.4
-        {"ROSCO", 0.0f, 7.5f, 1, 0},           // no frame size, no cuts
-        {"ROSCO", 30.0f, 7.5f, 1, 0},          // a frame wider than the sheet
+        {"ROSCO", 190.0f, 190.0f, 2, 2 * 3},  // 50.8 cm / 19 cm, 60.96 cm / 19 cm
+        {"LEE", 254.0f, 254.0f, 2, 2 * 2},    // 53.34 / 25.4, 60.96 / 25.4
+        {"ROSCO", 0.0f, 7.5f, 1, 0},          // no frame size, no cuts
+        {"ROSCO", 30.0f, 7.5f, 1, 0},         // a frame wider than the sheet
     };
     for (const Case& c : cases)
         EXPECT_EQ(GelCutsPerSheet(GelMakerRow(c.maker), c.w, c.h, c.system), c.want)
@@ -257,10 +264,10 @@ TEST_F(ExpendablesTest, GoboRoundTripAndTransmissionDefault) {
     p.Notes = "leaves";
     KeyedFile file;
     file.WriteRecord(p, "GOBOTYPE1", kGoboPatternKeys);
-    EXPECT_EQ(file.KeysIn("GOBOTYPE1"),
-              (std::vector<std::string>{"Alias", "Qty", "Manuf", "Category", "Style", "Material",
-                                        "Name", "Number", "Transmission", "Size", "PicFile",
-                                        "Notes"}));
+    EXPECT_EQ(
+        file.KeysIn("GOBOTYPE1"),
+        (std::vector<std::string>{"Alias", "Qty", "Manuf", "Category", "Style", "Material", "Name",
+                                  "Number", "Transmission", "Size", "PicFile", "Notes"}));
     GoboPattern read;
     EXPECT_EQ(file.ReadRecord(read, "GOBOTYPE1", kGoboPatternKeys, KeyedFile::ReadPass()), 0);
     GoboPattern expected = p;

@@ -12,27 +12,57 @@ using librecords_test::KeyedFile;
 namespace {
 
 class FixtureTypeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
 TEST_F(FixtureTypeTest, BuiltInNamesAreTheFortyFiveInOrder) {
     const char* expected[] = {
-        "CYC",          "ELLIPSOIDAL",        "FOLLOW",
-        "FRESNEL",      "AUTOMATED",          "PAR",
-        "PLANO/CONVEX", "SCOOP",              "STRIP",
-        "BEAM",         "SOFT LIGHT",         "FLOURESCENT",
-        "HAND HELD",    "HMI PAR",            "HMI FRESNEL",
-        "TUNGSTEN FRESNEL", "OPEN FACE",      "SPECIAL",
-        "MOVING HEAD",  "MOVING MIRROR",      "COLOR CHANGER",
-        "EFFECTS",      "BROAD",              "BLACK LIGHT",
-        "LED",          "FIBER OPTIC SOURCE", "ARCHITECTURAL/DISPLAY",
-        "SEARCH LIGHT", "SPACE LIGHT",        "LASER",
-        "SMOKE/HAZE",   "PROJECTOR",          "FLOOD",
-        "STROBE",       "SPOT BANK",          "ARCHITECTURAL/LED",
-        "MEDIA SERVER", "STRIP LED",          "FLOOD LED",
-        "PAR LED",      "ELLIPSOIDAL LED",    "FRESNEL LED",
-        "LED PANEL",    "LED VIDEO SCREEN",   "MONOLIGHT",
+        "CYC",
+        "ELLIPSOIDAL",
+        "FOLLOW",
+        "FRESNEL",
+        "AUTOMATED",
+        "PAR",
+        "PLANO/CONVEX",
+        "SCOOP",
+        "STRIP",
+        "BEAM",
+        "SOFT LIGHT",
+        "FLOURESCENT",
+        "HAND HELD",
+        "HMI PAR",
+        "HMI FRESNEL",
+        "TUNGSTEN FRESNEL",
+        "OPEN FACE",
+        "SPECIAL",
+        "MOVING HEAD",
+        "MOVING MIRROR",
+        "COLOR CHANGER",
+        "EFFECTS",
+        "BROAD",
+        "BLACK LIGHT",
+        "LED",
+        "FIBER OPTIC SOURCE",
+        "ARCHITECTURAL/DISPLAY",
+        "SEARCH LIGHT",
+        "SPACE LIGHT",
+        "LASER",
+        "SMOKE/HAZE",
+        "PROJECTOR",
+        "FLOOD",
+        "STROBE",
+        "SPOT BANK",
+        "ARCHITECTURAL/LED",
+        "MEDIA SERVER",
+        "STRIP LED",
+        "FLOOD LED",
+        "PAR LED",
+        "ELLIPSOIDAL LED",
+        "FRESNEL LED",
+        "LED PANEL",
+        "LED VIDEO SCREEN",
+        "MONOLIGHT",
     };
     ASSERT_EQ(FixtureTypeNames.LBound(), 1);
     ASSERT_EQ(FixtureTypeNames.UBound(), 45);
@@ -111,9 +141,9 @@ FixtureType FullFixtureType() {
     f.ExchangeGoboSize = "B";
     f.Accessories = "ABE";
     float v = 1.0f;
-    for (float* p : {&f.MOLI, &f.MOLM, &f.MOWI, &f.MOWM, &f.MOHI, &f.MOHM, &f.YLENI, &f.YLENM,
-                     &f.LSShiftYI, &f.LSShiftYM, &f.WtI, &f.WtM, &f.GelWidI, &f.GelWidM,
-                     &f.GelHgtI, &f.GelHgtM})
+    for (float* p :
+         {&f.MOLI, &f.MOLM, &f.MOWI, &f.MOWM, &f.MOHI, &f.MOHM, &f.YLENI, &f.YLENM, &f.LSShiftYI,
+          &f.LSShiftYM, &f.WtI, &f.WtM, &f.GelWidI, &f.GelWidM, &f.GelHgtI, &f.GelHgtM})
         *p = (v += 1.25f);
     f.GoboSize = "B";
     f.GoboID = 65.0f;
@@ -128,8 +158,8 @@ FixtureType FullFixtureType() {
     f.ChTilt(1) = 4;
     int16_t ch = 5;
     for (int16_t* p : {&f.ChColor, &f.ChRed, &f.ChGreen, &f.ChBlue, &f.ChCongoBlue, &f.ChLime,
-                       &f.ChMintGreen, &f.ChAmber, &f.ChWhite, &f.ChCyan, &f.ChYellow,
-                       &f.ChMagenta, &f.UVGreen, &f.ChDimmer, &f.ChIris})
+                       &f.ChMintGreen, &f.ChAmber, &f.ChWhite, &f.ChCyan, &f.ChYellow, &f.ChMagenta,
+                       &f.UVGreen, &f.ChDimmer, &f.ChIris})
         *p = ch++;
     f.MinLevel = 7;
     float a = 10.0f;
@@ -154,18 +184,21 @@ TEST_F(FixtureTypeTest, EveryStoredFieldRoundTripsThroughTheStore) {
     file.WriteRecord(written, "FIXTURETYPE1", kFixtureTypeKeys);
     // A full record writes every one of the section's 88 keys, in this order.
     const std::vector<std::string> expectedKeys = {
-        "Flag", "Alias", "refID", "Qty", "Price1", "Price2", "Graphic", "GraphIndex1",
-        "GraphicAlt", "GraphIndex2", "Graph3D", "Graph3DScale", "Manuf", "Type", "TypeMod",
-        "Model", "Moveable", "IsLED", "FxVoltage", "FxWattage", "Lamp", "LightSource", "CRI",
-        "ColourTemperature", "NumLamps", "NumCircuits", "LampSpacing", "Accessories", "MOLI",
-        "MOLM", "MOWI", "MOWM", "MOHI", "MOHM", "YLENI", "YLENM", "LSShiftYI", "LSShiftYM",
-        "WtI", "WtM", "GelWidI", "GelWidM", "GelHgtI", "GelHgtM", "GoboSize", "GoboID",
-        "GoboOD", "GoboNotes", "PAN", "TILT", "NumDMXCh", "ChPan0", "ChPan1", "ChTilt0",
-        "ChTilt1", "ChColor", "ChRed", "ChGreen", "ChBlue", "ChCongoBlue", "ChLime",
-        "ChMintGreen", "ChAmber", "ChWhite", "ChCyan", "ChYellow", "ChMagenta", "UVGreen",
-        "ChDimmer", "ChIris", "MinLevel", "AngleBMin", "AngleBMid", "AngleBMax", "AngleFMin",
-        "AngleFMid", "AngleFMax", "MFMin", "MFMid", "MFMax", "PCMin", "PCMid", "PCMax",
-        "Lumens", "FixFoc", "PicFile", "Notes", "Description"};
+        "Flag",      "Alias",       "refID",       "Qty",         "Price1",    "Price2",
+        "Graphic",   "GraphIndex1", "GraphicAlt",  "GraphIndex2", "Graph3D",   "Graph3DScale",
+        "Manuf",     "Type",        "TypeMod",     "Model",       "Moveable",  "IsLED",
+        "FxVoltage", "FxWattage",   "Lamp",        "LightSource", "CRI",       "ColourTemperature",
+        "NumLamps",  "NumCircuits", "LampSpacing", "Accessories", "MOLI",      "MOLM",
+        "MOWI",      "MOWM",        "MOHI",        "MOHM",        "YLENI",     "YLENM",
+        "LSShiftYI", "LSShiftYM",   "WtI",         "WtM",         "GelWidI",   "GelWidM",
+        "GelHgtI",   "GelHgtM",     "GoboSize",    "GoboID",      "GoboOD",    "GoboNotes",
+        "PAN",       "TILT",        "NumDMXCh",    "ChPan0",      "ChPan1",    "ChTilt0",
+        "ChTilt1",   "ChColor",     "ChRed",       "ChGreen",     "ChBlue",    "ChCongoBlue",
+        "ChLime",    "ChMintGreen", "ChAmber",     "ChWhite",     "ChCyan",    "ChYellow",
+        "ChMagenta", "UVGreen",     "ChDimmer",    "ChIris",      "MinLevel",  "AngleBMin",
+        "AngleBMid", "AngleBMax",   "AngleFMin",   "AngleFMid",   "AngleFMax", "MFMin",
+        "MFMid",     "MFMax",       "PCMin",       "PCMid",       "PCMax",     "Lumens",
+        "FixFoc",    "PicFile",     "Notes",       "Description"};
     ASSERT_EQ(expectedKeys.size(), 88u);
     EXPECT_EQ(file.KeysIn("FIXTURETYPE1"), expectedKeys);
 
@@ -305,8 +338,8 @@ TEST_F(FixtureTypeTest, RefIdTextIsReadAsANumber) {
         const char* text;
         int32_t want;
     };
-    const Case cases[] = {{" 42 ", 42}, {"-7", -7}, {"2.5", 2}, {"3.5", 4}, {"", 11},
-                          {"99999999999", 11}};
+    const Case cases[] = {{" 42 ", 42}, {"-7", -7}, {"2.5", 2},
+                          {"3.5", 4},   {"", 11},   {"99999999999", 11}};
     for (const Case& c : cases) {
         KeyedFile file;
         file.Write([&] { librecords_test::PutText("FIXTURETYPE1", "refID", c.text); });

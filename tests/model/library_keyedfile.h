@@ -3,6 +3,7 @@
 // shared store record, read them back, look at the keys the file holds and
 // put in keys of older files by hand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "model/fieldkeys.h"
@@ -23,12 +23,12 @@ namespace librecords_test {
 inline constexpr double kOwnVersion = 10.1;
 
 class KeyedFile {
-public:
+  public:
     KeyedFile() {
         static std::atomic<int> serial{0};
         path_ = std::filesystem::temp_directory_path() /
-                ("darvello-librec-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(serial++) + ".dat");
+                ("darvello-librec-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) +
+                 ".dat");
     }
     ~KeyedFile() {
         CloseDataFile();
@@ -110,7 +110,7 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -86,10 +86,13 @@ State Capture() {
     s.componentTypes = Copy(ComponentTypes);
     s.components = Copy(Components);
     s.references = Copy(ComponentReferences);
-    s.numbers = {double(MaxLamps), double(DefaultLayerLegend), double(DefaultLayerInst),
-                 double(DefaultLayerPipe), double(DefaultLayerDistro), double(DefaultLayerGrip),
-                 double(AutoSave), FindWidth, double(CircuitColor), double(VIEWCOLORBY),
-                 double(CIRCUITMAX), FONTTEXTSIZE, REPORTFONTSIZEBODY, PRODUCTION_IMAGESIZERATIO};
+    s.numbers = {double(MaxLamps),           double(DefaultLayerLegend),
+                 double(DefaultLayerInst),   double(DefaultLayerPipe),
+                 double(DefaultLayerDistro), double(DefaultLayerGrip),
+                 double(AutoSave),           FindWidth,
+                 double(CircuitColor),       double(VIEWCOLORBY),
+                 double(CIRCUITMAX),         FONTTEXTSIZE,
+                 REPORTFONTSIZEBODY,         PRODUCTION_IMAGESIZERATIO};
     s.texts = {NOCOLOR, FONTLINE, FONTREPORT, PRODUCTION, TBLOCKKUSERLABEL, ProductionImageText};
     return s;
 }

@@ -14,7 +14,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -45,10 +45,8 @@ TEST_F(PreferencesTest, StartUpDisplayPreferences) {
     d.ShowInstNums = d.ShowColorNum = d.ShowChannelNums = d.ShowDimmerNums = -1;
     d.ShowCircuitNums = d.ShowInstPurpose = d.ShowWattage = d.ShowLamping = -1;
     d.ShowFieldAngle = d.ShowUserLabel = d.ShowPipes = d.ShowCircuits = -1;
-    d.InstNumColor = d.InstColorNumColor = d.InstChannelNumColor = d.InstDimmerNumColor =
-        0xFF0000;
-    d.InstCircuitNumColor = d.InstPurposeColor = d.InstWattageColor = d.InstLampingColor =
-        0xFF0000;
+    d.InstNumColor = d.InstColorNumColor = d.InstChannelNumColor = d.InstDimmerNumColor = 0xFF0000;
+    d.InstCircuitNumColor = d.InstPurposeColor = d.InstWattageColor = d.InstLampingColor = 0xFF0000;
     d.InstAngleColor = d.InstUserLabelColor = 0xFF0000;
     EXPECT_TRUE(DisplayPreferences(1) == d);
 }
@@ -72,12 +70,31 @@ TEST_F(PreferencesTest, StartUpProjectPreferences) {
     EXPECT_EQ(GraphicColor, 0xFF0000u);
     EXPECT_EQ(SheetOutlineColor, 0xFF00FFu);
     EXPECT_EQ(DispInstAttWithLayerColor, -1);
-    for (int16_t v : {AlignInstruments, AlignGraphicText, NoInstAttrRotation,
-                      ShowInstrumentsColored, ClearPipeUnderInstruments, FullZoomDetail, CArrayRows,
-                      CArrayCols, RENUMBERRL, RENUMBERBT, SHOWCOLORALIAS, SHOWNOCOLOR,
-                      ATTRIBUTEPROMPT, TRIMHGTPROMPT, FOCUSPROMPT, VIEWCOLORBY, SETCOLORBYSYMBOL,
-                      NumDMXBus, MAXPACKS, CIRCUITMAXLOAD, DIMMERMAXLOAD, TEXTBOLD, FONTTEXTITALIC,
-                      FONTTEXTUNDERLINE, FONTTEXTSTRIKETHRU})
+    for (int16_t v : {AlignInstruments,
+                      AlignGraphicText,
+                      NoInstAttrRotation,
+                      ShowInstrumentsColored,
+                      ClearPipeUnderInstruments,
+                      FullZoomDetail,
+                      CArrayRows,
+                      CArrayCols,
+                      RENUMBERRL,
+                      RENUMBERBT,
+                      SHOWCOLORALIAS,
+                      SHOWNOCOLOR,
+                      ATTRIBUTEPROMPT,
+                      TRIMHGTPROMPT,
+                      FOCUSPROMPT,
+                      VIEWCOLORBY,
+                      SETCOLORBYSYMBOL,
+                      NumDMXBus,
+                      MAXPACKS,
+                      CIRCUITMAXLOAD,
+                      DIMMERMAXLOAD,
+                      TEXTBOLD,
+                      FONTTEXTITALIC,
+                      FONTTEXTUNDERLINE,
+                      FONTTEXTSTRIKETHRU})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(CArrayRowSpc, 0.0f);
     EXPECT_EQ(CArrayColSpc, 0.0f);
@@ -108,8 +125,8 @@ void SetEveryPreference() {
     StageFloor = 3;
     uint32_t c = 0x010101;
     for (uint32_t* p : {&BackGrndColor3D, &PreHungInstrumentColor, &MoveColor, &CircuitColor,
-                        &PipeColor, &InstrumentColor, &InstrumentFillColor, &LabelColor,
-                        &GridColor, &LineColor, &TextColor, &GraphicColor, &SheetOutlineColor})
+                        &PipeColor, &InstrumentColor, &InstrumentFillColor, &LabelColor, &GridColor,
+                        &LineColor, &TextColor, &GraphicColor, &SheetOutlineColor})
         *p = (c += 0x020304);
     DispInstAttWithLayerColor = 7;
     AlignInstruments = -1;
@@ -158,19 +175,25 @@ void SetEveryPreference() {
     REPORTFONTSIZEBODY = 11.0f;
     DisplayPreferencesRecord& d = DisplayPreferences(1);
     int16_t flip = 1;
-    for (int16_t* p : {&d.ViewGrid, &d.ViewOrigin, &d.ShowInstruments, &d.ShowSimplifiedSymbols,
-                       &d.ShowInstNums, &d.ShowColorNum, &d.ShowChannelNums, &d.ShowDimmerNums,
-                       &d.ShowCircuitNums, &d.ShowInstPurpose, &d.ShowWattage, &d.ShowLamping,
-                       &d.ShowFieldAngle, &d.ShowUserLabel, &d.ShowScrollerCh, &d.ShowPipes,
-                       &d.ShowCircuits, &d.ShowSheetOutline, &d.ShowUSITT, &d.ShowDMXEndAddr,
-                       &d.ShowDMXEndAddrRpt, &d.HidePipeTrimRpt, &d.HidePipeWeightRpt,
-                       &d.ReportPageBreakOnNewPosition, &d.Show3DFloor, &d.NOTONPIPE})
+    for (int16_t* p : {&d.ViewGrid,          &d.ViewOrigin,
+                       &d.ShowInstruments,   &d.ShowSimplifiedSymbols,
+                       &d.ShowInstNums,      &d.ShowColorNum,
+                       &d.ShowChannelNums,   &d.ShowDimmerNums,
+                       &d.ShowCircuitNums,   &d.ShowInstPurpose,
+                       &d.ShowWattage,       &d.ShowLamping,
+                       &d.ShowFieldAngle,    &d.ShowUserLabel,
+                       &d.ShowScrollerCh,    &d.ShowPipes,
+                       &d.ShowCircuits,      &d.ShowSheetOutline,
+                       &d.ShowUSITT,         &d.ShowDMXEndAddr,
+                       &d.ShowDMXEndAddrRpt, &d.HidePipeTrimRpt,
+                       &d.HidePipeWeightRpt, &d.ReportPageBreakOnNewPosition,
+                       &d.Show3DFloor,       &d.NOTONPIPE})
         *p = (flip = static_cast<int16_t>(flip == 1 ? 2 : 1));  // neither 0 nor -1
     uint32_t lc = 0x100000;
-    for (uint32_t* p : {&d.InstNumColor, &d.InstColorNumColor, &d.InstChannelNumColor,
-                        &d.InstDimmerNumColor, &d.InstCircuitNumColor, &d.InstPurposeColor,
-                        &d.InstWattageColor, &d.InstLampingColor, &d.InstAngleColor,
-                        &d.InstUserLabelColor})
+    for (uint32_t* p :
+         {&d.InstNumColor, &d.InstColorNumColor, &d.InstChannelNumColor, &d.InstDimmerNumColor,
+          &d.InstCircuitNumColor, &d.InstPurposeColor, &d.InstWattageColor, &d.InstLampingColor,
+          &d.InstAngleColor, &d.InstUserLabelColor})
         *p = (lc += 0x000111);
 }
 
@@ -183,25 +206,63 @@ struct Snapshot {
 Snapshot Take() {
     Snapshot s;
     s.display = DisplayPreferences(1);
-    s.numbers = {double(AutoSave), double(SymbolsSavedToDrawing), double(UnitsPerFoot),
-                 FindWidth, double(StageFloor), double(BackGrndColor3D),
-                 double(PreHungInstrumentColor), double(MoveColor), double(CircuitColor),
-                 double(PipeColor), double(InstrumentColor), double(InstrumentFillColor),
-                 double(LabelColor), double(GridColor), double(LineColor), double(TextColor),
-                 double(GraphicColor), double(SheetOutlineColor), double(DispInstAttWithLayerColor),
-                 double(AlignInstruments), double(AlignGraphicText), double(NoInstAttrRotation),
-                 double(ShowInstrumentsColored), double(ClearPipeUnderInstruments),
-                 double(FullZoomDetail), double(CArrayRows), double(CArrayCols), CArrayRowSpc,
-                 CArrayColSpc, double(RENUMBERRL), double(RENUMBERBT), double(SHOWCOLORALIAS),
-                 double(SHOWNOCOLOR), double(ATTRIBUTEPROMPT), double(TRIMHGTPROMPT),
-                 double(FOCUSPROMPT), double(VIEWCOLORBY), double(SETCOLORBYSYMBOL),
-                 double(NumDMXBus), double(MAXPACKS), double(CIRCUITMAX), double(CIRCUITMAXLOAD),
-                 double(DIMMERMAXLOAD), FONTTEXTSIZE, double(TEXTBOLD), double(FONTTEXTITALIC),
-                 double(FONTTEXTUNDERLINE), double(FONTTEXTSTRIKETHRU), FONTINSTSIZE, FONTPIPESIZE,
-                 FONTCIRCUITSIZE, FONTLINESIZE, REPORTFONTSIZEHEADER, REPORTFONTSIZETITLE,
+    s.numbers = {double(AutoSave),
+                 double(SymbolsSavedToDrawing),
+                 double(UnitsPerFoot),
+                 FindWidth,
+                 double(StageFloor),
+                 double(BackGrndColor3D),
+                 double(PreHungInstrumentColor),
+                 double(MoveColor),
+                 double(CircuitColor),
+                 double(PipeColor),
+                 double(InstrumentColor),
+                 double(InstrumentFillColor),
+                 double(LabelColor),
+                 double(GridColor),
+                 double(LineColor),
+                 double(TextColor),
+                 double(GraphicColor),
+                 double(SheetOutlineColor),
+                 double(DispInstAttWithLayerColor),
+                 double(AlignInstruments),
+                 double(AlignGraphicText),
+                 double(NoInstAttrRotation),
+                 double(ShowInstrumentsColored),
+                 double(ClearPipeUnderInstruments),
+                 double(FullZoomDetail),
+                 double(CArrayRows),
+                 double(CArrayCols),
+                 CArrayRowSpc,
+                 CArrayColSpc,
+                 double(RENUMBERRL),
+                 double(RENUMBERBT),
+                 double(SHOWCOLORALIAS),
+                 double(SHOWNOCOLOR),
+                 double(ATTRIBUTEPROMPT),
+                 double(TRIMHGTPROMPT),
+                 double(FOCUSPROMPT),
+                 double(VIEWCOLORBY),
+                 double(SETCOLORBYSYMBOL),
+                 double(NumDMXBus),
+                 double(MAXPACKS),
+                 double(CIRCUITMAX),
+                 double(CIRCUITMAXLOAD),
+                 double(DIMMERMAXLOAD),
+                 FONTTEXTSIZE,
+                 double(TEXTBOLD),
+                 double(FONTTEXTITALIC),
+                 double(FONTTEXTUNDERLINE),
+                 double(FONTTEXTSTRIKETHRU),
+                 FONTINSTSIZE,
+                 FONTPIPESIZE,
+                 FONTCIRCUITSIZE,
+                 FONTLINESIZE,
+                 REPORTFONTSIZEHEADER,
+                 REPORTFONTSIZETITLE,
                  REPORTFONTSIZEBODY};
-    s.texts = {NOCOLOR, CIRCUITTYPE, FONTTEXT, FONTINST, FONTPIPE, FONTCIRCUIT, FONTLINE,
-               FONTREPORT};
+    s.texts = {NOCOLOR,  CIRCUITTYPE, FONTTEXT, FONTINST,
+               FONTPIPE, FONTCIRCUIT, FONTLINE, FONTREPORT};
     return s;
 }
 
@@ -213,29 +274,27 @@ TEST_F(PreferencesTest, EveryStoredPreferenceRoundTrips) {
     WritePreferences(file);
     const std::vector<std::string> keys = file.KeysIn("PREFERENCES");
     const std::vector<std::string> expected = {
-        "AutoSave", "SymbolsSavedToDrawing", "Mult", "FindWidth", "StageFloor",
-        "BackGrndColor3D", "PreHungInstrumentColor", "MoveColor", "CircuitColor", "PipeColor",
-        "InstrumentColor", "InstrumentFillColor", "LabelColor", "GridColor", "LineColor",
-        "TextColor", "GraphicColor", "SheetOutlineColor", "InstNumColor", "InstColorNumColor",
-        "InstChannelNumColor", "InstDimmerNumColor", "InstCircuitNumColor", "InstPurposeColor",
-        "InstWattageColor", "InstLampingColor", "InstAngleColor", "InstUserLabelColor",
-        "DispInstAttWithLayerColor", "ViewGrid", "ViewOrigin", "ShowInstruments",
-        "ShowSimplifiedSymbols", "ShowInstNums", "ShowColorNum", "ShowChannelNums",
-        "ShowDimmerNums", "ShowCircuitNums", "ShowInstPurpose", "ShowWattage", "ShowLamping",
-        "ShowFieldAngle", "ShowUserLabel", "ShowScrollerCh", "ShowPipes", "ShowCircuits",
-        "ShowSheetOutline", "ShowDMXEndAddr", "ShowDMXEndAddrRpt", "HidePipeTrimRpt",
-        "HidePipeWeightRpt", "ReportPageBreakOnNewPosition", "Show3DFloor", "ShowUSITT",
-        "AlignInstruments", "AlignGraphicText", "NoInstAttrRotation", "ShowInstrumentsColored",
-        "ClearPipeUnderInstruments", "FullZoomDetail", "CArrayRows", "CArrayRowSpc",
-        "CArrayCols", "CArrayColSpc", "RENUMBERRL", "RENUMBERBT",
+        "AutoSave", "SymbolsSavedToDrawing", "Mult", "FindWidth", "StageFloor", "BackGrndColor3D",
+        "PreHungInstrumentColor", "MoveColor", "CircuitColor", "PipeColor", "InstrumentColor",
+        "InstrumentFillColor", "LabelColor", "GridColor", "LineColor", "TextColor", "GraphicColor",
+        "SheetOutlineColor", "InstNumColor", "InstColorNumColor", "InstChannelNumColor",
+        "InstDimmerNumColor", "InstCircuitNumColor", "InstPurposeColor", "InstWattageColor",
+        "InstLampingColor", "InstAngleColor", "InstUserLabelColor", "DispInstAttWithLayerColor",
+        "ViewGrid", "ViewOrigin", "ShowInstruments", "ShowSimplifiedSymbols", "ShowInstNums",
+        "ShowColorNum", "ShowChannelNums", "ShowDimmerNums", "ShowCircuitNums", "ShowInstPurpose",
+        "ShowWattage", "ShowLamping", "ShowFieldAngle", "ShowUserLabel", "ShowScrollerCh",
+        "ShowPipes", "ShowCircuits", "ShowSheetOutline", "ShowDMXEndAddr", "ShowDMXEndAddrRpt",
+        "HidePipeTrimRpt", "HidePipeWeightRpt", "ReportPageBreakOnNewPosition", "Show3DFloor",
+        "ShowUSITT", "AlignInstruments", "AlignGraphicText", "NoInstAttrRotation",
+        "ShowInstrumentsColored", "ClearPipeUnderInstruments", "FullZoomDetail", "CArrayRows",
+        "CArrayRowSpc", "CArrayCols", "CArrayColSpc", "RENUMBERRL", "RENUMBERBT",
         // the fonts stage
-        "SHOWCOLORALIAS", "SHOWNOCOLOR", "NOCOLOR", "NOTONPIPE", "ATTRIBUTEPROMPT",
-        "TRIMHGTPROMPT", "FOCUSPROMPT", "VIEWCOLORBY", "SETCOLORBYSYMBOL", "NumDMXBus",
-        "MAXPACKS", "CIRCUITTYPE", "CIRCUITMAX", "CIRCUITMAXLOAD", "DIMMERMAXLOAD", "FONTTEXT",
-        "FONTTEXTSIZE", "TEXTBOLD", "FONTTEXTITALIC", "FONTTEXTUNDERLINE", "FONTTEXTSTRIKETHRU",
-        "FONTINST", "FONTINSTSIZE", "FONTPIPE", "FONTPIPESIZE", "FONTCIRCUIT", "FONTCIRCUITSIZE",
-        "FONTLINE", "FONTLINESIZE", "FONTREPORT", "REPORTFONTSIZEHEADER", "REPORTFONTSIZETITLE",
-        "REPORTFONTSIZEBODY"};
+        "SHOWCOLORALIAS", "SHOWNOCOLOR", "NOCOLOR", "NOTONPIPE", "ATTRIBUTEPROMPT", "TRIMHGTPROMPT",
+        "FOCUSPROMPT", "VIEWCOLORBY", "SETCOLORBYSYMBOL", "NumDMXBus", "MAXPACKS", "CIRCUITTYPE",
+        "CIRCUITMAX", "CIRCUITMAXLOAD", "DIMMERMAXLOAD", "FONTTEXT", "FONTTEXTSIZE", "TEXTBOLD",
+        "FONTTEXTITALIC", "FONTTEXTUNDERLINE", "FONTTEXTSTRIKETHRU", "FONTINST", "FONTINSTSIZE",
+        "FONTPIPE", "FONTPIPESIZE", "FONTCIRCUIT", "FONTCIRCUITSIZE", "FONTLINE", "FONTLINESIZE",
+        "FONTREPORT", "REPORTFONTSIZEHEADER", "REPORTFONTSIZETITLE", "REPORTFONTSIZEBODY"};
     EXPECT_EQ(keys, expected);
 
     ResetProgramState();
@@ -261,18 +320,32 @@ TEST_F(PreferencesTest, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(SymbolsSavedToDrawing, 2);
     EXPECT_EQ(PreHungInstrumentColor, 0x8080FFu);
     EXPECT_EQ(CircuitColor, 0x0000FFu);
-    for (int16_t v : {d.ViewOrigin, d.ShowInstruments, d.ShowInstNums, d.ShowColorNum,
-                      d.ShowChannelNums, d.ShowDimmerNums, d.ShowCircuitNums, d.ShowInstPurpose,
-                      d.ShowWattage, d.ShowLamping, d.ShowFieldAngle, d.ShowUserLabel,
-                      d.ShowScrollerCh, d.ShowPipes, d.ShowCircuits, d.ShowSheetOutline,
-                      d.ShowUSITT, ShowInstrumentsColored, ClearPipeUnderInstruments,
+    for (int16_t v : {d.ViewOrigin,
+                      d.ShowInstruments,
+                      d.ShowInstNums,
+                      d.ShowColorNum,
+                      d.ShowChannelNums,
+                      d.ShowDimmerNums,
+                      d.ShowCircuitNums,
+                      d.ShowInstPurpose,
+                      d.ShowWattage,
+                      d.ShowLamping,
+                      d.ShowFieldAngle,
+                      d.ShowUserLabel,
+                      d.ShowScrollerCh,
+                      d.ShowPipes,
+                      d.ShowCircuits,
+                      d.ShowSheetOutline,
+                      d.ShowUSITT,
+                      ShowInstrumentsColored,
+                      ClearPipeUnderInstruments,
                       SHOWCOLORALIAS})
         EXPECT_EQ(v, -1);
-    for (int16_t v : {d.ShowSimplifiedSymbols, d.ShowDMXEndAddr, d.ShowDMXEndAddrRpt,
-                      d.HidePipeTrimRpt, d.HidePipeWeightRpt, d.ReportPageBreakOnNewPosition,
-                      d.Show3DFloor, d.NOTONPIPE, AlignInstruments, AlignGraphicText,
-                      NoInstAttrRotation, SHOWNOCOLOR, ATTRIBUTEPROMPT, TRIMHGTPROMPT, FOCUSPROMPT,
-                      VIEWCOLORBY, SETCOLORBYSYMBOL})
+    for (int16_t v :
+         {d.ShowSimplifiedSymbols, d.ShowDMXEndAddr, d.ShowDMXEndAddrRpt, d.HidePipeTrimRpt,
+          d.HidePipeWeightRpt, d.ReportPageBreakOnNewPosition, d.Show3DFloor, d.NOTONPIPE,
+          AlignInstruments, AlignGraphicText, NoInstAttrRotation, SHOWNOCOLOR, ATTRIBUTEPROMPT,
+          TRIMHGTPROMPT, FOCUSPROMPT, VIEWCOLORBY, SETCOLORBYSYMBOL})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(CIRCUITMAXLOAD, 2000);
     EXPECT_EQ(DIMMERMAXLOAD, 2400);
@@ -311,9 +384,9 @@ TEST_F(PreferencesTest, OlderFileVersions) {
         int16_t notOnPipe, trimPrompt, viewColorBy, colorBySymbol, buses, titleBlock;
     };
     const Case cases[] = {
-        {6.1, "OW", -1, -1, 0, 0, 1, 0},    {8.0, "none", -1, 0, 0, 0, 1, 0},
-        {8.5, "none", -1, 0, 0, 0, 4, 0},   {9.1, "none", 0, 0, 0, 0, 4, 5},
-        {9.15, "none", 0, 0, 1, 0, 4, 5},   {9.25, "none", 0, 0, 1, 1, 4, 5},
+        {6.1, "OW", -1, -1, 0, 0, 1, 0},  {8.0, "none", -1, 0, 0, 0, 1, 0},
+        {8.5, "none", -1, 0, 0, 0, 4, 0}, {9.1, "none", 0, 0, 0, 0, 4, 5},
+        {9.15, "none", 0, 0, 1, 0, 4, 5}, {9.25, "none", 0, 0, 1, 1, 4, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -357,9 +430,9 @@ TEST_F(PreferencesTest, FontSizesAreStoredAsWholeNumbers) {
     // A size stored as 0 takes its default, except the instrument label font's.
     KeyedFile zeros;
     zeros.Write([] {
-        for (const char* key : {"FONTTEXTSIZE", "FONTINSTSIZE", "FONTPIPESIZE", "FONTCIRCUITSIZE",
-                                "FONTLINESIZE", "REPORTFONTSIZEHEADER", "REPORTFONTSIZETITLE",
-                                "REPORTFONTSIZEBODY"})
+        for (const char* key :
+             {"FONTTEXTSIZE", "FONTINSTSIZE", "FONTPIPESIZE", "FONTCIRCUITSIZE", "FONTLINESIZE",
+              "REPORTFONTSIZEHEADER", "REPORTFONTSIZETITLE", "REPORTFONTSIZEBODY"})
             librecords_test::PutInt("PREFERENCES", key, 0);
     });
     ReadPreferences(zeros, librecords_test::kOwnVersion);
@@ -376,10 +449,24 @@ TEST_F(PreferencesTest, FontSizesAreStoredAsWholeNumbers) {
 // ---- production texts --------------------------------------------------------
 
 std::vector<std::string*> ProductionTexts() {
-    return {&VENUE, &PRODUCTION, &DESIGNER, &DIRECTOR, &DRAFTSMAN, &TBLOCKKUSERLABEL,
-            &PRODUCTION_DATE, &PRODUCTION_OVERVIEW, &PRODUCTION_NOTES, &PRODUCTION_IMAGEFILENAME,
-            &PRODUCTION_CREDITS, &PRODUCTION_DESCRIPTION, &PRODUCTION_PRODUCER, &DESIGNER_SOUND,
-            &DESIGNER_SET, &DESIGNER_COSTUME, &CHOREOGRAPHER, &CLOUDPROJECTID};
+    return {&VENUE,
+            &PRODUCTION,
+            &DESIGNER,
+            &DIRECTOR,
+            &DRAFTSMAN,
+            &TBLOCKKUSERLABEL,
+            &PRODUCTION_DATE,
+            &PRODUCTION_OVERVIEW,
+            &PRODUCTION_NOTES,
+            &PRODUCTION_IMAGEFILENAME,
+            &PRODUCTION_CREDITS,
+            &PRODUCTION_DESCRIPTION,
+            &PRODUCTION_PRODUCER,
+            &DESIGNER_SOUND,
+            &DESIGNER_SET,
+            &DESIGNER_COSTUME,
+            &CHOREOGRAPHER,
+            &CLOUDPROJECTID};
 }
 
 void WriteProperties(KeyedFile& file) {
@@ -403,15 +490,29 @@ TEST_F(PreferencesTest, ProductionTextsRoundTrip) {
     KeyedFile file;
     WriteProperties(file);
     const std::vector<std::string> keys = file.KeysIn("PREFERENCES");
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{
-                  "VENUE", "PRODUCTION", "DESIGNER", "DIRECTOR", "DRAFTSMAN", "TBLOCKKUSERLABEL",
-                  "PRODUCTION_DATE", "PRODUCTION_OVERVIEW", "PRODUCTION_NOTES",
-                  "PRODUCTION_IMAGEFILENAME", "PRODUCTION_IMAGESIZERATIO",
-                  "PRODUCTION_ImageLines", "PRODUCTION_ImageLine1", "PRODUCTION_ImageLine2",
-                  "PRODUCTION_ImageLine3", "PRODUCTION_CREDITS", "PRODUCTION_DESCRIPTION",
-                  "PRODUCTION_PRODUCER", "DESIGNER_SOUND", "DESIGNER_SET", "DESIGNER_COSTUME",
-                  "CHOREOGRAPHER", "CLOUDPROJECTID"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"VENUE",
+                                              "PRODUCTION",
+                                              "DESIGNER",
+                                              "DIRECTOR",
+                                              "DRAFTSMAN",
+                                              "TBLOCKKUSERLABEL",
+                                              "PRODUCTION_DATE",
+                                              "PRODUCTION_OVERVIEW",
+                                              "PRODUCTION_NOTES",
+                                              "PRODUCTION_IMAGEFILENAME",
+                                              "PRODUCTION_IMAGESIZERATIO",
+                                              "PRODUCTION_ImageLines",
+                                              "PRODUCTION_ImageLine1",
+                                              "PRODUCTION_ImageLine2",
+                                              "PRODUCTION_ImageLine3",
+                                              "PRODUCTION_CREDITS",
+                                              "PRODUCTION_DESCRIPTION",
+                                              "PRODUCTION_PRODUCER",
+                                              "DESIGNER_SOUND",
+                                              "DESIGNER_SET",
+                                              "DESIGNER_COSTUME",
+                                              "CHOREOGRAPHER",
+                                              "CLOUDPROJECTID"}));
     ResetProgramState();
     ReadProperties(file);
     n = 0;

@@ -15,7 +15,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class DrawingSheetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -80,11 +80,20 @@ TEST_F(DrawingSheetTest, EveryFieldRoundTripsAndTheZoomIsTheStandardOne) {
     DrawingSheet d = FullSheet();
     KeyedFile file;
     file.WriteRecord(d, "PREFERENCES", kDrawingSheetKeys, 3);
-    std::vector<std::string> expectedKeys = {
-        "DRAWING3NAME", "DRAWING3NUMBER", "Drawing3TBPos", "Drawing3TBPosX", "Drawing3TBPosY",
-        "Drawing3TBStyle", "Drawing3TBFieldSep", "Drawing3TBHeight", "Drawing3TBWidth",
-        "Drawing3TBVisible", "Drawing3TBHgtVenue", "Drawing3TBHgtProduction",
-        "Drawing3TBHgtDrawingName", "Drawing3TBHgtUserFields"};
+    std::vector<std::string> expectedKeys = {"DRAWING3NAME",
+                                             "DRAWING3NUMBER",
+                                             "Drawing3TBPos",
+                                             "Drawing3TBPosX",
+                                             "Drawing3TBPosY",
+                                             "Drawing3TBStyle",
+                                             "Drawing3TBFieldSep",
+                                             "Drawing3TBHeight",
+                                             "Drawing3TBWidth",
+                                             "Drawing3TBVisible",
+                                             "Drawing3TBHgtVenue",
+                                             "Drawing3TBHgtProduction",
+                                             "Drawing3TBHgtDrawingName",
+                                             "Drawing3TBHgtUserFields"};
     for (const char* font : {"Venue", "Production", "DrawingName", "UserFields"})
         for (const char* field : {"Style", "ForeColor", "Size", "Bold", "Italic", "Underline"})
             expectedKeys.push_back(std::string("Drawing3TBFont") + font + field);
@@ -190,8 +199,8 @@ TEST_F(DrawingSheetTest, OlderFilesKeepOneValueForAllDrawings) {
         EXPECT_EQ(read.ZoomLevel, 10);  // code 7
         EXPECT_EQ(read.ZoomScale, 2.0f);
         EXPECT_EQ(read.MeasX, c.measX);
-        EXPECT_EQ(read.TBPosX, 0.0f);   // read from version 9 only
-        EXPECT_EQ(read.TBVisible, 1);   // likewise
+        EXPECT_EQ(read.TBPosX, 0.0f);  // read from version 9 only
+        EXPECT_EQ(read.TBVisible, 1);  // likewise
         EXPECT_EQ(read.TBStyle, c.tbStyle);
     }
 }

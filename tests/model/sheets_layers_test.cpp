@@ -15,7 +15,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class LayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -45,8 +45,8 @@ TEST_F(LayerTest, LayerRoundTrip) {
     KeyedFile file;
     file.WriteRecord(l, "PREFERENCES", kLayerKeys, 17);
     EXPECT_EQ(file.KeysIn("PREFERENCES"),
-              (std::vector<std::string>{"UserLayer17Display", "UserLayer17Name",
-                                        "UserLayer17Color", "UserLayer17Freeze"}));
+              (std::vector<std::string>{"UserLayer17Display", "UserLayer17Name", "UserLayer17Color",
+                                        "UserLayer17Freeze"}));
     Layer read;
     file.ReadRecord(read, "PREFERENCES", kLayerKeys,
                     KeyedFile::ReadPass(librecords_test::kOwnVersion, 17));
@@ -81,10 +81,10 @@ TEST_F(LayerTest, DefaultLayerKeysAreReadAfterVersion8004) {
         DefaultLayerSettings group;
         TransferRecord(group, "PREFERENCES", kDefaultLayerKeys, KeyedFile::WritePass());
     });
-    EXPECT_EQ(file.KeysIn("PREFERENCES"),
-              (std::vector<std::string>{"DefaultLayerLegend", "DefaultLayerInst",
-                                        "DefaultLayerPipe", "DefaultLayerDistro",
-                                        "DefaultLayerGrip"}));
+    EXPECT_EQ(
+        file.KeysIn("PREFERENCES"),
+        (std::vector<std::string>{"DefaultLayerLegend", "DefaultLayerInst", "DefaultLayerPipe",
+                                  "DefaultLayerDistro", "DefaultLayerGrip"}));
     for (double version : {8.004, 8.005}) {
         ResetLayers();
         DefaultLayerSettings group;

@@ -12,7 +12,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class PageSizeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -21,25 +21,32 @@ struct Row {
     float width, height;
 };
 const Row kRows[12] = {
-    {"A (11 x 8.5 in.)", 11, 8.5f},          {"B (17 x 11 in.)", 17, 11},
-    {"C (22 x 17 in.)", 22, 17},             {"D (34 x 22 in.)", 34, 22},
-    {"E (44 x 34 in.)", 44, 34},             {"Legal (14 x 8.5 in.)", 14, 8.5f},
-    {"A4 (297 x 210 mm)", 11.693f, 8.268f},  {"A3 (420 x 297 mm)", 16.535f, 11.693f},
-    {"A2 (420 x 594 mm)", 23.386f, 16.535f}, {"A1 (841 x 594 mm)", 33.11f, 23.386f},
-    {"A0 (1189 x 841 mm)", 46.81f, 33.11f},  {"Custom", 8.5f, 11},
+    {"A (11 x 8.5 in.)", 11, 8.5f},
+    {"B (17 x 11 in.)", 17, 11},
+    {"C (22 x 17 in.)", 22, 17},
+    {"D (34 x 22 in.)", 34, 22},
+    {"E (44 x 34 in.)", 44, 34},
+    {"Legal (14 x 8.5 in.)", 14, 8.5f},
+    {"A4 (297 x 210 mm)", 11.693f, 8.268f},
+    {"A3 (420 x 297 mm)", 16.535f, 11.693f},
+    {"A2 (420 x 594 mm)", 23.386f, 16.535f},
+    {"A1 (841 x 594 mm)", 33.11f, 23.386f},
+    {"A0 (1189 x 841 mm)", 46.81f, 33.11f},
+    {"Custom", 8.5f, 11},
 };
 
 void ExpectBuiltInRows() {
     ASSERT_EQ(PageSizes.LBound(), 0);
     ASSERT_EQ(PageSizes.UBound(), 11);
     for (int r = 0; r < 12; ++r)
-        EXPECT_TRUE(PageSizes(r) ==
-                    (PageSize{kRows[r].name, kRows[r].width, kRows[r].height, 0.3f, 0.3f, 0.3f,
-                              0.3f}))
+        EXPECT_TRUE(PageSizes(r) == (PageSize{kRows[r].name, kRows[r].width, kRows[r].height, 0.3f,
+                                              0.3f, 0.3f, 0.3f}))
             << "row " << r;
 }
 
-TEST_F(PageSizeTest, StartUpRows) { ExpectBuiltInRows(); }
+TEST_F(PageSizeTest, StartUpRows) {
+    ExpectBuiltInRows();
+}
 
 TEST_F(PageSizeTest, RestoringTheDefaultsDiscardsEveryEdit) {
     PageSizes(11) = PageSize{"Tabloid", 17, 11, 0.5f, 0.5f, 0.5f, 0.5f};
@@ -53,10 +60,10 @@ TEST_F(PageSizeTest, RowRoundTrip) {
     PageSize p{"Plotter 36in roll", 48.0f, 36.0f, 0.1f, 0.2f, 0.4f, 0.5f};
     KeyedFile file;
     file.WriteRecord(p, "PREFERENCES", kPageSizeKeys, 11);
-    EXPECT_EQ(file.KeysIn("PREFERENCES"),
-              (std::vector<std::string>{"Page11Name", "Page11Width", "Page11Height",
-                                        "Page11MarginTop", "Page11MarginBottom",
-                                        "Page11MarginLeft", "Page11MarginRight"}));
+    EXPECT_EQ(
+        file.KeysIn("PREFERENCES"),
+        (std::vector<std::string>{"Page11Name", "Page11Width", "Page11Height", "Page11MarginTop",
+                                  "Page11MarginBottom", "Page11MarginLeft", "Page11MarginRight"}));
     PageSize read;
     EXPECT_EQ(file.ReadRecord(read, "PREFERENCES", kPageSizeKeys,
                               KeyedFile::ReadPass(librecords_test::kOwnVersion, 11)),

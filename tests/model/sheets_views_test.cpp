@@ -16,7 +16,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class SavedViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
 };
 
@@ -124,13 +124,12 @@ TEST_F(SavedViewTest, EveryStoredFieldRoundTrips) {
     std::vector<std::string> keys = file.KeysIn("SAVEDVIEWS");
     ASSERT_EQ(keys.size(), 19u + 250u);
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 19),
-              (std::vector<std::string>{"View4Name", "View4Drawing", "View4SheetOutline",
-                                        "View4TitleBlock", "View4Origin", "View4PageSize",
-                                        "View4PageScale", "View4PagecenterX", "View4PagecenterY",
-                                        "View4Grid", "View4GridSpacing", "View4ZoomLevel",
-                                        "View4ZoomScale", "View4ZoomCenterX", "View4ZoomCenterY",
-                                        "View4ViewBy", "View4FocusMode", "View4HangMode",
-                                        "View4PictorialView"}));
+              (std::vector<std::string>{
+                  "View4Name", "View4Drawing", "View4SheetOutline", "View4TitleBlock",
+                  "View4Origin", "View4PageSize", "View4PageScale", "View4PagecenterX",
+                  "View4PagecenterY", "View4Grid", "View4GridSpacing", "View4ZoomLevel",
+                  "View4ZoomScale", "View4ZoomCenterX", "View4ZoomCenterY", "View4ViewBy",
+                  "View4FocusMode", "View4HangMode", "View4PictorialView"}));
     EXPECT_EQ(keys[19], "View4Layer1Display");
     EXPECT_EQ(keys.back(), "View4Layer250Display");
 
@@ -171,8 +170,8 @@ TEST_F(SavedViewTest, ReadingFixesUpMissingAndOlderValues) {
         EXPECT_EQ(read.TitleBlock, -1);
         EXPECT_EQ(read.Origin, -1);
         EXPECT_EQ(read.Grid, -1);
-        EXPECT_EQ(read.PageSize, 4);           // the drawing's
-        EXPECT_EQ(read.PageScale, 0.5f);       // 0 becomes the drawing's
+        EXPECT_EQ(read.PageSize, 4);      // the drawing's
+        EXPECT_EQ(read.PageScale, 0.5f);  // 0 becomes the drawing's
         EXPECT_EQ(read.PagecenterX, 111.0f);
         EXPECT_EQ(read.PagecenterY, 222.0f);
         EXPECT_EQ(read.GridSpacing, 48.0f);

@@ -12,7 +12,7 @@ using librecords_test::KeyedFile;
 namespace {
 
 class SymbolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgramState(); }
     void TearDown() override { SymbolPolylinePointsStep = nullptr; }
 };
@@ -51,9 +51,9 @@ TEST_F(SymbolTest, StartUpLibraryHoldsTheDefaultSymbol) {
         const char* text;
         float x, y;
     };
-    const Label labels[10] = {{"UNIT", 0, -1},     {"COLOR", 0, -8},   {"CHANNEL", 0, 4},
-                              {"DIMMER", 0, 5.5f}, {"CIRCUIT", 0, 7},  {"FOCUS", 0, -9.5f},
-                              {"WATT", 0, -2.5f},  {"LAMP", 0, -4},    {"ANGLE", 0, -5.5f},
+    const Label labels[10] = {{"UNIT", 0, -1},      {"COLOR", 0, -8},  {"CHANNEL", 0, 4},
+                              {"DIMMER", 0, 5.5f},  {"CIRCUIT", 0, 7}, {"FOCUS", 0, -9.5f},
+                              {"WATT", 0, -2.5f},   {"LAMP", 0, -4},   {"ANGLE", 0, -5.5f},
                               {"User Label", 8, -5}};
     for (int t = 1; t <= 10; ++t) {
         const SymbolTextSlot& ts = s.Texts(t);
@@ -214,21 +214,20 @@ TEST_F(SymbolTest, EveryStoredFieldRoundTripsThroughTheStore) {
     std::vector<std::string> keys = file.KeysIn("GRAPHIC7");
     ASSERT_GT(keys.size(), 17u);
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 17),
-              (std::vector<std::string>{"Name", "Number", "refID", "Flag", "Class", "Lib",
-                                        "Manuf", "Notes", "Description", "MinX", "MinY", "MinZ",
-                                        "MaxX", "MaxY", "MaxZ", "Terms", "NumberOfLines"}));
+              (std::vector<std::string>{"Name", "Number", "refID", "Flag", "Class", "Lib", "Manuf",
+                                        "Notes", "Description", "MinX", "MinY", "MinZ", "MaxX",
+                                        "MaxY", "MaxZ", "Terms", "NumberOfLines"}));
     EXPECT_EQ(std::vector<std::string>(keys.begin() + 17, keys.begin() + 36),
-              (std::vector<std::string>{"LINE1lineID", "LINE1Type", "LINE1Flag", "LINE1DrawID",
-                                        "LINE1Attr", "LINE1Layer", "LINE1Simplified",
-                                        "LINE1ObjectColor", "LINE1StartX", "LINE1StartY",
-                                        "LINE1EndX", "LINE1EndY", "LINE1Thickness",
-                                        "LINE1LineStyle", "LINE1FillPat", "LINE2lineID",
-                                        "LINE2Type", "LINE2Flag", "LINE2DrawID"}));
-    EXPECT_EQ(std::vector<std::string>(keys.end() - 10, keys.end()),
-              (std::vector<std::string>{"TEXT10Flag", "TEXT10X", "TEXT10Y", "TEXT10String",
-                                        "TEXT10Justify", "TEXT10FontStyle", "TEXT10FontSize",
-                                        "TEXT10FontBold", "TEXT10FontItalic",
-                                        "TEXT10FontUnderline"}));
+              (std::vector<std::string>{
+                  "LINE1lineID", "LINE1Type", "LINE1Flag", "LINE1DrawID", "LINE1Attr", "LINE1Layer",
+                  "LINE1Simplified", "LINE1ObjectColor", "LINE1StartX", "LINE1StartY", "LINE1EndX",
+                  "LINE1EndY", "LINE1Thickness", "LINE1LineStyle", "LINE1FillPat", "LINE2lineID",
+                  "LINE2Type", "LINE2Flag", "LINE2DrawID"}));
+    EXPECT_EQ(
+        std::vector<std::string>(keys.end() - 10, keys.end()),
+        (std::vector<std::string>{"TEXT10Flag", "TEXT10X", "TEXT10Y", "TEXT10String",
+                                  "TEXT10Justify", "TEXT10FontStyle", "TEXT10FontSize",
+                                  "TEXT10FontBold", "TEXT10FontItalic", "TEXT10FontUnderline"}));
     EXPECT_TRUE(file.Holds("GRAPHIC7", "LINE6Closed"));
     EXPECT_TRUE(file.Holds("GRAPHIC7", "LINE6NUMBEROFPOINTS"));
     EXPECT_TRUE(file.Holds("GRAPHIC7", "LINE4Aspect"));
@@ -240,8 +239,7 @@ TEST_F(SymbolTest, EveryStoredFieldRoundTripsThroughTheStore) {
     EXPECT_TRUE(file.Holds("GRAPHIC7", "TEXT10FontUnderline"));
 
     SymbolDefinition read;
-    EXPECT_EQ(file.ReadRecord(read, "GRAPHIC7", kSymbolDefinitionKeys,
-                              KeyedFile::ReadPass(5.0, 7)),
+    EXPECT_EQ(file.ReadRecord(read, "GRAPHIC7", kSymbolDefinitionKeys, KeyedFile::ReadPass(5.0, 7)),
               0);
     EXPECT_EQ(polylineSteps, 2);
     SymbolDefinition expected = s;
@@ -288,8 +286,7 @@ TEST_F(SymbolTest, AllThreeHundredSlotsAreStored) {
         librecords_test::PutInt("GRAPHIC0", "LINE301Flag", -1);
     });
     SymbolDefinition read;
-    EXPECT_EQ(claims400.ReadRecord(read, "GRAPHIC0", kSymbolDefinitionKeys,
-                                   KeyedFile::ReadPass()),
+    EXPECT_EQ(claims400.ReadRecord(read, "GRAPHIC0", kSymbolDefinitionKeys, KeyedFile::ReadPass()),
               0);
     EXPECT_EQ(CountSymbolPrimitives(read), 300);
     EXPECT_EQ(read.Lines(300).DrawID, 300);
@@ -307,8 +304,8 @@ TEST_F(SymbolTest, OlderLibraryVersions) {
         int used;
         int16_t simplified;
     };
-    for (const Case& c : {Case{3.0, 100, 1}, Case{0.0, 100, 1}, Case{4.0, 150, 1},
-                          Case{5.0, 150, 0}}) {
+    for (const Case& c :
+         {Case{3.0, 100, 1}, Case{0.0, 100, 1}, Case{4.0, 150, 1}, Case{5.0, 150, 0}}) {
         SymbolDefinition read;
         file.ReadRecord(read, "GRAPHIC0", kSymbolDefinitionKeys, KeyedFile::ReadPass(c.version));
         EXPECT_EQ(CountSymbolPrimitives(read), c.used) << c.version;
@@ -335,8 +332,7 @@ TEST_F(SymbolTest, ReadDefaultsOfAHandWrittenSection) {
         SymbolDefinition read;
         read.Lines(1).DrawID = 9;
         read.Lines(1).Closed = 5;
-        file.ReadRecord(read, "GRAPHIC3", kSymbolDefinitionKeys,
-                        KeyedFile::ReadPass(version, 3));
+        file.ReadRecord(read, "GRAPHIC3", kSymbolDefinitionKeys, KeyedFile::ReadPass(version, 3));
         EXPECT_EQ(read.Name, "Symbol3 name is missing");
         EXPECT_EQ(read.Number, 0);  // no "Number" key: the index is not taken
         EXPECT_EQ(read.refID, 0);
@@ -383,8 +379,7 @@ TEST_F(SymbolTest, ALayerTextThatIsNoNumberKeepsTheLayer) {
     });
     SymbolDefinition read;
     read.Lines(1).Layer = 2;
-    EXPECT_EQ(file.ReadRecord(read, "GRAPHIC0", kSymbolDefinitionKeys, KeyedFile::ReadPass()),
-              1);
+    EXPECT_EQ(file.ReadRecord(read, "GRAPHIC0", kSymbolDefinitionKeys, KeyedFile::ReadPass()), 1);
     EXPECT_EQ(read.Lines(1).Layer, 2);
     EXPECT_EQ(read.Lines(1).Thickness, 3);
 }
