@@ -1,6 +1,7 @@
 #include "model/programstate.h"
 
 #include "model/components_inventory.h"
+#include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -12,8 +13,16 @@
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
+#include "online/webpages.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/mainframe.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/toolbar.h"
+#include "shell/userfolders.h"
+#include "shell/versioninfo.h"
+#include "shell/windowslots.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
@@ -35,4 +44,13 @@ void ResetProgramState() {
     ResetProjectProperties();
     ResetLayers();
     ResetSavedViews();
+    ResetStartUpValues();
+    ResetUserFolders();
+    ResetSettings();
+    ResetWindowSlots();
+    ResetCurrentState();
+    ResetVersionTexts();
+    ResetMainFrameValues();
+    ResetWebPages();
+    ResetToolbarMatrix();
 }
