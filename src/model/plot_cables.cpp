@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "model/plot_designprefs.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
 
 int CableNodeRunLength(const Cable& cable) {
     int n = 0;

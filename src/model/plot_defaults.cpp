@@ -7,8 +7,9 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
-#include "model/plot_designprefs.h"
 #include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
 
 // ---- Instrument ----------------------------------------------------------------
 

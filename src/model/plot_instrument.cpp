@@ -1,6 +1,7 @@
 #include "model/plot_instrument.h"
 
-#include "model/plot_designprefs.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
 
 bool AccessorySlotSelected(std::string_view accessory, int slot) {
     if (slot < 1 || slot > static_cast<int>(kDmxAccessorySlots.size())) return false;

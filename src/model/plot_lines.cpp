@@ -1,7 +1,8 @@
 #include "model/plot_lines.h"
 
 #include "base/vbnumbers.h"
-#include "model/plot_designprefs.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
 
 namespace line_keys {
 

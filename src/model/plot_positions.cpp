@@ -1,6 +1,7 @@
 #include "model/plot_positions.h"
 
-#include "model/plot_designprefs.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
 
 namespace position_keys {
 

@@ -6,9 +6,10 @@
 #include <cmath>
 
 #include "model/currentstate.h"
-#include "model/plot_designprefs.h"
 #include "model/plot_tables.h"
+#include "model/preferences_project.h"
 #include "model/programstate.h"
+#include "model/sheets_layers.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/plot_designprefs.h"
+#include "model/preferences_project.h"
 #include "model/programstate.h"
+#include "model/sheets_layers.h"
 #include "plot_testing.h"
 
 using namespace plottest;

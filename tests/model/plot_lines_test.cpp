@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/plot_designprefs.h"
+#include "model/preferences_project.h"
 #include "model/programstate.h"
+#include "model/sheets_layers.h"
 #include "plot_testing.h"
 
 using namespace plottest;

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "libraries/positiontypes.h"
-#include "model/plot_designprefs.h"
 #include "model/plot_tables.h"
+#include "model/preferences_project.h"
 #include "model/programstate.h"
+#include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "plot_testing.h"
 
