@@ -11,6 +11,12 @@ int CableNodeRunLength(const Cable& cable) {
     return n;
 }
 
+int CableNodeLastInUse(const Cable& cable) {
+    for (int k = kCableNodes; k >= 1; --k)
+        if (CableNodeInUse(cable.Nodes(k))) return k;
+    return 0;
+}
+
 namespace cable_keys {
 
 namespace {
@@ -86,7 +92,7 @@ void Nodes(Cable& cable, std::string_view section, const KeyPass& pass) {
     const std::string countKey = PrefixedKey(pass, "NumberNodes");
     int32_t count = 0;
     if (pass.Writing()) {
-        count = CableNodeRunLength(cable);
+        count = CableNodeLastInUse(cable);
         TransferInt(pass, section, countKey, count);
     } else if (!TransferInt(pass, section, countKey, count)) {
         count = 0;

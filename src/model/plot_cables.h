@@ -50,8 +50,11 @@ struct Cable {
 };
 
 // Number of points of the leading run in use (nodes 1.. up to the first
-// node whose Flag is not -1): the points a save keeps.
+// node whose Flag is not -1).
 int CableNodeRunLength(const Cable& cable);
+// Number of the last point in use (0 when none): a save keeps points 1 to
+// it, each with its own flag, so that a point after a free one is kept.
+int CableNodeLastInUse(const Cable& cable);
 
 struct Distro {
     int16_t Flag = 0;    // -1 deleted, 0 live
@@ -126,7 +129,7 @@ FieldAccess<Cable> LabelFontAccess();
 FieldAccess<Cable> LabelSizeAccess();
 FieldAccess<Cable> ThicknessAccess();
 FieldAccess<Cable> LineStyleAccess();
-// "NumberNodes", then CNode<k>Flag, X, Y, Z for the points in use.
+// "NumberNodes", then CNode<k>Flag, X, Y, Z for points 1 to the last in use.
 void Nodes(Cable& cable, std::string_view section, const KeyPass& pass);
 // The kind, written as a single and read back rounded (half to even).
 FieldAccess<GripItem> GripTypeAccess();

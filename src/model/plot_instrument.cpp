@@ -130,9 +130,14 @@ void GoboCount(Instrument& unit, int, const KeyPass&, KeyRead outcome) {
 
 void DmxAccessories(Instrument& unit, std::string_view section, const KeyPass& pass) {
     if (pass.Reading() && !(pass.version > 7)) return;
+    AccessoryPatches(unit, unit.Accessory, section, pass);
+}
+
+void AccessoryPatches(Instrument& unit, std::string_view accessory, std::string_view section,
+                      const KeyPass& pass) {
     bool selected[kDmxAccessorySlots.size() + 1] = {};
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s)
-        selected[s] = AccessorySlotSelected(unit.Accessory, s);
+        selected[s] = AccessorySlotSelected(accessory, s);
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
         if (!selected[s]) continue;
         std::string prefix = "DMXAccy";

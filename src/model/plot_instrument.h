@@ -194,6 +194,10 @@ void GoboCount(Instrument& unit, int slot, const KeyPass& pass, KeyRead outcome)
 // The DMX accessory patches of the slots the accessory string selects
 // (read from files newer than 7 only).
 void DmxAccessories(Instrument& unit, std::string_view section, const KeyPass& pass);
+// The patches of the slots that `accessory` selects, in slot order, whatever
+// the file's version.
+void AccessoryPatches(Instrument& unit, std::string_view accessory, std::string_view section,
+                      const KeyPass& pass);
 // Index3D becomes the record's table index whenever a record is read.
 void SetIndex3D(Instrument& unit, int slot, const KeyPass& pass, KeyRead outcome);
 void DefaultLayer(Instrument& unit, int slot, const KeyPass& pass);

@@ -199,11 +199,12 @@ inline const FieldKey<LineItem> kLineItemKeys[] = {
         .WhenMissing([](LineItem& l, int, const KeyPass& pass) {
             if (pass.version < 9) line_keys::OlderFontSize(l, 0, pass);
         }),
-    Key<LineItem>("FontBold", Int16<&LineItem::FontBold>(), StoreWhen::Positive)
+    // Font switches are stored when not 0: a switch set to -1 (True) survives a save.
+    Key<LineItem>("FontBold", Int16<&LineItem::FontBold>(), StoreWhen::NotZero)
         .ReadIf([](double v) { return v >= 9; }),
-    Key<LineItem>("FontItalic", Int16<&LineItem::FontItalic>(), StoreWhen::Positive)
+    Key<LineItem>("FontItalic", Int16<&LineItem::FontItalic>(), StoreWhen::NotZero)
         .ReadIf([](double v) { return v >= 9; }),
-    Key<LineItem>("FontUnderline", Int16<&LineItem::FontUnderline>(), StoreWhen::Positive)
+    Key<LineItem>("FontUnderline", Int16<&LineItem::FontUnderline>(), StoreWhen::NotZero)
         .ReadIf([](double v) { return v >= 9; }),
     Key<LineItem>("TrimHgt", Single<&LineItem::TrimHgt>(), StoreWhen::NotZero),
     Key<LineItem>("Height", Single<&LineItem::Height>(), StoreWhen::Positive),

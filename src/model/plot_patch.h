@@ -92,8 +92,9 @@ inline const FieldKey<Channel> kChannelKeys[] = {
 inline const FieldKey<Cue> kCueKeys[] = {
     Key<Cue>("Name", Text<&Cue::Name>(), StoreWhen::NotEmpty, ReadFix::Trim),
     Key<Cue>("Note", Text<&Cue::Note>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Cue>("FadeIn", Single<&Cue::FadeIn>(), StoreWhen::Positive),
-    Key<Cue>("FadeOut", Single<&Cue::FadeOut>(), StoreWhen::Positive),
+    // Fade times are stored when not 0, so that a negative time survives a save.
+    Key<Cue>("FadeIn", Single<&Cue::FadeIn>(), StoreWhen::NotZero),
+    Key<Cue>("FadeOut", Single<&Cue::FadeOut>(), StoreWhen::NotZero),
     Key<Cue>("Link", Text<&Cue::Link>(), StoreWhen::NotEmpty, ReadFix::Trim),
     Key<Cue>("Follow", Int16<&Cue::Follow>(), StoreWhen::NotZero),
     Key<Cue>("Wait", Single<&Cue::Wait>(), StoreWhen::Positive),

@@ -19,6 +19,7 @@ VbArray<Dimmer> Dimmers;
 VbArray<Channel> Channels;
 VbArray<Cue> CueList;
 VbArray<std::string> GroupNames;
+VbArray<int16_t> BlackoutMarks;
 VbArray<std::string> ScreenFontNames;
 int32_t CircuitCount = 0;
 
@@ -48,6 +49,7 @@ void ResetPlotTables() {
     Distros.ReDim(0, 0);
     GripItems.ReDim(0, 0);
     GroupNames.ReDim(0, 0);
+    BlackoutMarks.ReDim(0, 0);
     ScreenFontNames.ReDim(0, 0);
     CircuitCount = 0;
     // The maximum circuit and dimmer loads of the design hold 0 at this

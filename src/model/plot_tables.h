@@ -45,6 +45,9 @@ extern VbArray<Dimmer> Dimmers;
 extern VbArray<Channel> Channels;
 extern VbArray<Cue> CueList;
 extern VbArray<std::string> GroupNames;
+// One mark per instrument (0 to the upper bound of Instruments): -1 where the
+// drawing window's black-out view switched the beam off.
+extern VbArray<int16_t> BlackoutMarks;
 // Names of the installed screen fonts (filled by the font list routine).
 extern VbArray<std::string> ScreenFontNames;
 // Number of circuit symbols of an older design still to be turned into

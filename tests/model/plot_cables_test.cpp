@@ -56,13 +56,20 @@ TEST_F(CableKeysTest, EveryStoredFieldOfACableReadsBackEqual) {
     }
 }
 
-TEST_F(CableKeysTest, OnlyTheLeadingRunOfPointsIsKept) {
+// Points 1 to the last in use are written, each with its own flag: a point
+// after a free one is kept, and the free one stays free.
+TEST_F(CableKeysTest, PointsAfterAFreePointAreKept) {
     struct Case {
         std::vector<int> inUse;
         int run;
+        int written;
     };
-    const Case cases[] = {
-        {{1, 2, 3, 4}, 4}, {{1, 3, 4}, 1}, {{1, 2, 3, 5}, 3}, {{}, 0}, {{2, 3}, 0}};
+    const Case cases[] = {{{1, 2, 3, 4}, 4, 4},
+                          {{1, 3, 4}, 1, 4},
+                          {{1, 2, 3, 5}, 3, 5},
+                          {{}, 0, 0},
+                          {{2, 3}, 0, 3},
+                          {{kCableNodes}, 0, kCableNodes}};
     for (const Case& c : cases) {
         Cable cable;
         for (int k : c.inUse) {
@@ -70,15 +77,14 @@ TEST_F(CableKeysTest, OnlyTheLeadingRunOfPointsIsKept) {
             cable.Nodes(k).X = static_cast<float>(k);
         }
         EXPECT_EQ(CableNodeRunLength(cable), c.run);
+        EXPECT_EQ(CableNodeLastInUse(cable), c.written);
         StoreFile file;
         WriteRecord(file.path(), cable, "C", kCableK);
         const auto kv = SectionKeys(file.path(), "C");
-        EXPECT_EQ(StoredValue(kv, "NumberNodes"), "i:" + std::to_string(c.run));
+        EXPECT_EQ(StoredValue(kv, "NumberNodes"), "i:" + std::to_string(c.written));
         Cable back;
         ReadRecord(file.path(), back, "C", kCableK, kWriteVersion);
-        EXPECT_EQ(CableNodeRunLength(back), c.run);
-        for (int k = c.run + 1; k <= kCableNodes; ++k)
-            EXPECT_FALSE(CableNodeInUse(back.Nodes(k))) << "point " << k;
+        EXPECT_TRUE(back.Nodes == cable.Nodes) << c.written << " points written";
     }
 }
 

@@ -131,7 +131,7 @@ TEST_F(LineKeysTest, FillColourIsAlwaysWrittenAndMissingGivesWhite) {
 TEST_F(LineKeysTest, ValuesNotWrittenReadBackAsZero) {
     LineItem l;
     l.Orientation = 0;
-    l.FontBold = -1;
+    l.FontBold = 0;
     l.Thickness = 0;
     l.Z1 = 0.0f;
     StoreFile file;
@@ -142,6 +142,18 @@ TEST_F(LineKeysTest, ValuesNotWrittenReadBackAsZero) {
     LineItem back;
     ReadRecord(file.path(), back, "L", kKeys, kWriteVersion);
     EXPECT_EQ(back.FontBold, 0);
+}
+
+// The label's font switches are stored when not 0: True (-1) survives a save.
+TEST_F(LineKeysTest, LabelFontSwitchesSetToTrueSurvive) {
+    LineItem l;
+    l.FontBold = -1;
+    l.FontItalic = -1;
+    l.FontUnderline = -1;
+    const LineItem back = RoundTrip(l, kKeys);
+    EXPECT_EQ(back.FontBold, -1);
+    EXPECT_EQ(back.FontItalic, -1);
+    EXPECT_EQ(back.FontUnderline, -1);
 }
 
 // Angles are stored when not 0, so that negative values survive a save.

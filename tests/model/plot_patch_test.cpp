@@ -121,18 +121,18 @@ TEST_F(PatchKeysTest, EveryStoredFieldOfACueReadsBackEqual) {
 TEST_F(PatchKeysTest, CueWritesOnlyItsLevelsAboveZero) {
     Cue c;
     c.Name = "Q";
-    c.FadeIn = -1.0f;
+    c.FadeIn = -1.0f;  // a negative fade time is kept
     c.Levels(7) = 0;
     c.Levels(8) = 50;
     StoreFile file;
     WriteRecord(file.path(), c, "CUE1", kCueK);
     EXPECT_EQ(KeyNames(SectionKeys(file.path(), "CUE1")),
-              (std::vector<std::string>{"Name", "CH8"}));
+              (std::vector<std::string>{"Name", "FadeIn", "CH8"}));
     Cue back;
     ReadRecord(file.path(), back, "CUE1", kCueK, kWriteVersion);
     EXPECT_EQ(back.Levels(7), 0);
     EXPECT_EQ(back.Levels(8), 50);
-    EXPECT_EQ(back.FadeIn, 0.0f);
+    EXPECT_EQ(back.FadeIn, -1.0f);
 
     Cue empty;
     StoreFile none;

@@ -1,0 +1,68 @@
+// The INSTRUMENTS section of the design file: every placed instrument with
+// its DMX accessory patches.
+#include "model/plot_tables.h"
+#include "storage/plotsections.h"
+#include "storage/sections_items_common.h"
+
+using namespace items_io;
+
+namespace {
+
+// Writes an instrument that lies beyond the drawings in use as deleted, as
+// the file keeps it, without deleting it from the open design.
+void WriteAsDeleted(Instrument& unit, std::string_view section, const KeyPass& pass) {
+    struct Restore {
+        Instrument& unit;
+        int16_t flag;
+        ~Restore() { unit.Flag = flag; }
+    } restore{unit, unit.Flag};
+    unit.Flag = -1;
+    TransferRecord(unit, section, kInstrumentKeys, pass);
+}
+
+}  // namespace
+
+void PlotFileIO_Instruments(const KeyPass& pass) {
+    if (pass.Writing()) {
+        const int32_t drawings = DrawingsInUse();
+        const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
+        WriteCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", CountLiveRecords(Instruments));
+        int32_t n = 0;
+        for (int32_t i = 1; i <= last; ++i) {
+            Instrument& unit = Instruments(i);
+            if (unit.Flag != 0) continue;
+            ++n;
+            const std::string section = ItemSection("INSTRUMENT", n);
+            const KeyPass itemPass = ItemPass(pass, i, n);
+            if (unit.Page > drawings)
+                WriteAsDeleted(unit, section, itemPass);
+            else
+                TransferRecord(unit, section, kInstrumentKeys, itemPass);
+        }
+    } else {
+        int32_t count = 0;
+        // Without a count the sections are read into the live instruments
+        // already in the table, in table order.
+        if (ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", count) ==
+            CountRead::Found)
+            Instruments.ReDim(0, count);
+        const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
+        int32_t n = 0;
+        for (int32_t i = 1; i <= last; ++i) {
+            Instrument& unit = Instruments(i);
+            if (unit.Flag != 0) continue;
+            ++n;
+            TransferRecord(unit, ItemSection("INSTRUMENT", n), kInstrumentKeys,
+                           ItemPass(pass, i, n));
+        }
+        // A new design: no beam is switched off by a black-out view.
+        BlackoutMarks.ReDim(0, last);
+    }
+}
+
+void PlotFileIO_DmxAccessories(int32_t item, const std::string& accessory, std::string_view section,
+                               const KeyPass& pass) {
+    RunKeyStep(pass, [&] {
+        instrument_keys::AccessoryPatches(Instruments(item), accessory, section, pass);
+    });
+}

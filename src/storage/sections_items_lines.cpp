@@ -1,0 +1,147 @@
+// The LINES section of the design file (line items with the points of the
+// polylines) and the CABLES section.
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "model/plot_tables.h"
+#include "storage/plotsections.h"
+#include "storage/sections_items_common.h"
+
+using namespace items_io;
+
+namespace {
+
+// The in-use points of the plot's polylines, by line id, in table order.
+class PointsByLine {
+  public:
+    PointsByLine() {
+        const int32_t last = PolylinePoints.IsCreated() ? PolylinePoints.UBound() : 0;
+        for (int32_t i = 1; i <= last; ++i) {
+            const PolylinePoint& p = PolylinePoints(i);
+            if (PlotPolyPointInUse(p)) byLine_[p.lineID].push_back(i);
+        }
+    }
+    const std::vector<int32_t>& Of(const std::string& lineID) const {
+        static const std::vector<int32_t> kNone;
+        const auto it = byLine_.find(lineID);
+        return it == byLine_.end() ? kNone : it->second;
+    }
+
+  private:
+    std::unordered_map<std::string, std::vector<int32_t>> byLine_;
+};
+
+// "NumberOfPolylinePoints" and "PolyPoint1" .. of a polyline: the points are
+// renumbered 1 to k in table order.
+void WritePoints(const std::vector<int32_t>& points, std::string_view section,
+                 const KeyPass& pass) {
+    WriteCount(pass, section, "NumberOfPolylinePoints", static_cast<int32_t>(points.size()));
+    for (size_t k = 1; k <= points.size(); ++k) {
+        const PolylinePoint& p = PolylinePoints(points[k - 1]);
+        std::string text = PolyPointText(static_cast<int32_t>(k), p.X, p.Y, p.Z);
+        RunKeyStep(pass, [&] {
+            TransferText(pass, section, SlotKeyName("PolyPoint", static_cast<int>(k)), text);
+        });
+    }
+}
+
+// Appends the points of a polyline read from its section; the order number
+// comes from the text. A point text that is damaged adds no point.
+void ReadPoints(const LineItem& line, std::string_view section, const KeyPass& pass) {
+    int32_t count = 0;
+    if (ReadCount(pass, section, "NumberOfPolylinePoints", "polyline points", count) !=
+        CountRead::Found)
+        return;
+    std::string text;
+    for (int32_t k = 1; k <= count; ++k) {
+        RunKeyStep(pass, [&] {
+            const std::string key = SlotKeyName("PolyPoint", k);
+            if (!TransferText(pass, section, key, text)) return;
+            const std::optional<PolyPointValue> v = ParsePolyPointText(TrimSpaces(text));
+            if (!v) throw VbError::TypeMismatch();
+            const int32_t at = PolylinePoints.Grow();
+            PolylinePoint& p = PolylinePoints(at);
+            p.Flag = -1;
+            p.lineID = line.lineID;
+            p.idx = v->idx;
+            p.X = v->X;
+            p.Y = v->Y;
+            p.Z = v->Z;
+        });
+    }
+}
+
+void WriteLines(const KeyPass& pass) {
+    const int32_t drawings = DrawingsInUse();
+    const int32_t last = LineItems.IsCreated() ? LineItems.UBound() : 0;
+    const int32_t limit = std::max<int32_t>(LineSaveLimit, 0);
+    // Lines off the drawings in use are left out of the file (not deleted
+    // from the design); at most `limit` lines are written.
+    auto written = [&](const LineItem& l) {
+        return l.Flag == 0 && OnDrawingInUse(l.Page, drawings);
+    };
+    int32_t count = 0;
+    bool polylines = false;
+    for (int32_t i = 1; i <= last && count < limit; ++i) {
+        const LineItem& l = LineItems(i);
+        if (!written(l)) continue;
+        ++count;
+        polylines = polylines || l.Type == kShapePolyline;
+    }
+    WriteCount(pass, "LINES", "Number", count);
+    std::optional<PointsByLine> points;
+    if (polylines) points.emplace();
+    int32_t n = 0;
+    for (int32_t i = 1; i <= last && n < count; ++i) {
+        YieldEvery(i);
+        LineItem& l = LineItems(i);
+        if (!written(l)) continue;
+        ++n;
+        const std::string section = ItemSection("LINE", n);
+        TransferRecord(l, section, kLineItemKeys, ItemPass(pass, i, n));
+        if (l.Type == kShapePolyline) WritePoints(points->Of(l.lineID), section, pass);
+    }
+}
+
+}  // namespace
+
+void PlotFileIO_Lines(const KeyPass& pass) {
+    if (pass.Writing()) {
+        WriteLines(pass);
+        return;
+    }
+    int32_t count = 0;
+    // Without a count the sections are read into the live lines already in
+    // the table, and their points are added to those already there.
+    if (ReadCount(pass, "LINES", "Number", "line items", count) == CountRead::Found) {
+        LineItems.ReDim(0, count);
+        PolylinePoints.ReDim(0, 0);
+    }
+    const int32_t last = LineItems.IsCreated() ? LineItems.UBound() : 0;
+    int32_t n = 0;
+    for (int32_t i = 1; i <= last; ++i) {
+        YieldEvery(i);
+        LineItem& l = LineItems(i);
+        if (l.Flag != 0) continue;
+        ++n;
+        const std::string section = ItemSection("LINE", n);
+        TransferRecord(l, section, kLineItemKeys, ItemPass(pass, i, n));
+        if (l.Type == kShapePolyline) ReadPoints(l, section, pass);
+    }
+}
+
+void PlotFileIO_Cables(const KeyPass& pass) {
+    const RenumberedSection<Cable> section{
+        Cables,
+        "CABLES",
+        "Number",
+        "CABLE",
+        "cables",
+        kCableKeys,
+        [](const Cable& c, int32_t drawings) { return c.Page <= drawings; },
+        true,
+    };
+    section.Run(pass);
+}

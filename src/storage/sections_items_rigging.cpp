@@ -1,0 +1,145 @@
+// Sections of the design file that carry the rigging and the power items:
+// LightingPositions, PositionTypes, Circuits (read only) and DistroSymbols.
+#include <algorithm>
+
+#include "libraries/positiontypes.h"
+#include "model/plot_tables.h"
+#include "storage/plotsections.h"
+#include "storage/sections_items_common.h"
+
+using namespace items_io;
+
+namespace {
+
+void WritePositions(const KeyPass& pass) {
+    const int32_t last = LightingPositions.IsCreated() ? LightingPositions.UBound() : 0;
+    // While the design holds instruments, every position keeps its index,
+    // deleted ones included, since instruments refer to their position by it.
+    if (CountLiveRecords(Instruments) > 0) {
+        WriteCount(pass, "LightingPositions", "NumberOfPositions", last);
+        for (int32_t i = 1; i <= last; ++i)
+            TransferRecord(LightingPositions(i), ItemSection("LightingPosition", i),
+                           kLightingPositionKeys, ItemPass(pass, i, 0));
+        return;
+    }
+    const RenumberedSection<LightingPosition> section{
+        LightingPositions,
+        "LightingPositions",
+        "NumberOfPositions",
+        "LightingPosition",
+        "lighting positions",
+        kLightingPositionKeys,
+        [](const LightingPosition& p, int32_t drawings) {
+            return OnDrawingInUse(p.Page, drawings);
+        },
+    };
+    section.Write(pass);
+}
+
+}  // namespace
+
+void PlotFileIO_LightingPositions(const KeyPass& pass) {
+    if (pass.Writing()) {
+        WritePositions(pass);
+        return;
+    }
+    int32_t count = 0;
+    if (ReadCount(pass, "LightingPositions", "NumberOfPositions", "lighting positions", count) !=
+        CountRead::Found)
+        return;
+    LightingPositions.ReDim(0, count);
+    for (int32_t i = 1; i <= count; ++i)
+        TransferRecord(LightingPositions(i), ItemSection("LightingPosition", i),
+                       kLightingPositionKeys, ItemPass(pass, i, i));
+}
+
+void PlotFileIO_PositionTypes(const KeyPass& pass) {
+    if (pass.Writing()) {
+        const int32_t last = PositionTypes.IsCreated() ? PositionTypes.UBound() : 0;
+        WriteCount(pass, "PositionTypes", "NumberOfTypes", last);
+        for (int32_t row = 1; row <= last; ++row)
+            TransferRecord(PositionTypes(row), ItemSection("PositionType", row), kPositionTypeKeys,
+                           ItemPass(pass, row, row));
+        return;
+    }
+    // Rows the file does not hold take their built-in values, never those of
+    // the design open before.
+    RunKeyStep(pass, [] { InitLightingPositionTypes(); });
+    int32_t count = 0;
+    ReadCount(pass, "PositionTypes", "NumberOfTypes", "position types", count);
+    const int32_t last = std::min(count, PositionTypes.IsCreated() ? PositionTypes.UBound() : 0);
+    for (int32_t row = 1; row <= last; ++row)
+        TransferRecord(PositionTypes(row), ItemSection("PositionType", row), kPositionTypeKeys,
+                       ItemPass(pass, row, row));
+}
+
+void PlotFileIO_Circuits(const KeyPass& pass) {
+    // Circuit symbols are only read (older designs); the read ones become
+    // distros once the design is open.
+    if (pass.Writing()) return;
+    RunKeyStep(pass, [&] {
+        int32_t n = 0;
+        CircuitCount = TransferInt(pass, "Circuits", "NumberOfSymbols", n) ? n : 0;
+    });
+    int32_t count = 0;
+    RunKeyStep(
+        pass,
+        [&] {
+            int32_t stored = 0;
+            if (TransferInt(pass, "Circuits", "NumberOfCircuits", stored))
+                count = CheckedPatchRowCount(PatchTable::Circuits, stored);
+        },
+        "Circuits", "NumberOfCircuits");
+    Circuits.ReDim(0, count);
+    for (int32_t i = 1; i <= count; ++i)
+        TransferRecord(Circuits(i), ItemSection("Circuit", i), kCircuitKeys, ItemPass(pass, i, i));
+}
+
+void PlotFileIO_Distros(const KeyPass& pass) {
+    if (pass.Writing()) {
+        // Live items keep their table index as section number; the count is
+        // the last index, so deleted items leave sections out.
+        const int32_t drawings = DrawingsInUse();
+        const int32_t last = Distros.IsCreated() ? Distros.UBound() : 0;
+        WriteCount(pass, "DistroSymbols", "Number", last);
+        for (int32_t i = 1; i <= last; ++i) {
+            Distro& d = Distros(i);
+            if (d.Flag != 0) continue;
+            const std::string section = ItemSection("Distro", i);
+            const KeyPass itemPass = ItemPass(pass, i, i);
+            if (d.Page <= drawings) {
+                TransferRecord(d, section, kDistroKeys, itemPass);
+                continue;
+            }
+            // Beyond the drawings in use: stored as deleted, kept in the design.
+            Distro copy = d;
+            copy.Flag = -1;
+            TransferRecord(copy, section, kDistroKeys, itemPass);
+        }
+        return;
+    }
+    int32_t count = 0;
+    if (ReadCount(pass, "DistroSymbols", "Number", "distros", count) != CountRead::Found) {
+        Distros.ReDim(0, 0);
+        return;
+    }
+    Distros.ReDim(0, count);
+    for (int32_t i = 1; i <= count; ++i) {
+        Distro& d = Distros(i);
+        const std::string section = ItemSection("Distro", i);
+        // An index left out by a deleted item has neither "Number" nor
+        // "Flag": it reads as the deleted item it was.
+        bool present = false;
+        RunKeyStep(pass, [&] {
+            int32_t flag = 0;
+            std::string number;
+            present = TransferInt(pass, section, "Flag", flag) ||
+                      TransferText(pass, section, "Number", number);
+        });
+        if (!present) {
+            d.Flag = -1;
+            continue;
+        }
+        TransferRecord(d, section, kDistroKeys, ItemPass(pass, i, i));
+    }
+}
