@@ -1,0 +1,528 @@
+#include "platform/ini/privateprofile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// --- text helpers -------------------------------------------------------
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Lower case of ASCII and Latin-1 letters (UTF-8 C3 80..C3 9E but the
+// multiplication sign), for comparing names.
+std::string Fold(std::string_view s) {
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            const auto d = static_cast<unsigned char>(out[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Length in bytes of the UTF-8 character at s[i]; a byte that starts no valid sequence is one.
+size_t CharLength(std::string_view s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (n == 1 || i + n > s.size()) return 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+std::string CutToCharacters(std::string_view s, int64_t count) {
+    if (count <= 0) return {};
+    size_t i = 0;
+    for (int64_t n = 0; n < count && i < s.size(); ++n) i += CharLength(s, i);
+    return std::string(s.substr(0, i));
+}
+
+std::string_view StripQuotes(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
+// --- the parsed file ----------------------------------------------------
+
+// One line of the file as it stands, with what it means.
+struct Line {
+    std::string text;
+    bool isKey = false;
+    std::string foldedKey;  // keys only
+};
+
+struct Section {
+    std::string header;  // the "[Name]" line as written
+    std::string foldedName;
+    std::vector<Line> lines;  // the lines up to the next section
+    std::unordered_map<std::string, size_t> firstKey;  // folded key -> index in lines
+
+    void Reindex() {
+        firstKey.clear();
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].isKey) firstKey.emplace(lines[i].foldedKey, i);
+    }
+    const Line* Find(const std::string& folded) const {
+        auto it = firstKey.find(folded);
+        return it == firstKey.end() ? nullptr : &lines[it->second];
+    }
+};
+
+std::optional<std::string_view> SectionNameOf(std::string_view raw) {
+    std::string_view t = Trim(raw);
+    if (t.empty() || t.front() != '[') return std::nullopt;
+    const size_t close = t.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(t.substr(1, close - 1));
+}
+
+Line ParseLine(std::string text) {
+    Line line;
+    line.text = std::move(text);
+    const std::string_view t = Trim(line.text);
+    if (t.empty() || t.front() == ';') return line;
+    const size_t eq = t.find('=');
+    if (eq == std::string_view::npos) return line;
+    line.isKey = true;
+    line.foldedKey = Fold(Trim(t.substr(0, eq)));
+    return line;
+}
+
+std::string_view ValueOf(const Line& line) {
+    const size_t eq = line.text.find('=');
+    return Trim(std::string_view(line.text).substr(eq + 1));
+}
+
+struct Document {
+    std::vector<std::string> preamble;  // lines before the first section
+    std::vector<Section> sections;
+    std::unordered_map<std::string, size_t> firstSection;  // folded name -> index
+    bool bom = false;
+    std::string eol = "\n";
+
+    void Reindex() {
+        firstSection.clear();
+        for (size_t i = 0; i < sections.size(); ++i)
+            firstSection.emplace(sections[i].foldedName, i);
+    }
+    const Section* Find(const std::string& folded) const {
+        auto it = firstSection.find(folded);
+        return it == firstSection.end() ? nullptr : &sections[it->second];
+    }
+    Section* Find(const std::string& folded) {
+        return const_cast<Section*>(std::as_const(*this).Find(folded));
+    }
+    bool Empty() const { return preamble.empty() && sections.empty(); }
+};
+
+Document Parse(std::string_view bytes) {
+    Document doc;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        doc.bom = true;
+        bytes.remove_prefix(3);
+    }
+    const size_t firstBreak = bytes.find('\n');
+    if (firstBreak != std::string_view::npos && firstBreak > 0 && bytes[firstBreak - 1] == '\r')
+        doc.eol = "\r\n";
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find('\n', pos);
+        const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view raw = bytes.substr(pos, end - pos);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        pos = next;
+        if (auto name = SectionNameOf(raw)) {
+            Section s;
+            s.header = std::string(raw);
+            s.foldedName = Fold(*name);
+            doc.sections.push_back(std::move(s));
+        } else if (doc.sections.empty()) {
+            doc.preamble.emplace_back(raw);
+        } else {
+            doc.sections.back().lines.push_back(ParseLine(std::string(raw)));
+        }
+    }
+    for (auto& s : doc.sections) s.Reindex();
+    doc.Reindex();
+    return doc;
+}
+
+std::string Serialize(const Document& doc) {
+    std::string out;
+    if (doc.bom) out += "\xEF\xBB\xBF";
+    for (const auto& l : doc.preamble) out += l + doc.eol;
+    for (const auto& s : doc.sections) {
+        out += s.header + doc.eol;
+        for (const auto& l : s.lines) out += l.text + doc.eol;
+    }
+    return out;
+}
+
+// --- files on disk ------------------------------------------------------
+
+// What identifies one state of a file on disk.
+struct Stamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    int64_t mtimeNs = 0;
+    int64_t ctimeNs = 0;
+    mode_t mode = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+enum class StatResult { Exists, Missing, Error };
+
+StatResult StatFile(const fs::path& file, Stamp& stamp) {
+    struct stat st {};
+    stamp = Stamp{};
+    if (::stat(file.c_str(), &st) != 0) return errno == ENOENT ? StatResult::Missing : StatResult::Error;
+    stamp.exists = true;
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.ctimeNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.mode = st.st_mode;
+    return StatResult::Exists;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes bytes to a new file beside target, flushes it to disk and renames it
+// over target. On any failure the temporary file is removed and target is untouched.
+bool ReplaceFile(const fs::path& target, const std::string& bytes, const Stamp& old) {
+    static unsigned counter = 0;
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
+                      "-" + std::to_string(++counter));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes);
+    if (ok && old.exists) ::fchmod(fd, old.mode & 07777);  // keep the file's permissions
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+// --- the cache of parsed files -----------------------------------------
+
+struct CachedFile {
+    Document doc;
+    Stamp stamp;
+    bool dirty = false;  // changed in memory, not yet written (inside a batch)
+};
+
+std::mutex g_mutex;
+std::map<std::string, CachedFile> g_files;
+int g_batchDepth = 0;
+
+std::string CacheKey(const fs::path& file) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(file, ec);
+    return (ec ? file : abs).lexically_normal().string();
+}
+
+// The parsed file, read again when it changed on disk; nullptr when it exists
+// but cannot be read (a folder, no permission). A missing file is an empty document.
+CachedFile* Load(const fs::path& file) {
+    const std::string key = CacheKey(file);
+    auto it = g_files.find(key);
+    if (it != g_files.end() && it->second.dirty) return &it->second;
+    Stamp stamp;
+    const StatResult st = StatFile(file, stamp);
+    if (st == StatResult::Error || (st == StatResult::Exists && !S_ISREG(stamp.mode))) {
+        if (it != g_files.end()) g_files.erase(it);
+        return nullptr;
+    }
+    if (it != g_files.end() && it->second.stamp == stamp) return &it->second;
+    CachedFile entry;
+    entry.stamp = stamp;
+    if (st == StatResult::Exists) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            if (it != g_files.end()) g_files.erase(it);
+            return nullptr;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return nullptr;
+        entry.doc = Parse(bytes);
+    }
+    return &(g_files[key] = std::move(entry));
+}
+
+// The file a write goes to: the target of a symbolic link rather than the link.
+fs::path WriteTarget(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_symlink(file, ec)) {
+        fs::path resolved = fs::weakly_canonical(file, ec);
+        if (!ec) return resolved;
+    }
+    return file;
+}
+
+bool Save(const fs::path& file, CachedFile& cached) {
+    const fs::path target = WriteTarget(file);
+    Stamp old;
+    StatFile(target, old);
+    if (!ReplaceFile(target, Serialize(cached.doc), old)) return false;
+    cached.dirty = false;
+    StatFile(file, cached.stamp);
+    return true;
+}
+
+// Writes every file changed inside a batch; false when one could not be written
+// (that file is dropped from the cache, so reads see the disk again).
+bool FlushDirty() {
+    bool ok = true;
+    for (auto it = g_files.begin(); it != g_files.end();) {
+        if (it->second.dirty && !Save(fs::path(it->first), it->second)) {
+            ok = false;
+            it = g_files.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return ok;
+}
+
+// --- changes --------------------------------------------------------------
+
+bool HasAny(std::string_view s, std::string_view chars) {
+    return s.find_first_of(chars) != std::string_view::npos;
+}
+
+const std::string_view kLineBreakOrNul("\r\n\0", 3);
+
+// Sets the key; returns whether the document changed.
+bool SetKey(Document& doc, std::string_view section, std::string_view key, std::string_view value) {
+    const std::string foldedKey = Fold(key);
+    if (Section* s = doc.Find(Fold(section))) {
+        auto it = s->firstKey.find(foldedKey);
+        if (it != s->firstKey.end()) {
+            Line& line = s->lines[it->second];
+            size_t start = line.text.find('=') + 1;
+            while (start < line.text.size() && IsBlank(line.text[start])) ++start;
+            std::string updated = line.text.substr(0, start) + std::string(value);
+            if (updated == line.text) return false;
+            line.text = std::move(updated);
+            return true;
+        }
+        // A new key goes after the section's last line that is not blank.
+        size_t at = s->lines.size();
+        while (at > 0 && Trim(s->lines[at - 1].text).empty()) --at;
+        s->lines.insert(s->lines.begin() + static_cast<ptrdiff_t>(at),
+                        ParseLine(std::string(key) + "=" + std::string(value)));
+        s->Reindex();
+        return true;
+    }
+    // A new section goes at the end, after a blank line.
+    const bool lastIsBlank =
+        doc.sections.empty()
+            ? (doc.preamble.empty() || Trim(doc.preamble.back()).empty())
+            : (doc.sections.back().lines.empty()
+                   ? false
+                   : Trim(doc.sections.back().lines.back().text).empty());
+    if (!doc.Empty() && !lastIsBlank) {
+        if (doc.sections.empty())
+            doc.preamble.emplace_back();
+        else
+            doc.sections.back().lines.push_back(Line{});
+    }
+    Section s;
+    s.header = "[" + std::string(section) + "]";
+    s.foldedName = Fold(section);
+    s.lines.push_back(ParseLine(std::string(key) + "=" + std::string(value)));
+    s.Reindex();
+    doc.sections.push_back(std::move(s));
+    doc.Reindex();
+    return true;
+}
+
+bool DeleteKey(Document& doc, std::string_view section, std::string_view key) {
+    Section* s = doc.Find(Fold(section));
+    if (!s) return false;
+    const std::string folded = Fold(key);
+    const size_t before = s->lines.size();
+    std::erase_if(s->lines, [&](const Line& l) { return l.isKey && l.foldedKey == folded; });
+    if (s->lines.size() == before) return false;
+    s->Reindex();
+    return true;
+}
+
+bool DeleteSection(Document& doc, std::string_view section) {
+    const std::string folded = Fold(section);
+    const size_t before = doc.sections.size();
+    std::erase_if(doc.sections, [&](const Section& s) { return s.foldedName == folded; });
+    if (doc.sections.size() == before) return false;
+    doc.Reindex();
+    return true;
+}
+
+// Names each followed by NUL, cut as Windows cuts such lists.
+std::string NameList(const std::vector<std::string_view>& names, int32_t bufferSize) {
+    std::string list;
+    for (auto n : names) {
+        list += n;
+        list += '\0';
+    }
+    if (static_cast<int64_t>(list.size()) <= int64_t(bufferSize) - 1) return list;
+    std::string cut = CutToCharacters(list, int64_t(bufferSize) - 2);
+    if (bufferSize >= 2) cut += '\0';
+    return cut;
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(ProfileText section, ProfileText key,
+                                    ProfileText defaultValue, int32_t bufferSize,
+                                    const std::filesystem::path& file) {
+    if (bufferSize <= 0) return {};
+    std::lock_guard lock(g_mutex);
+    const CachedFile* cached = Load(file);
+
+    if (section.IsNull() || key.IsNull()) {
+        std::vector<std::string_view> names;
+        if (cached && section.IsNull()) {
+            for (const auto& s : cached->doc.sections)
+                if (auto name = SectionNameOf(s.header)) names.push_back(*name);
+        } else if (cached) {
+            for (const auto& s : cached->doc.sections) {
+                if (s.foldedName != Fold(Trim(section.View()))) continue;
+                for (const auto& l : s.lines)
+                    if (l.isKey) names.push_back(Trim(std::string_view(l.text).substr(0, l.text.find('='))));
+                break;
+            }
+        }
+        return NameList(names, bufferSize);
+    }
+
+    if (cached) {
+        if (const Section* s = cached->doc.Find(Fold(Trim(section.View()))))
+            if (const Line* line = s->Find(Fold(Trim(key.View()))))
+                return CutToCharacters(StripQuotes(ValueOf(*line)), int64_t(bufferSize) - 1);
+    }
+    std::string_view def = defaultValue.View();
+    while (!def.empty() && def.back() == ' ') def.remove_suffix(1);
+    return CutToCharacters(def, int64_t(bufferSize) - 1);
+}
+
+int32_t GetPrivateProfileInt(ProfileText section, ProfileText key, int32_t defaultValue,
+                             const std::filesystem::path& file) {
+    if (section.IsNull() || key.IsNull()) return defaultValue;
+    const std::string text = GetPrivateProfileString(section, key, "", 256, file);
+    if (text.empty()) return defaultValue;
+    std::string_view s = Trim(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    uint32_t value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') break;
+        value = value * 10u + static_cast<uint32_t>(c - '0');
+    }
+    if (negative) value = 0u - value;
+    return static_cast<int32_t>(value);
+}
+
+int32_t WritePrivateProfileString(ProfileText section, ProfileText key, ProfileText value,
+                                  const std::filesystem::path& file) {
+    if (section.IsNull()) return key.IsNull() && value.IsNull() ? 1 : 0;
+    const std::string_view sectionName = Trim(section.View());
+    if (HasAny(sectionName, kLineBreakOrNul) || HasAny(sectionName, "]")) return 0;
+    std::string_view keyName;
+    if (!key.IsNull()) {
+        keyName = Trim(key.View());
+        if (HasAny(keyName, kLineBreakOrNul) || HasAny(keyName, "=")) return 0;
+        if (!keyName.empty() && (keyName.front() == '[' || keyName.front() == ';')) return 0;
+        if (!value.IsNull() && HasAny(value.View(), kLineBreakOrNul)) return 0;
+    }
+
+    std::lock_guard lock(g_mutex);
+    // The folder must exist; the file is created in it when missing.
+    std::error_code ec;
+    const fs::path parent = fs::absolute(file, ec).parent_path();
+    if (ec || !fs::is_directory(parent, ec)) return 0;
+    CachedFile* cached = Load(file);
+    if (!cached) return 0;
+
+    bool changed;
+    if (key.IsNull())
+        changed = DeleteSection(cached->doc, sectionName);
+    else if (value.IsNull())
+        changed = DeleteKey(cached->doc, sectionName, keyName);
+    else
+        changed = SetKey(cached->doc, sectionName, keyName, value.View());
+    if (!changed) return 1;
+    if (g_batchDepth > 0) {
+        cached->dirty = true;
+        return 1;
+    }
+    if (Save(file, *cached)) return 1;
+    g_files.erase(CacheKey(file));  // memory is ahead of the disk: read it again next time
+    return 0;
+}
+
+PrivateProfileBatch::PrivateProfileBatch() {
+    std::lock_guard lock(g_mutex);
+    ++g_batchDepth;
+}
+
+PrivateProfileBatch::~PrivateProfileBatch() {
+    std::lock_guard lock(g_mutex);
+    if (--g_batchDepth == 0) FlushDirty();
+}
+
+bool PrivateProfileBatch::Commit() {
+    std::lock_guard lock(g_mutex);
+    return FlushDirty();
+}

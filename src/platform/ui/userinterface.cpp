@@ -1,0 +1,170 @@
+#include "platform/ui/userinterface.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "base/vberror.h"
+
+namespace {
+
+HeadlessUserInterface& Headless() {
+    static HeadlessUserInterface headless;
+    return headless;
+}
+
+UserInterface* g_current = nullptr;  // nullptr: the headless one
+bool g_busy = false;
+
+std::string TitleOrDefault(std::string_view title) {
+    return title.empty() ? std::string(kProgramTitle) : std::string(title);
+}
+
+// One line for the log: line breaks shown as a blank.
+std::string OneLine(std::string_view text) {
+    std::string out(text);
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    std::replace(out.begin(), out.end(), '\r', ' ');
+    return out;
+}
+
+std::string ShowFileDialogFor(PromptKind kind, FileDialogOptions& options) {
+    FileDialogAnswer answer = CurrentUserInterface().ShowFileDialog(kind, options);
+    if (answer.path.empty()) {
+        if (options.cancelError) throw VbError(cdlCancel, "Cancel was selected.");
+        return {};
+    }
+    options.fileName = answer.path;
+    if (answer.filterIndex > 0) options.filterIndex = answer.filterIndex;
+    return answer.path;
+}
+
+}  // namespace
+
+std::vector<VbMsgBoxResult> MessageBoxButtonSet(int32_t buttons) {
+    switch (buttons & 0xF) {
+        case vbOKCancel: return {vbOK, vbCancel};
+        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+        case vbYesNo: return {vbYes, vbNo};
+        case vbRetryCancel: return {vbRetry, vbCancel};
+        default: return {vbOK};
+    }
+}
+
+int32_t MessageBoxIcon(int32_t buttons) {
+    const int32_t icon = buttons & 0x70;
+    switch (icon) {
+        case vbCritical:
+        case vbQuestion:
+        case vbExclamation:
+        case vbInformation: return icon;
+        default: return 0;
+    }
+}
+
+VbMsgBoxResult MessageBoxDefaultResult(int32_t buttons) {
+    const auto set = MessageBoxButtonSet(buttons);
+    const size_t index = static_cast<size_t>((buttons & 0xF00) >> 8);
+    return index < set.size() ? set[index] : set.front();
+}
+
+int16_t MessageBoxEscapeResult(int32_t buttons) {
+    const auto set = MessageBoxButtonSet(buttons);
+    if (std::find(set.begin(), set.end(), vbCancel) != set.end()) return vbCancel;
+    if (set.size() == 1) return set.front();
+    return 0;
+}
+
+std::string_view MessageBoxResultName(int16_t result) {
+    switch (result) {
+        case vbOK: return "OK";
+        case vbCancel: return "Cancel";
+        case vbAbort: return "Abort";
+        case vbRetry: return "Retry";
+        case vbIgnore: return "Ignore";
+        case vbYes: return "Yes";
+        case vbNo: return "No";
+        default: return "none";
+    }
+}
+
+std::string_view PromptKindName(PromptKind kind) {
+    switch (kind) {
+        case PromptKind::MessageBox: return "message box";
+        case PromptKind::InputBox: return "input box";
+        case PromptKind::OpenFile: return "open dialog";
+        case PromptKind::SaveFile: return "save dialog";
+        case PromptKind::Folder: return "folder dialog";
+    }
+    return "prompt";
+}
+
+UserInterface& CurrentUserInterface() { return g_current ? *g_current : Headless(); }
+
+UserInterface* SetUserInterface(UserInterface* ui) {
+    UserInterface* previous = g_current;
+    if (ui == &Headless()) ui = nullptr;
+    if (ui == previous) return previous;
+    // The busy pointer belongs to the program, not to one implementation.
+    if (g_busy) CurrentUserInterface().ShowBusyPointer(false);
+    g_current = ui;
+    if (g_busy) CurrentUserInterface().ShowBusyPointer(true);
+    return previous;
+}
+
+VbMsgBoxResult HeadlessUserInterface::ShowMessageBox(const MessageBoxRequest& request) {
+    const VbMsgBoxResult answer = MessageBoxDefaultResult(request.buttons);
+    std::clog << "[" << request.title << "] " << OneLine(request.prompt) << " -> "
+              << MessageBoxResultName(answer) << '\n';
+    return answer;
+}
+
+InputBoxAnswer HeadlessUserInterface::ShowInputBox(const InputBoxRequest& request) {
+    std::clog << "[" << request.title << "] " << OneLine(request.prompt) << " -> \""
+              << request.defaultText << "\"\n";
+    return {request.defaultText, false};
+}
+
+FileDialogAnswer HeadlessUserInterface::ShowFileDialog(PromptKind kind,
+                                                       const FileDialogOptions& options) {
+    std::clog << "[" << options.title << "] " << PromptKindName(kind) << " -> Cancel\n";
+    return {};
+}
+
+VbMsgBoxResult MsgBox(std::string_view prompt, int32_t buttons, std::string_view title) {
+    MessageBoxRequest request{std::string(prompt), buttons, TitleOrDefault(title)};
+    return CurrentUserInterface().ShowMessageBox(request);
+}
+
+std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText,
+                     bool* cancelled) {
+    InputBoxRequest request{std::string(prompt), TitleOrDefault(title), std::string(defaultText)};
+    InputBoxAnswer answer = CurrentUserInterface().ShowInputBox(request);
+    if (cancelled) *cancelled = answer.cancelled;
+    return answer.cancelled ? std::string() : std::move(answer.text);
+}
+
+std::string ShowOpenDialog(FileDialogOptions& options) {
+    return ShowFileDialogFor(PromptKind::OpenFile, options);
+}
+
+std::string ShowSaveDialog(FileDialogOptions& options) {
+    return ShowFileDialogFor(PromptKind::SaveFile, options);
+}
+
+std::string ShowFolderDialog(std::string_view title, std::string_view initialFolder) {
+    FileDialogOptions options;
+    options.title = std::string(title);
+    options.initialFolder = std::string(initialFolder);
+    return CurrentUserInterface().ShowFileDialog(PromptKind::Folder, options).path;
+}
+
+void DoEvents() { CurrentUserInterface().ProcessPendingEvents(); }
+
+void SetBusyPointer(bool busy) {
+    if (busy == g_busy) return;
+    g_busy = busy;
+    CurrentUserInterface().ShowBusyPointer(busy);
+}
+
+bool IsBusyPointer() { return g_busy; }

@@ -1,0 +1,268 @@
+// The Qt user interface, run offscreen: the message box it builds for each
+// style, answers read back from real clicks, the input box, the file dialogs,
+// DoEvents and the busy pointer.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/ui_qt.h"
+
+namespace {
+
+QApplication& App() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "test_platform_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Runs action on the modal dialog of type T as soon as it is shown.
+template <typename T>
+void WhenModalShown(std::function<void(T&)> action) {
+    auto* timer = new QTimer(&App());
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(*dialog);
+        }
+    });
+    timer->start(5);
+}
+
+class QtUi : public testing::Test {
+protected:
+    void SetUp() override { App(); }
+    QtUserInterface ui;
+};
+
+struct BoxCase {
+    int32_t buttons;
+    QMessageBox::StandardButtons qtButtons;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton defaultButton;
+    VbMsgBoxResult defaultResult;
+};
+
+TEST_F(QtUi, MessageBoxHasTheButtonsIconAndDefaultOfItsStyle) {
+    const BoxCase cases[] = {
+        {vbOKOnly, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, vbOK},
+        {vbOKCancel + vbQuestion + vbDefaultButton2, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::Question, QMessageBox::Cancel, vbCancel},
+        {vbAbortRetryIgnore + vbCritical + vbDefaultButton2,
+         QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Critical,
+         QMessageBox::Retry, vbRetry},
+        {vbYesNoCancel + vbExclamation + vbDefaultButton3,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning,
+         QMessageBox::Cancel, vbCancel},
+        {vbYesNo + vbInformation + vbDefaultButton2, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Information, QMessageBox::No, vbNo},
+        {vbRetryCancel, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::NoIcon,
+         QMessageBox::Retry, vbRetry},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("buttons " + std::to_string(c.buttons));
+        auto box = CreateQtMessageBox({"Are you sure?", c.buttons, "Darvello"});
+        EXPECT_EQ(box->standardButtons(), c.qtButtons);
+        EXPECT_EQ(box->icon(), c.icon);
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultButton);
+        EXPECT_EQ(box->windowTitle(), "Darvello");
+        EXPECT_EQ(box->text(), "Are you sure?");
+
+        // Pressing the default button answers the matching result.
+        WhenModalShown<QMessageBox>([](QMessageBox& shown) { shown.defaultButton()->click(); });
+        box->exec();
+        EXPECT_EQ(QtMessageBoxAnswer(*box, c.buttons), c.defaultResult);
+    }
+}
+
+TEST_F(QtUi, ShowMessageBoxAnswersTheClickedButton) {
+    WhenModalShown<QMessageBox>([](QMessageBox& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Delete All");
+        // The program's line break (LF CR) shows as one line break; text stays plain.
+        EXPECT_EQ(shown.text(), "Delete <all> items?\nThis cannot be undone.");
+        EXPECT_EQ(shown.textFormat(), Qt::PlainText);
+        shown.button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(ui.ShowMessageBox({"Delete <all> items?\n\rThis cannot be undone.",
+                                 vbYesNo + vbCritical + vbDefaultButton2, "Delete All"}),
+              vbYes);
+}
+
+TEST_F(QtUi, EscapeAnswersCancelOrOkAndIsRefusedWhereTheBoxHasNoSuchAnswer) {
+    auto pressEscape = [](QMessageBox& shown) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&shown, &esc);
+    };
+    WhenModalShown<QMessageBox>(pressEscape);
+    EXPECT_EQ(ui.ShowMessageBox({"Save?", vbYesNoCancel, "Darvello"}), vbCancel);
+    WhenModalShown<QMessageBox>(pressEscape);
+    EXPECT_EQ(ui.ShowMessageBox({"Saved.", vbOKOnly + vbInformation, "Darvello"}), vbOK);
+
+    // Yes/No: Esc and closing do nothing; the box stays until a button is pressed.
+    WhenModalShown<QMessageBox>([pressEscape](QMessageBox& shown) {
+        pressEscape(shown);
+        shown.close();
+        EXPECT_TRUE(shown.isVisible());
+        shown.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui.ShowMessageBox({"Replace?", vbYesNo, "Darvello"}), vbNo);
+}
+
+TEST(QtPromptText, ProgramLineBreaksBecomeSingleLineFeeds) {
+    EXPECT_EQ(QtPromptText("a\n\rb\r\nc\rd\ne"), "a\nb\nc\nd\ne");
+    EXPECT_EQ(QtPromptText("a\n\r\n\rb"), "a\n\nb");
+    EXPECT_EQ(QtPromptText("Fran\xc3\xa7" "ais"), QString::fromUtf8("Français"));
+}
+
+TEST_F(QtUi, InputBoxReturnsTheTextOrCancel) {
+    WhenModalShown<QInputDialog>([](QInputDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Assign Channel Number");
+        EXPECT_EQ(shown.labelText(), "Enter number to start Channel numbering from:");
+        EXPECT_EQ(shown.textValue(), "1");
+        shown.setTextValue(QString::fromUtf8("12 Bühne"));
+        shown.accept();
+    });
+    InputBoxAnswer answer = ui.ShowInputBox(
+        {"Enter number to start Channel numbering from:", "Assign Channel Number", "1"});
+    EXPECT_FALSE(answer.cancelled);
+    EXPECT_EQ(answer.text, "12 B\xc3\xbchne");
+
+    WhenModalShown<QInputDialog>([](QInputDialog& shown) { shown.reject(); });
+    answer = ui.ShowInputBox({"Enter Text to add.", "Add Text item", "x"});
+    EXPECT_TRUE(answer.cancelled);
+    EXPECT_EQ(answer.text, "");
+}
+
+TEST(QtFileDialogFilters, PairsBecomeQtNameFilters) {
+    const struct {
+        const char* vb;
+        QStringList qt;
+    } cases[] = {
+        {"Design files (*.ovd)|*.ovd|All files (*.*)|*.*",
+         {"Design files (*.ovd)", "All files (*)"}},
+        {"Lighting Plot|*.ovd", {"Lighting Plot (*.ovd)"}},
+        // A description whose brackets are not its patterns keeps them.
+        {"Darvello (version 9 8 7 & 6)|*.ovd|Darvello Backup|*.ovB",
+         {"Darvello (version 9 8 7 & 6) (*.ovd)", "Darvello Backup (*.ovB)"}},
+        {"Pictures (*.bmp;*.jpg)|*.bmp;*.jpg", {"Pictures (*.bmp *.jpg)"}},
+        {"", {}},
+        {"Lone description", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vb);
+        EXPECT_EQ(QtFileDialogFilters(c.vb), c.qt);
+    }
+}
+
+FileDialogOptions SaveOptions(const QString& folder) {
+    FileDialogOptions o;
+    o.title = "Save Lighting Plot File";
+    o.filter = "Design files (*.ovd)|*.ovd|All files (*.*)|*.*";
+    o.filterIndex = 2;
+    o.initialFolder = folder.toStdString();
+    o.fileName = "*.ovd";
+    o.defaultExt = "ovd";
+    o.flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist | cdlOFNHideReadOnly;
+    return o;
+}
+
+TEST_F(QtUi, FileDialogIsSetUpFromTheOptions) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFileDialog save;
+    ConfigureQtFileDialog(save, PromptKind::SaveFile, SaveOptions(dir.path()));
+    EXPECT_EQ(save.windowTitle(), "Save Lighting Plot File");
+    EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save.nameFilters(), QStringList({"Design files (*.ovd)", "All files (*)"}));
+    EXPECT_EQ(save.selectedNameFilter(), "All files (*)");
+    EXPECT_EQ(save.directory().absolutePath(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(save.defaultSuffix(), "ovd");
+    EXPECT_FALSE(save.testOption(QFileDialog::DontConfirmOverwrite));
+
+    FileDialogOptions noPrompt = SaveOptions(dir.path());
+    noPrompt.flags = 0;
+    noPrompt.filterIndex = 9;  // out of range: the first filter
+    QFileDialog save2;
+    ConfigureQtFileDialog(save2, PromptKind::SaveFile, noPrompt);
+    EXPECT_TRUE(save2.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(save2.selectedNameFilter(), "Design files (*.ovd)");
+
+    FileDialogOptions openOptions = SaveOptions(dir.path());
+    openOptions.flags = cdlOFNFileMustExist;
+    QFileDialog open;
+    ConfigureQtFileDialog(open, PromptKind::OpenFile, openOptions);
+    EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open.fileMode(), QFileDialog::ExistingFile);
+
+    QFileDialog folder;
+    ConfigureQtFileDialog(folder, PromptKind::Folder, SaveOptions(dir.path()));
+    EXPECT_EQ(folder.fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(folder.testOption(QFileDialog::ShowDirsOnly));
+}
+
+TEST_F(QtUi, ShowFileDialogReturnsTheChosenPathAndFilterOrNothingOnCancel) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("plot.ovd");
+
+    WhenModalShown<QFileDialog>([&](QFileDialog& shown) {
+        shown.selectNameFilter("Design files (*.ovd)");
+        shown.selectFile(target);
+        static_cast<QDialog&>(shown).accept();
+    });
+    FileDialogAnswer answer = ui.ShowFileDialog(PromptKind::SaveFile, SaveOptions(dir.path()));
+    EXPECT_EQ(answer.path, target.toStdString());
+    EXPECT_EQ(answer.filterIndex, 1);
+
+    WhenModalShown<QFileDialog>([](QFileDialog& shown) { shown.reject(); });
+    answer = ui.ShowFileDialog(PromptKind::OpenFile, SaveOptions(dir.path()));
+    EXPECT_EQ(answer.path, "");
+
+    // Through the program's call: the options take the choice.
+    ScopedUserInterface scope(ui);
+    WhenModalShown<QFileDialog>([&](QFileDialog& shown) {
+        shown.selectFile(dir.path());
+        static_cast<QDialog&>(shown).accept();
+    });
+    EXPECT_EQ(ShowFolderDialog("Choose folder", dir.path().toStdString()),
+              dir.path().toStdString());
+}
+
+TEST_F(QtUi, DoEventsRunsPendingEvents) {
+    ScopedUserInterface scope(ui);
+    bool ran = false;
+    QMetaObject::invokeMethod(&App(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    EXPECT_FALSE(ran);
+    DoEvents();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(QtUi, BusyPointerIsTheWaitCursorAndIsRestored) {
+    ScopedUserInterface scope(ui);
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        BusyPointer busy;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        BusyPointer nested;
+        SetBusyPointer(true);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
