@@ -14,13 +14,18 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path BenchFile() {
-    const fs::path dir = fs::temp_directory_path() / ("darvello_bench_ini_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("darvello_bench_ini_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return dir / "REPORTS.INI";
 }
 
-std::string Section(int report) { return "REPORT" + std::to_string(report); }
-std::string Key(int k) { return "Col" + std::to_string(k / 6) + "Key" + std::to_string(k % 6); }
+std::string Section(int report) {
+    return "REPORT" + std::to_string(report);
+}
+std::string Key(int k) {
+    return "Col" + std::to_string(k / 6) + "Key" + std::to_string(k % 6);
+}
 
 void WriteAll(const fs::path& file, int round) {
     for (int r = 1; r <= 20; ++r)
@@ -37,7 +42,8 @@ void BM_ReadEveryReportKey(benchmark::State& state) {
     for (auto _ : state)
         for (int r = 1; r <= 20; ++r)
             for (int k = 0; k < 128; ++k)
-                benchmark::DoNotOptimize(GetPrivateProfileString(Section(r), Key(k), "", 255, file));
+                benchmark::DoNotOptimize(
+                    GetPrivateProfileString(Section(r), Key(k), "", 255, file));
     state.SetItemsProcessed(state.iterations() * 20 * 128);
     fs::remove_all(file.parent_path());
 }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PrivateProfile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /
@@ -75,7 +75,8 @@ const char* const kSettings =
     "[darvello10]\n"
     "Language=German\n"
     "Only=in the second\n"
-    "[\xC3\x9Cn\xC3\xAF" "code]\n"  // [Ünïcode]
+    "[\xC3\x9Cn\xC3\xAF"
+    "code]\n"                                             // [Ünïcode]
     "Cl\xC3\xA9=\xC3\x89t\xC3\xA9 d\xC3\xA9j\xC3\xA0\n";  // Clé=Été déjà
 
 TEST_F(PrivateProfile, ReadsWithTheWindowsRules) {
@@ -89,9 +90,9 @@ TEST_F(PrivateProfile, ReadsWithTheWindowsRules) {
     };
     const Case cases[] = {
         {"Darvello10", "Language", "English", 255, "French"},
-        {"DARVELLO10", "language", "English", 255, "French"},  // names ignore case
+        {"DARVELLO10", "language", "English", 255, "French"},        // names ignore case
         {"  Darvello10 ", " Language\t", "English", 255, "French"},  // and blanks around them
-        {"Darvello10", "Quoted", "", 255, "  spaced  "},  // quotes dropped, inside kept
+        {"Darvello10", "Quoted", "", 255, "  spaced  "},             // quotes dropped, inside kept
         {"Darvello10", "Single", "", 255, "x"},
         {"Darvello10", "HalfQuote", "", 255, "\"abc"},
         {"Darvello10", "Mixed", "", 255, "\"abc'"},
@@ -101,7 +102,7 @@ TEST_F(PrivateProfile, ReadsWithTheWindowsRules) {
         {"Darvello10", "Dup", "", 255, "first"},
         {"Darvello10", "NoEquals", "d", 255, "d"},
         {"Darvello10", "Formula", "", 255, "a=b"},
-        {"Darvello10", "Only", "d", 255, "d"},  // a repeated section is not searched
+        {"Darvello10", "Only", "d", 255, "d"},   // a repeated section is not searched
         {"Darvello10", "Stray", "d", 255, "d"},  // nor the lines before the first section
         {"Spaced Section", "KEY", "", 255, "1"},
         {"Darvello10", "Missing", "English", 255, "English"},
@@ -115,8 +116,12 @@ TEST_F(PrivateProfile, ReadsWithTheWindowsRules) {
         {"Darvello10", "Language", "", -5, ""},
         {"Darvello10", "Missing", "abcdef", 3, "ab"},
         // UTF-8: Latin-1 letters ignore case, and a cut never splits a character.
-        {"\xC3\xBCN\xC3\x8F" "CODE", "CL\xC3\x89", "", 255, "\xC3\x89t\xC3\xA9 d\xC3\xA9j\xC3\xA0"},
-        {"\xC3\x9Cn\xC3\xAF" "code", "Cl\xC3\xA9", "", 3, "\xC3\x89t"},
+        {"\xC3\xBCN\xC3\x8F"
+         "CODE",
+         "CL\xC3\x89", "", 255, "\xC3\x89t\xC3\xA9 d\xC3\xA9j\xC3\xA0"},
+        {"\xC3\x9Cn\xC3\xAF"
+         "code",
+         "Cl\xC3\xA9", "", 3, "\xC3\x89t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + " / " + c.key + " size " + std::to_string(c.size));
@@ -144,7 +149,7 @@ TEST_F(PrivateProfile, ReadsIntegers) {
     const struct {
         const char* key;
         int32_t expected;
-    } cases[] = {{"a", 42}, {"b", -7}, {"c", 3},  {"d", 12},      {"e", 0},
+    } cases[] = {{"a", 42}, {"b", -7}, {"c", 3},  {"d", 12},       {"e", 0},
                  {"f", 99}, {"g", -1}, {"h", 15}, {"missing", 99}, {"i", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -193,11 +198,11 @@ TEST_F(PrivateProfile, RewritesInPlace) {
          nullptr, "[B]\ny=2\n\n[C]\n"},
         {"delete a missing key", base, "A", "none", nullptr, base},
         {"CR LF file stays CR LF", "[A]\r\nx=1\r\n", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
-        {"byte order mark kept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2",
-         "\xEF\xBB\xBF[A]\nx=2\n"},
+        {"byte order mark kept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
         {"last line without a line end", "[A]\nx=1", "A", "x", "2", "[A]\nx=2\n"},
         {"UTF-8 section and key", "[\xC3\x89t\xC3\xA9]\nCl\xC3\xA9=1\n", "\xC3\xA9T\xC3\x89",
-         "CL\xC3\x89", "d\xC3\xA9j\xC3\xA0", "[\xC3\x89t\xC3\xA9]\nCl\xC3\xA9=d\xC3\xA9j\xC3\xA0\n"},
+         "CL\xC3\x89", "d\xC3\xA9j\xC3\xA0",
+         "[\xC3\x89t\xC3\xA9]\nCl\xC3\xA9=d\xC3\xA9j\xC3\xA0\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +215,8 @@ TEST_F(PrivateProfile, RewritesInPlace) {
 
 TEST_F(PrivateProfile, WrittenValuesReadBack) {
     EXPECT_NE(WritePrivateProfileString("Darvello10", "Language", "German", file_), 0);
-    EXPECT_NE(WritePrivateProfileString("Darvello10", "Path", std::string("/home/u/a b"), file_), 0);
+    EXPECT_NE(WritePrivateProfileString("Darvello10", "Path", std::string("/home/u/a b"), file_),
+              0);
     EXPECT_NE(WritePrivateProfileString("Darvello10", "Quoted", "\"  x  \"", file_), 0);
     EXPECT_EQ(Get("DARVELLO10", "language"), "German");
     EXPECT_EQ(Get("Darvello10", "Path"), "/home/u/a b");
@@ -229,15 +235,9 @@ TEST_F(PrivateProfile, RefusesWritesThatCouldNotBeReadBackAndChangesNothing) {
         const char* key;
         std::string value;
     } cases[] = {
-        {"A", "x", "two\nlines"},
-        {"A", "x", "cr\rhere"},
-        {"A", "x", std::string("nul\0byte", 8)},
-        {"A", "a=b", "1"},
-        {"A", "new\nkey", "1"},
-        {"A", "[x", "1"},
-        {"A", ";x", "1"},
-        {"A]", "x", "1"},
-        {"A\nB", "x", "1"},
+        {"A", "x", "two\nlines"}, {"A", "x", "cr\rhere"}, {"A", "x", std::string("nul\0byte", 8)},
+        {"A", "a=b", "1"},        {"A", "new\nkey", "1"}, {"A", "[x", "1"},
+        {"A", ";x", "1"},         {"A]", "x", "1"},       {"A\nB", "x", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -305,7 +305,7 @@ TEST_F(PrivateProfile, BatchWritesEachFileOnceAtTheEnd) {
             EXPECT_NE(WritePrivateProfileString("REPORT1", "NumCols", "5", file_), 0);
         }
         EXPECT_EQ(Contents(), "[OPTIONS]\nVersion=9\n");  // held back until the outer batch ends
-        EXPECT_EQ(Get("options", "version"), "10.0.0");  // but read back at once
+        EXPECT_EQ(Get("options", "version"), "10.0.0");   // but read back at once
     }
     EXPECT_EQ(Contents(), "[OPTIONS]\nVersion=10.0.0\n\n[REPORT1]\nNumCols=5\n");
 

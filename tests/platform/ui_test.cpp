@@ -27,10 +27,16 @@ TEST(MessageBoxStyle, ButtonSetIconDefaultAndEscape) {
         {vbOKOnly, {vbOK}, 0, vbOK, vbOK},
         {vbOKCancel + vbQuestion, {vbOK, vbCancel}, vbQuestion, vbOK, vbCancel},
         {vbOKCancel + vbDefaultButton2, {vbOK, vbCancel}, 0, vbCancel, vbCancel},
-        {vbAbortRetryIgnore + vbCritical + vbDefaultButton3, {vbAbort, vbRetry, vbIgnore},
-         vbCritical, vbIgnore, 0},
-        {vbYesNoCancel + vbExclamation + vbDefaultButton2, {vbYes, vbNo, vbCancel},
-         vbExclamation, vbNo, vbCancel},
+        {vbAbortRetryIgnore + vbCritical + vbDefaultButton3,
+         {vbAbort, vbRetry, vbIgnore},
+         vbCritical,
+         vbIgnore,
+         0},
+        {vbYesNoCancel + vbExclamation + vbDefaultButton2,
+         {vbYes, vbNo, vbCancel},
+         vbExclamation,
+         vbNo,
+         vbCancel},
         {vbYesNo + vbCritical + vbDefaultButton2, {vbYes, vbNo}, vbCritical, vbNo, 0},
         {vbYesNo + vbInformation, {vbYes, vbNo}, vbInformation, vbYes, 0},
         {vbRetryCancel + vbDefaultButton2, {vbRetry, vbCancel}, 0, vbCancel, vbCancel},
@@ -58,9 +64,9 @@ TEST(MsgBox, RecordsPromptAndReturnsTheScriptedButton) {
     ui.AnswerMessageBox(vbOK);
     const std::string text = std::string("Line one\n\r") + "Line two";
 
-    EXPECT_EQ(MsgBox("Delete all drawing items?", vbYesNo + vbCritical + vbDefaultButton2,
-                     "Delete All"),
-              vbNo);
+    EXPECT_EQ(
+        MsgBox("Delete all drawing items?", vbYesNo + vbCritical + vbDefaultButton2, "Delete All"),
+        vbNo);
     EXPECT_EQ(MsgBox(text), vbOK);
 
     ASSERT_EQ(ui.Prompts().size(), 2u);

@@ -14,7 +14,7 @@
 #include "platform/ui/scripted_ui.h"
 
 class ScriptedUi : public ScriptedUserInterface {
-public:
+  public:
     ScriptedUi() {
         SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         previous_ = SetUserInterface(this);
@@ -28,6 +28,6 @@ public:
     ScriptedUi(const ScriptedUi&) = delete;
     ScriptedUi& operator=(const ScriptedUi&) = delete;
 
-private:
+  private:
     UserInterface* previous_ = nullptr;
 };

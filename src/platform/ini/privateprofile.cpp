@@ -21,7 +21,9 @@ namespace {
 
 // --- text helpers -------------------------------------------------------
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -81,7 +83,7 @@ struct Line {
 struct Section {
     std::string header;  // the "[Name]" line as written
     std::string foldedName;
-    std::vector<Line> lines;  // the lines up to the next section
+    std::vector<Line> lines;                           // the lines up to the next section
     std::unordered_map<std::string, size_t> firstKey;  // folded key -> index in lines
 
     void Reindex() {
@@ -139,7 +141,6 @@ struct Document {
     Section* Find(const std::string& folded) {
         return const_cast<Section*>(std::as_const(*this).Find(folded));
     }
-    bool Empty() const { return preamble.empty() && sections.empty(); }
 };
 
 Document Parse(std::string_view bytes) {
@@ -205,7 +206,8 @@ enum class StatResult { Exists, Missing, Error };
 StatResult StatFile(const fs::path& file, Stamp& stamp) {
     struct stat st {};
     stamp = Stamp{};
-    if (::stat(file.c_str(), &st) != 0) return errno == ENOENT ? StatResult::Missing : StatResult::Error;
+    if (::stat(file.c_str(), &st) != 0)
+        return errno == ENOENT ? StatResult::Missing : StatResult::Error;
     stamp.exists = true;
     stamp.dev = st.st_dev;
     stamp.ino = st.st_ino;
@@ -237,8 +239,8 @@ bool ReplaceFile(const fs::path& target, const std::string& bytes, const Stamp& 
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                      "-" + std::to_string(++counter));
+        temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                      std::to_string(++counter));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }
@@ -364,13 +366,14 @@ bool SetKey(Document& doc, std::string_view section, std::string_view key, std::
         return true;
     }
     // A new section goes at the end, after a blank line.
-    const bool lastIsBlank =
-        doc.sections.empty()
-            ? (doc.preamble.empty() || Trim(doc.preamble.back()).empty())
-            : (doc.sections.back().lines.empty()
-                   ? false
-                   : Trim(doc.sections.back().lines.back().text).empty());
-    if (!doc.Empty() && !lastIsBlank) {
+    const std::string* last = nullptr;
+    if (!doc.sections.empty())
+        last = doc.sections.back().lines.empty() ? &doc.sections.back().header
+                                                 : &doc.sections.back().lines.back().text;
+    else if (!doc.preamble.empty())
+        last = &doc.preamble.back();
+    const bool lastIsBlank = last && Trim(*last).empty();
+    if (last && !lastIsBlank) {
         if (doc.sections.empty())
             doc.preamble.emplace_back();
         else
@@ -421,9 +424,8 @@ std::string NameList(const std::vector<std::string_view>& names, int32_t bufferS
 
 }  // namespace
 
-std::string GetPrivateProfileString(ProfileText section, ProfileText key,
-                                    ProfileText defaultValue, int32_t bufferSize,
-                                    const std::filesystem::path& file) {
+std::string GetPrivateProfileString(ProfileText section, ProfileText key, ProfileText defaultValue,
+                                    int32_t bufferSize, const std::filesystem::path& file) {
     if (bufferSize <= 0) return {};
     std::lock_guard lock(g_mutex);
     const CachedFile* cached = Load(file);
@@ -437,7 +439,8 @@ std::string GetPrivateProfileString(ProfileText section, ProfileText key,
             for (const auto& s : cached->doc.sections) {
                 if (s.foldedName != Fold(Trim(section.View()))) continue;
                 for (const auto& l : s.lines)
-                    if (l.isKey) names.push_back(Trim(std::string_view(l.text).substr(0, l.text.find('='))));
+                    if (l.isKey)
+                        names.push_back(Trim(std::string_view(l.text).substr(0, l.text.find('='))));
                 break;
             }
         }

@@ -36,7 +36,7 @@
 // A section, key, value or default argument, which the calls also accept as
 // nullptr (no argument) where Windows does.
 class ProfileText {
-public:
+  public:
     ProfileText(std::nullptr_t) {}
     ProfileText(const char* text) : present_(text != nullptr), text_(text ? text : "") {}
     ProfileText(const std::string& text) : present_(true), text_(text) {}
@@ -45,7 +45,7 @@ public:
     bool IsNull() const { return !present_; }
     std::string_view View() const { return text_; }
 
-private:
+  private:
     bool present_ = false;
     std::string_view text_;
 };
@@ -56,9 +56,8 @@ private:
 // With key nullptr: the key names of the section; with section nullptr: the
 // section names of the file; each name followed by a NUL character, the list
 // cut to bufferSize - 2 characters plus a NUL when it does not fit.
-std::string GetPrivateProfileString(ProfileText section, ProfileText key,
-                                    ProfileText defaultValue, int32_t bufferSize,
-                                    const std::filesystem::path& file);
+std::string GetPrivateProfileString(ProfileText section, ProfileText key, ProfileText defaultValue,
+                                    int32_t bufferSize, const std::filesystem::path& file);
 
 // The value read as a decimal integer (blanks, a sign, then digits up to the
 // first other character; no digits read as 0; wraps to 32 bits), or
@@ -78,7 +77,7 @@ int32_t WritePrivateProfileString(ProfileText section, ProfileText key, ProfileT
 // meantime see the new values. The files are written when the outermost
 // batch ends, or at Commit(), which says whether every write succeeded.
 class PrivateProfileBatch {
-public:
+  public:
     PrivateProfileBatch();
     ~PrivateProfileBatch();
     PrivateProfileBatch(const PrivateProfileBatch&) = delete;

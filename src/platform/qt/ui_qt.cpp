@@ -18,39 +18,53 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
+std::string ToStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 QMessageBox::StandardButton ToStandardButton(VbMsgBoxResult result) {
     switch (result) {
-        case vbOK: return QMessageBox::Ok;
-        case vbCancel: return QMessageBox::Cancel;
-        case vbAbort: return QMessageBox::Abort;
-        case vbRetry: return QMessageBox::Retry;
-        case vbIgnore: return QMessageBox::Ignore;
-        case vbYes: return QMessageBox::Yes;
-        case vbNo: return QMessageBox::No;
+        case vbOK:
+            return QMessageBox::Ok;
+        case vbCancel:
+            return QMessageBox::Cancel;
+        case vbAbort:
+            return QMessageBox::Abort;
+        case vbRetry:
+            return QMessageBox::Retry;
+        case vbIgnore:
+            return QMessageBox::Ignore;
+        case vbYes:
+            return QMessageBox::Yes;
+        case vbNo:
+            return QMessageBox::No;
     }
     return QMessageBox::NoButton;
 }
 
 QMessageBox::Icon ToQtIcon(int32_t icon) {
     switch (icon) {
-        case vbCritical: return QMessageBox::Critical;
-        case vbQuestion: return QMessageBox::Question;
-        case vbExclamation: return QMessageBox::Warning;
-        case vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
 // A message box that, like the program's own, cannot be dismissed with Esc or
 // its close button when its button set offers no answer for that.
 class ProgramMessageBox : public QMessageBox {
-public:
+  public:
     ProgramMessageBox(bool dismissable, QWidget* parent)
         : QMessageBox(parent), dismissable_(dismissable) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (!dismissable_ && event->key() == Qt::Key_Escape) {
             event->accept();
@@ -66,11 +80,13 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
-private:
+  private:
     bool dismissable_;
 };
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
 
 // "*.ovd; *.ovB" -> {"*.ovd", "*.ovB"}
 QStringList SplitPatterns(const QString& patterns) {
@@ -98,8 +114,7 @@ QString QtPromptText(std::string_view text) {
     return ToQString(out);
 }
 
-std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request,
-                                                QWidget* parent) {
+std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request, QWidget* parent) {
     const bool dismissable = MessageBoxEscapeResult(request.buttons) != 0;
     auto box = std::make_unique<ProgramMessageBox>(dismissable, parent);
     box->setWindowTitle(ToQString(request.title));
@@ -129,8 +144,7 @@ VbMsgBoxResult QtMessageBoxAnswer(const QMessageBox& box, int32_t buttons) {
     return escape != 0 ? static_cast<VbMsgBoxResult>(escape) : MessageBoxDefaultResult(buttons);
 }
 
-std::unique_ptr<QInputDialog> CreateQtInputDialog(const InputBoxRequest& request,
-                                                  QWidget* parent) {
+std::unique_ptr<QInputDialog> CreateQtInputDialog(const InputBoxRequest& request, QWidget* parent) {
     auto dialog = std::make_unique<QInputDialog>(parent);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setWindowTitle(ToQString(request.title));
@@ -160,8 +174,7 @@ QStringList QtFileDialogFilters(std::string_view filter) {
     return filters;
 }
 
-void ConfigureQtFileDialog(QFileDialog& dialog, PromptKind kind,
-                           const FileDialogOptions& options) {
+void ConfigureQtFileDialog(QFileDialog& dialog, PromptKind kind, const FileDialogOptions& options) {
     if (!options.title.empty()) dialog.setWindowTitle(ToQString(options.title));
     if (!options.initialFolder.empty()) dialog.setDirectory(ToQString(options.initialFolder));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -229,7 +242,9 @@ FileDialogAnswer QtUserInterface::ShowFileDialog(PromptKind kind,
     return answer;
 }
 
-void QtUserInterface::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtUserInterface::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
 void QtUserInterface::ShowBusyPointer(bool busy) {
     if (busy)

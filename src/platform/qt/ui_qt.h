@@ -18,7 +18,7 @@ class QMessageBox;
 class QWidget;
 
 class QtUserInterface : public UserInterface {
-public:
+  public:
     VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override;
     InputBoxAnswer ShowInputBox(const InputBoxRequest& request) override;
     FileDialogAnswer ShowFileDialog(PromptKind kind, const FileDialogOptions& options) override;

@@ -86,9 +86,11 @@ bool ScriptedUserInterface::TakeAnswer(PromptKind kind, Answer& answer) {
 }
 
 VbMsgBoxResult ScriptedUserInterface::ShowMessageBox(const MessageBoxRequest& request) {
-    prompts_.push_back({PromptKind::MessageBox, request.prompt, request.buttons, request.title, {}, {}});
+    prompts_.push_back(
+        {PromptKind::MessageBox, request.prompt, request.buttons, request.title, {}, {}});
     Answer answer;
-    if (!TakeAnswer(PromptKind::MessageBox, answer)) return MessageBoxDefaultResult(request.buttons);
+    if (!TakeAnswer(PromptKind::MessageBox, answer))
+        return MessageBoxDefaultResult(request.buttons);
     const auto set = MessageBoxButtonSet(request.buttons);
     if (std::find(set.begin(), set.end(), answer.result) == set.end()) {
         Fail("The scripted answer " + std::string(MessageBoxResultName(answer.result)) +

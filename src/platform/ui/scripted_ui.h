@@ -18,15 +18,15 @@
 // One prompt as the program showed it.
 struct RecordedPrompt {
     PromptKind kind = PromptKind::MessageBox;
-    std::string text;  // message or input prompt; empty for dialogs
+    std::string text;     // message or input prompt; empty for dialogs
     int32_t buttons = 0;  // message box style; 0 for the others
     std::string title;
-    std::string defaultText;  // input box default; empty for the others
+    std::string defaultText;   // input box default; empty for the others
     FileDialogOptions dialog;  // the settings of a file or folder dialog
 };
 
 class ScriptedUserInterface : public UserInterface {
-public:
+  public:
     using FailureHandler = std::function<void(const std::string& message)>;
 
     ScriptedUserInterface();
@@ -59,11 +59,11 @@ public:
     void ProcessPendingEvents() override { ++doEventsCalls_; }
     void ShowBusyPointer(bool busy) override;
 
-private:
+  private:
     struct Answer {
         PromptKind kind;
         int16_t result = 0;  // message box
-        std::string text;  // input box text or dialog path
+        std::string text;    // input box text or dialog path
         bool cancelled = false;
         int32_t filterIndex = 0;
     };

@@ -42,12 +42,18 @@ std::string ShowFileDialogFor(PromptKind kind, FileDialogOptions& options) {
 
 std::vector<VbMsgBoxResult> MessageBoxButtonSet(int32_t buttons) {
     switch (buttons & 0xF) {
-        case vbOKCancel: return {vbOK, vbCancel};
-        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-        case vbYesNo: return {vbYes, vbNo};
-        case vbRetryCancel: return {vbRetry, vbCancel};
-        default: return {vbOK};
+        case vbOKCancel:
+            return {vbOK, vbCancel};
+        case vbAbortRetryIgnore:
+            return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel:
+            return {vbYes, vbNo, vbCancel};
+        case vbYesNo:
+            return {vbYes, vbNo};
+        case vbRetryCancel:
+            return {vbRetry, vbCancel};
+        default:
+            return {vbOK};
     }
 }
 
@@ -57,8 +63,10 @@ int32_t MessageBoxIcon(int32_t buttons) {
         case vbCritical:
         case vbQuestion:
         case vbExclamation:
-        case vbInformation: return icon;
-        default: return 0;
+        case vbInformation:
+            return icon;
+        default:
+            return 0;
     }
 }
 
@@ -77,29 +85,44 @@ int16_t MessageBoxEscapeResult(int32_t buttons) {
 
 std::string_view MessageBoxResultName(int16_t result) {
     switch (result) {
-        case vbOK: return "OK";
-        case vbCancel: return "Cancel";
-        case vbAbort: return "Abort";
-        case vbRetry: return "Retry";
-        case vbIgnore: return "Ignore";
-        case vbYes: return "Yes";
-        case vbNo: return "No";
-        default: return "none";
+        case vbOK:
+            return "OK";
+        case vbCancel:
+            return "Cancel";
+        case vbAbort:
+            return "Abort";
+        case vbRetry:
+            return "Retry";
+        case vbIgnore:
+            return "Ignore";
+        case vbYes:
+            return "Yes";
+        case vbNo:
+            return "No";
+        default:
+            return "none";
     }
 }
 
 std::string_view PromptKindName(PromptKind kind) {
     switch (kind) {
-        case PromptKind::MessageBox: return "message box";
-        case PromptKind::InputBox: return "input box";
-        case PromptKind::OpenFile: return "open dialog";
-        case PromptKind::SaveFile: return "save dialog";
-        case PromptKind::Folder: return "folder dialog";
+        case PromptKind::MessageBox:
+            return "message box";
+        case PromptKind::InputBox:
+            return "input box";
+        case PromptKind::OpenFile:
+            return "open dialog";
+        case PromptKind::SaveFile:
+            return "save dialog";
+        case PromptKind::Folder:
+            return "folder dialog";
     }
     return "prompt";
 }
 
-UserInterface& CurrentUserInterface() { return g_current ? *g_current : Headless(); }
+UserInterface& CurrentUserInterface() {
+    return g_current ? *g_current : Headless();
+}
 
 UserInterface* SetUserInterface(UserInterface* ui) {
     UserInterface* previous = g_current;
@@ -159,7 +182,9 @@ std::string ShowFolderDialog(std::string_view title, std::string_view initialFol
     return CurrentUserInterface().ShowFileDialog(PromptKind::Folder, options).path;
 }
 
-void DoEvents() { CurrentUserInterface().ProcessPendingEvents(); }
+void DoEvents() {
+    CurrentUserInterface().ProcessPendingEvents();
+}
 
 void SetBusyPointer(bool busy) {
     if (busy == g_busy) return;
@@ -167,4 +192,6 @@ void SetBusyPointer(bool busy) {
     CurrentUserInterface().ShowBusyPointer(busy);
 }
 
-bool IsBusyPointer() { return g_busy; }
+bool IsBusyPointer() {
+    return g_busy;
+}

@@ -51,7 +51,8 @@ enum VbMsgBoxResult : int16_t {
 // The parts of a buttons argument. A button set above 5 shows an OK button
 // alone; a default button beyond the set falls back to the first button.
 std::vector<VbMsgBoxResult> MessageBoxButtonSet(int32_t buttons);
-int32_t MessageBoxIcon(int32_t buttons);  // 0, vbCritical, vbQuestion, vbExclamation or vbInformation
+int32_t MessageBoxIcon(
+    int32_t buttons);  // 0, vbCritical, vbQuestion, vbExclamation or vbInformation
 VbMsgBoxResult MessageBoxDefaultResult(int32_t buttons);
 // The answer when the box is closed with Esc or its close button: Cancel when
 // the set has one, OK for an OK box, 0 when the set cannot be dismissed that way.
@@ -106,13 +107,13 @@ struct FileDialogOptions {
 };
 
 struct FileDialogAnswer {
-    std::string path;  // empty when the user cancelled
+    std::string path;         // empty when the user cancelled
     int32_t filterIndex = 0;  // 1-based filter the user chose; 0 when unknown
 };
 
 // What an implementation provides. Requests arrive complete (titles filled in).
 class UserInterface {
-public:
+  public:
     virtual ~UserInterface() = default;
     virtual VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) = 0;
     virtual InputBoxAnswer ShowInputBox(const InputBoxRequest& request) = 0;
@@ -132,20 +133,20 @@ UserInterface* SetUserInterface(UserInterface* ui);
 
 // Installs an implementation for the life of a scope and puts the previous one back.
 class ScopedUserInterface {
-public:
+  public:
     explicit ScopedUserInterface(UserInterface& ui) : previous_(SetUserInterface(&ui)) {}
     ~ScopedUserInterface() { SetUserInterface(previous_); }
     ScopedUserInterface(const ScopedUserInterface&) = delete;
     ScopedUserInterface& operator=(const ScopedUserInterface&) = delete;
 
-private:
+  private:
     UserInterface* previous_;
 };
 
 // The headless implementation: answers the default button, the input box's
 // default text and Cancel for dialogs, and logs every prompt to stderr.
 class HeadlessUserInterface : public UserInterface {
-public:
+  public:
     VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override;
     InputBoxAnswer ShowInputBox(const InputBoxRequest& request) override;
     FileDialogAnswer ShowFileDialog(PromptKind kind, const FileDialogOptions& options) override;
@@ -183,12 +184,12 @@ bool IsBusyPointer();
 
 // Shows the busy pointer for the life of a scope, then puts back the state it found.
 class BusyPointer {
-public:
+  public:
     BusyPointer() : wasBusy_(IsBusyPointer()) { SetBusyPointer(true); }
     ~BusyPointer() { SetBusyPointer(wasBusy_); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
-private:
+  private:
     bool wasBusy_;
 };

@@ -1,6 +1,8 @@
 // The Qt user interface, run offscreen: the message box it builds for each
 // style, answers read back from real clicks, the input box, the file dialogs,
 // DoEvents and the busy pointer.
+#include "platform/qt/ui_qt.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,18 +17,30 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
-
-#include "platform/qt/ui_qt.h"
+#include <memory>
 
 namespace {
 
+// One QApplication for the whole test program, made before the first test and
+// deleted after the last, while Qt's own globals still exist.
+class QtApplicationEnvironment : public testing::Environment {
+  public:
+    void SetUp() override {
+        if (!QCoreApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[17] = "test_platform_ui";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] testing::Environment* const kQtApplication =
+    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
 QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_platform_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // Runs action on the modal dialog of type T as soon as it is shown.
@@ -44,7 +58,7 @@ void WhenModalShown(std::function<void(T&)> action) {
 }
 
 class QtUi : public testing::Test {
-protected:
+  protected:
     void SetUp() override { App(); }
     QtUserInterface ui;
 };
@@ -126,7 +140,9 @@ TEST_F(QtUi, EscapeAnswersCancelOrOkAndIsRefusedWhereTheBoxHasNoSuchAnswer) {
 TEST(QtPromptText, ProgramLineBreaksBecomeSingleLineFeeds) {
     EXPECT_EQ(QtPromptText("a\n\rb\r\nc\rd\ne"), "a\nb\nc\nd\ne");
     EXPECT_EQ(QtPromptText("a\n\r\n\rb"), "a\n\nb");
-    EXPECT_EQ(QtPromptText("Fran\xc3\xa7" "ais"), QString::fromUtf8("Français"));
+    EXPECT_EQ(QtPromptText("Fran\xc3\xa7"
+                           "ais"),
+              QString::fromUtf8("Français"));
 }
 
 TEST_F(QtUi, InputBoxReturnsTheTextOrCancel) {
@@ -246,7 +262,8 @@ TEST_F(QtUi, ShowFileDialogReturnsTheChosenPathAndFilterOrNothingOnCancel) {
 TEST_F(QtUi, DoEventsRunsPendingEvents) {
     ScopedUserInterface scope(ui);
     bool ran = false;
-    QMetaObject::invokeMethod(&App(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &App(), [&ran] { ran = true; }, Qt::QueuedConnection);
     EXPECT_FALSE(ran);
     DoEvents();
     EXPECT_TRUE(ran);
