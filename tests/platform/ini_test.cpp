@@ -76,8 +76,10 @@ const char* const kSettings =
     "Language=German\n"
     "Only=in the second\n"
     "[\xC3\x9Cn\xC3\xAF"
-    "code]\n"                                             // [Ünïcode]
-    "Cl\xC3\xA9=\xC3\x89t\xC3\xA9 d\xC3\xA9j\xC3\xA0\n";  // Clé=Été déjà
+    "code]\n"                                            // [Ünïcode]
+    "Cl\xC3\xA9=\xC3\x89t\xC3\xA9 d\xC3\xA9j\xC3\xA0\n"  // Clé=Été déjà
+    "[\xC5\x92uvre]\n"                                   // [Œuvre]
+    "K=1\n";
 
 TEST_F(PrivateProfile, ReadsWithTheWindowsRules) {
     Put(kSettings);
@@ -122,6 +124,7 @@ TEST_F(PrivateProfile, ReadsWithTheWindowsRules) {
         {"\xC3\x9Cn\xC3\xAF"
          "code",
          "Cl\xC3\xA9", "", 3, "\xC3\x89t"},
+        {"\xC5\x93UVRE", "k", "", 255, "1"},  // and so do the other Windows-1252 letters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + " / " + c.key + " size " + std::to_string(c.size));

@@ -10,10 +10,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "base/vbstrings.h"
 
 namespace fs = std::filesystem;
 
@@ -31,38 +32,14 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// Lower case of ASCII and Latin-1 letters (UTF-8 C3 80..C3 9E but the
-// multiplication sign), for comparing names.
+// Names compare with the case of letters ignored, as VB compares text.
 std::string Fold(std::string_view s) {
-    std::string out(s);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            const auto d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 0x20);
-            ++i;
-        }
-    }
-    return out;
+    return vb::LCase(s);
 }
 
-// Length in bytes of the UTF-8 character at s[i]; a byte that starts no valid sequence is one.
-size_t CharLength(std::string_view s, size_t i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (n == 1 || i + n > s.size()) return 1;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
-
+// The first count characters of s (a stray byte counts as one); "" for a count below 1.
 std::string CutToCharacters(std::string_view s, int64_t count) {
-    if (count <= 0) return {};
-    size_t i = 0;
-    for (int64_t n = 0; n < count && i < s.size(); ++n) i += CharLength(s, i);
-    return std::string(s.substr(0, i));
+    return count <= 0 ? std::string() : vb::Left(s, count);
 }
 
 std::string_view StripQuotes(std::string_view v) {

@@ -1,11 +1,12 @@
 #pragma once
 // The private-profile calls the program uses for its settings files
-// ("Darvello10.ini", "REPORTS.INI", the specification-sheet settings): text
+// ("Darvello10.ini", "REPORTS.INI", the equipment sheet settings): text
 // files of "[Section]" lines and "key=value" lines below them.
 //
 // They behave as the Windows calls of the same names:
-// - section and key names are compared without regard to case (ASCII and
-//   Latin-1 letters) and with the blanks around them ignored;
+// - section and key names are compared without regard to case (of ASCII,
+//   Latin-1 and the other Windows-1252 letters, as VB compares text) and
+//   with the blanks around them ignored;
 // - a value is read without the blanks around it and without one pair of
 //   double or single quotes enclosing it, and cut to bufferSize - 1
 //   characters; a missing file, section or key gives the default;

@@ -13,6 +13,32 @@
 // records and, at close, writes a temporary file beside the target, flushes
 // it and renames it over the target, so a failed save leaves the old file
 // whole.
+//
+// Details the callers can rely on:
+// - Section and key names are compared exactly: letter case counts, and
+//   blanks are part of the name. Any bytes may be used in a name.
+// - Texts have no length limit and keep every byte: control characters
+//   (C0, DEL, C1), bytes that are not UTF-8, and in names '=' are written as
+//   \xHH, so the file holds no raw control byte but its line breaks. A tool
+//   that strips stray control bytes from a damaged file removes only damage.
+// - Writing one key twice in a file: the later value wins (in the place of
+//   the first write). A file read with a key on two lines: the later wins.
+// - Singles are written with the shortest digits that read back to the same
+//   value; NaN, infinities, -0 and denormals read back as written.
+// - GetData with a ValueType other than the stored one converts:
+//     integer -> single   the nearest single;
+//     single  -> integer  rounded to nearest, halves to even (as CLng);
+//                         NaN or out of range counts as missing;
+//     number  -> text     the decimal text ("-12", "0.1", "nan");
+//     text    -> integer  the text, blanks trimmed, as a decimal integer, or
+//                         as a number rounded as above; anything else counts
+//                         as missing;
+//     text    -> single   the text, blanks trimmed, as a number.
+//   A conversion that fails returns 0 and leaves the record alone.
+// - While a file is open for writing, GetData finds what was written so far.
+// - Damaged lines: a line that does not parse is skipped; a damaged section
+//   line also drops the keys under it (they cannot be told apart from keys
+//   of the section before). DataFileSkippedLines() counts them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +63,9 @@ extern DataFileRecord DataRecord;
 // mode 0: open an existing file to read; mode 1: create or replace it to write.
 // Returns 0 when the file could not be opened, non-zero when it is open.
 // Opening closes any file still open (its pending writes are discarded).
+// Reading fails for a missing file, a folder, and a file that is neither
+// headed as a store file nor holds one readable record. Writing creates the
+// temporary file at once, so a missing or read-only folder fails here.
 int32_t OpenDataFile(const std::string& path, int16_t mode);
 // Stores the value of rec.ValueType under rec.Section / rec.Key.
 // Returns a positive value when stored, -1 when writing failed (no file open
@@ -54,19 +83,26 @@ int32_t GetDLLVersion();
 // GetData on the shared DataRecord.
 int32_t GetDataRecord();
 // Text of the last failure of the store (open, write or close), or empty.
+// Opening a file clears it.
 const std::string& DataFileLastError();
+// Damaged lines the last file read left out (0 for a whole file).
+int32_t DataFileSkippedLines();
+// Closes any open file without saving and clears the shared record.
+void ResetKeyedStore();
 
 namespace keyedstore {
 
 // The store as an object, for code that does not go through the shared
 // record (tests, benchmarks, tools). The functions above use one instance.
 class Store {
-public:
+  public:
     Store();
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
+    // mode 0 read, 1 write, as OpenDataFile.
+    bool Open(const std::string& path, int mode);
     bool OpenRead(const std::string& path);
     bool OpenWrite(const std::string& path);
     // Parses store text already in memory (for tests); never throws.
@@ -82,13 +118,30 @@ public:
     bool GetInt(std::string_view section, std::string_view key, int32_t& out) const;
     bool GetSingle(std::string_view section, std::string_view key, float& out) const;
 
+    // WriteData and GetData on a record: by rec.ValueType.
+    bool Put(const DataFileRecord& rec);
+    bool Get(DataFileRecord& rec) const;
+
     // Writes (when writing) and closes; false when the save failed.
     bool Close();
+    // Closes without saving (a file being written is not touched) and
+    // clears the last error.
+    void Discard();
     const std::string& LastError() const;
+    // Damaged lines the last read left out.
+    size_t SkippedLines() const;
+    // Records held (distinct section and key pairs).
+    size_t Size() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
+
+// The steps of a save, for tests that make one of them fail.
+enum class SaveStep { CreateTemp, Write, Flush, Close, Rename };
+// Test seam: called before each step of every save; a non-zero result makes
+// that step fail with it as the system error number. Pass {} to remove.
+void SetSaveFaultForTesting(int (*hook)(SaveStep));
 
 }  // namespace keyedstore

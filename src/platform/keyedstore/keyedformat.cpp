@@ -1,0 +1,310 @@
+#include "platform/keyedstore/keyedformat.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include "platform/keyedstore/keyedstore.h"
+
+namespace keyedstore::detail {
+
+namespace {
+
+// Bytes the escaper must look at: control bytes, backslash, DEL and every
+// non-ASCII byte (checked as UTF-8); names also escape '='.
+constexpr std::array<bool, 256> MakeSpecial(bool names) {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = c < 0x20 || c == '\\' || c >= 0x7f || (names && c == '=');
+    return t;
+}
+constexpr std::array<bool, 256> kSpecialText = MakeSpecial(false);
+constexpr std::array<bool, 256> kSpecialName = MakeSpecial(true);
+
+// Bytes the unescaper must look at: backslash and raw control bytes.
+constexpr std::array<bool, 256> MakeRawSpecial() {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = c < 0x20 || c == '\\' || c == 0x7f;
+    return t;
+}
+constexpr std::array<bool, 256> kSpecialRaw = MakeRawSpecial();
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+char* AppendHexEscape(char* out, unsigned char c) {
+    out[0] = '\\';
+    out[1] = 'x';
+    out[2] = kHex[c >> 4];
+    out[3] = kHex[c & 15];
+    return out + 4;
+}
+
+bool IsCont(unsigned char c) {
+    return (c & 0xc0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence starting at p, or 0.
+size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
+    const unsigned char c = p[0];
+    const size_t avail = static_cast<size_t>(end - p);
+    if (c >= 0xc2 && c <= 0xdf) return avail >= 2 && IsCont(p[1]) ? 2 : 0;
+    if (c >= 0xe0 && c <= 0xef) {
+        if (avail < 3 || !IsCont(p[1]) || !IsCont(p[2])) return 0;
+        if (c == 0xe0 && p[1] < 0xa0) return 0;  // overlong
+        if (c == 0xed && p[1] > 0x9f) return 0;  // surrogate
+        return 3;
+    }
+    if (c >= 0xf0 && c <= 0xf4) {
+        if (avail < 4 || !IsCont(p[1]) || !IsCont(p[2]) || !IsCont(p[3])) return 0;
+        if (c == 0xf0 && p[1] < 0x90) return 0;  // overlong
+        if (c == 0xf4 && p[1] > 0x8f) return 0;  // beyond U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+char* AppendEscaped(char* out, std::string_view s, EscapeKind kind) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    const std::array<bool, 256>& special = kind == EscapeKind::Text ? kSpecialText : kSpecialName;
+    // A key line never starts with '[', which starts a section line.
+    if (kind == EscapeKind::Key && p < end && *p == '[') out = AppendHexEscape(out, *p++);
+    while (p < end) {
+        const unsigned char* run = p;
+        while (p < end && !special[*p]) ++p;
+        std::memcpy(out, run, static_cast<size_t>(p - run));
+        out += p - run;
+        if (p == end) break;
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            switch (c) {
+                case '\\':
+                    *out++ = '\\';
+                    *out++ = '\\';
+                    break;
+                case '\t':
+                    *out++ = '\\';
+                    *out++ = 't';
+                    break;
+                case '\n':
+                    *out++ = '\\';
+                    *out++ = 'n';
+                    break;
+                case '\r':
+                    *out++ = '\\';
+                    *out++ = 'r';
+                    break;
+                default:
+                    out = AppendHexEscape(out, c);
+                    break;
+            }
+            ++p;
+            continue;
+        }
+        const size_t len = Utf8Length(p, end);
+        if (len == 0) {
+            out = AppendHexEscape(out, c);  // not UTF-8: kept as the byte
+            ++p;
+        } else if (len == 2 && c == 0xc2 && p[1] < 0xa0) {
+            out = AppendHexEscape(out, p[0]);  // C1 control character
+            out = AppendHexEscape(out, p[1]);
+            p += 2;
+        } else {
+            std::memcpy(out, p, len);
+            out += len;
+            p += len;
+        }
+    }
+    return out;
+}
+
+char* AppendSingle(char* out, float v) {
+    return std::to_chars(out, out + kSingleBound, v).ptr;
+}
+
+char* AppendInt(char* out, int32_t v) {
+    return std::to_chars(out, out + kIntBound, v).ptr;
+}
+
+ptrdiff_t UnescapeInPlace(char* p, size_t n) {
+    size_t i = 0;
+    while (i < n && !kSpecialRaw[static_cast<unsigned char>(p[i])]) ++i;
+    if (i == n) return static_cast<ptrdiff_t>(n);
+    size_t o = i;
+    while (i < n) {
+        const char c = p[i];
+        if (c != '\\') {
+            if (kSpecialRaw[static_cast<unsigned char>(c)]) return -1;  // raw control byte
+            p[o++] = c;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= n) return -1;
+        switch (p[i + 1]) {
+            case '\\':
+                p[o++] = '\\';
+                break;
+            case 't':
+                p[o++] = '\t';
+                break;
+            case 'n':
+                p[o++] = '\n';
+                break;
+            case 'r':
+                p[o++] = '\r';
+                break;
+            case 'x': {
+                if (i + 3 >= n) return -1;
+                const int hi = HexValue(p[i + 2]);
+                const int lo = HexValue(p[i + 3]);
+                if (hi < 0 || lo < 0) return -1;
+                p[o++] = static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default:
+                return -1;
+        }
+        i += 2;
+    }
+    return static_cast<ptrdiff_t>(o);
+}
+
+bool ParseInt(std::string_view s, int32_t& v) {
+    const char* end = s.data() + s.size();
+    int32_t r = 0;
+    const auto res = std::from_chars(s.data(), end, r);
+    if (res.ec != std::errc() || res.ptr != end || s.empty()) return false;
+    v = r;
+    return true;
+}
+
+bool ParseSingle(std::string_view s, float& v) {
+    const char* end = s.data() + s.size();
+    float r = 0.0f;
+    const auto res = std::from_chars(s.data(), end, r);
+    if (res.ec != std::errc() || res.ptr != end || s.empty()) return false;
+    v = r;
+    return true;
+}
+
+ParseResult ParseStoreText(char* data, size_t n, Table& t) {
+    ParseResult result;
+    size_t pos = 0;
+    if (n >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) pos = 3;  // a BOM an editor added
+    bool first = true;
+    uint32_t section = Table::kNoSection;
+    while (pos < n) {
+        char* line = data + pos;
+        const auto* nl = static_cast<char*>(std::memchr(line, '\n', n - pos));
+        size_t len = nl ? static_cast<size_t>(nl - line) : n - pos;
+        pos += len + (nl ? 1 : 0);
+        // Texts never hold a raw CR, so one before the line break comes from
+        // a CRLF conversion of the file.
+        if (len > 0 && line[len - 1] == '\r') --len;
+        const std::string_view text(line, len);
+        if (first) {
+            first = false;
+            if (text.starts_with(kHeaderStem)) {
+                int version = 0;
+                if (ParseInt(text.substr(kHeaderStem.size()), version) && version > 0) {
+                    result.header = true;
+                    result.version = version;
+                    continue;
+                }
+            }
+        }
+        if (len == 0) continue;
+        if (!nl) {
+            // Every line the store writes ends in a line break: a last line
+            // without one was cut short, and its value may be too.
+            ++result.skipped;
+            break;
+        }
+        if (line[0] == '[') {
+            // A section line; one that is damaged ends the section before it
+            // so that its keys are not filed under another section.
+            section = Table::kNoSection;
+            if (len >= 2 && line[len - 1] == ']' && text.find('=') == std::string_view::npos) {
+                const ptrdiff_t nameLen = UnescapeInPlace(line + 1, len - 2);
+                if (nameLen >= 0) {
+                    section = t.SectionId(std::string_view(line + 1, nameLen), true);
+                    continue;
+                }
+            }
+            ++result.skipped;
+            continue;
+        }
+        const size_t eq = text.find('=');
+        if (eq == std::string_view::npos) {
+            // Without '=' this was no record; ending in ']' it was most likely
+            // a section line that lost its '['.
+            if (line[len - 1] == ']') section = Table::kNoSection;
+            ++result.skipped;
+            continue;
+        }
+        if (section == Table::kNoSection || len - eq < 3 || line[eq + 2] != ':') {
+            ++result.skipped;
+            continue;
+        }
+        char* value = line + eq + 3;
+        const size_t valueLen = len - eq - 3;
+        const char type = line[eq + 1];
+        int32_t intValue = 0;
+        float singleValue = 0.0f;
+        ptrdiff_t textLen = 0;
+        int32_t valueType;
+        bool ok;
+        switch (type) {
+            case 't':
+                valueType = kValueText;
+                textLen = UnescapeInPlace(value, valueLen);
+                ok = textLen >= 0;
+                break;
+            case 'i':
+                valueType = kValueInteger;
+                ok = ParseInt(std::string_view(value, valueLen), intValue);
+                break;
+            case 's':
+                valueType = kValueSingle;
+                ok = ParseSingle(std::string_view(value, valueLen), singleValue);
+                break;
+            default:
+                ok = false;
+                valueType = kValueText;
+                break;
+        }
+        const ptrdiff_t keyLen = ok ? UnescapeInPlace(line, eq) : -1;
+        if (keyLen < 0) {
+            ++result.skipped;
+            continue;
+        }
+        bool inserted = false;
+        Entry& e = t.FindOrAdd(data, section, std::string_view(line, keyLen), inserted);
+        if (inserted) {
+            e.keyOff = static_cast<uint32_t>(line - data);
+            e.keyLen = static_cast<uint32_t>(keyLen);
+        }
+        // A key written twice: the later line wins.
+        e.type = valueType;
+        e.textLen = static_cast<uint32_t>(textLen);
+        if (valueType == kValueText)
+            e.textOff = static_cast<uint32_t>(value - data);
+        else if (valueType == kValueInteger)
+            e.intValue = intValue;
+        else
+            e.singleValue = singleValue;
+        ++result.records;
+    }
+    return result;
+}
+
+}  // namespace keyedstore::detail

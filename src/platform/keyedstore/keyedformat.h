@@ -1,0 +1,53 @@
+#pragma once
+// The text layout of a keyed-store file: escaping of names and texts, number
+// formatting, and the parser that turns the bytes of a file into a Table.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/keyedstore/keyedtable.h"
+
+namespace keyedstore::detail {
+
+inline constexpr std::string_view kHeaderStem = "DARVELLO-KEYED-STORE ";
+inline constexpr int kFormatVersion = 1;
+
+// Which characters besides the always-escaped ones a name or text escapes.
+enum class EscapeKind { Text, Section, Key };
+
+// Worst-case length of the escaped form of n bytes.
+constexpr size_t EscapedBound(size_t n) {
+    return n * 4;
+}
+// Writes the escaped form of s at out (room for EscapedBound(s.size()));
+// returns the end. Escaped: backslash, every control byte (C0, DEL, and
+// C1 characters), bytes that are not valid UTF-8; '=' in names; a '[' that
+// starts a key.
+char* AppendEscaped(char* out, std::string_view s, EscapeKind kind);
+// Shortest text that reads back to the same float (nan, inf, -inf included).
+char* AppendSingle(char* out, float v);
+inline constexpr size_t kSingleBound = 24;
+char* AppendInt(char* out, int32_t v);
+inline constexpr size_t kIntBound = 12;
+
+// Decodes an escaped name or text in place; returns its new length, or -1
+// when it holds a raw control byte or a bad escape (a damaged value).
+ptrdiff_t UnescapeInPlace(char* p, size_t n);
+
+// Numbers as the file writes them, the whole text or nothing.
+bool ParseInt(std::string_view s, int32_t& v);
+bool ParseSingle(std::string_view s, float& v);
+
+struct ParseResult {
+    bool header = false;  // the first line names the format
+    int version = 0;      // the format version it names
+    size_t skipped = 0;   // damaged lines left out
+    size_t records = 0;   // record lines read (repeats of a key included)
+};
+
+// Reads store text into t, decoding it in place in data[0, n); entries of t
+// point into data, which must stay alive with t. Never throws on bad input.
+ParseResult ParseStoreText(char* data, size_t n, Table& t);
+
+}  // namespace keyedstore::detail

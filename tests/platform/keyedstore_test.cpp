@@ -1,0 +1,692 @@
+// The keyed-record store: round trips through real files, the text layout,
+// conversions, damaged input and failed saves.
+#include "platform/keyedstore/keyedstore.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/programstate.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> FolderListing(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+class KeyedStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        keyedstore::SetSaveFaultForTesting(nullptr);
+        char tmpl[] = "/tmp/keyedstore_test_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        keyedstore::SetSaveFaultForTesting(nullptr);
+        ResetProgramState();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+    static int32_t PutText(const std::string& section, const std::string& key,
+                           const std::string& text) {
+        DataRecord.Section = section;
+        DataRecord.Key = key;
+        DataRecord.ValueType = kValueText;
+        DataRecord.Text = text;
+        return WriteData(DataRecord);
+    }
+    static int32_t PutInt(const std::string& section, const std::string& key, int32_t v) {
+        DataRecord.Section = section;
+        DataRecord.Key = key;
+        DataRecord.ValueType = kValueInteger;
+        DataRecord.IntValue = v;
+        return WriteData(DataRecord);
+    }
+    static int32_t PutSingle(const std::string& section, const std::string& key, float v) {
+        DataRecord.Section = section;
+        DataRecord.Key = key;
+        DataRecord.ValueType = kValueSingle;
+        DataRecord.SingleValue = v;
+        return WriteData(DataRecord);
+    }
+    static int32_t Ask(const std::string& section, const std::string& key, int32_t type) {
+        DataRecord.Section = section;
+        DataRecord.Key = key;
+        DataRecord.ValueType = type;
+        return GetDataRecord();
+    }
+
+    // Saves a small design-like file at path through the shared record.
+    void SaveSample(const std::string& path) {
+        ASSERT_NE(OpenDataFile(path, 1), 0) << DataFileLastError();
+        ASSERT_GT(PutText("Design", "Title", "Hamlet"), 0);
+        ASSERT_GT(PutInt("Design", "Count", 42), 0);
+        ASSERT_GT(PutSingle("Design", "Scale", 0.5f), 0);
+        ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
+    }
+
+    fs::path dir_;
+};
+
+// "stem" followed by n (also keeps GCC's -Wrestrict false alarm on
+// literal + to_string away).
+std::string Numbered(std::string stem, long n) {
+    return stem.append(std::to_string(n));
+}
+
+std::string AllBytes() {
+    std::string s;
+    for (int c = 0; c < 256; ++c) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+struct TextCase {
+    const char* what;
+    std::string section;
+    std::string key;
+    std::string text;
+};
+
+std::vector<TextCase> TextCases() {
+    std::string longText;
+    for (int i = 0; i < 10000; ++i) longText.push_back(static_cast<char>('a' + i % 26));
+    longText[300] = '\n';
+    longText[9999] = '\\';
+    return {
+        {"empty text", "S", "Empty", ""},
+        {"blanks kept", "S", "Blanks", "  two sides  "},
+        {"tab cr lf", "S", "Breaks", "a\tb\rc\nd\r\n"},
+        {"backslash and escapes as text", "S", "Slashes", "C:\\new\\x41\\\\t\\"},
+        {"brackets and equals", "[S]", "[k=v]", "[x]=y=[z]"},
+        {"key ending in bracket", "S", "k]", "v]"},
+        {"names with control bytes", "Sec\ttion\n", "Key\r\n\x01", "v"},
+        {"empty names", "", "", "empty section and key"},
+        {"utf-8", "Bühne", "Farbe°", "Grün – 日本 – 🎭"},
+        {"every byte", "S", "Bytes", AllBytes()},
+        {"c1 controls and bad utf-8", "S", "C1",
+         "\xC2\x85 \xC2\x9F \xC3\x28 \xE2\x82 \xFF \xC0\xAF \xED\xA0\x80"},
+        {"10000 characters", "S", "Long", longText},
+        {"header look-alike", "S", "DARVELLO-KEYED-STORE 1", "DARVELLO-KEYED-STORE 1"},
+    };
+}
+
+TEST_F(KeyedStoreTest, EveryTextAndNameSurvivesASaveAndLoad) {
+    const std::string path = PathOf("texts.dks");
+    const auto cases = TextCases();
+    ASSERT_NE(OpenDataFile(path, 1), 0) << DataFileLastError();
+    for (const auto& c : cases) ASSERT_GT(PutText(c.section, c.key, c.text), 0) << c.what;
+    ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
+
+    ASSERT_NE(OpenDataFile(path, 0), 0) << DataFileLastError();
+    EXPECT_EQ(DataFileSkippedLines(), 0);
+    // Asked in reverse, so the look-ups do not just follow the file.
+    for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
+        DataRecord.Text = "unchanged";
+        ASSERT_GT(Ask(it->section, it->key, kValueText), 0) << it->what;
+        EXPECT_EQ(DataRecord.Text, it->text) << it->what;
+    }
+    CloseDataFile();
+}
+
+TEST_F(KeyedStoreTest, NumbersSurviveASaveAndLoadBitForBit) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> singles = {0.0f,
+                                        -0.0f,
+                                        0.1f,
+                                        -1.5f,
+                                        16777217.0f,
+                                        1.0f / 3.0f,
+                                        std::numeric_limits<float>::max(),
+                                        std::numeric_limits<float>::lowest(),
+                                        std::numeric_limits<float>::min(),
+                                        std::numeric_limits<float>::denorm_min(),
+                                        -std::numeric_limits<float>::denorm_min(),
+                                        1e-40f,
+                                        std::numeric_limits<float>::infinity(),
+                                        -std::numeric_limits<float>::infinity(),
+                                        kNaN,
+                                        -kNaN};
+    const std::vector<int32_t> ints = {0,
+                                       1,
+                                       -1,
+                                       32767,
+                                       -32768,
+                                       65536,
+                                       std::numeric_limits<int32_t>::max(),
+                                       std::numeric_limits<int32_t>::min()};
+    const std::string path = PathOf("numbers.dks");
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    for (size_t i = 0; i < singles.size(); ++i)
+        ASSERT_GT(PutSingle("Singles", Numbered("S", i), singles[i]), 0);
+    for (size_t i = 0; i < ints.size(); ++i)
+        ASSERT_GT(PutInt("Ints", Numbered("I", i), ints[i]), 0);
+    ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
+
+    ASSERT_NE(OpenDataFile(path, 0), 0);
+    for (size_t i = 0; i < singles.size(); ++i) {
+        ASSERT_GT(Ask("Singles", Numbered("S", i), kValueSingle), 0) << i;
+        if (std::isnan(singles[i])) {
+            EXPECT_TRUE(std::isnan(DataRecord.SingleValue)) << i;
+            EXPECT_EQ(std::signbit(DataRecord.SingleValue), std::signbit(singles[i])) << i;
+        } else {
+            EXPECT_EQ(std::bit_cast<uint32_t>(DataRecord.SingleValue),
+                      std::bit_cast<uint32_t>(singles[i]))
+                << i << ": " << singles[i];
+        }
+    }
+    for (size_t i = 0; i < ints.size(); ++i) {
+        ASSERT_GT(Ask("Ints", Numbered("I", i), kValueInteger), 0) << i;
+        EXPECT_EQ(DataRecord.IntValue, ints[i]);
+    }
+}
+
+TEST_F(KeyedStoreTest, FileIsReadableTextWithNoRawControlByte) {
+    const std::string path = PathOf("layout.dks");
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    PutText("Main", "Note", "Line one\nLine\ttwo \\ end");
+    PutInt("Main", "Count", -7);
+    PutSingle("Main", "Scale", 0.1f);
+    PutText("Other", "k=v", "[x]");
+    PutText("Other", "[k", "\x01\x7F\xC2\x85\xFF");
+    ASSERT_EQ(CloseDataFile(), 1);
+    EXPECT_EQ(ReadBytes(path),
+              "DARVELLO-KEYED-STORE 1\n"
+              "[Main]\n"
+              "Note=t:Line one\\nLine\\ttwo \\\\ end\n"
+              "Count=i:-7\n"
+              "Scale=s:0.1\n"
+              "\n"
+              "[Other]\n"
+              "k\\x3Dv=t:[x]\n"
+              "\\x5Bk=t:\\x01\\x7F\\xC2\\x85\\xFF\n");
+
+    // Whatever the values, the only control byte a saved file holds is the
+    // line break: stripping stray bytes from a damaged file removes damage only.
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    for (const auto& c : TextCases()) PutText(c.section, c.key, c.text);
+    ASSERT_EQ(CloseDataFile(), 1);
+    const std::string bytes = ReadBytes(path);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        ASSERT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << "byte " << int(c) << " at " << i;
+    }
+}
+
+TEST_F(KeyedStoreTest, MissingKeysLeaveTheRecordAlone) {
+    const std::string path = PathOf("sample.dks");
+    SaveSample(path);
+    ASSERT_NE(OpenDataFile(path, 0), 0);
+    DataRecord.Text = "keep";
+    DataRecord.IntValue = 5;
+    DataRecord.SingleValue = 2.5f;
+    EXPECT_EQ(Ask("Design", "Nope", kValueText), 0);
+    EXPECT_EQ(Ask("Design", "Nope", kValueInteger), 0);
+    EXPECT_EQ(Ask("Design", "Nope", kValueSingle), 0);
+    EXPECT_EQ(Ask("NoSection", "Title", kValueText), 0);
+    EXPECT_EQ(DataRecord.Text, "keep");
+    EXPECT_EQ(DataRecord.IntValue, 5);
+    EXPECT_EQ(DataRecord.SingleValue, 2.5f);
+    ASSERT_GT(Ask("Design", "Count", kValueInteger), 0);
+    EXPECT_EQ(DataRecord.IntValue, 42);
+}
+
+TEST_F(KeyedStoreTest, NamesAreComparedExactly) {
+    const std::string path = PathOf("case.dks");
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    PutInt("Main", "Key", 1);
+    PutInt("Main", "key", 2);
+    PutInt("main", "Key", 3);
+    PutInt("Main", "Key ", 4);
+    ASSERT_EQ(CloseDataFile(), 1);
+    ASSERT_NE(OpenDataFile(path, 0), 0);
+    const struct {
+        const char* section;
+        const char* key;
+        int32_t want;  // 0: missing
+    } cases[] = {{"Main", "Key", 1}, {"Main", "key", 2}, {"main", "Key", 3}, {"Main", "Key ", 4},
+                 {"MAIN", "Key", 0}, {"Main", "KEY", 0}, {"Main", " Key", 0}};
+    for (const auto& c : cases) {
+        DataRecord.IntValue = 0;
+        EXPECT_EQ(Ask(c.section, c.key, kValueInteger) > 0, c.want != 0) << c.section << c.key;
+        EXPECT_EQ(DataRecord.IntValue, c.want) << c.section << "/" << c.key;
+    }
+}
+
+TEST_F(KeyedStoreTest, SecondWriteOfAKeyWinsInThePlaceOfTheFirst) {
+    const std::string path = PathOf("twice.dks");
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    PutText("A", "One", "first");
+    PutInt("A", "Two", 2);
+    PutText("B", "X", "x");
+    PutInt("A", "One", 11);  // another type, another section in between
+    PutText("A", "Three", "3");
+    ASSERT_EQ(CloseDataFile(), 1);
+    EXPECT_EQ(ReadBytes(path),
+              "DARVELLO-KEYED-STORE 1\n[A]\nOne=i:11\nTwo=i:2\nThree=t:3\n\n[B]\nX=t:x\n");
+
+    // A file with a key on two lines: the later line wins.
+    keyedstore::Store s;
+    s.LoadFromText("DARVELLO-KEYED-STORE 1\n[A]\nK=i:1\nL=i:5\nK=i:2\n");
+    int32_t v = 0;
+    ASSERT_TRUE(s.GetInt("A", "K", v));
+    EXPECT_EQ(v, 2);
+    EXPECT_EQ(s.Size(), 2u);
+}
+
+TEST_F(KeyedStoreTest, GetDataConvertsBetweenTypes) {
+    keyedstore::Store s;
+    s.LoadFromText(
+        "DARVELLO-KEYED-STORE 1\n[C]\n"
+        "Int=i:-12\nBig=i:16777217\nHalf=s:2.5\nOdd=s:3.5\nNeg=s:-1.5\nHuge=s:3e+09\nNaN=s:nan\n"
+        "Tenth=s:0.1\nNumText=t: 42 \nRealText=t:7.5\nWord=t:abc\nEmptyText=t:\n");
+    struct Case {
+        const char* key;
+        bool intOk;
+        int32_t intWant;
+        bool singleOk;
+        float singleWant;
+        const char* textWant;
+    };
+    const Case cases[] = {
+        {"Int", true, -12, true, -12.0f, "-12"},
+        {"Big", true, 16777217, true, 16777216.0f, "16777217"},
+        {"Half", true, 2, true, 2.5f, "2.5"},  // halves round to even
+        {"Odd", true, 4, true, 3.5f, "3.5"},
+        {"Neg", true, -2, true, -1.5f, "-1.5"},
+        {"Huge", false, 0, true, 3e9f, "3e+09"},
+        {"NaN", false, 0, true, std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {"Tenth", true, 0, true, 0.1f, "0.1"},
+        {"NumText", true, 42, true, 42.0f, " 42 "},
+        {"RealText", true, 8, true, 7.5f, "7.5"},
+        {"Word", false, 0, false, 0.0f, "abc"},
+        {"EmptyText", false, 0, false, 0.0f, ""},
+    };
+    for (const Case& c : cases) {
+        int32_t i = 99;
+        EXPECT_EQ(s.GetInt("C", c.key, i), c.intOk) << c.key;
+        EXPECT_EQ(i, c.intOk ? c.intWant : 99) << c.key;
+        float f = 99.0f;
+        EXPECT_EQ(s.GetSingle("C", c.key, f), c.singleOk) << c.key;
+        if (std::isnan(c.singleWant))
+            EXPECT_TRUE(std::isnan(f)) << c.key;
+        else
+            EXPECT_EQ(f, c.singleOk ? c.singleWant : 99.0f) << c.key;
+        std::string t;
+        EXPECT_TRUE(s.GetText("C", c.key, t)) << c.key;
+        EXPECT_EQ(t, c.textWant) << c.key;
+    }
+}
+
+TEST_F(KeyedStoreTest, DamagedLinesAreSkippedAndTheRestReads) {
+    const std::string text =
+        "DARVELLO-KEYED-STORE 1\r\n"
+        "Orphan=i:1\n"  // before any section
+        "[Good]\r\n"    // CRLF endings read
+        "A=i:1\n"
+        "B=i:12x\n"             // bad number
+        "C=x:1\n"               // unknown type
+        "D=s:1e99\n"            // single out of range
+        "E=t:bad \\q escape\n"  // unknown escape
+        "F=t:raw\x01"
+        "byte\n"            // raw control byte
+        "G=t:ends in \\\n"  // escape cut short
+        "H=t:\\x4\n"        // hex escape cut short
+        "no equals sign\n"
+        "I\n"
+        "J=t:ok\n"
+        "[Dam\x02ged]\n"  // damaged section line: its keys go too
+        "Lost=i:5\n"
+        "Damaged]\n"  // a section line that lost its '['
+        "Lost2=i:6\n"
+        "[Later]\n"
+        "K=i:7\n"
+        "Cut=i:12";  // last line without its line break
+    keyedstore::Store s;
+    s.LoadFromText(text);
+    ASSERT_TRUE(s.IsOpen()) << s.LastError();
+    EXPECT_EQ(s.SkippedLines(), 15u);
+    int32_t v = 0;
+    std::string t;
+    EXPECT_TRUE(s.GetInt("Good", "A", v));
+    EXPECT_EQ(v, 1);
+    EXPECT_TRUE(s.GetText("Good", "J", t));
+    EXPECT_EQ(t, "ok");
+    EXPECT_TRUE(s.GetInt("Later", "K", v));
+    EXPECT_EQ(v, 7);
+    for (const char* key : {"B", "C", "D", "E", "F", "G", "H", "Lost", "Lost2", "Orphan"})
+        EXPECT_FALSE(s.GetText("Good", key, t)) << key;
+    EXPECT_FALSE(s.GetInt("Later", "Cut", v));
+    EXPECT_FALSE(s.GetInt("Dam\x02ged", "Lost", v));
+    EXPECT_EQ(s.Size(), 3u);
+}
+
+TEST_F(KeyedStoreTest, BrokenFilesOpenOrFailCleanly) {
+    const fs::path broken = fs::path(DARVELLO_TEST_DATA_DIR) / "keyedstore";
+    const struct {
+        const char* file;
+        bool opens;
+        int32_t skipped;
+    } cases[] = {
+        {"empty.dks", false, 0},      {"binary.dks", false, -1},       {"no-header.dks", true, 0},
+        {"header-only.dks", true, 0}, {"truncated.dks", true, 1},      {"crlf.dks", true, 0},
+        {"bom.dks", true, 0},         {"damaged-header.dks", true, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (broken / c.file).string();
+        ASSERT_TRUE(fs::exists(path)) << path;
+        EXPECT_EQ(OpenDataFile(path, 0) != 0, c.opens) << c.file << ": " << DataFileLastError();
+        if (!c.opens) {
+            EXPECT_NE(DataFileLastError().find(c.file), std::string::npos) << DataFileLastError();
+            continue;
+        }
+        EXPECT_TRUE(DataFileLastError().empty()) << c.file;
+        if (c.skipped >= 0) {
+            EXPECT_EQ(DataFileSkippedLines(), c.skipped) << c.file;
+        }
+        if (std::string(c.file) != "header-only.dks") {
+            EXPECT_GT(Ask("Design", "Title", kValueText), 0) << c.file;
+            EXPECT_EQ(DataRecord.Text, "Hamlet") << c.file;
+        }
+        CloseDataFile();
+    }
+}
+
+// Byte mutations of a valid file: reading never crashes or hangs, and a
+// file cut anywhere still gives every whole line before the cut exactly.
+TEST_F(KeyedStoreTest, RandomAndTruncatedInputNeverCrashes) {
+    const std::string path = PathOf("fuzz.dks");
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    struct Rec {
+        std::string section, key;
+        int type;
+        std::string text;
+        int32_t i;
+        float f;
+    };
+    std::vector<Rec> recs;
+    for (int s = 0; s < 4; ++s) {
+        for (int k = 0; k < 12; ++k) {
+            Rec r{Numbered("Sec", s), Numbered("K", k), k % 3, {}, 0, 0.0f};
+            if (r.type == kValueText) r.text = "t\\" + std::to_string(s * k) + "\n\t=[]\x01ü";
+            r.i = k * 1000 - 5000;
+            r.f = static_cast<float>(k) / 7.0f;
+            DataFileRecord rec;
+            rec.Section = r.section;
+            rec.Key = r.key;
+            rec.ValueType = r.type;
+            rec.Text = r.text;
+            rec.IntValue = r.i;
+            rec.SingleValue = r.f;
+            ASSERT_GT(WriteData(rec), 0);
+            recs.push_back(r);
+        }
+    }
+    ASSERT_EQ(CloseDataFile(), 1);
+    const std::string valid = ReadBytes(path);
+
+    // Truncation at every byte: whole lines before the cut read exactly.
+    std::vector<size_t> lineEnds;
+    for (const Rec& r : recs) {
+        const size_t sectionAt = valid.find("[" + r.section + "]\n");
+        const size_t at = valid.find("\n" + r.key + "=", sectionAt) + 1;
+        ASSERT_NE(at, 0u);
+        lineEnds.push_back(valid.find('\n', at) + 1);
+    }
+    for (size_t cut = 0; cut <= valid.size(); ++cut) {
+        keyedstore::Store s;
+        s.LoadFromText(std::string_view(valid).substr(0, cut));
+        for (size_t n = 0; n < recs.size(); ++n) {
+            const Rec& r = recs[n];
+            const bool whole = lineEnds[n] <= cut;
+            std::string t;
+            int32_t i = 0;
+            float f = 0.0f;
+            if (r.type == kValueText) {
+                ASSERT_EQ(s.GetText(r.section, r.key, t), whole) << cut << " " << r.key;
+                if (whole) {
+                    ASSERT_EQ(t, r.text);
+                }
+            } else if (r.type == kValueInteger) {
+                ASSERT_EQ(s.GetInt(r.section, r.key, i), whole) << cut << " " << r.key;
+                if (whole) {
+                    ASSERT_EQ(i, r.i);
+                }
+            } else {
+                ASSERT_EQ(s.GetSingle(r.section, r.key, f), whole) << cut << " " << r.key;
+                if (whole) {
+                    ASSERT_EQ(f, r.f);
+                }
+            }
+        }
+    }
+
+    // Random mutations and random bytes: the store stays usable.
+    uint64_t seed = 0x5eed1234abcdull;
+    auto next = [&seed]() {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    size_t opened = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        if (round % 10 == 0) {
+            bytes.resize(next() % 400);
+            for (char& c : bytes) c = static_cast<char>(next());
+        } else {
+            bytes = valid;
+            const int edits = 1 + static_cast<int>(next() % 8);
+            for (int e = 0; e < edits && !bytes.empty(); ++e) {
+                const size_t at = next() % bytes.size();
+                switch (next() % 4) {
+                    case 0:
+                        bytes[at] = static_cast<char>(next());
+                        break;
+                    case 1:
+                        bytes.insert(at, 1, static_cast<char>(next()));
+                        break;
+                    case 2:
+                        bytes.erase(at, 1 + next() % 16);
+                        break;
+                    default:
+                        bytes.resize(at);
+                        break;
+                }
+            }
+        }
+        keyedstore::Store s;
+        s.LoadFromText(bytes);
+        if (!s.IsOpen()) continue;
+        ++opened;
+        std::string t;
+        int32_t i;
+        float f;
+        for (const Rec& r : recs) {
+            s.GetText(r.section, r.key, t);
+            s.GetInt(r.section, r.key, i);
+            s.GetSingle(r.section, r.key, f);
+        }
+    }
+    EXPECT_GT(opened, 2000u);  // mutated files mostly still open
+}
+
+TEST_F(KeyedStoreTest, OpeningForReadFails) {
+    EXPECT_EQ(OpenDataFile(PathOf("missing.dks"), 0), 0);
+    EXPECT_NE(DataFileLastError().find("missing.dks"), std::string::npos) << DataFileLastError();
+    EXPECT_EQ(OpenDataFile(dir_.string(), 0), 0);
+    EXPECT_FALSE(DataFileLastError().empty());
+    EXPECT_EQ(OpenDataFile(PathOf("x.dks"), 7), 0);
+    EXPECT_FALSE(DataFileLastError().empty());
+    EXPECT_EQ(Ask("Design", "Title", kValueText), 0);
+    EXPECT_TRUE(FolderListing(dir_).empty());
+}
+
+TEST_F(KeyedStoreTest, WritingIntoAMissingFolderOrOntoAFolderFailsCleanly) {
+    EXPECT_EQ(OpenDataFile(PathOf("nofolder/design.dks"), 1), 0);
+    EXPECT_NE(DataFileLastError().find("nofolder/design.dks"), std::string::npos);
+    EXPECT_EQ(PutInt("S", "K", 1), -1);
+    fs::create_directory(dir_ / "folder");
+    EXPECT_EQ(OpenDataFile(PathOf("folder"), 1), 0);
+    EXPECT_FALSE(DataFileLastError().empty());
+    EXPECT_EQ(OpenDataFile("/dev/null", 1), 0);  // never replaced by a save
+    EXPECT_EQ(FolderListing(dir_), std::set<std::string>{"folder"});
+    EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+struct FaultCase {
+    keyedstore::SaveStep step;
+    int err;
+};
+FaultCase g_fault;
+int InjectFault(keyedstore::SaveStep step) {
+    return step == g_fault.step ? g_fault.err : 0;
+}
+
+TEST_F(KeyedStoreTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
+    const std::string path = PathOf("design.dks");
+    SaveSample(path);
+    const std::string before = ReadBytes(path);
+    const FaultCase cases[] = {{keyedstore::SaveStep::Write, ENOSPC},
+                               {keyedstore::SaveStep::Flush, EIO},
+                               {keyedstore::SaveStep::Close, EDQUOT},
+                               {keyedstore::SaveStep::Rename, EXDEV}};
+    for (const FaultCase& c : cases) {
+        g_fault = c;
+        keyedstore::SetSaveFaultForTesting(&InjectFault);
+        ASSERT_NE(OpenDataFile(path, 1), 0);
+        EXPECT_GT(PutText("Design", "Title", "Macbeth"), 0);
+        EXPECT_EQ(CloseDataFile(), 0) << int(c.step);
+        EXPECT_NE(DataFileLastError().find(std::strerror(c.err)), std::string::npos)
+            << DataFileLastError();
+        EXPECT_EQ(ReadBytes(path), before) << int(c.step);
+        EXPECT_EQ(FolderListing(dir_), std::set<std::string>{"design.dks"}) << int(c.step);
+    }
+    // A temporary file that cannot be made fails the open.
+    g_fault = {keyedstore::SaveStep::CreateTemp, EACCES};
+    EXPECT_EQ(OpenDataFile(path, 1), 0);
+    EXPECT_EQ(PutText("Design", "Title", "Macbeth"), -1);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FolderListing(dir_), std::set<std::string>{"design.dks"});
+
+    keyedstore::SetSaveFaultForTesting(nullptr);
+    ASSERT_NE(OpenDataFile(path, 0), 0);
+    ASSERT_GT(Ask("Design", "Title", kValueText), 0);
+    EXPECT_EQ(DataRecord.Text, "Hamlet");
+}
+
+TEST_F(KeyedStoreTest, ARejectedWriteFailsTheWholeSave) {
+    const std::string path = PathOf("design.dks");
+    SaveSample(path);
+    const std::string before = ReadBytes(path);
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    EXPECT_GT(PutInt("Design", "Count", 1), 0);
+    DataRecord.ValueType = 7;
+    EXPECT_EQ(WriteData(DataRecord), -1);
+    EXPECT_NE(DataFileLastError().find("type 7"), std::string::npos) << DataFileLastError();
+    EXPECT_EQ(PutInt("Design", "Other", 1), -1);  // later writes fail too
+    EXPECT_EQ(CloseDataFile(), 0);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FolderListing(dir_), std::set<std::string>{"design.dks"});
+    // Writing with no file open fails.
+    EXPECT_EQ(PutInt("Design", "Count", 1), -1);
+    EXPECT_FALSE(DataFileLastError().empty());
+}
+
+TEST_F(KeyedStoreTest, OpeningAnotherFileClosesTheFirstWithoutSavingIt) {
+    const std::string kept = PathOf("kept.dks");
+    SaveSample(kept);
+    const std::string before = ReadBytes(kept);
+    ASSERT_NE(OpenDataFile(kept, 1), 0);
+    PutText("Design", "Title", "half written");
+    ASSERT_NE(OpenDataFile(PathOf("new.dks"), 1), 0);
+    EXPECT_EQ(ReadBytes(kept), before);
+    PutInt("S", "K", 5);
+    // A file open for reading is closed too; the new one reads.
+    ASSERT_EQ(CloseDataFile(), 1);
+    ASSERT_NE(OpenDataFile(kept, 0), 0);
+    ASSERT_NE(OpenDataFile(PathOf("new.dks"), 0), 0);
+    EXPECT_EQ(Ask("Design", "Title", kValueText), 0);
+    ASSERT_GT(Ask("S", "K", kValueInteger), 0);
+    EXPECT_EQ(DataRecord.IntValue, 5);
+    EXPECT_EQ(CloseDataFile(), 1);
+    EXPECT_EQ(FolderListing(dir_), (std::set<std::string>{"kept.dks", "new.dks"}));
+    // A store dropped while writing leaves nothing behind.
+    {
+        keyedstore::Store s;
+        ASSERT_TRUE(s.OpenWrite(PathOf("dropped.dks")));
+        s.PutInt("S", "K", 1);
+    }
+    EXPECT_EQ(FolderListing(dir_), (std::set<std::string>{"kept.dks", "new.dks"}));
+}
+
+TEST_F(KeyedStoreTest, SaveKeepsPermissionsAndReplacesTheFileALinkPointsTo) {
+    const std::string real = PathOf("real.dks");
+    SaveSample(real);
+    ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+    fs::create_symlink("real.dks", dir_ / "link.dks");
+    ASSERT_NE(OpenDataFile(PathOf("link.dks"), 1), 0);
+    PutText("Design", "Title", "Through the link");
+    ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.dks"));
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_NE(OpenDataFile(real, 0), 0);
+    ASSERT_GT(Ask("Design", "Title", kValueText), 0);
+    EXPECT_EQ(DataRecord.Text, "Through the link");
+    EXPECT_EQ(FolderListing(dir_), (std::set<std::string>{"link.dks", "real.dks"}));
+}
+
+TEST_F(KeyedStoreTest, ValuesWrittenSoFarCanBeReadBeforeClosing) {
+    ASSERT_NE(OpenDataFile(PathOf("open.dks"), 1), 0);
+    PutSingle("S", "F", 1.25f);
+    ASSERT_GT(Ask("S", "F", kValueSingle), 0);
+    EXPECT_EQ(DataRecord.SingleValue, 1.25f);
+    EXPECT_EQ(Ask("S", "G", kValueSingle), 0);
+    EXPECT_EQ(CloseDataFile(), 1);
+}
+
+TEST_F(KeyedStoreTest, VersionIsTheFormatVersionTimesTen) {
+    EXPECT_EQ(GetDLLVersion(), 10);
+}
+
+TEST_F(KeyedStoreTest, ResetClosesTheOpenFileWithoutSaving) {
+    ASSERT_NE(OpenDataFile(PathOf("reset.dks"), 1), 0);
+    PutInt("S", "K", 1);
+    DataRecord.Section = "x";
+    ResetProgramState();
+    EXPECT_TRUE(DataRecord.Section.empty());
+    EXPECT_EQ(PutInt("S", "K", 1), -1);
+    EXPECT_TRUE(FolderListing(dir_).empty());
+}
+
+}  // namespace
