@@ -1,12 +1,16 @@
 // Darvello: the program's entry point.
 #include <QApplication>
-#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "platform/qt/ui_qt.h"
+#include "shell/startup.h"
+#include "shell/windows/startupwindows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Darvello 10");
-    window.resize(1024, 768);
-    window.show();
+    QtUserInterface ui;
+    ScopedUserInterface scoped(ui);
+    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), QtStartUpHooks());
     return app.exec();
 }

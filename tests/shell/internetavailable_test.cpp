@@ -20,7 +20,6 @@ class FakeWebClient : public WebClient {
   public:
     bool connected = false;
     WebReply reply;
-    std::chrono::milliseconds delay{0};
 
     bool IsMachineConnected() override { return connected; }
     WebReply Send(const WebRequest& request) override {
@@ -28,7 +27,6 @@ class FakeWebClient : public WebClient {
             std::lock_guard<std::mutex> lock(mutex_);
             requests_.push_back(request);
         }
-        std::this_thread::sleep_for(delay);
         return reply;
     }
     std::vector<WebRequest> Requests() {
@@ -86,13 +84,37 @@ TEST_F(InternetAvailable, NoReplyOrAnEmptyReplyIsNoConnection) {
     EXPECT_EQ(IsInternetAvailable("test"), 0);
 }
 
+// The reply comes only after the window events have run three times: a
+// wait that did not let them run would never see it.
 TEST_F(InternetAvailable, WindowsStayAliveWhileTheRequestWaits) {
-    ScriptedUi ui;
-    web_.delay = std::chrono::milliseconds(150);
-    web_.reply.answered = true;
-    web_.reply.body = "x";
+    class CountingUi : public ScriptedUi {
+      public:
+        void ProcessPendingEvents() override {
+            ScriptedUi::ProcessPendingEvents();
+            ++events;
+        }
+        std::atomic<int> events{0};
+    } ui;
+    class WaitingClient : public FakeWebClient {
+      public:
+        explicit WaitingClient(std::atomic<int>& events) : events_(events) {}
+        WebReply Send(const WebRequest&) override {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (events_ < 3 && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            WebReply reply;
+            reply.answered = events_ >= 3;
+            reply.body = reply.answered ? "x" : "";
+            return reply;
+        }
+
+      private:
+        std::atomic<int>& events_;
+    } client(ui.events);
+    SetWebClient(&client);
     EXPECT_EQ(WebAccountRequest("a", "b"), "x");
-    EXPECT_GE(ui.DoEventsCalls(), 3);
+    EXPECT_GE(ui.events, 3);
+    SetWebClient(&web_);
 }
 
 TEST(WebLayer, FormValuesAreEncoded) {
