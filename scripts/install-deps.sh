@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev
   fonts-dejavu-core xvfb xauth
+  adwaita-icon-theme
 )
 
 missing=()

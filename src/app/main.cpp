@@ -3,14 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/print_qt.h"
+#include "platform/qt/shell_qt.h"
 #include "platform/qt/ui_qt.h"
 #include "shell/startup.h"
+#include "shell/windows/frmMain.h"
 #include "shell/windows/startupwindows.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QtUserInterface ui;
-    ScopedUserInterface scoped(ui);
+    SetUserInterface(&ui);
+    QtShellOpener shell;
+    SetShellOpener(&shell);
+    QtPrintDevice printer;
+    SetPrintDevice(&printer);
+
     Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), QtStartUpHooks());
-    return app.exec();
+    const int result = app.exec();
+
+    delete StartUpMainFrame();
+    SetPrintDevice(nullptr);
+    SetShellOpener(nullptr);
+    SetUserInterface(nullptr);
+    return result;
 }

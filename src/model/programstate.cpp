@@ -1,12 +1,17 @@
 #include "model/programstate.h"
 
-#include "platform/keyedstore/keyedstore.h"
 #include "attributes/accessorykinds.h"
+#include "model/currentstate.h"
+#include "online/webpages.h"
+#include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/toolbar.h"
 #include "shell/userfolders.h"
+#include "shell/versioninfo.h"
 #include "shell/windowslots.h"
 
 // Each area declares its reset routine in its own header; the list below
@@ -16,9 +21,14 @@ void ResetProgramState() {
     ResetKeyedStore();
     ResetResourceTextState();
     ResetAccessoryKinds();
-    ResetStartUpState();
+    ResetStartUpValues();
     ResetUserFolders();
     ResetSettings();
     ResetWindowSlots();
     ResetRecentFiles();
+    ResetCurrentState();
+    ResetVersionTexts();
+    ResetMainFrameValues();
+    ResetWebPages();
+    ResetToolbarMatrix();
 }

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 std::string WebUserName;
 std::string WebPassword;
 double WebUserId = 0;
-std::string GVWSserver = kDefaultWebServiceHost;
 std::string ProductURL = kDefaultProductURL;
 std::string SupportURL = kDefaultSupportURL;
 std::string UserForumURL = kDefaultUserForumURL;

@@ -39,7 +39,8 @@ bool SeedSettingsFile();
 extern std::string WebUserName;
 extern std::string WebPassword;
 extern double WebUserId;
-// The host name, without scheme, of the online shop's web service.
+// The host name, without scheme, of the online shop's web service (kept with
+// the web pages: online/webpages.h).
 extern std::string GVWSserver;
 // Hosts and paths, without scheme, of the product's pages.
 extern std::string ProductURL;
@@ -60,16 +61,15 @@ extern int16_t PrinterDrawingPageSize;
 // key: nine letters, upper-cased before use.
 extern std::string ScrambleKeyWord;
 
-// The built-in values of the web settings: neutral addresses of our own that
-// name no real service (the service host lies in the reserved ".invalid"
-// domain, so that nothing is ever sent anywhere until an installation names
-// its service).
-inline constexpr const char* kDefaultWebServiceHost = "webservice.darvello.invalid";
-inline constexpr const char* kDefaultProductURL = "www.example.org/darvello";
-inline constexpr const char* kDefaultSupportURL = "www.example.org/darvello/support";
-inline constexpr const char* kDefaultUserForumURL = "forum.example.org/darvello";
-inline constexpr const char* kDefaultWikiURL = "wiki.example.org/darvello";
-inline constexpr const char* kDefaultLearnMoreURL = "www.example.org/darvello/learn-more";
+// The built-in values of the web settings: neutral addresses of our own in
+// the reserved ".example" domain, which names no real host, so that nothing
+// is sent anywhere until an installation names its service.
+inline constexpr const char* kDefaultWebServiceHost = "ws.darvello.example";
+inline constexpr const char* kDefaultProductURL = "www.darvello.example";
+inline constexpr const char* kDefaultSupportURL = "www.darvello.example/support";
+inline constexpr const char* kDefaultUserForumURL = "www.darvello.example/forum";
+inline constexpr const char* kDefaultWikiURL = "www.darvello.example/wiki";
+inline constexpr const char* kDefaultLearnMoreURL = "www.darvello.example/learn-more";
 inline constexpr const char* kDefaultScrambleKeyWord = "LUMINAIRE";
 
 // Reads every setting from the file (see the .cpp for the order); called

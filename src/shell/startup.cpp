@@ -11,16 +11,19 @@
 #include "platform/ui/userinterface.h"
 #include "shell/settings.h"
 #include "shell/texthelpers.h"
+#include "shell/toolbar.h"
 #include "shell/userfolders.h"
+#include "shell/versioninfo.h"
 #include "shell/windowslots.h"
+#include "storage/plotfile.h"
 
-std::string NewLineText;
+std::string NewLineText = "\n\r";
 int16_t StartUpInProgress = 0;
 // Viewer mode is decided here, at start-up, and never changes afterwards.
 int16_t ViewerMode = 0;
 std::string ProgramFolder;
 std::string SymbolLibraryFileName;
-int16_t ToolbarVisible = 0;
+int16_t ToolbarVisible = -1;
 std::string CurrentFileName;
 
 namespace fs = std::filesystem;
@@ -121,13 +124,13 @@ void ReopenWindowsAndFocus(const StartUpHooks& hooks) {
         return;
     }
     const std::pair<int, const char*> toolWindows[] = {
-        {9, "frmCueEditor"},
-        {5, "frmCalcPhotometrics"},
-        {3, "frmCalcElectrics"},
-        {6, "frmTVFilmCalcs"},
+        {kWindowSlotCueEditor, "frmCueEditor"},
+        {kWindowSlotCalcPhotometrics, "frmCalcPhotometrics"},
+        {kWindowSlotCalcElectrics, "frmCalcElectrics"},
+        {kWindowSlotCalcTvFilm, "frmTVFilmCalcs"},
     };
     for (const auto& [slot, form] : toolWindows) {
-        if (WindowSlots(slot).State != kWindowNotOpen) {
+        if (WindowSlots(slot).State != kWindowStateNotOpen) {
             Call(hooks.ShowToolWindow, form);
             Yield();
         }
@@ -136,9 +139,9 @@ void ReopenWindowsAndFocus(const StartUpHooks& hooks) {
                               SameText(CurrentFileName, UnnamedDesignPath());
     if (!fromTemplate) {
         Call(hooks.FocusWindow, "frmCAD");
-    } else if (WindowSlots(10).State != kWindowNotOpen) {
+    } else if (WindowSlots(kWindowSlotCloud).State != kWindowStateNotOpen) {
         Call(hooks.FocusWindow, "frmCloudServices");
-    } else if (WindowSlots(1).State == kWindowNotOpen) {
+    } else if (WindowSlots(kWindowSlotCad).State == kWindowStateNotOpen) {
         Call(hooks.UnloadSplash);
         Call(hooks.ShowFileWizard);
     } else {
@@ -206,6 +209,9 @@ void StartUpPause() {
 
 StartUpHooks CoreStartUpHooks() {
     StartUpHooks hooks;
+    hooks.BuildVersionTexts = BuildVersionTexts;
+    hooks.InitToolbarMatrix = InitToolbarMatrix;
+    hooks.OpenPlotFile = OpenPlotFile;
     hooks.Pause = StartUpPause;
     return hooks;
 }
@@ -306,12 +312,12 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     Yield();
 }
 
-void ResetStartUpState() {
-    NewLineText.clear();
+void ResetStartUpValues() {
+    NewLineText = "\n\r";
     StartUpInProgress = 0;
     ViewerMode = 0;
     ProgramFolder.clear();
     SymbolLibraryFileName.clear();
-    ToolbarVisible = 0;
+    ToolbarVisible = -1;
     CurrentFileName.clear();
 }

@@ -131,4 +131,4 @@ std::string StartUpErrorMessage(std::string_view description);
 void Main(std::string_view commandLine, const StartUpHooks& hooks);
 
 // The values above back to their start-up state.
-void ResetStartUpState();
+void ResetStartUpValues();

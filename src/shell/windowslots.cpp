@@ -2,20 +2,22 @@
 
 #include "shell/settings.h"
 
-VbArray<WindowSlot> WindowSlots(0, kWindowSlotCount - 1);
+FixedArray<WindowSlot, 0, 10> WindowSlots;
 
 const StoredWindowSlot (&StoredWindowSlots())[7] {
     static const StoredWindowSlot slots[7] = {
-        {0, "Main", {2, 0, 0, 6000, 8000}},        {1, "CAD", {2, 0, 0, 6000, 8000}},
-        {9, "CUEEDIT", {3, 0, 0, 600, 800}},       {5, "CALCPHOTOMETRICS", {3, 0, 0, 500, 650}},
-        {3, "CALCELECTRICS", {3, 0, 0, 300, 400}}, {6, "CALCTVFILM", {3, 0, 0, 300, 400}},
-        {10, "CLOUD", {2, 0, 0, 6000, 8000}},
+        {kWindowSlotMain, "Main", {2, 0, 0, 6000, 8000}},
+        {kWindowSlotCad, "CAD", {2, 0, 0, 6000, 8000}},
+        {kWindowSlotCueEditor, "CUEEDIT", {3, 0, 0, 600, 800}},
+        {kWindowSlotCalcPhotometrics, "CALCPHOTOMETRICS", {3, 0, 0, 500, 650}},
+        {kWindowSlotCalcElectrics, "CALCELECTRICS", {3, 0, 0, 300, 400}},
+        {kWindowSlotCalcTvFilm, "CALCTVFILM", {3, 0, 0, 300, 400}},
+        {kWindowSlotCloud, "CLOUD", {2, 0, 0, 6000, 8000}},
     };
     return slots;
 }
 
 void ReadWindowSlots() {
-    if (!WindowSlots.InRange(kWindowSlotCount - 1)) WindowSlots.ReDimPreserve(kWindowSlotCount - 1);
     for (const StoredWindowSlot& stored : StoredWindowSlots()) {
         WindowSlot& slot = WindowSlots(stored.slot);
         const std::string prefix = stored.prefix;
@@ -28,7 +30,6 @@ void ReadWindowSlots() {
 }
 
 void SaveWindowSlots() {
-    if (!WindowSlots.InRange(kWindowSlotCount - 1)) return;
     SettingsWriteBatch batch;
     for (const StoredWindowSlot& stored : StoredWindowSlots()) {
         const WindowSlot& slot = WindowSlots(stored.slot);
@@ -42,5 +43,5 @@ void SaveWindowSlots() {
 }
 
 void ResetWindowSlots() {
-    WindowSlots.ReDim(kWindowSlotCount - 1);
+    WindowSlots = {};
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/vbarray.h"
+#include "base/fixedarray.h"
 
 struct WindowSlot {
     int16_t State = 0;   // 0 normal, 1 minimised, 2 maximised, 3 not open at the last exit
@@ -17,15 +17,23 @@ struct WindowSlot {
     bool operator==(const WindowSlot&) const = default;
 };
 
-// The State of a window that was not open when the program closed.
-inline constexpr int16_t kWindowNotOpen = 3;
-
-// Slots 0 to 10: 0 main frame, 1 drawing window, 2 help browser, 3 electrics
-// calculators, 5 photometrics calculator, 6 TV and film calculators, 9 cue
-// editor, 10 cloud window; 4, 7 and 8 belong to no window. All zero until
-// the settings are read.
-extern VbArray<WindowSlot> WindowSlots;
+// Slots by window: 0 main frame, 1 drawing window, 2 help browser,
+// 3 electrics calculators, 5 photometrics calculator, 6 TV/film calculators,
+// 9 cue editor, 10 cloud window (4, 7 and 8 belong to no window).
+inline constexpr int kWindowSlotMain = 0;
+inline constexpr int kWindowSlotCad = 1;
+inline constexpr int kWindowSlotBrowser = 2;
+inline constexpr int kWindowSlotCalcElectrics = 3;
+inline constexpr int kWindowSlotCalcPhotometrics = 5;
+inline constexpr int kWindowSlotCalcTvFilm = 6;
+inline constexpr int kWindowSlotCueEditor = 9;
+inline constexpr int kWindowSlotCloud = 10;
 inline constexpr int kWindowSlotCount = 11;
+// The State of a window that was not open when the program closed.
+inline constexpr int16_t kWindowStateNotOpen = 3;
+
+// Slots 0 to 10, all zero until the settings are read.
+extern FixedArray<WindowSlot, 0, 10> WindowSlots;
 
 // A window whose slot the settings file keeps: its slot, its key prefix and
 // the slot it starts with when the file has no keys for it.

@@ -12,7 +12,7 @@ namespace {
 class WindowSlotsTest : public shelltest::ShellTest {};
 
 TEST_F(WindowSlotsTest, AllZeroUntilRead) {
-    ASSERT_EQ(WindowSlots.UBound(), 10);
+    EXPECT_THROW(WindowSlots(11), VbError);
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(WindowSlots(i), WindowSlot{}) << i;
 }
 
@@ -65,7 +65,7 @@ TEST_F(WindowSlotsTest, SaveWritesThirtyFiveKeysInOrder) {
     EXPECT_EQ(Key("MainSetting"), "2");
 
     // And they come back.
-    const auto before = WindowSlots.Items();
+    const auto before = WindowSlots;
     ResetWindowSlots();
     ReadWindowSlots();
     for (int i : {0, 1, 3, 5, 6, 9, 10}) EXPECT_EQ(WindowSlots(i), before[i]) << i;

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "shell/versioncode.h"
+#include "shell/versioninfo.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ frmSplash::frmSplash(QWidget* parent)
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName("lblVersion");
-    lblVersion->setText("Build " + QString::fromStdString(RunningProgramVersionText()));
+    lblVersion->setText("Build " + QString::fromStdString(VersionText));
     lblVersion->setGeometry(24, kHeight - 40, kWidth / 2, 20);
     lblVersion->setStyleSheet("color: white;");
 

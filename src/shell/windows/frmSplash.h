@@ -3,7 +3,7 @@
 // the build and a busy animation that advances whenever start-up lets the
 // window events run. It has no title bar, stays out of the task bar and is
 // centred on the screen. It is not localised: it loads before the language
-// is known.
+// is known. Its build line is taken from VersionText when it is made.
 #include <QDialog>
 #include <QPixmap>
 #include <QString>

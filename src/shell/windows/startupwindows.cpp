@@ -1,71 +1,21 @@
 #include "shell/windows/startupwindows.h"
 
-#include <QCloseEvent>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QPointer>
 
 #include "shell/settings.h"
 #include "shell/windows/formhelpers.h"
+#include "shell/windows/frmMain.h"
 #include "shell/windows/frmSplash.h"
-#include "shell/windows/localizeform.h"
-#include "shell/windowslots.h"
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-// Until the main frame window of the program is built, start-up shows this
-// frame: a multiple-document window with the program's caption that takes its
-// place and state from window slot 0 and, when it closes, records them and
-// saves the settings.
-class StandInMainFrame : public QMainWindow {
-  public:
-    StandInMainFrame() {
-        setObjectName("frmMain");
-        auto* area = new QMdiArea(this);
-        area->setObjectName("MDIClient");
-        area->setBackground(Qt::white);
-        setCentralWidget(area);
-    }
-
-    void Load() {
-        setWindowTitle(ViewerMode != 0 ? "Darvello 10 Viewer" : "Darvello 10");
-        LocalizeForm(this);
-        const WindowSlot& slot = WindowSlots(0);
-        move(slot.Left / kTwipsPerPixel, slot.Top / kTwipsPerPixel);
-        resize(slot.Width / kTwipsPerPixel, slot.Height / kTwipsPerPixel);
-        if (slot.State == 1)
-            setWindowState(Qt::WindowMinimized);
-        else if (slot.State == 2)
-            setWindowState(Qt::WindowMaximized);
-    }
-
-  protected:
-    void closeEvent(QCloseEvent* event) override {
-        WindowSlot& slot = WindowSlots(0);
-        slot.State = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-        if (slot.State == 0) {
-            const QRect frame = frameGeometry();
-            slot.Top = frame.top() * kTwipsPerPixel;
-            slot.Left = frame.left() * kTwipsPerPixel;
-            slot.Height = frame.height() * kTwipsPerPixel;
-            slot.Width = frame.width() * kTwipsPerPixel;
-        }
-        for (int i = 1; i < kWindowSlotCount; ++i) WindowSlots(i).State = kWindowNotOpen;
-        SaveWindowSlots();
-        SaveSettings();
-        event->accept();
-    }
-};
 
 QPointer<frmSplash>& Splash() {
     static QPointer<frmSplash> splash;
     return splash;
 }
 
-QPointer<StandInMainFrame>& MainFrame() {
-    static QPointer<StandInMainFrame> frame;
+QPointer<frmMain>& StartedFrame() {
+    static QPointer<frmMain> frame;
     return frame;
 }
 
@@ -74,8 +24,8 @@ QPointer<StandInMainFrame>& MainFrame() {
 frmSplash* LoadedSplashWindow() {
     return Splash().data();
 }
-QWidget* StartUpMainFrame() {
-    return MainFrame().data();
+frmMain* StartUpMainFrame() {
+    return StartedFrame().data();
 }
 
 StartUpHooks QtStartUpHooks() {
@@ -91,17 +41,33 @@ StartUpHooks QtStartUpHooks() {
         delete Splash().data();
     };
     hooks.CreateMainFrame = [] {
-        if (MainFrame().isNull()) {
-            MainFrame() = new StandInMainFrame();
-            MainFrame()->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        SetMainFrameWindow(MainFrame().data());
+        if (StartedFrame().isNull()) StartedFrame() = new frmMain();
     };
     hooks.LoadMainFrame = [] {
-        if (!MainFrame().isNull()) MainFrame()->Load();
+        if (StartedFrame().isNull()) return;
+        StartedFrame()->SetToolBarCaptions(ToolBarCaptionsSetting());
+        StartedFrame()->MDIForm_Load();
     };
     hooks.ShowMainFrame = [] {
-        if (!MainFrame().isNull()) MainFrame()->show();
+        if (StartedFrame().isNull()) return;
+        StartedFrame()->show();
+        // The frame's own tool bar set until a child window takes over.
+        StartedFrame()->ApplyToolbarForWindow(StartedFrame().data());
+        StartedFrame()->SyncToolbarViewMenu(StartedFrame().data());
+    };
+    // The drawing window, the tool windows, the cloud window and the
+    // new-design wizard are the frame's to make: it shows those it has and
+    // passes over the others quietly.
+    hooks.ShowToolWindow = [](const std::string& form) {
+        if (!StartedFrame().isNull())
+            StartedFrame()->ShowChildWindow(QString::fromStdString(form), false);
+    };
+    hooks.FocusWindow = [](const std::string& form) {
+        if (!StartedFrame().isNull())
+            StartedFrame()->ShowChildWindow(QString::fromStdString(form), false);
+    };
+    hooks.ShowFileWizard = [] {
+        if (!StartedFrame().isNull()) StartedFrame()->ShowOwnedWindow("frmFileWizard", true, false);
     };
     hooks.IsFormLoaded = [](const std::string& form) { return IsFormLoaded(form); };
     return hooks;

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "shell/versioncode.h"
+#include "shell/versioninfo.h"
 #include "shell/windows/qt_app.h"
 
 namespace {
@@ -20,13 +20,14 @@ class FrmSplashTest : public testing::Test {
 };
 
 TEST_F(FrmSplashTest, LooksAsDesigned) {
+    BuildVersionTexts();
+    ASSERT_FALSE(VersionText.empty());
     frmSplash splash;
     EXPECT_EQ(splash.objectName(), "frmSplash");
     EXPECT_EQ(splash.size(), QSize(599, 351));  // 8985 by 5265 twips
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);  // not in the task bar
-    EXPECT_EQ(splash.lblVersion->text(),
-              "Build " + QString::fromStdString(RunningProgramVersionText()));
+    EXPECT_EQ(splash.lblVersion->text(), "Build " + QString::fromStdString(VersionText));
     EXPECT_EQ(splash.lblLoading->text(), "Loading...  Please Wait");
     splash.show();
     EXPECT_FALSE(splash.lblLoading->isVisible());

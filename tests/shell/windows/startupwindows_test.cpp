@@ -10,6 +10,7 @@
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
 #include "shell/windows/formhelpers.h"
+#include "shell/windows/frmMain.h"
 #include "shell/windows/frmSplash.h"
 #include "shell/windows/qt_app.h"
 #include "shell/windowslots.h"
@@ -21,7 +22,7 @@ class StartUpWindows : public shelltest::ShellTest {
   protected:
     static void SetUpTestSuite() { shelltest::EnsureQtApplication(); }
     void TearDown() override {
-        if (QWidget* frame = StartUpMainFrame()) delete frame;
+        delete StartUpMainFrame();
         ShellTest::TearDown();
     }
 };
@@ -45,7 +46,7 @@ TEST_F(StartUpWindows, SplashWhileStartingThenTheMainFrame) {
     EXPECT_TRUE(splashAtMainFrameLoad);
     EXPECT_EQ(LoadedSplashWindow(), nullptr);  // unloaded at the end
     EXPECT_EQ(IsFormLoaded("frmSplash"), 0);
-    auto* frame = qobject_cast<QMainWindow*>(StartUpMainFrame());
+    frmMain* frame = StartUpMainFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(IsFormLoaded("frmMain"), -1);
     EXPECT_TRUE(frame->isVisible());

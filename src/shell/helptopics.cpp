@@ -1,0 +1,76 @@
+#include "shell/helptopics.h"
+
+#include <map>
+
+#include "platform/shell/shellopen.h"
+#include "platform/ui/userinterface.h"
+#include "shell/startup.h"
+#include "shell/userfolders.h"
+
+namespace {
+
+const std::map<int16_t, const char*>& TopicPages() {
+    static const std::map<int16_t, const char*> pages = {
+        {13, "\\HTML\\inventory_lighting_position.html#settings_pipe"},
+        {14, "\\HTML\\inventory_lighting_position.html#settings_truss"},
+        {24, "\\HTML\\inventory_lamp.html"},
+        {31, "\\HTML\\inventory_lighting_position.html#settings_pre_rigged_pipe"},
+        {32, "\\HTML\\inventory_gobo.html"},
+        {41, "\\HTML\\inventory_lighting_position.html#settings_pre_rigged_truss"},
+        {42, "\\HTML\\printing_page_setup.html"},
+        {46, "\\HTML\\projectpro_drawing_settings.html"},
+        {50, "\\HTML\\inventory_miscellaneous.html"},
+        {66, "\\HTML\\inventory_lighting_position.html#settings_ladder"},
+        {68, "\\HTML\\inventory_lighting_position.html#settings_boom"},
+        {80, "\\HTML\\printing_report.html"},
+        {81, "\\HTML\\projectpro_preferences.html#default_layers"},
+        {87, "\\HTML\\projectpro_titleblock.html"},
+        {88, "\\HTML\\projectpro_preferences.html#preference_settings"},
+        {89, "\\HTML\\projectpro_preferences.html#control_settings"},
+        {91, "\\HTML\\projectpro_preferences.html#group_names"},
+        {94, "\\HTML\\basic_data_editor.html"},
+        {96, "\\HTML\\projectpro_preferences.html#system_colors"},
+        {97, "\\HTML\\projectpro_preferences.html#font_settings"},
+        {123, "\\HTML\\inventory_instrument.html"},
+        {125, "\\HTML\\inventory_gel.html"},
+        {127, "\\HTML\\inventory_cranes_dollies.html"},
+        {130, "\\HTML\\inventory_butterflies_scrims.html"},
+        {131, "\\HTML\\inventory_stands.html"},
+        {132, "\\HTML\\inventory_mounting_hardware.html"},
+        {133, "\\HTML\\inventory_distribution_equipment.html"},
+        {136, "\\HTML\\inventory_cable.html"},
+        {137, "\\HTML\\printing_equipment_order.html"},
+        {138, "\\HTML\\printing_report_options.html"},
+        {143, "\\HTML\\modifying_attributes_lighting_position.html"},
+        {1000, "\\HTML\\projectpro_preferences.html#project_info"},
+        {1001, "\\HTML\\systempro_configuration.html"},
+    };
+    return pages;
+}
+
+}  // namespace
+
+HelpTopicPage HelpTopicPageFor(int16_t topicId) {
+    if (topicId == 2001) return {true, "\\DarvelloStartHereGuide.pdf"};
+    auto it = TopicPages().find(topicId);
+    return {false, it == TopicPages().end() ? "\\HTML\\basic_index.html" : it->second};
+}
+
+std::string HelpTopicLink(int16_t topicId) {
+    const HelpTopicPage topic = HelpTopicPageFor(topicId);
+    std::string page = topic.page;
+    std::string anchor;
+    if (size_t hash = page.find('#'); hash != std::string::npos) {
+        anchor = page.substr(hash);
+        page.erase(hash);
+    }
+    for (char& c : page)
+        if (c == '\\') c = '/';
+    const std::string& folder = topic.inProgramFolder ? ProgramFolder : BrowserDirectory;
+    return FileUrlFromPath(folder + page) + anchor;
+}
+
+void ShowHelpTopic(int16_t topicId) {
+    ShellOpenUrl(HelpTopicLink(topicId));
+    DoEvents();
+}

@@ -1,0 +1,97 @@
+#include "shell/mainframe.h"
+
+#include <filesystem>
+#include <map>
+
+#include "base/vberror.h"
+#include "model/currentstate.h"
+#include "platform/dmx/dmxlibrary.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/userfolders.h"
+#include "shell/windowslots.h"
+#include "storage/plotfile.h"
+
+float LightScale3D = 0.0F;
+int16_t HighestDmxChannel = 0;
+
+void ResetMainFrameValues() {
+    LightScale3D = 0.0F;
+    HighestDmxChannel = 0;
+}
+
+void RecordWindowStatesAtExit(int16_t frameState, int32_t top, int32_t left, int32_t height,
+                              int32_t width, const std::vector<LoadedWindowState>& loadedWindows) {
+    WindowSlots(kWindowSlotMain).State = frameState;
+    if (frameState == 0) {
+        WindowSlots(kWindowSlotMain).Top = top;
+        WindowSlots(kWindowSlotMain).Left = left;
+        WindowSlots(kWindowSlotMain).Height = height;
+        WindowSlots(kWindowSlotMain).Width = width;
+    }
+    for (int slot = 1; slot <= 10; ++slot) WindowSlots(slot).State = kWindowStateNotOpen;
+    static const std::map<std::string, int> slots = {
+        {"frmCueEditor", kWindowSlotCueEditor},
+        {"frmCalcPhotometrics", kWindowSlotCalcPhotometrics},
+        {"frmCalcElectrics", kWindowSlotCalcElectrics},
+        {"frmTVFilmCalcs", kWindowSlotCalcTvFilm},
+        {"frmBrowser", kWindowSlotBrowser},
+        {"frmCloudServices", kWindowSlotCloud},
+    };
+    for (const LoadedWindowState& window : loadedWindows)
+        if (auto it = slots.find(window.name); it != slots.end())
+            WindowSlots(it->second).State = window.state;
+}
+
+bool MainFrameUnload() {
+    if (DesignModified != 0 && ViewerMode == 0) {
+        const VbMsgBoxResult answer =
+            MsgBox(GetResourceText(4613), vbYesNoCancel | vbCritical, GetResourceText(16));
+        if (answer == vbCancel) return false;
+        if (answer == vbYes) {
+            if (CurrentFileName.empty())
+                CurrentFileName = (std::filesystem::path(FileDirectory) / "unnamed.ovd").string();
+            int16_t status;
+            {
+                BusyPointer busy;
+                status = OpenPlotFile(CurrentFileName, 1, 2);
+            }
+            if (status != 0) {
+                MsgBox(
+                    "The design was not saved, so the program stays open. Save it under another "
+                    "name "
+                    "or answer No to leave without saving.",
+                    vbOKOnly | vbExclamation, GetResourceText(16));
+                return false;
+            }
+            DesignModified = 0;
+        }
+    }
+    SaveWindowSlots();
+    DoEvents();
+    SaveSettings();
+    std::error_code ec;
+    if (!DmxLibraryFile.empty() && std::filesystem::exists(DmxLibraryFile, ec)) {
+        try {
+            ReleaseDLL();
+        } catch (const VbError& error) {
+            MsgBox(error.Description(), vbOKOnly);
+        } catch (const std::exception& error) {
+            MsgBox(error.what(), vbOKOnly);
+        }
+    }
+    return true;
+}
+
+std::optional<int32_t> QuickLinksBrowserHeight(int32_t innerHeightTwips, int32_t browserTopTwips) {
+    if (innerHeightTwips > 32767 || innerHeightTwips < -32768) return std::nullopt;
+    const int32_t height = innerHeightTwips - 2 * browserTopTwips;
+    if (height > 1000) return height;
+    return std::nullopt;
+}
+
+int16_t FrameOpeningState(int16_t slotState) {
+    return slotState == 1 || slotState == 2 ? slotState : 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The public commands of the main frame's child windows. The shared tool bar,
+// the start page and File > Close call a child window's command by its name
+// ("mnuFileSave_Click", "mnuDrawTool_Click" with 0, ...); each child window
+// implements the commands it has and answers false for the others, which
+// then do nothing.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class WindowCommandTarget {
+  public:
+    virtual ~WindowCommandTarget() = default;
+
+    // Runs the command of that name with its argument, when it takes one.
+    // Returns false when the window has no such command.
+    virtual bool RunWindowCommand(std::string_view command, std::optional<int16_t> argument) {
+        (void)command;
+        (void)argument;
+        return false;
+    }
+
+    // The window has become the active child window of the main frame.
+    virtual void Form_Activate() {}
+};

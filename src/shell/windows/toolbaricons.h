@@ -1,0 +1,17 @@
+#pragma once
+// The pictures of the shared tool bar and the program's own artwork. Common
+// actions (new, open, save, cut, ...) come from the desktop's freely licensed
+// Adwaita icon theme when it is installed; the drawing tools and views, and
+// any picture the theme lacks, are drawn here.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The picture of an image key of the tool bar ("New", "Fixture", "ViewPlan", ...).
+QIcon ToolbarImage(const QString& imageKey);
+// The picture drawn by the program itself for an image key (never the theme's).
+QIcon DrawnToolbarImage(const QString& imageKey);
+// The program's icon.
+QIcon ProgramIcon();
+// The product artwork behind the about window, size in pixels.
+QPixmap ProductArtwork(int width, int height);

@@ -1,0 +1,658 @@
+// The screen surface on a QImage: the XOR pen restores every pixel when a figure is drawn
+// twice and combines each pixel of a figure once, copy-pen pixels take the colour asked for,
+// world windows (mirrored too) place figures and never mirror text, fonts are checked, pen
+// widths stay in pixels, pictures stretch and mirror, and the device-context facade draws.
+#include "platform/qt/qimage_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/vberror.h"
+
+namespace {
+
+void EnsureApplication() {
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "qimage_surface_test";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+int ErrorNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const VbError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+int CountDifferences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++count;
+    return count;
+}
+
+// The box holding every pixel that differs between two images.
+QRect DifferenceBounds(const QImage& a, const QImage& b) {
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+QImage Noise(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    uint32_t state = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | (state >> 8));
+        }
+    return image;
+}
+
+QImage Plain(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+constexpr int kW = 240;
+constexpr int kH = 160;
+
+// A surface with one world unit to a pixel whose pixels are first set to `background`.
+std::unique_ptr<QImageSurface> MakeSurface(const QImage& background) {
+    EnsureApplication();
+    auto s = std::make_unique<QImageSurface>(background.width(), background.height());
+    s->Scale(0, 0, static_cast<float>(background.width()), static_cast<float>(background.height()));
+    s->SetBackColor(0xFFFFFF);
+    s->PaintPicture(QtSurfaceImage(background), 0, 0);
+    return s;
+}
+
+// A figure drawn with the surface's current state.
+struct Figure {
+    const char* name;
+    std::function<void(QImageSurface&)> draw;
+    // One figure whose pixels never meet twice; the segments of a zigzag cross near their
+    // sharp corners, as rasterised lines do.
+    bool single = true;
+};
+
+std::vector<Figure> Figures() {
+    const float pi = std::numbers::pi_v<float>;
+    return {
+        {"thin line", [](QImageSurface& s) { s.Line(10, 10, 200, 130); }},
+        {"wide line",
+         [](QImageSurface& s) {
+             s.SetDrawWidth(5);
+             s.Line(20, 140, 220, 30);
+         }},
+        {"dotted line",
+         [](QImageSurface& s) {
+             s.SetDrawStyle(Surface::vbDot);
+             s.Line(5, 80, 235, 80);
+         }},
+        {"chained lines",
+         [](QImageSurface& s) {
+             s.SetCurrentX(20);
+             s.SetCurrentY(20);
+             s.LineTo(100, 25);
+             s.LineTo(110, 100);
+             s.LineTo(20, 20);
+         }},
+        {"box", [](QImageSurface& s) { s.Line(30, 20, 180, 120, {}, LineBox::B); }},
+        {"hatched box",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbDiagonalCross);
+             s.SetFillColor(0x00FFFF);
+             s.Line(30, 20, 180, 120, {}, LineBox::B);
+         }},
+        {"filled box, wide outline",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbFSSolid);
+             s.SetFillColor(0x808000);
+             s.SetDrawWidth(3);
+             s.Line(180, 120, 40, 30, {}, LineBox::B);
+         }},
+        {"BF box", [](QImageSurface& s) { s.Line(60, 40, 150, 90, 0x00FF00, LineBox::BF); }},
+        {"circle", [](QImageSurface& s) { s.Circle(120, 80, 60); }},
+        {"filled circle",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbFSSolid);
+             s.SetFillColor(0xFF0000);
+             s.Circle(120, 80, 50);
+         }},
+        {"hatched ellipse",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbUpwardDiagonal);
+             s.SetFillColor(0x0080FF);
+             s.Circle(120, 80, 100, {}, {}, {}, 0.5f);
+         }},
+        {"arc", [=](QImageSurface& s) { s.Circle(120, 80, 60, {}, pi / 4, pi * 3 / 2); }},
+        {"filled pie",
+         [=](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbFSSolid);
+             s.SetFillColor(0x00FF80);
+             s.Circle(120, 80, 60, {}, -pi / 3, -pi);
+         }},
+        {"wide dot",
+         [](QImageSurface& s) {
+             s.SetDrawWidth(7);
+             s.PSet(50, 50);
+         }},
+        {"text",
+         [](QImageSurface& s) {
+             s.SetFontSize(14);
+             s.SetCurrentX(10);
+             s.SetCurrentY(30);
+             s.Print("Rubber band gjpq");
+         }},
+        {"opaque underlined italic text",
+         [](QImageSurface& s) {
+             s.SetFontSize(16);
+             s.SetFontItalic(true);
+             s.SetFontUnderline(true);
+             s.SetFontTransparent(false);
+             s.SetCurrentX(10);
+             s.SetCurrentY(60);
+             s.Print("Wolfgang fjy");
+         }},
+        {"turned text through a device font",
+         [](QImageSurface& s) {
+             DeviceContext& dc = s.hDC();
+             const auto font =
+                 dc.CreateFont(-18, 0, 3600 - 300, 0, 700, 0, 0, 0, 0, 6, 0, 2, 0, s.FontName());
+             const auto old = dc.SelectObject(font);
+             s.SetCurrentX(40);
+             s.SetCurrentY(40);
+             s.Print("Turned label");
+             dc.SelectObject(old);
+             dc.DeleteObject(font);
+         }},
+        {"device polyline",
+         [](QImageSurface& s) {
+             DeviceContext& dc = s.hDC();
+             const auto pen = dc.CreatePen(DeviceContext::PS_DASHDOT, 1, 0xFF00FF);
+             const auto old = dc.SelectObject(pen);
+             const std::vector<GdiPoint> points = {{10, 10}, {120, 30}, {60, 120}, {200, 150}};
+             dc.Polyline(points);
+             dc.SelectObject(old);
+             dc.DeleteObject(pen);
+         }},
+        {"device hatched star",
+         [](QImageSurface& s) {
+             DeviceContext& dc = s.hDC();
+             const auto pen = dc.CreatePen(DeviceContext::PS_SOLID, 2, 0xFF00FF);
+             const auto brush = dc.CreateHatchBrush(DeviceContext::HS_CROSS, 0x00FF00);
+             const auto oldPen = dc.SelectObject(pen);
+             const auto oldBrush = dc.SelectObject(brush);
+             const std::vector<GdiPoint> star = {
+                 {120, 10}, {150, 140}, {20, 50}, {220, 50}, {90, 140}};
+             dc.Polygon(star);
+             dc.SelectObject(oldBrush);
+             dc.SelectObject(oldPen);
+             dc.DeleteObject(pen);
+             dc.DeleteObject(brush);
+         }},
+        {"device filled ellipse",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbFSSolid);
+             s.SetFillColor(0x404040);
+             s.hDC().Ellipse(20, 20, 120, 90);
+         }},
+        {"device arc", [](QImageSurface& s) { s.hDC().Arc(100, 40, 220, 150, 220, 95, 100, 95); }},
+        {"device hatched region, opaque",
+         [](QImageSurface& s) {
+             DeviceContext& dc = s.hDC();
+             const auto region = dc.CreateRectRgn(150, 10, 230, 60);
+             const auto brush = dc.CreateHatchBrush(DeviceContext::HS_BDIAGONAL, 0xFFFFFF);
+             const auto mode = dc.SetBkMode(DeviceContext::OPAQUE);
+             dc.FillRgn(region, brush);
+             dc.SetBkMode(mode);
+             dc.DeleteObject(region);
+             dc.DeleteObject(brush);
+         }},
+        {"device opaque text",
+         [](QImageSurface& s) {
+             DeviceContext& dc = s.hDC();
+             dc.SetTextAlign(DeviceContext::TA_BASELINE | DeviceContext::TA_CENTER);
+             dc.SetTextColor(0x00FFFF);
+             const auto mode = dc.SetBkMode(DeviceContext::OPAQUE);
+             dc.TextOut(120, 130, "Device text");
+             dc.SetBkMode(mode);
+         }},
+        {"device line chain",
+         [](QImageSurface& s) {
+             DeviceContext& dc = s.hDC();
+             dc.MoveToEx(30, 30, nullptr);
+             for (int i = 1; i <= 40; ++i) dc.LineTo(30 + i * 4, 30 + (i % 2) * 50);
+         },
+         false},
+    };
+}
+
+}  // namespace
+
+TEST(QImageSurfaceXor, DrawingAnyFigureTwiceInXorRestoresEveryPixel) {
+    const QImage background = Noise(kW, kH);
+    for (const Figure& figure : Figures()) {
+        SCOPED_TRACE(figure.name);
+        auto s = MakeSurface(background);
+        const QImage before = s->Image().copy();
+        s->SetForeColor(0x3366CC);
+        s->SetDrawMode(Surface::vbXorPen);
+        figure.draw(*s);
+        EXPECT_GT(CountDifferences(before, s->Image()), 20) << "nothing was drawn";
+        figure.draw(*s);
+        EXPECT_EQ(CountDifferences(before, s->Image()), 0);
+    }
+}
+
+// On black, XOR gives each pixel exactly the colour the copy pen would give it, unless some
+// pixel of the figure was combined twice (an outline over its fill, overlapping glyphs, a
+// shared corner) or missed.
+TEST(QImageSurfaceXor, XorCombinesEachPixelOfAFigureOnce) {
+    const QImage black = Plain(kW, kH, 0xFF000000);
+    for (const Figure& figure : Figures()) {
+        if (!figure.single) continue;
+        SCOPED_TRACE(figure.name);
+        auto copy = MakeSurface(black);
+        auto xored = MakeSurface(black);
+        copy->SetForeColor(0x3366CC);
+        xored->SetForeColor(0x3366CC);
+        xored->SetDrawMode(Surface::vbXorPen);
+        figure.draw(*copy);
+        figure.draw(*xored);
+        EXPECT_EQ(CountDifferences(copy->Image(), xored->Image()), 0);
+    }
+}
+
+TEST(QImageSurfaceXor, OtherPenModesCombineAsTheirRasterOperations) {
+    const QImage background = Plain(kW, kH, qRgb(0x12, 0x34, 0x56));
+    struct Case {
+        int16_t mode;
+        QRgb expected;  // on the line, pen red (0x0000FF) over 0x123456
+    };
+    const Case cases[] = {
+        {Surface::vbInvert, qRgb(0xED, 0xCB, 0xA9)}, {Surface::vbBlackness, qRgb(0, 0, 0)},
+        {Surface::vbWhiteness, qRgb(255, 255, 255)}, {Surface::vbMergePen, qRgb(0xFF, 0x34, 0x56)},
+        {Surface::vbMaskPen, qRgb(0x12, 0, 0)},      {Surface::vbNotCopyPen, qRgb(0, 255, 255)},
+        {Surface::vbNop, qRgb(0x12, 0x34, 0x56)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto s = MakeSurface(background);
+        s->SetDrawMode(c.mode);
+        s->Line(10, 10, 100, 10, 0x0000FF);
+        s->Circle(150, 80, 30, 0x0000FF);
+        EXPECT_EQ(s->Image().pixel(50, 10) & 0xFFFFFF, c.expected & 0xFFFFFF);
+        EXPECT_EQ(s->Image().pixel(180, 80) & 0xFFFFFF, c.expected & 0xFFFFFF);
+        EXPECT_EQ(s->Image().pixel(50, 11) & 0xFFFFFF, background.pixel(0, 0) & 0xFFFFFF);
+    }
+}
+
+TEST(QImageSurfaceCopy, LinesAndBoxesPutTheirColourOnTheirPixels) {
+    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    s->Line(10, 10, 50, 10, 0x0000FF);  // red, red in the low byte
+    EXPECT_EQ(s->Point(10, 10), 0x0000FF);
+    EXPECT_EQ(s->Point(30, 10), 0x0000FF);
+    EXPECT_EQ(qRed(s->Image().pixel(30, 10)), 255);
+    EXPECT_EQ(qBlue(s->Image().pixel(30, 10)), 0);
+    EXPECT_EQ(s->Point(50, 10), 0xFFFFFF);  // the last pixel is left out
+    EXPECT_EQ(s->Point(30, 11), 0xFFFFFF);
+    EXPECT_EQ(s->Point(-1, 10), -1);
+
+    s->SetForeColor(0xFF0000);  // blue, the pen when no colour is given
+    s->Line(100, 20, 140, 60, {}, LineBox::B);
+    for (const auto& [x, y] : {std::pair{100, 20}, {140, 20}, {140, 60}, {100, 60}, {120, 20}})
+        EXPECT_EQ(s->Point(x, y), 0xFF0000) << x << "," << y;
+    EXPECT_EQ(s->Point(120, 40), 0xFFFFFF);  // transparent fill
+    EXPECT_EQ(s->Point(141, 40), 0xFFFFFF);
+
+    s->Line(160, 20, 170, 30, 0x00FF00, LineBox::BF);
+    EXPECT_EQ(s->Point(160, 20), 0x00FF00);
+    EXPECT_EQ(s->Point(165, 25), 0x00FF00);
+    EXPECT_EQ(s->Point(170, 30), 0x00FF00);
+    EXPECT_EQ(s->Point(171, 25), 0xFFFFFF);
+
+    s->SetFillStyle(Surface::vbFSSolid);
+    s->SetFillColor(0x00FFFF);
+    s->Circle(60, 100, 20, 0x000000);
+    EXPECT_EQ(s->Point(60, 100), 0x00FFFF);
+    EXPECT_EQ(s->Point(80, 100), 0x000000);
+    EXPECT_EQ(s->Point(60, 80), 0x000000);
+
+    s->Cls();
+    EXPECT_EQ(CountDifferences(s->Image(), Plain(kW, kH, 0xFFFFFFFF)), 0);
+    EXPECT_EQ(s->CurrentX(), 0);
+}
+
+TEST(QImageSurfaceWindow, MirroredWindowsPlaceFiguresWhereTheirMappingSays) {
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;  // Scale (x1, y1)-(x2, y2)
+        float x, y;            // world point
+        int px, py;            // its pixel
+    };
+    const Case cases[] = {
+        {"plain", 0, 0, 24, 16, 2, 3, 20, 30},
+        {"mirrored x", 24, 0, 0, 16, 2, 3, 220, 30},
+        {"mirrored y", 0, 16, 24, 0, 2, 3, 20, 130},
+        {"both mirrored", 24, 16, 0, 0, 2, 3, 220, 130},
+        {"offset and mirrored", -4, 100, -28, 84, -6, 97, 20, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        s->Scale(c.x1, c.y1, c.x2, c.y2);
+        s->PSet(c.x, c.y, 0x0000FF);
+        EXPECT_EQ(qRed(s->Image().pixel(c.px, c.py)), 255);
+        EXPECT_EQ(CountDifferences(s->Image(), Plain(kW, kH, 0xFFFFFFFF)), 1);
+        EXPECT_EQ(s->Point(c.x, c.y), 0x0000FF);
+    }
+}
+
+TEST(QImageSurfaceWindow, TextIsNeverMirroredOnlyItsAnchorIsMapped) {
+    const QImage white = Plain(kW, kH, 0xFFFFFFFF);
+    auto reference = MakeSurface(white);
+    reference->SetFontSize(14);
+    reference->SetForeColor(0);
+    reference->SetCurrentX(50);
+    reference->SetCurrentY(40);
+    reference->Print("Flip? RL");
+    const QImage expected = reference->Image().copy();
+    ASSERT_GT(CountDifferences(expected, white), 50);
+    // The text is not symmetric, so a mirrored copy would not match.
+    ASSERT_GT(CountDifferences(expected, expected.mirrored(true, false)), 50);
+
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;
+        float anchorX, anchorY;  // world point on pixel (50, 40)
+    };
+    for (const Case& c : {Case{"mirrored x", kW, 0, 0, kH, kW - 50, 40},
+                          Case{"mirrored y", 0, kH, kW, 0, 50, kH - 40},
+                          Case{"both", kW, kH, 0, 0, kW - 50, kH - 40}}) {
+        SCOPED_TRACE(c.name);
+        auto s = MakeSurface(white);
+        s->Scale(c.x1, c.y1, c.x2, c.y2);
+        s->SetFontSize(14);
+        s->SetForeColor(0);
+        s->SetCurrentX(c.anchorX);
+        s->SetCurrentY(c.anchorY);
+        s->Print("Flip? RL");
+        EXPECT_EQ(CountDifferences(s->Image(), expected), 0);
+    }
+}
+
+TEST(QImageSurfaceWindow, PenWidthIsInPixelsWhateverTheScale) {
+    for (const float worldWidth : {2.4f, 240.0f, 24000.0f}) {
+        SCOPED_TRACE(worldWidth);
+        auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        const float unit = worldWidth / kW;  // world units per pixel
+        s->Scale(0, 0, worldWidth, unit * kH);
+        s->SetDrawWidth(5);
+        s->Line(10 * unit, 80 * unit, 200 * unit, 80 * unit, 0);
+        int thickness = 0;
+        for (int y = 0; y < kH; ++y)
+            if (s->Image().pixel(100, y) == 0xFF000000) ++thickness;
+        EXPECT_EQ(thickness, 5);
+    }
+}
+
+TEST(QImageSurfaceFont, FontNamesMustBeInstalled) {
+    EnsureApplication();
+    QImageSurface s(10, 10);
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_TRUE(families.contains(QString::fromStdString(s.FontName())));
+    const std::string before = s.FontName();
+    EXPECT_EQ(ErrorNumber([&] { s.SetFontName("No Such Typeface 4711"); }), 380);
+    EXPECT_EQ(s.FontName(), before);
+    const std::string installed = families.back().toStdString();
+    s.SetFontName(families.back().toUpper().toStdString());
+    EXPECT_EQ(s.FontName(), installed);
+}
+
+TEST(QImageSurfaceFont, TextMeasuresAgreeBetweenTheSurfaceAndItsDeviceContext) {
+    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    s->SetFontSize(12);
+    GdiSize size;
+    s->hDC().GetTextExtentPoint32("Measure me", size);
+    EXPECT_GT(size.cx, 40);
+    EXPECT_FLOAT_EQ(s->TextWidth("Measure me"), static_cast<float>(size.cx));
+    EXPECT_FLOAT_EQ(s->TextHeight("Measure me"), static_cast<float>(size.cy));
+    GdiTextMetrics metrics;
+    s->hDC().GetTextMetrics(metrics);
+    EXPECT_EQ(metrics.tmHeight, size.cy);
+    EXPECT_EQ(metrics.tmAscent + metrics.tmDescent, metrics.tmHeight);
+    EXPECT_GE(metrics.tmHeight, 16);  // 12 points are 16 pixels at 96 dots per inch
+
+    // The printed text lies in the cell TextWidth and TextHeight describe.
+    const QImage before = s->Image().copy();
+    s->SetCurrentX(30);
+    s->SetCurrentY(50);
+    s->Print("Measure me");
+    const QRect ink = DifferenceBounds(before, s->Image());
+    EXPECT_GE(ink.left(), 29);
+    EXPECT_GE(ink.top(), 50);
+    EXPECT_LE(ink.right(), 30 + size.cx + 1);
+    EXPECT_LE(ink.bottom(), 50 + size.cy);
+    EXPECT_FLOAT_EQ(s->CurrentY(), 50.0f + size.cy);
+}
+
+TEST(QImageSurfaceFont, TextOutPlacesTheAlignmentPointAtTheAnchor) {
+    const QImage white = Plain(kW, kH, 0xFFFFFFFF);
+    auto s = MakeSurface(white);
+    DeviceContext& dc = s->hDC();
+    const auto font = dc.CreateFont(-20, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 2, 0, s->FontName());
+    dc.SelectObject(font);
+    GdiTextMetrics metrics;
+    dc.GetTextMetrics(metrics);
+
+    dc.SetTextAlign(DeviceContext::TA_BASELINE | DeviceContext::TA_CENTER);
+    dc.TextOut(120, 80, "HIH");
+    QRect ink = DifferenceBounds(white, s->Image());
+    EXPECT_NEAR(ink.center().x(), 120, 2);
+    EXPECT_EQ(ink.bottom(), 79);  // capitals stand on the base line
+    EXPECT_LT(ink.top(), 80 - metrics.tmAscent / 2);
+
+    s->Cls();
+    const QImage cleared = s->Image().copy();
+    dc.SetTextAlign(DeviceContext::TA_TOP | DeviceContext::TA_RIGHT);
+    dc.TextOut(120, 80, "HIH");
+    ink = DifferenceBounds(cleared, s->Image());
+    EXPECT_LE(ink.right(), 120);
+    EXPECT_GE(ink.right(), 115);
+    EXPECT_GE(ink.top(), 80);
+}
+
+TEST(QImageSurfacePicture, PaintPictureStretchesAndMirrors) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage quad(2, 2, QImage::Format_RGB32);
+    quad.setPixel(0, 0, qRgb(255, 0, 0));
+    quad.setPixel(1, 0, qRgb(0, 255, 0));
+    quad.setPixel(0, 1, qRgb(0, 0, 255));
+    quad.setPixel(1, 1, qRgb(255, 255, 255));
+    const QString path = dir.filePath("quad.png");
+    ASSERT_TRUE(quad.save(path));
+
+    auto s = MakeSurface(Plain(80, 80, 0xFF000000));
+    s->Scale(0, 0, 8, 8);  // ten pixels a unit
+    const auto picture = s->LoadPicture(path.toStdString());
+    ASSERT_EQ(picture->WidthPixels(), 2);
+    s->PaintPicture(*picture, 0, 0, 4, 4);    // stretched
+    s->PaintPicture(*picture, 8, 0, -4, 4);   // mirrored left to right
+    s->PaintPicture(*picture, 0, 8, 4, -4);   // mirrored top to bottom
+    s->PaintPicture(*picture, 8, 8, -4, -4);  // both
+    constexpr int red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000, white = 0xFFFFFF;
+    struct Probe {
+        float x, y;
+        int colour;
+    };
+    for (const Probe& p : {Probe{0.5f, 0.5f, red},
+                           {3.5f, 0.5f, green},
+                           {0.5f, 3.5f, blue},
+                           {3.5f, 3.5f, white},
+                           {4.5f, 0.5f, green},
+                           {7.5f, 0.5f, red},
+                           {0.5f, 4.5f, blue},
+                           {0.5f, 7.5f, red},
+                           {4.5f, 4.5f, white},
+                           {7.5f, 7.5f, red}}) {
+        EXPECT_EQ(s->Point(p.x, p.y), p.colour) << p.x << "," << p.y;
+    }
+
+    // A picture keeps its own size when none is given; pictures ignore the pen mode.
+    s->Cls();
+    s->SetDrawMode(Surface::vbXorPen);
+    s->PaintPicture(*picture, 1, 1);
+    EXPECT_EQ(s->Point(1.0f, 1.0f), red);
+    EXPECT_EQ(s->Point(1.1f, 1.0f), green);
+    EXPECT_EQ(s->Point(1.2f, 1.0f), white);  // the back colour
+
+    QFile junk(dir.filePath("junk.jpg"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    EXPECT_EQ(ErrorNumber([&] { s->LoadPicture(dir.filePath("junk.jpg").toStdString()); }), 481);
+    EXPECT_EQ(ErrorNumber([&] { s->LoadPicture(dir.filePath("gone.png").toStdString()); }), 53);
+}
+
+TEST(QImageSurfaceFill, HatchesMatchTheDeviceContextsHatchTwoBelow) {
+    // FillStyle n and hatch brush n - 2 fill the same pixels.
+    for (int16_t style = Surface::vbHorizontalLine; style <= Surface::vbDiagonalCross; ++style) {
+        SCOPED_TRACE(style);
+        auto viaFill = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        viaFill->SetDrawStyle(Surface::vbInvisible);
+        viaFill->SetFillStyle(style);
+        viaFill->SetFillColor(0);
+        viaFill->Line(20, 20, 99, 59, {}, LineBox::B);
+
+        auto viaBrush = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        DeviceContext& dc = viaBrush->hDC();
+        const auto region = dc.CreateRectRgn(20, 20, 100, 60);
+        const auto brush = dc.CreateHatchBrush(style - 2, 0);
+        dc.FillRgn(region, brush);
+        EXPECT_GT(CountDifferences(viaFill->Image(), Plain(kW, kH, 0xFFFFFFFF)), 100);
+        EXPECT_EQ(CountDifferences(viaFill->Image(), viaBrush->Image()), 0);
+    }
+
+    // The direction of each pattern.
+    auto inked = [](QImageSurface& s, int x, int y) { return s.Image().pixel(x, y) == 0xFF000000; };
+    auto filled = [](int16_t style) {
+        auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+        s->SetDrawStyle(Surface::vbInvisible);
+        s->SetFillStyle(style);
+        s->SetFillColor(0);
+        s->Line(0, 0, kW - 1, kH - 1, {}, LineBox::B);
+        return s;
+    };
+    auto horizontal = filled(Surface::vbHorizontalLine);
+    auto vertical = filled(Surface::vbVerticalLine);
+    auto down = filled(Surface::vbUpwardDiagonal);  // drawn as \ like hatch 2
+    auto up = filled(Surface::vbDownwardDiagonal);  // drawn as / like hatch 3
+    int rows = 0;
+    for (int y = 0; y < 16; ++y) {
+        const bool row = inked(*horizontal, 40, y);
+        if (row) ++rows;
+        EXPECT_EQ(inked(*horizontal, 41, y), row);
+        EXPECT_EQ(inked(*vertical, y, 40), inked(*vertical, y, 41));
+    }
+    EXPECT_EQ(rows, 2);  // one line in eight pixels
+    for (int x = 40; x < 56; ++x) {
+        for (int y = 40; y < 56; ++y) {
+            if (inked(*down, x, y)) {
+                EXPECT_TRUE(inked(*down, x + 1, y + 1));
+            }
+            if (inked(*up, x, y)) {
+                EXPECT_TRUE(inked(*up, x + 1, y - 1));
+            }
+        }
+    }
+}
+
+TEST(QImageSurfaceClip, SelectedClipRegionLimitsEveryFigure) {
+    const QImage white = Plain(kW, kH, 0xFFFFFFFF);
+    for (const int16_t mode : {Surface::vbCopyPen, Surface::vbXorPen}) {
+        SCOPED_TRACE(mode);
+        auto s = MakeSurface(white);
+        DeviceContext& dc = s->hDC();
+        const auto region = dc.CreateRectRgn(50, 40, 150, 120);
+        dc.SelectClipRgn(region);
+        s->SetDrawMode(mode);
+        s->Line(0, 0, kW - 1, kH - 1, 0x0000FF, LineBox::BF);
+        s->SetFillStyle(Surface::vbFSSolid);
+        s->Circle(20, 20, 30, 0x00FF00);
+        const QRect changed = DifferenceBounds(white, s->Image());
+        EXPECT_EQ(changed, QRect(50, 40, 100, 80));
+        dc.SelectClipRgn(0);
+        s->PSet(5, 5, 0x0000FF);
+        EXPECT_NE(s->Image().pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu);
+    }
+}
+
+TEST(QImageSurfaceSize, ResizeKeepsWhatWasDrawnAndFillsNewSpaceWithTheBackColour) {
+    auto s = MakeSurface(Plain(100, 80, 0xFFFFFFFF));
+    s->Scale(0, 0, 10, 8);
+    s->SetBackColor(0x00FFFF);  // clears to yellow
+    s->Line(1, 1, 3, 3, 0x0000FF, LineBox::BF);
+    int changes = 0;
+    s->SetChangedHandler([&] { ++changes; });
+    s->Resize(150, 120);
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(s->Image().size(), QSize(150, 120));
+    EXPECT_EQ(s->Image().pixel(20, 20) & 0xFFFFFF, 0xFF0000u);  // red as Qt sees it
+    EXPECT_EQ(s->Image().pixel(140, 110) & 0xFFFFFF, 0xFFFF00u);
+    EXPECT_EQ(s->ScaleWidth(), 10);  // user window kept, now stretched
+    EXPECT_NEAR(s->WorldToPixelX(10), 150, 1e-6);
+
+    // Drawing after the buffer was shown tells the owner again.
+    changes = 0;
+    s->Image();
+    s->PSet(1, 1);
+    s->PSet(2, 2);
+    EXPECT_EQ(changes, 1);
+
+    // Without an owner, a new outer size resizes the buffer itself.
+    s->SetWidth(60 * 15);
+    EXPECT_EQ(s->Image().width(), 60);
+    s->Resize(0, 0);
+    EXPECT_TRUE(s->Image().isNull());
+    s->Line(0, 0, 5, 5);  // nothing to draw on, and no failure
+    s->Print("x");
+}
+
+TEST(QImageSurfaceSize, FarAwayFiguresDrawTheirVisiblePart) {
+    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    s->Line(-1e9f, 50, 1e9f, 50, 0);
+    for (const int x : {0, 120, kW - 1}) EXPECT_EQ(s->Point(static_cast<float>(x), 50), 0);
+    s->Circle(120, 1e7f + 100, 1e7f, 0x0000FF);  // its top runs across the picture near y 100
+    int red = 0;
+    for (int y = 95; y <= 105; ++y)
+        if (s->Point(120, static_cast<float>(y)) == 0x0000FF) ++red;
+    EXPECT_EQ(red, 1);
+    s->Circle(-1e8f, -1e8f, 10, 0x0000FF);  // wholly outside: nothing
+}

@@ -1,0 +1,272 @@
+#include "shell/windows/frmMain.h"
+
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+
+#include "frame_fixture.h"
+#include "model/currentstate.h"
+#include "platform/resources/embedded.h"
+#include "platform/shell/shellopen.h"
+#include "shell/startpage.h"
+#include "shell/startup.h"
+#include "shell/userfolders.h"
+#include "shell/windowslots.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+class FrameWindowTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        frame->MDIForm_Load();
+        frame->show();
+    }
+    void Click(const char* key) { frame->tbToolBar->Button(QString::fromLatin1(key))->trigger(); }
+};
+
+TEST_F(FrameWindowTest, ToolBarFollowsTheActiveWindow) {
+    EXPECT_TRUE(frame->tbToolBar->isHidden()) << "hidden until a window syncs it";
+
+    ASSERT_NE(frame->ShowChildWindow("frmCAD"), nullptr);
+    EXPECT_EQ(cad->activations, 1);
+    EXPECT_FALSE(frame->tbToolBar->isHidden());
+    const auto drawing = VisibleButtons();
+    EXPECT_EQ(drawing.size(), 47u);
+    EXPECT_EQ(std::count(drawing.begin(), drawing.end(), "Drawing"), 0);
+    EXPECT_TRUE(frame->tbToolBar->Button("ViewPlan")->isChecked());
+    EXPECT_FALSE(frame->tbToolBar->Button("Paste")->isEnabled());
+
+    frame->ShowChildWindow("frmCueEditor");
+    EXPECT_EQ(VisibleButtons(),
+              (std::vector<std::string>{"New", "Save", "Separator12", "Cloud", "Drawing"}));
+    EXPECT_FALSE(frame->tbToolBar->Button("Open")->isEnabled());
+
+    frame->ShowChildWindow("frmCalcElectrics");
+    EXPECT_EQ(VisibleButtons(),
+              (std::vector<std::string>{"New", "Separator12", "Cloud", "Drawing"}));
+
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cad->parentWidget()));
+    EXPECT_EQ(VisibleButtons().size(), 47u) << "back to the drawing window's set";
+}
+
+TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
+    frame->ShowChildWindow("frmCAD");
+    CurrentDrawing = 1;
+    Click("AddInstrument");
+    Click("DrawArc");
+    Click("View3D");
+    Click("New");
+    CurrentDrawing = 0;
+    Click("New");
+    EXPECT_EQ(cad->calls,
+              (std::vector<std::string>{"mnuDrawTool_Click(0)", "mnuDrawTool_Click(11)",
+                                        "mnuViewDisplayView_Click(3)", "mnuFileNew_Click",
+                                        "mnuEditNewGraphic_Click"}));
+
+    frame->ShowChildWindow("frmCueEditor");
+    cad->calls.clear();
+    Click("Save");
+    Click("Open");  // the cue editor has no such command: nothing happens
+    frame->tbToolBar_ButtonClick("AddPipe");
+    EXPECT_EQ(cue->calls, (std::vector<std::string>{"mnuFileSave_Click"}));
+    EXPECT_EQ(cad->calls, (std::vector<std::string>{"mnuDrawTool_Click(10001)"}))
+        << "always the drawing window";
+
+    Click("Drawing");
+    EXPECT_EQ(frame->ActiveChildWindow(), cad);
+}
+
+TEST_F(FrameWindowTest, ActiveChildWindowWithMenusTakesTheMenuBar) {
+    const auto frameMenus = frame->menuBar()->actions();
+    ASSERT_EQ(frameMenus.size(), 5);
+    frame->ShowChildWindow("frmCAD");
+    ASSERT_EQ(frame->menuBar()->actions().size(), 1);
+    EXPECT_EQ(frame->menuBar()->actions()[0]->text(), "&File");
+    frame->ShowChildWindow("frmCueEditor");
+    EXPECT_EQ(frame->menuBar()->actions(), frameMenus)
+        << "a window without menus shows the frame's";
+}
+
+TEST_F(FrameWindowTest, ViewToolbarHidesTheToolBarEverywhere) {
+    frame->ShowChildWindow("frmCAD");
+    ASSERT_FALSE(frame->tbToolBar->isHidden());
+    frame->mnuViewToolbar->trigger();
+    EXPECT_EQ(ToolbarVisible, 0);
+    EXPECT_TRUE(frame->tbToolBar->isHidden());
+
+    frame->ShowChildWindow("frmCueEditor");
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(cad->parentWidget()));
+    EXPECT_TRUE(frame->tbToolBar->isHidden());
+    EXPECT_FALSE(cad->findChild<QAction*>("mnuViewToolbar")->isChecked());
+    EXPECT_FALSE(frame->mnuViewToolbar->isChecked());
+}
+
+TEST_F(FrameWindowTest, CaptionsShowTheButtonTexts) {
+    frame->tbToolBar->hide();
+    frame->ShowToolbarCaptions(-1);
+    EXPECT_FALSE(frame->tbToolBar->isHidden()) << "toggling captions shows the tool bar";
+    EXPECT_EQ(frame->tbToolBar->Button("AddInstrument")->text(), "Instrument");
+    EXPECT_EQ(frame->tbToolBar->Button("ViewPlan")->text(), "Top");
+    EXPECT_EQ(frame->tbToolBar->Button("Properties")->text(), "Attributes");
+    EXPECT_EQ(frame->tbToolBar->Button("Properties")->toolTip(), "Edit Attributes");
+    EXPECT_EQ(frame->tbToolBar->Button("Cloud")->toolTip(),
+              "Connect with Darvello to GearvaultWS and VANTREL");
+    frame->ShowToolbarCaptions(0);
+    EXPECT_EQ(frame->tbToolBar->Button("AddInstrument")->text(), "");
+}
+
+TEST_F(FrameWindowTest, StartPageLinksRunCommands) {
+    RecordingShellOpener shell;
+    ScopedShellOpener scope(shell);
+    ProgramFolder = "/opt/d";
+    frame->ShowChildWindow("frmCAD");
+    EXPECT_FALSE(frame->QuikBrowser_BeforeNavigate2("=PlanView")) << "side bar hidden: no command";
+    EXPECT_TRUE(cad->calls.empty());
+
+    frame->SetQuickLinksVisible(true);
+    EXPECT_TRUE(frame->mnuHelpQuikStart->isChecked());
+    EXPECT_TRUE(frame->QuikBrowser_BeforeNavigate2("=PlanView:xyz"));
+    EXPECT_TRUE(frame->QuikBrowser_BeforeNavigate2("=ViewLayers"));
+    EXPECT_EQ(cad->calls,
+              (std::vector<std::string>{"mnuViewDisplayView_Click(0)", "mnuViewLayers_Click"}));
+    EXPECT_TRUE(frame->QuikBrowser_BeforeNavigate2("|2001"));
+    EXPECT_EQ(shell.Opened(),
+              (std::vector<std::string>{"file:///opt/d/DarvelloStartHereGuide.pdf"}));
+    EXPECT_FALSE(frame->QuikBrowser_BeforeNavigate2("QuickHelp.htm"));
+    EXPECT_TRUE(frame->ShowingOwnStartPage());
+
+    frame->SetQuickLinksVisible(false);
+    EXPECT_FALSE(frame->mnuHelpQuikStart->isChecked());
+}
+
+TEST_F(FrameWindowTest, EveryStartPageLinkNamesAKnownCommand) {
+    for (const char* page : {"startpage/QuickHelp.htm", "startpage/StartHereViewer.htm"}) {
+        const std::string_view html = EmbeddedResource(page);
+        ASSERT_FALSE(html.empty()) << page;
+        QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        int links = 0;
+        for (const auto& match : href.globalMatch(QString::fromUtf8(html.data(), html.size()))) {
+            const std::string url = match.captured(1).toStdString();
+            const StartPageAction action = StartPageNavigation(url, true);
+            EXPECT_NE(action, (StartPageAction{StartPageActionKind::OpenWebPage, "", 0}))
+                << url << " is no command and would open the home page";
+            EXPECT_NE(action.kind, StartPageActionKind::Follow) << url;
+            ++links;
+        }
+        EXPECT_GT(links, 5) << page;
+    }
+}
+
+TEST_F(FrameWindowTest, LinksOfAnotherPageRunNoCommand) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "frame_help_page";
+    std::filesystem::create_directories(dir / "HTML");
+    {
+        std::ofstream page(dir / "HTML" / "basic_index.html");
+        page << "<html><body><a href=\"=PlanView\">x</a></body></html>";
+    }
+    BrowserDirectory = dir.string();
+    frame->ShowChildWindow("frmCAD");
+    frame->SetQuickLinksVisible(true);
+    EXPECT_FALSE(frame->QuikBrowser_BeforeNavigate2("HTML/basic_index.html"));
+    EXPECT_FALSE(frame->ShowingOwnStartPage());
+    frame->QuikBrowser_BeforeNavigate2("=PlanView");
+    EXPECT_TRUE(cad->calls.empty()) << "only the program's own start page runs commands";
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(FrameWindowTest, FileCloseClosesTheActiveWindowOnly) {
+    ScriptedUi ui;
+    frame->mnuFileClose->trigger();
+    EXPECT_TRUE(frame->isVisible()) << "no child window: the program keeps running";
+    EXPECT_TRUE(ui.Prompts().empty());
+
+    frame->ShowChildWindow("frmCAD");
+    frame->mnuFileClose->trigger();
+    EXPECT_EQ(cad->calls, (std::vector<std::string>{"mnuFileClose_Click"}));
+
+    QWidget* cloud = frame->ShowChildWindow("frmCloudServices");
+    ASSERT_NE(cloud, nullptr);
+    frame->mnuFileClose->trigger();
+    EXPECT_EQ(frame->FindChildWindow("frmCloudServices"), nullptr);
+}
+
+class FrameViewerTest : public FrameTest {};
+
+TEST_F(FrameViewerTest, ViewerModeLoad) {
+    ViewerMode = -1;
+    frame->MDIForm_Load();
+    EXPECT_EQ(frame->windowTitle(), "Darvello 10 Viewer");
+    EXPECT_FALSE(frame->Toolbar2->isHidden()) << "the viewer start page is shown";
+    EXPECT_TRUE(frame->ShowingOwnStartPage());
+    EXPECT_TRUE(frame->QuikBrowser->toPlainText().contains("Darvello Viewer"));
+    EXPECT_TRUE(frame->mnuHelpQuikStart->isChecked());
+    EXPECT_EQ(frame->mnuHelpQuikStart->text(), "Start Here Guide");
+    EXPECT_FALSE(frame->mnuHelpQuikStart->isVisible());
+    EXPECT_TRUE(frame->mnuFileNew->isVisible());
+    EXPECT_TRUE(frame->mnuFileClose->isVisible());
+    EXPECT_TRUE(frame->mnuTools->menuAction()->isVisible());
+}
+
+TEST_F(FrameViewerTest, NormalLoad) {
+    WindowSlots(0) = {3, 1500, 3000, 6000, 9000};
+    DmxLibraryFolder = "/opt/dmx";
+    frame->MDIForm_Load();
+    EXPECT_EQ(frame->windowTitle(), "Darvello 10");
+    EXPECT_TRUE(frame->Toolbar2->isHidden());
+    EXPECT_EQ(frame->mnuHelpQuikStart->text(), "Quick Links");
+    EXPECT_EQ(frame->mnuFile->title(), "&File");
+    EXPECT_TRUE(frame->mnuFileNew->isVisible());
+    EXPECT_FALSE(frame->isMaximized()) << "state 3 opens normal";
+    EXPECT_EQ(frame->geometry(), QRect(200, 100, 600, 400));
+    EXPECT_EQ(DmxLibraryFile, "/opt/dmx/MeridianDMX.dll");
+}
+
+class FrameExitTest : public FrameWindowTest {};
+
+TEST_F(FrameExitTest, CancelKeepsTheProgramRunning) {
+    ScriptedUi ui;
+    DesignModified = -1;
+    frame->ShowChildWindow("frmCueEditor");
+    ui.AnswerMessageBox(vbCancel);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].buttons, vbYesNoCancel | vbCritical);
+    EXPECT_EQ(WindowSlots(kWindowSlotCueEditor).State, 0) << "the cue editor was open";
+    EXPECT_EQ(WindowSlots(kWindowSlotCalcElectrics).State, 3);
+}
+
+TEST_F(FrameExitTest, FailingSaveKeepsTheProgramAndTheChanges) {
+    ScriptedUi ui;
+    DesignModified = -1;
+    CurrentFileName = "/nonexistent/show.ovd";
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(DesignModified, -1);
+}
+
+TEST_F(FrameExitTest, NoEndsTheProgramWithoutSaving) {
+    ScriptedUi ui;
+    DesignModified = -1;
+    ui.AnswerMessageBox(vbNo);
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(ui.Prompts().size(), 1u);
+}
+
+TEST_F(FrameExitTest, NoPromptWithoutChanges) {
+    ScriptedUi ui;
+    frame->showMaximized();
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(ui.Prompts().empty());
+    EXPECT_EQ(WindowSlots(0).State, 2);
+}
+
+}  // namespace
