@@ -8,6 +8,7 @@
 #include "attributes/accessorykinds.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
+#include "model/currentstate.h"
 #include "platform/ui/userinterface.h"
 #include "shell/settings.h"
 #include "shell/texthelpers.h"
@@ -207,10 +208,16 @@ void StartUpPause() {
     }
 }
 
+void SetStartUpDrawingDefaults() {
+    UnitsPerFoot = 12;
+    CurrentDrawing = 1;
+}
+
 StartUpHooks CoreStartUpHooks() {
     StartUpHooks hooks;
     hooks.BuildVersionTexts = BuildVersionTexts;
     hooks.InitToolbarMatrix = InitToolbarMatrix;
+    hooks.SetDrawingDefaults = SetStartUpDrawingDefaults;
     hooks.OpenPlotFile = OpenPlotFile;
     hooks.Pause = StartUpPause;
     return hooks;

@@ -120,6 +120,10 @@ struct StartUpHooks {
 
 StartUpHooks CoreStartUpHooks();
 
+// The drawing defaults of step 19 that start-up sets itself: 12 units per
+// foot, drawing 1 current.
+void SetStartUpDrawingDefaults();
+
 // The pause of step 25: a loop of 9,990,000 iterations that each assign a
 // fixed text; no events are processed meanwhile.
 void StartUpPause();

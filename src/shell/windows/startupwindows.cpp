@@ -1,5 +1,7 @@
 #include "shell/windows/startupwindows.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
 
 #include "shell/settings.h"
@@ -66,8 +68,17 @@ StartUpHooks QtStartUpHooks() {
         if (!StartedFrame().isNull())
             StartedFrame()->ShowChildWindow(QString::fromStdString(form), false);
     };
+    // The new-design wizard is modal: start-up waits until it closes.
     hooks.ShowFileWizard = [] {
-        if (!StartedFrame().isNull()) StartedFrame()->ShowOwnedWindow("frmFileWizard", true, false);
+        if (StartedFrame().isNull()) return;
+        if (!StartedFrame()->ShowOwnedWindow("frmFileWizard", true, false)) return;
+        QPointer<QWidget> wizard;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmFileWizard" && window->isVisible()) wizard = window;
+        if (wizard.isNull()) return;
+        QEventLoop loop;
+        QObject::connect(wizard.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
     };
     hooks.IsFormLoaded = [](const std::string& form) { return IsFormLoaded(form); };
     return hooks;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
@@ -71,6 +72,37 @@ TEST_F(StartUpWindows, ViewerModeCaption) {
     ASSERT_NE(StartUpMainFrame(), nullptr);
     EXPECT_EQ(StartUpMainFrame()->windowTitle(), "Darvello 10 Viewer");
     EXPECT_EQ(LoadedSplashWindow(), nullptr);
+}
+
+// A fresh design with the cloud and drawing windows closed at the last exit:
+// the splash goes, the new-design wizard opens, and start-up waits for it.
+TEST_F(StartUpWindows, StartUpWaitsForTheNewDesignWizard) {
+    shelltest::WriteFile(home_ / "Documents/Darvello10/Files/Templates/default.ovd", "template");
+    WriteSettingsFile("[Darvello10]\nCLOUDSetting=3\nCADSetting=3\n");
+    ScriptedUi ui;
+    StartUpHooks hooks = QtStartUpHooks();
+    hooks.programFolder = (root_ / "program").string();
+    hooks.OpenPlotFile = [](const std::string&, int16_t, int16_t) { return int16_t{0}; };
+    std::vector<std::string> events;
+    const auto create = hooks.CreateMainFrame;
+    hooks.CreateMainFrame = [&] {
+        create();
+        StartUpMainFrame()->RegisterWindow(
+            "frmFileWizard",
+            [&](frmMain&) -> QWidget* {
+                events.push_back(LoadedSplashWindow() ? "wizard with splash" : "wizard");
+                auto* wizard = new QWidget;
+                QTimer::singleShot(0, wizard, [&events, wizard] {
+                    events.push_back("wizard closed");
+                    wizard->close();
+                });
+                return wizard;
+            },
+            false);
+    };
+    Main("", hooks);
+    events.push_back("start-up done");
+    EXPECT_EQ(events, (std::vector<std::string>{"wizard", "wizard closed", "start-up done"}));
 }
 
 }  // namespace
