@@ -8,9 +8,11 @@
 #include <algorithm>
 
 #include "attributes/accessorykinds.h"
+#include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
+#include "shell/texthelpers.h"
 #include "shell/userfolders.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
@@ -504,6 +506,8 @@ TEST_F(StartUp, CoreHooksRunWithoutAnyWindow) {
     EXPECT_EQ(ViewerMode, -1);
     EXPECT_EQ(StartUpInProgress, 0);
     EXPECT_EQ(CurrentFileName, Unnamed());
+    EXPECT_EQ(CurrentDrawing, 1);
+    EXPECT_EQ(UnitsPerFoot, 12);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find(template_.string()), std::string::npos);
 }
