@@ -17,17 +17,26 @@ namespace {
 constexpr int kRecords = 1'000'000;
 constexpr int kKeysPerSection = 50;
 
-struct Record {
-    std::string section;
-    std::string key;
-    int32_t type;
-    std::string text;
-    int32_t intValue;
-    float singleValue;
+// The records of a large design: section and key names come from tables, as
+// the program's own key tables give them; texts are held by the records.
+struct Design {
+    std::vector<std::string> sections;
+    std::vector<std::string> keys;
+    std::vector<std::string> texts;  // one per text record, in order
 };
 
-const std::vector<Record>& Records() {
-    static const std::vector<Record> records = [] {
+int32_t TypeOf(int i) {
+    return (i % kKeysPerSection) % 3;
+}
+int32_t IntOf(int i) {
+    return static_cast<int32_t>((int64_t{i} * 7919) % 200000) - 100000;
+}
+float SingleOf(int i) {
+    return static_cast<float>(i % 1000) * 0.37f - 50.0f;
+}
+
+const Design& LargeDesign() {
+    static const Design design = [] {
         static const char* const kWords[] = {"Front wash",
                                              "Back light",
                                              "Special",
@@ -38,45 +47,47 @@ const std::vector<Record>& Records() {
                                              "Boom 2",
                                              "Colour scroller",
                                              "Note: check\tfocus"};
-        std::vector<Record> r;
-        r.reserve(kRecords);
-        for (int i = 0; i < kRecords; ++i) {
-            const int k = i % kKeysPerSection;
-            Record rec;
-            rec.section = "Instrument" + std::to_string(i / kKeysPerSection);
-            rec.key = "Field" + std::to_string(k);
-            rec.type = k % 3;
-            rec.text = std::string(kWords[i % 10]) + " " + std::to_string(i);
-            rec.intValue = static_cast<int32_t>((int64_t{i} * 7919) % 200000) - 100000;
-            rec.singleValue = static_cast<float>(i % 1000) * 0.37f - 50.0f;
-            r.push_back(std::move(rec));
-        }
-        return r;
+        Design d;
+        for (int s = 0; s < kRecords / kKeysPerSection; ++s)
+            d.sections.push_back(std::string("Instrument").append(std::to_string(s)));
+        for (int k = 0; k < kKeysPerSection; ++k)
+            d.keys.push_back(std::string("Field").append(std::to_string(k)));
+        for (int i = 0; i < kRecords; ++i)
+            if (TypeOf(i) == kValueText)
+                d.texts.push_back(
+                    std::string(kWords[i % 10]).append(" ").append(std::to_string(i)));
+        return d;
     }();
-    return records;
+    return design;
 }
 
 std::string BenchPath(const char* name) {
     return "/tmp/darvello_bench_" + std::to_string(::getpid()) + "_" + name;
 }
 
+// Saves the design through the shared record, as the program does.
 bool SaveAll(const std::string& path) {
-    keyedstore::Store s;
-    if (!s.OpenWrite(path)) return false;
-    for (const Record& r : Records()) {
-        switch (r.type) {
+    const Design& d = LargeDesign();
+    if (OpenDataFile(path, 1) == 0) return false;
+    size_t text = 0;
+    for (int i = 0; i < kRecords; ++i) {
+        DataRecord.Section = d.sections[i / kKeysPerSection];
+        DataRecord.Key = d.keys[i % kKeysPerSection];
+        DataRecord.ValueType = TypeOf(i);
+        switch (DataRecord.ValueType) {
             case kValueText:
-                s.PutText(r.section, r.key, r.text);
+                DataRecord.Text = d.texts[text++];
                 break;
             case kValueInteger:
-                s.PutInt(r.section, r.key, r.intValue);
+                DataRecord.IntValue = IntOf(i);
                 break;
             default:
-                s.PutSingle(r.section, r.key, r.singleValue);
+                DataRecord.SingleValue = SingleOf(i);
                 break;
         }
+        if (WriteData(DataRecord) <= 0) return false;
     }
-    return s.Close();
+    return CloseDataFile() > 0;
 }
 
 std::string FileBytes(const std::string& path) {
@@ -88,7 +99,7 @@ std::string FileBytes(const std::string& path) {
 
 void BM_StoreSave(benchmark::State& state) {
     const std::string path = BenchPath("save.dks");
-    Records();
+    LargeDesign();
     for (auto _ : state) {
         if (!SaveAll(path)) state.SkipWithError("save failed");
     }
@@ -97,23 +108,35 @@ void BM_StoreSave(benchmark::State& state) {
     std::remove(path.c_str());
 }
 
+// Opening and reading every record back through the shared record.
 void BM_StoreLoad(benchmark::State& state) {
     const std::string path = BenchPath("load.dks");
     if (!SaveAll(path)) state.SkipWithError("save failed");
-    const std::vector<Record>& records = Records();
-    DataFileRecord rec;
+    const Design& d = LargeDesign();
+    for (auto _ : state) {
+        if (OpenDataFile(path, 0) == 0) state.SkipWithError("open failed");
+        int64_t found = 0;
+        for (int i = 0; i < kRecords; ++i) {
+            DataRecord.Section = d.sections[i / kKeysPerSection];
+            DataRecord.Key = d.keys[i % kKeysPerSection];
+            DataRecord.ValueType = TypeOf(i);
+            found += GetDataRecord();
+        }
+        CloseDataFile();
+        if (found != kRecords) state.SkipWithError("records missing");
+        benchmark::DoNotOptimize(DataRecord);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    std::remove(path.c_str());
+}
+
+// Opening alone: reading and indexing the file, no look-ups.
+void BM_StoreOpen(benchmark::State& state) {
+    const std::string path = BenchPath("open.dks");
+    if (!SaveAll(path)) state.SkipWithError("save failed");
     for (auto _ : state) {
         keyedstore::Store s;
-        if (!s.OpenRead(path)) state.SkipWithError("open failed");
-        int64_t found = 0;
-        for (const Record& r : records) {
-            rec.ValueType = r.type;
-            rec.Section = r.section;
-            rec.Key = r.key;
-            found += s.Get(rec);
-        }
-        if (found != kRecords) state.SkipWithError("records missing");
-        benchmark::DoNotOptimize(rec);
+        if (!s.OpenRead(path) || s.Size() != kRecords) state.SkipWithError("open failed");
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
     std::remove(path.c_str());
@@ -208,6 +231,7 @@ void BM_PlainReadLines(benchmark::State& state) {
 
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();

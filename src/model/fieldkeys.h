@@ -554,6 +554,14 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
         if (pass.Reading() && k.readSlots) last = std::min<int>(last, k.readSlots(pass.version));
         for (int s = first; s <= last; ++s)
             TransferStep(k, rec, section, SlotKeyName(stem, s, k.suffix), s, pass);
+        // Slots the file's version does not hold are not read, as for ReadIf.
+        if (pass.Reading()) {
+            for (int s = std::max(last + 1, first); s <= k.slots; ++s) {
+                if (k.whenMissing) RunKeyStep(pass, [&] { k.whenMissing(rec, s, pass); });
+                if (k.afterRead)
+                    RunKeyStep(pass, [&] { k.afterRead(rec, s, pass, KeyRead::NotAsked); });
+            }
+        }
     }
     return pass.failedSteps - failedBefore;
 }

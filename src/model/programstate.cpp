@@ -1,7 +1,19 @@
 #include "model/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "model/components_inventory.h"
 #include "model/currentstate.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "model/sheets_views.h"
+#include "model/symbols_definition.h"
 #include "online/webpages.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
@@ -21,6 +33,20 @@ void ResetProgramState() {
     ResetKeyedStore();
     ResetResourceTextState();
     ResetAccessoryKinds();
+    // Libraries and their built-in rows.
+    ResetExpendables();
+    ResetFixtureLibrary();
+    ResetComponents();
+    ResetEquipmentLibrary();
+    ResetSymbolLibrary();
+    // Drawing set-up, preferences, then the saved view taken from them.
+    ResetDrawingSheets();
+    ResetPageSizes();
+    ResetDisplayPreferences();
+    ResetProjectPreferences();
+    ResetProjectProperties();
+    ResetLayers();
+    ResetSavedViews();
     ResetStartUpValues();
     ResetUserFolders();
     ResetSettings();

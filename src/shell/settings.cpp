@@ -9,6 +9,7 @@
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/preferences_display.h"
 #include "platform/resources/embedded.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/localize.h"
@@ -34,10 +35,6 @@ int16_t PrinterDrawingPageSize = 0;
 std::string ScrambleKeyWord = kDefaultScrambleKeyWord;
 
 namespace {
-
-// The tool bar caption switch lives with the display preferences; until they
-// are part of the program it is kept here.
-int16_t g_toolBarCaptions = 0;
 
 const char* const kModelKeys[4] = {"ModelPlan", "ModelXSection", "ModelFront", "Model3D"};
 const char* const kModelDefaults[4] = {"Man plan", "Man Xsection", "Man front", "Man plan"};
@@ -394,10 +391,12 @@ std::string WebServiceAddress(std::string_view path) {
 }
 
 int16_t ToolBarCaptionsSetting() {
-    return g_toolBarCaptions;
+    // Before the display preferences exist the switch has its start-up value.
+    return DisplayPreferences.InRange(1) ? DisplayPreferences(1).ToolBarCaptions : -1;
 }
 void SetToolBarCaptionsSetting(int16_t value) {
-    g_toolBarCaptions = value;
+    if (!DisplayPreferences.InRange(1)) DisplayPreferences.ReDimPreserve(1);
+    DisplayPreferences(1).ToolBarCaptions = value;
 }
 
 void ResetSettings() {
@@ -416,5 +415,4 @@ void ResetSettings() {
     PrinterDrawingOrientation = 0;
     PrinterDrawingPageSize = 0;
     ScrambleKeyWord = kDefaultScrambleKeyWord;
-    g_toolBarCaptions = 0;
 }

@@ -125,8 +125,9 @@ class SettingsWriteBatch {
     PrivateProfileBatch batch_;
 };
 
-// The tool bar caption switch of the display preferences, which the settings
-// file keeps ("ToolBarCaptions"): 0 icons only, non-zero captions shown.
+// The tool bar caption switch of the display preferences (ToolBarCaptions of
+// element 1 of DisplayPreferences), which the settings file keeps: 0 icons
+// only, non-zero captions shown.
 int16_t ToolBarCaptionsSetting();
 void SetToolBarCaptionsSetting(int16_t value);
 

@@ -8,7 +8,19 @@
 #include "attributes/accessorykinds.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
+#include "model/components_inventory.h"
 #include "model/currentstate.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "model/sheets_views.h"
+#include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
 #include "shell/settings.h"
 #include "shell/texthelpers.h"
@@ -208,14 +220,70 @@ void StartUpPause() {
     }
 }
 
+void SetStartUpTableSizes() {
+    MaxLamps = 100;
+    CIRCUITMAX = 96;
+}
+
+void CreateStartUpTables() {
+    ResetExpendables();
+    ResetFixtureLibrary();
+    ResetComponents();
+    ResetEquipmentLibrary();
+    ResetSymbolLibrary();
+    ResetDrawingSheets();
+    ResetPageSizes();
+    ResetDisplayPreferences();
+    ResetProjectProperties();
+    ResetLayers();
+    SavedViews.ReDim(0, 0);
+}
+
 void SetStartUpDrawingDefaults() {
     UnitsPerFoot = 12;
+    ResetDrawingSheets();
     CurrentDrawing = 1;
+}
+
+void SetStartUpDisplayDefaults() {
+    // The tool bar caption switch was read from the settings file before this
+    // step; the display defaults must not overwrite it.
+    const int16_t captions = DisplayPreferences(1).ToolBarCaptions;
+    InitDisplayPreferences();
+    DisplayPreferences(1).ToolBarCaptions = captions;
+    DisplayPreferencesRecord& d = DisplayPreferences(1);
+    for (uint32_t* colour :
+         {&d.InstNumColor, &d.InstColorNumColor, &d.InstChannelNumColor, &d.InstDimmerNumColor,
+          &d.InstCircuitNumColor, &d.InstPurposeColor, &d.InstWattageColor, &d.InstLampingColor,
+          &d.InstAngleColor, &d.InstUserLabelColor})
+        *colour = 0xFF0000;
+    ResetProjectPreferences();
+    DefaultLayerLegend = 1;
+    DefaultLayerInst = 6;
+    DefaultLayerPipe = 2;
+    DefaultLayerDistro = 4;
+    DefaultLayerGrip = 3;
+    InitSystemLayers();
 }
 
 StartUpHooks CoreStartUpHooks() {
     StartUpHooks hooks;
+    hooks.SetTableSizes = SetStartUpTableSizes;
+    hooks.CreateTables = CreateStartUpTables;
     hooks.BuildVersionTexts = BuildVersionTexts;
+    hooks.InitGelMakers = InitGelMakers;
+    hooks.SetPreferenceDefaults = ResetProjectPreferences;
+    hooks.InitFixtureTypeNames = InitFixtureTypeNames;
+    hooks.BuildFixtureBodyComponents = [](int32_t count) {
+        BuildFixtureBodyComponents(static_cast<int16_t>(count));
+    };
+    hooks.InitPageSizes = InitPageSizes;
+    hooks.SetDisplayDefaults = SetStartUpDisplayDefaults;
+    // The saved views start as element 0 and the current view "Default View".
+    hooks.ResetCueListAndSavedViews = ResetSavedViews;
+    hooks.NameDefaultUserLayers = NameDefaultUserLayers;
+    hooks.NameUnnamedDrawings = NameUnnamedDrawings;
+    hooks.NameSystemLayer = NameSystemLayer;
     hooks.InitToolbarMatrix = InitToolbarMatrix;
     hooks.SetDrawingDefaults = SetStartUpDrawingDefaults;
     hooks.OpenPlotFile = OpenPlotFile;

@@ -120,9 +120,18 @@ struct StartUpHooks {
 
 StartUpHooks CoreStartUpHooks();
 
-// The drawing defaults of step 19 that start-up sets itself: 12 units per
-// foot, drawing 1 current.
+// The table sizes of step 2: 100 lamps, 96 circuits.
+void SetStartUpTableSizes();
+// Step 3: the library, drawing-sheet, page, layer, preference and saved-view
+// tables at their start-up bounds.
+void CreateStartUpTables();
+// Step 19: 12 units per foot, drawing sheets 0 and 1 with their defaults,
+// drawing 1 current.
 void SetStartUpDrawingDefaults();
+// Step 20: the display switches (keeping the tool bar caption switch the
+// settings file gave), the label colours, the project colours and fonts, the
+// default layers of new items, layer 0 and the symbol component layers.
+void SetStartUpDisplayDefaults();
 
 // The pause of step 25: a loop of 9,990,000 iterations that each assign a
 // fixed text; no events are processed meanwhile.

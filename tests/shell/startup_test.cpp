@@ -9,6 +9,12 @@
 
 #include "attributes/accessorykinds.h"
 #include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/preferences_display.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_views.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
@@ -510,6 +516,37 @@ TEST_F(StartUp, CoreHooksRunWithoutAnyWindow) {
     EXPECT_EQ(UnitsPerFoot, 12);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find(template_.string()), std::string::npos);
+}
+
+// Without a template, in the language of the settings file: the layers and
+// drawings of the fresh design are named in that language, layer 0 too, and
+// the tool bar caption switch of the settings file survives the display
+// defaults that start-up sets after reading it.
+TEST_F(StartUp, FreshDesignIsNamedInTheLanguageOfTheSettings) {
+    WriteSettingsFile("[Darvello10]\nLanguage=French\nToolBarCaptions=0\nCUEEDITSetting=3\n");
+    ScriptedUi ui;
+    StartUpHooks hooks = CoreStartUpHooks();
+    hooks.programFolder = (root_ / "program").string();
+    hooks.Pause = [] {};
+    Main("", hooks);
+    EXPECT_TRUE(ui.Prompts().empty());
+    EXPECT_EQ(LanguageOffset, 5000);
+    const std::string layer = LoadResString(7238), drawing = LoadResString(7158);
+    EXPECT_EQ(Layers(1).Name, layer + " 1");
+    EXPECT_EQ(Layers(250).Name, layer + " 250");
+    EXPECT_EQ(Layers(250).Color, 0xFF00FFu);
+    EXPECT_EQ(Layers(250).Display, -1);
+    EXPECT_EQ(DrawingSheets(1).Name, drawing + " 1");
+    EXPECT_EQ(DrawingSheets(20).Name, drawing + " 20");
+    EXPECT_EQ(Layers(0).Name, LoadResString(7248));
+    EXPECT_EQ(DisplayPreferences(1).ToolBarCaptions, 0);
+    EXPECT_EQ(DisplayPreferences(1).ShowInstruments, -1);
+    EXPECT_EQ(SavedViews.UBound(), 1);
+    EXPECT_EQ(SavedViews(1).Name, "Default View");
+    EXPECT_EQ(GelMakers.UBound(), 3);
+    EXPECT_FALSE(GelMakers(0).Name.empty());
+    EXPECT_EQ(MaxLamps, 100);
+    EXPECT_EQ(DrawingSheets(1).GridSpacing, 48.0f);
 }
 
 }  // namespace

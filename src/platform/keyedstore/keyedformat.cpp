@@ -80,7 +80,7 @@ char* AppendEscaped(char* out, std::string_view s, EscapeKind kind) {
     while (p < end) {
         const unsigned char* run = p;
         while (p < end && !special[*p]) ++p;
-        std::memcpy(out, run, static_cast<size_t>(p - run));
+        CopyBytes(out, reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
         out += p - run;
         if (p == end) break;
         const unsigned char c = *p;
@@ -196,76 +196,136 @@ bool ParseSingle(std::string_view s, float& v) {
     return true;
 }
 
-ParseResult ParseStoreText(char* data, size_t n, Table& t) {
-    ParseResult result;
-    size_t pos = 0;
-    if (n >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) pos = 3;  // a BOM an editor added
-    bool first = true;
-    uint32_t section = Table::kNoSection;
-    while (pos < n) {
-        char* line = data + pos;
-        const auto* nl = static_cast<char*>(std::memchr(line, '\n', n - pos));
-        size_t len = nl ? static_cast<size_t>(nl - line) : n - pos;
-        pos += len + (nl ? 1 : 0);
+namespace {
+
+// Bytes a plain key (no escape, no '=') or a plain value may hold; a line
+// break, backslash or control byte ends the fast scan.
+constexpr std::array<bool, 256> MakePlain(bool key) {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = !(c < 0x20 || c == '\\' || c == 0x7f || (key && c == '='));
+    return t;
+}
+constexpr std::array<bool, 256> kPlainKey = MakePlain(true);
+constexpr std::array<bool, 256> kPlainValue = MakePlain(false);
+
+class Parser {
+  public:
+    Parser(char* data, size_t n, Table& t) : data_(data), end_(data + n), table_(t) {}
+
+    ParseResult Run() {
+        char* p = data_;
+        if (end_ - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;  // an editor's BOM
+        // The first line names the format; anything else there is read as a
+        // line of its own.
+        {
+            char* nl = LineEnd(p);
+            std::string_view first(p, static_cast<size_t>(nl - p));
+            if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+            int version = 0;
+            if (first.starts_with(kHeaderStem) &&
+                ParseInt(first.substr(kHeaderStem.size()), version) && version > 0) {
+                result_.header = true;
+                result_.version = version;
+                p = nl + 1;
+            }
+        }
+        // A line break past the end stops every scan below.
+        *end_ = '\n';
+        while (p < end_) p = FastLine(p);
+        return result_;
+    }
+
+  private:
+    char* LineEnd(char* p) const {
+        auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end_ - p)));
+        return nl ? nl : end_;
+    }
+
+    // The common line, "Key=x:value" with nothing to unescape, in one scan;
+    // anything else goes to SlowLine.
+    char* FastLine(char* line) {
+        char* q = line;
+        if (*q == '[' || section_ == Table::kNoSection) return SlowLine(line);
+        while (kPlainKey[static_cast<unsigned char>(*q)]) ++q;
+        if (*q != '=' || q[1] == '\n' || q[2] != ':') return SlowLine(line);
+        char* value = q + 3;
+        char* r = value;
+        while (kPlainValue[static_cast<unsigned char>(*r)]) ++r;
+        if (*r != '\n' || r == end_) return SlowLine(line);
+        const std::string_view v(value, static_cast<size_t>(r - value));
+        switch (q[1]) {
+            case 't':
+                Store(line, q - line, kValueText, 0, 0.0f, value, v.size());
+                break;
+            case 'i': {
+                int32_t i;
+                if (!ParseInt(v, i)) return SlowLine(line);
+                Store(line, q - line, kValueInteger, i, 0.0f, nullptr, 0);
+                break;
+            }
+            case 's': {
+                float f;
+                if (!ParseSingle(v, f)) return SlowLine(line);
+                Store(line, q - line, kValueSingle, 0, f, nullptr, 0);
+                break;
+            }
+            default:
+                return SlowLine(line);
+        }
+        return r + 1;
+    }
+
+    // Any line: sections, escapes, CRLF, damage. Returns the next line.
+    char* SlowLine(char* line) {
+        char* nl = LineEnd(line);
+        char* next = nl + 1;
+        size_t len = static_cast<size_t>(nl - line);
         // Texts never hold a raw CR, so one before the line break comes from
         // a CRLF conversion of the file.
         if (len > 0 && line[len - 1] == '\r') --len;
         const std::string_view text(line, len);
-        if (first) {
-            first = false;
-            if (text.starts_with(kHeaderStem)) {
-                int version = 0;
-                if (ParseInt(text.substr(kHeaderStem.size()), version) && version > 0) {
-                    result.header = true;
-                    result.version = version;
-                    continue;
-                }
-            }
-        }
-        if (len == 0) continue;
-        if (!nl) {
+        if (len == 0) return next;
+        if (nl == end_) {
             // Every line the store writes ends in a line break: a last line
             // without one was cut short, and its value may be too.
-            ++result.skipped;
-            break;
+            ++result_.skipped;
+            return next;
         }
         if (line[0] == '[') {
             // A section line; one that is damaged ends the section before it
             // so that its keys are not filed under another section.
-            section = Table::kNoSection;
+            section_ = Table::kNoSection;
             if (len >= 2 && line[len - 1] == ']' && text.find('=') == std::string_view::npos) {
                 const ptrdiff_t nameLen = UnescapeInPlace(line + 1, len - 2);
                 if (nameLen >= 0) {
-                    section = t.SectionId(std::string_view(line + 1, nameLen), true);
-                    continue;
+                    section_ = table_.SectionId(std::string_view(line + 1, nameLen), true);
+                    return next;
                 }
             }
-            ++result.skipped;
-            continue;
+            ++result_.skipped;
+            return next;
         }
         const size_t eq = text.find('=');
         if (eq == std::string_view::npos) {
             // Without '=' this was no record; ending in ']' it was most likely
             // a section line that lost its '['.
-            if (line[len - 1] == ']') section = Table::kNoSection;
-            ++result.skipped;
-            continue;
+            if (line[len - 1] == ']') section_ = Table::kNoSection;
+            ++result_.skipped;
+            return next;
         }
-        if (section == Table::kNoSection || len - eq < 3 || line[eq + 2] != ':') {
-            ++result.skipped;
-            continue;
+        if (section_ == Table::kNoSection || len - eq < 3 || line[eq + 2] != ':') {
+            ++result_.skipped;
+            return next;
         }
         char* value = line + eq + 3;
         const size_t valueLen = len - eq - 3;
-        const char type = line[eq + 1];
         int32_t intValue = 0;
         float singleValue = 0.0f;
         ptrdiff_t textLen = 0;
-        int32_t valueType;
-        bool ok;
-        switch (type) {
+        int32_t valueType = kValueText;
+        bool ok = false;
+        switch (line[eq + 1]) {
             case 't':
-                valueType = kValueText;
                 textLen = UnescapeInPlace(value, valueLen);
                 ok = textLen >= 0;
                 break;
@@ -277,34 +337,48 @@ ParseResult ParseStoreText(char* data, size_t n, Table& t) {
                 valueType = kValueSingle;
                 ok = ParseSingle(std::string_view(value, valueLen), singleValue);
                 break;
-            default:
-                ok = false;
-                valueType = kValueText;
-                break;
         }
         const ptrdiff_t keyLen = ok ? UnescapeInPlace(line, eq) : -1;
         if (keyLen < 0) {
-            ++result.skipped;
-            continue;
+            ++result_.skipped;
+            return next;
         }
+        Store(line, keyLen, valueType, intValue, singleValue, value, static_cast<size_t>(textLen));
+        return next;
+    }
+
+    void Store(char* key, ptrdiff_t keyLen, int32_t type, int32_t intValue, float singleValue,
+               char* text, size_t textLen) {
         bool inserted = false;
-        Entry& e = t.FindOrAdd(data, section, std::string_view(line, keyLen), inserted);
+        Entry& e = table_.FindOrAdd(data_, section_,
+                                    std::string_view(key, static_cast<size_t>(keyLen)), inserted);
         if (inserted) {
-            e.keyOff = static_cast<uint32_t>(line - data);
+            e.keyOff = static_cast<uint32_t>(key - data_);
             e.keyLen = static_cast<uint32_t>(keyLen);
         }
         // A key written twice: the later line wins.
-        e.type = valueType;
+        e.type = type;
         e.textLen = static_cast<uint32_t>(textLen);
-        if (valueType == kValueText)
-            e.textOff = static_cast<uint32_t>(value - data);
-        else if (valueType == kValueInteger)
+        if (type == kValueText)
+            e.textOff = static_cast<uint32_t>(text - data_);
+        else if (type == kValueInteger)
             e.intValue = intValue;
         else
             e.singleValue = singleValue;
-        ++result.records;
+        ++result_.records;
     }
-    return result;
+
+    char* const data_;
+    char* const end_;
+    Table& table_;
+    ParseResult result_;
+    uint32_t section_ = Table::kNoSection;
+};
+
+}  // namespace
+
+ParseResult ParseStoreText(char* data, size_t n, Table& t) {
+    return Parser(data, n, t).Run();
 }
 
 }  // namespace keyedstore::detail

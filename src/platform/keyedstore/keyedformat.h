@@ -47,7 +47,8 @@ struct ParseResult {
 };
 
 // Reads store text into t, decoding it in place in data[0, n); entries of t
-// point into data, which must stay alive with t. Never throws on bad input.
+// point into data, which must stay alive with t. data[n] must be writable
+// (the parser puts a line break there). Never throws on bad input.
 ParseResult ParseStoreText(char* data, size_t n, Table& t);
 
 }  // namespace keyedstore::detail

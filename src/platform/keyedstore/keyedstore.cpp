@@ -93,9 +93,9 @@ struct Store::Impl {
 
     Mode mode = Mode::Closed;
     Table table;
-    std::unique_ptr<char[]> readBuf;  // the file as read, decoded in place
-    std::string arena;                // keys and texts of a file being written
-    std::string target;               // the file a save replaces
+    detail::Block readBuf;    // the file as read, decoded in place
+    detail::ByteArena arena;  // keys and texts of a file being written
+    std::string target;       // the file a save replaces
     std::string tempPath;
     int tempFd = -1;
     bool targetExisted = false;
@@ -104,7 +104,7 @@ struct Store::Impl {
     std::string lastError;
     size_t skipped = 0;
 
-    const char* Base() const { return mode == Mode::Reading ? readBuf.get() : arena.data(); }
+    const char* Base() const { return mode == Mode::Reading ? readBuf.data() : arena.data(); }
 
     void Release() {
         if (tempFd >= 0) ::close(tempFd);
@@ -113,9 +113,8 @@ struct Store::Impl {
         tempPath.clear();
         target.clear();
         table.Clear();
-        readBuf.reset();
-        arena.clear();
-        arena.shrink_to_fit();
+        readBuf.Free();
+        arena.Clear();
         failed = false;
         mode = Mode::Closed;
     }
@@ -125,10 +124,11 @@ struct Store::Impl {
         return false;
     }
 
-    bool LoadBytes(std::unique_ptr<char[]> buf, size_t n, const std::string& what) {
+    // Parses the n bytes of buf (which has room for one more).
+    bool LoadBytes(detail::Block buf, size_t n, const std::string& what) {
         readBuf = std::move(buf);
         mode = Mode::Reading;
-        const detail::ParseResult r = detail::ParseStoreText(readBuf.get(), n, table);
+        const detail::ParseResult r = detail::ParseStoreText(readBuf.data(), n, table);
         skipped = r.skipped;
         if (!r.header && r.records == 0) {
             Release();
@@ -140,9 +140,7 @@ struct Store::Impl {
 
     const Entry* Lookup(std::string_view section, std::string_view key) {
         if (mode == Mode::Closed) return nullptr;
-        const uint32_t id = table.SectionId(section, false);
-        if (id == Table::kNoSection) return nullptr;
-        return table.Find(Base(), id, key);
+        return table.Find(Base(), section, key);
     }
 
     // Finds or adds the entry to write; nullptr when writing is not possible.
@@ -158,13 +156,17 @@ struct Store::Impl {
             return nullptr;
         }
         try {
+            arena.Reserve(key.size());  // a new entry's key then always lands
             const uint32_t id = table.SectionId(section, true);
             bool inserted = false;
             Entry& e = table.FindOrAdd(arena.data(), id, key, inserted);
             if (inserted) {
                 e.keyOff = static_cast<uint32_t>(arena.size());
                 e.keyLen = static_cast<uint32_t>(key.size());
-                arena.append(key);
+                e.type = kValueInteger;  // until the caller stores the value
+                e.intValue = 0;
+                e.textLen = 0;
+                arena.Append(key);
             }
             return &e;
         } catch (const std::bad_alloc&) {
@@ -205,20 +207,16 @@ bool Store::OpenRead(const std::string& path) {
     }
     // The whole file in one read where the size is known; a file that grows
     // or reports no size is read on until its end.
-    size_t cap = st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
     size_t n = 0;
-    std::unique_ptr<char[]> buf;
+    detail::Block buf;
     try {
-        buf.reset(new char[cap]);
+        buf.Grow(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 2 : 65536);
         for (;;) {
-            if (n == cap) {
-                if (cap > Table::kMaxBytes) break;
-                std::unique_ptr<char[]> bigger(new char[cap * 2]);
-                std::memcpy(bigger.get(), buf.get(), n);
-                buf = std::move(bigger);
-                cap *= 2;
+            if (n + 1 >= buf.size()) {  // room for the byte the parser may add
+                if (n > Table::kMaxBytes) break;
+                buf.Grow(buf.size() * 2);
             }
-            const ssize_t r = ::read(fd, buf.get() + n, cap - n);
+            const ssize_t r = ::read(fd, buf.data() + n, buf.size() - 1 - n);
             if (r < 0) {
                 if (errno == EINTR) continue;
                 const int err = errno;
@@ -252,8 +250,8 @@ void Store::LoadFromText(std::string_view text) {
             d.Fail("The text is too large to read.");
             return;
         }
-        std::unique_ptr<char[]> buf(new char[text.size() + 1]);
-        std::memcpy(buf.get(), text.data(), text.size());
+        detail::Block buf(text.size() + 1);
+        if (!text.empty()) std::memcpy(buf.data(), text.data(), text.size());
         d.LoadBytes(std::move(buf), text.size(), "The text");
     } catch (const std::bad_alloc&) {
         d.Release();
@@ -324,10 +322,11 @@ bool Store::PutText(std::string_view section, std::string_view key, std::string_
     Entry* e = d.Slot(section, key, value.size());
     if (!e) return false;
     try {
+        const auto offset = static_cast<uint32_t>(d.arena.size());
+        d.arena.Append(value);
         e->type = kValueText;
-        e->textOff = static_cast<uint32_t>(d.arena.size());
+        e->textOff = offset;
         e->textLen = static_cast<uint32_t>(value.size());
-        d.arena.append(value);
     } catch (const std::bad_alloc&) {
         d.failed = true;
         return d.Fail("Not enough memory to save " + Quoted(d.target) + ".");
@@ -457,30 +456,26 @@ bool Store::Impl::Save() {
         for (uint32_t i = 0; i < entries.size(); ++i) order[start[entries[i].section]++] = i;
     }
 
-    size_t cap = size_t{4} << 20;
-    std::unique_ptr<char[]> buf(new char[cap]);
+    detail::Block buf(size_t{4} << 20);
     size_t used = 0;
     auto flush = [&]() {
-        const bool ok = WriteAll(tempFd, buf.get(), used);
+        const bool ok = WriteAll(tempFd, buf.data(), used);
         used = 0;
         return ok;
     };
     // Room for n more bytes in the buffer.
     auto room = [&](size_t n) -> char* {
-        if (used + n > cap) {
+        if (used + n > buf.size()) {
             if (!flush()) return nullptr;
-            if (n > cap) {
-                buf.reset(new char[n]);
-                cap = n;
-            }
+            buf.Grow(n);
         }
-        return buf.get() + used;
+        return buf.data() + used;
     };
 
     char* p = room(64);
     p += std::snprintf(p, 64, "%.*s%d\n", static_cast<int>(detail::kHeaderStem.size()),
                        detail::kHeaderStem.data(), detail::kFormatVersion);
-    used = static_cast<size_t>(p - buf.get());
+    used = static_cast<size_t>(p - buf.data());
 
     const char* base = arena.data();
     uint32_t current = Table::kNoSection;
@@ -488,14 +483,14 @@ bool Store::Impl::Save() {
         const Entry& e = entries[grouped ? n : order[n]];
         if (e.section != current) {
             current = e.section;
-            const std::string& name = table.SectionName(current);
+            const std::string_view name = table.SectionName(current);
             if (!(p = room(detail::EscapedBound(name.size()) + 4))) return failWith(errno);
             if (n > 0) *p++ = '\n';
             *p++ = '[';
             p = detail::AppendEscaped(p, name, detail::EscapeKind::Section);
             *p++ = ']';
             *p++ = '\n';
-            used = static_cast<size_t>(p - buf.get());
+            used = static_cast<size_t>(p - buf.data());
         }
         const size_t valueBound =
             e.type == kValueText ? detail::EscapedBound(e.textLen) : detail::kSingleBound;
@@ -521,7 +516,7 @@ bool Store::Impl::Save() {
                 break;
         }
         *p++ = '\n';
-        used = static_cast<size_t>(p - buf.get());
+        used = static_cast<size_t>(p - buf.data());
     }
     if (!flush()) return failWith(errno);
 

@@ -38,7 +38,12 @@
 // - While a file is open for writing, GetData finds what was written so far.
 // - Damaged lines: a line that does not parse is skipped; a damaged section
 //   line also drops the keys under it (they cannot be told apart from keys
-//   of the section before). DataFileSkippedLines() counts them.
+//   of the section before); a last line without its line break was cut
+//   short and is skipped too. DataFileSkippedLines() counts them.
+// - Saving: a write the store refuses (an unknown ValueType) fails the whole
+//   save, so the old file stays. A replaced file keeps its permissions;
+//   saving through a symbolic link replaces the file it points to; a folder
+//   or a device is never replaced.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +82,7 @@ int32_t WriteData(const DataFileRecord& rec);
 int32_t GetData(DataFileRecord& rec);
 // Closes the open file. After writing, the data is on disk when this returns
 // a positive value; 0 means the save failed and the old file is untouched.
+// With no file open, or one open for reading, it returns a positive value.
 int32_t CloseDataFile();
 // The store's version times ten.
 int32_t GetDLLVersion();

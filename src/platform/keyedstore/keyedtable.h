@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/keyedstore/keyedmemory.h"
 
 namespace keyedstore::detail {
 
@@ -47,7 +47,36 @@ inline uint64_t HashBytes(const char* p, size_t n, uint64_t seed) {
             (static_cast<uint64_t>(static_cast<unsigned char>(p[n >> 1])) << 8) |
             static_cast<unsigned char>(p[n - 1]);
     }
-    return Mix(h ^ w ^ kB, kA ^ n);
+    const uint64_t r = Mix(h ^ w ^ kB, kA ^ n);
+    return r ^ (r >> 29);  // the indexes use the low bits: fold the high ones in
+}
+
+// Equality of two byte runs of length n, inline for short names.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(a, b, n) == 0;
+        uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + n - 8, 8);
+        std::memcpy(&b1, b + n - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + n - 4, 4);
+        std::memcpy(&b1, b + n - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+inline bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
 struct Entry {
@@ -63,23 +92,30 @@ struct Entry {
     uint32_t textLen;
 };
 
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return HashBytes(s.data(), s.size(), 0); }
+// A section: its name (in the pool) and the index of its keys.
+struct Section {
+    const char* name;
+    uint32_t nameLen;
+    uint32_t count;     // keys
+    uint32_t* slots;    // entry index + 1; 0 is empty
+    uint32_t capacity;  // a power of two, or 0
+    uint32_t hash;      // of the name, low bits
+    std::string_view Name() const { return {name, nameLen}; }
 };
 
-// Entries in blocks that never move, so the table grows without copying.
-class EntryList {
+// Items in blocks from a pool that never move, so a list grows without
+// copying (a million entries or twenty thousand sections alike).
+template <class T, size_t Shift>
+class BlockList {
   public:
-    static constexpr size_t kShift = 14;
-    static constexpr size_t kBlock = size_t{1} << kShift;
+    static constexpr size_t kBlock = size_t{1} << Shift;
 
-    Entry& operator[](size_t i) { return blocks_[i >> kShift][i & (kBlock - 1)]; }
-    const Entry& operator[](size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    T& operator[](size_t i) { return blocks_[i >> Shift][i & (kBlock - 1)]; }
+    const T& operator[](size_t i) const { return blocks_[i >> Shift][i & (kBlock - 1)]; }
     size_t size() const { return size_; }
-    Entry& Append() {
-        if ((size_ & (kBlock - 1)) == 0 && (size_ >> kShift) == blocks_.size())
-            blocks_.emplace_back(new Entry[kBlock]);
+    T& Append(Pool& pool) {
+        if ((size_ & (kBlock - 1)) == 0 && (size_ >> Shift) == blocks_.size())
+            blocks_.push_back(static_cast<T*>(pool.Take(sizeof(T) * kBlock)));
         return (*this)[size_++];
     }
     void Clear() {
@@ -88,9 +124,10 @@ class EntryList {
     }
 
   private:
-    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    std::vector<T*> blocks_;
     size_t size_ = 0;
 };
+using EntryList = BlockList<Entry, 16>;
 
 class Table {
   public:
@@ -100,47 +137,56 @@ class Table {
 
     void Clear() {
         entries_.Clear();
-        sections_.clear();
-        sections_.shrink_to_fit();
-        sectionIds_.clear();
-        lastSection_.clear();
+        sections_.Clear();
+        pool_.Clear();
+        sectionSlots_.clear();
+        sectionSlots_.shrink_to_fit();
         lastSectionId_ = kNoSection;
+        lastName_ = {};
+        insertSection_ = kNoSection;
+        recentCount_ = 0;
         hint_ = 0;
     }
 
     // The id of a section name; with create, adds it when new. kNoSection when
     // missing and not created.
     uint32_t SectionId(std::string_view name, bool create) {
-        if (lastSectionId_ != kNoSection && name == lastSection_) return lastSectionId_;
-        auto it = sectionIds_.find(name);
-        uint32_t id;
-        if (it != sectionIds_.end()) {
-            id = it->second;
-        } else {
-            if (!create) return kNoSection;
-            id = static_cast<uint32_t>(sections_.size());
-            sections_.emplace_back().name.assign(name);
-            sectionIds_.emplace(sections_.back().name, id);
+        if (lastSectionId_ != kNoSection && SameText(name, lastName_)) return lastSectionId_;
+        if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
+        const uint64_t h = HashBytes(name.data(), name.size(), 0);
+        const size_t mask = sectionSlots_.size() - 1;
+        size_t i = h & mask;
+        for (;; i = (i + 1) & mask) {
+            const uint32_t slot = sectionSlots_[i];
+            if (slot == 0) break;
+            if (SameText(name, sections_[slot - 1].Name())) return Remember(slot - 1);
         }
-        lastSection_.assign(name);
-        lastSectionId_ = id;
-        return id;
+        if (!create) return kNoSection;
+        const auto id = static_cast<uint32_t>(sections_.size());
+        char* copy = static_cast<char*>(pool_.Take(name.size()));
+        if (!name.empty()) std::memcpy(copy, name.data(), name.size());
+        sections_.Append(pool_) = Section{
+            copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, static_cast<uint32_t>(h)};
+        sectionSlots_[i] = id + 1;
+        return Remember(id);
     }
 
     // Finds an entry; base is the byte block that holds the entries' keys.
-    const Entry* Find(const char* base, uint32_t section, std::string_view key) {
+    const Entry* Find(const char* base, std::string_view section, std::string_view key) {
         // Files are mostly read in the order they were written: try the entry
         // after the last one found before hashing.
         if (hint_ < entries_.size()) {
             const Entry& e = entries_[hint_];
-            if (e.section == section && KeyIs(base, e, key)) {
+            if (KeyIs(base, e, key) && SameText(section, sections_[e.section].Name())) {
                 ++hint_;
                 return &e;
             }
         }
-        const Section& s = sections_[section];
-        if (s.slots.empty()) return nullptr;
-        const size_t mask = s.slots.size() - 1;
+        const uint32_t id = SectionId(section, false);
+        if (id == kNoSection) return nullptr;
+        const Section& s = sections_[id];
+        if (s.capacity == 0) return nullptr;
+        const size_t mask = s.capacity - 1;
         for (size_t i = HashBytes(key.data(), key.size(), 0) & mask;; i = (i + 1) & mask) {
             const uint32_t slot = s.slots[i];
             if (slot == 0) return nullptr;
@@ -155,9 +201,15 @@ class Table {
     // Finds the entry of section and key or appends a new one (its keyOff and
     // keyLen still to be set by the caller). inserted tells which.
     Entry& FindOrAdd(const char* base, uint32_t section, std::string_view key, bool& inserted) {
+        if (section != insertSection_) {
+            // Sections of one file tend to be alike: size the next index by
+            // the section just finished.
+            if (insertSection_ != kNoSection) recentCount_ = sections_[insertSection_].count;
+            insertSection_ = section;
+        }
         Section& s = sections_[section];
-        if ((s.count + 1) * 2 > s.slots.size()) Grow(base, s);
-        const size_t mask = s.slots.size() - 1;
+        if ((s.count + 1) * 2 > s.capacity) Grow(base, s);
+        const size_t mask = s.capacity - 1;
         size_t i = HashBytes(key.data(), key.size(), 0) & mask;
         for (;; i = (i + 1) & mask) {
             const uint32_t slot = s.slots[i];
@@ -171,34 +223,51 @@ class Table {
         inserted = true;
         ++s.count;
         s.slots[i] = static_cast<uint32_t>(entries_.size() + 1);
-        Entry& e = entries_.Append();
+        Entry& e = entries_.Append(pool_);
         e.section = section;
         return e;
     }
 
     const EntryList& Entries() const { return entries_; }
     size_t SectionCount() const { return sections_.size(); }
-    const std::string& SectionName(uint32_t id) const { return sections_[id].name; }
+    std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
     size_t Size() const { return entries_.size(); }
     // Starts look-ups from the first entry again.
     void ResetHint() { hint_ = 0; }
 
   private:
-    struct Section {
-        std::string name;
-        std::vector<uint32_t> slots;  // entry index + 1; 0 is empty
-        uint32_t count = 0;
-    };
-
-    static bool KeyIs(const char* base, const Entry& e, std::string_view key) {
-        return e.keyLen == key.size() && std::memcmp(base + e.keyOff, key.data(), key.size()) == 0;
+    uint32_t Remember(uint32_t id) {
+        lastSectionId_ = id;
+        lastName_ = sections_[id].Name();
+        return id;
     }
 
+    static bool KeyIs(const char* base, const Entry& e, std::string_view key) {
+        return e.keyLen == key.size() && SameBytes(base + e.keyOff, key.data(), key.size());
+    }
+
+    void GrowSections() {
+        sectionSlots_.assign(sectionSlots_.empty() ? 64 : sectionSlots_.size() * 2, 0);
+        const size_t mask = sectionSlots_.size() - 1;
+        for (size_t id = 0; id < sections_.size(); ++id) {
+            size_t i = sections_[id].hash & mask;
+            while (sectionSlots_[i] != 0) i = (i + 1) & mask;
+            sectionSlots_[i] = static_cast<uint32_t>(id + 1);
+        }
+    }
+
+    // Doubles a section's key index; the old one stays in the pool.
     void Grow(const char* base, Section& s) {
-        std::vector<uint32_t> old = std::move(s.slots);
-        s.slots.assign(old.empty() ? 16 : old.size() * 2, 0);
-        const size_t mask = s.slots.size() - 1;
-        for (const uint32_t slot : old) {
+        const uint32_t* old = s.slots;
+        const uint32_t oldCapacity = s.capacity;
+        uint32_t fresh = 16;
+        while (fresh < 256 && fresh < recentCount_ * 2 + 2) fresh *= 2;
+        s.capacity = oldCapacity == 0 ? fresh : oldCapacity * 2;
+        s.slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * s.capacity));
+        std::memset(s.slots, 0, sizeof(uint32_t) * s.capacity);
+        const size_t mask = s.capacity - 1;
+        for (uint32_t j = 0; j < oldCapacity; ++j) {
+            const uint32_t slot = old[j];
             if (slot == 0) continue;
             const Entry& e = entries_[slot - 1];
             size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
@@ -207,11 +276,14 @@ class Table {
         }
     }
 
+    Pool pool_;  // entry blocks and the sections' key indexes
     EntryList entries_;
-    std::vector<Section> sections_;
-    std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> sectionIds_;
-    std::string lastSection_;
-    uint32_t lastSectionId_ = kNoSection;
+    BlockList<Section, 12> sections_;
+    std::vector<uint32_t> sectionSlots_;   // section id + 1; 0 is empty
+    uint32_t lastSectionId_ = kNoSection;  // the section last asked for
+    std::string_view lastName_;            // and its name
+    uint32_t insertSection_ = kNoSection;  // the section of the last FindOrAdd
+    uint32_t recentCount_ = 0;             // keys of the section before it
     size_t hint_ = 0;
 };
 

@@ -1,0 +1,57 @@
+#include "model/library_equipment.h"
+
+VbArray<DistroType> DistroTypes;
+VbArray<CableType> CableLibTypes;
+VbArray<GripEquipmentType> GripTypes;
+VbArray<GripEquipmentType> MountTypes;
+VbArray<GripEquipmentType> StandTypes;
+VbArray<GripEquipmentType> DollyTypes;
+
+namespace {
+
+// Numbers are always written; texts when not empty unless said otherwise.
+template <class R>
+constexpr FieldKey<R> TextKey(std::string_view key, FieldAccess<R> access) {
+    return Key<R>(key, access, StoreWhen::NotEmpty, ReadFix::Trim);
+}
+
+using D = DistroType;
+const FieldKey<D> kDistroKeys[] = {
+    Key<D>("Number", Text<&D::Number>(), StoreWhen::Always, ReadFix::Trim),
+    Key<D>("Flag", Int16<&D::Flag>()),
+    Key<D>("Qty", Int16<&D::Qty>()),
+    Key<D>("Price", Single<&D::Price>()),
+    TextKey<D>("Category", Text<&D::Category>()),
+    TextKey<D>("Type", Text<&D::Type>()),
+    TextKey<D>("Graphic", Text<&D::Graphic>()),
+};
+
+using C = CableType;
+const FieldKey<C> kCableKeys[] = {
+    Key<C>("Flag", Int16<&C::Flag>()),     Key<C>("Qty", Int16<&C::Qty>()),
+    Key<C>("Length", Int16<&C::Length>()), Key<C>("Price", Single<&C::Price>()),
+    TextKey<C>("Name", Text<&C::Name>()),  Key<C>("Load", Single<&C::Load>()),
+    Key<C>("Volts", Single<&C::Volts>()),
+};
+
+using E = GripEquipmentType;
+const FieldKey<E> kGripKeys[] = {
+    Key<E>("Flag", Int16<&E::Flag>()),    Key<E>("Qty", Int16<&E::Qty>()),
+    Key<E>("Price", Single<&E::Price>()), TextKey<E>("Category", Text<&E::Category>()),
+    TextKey<E>("Name", Text<&E::Name>()), TextKey<E>("Graphic", Text<&E::Graphic>()),
+};
+
+}  // namespace
+
+const std::span<const FieldKey<DistroType>> kDistroTypeKeys(kDistroKeys);
+const std::span<const FieldKey<CableType>> kCableTypeKeys(kCableKeys);
+const std::span<const FieldKey<GripEquipmentType>> kGripEquipmentTypeKeys(kGripKeys);
+
+void ResetEquipmentLibrary() {
+    DistroTypes.ReDim(0, 0);
+    CableLibTypes.ReDim(0, 0);
+    GripTypes.ReDim(0, 0);
+    MountTypes.ReDim(0, 0);
+    StandTypes.ReDim(0, 0);
+    DollyTypes.ReDim(0, 0);
+}

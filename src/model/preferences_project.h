@@ -1,0 +1,87 @@
+#pragma once
+// The design's scalar settings (project preferences): prompts, colours
+// given to new items, electrical limits, the fonts of new items and of
+// reports. Each is a global of its documented name, stored in the design
+// file's PREFERENCES section under a key of the same name.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "model/fieldkeys.h"
+
+extern int16_t AutoSave;               // automatic design backup on
+extern int16_t SymbolsSavedToDrawing;  // 0 none, 1 used in the plot, 2 also the inventories
+extern float FindWidth;                // "Selection Distance" of the editing tools
+extern int16_t StageFloor;             // stored and read back only
+extern uint32_t BackGrndColor3D;
+extern uint32_t PreHungInstrumentColor;
+extern uint32_t MoveColor;
+extern uint32_t CircuitColor;
+extern uint32_t PipeColor;
+extern uint32_t InstrumentColor;
+extern uint32_t InstrumentFillColor;
+extern uint32_t LabelColor;  // stored and read back only
+extern uint32_t GridColor;
+extern uint32_t LineColor;
+extern uint32_t TextColor;
+extern uint32_t GraphicColor;
+extern uint32_t SheetOutlineColor;  // sheet outline and title block text
+extern int32_t DispInstAttWithLayerColor;
+extern int16_t AlignInstruments;
+extern int16_t AlignGraphicText;
+extern int16_t NoInstAttrRotation;
+extern int16_t ShowInstrumentsColored;
+extern int16_t ClearPipeUnderInstruments;
+extern int16_t FullZoomDetail;
+extern int16_t CArrayRows;
+extern int16_t CArrayCols;
+extern float CArrayRowSpc;
+extern float CArrayColSpc;
+extern int16_t RENUMBERRL;
+extern int16_t RENUMBERBT;
+extern int16_t SHOWCOLORALIAS;
+extern int16_t SHOWNOCOLOR;
+extern std::string NOCOLOR;
+extern int16_t ATTRIBUTEPROMPT;
+extern int16_t TRIMHGTPROMPT;
+extern int16_t FOCUSPROMPT;
+extern int16_t VIEWCOLORBY;  // 0 by layer colour, 1 by object colour
+extern int16_t SETCOLORBYSYMBOL;
+extern int16_t NumDMXBus;
+extern int16_t MAXPACKS;
+extern std::string CIRCUITTYPE;
+extern int16_t CIRCUITMAX;
+extern int16_t CIRCUITMAXLOAD;
+extern int16_t DIMMERMAXLOAD;
+// Fonts; sizes are points, stored as whole numbers.
+extern std::string FONTTEXT;
+extern float FONTTEXTSIZE;
+extern int16_t TEXTBOLD;
+extern int16_t FONTTEXTITALIC;
+extern int16_t FONTTEXTUNDERLINE;
+extern int16_t FONTTEXTSTRIKETHRU;
+extern std::string FONTINST;
+extern float FONTINSTSIZE;
+extern std::string FONTPIPE;
+extern float FONTPIPESIZE;
+extern std::string FONTCIRCUIT;
+extern float FONTCIRCUITSIZE;
+extern std::string FONTLINE;
+extern float FONTLINESIZE;
+extern std::string FONTREPORT;
+extern float REPORTFONTSIZEHEADER;
+extern float REPORTFONTSIZETITLE;
+extern float REPORTFONTSIZEBODY;
+
+// The group the preference keys are declared over (the settings themselves
+// are the globals above and the fields of DisplayPreferences(1)).
+struct ProjectPreferences {};
+
+// Keys of the PREFERENCES section in write order: the general preferences,
+// colours and display switches, then (after the production texts and
+// drawings) the prompts, limits and fonts.
+extern const std::span<const FieldKey<ProjectPreferences>> kProjectPreferenceKeys;
+extern const std::span<const FieldKey<ProjectPreferences>> kProjectFontKeys;
+
+// Start-up values of every preference above.
+void ResetProjectPreferences();

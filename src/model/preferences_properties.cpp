@@ -1,0 +1,120 @@
+#include "model/preferences_properties.h"
+
+#include <initializer_list>
+
+std::string VENUE;
+std::string PRODUCTION;
+std::string DESIGNER;
+std::string DIRECTOR;
+std::string DRAFTSMAN;
+std::string TBLOCKKUSERLABEL;
+std::string PRODUCTION_DATE;
+std::string PRODUCTION_OVERVIEW;
+std::string PRODUCTION_NOTES;
+std::string PRODUCTION_IMAGEFILENAME;
+float PRODUCTION_IMAGESIZERATIO = 1.0f;
+std::string ProductionImageText;
+std::string PRODUCTION_CREDITS;
+std::string PRODUCTION_DESCRIPTION;
+std::string PRODUCTION_PRODUCER;
+std::string DESIGNER_SOUND;
+std::string DESIGNER_SET;
+std::string DESIGNER_COSTUME;
+std::string CHOREOGRAPHER;
+std::string CLOUDPROJECTID;
+
+namespace {
+
+using R = ProjectProperties;
+
+// A production text: trimmed on reading, empty when the file lacks it.
+template <auto* G>
+constexpr FieldKey<R> TextKey(std::string_view key) {
+    return Key<R>(key, GlobalText<R, G>(), StoreWhen::Always, ReadFix::Trim)
+        .WhenMissing([](R&, int, const KeyPass&) { G->clear(); });
+}
+
+void TransferImageText(R&, std::string_view section, const KeyPass& pass) {
+    const std::string countKey = pass.KeyName("PRODUCTION_ImageLines");
+    if (pass.Writing()) {
+        if (ProductionImageText.empty()) return;
+        const std::vector<std::string> lines = SplitImageTextLines(ProductionImageText);
+        int32_t count = static_cast<int32_t>(lines.size());
+        TransferInt(pass, section, countKey, count);
+        for (int32_t i = 1; i <= count; ++i) {
+            std::string line = lines[static_cast<size_t>(i - 1)];
+            TransferText(pass, section, pass.KeyName("PRODUCTION_ImageLine") + std::to_string(i),
+                         line);
+        }
+        return;
+    }
+    int32_t count = 0;
+    std::string text;
+    if (TransferInt(pass, section, countKey, count)) {
+        for (int32_t i = 1; i <= count; ++i) {
+            std::string line;
+            if (TransferText(pass, section,
+                             pass.KeyName("PRODUCTION_ImageLine") + std::to_string(i), line))
+                text += TrimSpaces(line);
+        }
+    }
+    ProductionImageText = std::move(text);
+}
+
+const FieldKey<R> kKeys[] = {
+    TextKey<&VENUE>("VENUE"),
+    Key<R>("PRODUCTION", GlobalText<R, &PRODUCTION>(), StoreWhen::Always, ReadFix::Trim)
+        .AfterRead([](R&, int, const KeyPass&, KeyRead) {
+            if (PRODUCTION.empty()) PRODUCTION = "New Production";
+        }),
+    TextKey<&DESIGNER>("DESIGNER"),
+    TextKey<&DIRECTOR>("DIRECTOR"),
+    TextKey<&DRAFTSMAN>("DRAFTSMAN"),
+    TextKey<&TBLOCKKUSERLABEL>("TBLOCKKUSERLABEL"),
+    TextKey<&PRODUCTION_DATE>("PRODUCTION_DATE"),
+    TextKey<&PRODUCTION_OVERVIEW>("PRODUCTION_OVERVIEW"),
+    TextKey<&PRODUCTION_NOTES>("PRODUCTION_NOTES"),
+    TextKey<&PRODUCTION_IMAGEFILENAME>("PRODUCTION_IMAGEFILENAME"),
+    Key<R>("PRODUCTION_IMAGESIZERATIO", GlobalSingle<R, &PRODUCTION_IMAGESIZERATIO>())
+        .WhenMissing([](R&, int, const KeyPass&) { PRODUCTION_IMAGESIZERATIO = 1.0f; }),
+    Custom<R>(&TransferImageText),
+    TextKey<&PRODUCTION_CREDITS>("PRODUCTION_CREDITS"),
+    TextKey<&PRODUCTION_DESCRIPTION>("PRODUCTION_DESCRIPTION"),
+    TextKey<&PRODUCTION_PRODUCER>("PRODUCTION_PRODUCER"),
+    TextKey<&DESIGNER_SOUND>("DESIGNER_SOUND"),
+    TextKey<&DESIGNER_SET>("DESIGNER_SET"),
+    TextKey<&DESIGNER_COSTUME>("DESIGNER_COSTUME"),
+    TextKey<&CHOREOGRAPHER>("CHOREOGRAPHER"),
+    TextKey<&CLOUDPROJECTID>("CLOUDPROJECTID"),
+};
+
+}  // namespace
+
+const std::span<const FieldKey<ProjectProperties>> kProjectPropertyKeys(kKeys);
+
+std::vector<std::string> SplitImageTextLines(std::string_view text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t cr = text.find('\r', start);
+        if (cr == std::string_view::npos) {
+            lines.push_back(TrimSpaces(text.substr(start)));
+            break;
+        }
+        lines.push_back(TrimSpaces(text.substr(start, cr - start)));
+        start = cr + 1;
+        if (start < text.size() && text[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+void ResetProjectProperties() {
+    for (std::string* t :
+         {&VENUE, &PRODUCTION, &DESIGNER, &DIRECTOR, &DRAFTSMAN, &TBLOCKKUSERLABEL,
+          &PRODUCTION_DATE, &PRODUCTION_OVERVIEW, &PRODUCTION_NOTES, &PRODUCTION_IMAGEFILENAME,
+          &ProductionImageText, &PRODUCTION_CREDITS, &PRODUCTION_DESCRIPTION, &PRODUCTION_PRODUCER,
+          &DESIGNER_SOUND, &DESIGNER_SET, &DESIGNER_COSTUME, &CHOREOGRAPHER, &CLOUDPROJECTID})
+        t->clear();
+    PRODUCTION_IMAGESIZERATIO = 1.0f;
+}

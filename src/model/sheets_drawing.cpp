@@ -1,0 +1,206 @@
+#include "model/sheets_drawing.h"
+
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "platform/strings/resourcestrings.h"
+#include "render/zoomlevels.h"
+
+VbArray<DrawingSheet> DrawingSheets;
+
+namespace {
+
+using S = DrawingSheet;
+using F = TitleBlockFont;
+
+// The zoom level and scale that every drawing is written with: the file's
+// code 2, which reads back as "100%".
+constexpr int16_t kStoredZoomCode = 2;
+constexpr float kStoredZoomScale = 0.5f;
+
+bool ReadsTitleBlockPlace(double v) {
+    return v >= 9.0;
+}
+
+// A Single whose 0, read or missing, becomes a default (in hundredths).
+template <auto M, int Hundredths>
+constexpr FieldKey<S> SingleOr(std::string_view key) {
+    return Key<S>(key, Single<M>()).AfterRead([](S& s, int, const KeyPass&, KeyRead) {
+        if (s.*M == 0.0f) s.*M = static_cast<float>(Hundredths) / 100.0f;
+    });
+}
+
+// A Single that a file without the key gives a default (in hundredths).
+template <auto M, int Hundredths>
+constexpr FieldKey<S> SingleMissing(std::string_view key, double numberedFrom) {
+    return Key<S>(key, Single<M>())
+        .NumberedFrom(numberedFrom)
+        .WhenMissing(
+            [](S& s, int, const KeyPass&) { s.*M = static_cast<float>(Hundredths) / 100.0f; });
+}
+
+const FieldKey<F> kFontKeys[] = {
+    Key<F>("Style", Text<&F::Style>(), StoreWhen::Always, ReadFix::Trim)
+        .WhenMissing([](F& f, int, const KeyPass&) { f.Style = "Arial"; }),
+    Key<F>("ForeColor", Int32<&F::ForeColor>()),
+    Key<F>("Size", Single<&F::Size>()),
+    Key<F>("Bold", Int16<&F::Bold>()),
+    Key<F>("Italic", Int16<&F::Italic>()),
+    Key<F>("Underline", Int16<&F::Underline>()),
+};
+
+// One title-block font under "Drawing<n>TBFont<row>"; a size of 0 becomes
+// the row's default.
+template <auto M, int DefaultSize>
+void TransferFont(S& s, std::string_view section, const KeyPass& pass) {
+    static_assert(DefaultSize > 0);
+    F& font = s.*M;
+    const char* row = nullptr;
+    if constexpr (M == &S::TBFontVenue) row = "Drawing#TBFontVenue";
+    if constexpr (M == &S::TBFontProduction) row = "Drawing#TBFontProduction";
+    if constexpr (M == &S::TBFontDrawingName) row = "Drawing#TBFontDrawingName";
+    if constexpr (M == &S::TBFontUserFields) row = "Drawing#TBFontUserFields";
+    TransferSubRecord(font, section, row, kFontKeys, pass);
+    if (pass.Reading() && font.Size == 0.0f) font.Size = static_cast<float>(DefaultSize);
+}
+
+// Older files: every drawing's title block back to its defaults.
+void ResetOldTitleBlock(S& s, std::string_view, const KeyPass& pass) {
+    if (pass.Reading() && pass.version < 8.005) ResetTitleBlock(s);
+}
+
+constexpr FieldAccess<S> ZoomLevelAccess() {
+    FieldAccess<S> a = Int16<&S::ZoomLevel>();
+    a.getInt = [](const S&, int) -> int32_t { return kStoredZoomCode; };
+    a.setInt = [](S& s, int, int32_t v) { s.ZoomLevel = MapOldZoomLevel(ToInt16Checked(v)); };
+    return a;
+}
+constexpr FieldAccess<S> ZoomScaleAccess() {
+    FieldAccess<S> a = Single<&S::ZoomScale>();
+    a.getSingle = [](const S&, int) -> float { return kStoredZoomScale; };
+    a.setSingle = [](S& s, int, float) { s.ZoomScale = GetZoomScale(s.ZoomLevel); };
+    return a;
+}
+
+const FieldKey<S> kSheetKeys[] = {
+    Key<S>("DRAWING#NAME", Text<&S::Name>(), StoreWhen::Always, ReadFix::Trim)
+        .WhenMissing([](S& s, int, const KeyPass& pass) {
+            s.Name = "Drawing " + std::to_string(pass.number);
+        }),
+    Key<S>("DRAWING#NUMBER", Text<&S::Number>(), StoreWhen::Always, ReadFix::Trim)
+        .WhenMissing([](S& s, int, const KeyPass&) { s.Number.clear(); }),
+    Key<S>("Drawing#TBPos", Int16<&S::TBPos>()),
+    Key<S>("Drawing#TBPosX", Single<&S::TBPosX>()).ReadIf(&ReadsTitleBlockPlace),
+    Key<S>("Drawing#TBPosY", Single<&S::TBPosY>()).ReadIf(&ReadsTitleBlockPlace),
+    Key<S>("Drawing#TBStyle", Int16<&S::TBStyle>()).WhenMissing([](S& s, int, const KeyPass&) {
+        s.TBStyle = 0;
+    }),
+    Key<S>("Drawing#TBFieldSep", Int16<&S::TBFieldSep>())
+        .WhenMissing([](S& s, int, const KeyPass&) { s.TBFieldSep = 1; }),
+    Key<S>("Drawing#TBHeight", Single<&S::TBHeight>())
+        .AfterRead([](S& s, int, const KeyPass&, KeyRead) {
+            if (s.TBHeight == 0.0f) s.TBHeight = DefaultTitleBlockHeight();
+        }),
+    SingleOr<&S::TBWidth, 400>("Drawing#TBWidth"),
+    Key<S>("Drawing#TBVisible", Int16<&S::TBVisible>())
+        .ReadIf(&ReadsTitleBlockPlace)
+        .WhenMissing([](S& s, int, const KeyPass&) { s.TBVisible = 1; }),
+    SingleOr<&S::TBHgtVenue, 25>("Drawing#TBHgtVenue"),
+    SingleOr<&S::TBHgtProduction, 21>("Drawing#TBHgtProduction"),
+    SingleOr<&S::TBHgtDrawingName, 21>("Drawing#TBHgtDrawingName"),
+    SingleOr<&S::TBHgtUserFields, 16>("Drawing#TBHgtUserFields"),
+    Custom<S>(&TransferFont<&S::TBFontVenue, 12>),
+    Custom<S>(&TransferFont<&S::TBFontProduction, 12>),
+    Custom<S>(&TransferFont<&S::TBFontDrawingName, 10>),
+    Custom<S>(&TransferFont<&S::TBFontUserFields, 10>),
+    SingleMissing<&S::MeasX, 48000>("MeasX#", 6.2),
+    SingleMissing<&S::MeasY, 48000>("MeasY#", 6.2),
+    SingleMissing<&S::PageCenterX, 48000>("PageCenterX#", 6.2),
+    SingleMissing<&S::PageCenterY, 48000>("PageCenterY#", 6.2),
+    Key<S>("PageSize#", Int16<&S::PageSize>())
+        .NumberedFrom(9.0)
+        .AfterRead([](S& s, int, const KeyPass& pass, KeyRead read) {
+            if (read == KeyRead::Found && pass.version < 9.0)
+                s.PageSize = MapOldPageSize(s.PageSize);
+            if (read != KeyRead::Found && DrawingSheets.InRange(1))
+                s.PageSize = DrawingSheets(1).PageSize;
+        }),
+    Key<S>("PageScale#", Single<&S::PageScale>()).NumberedFrom(9.0),
+    Key<S>("ReproductionScale#", Text<&S::ReproductionScale>(), StoreWhen::Always, ReadFix::Trim)
+        .NumberedFrom(9.0)
+        .WhenMissing([](S& s, int, const KeyPass&) { s.ReproductionScale.clear(); }),
+    SingleMissing<&S::GridSpacing, 4800>("GridSpacing#", 9.0),
+    Key<S>("ZoomLevel#", ZoomLevelAccess()).NumberedFrom(9.0),
+    Key<S>("ZoomScale#", ZoomScaleAccess()).NumberedFrom(9.0),
+    Key<S>("ZoomCenterX#", Single<&S::ZoomCenterX>()).NumberedFrom(9.0),
+    Key<S>("ZoomCenterY#", Single<&S::ZoomCenterY>()).NumberedFrom(9.0),
+    Custom<S>(&ResetOldTitleBlock),
+};
+
+}  // namespace
+
+const std::span<const FieldKey<DrawingSheet>> kDrawingSheetKeys(kSheetKeys);
+
+float DefaultTitleBlockHeight() {
+    return TBLOCKKUSERLABEL.empty() ? 1.15f : 1.31f;
+}
+
+void ResetTitleBlock(DrawingSheet& sheet) {
+    sheet.TBPos = 0;
+    sheet.TBStyle = 0;
+    sheet.TBVisible = 1;
+    sheet.TBFieldSep = 1;
+    sheet.TBWidth = 4.0f;
+    sheet.TBHeight = DefaultTitleBlockHeight();
+    sheet.TBHgtVenue = 0.25f;
+    sheet.TBHgtProduction = 0.21f;
+    sheet.TBHgtDrawingName = 0.21f;
+    sheet.TBHgtUserFields = 0.16f;
+    const float sizes[4] = {12.0f, 12.0f, 10.0f, 10.0f};
+    TitleBlockFont* fonts[4] = {&sheet.TBFontVenue, &sheet.TBFontProduction,
+                                &sheet.TBFontDrawingName, &sheet.TBFontUserFields};
+    for (int i = 0; i < 4; ++i) {
+        *fonts[i] = TitleBlockFont{};
+        fonts[i]->Style = FONTLINE;
+        fonts[i]->ForeColor = SheetOutlineColor;
+        fonts[i]->Size = sizes[i];
+    }
+}
+
+int16_t MapOldPageSize(int16_t row) {
+    switch (row) {
+        case 4:
+            return 6;
+        case 5:
+            return 7;
+        case 6:
+            return 8;
+        case 7:
+            return 9;
+        case 8:
+            return 11;
+        default:
+            return row;
+    }
+}
+
+void NameUnnamedDrawings() {
+    const std::string word = GetResourceText(2158);
+    for (int i = 1; i <= kDrawingCount; ++i)
+        if (DrawingSheets(i).Name.empty()) DrawingSheets(i).Name = word + " " + std::to_string(i);
+}
+
+void ResetDrawingSheets() {
+    DrawingSheets.ReDim(0, kDrawingCount);
+    DrawingSheet& editor = DrawingSheets(0);
+    editor.GridSpacing = 3.0f;
+    editor.PageScale = 0.5f;
+    editor.PageSize = 0;
+    editor.ZoomLevel = 4;
+    editor.ZoomScale = 1.0f;
+    DrawingSheet& first = DrawingSheets(1);
+    first.GridSpacing = 48.0f;
+    first.PageScale = 0.125f;
+    first.PageSize = 0;
+    first.ZoomLevel = 2;
+    first.ZoomScale = 0.5f;
+}

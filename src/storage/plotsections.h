@@ -1,0 +1,44 @@
+#pragma once
+// The sections of a design file, each run by PlotFileIO in its turn, in
+// either direction (pass.direction: kFileRead or kFileWrite; pass.version:
+// the version of the file being read, the program's own when writing).
+// A section routine raises nothing for a damaged value: a step that fails is
+// skipped and the pass goes on.
+#include <cstdint>
+#include <string>
+
+#include "model/fieldkeys.h"
+
+// --- header, preferences and drawing set-up ---------------------------------
+// Returns false when reading found Application, Exe or Version missing.
+bool PlotFileIO_Header(const KeyPass& pass, int16_t symbolOption);
+void PlotFileIO_Preferences(const KeyPass& pass, int16_t symbolOption);
+void PlotFileIO_ProjectTexts(const KeyPass& pass, int16_t symbolOption);
+void PlotFileIO_Fonts(const KeyPass& pass, int16_t symbolOption);
+void PlotFileIO_Groups(const KeyPass& pass, int16_t symbolOption);
+void PlotFileIO_Layers(const KeyPass& pass, int16_t symbolOption);
+void PlotFileIO_PageSizes(const KeyPass& pass, int16_t symbolOption);
+void PlotFileIO_SavedViews(const KeyPass& pass, int16_t symbolOption);
+
+// --- tables of placed items and the patch -------------------------------------
+void PlotFileIO_Instruments(const KeyPass& pass);
+// The DMX accessory patches of instrument `item`, whose accessory codes are
+// `accessory`; called by the instruments section for each instrument.
+void PlotFileIO_DmxAccessories(int32_t item, const std::string& accessory,
+                               std::string_view section, const KeyPass& pass);
+void PlotFileIO_Components(const KeyPass& pass);
+void PlotFileIO_Graphics(const KeyPass& pass);
+void PlotFileIO_LightingPositions(const KeyPass& pass);
+void PlotFileIO_PositionTypes(const KeyPass& pass);
+void PlotFileIO_Circuits(const KeyPass& pass);
+void PlotFileIO_Distros(const KeyPass& pass);
+void PlotFileIO_Dimmers(const KeyPass& pass);
+void PlotFileIO_Channels(const KeyPass& pass);
+void PlotFileIO_Lines(const KeyPass& pass);
+void PlotFileIO_Texts(const KeyPass& pass);
+void PlotFileIO_Rulers(const KeyPass& pass);
+void PlotFileIO_Grip(const KeyPass& pass);
+void PlotFileIO_Cables(const KeyPass& pass);
+void PlotFileIO_Cues(const KeyPass& pass);
+// The design's own equipment library and the graphic symbols saved with it.
+void PlotFileIO_EmbeddedLibrary(const KeyPass& pass, int16_t symbolOption);

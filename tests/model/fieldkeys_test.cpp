@@ -1,0 +1,327 @@
+// Declared file keys: TransferRecord writes and reads a record's key table
+// through the keyed store, with its stored-when rules, read fix-ups and
+// version rules.
+#include "model/fieldkeys.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/fixedarray.h"
+#include "model/programstate.h"
+
+namespace {
+
+struct Sample {
+    std::string Name;
+    int16_t Flag = 0;
+    int32_t Count = 0;
+    float Level = 0.0f;
+    FixedArray<std::string, 1, 4> Purpose;
+    FixedArray<int16_t, 1, 3> Attr;
+    FixedArray<float, 1, 2> Gain;
+    FixedArray<int32_t, 1, 2> Big;
+    std::string Note;
+    std::string Code;
+    int32_t Legacy = 0;
+    int32_t Added = 0;
+    int32_t Combined = 0;
+    bool operator==(const Sample&) const = default;
+};
+
+// What the custom step saw, to check it runs in both directions.
+std::vector<std::string> g_customCalls;
+
+void TransferCombined(Sample& rec, std::string_view section, const KeyPass& pass) {
+    g_customCalls.push_back(std::string(section) + (pass.Writing() ? ":write" : ":read"));
+    // One stored value split over two fields, as older records do.
+    int32_t v = rec.Combined * 100 + rec.Count;
+    if (TransferInt(pass, section, "Combined", v) && pass.Reading()) rec.Combined = v / 100;
+}
+
+const FieldKey<Sample> kSampleKeys[] = {
+    Key<Sample>("Name", Text<&Sample::Name>(), StoreWhen::Always, ReadFix::Trim),
+    Key<Sample>("Flag", Int16<&Sample::Flag>(), StoreWhen::Always, ReadFix::NonZeroIsTrue),
+    Key<Sample>("Count", Int32<&Sample::Count>()),
+    Key<Sample>("Level", Single<&Sample::Level>(), StoreWhen::NotZero),
+    SlotKey<Sample>("Purpose", 4, SlotText<&Sample::Purpose>(), StoreWhen::NotBlank)
+        .ReadSlots([](double v) { return v >= 2.0 ? 4 : 2; }),
+    SlotKey<Sample>("Attr", 3, SlotInt16<&Sample::Attr>(), StoreWhen::NotZero, ReadFix::None, "X"),
+    SlotKey<Sample>("Gain", 2, SlotSingle<&Sample::Gain>(), StoreWhen::Positive),
+    SlotKey<Sample>("Big", 2, SlotInt32<&Sample::Big>()),
+    Key<Sample>("Note", Text<&Sample::Note>(), StoreWhen::NotEmpty),
+    Key<Sample>("Code", Text<&Sample::Code>(), StoreWhen::NotBlankNorZero),
+    Key<Sample>("Legacy", Int32<&Sample::Legacy>(), StoreWhen::Never),
+    Key<Sample>("Added", Int32<&Sample::Added>())
+        .ReadIf([](double v) { return v >= 2.0; })
+        .WhenMissing([](Sample& r, int, const KeyPass&) { r.Added = 77; }),
+    Custom<Sample>(&TransferCombined),
+};
+
+class FieldKeysTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        g_customCalls.clear();
+        char tmpl[] = "/tmp/fieldkeys_test_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        path_ = (dir_ / "sample.dks").string();
+    }
+    void TearDown() override {
+        ResetProgramState();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    void Save(Sample& rec, std::span<const FieldKey<Sample>> keys = kSampleKeys) {
+        ASSERT_NE(OpenDataFile(path_, 1), 0) << DataFileLastError();
+        TransferRecord(rec, "Item", keys, KeyPass{kFileWrite, 2.0});
+        ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
+    }
+    void Load(Sample& rec, double version, std::span<const FieldKey<Sample>> keys = kSampleKeys) {
+        ASSERT_NE(OpenDataFile(path_, 0), 0) << DataFileLastError();
+        TransferRecord(rec, "Item", keys, KeyPass{kFileRead, version});
+        CloseDataFile();
+    }
+    // Writes raw values straight into the file, as an older program would.
+    void WriteRaw(const std::vector<DataFileRecord>& recs) {
+        ASSERT_NE(OpenDataFile(path_, 1), 0);
+        for (DataFileRecord r : recs) {
+            r.Section = "Item";
+            ASSERT_GT(WriteData(r), 0);
+        }
+        ASSERT_EQ(CloseDataFile(), 1);
+    }
+    // Which of the given keys the saved file holds.
+    std::vector<std::string> KeysInFile(const std::vector<std::string>& keys) {
+        keyedstore::Store s;
+        EXPECT_TRUE(s.OpenRead(path_));
+        std::vector<std::string> found;
+        std::string t;
+        for (const std::string& k : keys)
+            if (s.GetText("Item", k, t)) found.push_back(k);
+        return found;
+    }
+
+    std::filesystem::path dir_;
+    std::string path_;
+};
+
+DataFileRecord IntRec(const char* key, int32_t v) {
+    DataFileRecord r;
+    r.Key = key;
+    r.ValueType = kValueInteger;
+    r.IntValue = v;
+    return r;
+}
+DataFileRecord TextRec(const char* key, const char* v) {
+    DataFileRecord r;
+    r.Key = key;
+    r.ValueType = kValueText;
+    r.Text = v;
+    return r;
+}
+
+Sample FullSample() {
+    Sample s;
+    s.Name = "Front wash";
+    s.Flag = -1;
+    s.Count = 12;
+    s.Level = 0.75f;
+    s.Purpose(1) = "Warm";
+    s.Purpose(3) = "Cool";
+    s.Purpose(4) = "Key";
+    s.Attr(2) = -5;
+    s.Gain(1) = 1.5f;
+    s.Big(2) = 100000;
+    s.Note = " ";
+    s.Code = "A1";
+    s.Added = 3;
+    s.Combined = 4;
+    return s;
+}
+
+TEST_F(FieldKeysTest, ARecordSurvivesASaveAndLoad) {
+    Sample out = FullSample();
+    Save(out);
+    Sample in;
+    Load(in, 2.0);
+    EXPECT_EQ(in, out);
+    EXPECT_EQ(g_customCalls, (std::vector<std::string>{"Item:write", "Item:read"}));
+    EXPECT_EQ(KeysInFile({"Purpose1", "Purpose2", "Purpose3", "Purpose4", "Attr1X", "Attr2X",
+                          "Attr3X", "Attr2", "Gain1", "Gain2", "Big1", "Big2"}),
+              (std::vector<std::string>{"Purpose1", "Purpose3", "Purpose4", "Attr2X", "Gain1",
+                                        "Big1", "Big2"}));
+}
+
+TEST_F(FieldKeysTest, StoreWhenRulesDecideWhichKeysAreWritten) {
+    struct Case {
+        const char* what;
+        void (*set)(Sample&);
+        const char* key;
+        bool written;
+    };
+    const Case cases[] = {
+        {"Always, zero", [](Sample& s) { s.Count = 0; }, "Count", true},
+        {"NotZero single, zero", [](Sample& s) { s.Level = 0.0f; }, "Level", false},
+        {"NotZero single, negative", [](Sample& s) { s.Level = -0.5f; }, "Level", true},
+        {"NotZero slot int, zero", [](Sample& s) { s.Attr(1) = 0; }, "Attr1X", false},
+        {"NotZero slot int, -1", [](Sample& s) { s.Attr(1) = -1; }, "Attr1X", true},
+        {"Positive single, zero", [](Sample& s) { s.Gain(2) = 0.0f; }, "Gain2", false},
+        {"Positive single, negative", [](Sample& s) { s.Gain(2) = -1.0f; }, "Gain2", false},
+        {"Positive single, small", [](Sample& s) { s.Gain(2) = 0.001f; }, "Gain2", true},
+        {"NotEmpty, empty", [](Sample& s) { s.Note.clear(); }, "Note", false},
+        {"NotEmpty, blank", [](Sample& s) { s.Note = "  "; }, "Note", true},
+        {"NotBlank, blanks and tab", [](Sample& s) { s.Purpose(2) = " \t "; }, "Purpose2", false},
+        {"NotBlank, text", [](Sample& s) { s.Purpose(2) = " x "; }, "Purpose2", true},
+        {"NotBlankNorZero, 0", [](Sample& s) { s.Code = " 0 "; }, "Code", false},
+        {"NotBlankNorZero, blank", [](Sample& s) { s.Code = "   "; }, "Code", false},
+        {"NotBlankNorZero, 00", [](Sample& s) { s.Code = "00"; }, "Code", true},
+        {"Never", [](Sample& s) { s.Legacy = 9; }, "Legacy", false},
+    };
+    for (const Case& c : cases) {
+        Sample s;
+        c.set(s);
+        Save(s);
+        EXPECT_EQ(KeysInFile({c.key}).size(), c.written ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(FieldKeysTest, ReadFixesTrimTextsAndTurnNonZeroIntoTrue) {
+    const struct {
+        int32_t stored;
+        int16_t want;
+    } flags[] = {{0, 0}, {1, -1}, {-1, -1}, {2, -1}, {40000, -1}};
+    for (const auto& f : flags) {
+        WriteRaw({TextRec("Name", "  Spot  \t"), IntRec("Flag", f.stored)});
+        Sample in;
+        Load(in, 2.0);
+        EXPECT_EQ(in.Name, "Spot  \t");  // blanks trimmed, as VB's Trim: spaces only
+        EXPECT_EQ(in.Flag, f.want) << f.stored;
+    }
+}
+
+TEST_F(FieldKeysTest, VersionRulesAndMissingKeys) {
+    // An older file: every purpose slot and the added key are present, but
+    // version 1 files hold two purposes and no added key.
+    WriteRaw({TextRec("Purpose1", "a"), TextRec("Purpose2", "b"), TextRec("Purpose3", "c"),
+              TextRec("Purpose4", "d"), IntRec("Added", 5), IntRec("Legacy", 8)});
+    Sample v1;
+    v1.Purpose(3) = "kept";
+    v1.Count = 6;
+    Load(v1, 1.0);
+    EXPECT_EQ(v1.Purpose(1), "a");
+    EXPECT_EQ(v1.Purpose(2), "b");
+    EXPECT_EQ(v1.Purpose(3), "kept");
+    EXPECT_EQ(v1.Purpose(4), "");
+    EXPECT_EQ(v1.Added, 77);  // not read for the version: the default
+    EXPECT_EQ(v1.Legacy, 8);  // read-only keys are read
+    EXPECT_EQ(v1.Count, 6);   // missing key without a default: unchanged
+
+    Sample v2;
+    Load(v2, 2.0);
+    EXPECT_EQ(v2.Purpose(4), "d");
+    EXPECT_EQ(v2.Added, 5);
+
+    WriteRaw({IntRec("Count", 1)});
+    Sample missing;
+    Load(missing, 2.0);
+    EXPECT_EQ(missing.Added, 77);  // missing key: the default
+    EXPECT_EQ(missing.Count, 1);
+}
+
+// Slots missing from the file and slots the file's version does not hold
+// both get the default.
+TEST_F(FieldKeysTest, WhenMissingGetsEachSlotThatIsMissingOrNotRead) {
+    static std::vector<int> missingSlots;
+    const FieldKey<Sample> keys[] = {
+        SlotKey<Sample>("Purpose", 4, SlotText<&Sample::Purpose>())
+            .ReadSlots([](double v) { return v >= 2.0 ? 4 : 2; })
+            .WhenMissing([](Sample& r, int slot, const KeyPass&) {
+                missingSlots.push_back(slot);
+                r.Purpose(slot) = "default";
+            }),
+    };
+    WriteRaw({TextRec("Purpose2", "b"), TextRec("Purpose3", "c"), TextRec("Purpose4", "d")});
+    const struct {
+        double version;
+        std::vector<int> missing;
+        const char* purposes[4];
+    } cases[] = {{2.0, {1}, {"default", "b", "c", "d"}},
+                 {1.0, {1, 3, 4}, {"default", "b", "default", "default"}}};
+    for (const auto& c : cases) {
+        missingSlots.clear();
+        Sample in;
+        Load(in, c.version, keys);
+        EXPECT_EQ(missingSlots, c.missing) << c.version;
+        for (int slot = 1; slot <= 4; ++slot)
+            EXPECT_EQ(in.Purpose(slot), c.purposes[slot - 1]) << c.version << " " << slot;
+    }
+}
+
+// A value that does not fit a 16-bit field raises error 6 in its own step:
+// the field keeps its value, the error is reported with its key, and the
+// other keys still read.
+struct KeyErrorSeen {
+    int32_t number = 0;
+    std::string key;
+    int calls = 0;
+};
+void NoteKeyError(const VbError& e, std::string_view, std::string_view key, void* context) {
+    auto* seen = static_cast<KeyErrorSeen*>(context);
+    seen->number = e.Number();
+    seen->key = key;
+    ++seen->calls;
+}
+
+TEST_F(FieldKeysTest, ASixteenBitFieldRefusesAWideValue) {
+    const struct {
+        int32_t stored;
+        bool overflows;
+    } cases[] = {{32767, false}, {-32768, false}, {32768, true}, {-32769, true}, {65536, true}};
+    for (const auto& c : cases) {
+        WriteRaw({IntRec("Attr1X", c.stored), IntRec("Count", 3)});
+        Sample in;
+        in.Attr(1) = 11;
+        KeyErrorSeen seen;
+        KeyPass pass{kFileRead, 2.0};
+        pass.onKeyError = &NoteKeyError;
+        pass.errorContext = &seen;
+        ASSERT_NE(OpenDataFile(path_, 0), 0);
+        const int32_t failed = TransferRecord(in, "Item", kSampleKeys, pass);
+        CloseDataFile();
+        EXPECT_EQ(in.Count, 3) << c.stored;
+        if (!c.overflows) {
+            EXPECT_EQ(failed, 0);
+            EXPECT_EQ(in.Attr(1), c.stored);
+            continue;
+        }
+        EXPECT_EQ(failed, 1) << c.stored;
+        EXPECT_EQ(pass.failedSteps, 1);
+        EXPECT_EQ(in.Attr(1), 11) << c.stored;
+        EXPECT_EQ(seen.calls, 1);
+        EXPECT_EQ(seen.number, 6);
+        EXPECT_EQ(seen.key, "Attr1X");
+    }
+    // The conversion itself raises the error.
+    try {
+        ToInt16Checked(40000);
+        ADD_FAILURE() << "40000 fits no 16-bit field";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.Number(), 6);
+    }
+}
+
+TEST_F(FieldKeysTest, SlotKeyNamesAreStemNumberAndSuffix) {
+    EXPECT_EQ(SlotKeyName("Purpose", 12), "Purpose12");
+    EXPECT_EQ(SlotKeyName("Attribute", 3, "X"), "Attribute3X");
+    EXPECT_TRUE(IsBlankText(" \t "));
+    EXPECT_FALSE(IsBlankText(" a "));
+    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
+}
+
+}  // namespace
