@@ -1,7 +1,5 @@
 #include "shell/startup.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
