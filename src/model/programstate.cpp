@@ -6,6 +6,7 @@
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -52,6 +53,7 @@ void ResetProgramState() {
     ResetSettings();
     ResetWindowSlots();
     ResetRecentFiles();
+    ResetPlotTables();
     ResetCurrentState();
     ResetVersionTexts();
     ResetMainFrameValues();

@@ -6,11 +6,13 @@
 #include "attributes/accessorykinds.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
+#include "libraries/positiontypes.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -224,6 +226,7 @@ void SetStartUpTableSizes() {
 }
 
 void CreateStartUpTables() {
+    ResetPlotTables();
     ResetExpendables();
     ResetFixtureLibrary();
     ResetComponents();
@@ -239,6 +242,7 @@ void CreateStartUpTables() {
 
 void SetStartUpDrawingDefaults() {
     UnitsPerFoot = 12;
+    MeasureSystem = 1;
     ResetDrawingSheets();
     CurrentDrawing = 1;
 }
@@ -277,8 +281,14 @@ StartUpHooks CoreStartUpHooks() {
     };
     hooks.InitPageSizes = InitPageSizes;
     hooks.SetDisplayDefaults = SetStartUpDisplayDefaults;
-    // The saved views start as element 0 and the current view "Default View".
-    hooks.ResetCueListAndSavedViews = ResetSavedViews;
+    hooks.InitPatchTables = [] { InitPatchTables(kStartPatchRows, CIRCUITMAXLOAD, DIMMERMAXLOAD); };
+    // The cue list starts with elements 0 and 1, the saved views with element
+    // 0 and the current view "Default View".
+    hooks.ResetCueListAndSavedViews = [] {
+        CueList.ReDim(0, 1);
+        ResetSavedViews();
+    };
+    hooks.InitLightingPositionTypes = InitLightingPositionTypes;
     hooks.NameDefaultUserLayers = NameDefaultUserLayers;
     hooks.NameUnnamedDrawings = NameUnnamedDrawings;
     hooks.NameSystemLayer = NameSystemLayer;

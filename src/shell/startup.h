@@ -122,11 +122,11 @@ StartUpHooks CoreStartUpHooks();
 
 // The table sizes of step 2: 100 lamps, 96 circuits.
 void SetStartUpTableSizes();
-// Step 3: the library, drawing-sheet, page, layer, preference and saved-view
-// tables at their start-up bounds.
+// Step 3: the plot, library, drawing-sheet, page, layer, preference and
+// saved-view tables at their start-up bounds.
 void CreateStartUpTables();
-// Step 19: 12 units per foot, drawing sheets 0 and 1 with their defaults,
-// drawing 1 current.
+// Step 19: 12 units per foot, feet and inches, drawing sheets 0 and 1 with
+// their defaults, drawing 1 current.
 void SetStartUpDrawingDefaults();
 // Step 20: the display switches (keeping the tool bar caption switch the
 // settings file gave), the label colours, the project colours and fonts, the

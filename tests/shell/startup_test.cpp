@@ -11,6 +11,7 @@
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
@@ -547,6 +548,16 @@ TEST_F(StartUp, FreshDesignIsNamedInTheLanguageOfTheSettings) {
     EXPECT_FALSE(GelMakers(0).Name.empty());
     EXPECT_EQ(MaxLamps, 100);
     EXPECT_EQ(DrawingSheets(1).GridSpacing, 48.0f);
+    EXPECT_EQ(Dimmers.UBound(), 96);
+    EXPECT_EQ(Dimmers(96).Number, 96);
+    EXPECT_EQ(Channels(96).Number, "96");
+    EXPECT_EQ(CueList.UBound(), 1);
+    EXPECT_EQ(PositionTypes.UBound(), 10);
+    // The rigging kinds are named in the language of the settings as well.
+    std::string pipe = LoadResString(7591);
+    StripAmpersand(pipe);
+    EXPECT_EQ(PositionTypes(1).Name, pipe);
+    EXPECT_EQ(MeasureSystem, 1);
 }
 
 }  // namespace

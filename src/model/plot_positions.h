@@ -1,0 +1,232 @@
+#pragma once
+// LightingPosition: a pipe, truss, ladder, boom or pre-rigged position drawn
+// on the plot; PositionType: the defaults of one rigging kind (the rows of
+// PositionTypes). Both with their design-file keys.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/fieldkeys.h"
+#include "model/plot_keys.h"
+
+// Rigging kinds (rows of PositionTypes).
+enum : int16_t {
+    kRigNone = 0,
+    kRigPipe = 1,
+    kRigTruss = 2,
+    kRigLadder = 3,
+    kRigBoom = 4,
+    kRigPipePreRigged = 5,
+    kRigTrussPreRigged = 6,
+    kRigGrip = 7,
+    kRigMounting = 8,
+    kRigStand = 9,
+    kRigDolly = 10,
+};
+
+struct LightingPosition {
+    int32_t Number = 0;  // a new position gets its index
+    int16_t Flag = 0;    // -1 deleted, 0 live
+    int16_t Page = 0;    // drawing 1 to 20
+    std::string Name;    // shown on the plot and in the schedules
+    int16_t Type = 0;    // rigging kind 1 to 6
+    int32_t Group = 0;   // 0 none
+    int16_t Layer = 0;   // layer 1 to 250
+    uint32_t ObjectColor = 0;
+    int16_t EditMark = 0;      // working mark of the instrument data editor
+    int16_t HideName = 0;      // non-zero: the name label is not drawn
+    int16_t AppendTrim = 0;    // name label followed by " - " and the trim
+    int16_t AppendWeight = 0;  // name label followed by " - " and the weight
+    int16_t RotateLabel = 0;   // name label turns with Orientation
+    float Price1 = 0.0f;
+    int16_t Attr = 0;
+    int16_t Connector = 0;
+    float Length = 0.0f;  // feet
+    int16_t Sections = 0;
+    float Weight = 0.0f;  // pounds
+    int16_t NumberPipes = 0;
+    int16_t SideArm = 0;    // 0 none, 1 left, 2 right, 3 both
+    float Height = 0.0f;    // truss: inches; boom: feet
+    float Spaceing = 0.0f;  // inches
+    int16_t Thickness = 0;
+    int16_t LineStyle = 0;
+    float X = 0.0f;
+    float Y = 0.0f;
+    float X2 = 0.0f;
+    float Y2 = 0.0f;
+    float CenterX = 0.0f;
+    float CenterY = 0.0f;
+    float Aspect = 0.0f;
+    float AngleStart = 0.0f;  // degrees
+    float AngleEnd = 0.0f;
+    float Radius = 0.0f;  // 0 straight
+    float LabelX = 0.0f;
+    float LabelY = 0.0f;
+    float SymbolX = 0.0f;
+    float SymbolY = 0.0f;
+    int16_t Orientation = 0;
+    int16_t Pitch = 0;
+    int16_t Roll = 0;
+    float TrimL = 0.0f;  // feet
+    float TrimR = 0.0f;
+    int16_t ReservedWord = 0;  // legacy plot file only
+
+    bool operator==(const LightingPosition&) const = default;
+};
+
+struct PositionType {
+    std::string Name;
+    std::string NextName;  // name given to the next position of this kind
+    int16_t Number = 0;    // default NumberPipes
+    int16_t SideArm = 0;
+    float Height = 0.0f;
+    float Length = 0.0f;
+    float Spaceing = 0.0f;
+    float Weight = 0.0f;
+    int16_t Orientation = 0;
+    float TrimL = 0.0f;
+    float TrimR = 0.0f;
+    int16_t ReservedWord = 0;  // legacy plot file only
+    int16_t HideName = 0;
+    int16_t AppendTrim = 0;
+    int16_t AppendWeight = 0;
+    int16_t RotateLabel = 0;
+    int16_t Connector = 0;
+    int16_t Sections = 0;
+    int16_t Thickness = 0;
+    int16_t LineStyle = 0;
+    float AngleStart = 0.0f;  // default arc of a curved position
+    float AngleEnd = 0.0f;
+    float Radius = 0.0f;
+    int16_t NumberOfFixtures = 0;  // instruments placed at once (pre-rigged)
+    int16_t NumberOfRows = 0;      // rows of instruments (pre-rigged truss)
+
+    bool operator==(const PositionType&) const = default;
+};
+
+namespace position_keys {
+void DefaultLayer(LightingPosition& pos, int slot, const KeyPass& pass);
+// After "Spaceing": the height of older ladders, booms and trusses.
+void OlderHeight(LightingPosition& pos, int slot, const KeyPass& pass, KeyRead outcome);
+// After "Spaceing" of a position type: the height of older trusses.
+void OlderTypeHeight(PositionType& row, int slot, const KeyPass& pass, KeyRead outcome);
+// "Sections" missing from a row: rows 2 and 6 get 1.
+void TypeSections(PositionType& row, int slot, const KeyPass& pass, KeyRead outcome);
+}  // namespace position_keys
+
+// Keys of section LightingPosition<n>, in the order written; "Number"
+// carries the section number the pass gives (a pass without one, as in a save
+// that keeps every index, writes the stored Number).
+inline const FieldKey<LightingPosition> kLightingPositionKeys[] = {
+    Custom<LightingPosition>(
+        &plot_keys::SectionNumber<LightingPosition, &LightingPosition::Number>),
+    Key<LightingPosition>("Flag", Int16<&LightingPosition::Flag>()),
+    Key<LightingPosition>("Page", Int16<&LightingPosition::Page>(), StoreWhen::Positive),
+    Key<LightingPosition>("Layer", Int16<&LightingPosition::Layer>())
+        .ReadIf([](double v) { return v > 6.1; })
+        .WhenMissing(&position_keys::DefaultLayer),
+    Key<LightingPosition>("ObjectColor", Int32<&LightingPosition::ObjectColor>())
+        .ReadIf([](double v) { return v > 9.1; })
+        .WhenMissing([](LightingPosition& p, int, const KeyPass&) { p.ObjectColor = 0; }),
+    Key<LightingPosition>("Name", Text<&LightingPosition::Name>(), StoreWhen::NotEmpty,
+                          ReadFix::Trim),
+    Key<LightingPosition>("Type", Int16<&LightingPosition::Type>()),
+    Key<LightingPosition>("Group", Int32<&LightingPosition::Group>(), StoreWhen::Positive),
+    Key<LightingPosition>("HideName", Int16<&LightingPosition::HideName>(), StoreWhen::NotZero),
+    Key<LightingPosition>("AppendTrim", Int16<&LightingPosition::AppendTrim>())
+        .ReadIf([](double v) { return v > 6.1; }),
+    Key<LightingPosition>("AppendWeight", Int16<&LightingPosition::AppendWeight>())
+        .ReadIf([](double v) { return v > 6.1; }),
+    Key<LightingPosition>("RotateLabel", Int16<&LightingPosition::RotateLabel>())
+        .ReadIf([](double v) { return v > 6.1; }),
+    Key<LightingPosition>("Price1", Single<&LightingPosition::Price1>(), StoreWhen::Positive),
+    Key<LightingPosition>("Attr", Int16<&LightingPosition::Attr>(), StoreWhen::NotZero),
+    Key<LightingPosition>("Connector", Int16<&LightingPosition::Connector>()),
+    Key<LightingPosition>("Length", Single<&LightingPosition::Length>(), StoreWhen::Positive),
+    Key<LightingPosition>("Sections", Int16<&LightingPosition::Sections>(), StoreWhen::Positive),
+    Key<LightingPosition>("Weight", Single<&LightingPosition::Weight>(), StoreWhen::Positive),
+    Key<LightingPosition>("NumberPipes", Int16<&LightingPosition::NumberPipes>()),
+    Key<LightingPosition>("SideArm", Int16<&LightingPosition::SideArm>())
+        .ReadIf([](double v) { return v >= 9; })
+        .WhenMissing([](LightingPosition& p, int, const KeyPass&) { p.SideArm = 3; }),
+    Key<LightingPosition>("Height", Single<&LightingPosition::Height>(), StoreWhen::Positive),
+    Key<LightingPosition>("Spaceing", Single<&LightingPosition::Spaceing>(), StoreWhen::Positive)
+        .AfterRead(&position_keys::OlderHeight),
+    Key<LightingPosition>("Thickness", Int16<&LightingPosition::Thickness>())
+        .WhenMissing([](LightingPosition& p, int, const KeyPass&) { p.Thickness = 1; }),
+    Key<LightingPosition>("LineStyle", Int16<&LightingPosition::LineStyle>())
+        .ReadIf([](double v) { return v > 6.1; })
+        .WhenMissing([](LightingPosition& p, int, const KeyPass&) { p.LineStyle = 0; }),
+    Key<LightingPosition>("X", Single<&LightingPosition::X>()),
+    Key<LightingPosition>("Y", Single<&LightingPosition::Y>()),
+    Key<LightingPosition>("X2", Single<&LightingPosition::X2>()),
+    Key<LightingPosition>("Y2", Single<&LightingPosition::Y2>()),
+    Key<LightingPosition>("CenterX", Single<&LightingPosition::CenterX>(), StoreWhen::NotZero),
+    Key<LightingPosition>("CenterY", Single<&LightingPosition::CenterY>(), StoreWhen::NotZero),
+    Key<LightingPosition>("Aspect", Single<&LightingPosition::Aspect>(), StoreWhen::NotZero),
+    Key<LightingPosition>("AngleStart", Single<&LightingPosition::AngleStart>(),
+                          StoreWhen::NotZero),
+    Key<LightingPosition>("AngleEnd", Single<&LightingPosition::AngleEnd>(), StoreWhen::NotZero),
+    Key<LightingPosition>("Radius", Single<&LightingPosition::Radius>(), StoreWhen::NotZero),
+    Key<LightingPosition>("LabelX", Single<&LightingPosition::LabelX>(), StoreWhen::NotZero),
+    Key<LightingPosition>("LabelY", Single<&LightingPosition::LabelY>(), StoreWhen::NotZero),
+    Key<LightingPosition>("SymbolX", Single<&LightingPosition::SymbolX>(), StoreWhen::NotZero),
+    Key<LightingPosition>("SymbolY", Single<&LightingPosition::SymbolY>(), StoreWhen::NotZero),
+    // Angles are stored when not 0, so that negative angles survive a save.
+    Key<LightingPosition>("Orientation", Int16<&LightingPosition::Orientation>(),
+                          StoreWhen::NotZero),
+    Key<LightingPosition>("Pitch", Int16<&LightingPosition::Pitch>(), StoreWhen::NotZero),
+    Key<LightingPosition>("Roll", Int16<&LightingPosition::Roll>(), StoreWhen::NotZero),
+    Key<LightingPosition>("TrimL", Single<&LightingPosition::TrimL>(), StoreWhen::NotZero),
+    Key<LightingPosition>("TrimR", Single<&LightingPosition::TrimR>(), StoreWhen::NotZero),
+};
+
+// Keys of section PositionType<row>, in the order written. Rows are stored
+// in place: the reader overwrites only what the file holds, so a key that a
+// version does not hold keeps the row's value.
+inline const FieldKey<PositionType> kPositionTypeKeys[] = {
+    Key<PositionType>("Name", Text<&PositionType::Name>(), StoreWhen::Always, ReadFix::Trim),
+    Key<PositionType>("Number", Int16<&PositionType::Number>()),
+    Key<PositionType>("SideArm", Int16<&PositionType::SideArm>())
+        .ReadIf([](double v) { return v >= 9; })
+        .WhenMissing([](PositionType& r, int, const KeyPass&) { r.SideArm = 3; }),
+    Key<PositionType>("HideName", Int16<&PositionType::HideName>()),
+    Key<PositionType>("AppendTrim", Int16<&PositionType::AppendTrim>())
+        .ReadIf([](double v) { return v > 6.1; })
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.AppendTrim = 0;
+        }),
+    Key<PositionType>("AppendWeight", Int16<&PositionType::AppendWeight>())
+        .ReadIf([](double v) { return v > 6.1; })
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.AppendWeight = 0;
+        }),
+    Key<PositionType>("RotateLabel", Int16<&PositionType::RotateLabel>())
+        .ReadIf([](double v) { return v > 6.1; })
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.RotateLabel = 0;
+        }),
+    Key<PositionType>("Thickness", Int16<&PositionType::Thickness>())
+        .ReadIf([](double v) { return v > 6.1; })
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.Thickness = 1;
+        }),
+    Key<PositionType>("LineStyle", Int16<&PositionType::LineStyle>())
+        .ReadIf([](double v) { return v > 6.1; })
+        .AfterRead([](PositionType& r, int, const KeyPass&, KeyRead o) {
+            if (o == KeyRead::Missing) r.LineStyle = 0;
+        }),
+    Key<PositionType>("Height", Single<&PositionType::Height>()),
+    Key<PositionType>("Length", Single<&PositionType::Length>()),
+    Key<PositionType>("Spaceing", Single<&PositionType::Spaceing>(), StoreWhen::Positive)
+        .AfterRead(&position_keys::OlderTypeHeight),
+    Key<PositionType>("Weight", Single<&PositionType::Weight>(), StoreWhen::Positive),
+    Key<PositionType>("Orientation", Int16<&PositionType::Orientation>()),
+    Key<PositionType>("TrimL", Single<&PositionType::TrimL>(), StoreWhen::NotZero),
+    Key<PositionType>("TrimR", Single<&PositionType::TrimR>(), StoreWhen::NotZero),
+    Key<PositionType>("Connector", Int16<&PositionType::Connector>(), StoreWhen::NotZero),
+    Key<PositionType>("Sections", Int16<&PositionType::Sections>(), StoreWhen::Positive)
+        .AfterRead(&position_keys::TypeSections),
+    Key<PositionType>("NumberOfFixtures", Int16<&PositionType::NumberOfFixtures>()),
+    Key<PositionType>("NumberOfRows", Int16<&PositionType::NumberOfRows>()),
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The plot tables: one table per kind of placed item, the patch and cue
+// tables and the group names. They live from start-up to exit; opening a
+// design replaces their contents.
+//
+// Every plot table is used from index 1: element 0 exists but never holds
+// an item (it is not drawn, counted, selected, saved or exported), and an
+// index of 0 in a reference means "none". Exceptions: CueList element 0
+// holds the live output state of the cue editor; PositionTypes row 0 is the
+// "None" kind.
+//
+// Records are never removed while a design is open: deleting an item sets
+// its Flag to -1 (live items have Flag 0) and its slot stays, so that every
+// index stays valid. Adding grows a table by one, keeping every record and
+// index; deleted slots are never reused. The vertices in PolylinePoints and
+// the points of a cable use the opposite sense (in use while Flag is -1),
+// the vertices in SymbolPolylinePoints the item sense. Dimmers, Channels,
+// CueList and GroupNames have no deleted flag.
+#include <cstdint>
+#include <string>
+
+#include "base/vbarray.h"
+#include "model/plot_cables.h"
+#include "model/plot_instrument.h"
+#include "model/plot_lines.h"
+#include "model/plot_patch.h"
+#include "model/plot_positions.h"
+#include "model/plot_symbols.h"
+#include "model/plot_texts.h"
+
+extern VbArray<Instrument> Instruments;
+extern VbArray<LightingPosition> LightingPositions;
+extern VbArray<PositionType> PositionTypes;
+extern VbArray<SymbolPlacement> SymbolPlacements;
+extern VbArray<LineItem> LineItems;
+extern VbArray<PolylinePoint> PolylinePoints;
+extern VbArray<PolylinePoint> SymbolPolylinePoints;
+extern VbArray<TextItem> TextItems;
+extern VbArray<Ruler> Rulers;
+extern VbArray<Cable> Cables;
+extern VbArray<Distro> Distros;
+extern VbArray<Circuit> Circuits;
+extern VbArray<GripItem> GripItems;
+extern VbArray<Dimmer> Dimmers;
+extern VbArray<Channel> Channels;
+extern VbArray<Cue> CueList;
+extern VbArray<std::string> GroupNames;
+// Names of the installed screen fonts (filled by the font list routine).
+extern VbArray<std::string> ScreenFontNames;
+// Number of circuit symbols of an older design still to be turned into
+// distros (design-file key "NumberOfSymbols").
+extern int32_t CircuitCount;
+
+// Circuits, dimmers and channels a design starts with.
+inline constexpr int16_t kStartPatchRows = 96;
+// Most records one table can hold: the design file counts them in 16 bits.
+inline constexpr int32_t kMaxTableRecords = 32767;
+// Error number of an add refused because the table is full.
+inline constexpr int32_t kErrTableFull = VbError::kObjectError + 1105;
+
+// Start-up state of every plot table: the item tables 0 to 0, Circuits,
+// Dimmers and Channels 0 to 96 with their built-in rows, CueList 0 to 1 and
+// PositionTypes 0 to 10 with the built-in rigging kinds.
+void ResetPlotTables();
+// Sizes Circuits, Dimmers and Channels to 0 to `rows` anew, with the
+// built-in rows: circuit n numbered "n" with the given load, dimmer n
+// numbered n with the given load, channel n numbered "n".
+void InitPatchTables(int16_t rows, int16_t circuitLoad, int16_t dimmerLoad);
+
+// True for a live item record (Flag 0).
+template <class T>
+bool IsLiveRecord(const T& rec) {
+    return rec.Flag == 0;
+}
+
+// Adds one fresh record at the end of a plot table and returns its index;
+// every existing record keeps its index. A table of kMaxTableRecords records
+// refuses to grow (error kErrTableFull) and is left as it was.
+template <class T>
+int32_t AddPlotRecord(VbArray<T>& table) {
+    if (table.IsCreated() && table.UBound() >= kMaxTableRecords)
+        throw VbError(kErrTableFull, "The design cannot hold more than " +
+                                         std::to_string(kMaxTableRecords) + " items of one kind.");
+    return table.Grow();
+}
+
+// Marks item `index` deleted (Flag -1); its slot stays. Index 0 holds no
+// item and, like any index outside the table, raises error 9.
+template <class T>
+void DeletePlotRecord(VbArray<T>& table, int32_t index) {
+    if (index < 1) throw VbError::SubscriptOutOfRange();
+    table(index).Flag = -1;
+}
+
+// Number of live records from index 1 up (element 0 is never counted).
+template <class T>
+int32_t CountLiveRecords(const VbArray<T>& table) {
+    if (!table.IsCreated()) return 0;
+    int32_t n = 0;
+    for (int32_t i = 1; i <= table.UBound(); ++i)
+        if (IsLiveRecord(table(i))) ++n;
+    return n;
+}
