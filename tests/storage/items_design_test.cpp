@@ -1,0 +1,456 @@
+// A design holding every kind of placed item, every stored field filled,
+// saves and reopens with every value equal.
+#include <gtest/gtest.h>
+
+#include "items_testing.h"
+#include "libraries/positiontypes.h"
+#include "model/plot_tables.h"
+#include "storage/plotsections.h"
+
+using namespace itemstest;
+
+namespace {
+
+std::string Nth(const char* stem, int32_t i) {
+    return stem + std::to_string(i);
+}
+
+Instrument FullInstrument(int32_t i) {
+    Instrument u;
+    u.Number = Nth("U", i);
+    u.Index3D = i;  // the reader sets it to the table index
+    u.Page = static_cast<int16_t>(1 + i % 3);
+    u.Layer = 3;
+    u.ObjectColor = 0x102030u + static_cast<uint32_t>(i);
+    u.ObjectColorBy = 1;
+    u.Group = 70000 + i;
+    u.Alias = "alias";
+    u.Production = "prod";
+    u.ByColor = -1;
+    u.BeamOn = -1;
+    u.BeamAngle = 1;
+    u.BeamFocus = 1;
+    u.FocusEdge = 2;
+    u.FocusBeam = 3;
+    u.Type = VariantValue(int32_t{4});
+    u.UseGraphic = 1;
+    u.ViewXSection = 1;
+    u.ViewFront = 1;
+    u.Overhang = -1;
+    for (int k = 1; k <= kInstrumentCircuits; ++k) {
+        u.Purpose(k) = Nth("P", k);
+        u.CircuitNumber(k) = Nth("C", k);
+        u.DimmerNumber(k) = static_cast<int16_t>(100 + k);
+        u.DMXUniverse(k) = Nth("U", k);
+        u.ChannelNumber(k) = std::to_string(200 + k);
+        u.GroupNumber(k) = static_cast<int16_t>(k);
+    }
+    u.Note = "note";
+    u.FocusNote = "focus";
+    u.FocusStatus = "done";
+    u.HangStatus = -1;
+    u.Lamp = "HPL 575";
+    u.IntLumens = 16000;
+    u.Load = 575;
+    u.X = 12.5f * i;
+    u.Y = -40.25f;
+    u.Orientation = -90;
+    u.Pitch = -15.5f;
+    u.Roll = 7.25f;
+    u.Trim = 21.5f;
+    for (int k = 1; k <= 10; ++k) u.Labels(k) = {static_cast<int16_t>(k % 2), 0.5f * k, -0.25f * k};
+    u.Automated = 1;
+    u.UnitAssign = 3;
+    u.DMXAssign = 101;
+    u.ScrollerChannel = 12;
+    u.NumGels = 24;
+    for (int k = 1; k <= kInstrumentGels; ++k) u.GelNumber(k) = Nth("R", k);
+    for (int k = 1; k <= kInstrumentGobos; ++k) u.Gobo(k) = Nth("G", k);
+    u.Accessory = "N123Z456789abcd";  // every DMX accessory
+    for (int s = 1; s <= 15; ++s) {
+        DmxAccessoryPatch& p = u.AccessoryPatches(s);
+        p.Style = static_cast<int16_t>(s + 20);
+        p.Name = Nth("accy", s);
+        p.Unit = s == kScrollerSlot ? "3" : Nth("u", s);
+        p.NumChan = static_cast<int16_t>(s % 4);
+        p.Bus = "2";
+        p.StartChan = std::to_string(300 + s);
+        p.DMXAddr = "2/" + std::to_string(300 + s);
+        p.Circuit = Nth("c", s);
+        p.Purpose = "effect";
+    }
+    u.HolderNumber = static_cast<int16_t>(1 + i % 2);
+    u.Position = u.HolderNumber == 1 ? "1st Electric" : "Truss";
+    u.FocusX = 3.0f;
+    u.FocusY = -4.0f;
+    u.FocusZ = 5.5f;
+    u.NumCircuits = 12;
+    u.FrameSize = "6.25";
+    return u;
+}
+
+LightingPosition FullPosition(int32_t i, bool curved) {
+    LightingPosition p;
+    p.Number = i;
+    p.Page = 1;
+    p.Name = curved ? "Truss" : "1st Electric";
+    p.Type = curved ? kRigTruss : kRigPipe;
+    p.Group = 5;
+    p.Layer = 4;
+    p.ObjectColor = 0xFF00FFu;
+    p.HideName = -1;
+    p.AppendTrim = -1;
+    p.AppendWeight = -1;
+    p.RotateLabel = -1;
+    p.Price1 = 12.5f;
+    p.Attr = 2;
+    p.Connector = 3;
+    p.Length = 40.0f;
+    p.Sections = 4;
+    p.Weight = 120.5f;
+    p.NumberPipes = 1;
+    p.SideArm = 2;
+    p.Height = 1.5f;
+    p.Spaceing = 18.0f;
+    p.Thickness = 3;
+    p.LineStyle = 2;
+    p.X = -240.0f;
+    p.Y = 96.0f;
+    p.X2 = 240.0f;
+    p.Y2 = 96.0f;
+    if (curved) {
+        p.CenterX = 10.0f;
+        p.CenterY = -300.0f;
+        p.Aspect = 1.25f;
+        p.AngleStart = 150.0f;
+        p.AngleEnd = 210.0f;
+        p.Radius = 400.0f;
+    }
+    p.LabelX = -12.0f;
+    p.LabelY = 6.0f;
+    p.SymbolX = 2.0f;
+    p.SymbolY = -2.0f;
+    p.Orientation = -30;
+    p.Pitch = 5;
+    p.Roll = -5;
+    p.TrimL = 21.0f;
+    p.TrimR = 20.5f;
+    return p;
+}
+
+SymbolPlacement FullPlacement(int32_t i) {
+    SymbolPlacement s;
+    s.Number = i;
+    s.Page = 2;
+    s.Type = 3;
+    s.TypeName = "Piano";
+    s.Group = 8;
+    s.Layer = 12;
+    s.Scale = 1.5f;
+    s.Purpose = "0";
+    s.X = 10.0f * i;
+    s.Y = 5.0f;
+    s.Trim = 3.0f;
+    s.Orientation = -45;
+    s.Pitch = 10;
+    s.Roll = -10;
+    s.Accessory = "N1";
+    s.Suppress3D = 1;
+    for (int k = 1; k <= kPlacementTexts; ++k) {
+        SymbolTextSlot& t = s.Texts(k);
+        t.Flag = static_cast<int16_t>(k % 2);
+        t.X = 1.0f * k;
+        t.Y = -1.0f * k;
+        t.String = Nth("Text ", k);
+        t.Justify = 2;
+        t.FontStyle = "Arial";
+        t.FontSize = 8.5f;
+        t.FontBold = -1;
+        t.FontItalic = 1;
+        t.FontUnderline = -1;
+    }
+    for (int m = 1; m <= kDisplayAccySwitches; ++m) s.DisplayAccy(m) = static_cast<int16_t>(m % 3 - 1);
+    s.ObjectColor = 0x00AA00u;
+    s.ObjectColorBy = -1;
+    return s;
+}
+
+Distro FullDistro(int32_t i) {
+    Distro d;
+    d.Number = std::to_string(i);
+    d.Page = 1;
+    d.Layer = 6;
+    d.Group = 2;
+    d.Category = "Power";
+    d.Type = "Circuit";
+    d.X = 50.0f * i;
+    d.Y = -20.0f;
+    d.Z = 8.0f;
+    d.Label = Nth("D", i);
+    d.LabelX = 1.0f;
+    d.LabelY = -1.0f;
+    d.Orientation = -45;
+    d.Pitch = 3;
+    d.Roll = -3;
+    d.ObjectColor = 0x0000AAu;
+    return d;
+}
+
+LineItem FullLine(int32_t i, int16_t type, int16_t purpose) {
+    LineItem l;
+    l.Number = i;
+    l.lineID = Nth("line-", i);
+    l.Page = static_cast<int16_t>(1 + i % 3);
+    l.Group = 9;
+    l.Layer = 14;
+    l.Type = type;
+    l.Purpose = purpose;
+    l.Attr = static_cast<int16_t>(i % 4);
+    l.Shape = 1;
+    l.Closed = 1;
+    l.Cap3D = 3;
+    l.Arrow = 2;
+    if (type == kShapePicture) l.FileName = "stage.png";
+    l.HtmlRef = "ref";
+    l.HtmlLabel = "label";
+    l.LabelText = purpose == kLinePurposeDimension ? "12'-6\"" : "Wall";
+    l.X1 = 1.0f * i;
+    l.Y1 = 2.0f;
+    l.X2 = 3.0f;
+    l.Y2 = -4.0f;
+    l.Z1 = 5.0f;
+    l.Z2 = 6.0f;
+    l.CenterX = 7.0f;
+    l.CenterY = 8.0f;
+    l.Aspect = 0.5f;
+    l.AngleStart = -0.25f;
+    l.AngleEnd = 3.0f;
+    l.Radius = 11.0f;
+    l.Radius2 = 12.0f;
+    l.Orientation = -90;
+    l.Pitch = -5;
+    l.Roll = 7;
+    l.LabelX = 13.0f;
+    l.LabelY = 14.0f;
+    l.FontStyle = "Times New Roman";
+    l.FontSize = 9.5f;
+    l.FontBold = -1;
+    l.FontItalic = -1;
+    l.FontUnderline = -1;
+    l.TrimHgt = 2.5f;
+    l.Height = 10.0f;
+    l.Height2 = 11.0f;
+    l.Thickness = 3;
+    l.LineStyle = 4;
+    l.FillStyle = 6;
+    l.ObjectColor = 0x123456u;
+    l.FillColor = 0u;
+    return l;
+}
+
+TextItem FullText(int32_t i) {
+    TextItem t;
+    t.Number = i;
+    t.Page = 3;
+    t.Group = 4;
+    t.Layer = 2;
+    t.TextString = "Stage Left";
+    t.X = 1.5f;
+    t.Y = -2.5f;
+    t.Rotation = -90;
+    t.FontStyle = "Arial";
+    t.FontSize = 14.0f;
+    t.FontBold = -1;
+    t.FontItalic = 1;
+    t.FontUnderline = -1;
+    t.ObjectColor = 0xFFu;
+    return t;
+}
+
+Ruler FullRuler() {
+    Ruler r;
+    r.Page = 1;
+    r.Layer = 3;
+    r.Group = 2;
+    r.Style = 1;
+    r.Length = 240.0f;
+    r.X = 10.0f;
+    r.Y = 20.0f;
+    r.Rotation = -90;
+    r.FontStyle = "Courier New";
+    r.FontSize = 7.0f;
+    r.FontBold = -1;
+    r.FontItalic = 1;
+    r.Min = -5.0f;
+    r.Max = 20.0f;
+    r.ObjectColor = 0x808080u;
+    return r;
+}
+
+GripItem FullGrip(int32_t i, int16_t kind) {
+    GripItem g;
+    g.Number = i;
+    g.Page = 2;
+    g.Layer = 7;
+    g.Group = 1;
+    g.Type = kind;
+    g.Category = "Grip";
+    g.Name = Nth("Kind ", kind);
+    g.X = 3.0f;
+    g.Y = 4.0f;
+    g.Z = 96.0f;
+    g.Label = "label";
+    g.LabelX = 0.5f;
+    g.LabelY = -0.5f;
+    g.Rotation = -30;
+    g.Pitch = 15;
+    g.Roll = -15;
+    g.ObjectColor = 0x00FF00u;
+    return g;
+}
+
+Cable FullCable(int32_t i) {
+    Cable c;
+    c.Number = i;
+    c.Page = 1;
+    c.Layer = 6;
+    c.Group = 3;
+    c.Type = "20A";
+    c.LabelText = "run";
+    c.LabelX = 6.0f;
+    c.LabelY = -6.0f;
+    c.LabelFont = "Arial Narrow";
+    c.LabelSize = 8.0f;
+    c.Thickness = 2;
+    c.LineStyle = 1;
+    c.Length = 25.0f;
+    for (int k = 1; k <= 6; ++k) {
+        if (k == 4) continue;  // a free point between points in use
+        c.Nodes(k).Flag = -1;
+        c.Nodes(k).X = 12.0f * k;
+        c.Nodes(k).Y = -6.0f * k;
+        c.Nodes(k).Z = k % 2 ? 0.0f : 1.5f;
+    }
+    c.ObjectColor = 0x0000FFu;
+    return c;
+}
+
+// Every kind of placed item, every stored field filled.
+void FillDesign() {
+    for (int32_t i = 1; i <= 4; ++i) Instruments(AddPlotRecord(Instruments)) = FullInstrument(i);
+    LightingPositions(AddPlotRecord(LightingPositions)) = FullPosition(1, false);
+    LightingPositions(AddPlotRecord(LightingPositions)) = FullPosition(2, true);
+    for (int32_t i = 1; i <= 2; ++i)
+        SymbolPlacements(AddPlotRecord(SymbolPlacements)) = FullPlacement(i);
+    for (int row = 1; row <= 10; ++row) {
+        PositionType& t = PositionTypes(row);
+        t.Name = Nth("Kind ", row);
+        t.Number = static_cast<int16_t>(row);
+        t.SideArm = 1;
+        t.Height = 2.0f * row;
+        t.Length = 3.0f * row;
+        t.Spaceing = 1.5f;
+        t.Weight = 10.0f;
+        t.Orientation = -90;
+        t.TrimL = 18.0f;
+        t.TrimR = -1.0f;
+        t.HideName = -1;
+        t.AppendTrim = -1;
+        t.AppendWeight = -1;
+        t.RotateLabel = -1;
+        t.Connector = 2;
+        t.Sections = 3;
+        t.Thickness = 2;
+        t.LineStyle = 1;
+        t.NumberOfFixtures = 8;
+        t.NumberOfRows = 2;
+    }
+    for (int32_t i = 1; i <= 3; ++i) Distros(AddPlotRecord(Distros)) = FullDistro(i);
+    int32_t n = 0;
+    for (int16_t type : {kShapeLine, kShapeRectangle, kShapeCircle, kShapeEllipse, kShapeArc,
+                         kShapePicture, kShapePolyline}) {
+        for (int16_t purpose = kLinePurpose2D; purpose <= kLinePurposeDimension; ++purpose) {
+            ++n;
+            LineItems(AddPlotRecord(LineItems)) = FullLine(n, type, purpose);
+            if (type != kShapePolyline) continue;
+            for (int32_t k = 1; k <= 2 + purpose; ++k) {
+                const int32_t p = AddPlotRecord(PolylinePoints);
+                PolylinePoints(p) = {-1,   Nth("line-", n),     k, 0, 0, 4.0f * k, -2.5f * k,
+                                     k % 2 ? 0.0f : 0.75f};
+            }
+        }
+    }
+    for (int32_t i = 1; i <= 3; ++i) TextItems(AddPlotRecord(TextItems)) = FullText(i);
+    Rulers(AddPlotRecord(Rulers)) = FullRuler();
+    for (int16_t kind : {kRigGrip, kRigMounting, kRigStand, kRigDolly}) {
+        const int32_t i = AddPlotRecord(GripItems);
+        GripItems(i) = FullGrip(i, kind);
+    }
+    for (int32_t i = 1; i <= 2; ++i) Cables(AddPlotRecord(Cables)) = FullCable(i);
+}
+
+void ItemSections(const KeyPass& pass) {
+    PlotFileIO_Instruments(pass);
+    PlotFileIO_Graphics(pass);
+    PlotFileIO_LightingPositions(pass);
+    PlotFileIO_PositionTypes(pass);
+    PlotFileIO_Circuits(pass);
+    PlotFileIO_Distros(pass);
+    PlotFileIO_Lines(pass);
+    PlotFileIO_Texts(pass);
+    PlotFileIO_Rulers(pass);
+    PlotFileIO_Grip(pass);
+    PlotFileIO_Cables(pass);
+}
+
+template <class T>
+void ExpectTablesEqual(const VbArray<T>& back, const VbArray<T>& saved, const char* name) {
+    ASSERT_EQ(back.UBound(), saved.UBound()) << name;
+    for (int32_t i = 1; i <= saved.UBound(); ++i)
+        EXPECT_TRUE(back(i) == saved(i)) << name << " " << i << " differs";
+}
+
+using ItemsDesignTest = ItemsTest;
+
+TEST_F(ItemsDesignTest, EveryKindOfItemSavesAndReopensEqual) {
+    FillDesign();
+    const auto instruments = Instruments;
+    const auto positions = LightingPositions;
+    const auto types = PositionTypes;
+    const auto placements = SymbolPlacements;
+    const auto distros = Distros;
+    const auto lines = LineItems;
+    const auto points = PolylinePoints;
+    const auto texts = TextItems;
+    const auto rulers = Rulers;
+    const auto grip = GripItems;
+    const auto cables = Cables;
+
+    DesignFile file;
+    file.Write(ItemSections);
+    ResetProgramState();
+    DrawingCount = "3";
+    EXPECT_EQ(file.Read(ItemSections), 0);
+
+    ExpectTablesEqual(Instruments, instruments, "instrument");
+    ExpectTablesEqual(LightingPositions, positions, "lighting position");
+    ExpectTablesEqual(SymbolPlacements, placements, "placed symbol");
+    ExpectTablesEqual(Distros, distros, "distro");
+    ExpectTablesEqual(LineItems, lines, "line");
+    ExpectTablesEqual(PolylinePoints, points, "polyline point");
+    ExpectTablesEqual(TextItems, texts, "text");
+    ExpectTablesEqual(Rulers, rulers, "ruler");
+    ExpectTablesEqual(GripItems, grip, "grip item");
+    ExpectTablesEqual(Cables, cables, "cable");
+    // Row 0 and the texts no file stores (the next position's name) are the
+    // program's own.
+    ExpectTablesEqual(PositionTypes, types, "position type");
+
+    // A second save of the reopened design writes the same file.
+    DesignFile again;
+    again.Write(ItemSections);
+    for (const std::string& s : file.Sections())
+        EXPECT_EQ(again.Keys(s), file.Keys(s)) << s;
+}
+
+}  // namespace
