@@ -8,6 +8,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "storage/plotsections.h"
+#include "testing/scripted_ui.h"
 
 using namespace itemstest;
 
@@ -204,6 +205,30 @@ TEST_F(ItemsLinesTest, LabelFontSwitchesAndNegativeAnglesSurvive) {
     EXPECT_EQ(LineItems(1).FontUnderline, 1);
     EXPECT_EQ(LineItems(1).Orientation, -90);
     EXPECT_EQ(LineItems(1).Pitch, -15);
+}
+
+}  // namespace
+
+namespace {
+
+// Long line and text tables let the window run while they are saved and
+// read, every few hundred items.
+TEST_F(ItemsLinesTest, LongTablesLetTheWindowRun) {
+    ScriptedUi ui;
+    for (int32_t i = 1; i <= 600; ++i) {
+        AddLine(kShapeLine, 1, 1.0f);
+        TextItems(AddPlotRecord(TextItems)).Page = 1;
+    }
+    const auto sections = [](const KeyPass& pass) {
+        PlotFileIO_Lines(pass);
+        PlotFileIO_Texts(pass);
+    };
+    DesignFile file;
+    file.Write(sections);
+    EXPECT_GE(ui.DoEventsCalls(), 4);
+    const int afterSave = ui.DoEventsCalls();
+    file.Read(sections);
+    EXPECT_GE(ui.DoEventsCalls() - afterSave, 4);
 }
 
 }  // namespace
