@@ -182,7 +182,9 @@ TEST_F(LookupGelsTest, GelGridRowsFollowTheChosenFixtureType) {
     EXPECT_EQ(many.text.at({12, 1}), "W");
     EXPECT_EQ(many.colour.at({12, 2}), Rgb(255, 255, 255));  // the swatch shows white too
     for (const auto& [cell, t] : many.text) {
-        if (cell.first == 13) EXPECT_EQ(cell.second, 0) << t;
+        if (cell.first == 13) {
+            EXPECT_EQ(cell.second, 0) << t;
+        }
     }
 }
 
