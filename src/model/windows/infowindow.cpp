@@ -1,0 +1,26 @@
+#include "model/windows/infowindow.h"
+
+#include <QTextEdit>
+
+#include "platform/qt/ui_qt.h"
+#include "shell/versioninfo.h"
+#include "shell/windows/formhelpers.h"
+
+QtInfoWindowPresenter::~QtInfoWindowPresenter() {
+    delete window_.data();
+}
+
+void QtInfoWindowPresenter::ShowInfoWindow(const std::optional<std::string>& caption) {
+    if (!window_) {
+        window_ = new frmVersionInfo(MainFrameWindow());
+        window_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        // The window copies the text when it loads; an open one takes the new text.
+        window_->RichTextBox1->setPlainText(QtPromptText(InfoText));
+    }
+    if (caption) window_->setWindowTitle(QString::fromStdString(*caption));
+    window_->setModal(false);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
