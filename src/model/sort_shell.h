@@ -26,24 +26,60 @@ inline int32_t HalvedGap(int32_t n) {
     return (half % 2 == 0) ? half : half + 1;
 }
 
+// Puts the records of `table` where `order` says: position k (1..n) takes
+// the record that stood at order[k]. Each cycle of the permutation is moved
+// through one temporary record, so every record moves once.
+template <class Table>
+void ArrangeRecords(Table& table, std::vector<int32_t>& order, int32_t n) {
+    for (int32_t start = 1; start <= n; ++start) {
+        if (order[static_cast<size_t>(start)] == start) continue;
+        auto temporary = std::move(table(start));
+        int32_t k = start;
+        for (;;) {
+            const int32_t from = order[static_cast<size_t>(k)];
+            order[static_cast<size_t>(k)] = k;  // placed
+            if (from == start) {
+                table(k) = std::move(temporary);
+                break;
+            }
+            table(k) = std::move(table(from));
+            k = from;
+        }
+    }
+}
+
 // Orders elements 1..n of `table` so that no element orders after the one
 // that follows it. `after(a, b)` is true when a orders after b. Before each
 // comparison `pair` (when given) takes the index of the first record of the
 // pair, so that a failure can name where it happened.
+//
+// The comparisons and exchanges are those of the Shell sort on the records;
+// the exchanges are made on the records' places and the records are moved
+// to their final places once at the end (records can be large: an
+// instrument holds over a hundred texts). A failure leaves the records in
+// the order reached, as exchanging them one by one would have.
 template <class Table, class After>
 void ShellSortRecords(Table& table, int32_t n, After&& after, int32_t* pair = nullptr) {
-    for (int32_t gap = HalvedGap(n); gap > 0; gap = HalvedGap(gap)) {
-        for (int32_t i = gap; i <= n - 1; ++i) {
-            for (int32_t j = i - gap; j >= 0; j -= gap) {
-                if (pair) *pair = j + 1;
-                auto& first = table(j + 1);
-                auto& second = table(j + 1 + gap);
-                if (!after(first, second)) break;
-                using std::swap;
-                swap(first, second);
+    if (n < 2) return;
+    std::vector<int32_t> order(static_cast<size_t>(n) + 1);
+    for (int32_t k = 0; k <= n; ++k) order[static_cast<size_t>(k)] = k;
+    try {
+        for (int32_t gap = HalvedGap(n); gap > 0; gap = HalvedGap(gap)) {
+            for (int32_t i = gap; i <= n - 1; ++i) {
+                for (int32_t j = i - gap; j >= 0; j -= gap) {
+                    if (pair) *pair = j + 1;
+                    int32_t& first = order[static_cast<size_t>(j + 1)];
+                    int32_t& second = order[static_cast<size_t>(j + 1 + gap)];
+                    if (!after(table(first), table(second))) break;
+                    std::swap(first, second);
+                }
             }
         }
+    } catch (...) {
+        ArrangeRecords(table, order, n);
+        throw;
     }
+    ArrangeRecords(table, order, n);
 }
 
 // The number of records a sort orders: the table's upper bound as a 16-bit

@@ -63,6 +63,49 @@ TEST(ShellSortTest, OrdersAnyInputAndLeavesRecordZeroAlone) {
     }
 }
 
+// The sort as exchanges of whole records, for comparison.
+struct Tagged {
+    int key;
+    int tag;  // where the record started
+};
+void ExchangingShellSort(std::vector<Tagged>& t, int32_t n, int& budget) {
+    for (int32_t gap = HalvedGap(n); gap > 0; gap = HalvedGap(gap))
+        for (int32_t i = gap; i <= n - 1; ++i)
+            for (int32_t j = i - gap; j >= 0; j -= gap) {
+                if (budget-- == 0) return;
+                if (t[static_cast<size_t>(j + 1)].key <= t[static_cast<size_t>(j + 1 + gap)].key)
+                    break;
+                std::swap(t[static_cast<size_t>(j + 1)], t[static_cast<size_t>(j + 1 + gap)]);
+            }
+}
+
+TEST(ShellSortTest, SameOutcomeAsExchangingRecordsAlsoWhenStoppedByAFailure) {
+    std::mt19937 random(11);
+    for (int32_t n : {2, 3, 9, 64, 257}) {
+        for (int stopAfter : {0, 1, 5, 40, 1000000}) {
+            VbArray<Tagged> table(0, n);
+            std::vector<Tagged> expected(static_cast<size_t>(n) + 1);
+            for (int32_t i = 1; i <= n; ++i) {
+                table(i) = {static_cast<int>(random() % 8), i};  // many equal keys
+                expected[static_cast<size_t>(i)] = table(i);
+            }
+            int budget = stopAfter;
+            ExchangingShellSort(expected, n, budget);
+            int left = stopAfter;
+            try {
+                ShellSortRecords(table, n, [&](const Tagged& a, const Tagged& b) {
+                    if (left-- == 0) throw VbError::SubscriptOutOfRange();
+                    return a.key > b.key;
+                });
+            } catch (const VbError&) {
+            }
+            for (int32_t i = 1; i <= n; ++i)
+                ASSERT_EQ(table(i).tag, expected[static_cast<size_t>(i)].tag)
+                    << "n " << n << " stop " << stopAfter << " at " << i;
+        }
+    }
+}
+
 TEST(ShellSortTest, TextOrderIsByUtf16CodeUnits) {
     // Upper case before lower case, a prefix first, the empty text first.
     EXPECT_LT(CompareSortText("B", "a"), 0);
