@@ -55,8 +55,7 @@ constexpr Rung kRungs[] = {
 
 }  // namespace
 
-void NormalizeFixtureType(std::string_view typeName, std::string& category,
-                          std::string& imageKey) {
+void NormalizeFixtureType(std::string_view typeName, std::string& category, std::string& imageKey) {
     const std::string upper = vb::UCase(typeName);
     for (const Rung& rung : kRungs) {
         const std::string_view text = rung.asGiven ? typeName : std::string_view(upper);

@@ -12,5 +12,4 @@
 // LED" before "PAR", "STRIP LED" before "STRIP", ...; "HAND" is looked for
 // in the text as given). No match: the category is the upper-cased text and
 // the image key "SPECIAL".
-void NormalizeFixtureType(std::string_view typeName, std::string& category,
-                          std::string& imageKey);
+void NormalizeFixtureType(std::string_view typeName, std::string& category, std::string& imageKey);

@@ -175,11 +175,24 @@ bool IsPointInTitleBlock(int16_t drawing, float x, float y) {
         const double top = sheet.PageCenterY - s * page.Height / 2 + s * page.MarginTop;
         const double bottom = sheet.PageCenterY + s * page.Height / 2 - s * page.MarginBottom;
         switch (sheet.TBPos) {
-            case 0: x0 = right - w; y0 = bottom - h; break;
-            case 1: x0 = right - w; y0 = top; break;
-            case 2: x0 = left; y0 = top; break;
-            case 3: x0 = left; y0 = bottom - h; break;
-            default: break;
+            case 0:
+                x0 = right - w;
+                y0 = bottom - h;
+                break;
+            case 1:
+                x0 = right - w;
+                y0 = top;
+                break;
+            case 2:
+                x0 = left;
+                y0 = top;
+                break;
+            case 3:
+                x0 = left;
+                y0 = bottom - h;
+                break;
+            default:
+                break;
         }
     }
     return x0 <= x && x <= x0 + w && y0 <= y && y <= y0 + h;

@@ -105,8 +105,8 @@ int16_t CheckDrawingFonts() {
 
     // Checks one font; a missing one takes the replacement, chosen by the
     // user at the first missing font.
-    const auto check = [&](const std::string& font, const std::function<void(const std::string&)>&
-                                                        assign) {
+    const auto check = [&](const std::string& font,
+                           const std::function<void(const std::string&)>& assign) {
         if (installed.count(vb::LCase(font)) != 0) return;
         if (ask) {
             std::string chosen = font;

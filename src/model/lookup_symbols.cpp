@@ -9,9 +9,9 @@ namespace {
 
 // The symbol whose Name equals the text, searched from `from`; 0 when none.
 int32_t SymbolNamed(std::string_view name, int32_t from = 1) {
-    return FindLiveFirst(SymbolLibrary, from, [&](const SymbolDefinition& s) {
-        return s.Name == name;
-    }).value_or(0);
+    return FindLiveFirst(SymbolLibrary, from,
+                         [&](const SymbolDefinition& s) { return s.Name == name; })
+        .value_or(0);
 }
 
 int32_t GraphicOfRow(const VbArray<GripEquipmentType>& table, int32_t row) {
@@ -31,14 +31,23 @@ int32_t GripSymbolIndex(int32_t item) {
     const GripItem& grip = GripItems(item);
     const VbArray<GripEquipmentType>* table = nullptr;
     switch (grip.Type) {
-        case 7: table = &GripTypes; break;
-        case 8: table = &MountTypes; break;
-        case 9: table = &StandTypes; break;
-        case 10: table = &DollyTypes; break;
-        default: return 0;
+        case 7:
+            table = &GripTypes;
+            break;
+        case 8:
+            table = &MountTypes;
+            break;
+        case 9:
+            table = &StandTypes;
+            break;
+        case 10:
+            table = &DollyTypes;
+            break;
+        default:
+            return 0;
     }
-    const auto row = FindLiveFirst(
-        *table, 1, [&](const GripEquipmentType& t) { return t.Name == grip.Name; });
+    const auto row =
+        FindLiveFirst(*table, 1, [&](const GripEquipmentType& t) { return t.Name == grip.Name; });
     if (!row) return 0;
     // Element 0 stands in for every unknown name: finding it means no symbol.
     return SymbolNamed((*table)(*row).Graphic, 0);
@@ -80,9 +89,9 @@ int32_t UsedSymbolLineCount(const SymbolDefinition& symbol) {
 }
 
 int32_t GoboIndexByName(std::string_view text) {
-    return FindLiveFirst(Gobos, 1, [&](const GoboPattern& g) {
-               return g.Alias == text || g.Name == text;
-           }).value_or(0);
+    return FindLiveFirst(Gobos, 1,
+                         [&](const GoboPattern& g) { return g.Alias == text || g.Name == text; })
+        .value_or(0);
 }
 
 int32_t FindGroupName(std::string_view name) {
@@ -96,7 +105,6 @@ int32_t FindGroupName(std::string_view name) {
 }
 
 int32_t LineIndexById(std::string_view lineId) {
-    return FindLiveFirst(LineItems, 1, [&](const LineItem& l) {
-               return l.lineID == lineId;
-           }).value_or(0);
+    return FindLiveFirst(LineItems, 1, [&](const LineItem& l) { return l.lineID == lineId; })
+        .value_or(0);
 }

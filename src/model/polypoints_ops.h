@@ -27,5 +27,4 @@ void ReplacePolyPoint(VbArray<PolylinePoint>& points, const PolylinePoint& point
 // 2 near the second half, 0 when not near it: the segment is sampled every
 // `tolerance` or so, and a sample within 0.8 x tolerance in both x and y
 // decides. A tolerance of 0 raises error 11 (Division by zero).
-int16_t SegmentHitTest(float px, float py, float x1, float y1, float x2, float y2,
-                       float tolerance);
+int16_t SegmentHitTest(float px, float py, float x1, float y1, float x2, float y2, float tolerance);

@@ -146,8 +146,7 @@ void AlongPositionSort(int16_t mode) {
     const bool reversed = (alongX ? RENUMBERRL : RENUMBERBT) != 0;
     ShellSortRecords(Instruments, SortCount(Instruments),
                      [&](const Instrument& a, const Instrument& b) {
-                         const int byName =
-                             CompareSortText(PositionOf(a).Name, PositionOf(b).Name);
+                         const int byName = CompareSortText(PositionOf(a).Name, PositionOf(b).Name);
                          if (byName != 0) return reversed ? byName < 0 : byName > 0;
                          // Along X the larger X comes first unless reversed;
                          // along Y the smaller Y comes first unless reversed.

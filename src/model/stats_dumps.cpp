@@ -266,8 +266,10 @@ void PrintLineSymbolData(int16_t show, const SymbolDefinition& symbol) {
             dump.NewLine();
             const bool polyline = slot.Type == kSymbolPolyline;
             if (slot.Type != kSymbolLine && slot.Type != kSymbolRectangle && !polyline) continue;
-            if (polyline) dump.NewLine().Text("PolyLine " + Num(k));
-            else dump.Text("Line     " + Num(k));
+            if (polyline)
+                dump.NewLine().Text("PolyLine " + Num(k));
+            else
+                dump.Text("Line     " + Num(k));
             dump.Field("  Flag=", int32_t{slot.Flag})
                 .Field("  Type=", int32_t{slot.Type})
                 .Field("  SX=", slot.StartX)

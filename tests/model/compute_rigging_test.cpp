@@ -247,8 +247,7 @@ TEST_F(RenumberTest, NumbersLiveUnitsAlongThePosition) {
         int16_t holder, flag;
         float y;
         const char* accessory;
-    } units[] = {{1, 0, 30, ""}, {1, 0, 10, "AZ1"}, {1, -1, 15, ""}, {1, 0, 20, ""},
-                 {2, 0, 5, ""}};
+    } units[] = {{1, 0, 30, ""}, {1, 0, 10, "AZ1"}, {1, -1, 15, ""}, {1, 0, 20, ""}, {2, 0, 5, ""}};
     for (int i = 0; i < 5; ++i) {
         Instrument& u = Instruments(i + 1);
         u.HolderNumber = units[i].holder;

@@ -55,7 +55,9 @@ class FontsCheckTest : public ::testing::Test {
 
 std::string Question(const std::string& font) {
     return "Replace all instances of Font Styles used in this drawing but not on your system:\n\r"
-           "Fontstyle '" + font + "' is used by this drawing but not available on your system.\n\r"
+           "Fontstyle '" +
+           font +
+           "' is used by this drawing but not available on your system.\n\r"
            "Press Yes to replace with fontstyle 'Arial'\n\r"
            "Press No to select a different Font Style.";
 }

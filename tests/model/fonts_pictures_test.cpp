@@ -23,9 +23,8 @@ class PictureFolder {
   public:
     PictureFolder() {
         static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("darvello_pictures_" + std::to_string(::getpid()) + "_" +
-                 std::to_string(counter++));
+        path_ = fs::temp_directory_path() / ("darvello_pictures_" + std::to_string(::getpid()) +
+                                             "_" + std::to_string(counter++));
         fs::create_directories(path_);
     }
     ~PictureFolder() {
@@ -63,14 +62,11 @@ TEST(ResolvePictureTest, FindsTheFileAsNamed) {
         const char* found;
     };
     const Case cases[] = {
-        {"G123", "G123.gif"},
-        {" star.JPG ", "star.JPG"},   // an extension: trimmed, looked for as named
-        {"star.jpg", ""},             // the file test follows the file system
-        {"plain", "plain.bmp"},
-        {"plain.BMP", ""},
-        {"", ""},
-        {"missing", ""},
-        {"missing.gif", ""},
+        {"G123", "G123.gif"},   {" star.JPG ", "star.JPG"},  // an extension: trimmed, looked for as
+                                                             // named
+        {"star.jpg", ""},  // the file test follows the file system
+        {"plain", "plain.bmp"}, {"plain.BMP", ""},          {"", ""},
+        {"missing", ""},        {"missing.gif", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolvePictureFileName(dir.path(), c.name), c.found) << c.name;

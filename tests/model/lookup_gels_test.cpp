@@ -29,7 +29,7 @@ class LookupGelsTest : public ::testing::Test {
             const char* alias;
             int16_t r, g, b;
         } gels[] = {
-            {"R1", 255, 0, 0}, {"B1", 0, 0, 255}, {"W", 255, 255, 255},
+            {"R1", 255, 0, 0},  {"B1", 0, 0, 255},    {"W", 255, 255, 255},
             {"A", 200, 100, 0}, {"G", 100, 100, 100},
         };
         Gels.ReDim(0, 5);
@@ -86,7 +86,7 @@ TEST_F(LookupGelsTest, TwoGelsMixByOr) {
 
 TEST_F(LookupGelsTest, SingleGelColour) {
     Circuit1("W", "W");
-    EXPECT_EQ(InstrumentSingleGelColour(1, 1, 1), 0u);  // a white first gel gives 0
+    EXPECT_EQ(InstrumentSingleGelColour(1, 1, 1), 0u);                  // a white first gel gives 0
     EXPECT_EQ(InstrumentSingleGelColour(1, 1, 2), Rgb(255, 255, 255));  // the second stays white
     Circuit1("A", "Nope");
     EXPECT_EQ(InstrumentSingleGelColour(1, 1, 1), Rgb(200, 100, 0));
@@ -153,10 +153,13 @@ TEST_F(LookupGelsTest, GelGridRowsFollowTheChosenFixtureType) {
     LoadInstrumentGelGrid(1, grid);
     EXPECT_EQ(grid.rows, 4);
     EXPECT_EQ(grid.text, (std::map<std::pair<int, int>, std::string>{
-                             {{1, 0}, "A"}, {{2, 0}, "B"}, {{3, 0}, "C"},
-                             {{1, 1}, "R1"}, {{1, 3}, "B1"},
-                             {{2, 3}, "A"},   // the "0" first gel leaves columns 1 and 2
-                             {{3, 3}, "G"},   // the alias of the row, not the text
+                             {{1, 0}, "A"},
+                             {{2, 0}, "B"},
+                             {{3, 0}, "C"},
+                             {{1, 1}, "R1"},
+                             {{1, 3}, "B1"},
+                             {{2, 3}, "A"},  // the "0" first gel leaves columns 1 and 2
+                             {{3, 3}, "G"},  // the alias of the row, not the text
                          }));
     EXPECT_EQ(grid.colour, (std::map<std::pair<int, int>, uint32_t>{
                                {{1, 2}, Rgb(255, 0, 0)},

@@ -29,7 +29,7 @@ class LookupSymbolsTest : public ::testing::Test {
 TEST_F(LookupSymbolsTest, SymbolByNameIsExact) {
     EXPECT_EQ(SymbolIndexByName("Box"), 1);
     EXPECT_EQ(SymbolIndexByName("box"), 3);
-    EXPECT_EQ(SymbolIndexByName("Box "), -1);  // a trailing blank makes it another name
+    EXPECT_EQ(SymbolIndexByName("Box "), -1);     // a trailing blank makes it another name
     EXPECT_EQ(SymbolIndexByName("Default"), -1);  // element 0 is not searched
     EXPECT_EQ(SymbolIndexByName(""), -1);
 }
@@ -85,11 +85,11 @@ TEST_F(LookupSymbolsTest, GripSymbolByKind) {
         int32_t expected;
     };
     const Case cases[] = {
-        {7, "Clamp", 1},   {9, "C-Stand", 2}, {8, "Cheese", 3},
-        {7, "C-Stand", 0},                   // a stand name looked for among the grips
-        {10, "Dolly", 0},                    // element 0 matches: no symbol
-        {6, "Clamp", 0},                     // not a grip kind
-        {9, "Blank", 0},                     // an empty Graphic finds nothing
+        {7, "Clamp", 1},  {9, "C-Stand", 2},
+        {8, "Cheese", 3}, {7, "C-Stand", 0},  // a stand name looked for among the grips
+        {10, "Dolly", 0},                     // element 0 matches: no symbol
+        {6, "Clamp", 0},                      // not a grip kind
+        {9, "Blank", 0},                      // an empty Graphic finds nothing
     };
     GripItems.ReDim(0, 1);
     for (const Case& c : cases) {

@@ -99,7 +99,7 @@ TEST_F(PolyPointsTest, ReplaceEveryPointOfThatNumber) {
     EXPECT_EQ(points(1), moved);  // the line id is not compared
     EXPECT_EQ(points(3), moved);
     EXPECT_FLOAT_EQ(points(2).X, 2.0f);
-    EXPECT_EQ(points(0).lineID, "{0}");  // element 0 untouched
+    EXPECT_EQ(points(0).lineID, "{0}");   // element 0 untouched
     ReplacePolyPoint(points, points(2));  // a point of the array itself
     EXPECT_FLOAT_EQ(points(2).X, 2.0f);
 }
@@ -110,20 +110,20 @@ TEST(SegmentHitTest, HalfOfTheSegmentNearThePoint) {
         int16_t expected;
     };
     const Case cases[] = {
-        {5.0f, 0.2f, 0, 0, 10, 0, 1, 2},   // n = 10: the sample at 5 hits, 10 / 2 > 5 is false
-        {4.9f, 0.2f, 0, 0, 10, 0, 1, 2},   // 4 is 0.9 away, 5 is 0.1 away
-        {4.2f, 0.2f, 0, 0, 10, 0, 1, 1},   // 4 is near
-        {0.0f, 0.0f, 0, 0, 10, 0, 1, 1},   // the start point
-        {10.0f, 0.0f, 0, 0, 10, 0, 1, 2},  // the end point
-        {5.0f, 0.9f, 0, 0, 10, 0, 1, 0},   // too far in y
-        {0.0f, 4.1f, 0, 0, 0, 10, 1, 1},   // vertical segment
-        {0.2f, 0.0f, 0, 0, 0.3f, 0, 1, 1},    // shorter than the tolerance: n is 1
-        {0.9f, 0.0f, 0, 0, 0.3f, 0, 1, 2},    // only the end points are samples
+        {5.0f, 0.2f, 0, 0, 10, 0, 1, 2},    // n = 10: the sample at 5 hits, 10 / 2 > 5 is false
+        {4.9f, 0.2f, 0, 0, 10, 0, 1, 2},    // 4 is 0.9 away, 5 is 0.1 away
+        {4.2f, 0.2f, 0, 0, 10, 0, 1, 1},    // 4 is near
+        {0.0f, 0.0f, 0, 0, 10, 0, 1, 1},    // the start point
+        {10.0f, 0.0f, 0, 0, 10, 0, 1, 2},   // the end point
+        {5.0f, 0.9f, 0, 0, 10, 0, 1, 0},    // too far in y
+        {0.0f, 4.1f, 0, 0, 0, 10, 1, 1},    // vertical segment
+        {0.2f, 0.0f, 0, 0, 0.3f, 0, 1, 1},  // shorter than the tolerance: n is 1
+        {0.9f, 0.0f, 0, 0, 0.3f, 0, 1, 2},  // only the end points are samples
         {0.15f, 0.9f, 0, 0, 0.3f, 0, 1, 0},
         {-4.5f, -4.5f, 0, 0, -10, -10, 1, 1},  // samples run from (x1, y1)
         {-5.0f, -5.0f, 0, 0, -10, -10, 1, 2},
-        {25.0f, 0.0f, 0, 0, 100, 0, 10, 1},   // n = 10: samples every 10; 20 hits, 5 > 2
-        {30.0f, 0.0f, 0, 0, 100, 0, 10, 1},   // 30 hits, 5 > 3
+        {25.0f, 0.0f, 0, 0, 100, 0, 10, 1},  // n = 10: samples every 10; 20 hits, 5 > 2
+        {30.0f, 0.0f, 0, 0, 100, 0, 10, 1},  // 30 hits, 5 > 3
         {50.0f, 0.0f, 0, 0, 100, 0, 10, 2},
     };
     for (const Case& c : cases)

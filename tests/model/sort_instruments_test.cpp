@@ -55,8 +55,13 @@ class SortInstrumentsTest : public ::testing::Test {
 
 TEST_F(SortInstrumentsTest, UnitNumberAlignmentKey) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "   "}, {"7", "   7"}, {"12", "  12"}, {"105", " 105"}, {"9999", "9999"},
-        {"10000", "10000"}, {"\xC3\xA9", "   \xC3\xA9"},  // one character, two bytes
+        {"", "   "},
+        {"7", "   7"},
+        {"12", "  12"},
+        {"105", " 105"},
+        {"9999", "9999"},
+        {"10000", "10000"},
+        {"\xC3\xA9", "   \xC3\xA9"},  // one character, two bytes
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(AlignedUnitNumber(in), out) << in;
 }
@@ -73,7 +78,11 @@ TEST_F(SortInstrumentsTest, ScheduleOrderIsNumericStandardOrderIsTextual) {
 
 TEST_F(SortInstrumentsTest, ScheduleOrderKeepsTheRecordsUnitNumbers) {
     Positions({{"Pipe", 1}});
-    Units({{1, "", "12"}, {1, "", ""}, {1, "", "1"}, {1, "", "10000"}, {1, "", "9999"},
+    Units({{1, "", "12"},
+           {1, "", ""},
+           {1, "", "1"},
+           {1, "", "10000"},
+           {1, "", "9999"},
            {1, "", "999"}});
     InstrumentNumberSort();
     // An empty number first; four characters and more unchanged: 10000 after
@@ -86,7 +95,12 @@ TEST_F(SortInstrumentsTest, ScheduleOrderKeepsTheRecordsUnitNumbers) {
 TEST_F(SortInstrumentsTest, PositionKeysOfEachOrder) {
     // Two positions with the same name, a third named A, and units on none.
     Positions({{"Pipe", 30}, {"Pipe", 10}, {"A", 20}});
-    Units({{1, "", "1"}, {2, "", "2"}, {0, "SL", "3"}, {3, "", "4"}, {0, "DS", "5"}, {1, "", "6"},
+    Units({{1, "", "1"},
+           {2, "", "2"},
+           {0, "SL", "3"},
+           {3, "", "4"},
+           {0, "DS", "5"},
+           {1, "", "6"},
            {2, "", "7"}});
 
     InstrumentSort();

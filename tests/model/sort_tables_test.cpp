@@ -253,8 +253,8 @@ TEST_F(SortTablesTest, MultiKeySorts) {
 TEST_F(SortTablesTest, GripLibraryIgnoresCaseTheOthersDoNot) {
     const auto fill = [](VbArray<GripEquipmentType>& t) {
         t.ReDim(0, 4);
-        const char* rows[][2] = {{"cable", "Zoo"}, {"Cable", "apple"}, {"Rig", "Zoo"},
-                                 {"Rig", "apple"}};
+        const char* rows[][2] = {
+            {"cable", "Zoo"}, {"Cable", "apple"}, {"Rig", "Zoo"}, {"Rig", "apple"}};
         for (int i = 0; i < 4; ++i) {
             t(i + 1).Category = rows[i][0];
             t(i + 1).Name = rows[i][1];

@@ -122,8 +122,8 @@ TEST_F(StatisticsTest, CleaningGelsLeavesTheLiveRowsInAliasOrder) {
     Gels(4).Flag = -1;
     Gels(9).Flag = -1;
     PurgeGelInventory();
-    EXPECT_EQ(GelAliases(), (std::vector<std::string>{"G10", "G12", "G13", "G14", "G15", "G17",
-                                                      "G18", "G19"}));
+    EXPECT_EQ(GelAliases(),
+              (std::vector<std::string>{"G10", "G12", "G13", "G14", "G15", "G17", "G18", "G19"}));
     PurgeGelInventory();  // nothing deleted: nothing lost
     EXPECT_EQ(Gels.UBound(), 8);
 

@@ -3,6 +3,7 @@
 // font services over Qt's font database and font dialog.
 #include <gtest/gtest.h>
 
+// clang-format off
 // The record headers name fields "slots": they come before Qt's keywords.
 #include "base/expect_vberror.h"
 #include "model/currentstate.h"
@@ -18,6 +19,7 @@
 #include <QFontDialog>
 #include <QTextEdit>
 #include <QTimer>
+// clang-format on
 
 #include "model/windows/fontservices.h"
 #include "model/windows/gelgrid.h"
