@@ -17,15 +17,19 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 // clang-format on
 
+#include "model/fonts_pictures.h"
 #include "model/windows/fontservices.h"
 #include "model/windows/gelgrid.h"
 #include "model/windows/infowindow.h"
 #include "model/windows/modelservices.h"
 #include "model/windows/qt_app.h"
+#include "platform/qt/picturebox.h"
 #include "platform/qt/ui_qt.h"
 #include "shell/versioninfo.h"
 
@@ -69,6 +73,29 @@ TEST_F(ModelWindowsTest, GelGridShowsAliasesAndSwatches) {
     EXPECT_EQ(grid.CellText(2, 3), "L201");
     EXPECT_EQ(grid.CellBackColor(2, 4), std::optional<uint32_t>(255u * 65536));
     EXPECT_VB_ERROR(grid.SetCellText(3, 0, "x"), 9);
+}
+
+TEST_F(ModelWindowsTest, FixturePictureInAPictureBox) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save(dir.filePath("S4.bmp")));
+    PictureBox box;
+    box.setBorderStyle(0);
+    box.resize(200, 100);
+    Surface& surface = box.surface();
+    surface.SetBackColor(0xFFFFFF);
+    ShowInstrumentPictureFrom(dir.path().toStdString(), surface, "Fresnel", "S4");
+    // A square the height of the box from its top-left corner.
+    const float pixel = surface.ScaleHeight() / 100;
+    EXPECT_EQ(surface.Point(5 * pixel, 95 * pixel), 0x0000FF);
+    EXPECT_EQ(surface.Point(95 * pixel, 5 * pixel), 0x0000FF);
+    EXPECT_EQ(surface.Point(150 * pixel, 50 * pixel), 0xFFFFFF);
+
+    // No picture at all: the box is cleared.
+    ShowInstrumentPictureFrom(dir.path().toStdString(), surface, "Fresnel", "missing");
+    EXPECT_EQ(surface.Point(5 * pixel, 5 * pixel), 0xFFFFFF);
 }
 
 TEST_F(ModelWindowsTest, InformationWindowShowsStatisticsThenDumps) {
