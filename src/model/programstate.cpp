@@ -1,5 +1,6 @@
 #include "model/programstate.h"
 
+#include "attributes/accessorykinds.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -18,6 +19,7 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/mainframe.h"
+#include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -31,6 +33,7 @@
 void ResetProgramState() {
     ResetKeyedStore();
     ResetResourceTextState();
+    ResetAccessoryKinds();
     // Libraries and their built-in rows.
     ResetExpendables();
     ResetFixtureLibrary();
@@ -49,6 +52,7 @@ void ResetProgramState() {
     ResetUserFolders();
     ResetSettings();
     ResetWindowSlots();
+    ResetRecentFiles();
     ResetPlotTables();
     ResetCurrentState();
     ResetVersionTexts();
