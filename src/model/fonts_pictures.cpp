@@ -7,6 +7,7 @@
 #include "libraries/fixtureclassifier.h"
 #include "platform/surface/surface.h"
 #include "render/picturefiles.h"
+#include "shell/userfolders.h"
 
 namespace {
 
@@ -74,4 +75,8 @@ void ShowInstrumentPictureFrom(std::string_view folder, Surface& box, std::strin
             // The box stays as it is.
         }
     }
+}
+
+void ShowInstrumentPicture(Surface& box, std::string_view typeName, std::string_view pictureName) {
+    ShowInstrumentPictureFrom(PictureDirectory, box, typeName, pictureName);
 }

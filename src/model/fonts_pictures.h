@@ -16,11 +16,13 @@ class Surface;
 // gives "".
 std::string ResolvePictureFileName(std::string_view folder, std::string_view pictureName);
 
-// Paints the fixture picture into the box: the named picture from the
-// pictures folder, or else the generic picture of the type's kind (the
+// Paints the fixture picture into the box: the named picture from
+// PictureDirectory, or else the generic picture of the type's kind (the
 // image key of NormalizeFixtureType) with a red "Generic Image" label. The
 // picture fills a square the height of the box from its top-left corner.
 // When neither exists, or anything fails, the box is left empty; nothing is
 // reported.
+void ShowInstrumentPicture(Surface& box, std::string_view typeName, std::string_view pictureName);
+// The same with the pictures folder given.
 void ShowInstrumentPictureFrom(std::string_view folder, Surface& box, std::string_view typeName,
                                std::string_view pictureName);

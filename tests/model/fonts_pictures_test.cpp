@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/surface/recordingsurface.h"
+#include "shell/userfolders.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -62,11 +63,15 @@ TEST(ResolvePictureTest, FindsTheFileAsNamed) {
         const char* found;
     };
     const Case cases[] = {
-        {"G123", "G123.gif"},   {" star.JPG ", "star.JPG"},  // an extension: trimmed, looked for as
-                                                             // named
-        {"star.jpg", ""},  // the file test follows the file system
-        {"plain", "plain.bmp"}, {"plain.BMP", ""},          {"", ""},
-        {"missing", ""},        {"missing.gif", ""},
+        {"G123", "G123.gif"},
+        {" star.JPG ", "star.JPG"},  // an extension: trimmed, looked for as
+                                     // named
+        {"star.jpg", ""},            // the file test follows the file system
+        {"plain", "plain.bmp"},
+        {"plain.BMP", ""},
+        {"", ""},
+        {"missing", ""},
+        {"missing.gif", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResolvePictureFileName(dir.path(), c.name), c.found) << c.name;
@@ -121,10 +126,14 @@ TEST_F(ShowPictureTest, MissingPictureShowsTheGenericPictureOfTheKind) {
     EXPECT_EQ(texts[0].colour, 255u);
     EXPECT_FLOAT_EQ(texts[0].state.fontSize, 10.0f);
 
-    // An empty picture name goes to the generic picture too.
+    // An empty picture name goes to the generic picture too; the program's
+    // pictures folder is PictureDirectory.
     box.ClearRecords();
-    ShowInstrumentPictureFrom(dir.path(), box, "PAR 64", "");
-    EXPECT_EQ(Drawn(SurfaceOp::Picture).size(), 1u);
+    PictureDirectory = dir.path();
+    ShowInstrumentPicture(box, "PAR 64", "");
+    ASSERT_EQ(Drawn(SurfaceOp::Picture).size(), 1u);
+    EXPECT_EQ(Drawn(SurfaceOp::Picture)[0].text, dir.File("PAR.bmp"));
+    PictureDirectory.clear();
 }
 
 TEST_F(ShowPictureTest, NothingFoundOrUnreadableLeavesTheBoxEmpty) {

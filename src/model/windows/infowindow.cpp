@@ -1,5 +1,6 @@
 #include "model/windows/infowindow.h"
 
+#include <QCoreApplication>
 #include <QTextEdit>
 
 #include "platform/qt/ui_qt.h"
@@ -7,7 +8,8 @@
 #include "shell/windows/formhelpers.h"
 
 QtInfoWindowPresenter::~QtInfoWindowPresenter() {
-    delete window_.data();
+    // Widgets go with the application: after it has ended there is nothing to close.
+    if (QCoreApplication::instance()) delete window_.data();
 }
 
 void QtInfoWindowPresenter::ShowInfoWindow(const std::optional<std::string>& caption) {
