@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/plot_tables.h"
+#include "model/polypoints_ops.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
@@ -13,7 +14,9 @@ using namespace items_io;
 
 namespace {
 
-// The in-use points of the plot's polylines, by line id, in table order.
+// The in-use points of the plot's polylines, by line id, in table order
+// (what GetLinePolyPoints gathers for one line), gathered for every line in
+// one pass over the point table.
 class PointsByLine {
   public:
     PointsByLine() {
@@ -61,14 +64,7 @@ void ReadPoints(const LineItem& line, std::string_view section, const KeyPass& p
             if (!TransferText(pass, section, key, text)) return;
             const std::optional<PolyPointValue> v = ParsePolyPointText(TrimSpaces(text));
             if (!v) throw VbError::TypeMismatch();
-            const int32_t at = PolylinePoints.Grow();
-            PolylinePoint& p = PolylinePoints(at);
-            p.Flag = -1;
-            p.lineID = line.lineID;
-            p.idx = v->idx;
-            p.X = v->X;
-            p.Y = v->Y;
-            p.Z = v->Z;
+            AddPlotPolyPoint(line.lineID, v->idx, v->X, v->Y, v->Z);
         });
     }
 }
