@@ -3,6 +3,7 @@
 std::string UserDataFolder;
 std::string FileDirectory;
 std::string ReferenceDocDirectory;
+std::string GoboPictureDirectory;
 std::string BrowserDirectory;
 std::string DmxLibraryFolder;
 std::string DmxLibraryFile;
@@ -11,6 +12,7 @@ void ResetUserFolders() {
     UserDataFolder.clear();
     FileDirectory.clear();
     ReferenceDocDirectory.clear();
+    GoboPictureDirectory.clear();
     BrowserDirectory.clear();
     DmxLibraryFolder.clear();
     DmxLibraryFile.clear();

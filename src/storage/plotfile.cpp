@@ -2,6 +2,18 @@
 
 #include "platform/ui/userinterface.h"
 
+std::string FileVersion;
+std::string FileApplication;
+std::string StatusText;
+int32_t StatusItem = 0;
+
+void ResetPlotFileState() {
+    FileVersion.clear();
+    FileApplication.clear();
+    StatusText.clear();
+    StatusItem = 0;
+}
+
 int16_t OpenPlotFile(const std::string& path, int16_t mode, int16_t /*option*/) {
     // Design files are not read or written by this build yet: say so and
     // report the failure, so that no caller takes the design as saved.
