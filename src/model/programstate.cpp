@@ -1,5 +1,6 @@
 #include "model/programstate.h"
 
+#include "attributes/accessorykinds.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
@@ -19,6 +20,7 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/mainframe.h"
+#include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -34,6 +36,7 @@
 void ResetProgramState() {
     ResetKeyedStore();
     ResetResourceTextState();
+    ResetAccessoryKinds();
     // Libraries and their built-in rows.
     ResetExpendables();
     ResetFixtureLibrary();
@@ -55,6 +58,7 @@ void ResetProgramState() {
     ResetUserFolders();
     ResetSettings();
     ResetWindowSlots();
+    ResetRecentFiles();
     ResetPlotTables();
     ResetCurrentState();
     ResetVersionTexts();

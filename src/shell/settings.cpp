@@ -1,23 +1,418 @@
 #include "shell/settings.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "attributes/accessorykinds.h"
+#include "base/cp1252.h"
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/preferences_display.h"
+#include "platform/resources/embedded.h"
+#include "platform/strings/resourcestrings.h"
+#include "shell/localize.h"
+#include "shell/startup.h"
+#include "shell/userfolders.h"
+#include "shell/windowslots.h"
+
+namespace fs = std::filesystem;
+
+std::string WebUserName;
+std::string WebPassword;
+double WebUserId = 0;
+std::string ProductURL = kDefaultProductURL;
+std::string SupportURL = kDefaultSupportURL;
+std::string UserForumURL = kDefaultUserForumURL;
+std::string WikiURL = kDefaultWikiURL;
+std::string LearnMoreURL = kDefaultLearnMoreURL;
+VbArray<std::string> ModelSymbols(0, 3);
+int16_t PrinterDialog = 0;
+std::string PrinterDrawingDevice;
+int16_t PrinterDrawingOrientation = 0;
+int16_t PrinterDrawingPageSize = 0;
+std::string ScrambleKeyWord = kDefaultScrambleKeyWord;
+
 namespace {
-constexpr const char* kProductUrl = "www.darvello.example";
-constexpr const char* kSupportUrl = "www.darvello.example/support";
-constexpr const char* kUserForumUrl = "www.darvello.example/forum";
+
+const char* const kModelKeys[4] = {"ModelPlan", "ModelXSection", "ModelFront", "Model3D"};
+const char* const kModelDefaults[4] = {"Man plan", "Man Xsection", "Man front", "Man plan"};
+
+// Runs one statement of the settings routines: a failing one is skipped.
+template <class F>
+void Step(F&& statement) {
+    try {
+        statement();
+    } catch (const std::exception&) {
+    }
+}
+
+bool IsExistingFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool IsExistingFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+// Reads a folder key: taken only when it names an existing folder.
+void ReadFolderSetting(const char* key, std::string& folder) {
+    const std::string value = ReadSettingText(key, folder);
+    if (IsExistingFolder(value)) folder = value;
+}
+
+// The single-byte codes of a text: Windows-1252 of a UTF-8 text; a text that
+// is not UTF-8 (a value an older program wrote in its code page) as it is.
+std::string SingleByteCodes(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (vb::DecodeUtf8(text, pos) == vb::kReplacementChar) return std::string(text);
+    }
+    return vb::Utf8ToCp1252(text);
+}
+
+std::string Scramble(std::string_view text, std::string_view key, int sign) {
+    std::string word(key.empty() ? std::string_view(ScrambleKeyWord) : key);
+    if (word.empty()) word = kDefaultScrambleKeyWord;
+    const std::string keyBytes = vb::Utf8ToCp1252(vb::UCase(word));
+    const std::string bytes = SingleByteCodes(text);
+    const size_t length = keyBytes.size();
+    std::string out(bytes.size(), '\0');
+    for (size_t i = 1; i <= bytes.size(); ++i) {
+        const int c = static_cast<uint8_t>(bytes[i - 1]);
+        const int k = static_cast<uint8_t>(keyBytes[i % length]);
+        out[i - 1] = static_cast<char>((c + sign * k) & 255);
+    }
+    return vb::Cp1252ToUtf8(out);
+}
+
+// A scrambled value as the settings file stores it. The file keeps a value
+// between its blanks and drops one pair of enclosing quotes, so a value that
+// begins or ends with a blank, a tab or a quote is written inside double
+// quotes. A line break or NUL cannot be stored at all: such a value is not
+// written (false), and the file keeps what it held.
+bool StorableScrambledValue(const std::string& value, std::string& stored) {
+    for (char c : value)
+        if (c == '\n' || c == '\r' || c == '\0') return false;
+    auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    const bool quote = !value.empty() && (edge(value.front()) || edge(value.back()));
+    stored = quote ? "\"" + value + "\"" : value;
+    return true;
+}
+
+void WriteScrambled(const char* key, const std::string& plain) {
+    std::string stored;
+    if (StorableScrambledValue(ScrambleText(plain), stored)) WriteSetting(key, stored);
+}
+
+void ReadLanguage() {
+    const std::string keyboard = GetKeyboardLanguage();
+    const std::string name = ReadSettingText("Language", keyboard);
+    // A name that is no language of the table (a misspelling, another
+    // letter case, a language the program has no texts for) takes the
+    // keyboard's language rather than an id block that does not exist.
+    LanguageOffset =
+        LanguageOffsetOfName(name).value_or(LanguageOffsetOfName(keyboard).value_or(0));
+}
+
+// The account in the old plain keys. The user name moves to the scrambled key
+// at the next save, so its plain key is emptied. The password and user id are
+// secrets that no longer go into this file: they are read so that the next
+// login can move them to the system's keyring, and stay in the file until
+// then rather than being lost.
+void ReadPlainAccount() {
+    Step([] {
+        WebUserName = ReadSettingText("GVWSUsername", "");
+        if (!WebUserName.empty()) WriteSetting("GVWSUsername", "");
+    });
+    Step([] { WebPassword = ReadSettingText("GVWSPassword", ""); });
+    Step([] {
+        const std::string uid = ReadSettingText("GVWSUid", "0");
+        WebUserId = vb::Val(uid);
+        if (ReadSettingText("GVWSUid", "").empty()) WriteSetting("GVWSUid", "");
+    });
+}
+
+void ReadScrambledAccount() {
+    Step([] {
+        const std::string word = ReadSettingText("ScrambleKeyWord", "");
+        ScrambleKeyWord = word.empty() ? kDefaultScrambleKeyWord : word;
+    });
+    Step([] {
+        const std::string value = ReadSettingText("International_Option5", "");
+        if (!value.empty()) WebUserName = UnscrambleText(value);
+    });
+    Step([] {
+        const std::string value = ReadSettingText("International_Option6", "");
+        if (!value.empty()) WebPassword = UnscrambleText(value);
+    });
+    Step([] {
+        const std::string value = ReadSettingText("International_Option7", "");
+        if (!value.empty()) WebUserId = vb::CLng(UnscrambleText(value));
+    });
+}
+
+void ReadWebHost() {
+    Step([] {
+        const std::string host = ReadSettingText("GVWSserver", kDefaultWebServiceHost);
+        GVWSserver = IsPlainWebHost(host) ? host : kDefaultWebServiceHost;
+    });
+    ProductURL = kDefaultProductURL;
+    SupportURL = kDefaultSupportURL;
+    UserForumURL = kDefaultUserForumURL;
+    WikiURL = kDefaultWikiURL;
+    LearnMoreURL = kDefaultLearnMoreURL;
+}
+
+void ReadDesignAndFolders() {
+    Step([] {
+        if (DefaultDesignFile.empty())
+            DefaultDesignFile = JoinPath(UserDataFolder, "Files/Templates/Default.ovd");
+        const std::string value = ReadSettingText("DefaultDesignFile", DefaultDesignFile);
+        if (IsExistingFile(value)) DefaultDesignFile = value;
+    });
+    Step([] { ReadFolderSetting("FileDirectory", FileDirectory); });
+    Step([] { ReadFolderSetting("LibraryDirectory", LibraryDirectory); });
+    Step([] { ReadFolderSetting("SymbolLibraryDirectory", SymbolLibraryDirectory); });
+    SymbolLibraryFile = JoinPath(SymbolLibraryDirectory, SymbolLibraryFileName);
+    Step([] { ReadFolderSetting("ModelLibraryDirectory", ModelDirectory); });
+    Step([] { ReadFolderSetting("TextureDirectory", TextureDirectory); });
+    Step([] { ReadFolderSetting("PictureDirectory", PictureDirectory); });
+    Step([] { ReadFolderSetting("GoboPictureDirectory", GoboPictureDirectory); });
+    Step([] { ReadFolderSetting("ReferenceDocDirectory", ReferenceDocDirectory); });
+    Step([] { ReadFolderSetting("BrowserDirectory", BrowserDirectory); });
+    Step([] { ReadFolderSetting("ModelDirectory", ModelDirectory); });
+}
+
+void ReadDisplayAndPrinter() {
+    for (int i = 0; i < 4; ++i)
+        Step([i] { ModelSymbols(i) = ReadSettingText(kModelKeys[i], kModelDefaults[i]); });
+    for (int n = 0; n <= kLastAccessoryKind; ++n) {
+        Step([n] {
+            AccessoryKind& row = AccessoryKinds(n);
+            int32_t colour = static_cast<int32_t>(row.DisplayColor);
+            if (ReadSettingInt32("SymbolLineColor" + std::to_string(n), colour, colour))
+                row.DisplayColor = static_cast<uint32_t>(colour);
+        });
+    }
+    Step([] {
+        int16_t captions = ToolBarCaptionsSetting();
+        if (ReadSettingInt16("ToolBarCaptions", 1, captions)) SetToolBarCaptionsSetting(captions);
+    });
+    Step([] { ReadSettingInt16("PrinterDialog", 0, PrinterDialog); });
+    Step([] { PrinterDrawingDevice = ReadSettingText("PrinterDrawingDevice", ""); });
+    Step([] { ReadSettingInt16("PrinterDrawingOrientation", 0, PrinterDrawingOrientation); });
+    Step([] { ReadSettingInt16("PrinterDrawingPageSize", 0, PrinterDrawingPageSize); });
+}
+
 }  // namespace
 
-std::string ProductURL = kProductUrl;
-std::string SupportURL = kSupportUrl;
-std::string UserForumURL = kUserForumUrl;
+fs::path SettingsFilePath() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    fs::path base;
+    if (config != nullptr && fs::path(config).is_absolute()) {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home ? home : "") / ".config";
+    }
+    return base / "Darvello10" / kSettingsFileName;
+}
+
+bool SeedSettingsFile() {
+    const fs::path file = SettingsFilePath();
+    std::error_code ec;
+    if (fs::exists(file, ec) || ec) return !ec;
+    fs::create_directories(file.parent_path(), ec);
+    const std::string_view seed = EmbeddedResource("settings/Darvello10.ini");
+    // Written beside the target and renamed over it, so that a half-written
+    // copy never stands in its place.
+    const fs::path temporary = file.string() + ".seed";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(seed.data(), static_cast<std::streamsize>(seed.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temporary, ec);
+            return false;
+        }
+    }
+    if (fs::exists(file, ec)) {  // someone else made it meanwhile: keep theirs
+        fs::remove(temporary, ec);
+        return true;
+    }
+    fs::rename(temporary, file, ec);
+    if (ec) fs::remove(temporary, ec);
+    return !ec;
+}
+
+std::string ReadSettingText(const std::string& key, const std::string& defaultValue,
+                            int32_t maxChars) {
+    return GetPrivateProfileString(kSettingsSection, key, defaultValue, maxChars + 1,
+                                   SettingsFilePath());
+}
+
+bool SettingNumberToInt16(std::string_view text, int16_t& value) {
+    try {
+        value = vb::CInt(vb::Val(text));
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool SettingNumberToInt32(std::string_view text, int32_t& value) {
+    try {
+        value = vb::CLng(vb::Val(text));
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+bool ReadSettingInt16(const std::string& key, int16_t defaultValue, int16_t& setting) {
+    return SettingNumberToInt16(ReadSettingText(key, std::to_string(defaultValue)), setting);
+}
+
+bool ReadSettingInt32(const std::string& key, int32_t defaultValue, int32_t& setting) {
+    return SettingNumberToInt32(ReadSettingText(key, std::to_string(defaultValue)), setting);
+}
+
+bool WriteSetting(const std::string& key, const std::string& value) {
+    return WritePrivateProfileString(kSettingsSection, key, value, SettingsFilePath()) != 0;
+}
+
+void ReadSettings() {
+    Step([] { SeedSettingsFile(); });
+    Step(ReadLanguage);
+    ReadPlainAccount();
+    ReadScrambledAccount();
+    ReadWebHost();
+    Step(ReadWindowSlots);
+    ReadDesignAndFolders();
+    ReadDisplayAndPrinter();
+}
 
 int16_t SaveSettings() {
-    // The settings file itself is written by the settings module once it is
-    // in place; until then there is nothing stored to write.
+    Step([] {
+        std::error_code ec;
+        fs::create_directories(SettingsFilePath().parent_path(), ec);
+    });
+    SettingsWriteBatch batch;
+    Step([] { WriteSetting("Language", LanguageNameOfOffset(LanguageOffset)); });
+    // The user name is no secret; the password and user id are not written.
+    Step([] { WriteScrambled("International_Option5", WebUserName); });
+    Step([] {
+        WriteSetting("ProductURL", ProductURL);
+        WriteSetting("SupportURL", SupportURL);
+        WriteSetting("UserForumURL", UserForumURL);
+        WriteSetting("WikiURL", WikiURL);
+        WriteSetting("LearnMoreURL", LearnMoreURL);
+    });
+    Step([] {
+        WriteSetting("DefaultDesignFile", DefaultDesignFile);
+        WriteSetting("FileDirectory", FileDirectory);
+        WriteSetting("LibraryDirectory", LibraryDirectory);
+        WriteSetting("SymbolLibraryDirectory", SymbolLibraryDirectory);
+        WriteSetting("ModelDirectory", ModelDirectory);
+        WriteSetting("TextureDirectory", TextureDirectory);
+        WriteSetting("PictureDirectory", PictureDirectory);
+        WriteSetting("GoboPictureDirectory", GoboPictureDirectory);
+        WriteSetting("ReferenceDocDirectory", ReferenceDocDirectory);
+        WriteSetting("BrowserDirectory", BrowserDirectory);
+        WriteSetting("mDMXdllDirectory", DmxLibraryFolder);
+    });
+    for (int i = 0; i < 4; ++i) Step([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });
+    for (int n = 0; n <= kLastAccessoryKind; ++n) {
+        Step([n] {
+            const int32_t colour = static_cast<int32_t>(AccessoryKinds(n).DisplayColor);
+            WriteSetting("SymbolLineColor" + std::to_string(n), std::to_string(colour));
+        });
+    }
+    Step([] {
+        WriteSetting("ToolBarCaptions", std::to_string(ToolBarCaptionsSetting()));
+        WriteSetting("PrinterDialog", std::to_string(PrinterDialog));
+        WriteSetting("PrinterDrawingDevice", PrinterDrawingDevice);
+        WriteSetting("PrinterDrawingOrientation", std::to_string(PrinterDrawingOrientation));
+        WriteSetting("PrinterDrawingPageSize", std::to_string(PrinterDrawingPageSize));
+    });
     return 0;
 }
 
+std::string ScrambleText(std::string_view text, std::string_view key) {
+    return Scramble(text, key, +1);
+}
+
+std::string UnscrambleText(std::string_view text, std::string_view key) {
+    return Scramble(text, key, -1);
+}
+
+bool IsPlainWebHost(std::string_view host) {
+    const size_t colon = host.find(':');
+    std::string_view name = host.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        const std::string_view port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5) return false;
+        for (char c : port)
+            if (c < '0' || c > '9') return false;
+    }
+    if (name.empty() || name.size() > 253) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t dot = name.find('.', start);
+        if (dot == std::string_view::npos) dot = name.size();
+        const std::string_view label = name.substr(start, dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+            return false;
+        for (char c : label) {
+            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || c == '-';
+            if (!ok) return false;
+        }
+        start = dot + 1;
+    }
+    return true;
+}
+
+std::string SecureWebAddress(std::string_view hostAndPath) {
+    return "https://" + std::string(hostAndPath);
+}
+
+std::string WebServiceAddress(std::string_view path) {
+    const std::string host = IsPlainWebHost(GVWSserver) ? GVWSserver : kDefaultWebServiceHost;
+    std::string address = SecureWebAddress(host);
+    if (!path.empty() && path.front() != '/') address += '/';
+    return address + std::string(path);
+}
+
+int16_t ToolBarCaptionsSetting() {
+    // Before the display preferences exist the switch has its start-up value.
+    return DisplayPreferences.InRange(1) ? DisplayPreferences(1).ToolBarCaptions : -1;
+}
+void SetToolBarCaptionsSetting(int16_t value) {
+    if (!DisplayPreferences.InRange(1)) DisplayPreferences.ReDimPreserve(1);
+    DisplayPreferences(1).ToolBarCaptions = value;
+}
+
 void ResetSettings() {
-    ProductURL = kProductUrl;
-    SupportURL = kSupportUrl;
-    UserForumURL = kUserForumUrl;
+    WebUserName.clear();
+    WebPassword.clear();
+    WebUserId = 0;
+    GVWSserver = kDefaultWebServiceHost;
+    ProductURL = kDefaultProductURL;
+    SupportURL = kDefaultSupportURL;
+    UserForumURL = kDefaultUserForumURL;
+    WikiURL = kDefaultWikiURL;
+    LearnMoreURL = kDefaultLearnMoreURL;
+    ModelSymbols.ReDim(3);
+    PrinterDialog = 0;
+    PrinterDrawingDevice.clear();
+    PrinterDrawingOrientation = 0;
+    PrinterDrawingPageSize = 0;
+    ScrambleKeyWord = kDefaultScrambleKeyWord;
 }

@@ -1,0 +1,7 @@
+#include "attributes/accessorykinds.h"
+
+VbArray<AccessoryKind> AccessoryKinds(0, kLastAccessoryKind);
+
+void ResetAccessoryKinds() {
+    AccessoryKinds.ReDim(kLastAccessoryKind);
+}

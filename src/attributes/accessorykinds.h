@@ -1,0 +1,27 @@
+#pragma once
+// The accessory kinds: one row per one-character accessory code that a
+// fixture type and an instrument carry, with the colour in which symbol
+// lines of that accessory are drawn. Start-up sets the colours of the first
+// rows, the settings file keeps the colour of every row, and the main frame
+// fills the codes and names when it loads.
+#include <cstdint>
+#include <string>
+
+#include "base/vbarray.h"
+
+struct AccessoryKind {
+    std::string Code;  // one character
+    int16_t Enabled = 0;
+    uint32_t DisplayColor = 0;  // red in the low byte
+    std::string Name;
+
+    bool operator==(const AccessoryKind&) const = default;
+};
+
+inline constexpr int kLastAccessoryKind = 48;
+
+// Rows 0 to 48.
+extern VbArray<AccessoryKind> AccessoryKinds;
+
+// Start-up state: rows 0 to 48, every field empty.
+void ResetAccessoryKinds();

@@ -1,0 +1,66 @@
+#pragma once
+// The program's way to the web: whether the machine has a network
+// connection, and one request at a time to a web service. The program uses
+// the current WebClient: the libcurl one unless a test sets another.
+//
+// Only secure addresses are fetched: a request for an address that does not
+// start with "https://" is refused without touching the network, and
+// redirections are not followed.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct WebRequest {
+    std::string url;             // "https://host/path?query"
+    std::string method = "GET";  // "GET" or "POST"
+    std::string body;            // form data of a POST
+    std::string contentType = "application/x-www-form-urlencoded";
+    int32_t connectTimeoutMs = 3000;  // giving up on a host that does not answer
+    int32_t totalTimeoutMs = 8000;    // giving up on a reply that does not end
+};
+
+struct WebReply {
+    bool answered = false;  // the service sent a complete reply
+    int32_t status = 0;     // HTTP status of the reply
+    std::string body;       // the reply text (at most kMaxWebReplyBytes)
+    std::string error;      // why there is no reply
+};
+
+inline constexpr size_t kMaxWebReplyBytes = 4 * 1024 * 1024;
+
+class WebClient {
+  public:
+    virtual ~WebClient() = default;
+    // Whether the machine has a network connection (an interface other than
+    // the loopback that is up and has an address); says nothing about
+    // whether a given service can be reached.
+    virtual bool IsMachineConnected() = 0;
+    // Sends one request and waits for its reply; may be called from any thread.
+    virtual WebReply Send(const WebRequest& request) = 0;
+};
+
+// The libcurl implementation.
+class CurlWebClient : public WebClient {
+  public:
+    CurlWebClient();
+    bool IsMachineConnected() override;
+    WebReply Send(const WebRequest& request) override;
+};
+
+// The client in use: the one set last, or the libcurl one.
+WebClient& CurrentWebClient();
+// Sets the client (nullptr: back to the libcurl one); returns the previous
+// one (nullptr when that was the libcurl one). The caller keeps ownership.
+WebClient* SetWebClient(WebClient* client);
+
+// Sends a request on a worker thread and lets the pending window events run
+// (DoEvents) while it waits, so the windows stay alive; returns when the
+// reply is complete or the request has given up.
+WebReply SendWebRequestWhileProcessingEvents(const WebRequest& request);
+
+// A text as a form or query value: letters, digits and "-._~" as they are,
+// every other byte as %XX.
+std::string UrlEncode(std::string_view text);
+
+// True for an address the web layer fetches: "https://" and a host.
+bool IsSecureWebAddress(std::string_view url);

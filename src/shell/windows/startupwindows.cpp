@@ -1,0 +1,85 @@
+#include "shell/windows/startupwindows.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+
+#include "shell/settings.h"
+#include "shell/windows/formhelpers.h"
+#include "shell/windows/frmMain.h"
+#include "shell/windows/frmSplash.h"
+
+namespace {
+
+QPointer<frmSplash>& Splash() {
+    static QPointer<frmSplash> splash;
+    return splash;
+}
+
+QPointer<frmMain>& StartedFrame() {
+    static QPointer<frmMain> frame;
+    return frame;
+}
+
+}  // namespace
+
+frmSplash* LoadedSplashWindow() {
+    return Splash().data();
+}
+frmMain* StartUpMainFrame() {
+    return StartedFrame().data();
+}
+
+StartUpHooks QtStartUpHooks() {
+    StartUpHooks hooks = CoreStartUpHooks();
+    hooks.ShowSplash = [] {
+        if (Splash().isNull()) Splash() = new frmSplash();
+        Splash()->show();
+        Splash()->repaint();
+    };
+    hooks.UnloadSplash = [] {
+        if (Splash().isNull()) return;
+        Splash()->close();
+        delete Splash().data();
+    };
+    hooks.CreateMainFrame = [] {
+        if (StartedFrame().isNull()) StartedFrame() = new frmMain();
+    };
+    hooks.LoadMainFrame = [] {
+        if (StartedFrame().isNull()) return;
+        StartedFrame()->SetToolBarCaptions(ToolBarCaptionsSetting());
+        StartedFrame()->MDIForm_Load();
+    };
+    hooks.ShowMainFrame = [] {
+        if (StartedFrame().isNull()) return;
+        StartedFrame()->show();
+        // The frame's own tool bar set until a child window takes over.
+        StartedFrame()->ApplyToolbarForWindow(StartedFrame().data());
+        StartedFrame()->SyncToolbarViewMenu(StartedFrame().data());
+    };
+    // The drawing window, the tool windows, the cloud window and the
+    // new-design wizard are the frame's to make: it shows those it has and
+    // passes over the others quietly.
+    hooks.ShowToolWindow = [](const std::string& form) {
+        if (!StartedFrame().isNull())
+            StartedFrame()->ShowChildWindow(QString::fromStdString(form), false);
+    };
+    hooks.FocusWindow = [](const std::string& form) {
+        if (!StartedFrame().isNull())
+            StartedFrame()->ShowChildWindow(QString::fromStdString(form), false);
+    };
+    // The new-design wizard is modal: start-up waits until it closes.
+    hooks.ShowFileWizard = [] {
+        if (StartedFrame().isNull()) return;
+        if (!StartedFrame()->ShowOwnedWindow("frmFileWizard", true, false)) return;
+        QPointer<QWidget> wizard;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "frmFileWizard" && window->isVisible()) wizard = window;
+        if (wizard.isNull()) return;
+        QEventLoop loop;
+        QObject::connect(wizard.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    hooks.IsFormLoaded = [](const std::string& form) { return IsFormLoaded(form); };
+    return hooks;
+}
