@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "libraries/symbolrelink.h"
-#include "model/librarysorts.h"
+#include "model/sort_tables.h"
 #include "model/symbols_definition.h"
 
 namespace {

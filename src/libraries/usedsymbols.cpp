@@ -8,7 +8,7 @@
 #include "base/vbstrings.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
-#include "model/librarylookups.h"
+#include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 

@@ -19,7 +19,7 @@
 #include "libraries/usedsymbols.h"
 #include "model/currentstate.h"
 #include "model/fieldkeys.h"
-#include "model/librarysorts.h"
+#include "model/sort_tables.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/ui/userinterface.h"
 #include "shell/guid.h"

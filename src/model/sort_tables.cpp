@@ -1,4 +1,4 @@
-#include "model/librarysorts.h"
+#include "model/sort_tables.h"
 
 #include <cmath>
 #include <utility>
