@@ -22,10 +22,6 @@
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
-#ifndef DARVELLO_VERSION
-#define DARVELLO_VERSION "0.0.0"
-#endif
-
 namespace {
 
 constexpr std::string_view kCountKey = "NumberTypes";
@@ -282,7 +278,7 @@ std::string LibraryFileVersion() {
     rec.Section = "HEADER";
     rec.Key = "Version";
     rec.ValueType = kValueText;
-    if (GetData(rec) <= 0) return RunningVersionText();
+    if (GetData(rec) <= 0) return ProgramVersionText();
     std::string v = vb::Trim(rec.Text);
     const size_t comma = v.find(',');
     if (comma != std::string::npos) v[comma] = '.';
@@ -297,22 +293,11 @@ std::string WithStoreError(std::string text) {
 
 }  // namespace
 
-std::string RunningVersionText() {
-    return VersionText.empty() ? std::string(DARVELLO_VERSION) : VersionText;
-}
-
-double VersionNumber(std::string_view versionText) {
-    std::string text(versionText);
-    const size_t comma = text.find(',');
-    if (comma != std::string::npos) text[comma] = '.';
-    return vb::Val(text);
-}
-
 int16_t LibraryFileIO(int16_t mode, int16_t mergeFlag, std::string_view fileVersion) {
     KeyPass pass;
     if (mode == kLibraryWrite) {
         if (DataFileOpenMode() != 1) return -1;
-        const std::string own = RunningVersionText();
+        const std::string own = ProgramVersionText();
         pass.direction = kFileWrite;
         pass.version = VersionNumber(own);
         pass.versionText = own;
@@ -321,9 +306,13 @@ int16_t LibraryFileIO(int16_t mode, int16_t mergeFlag, std::string_view fileVers
         return state.failed ? -1 : 1;
     }
     if (DataFileOpenMode() != 0) return -1;
+    // A version written with a decimal comma reads with a point.
+    std::string version(fileVersion);
+    const size_t comma = version.find(',');
+    if (comma != std::string::npos) version[comma] = '.';
     pass.direction = kFileRead;
-    pass.version = VersionNumber(fileVersion);
-    pass.versionText = fileVersion;
+    pass.version = VersionNumber(version);
+    pass.versionText = version;
     ReadAll(pass, mergeFlag == kLibraryAppend);
     return 1;
 }
@@ -381,7 +370,7 @@ int16_t HeaderSectionIO(int16_t mode) {
     if (pass.Writing()) {
         text = "Darvello";
         TransferText(pass, "HEADER", "Application", text);
-        text = RunningVersionText();
+        text = ProgramVersionText();
         TransferText(pass, "HEADER", "Version", text);
         FileVersion = text;
     } else {

@@ -55,9 +55,3 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
 int16_t HeaderSectionIO(int16_t mode);
 // The "EOF" section: mode 1 writes "Error" "0"; other modes do nothing.
 int16_t EofSectionIO(int16_t mode);
-
-// The running program's version, "major.minor.revision".
-std::string RunningVersionText();
-// The number at the start of a version text: "10.1.22" gives 10.1, "8,017"
-// gives 8.017; 0 when the text does not start with a number.
-double VersionNumber(std::string_view versionText);

@@ -2,6 +2,7 @@
 // Opening and saving a design file.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Version text of the design or library file read or written last
 // ("10.1.22"); the program's own version after a save.
@@ -17,6 +18,12 @@ extern int32_t StatusItem;
 // ordinary save. Returns 0 when the pass ran to its end, -1 when the file was
 // not opened, read or written. Failures are reported in its own message boxes.
 int16_t OpenPlotFile(const std::string& path, int16_t mode, int16_t option);
+
+// The leading number of a version text: leading blanks skipped, digits with
+// at most one decimal point ("10.1.22" is 10.1, "6.0t" is 6, "x" is 0).
+double VersionNumber(std::string_view text);
+// The program's own version text ("major.minor.revision").
+std::string ProgramVersionText();
 
 // Puts the values above back to their start-up values.
 void ResetPlotFileState();

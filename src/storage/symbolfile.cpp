@@ -25,6 +25,7 @@
 #include "shell/guid.h"
 #include "shell/startup.h"
 #include "storage/libraryfile.h"
+#include "storage/plotfile.h"
 
 std::string DataFilePath;
 int16_t SymbolLibraryLoaded = 0;
@@ -358,7 +359,7 @@ std::string CurrentDateTimeText() {
 void WriteLibraryHeader() {
     KeyPass pass;
     pass.direction = kFileWrite;
-    const std::string version = RunningVersionText();
+    const std::string version = ProgramVersionText();
     std::string text = "Darvello";
     TransferText(pass, kHeaderSection, "Application", text);
     text = "darvello";

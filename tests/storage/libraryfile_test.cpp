@@ -508,8 +508,6 @@ TEST_F(LibraryFileIOTest, HeaderVersionReadsWithItsFirstCommaAsAPoint) {
     EXPECT_EQ(FileApplication, "Other");
     EXPECT_EQ(FileVersion, "9.1,5");
     EXPECT_DOUBLE_EQ(VersionNumber(FileVersion), 9.1);
-    EXPECT_DOUBLE_EQ(VersionNumber("8,017"), 8.017);
-    EXPECT_DOUBLE_EQ(VersionNumber("beta"), 0.0);
 }
 
 TEST_F(LibraryFileIOTest, ProgressNamesEachSection) {
