@@ -233,10 +233,10 @@ int16_t WriteSymbols(const VbArray<SymbolDefinition>& symbols, int16_t selection
 
 // ---- reading ---------------------------------------------------------------
 
-// True when the file holds a section for symbol n (its header keys are
-// always written).
+// True when the file holds a section for symbol n (its header keys and
+// its text slots are always written).
 bool SymbolSectionPresent(const std::string& section) {
-    for (const char* key : {"Name", "Number", "Flag", "NumberOfLines"}) {
+    for (const char* key : {"Name", "Number", "Flag", "NumberOfLines", "TEXT1Flag", "LINE1Flag"}) {
         DataFileRecord probe;
         probe.Section = section;
         probe.Key = key;
@@ -254,9 +254,10 @@ int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {
     try {
         KeyPass pass = MakePass(kFileRead, 0.0, ctx);
         int32_t version = 0;
-        if (TransferInt(pass, kHeaderSection, "LibraryVersion", version)) {
+        int32_t stored = 0;
+        if (TransferInt(pass, kHeaderSection, "LibraryVersion", stored)) {
             RunKeyStep(
-                pass, [&] { version = ToInt16Checked(version); }, kHeaderSection, "LibraryVersion");
+                pass, [&] { version = ToInt16Checked(stored); }, kHeaderSection, "LibraryVersion");
         }
         pass.version = version;
         int32_t count = 0;

@@ -405,6 +405,23 @@ TEST_F(SymbolFileTest, NoHidesFurtherReports) {
     EXPECT_EQ(read(0).Name, "Bad");
 }
 
+TEST_F(SymbolFileTest, AVersionThatDoesNotFitReadsAsTheOldestFormat) {
+    const std::string path = PathOf("v.gph");
+    ASSERT_NE(OpenDataFile(path, 1), 0);
+    PutInt("GRAPHICHEADER", "LibraryVersion", 70000);
+    PutInt("GRAPHICSYMBOLS", "NumberSymbols", 1);
+    PutText("GRAPHIC0", "Name", "Old");
+    PutInt("GRAPHIC0", "LINE1Type", 7);
+    PutInt("GRAPHIC0", "LINE1Flag", -1);
+    PutInt("GRAPHIC0", "LINE1Attr", 8);
+    ASSERT_GT(CloseDataFile(), 0);
+    ui_.AnswerMessageBox(vbYes);
+    VbArray<SymbolDefinition> read;
+    ASSERT_EQ(ReadSymbolFileToArray(0, 0, path, read), 0);
+    EXPECT_EQ(ui_.Prompts().size(), 1u);
+    EXPECT_EQ(read(0).Lines(1).Attr, 26);
+}
+
 TEST_F(SymbolFileTest, NoFileOpenInTheRightDirectionFailsWithoutChanges) {
     MakeLibrary();
     const VbArray<SymbolDefinition> library = SymbolLibrary;
