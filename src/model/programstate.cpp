@@ -1,6 +1,7 @@
 #include "model/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -26,6 +27,8 @@
 #include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
+#include "storage/plotfile.h"
+#include "storage/symbolfile.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
@@ -40,6 +43,9 @@ void ResetProgramState() {
     ResetComponents();
     ResetEquipmentLibrary();
     ResetSymbolLibrary();
+    ResetUsedSymbols();
+    ResetSymbolFileState();
+    ResetPlotFileState();
     // Drawing set-up, preferences, then the saved view taken from them.
     ResetDrawingSheets();
     ResetPageSizes();

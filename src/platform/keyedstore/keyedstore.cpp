@@ -628,6 +628,12 @@ int32_t DataFileSkippedLines() {
     return static_cast<int32_t>(SharedStore().SkippedLines());
 }
 
+int32_t DataFileOpenMode() {
+    const keyedstore::Store& store = SharedStore();
+    if (!store.IsOpen()) return -1;
+    return store.IsWriting() ? 1 : 0;
+}
+
 void ResetKeyedStore() {
     SharedStore().Discard();
     DataRecord = DataFileRecord{};
