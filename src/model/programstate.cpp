@@ -1,6 +1,7 @@
 #include "model/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/viewmodes.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -26,6 +27,7 @@
 #include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
+#include "storage/plotfile.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
@@ -59,4 +61,6 @@ void ResetProgramState() {
     ResetMainFrameValues();
     ResetWebPages();
     ResetToolbarMatrix();
+    ResetViewModes();
+    ResetPlotFileState();
 }
