@@ -373,6 +373,7 @@ int32_t CountDrawingEntities() {
 }
 
 void CheckDrawingEntityLimit() {
+    NormalizeDrawingCount();
     int32_t savedLines = 0;
     int32_t leftOut = 0;
     for (int32_t i = 1; i <= UpperBound(LineItems); ++i) {

@@ -49,15 +49,12 @@ void TransferComponentTable(VbArray<R>& table, std::string_view countSection,
 // damage and read as 0.
 int32_t PatchRowCount(PatchTable which, int32_t stored, bool found, std::string_view what) {
     if (!found) return 0;
-    if (stored < 0) {
-        NoteFileDamage(std::string(what) + " count " + std::to_string(stored) +
-                       " is not a number of rows");
-        return 0;
-    }
-    try {
-        stored = CheckedPatchRowCount(which, stored);
-    } catch (const VbError& error) {
-        NoteFileDamage(error.Description());
+    if (stored > kMaxPatchRows) {
+        try {
+            CheckedPatchRowCount(which, stored);
+        } catch (const VbError& error) {
+            NoteFileDamage(error.Description());
+        }
         return 0;
     }
     const int32_t count = CheckedFileCount(stored, kMaxPatchRows, true, what);

@@ -325,3 +325,42 @@ TEST_F(OpenPlotFileTest, FilesBeforeVersionNineTakeTheTextPlacesOfTheLibrarySymb
 
 }  // namespace
 }  // namespace plotfile_test
+
+namespace plotfile_test {
+namespace {
+
+TEST(PlotFileStateTest, AProgramStateResetClearsTheFilePass) {
+    ResetProgramState();
+    OpenFileName = "x.ovd";
+    FileBusy = -1;
+    StatusText = "Cues";
+    StatusItem = 4;
+    FileVersion = "9.1";
+    FileApplication = "Other";
+    LineSaveLimit = 5;
+    DrawingEntityTotal = 6;
+    DrawingWindowFileHooks.addRecentFileOpen = [](const std::string&) {};
+    ResetProgramState();
+    EXPECT_EQ(OpenFileName, "");
+    EXPECT_EQ(FileBusy, 0);
+    EXPECT_EQ(StatusText, "");
+    EXPECT_EQ(StatusItem, 0);
+    EXPECT_EQ(FileVersion, "");
+    EXPECT_EQ(FileApplication, "");
+    EXPECT_EQ(LineSaveLimit, 0);
+    EXPECT_EQ(DrawingEntityTotal, 0);
+    EXPECT_FALSE(DrawingWindowFileHooks.addRecentFileOpen);
+}
+
+TEST(PlotFileStateTest, TheLeadingNumberOfAVersion) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case& c : {Case{"10.1.22", 10.1}, Case{" 9.015", 9.015}, Case{"6.0t", 6.0},
+                          Case{"8", 8.0}, Case{"x9", 0.0}, Case{"", 0.0}, Case{".5", 0.5}})
+        EXPECT_DOUBLE_EQ(VersionNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace plotfile_test

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,8 +61,9 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 // A design file written key by key, as an older program wrote it.
 class FixtureFile {
   public:
-    explicit FixtureFile(std::string path) : path_(std::move(path)) {
-        EXPECT_TRUE(store_.OpenWrite(path_)) << store_.LastError();
+    explicit FixtureFile(std::string path)
+        : path_(std::move(path)), store_(std::make_unique<keyedstore::Store>()) {
+        EXPECT_TRUE(store_->OpenWrite(path_)) << store_->LastError();
     }
     // The header a whole file has.
     FixtureFile& Header(const std::string& version, const std::string& application = "Darvello") {
@@ -71,25 +73,25 @@ class FixtureFile {
         return *this;
     }
     FixtureFile& Text(std::string_view section, std::string_view key, std::string_view v) {
-        EXPECT_TRUE(store_.PutText(section, key, v));
+        EXPECT_TRUE(store_->PutText(section, key, v));
         return *this;
     }
     FixtureFile& Int(std::string_view section, std::string_view key, int32_t v) {
-        EXPECT_TRUE(store_.PutInt(section, key, v));
+        EXPECT_TRUE(store_->PutInt(section, key, v));
         return *this;
     }
     FixtureFile& Single(std::string_view section, std::string_view key, float v) {
-        EXPECT_TRUE(store_.PutSingle(section, key, v));
+        EXPECT_TRUE(store_->PutSingle(section, key, v));
         return *this;
     }
     FixtureFile& Pref(std::string_view key, int32_t v) { return Int("PREFERENCES", key, v); }
     // Writes the file.
-    void Close() { ASSERT_TRUE(store_.Close()) << store_.LastError(); }
+    void Close() { ASSERT_TRUE(store_->Close()) << store_->LastError(); }
     const std::string& path() const { return path_; }
 
   private:
     std::string path_;
-    keyedstore::Store store_;
+    std::unique_ptr<keyedstore::Store> store_;
 };
 
 // A saved design file opened for a look at its keys.
