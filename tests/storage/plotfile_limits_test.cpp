@@ -106,6 +106,18 @@ TEST_F(EntityLimitTest, LinesLeftOutOfTheFileStayInTheDesign) {
     EXPECT_TRUE(IsSavedDrawingPage(3));
 }
 
+TEST_F(EntityLimitTest, ABackupWhileTheSymbolEditorWorksLosesNothing) {
+    DrawingCount = "2";
+    LineItems.ReDim(0, 3);
+    LineItems(1).Page = 0;  // a line of the symbol being edited
+    LineItems(2).Page = 5;  // on a drawing no longer in use
+    LineItems(3).Page = 2;
+    CurrentDrawing = 0;
+    Save(folder_.File("backup.ovd"));
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(LineItems(i).Flag, 0) << i;
+    EXPECT_EQ(LineItems(1).Page, 0);
+}
+
 TEST_F(EntityLimitTest, EverySaveChecksTheLimit) {
     CountUpTo(31002);
     const std::string path = folder_.File("large.ovd");
