@@ -10,13 +10,14 @@
 #include "cues/dmxpatch.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
+#include "model/fonts_check.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
 #include "model/sheets_layers.h"
-#include "model/sorts.h"
+#include "model/sort_instruments.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
@@ -53,13 +54,17 @@ void SetStatus(const char* text) {
 }
 
 // A stage of the pass: an error it raises skips the rest of that stage only.
+// Running out of memory is damage when reading and a failed save when
+// writing, so that a file missing a section is never taken as saved.
+bool g_stageOutOfMemory = false;
+
 template <class F>
 void RunStage(F&& stage) {
     try {
         stage();
     } catch (const VbError&) {
     } catch (const std::bad_alloc&) {
-        NoteFileDamage("a section too large to read");
+        g_stageOutOfMemory = true;
     }
 }
 
@@ -217,7 +222,8 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
         } catch (const std::exception& e) {
             goOn = AskToContinue(e.what(), path);
         }
-        const int32_t closed = CloseDataFile();
+        // A save that did not run to its end is dropped, so the old file stays.
+        const int32_t closed = reading || result == 0 ? CloseDataFile() : (ResetKeyedStore(), 0);
         if (!reading && closed <= 0 && result == 0) {
             // The store did not put the file in place: the old one is whole.
             ShowWriteError(path);
@@ -264,6 +270,7 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     }
     DoEvents();
     DataRecord = DataFileRecord{};
+    g_stageOutOfMemory = false;
     if (reading) g_damage.clear();
     if (!reading) CheckDrawingEntityLimit();
 
@@ -341,6 +348,8 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     }
 
     SetStatus("Finalizing");
+    if (reading && g_stageOutOfMemory) NoteFileDamage("a section too large to read");
+    if (!reading && g_stageOutOfMemory) endWritten = -1;
     if (reading) {
         RunStage([] { CheckDrawingFonts(); });
         ShowDamage(path);

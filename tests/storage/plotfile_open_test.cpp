@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <new>
 
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -156,6 +158,35 @@ TEST_F(OpenPlotFileTest, AFailedSaveReportsFailureAndLeavesThePreviousFileWhole)
         ui.Prompts()[0].text.rfind("A problem was encountered attempting to open the file: ", 0),
         0u);
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(OpenPlotFileTest, AWriteThatFailsMidwayFailsTheWholeSave) {
+    const std::string path = SavedDesign("midway.ovd", "Original");
+    const std::string before = ReadBytes(path);
+    // The drawing window is asked for its grid while the preferences are
+    // written: there the store is made to refuse a write, or memory runs out.
+    const std::vector<std::function<int16_t()>> failures = {
+        [] {
+            DataFileRecord bad;
+            bad.ValueType = 99;
+            bad.Section = "PREFERENCES";
+            bad.Key = "Broken";
+            EXPECT_EQ(WriteData(bad), -1);
+            return int16_t{0};
+        },
+        []() -> int16_t { throw std::bad_alloc(); },
+    };
+    for (const auto& failure : failures) {
+        DrawingWindowFileHooks.gridChecked = failure;
+        VENUE = "Changed";
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("Error writing file: " + path, 0), 0u);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(FolderFiles(), std::vector<std::string>{"midway.ovd"});
+    }
 }
 
 TEST_F(OpenPlotFileTest, TheExitPromptKeepsTheUnsavedChangesFlagWhenTheSaveFails) {
