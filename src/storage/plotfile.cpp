@@ -42,6 +42,13 @@ namespace {
 // Damage found by the read in progress, shown once when it ends.
 std::vector<std::string> g_damage;
 
+// A step of a read that refused a count (too many records for a table) is
+// damage of the file; any other failing step is skipped without a word.
+void NoteRefusedCount(const VbError& error, std::string_view, std::string_view, void*) {
+    if (error.Number() == kErrTableFull || error.Number() == kErrPatchCountRefused)
+        NoteFileDamage(error.Description());
+}
+
 template <class T>
 int32_t UpperBound(const VbArray<T>& table) {
     return table.IsCreated() ? table.UBound() : 0;
@@ -78,7 +85,7 @@ void ShowDamage(const std::string& path) {
     if (g_damage.empty()) return;
     std::string text = "The design file " + path + " is damaged:";
     for (const std::string& note : g_damage) text += NewLineText + "- " + note;
-    text += NewLineText + "These parts were not read; the rest of the design was.";
+    text += NewLineText + "The rest of the design was read.";
     g_damage.clear();
     MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
 }
@@ -158,19 +165,16 @@ bool IsSavedDrawingPage(int32_t page) {
 
 int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey,
                          std::string_view what) {
-    const std::string name(what);
-    if (stored < 0) {
-        NoteFileDamage(name + ": a count of " + std::to_string(stored));
-        return -1;
-    }
-    if (stored > most) {
-        NoteFileDamage(name + ": a count of " + std::to_string(stored) + ", more than the " +
-                       std::to_string(most) + " a design can hold");
+    const std::string items(what);
+    const std::string lists = "The design file lists " + std::to_string(stored) + " " + items;
+    const std::string notRead = ". The " + items + " were not read.";
+    if (stored < 0 || stored > most) {
+        NoteFileDamage(lists + ", a number a design cannot hold (0 to " + std::to_string(most) +
+                       ")" + notRead);
         return -1;
     }
     if (eachItemHasAKey && stored > DataFileRecordCount()) {
-        NoteFileDamage(name + ": a count of " + std::to_string(stored) +
-                       ", more than the file holds");
+        NoteFileDamage(lists + ", more than the file holds" + notRead);
         return -1;
     }
     return stored;
@@ -278,6 +282,7 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     SetStatus("File Header");
     KeyPass pass;
     pass.direction = direction;
+    if (reading) pass.onKeyError = &NoteRefusedCount;
     pass.version = reading ? VersionNumber(FileVersion) : VersionNumber(ProgramVersionText());
     bool headerWhole = true;
     RunStage([&] { headerWhole = PlotFileIO_Header(pass, option); });

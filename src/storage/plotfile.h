@@ -73,9 +73,11 @@ bool IsSavedDrawingPage(int32_t page);
 // A record count read from a design file, checked before a table is sized
 // by it. A count below 0, above `most`, or above the number of records the
 // open file holds (when `eachItemHasAKey`: every item of the section writes
-// at least one key) is noted as damage of the file (`what` names the
-// section) and gives -1; the caller then reads the section as if its count
-// were missing. A table is never sized by a refused count.
+// at least one key) is noted as damage of the file (`what` names the records
+// counted, "cues") and gives -1; the caller then reads the section as if its
+// count were missing. A table is never sized by a refused count. A section
+// may also raise kErrTableFull or kErrPatchCountRefused from a step of a read
+// pass: PlotFileIO notes it as damage the same way.
 int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey, std::string_view what);
 // Notes damage found while reading; the read shows one message naming the
 // file and every note when it ends.

@@ -94,22 +94,22 @@ void TransferPatchTable(VbArray<R>& table, PatchTable which, std::string_view co
 
 void PlotFileIO_Components(const KeyPass& pass) {
     TransferComponentTable(ComponentTypes, "ComponentTypes", "ComponentType", kComponentTypeKeys,
-                           pass, true, "the component types");
+                           pass, true, "component types");
     TransferComponentTable(Components, "Components", "Component", kComponentKeys, pass, false,
-                           "the components");
+                           "components");
     TransferComponentTable(ComponentReferences, "ComponentReferences", "ComponentReference",
-                           kComponentReferenceKeys, pass, false, "the component references");
+                           kComponentReferenceKeys, pass, false, "component references");
 }
 
 void PlotFileIO_Dimmers(const KeyPass& pass) {
     TransferPatchTable(Dimmers, PatchTable::Dimmers, "DIMMERARRAY", "NumberOfDimmers",
                        "DIMMERARRAY", std::span<const FieldKey<Dimmer>>(kDimmerKeys), pass,
-                       "the dimmer table");
+                       "dimmers");
 }
 
 void PlotFileIO_Channels(const KeyPass& pass) {
     TransferPatchTable(Channels, PatchTable::Channels, "CHANNELARRAY", "Number", "CHANNELARRAY",
-                       std::span<const FieldKey<Channel>>(kChannelKeys), pass, "the channel table");
+                       std::span<const FieldKey<Channel>>(kChannelKeys), pass, "channels");
 }
 
 void PlotFileIO_Cues(const KeyPass& pass) {
@@ -126,7 +126,7 @@ void PlotFileIO_Cues(const KeyPass& pass) {
         // a file without cues leaves an empty list. An empty cue writes no
         // key, so only the record limit bounds the count.
         if (TransferInt(pass, "CUES", countKey, count))
-            count = CheckedFileCount(count, kMaxTableRecords, false, "the cue list");
+            count = CheckedFileCount(count, kMaxTableRecords, false, "cues");
         if (count < 0) count = 0;
         CueList.ReDim(0, count);
     }

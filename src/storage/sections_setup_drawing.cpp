@@ -75,7 +75,7 @@ void PlotFileIO_Groups(const KeyPass& pass, int16_t) {
         TransferInt(pass, kGroupsSection, countKey, count);
     } else {
         if (!TransferInt(pass, kGroupsSection, countKey, count)) return;
-        count = CheckedFileCount(count, kMaxTableRecords, true, "the group names");
+        count = CheckedFileCount(count, kMaxTableRecords, true, "group names");
         if (count < 0) return;
         GroupNames.ReDim(0, count);
     }
@@ -133,7 +133,7 @@ void PlotFileIO_SavedViews(const KeyPass& pass, int16_t) {
     } else {
         bool found = TransferInt(pass, kSavedViewsSection, countKey, count);
         if (found) {
-            count = CheckedFileCount(count, kMaxTableRecords, true, "the saved views");
+            count = CheckedFileCount(count, kMaxTableRecords, true, "saved views");
             found = count >= 0;
         }
         if (!found) {

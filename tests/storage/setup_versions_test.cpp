@@ -313,23 +313,24 @@ TEST_F(SetupVersionsTest, CountsBeyondWhatAFileHoldsAreReportedAndNeverAllocated
     };
     const std::vector<std::string> groups = {"", "Kept"};
     const Case cases[] = {
-        {"DIMMERARRAY", "NumberOfDimmers", 4097, "4097 dimmers",
+        {"DIMMERARRAY", "NumberOfDimmers", 4097, "lists 4097 dimmers, more than the 4096",
          [] { return Dimmers.UBound() == 0; }},
-        {"DIMMERARRAY", "NumberOfDimmers", -1, "the dimmer table: a count of -1",
+        {"DIMMERARRAY", "NumberOfDimmers", -1,
+         "lists -1 dimmers, a number a design cannot hold (0 to 4096). The dimmers were not read.",
          [] { return Dimmers.UBound() == 0; }},
-        {"DIMMERARRAY", "NumberOfDimmers", 4000,
-         "the dimmer table: a count of 4000, more than the "
-         "file holds",
+        {"DIMMERARRAY", "NumberOfDimmers", 4000, "lists 4000 dimmers, more than the file holds",
          [] { return Dimmers.UBound() == 0; }},
-        {"CHANNELARRAY", "Number", 5000, "5000 channels", [] { return Channels.UBound() == 0; }},
-        {"CUES", "Number", 40000, "the cue list: a count of 40000, more than the 32767",
+        {"CHANNELARRAY", "Number", 5000, "lists 5000 channels, more than the 4096",
+         [] { return Channels.UBound() == 0; }},
+        {"CUES", "Number", 40000, "lists 40000 cues, a number a design cannot hold (0 to 32767)",
          [] { return CueList.UBound() == 0; }},
-        {"CUES", "Number", -5, "the cue list: a count of -5", [] { return CueList.UBound() == 0; }},
-        {"GROUPS", "GROUPSNUMBER", 30000, "the group names: a count of 30000, more than the file",
+        {"CUES", "Number", -5, "lists -5 cues", [] { return CueList.UBound() == 0; }},
+        {"GROUPS", "GROUPSNUMBER", 30000,
+         "lists 30000 group names, more than the file holds. The group names were not read.",
          [&groups] { return GroupNames.Items() == groups; }},
-        {"SAVEDVIEWS", "NUMBEROFSAVEDVIEWS", 32768, "the saved views: a count of 32768",
+        {"SAVEDVIEWS", "NUMBEROFSAVEDVIEWS", 32768, "lists 32768 saved views",
          [] { return SavedViews.UBound() == 1 && SavedViews(1).Name == "Default View"; }},
-        {"ComponentTypes", "Number", 600, "the component types: a count of 600",
+        {"ComponentTypes", "Number", 600, "lists 600 component types, more than the file holds",
          [] { return ComponentTypes.UBound() == kBuiltInComponentTypeCount; }},
     };
     for (const Case& c : cases) {
