@@ -149,7 +149,7 @@ TEST_F(SetupRoundTripTest, KeysLeftOutWhenEmptyAndCuesUnderTheirOwnNumbers) {
     Channels(2).Type = 0;
     Channels(2).Alias.clear();
     CueList(2) = Cue{};
-    CueList(3).FadeIn = -2.0f;
+    CueList(3).FadeIn = 0.0f;
     CueList(3).Levels(7) = 0;
     const std::string path = folder_.File("sparse.ovd");
     Save(path);
@@ -162,7 +162,7 @@ TEST_F(SetupRoundTripTest, KeysLeftOutWhenEmptyAndCuesUnderTheirOwnNumbers) {
         for (const char* key : {"Alias", "Value", "Type"})
             EXPECT_FALSE(file.Has("CHANNELARRAY2", key));
         EXPECT_FALSE(file.Has("CUE2", "Name"));
-        EXPECT_FALSE(file.Has("CUE3", "FadeIn"));
+        EXPECT_FALSE(file.Has("CUE3", "FadeIn"));  // no fade, no key
         EXPECT_FALSE(file.Has("CUE3", "CH7"));
         EXPECT_TRUE(file.Has("CUE3", "CH8"));
         EXPECT_EQ(file.Int("CUES", "Number"), 3);
