@@ -25,9 +25,10 @@ template <class R>
 constexpr FieldKey<R> StockTextKey(std::string_view key, FieldAccess<R> access) {
     return Key<R>(key, access, StoreWhen::NotEmpty, ReadFix::Trim);
 }
+// Numbers are stored when not 0, so that negative values come back too.
 template <class R>
-constexpr FieldKey<R> PositiveKey(std::string_view key, FieldAccess<R> access) {
-    return Key<R>(key, access, StoreWhen::Positive);
+constexpr FieldKey<R> NumberKey(std::string_view key, FieldAccess<R> access) {
+    return Key<R>(key, access, StoreWhen::NotZero);
 }
 
 // ---- lamps ----------------------------------------------------------------
@@ -43,17 +44,17 @@ const FieldKey<L> kLampKeys[] = {
     TextKey<L>("Manuf", Text<&L::Manuf>()),
     TextKey<L>("Code", Text<&L::Code>()),
     TextKey<L>("Base", Text<&L::Base>()),
-    PositiveKey<L>("Qty", Int16<&L::Qty>()),
-    PositiveKey<L>("Price1", Single<&L::Price1>()),
-    PositiveKey<L>("Voltage", Int16<&L::Voltage>()),
-    PositiveKey<L>("Wattage", Int16<&L::Wattage>()),
-    PositiveKey<L>("ColorTemperature", Int16<&L::ColorTemperature>()),
-    PositiveKey<L>("CRI", Single<&L::CRI>()),
-    PositiveKey<L>("Hours", Int16<&L::Hours>()),
-    PositiveKey<L>("Lumens", Int32<&L::Lumens>()),
-    PositiveKey<L>("FixFoc", Int16<&L::FixFoc>()),
-    SlotKey<L>("FA", 1, SlotSingle<&L::FA>(), StoreWhen::Positive).FirstSlot(0),
-    SlotKey<L>("BA", 1, SlotSingle<&L::BA>(), StoreWhen::Positive).FirstSlot(0),
+    NumberKey<L>("Qty", Int16<&L::Qty>()),
+    NumberKey<L>("Price1", Single<&L::Price1>()),
+    NumberKey<L>("Voltage", Int16<&L::Voltage>()),
+    NumberKey<L>("Wattage", Int16<&L::Wattage>()),
+    NumberKey<L>("ColorTemperature", Int16<&L::ColorTemperature>()),
+    NumberKey<L>("CRI", Single<&L::CRI>()),
+    NumberKey<L>("Hours", Int16<&L::Hours>()),
+    NumberKey<L>("Lumens", Int32<&L::Lumens>()),
+    NumberKey<L>("FixFoc", Int16<&L::FixFoc>()),
+    SlotKey<L>("FA", 1, SlotSingle<&L::FA>(), StoreWhen::NotZero).FirstSlot(0),
+    SlotKey<L>("BA", 1, SlotSingle<&L::BA>(), StoreWhen::NotZero).FirstSlot(0),
 };
 
 // ---- gels -----------------------------------------------------------------
@@ -84,20 +85,20 @@ void FormGelAlias(G& r, std::string_view, const KeyPass& pass) {
 const FieldKey<G> kGelKeys[] = {
     Custom<G>(&TransferGelRefId),
     TextKey<G>("Alias", Text<&G::Alias>()),
-    PositiveKey<G>("Qty", Int16<&G::Qty>()),
+    NumberKey<G>("Qty", Int16<&G::Qty>()),
     TextKey<G>("Manuf", Text<&G::Manuf>()),
-    PositiveKey<G>("ColorNumber", Int16<&G::ColorNumber>()),
+    NumberKey<G>("ColorNumber", Int16<&G::ColorNumber>()),
     TextKey<G>("ColorName", Text<&G::ColorName>()),
     Custom<G>(&TransferGelCategory),
-    PositiveKey<G>("Transmission", Int16<&G::Transmission>()),
+    NumberKey<G>("Transmission", Int16<&G::Transmission>()),
     Key<G>("MiredShift", Int16<&G::MiredShift>(), StoreWhen::NotZero),
     Key<G>("StopLoss", Single<&G::StopLoss>(), StoreWhen::NotZero),
     Key<G>("Absorption", Single<&G::Absorption>(), StoreWhen::NotZero),
     Key<G>("ChromaCoordX", Single<&G::ChromaCoordX>(), StoreWhen::NotZero),
     Key<G>("ChromaCoordY", Single<&G::ChromaCoordY>(), StoreWhen::NotZero),
-    PositiveKey<G>("Red", Int16<&G::Red>()),
-    PositiveKey<G>("Blue", Int16<&G::Blue>()),
-    PositiveKey<G>("Green", Int16<&G::Green>()),
+    NumberKey<G>("Red", Int16<&G::Red>()),
+    NumberKey<G>("Blue", Int16<&G::Blue>()),
+    NumberKey<G>("Green", Int16<&G::Green>()),
     TextKey<G>("Graph", Text<&G::Graph>()),
     TextKey<G>("Notes", Text<&G::Notes>()),
     Custom<G>(&FormGelAlias),
@@ -109,14 +110,16 @@ using P = GoboPattern;
 
 const FieldKey<P> kGoboKeys[] = {
     TextKey<P>("Alias", Text<&P::Alias>()),
-    PositiveKey<P>("Qty", Int16<&P::Qty>()),
+    NumberKey<P>("Qty", Int16<&P::Qty>()),
     TextKey<P>("Manuf", Text<&P::Manuf>()),
     TextKey<P>("Category", Text<&P::Category>()),
     TextKey<P>("Style", Text<&P::Style>()),
     TextKey<P>("Material", Text<&P::Material>()),
     TextKey<P>("Name", Text<&P::Name>()),
     TextKey<P>("Number", Text<&P::Number>()),
-    PositiveKey<P>("Transmission", Int16<&P::Transmission>())
+    // Always written: a gobo of transmission 0 must not read back as the
+    // 100 that older files without the key get.
+    Key<P>("Transmission", Int16<&P::Transmission>(), StoreWhen::Always)
         .WhenMissing([](P& r, int, const KeyPass&) { r.Transmission = 100; }),
     TextKey<P>("Size", Text<&P::Size>()),
     TextKey<P>("PicFile", Text<&P::PicFile>()),

@@ -62,8 +62,9 @@ using F = FixtureType;
 constexpr FieldKey<F> TextKey(std::string_view key, FieldAccess<F> access) {
     return Key<F>(key, access, StoreWhen::NotEmpty, ReadFix::Trim).WriteTrimmed();
 }
-constexpr FieldKey<F> PositiveKey(std::string_view key, FieldAccess<F> access) {
-    return Key<F>(key, access, StoreWhen::Positive);
+// Numbers are stored when not 0, so that negative values come back too.
+constexpr FieldKey<F> NumberKey(std::string_view key, FieldAccess<F> access) {
+    return Key<F>(key, access, StoreWhen::NotZero);
 }
 
 // A 32-bit field that the file reads back through a 16-bit conversion.
@@ -91,11 +92,13 @@ void TransferManuf(F& f, std::string_view section, const KeyPass& pass) {
     if (TransferText(pass, section, key, v)) f.Manuf = TrimSpaces(v);
 }
 
+// Always written: a conventional type (0) must not be taken for an older
+// file's type without the key, whose code the reader derives from its name.
 void TransferMoveable(F& f, std::string_view section, const KeyPass& pass) {
     const std::string key = pass.KeyName("Moveable");
     if (pass.Writing()) {
         int32_t v = f.Moveable;
-        if (v > 0) TransferInt(pass, section, key, v);
+        TransferInt(pass, section, key, v);
         return;
     }
     int32_t v = 0;
@@ -120,7 +123,7 @@ void TransferLampSpacing(F& f, std::string_view section, const KeyPass& pass) {
     const std::string key = pass.KeyName("LampSpacing");
     if (pass.Writing()) {
         float v = f.LampSpacing;
-        if (v > 0.0f) TransferSingle(pass, section, key, v);
+        if (v != 0.0f) TransferSingle(pass, section, key, v);
         return;
     }
     float v = 0.0f;
@@ -131,88 +134,88 @@ const FieldKey<F> kKeys[] = {
     Key<F>("Flag", Int16<&F::Flag>()),
     TextKey("Alias", Text<&F::Alias>()),
     Custom<F>(&TransferRefId),
-    PositiveKey("Qty", Int16<&F::Qty>()),
-    PositiveKey("Price1", Single<&F::Price1>()),
-    PositiveKey("Price2", Single<&F::Price2>()),
+    NumberKey("Qty", Int16<&F::Qty>()),
+    NumberKey("Price1", Single<&F::Price1>()),
+    NumberKey("Price2", Single<&F::Price2>()),
     TextKey("Graphic", Text<&F::Graphic>()),
-    PositiveKey("GraphIndex1", Int32ReadAs16<&F::GraphIndex1>()),
+    NumberKey("GraphIndex1", Int32ReadAs16<&F::GraphIndex1>()),
     TextKey("GraphicAlt", Text<&F::GraphicAlt>()),
-    PositiveKey("GraphIndex2", Int32ReadAs16<&F::GraphIndex2>()),
+    NumberKey("GraphIndex2", Int32ReadAs16<&F::GraphIndex2>()),
     TextKey("Graph3D", Text<&F::Graph3D>()),
-    PositiveKey("Graph3DScale", Single<&F::Graph3DScale>()),
+    NumberKey("Graph3DScale", Single<&F::Graph3DScale>()),
     Custom<F>(&TransferManuf),
     TextKey("Type", Text<&F::Type>()),
     TextKey("TypeMod", Text<&F::TypeMod>()),
     TextKey("Model", Text<&F::Model>()),
     Custom<F>(&TransferMoveable),
-    PositiveKey("IsLED", Int16<&F::IsLED>()),
-    PositiveKey("FxVoltage", Int16<&F::FxVoltage>()),
-    PositiveKey("FxWattage", Int16<&F::FxWattage>()),
+    NumberKey("IsLED", Int16<&F::IsLED>()),
+    NumberKey("FxVoltage", Int16<&F::FxVoltage>()),
+    NumberKey("FxWattage", Int16<&F::FxWattage>()),
     TextKey("Lamp", Text<&F::Lamp>()),
     TextKey("LightSource", Text<&F::LightSource>()),
     TextKey("CRI", Text<&F::CRI>()),
     TextKey("ColourTemperature", Text<&F::ColourTemperature>()),
-    PositiveKey("NumLamps", Int16<&F::NumLamps>()),
+    NumberKey("NumLamps", Int16<&F::NumLamps>()),
     Custom<F>(&RaiseLampCount),
-    PositiveKey("NumCircuits", Int16<&F::NumCircuits>()),
+    NumberKey("NumCircuits", Int16<&F::NumCircuits>()),
     Custom<F>(&RaiseCircuitCount),
     Custom<F>(&TransferLampSpacing),
     TextKey("Accessories", Text<&F::Accessories>()),
-    PositiveKey("MOLI", Single<&F::MOLI>()),
-    PositiveKey("MOLM", Single<&F::MOLM>()),
-    PositiveKey("MOWI", Single<&F::MOWI>()),
-    PositiveKey("MOWM", Single<&F::MOWM>()),
-    PositiveKey("MOHI", Single<&F::MOHI>()),
-    PositiveKey("MOHM", Single<&F::MOHM>()),
-    PositiveKey("YLENI", Single<&F::YLENI>()),
-    PositiveKey("YLENM", Single<&F::YLENM>()),
-    PositiveKey("LSShiftYI", Single<&F::LSShiftYI>()),
-    PositiveKey("LSShiftYM", Single<&F::LSShiftYM>()),
-    PositiveKey("WtI", Single<&F::WtI>()),
-    PositiveKey("WtM", Single<&F::WtM>()),
-    PositiveKey("GelWidI", Single<&F::GelWidI>()),
-    PositiveKey("GelWidM", Single<&F::GelWidM>()),
-    PositiveKey("GelHgtI", Single<&F::GelHgtI>()),
-    PositiveKey("GelHgtM", Single<&F::GelHgtM>()),
+    NumberKey("MOLI", Single<&F::MOLI>()),
+    NumberKey("MOLM", Single<&F::MOLM>()),
+    NumberKey("MOWI", Single<&F::MOWI>()),
+    NumberKey("MOWM", Single<&F::MOWM>()),
+    NumberKey("MOHI", Single<&F::MOHI>()),
+    NumberKey("MOHM", Single<&F::MOHM>()),
+    NumberKey("YLENI", Single<&F::YLENI>()),
+    NumberKey("YLENM", Single<&F::YLENM>()),
+    NumberKey("LSShiftYI", Single<&F::LSShiftYI>()),
+    NumberKey("LSShiftYM", Single<&F::LSShiftYM>()),
+    NumberKey("WtI", Single<&F::WtI>()),
+    NumberKey("WtM", Single<&F::WtM>()),
+    NumberKey("GelWidI", Single<&F::GelWidI>()),
+    NumberKey("GelWidM", Single<&F::GelWidM>()),
+    NumberKey("GelHgtI", Single<&F::GelHgtI>()),
+    NumberKey("GelHgtM", Single<&F::GelHgtM>()),
     TextKey("GoboSize", Text<&F::GoboSize>()),
-    PositiveKey("GoboID", Single<&F::GoboID>()),
-    PositiveKey("GoboOD", Single<&F::GoboOD>()),
+    NumberKey("GoboID", Single<&F::GoboID>()),
+    NumberKey("GoboOD", Single<&F::GoboOD>()),
     TextKey("GoboNotes", Text<&F::GoboNotes>()),
-    PositiveKey("PAN", Single<&F::PAN>()),
-    PositiveKey("TILT", Single<&F::TILT>()),
-    PositiveKey("NumDMXCh", Int16<&F::NumDMXCh>()),
-    SlotKey<F>("ChPan", 1, SlotInt16<&F::ChPan>(), StoreWhen::Positive).FirstSlot(0),
-    SlotKey<F>("ChTilt", 1, SlotInt16<&F::ChTilt>(), StoreWhen::Positive).FirstSlot(0),
-    PositiveKey("ChColor", Int16<&F::ChColor>()),
-    PositiveKey("ChRed", Int16<&F::ChRed>()),
-    PositiveKey("ChGreen", Int16<&F::ChGreen>()),
-    PositiveKey("ChBlue", Int16<&F::ChBlue>()),
-    PositiveKey("ChCongoBlue", Int16<&F::ChCongoBlue>()),
-    PositiveKey("ChLime", Int16<&F::ChLime>()),
-    PositiveKey("ChMintGreen", Int16<&F::ChMintGreen>()),
-    PositiveKey("ChAmber", Int16<&F::ChAmber>()),
-    PositiveKey("ChWhite", Int16<&F::ChWhite>()),
-    PositiveKey("ChCyan", Int16<&F::ChCyan>()),
-    PositiveKey("ChYellow", Int16<&F::ChYellow>()),
-    PositiveKey("ChMagenta", Int16<&F::ChMagenta>()),
-    PositiveKey("UVGreen", Int16<&F::UVGreen>()),
-    PositiveKey("ChDimmer", Int16<&F::ChDimmer>()),
-    PositiveKey("ChIris", Int16<&F::ChIris>()),
-    PositiveKey("MinLevel", Int16<&F::MinLevel>()),
-    PositiveKey("AngleBMin", Single<&F::AngleBMin>()),
-    PositiveKey("AngleBMid", Single<&F::AngleBMid>()),
-    PositiveKey("AngleBMax", Single<&F::AngleBMax>()),
-    PositiveKey("AngleFMin", Single<&F::AngleFMin>()),
-    PositiveKey("AngleFMid", Single<&F::AngleFMid>()),
-    PositiveKey("AngleFMax", Single<&F::AngleFMax>()),
-    PositiveKey("MFMin", Single<&F::MFMin>()),
-    PositiveKey("MFMid", Single<&F::MFMid>()),
-    PositiveKey("MFMax", Single<&F::MFMax>()),
-    PositiveKey("PCMin", Int32<&F::PCMin>()),
-    PositiveKey("PCMid", Int32<&F::PCMid>()),
-    PositiveKey("PCMax", Int32<&F::PCMax>()),
-    PositiveKey("Lumens", Int32<&F::Lumens>()),
-    PositiveKey("FixFoc", Int16<&F::FixFoc>()),
+    NumberKey("PAN", Single<&F::PAN>()),
+    NumberKey("TILT", Single<&F::TILT>()),
+    NumberKey("NumDMXCh", Int16<&F::NumDMXCh>()),
+    SlotKey<F>("ChPan", 1, SlotInt16<&F::ChPan>(), StoreWhen::NotZero).FirstSlot(0),
+    SlotKey<F>("ChTilt", 1, SlotInt16<&F::ChTilt>(), StoreWhen::NotZero).FirstSlot(0),
+    NumberKey("ChColor", Int16<&F::ChColor>()),
+    NumberKey("ChRed", Int16<&F::ChRed>()),
+    NumberKey("ChGreen", Int16<&F::ChGreen>()),
+    NumberKey("ChBlue", Int16<&F::ChBlue>()),
+    NumberKey("ChCongoBlue", Int16<&F::ChCongoBlue>()),
+    NumberKey("ChLime", Int16<&F::ChLime>()),
+    NumberKey("ChMintGreen", Int16<&F::ChMintGreen>()),
+    NumberKey("ChAmber", Int16<&F::ChAmber>()),
+    NumberKey("ChWhite", Int16<&F::ChWhite>()),
+    NumberKey("ChCyan", Int16<&F::ChCyan>()),
+    NumberKey("ChYellow", Int16<&F::ChYellow>()),
+    NumberKey("ChMagenta", Int16<&F::ChMagenta>()),
+    NumberKey("UVGreen", Int16<&F::UVGreen>()),
+    NumberKey("ChDimmer", Int16<&F::ChDimmer>()),
+    NumberKey("ChIris", Int16<&F::ChIris>()),
+    NumberKey("MinLevel", Int16<&F::MinLevel>()),
+    NumberKey("AngleBMin", Single<&F::AngleBMin>()),
+    NumberKey("AngleBMid", Single<&F::AngleBMid>()),
+    NumberKey("AngleBMax", Single<&F::AngleBMax>()),
+    NumberKey("AngleFMin", Single<&F::AngleFMin>()),
+    NumberKey("AngleFMid", Single<&F::AngleFMid>()),
+    NumberKey("AngleFMax", Single<&F::AngleFMax>()),
+    NumberKey("MFMin", Single<&F::MFMin>()),
+    NumberKey("MFMid", Single<&F::MFMid>()),
+    NumberKey("MFMax", Single<&F::MFMax>()),
+    NumberKey("PCMin", Int32<&F::PCMin>()),
+    NumberKey("PCMid", Int32<&F::PCMid>()),
+    NumberKey("PCMax", Int32<&F::PCMax>()),
+    NumberKey("Lumens", Int32<&F::Lumens>()),
+    NumberKey("FixFoc", Int16<&F::FixFoc>()),
     TextKey("PicFile", Text<&F::PicFile>()),
     TextKey("Notes", Text<&F::Notes>()),
     TextKey("Description", Text<&F::Description>()),

@@ -2,6 +2,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/viewmodes.h"
+#include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -28,6 +29,7 @@
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
+#include "storage/symbolfile.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
@@ -42,6 +44,9 @@ void ResetProgramState() {
     ResetComponents();
     ResetEquipmentLibrary();
     ResetSymbolLibrary();
+    ResetUsedSymbols();
+    ResetSymbolFileState();
+    ResetPlotFileState();
     // Drawing set-up, preferences, then the saved view taken from them.
     ResetDrawingSheets();
     ResetPageSizes();
@@ -62,5 +67,4 @@ void ResetProgramState() {
     ResetWebPages();
     ResetToolbarMatrix();
     ResetViewModes();
-    ResetPlotFileState();
 }

@@ -9,6 +9,7 @@
 #include "libraries/positiontypes.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
+#include "model/fonts_check.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -273,6 +274,7 @@ StartUpHooks CoreStartUpHooks() {
     hooks.SetTableSizes = SetStartUpTableSizes;
     hooks.CreateTables = CreateStartUpTables;
     hooks.BuildVersionTexts = BuildVersionTexts;
+    hooks.LoadSystemFontList = [] { LoadSystemFontList(); };
     hooks.InitGelMakers = InitGelMakers;
     hooks.SetPreferenceDefaults = ResetProjectPreferences;
     hooks.InitFixtureTypeNames = InitFixtureTypeNames;

@@ -159,14 +159,19 @@ TEST_F(ExpendablesTest, LampRoundTrip) {
     EXPECT_TRUE(read == expected);
 }
 
-TEST_F(ExpendablesTest, LampNegativeNumbersAreNotStored) {
+// Numbers are stored when not 0: negative values come back, zeros write no key.
+TEST_F(ExpendablesTest, LampNegativeNumbersComeBackAndZerosWriteNoKey) {
     LampType l;
     l.Price1 = -3.0f;
     l.CRI = -1.0f;
     l.Lumens = -5;
     KeyedFile file;
     file.WriteRecord(l, "BULBTYPE1", kLampTypeKeys);
-    EXPECT_EQ(file.KeysIn("BULBTYPE1"), (std::vector<std::string>{"refID"}));
+    EXPECT_EQ(file.KeysIn("BULBTYPE1"),
+              (std::vector<std::string>{"refID", "Price1", "CRI", "Lumens"}));
+    LampType read;
+    EXPECT_EQ(file.ReadRecord(read, "BULBTYPE1", kLampTypeKeys, KeyedFile::ReadPass()), 0);
+    EXPECT_TRUE(read == l);
 }
 
 GelColor FullGel() {
@@ -275,13 +280,20 @@ TEST_F(ExpendablesTest, GoboRoundTripAndTransmissionDefault) {
     expected.ImageData.clear();
     EXPECT_TRUE(read == expected);
 
-    GoboPattern clear;  // transmission 0 is not stored and reads back as 100
+    GoboPattern clear;  // transmission 0 is stored, so it does not read back as 100
     KeyedFile second;
     second.WriteRecord(clear, "GOBOTYPE1", kGoboPatternKeys);
-    EXPECT_TRUE(second.KeysIn("GOBOTYPE1").empty());
+    EXPECT_EQ(second.KeysIn("GOBOTYPE1"), (std::vector<std::string>{"Transmission"}));
     GoboPattern again;
+    again.Transmission = 55;
     second.ReadRecord(again, "GOBOTYPE1", kGoboPatternKeys, KeyedFile::ReadPass());
-    EXPECT_EQ(again.Transmission, 100);
+    EXPECT_EQ(again.Transmission, 0);
+
+    KeyedFile older;  // a file without the key: 100
+    older.Write([] { librecords_test::PutText("GOBOTYPE1", "Alias", "G9"); });
+    GoboPattern old;
+    older.ReadRecord(old, "GOBOTYPE1", kGoboPatternKeys, KeyedFile::ReadPass());
+    EXPECT_EQ(old.Transmission, 100);
 }
 
 TEST_F(ExpendablesTest, StockItemRoundTrip) {

@@ -221,9 +221,9 @@ TEST_F(FixtureTypeTest, ZeroFieldsWriteNoKeysAndCountsBecomeOne) {
     f.Manuf = "   ";
     KeyedFile file;
     file.WriteRecord(f, "FIXTURETYPE1", kFixtureTypeKeys);
-    // Flag, refID and Manuf are always written; nothing else of a blank type.
+    // Flag, refID, Manuf and Moveable are always written; nothing else of a blank type.
     const std::vector<std::string> keys = file.KeysIn("FIXTURETYPE1");
-    EXPECT_EQ(keys, (std::vector<std::string>{"Flag", "refID", "Manuf"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Flag", "refID", "Manuf", "Moveable"}));
     // Writing raised the lamp and circuit counts in the table itself.
     EXPECT_EQ(f.NumLamps, 1);
     EXPECT_EQ(f.NumCircuits, 1);
@@ -293,13 +293,19 @@ TEST_F(FixtureTypeTest, LampSpacingFollowsTheFileVersion) {
 
 TEST_F(FixtureTypeTest, MoveableIsDerivedOnlyWhenItsKeyIsMissing) {
     FixtureType saved;
-    saved.Type = "PAR LED";  // conventional: Moveable 0 writes no key
+    saved.Type = "PAR LED";  // conventional: Moveable 0 is written and comes back
     KeyedFile file;
     file.WriteRecord(saved, "FIXTURETYPE1", kFixtureTypeKeys);
-    EXPECT_FALSE(file.Holds("FIXTURETYPE1", "Moveable"));
+    EXPECT_TRUE(file.Holds("FIXTURETYPE1", "Moveable"));
     FixtureType read;
     file.ReadRecord(read, "FIXTURETYPE1", kFixtureTypeKeys, KeyedFile::ReadPass());
-    EXPECT_EQ(read.Moveable, 3);
+    EXPECT_EQ(read.Moveable, 0);
+
+    KeyedFile older;  // a file without the key: derived from the type name
+    older.Write([] { librecords_test::PutText("FIXTURETYPE1", "Type", "PAR LED"); });
+    FixtureType old;
+    older.ReadRecord(old, "FIXTURETYPE1", kFixtureTypeKeys, KeyedFile::ReadPass());
+    EXPECT_EQ(old.Moveable, 3);
 
     saved.Type = "MOVING";
     saved.Moveable = 1;

@@ -88,7 +88,7 @@ TEST_F(CircuitConversionTest, AnExistingCircuitTypeIsUsedOrOneIsAdded) {
     EXPECT_EQ(Distros(1).Type, "CIRCUIT");
     EXPECT_EQ(Distros(1).LabelX, 1.0f);  // the type was there: symbol 0 places the label
 
-    ResetProgramState();
+    ResetDesign();
     SetUp();
     DistroTypes.ReDim(0, 1);
     DistroTypes(1).Type = "Rack";

@@ -78,7 +78,7 @@ TEST_F(EntityLimitTest, LinesAreCutByWhatTheDesignIsOver) {
     };
     // 5 over with 200 live lines leaves 195; more over than lines leaves 0.
     for (const Case& c : {Case{30805, 200, 195}, Case{31500, 200, 0}}) {
-        ResetProgramState();
+        ResetDesign();
         Gels.ReDim(0, Gels.UBound() + c.others - CountDrawingEntities());
         LineItems.ReDim(0, c.lines + 3);
         for (int32_t i = 1; i <= LineItems.UBound(); ++i) LineItems(i).Page = 1;

@@ -231,7 +231,7 @@ TEST_F(OpenPlotFileTest, ADamagedHeaderOffersRepairContinueOrAbort) {
         {"Exe", vbNo, 0, true},
     };
     for (const Case& c : cases) {
-        ResetProgramState();
+        ResetDesign();
         const std::string path =
             DamagedHeaderFile(folder_.File(std::string("no-") + c.missing + ".ovd"), c.missing);
         std::string recent;
@@ -309,7 +309,7 @@ TEST_F(OpenPlotFileTest, FilesBeforeVersionEightGetTheirTitleBlockLabelsOnce) {
     };
     for (const Case& c :
          {Case{"Darvello", "Dsgnr: Ann", "Dir: Bob"}, Case{"Other CAD", "DP: Ann", "Dept: Bob"}}) {
-        ResetProgramState();
+        ResetDesign();
         FixtureFile f(folder_.File(std::string(c.application) + ".ovd"));
         f.Header("7.5", c.application)
             .Text("PREFERENCES", "DESIGNER", "Ann")

@@ -61,7 +61,7 @@ TEST_F(RecoveryTest, AFileWithStrayControlBytesIsRepairedAndOpens) {
     Save(good);
     std::string path = folder_.File("Show.OVD");
     const std::string damaged = DamagedCopy(good, path);
-    ResetProgramState();
+    ResetDesign();
 
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);  // attempt to recover
@@ -179,7 +179,7 @@ TEST_F(RecoveryTest, BrokenFilesNeverCrashTheOpen) {
     for (const Case& c : cases) {
         const std::string path = folder_.File(std::string(c.name) + ".ovd");
         WriteBytes(path, c.bytes);
-        ResetProgramState();
+        ResetDesign();
         ScriptedUi ui;
         if (c.result != 0) ui.AnswerMessageBox(c.headerPrompt ? vbCancel : vbOK);
         EXPECT_EQ(OpenPlotFile(path, 0, 0), c.result) << c.name;

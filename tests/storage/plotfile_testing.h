@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/fonts_check.h"
 #include "model/programstate.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "storage/plotfile.h"
@@ -138,10 +139,17 @@ class RecordingUi : public ScriptedUi {
     std::vector<Progress> progress;
 };
 
+// The start-up state of the program, with the installed fonts listed as
+// start-up lists them.
+inline void ResetDesign() {
+    ResetProgramState();
+    LoadSystemFontList();
+}
+
 // Every test starts from the start-up state of the program.
 class DesignFileTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetProgramState(); }
+    void SetUp() override { ResetDesign(); }
     void TearDown() override {
         keyedstore::SetSaveFaultForTesting({});
         ResetProgramState();

@@ -131,7 +131,9 @@ inline std::vector<uint32_t*> DisplayColours(DisplayPreferencesRecord& d) {
 }
 
 inline void FillTitleBlockFont(TitleBlockFont& f, int k) {
-    f.Style = "Font " + std::to_string(k);
+    static const char* const kInstalled[] = {"Arial", "Times New Roman", "Courier New",
+                                             "MS Sans Serif", "DejaVu Sans"};
+    f.Style = kInstalled[k % 5];
     f.Size = 9.0f + static_cast<float>(k % 7);
     f.ForeColor = 0x010203u * static_cast<uint32_t>(k % 50 + 1);
     f.Bold = -1;
@@ -166,6 +168,13 @@ inline void FillSetupDesign(const FillSizes& n = {}) {
     for (float* p : FontSizes()) *p = (size += 1.0f);
     int t = 0;
     for (std::string* p : TextSettings()) *p = "setting " + std::to_string(++t);
+    // Fonts the program finds installed, so that no font check replaces them.
+    FONTTEXT = "Times New Roman";
+    FONTINST = "Courier New";
+    FONTPIPE = "MS Sans Serif";
+    FONTCIRCUIT = "DejaVu Sans";
+    FONTLINE = "Arial";
+    FONTREPORT = "Courier New";
     DrawingCount = "12";
     ProductionImageText = "QUJDREVGR0hJSktMTU5PUA==";
     DisplayPreferencesRecord& d = DisplayPreferences(1);

@@ -21,7 +21,7 @@ TEST_F(SetupRoundTripTest, AFullDesignReopensWithEveryValueEqual) {
     Save(path);
     EXPECT_EQ(FileVersion, ProgramVersionText());
 
-    ResetProgramState();
+    ResetDesign();
     ASSERT_NE(TakeSetupSnapshot(), saved);
     Open(path);
     ExpectSameSetup(TakeSetupSnapshot(), saved);
@@ -82,7 +82,7 @@ TEST_F(SetupRoundTripTest, AnEmptyDesignReopensAsSavedByTheReadingRules) {
     const SetupSnapshot once = TakeSetupSnapshot();
     const std::string again = folder_.File("again.ovd");
     Save(again);
-    ResetProgramState();
+    ResetDesign();
     Open(again);
     ExpectSameSetup(TakeSetupSnapshot(), once);
 }
@@ -103,7 +103,7 @@ TEST_F(SetupRoundTripTest, AnEmptyDesignWritesItsCountsAndNoRows) {
     EXPECT_EQ(file.Int("DIMMERARRAY", "NumberOfDimmers"), 96);
     EXPECT_EQ(file.Text("EOF", "Error"), "0");
 
-    ResetProgramState();
+    ResetDesign();
     Open(path);
     EXPECT_EQ(ComponentTypes.UBound(), 0);
     EXPECT_EQ(Components.UBound(), 0);
@@ -128,7 +128,7 @@ TEST_F(SetupRoundTripTest, DeletedComponentsAreLeftOutAndTheRestRenumbered) {
         // An empty description is written all the same.
         EXPECT_TRUE(file.Has("ComponentType2", "Description"));
     }
-    ResetProgramState();
+    ResetDesign();
     Open(path);
     ASSERT_EQ(ComponentTypes.UBound(), 3);
     EXPECT_EQ(ComponentTypes(1).ID, 101);
@@ -167,7 +167,7 @@ TEST_F(SetupRoundTripTest, KeysLeftOutWhenEmptyAndCuesUnderTheirOwnNumbers) {
         EXPECT_TRUE(file.Has("CUE3", "CH8"));
         EXPECT_EQ(file.Int("CUES", "Number"), 3);
     }
-    ResetProgramState();
+    ResetDesign();
     Open(path);
     EXPECT_EQ(Dimmers(2).Rack, "1");
     EXPECT_EQ(Dimmers(2).Load, 0);

@@ -109,7 +109,7 @@ TEST_F(SetupVersionsTest, AnOlderVersionSixFileHasOneMarginForAllFourSides) {
 }
 
 TEST_F(SetupVersionsTest, AVersionSevenFileKeepsOnePageSetUpForAllDrawings) {
-    FONTLINE = "Courier";
+    FONTLINE = "Courier New";
     SheetOutlineColor = 0x00FF00;
     FixtureFile f = File("7");
     f.Single("PREFERENCES", "MeasX3", 333.0f)
@@ -143,7 +143,7 @@ TEST_F(SetupVersionsTest, AVersionSevenFileKeepsOnePageSetUpForAllDrawings) {
         EXPECT_EQ(s.TBWidth, 4.0f) << d;
         EXPECT_EQ(s.TBVisible, 1) << d;
         EXPECT_EQ(s.TBPosX, 0.0f) << d;
-        EXPECT_EQ(s.TBFontVenue.Style, "Courier") << d;
+        EXPECT_EQ(s.TBFontVenue.Style, "Courier New") << d;
         EXPECT_EQ(s.TBFontUserFields.ForeColor, 0x00FF00u) << d;
         EXPECT_EQ(s.TBFontDrawingName.Size, 10.0f) << d;
     }
@@ -274,7 +274,7 @@ TEST_F(SetupVersionsTest, FullDimmerAndChannelTablesRead) {
     }
     const std::string path = folder_.File("patch.ovd");
     Save(path);
-    ResetProgramState();
+    ResetDesign();
     Open(path);
     ASSERT_EQ(Dimmers.UBound(), kMaxPatchRows);
     ASSERT_EQ(Channels.UBound(), kMaxPatchRows);
@@ -334,7 +334,7 @@ TEST_F(SetupVersionsTest, CountsBeyondWhatAFileHoldsAreReportedAndNeverAllocated
          [] { return ComponentTypes.UBound() == kBuiltInComponentTypeCount; }},
     };
     for (const Case& c : cases) {
-        ResetProgramState();
+        ResetDesign();
         GroupNames.ReDim(0, 1);
         GroupNames(1) = "Kept";
         FixtureFile f = File("10.0.0");

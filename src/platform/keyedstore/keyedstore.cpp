@@ -633,6 +633,12 @@ int32_t DataFileRecordCount() {
     return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(n);
 }
 
+int32_t DataFileOpenMode() {
+    const keyedstore::Store& store = SharedStore();
+    if (!store.IsOpen()) return -1;
+    return store.IsWriting() ? 1 : 0;
+}
+
 void ResetKeyedStore() {
     SharedStore().Discard();
     DataRecord = DataFileRecord{};

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include "model/windows/modelservices.h"
 #include "shell/settings.h"
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/frmMain.h"
@@ -32,6 +33,12 @@ frmMain* StartUpMainFrame() {
 
 StartUpHooks QtStartUpHooks() {
     StartUpHooks hooks = CoreStartUpHooks();
+    // The installed fonts, the font dialog and the information window come
+    // from Qt from the font list's step on.
+    hooks.LoadSystemFontList = [core = hooks.LoadSystemFontList] {
+        InstallModelWindowServices();
+        if (core) core();
+    };
     hooks.ShowSplash = [] {
         if (Splash().isNull()) Splash() = new frmSplash();
         Splash()->show();

@@ -1,0 +1,50 @@
+#include "libraries/symbolmerge.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "base/vbstrings.h"
+
+bool IsDefaultSymbolName(std::string_view name) {
+    return vb::LCase(name) == "default";
+}
+
+int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
+                          const VbArray<SymbolDefinition>& source) {
+    if (!target.IsCreated() || target.Size() == 0) InitDefaultSymbolArray(target);
+    if (target.LBound() != 0) {
+        // Entry 0 is the default symbol's place: make room for it.
+        VbArray<SymbolDefinition> shifted(0, target.UBound());
+        for (int32_t i = target.LBound(); i <= target.UBound(); ++i)
+            shifted(i) = std::move(target(i));
+        target = std::move(shifted);
+    }
+    const bool sourceHasEntry0 = source.IsCreated() && source.InRange(0);
+    const bool sourceDefault = sourceHasEntry0 && IsDefaultSymbolName(source(0).Name);
+    if (!IsDefaultSymbolName(target(0).Name)) {
+        const int32_t end = target.Grow();
+        target(end) = std::move(target(0));
+        target(0) = sourceDefault ? source(0) : MakeDefaultSymbol(true);
+    } else if (sourceDefault) {
+        target(0) = source(0);
+    }
+    if (!source.IsCreated()) return 0;
+
+    // The first entry of each name, from entry 0 on.
+    std::unordered_map<std::string, int32_t> firstOfName;
+    for (int32_t i = target.UBound(); i >= 0; --i) firstOfName[target(i).Name] = i;
+    for (int32_t s = source.LBound(); s <= source.UBound(); ++s) {
+        const SymbolDefinition& sym = source(s);
+        if (IsDefaultSymbolName(sym.Name)) continue;
+        const auto it = firstOfName.find(sym.Name);
+        if (it != firstOfName.end() && it->second != 0) {
+            target(it->second) = sym;
+            target(it->second).Flag = 0;
+            continue;
+        }
+        const int32_t at = target.Grow();
+        target(at) = sym;
+        firstOfName.emplace(sym.Name, at);
+    }
+    return 0;
+}

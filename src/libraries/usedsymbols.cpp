@@ -1,0 +1,271 @@
+#include "libraries/usedsymbols.h"
+
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/library_equipment.h"
+#include "model/library_fixtures.h"
+#include "model/lookup_symbols.h"
+#include "model/plot_tables.h"
+#include "model/symbols_definition.h"
+
+VbArray<UsedSymbolEntry> UsedSymbolList;
+
+namespace {
+
+int32_t HalfGap(int32_t gap) {
+    return static_cast<int32_t>(std::nearbyint(gap / 2.0));
+}
+
+template <class After>
+void ShellSortEntries(VbArray<UsedSymbolEntry>& list, After after) {
+    if (!list.IsCreated()) return;
+    const int32_t n = list.UBound();
+    for (int32_t gap = HalfGap(n); gap > 0; gap = HalfGap(gap)) {
+        for (int32_t j = gap; j <= n - 1; ++j) {
+            for (int32_t b = j - gap; b >= 0; b -= gap) {
+                UsedSymbolEntry& first = list(b + 1);
+                UsedSymbolEntry& second = list(b + 1 + gap);
+                if (!after(first, second)) break;
+                std::swap(first, second);
+            }
+        }
+    }
+}
+
+// The first library index of each exact name, scanning from entry 0.
+class LibraryNames {
+  public:
+    LibraryNames() {
+        for (int32_t i = SymbolLibrary.UBound(); i >= SymbolLibrary.LBound(); --i)
+            first_[SymbolLibrary(i).Name] = i;
+    }
+    // The index of the name, 0 when the library lacks it.
+    int32_t Find(const std::string& name) const {
+        const auto it = first_.find(name);
+        return it == first_.end() ? 0 : it->second;
+    }
+    bool Holds(const std::string& name) const { return first_.count(name) != 0; }
+
+  private:
+    std::unordered_map<std::string, int32_t> first_;
+};
+
+// Runs one step; a failure skips it.
+template <class F>
+void Step(F&& f) {
+    try {
+        f();
+    } catch (const VbError&) {
+    }
+}
+
+void Append(UsedSymbolEntry entry) {
+    UsedSymbolList(UsedSymbolList.Grow()) = std::move(entry);
+}
+
+const std::string& LibraryName(int32_t index) {
+    return SymbolLibrary(index).Name;
+}
+
+// Cuts the list after the leading run of kept entries (entry 0 always stays).
+void CutAfterKept() {
+    int32_t last = 0;
+    while (last + 1 <= UsedSymbolList.UBound() && UsedSymbolList(last + 1).Keep == 1) ++last;
+    UsedSymbolList.ReDimPreserve(last);
+}
+
+void CollectInstruments() {
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        Step([&] {
+            const Instrument& unit = Instruments(i);
+            if (unit.Flag == -1) return;
+            const FixtureType& f = FixtureTypes(unit.Type.ToLong());
+            const int32_t index = unit.UseGraphic == 0 ? f.GraphIndex1 : f.GraphIndex2;
+            UsedSymbolEntry e;
+            e.ItemName = f.Model;
+            e.Manuf = f.Manuf;
+            e.Type = f.Type;
+            e.SymbolIndex = vb::CheckInt16(index);
+            e.SymbolName = LibraryName(index);
+            e.Notes = f.Notes;
+            Append(std::move(e));
+        });
+    }
+}
+
+void CollectFixtureTypes() {
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        Step([&] {
+            const FixtureType& f = FixtureTypes(i);
+            if (f.Flag == -1) return;
+            auto add = [&](int32_t index) {
+                UsedSymbolEntry e;
+                e.ItemName = f.Model;
+                e.Manuf = f.Manuf;
+                e.Type = f.Type;
+                e.SymbolIndex = vb::CheckInt16(index);
+                e.SymbolName = LibraryName(index);
+                Append(std::move(e));
+            };
+            add(f.GraphIndex1);
+            if (f.GraphIndex2 != 0) add(f.GraphIndex2);
+        });
+    }
+}
+
+void CollectPlacedSymbols() {
+    for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) {
+        Step([&] {
+            const SymbolPlacement& placed = SymbolPlacements(i);
+            if (placed.Flag == -1) return;
+            UsedSymbolEntry e;
+            e.SymbolName = placed.TypeName;
+            e.SymbolIndex = vb::CheckInt16(placed.Type);
+            e.ItemName = placed.TypeName;
+            Append(std::move(e));
+        });
+    }
+}
+
+void CollectDistros(const LibraryNames& names) {
+    // The first distro type of each Type text, from row 1 on.
+    std::unordered_map<std::string, int32_t> typeRow;
+    for (int32_t r = DistroTypes.UBound(); r >= 1; --r) typeRow[DistroTypes(r).Type] = r;
+    for (int32_t i = 1; i <= Distros.UBound(); ++i) {
+        Step([&] {
+            const Distro& d = Distros(i);
+            if (d.Flag == -1) return;
+            const auto it = typeRow.find(d.Type);
+            const DistroType& type = DistroTypes(it == typeRow.end() ? 0 : it->second);
+            const int32_t s = names.Find(type.Graphic);
+            UsedSymbolEntry e;
+            e.SymbolName = LibraryName(s);
+            e.SymbolIndex = vb::CheckInt16(s);
+            e.ItemName = d.Type;
+            Append(std::move(e));
+        });
+    }
+}
+
+void CollectDistroTypes(const LibraryNames& names) {
+    for (int32_t i = 1; i <= DistroTypes.UBound(); ++i) {
+        Step([&] {
+            const DistroType& type = DistroTypes(i);
+            if (type.Flag == -1) return;
+            const int32_t s = names.Find(type.Graphic);
+            UsedSymbolEntry e;
+            e.SymbolName = type.Graphic;
+            e.SymbolIndex = vb::CheckInt16(s);
+            e.ItemName = type.Type;
+            Append(std::move(e));
+        });
+    }
+}
+
+void CollectGripItems() {
+    for (int32_t i = 1; i <= GripItems.UBound(); ++i) {
+        Step([&] {
+            const GripItem& grip = GripItems(i);
+            if (grip.Flag == -1) return;
+            const int32_t s = GripSymbolIndex(i);
+            UsedSymbolEntry e;
+            e.SymbolName = LibraryName(s);
+            e.SymbolIndex = vb::CheckInt16(s);
+            e.ItemName = grip.Name;
+            Append(std::move(e));
+        });
+    }
+}
+
+void CollectEquipmentTypes(const LibraryNames& names) {
+    for (const VbArray<GripEquipmentType>* table :
+         {&GripTypes, &MountTypes, &StandTypes, &DollyTypes}) {
+        if (!table->IsCreated()) continue;
+        for (int32_t i = 1; i <= table->UBound(); ++i) {
+            Step([&] {
+                const GripEquipmentType& type = (*table)(i);
+                if (type.Flag == -1) return;
+                const int32_t s = names.Find(type.Graphic);
+                UsedSymbolEntry e;
+                e.SymbolName = LibraryName(s);
+                e.SymbolIndex = vb::CheckInt16(s);
+                e.ItemName = type.Name;
+                Append(std::move(e));
+            });
+        }
+    }
+}
+
+}  // namespace
+
+int16_t CollectUsedSymbols(int16_t mode) {
+    if (!UsedSymbolList.IsCreated()) UsedSymbolList.ReDim(0, 0);
+    UsedSymbolList.ReDimPreserve(0);
+    const LibraryNames names;
+    const bool plot = mode == kCollectPlotSymbols;
+    Step([&] {
+        if (plot)
+            CollectInstruments();
+        else
+            CollectFixtureTypes();
+    });
+    Step([&] { CollectPlacedSymbols(); });
+    Step([&] {
+        if (plot)
+            CollectDistros(names);
+        else
+            CollectDistroTypes(names);
+    });
+    Step([&] {
+        if (plot) CollectGripItems();
+    });
+    Step([&] { CollectEquipmentTypes(names); });
+
+    // Cleaning: one entry per name, none but entry 0 named "default".
+    SortUsedSymbolsByName(UsedSymbolList);
+    UsedSymbolEntry& first = UsedSymbolList(0);
+    first.SymbolName = "Default";
+    first.Keep = 1;
+    first.SymbolIndex = 0;
+    std::string previous = "Default";
+    for (int32_t i = 1; i <= UsedSymbolList.UBound(); ++i) {
+        UsedSymbolEntry& e = UsedSymbolList(i);
+        e.Keep = e.SymbolName == previous ? 0 : 1;
+        if (vb::LCase(e.SymbolName) == "default") e.Keep = 0;
+        previous = e.SymbolName;
+    }
+    SortUsedSymbolsByKeep(UsedSymbolList);
+    CutAfterKept();
+    // Only symbols the library holds by that exact name.
+    for (UsedSymbolEntry& e : UsedSymbolList)
+        if (!e.SymbolName.empty()) e.Keep = names.Holds(e.SymbolName) ? 1 : 0;
+    SortUsedSymbolsByKeep(UsedSymbolList);
+    CutAfterKept();
+    SortUsedSymbolsByIndex(UsedSymbolList);
+    return static_cast<int16_t>(UsedSymbolList.UBound() + 1);
+}
+
+void SortUsedSymbolsByName(VbArray<UsedSymbolEntry>& list) {
+    ShellSortEntries(list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) {
+        return b.SymbolName < a.SymbolName;
+    });
+}
+
+void SortUsedSymbolsByKeep(VbArray<UsedSymbolEntry>& list) {
+    ShellSortEntries(
+        list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) { return a.Keep < b.Keep; });
+}
+
+void SortUsedSymbolsByIndex(VbArray<UsedSymbolEntry>& list) {
+    ShellSortEntries(list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) {
+        return a.SymbolIndex > b.SymbolIndex;
+    });
+}
+
+void ResetUsedSymbols() {
+    UsedSymbolList.ReDim(0, 0);
+}

@@ -1,0 +1,102 @@
+#include "model/stats_statistics.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "base/vbnumbers.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/stats_infowindow.h"
+#include "model/symbols_definition.h"
+#include "shell/startup.h"
+#include "shell/versioninfo.h"
+
+namespace {
+
+// A count that stops where a failure stops it: what was counted so far.
+int32_t SafeCount(const std::function<void(int32_t&)>& count) {
+    int32_t n = 0;
+    try {
+        count(n);
+    } catch (const std::exception&) {
+        // Skipped: the count stays as far as it got.
+    }
+    return n;
+}
+
+template <class T>
+int32_t LiveItems(const VbArray<T>& table) {
+    return SafeCount([&](int32_t& n) {
+        for (int32_t i = 1; i <= table.UBound(); ++i)
+            if (IsLiveRecord(table(i))) ++n;
+    });
+}
+
+template <class T>
+int32_t UpperBound(const VbArray<T>& table) {
+    return SafeCount([&](int32_t& n) { n = table.UBound(); });
+}
+
+int32_t PointsInUse() {
+    return SafeCount([](int32_t& n) {
+        for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i)
+            if (PlotPolyPointInUse(PolylinePoints(i))) ++n;
+        for (int32_t i = 1; i <= SymbolPolylinePoints.UBound(); ++i)
+            if (SymbolPolyPointInUse(SymbolPolylinePoints(i))) ++n;
+    });
+}
+
+}  // namespace
+
+std::string DrawingStatisticsText() {
+    const std::vector<std::pair<const char*, int32_t>> drawing = {
+        {"Number of Line Items = ", LiveItems(LineItems)},
+        {"Number of Polyline Points Items = ", PointsInUse()},
+        {"Number of Text Items = ", LiveItems(TextItems)},
+        {"Number of Ruler Items = ", LiveItems(Rulers)},
+        {"Number of Symbol records = ", LiveItems(SymbolPlacements)},
+        {"Number of Rigging Items = ", LiveItems(LightingPositions)},
+        {"Number of Instrument Items = ", LiveItems(Instruments)},
+        {"Number of Cable Items = ", LiveItems(Cables)},
+        {"Number of Distro Items = ", LiveItems(Distros)},
+        {"Number of Grip Equipment Items = ", LiveItems(GripItems)},
+        {"Number of Dimmer Items = ", UpperBound(Dimmers)},
+        {"Number of Cue Items = ", UpperBound(CueList)},
+    };
+    const std::vector<std::pair<const char*, int32_t>> inventory = {
+        {"Number of Graphic Symbol Library records = ", UpperBound(SymbolLibrary)},
+        {"Number of Instrument Inventory records = ", UpperBound(FixtureTypes)},
+        {"Number of Rigging Library records = ", UpperBound(PositionTypes)},
+        {"Number of Gel Inventory records = ", UpperBound(Gels)},
+        {"Number of Gobo Inventory records = ", UpperBound(Gobos)},
+        {"Number of Bulb Inventory records = ", UpperBound(Lamps)},
+        {"Number of Cable Inventory records = ", UpperBound(CableLibTypes)},
+        {"Number of Distro Inventory records = ", UpperBound(DistroTypes)},
+        {"Number of Grip Inventory records = ", UpperBound(GripTypes)},
+        {"Number of Dolly Inventory records = ", UpperBound(DollyTypes)},
+        {"Number of Stand Inventory records = ", UpperBound(StandTypes)},
+        {"Number of Mounting Inventory records = ", UpperBound(MountTypes)},
+        {"Number of Miscellaneous Inventory records = ", UpperBound(MiscLibTypes)},
+    };
+    const std::string& nl = NewLineText;
+    std::string text = "Design File Statistics Data" + nl + "Drawing Items" + nl;
+    int64_t total = 0;
+    for (const auto& [label, count] : drawing) {
+        text += label + vb::CStr(count) + nl;
+        total += count;
+    }
+    text += "Inventory Records" + nl;
+    for (const auto& [label, count] : inventory) text += label + vb::CStr(count) + nl;
+    text += nl + "Total Number of Drawing Entities = " + vb::CStr(total) + nl;
+    text += nl + "Note: Darvello is limited to " + vb::CStr(kDrawingEntityLimit) +
+            " Drawing Entities" + nl;
+    return text;
+}
+
+void ShowDrawingStatistics(int16_t show) {
+    InfoText = DrawingStatisticsText();
+    if (show == 0) ShowInfoWindow("Design File Statistics");
+}

@@ -1,0 +1,32 @@
+#include "model/windows/fontservices.h"
+
+#include <QFontDatabase>
+#include <QFontDialog>
+
+#include "base/vberror.h"
+#include "shell/windows/formhelpers.h"
+
+namespace {
+// The common dialog's "scalable fonts only" flag.
+constexpr int32_t kScalableOnly = 0x20000;
+}  // namespace
+
+int32_t QtFontServices::FontCount() const {
+    return static_cast<int32_t>(QFontDatabase::families().size());
+}
+
+std::string QtFontServices::Fonts(int32_t index) const {
+    const QStringList families = QFontDatabase::families();
+    if (index < 0 || index >= families.size()) throw VbError::SubscriptOutOfRange();
+    return families.at(index).toStdString();
+}
+
+std::string QtFontServices::ChooseFontName(int32_t flags) {
+    QFontDialog dialog(MainFrameWindow());
+    dialog.setObjectName(QStringLiteral("dlgCommonDialogFont"));
+    QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
+    if (flags & kScalableOnly) options |= QFontDialog::ScalableFonts;
+    dialog.setOptions(options);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFont().family().toStdString();
+}

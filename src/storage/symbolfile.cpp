@@ -1,0 +1,542 @@
+#include "storage/symbolfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "libraries/defaultsymbol.h"
+#include "libraries/symbolmerge.h"
+#include "libraries/symbolpoints.h"
+#include "libraries/symbolrelink.h"
+#include "libraries/usedsymbols.h"
+#include "model/currentstate.h"
+#include "model/fieldkeys.h"
+#include "model/sort_tables.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/ui/userinterface.h"
+#include "shell/guid.h"
+#include "shell/startup.h"
+#include "storage/libraryfile.h"
+#include "storage/plotfile.h"
+
+std::string DataFilePath;
+int16_t SymbolLibraryLoaded = 0;
+
+namespace {
+
+constexpr std::string_view kHeaderSection = "GRAPHICHEADER";
+constexpr std::string_view kSymbolsSection = "GRAPHICSYMBOLS";
+// More points than any polyline holds: a larger count is a damaged value.
+constexpr int32_t kMaxPointsPerLine = 1000000;
+
+// Ends a pass when the user chooses Cancel in the error report.
+struct PassCancelled {};
+
+// The state of one symbolFileIO call, reached by the error report and by the
+// polyline step that the symbol keys call.
+struct PassContext {
+    int32_t symbolIndex = 0;
+    bool hideReports = false;
+    int32_t skippedSteps = 0;
+    const SymbolPointIndex* points = nullptr;  // writing
+    std::vector<PolylinePoint> pendingPoints;  // reading: joins the table at the end
+};
+PassContext* g_pass = nullptr;
+
+// The slot number in an element or text key ("LINE12Type" gives "12").
+std::string SlotOfKey(std::string_view key) {
+    for (std::string_view stem : {std::string_view("LINE"), std::string_view("TEXT")}) {
+        if (key.substr(0, stem.size()) != stem) continue;
+        size_t end = stem.size();
+        while (end < key.size() && key[end] >= '0' && key[end] <= '9') ++end;
+        return std::string(key.substr(stem.size(), end - stem.size()));
+    }
+    return {};
+}
+
+void ReportFailedStep(const VbError& error, std::string_view, std::string_view key, void* context) {
+    auto& pass = *static_cast<PassContext*>(context);
+    ++pass.skippedSteps;
+    if (pass.hideReports) return;
+    const std::string slot = SlotOfKey(key);
+    const std::string text =
+        "Error Encountered: " + std::to_string(error.Number()) + "  " + error.Description() +
+        NewLineText + "Module: FileIOModule" + NewLineText + "Function: symbolFileIO" +
+        NewLineText + "SymbolID:" + std::to_string(pass.symbolIndex) + "  LineID:" + slot +
+        "  StringID:" + slot + NewLineText +
+        "Select Yes to Continue, No to hide errors and continue, Cancel to exit this function";
+    switch (MsgBox(text, vbYesNoCancel | vbExclamation)) {
+        case vbNo:
+            pass.hideReports = true;
+            break;
+        case vbCancel:
+            throw PassCancelled{};
+        default:
+            break;
+    }
+}
+
+// Reports a failure outside the key steps through the same box.
+void ReportFailure(PassContext& pass, const VbError& error, std::string_view key = {}) {
+    ReportFailedStep(error, {}, key, &pass);
+}
+
+// ---- polyline points -------------------------------------------------------
+
+std::string FloatText(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+float ParseFloat(std::string_view field) {
+    const std::string t = vb::Trim(field);
+    float v = 0.0f;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec == std::errc() && r.ptr == t.data() + t.size()) return v;
+    return vb::CSng(vb::Val(t));
+}
+
+int32_t ParseInt32(std::string_view field) {
+    return vb::CLng(vb::Val(field));
+}
+
+// Writes or reads the points of one polyline slot, after its "FillPat".
+void TransferPolylinePoints(SymbolPrimitive& slot, std::string_view section, const KeyPass& pass) {
+    if (!g_pass) return;
+    PassContext& ctx = *g_pass;
+    const std::string countKey = pass.KeyName("NUMBEROFPOINTS");
+    if (pass.Writing()) {
+        std::vector<PolylinePoint> points;
+        if (ctx.points && IsOwningLineId(slot.lineID)) points = ctx.points->PointsOf(slot.lineID);
+        int32_t count = static_cast<int32_t>(points.size());
+        TransferInt(pass, section, countKey, count);
+        for (const PolylinePoint& p : points) {
+            std::string text = SymbolPointText(p);
+            TransferText(pass, section, pass.KeyName("POINT" + std::to_string(p.Sequence)), text);
+        }
+        return;
+    }
+    slot.lineID = NewGuidString();
+    int32_t count = 0;
+    TransferInt(pass, section, countKey, count);
+    if (count > kMaxPointsPerLine) {
+        ReportFailure(ctx, VbError::Overflow(), countKey);
+        count = 0;
+    }
+    for (int32_t p = 1; p <= count; ++p) {
+        const std::string key = pass.KeyName("POINT" + std::to_string(p));
+        RunKeyStep(
+            pass,
+            [&] {
+                std::string text;
+                if (!TransferText(pass, section, key, text)) return;
+                PolylinePoint point = parseCSVpolypoint(vb::Trim(text));
+                point.lineID = slot.lineID;
+                ctx.pendingPoints.push_back(std::move(point));
+            },
+            section, key);
+    }
+}
+
+// Installs the polyline step and the pass for the life of one call.
+class PassScope {
+  public:
+    explicit PassScope(PassContext& ctx)
+        : previousStep_(SymbolPolylinePointsStep), previous_(g_pass) {
+        SymbolPolylinePointsStep = &TransferPolylinePoints;
+        g_pass = &ctx;
+    }
+    ~PassScope() {
+        SymbolPolylinePointsStep = previousStep_;
+        g_pass = previous_;
+    }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+  private:
+    SymbolPolylineStep previousStep_;
+    PassContext* previous_;
+};
+
+KeyPass MakePass(int16_t direction, double version, PassContext& ctx) {
+    KeyPass pass;
+    pass.direction = direction;
+    pass.version = version;
+    pass.onKeyError = &ReportFailedStep;
+    pass.errorContext = &ctx;
+    return pass;
+}
+
+std::string SectionName(int32_t n) {
+    return "GRAPHIC" + std::to_string(n);
+}
+
+// ---- writing ---------------------------------------------------------------
+
+int16_t WriteSymbols(const VbArray<SymbolDefinition>& symbols, int16_t selection) {
+    if (DataFileOpenMode() != 1) return kSymbolFileFailed;
+    PassContext ctx;
+    const SymbolPointIndex points;
+    ctx.points = &points;
+    PassScope scope(ctx);
+    const KeyPass pass = MakePass(kFileWrite, kSymbolLibraryVersion, ctx);
+    try {
+        int32_t version = kSymbolLibraryVersion;
+        TransferInt(pass, kHeaderSection, "LibraryVersion", version);
+
+        // The entries to write, in order: only live symbols, so that every
+        // section counted is written and none comes back as a ghost.
+        std::vector<int32_t> chosen;
+        if (selection == kSymbolsWriteUsed) {
+            if (UsedSymbolList.IsCreated()) {
+                for (const UsedSymbolEntry& e : UsedSymbolList) {
+                    ctx.symbolIndex = e.SymbolIndex;
+                    if (!symbols.InRange(e.SymbolIndex)) {
+                        ReportFailure(ctx, VbError::SubscriptOutOfRange());
+                        continue;
+                    }
+                    if (symbols(e.SymbolIndex).Flag == 0) chosen.push_back(e.SymbolIndex);
+                }
+            }
+        } else if (symbols.IsCreated()) {
+            for (int32_t i = symbols.LBound(); i <= symbols.UBound(); ++i)
+                if (symbols(i).Flag == 0 && !symbols(i).Name.empty()) chosen.push_back(i);
+        }
+        int32_t count = static_cast<int32_t>(chosen.size());
+        TransferInt(pass, kSymbolsSection, "NumberSymbols", count);
+
+        int32_t n = 0;
+        for (int32_t e : chosen) {
+            DoEvents();
+            ctx.symbolIndex = e;
+            SymbolDefinition copy = symbols(e);
+            KeyPass symbolPass = pass;
+            symbolPass.number = n;
+            symbolPass.item = e;
+            TransferRecord(copy, SectionName(n), kSymbolDefinitionKeys, symbolPass);
+            ++n;
+        }
+    } catch (const PassCancelled&) {
+        return kSymbolFileFailed;
+    }
+    return static_cast<int16_t>(std::min<int32_t>(ctx.skippedSteps, 32767));
+}
+
+// ---- reading ---------------------------------------------------------------
+
+// True when the file holds a section for symbol n (its header keys and
+// its text slots are always written).
+bool SymbolSectionPresent(const std::string& section) {
+    for (const char* key : {"Name", "Number", "Flag", "NumberOfLines", "TEXT1Flag", "LINE1Flag"}) {
+        DataFileRecord probe;
+        probe.Section = section;
+        probe.Key = key;
+        probe.ValueType = kValueText;
+        if (GetData(probe) > 0) return true;
+    }
+    return false;
+}
+
+int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {
+    if (DataFileOpenMode() != 0) return kSymbolFileFailed;
+    PassContext ctx;
+    PassScope scope(ctx);
+    std::vector<SymbolDefinition> read;
+    try {
+        KeyPass pass = MakePass(kFileRead, 0.0, ctx);
+        int32_t version = 0;
+        int32_t stored = 0;
+        if (TransferInt(pass, kHeaderSection, "LibraryVersion", stored)) {
+            RunKeyStep(
+                pass, [&] { version = ToInt16Checked(stored); }, kHeaderSection, "LibraryVersion");
+        }
+        pass.version = version;
+        int32_t count = 0;
+        if (TransferInt(pass, kSymbolsSection, "NumberSymbols", count)) {
+            if (!RunKeyStep(
+                    pass, [&] { ToInt16Checked(count); }, kSymbolsSection, "NumberSymbols"))
+                count = 0;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            DoEvents();
+            const std::string section = SectionName(i);
+            if (!SymbolSectionPresent(section)) continue;
+            ctx.symbolIndex = static_cast<int32_t>(read.size());
+            SymbolDefinition symbol;
+            KeyPass symbolPass = pass;
+            symbolPass.number = i;
+            symbolPass.item = ctx.symbolIndex;
+            TransferRecord(symbol, section, kSymbolDefinitionKeys, symbolPass);
+            symbol.Number = ctx.symbolIndex;
+            read.push_back(std::move(symbol));
+        }
+    } catch (const PassCancelled&) {
+        return kSymbolFileFailed;  // nothing applied: the array and the points stay
+    }
+
+    // The end step: the array takes the symbols read.
+    VbArray<SymbolDefinition> working;
+    if (read.empty()) {
+        working.ReDim(0, 0);  // a file without symbols
+    } else {
+        working.ReDim(0, static_cast<int32_t>(read.size()) - 1);
+        for (size_t i = 0; i < read.size(); ++i)
+            working(static_cast<int32_t>(i)) = std::move(read[i]);
+    }
+    const LineIdSet before = SymbolArrayLineIds(symbols);
+    if (selection == kSymbolsReadMerge) {
+        if (!read.empty()) MergeSymbolArrays(symbols, working);
+    } else {
+        symbols = std::move(working);
+    }
+    const LineIdSet after = SymbolArrayLineIds(symbols);
+    std::vector<PolylinePoint> kept;
+    kept.reserve(ctx.pendingPoints.size());
+    for (PolylinePoint& p : ctx.pendingPoints)
+        if (after.count(p.lineID)) kept.push_back(std::move(p));
+    AppendSymbolPoints(kept);
+    LineIdSet released;
+    for (const std::string& id : before)
+        if (!after.count(id)) released.insert(id);
+    if (&symbols != &SymbolLibrary && SymbolLibrary.IsCreated())
+        for (const SymbolDefinition& s : SymbolLibrary)
+            for (const SymbolPrimitive& p : s.Lines) released.erase(p.lineID);
+    ReleaseSymbolPoints(released);
+    return static_cast<int16_t>(std::min<int32_t>(ctx.skippedSteps, 32767));
+}
+
+// ---- the library file frame ----------------------------------------------------
+
+// Closes the store when an operation leaves early.
+class StoreGuard {
+  public:
+    ~StoreGuard() {
+        if (open_) CloseDataFile();
+    }
+    void Opened() { open_ = true; }
+    // Closes now; the store's answer.
+    int32_t Close() {
+        open_ = false;
+        return CloseDataFile();
+    }
+    // Drops a file being written without saving it.
+    void Discard() {
+        open_ = false;
+        ResetKeyedStore();
+    }
+
+  private:
+    bool open_ = false;
+};
+
+std::string WithStoreError(std::string text) {
+    const std::string& detail = DataFileLastError();
+    if (!detail.empty()) text += NewLineText + detail;
+    return text;
+}
+
+void ShowNotFound(const std::string& path) {
+    MsgBox(WithStoreError("File and/or Path '" + path + "' not found."), vbOKOnly | vbExclamation);
+}
+
+std::string CurrentDateTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[64];
+    const size_t n = std::strftime(buf, sizeof buf, "%x %X", &local);
+    return std::string(buf, n);
+}
+
+void WriteLibraryHeader() {
+    KeyPass pass;
+    pass.direction = kFileWrite;
+    const std::string version = ProgramVersionText();
+    std::string text = "Darvello";
+    TransferText(pass, kHeaderSection, "Application", text);
+    text = "darvello";
+    TransferText(pass, kHeaderSection, "Exe", text);
+    text = version.substr(0, version.find('.'));
+    TransferText(pass, kHeaderSection, "Version", text);
+    text = version;
+    TransferText(pass, kHeaderSection, "Build", text);
+    text = CurrentDateTimeText();
+    TransferText(pass, kHeaderSection, "DateSaved", text);
+    int32_t number = MeasureSystem;
+    TransferInt(pass, kHeaderSection, "MeasureSystem", number);
+    number = 1;
+    TransferInt(pass, kHeaderSection, "Mult", number);
+    number = 100;
+    TransferInt(pass, kHeaderSection, "Size", number);
+    float spacing = 4.0f;
+    TransferSingle(pass, kHeaderSection, "GridSpacing", spacing);
+}
+
+// Runs one step of OpenSymbolFile: a failure asks whether to go on.
+bool OpenStep(const std::string& path, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const VbError& e) {
+        const std::string text = "Error " + e.Description() +
+                                 " encountered in FileIOModule.OpenSymbolFile attempting to open "
+                                 "file: " +
+                                 path + NewLineText + "Do you want to try to continue?";
+        return MsgBox(text, vbYesNo | vbQuestion, "Error In File") == vbYes;
+    }
+}
+
+}  // namespace
+
+int16_t symbolFileIO(int16_t direction, int16_t selection, VbArray<SymbolDefinition>& symbols) {
+    if (direction == kFileWrite) return WriteSymbols(symbols, selection);
+    return ReadSymbols(symbols,
+                       selection == kSymbolsReadMerge ? kSymbolsReadMerge : kSymbolsReadReplace);
+}
+
+PolylinePoint parseCSVpolypoint(std::string_view text) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (fields.size() < 8) {
+        const size_t comma = text.find(',', start);
+        fields.push_back(text.substr(
+            start, comma == std::string_view::npos ? text.size() - start : comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    PolylinePoint p;
+    if (fields.size() < 8) return p;
+    p.Flag = vb::CInt(vb::Val(fields[0]));
+    p.idx = ParseInt32(fields[2]);
+    p.lineID = std::string(fields[3]);
+    p.Sequence = ParseInt32(fields[4]);
+    p.X = ParseFloat(fields[5]);
+    p.Y = ParseFloat(fields[6]);
+    p.Z = ParseFloat(fields[7]);
+    return p;
+}
+
+std::string SymbolPointText(const PolylinePoint& point) {
+    std::string id = point.lineID;
+    for (char& c : id)
+        if (c == ',') c = '_';
+    return std::to_string(point.Flag) + "," + std::to_string(point.SourceIndex) + "," +
+           std::to_string(point.idx) + "," + id + "," + std::to_string(point.Sequence) + "," +
+           FloatText(point.X) + "," + FloatText(point.Y) + "," + FloatText(point.Z);
+}
+
+int16_t OpenSymbolFile(int16_t mode, int16_t flag, const std::string& path) {
+    DataFilePath = path;
+    StoreGuard store;
+    if (OpenDataFile(path, mode) == 0) {
+        ShowNotFound(path);
+        return -1;
+    }
+    store.Opened();
+    int16_t result = kSymbolFileFailed;
+    if (!OpenStep(path, [&] {
+            result = symbolFileIO(kFileRead, flag != 0 ? kSymbolsReadMerge : kSymbolsReadReplace,
+                                  SymbolLibrary);
+        }))
+        return -1;
+    if (result == kSymbolFileFailed) return -1;  // the user stopped the read
+    SymbolLibraryLoaded = -1;
+    for (void (*step)() :
+         {&SymbolLibrarySort, &SortSymbolElements, &RelinkInventorySymbols, &RelinkPlacedSymbols})
+        if (!OpenStep(path, step)) return -1;
+    store.Close();
+    return 0;
+}
+
+int16_t ReadSymbolFileToArray(int16_t mode, int16_t flag, const std::string& path,
+                              VbArray<SymbolDefinition>& symbols) {
+    DataFilePath = path;
+    StoreGuard store;
+    if (OpenDataFile(path, mode) == 0) {
+        ShowNotFound(path);
+        return -1;
+    }
+    store.Opened();
+    const int16_t result =
+        symbolFileIO(kFileRead, flag != 0 ? kSymbolsReadMerge : kSymbolsReadReplace, symbols);
+    store.Close();
+    return result == kSymbolFileFailed ? -1 : 0;
+}
+
+int16_t SaveSymbolFile(const std::string& path, const VbArray<SymbolDefinition>& symbols,
+                       int16_t flag) {
+    DataFilePath = path;
+    StoreGuard store;
+    if (OpenDataFile(path, kFileWrite) == 0) {
+        MsgBox(WithStoreError("Failed to open file and/or Path '" + path + "'."),
+               vbOKOnly | vbExclamation);
+        return 1;
+    }
+    store.Opened();
+    WriteLibraryHeader();
+    const int16_t selection =
+        std::abs(flag) == kSymbolsWriteUsed ? kSymbolsWriteUsed : kSymbolsWriteAll;
+    if (WriteSymbols(symbols, selection) == kSymbolFileFailed) {
+        store.Discard();
+        MsgBox("The graphic symbol library '" + path + "' was not saved; the file is unchanged.",
+               vbOKOnly | vbExclamation);
+        return 2;
+    }
+    EofSectionIO(kFileWrite);
+    if (store.Close() <= 0) {
+        MsgBox(WithStoreError("The graphic symbol library could not be saved to '" + path +
+                              "'; the file is unchanged."),
+               vbOKOnly | vbExclamation);
+        return 2;
+    }
+    return 0;
+}
+
+int16_t Merge2SymbolFile(const std::string& path, int16_t flag) {
+    VbArray<SymbolDefinition> file(0, 0);
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    // A file that exists but cannot be read is never overwritten.
+    if (ReadSymbolFileToArray(0, 0, path, file) != 0 && exists) return -1;
+    // The points read with the file's symbols belong to this merge only.
+    LineIdSet readIds = SymbolArrayLineIds(file);
+    const int32_t lo = file.LBound();
+    const int32_t hi = file.UBound();
+    std::unordered_map<std::string, int32_t> firstOfName;
+    for (int32_t j = hi; j >= lo; --j) firstOfName[file(j).Name] = j;
+    file.ReDimPreserve(SymbolLibrary.UBound() + hi);
+    int32_t count = 0;
+    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i) {
+        SymbolDefinition& symbol = SymbolLibrary(i);
+        if (symbol.Flag != 0) continue;
+        if (flag == 0 && symbol.Class != 0) continue;
+        const auto it = firstOfName.find(symbol.Name);
+        if (it != firstOfName.end()) {
+            file(it->second) = symbol;
+            continue;
+        }
+        ++count;
+        file(hi + count) = symbol;
+        symbol.Number = hi + count;
+    }
+    if (file.UBound() > hi + count) file.ReDimPreserve(hi + count);
+    const int16_t saved = SaveSymbolFile(path, file, 0);
+    for (const SymbolDefinition& s : SymbolLibrary)
+        for (const SymbolPrimitive& p : s.Lines) readIds.erase(p.lineID);
+    ReleaseSymbolPoints(readIds);
+    return saved == 0 ? 0 : -1;
+}
+
+void ResetSymbolFileState() {
+    DataFilePath.clear();
+    SymbolLibraryLoaded = 0;
+}

@@ -1,0 +1,192 @@
+// The drawing statistics text and the cleaning of the fixture, gel and gobo
+// inventories.
+#include "model/stats_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/programstate.h"
+#include "model/stats_infowindow.h"
+#include "model/stats_inventory.h"
+#include "shell/versioninfo.h"
+
+namespace {
+
+// Records what the information window was asked to show.
+class RecordingPresenter : public InfoWindowPresenter {
+  public:
+    RecordingPresenter() : previous_(SetInfoWindowPresenter(this)) {}
+    ~RecordingPresenter() override { SetInfoWindowPresenter(previous_); }
+    void ShowInfoWindow(const std::optional<std::string>& caption) override {
+        shown.push_back(caption.value_or("(kept)"));
+        texts.push_back(InfoText);
+    }
+    std::vector<std::string> shown;
+    std::vector<std::string> texts;
+
+  private:
+    InfoWindowPresenter* previous_;
+};
+
+class StatisticsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetProgramState(); }
+};
+
+TEST_F(StatisticsTest, TextOfASmallDesign) {
+    LineItems.ReDim(0, 4);
+    LineItems(2).Flag = -1;  // 3 live lines
+    PolylinePoints.ReDim(0, 12);
+    for (int32_t i = 1; i <= 10; ++i) PolylinePoints(i).Flag = -1;  // 10 in use, 2 free
+    SymbolPolylinePoints.ReDim(0, 6);
+    SymbolPolylinePoints(6).Flag = -1;  // 5 in use (Flag 0), 1 left out
+    Instruments.ReDim(0, 2);
+    Gels.ReDim(0, 7);
+
+    const std::string expected =
+        "Design File Statistics Data\n\r"
+        "Drawing Items\n\r"
+        "Number of Line Items = 3\n\r"
+        "Number of Polyline Points Items = 15\n\r"
+        "Number of Text Items = 0\n\r"
+        "Number of Ruler Items = 0\n\r"
+        "Number of Symbol records = 0\n\r"
+        "Number of Rigging Items = 0\n\r"
+        "Number of Instrument Items = 2\n\r"
+        "Number of Cable Items = 0\n\r"
+        "Number of Distro Items = 0\n\r"
+        "Number of Grip Equipment Items = 0\n\r"
+        "Number of Dimmer Items = 96\n\r"
+        "Number of Cue Items = 1\n\r"
+        "Inventory Records\n\r"
+        "Number of Graphic Symbol Library records = 0\n\r"
+        "Number of Instrument Inventory records = 0\n\r"
+        "Number of Rigging Library records = 10\n\r"
+        "Number of Gel Inventory records = 7\n\r"
+        "Number of Gobo Inventory records = 0\n\r"
+        "Number of Bulb Inventory records = 100\n\r"
+        "Number of Cable Inventory records = 0\n\r"
+        "Number of Distro Inventory records = 0\n\r"
+        "Number of Grip Inventory records = 0\n\r"
+        "Number of Dolly Inventory records = 0\n\r"
+        "Number of Stand Inventory records = 0\n\r"
+        "Number of Mounting Inventory records = 0\n\r"
+        "Number of Miscellaneous Inventory records = 0\n\r"
+        "\n\r"
+        "Total Number of Drawing Entities = 117\n\r"
+        "\n\r"
+        "Note: Darvello is limited to 31000 Drawing Entities\n\r";
+    EXPECT_EQ(DrawingStatisticsText(), expected);
+}
+
+TEST_F(StatisticsTest, CountsPassOverATableThatFails) {
+    Rulers.Erase();  // never dimensioned: counted as 0, the rest still reported
+    TextItems.ReDim(0, 40000);
+    const std::string text = DrawingStatisticsText();
+    EXPECT_NE(text.find("Number of Ruler Items = 0\n\r"), std::string::npos);
+    EXPECT_NE(text.find("Number of Text Items = 40000\n\r"), std::string::npos);
+    // Above the limit the note is still the last line.
+    EXPECT_NE(text.find("Total Number of Drawing Entities = 40097\n\r"), std::string::npos);
+    const std::string note = "Note: Darvello is limited to 31000 Drawing Entities\n\r";
+    EXPECT_EQ(text.substr(text.size() - note.size()), note);
+}
+
+TEST_F(StatisticsTest, ShowFlagDecidesWhetherTheWindowShows) {
+    RecordingPresenter window;
+    ShowDrawingStatistics(1);
+    EXPECT_TRUE(window.shown.empty());
+    EXPECT_EQ(InfoText, DrawingStatisticsText());
+    InfoText.clear();
+    ShowDrawingStatistics(0);
+    EXPECT_EQ(window.shown, (std::vector<std::string>{"Design File Statistics"}));
+    EXPECT_EQ(window.texts.at(0), DrawingStatisticsText());
+}
+
+// ---- Cleaning the inventories ----------------------------------------------
+
+std::vector<std::string> GelAliases() {
+    std::vector<std::string> out;
+    for (int32_t i = 1; i <= Gels.UBound(); ++i) out.push_back(Gels(i).Alias);
+    return out;
+}
+
+TEST_F(StatisticsTest, CleaningGelsLeavesTheLiveRowsInAliasOrder) {
+    Gels.ReDim(0, 10);
+    for (int32_t i = 1; i <= 10; ++i) Gels(i).Alias = "G" + std::to_string(20 - i);
+    Gels(4).Flag = -1;
+    Gels(9).Flag = -1;
+    PurgeGelInventory();
+    EXPECT_EQ(GelAliases(),
+              (std::vector<std::string>{"G10", "G12", "G13", "G14", "G15", "G17", "G18", "G19"}));
+    PurgeGelInventory();  // nothing deleted: nothing lost
+    EXPECT_EQ(Gels.UBound(), 8);
+
+    for (int32_t i = 1; i <= 8; ++i) Gels(i).Flag = -1;
+    PurgeGelInventory();
+    EXPECT_EQ(Gels.UBound(), 0);
+}
+
+TEST_F(StatisticsTest, CleaningGobos) {
+    Gobos.ReDim(0, 3);
+    Gobos(1).Alias = "Z";
+    Gobos(2).Alias = "A";
+    Gobos(2).Flag = -1;
+    Gobos(3).Alias = "M";
+    PurgeGoboInventory();
+    ASSERT_EQ(Gobos.UBound(), 2);
+    EXPECT_EQ(Gobos(1).Alias, "M");
+    EXPECT_EQ(Gobos(2).Alias, "Z");
+}
+
+TEST_F(StatisticsTest, CleaningFixtureTypesKeepsEveryInstrumentOnItsType) {
+    const struct {
+        const char* type;
+        int16_t flag;
+    } rows[] = {{"PAR", 0}, {"ELLIPSOIDAL", -1}, {"ELLIPSOIDAL", 0}, {"FRESNEL", -1}, {"CYC", 0}};
+    FixtureTypes.ReDim(0, 5);
+    for (int i = 0; i < 5; ++i) {
+        FixtureTypes(i + 1).Type = rows[i].type;
+        FixtureTypes(i + 1).Model = "row" + std::to_string(i + 1);
+        FixtureTypes(i + 1).Flag = rows[i].flag;
+    }
+    const std::vector<VariantValue> before{1, 2, 3, 4, 5, 0, 9, "5", VariantValue()};
+    Instruments.ReDim(0, static_cast<int32_t>(before.size()));
+    for (size_t i = 0; i < before.size(); ++i)
+        Instruments(static_cast<int32_t>(i + 1)).Type = before[i];
+    CurrentFixtureType = 3;
+
+    PurgeInstrumentInventory();
+
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    EXPECT_EQ(FixtureTypes(1).Model, "row5");  // CYC
+    EXPECT_EQ(FixtureTypes(2).Model, "row3");  // ELLIPSOIDAL
+    EXPECT_EQ(FixtureTypes(3).Model, "row1");  // PAR
+    const std::vector<VariantValue> after{3, 0, 2, 0, 1, 0, 9, "1", VariantValue()};
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(Instruments(static_cast<int32_t>(i + 1)).Type, after[i]) << i + 1;
+    // Every live instrument still reaches the type it had.
+    EXPECT_EQ(FixtureTypes(Instruments(1).Type.ToLong()).Model, "row1");
+    EXPECT_EQ(FixtureTypes(Instruments(3).Type.ToLong()).Model, "row3");
+    EXPECT_EQ(CurrentFixtureType, 2);
+}
+
+TEST_F(StatisticsTest, CleaningWithoutDeletedTypesOnlyReordersAndRemaps) {
+    FixtureTypes.ReDim(0, 2);
+    FixtureTypes(1).Type = "PAR";
+    FixtureTypes(2).Type = "CYC";
+    Instruments.ReDim(0, 2);
+    Instruments(1).Type = 1;
+    Instruments(2).Type = 2;
+    PurgeInstrumentInventory();
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(FixtureTypes(Instruments(1).Type.ToLong()).Type, "PAR");
+    EXPECT_EQ(FixtureTypes(Instruments(2).Type.ToLong()).Type, "CYC");
+}
+
+}  // namespace
