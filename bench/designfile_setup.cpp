@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/currentstate.h"
+#include "model/fonts_check.h"
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
 #include "model/programstate.h"
@@ -24,6 +25,7 @@ constexpr int kViews = 20;
 
 void FillDesign() {
     ResetProgramState();
+    LoadSystemFontList();  // as start-up does, so the font check finds them
     VENUE = "Theatre Royal";
     PRODUCTION = "The Tempest";
     DESIGNER = "A. Designer";
