@@ -226,8 +226,11 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
         } catch (const std::exception& e) {
             goOn = AskToContinue(e.what(), path);
         }
-        // A save that did not run to its end is dropped, so the old file stays.
-        const int32_t closed = reading || result == 0 ? CloseDataFile() : (ResetKeyedStore(), 0);
+        int32_t closed = 0;
+        if (reading || result == 0)
+            closed = CloseDataFile();
+        else
+            ResetKeyedStore();  // a save that did not run to its end: the old file stays
         if (!reading && closed <= 0 && result == 0) {
             // The store did not put the file in place: the old one is whole.
             ShowWriteError(path);
