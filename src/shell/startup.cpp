@@ -30,6 +30,7 @@
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
+#include "storage/symbolfile.h"
 
 std::string NewLineText = "\n\r";
 int16_t StartUpInProgress = 0;
@@ -296,6 +297,7 @@ StartUpHooks CoreStartUpHooks() {
     hooks.NameSystemLayer = NameSystemLayer;
     hooks.InitToolbarMatrix = InitToolbarMatrix;
     hooks.SetDrawingDefaults = SetStartUpDrawingDefaults;
+    hooks.OpenSymbolFile = OpenSymbolFile;
     hooks.OpenPlotFile = OpenPlotFile;
     hooks.Pause = StartUpPause;
     return hooks;
