@@ -1,5 +1,6 @@
 #include "model/preferences_project.h"
 
+#include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "shell/texthelpers.h"
 
@@ -147,6 +148,7 @@ using D = DisplayPreferencesRecord;
 const FieldKey<Q> kPreferenceKeys[] = {
     Int16KeyOr<&AutoSave, 0>("AutoSave"),
     Int16KeyOr<&SymbolsSavedToDrawing, 2>("SymbolsSavedToDrawing"),
+    Int16Key<&MeasureSystem>("MeasureSystem"),
     Int16Key<&UnitsPerFoot>("Mult"),
     Key<Q>("FindWidth", GlobalSingle<Q, &FindWidth>()),
     Int16Key<&StageFloor>("StageFloor"),
@@ -220,6 +222,8 @@ const FieldKey<Q> kPreferenceKeys[] = {
     Key<Q>("CArrayColSpc", GlobalSingle<Q, &CArrayColSpc>()),
     Int16Key<&RENUMBERRL>("RENUMBERRL"),
     Int16Key<&RENUMBERBT>("RENUMBERBT"),
+    Key<Q>("CurrentFocusHgt", GlobalSingle<Q, &CurrentFocusHgt>())
+        .WhenMissing([](Q&, int, const KeyPass&) { CurrentFocusHgt = 0.0f; }),
 };
 
 bool ReadsOldPrompts(double v) {

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "model/currentstate.h"
+
 std::string VENUE;
 std::string PRODUCTION;
 std::string DESIGNER;
@@ -86,6 +88,12 @@ const FieldKey<R> kKeys[] = {
     TextKey<&DESIGNER_COSTUME>("DESIGNER_COSTUME"),
     TextKey<&CHOREOGRAPHER>("CHOREOGRAPHER"),
     TextKey<&CLOUDPROJECTID>("CLOUDPROJECTID"),
+    // The drawings in use: 20 when a file does not say; files before version 9
+    // had 10.
+    Key<R>("DRAWINGNUMBEROF", GlobalText<R, &DrawingCount>(), StoreWhen::Always, ReadFix::Trim)
+        .ReadIf([](double v) { return v >= 9.0; })
+        .WhenMissing(
+            [](R&, int, const KeyPass& pass) { DrawingCount = pass.version < 9.0 ? "10" : "20"; }),
 };
 
 }  // namespace

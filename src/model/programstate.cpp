@@ -1,6 +1,7 @@
 #include "model/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
@@ -65,4 +66,5 @@ void ResetProgramState() {
     ResetMainFrameValues();
     ResetWebPages();
     ResetToolbarMatrix();
+    ResetViewModes();
 }

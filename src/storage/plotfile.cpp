@@ -1,23 +1,136 @@
 #include "storage/plotfile.h"
 
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "cues/dmxpatch.h"
+#include "model/components_inventory.h"
+#include "model/currentstate.h"
+#include "model/fonts_check.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_properties.h"
+#include "model/sheets_layers.h"
+#include "model/sort_instruments.h"
+#include "model/symbols_definition.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "shell/startup.h"
+#include "shell/userfolders.h"
 #include "shell/versioninfo.h"
+#include "storage/plotsections.h"
 
-#ifndef DARVELLO_VERSION
-#define DARVELLO_VERSION "0.0.0"
-#endif
-
-std::string FileVersion;
-std::string FileApplication;
+std::string OpenFileName;
+int16_t FileBusy = 0;
 std::string StatusText;
 int32_t StatusItem = 0;
+std::string FileVersion;
+std::string FileApplication;
+int32_t LineSaveLimit = 0;
+int32_t DrawingEntityTotal = 0;
+PlotFileWindowHooks DrawingWindowFileHooks;
 
-void ResetPlotFileState() {
-    FileVersion.clear();
-    FileApplication.clear();
-    StatusText.clear();
-    StatusItem = 0;
+namespace {
+
+// Damage found by the read in progress, shown once when it ends.
+std::vector<std::string> g_damage;
+
+// A step of a read that refused a count (too many records for a table) is
+// damage of the file; any other failing step is skipped without a word.
+void NoteRefusedCount(const VbError& error, std::string_view, std::string_view, void*) {
+    if (error.Number() == kErrTableFull || error.Number() == kErrPatchCountRefused)
+        NoteFileDamage(error.Description());
 }
+
+template <class T>
+int32_t UpperBound(const VbArray<T>& table) {
+    return table.IsCreated() ? table.UBound() : 0;
+}
+
+void SetStatus(const char* text) {
+    StatusText = text;
+    StatusItem = 0;
+    DoEvents();
+}
+
+// A stage of the pass: an error it raises skips the rest of that stage only.
+// Running out of memory is damage when reading and a failed save when
+// writing, so that a file missing a section is never taken as saved.
+bool g_stageOutOfMemory = false;
+
+template <class F>
+void RunStage(F&& stage) {
+    try {
+        stage();
+    } catch (const VbError&) {
+    } catch (const std::bad_alloc&) {
+        g_stageOutOfMemory = true;
+    }
+}
+
+void ShowWriteError(const std::string& path) {
+    MsgBox("Error writing file: " + path + NewLineText + " to drive!" + NewLineText +
+               "The drive may be full or write protected." + NewLineText + "File not saved.",
+           vbOKOnly);
+}
+
+void ShowDamage(const std::string& path) {
+    if (g_damage.empty()) return;
+    std::string text = "The design file " + path + " is damaged:";
+    for (const std::string& note : g_damage) text += NewLineText + "- " + note;
+    text += NewLineText + "The rest of the design was read.";
+    g_damage.clear();
+    MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
+}
+
+// Reading a file older than version 8: the designer, director and
+// draughtsman texts get their labels in front.
+void LabelOldTitleBlockTexts() {
+    const bool ours = FileApplication == "Darvello";
+    DESIGNER = GetResourceText(ours ? 3272 : 3273) + ": " + DESIGNER;
+    DIRECTOR = GetResourceText(ours ? 3270 : 3271) + ": " + DIRECTOR;
+    DRAFTSMAN = GetResourceText(3274) + ": " + DRAFTSMAN;
+}
+
+// Reading a file older than version 9: placed symbols take the text places
+// of their library symbol.
+void CopySymbolTextPlaces() {
+    const int32_t lastSymbol = UpperBound(SymbolLibrary);
+    for (int32_t i = 1; i <= UpperBound(SymbolPlacements); ++i) {
+        SymbolPlacement& placed = SymbolPlacements(i);
+        if (placed.Type < 0 || placed.Type > lastSymbol || !SymbolLibrary.IsCreated()) continue;
+        const SymbolDefinition& symbol = SymbolLibrary(placed.Type);
+        for (int k = 1; k <= kPlacementTexts; ++k) {
+            placed.Texts(k).X = symbol.Texts(k).X;
+            placed.Texts(k).Y = symbol.Texts(k).Y;
+        }
+    }
+}
+
+// The message of an error that no step handles; true when the user goes on.
+bool AskToContinue(const std::string& description, const std::string& path) {
+    return MsgBox("Error " + description +
+                      " encountered in FileIOModule.OpenPlotFile attempting to open file: " + path +
+                      NewLineText + "Do you want to try to continue?",
+                  vbYesNo | vbCritical, "Error In File") == vbYes;
+}
+
+// Clears FileBusy however OpenPlotFile ends.
+struct FileBusyScope {
+    FileBusyScope() { FileBusy = -1; }
+    ~FileBusyScope() { FileBusy = 0; }
+    FileBusyScope(const FileBusyScope&) = delete;
+    FileBusyScope& operator=(const FileBusyScope&) = delete;
+};
+
+}  // namespace
 
 double VersionNumber(std::string_view text) {
     size_t i = 0;
@@ -46,12 +159,353 @@ std::string ProgramVersionText() {
     return VersionText.empty() ? std::string(DARVELLO_VERSION) : VersionText;
 }
 
-int16_t OpenPlotFile(const std::string& path, int16_t mode, int16_t /*option*/) {
-    // Design files are not read or written by this build yet: say so and
-    // report the failure, so that no caller takes the design as saved.
-    MsgBox(std::string(mode == 1 ? "The design could not be saved to "
-                                 : "The design could not be opened from ") +
-               path + ": design files are not available in this version.",
-           vbOKOnly | vbExclamation);
-    return -1;
+bool IsSavedDrawingPage(int32_t page) {
+    return page >= 1 && page <= DrawingCountValue();
+}
+
+int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey,
+                         std::string_view what) {
+    const std::string items(what);
+    const std::string lists = "The design file lists " + std::to_string(stored) + " " + items;
+    const std::string notRead = ". The " + items + " were not read.";
+    if (stored < 0 || stored > most) {
+        NoteFileDamage(lists + ", a number a design cannot hold (0 to " + std::to_string(most) +
+                       ")" + notRead);
+        return -1;
+    }
+    if (eachItemHasAKey && stored > DataFileRecordCount()) {
+        NoteFileDamage(lists + ", more than the file holds" + notRead);
+        return -1;
+    }
+    return stored;
+}
+
+void NoteFileDamage(std::string description) {
+    g_damage.push_back(std::move(description));
+}
+
+std::string FileProgressText() {
+    std::string text = "Processing " + StatusText;
+    if (StatusItem > 0) text += "  Item " + std::to_string(StatusItem);
+    return text;
+}
+
+int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option) {
+    StatusText = "Opening file: " + path;
+    StatusItem = 0;
+    OpenFileName = path;
+    const bool reading = direction == kFileRead;
+
+    std::error_code ec;
+    if (reading && !std::filesystem::exists(path, ec)) {
+        MsgBox(GetResourceText(1801) + ": " + path, vbOKOnly);
+        FileBusy = 0;
+        return -1;
+    }
+    if (!reading && ViewerMode != 0) {
+        // Refused before the store is opened, so the file stays as it was.
+        return PlotFileIO(path, direction, option);
+    }
+
+    int16_t result = -1;
+    {
+        FileBusyScope busy;
+        if (OpenDataFile(path, direction) == 0) {
+            MsgBox("A problem was encountered attempting to open the file: " + path + NewLineText +
+                       "Please email your file to " + GetResourceText(64) +
+                       " with an explanation of the problem you are having.",
+                   vbOKOnly);
+            CloseDataFile();
+            return -1;
+        }
+        bool goOn = true;
+        try {
+            result = PlotFileIO(path, direction, option);
+        } catch (const VbError& e) {
+            goOn = AskToContinue(e.Description(), path);
+        } catch (const std::exception& e) {
+            goOn = AskToContinue(e.what(), path);
+        }
+        int32_t closed = 0;
+        if (reading || result == 0)
+            closed = CloseDataFile();
+        else
+            ResetKeyedStore();  // a save that did not run to its end: the old file stays
+        if (!reading && closed <= 0 && result == 0) {
+            // The store did not put the file in place: the old one is whole.
+            ShowWriteError(path);
+            result = -1;
+        }
+        if (!goOn || result != 0) return result;
+    }
+
+    // Finishing the design; an error asks whether to go on with the next step.
+    const auto step = [&path](auto&& run) {
+        try {
+            run();
+            return true;
+        } catch (const VbError& e) {
+            return AskToContinue(e.Description(), path);
+        } catch (const std::exception& e) {
+            return AskToContinue(e.what(), path);
+        }
+    };
+    if (!step([&] {
+            if (vb::InStr(vb::UCase(path), ".OVD") > 0 &&
+                vb::LCase(path) != vb::LCase(DefaultDesignFile) &&
+                DrawingWindowFileHooks.addRecentFileOpen)
+                DrawingWindowFileHooks.addRecentFileOpen(path);
+        }))
+        return result;
+    const double version = VersionNumber(FileVersion);
+    if (reading && !step([] { ConvertCircuitsToDistros(); })) return result;
+    if (reading && version < 8.0 && !step([] { LabelOldTitleBlockTexts(); })) return result;
+    if (!step([] { InstrumentSort(); })) return result;
+    if (!step([] { UpdateHighestDmxChannel(); })) return result;
+    if (!step([] { RebuildPatchLookup(); })) return result;
+    if (reading && version < 9.0 && !step([] { CopySymbolTextPlaces(); })) return result;
+    return result;
+}
+
+int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
+    const bool reading = direction == kFileRead;
+    StatusText = "Starting";
+    NormalizeDrawingCount();
+    if (!reading && ViewerMode != 0) {
+        MsgBox("Cannot save with the Viewer version of Darvello", vbOKOnly);
+        return 0;
+    }
+    DoEvents();
+    DataRecord = DataFileRecord{};
+    g_stageOutOfMemory = false;
+    if (reading) g_damage.clear();
+    if (!reading) CheckDrawingEntityLimit();
+
+    int16_t result = 0;
+    SetStatus("File Header");
+    KeyPass pass;
+    pass.direction = direction;
+    if (reading) pass.onKeyError = &NoteRefusedCount;
+    pass.version = reading ? VersionNumber(FileVersion) : VersionNumber(ProgramVersionText());
+    bool headerWhole = true;
+    RunStage([&] { headerWhole = PlotFileIO_Header(pass, option); });
+    if (reading && !headerWhole) {
+        const VbMsgBoxResult answer = MsgBox(
+            "A problem was encountered reading the file, it may be corrupted. Press Yes to "
+            "attempt to recover the file, No to continue loading, Cancel to abort the file open.",
+            vbYesNoCancel | vbExclamation);
+        if (answer == vbYes) return -2;
+        if (answer == vbCancel) return -1;
+        // No: the user chose to go on, so the design is read and finished as
+        // any other.
+    }
+    const std::string versionText = FileVersion;
+    pass.version = VersionNumber(versionText);
+    pass.versionText = versionText;
+
+    RunStage([&] { PlotFileIO_Preferences(pass, option); });
+    RunStage([&] { PlotFileIO_ProjectTexts(pass, option); });
+    RunStage([&] { PlotFileIO_Fonts(pass, option); });
+    RunStage([&] { PlotFileIO_Groups(pass, option); });
+    RunStage([&] { PlotFileIO_Layers(pass, option); });
+    RunStage([&] { PlotFileIO_PageSizes(pass, option); });
+    RunStage([&] { PlotFileIO_SavedViews(pass, option); });
+
+    SetStatus("Instruments");
+    RunStage([&] { PlotFileIO_Instruments(pass); });
+    SetStatus("Components");
+    RunStage([&] { PlotFileIO_Components(pass); });
+    SetStatus("Graphic Symbols");
+    RunStage([&] { PlotFileIO_Graphics(pass); });
+    SetStatus("Rigging");
+    RunStage([&] { PlotFileIO_LightingPositions(pass); });
+    SetStatus("Rigging Types");
+    RunStage([&] { PlotFileIO_PositionTypes(pass); });
+    SetStatus("Circuits");
+    RunStage([&] { PlotFileIO_Circuits(pass); });
+    SetStatus("Distros");
+    RunStage([&] { PlotFileIO_Distros(pass); });
+    SetStatus("Dimmers");
+    RunStage([&] { PlotFileIO_Dimmers(pass); });
+    SetStatus("Channels");
+    RunStage([&] { PlotFileIO_Channels(pass); });
+    SetStatus("Lines");
+    RunStage([&] { PlotFileIO_Lines(pass); });
+    SetStatus("Text");
+    RunStage([&] { PlotFileIO_Texts(pass); });
+    SetStatus("Rulers");
+    RunStage([&] { PlotFileIO_Rulers(pass); });
+    SetStatus("Grip");
+    RunStage([&] { PlotFileIO_Grip(pass); });
+    SetStatus("Cables");
+    RunStage([&] { PlotFileIO_Cables(pass); });
+    SetStatus("Cues");
+    RunStage([&] { PlotFileIO_Cues(pass); });
+    DoEvents();
+    SetStatus("Symbols");
+    RunStage([&] { PlotFileIO_EmbeddedLibrary(pass, option); });
+
+    // The end record: its write fails when any write of the pass failed.
+    DataRecord.Section = "EOF";
+    DataRecord.Key = "Error";
+    DataRecord.ValueType = kValueText;
+    int32_t endWritten = 1;
+    if (!reading) {
+        DataRecord.Text = "0";
+        endWritten = WriteData(DataRecord);
+    }
+
+    SetStatus("Finalizing");
+    if (reading && g_stageOutOfMemory) NoteFileDamage("a section too large to read");
+    if (!reading && g_stageOutOfMemory) endWritten = -1;
+    if (reading) {
+        RunStage([] { CheckDrawingFonts(); });
+        ShowDamage(path);
+    }
+    if (!reading && endWritten == -1) {
+        ShowWriteError(path);
+        result = -1;
+    }
+    SetStatus("Completed");
+    return result;
+}
+
+int32_t CountDrawingEntities() {
+    int32_t total = 0;
+    for (int32_t i = 1; i <= UpperBound(LineItems); ++i)
+        if (LineItems(i).Flag == 0) ++total;
+    for (int32_t i = 1; i <= UpperBound(PolylinePoints); ++i)
+        if (PolylinePoints(i).Flag != 0) ++total;
+    for (int32_t i = 1; i <= UpperBound(TextItems); ++i)
+        if (TextItems(i).Flag == 0) ++total;
+    total += UpperBound(Instruments) + UpperBound(SymbolLibrary) + UpperBound(FixtureTypes) +
+             UpperBound(Components) + UpperBound(SymbolPlacements) + UpperBound(Rulers) +
+             UpperBound(LightingPositions) + UpperBound(PositionTypes) + UpperBound(CueList) +
+             UpperBound(Channels) + UpperBound(Dimmers) + UpperBound(Circuits) +
+             UpperBound(Cables) + UpperBound(Distros) + UpperBound(DistroTypes) +
+             UpperBound(CableLibTypes) + UpperBound(MiscLibTypes) + UpperBound(GripTypes) +
+             UpperBound(StandTypes) + UpperBound(MountTypes) + UpperBound(DollyTypes) +
+             UpperBound(GripItems) + UpperBound(Gels) + UpperBound(Gobos) + UpperBound(Lamps);
+    return total;
+}
+
+void CheckDrawingEntityLimit() {
+    NormalizeDrawingCount();
+    int32_t savedLines = 0;
+    int32_t leftOut = 0;
+    for (int32_t i = 1; i <= UpperBound(LineItems); ++i) {
+        const LineItem& line = LineItems(i);
+        if (line.Flag != 0) continue;
+        if (IsSavedDrawingPage(line.Page))
+            ++savedLines;
+        else
+            ++leftOut;
+    }
+    const int32_t total = CountDrawingEntities() - leftOut;
+    DrawingEntityTotal = total;
+    LineSaveLimit = UpperBound(LineItems);
+    if (total < kDrawingEntityLimit) return;
+    MsgBox("Warning... The allowable number of drawing entities is 31000" + NewLineText +
+               " Number of drawing entities in this design file (" + std::to_string(total) +
+               ")  has exceded the maximum allowable, some drawing entities will not be saved. "
+               "Line drawing entities will be reduced to allowable number." +
+               NewLineText +
+               " Check the design statistics from the File | Project | Statistics menu command "
+               "for an overview of the drawing entities in this design.",
+           vbOKOnly);
+    LineSaveLimit = std::max(0, savedLines - (total - kDrawingEntityLimit));
+}
+
+void ConvertCircuitsToDistros() {
+    // The graphic symbol of circuits: the first one named "CIRCUIT".
+    int32_t circuitSymbol = -1;
+    const auto findCircuitSymbol = [&circuitSymbol]() -> std::string {
+        for (int32_t i = 0; i <= UpperBound(SymbolLibrary) && SymbolLibrary.IsCreated(); ++i) {
+            if (vb::UCase(SymbolLibrary(i).Name) == "CIRCUIT") {
+                circuitSymbol = i;
+                return SymbolLibrary(i).Name;
+            }
+        }
+        return "Default";
+    };
+    int32_t circuitType = 0;
+    if (UpperBound(DistroTypes) <= 0) {
+        DistroTypes.ReDim(0, 1);
+        DistroTypes(1).Number = "1";
+        DistroTypes(1).Type = "Circuit";
+        DistroTypes(1).Graphic = findCircuitSymbol();
+        circuitType = 1;
+    } else if (CircuitCount > 0) {
+        circuitType = -1;
+        for (int32_t i = 0; i <= DistroTypes.UBound(); ++i) {
+            if (vb::UCase(DistroTypes(i).Type) == "CIRCUIT") {
+                circuitType = i;
+                break;
+            }
+        }
+        if (circuitType < 0) {
+            circuitType = DistroTypes.Grow();
+            DistroTypes(circuitType).Number = std::to_string(circuitType);
+            DistroTypes(circuitType).Type = "Circuit";
+            DistroTypes(circuitType).Graphic = findCircuitSymbol();
+        }
+    }
+    if (CircuitCount <= 0) return;
+
+    // Where the label goes: text slot 10 of the circuit symbol (of library
+    // entry 0 when there is none or the type was there already).
+    float labelX = 0.0f;
+    float labelY = 0.0f;
+    const int32_t labelSymbol = circuitSymbol >= 0 ? circuitSymbol : 0;
+    if (SymbolLibrary.InRange(labelSymbol)) {
+        labelX = SymbolLibrary(labelSymbol).Texts(10).X;
+        labelY = SymbolLibrary(labelSymbol).Texts(10).Y;
+    }
+    const std::string typeName = DistroTypes(circuitType).Type;
+
+    const int16_t savedLayer = CurrentLayer;
+    const int16_t savedDrawing = CurrentDrawing;
+    CurrentLayer = DefaultLayerDistro;
+    if (!Distros.IsCreated()) Distros.ReDim(0, 0);
+    try {
+        for (int32_t c = 1; c <= CircuitCount && c <= UpperBound(Circuits); ++c) {
+            const Circuit& circuit = Circuits(c);
+            // A deleted circuit item stays deleted: it becomes no distro.
+            if (circuit.Flag != 0) continue;
+            const int32_t d = AddPlotRecord(Distros);
+            CurrentDistro = d;
+            Distro& distro = Distros(d);
+            distro.Flag = 0;
+            distro.Number = std::to_string(d);
+            distro.Page = CurrentDrawing;
+            distro.Layer = CurrentLayer;
+            distro.Group = 0;
+            distro.Type = typeName;
+            distro.X = circuit.X;
+            distro.Y = circuit.Y;
+            distro.Z = 0.0f;
+            distro.Label = circuit.Number;
+            distro.LabelX = labelX;
+            distro.LabelY = labelY;
+        }
+    } catch (...) {
+        CurrentLayer = savedLayer;
+        CurrentDrawing = savedDrawing;
+        throw;
+    }
+    CurrentLayer = savedLayer;
+    CurrentDrawing = savedDrawing;
+}
+
+void ResetPlotFileState() {
+    OpenFileName.clear();
+    FileBusy = 0;
+    StatusText.clear();
+    StatusItem = 0;
+    FileVersion.clear();
+    FileApplication.clear();
+    LineSaveLimit = 0;
+    DrawingEntityTotal = 0;
+    DrawingWindowFileHooks = PlotFileWindowHooks{};
+    g_damage.clear();
 }

@@ -17,6 +17,11 @@ void PlotFileIO_ProjectTexts(const KeyPass& pass, int16_t symbolOption);
 void PlotFileIO_Fonts(const KeyPass& pass, int16_t symbolOption);
 void PlotFileIO_Groups(const KeyPass& pass, int16_t symbolOption);
 void PlotFileIO_Layers(const KeyPass& pass, int16_t symbolOption);
+// With displayOnly non-zero (reading another design file for the drawing
+// import): the default layers are skipped and the Display flags of layers 0
+// to 250 go into display[0..250]; the design's layers stay as they are.
+void PlotFileIO_Layers(const KeyPass& pass, int16_t symbolOption, int16_t displayOnly,
+                       int16_t* display);
 void PlotFileIO_PageSizes(const KeyPass& pass, int16_t symbolOption);
 void PlotFileIO_SavedViews(const KeyPass& pass, int16_t symbolOption);
 
@@ -24,8 +29,8 @@ void PlotFileIO_SavedViews(const KeyPass& pass, int16_t symbolOption);
 void PlotFileIO_Instruments(const KeyPass& pass);
 // The DMX accessory patches of instrument `item`, whose accessory codes are
 // `accessory`; called by the instruments section for each instrument.
-void PlotFileIO_DmxAccessories(int32_t item, const std::string& accessory,
-                               std::string_view section, const KeyPass& pass);
+void PlotFileIO_DmxAccessories(int32_t item, const std::string& accessory, std::string_view section,
+                               const KeyPass& pass);
 void PlotFileIO_Components(const KeyPass& pass);
 void PlotFileIO_Graphics(const KeyPass& pass);
 void PlotFileIO_LightingPositions(const KeyPass& pass);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library_keyedfile.h"
+#include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -120,6 +121,7 @@ TEST_F(PreferencesTest, StartUpProjectPreferences) {
 void SetEveryPreference() {
     AutoSave = -1;
     SymbolsSavedToDrawing = 1;
+    MeasureSystem = 2;
     UnitsPerFoot = 10;
     FindWidth = 0.5f;
     StageFloor = 3;
@@ -141,6 +143,7 @@ void SetEveryPreference() {
     CArrayColSpc = 20.5f;
     RENUMBERRL = -1;
     RENUMBERBT = -1;
+    CurrentFocusHgt = 57.25f;
     SHOWCOLORALIAS = 1;
     SHOWNOCOLOR = -1;
     NOCOLOR = "N/C";
@@ -208,6 +211,7 @@ Snapshot Take() {
     s.display = DisplayPreferences(1);
     s.numbers = {double(AutoSave),
                  double(SymbolsSavedToDrawing),
+                 double(MeasureSystem),
                  double(UnitsPerFoot),
                  FindWidth,
                  double(StageFloor),
@@ -237,6 +241,7 @@ Snapshot Take() {
                  CArrayColSpc,
                  double(RENUMBERRL),
                  double(RENUMBERBT),
+                 CurrentFocusHgt,
                  double(SHOWCOLORALIAS),
                  double(SHOWNOCOLOR),
                  double(ATTRIBUTEPROMPT),
@@ -274,7 +279,8 @@ TEST_F(PreferencesTest, EveryStoredPreferenceRoundTrips) {
     WritePreferences(file);
     const std::vector<std::string> keys = file.KeysIn("PREFERENCES");
     const std::vector<std::string> expected = {
-        "AutoSave", "SymbolsSavedToDrawing", "Mult", "FindWidth", "StageFloor", "BackGrndColor3D",
+        "AutoSave", "SymbolsSavedToDrawing", "MeasureSystem", "Mult", "FindWidth", "StageFloor",
+        "BackGrndColor3D",
         "PreHungInstrumentColor", "MoveColor", "CircuitColor", "PipeColor", "InstrumentColor",
         "InstrumentFillColor", "LabelColor", "GridColor", "LineColor", "TextColor", "GraphicColor",
         "SheetOutlineColor", "InstNumColor", "InstColorNumColor", "InstChannelNumColor",
@@ -287,7 +293,7 @@ TEST_F(PreferencesTest, EveryStoredPreferenceRoundTrips) {
         "HidePipeTrimRpt", "HidePipeWeightRpt", "ReportPageBreakOnNewPosition", "Show3DFloor",
         "ShowUSITT", "AlignInstruments", "AlignGraphicText", "NoInstAttrRotation",
         "ShowInstrumentsColored", "ClearPipeUnderInstruments", "FullZoomDetail", "CArrayRows",
-        "CArrayRowSpc", "CArrayCols", "CArrayColSpc", "RENUMBERRL", "RENUMBERBT",
+        "CArrayRowSpc", "CArrayCols", "CArrayColSpc", "RENUMBERRL", "RENUMBERBT", "CurrentFocusHgt",
         // the fonts stage
         "SHOWCOLORALIAS", "SHOWNOCOLOR", "NOCOLOR", "NOTONPIPE", "ATTRIBUTEPROMPT", "TRIMHGTPROMPT",
         "FOCUSPROMPT", "VIEWCOLORBY", "SETCOLORBYSYMBOL", "NumDMXBus", "MAXPACKS", "CIRCUITTYPE",
@@ -357,7 +363,9 @@ TEST_F(PreferencesTest, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(d.InstNumColor, before.display.InstNumColor);
     EXPECT_EQ(UnitsPerFoot, 10);
     EXPECT_EQ(FindWidth, 0.5f);
-    EXPECT_EQ(MoveColor, before.numbers[7]);
+    EXPECT_EQ(MoveColor, before.numbers[8]);
+    EXPECT_EQ(MeasureSystem, 2);
+    EXPECT_EQ(CurrentFocusHgt, 0.0f);  // a missing focus height is 0
     EXPECT_EQ(NOCOLOR, "N/C");
     EXPECT_EQ(NumDMXBus, 4);
     EXPECT_EQ(CIRCUITMAX, 192);
@@ -512,7 +520,8 @@ TEST_F(PreferencesTest, ProductionTextsRoundTrip) {
                                               "DESIGNER_SET",
                                               "DESIGNER_COSTUME",
                                               "CHOREOGRAPHER",
-                                              "CLOUDPROJECTID"}));
+                                              "CLOUDPROJECTID",
+                                              "DRAWINGNUMBEROF"}));
     ResetProgramState();
     ReadProperties(file);
     n = 0;

@@ -628,6 +628,11 @@ int32_t DataFileSkippedLines() {
     return static_cast<int32_t>(SharedStore().SkippedLines());
 }
 
+int32_t DataFileRecordCount() {
+    const size_t n = SharedStore().IsOpen() ? SharedStore().Size() : 0;
+    return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(n);
+}
+
 int32_t DataFileOpenMode() {
     const keyedstore::Store& store = SharedStore();
     if (!store.IsOpen()) return -1;

@@ -93,6 +93,9 @@ int32_t GetDataRecord();
 const std::string& DataFileLastError();
 // Damaged lines the last file read left out (0 for a whole file).
 int32_t DataFileSkippedLines();
+// Records the open file holds (distinct section and key pairs; for a file
+// being written, those written so far); 0 with no file open.
+int32_t DataFileRecordCount();
 // What the shared store has open: -1 no file, 0 a file opened to read, 1 a
 // file opened to write.
 int32_t DataFileOpenMode();

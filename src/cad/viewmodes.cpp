@@ -1,0 +1,11 @@
+#include "cad/viewmodes.h"
+
+int16_t FocusMode = 0;
+int16_t HangMode = 0;
+int16_t PictorialView = 0;
+
+void ResetViewModes() {
+    FocusMode = 0;
+    HangMode = 0;
+    PictorialView = 0;
+}

@@ -1,0 +1,5 @@
+#include "cues/dmxpatch.h"
+
+void UpdateHighestDmxChannel() {}
+
+void RebuildPatchLookup() {}

@@ -1,0 +1,117 @@
+// The HEADER section (who wrote the file, its version, and on saving the
+// user's folders) and the production texts and drawing sheets of the
+// PREFERENCES section.
+#include "model/currentstate.h"
+#include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
+#include "shell/startup.h"
+#include "shell/userfolders.h"
+#include "storage/plotfile.h"
+#include "storage/plotsections.h"
+
+namespace {
+
+constexpr std::string_view kHeaderSection = "HEADER";
+constexpr std::string_view kPreferencesSection = "PREFERENCES";
+
+// The name the header gives the program and its executable file.
+const std::string kApplicationName = "Darvello";
+const std::string kExecutableName = "darvello";
+
+// What reading the header found of the three keys every design file has.
+struct HeaderRead {
+    bool application = false;
+    bool exe = false;
+    bool version = false;
+};
+
+using H = HeaderRead;
+
+bool NeverRead(double) {
+    return false;
+}
+
+// A text the header writes from a value of the program; reading keeps it
+// (kept = nullptr) or stores it.
+template <const std::string* Written, std::string* Kept, bool H::*Found>
+constexpr FieldKey<H> HeaderKey(std::string_view key) {
+    FieldAccess<H> a;
+    a.kind = ValueKind::Text;
+    a.getText = [](const H&, int) -> const std::string& { return *Written; };
+    a.setText = [](H&, int, std::string v) {
+        if constexpr (Kept != nullptr) *Kept = std::move(v);
+    };
+    return Key<H>(key, a, StoreWhen::Always, ReadFix::Trim)
+        .AfterRead([](H& h, int, const KeyPass&, KeyRead read) {
+            if (read == KeyRead::Found) h.*Found = true;
+        });
+}
+
+// A folder setting: written only.
+template <std::string* Folder>
+constexpr FieldKey<H> FolderKey(std::string_view key) {
+    return Key<H>(key, GlobalText<H, Folder>()).ReadIf(&NeverRead);
+}
+
+std::string g_writtenVersion;
+
+// "Version": writing stores the program's version and makes it the file
+// version; reading takes the file's. Either way a decimal comma becomes a
+// point, so that a version written under such a locale reads as a number.
+void TransferVersion(H& h, std::string_view section, const KeyPass& pass) {
+    const std::string key = pass.KeyName("Version");
+    if (pass.Writing()) {
+        g_writtenVersion = ProgramVersionText();
+        TransferText(pass, section, key, g_writtenVersion);
+        FileVersion = g_writtenVersion;
+        h.version = true;
+    } else {
+        std::string v;
+        if (TransferText(pass, section, key, v)) {
+            FileVersion = TrimSpaces(v);
+            h.version = true;
+        }
+    }
+    const size_t comma = FileVersion.find(',');
+    if (comma != std::string::npos) FileVersion[comma] = '.';
+}
+
+const FieldKey<H> kHeaderKeys[] = {
+    HeaderKey<&kApplicationName, &FileApplication, &H::application>("Application"),
+    HeaderKey<&kExecutableName, nullptr, &H::exe>("Exe"),
+    Custom<H>(&TransferVersion),
+    FolderKey<&CurrentFileName>("FileSavedPath"),
+    FolderKey<&ProgramFolder>("ProgramDir"),
+    FolderKey<&FileDirectory>("FileDirectory"),
+    FolderKey<&LibraryDirectory>("LibDir"),
+    FolderKey<&ReferenceDocDirectory>("RefDirectory"),
+    FolderKey<&BrowserDirectory>("BrowserDirectory"),
+    FolderKey<&PictureDirectory>("PictureDir"),
+    FolderKey<&GoboPictureDirectory>("PatternDirectory"),
+    FolderKey<&SymbolLibraryDirectory>("SymbolDirectory"),
+    FolderKey<&ModelDirectory>("ModelDir"),
+    FolderKey<&TextureDirectory>("TextureDir"),
+    FolderKey<&DmxLibraryFolder>("mDMXdllDir"),
+};
+
+}  // namespace
+
+bool PlotFileIO_Header(const KeyPass& pass, int16_t) {
+    HeaderRead found;
+    TransferRecord(found, kHeaderSection, kHeaderKeys, pass);
+    if (pass.Writing()) return true;
+    return found.application && found.exe && found.version;
+}
+
+void PlotFileIO_ProjectTexts(const KeyPass& pass, int16_t) {
+    ProjectProperties group;
+    TransferRecord(group, kPreferencesSection, kProjectPropertyKeys, pass);
+    for (int32_t i = 1; i <= kDrawingCount; ++i) {
+        KeyPass sheet = pass;
+        sheet.item = i;
+        sheet.number = i;
+        RunKeyStep(pass, [&] {
+            TransferRecord(DrawingSheets(i), kPreferencesSection, kDrawingSheetKeys, sheet);
+        });
+    }
+}

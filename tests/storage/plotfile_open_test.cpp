@@ -1,0 +1,397 @@
+// OpenPlotFile and PlotFileIO: the frame of every open and save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <new>
+
+#include "model/currentstate.h"
+#include "model/library_equipment.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/symbols_definition.h"
+#include "plotfile_testing.h"
+#include "shell/mainframe.h"
+#include "shell/startup.h"
+#include "shell/userfolders.h"
+
+namespace plotfile_test {
+namespace {
+
+class OpenPlotFileTest : public DesignFileTest {
+  protected:
+    // A design file as the program writes it, with one production text.
+    std::string SavedDesign(const std::string& name, const std::string& venue = "Globe") {
+        VENUE = venue;
+        const std::string path = folder_.File(name);
+        Save(path);
+        return path;
+    }
+    // Files in the test's folder (a failed save must leave no temporary file).
+    std::vector<std::string> FolderFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(OpenPlotFileTest, AMissingFileIsReportedAndNothingIsRead) {
+    const std::string path = folder_.File("absent.ovd");
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(OpenPlotFile(path, 0, 0), -1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "File does not exist: " + path);
+    EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
+    EXPECT_EQ(FileBusy, 0);
+    EXPECT_EQ(OpenFileName, path);
+    EXPECT_EQ(StatusText, "Opening file: " + path);
+}
+
+TEST_F(OpenPlotFileTest, AFileTheStoreCannotOpenIsReported) {
+    const std::string notADesign = folder_.File("picture.ovd");
+    WriteBytes(notADesign, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11));
+    std::filesystem::create_directory(folder_.File("folder.ovd"));
+    for (const std::string& path : {notADesign, folder_.File("folder.ovd")}) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 0, 0), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "A problem was encountered attempting to open the file: " + path + NewLineText +
+                      "Please email your file to support@darvello.example with an explanation "
+                      "of the problem you are having.");
+        EXPECT_EQ(FileBusy, 0);
+    }
+}
+
+TEST_F(OpenPlotFileTest, ThePassShowsItsStagesInOrderWhileTheFileIsBusy) {
+    CueList.ReDim(0, 3);
+    const std::string path = folder_.File("stages.ovd");
+    const std::vector<std::string> stages = {
+        "Starting", "File Header",   "Instruments", "Components", "Graphic Symbols",
+        "Rigging",  "Rigging Types", "Circuits",    "Distros",    "Dimmers",
+        "Channels", "Lines",         "Text",        "Rulers",     "Grip",
+        "Cables",   "Cues",          "Cues",        "Symbols",    "Finalizing",
+        "Completed"};
+    for (int16_t direction : {int16_t{1}, int16_t{0}}) {
+        RecordingUi ui;
+        ASSERT_EQ(OpenPlotFile(path, direction, 2), 0) << ui.PromptLog();
+        std::vector<std::string> texts;
+        for (const Progress& p : ui.progress) {
+            texts.push_back(p.text);
+            EXPECT_EQ(p.busy, -1) << p.text;
+        }
+        EXPECT_EQ(texts, stages) << "direction " << direction;
+        // Each stage starts at item 0; the yield after the cues shows the last cue.
+        ASSERT_EQ(ui.progress.size(), stages.size());
+        EXPECT_EQ(ui.progress[16].item, 0);
+        EXPECT_EQ(ui.progress[17].item, 3);
+        EXPECT_EQ(FileBusy, 0);
+        EXPECT_EQ(StatusText, "Completed");
+    }
+}
+
+TEST_F(OpenPlotFileTest, TheProgressTextOfTheSaveAsWindow) {
+    StatusText = "Components";
+    StatusItem = 0;
+    EXPECT_EQ(FileProgressText(), "Processing Components");
+    StatusItem = 3;
+    EXPECT_EQ(FileProgressText(), "Processing Components  Item 3");
+}
+
+TEST_F(OpenPlotFileTest, ASaveInViewerModeIsRefusedAndLeavesTheFileAsItWas) {
+    const std::string path = SavedDesign("viewer.ovd");
+    const std::string before = ReadBytes(path);
+    const std::string fresh = folder_.File("never-written.ovd");
+    ViewerMode = -1;
+    VENUE = "Changed";
+    for (const std::string& target : {path, fresh}) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(target, 1, 2), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Cannot save with the Viewer version of Darvello");
+        EXPECT_EQ(FileBusy, 0);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    // Reading is what viewer mode is for.
+    Open(path);
+    EXPECT_EQ(VENUE, "Globe");
+}
+
+TEST_F(OpenPlotFileTest, AFailedSaveReportsFailureAndLeavesThePreviousFileWhole) {
+    using keyedstore::SaveStep;
+    const std::string path = SavedDesign("kept.ovd", "Original");
+    const std::string before = ReadBytes(path);
+    const std::vector<std::string> files = FolderFiles();
+    static SaveStep failing;
+    for (SaveStep step : {SaveStep::Write, SaveStep::Flush, SaveStep::Close, SaveStep::Rename}) {
+        failing = step;
+        keyedstore::SetSaveFaultForTesting([](SaveStep s) { return s == failing ? 28 : 0; });
+        VENUE = "Changed";
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Error writing file: " + path + NewLineText + " to drive!" +
+                                            NewLineText +
+                                            "The drive may be full or write protected." +
+                                            NewLineText + "File not saved.");
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(FolderFiles(), files);
+        EXPECT_EQ(FileBusy, 0);
+    }
+    // A temporary file that cannot be made fails at the opening.
+    keyedstore::SetSaveFaultForTesting(
+        [](SaveStep s) { return s == SaveStep::CreateTemp ? 13 : 0; });
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(
+        ui.Prompts()[0].text.rfind("A problem was encountered attempting to open the file: ", 0),
+        0u);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(OpenPlotFileTest, AWriteThatFailsMidwayFailsTheWholeSave) {
+    const std::string path = SavedDesign("midway.ovd", "Original");
+    const std::string before = ReadBytes(path);
+    // The drawing window is asked for its grid while the preferences are
+    // written: there the store is made to refuse a write, or memory runs out.
+    const std::vector<std::function<int16_t()>> failures = {
+        [] {
+            DataFileRecord bad;
+            bad.ValueType = 99;
+            bad.Section = "PREFERENCES";
+            bad.Key = "Broken";
+            EXPECT_EQ(WriteData(bad), -1);
+            return int16_t{0};
+        },
+        []() -> int16_t { throw std::bad_alloc(); },
+    };
+    for (const auto& failure : failures) {
+        DrawingWindowFileHooks.gridChecked = failure;
+        VENUE = "Changed";
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("Error writing file: " + path, 0), 0u);
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(FolderFiles(), std::vector<std::string>{"midway.ovd"});
+    }
+}
+
+TEST_F(OpenPlotFileTest, TheExitPromptKeepsTheUnsavedChangesFlagWhenTheSaveFails) {
+    CurrentFileName = SavedDesign("exit.ovd");
+    DesignModified = -1;
+    keyedstore::SetSaveFaultForTesting(
+        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 5 : 0; });
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);  // save before leaving
+    ui.AnswerMessageBox(vbOK);   // the write error
+    ui.AnswerMessageBox(vbOK);   // the program stays open
+    EXPECT_FALSE(MainFrameUnload());
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_EQ(ui.Prompts()[1].text.rfind("Error writing file: ", 0), 0u);
+}
+
+// A file whose header lacks a key, with one production text after it.
+std::string DamagedHeaderFile(const std::string& path, const char* missing) {
+    FixtureFile f(path);
+    if (std::string(missing) != "Application") f.Text("HEADER", "Application", "Darvello");
+    if (std::string(missing) != "Exe") f.Text("HEADER", "Exe", "darvello");
+    if (std::string(missing) != "Version") f.Text("HEADER", "Version", "10.0.0");
+    f.Text("PREFERENCES", "VENUE", "Read after the header");
+    f.Close();
+    return path;
+}
+
+constexpr const char* kDamagedHeaderPrompt =
+    "A problem was encountered reading the file, it may be corrupted. Press Yes to attempt to "
+    "recover the file, No to continue loading, Cancel to abort the file open.";
+
+TEST_F(OpenPlotFileTest, ADamagedHeaderOffersRepairContinueOrAbort) {
+    struct Case {
+        const char* missing;
+        VbMsgBoxResult answer;
+        int16_t result;
+        bool sectionsRead;
+    };
+    const Case cases[] = {
+        {"Exe", vbYes, -2, false},        {"Application", vbYes, -2, false},
+        {"Version", vbCancel, -1, false}, {"Exe", vbCancel, -1, false},
+        {"Exe", vbNo, 0, true},
+    };
+    for (const Case& c : cases) {
+        ResetDesign();
+        const std::string path =
+            DamagedHeaderFile(folder_.File(std::string("no-") + c.missing + ".ovd"), c.missing);
+        std::string recent;
+        DrawingWindowFileHooks.addRecentFileOpen = [&recent](const std::string& p) { recent = p; };
+        ScriptedUi ui;
+        ui.AnswerMessageBox(c.answer);
+        EXPECT_EQ(OpenPlotFile(path, 0, 0), c.result) << c.missing;
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, kDamagedHeaderPrompt);
+        EXPECT_EQ(ui.Prompts()[0].buttons & 7, vbYesNoCancel);
+        EXPECT_EQ(VENUE == "Read after the header", c.sectionsRead) << c.missing;
+        // Going on finishes the design as any open: recent files, circuit type.
+        EXPECT_EQ(recent == path, c.sectionsRead) << c.missing;
+        EXPECT_EQ(DistroTypes.UBound() == 1, c.sectionsRead) << c.missing;
+        EXPECT_EQ(FileBusy, 0);
+    }
+}
+
+TEST_F(OpenPlotFileTest, AVersionWithADecimalCommaReadsAsANumber) {
+    FixtureFile f(folder_.File("comma.ovd"));
+    f.Header("8,1").Pref("NumDMXBus", 3).Text("PREFERENCES", "DRAWINGNUMBEROF", "15");
+    f.Close();
+    Open(f.path());
+    EXPECT_EQ(FileVersion, "8.1");
+    EXPECT_EQ(NumDMXBus, 3);        // read above version 8
+    EXPECT_EQ(DrawingCount, "10");  // files before version 9 had ten drawings
+}
+
+TEST_F(OpenPlotFileTest, OpenedAndSavedDesignsJoinTheRecentFilesButNotTheTemplate) {
+    std::vector<std::string> recent;
+    DrawingWindowFileHooks.addRecentFileOpen = [&recent](const std::string& p) {
+        recent.push_back(p);
+    };
+    const std::string design = SavedDesign("Design.OVD");
+    Open(design);
+    DefaultDesignFile = folder_.File("template.ovd");
+    Save(folder_.File("TEMPLATE.ovd"));
+    Open(folder_.File("TEMPLATE.ovd"));
+    Save(folder_.File("export.dat"));
+    EXPECT_EQ(recent, (std::vector<std::string>{design, design}));
+
+    // Without the drawing window no list is kept.
+    DrawingWindowFileHooks = {};
+    Open(design);
+}
+
+TEST_F(OpenPlotFileTest, AnErrorWhileFinishingAsksWhetherToGoOn) {
+    const std::string path = SavedDesign("finish.ovd");
+    DrawingWindowFileHooks.addRecentFileOpen = [](const std::string&) {
+        throw VbError(75, "Path/File access error");
+    };
+    for (VbMsgBoxResult answer : {vbNo, vbYes}) {
+        DistroTypes.ReDim(0, 0);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(answer);
+        EXPECT_EQ(OpenPlotFile(path, 0, 0), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "Error Path/File access error encountered in FileIOModule.OpenPlotFile "
+                  "attempting to open file: " +
+                      path + NewLineText + "Do you want to try to continue?");
+        EXPECT_EQ(ui.Prompts()[0].title, "Error In File");
+        EXPECT_EQ(ui.Prompts()[0].buttons & 7, vbYesNo);
+        // No ends the open at once; Yes goes on with the circuit conversion.
+        EXPECT_EQ(DistroTypes.UBound(), answer == vbYes ? 1 : 0);
+        EXPECT_EQ(FileBusy, 0);
+    }
+}
+
+TEST_F(OpenPlotFileTest, FilesBeforeVersionEightGetTheirTitleBlockLabelsOnce) {
+    struct Case {
+        const char* application;
+        const char* designer;
+        const char* director;
+    };
+    for (const Case& c :
+         {Case{"Darvello", "Dsgnr: Ann", "Dir: Bob"}, Case{"Other CAD", "DP: Ann", "Dept: Bob"}}) {
+        ResetDesign();
+        FixtureFile f(folder_.File(std::string(c.application) + ".ovd"));
+        f.Header("7.5", c.application)
+            .Text("PREFERENCES", "DESIGNER", "Ann")
+            .Text("PREFERENCES", "DIRECTOR", "Bob")
+            .Text("PREFERENCES", "DRAFTSMAN", "Cy");
+        f.Close();
+        Open(f.path());
+        EXPECT_EQ(DESIGNER, c.designer);
+        EXPECT_EQ(DIRECTOR, c.director);
+        EXPECT_EQ(DRAFTSMAN, "DR By: Cy");
+        // Saved by this program, the labels are part of the texts.
+        const std::string again = folder_.File("again.ovd");
+        Save(again);
+        Open(again);
+        EXPECT_EQ(DESIGNER, c.designer);
+        EXPECT_EQ(DRAFTSMAN, "DR By: Cy");
+    }
+}
+
+TEST_F(OpenPlotFileTest, FilesBeforeVersionNineTakeTheTextPlacesOfTheLibrarySymbols) {
+    SymbolLibrary.ReDim(0, 1);
+    for (int k = 1; k <= kSymbolTextSlots; ++k) {
+        SymbolLibrary(1).Texts(k).X = static_cast<float>(k);
+        SymbolLibrary(1).Texts(k).Y = static_cast<float>(-k);
+    }
+    // The design's placed symbols, which a file without placed symbols keeps.
+    SymbolPlacements.ReDim(0, 2);
+    SymbolPlacements(1).Type = 1;
+    SymbolPlacements(2).Type = 5;  // beyond the library: left alone
+    SymbolPlacements(2).Texts(3).X = 77.0f;
+    for (const char* version : {"8.9", "9.0"}) {
+        for (int k = 1; k <= kPlacementTexts; ++k)
+            SymbolPlacements(1).Texts(k).X = SymbolPlacements(1).Texts(k).Y = 0.0f;
+        FixtureFile f(folder_.File(std::string("symbols-") + version + ".ovd"));
+        f.Header(version);
+        f.Close();
+        Open(f.path());
+        const bool old = std::string(version) == "8.9";
+        EXPECT_EQ(SymbolPlacements(1).Texts(4).X, old ? 4.0f : 0.0f) << version;
+        EXPECT_EQ(SymbolPlacements(1).Texts(10).Y, old ? -10.0f : 0.0f) << version;
+        EXPECT_EQ(SymbolPlacements(2).Texts(3).X, 77.0f);
+    }
+}
+
+}  // namespace
+}  // namespace plotfile_test
+
+namespace plotfile_test {
+namespace {
+
+TEST(PlotFileStateTest, AProgramStateResetClearsTheFilePass) {
+    ResetProgramState();
+    OpenFileName = "x.ovd";
+    FileBusy = -1;
+    StatusText = "Cues";
+    StatusItem = 4;
+    FileVersion = "9.1";
+    FileApplication = "Other";
+    LineSaveLimit = 5;
+    DrawingEntityTotal = 6;
+    DrawingWindowFileHooks.addRecentFileOpen = [](const std::string&) {};
+    ResetProgramState();
+    EXPECT_EQ(OpenFileName, "");
+    EXPECT_EQ(FileBusy, 0);
+    EXPECT_EQ(StatusText, "");
+    EXPECT_EQ(StatusItem, 0);
+    EXPECT_EQ(FileVersion, "");
+    EXPECT_EQ(FileApplication, "");
+    EXPECT_EQ(LineSaveLimit, 0);
+    EXPECT_EQ(DrawingEntityTotal, 0);
+    EXPECT_FALSE(DrawingWindowFileHooks.addRecentFileOpen);
+}
+
+TEST(PlotFileStateTest, TheLeadingNumberOfAVersion) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case& c : {Case{"10.1.22", 10.1}, Case{" 9.015", 9.015}, Case{"6.0t", 6.0},
+                          Case{"8", 8.0}, Case{"x9", 0.0}, Case{"", 0.0}, Case{".5", 0.5}})
+        EXPECT_DOUBLE_EQ(VersionNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace plotfile_test
