@@ -5,21 +5,16 @@
 // sections_items_lines.cpp; the embedded library: sections_items_library.cpp.)
 #include <algorithm>
 
-#include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "platform/ui/userinterface.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
-int32_t LineSaveLimit = 0;
-
 namespace items_io {
 
 int32_t DrawingsInUse() {
-    const double v = vb::Val(DrawingCount);
-    if (!(v >= 1.0)) return 1;
-    return static_cast<int32_t>(std::min<double>(vb::Int(v), kMaxTableRecords));
+    return std::max(1, DrawingCountValue());
 }
 
 std::string ItemSection(std::string_view stem, int32_t n) {
@@ -37,28 +32,17 @@ void WriteCount(const KeyPass& pass, std::string_view section, std::string_view 
 }
 
 CountRead ReadCount(const KeyPass& pass, std::string_view section, std::string_view key,
-                    std::string_view items, int32_t& count) {
+                    std::string_view items, bool eachItemHasAKey, int32_t& count) {
     count = 0;
-    CountRead result = CountRead::Missing;
-    const bool ok = RunKeyStep(
-        pass,
-        [&] {
-            int32_t stored = 0;
-            if (!TransferInt(pass, section, key, stored)) return;
-            if (stored < 0 || stored > kMaxTableRecords) {
-                result = CountRead::Damaged;
-                throw VbError(kErrTableFull, "The design file lists " + std::to_string(stored) +
-                                                 " " + std::string(items) +
-                                                 ", a number a design cannot hold (0 to " +
-                                                 std::to_string(kMaxTableRecords) + "). The " +
-                                                 std::string(items) + " were not read.");
-            }
-            count = stored;
-            result = CountRead::Found;
-        },
-        section, key);
-    if (!ok) count = 0;
-    return result;
+    int32_t stored = 0;
+    bool found = false;
+    RunKeyStep(
+        pass, [&] { found = TransferInt(pass, section, key, stored); }, section, key);
+    if (!found) return CountRead::Missing;
+    const int32_t checked = CheckedFileCount(stored, kMaxTableRecords, eachItemHasAKey, items);
+    if (checked < 0) return CountRead::Damaged;
+    count = checked;
+    return CountRead::Found;
 }
 
 void YieldEvery(int32_t examined) {
@@ -94,6 +78,7 @@ void PlotFileIO_Texts(const KeyPass& pass) {
         [](const TextItem& t, int32_t drawings) { return t.Page <= drawings; },
     };
     section.yields = true;
+    section.showsIndex = true;
     section.Run(pass);
 }
 
@@ -121,5 +106,6 @@ void PlotFileIO_Grip(const KeyPass& pass) {
         [](const GripItem& g, int32_t drawings) { return g.Page <= drawings; },
     };
     section.emptyWithoutCount = true;
+    section.showsIndex = true;
     section.Run(pass);
 }

@@ -8,9 +8,7 @@
 
 #include "base/vbarray.h"
 #include "model/fieldkeys.h"
-
-// The most line items one save may write (set before every save).
-extern int32_t LineSaveLimit;
+#include "storage/plotfile.h"
 
 namespace items_io {
 
@@ -35,11 +33,12 @@ inline KeyPass ItemPass(const KeyPass& pass, int32_t item, int32_t number) {
 void WriteCount(const KeyPass& pass, std::string_view section, std::string_view key, int32_t count);
 
 enum class CountRead : uint8_t { Found, Missing, Damaged };
-// Reads the count of a table section. A count below 0 or above the most
-// records a table holds is damaged: the step fails (the pass is told, with a
-// message naming `items`, "instruments") and nothing is to be allocated.
+// Reads the count of a table section. A count below 0, above the most
+// records a table holds, or (when `eachItemHasAKey`) above the records the
+// file holds is noted as damage of the file (`items` names what it counts,
+// "instruments"): the section is then read as if the count were missing.
 CountRead ReadCount(const KeyPass& pass, std::string_view section, std::string_view key,
-                    std::string_view items, int32_t& count);
+                    std::string_view items, bool eachItemHasAKey, int32_t& count);
 
 // Lets the user interface run once every few items of a long table.
 void YieldEvery(int32_t examined);
@@ -62,6 +61,9 @@ struct RenumberedSection {
     bool emptyWithoutCount = false;
     // Let the user interface run between items.
     bool yields = false;
+    // The progress shows the table index of the item in hand (else its
+    // section number).
+    bool showsIndex = false;
 
     void Run(const KeyPass& pass) const {
         if (pass.Writing())
@@ -83,19 +85,21 @@ struct RenumberedSection {
             R& rec = table(i);
             if (!Writes(rec, drawings)) continue;
             ++n;
+            StatusItem = showsIndex ? i : n;
             TransferRecord(rec, ItemSection(itemStem, n), keys, ItemPass(pass, i, n));
         }
     }
 
     void Read(const KeyPass& pass) const {
         int32_t count = 0;
-        if (ReadCount(pass, countSection, countKey, items, count) != CountRead::Found) {
+        if (ReadCount(pass, countSection, countKey, items, true, count) != CountRead::Found) {
             if (emptyWithoutCount) table.ReDim(0, 0);
             return;
         }
         table.ReDim(0, count);
         for (int32_t i = 1; i <= count; ++i) {
             if (yields) YieldEvery(i);
+            StatusItem = i;
             TransferRecord(table(i), ItemSection(itemStem, i), keys, ItemPass(pass, i, i));
         }
     }

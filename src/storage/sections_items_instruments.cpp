@@ -32,6 +32,7 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
             Instrument& unit = Instruments(i);
             if (unit.Flag != 0) continue;
             ++n;
+            StatusItem = n;
             const std::string section = ItemSection("INSTRUMENT", n);
             const KeyPass itemPass = ItemPass(pass, i, n);
             if (unit.Page > drawings)
@@ -43,7 +44,7 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
         int32_t count = 0;
         // Without a count the sections are read into the live instruments
         // already in the table, in table order.
-        if (ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", count) ==
+        if (ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", true, count) ==
             CountRead::Found)
             Instruments.ReDim(0, count);
         const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
@@ -52,6 +53,7 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
             Instrument& unit = Instruments(i);
             if (unit.Flag != 0) continue;
             ++n;
+            StatusItem = n;
             TransferRecord(unit, ItemSection("INSTRUMENT", n), kInstrumentKeys,
                            ItemPass(pass, i, n));
         }

@@ -54,7 +54,7 @@ void WritePoints(const std::vector<int32_t>& points, std::string_view section,
 // comes from the text. A point text that is damaged adds no point.
 void ReadPoints(const LineItem& line, std::string_view section, const KeyPass& pass) {
     int32_t count = 0;
-    if (ReadCount(pass, section, "NumberOfPolylinePoints", "polyline points", count) !=
+    if (ReadCount(pass, section, "NumberOfPolylinePoints", "polyline points", true, count) !=
         CountRead::Found)
         return;
     std::string text;
@@ -95,6 +95,7 @@ void WriteLines(const KeyPass& pass) {
         LineItem& l = LineItems(i);
         if (!written(l)) continue;
         ++n;
+        StatusItem = n;
         const std::string section = ItemSection("LINE", n);
         TransferRecord(l, section, kLineItemKeys, ItemPass(pass, i, n));
         if (l.Type == kShapePolyline) WritePoints(points->Of(l.lineID), section, pass);
@@ -111,7 +112,7 @@ void PlotFileIO_Lines(const KeyPass& pass) {
     int32_t count = 0;
     // Without a count the sections are read into the live lines already in
     // the table, and their points are added to those already there.
-    if (ReadCount(pass, "LINES", "Number", "line items", count) == CountRead::Found) {
+    if (ReadCount(pass, "LINES", "Number", "line items", true, count) == CountRead::Found) {
         LineItems.ReDim(0, count);
         PolylinePoints.ReDim(0, 0);
     }
@@ -122,6 +123,7 @@ void PlotFileIO_Lines(const KeyPass& pass) {
         LineItem& l = LineItems(i);
         if (l.Flag != 0) continue;
         ++n;
+        StatusItem = n;
         const std::string section = ItemSection("LINE", n);
         TransferRecord(l, section, kLineItemKeys, ItemPass(pass, i, n));
         if (l.Type == kShapePolyline) ReadPoints(l, section, pass);

@@ -17,9 +17,11 @@ void WritePositions(const KeyPass& pass) {
     // deleted ones included, since instruments refer to their position by it.
     if (CountLiveRecords(Instruments) > 0) {
         WriteCount(pass, "LightingPositions", "NumberOfPositions", last);
-        for (int32_t i = 1; i <= last; ++i)
+        for (int32_t i = 1; i <= last; ++i) {
+            StatusItem = i;
             TransferRecord(LightingPositions(i), ItemSection("LightingPosition", i),
                            kLightingPositionKeys, ItemPass(pass, i, 0));
+        }
         return;
     }
     const RenumberedSection<LightingPosition> section{
@@ -44,33 +46,39 @@ void PlotFileIO_LightingPositions(const KeyPass& pass) {
         return;
     }
     int32_t count = 0;
-    if (ReadCount(pass, "LightingPositions", "NumberOfPositions", "lighting positions", count) !=
-        CountRead::Found)
+    if (ReadCount(pass, "LightingPositions", "NumberOfPositions", "lighting positions", true,
+                  count) != CountRead::Found)
         return;
     LightingPositions.ReDim(0, count);
-    for (int32_t i = 1; i <= count; ++i)
+    for (int32_t i = 1; i <= count; ++i) {
+        StatusItem = i;
         TransferRecord(LightingPositions(i), ItemSection("LightingPosition", i),
                        kLightingPositionKeys, ItemPass(pass, i, i));
+    }
 }
 
 void PlotFileIO_PositionTypes(const KeyPass& pass) {
     if (pass.Writing()) {
         const int32_t last = PositionTypes.IsCreated() ? PositionTypes.UBound() : 0;
         WriteCount(pass, "PositionTypes", "NumberOfTypes", last);
-        for (int32_t row = 1; row <= last; ++row)
+        for (int32_t row = 1; row <= last; ++row) {
+            StatusItem = row;
             TransferRecord(PositionTypes(row), ItemSection("PositionType", row), kPositionTypeKeys,
                            ItemPass(pass, row, row));
+        }
         return;
     }
     // Rows the file does not hold take their built-in values, never those of
     // the design open before.
     RunKeyStep(pass, [] { InitLightingPositionTypes(); });
     int32_t count = 0;
-    ReadCount(pass, "PositionTypes", "NumberOfTypes", "position types", count);
+    ReadCount(pass, "PositionTypes", "NumberOfTypes", "position types", true, count);
     const int32_t last = std::min(count, PositionTypes.IsCreated() ? PositionTypes.UBound() : 0);
-    for (int32_t row = 1; row <= last; ++row)
+    for (int32_t row = 1; row <= last; ++row) {
+        StatusItem = row;
         TransferRecord(PositionTypes(row), ItemSection("PositionType", row), kPositionTypeKeys,
                        ItemPass(pass, row, row));
+    }
 }
 
 void PlotFileIO_Circuits(const KeyPass& pass) {
@@ -91,8 +99,10 @@ void PlotFileIO_Circuits(const KeyPass& pass) {
         },
         "Circuits", "NumberOfCircuits");
     Circuits.ReDim(0, count);
-    for (int32_t i = 1; i <= count; ++i)
+    for (int32_t i = 1; i <= count; ++i) {
+        StatusItem = i;
         TransferRecord(Circuits(i), ItemSection("Circuit", i), kCircuitKeys, ItemPass(pass, i, i));
+    }
 }
 
 void PlotFileIO_Distros(const KeyPass& pass) {
@@ -105,6 +115,7 @@ void PlotFileIO_Distros(const KeyPass& pass) {
         for (int32_t i = 1; i <= last; ++i) {
             Distro& d = Distros(i);
             if (d.Flag != 0) continue;
+            StatusItem = i;
             const std::string section = ItemSection("Distro", i);
             const KeyPass itemPass = ItemPass(pass, i, i);
             if (d.Page <= drawings) {
@@ -119,13 +130,14 @@ void PlotFileIO_Distros(const KeyPass& pass) {
         return;
     }
     int32_t count = 0;
-    if (ReadCount(pass, "DistroSymbols", "Number", "distros", count) != CountRead::Found) {
+    if (ReadCount(pass, "DistroSymbols", "Number", "distros", false, count) != CountRead::Found) {
         Distros.ReDim(0, 0);
         return;
     }
     Distros.ReDim(0, count);
     for (int32_t i = 1; i <= count; ++i) {
         Distro& d = Distros(i);
+        StatusItem = i;
         const std::string section = ItemSection("Distro", i);
         // An index left out by a deleted item has neither "Number" nor
         // "Flag": it reads as the deleted item it was.

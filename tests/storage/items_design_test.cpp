@@ -169,7 +169,8 @@ SymbolPlacement FullPlacement(int32_t i) {
         t.FontItalic = 1;
         t.FontUnderline = -1;
     }
-    for (int m = 1; m <= kDisplayAccySwitches; ++m) s.DisplayAccy(m) = static_cast<int16_t>(m % 3 - 1);
+    for (int m = 1; m <= kDisplayAccySwitches; ++m)
+        s.DisplayAccy(m) = static_cast<int16_t>(m % 3 - 1);
     s.ObjectColor = 0x00AA00u;
     s.ObjectColorBy = -1;
     return s;
@@ -375,8 +376,8 @@ void FillDesign() {
             if (type != kShapePolyline) continue;
             for (int32_t k = 1; k <= 2 + purpose; ++k) {
                 const int32_t p = AddPlotRecord(PolylinePoints);
-                PolylinePoints(p) = {-1,   Nth("line-", n),     k, 0, 0, 4.0f * k, -2.5f * k,
-                                     k % 2 ? 0.0f : 0.75f};
+                PolylinePoints(p) = {-1, Nth("line-", n), k,         0,
+                                     0,  4.0f * k,        -2.5f * k, k % 2 ? 0.0f : 0.75f};
             }
         }
     }
@@ -430,6 +431,7 @@ TEST_F(ItemsDesignTest, EveryKindOfItemSavesAndReopensEqual) {
     file.Write(ItemSections);
     ResetProgramState();
     DrawingCount = "3";
+    LineSaveLimit = 1'000'000;
     EXPECT_EQ(file.Read(ItemSections), 0);
 
     ExpectTablesEqual(Instruments, instruments, "instrument");
@@ -449,8 +451,7 @@ TEST_F(ItemsDesignTest, EveryKindOfItemSavesAndReopensEqual) {
     // A second save of the reopened design writes the same file.
     DesignFile again;
     again.Write(ItemSections);
-    for (const std::string& s : file.Sections())
-        EXPECT_EQ(again.Keys(s), file.Keys(s)) << s;
+    for (const std::string& s : file.Sections()) EXPECT_EQ(again.Keys(s), file.Keys(s)) << s;
 }
 
 }  // namespace

@@ -90,31 +90,31 @@ TEST_F(ItemsInstrumentsTest, MissingCountReadsIntoTheLiveInstruments) {
     EXPECT_EQ(Instruments(3).Index3D, 3);
 }
 
-// A count no design can hold is a damaged file: the step fails with a
-// message naming what was not read, nothing is allocated, the table stays.
+// A count no design can hold, or more than the file holds, is reported as
+// damage of the file; nothing is allocated by it and the table is read as if
+// the count were missing.
 TEST_F(ItemsInstrumentsTest, DamagedCountIsReportedAndReadsNothing) {
-    for (int32_t stored : {-3, 40000, 2'000'000'000}) {
+    struct Case {
+        int32_t stored;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{-3, "a number a design cannot hold"}, Case{40000, "a number a design cannot hold"},
+          Case{2'000'000'000, "a number a design cannot hold"},
+          Case{30000, "more than the file holds"}}) {
         DesignFile file;
-        WriteStore(file.path(), {Int("INSTRUMENTS", "MAXINSTRUMENTS", stored),
-                                 Txt("INSTRUMENT1", "Number", "A")});
+        WriteStore(file.path(), WholeFile("10.0.0", {Int("INSTRUMENTS", "MAXINSTRUMENTS", c.stored),
+                                                     Txt("INSTRUMENT1", "Number", "A")}));
         ResetProgramState();
         AddUnit("kept", 1);
-        std::vector<std::string> reported;
-        ASSERT_EQ(OpenDataFile(file.path(), 0), 1);
-        KeyPass pass = DesignFile::ReadPass(kOwnVersion);
-        pass.errorContext = &reported;
-        pass.onKeyError = [](const VbError& e, std::string_view, std::string_view, void* ctx) {
-            static_cast<std::vector<std::string>*>(ctx)->push_back(e.Description());
-        };
-        PlotFileIO_Instruments(pass);
-        CloseDataFile();
-        EXPECT_EQ(pass.failedSteps, 1) << stored;
-        ASSERT_EQ(reported.size(), 1u) << stored;
-        EXPECT_NE(reported[0].find(std::to_string(stored) + " instruments"), std::string::npos)
-            << reported[0];
-        EXPECT_NE(reported[0].find("were not read"), std::string::npos) << reported[0];
-        // The count is refused; the one live instrument takes section 1.
-        ASSERT_EQ(Instruments.UBound(), 1) << stored;
+        const std::string message = OpenReportingDamage(file.path());
+        EXPECT_NE(message.find("The design file lists " + std::to_string(c.stored) +
+                               " instruments, " + c.reason),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("The instruments were not read."), std::string::npos) << message;
+        // The one live instrument takes section 1.
+        ASSERT_EQ(Instruments.UBound(), 1) << c.stored;
         EXPECT_EQ(Instruments(1).Number, "A");
     }
 }

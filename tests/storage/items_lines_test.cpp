@@ -123,16 +123,22 @@ TEST_F(ItemsLinesTest, PointTextsAsTheyAreRead) {
     EXPECT_EQ(PolylinePoints(2).Z, 3.0f);
 }
 
-// A damaged point count reads no point and fails its step; the line is read.
+// A damaged point count is reported and reads no point; the line is read.
 TEST_F(ItemsLinesTest, DamagedPointCountReadsNoPoint) {
-    for (int32_t count : {-2, 2'000'000'000}) {
+    for (int32_t count : {-2, 2'000'000'000, 20000}) {
         DesignFile file;
-        WriteStore(file.path(),
-                   {Int("LINES", "Number", 1), Int("LINE1", "Type", kShapePolyline),
-                    Sng("LINE1", "X1", 4.0f), Int("LINE1", "NumberOfPolylinePoints", count),
-                    Txt("LINE1", "PolyPoint1", "1,1,1,1")});
-        EXPECT_EQ(file.Read(PlotFileIO_Lines), 1) << count;
+        WriteStore(
+            file.path(),
+            WholeFile("10.0.0", {Int("LINES", "Number", 1), Int("LINE1", "Type", kShapePolyline),
+                                 Sng("LINE1", "X1", 4.0f), Int("LINE1", "Page", 1),
+                                 Int("LINE1", "NumberOfPolylinePoints", count),
+                                 Txt("LINE1", "PolyPoint1", "1,1,1,1")}));
+        const std::string message = OpenReportingDamage(file.path());
+        EXPECT_NE(message.find("lists " + std::to_string(count) + " polyline points"),
+                  std::string::npos)
+            << message;
         EXPECT_EQ(PolylinePoints.UBound(), 0) << count;
+        ASSERT_EQ(LineItems.UBound(), 1) << count;
         EXPECT_EQ(LineItems(1).X1, 4.0f) << count;
     }
 }

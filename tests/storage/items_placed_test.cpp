@@ -52,7 +52,7 @@ std::vector<Kind> Kinds() {
     return {
         MakeKind("placed symbols", "Graphics", "Graphic", PlotFileIO_Graphics, SymbolPlacements,
                  &SymbolPlacement::X, true, false),
-        MakeKind("texts", "TEXTS", "TEXT", PlotFileIO_Texts, TextItems, &TextItem::X, false, false),
+        MakeKind("text items", "TEXTS", "TEXT", PlotFileIO_Texts, TextItems, &TextItem::X, false, false),
         MakeKind("rulers", "RULERS", "RULER", PlotFileIO_Rulers, Rulers, &Ruler::X, false, false),
         MakeKind("grip items", "GRIP", "GRIP", PlotFileIO_Grip, GripItems, &GripItem::X, false,
                  true),
@@ -97,9 +97,9 @@ TEST_F(ItemsPlacedTest, LiveItemsOnTheDrawingsInUseAreWrittenAsOneToN) {
     }
 }
 
-// Without a count, texts, rulers and placed symbols keep what the design
-// held; grip items and cables are emptied. A damaged count does the same
-// and fails its step.
+// Without a count (or with a count that is reported as damage), texts,
+// rulers and placed symbols keep what the design held; grip items and cables
+// are emptied.
 TEST_F(ItemsPlacedTest, MissingOrDamagedCount) {
     for (const Kind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
@@ -107,12 +107,18 @@ TEST_F(ItemsPlacedTest, MissingOrDamagedCount) {
             DesignFile file;
             std::vector<StoreValue> values{Sng(std::string(kind.stem) + "1", "X", 99.0f)};
             if (count != 0) values.push_back(Int(kind.countSection, "Number", count));
-            WriteStore(file.path(), values);
+            WriteStore(file.path(), WholeFile("10.0.0", values));
             ResetProgramState();
             kind.add(1, 1.0f);
             kind.add(1, 2.0f);
-            const int32_t failed = file.Read(kind.section);
-            EXPECT_EQ(failed, count == 0 ? 0 : 1) << count;
+            if (count == 0) {
+                EXPECT_EQ(file.Read(kind.section), 0);
+            } else {
+                const std::string message = OpenReportingDamage(file.path());
+                EXPECT_NE(message.find("lists " + std::to_string(count) + " " + kind.name),
+                          std::string::npos)
+                    << message;
+            }
             if (kind.emptiedWithoutCount) {
                 EXPECT_EQ(kind.last(), 0) << count;
             } else {

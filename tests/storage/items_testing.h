@@ -16,9 +16,13 @@
 
 #include "model/currentstate.h"
 #include "model/fieldkeys.h"
+#include "model/fonts_check.h"
 #include "model/programstate.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "storage/plotfile.h"
 #include "storage/sections_items_common.h"
+#include "storage/symbolfile.h"
+#include "testing/scripted_ui.h"
 
 namespace itemstest {
 
@@ -171,6 +175,31 @@ inline void WriteStore(const std::string& path, const std::vector<StoreValue>& v
         ASSERT_GT(WriteData(rec), 0);
     }
     ASSERT_GT(CloseDataFile(), 0) << DataFileLastError();
+}
+
+// The values of a whole design file of `version`: its header, then `values`.
+inline std::vector<StoreValue> WholeFile(const std::string& version,
+                                         std::vector<StoreValue> values) {
+    std::vector<StoreValue> all{Txt("HEADER", "Application", "Darvello"),
+                                Txt("HEADER", "Exe", "darvello"),
+                                Txt("HEADER", "Version", version)};
+    for (StoreValue& v : values) all.push_back(std::move(v));
+    return all;
+}
+
+// Opens a design through OpenPlotFile, expecting it to report the file as
+// damaged; returns the text of that message.
+inline std::string OpenReportingDamage(const std::string& path) {
+    SymbolLibraryLoaded = -1;  // no word about symbols the file does not carry
+    LoadSystemFontList();      // the fonts start-up lists, which the open checks
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(OpenPlotFile(path, 0, 0), 0) << ui.PromptLog();
+    if (ui.Prompts().size() != 1 || ui.Prompts()[0].title != "Damaged File") {
+        ADD_FAILURE() << "no damage reported:\n" << ui.PromptLog();
+        return {};
+    }
+    return ui.Prompts()[0].text;
 }
 
 // Fresh program state with three drawings in use and no line limit.

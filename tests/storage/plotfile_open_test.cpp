@@ -82,15 +82,22 @@ TEST_F(OpenPlotFileTest, ThePassShowsItsStagesInOrderWhileTheFileIsBusy) {
         RecordingUi ui;
         ASSERT_EQ(OpenPlotFile(path, direction, 2), 0) << ui.PromptLog();
         std::vector<std::string> texts;
+        std::vector<Progress> progress;
+        bool inSymbols = false;
         for (const Progress& p : ui.progress) {
-            texts.push_back(p.text);
             EXPECT_EQ(p.busy, -1) << p.text;
+            // The library and symbol sections show their own steps.
+            if (p.text == "Finalizing") inSymbols = false;
+            if (inSymbols) continue;
+            if (p.text == "Symbols") inSymbols = true;
+            texts.push_back(p.text);
+            progress.push_back(p);
         }
         EXPECT_EQ(texts, stages) << "direction " << direction;
         // Each stage starts at item 0; the yield after the cues shows the last cue.
-        ASSERT_EQ(ui.progress.size(), stages.size());
-        EXPECT_EQ(ui.progress[16].item, 0);
-        EXPECT_EQ(ui.progress[17].item, 3);
+        ASSERT_EQ(progress.size(), stages.size());
+        EXPECT_EQ(progress[16].item, 0);
+        EXPECT_EQ(progress[17].item, 3);
         EXPECT_EQ(FileBusy, 0);
         EXPECT_EQ(StatusText, "Completed");
     }

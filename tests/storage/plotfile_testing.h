@@ -20,6 +20,7 @@
 #include "model/programstate.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "storage/plotfile.h"
+#include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 
 namespace plotfile_test {
@@ -144,6 +145,9 @@ class RecordingUi : public ScriptedUi {
 inline void ResetDesign() {
     ResetProgramState();
     LoadSystemFontList();
+    // Start-up has loaded a graphic symbol library, so that opening a design
+    // that carries no symbols says nothing about them.
+    SymbolLibraryLoaded = -1;
 }
 
 // Every test starts from the start-up state of the program.
