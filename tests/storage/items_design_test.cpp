@@ -2,9 +2,17 @@
 // saves and reopens with every value equal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "items_testing.h"
 #include "libraries/positiontypes.h"
+#include "model/library_equipment.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/symbols_definition.h"
+#include "plotfile_testing.h"
+#include "setup_design.h"
+#include "storage/plotfile.h"
 #include "storage/plotsections.h"
 
 using namespace itemstest;
@@ -452,6 +460,112 @@ TEST_F(ItemsDesignTest, EveryKindOfItemSavesAndReopensEqual) {
     DesignFile again;
     again.Write(ItemSections);
     for (const std::string& s : file.Sections()) EXPECT_EQ(again.Keys(s), file.Keys(s)) << s;
+}
+
+// The equipment library and the symbols the design's items use: every
+// instrument's fixture type, the placed symbols, the distro type.
+void FillLibrary() {
+    const char* names[] = {"Fresnel", "Profile", "Wash", "Piano", "Box"};
+    SymbolLibrary.ReDim(0, 5);
+    SymbolLibrary(0) = MakeDefaultSymbol();
+    for (int32_t i = 1; i <= 5; ++i) {
+        SymbolDefinition& sym = SymbolLibrary(i);
+        sym = MakeDefaultSymbol();
+        sym.Number = i;
+        sym.Name = names[i - 1];
+        sym.Notes = Nth("symbol ", i);
+    }
+    FixtureTypes.ReDim(0, 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        FixtureType& f = FixtureTypes(i);
+        f.Manuf = "ETC";
+        f.Model = Nth("Model ", i);
+        f.Graphic = names[std::min(i, 3) - 1];
+        f.GraphIndex1 = std::min(i, 3);
+        f.Lamp = "HPL 575";
+        f.NumLamps = 1;
+        f.NumCircuits = 1;
+    }
+    for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) {
+        SymbolPlacements(i).Type = 4;
+        SymbolPlacements(i).TypeName = "Piano";
+    }
+    DistroTypes.ReDim(0, 1);
+    DistroTypes(1).Number = "1";
+    DistroTypes(1).Type = "Circuit";
+    DistroTypes(1).Category = "Power";
+    DistroTypes(1).Graphic = "Box";
+}
+
+// The whole design through the design file: the set-up sections, every kind
+// of placed item, the cues (a negative fade time among them), the
+// equipment library and the symbols the design carries.
+TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
+    plotfile_test::ResetDesign();
+    plotfile_test::FillSetupDesign();
+    FillDesign();
+    FillLibrary();
+    CueList(1).FadeIn = -2.5f;
+    CueList(2).FadeOut = -1.0f;
+    DesignFile file;
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(OpenPlotFile(file.path(), 1, 2), 0) << ui.PromptLog();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    // Taken after the save, which puts the instruments in their standard order.
+    const plotfile_test::SetupSnapshot setup = plotfile_test::TakeSetupSnapshot();
+    const auto instruments = Instruments;
+    const auto positions = LightingPositions;
+    const auto types = PositionTypes;
+    const auto placements = SymbolPlacements;
+    const auto distros = Distros;
+    const auto lines = LineItems;
+    const auto points = PolylinePoints;
+    const auto texts = TextItems;
+    const auto rulers = Rulers;
+    const auto grip = GripItems;
+    const auto cables = Cables;
+    const auto symbols = SymbolLibrary;
+    const auto fixtures = FixtureTypes;
+    const auto distroTypes = DistroTypes;
+
+    plotfile_test::ResetDesign();
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(OpenPlotFile(file.path(), 0, 0), 0) << ui.PromptLog();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    plotfile_test::ExpectSameSetup(plotfile_test::TakeSetupSnapshot(), setup);
+    EXPECT_EQ(CueList(1).FadeIn, -2.5f);
+    EXPECT_EQ(CueList(2).FadeOut, -1.0f);
+    ExpectTablesEqual(Instruments, instruments, "instrument");
+    ExpectTablesEqual(LightingPositions, positions, "lighting position");
+    ExpectTablesEqual(PositionTypes, types, "position type");
+    ExpectTablesEqual(SymbolPlacements, placements, "placed symbol");
+    ExpectTablesEqual(Distros, distros, "distro");
+    ExpectTablesEqual(LineItems, lines, "line");
+    ExpectTablesEqual(PolylinePoints, points, "polyline point");
+    ExpectTablesEqual(TextItems, texts, "text");
+    ExpectTablesEqual(Rulers, rulers, "ruler");
+    ExpectTablesEqual(GripItems, grip, "grip item");
+    ExpectTablesEqual(Cables, cables, "cable");
+    ExpectTablesEqual(DistroTypes, distroTypes, "distro type");
+    ASSERT_EQ(FixtureTypes.UBound(), fixtures.UBound());
+    for (int32_t i = 1; i <= fixtures.UBound(); ++i) {
+        EXPECT_EQ(FixtureTypes(i).Model, fixtures(i).Model) << i;
+        EXPECT_EQ(FixtureTypes(i).Graphic, fixtures(i).Graphic) << i;
+    }
+    // The symbol file gives a slot that is no polyline the line id "0".
+    const auto withoutLineIds = [](SymbolDefinition sym) {
+        for (int k = 1; k <= kSymbolPrimitiveSlots; ++k)
+            if (sym.Lines(k).Type != kSymbolPolyline) sym.Lines(k).lineID.clear();
+        return sym;
+    };
+    ASSERT_EQ(SymbolLibrary.UBound(), symbols.UBound());
+    for (int32_t i = 0; i <= symbols.UBound(); ++i)
+        EXPECT_TRUE(withoutLineIds(SymbolLibrary(i)) == withoutLineIds(symbols(i)))
+            << "symbol " << i << " " << symbols(i).Name;
 }
 
 }  // namespace
