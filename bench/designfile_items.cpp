@@ -1,7 +1,8 @@
-// Saving and opening the placed items of a large design: about 3,000
-// instruments on 100 lighting positions, 25,000 line items of every kind
-// with the points of their polylines, 2,000 texts and a few of every other
-// kind of item, close to the design's limit of 31,000 drawing entities.
+// Saving and opening a large design: about 3,000 instruments on 100
+// lighting positions, 25,000 line items of every kind with the points of
+// their polylines, 2,000 texts and a few of every other kind of item, just
+// under the design's limit of 31,000 drawing entities. Measured twice: the
+// item sections alone, and the whole design file through OpenPlotFile.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,17 +10,19 @@
 #include <string>
 
 #include "model/currentstate.h"
+#include "model/fonts_check.h"
 #include "model/plot_tables.h"
 #include "model/programstate.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "storage/plotfile.h"
 #include "storage/plotsections.h"
-#include "storage/sections_items_common.h"
+#include "storage/symbolfile.h"
 
 namespace {
 
 constexpr int32_t kPositions = 100;
 constexpr int32_t kUnitsPerPosition = 30;
-constexpr int32_t kLines = 25000;
+constexpr int32_t kLines = 24700;        // the entities stay under the limit
 constexpr int32_t kPolylineEvery = 160;  // about 156 polylines
 constexpr int32_t kPointsPerPolyline = 4;
 constexpr int32_t kTexts = 2000;
@@ -197,6 +200,8 @@ void AddOtherItems() {
 // The large design in the plot tables.
 void GenerateLargeDesign() {
     ResetProgramState();
+    LoadSystemFontList();
+    SymbolLibraryLoaded = -1;
     DrawingCount = "3";
     AddInstruments();
     AddLines();
@@ -216,6 +221,14 @@ void ItemSections(const KeyPass& pass) {
     PlotFileIO_Rulers(pass);
     PlotFileIO_Grip(pass);
     PlotFileIO_Cables(pass);
+}
+
+void Counters(benchmark::State& state) {
+    state.counters["instruments"] = Instruments.UBound();
+    state.counters["lines"] = LineItems.UBound();
+    state.counters["points"] = PolylinePoints.UBound();
+    state.counters["texts"] = TextItems.UBound();
+    state.counters["entities"] = CountDrawingEntities();
 }
 
 KeyPass Pass(int16_t direction) {
@@ -245,10 +258,7 @@ void BM_SaveLargeDesign(benchmark::State& state) {
             break;
         }
     }
-    state.counters["instruments"] = Instruments.UBound();
-    state.counters["lines"] = LineItems.UBound();
-    state.counters["points"] = PolylinePoints.UBound();
-    state.counters["texts"] = TextItems.UBound();
+    Counters(state);
     std::remove(path.c_str());
 }
 BENCHMARK(BM_SaveLargeDesign)->Unit(benchmark::kMillisecond);
@@ -270,12 +280,47 @@ void BM_OpenLargeDesign(benchmark::State& state) {
         ItemSections(Pass(kFileRead));
         CloseDataFile();
     }
-    state.counters["instruments"] = Instruments.UBound();
-    state.counters["lines"] = LineItems.UBound();
-    state.counters["points"] = PolylinePoints.UBound();
-    state.counters["texts"] = TextItems.UBound();
+    Counters(state);
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenLargeDesign)->Unit(benchmark::kMillisecond);
+
+// The whole design file: header, set-up, every item section, the cues, the
+// equipment library and the symbols, with the entity check before the save
+// and the finishing steps (sort, patch look-ups) after both.
+void BM_SaveLargeDesignFile(benchmark::State& state) {
+    GenerateLargeDesign();
+    const std::string path = TempPath();
+    for (auto _ : state) {
+        if (OpenPlotFile(path, 1, 2) != 0) {
+            state.SkipWithError("the design could not be saved");
+            break;
+        }
+    }
+    Counters(state);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SaveLargeDesignFile)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLargeDesignFile(benchmark::State& state) {
+    GenerateLargeDesign();
+    const std::string path = TempPath();
+    if (OpenPlotFile(path, 1, 2) != 0) {
+        state.SkipWithError("the design could not be saved");
+        return;
+    }
+    ResetProgramState();
+    LoadSystemFontList();
+    SymbolLibraryLoaded = -1;
+    for (auto _ : state) {
+        if (OpenPlotFile(path, 0, 0) != 0) {
+            state.SkipWithError("the design could not be opened");
+            break;
+        }
+    }
+    Counters(state);
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenLargeDesignFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
