@@ -18,6 +18,8 @@
 #include "model/fieldkeys.h"
 #include "platform/keyedstore/keyedstore.h"
 
+#include "testing/store_values.h"
+
 namespace plottest {
 
 // The version the program writes.
@@ -96,43 +98,11 @@ R RoundTrip(R rec, std::span<const FieldKey<R>> keys, double version = kWriteVer
     return back;
 }
 
-// One value of a prepared store file.
-struct StoreValue {
-    std::string section;
-    std::string key;
-    std::variant<std::string, int32_t, float> value;
-};
-inline StoreValue Txt(std::string section, std::string key, std::string v) {
-    return {std::move(section), std::move(key), std::move(v)};
-}
-inline StoreValue Int(std::string section, std::string key, int32_t v) {
-    return {std::move(section), std::move(key), v};
-}
-inline StoreValue Sng(std::string section, std::string key, float v) {
-    return {std::move(section), std::move(key), v};
-}
-
-// Writes the given values as a store file (the keys an older program wrote).
-inline void WriteStore(const std::string& path, const std::vector<StoreValue>& values) {
-    ASSERT_NE(OpenDataFile(path, 1), 0) << DataFileLastError();
-    for (const StoreValue& v : values) {
-        DataFileRecord rec;
-        rec.Section = v.section;
-        rec.Key = v.key;
-        if (const auto* t = std::get_if<std::string>(&v.value)) {
-            rec.ValueType = kValueText;
-            rec.Text = *t;
-        } else if (const auto* i = std::get_if<int32_t>(&v.value)) {
-            rec.ValueType = kValueInteger;
-            rec.IntValue = *i;
-        } else {
-            rec.ValueType = kValueSingle;
-            rec.SingleValue = std::get<float>(v.value);
-        }
-        ASSERT_GT(WriteData(rec), 0);
-    }
-    ASSERT_GT(CloseDataFile(), 0) << DataFileLastError();
-}
+using storetest::StoreValue;
+using storetest::Txt;
+using storetest::Int;
+using storetest::Sng;
+using storetest::WriteStore;
 
 // The keys of `section` in a written store file, in the order written, with
 // their stored values ("i:12", "t:Arial", "s:1.5"). Reads the store's text

@@ -24,6 +24,8 @@
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 
+#include "testing/store_values.h"
+
 namespace itemstest {
 
 // The version this program writes.
@@ -140,42 +142,11 @@ class DesignFile {
     std::string path_;
 };
 
-// One value of a file put together by hand (the keys an older program wrote).
-struct StoreValue {
-    std::string section;
-    std::string key;
-    std::variant<std::string, int32_t, float> value;
-};
-inline StoreValue Txt(std::string section, std::string key, std::string v) {
-    return {std::move(section), std::move(key), std::move(v)};
-}
-inline StoreValue Int(std::string section, std::string key, int32_t v) {
-    return {std::move(section), std::move(key), v};
-}
-inline StoreValue Sng(std::string section, std::string key, float v) {
-    return {std::move(section), std::move(key), v};
-}
-
-inline void WriteStore(const std::string& path, const std::vector<StoreValue>& values) {
-    ASSERT_NE(OpenDataFile(path, 1), 0) << DataFileLastError();
-    for (const StoreValue& v : values) {
-        DataFileRecord rec;
-        rec.Section = v.section;
-        rec.Key = v.key;
-        if (const auto* t = std::get_if<std::string>(&v.value)) {
-            rec.ValueType = kValueText;
-            rec.Text = *t;
-        } else if (const auto* i = std::get_if<int32_t>(&v.value)) {
-            rec.ValueType = kValueInteger;
-            rec.IntValue = *i;
-        } else {
-            rec.ValueType = kValueSingle;
-            rec.SingleValue = std::get<float>(v.value);
-        }
-        ASSERT_GT(WriteData(rec), 0);
-    }
-    ASSERT_GT(CloseDataFile(), 0) << DataFileLastError();
-}
+using storetest::StoreValue;
+using storetest::Txt;
+using storetest::Int;
+using storetest::Sng;
+using storetest::WriteStore;
 
 // The values of a whole design file of `version`: its header, then `values`.
 inline std::vector<StoreValue> WholeFile(const std::string& version,
