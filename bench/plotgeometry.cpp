@@ -27,8 +27,9 @@ void FillPointTable() {
     int32_t i = 1;
     for (int line = 0; line < kLines; ++line)
         for (int p = 1; p <= kPoints; ++p, ++i)
-            PolylinePoints(i) = {-1, "{L" + std::to_string(line) + "}", p, 0, 0,
-                                 float(line + p), float(line - p), 0};
+            PolylinePoints(i) = {
+                -1, "{L" + std::to_string(line) + "}", p, 0, 0, float(line + p), float(line - p),
+                0};
 }
 
 void BM_GatherOneLineOfALargePlot(benchmark::State& state) {

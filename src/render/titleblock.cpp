@@ -148,12 +148,28 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
     PrintableRight = right;
     PrintableBottom = bottom;
     switch (placement) {
-        case 0: layout.x0 = right - layout.width; layout.y0 = bottom - layout.height; break;
-        case 1: layout.x0 = right - layout.width; layout.y0 = top; break;
-        case 2: layout.x0 = left; layout.y0 = top; break;
-        case 3: layout.x0 = left; layout.y0 = bottom - layout.height; break;
-        case 4: layout.x0 = drawing.TBPosX; layout.y0 = drawing.TBPosY; break;
-        default: break;
+        case 0:
+            layout.x0 = right - layout.width;
+            layout.y0 = bottom - layout.height;
+            break;
+        case 1:
+            layout.x0 = right - layout.width;
+            layout.y0 = top;
+            break;
+        case 2:
+            layout.x0 = left;
+            layout.y0 = top;
+            break;
+        case 3:
+            layout.x0 = left;
+            layout.y0 = bottom - layout.height;
+            break;
+        case 4:
+            layout.x0 = drawing.TBPosX;
+            layout.y0 = drawing.TBPosY;
+            break;
+        default:
+            break;
     }
     Guarded([&] {
         const float scale = drawing.PageScale;

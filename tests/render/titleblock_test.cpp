@@ -107,7 +107,7 @@ TEST_F(TitleBlockTest, SeparatorsByStyleAndUserLabel) {
         bool vertical;
         float top, verticalEnd;
     } const cases[] = {
-        {0, "", 1.15f, 5, true, 614.4f, 669.6f},           // to the bottom edge
+        {0, "", 1.15f, 5, true, 614.4f, 669.6f},          // to the bottom edge
         {0, "Rev. B", 1.31f, 6, true, 606.72f, 661.92f},  // to the sixth line
         {1, "", 1.15f, 8, false, 0, 0},
         {1, "Rev. B", 1.15f, 9, false, 0, 0},
@@ -152,9 +152,14 @@ TEST_F(TitleBlockTest, SeparatorsByStyleAndUserLabel) {
 TEST_F(TitleBlockTest, RowsStandOnTheirBottomLinesInTheirFonts) {
     DrawTitleBlock(surface, DrawingSheets(1), 0);
     const std::vector<SurfaceRecord> texts = Of(SurfaceOp::Text);
-    const std::vector<std::string> want = {
-        "Hamlet", "Globe", "Light Plot", "Designer: A. Lee", "Sheet: 3 of  12",
-        "Director: B. Roe", "Scale 1/4 in = 1 ft", "Draftsman: C. Poe"};
+    const std::vector<std::string> want = {"Hamlet",
+                                           "Globe",
+                                           "Light Plot",
+                                           "Designer: A. Lee",
+                                           "Sheet: 3 of  12",
+                                           "Director: B. Roe",
+                                           "Scale 1/4 in = 1 ft",
+                                           "Draftsman: C. Poe"};
     ASSERT_EQ(texts.size(), 9u);
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(texts[i].text, want[i]) << i;
     EXPECT_TRUE(std::regex_match(texts[8].text, std::regex(R"(Date: \d\d/\d\d/\d{4})")))
@@ -176,8 +181,9 @@ TEST_F(TitleBlockTest, RowsStandOnTheirBottomLinesInTheirFonts) {
     }
     // Each text's line ends on its row's bottom: rows of 10.08, 12, 10.08, 7.68 world units.
     const float top = 614.4f;
-    const float rowBottoms[] = {top + 10.08f, top + 22.08f, top + 32.16f, top + 39.84f,
-                                top + 39.84f, top + 47.52f, top + 47.52f, top + 55.2f, top + 55.2f};
+    const float rowBottoms[] = {top + 10.08f, top + 22.08f, top + 32.16f,
+                                top + 39.84f, top + 39.84f, top + 47.52f,
+                                top + 47.52f, top + 55.2f,  top + 55.2f};
     for (size_t i = 0; i < 9; ++i) {
         surface.SetFontName(texts[i].state.fontName);
         surface.SetFontSize(texts[i].state.fontSize);
@@ -211,8 +217,10 @@ TEST_F(TitleBlockTest, SheetAndScaleTexts) {
         const char* number;
         const char* count;
         const char* text;
-    } const cases[] = {{"3", "12", "Sheet: 3 of  12"}, {"  ", "12", "Sheet:  of  12"},
-                       {" 7 ", "", "Sheet: 7"},        {"", " ", ""}};
+    } const cases[] = {{"3", "12", "Sheet: 3 of  12"},
+                       {"  ", "12", "Sheet:  of  12"},
+                       {" 7 ", "", "Sheet: 7"},
+                       {"", " ", ""}};
     for (const Case& c : cases) {
         DrawingSheets(1).Number = c.number;
         DrawingCount = c.count;

@@ -144,8 +144,8 @@ TEST_F(SheetOnScreenTest, EveryDecorationLandsWhereItsFigureSays) {
                     if ((image.pixel(x, y) & 0xFFFFFF) == Rgb(r.colour)) ++ink;
             EXPECT_GT(ink, 10) << r.text;
             ++texts;
-        } else if (r.op == SurfaceOp::Line && r.colour == GridColor && r.y1 == r.y2 &&
-                   r.y1 > 300 && r.y1 < 600) {
+        } else if (r.op == SurfaceOp::Line && r.colour == GridColor && r.y1 == r.y2 && r.y1 > 300 &&
+                   r.y1 < 600) {
             // A dotted grid line: some of its pixels in the grid colour, none in another
             // colour than the grid's, the paper's or what is drawn over it later.
             int dots = 0;
