@@ -9,6 +9,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
+#include "render/scales.h"
 #include "render/sheetdecor.h"
 #include "render/titleblock.h"
 #include "render/worldunits.h"
@@ -182,6 +183,58 @@ TEST_F(SheetOnScreenTest, BirdsEyeShowsTheSheetAndTheView) {
     EXPECT_EQ(pixel(734, 600), Rgb(0x000000)) << "its shadow right of it";
     EXPECT_EQ(pixel(180, 330), Rgb(0xFF0000)) << "the plan's view in blue";
     EXPECT_EQ(pixel(200, 250), Rgb(0x808080)) << "the back colour around";
+}
+
+TEST_F(SheetOnScreenTest, PageFrameRubberBandLeavesThePictureAsItWas) {
+    QImageSurface plan(kWidth, kHeight);
+    DrawSheet(plan);
+    const QImage before = plan.Image().copy();
+    MoveColor = 0x00A000;
+    PreviewLastX = 400;
+    PreviewLastY = 450;
+    ToolStep = 3;
+    DrawPageFrame(plan, 0, 0);
+    DrawPageFrame(plan, 520, 500);
+    SaveTestImage(plan.Image(), "SheetOnScreen_PageFrameFollowingThePointer");
+    int changed = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (plan.Image().pixel(x, y) != before.pixel(x, y)) ++changed;
+    EXPECT_GT(changed, 500) << "a dotted frame is shown";
+    ToolStep = 0;
+    DrawPageFrame(plan, 520, 500);
+    EXPECT_TRUE(plan.Image() == before) << "the click removes the frame, pixel for pixel";
+}
+
+TEST_F(SheetOnScreenTest, OneColumnTitleBlockPreviewInBlack) {
+    // The title block settings window: placement 4, the window centred on the block.
+    DrawingSheet d = DrawingSheets(1);
+    d.TBStyle = 1;
+    d.TBHeight = 1.95f;
+    d.TBPosX = 0;
+    d.TBPosY = 0;
+    DRAFTSMAN = " ";
+    d.TBFontProduction.ForeColor = d.TBFontVenue.ForeColor = d.TBFontUserFields.ForeColor = 0;
+    QImageSurface preview(400, 220);
+    preview.Scale(-8, -6, 200, 108.4f);  // the block is 192 x 93.6 world units
+    preview.SetBackColor(0xFFFFFF);
+    preview.SetForeColor(0);
+    DrawTitleBlock(preview, d, 4);
+    const QImage& image = preview.Image();
+    SaveTestImage(image, "SheetOnScreen_OneColumnTitleBlock");
+    // From the first separator (12 world units down) to the bottom edge, in a column clear of
+    // the texts: nine separators.
+    int separators = 0;
+    const GdiPoint middle = preview.WorldToDevice(96, 12);
+    const GdiPoint bottom = preview.WorldToDevice(96, 93.6f);
+    bool inLine = false;
+    for (int y = middle.y - 2; y < bottom.y - 2; ++y) {
+        const bool black = (image.pixel(middle.x + 150, y) & 0xFFFFFF) == 0;
+        if (black && !inLine) ++separators;
+        inLine = black;
+    }
+    EXPECT_EQ(separators, 9);
+    EXPECT_EQ(image.pixel(middle.x + 150, bottom.y) & 0xFFFFFF, 0u) << "the bottom edge";
 }
 
 }  // namespace
