@@ -1,6 +1,7 @@
 #include "model/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/hittest_items.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -67,4 +68,5 @@ void ResetProgramState() {
     ResetWebPages();
     ResetToolbarMatrix();
     ResetViewModes();
+    ResetHitTests();
 }
