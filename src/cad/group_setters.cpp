@@ -96,7 +96,8 @@ void SetGroupLinePurpose(int32_t group, int16_t purpose) {
 
 void SetGroupLineLayer(int32_t group, int16_t layer, int16_t page) {
     if (DesignEditRefused()) return;
-    ForMembers(LineItems, group, [&](LineItem& l, int32_t) { l.Layer = layer; }, page, SymbolLayers);
+    ForMembers(
+        LineItems, group, [&](LineItem& l, int32_t) { l.Layer = layer; }, page, SymbolLayers);
 }
 
 void SetGroupLineSimplified(int32_t group, int16_t flag, int16_t page) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -73,6 +75,25 @@ int32_t CyclingScan(int32_t upper, int32_t& cycleStart, Hits&& hits, PassStarts&
     }
 }
 
+// Each library look-up made once per scan: the tables do not change while a
+// scan runs, and many items share a type.
+class SymbolMemo {
+  public:
+    template <class LookUp>
+    int32_t Get(const std::string& key, LookUp&& lookUp) {
+        const auto found = memo_.find(key);
+        if (found != memo_.end()) return found->second;
+        const int32_t symbol = lookUp();
+        memo_.emplace(key, symbol);
+        return symbol;
+    }
+
+  private:
+    std::unordered_map<std::string, int32_t> memo_;
+};
+
+constexpr int32_t kNoDistroType = -1;
+
 // The hit stands unless its layer is frozen and the user keeps it frozen.
 int32_t ConfirmHit(int32_t index, int16_t layer) {
     if (index == 0) return 0;
@@ -132,13 +153,19 @@ int32_t HitTestDistro(float x, float y) {
     const auto passStarts = [] {
         if (CurrentDrawing > 0) CurrentLibrarySymbol = 0;
     };
+    SymbolMemo symbolOfType;
     const auto hits = [&](int32_t i) {
         const Distro& d = Distros(i);
         if (!OnCurrentDrawing(d.Page, d.Flag) || !LayerShown(d.Layer)) return false;
-        if (!DistroTypes.IsCreated() ||
-            !FindLiveFirst(DistroTypes, 1, [&](const DistroType& t) { return t.Type == d.Type; }))
-            return false;
-        CurrentLibrarySymbol = DistroSymbolIndex(i);
+        const int32_t symbol = symbolOfType.Get(d.Type, [&] {
+            const bool known =
+                DistroTypes.IsCreated() && FindLiveFirst(DistroTypes, 1, [&](const DistroType& t) {
+                                               return t.Type == d.Type;
+                                           }).has_value();
+            return known ? DistroSymbolIndex(i) : kNoDistroType;
+        });
+        if (symbol == kNoDistroType) return false;
+        CurrentLibrarySymbol = symbol;
         const SymbolDefinition* s = ExtentSymbol(CurrentLibrarySymbol);
         if (!s) return false;
         float px = x;
@@ -155,10 +182,13 @@ int32_t HitTestGrip(float x, float y) {
     const auto passStarts = [] {
         if (CurrentDrawing > 0) CurrentLibrarySymbol = 0;
     };
+    SymbolMemo symbolOfRow;
     const auto hits = [&](int32_t i) {
         const GripItem& g = GripItems(i);
         if (!OnCurrentDrawing(g.Page, g.Flag) || !LayerShown(g.Layer)) return false;
-        CurrentLibrarySymbol = GripSymbolIndex(i);
+        // The symbol follows from the kind and the name alone.
+        CurrentLibrarySymbol = symbolOfRow.Get(std::to_string(g.Type) + '\t' + g.Name,
+                                               [&] { return GripSymbolIndex(i); });
         const SymbolDefinition* s = ExtentSymbol(CurrentLibrarySymbol);
         if (!s) return false;
         float px = x;

@@ -105,9 +105,9 @@ class LabelResetsTest : public AttributeResetsTest {
     static void ExpectLabelsFrom(int32_t unit, int s) {
         for (int k = 1; k <= 10; ++k) {
             const AttributeLabel& l = Instruments(unit).Labels(k);
-            const AttributeLabel want = s == 0 ? AttributeLabel{5, 99, 99}
-                                               : AttributeLabel{int16_t(k % 2 == 0 ? 0 : -1),
-                                                                float(10 * s + k), float(-k)};
+            const AttributeLabel want =
+                s == 0 ? AttributeLabel{5, 99, 99}
+                       : AttributeLabel{int16_t(k % 2 == 0 ? 0 : -1), float(10 * s + k), float(-k)};
             SCOPED_TRACE("unit " + std::to_string(unit) + " slot " + std::to_string(k));
             EXPECT_EQ(l.Flag, want.Flag);
             EXPECT_EQ(l.X, want.X);

@@ -77,9 +77,8 @@ class BulkDeleteTest : public ::testing::Test {
 std::string States(int32_t i) {
     const auto s = [](int16_t flag) { return std::string(flag == 0 ? "L" : "D"); };
     return s(Rulers(i).Flag) + s(LightingPositions(i).Flag) + s(Instruments(i).Flag) +
-           s(Circuits(i).Flag) + s(Distros(i).Flag) + s(LineItems(i).Flag) +
-           s(TextItems(i).Flag) + s(SymbolPlacements(i).Flag) + s(Cables(i).Flag) +
-           s(GripItems(i).Flag);
+           s(Circuits(i).Flag) + s(Distros(i).Flag) + s(LineItems(i).Flag) + s(TextItems(i).Flag) +
+           s(SymbolPlacements(i).Flag) + s(Cables(i).Flag) + s(GripItems(i).Flag);
 }
 
 TEST_F(BulkDeleteTest, CurrentDrawingGoesWholeAndOtherDrawingsStay) {

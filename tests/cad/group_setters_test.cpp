@@ -211,8 +211,10 @@ TEST_F(GroupSettersTest, TextMembersAreErasedChangedAndRedrawnInTheirLayerColour
     SetGroupTextBold(kGroup, -1);
     using Draw = std::tuple<int32_t, uint32_t, uint32_t, int16_t>;
     const std::vector<Draw> want = {
-        {1, 0xFFFFFF, 0xFFFFFF, 0}, {1, 0x0000FF, 0x0000FF, -1},
-        {3, 0xFFFFFF, 0xFFFFFF, 0}, {3, 0x00FF00, 0x00FF00, -1},
+        {1, 0xFFFFFF, 0xFFFFFF, 0},
+        {1, 0x0000FF, 0x0000FF, -1},
+        {3, 0xFFFFFF, 0xFFFFFF, 0},
+        {3, 0x00FF00, 0x00FF00, -1},
     };
     EXPECT_EQ(rec.draws, want);
     EXPECT_EQ(TextItems(2).FontBold, 0);

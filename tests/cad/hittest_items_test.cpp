@@ -86,12 +86,11 @@ TEST_F(HitTestTest, TurnedSymbolIsHitInsideItsTurnedBox) {
         float x, y;
         int32_t want;
     } const cases[] = {
-        {0, 108, 100, 1},    // along the bar
-        {0, 100, 108, 0},    // across it
-        {90, 100, 108, 1},   // the bar turned to run down the plan
-        {90, 108, 100, 0},   // where only the unturned bar lies
-        {270, 100, 92, 1},
-        {-90, 108, 100, 1},  // 0 or below: not turned
+        {0, 108, 100, 1},                        // along the bar
+        {0, 100, 108, 0},                        // across it
+        {90, 100, 108, 1},                       // the bar turned to run down the plan
+        {90, 108, 100, 0},                       // where only the unturned bar lies
+        {270, 100, 92, 1},  {-90, 108, 100, 1},  // 0 or below: not turned
         {-90, 100, 108, 0},
     };
     for (const Case& c : cases) {
@@ -113,9 +112,9 @@ TEST_F(HitTestTest, SymbolBoxScalesAndWidensWithItsEdgesIncluded) {
         float dx;  // offset from the insertion point along x
         int32_t want;
     } const cases[] = {
-        {1, 2.5f, 1},   // edge of the widened box: 2 + 0.5
-        {1, 2.6f, 0},  {2, 4.5f, 1},  // twice as far: 4 + 0.5
-        {2, 4.6f, 0},  {2, -4.5f, 1}, {0, 2.5f, 1},  // scale 0 is drawn, and found, at scale 1
+        {1, 2.5f, 1},                               // edge of the widened box: 2 + 0.5
+        {1, 2.6f, 0}, {2, 4.5f, 1},                 // twice as far: 4 + 0.5
+        {2, 4.6f, 0}, {2, -4.5f, 1}, {0, 2.5f, 1},  // scale 0 is drawn, and found, at scale 1
     };
     for (const Case& c : cases) {
         SymbolPlacements.ReDim(0, 0);
@@ -170,8 +169,8 @@ TEST_F(HitTestTest, FrozenLayerAskedNoKeepsItFrozenAndTheNextClickOffersTheNextI
     EXPECT_EQ(HitTestSymbol(100, 100), 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text, "Layer 'Truss' is set to Frozen" + NewLineText +
-                                         "Do you want to unfreeze this layer to allow changes "
-                                         "to the selected item?");
+                                        "Do you want to unfreeze this layer to allow changes "
+                                        "to the selected item?");
     EXPECT_EQ(ui.Prompts()[0].buttons, vbYesNo);
     EXPECT_EQ(ui.Prompts()[0].title, kProgramTitle);
     EXPECT_NE(Layers(3).Freeze, 0);
@@ -214,7 +213,7 @@ TEST_F(HitTestTest, DistroBoxFromItsTypeWithOpenEdges) {
         int32_t want;
         int32_t symbol;  // CurrentLibrarySymbol afterwards when found
     } const cases[] = {
-        {51.9f, 50, rack, 1}, {52, 50, 0, 0},  // on the edge: not a hit; no widening
+        {51.9f, 50, rack, 1}, {52, 50, 0, 0},   // on the edge: not a hit; no widening
         {50, 48.1f, rack, 1}, {150, 50, 0, 0},  // type missing from the library
         {250, 58, bar, 2},    {258, 50, 0, 0},
     };
@@ -287,9 +286,9 @@ TEST_F(HitTestTest, PointNearArcWithinTheBandAndTheAngles) {
         double bearing, distance;
         int16_t want;
     } const cases[] = {
-        {300, 60, 10, 100, -1},  {300, 60, 180, 100, 0}, {300, 60, 330, 100, -1},
-        {300, 60, 10, 108, -1},  {300, 60, 10, 109, 0},  {300, 60, 10, 91.7, -1},
-        {300, 60, 10, 91, 0},    {30, 120, 90, 100, -1}, {30, 120, 200, 100, 0},
+        {300, 60, 10, 100, -1}, {300, 60, 180, 100, 0}, {300, 60, 330, 100, -1},
+        {300, 60, 10, 108, -1}, {300, 60, 10, 109, 0},  {300, 60, 10, 91.7, -1},
+        {300, 60, 10, 91, 0},   {30, 120, 90, 100, -1}, {30, 120, 200, 100, 0},
         {30, 120, 20, 100, 0},
     };
     for (const Case& c : cases) {

@@ -140,9 +140,9 @@ TEST_F(PolylineEditsTest, ReplaceThenCompactKeepsOnlyInUsePointsLineByLine) {
     AddPolyline("L2", {{3, 0}, {4, 0}, {5, 0}});
     AddPolyline("Box", {{6, 0}}, kShapeRectangle);  // not a polyline: its points go
     const int32_t gone = AddPolyline("L3", {{7, 0}});
-    LineItems(gone).Flag = -1;  // a deleted polyline keeps its in-use points
+    LineItems(gone).Flag = -1;           // a deleted polyline keeps its in-use points
     AddPlotPolyPoint("L1", 3, 8, 0, 0);  // L1's third point, after the others in the table
-    PolylinePoints(4).Flag = 0;       // L2's 2nd point already out of use
+    PolylinePoints(4).Flag = 0;          // L2's 2nd point already out of use
 
     VbArray<PolylinePoint> edited(0, 2);
     edited(1) = Point("L1", 1, 10, 0);
