@@ -68,6 +68,7 @@ void ResetInstrumentAttributes(int32_t index) {
 }
 
 void ResetSymbolTextAttributes(const SymbolDefinition& symbol, int32_t placement) {
+    if (DesignEditRefused()) return;
     if (placement < 1 || !SymbolPlacements.InRange(placement)) return;
     SymbolPlacement& target = SymbolPlacements(placement);
     for (int k = 1; k <= kSymbolTextSlots; ++k) {

@@ -8,7 +8,8 @@
 
 // Index 0: every instrument from 1 up, deleted ones included; 1 to the upper
 // bound: that instrument; any other index: nothing. The focus point becomes
-// the unit's place, the focus height 0. Returns 0.
+// the unit's place, the focus height 0. Returns 0. (The single-unit and
+// label resets also serve the file readers, so they run in viewer mode too.)
 int16_t ResetFocusPoint(int32_t index);
 // Every instrument's focus point back on its unit. Nothing in viewer mode.
 void ResetAllFocusPoints();
@@ -20,5 +21,5 @@ void ResetAllFocusPoints();
 void ResetInstrumentAttributes(int32_t index);
 // The ten text slots of a placed symbol take the place, text, shown flag
 // and font of the given library symbol's slots; each keeps its alignment.
-// A placement outside the table is left alone.
+// A placement outside the table is left alone; nothing changes in viewer mode.
 void ResetSymbolTextAttributes(const SymbolDefinition& symbol, int32_t placement);

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "cad/editingstate.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/lookup_symbols.h"
@@ -106,6 +107,8 @@ bool AllowPickOnLayer(int32_t layer) {
     if (!Layers.InRange(layer)) return false;
     Layer& l = Layers(layer);
     if (l.Freeze == 0) return true;
+    // Unfreezing changes the design: a design opened for viewing keeps its layers.
+    if (DesignEditRefused()) return false;
     const std::string text = GetResourceText(2410) + " '" + l.Name + "' " + GetResourceText(1810) +
                              NewLineText + GetResourceText(1812);
     if (MsgBox(text, vbYesNo) != vbYes) return false;

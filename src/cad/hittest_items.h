@@ -49,7 +49,7 @@ int16_t PointNearArc(float x, float y, float cx, float cy, float radius, float s
 // '<name>' is set to Frozen" and whether to unfreeze it, Yes and No. Yes
 // clears the layer's frozen flag and gives true; No gives false. A layer
 // that is not frozen gives true without asking; a layer outside the table
-// gives false.
+// gives false, and so does a frozen layer in viewer mode, without asking.
 bool AllowPickOnLayer(int32_t layer);
 
 // Every scan starts again at the first record.

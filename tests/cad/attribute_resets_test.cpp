@@ -194,6 +194,10 @@ TEST_F(AttributeResetsTest, SymbolTextsBackToTheLibraryKeepingTheirAlignment) {
     }
     ResetSymbolTextAttributes(lib, 0);  // no placement: nothing, no failure
     ResetSymbolTextAttributes(lib, 5);
+    SymbolPlacements(i).Texts(1).String = "edited";
+    ViewerMode = -1;
+    ResetSymbolTextAttributes(lib, i);
+    EXPECT_EQ(SymbolPlacements(i).Texts(1).String, "edited");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class HitTestTest : public ::testing::Test {
         SetExtent(1, "Square", -2, -2, 2, 2);
         SetExtent(2, "Bar", -10, -1, 10, 1);
     }
+    void TearDown() override { ViewerMode = 0; }
     static void SetExtent(int i, const char* name, float x0, float y0, float x1, float y1) {
         SymbolDefinition& s = SymbolLibrary(i);
         s.Name = name;
@@ -187,6 +188,17 @@ TEST_F(HitTestTest, FrozenLayerAskedYesUnfreezesAndKeepsTheHit) {
     EXPECT_EQ(Layers(3).Freeze, 0);
     EXPECT_EQ(HitTestSymbol(100, 100), 1);  // no second question
     EXPECT_EQ(ui.Prompts().size(), 1u);
+}
+
+TEST_F(HitTestTest, FrozenLayerInViewerModeStaysFrozenWithoutAQuestion) {
+    Layers(3).Freeze = -1;
+    AddPlacement(100, 100, 1, 3);
+    ScriptedUi ui;
+    ViewerMode = -1;
+    EXPECT_EQ(HitTestSymbol(100, 100), 0);
+    ViewerMode = 0;
+    EXPECT_TRUE(ui.Prompts().empty());
+    EXPECT_NE(Layers(3).Freeze, 0);
 }
 
 TEST_F(HitTestTest, DistroBoxFromItsTypeWithOpenEdges) {
