@@ -153,6 +153,14 @@ TEST_F(HitTestTest, SymbolCandidatesAndDamagedIndexes) {
     (void)hidden;
 }
 
+TEST_F(HitTestTest, ProgramResetStartsEveryScanAtTheFirstRecord) {
+    HitCycleStart = HitCycleStarts{4, 5, 6};
+    ResetProgramState();
+    EXPECT_EQ(HitCycleStart.Symbol, 0);
+    EXPECT_EQ(HitCycleStart.Distro, 0);
+    EXPECT_EQ(HitCycleStart.Grip, 0);
+}
+
 TEST_F(HitTestTest, SymbolTestClearsThePickedPlacement) {
     AddPlacement(10, 10);
     CurrentSymbolPlacement = 7;
