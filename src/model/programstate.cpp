@@ -20,6 +20,9 @@
 #include "online/webpages.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "render/geometry.h"
+#include "render/scales.h"
+#include "render/worldunits.h"
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -67,4 +70,7 @@ void ResetProgramState() {
     ResetWebPages();
     ResetToolbarMatrix();
     ResetViewModes();
+    ResetWorldUnits();
+    ResetScaleValues();
+    ResetRotateScratch();
 }

@@ -1,0 +1,153 @@
+#include "render/geometry.h"
+
+#include <cmath>
+
+#include "base/vbnumbers.h"
+#include "model/plot_tables.h"
+
+float RotateInX = 0;
+float RotateInY = 0;
+float RotateOutX = 0;
+float RotateOutY = 0;
+
+using namespace vb;
+
+namespace {
+
+// Turns (x, y) about (cx, cy) by radians a, each result rounded to Single
+// (an out-of-range result raises error 6).
+void Turn(double a, float cx, float cy, float& x, float& y) {
+    const double s = std::sin(a);
+    const double c = std::cos(a);
+    const float dx = CSng(static_cast<double>(x) - cx);
+    const float dy = CSng(static_cast<double>(y) - cy);
+    x = CSng(cx + dx * c - dy * s);
+    y = CSng(cy + dy * c + dx * s);
+}
+
+}  // namespace
+
+void ClampSmall(float& value) {
+    if (std::fabs(value) < 0.0001f) value = 0.0001f;
+}
+
+double Hypot(float a, float b) {
+    return std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b);
+}
+
+float VectorAngle(float dy, float dx) {
+    constexpr double kPi = 3.14159265358979;
+    if (dx > 0) return dy == 0 ? 0.0f : static_cast<float>(std::atan(dy / static_cast<double>(dx)));
+    if (dx < 0) {
+        if (dy == 0) return static_cast<float>(kPi);
+        const double a = kPi - std::atan(std::fabs(dy) / std::fabs(static_cast<double>(dx)));
+        return static_cast<float>(dy > 0 ? a : -a);
+    }
+    if (dy > 0) return static_cast<float>(kPi / 2);
+    if (dy < 0) return static_cast<float>(-kPi / 2);
+    return 999999.0f;
+}
+
+int16_t RotatePoint(int16_t angle, float cx, float cy, float& x, float& y) {
+    Turn(angle * kDegreesToRadians, cx, cy, x, y);
+    return 0;
+}
+
+int16_t RotatePointBySingleAngle(float angle, float cx, float cy, float& x, float& y) {
+    try {
+        Turn(angle * kDegreesToRadians, cx, cy, x, y);
+        return 0;
+    } catch (const VbError&) {
+        return 1;
+    }
+}
+
+void RotateGlobalPoint(int16_t angle, float cx, float cy) {
+    float x = RotateInX;
+    float y = RotateInY;
+    Turn(angle * kDegreesToRadians, cx, cy, x, y);
+    RotateOutX = x;
+    RotateOutY = y;
+}
+
+int16_t RotateCorners(int16_t angle, float cx, float cy, CornerQuad& q) {
+    const double a = angle * kDegreesToRadians;
+    Turn(a, cx, cy, q.X1, q.Y1);
+    Turn(a, cx, cy, q.X2, q.Y2);
+    Turn(a, cx, cy, q.X3, q.Y3);
+    Turn(a, cx, cy, q.X4, q.Y4);
+    return 0;
+}
+
+int16_t RotatePolyPointArray(float angle, float cx, float cy, VbArray<PolylinePoint>& points) {
+    try {
+        const double a = angle * kDegreesToRadians;
+        const double s = std::sin(a);
+        const double c = std::cos(a);
+        for (int32_t i = 1; i <= points.UBound(); ++i) {
+            PolylinePoint& p = points(i);
+            const double x = p.X;
+            const double y = p.Y;
+            p.X = CSng(x * c - y * s + cx);
+            p.Y = CSng(y * c + x * s + cy);
+        }
+        return 0;
+    } catch (const VbError&) {
+        return 1;
+    }
+}
+
+int32_t RotatePolylineVertices(std::string_view lineId, float angle, float cx, float cy) {
+    try {
+        int32_t last = 0;
+        const double a = angle * kDegreesToRadians;
+        for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i) {
+            PolylinePoint& p = PolylinePoints(i);
+            if (p.lineID != lineId) continue;
+            try {
+                Turn(a, cx, cy, p.X, p.Y);
+            } catch (const VbError&) {
+                // The point keeps its place; the others still turn.
+            }
+            last = i;
+        }
+        return last;
+    } catch (const VbError&) {
+        return -1;
+    }
+}
+
+void VectorToPolar(float dx, float dy, float& length, float& angle) {
+    length = CSng(Hypot(dx, dy));
+    angle = VectorAngle(dy, dx);
+}
+
+void PolarToVector(float length, float angle, float& dx, float& dy) {
+    dx = CSng(length * std::cos(static_cast<double>(angle)));
+    dy = CSng(length * std::sin(static_cast<double>(angle)));
+}
+
+void FocusPointFromPanTilt(float pan, float tilt, float x, float y, float z, float turn,
+                           float pitch, float throwDistance, float& outX, float& outY,
+                           float& outZ) {
+    const float a = CSng(throwDistance * std::cos(static_cast<double>(tilt)));
+    float b = CSng(throwDistance * std::sin(static_cast<double>(tilt)));
+    float c = CSng(a * std::sin(static_cast<double>(pan)));
+    float d = CSng(a * std::cos(static_cast<double>(pan)));
+    float length = 0;
+    float direction = 0;
+    VectorToPolar(b, d, length, direction);
+    PolarToVector(length, direction - pitch, b, d);
+    VectorToPolar(b, c, length, direction);
+    PolarToVector(length, direction + turn, b, c);
+    outX = CSng(static_cast<double>(x) + b);
+    outY = CSng(static_cast<double>(y) + c);
+    outZ = CSng(static_cast<double>(z) - d);
+}
+
+void ResetRotateScratch() {
+    RotateInX = 0;
+    RotateInY = 0;
+    RotateOutX = 0;
+    RotateOutY = 0;
+}
