@@ -23,6 +23,7 @@
 #include "render/geometry.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
+#include "render/redrawstate.h"
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -73,4 +74,5 @@ void ResetProgramState() {
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();
+    ResetRenderState();
 }

@@ -9,6 +9,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "render/geometry.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ double GetIlluminanceAtFocus(int32_t index, int16_t transmission) {
         if (lampLumens > 0 && type->Lumens > 0 && product <= 2147483647LL)
             c = vb::CLng(static_cast<double>(product) / type->Lumens);
     }
-    if (std::fabs(d) < 0.0001f) d = 0.0001f;  // a throw of 0 cannot divide
+    ClampSmall(d);  // a throw of 0 cannot divide
     const double d2 = static_cast<double>(d) * d;
     if (MeasureSystem == 1) return (c / d2) * transmission / 100.0;
     return c / (d2 * 0.093) * transmission / 100.0;
