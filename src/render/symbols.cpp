@@ -129,12 +129,12 @@ float ArcAngle(float stored, int16_t angle) {
 void DrawPolyline(const SymbolCall& call, const SymbolPrimitive& slot) {
     Surface& pic = call.picture;
     const VbArray<PolylinePoint> vertices = GetSymbolPolyPoints(slot.lineID);
-    std::vector<GdiPoint> points(1);  // element 0 unused
+    VbArray<GdiPoint> points(0, vertices.UBound());  // element 0 unused
     for (int32_t j = 1; j <= vertices.UBound(); ++j) {
         float px = 0, py = 0;
         Place(call, vertices(j).X, vertices(j).Y, px, py);
         if (call.angle != 0) RotatePoint(call.angle, call.x, call.y, px, py);
-        points.push_back(pic.WorldToDevice(px, py));
+        points(j) = pic.WorldToDevice(px, py);
     }
     int32_t code = 0;
     uint32_t fill = InstrumentFillColor;
