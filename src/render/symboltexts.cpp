@@ -103,8 +103,9 @@ void DrawUsittFrame(Surface& pic, int k, float ax, float ay, float w, float h, i
     }
 }
 
-// Prints `text` centred on the anchor (ax, ay) relative to the insertion point, turned with
-// the symbol; returns the reading angle.
+// Prints `text` centred on the anchor (ax, ay), which turns with the symbol about its insertion
+// point; the text reads at the symbol's angle, never upside down unless AlignGraphicText says
+// so, and horizontally with NoInstAttrRotation. May take the angle of an instrument's pipe.
 void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont& font, float ax,
                float ay) {
     Surface& pic = call.picture;
@@ -119,8 +120,7 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
     pic.SetFontStrikethru(false);
     const float w = pic.TextWidth(text) / 2;
     const float h = pic.TextHeight(text) / 2;
-    if (call.owner != 0 && AlignGraphicText != 0 && call.owner > 0 &&
-        Instruments.InRange(call.owner)) {
+    if (call.owner > 0 && AlignGraphicText != 0 && Instruments.InRange(call.owner)) {
         const int16_t holder = Instruments(call.owner).HolderNumber;
         if (LightingPositions.InRange(holder)) {
             const LightingPosition& pos = LightingPositions(holder);
