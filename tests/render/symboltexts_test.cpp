@@ -126,6 +126,14 @@ TEST_F(SymbolTextTest, OffsetsAndSizesWithScale) {
     const auto [pw, ph] = Half("AB");
     EXPECT_NEAR(Texts()[0].x1, 130 - pw, 1e-3) << "a placement's offset follows its Scale";
     EXPECT_NEAR(Texts()[0].font.height, 3 * unitHeight, 1.0) << "and so does its size";
+
+    // The editor's template keeps its own size whatever its Scale.
+    pic.ClearRecords();
+    SymbolPlacements(1).Page = 0;
+    SymbolPlacements(1).Purpose = "symboltemplate";
+    DrawSymbol(pic, 1, 0, 100, 100, 1, 0, 1);
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_NEAR(Texts()[0].font.height, unitHeight, 1.0);
 }
 
 struct ReadingCase {
