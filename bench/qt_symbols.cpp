@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+// clang-format off
+// The program's headers before Qt's, whose "slots" keyword would clash with them.
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 
 #include "platform/qt/qimage_surface.h"
+// clang-format on
 
 namespace {
 

@@ -27,7 +27,7 @@ AccessoryFlags AllAccessoryFlags(int16_t value) {
 namespace {
 
 // Fill codes of DrawAPIPolyline.
-constexpr int32_t kPolyFilledSolid = 100;  // closed, outlined, filled solid in the fill colour
+constexpr int32_t kPolyFilledSolid = 100;   // closed, outlined, filled solid in the fill colour
 constexpr int32_t kPolyOpen = 200;          // an open line through the points
 constexpr int32_t kPolyClosedOutline = 17;  // closed, the current brush inside
 
@@ -150,10 +150,10 @@ void Preview::Polyline(const SymbolPrimitive& slot) {
 
 uint32_t LabelColour(int k) {
     const DisplayPreferencesRecord& d = DisplayPreferences(1);
-    const uint32_t colours[10] = {d.InstNumColor,       d.InstColorNumColor, d.InstChannelNumColor,
-                                  d.InstDimmerNumColor, d.InstCircuitNumColor, d.InstPurposeColor,
-                                  d.InstWattageColor,   d.InstLampingColor,  d.InstAngleColor,
-                                  d.InstUserLabelColor};
+    const uint32_t colours[10] = {
+        d.InstNumColor,        d.InstColorNumColor, d.InstChannelNumColor, d.InstDimmerNumColor,
+        d.InstCircuitNumColor, d.InstPurposeColor,  d.InstWattageColor,    d.InstLampingColor,
+        d.InstAngleColor,      d.InstUserLabelColor};
     return colours[k - 1];
 }
 
@@ -205,7 +205,8 @@ void Preview::CentredText(const SymbolTextSlot& slot) {
 }
 
 bool SlotShown(const SymbolPrimitive& slot, const AccessoryFlags& flags) {
-    const bool flagged = slot.Attr >= 1 && slot.Attr <= kLastAccessoryKind && flags[slot.Attr] == -1;
+    const bool flagged =
+        slot.Attr >= 1 && slot.Attr <= kLastAccessoryKind && flags[slot.Attr] == -1;
     if (slot.Attr != 0 && !flagged) return false;
     if (DisplayPreferences.InRange(1) && DisplayPreferences(1).ShowSimplifiedSymbols == -1)
         return slot.Simplified != 0 || flagged;

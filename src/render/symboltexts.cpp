@@ -17,8 +17,8 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/labeltexts.h"
-#include "render/rotatedtext.h"
 #include "render/rotatedellipse.h"
+#include "render/rotatedtext.h"
 #include "render/symbols_internal.h"
 #include "render/worldunits.h"
 
@@ -39,11 +39,16 @@ void Step(F&& step) {
 // The display colour of label k.
 uint32_t LabelColour(int k) {
     static constexpr std::array<uint32_t DisplayPreferencesRecord::*, 10> kColours{
-        &DisplayPreferencesRecord::InstNumColor,        &DisplayPreferencesRecord::InstColorNumColor,
-        &DisplayPreferencesRecord::InstChannelNumColor, &DisplayPreferencesRecord::InstDimmerNumColor,
-        &DisplayPreferencesRecord::InstCircuitNumColor, &DisplayPreferencesRecord::InstPurposeColor,
-        &DisplayPreferencesRecord::InstWattageColor,    &DisplayPreferencesRecord::InstLampingColor,
-        &DisplayPreferencesRecord::InstAngleColor,      &DisplayPreferencesRecord::InstUserLabelColor};
+        &DisplayPreferencesRecord::InstNumColor,
+        &DisplayPreferencesRecord::InstColorNumColor,
+        &DisplayPreferencesRecord::InstChannelNumColor,
+        &DisplayPreferencesRecord::InstDimmerNumColor,
+        &DisplayPreferencesRecord::InstCircuitNumColor,
+        &DisplayPreferencesRecord::InstPurposeColor,
+        &DisplayPreferencesRecord::InstWattageColor,
+        &DisplayPreferencesRecord::InstLampingColor,
+        &DisplayPreferencesRecord::InstAngleColor,
+        &DisplayPreferencesRecord::InstUserLabelColor};
     return DisplayPreferences(1).*kColours[k - 1];
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
@@ -146,7 +146,7 @@ struct ReadingCase {
 
 TEST_F(SymbolTextTest, ReadingDirection) {
     const ReadingCase cases[] = {
-        {45, 0, 0, 3150, false}, {180, 0, 0, 3600, true}, {200, 0, 0, 3400, false},
+        {45, 0, 0, 3150, false}, {180, 0, 0, 3600, true},   {200, 0, 0, 3400, false},
         {300, 0, 0, 600, false}, {180, -1, 0, 1800, false}, {135, 0, -1, 3600, true},
         {0, 0, 0, 3600, true},
     };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+// clang-format off
 // The program's headers before Qt's, whose "slots" keyword would clash with them.
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -33,6 +34,7 @@
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/test_images.h"
+// clang-format on
 
 namespace {
 
@@ -106,7 +108,7 @@ SymbolDefinition FixtureSymbol() {
     SymbolPrimitive& frame = Add(s, 9, kSymbolLine, 3, 12, 8, 9);
     frame.Attr = 1;  // colour frame
     const float places[10][2] = {{0, -18}, {0, 16}, {-14, -4}, {14, -4}, {-14, 4},
-                                 {14, 4},  {0, 22}, {0, 26},  {0, 30}, {0, 34}};
+                                 {14, 4},  {0, 22}, {0, 26},   {0, 30},  {0, 34}};
     for (int k = 1; k <= 10; ++k) {
         SymbolTextSlot& t = s.Texts(k);
         t.X = places[k - 1][0];
@@ -294,7 +296,8 @@ TEST_F(RenderersQtTest, ImageItemsWithAndWithoutTheirFile) {
     // The picture's right-hand end is red, its left-hand end has none.
     EXPECT_GT(qRed(image.pixel(270, 60)), 200);
     EXPECT_LT(qRed(image.pixel(24, 60)), 40);
-    EXPECT_EQ(image.pixel(400, 20) & 0xFFFFFF, 0xFF8000u) << "the placeholder's box in its layer colour";
+    EXPECT_EQ(image.pixel(400, 20) & 0xFFFFFF, 0xFF8000u)
+        << "the placeholder's box in its layer colour";
 }
 
 TEST_F(RenderersQtTest, StepsInThePlanSectionAndFront) {
