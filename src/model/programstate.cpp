@@ -24,6 +24,7 @@
 #include "render/geometry.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
+#include "render/redrawstate.h"
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -75,4 +76,5 @@ void ResetProgramState() {
     ResetScaleValues();
     ResetRotateScratch();
     ResetHitTests();
+    ResetRenderState();
 }

@@ -1,0 +1,222 @@
+#include "render/labeltexts.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/vberror.h"
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/symbols_definition.h"
+#include "render/illuminance.h"
+
+namespace {
+
+// The unit's fixture type, or nullptr when its Type names no row.
+const FixtureType* TypeOf(const Instrument& unit) {
+    try {
+        const int32_t t = unit.Type.ToLong();
+        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
+            return &FixtureTypes(t);
+    } catch (const VbError&) {
+        // a type text that is no number names no row
+    }
+    return nullptr;
+}
+
+// Cells 1..NumCircuits (at most the 12 the instrument keeps), in the design's numbering order.
+std::vector<int> Cells(const FixtureType* type) {
+    std::vector<int> cells;
+    const int n = type ? std::min<int>(type->NumCircuits, kInstrumentCircuits) : 0;
+    for (int c = 1; c <= n; ++c) cells.push_back(c);
+    if (RENUMBERRL == 0) std::reverse(cells.begin(), cells.end());
+    return cells;
+}
+
+// "u." for a universe of 2 or more while several universes are in use; universe 1 is never
+// written.
+std::string UniversePrefix(const std::string& u) {
+    if (NumDMXBus > 1 && !u.empty() && vb::Val(u) >= 2) return u + ".";
+    return {};
+}
+
+const GelColor* FindGel(const std::string& alias) {
+    for (int32_t i = 1; Gels.IsCreated() && i <= Gels.UBound(); ++i)
+        if (Gels(i).Alias == alias) return &Gels(i);
+    return nullptr;
+}
+
+// The transmission through one more gel of T percent; a product outside 16 bits leaves it.
+void Filter(int16_t& t, int16_t T) {
+    if (T <= 0) return;
+    if (t <= 0) {
+        t = T;
+        return;
+    }
+    const double v = static_cast<double>(t) * T / 100.0;
+    if (v < -32768.5 || v > 32767.5) return;
+    t = vb::CInt(v);
+}
+
+std::string GelCode(const GelColor& gel) {
+    return vb::Left(gel.Manuf, 1) + vb::Format(static_cast<int32_t>(gel.ColorNumber), "0#");
+}
+
+bool NoGel(const std::string& g) {
+    return g.empty() || g == "0";
+}
+
+std::string ScrollerText(const Instrument& unit, const DisplayPreferencesRecord& show) {
+    if (show.ShowScrollerCh == 0) return {};
+    const DmxAccessoryPatch& patch = unit.AccessoryPatches(kScrollerSlot);
+    const std::string s = vb::Trim(patch.StartChan);
+    const double v = vb::Val(patch.DMXAddr);
+    const int16_t n = (v > -32768.5 && v < 32767.5) ? vb::CInt(v) : 0;
+    const std::string p = UniversePrefix(patch.Bus);
+    if (!s.empty() && n > 0) return s + "/" + p + vb::CStr(int32_t{n}) + " ";
+    if (!s.empty()) return s + " ";
+    if (n > 0) return p + vb::CStr(int32_t{n}) + " ";
+    return {};
+}
+
+std::string ColourLabel(int32_t index, const Instrument& unit, const FixtureType* type,
+                        const DisplayPreferencesRecord& show) {
+    std::string label;
+    int16_t t = 100;
+    for (int c : Cells(type)) {
+        const std::string& g = unit.GelNumber(c);
+        const std::string& g2 = unit.GelNumber(c + kInstrumentCircuits);
+        if (!g.empty() && show.ShowColorNum != 0 && vb::Trim(g) != "0") {
+            if (SHOWCOLORALIAS != 0) {
+                label += g + " ";
+                if (!NoGel(g2)) label = vb::Trim(label) + "/" + g2 + " ";
+            } else {
+                if (const GelColor* gel = FindGel(g)) {
+                    label += GelCode(*gel) + " ";
+                    Filter(t, gel->Transmission);
+                }
+                if (!NoGel(g2)) {
+                    if (const GelColor* gel = FindGel(g2)) {
+                        label = vb::Trim(label) + "/" + GelCode(*gel) + " ";
+                        Filter(t, gel->Transmission);
+                    }
+                }
+            }
+        } else if (!unit.Accessory.empty() && vb::InStr(unit.Accessory, "N") > 0) {
+            label = ScrollerText(unit, show);
+        } else if (SHOWNOCOLOR != 0 && show.ShowColorNum != 0 && g.empty()) {
+            label += NOCOLOR + " ";
+        }
+    }
+    if (unit.BeamOn != 0) {
+        const double f = GetIlluminanceAtFocus(index, t);
+        const std::string value =
+            (f > -2147483648.5 && f < 2147483647.5) ? vb::CStr(vb::CLng(f)) : std::string();
+        label += " " + value + (MeasureSystem == 1 ? "fc" : "lux");
+    }
+    return label;
+}
+
+std::string ChannelLabel(const Instrument& unit, const FixtureType* type) {
+    std::string label;
+    if (!type || type->NumCircuits == 0 ||
+        (vb::InStr(type->Type, "STRIP") > 0 && type->Moveable != 0)) {
+        label = unit.ChannelNumber(1);
+    } else {
+        for (int c : Cells(type)) label += vb::Trim(unit.ChannelNumber(c)) + " ";
+    }
+    return vb::Trim(label) == "0" ? std::string() : label;
+}
+
+std::string DimmerLabel(const Instrument& unit, const FixtureType* type,
+                        const DisplayPreferencesRecord& show) {
+    const std::string p = UniversePrefix(unit.DMXUniverse(1));
+    if (unit.Automated == 0) {
+        std::string label;
+        if (!type || type->NumCircuits == 0) {
+            label = p + vb::CStr(int32_t{unit.DimmerNumber(1)});
+        } else {
+            for (int c : Cells(type))
+                if (unit.DimmerNumber(c) > 0)
+                    label += p + vb::CStr(int32_t{unit.DimmerNumber(c)}) + " ";
+        }
+        return label == "0" ? std::string() : label;
+    }
+    if (unit.DMXAssign <= 0) return {};
+    const int32_t first = unit.DMXAssign;
+    // ShowDMXEndAddr hides the end address when it is set.
+    if (type && type->NumDMXCh > 1 && show.ShowDMXEndAddr == 0)
+        return p + vb::CStr(first) + "-" + vb::CStr(first + type->NumDMXCh - 1);
+    return p + vb::CStr(first);
+}
+
+// One value per cell, or element 1 when the type has no cells (or `single` says so).
+std::string PerCell(const FixedArray<std::string, 1, kInstrumentCircuits>& values,
+                    const FixtureType* type, bool single) {
+    if (single || !type || type->NumCircuits == 0) return values(1);
+    std::string label;
+    for (int c : Cells(type)) label += values(c) + " ";
+    return label;
+}
+
+std::string FieldAngleLabel(const FixtureType* type) {
+    if (!type) return {};
+    if (vb::UCase(type->TypeMod) == "ZOOM") return "ZOOM";
+    if (type->AngleFMax >= 1) return vb::CStr(type->AngleFMax);
+    if (type->AngleFMid >= 1) return vb::CStr(type->AngleFMid);
+    if (type->AngleFMin >= 1) return vb::CStr(type->AngleFMin);
+    return {};
+}
+
+std::string RawLabel(int32_t index, int16_t slot, int32_t symbolIndex) {
+    const Instrument& unit = Instruments(index);
+    const DisplayPreferencesRecord& show = DisplayPreferences(1);
+    const FixtureType* type = TypeOf(unit);
+    switch (slot) {
+        case kLabelUnitNumber:
+            return show.ShowInstNums != 0 ? unit.Number : std::string();
+        case kLabelColour:
+            return ColourLabel(index, unit, type, show);
+        case kLabelChannel:
+            return show.ShowChannelNums != 0 ? ChannelLabel(unit, type) : std::string();
+        case kLabelDimmer:
+            return show.ShowDimmerNums != 0 ? DimmerLabel(unit, type, show) : std::string();
+        case kLabelCircuit:
+            return show.ShowCircuitNums != 0
+                       ? PerCell(unit.CircuitNumber, type, unit.Automated != 0)
+                       : std::string();
+        case kLabelPurpose:
+            return show.ShowInstPurpose != 0 ? PerCell(unit.Purpose, type, false) : std::string();
+        case kLabelWattage: {
+            if (show.ShowWattage == 0) return {};
+            const std::string w = vb::CStr(int32_t{unit.Load});
+            return vb::Val(w) < 1 ? std::string() : w;
+        }
+        case kLabelLamp:
+            return show.ShowLamping != 0 ? unit.Lamp : std::string();
+        case kLabelFieldAngle:
+            return show.ShowFieldAngle != 0 ? FieldAngleLabel(type) : std::string();
+        case kLabelUserLabel:
+            if (show.ShowUserLabel == 0) return {};
+            if (!SymbolLibrary.IsCreated() || symbolIndex < 0 ||
+                symbolIndex > SymbolLibrary.UBound())
+                return {};
+            return SymbolLibrary(symbolIndex).Texts(10).String;
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::string GetInstrumentLabelText(int32_t instrument, int16_t slot, int32_t symbolIndex) {
+    if (!Instruments.IsCreated() || instrument < 1 || instrument > Instruments.UBound()) return {};
+    if (!DisplayPreferences.IsCreated() || DisplayPreferences.UBound() < 1) return {};
+    return vb::Trim(RawLabel(instrument, slot, symbolIndex));
+}

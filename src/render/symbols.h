@@ -1,0 +1,35 @@
+#pragma once
+// The one interpreter of graphic symbols on the plan: placed symbols, instruments, distros,
+// grip items and the previews that follow the pointer are all drawn through DrawSymbol.
+#include <cstdint>
+#include <string_view>
+
+class Surface;
+
+// Draws library symbol `symbolIndex` (an index above the library's last element draws symbol
+// 0) with its insertion point at (x, y) in world units, turned by `angle` whole degrees
+// (clockwise on the screen) and scaled by `scale` (0 draws at 1), then its ten text slots.
+//
+// Whose symbol it is:
+//  - ownerIndex > 0: instrument `ownerIndex`: its orientation (or its pipe's or truss's when
+//    AlignInstruments is set), the accessories it carries, its attribute labels;
+//  - placementIndex > 0: placed symbol `placementIndex`: its Orientation, its Scale instead of
+//    `scale`, its accessory display switches and its own texts; the editor's template
+//    placement draws its texts only;
+//  - placementIndex < 0: grip item -placementIndex, at its Rotation, no texts;
+//  - otherwise (distros, previews, an instrument being dragged with ownerIndex < 0): the
+//    angle and scale given, no accessory primitives and no texts.
+// The caller sets the picture's world window, DrawMode and ForeColor/FillColor; primitives are
+// drawn in those colours unless the colour-by-object rules say otherwise. An XOR preview
+// (DrawMode 7) shows every primitive, also when simplified symbols are shown.
+//
+// Drawing changes nothing in the design: the index, scale and records stay as they are.
+// Returns the angle the symbol (and its last text) was drawn at. A step the picture refuses is
+// left out and drawing goes on; nothing is reported.
+int16_t DrawSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, float x, float y,
+                   int32_t placementIndex, int16_t angle, float scale);
+
+// Whether primitive condition `attr` (0 the symbol itself, 1 to 35 the accessory of that row
+// of AccessoryKinds) shows for an instrument carrying the accessory codes `codes`: the row's
+// code "A".."Z", "1".."9" is in the text, row 5 (2-leaf barn door) also with "F" or "G".
+bool InstrumentShowsAccessory(int16_t attr, std::string_view codes);

@@ -1,0 +1,230 @@
+// The text stage of DrawSymbol: the ten text slots of a symbol, as an instrument's attribute
+// labels or a placed symbol's own texts, turned, sized for the zoom and framed by the USITT
+// convention where the design asks for it.
+#include <array>
+#include <string>
+
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
+#include "platform/surface/surface.h"
+#include "render/geometry.h"
+#include "render/labeltexts.h"
+#include "render/rotatedellipse.h"
+#include "render/rotatedtext.h"
+#include "render/symbols_internal.h"
+#include "render/worldunits.h"
+
+namespace {
+
+constexpr float kFrameMargin = 1.3f;
+constexpr float kBoxFactor = 0.9f;
+
+template <class F>
+void Step(F&& step) {
+    try {
+        step();
+    } catch (const VbError&) {
+        // the step is left out and drawing goes on
+    }
+}
+
+// The display colour of label k.
+uint32_t LabelColour(int k) {
+    static constexpr std::array<uint32_t DisplayPreferencesRecord::*, 10> kColours{
+        &DisplayPreferencesRecord::InstNumColor,
+        &DisplayPreferencesRecord::InstColorNumColor,
+        &DisplayPreferencesRecord::InstChannelNumColor,
+        &DisplayPreferencesRecord::InstDimmerNumColor,
+        &DisplayPreferencesRecord::InstCircuitNumColor,
+        &DisplayPreferencesRecord::InstPurposeColor,
+        &DisplayPreferencesRecord::InstWattageColor,
+        &DisplayPreferencesRecord::InstLampingColor,
+        &DisplayPreferencesRecord::InstAngleColor,
+        &DisplayPreferencesRecord::InstUserLabelColor};
+    return DisplayPreferences(1).*kColours[k - 1];
+}
+
+uint32_t LayerColour(int16_t layer) {
+    return Layers.InRange(layer) ? Layers(layer).Color : 0;
+}
+
+void SetColour(Surface& pic, uint32_t colour) {
+    pic.SetForeColor(colour);
+    pic.SetFillColor(colour);
+}
+
+struct SlotFont {
+    std::string name;
+    float size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The frame the USITT convention draws about a channel (3), dimmer (4) or circuit (5) label
+// centred on (ax, ay), of half sizes w and h, reading at angle t.
+void DrawUsittFrame(Surface& pic, int k, float ax, float ay, float w, float h, int16_t t) {
+    w = std::max(w, h);
+    if (k == kLabelChannel) {
+        Step([&] { pic.SetDrawWidth(2); });
+        Step([&] { pic.SetFillStyle(Surface::vbFSTransparent); });
+        Step([&] { pic.SetDrawStyle(Surface::vbSolid); });
+        const float r = w > h ? kFrameMargin * w : kFrameMargin * h;
+        const float aspect = w > h ? h / w : 1.0f;
+        DrawRotatedEllipse(pic, ax, ay, r, aspect, t);
+    } else if (k == kLabelDimmer) {
+        const float bw = kFrameMargin * kBoxFactor * w;
+        const float bh = kFrameMargin * kBoxFactor * h;
+        CornerQuad q{ax - bw, ay - bh, ax + bw, ay - bh, ax + bw, ay + bh, ax - bw, ay + bh};
+        RotateCorners(t, ax, ay, q);
+        Step([&] { pic.SetDrawWidth(2); });
+        Step([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
+        Step([&] { pic.Line(q.X2, q.Y2, q.X3, q.Y3); });
+        Step([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
+        Step([&] { pic.Line(q.X4, q.Y4, q.X1, q.Y1); });
+    } else if (k == kLabelCircuit) {
+        const float fh = kFrameMargin * h;
+        CornerQuad q{ax - w, ay - fh, ax + w, ay - fh, ax + w, ay + fh, ax - w, ay + fh};
+        RotateCorners(t, ax, ay, q);
+        Step([&] { pic.SetDrawWidth(2); });
+        Step([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
+        Step([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
+        float lx = ax - kFrameMargin * w, ly = ay;
+        RotatePoint(t, ax, ay, lx, ly);
+        Step([&] { pic.Line(q.X1, q.Y1, lx, ly); });
+        Step([&] { pic.Line(lx, ly, q.X4, q.Y4); });
+        float rx = ax + kFrameMargin * w, ry = ay;
+        RotatePoint(t, ax, ay, rx, ry);
+        Step([&] { pic.Line(q.X2, q.Y2, rx, ry); });
+        Step([&] { pic.Line(rx, ry, q.X3, q.Y3); });
+    }
+}
+
+// Prints `text` centred on the anchor (ax, ay), which turns with the symbol about its insertion
+// point; the text reads at the symbol's angle, never upside down unless AlignGraphicText says
+// so, and horizontally with NoInstAttrRotation. May take the angle of an instrument's pipe.
+void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont& font, float ax,
+               float ay) {
+    Surface& pic = call.picture;
+    float size = font.size;
+    PointsToPictureFontSize(size, vb::CLng(pic.Height()), vb::CLng(pic.ScaleHeight()));
+    Step([&] { pic.SetFontSize(size); });
+    Step([&] { pic.SetFontName(font.name); });
+    Step([&] { pic.SetFontSize(size); });
+    pic.SetFontBold(font.bold);
+    pic.SetFontItalic(font.italic);
+    pic.SetFontUnderline(font.underline);
+    pic.SetFontStrikethru(false);
+    const float w = pic.TextWidth(text) / 2;
+    const float h = pic.TextHeight(text) / 2;
+    if (call.owner > 0 && AlignGraphicText != 0 && Instruments.InRange(call.owner)) {
+        const int16_t holder = Instruments(call.owner).HolderNumber;
+        if (LightingPositions.InRange(holder)) {
+            const LightingPosition& pos = LightingPositions(holder);
+            if (pos.Type != 3 && pos.Type != 4) call.angle = pos.Orientation;
+        }
+    }
+    const int16_t angle = call.angle;
+    RotatePoint(angle, call.x, call.y, ax, ay);
+    int16_t t = angle;
+    float cx = ax - w, cy = ay - h;
+    if (AlignGraphicText == 0 && angle >= 91 && angle <= 269) {
+        t = static_cast<int16_t>(angle - 180);
+        if (NoInstAttrRotation == 0) {
+            cx = ax + w;
+            cy = ay + h;
+        }
+    }
+    if (NoInstAttrRotation != 0)
+        t = 0;
+    else
+        RotatePoint(angle, ax, ay, cx, cy);
+    pic.SetCurrentX(cx);
+    pic.SetCurrentY(cy);
+    Step([&] {
+        DrawRotatedText(pic, pic.hDC(), font.name, size, text, t, font.italic, font.bold,
+                        font.underline);
+    });
+    if ((k == kLabelChannel || k == kLabelDimmer || k == kLabelCircuit) &&
+        DisplayPreferences(1).ShowUSITT != 0)
+        DrawUsittFrame(pic, k, ax, ay, w, h, t);
+}
+
+SlotFont FontOf(const SymbolTextSlot& slot, float size, bool trimName) {
+    SlotFont f;
+    f.name = trimName ? vb::Trim(slot.FontStyle) : slot.FontStyle;
+    f.size = size;
+    f.bold = slot.FontBold != 0;
+    f.italic = slot.FontItalic != 0;
+    f.underline = slot.FontUnderline != 0;
+    return f;
+}
+
+}  // namespace
+
+void DrawSymbolTexts(SymbolCall& call) {
+    Surface& pic = call.picture;
+    if (!DrawingSheets.InRange(CurrentDrawing) || DrawingSheets(CurrentDrawing).ZoomLevel < 1)
+        return;
+    const bool erasing = pic.BackColor() == pic.ForeColor();
+    const SymbolPlacement* place = CallPlacement(call);
+    const bool placed = call.owner == 0 && place;
+    const bool instrument = call.owner > 0 && Instruments.InRange(call.owner);
+    if (!placed && !instrument) return;  // grip items, distros, previews: no texts
+    const bool templatePlacement = placed && IsTemplatePlacement(*place);
+    const SymbolDefinition& sym = SymbolLibrary(call.symbol);
+    for (int k = 1; k <= kSymbolTextSlots; ++k) {
+        const SymbolTextSlot& lib = sym.Texts(k);
+        std::string text;
+        SlotFont font;
+        float ax = 0, ay = 0;
+        if (placed) {
+            const SymbolTextSlot& own = place->Texts(k);
+            if (own.Flag != 0 && !templatePlacement) continue;
+            text = vb::Trim(own.String);
+            if (own.Flag == 0 && place->Page == 0 && !templatePlacement) return;
+            const uint32_t f = pic.ForeColor();
+            if (templatePlacement) {
+                if (vb::Trim(text).empty()) continue;
+                if (own.Flag != 0) {
+                    if (f != MoveColor) pic.SetForeColor(GridColor);
+                } else {
+                    pic.SetForeColor(LayerColour(place->Layer));
+                }
+                font = FontOf(own, own.FontSize, false);
+            } else {
+                if (f != MoveColor && f != pic.BackColor()) {
+                    if (VIEWCOLORBY == 1)
+                        SetColour(pic, place->ObjectColorBy == 0 ? place->ObjectColor : lib.Color);
+                    else
+                        SetColour(pic, LayerColour(place->Layer));
+                }
+                if (vb::Trim(text).empty()) continue;
+                font = FontOf(lib, lib.FontSize * call.scale, true);
+            }
+            ax = own.X * call.scale + call.x;
+            ay = own.Y * call.scale + call.y;
+        } else {
+            if (lib.Flag != 0) continue;
+            text = GetInstrumentLabelText(call.owner, static_cast<int16_t>(k), call.symbol);
+            if (DispInstAttWithLayerColor == 0 && !erasing) pic.SetForeColor(LabelColour(k));
+            if (vb::Trim(text).empty()) continue;
+            // An instrument's labels keep their size and offsets whatever the scale.
+            font = FontOf(lib, lib.FontSize, false);
+            const AttributeLabel& offset = Instruments(call.owner).Labels(k);
+            ax = call.x + offset.X;
+            ay = call.y + offset.Y;
+        }
+        // An empty or "0" font name sets the text in Arial; the library keeps its own value.
+        if (!templatePlacement && (font.name.empty() || font.name == "0")) font.name = "Arial";
+        Step([&] { PrintSlot(call, k, text, font, ax, ay); });
+    }
+}

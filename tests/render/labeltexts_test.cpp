@@ -1,0 +1,302 @@
+// The ten attribute label texts of an instrument.
+#include "render/labeltexts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/programstate.h"
+#include "model/symbols_definition.h"
+
+namespace {
+
+class LabelTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        UnitsPerFoot = 12;
+        MeasureSystem = 1;
+        FixtureTypes.ReDim(0, 2);
+        FixtureTypes(1).NumCircuits = 3;  // a three-cell fixture
+        FixtureTypes(1).Type = "CYC LIGHT";
+        FixtureTypes(2).NumCircuits = 0;  // one-cell fixture
+        FixtureTypes(2).NumDMXCh = 16;
+        Instruments.ReDim(0, 1);
+        Unit().Type = 1;
+        Gels.ReDim(0, 2);
+        Gels(1).Alias = "R02";
+        Gels(1).Manuf = "Rosco";
+        Gels(1).ColorNumber = 2;
+        Gels(1).Transmission = 50;
+        Gels(2).Alias = "L201";
+        Gels(2).Manuf = "Lee";
+        Gels(2).ColorNumber = 201;
+        Gels(2).Transmission = 80;
+        RENUMBERRL = -1;
+    }
+    static Instrument& Unit() { return Instruments(1); }
+    static DisplayPreferencesRecord& Show() { return DisplayPreferences(1); }
+    static std::string Label(int16_t slot) { return GetInstrumentLabelText(1, slot, 0); }
+};
+
+struct LabelCase {
+    const char* name;
+    int16_t slot;
+    std::function<void()> setUp;
+    const char* expected;
+};
+
+TEST_F(LabelTextTest, EachLabelAsTheDesignSaysIt) {
+    const LabelCase cases[] = {
+        {"unit number", kLabelUnitNumber, [] { Unit().Number = "12A"; }, "12A"},
+        {"cells counted up", kLabelChannel,
+         [] {
+             Unit().ChannelNumber(1) = "11";
+             Unit().ChannelNumber(2) = " 12";
+             Unit().ChannelNumber(3) = "13";
+         },
+         "11 12 13"},
+        {"cells counted down", kLabelChannel,
+         [] {
+             RENUMBERRL = 0;
+             Unit().ChannelNumber(1) = "11";
+             Unit().ChannelNumber(2) = "12";
+             Unit().ChannelNumber(3) = "13";
+         },
+         "13 12 11"},
+        {"strip light shows cell 1 only", kLabelChannel,
+         [] {
+             FixtureTypes(1).Type = "LED STRIP";
+             FixtureTypes(1).Moveable = 3;
+             Unit().ChannelNumber(1) = "11";
+             Unit().ChannelNumber(2) = "12";
+         },
+         "11"},
+        {"channel 0 shows nothing", kLabelChannel,
+         [] {
+             Unit().Type = 2;
+             Unit().ChannelNumber(1) = " 0 ";
+         },
+         ""},
+        {"one-cell type: channel of element 1", kLabelChannel,
+         [] {
+             Unit().Type = 2;
+             Unit().ChannelNumber(1) = "7";
+             Unit().ChannelNumber(2) = "8";
+         },
+         "7"},
+        {"one-cell type: circuit of element 1", kLabelCircuit,
+         [] {
+             Unit().Type = 2;
+             Unit().CircuitNumber(1) = "A1";
+         },
+         "A1"},
+        {"circuit per cell", kLabelCircuit,
+         [] {
+             Unit().CircuitNumber(1) = "A1";
+             Unit().CircuitNumber(2) = "A2";
+             Unit().CircuitNumber(3) = "A3";
+         },
+         "A1 A2 A3"},
+        {"automated unit: circuit of element 1", kLabelCircuit,
+         [] {
+             Unit().Automated = 2;
+             Unit().CircuitNumber(1) = "A1";
+             Unit().CircuitNumber(2) = "A2";
+         },
+         "A1"},
+        {"one-cell type: purpose of element 1", kLabelPurpose,
+         [] {
+             Unit().Type = 2;
+             Unit().Purpose(1) = "Wash";
+         },
+         "Wash"},
+        {"missing type: element 1 values", kLabelPurpose,
+         [] {
+             Unit().Type = 9;
+             Unit().Purpose(1) = "Key";
+             Unit().Purpose(2) = "Fill";
+         },
+         "Key"},
+        {"one-cell type: no colour from gels", kLabelColour,
+         [] {
+             Unit().Type = 2;
+             Unit().GelNumber(1) = "R02";
+         },
+         ""},
+        {"maker initial and two digits", kLabelColour, [] { Unit().GelNumber(1) = "R02"; }, "R02"},
+        {"second gel after a slash", kLabelColour,
+         [] {
+             Unit().GelNumber(1) = "R02";
+             Unit().GelNumber(13) = "L201";
+         },
+         "R02/L201"},
+        {"typed aliases", kLabelColour,
+         [] {
+             SHOWCOLORALIAS = -1;
+             Unit().GelNumber(1) = "my blue";
+             Unit().GelNumber(13) = "frost";
+         },
+         "my blue/frost"},
+        {"gel 0 shows nothing", kLabelColour,
+         [] {
+             SHOWNOCOLOR = -1;
+             Unit().GelNumber(1) = "0";
+         },
+         ""},
+        {"no gel: the no-colour text per cell", kLabelColour,
+         [] {
+             SHOWNOCOLOR = -1;
+             NOCOLOR = "N/C";
+             Unit().GelNumber(2) = "R02";
+         },
+         "N/C R02 N/C"},
+        {"no gel and no-colour off", kLabelColour, [] {}, ""},
+        {"scroller with several universes", kLabelColour,
+         [] {
+             Unit().Type = 1;
+             FixtureTypes(1).NumCircuits = 1;
+             NumDMXBus = 2;
+             Unit().Accessory = "AN";
+             Show().ShowScrollerCh = -1;
+             Unit().AccessoryPatches(1).StartChan = " 101 ";
+             Unit().AccessoryPatches(1).DMXAddr = "17";
+             Unit().AccessoryPatches(1).Bus = "2";
+         },
+         "101/2.17"},
+        {"scroller with one universe", kLabelColour,
+         [] {
+             FixtureTypes(1).NumCircuits = 1;
+             NumDMXBus = 1;
+             Unit().Accessory = "N";
+             Show().ShowScrollerCh = -1;
+             Unit().AccessoryPatches(1).StartChan = "101";
+             Unit().AccessoryPatches(1).DMXAddr = "17";
+             Unit().AccessoryPatches(1).Bus = "2";
+         },
+         "101/17"},
+        {"scroller channel switched off", kLabelColour,
+         [] {
+             FixtureTypes(1).NumCircuits = 1;
+             Unit().Accessory = "N";
+             Show().ShowScrollerCh = 0;
+             Unit().AccessoryPatches(1).StartChan = "101";
+         },
+         ""},
+        {"automated: end address shown", kLabelDimmer,
+         [] {
+             Unit().Type = 2;
+             Unit().Automated = 2;
+             Unit().DMXAssign = 101;
+         },
+         "101-116"},
+        {"automated: end address hidden by its switch", kLabelDimmer,
+         [] {
+             Unit().Type = 2;
+             Unit().Automated = 2;
+             Unit().DMXAssign = 101;
+             Show().ShowDMXEndAddr = -1;
+         },
+         "101"},
+        {"automated in universe 3", kLabelDimmer,
+         [] {
+             Unit().Type = 2;
+             Unit().Automated = 2;
+             Unit().DMXAssign = 101;
+             Unit().DMXUniverse(1) = "3";
+             NumDMXBus = 4;
+         },
+         "3.101-116"},
+        {"automated without an address", kLabelDimmer,
+         [] {
+             Unit().Type = 2;
+             Unit().Automated = 2;
+         },
+         ""},
+        {"conventional in universe 1", kLabelDimmer,
+         [] {
+             Unit().Type = 2;
+             Unit().DimmerNumber(1) = 5;
+             Unit().DMXUniverse(1) = "1";
+             NumDMXBus = 4;
+         },
+         "5"},
+        {"dimmers of the cells above 0", kLabelDimmer,
+         [] {
+             Unit().DimmerNumber(1) = 5;
+             Unit().DimmerNumber(3) = 7;
+             Unit().DMXUniverse(1) = "2";
+             NumDMXBus = 2;
+         },
+         "2.5 2.7"},
+        {"dimmer 0 shows nothing", kLabelDimmer, [] { Unit().Type = 2; }, ""},
+        {"wattage", kLabelWattage, [] { Unit().Load = 575; }, "575"},
+        {"wattage 0 shows nothing", kLabelWattage, [] {}, ""},
+        {"lamp unchanged", kLabelLamp, [] { Unit().Lamp = "HPL 575/115"; }, "HPL 575/115"},
+        {"zoom type", kLabelFieldAngle, [] { FixtureTypes(1).TypeMod = "zoom"; }, "ZOOM"},
+        {"field angle falls to the smallest", kLabelFieldAngle,
+         [] { FixtureTypes(1).AngleFMin = 19; }, "19"},
+        {"field angle of the largest", kLabelFieldAngle,
+         [] {
+             FixtureTypes(1).AngleFMax = 36;
+             FixtureTypes(1).AngleFMin = 19;
+         },
+         "36"},
+        {"user label from the symbol", kLabelUserLabel,
+         [] { SymbolLibrary(0).Texts(10).String = " Spare "; }, "Spare"},
+        {"switch off", kLabelUnitNumber,
+         [] {
+             Unit().Number = "12";
+             Show().ShowInstNums = 0;
+         },
+         ""},
+        {"wattage switch off", kLabelWattage,
+         [] {
+             Unit().Load = 575;
+             Show().ShowWattage = 0;
+         },
+         ""},
+    };
+    for (const LabelCase& c : cases) {
+        SetUp();
+        c.setUp();
+        EXPECT_EQ(Label(c.slot), c.expected) << c.name;
+    }
+}
+
+// A unit 20 ft above its focus point with a fixed-angle type of 40000 cd gives 100 fc through
+// clear gel; its two gels of 50 and 80 percent leave 40 percent of it.
+TEST_F(LabelTextTest, ColourLabelEndsWithTheIlluminanceThroughItsGels) {
+    FixtureTypes(1).NumCircuits = 1;
+    FixtureTypes(1).PCMax = 40000;
+    Unit().Trim = 20;
+    Unit().BeamOn = -1;
+    EXPECT_EQ(Label(kLabelColour), "100fc");
+    Unit().GelNumber(1) = "R02";
+    Unit().GelNumber(13) = "L201";
+    EXPECT_EQ(Label(kLabelColour), "R02/L201  40fc");
+    MeasureSystem = 2;  // 40000 / (400 x 0.093) x 40 % = 430.1 lux
+    EXPECT_EQ(Label(kLabelColour), "R02/L201  430lux");
+    Show().ShowColorNum = 0;  // the gels hidden, the illuminance stays
+    EXPECT_EQ(Label(kLabelColour), "1075lux");
+}
+
+TEST_F(LabelTextTest, OutsideTheTablesGivesNothing) {
+    Unit().Number = "1";
+    EXPECT_EQ(GetInstrumentLabelText(2, kLabelUnitNumber, 0), "");
+    EXPECT_EQ(GetInstrumentLabelText(0, kLabelUnitNumber, 0), "");
+    EXPECT_EQ(GetInstrumentLabelText(1, 11, 0), "");
+    Show().ShowUserLabel = -1;
+    EXPECT_EQ(GetInstrumentLabelText(1, kLabelUserLabel, 5), "");
+    Unit().Type = "not a number";
+    EXPECT_EQ(Label(kLabelUnitNumber), "1");
+}
+
+}  // namespace
