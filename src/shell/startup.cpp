@@ -26,6 +26,7 @@
 #include "shell/settings.h"
 #include "shell/texthelpers.h"
 #include "shell/toolbar.h"
+#include "shell/starterfiles.h"
 #include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
@@ -344,6 +345,8 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     Trapped(ReadSettings);
     // The per-user folders in use that do not exist yet (a first start).
     Trapped(CreateMissingUserFolders);
+    // The symbol library, equipment library and templates the user lacks.
+    Trapped(InstallMissingStarterFiles);
     step(14);
     Yield();
     Trapped([&] { Call(hooks.CreateMainFrame); });

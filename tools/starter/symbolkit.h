@@ -47,7 +47,10 @@ class SymbolBuilder {
                            const Pen& pen = Outline());
 
     // The ten label places of an instrument around a body from `front` (the
-    // lens, negative Y) to `rear`, `halfWidth` to each side.
+    // lens, negative Y) to `rear`, `halfWidth` to each side: the unit number
+    // in the body, colour and purpose ahead of the lens and of every
+    // accessory drawn before, channel and dimmer behind, the lamp data to the
+    // left, the circuit and the user label to the right. Call it last.
     SymbolBuilder& InstrumentLabels(float front, float rear, float halfWidth);
     // Text slots of a placed symbol: every slot shown, empty, slot 1 at the
     // centre and the others stacked below it.
