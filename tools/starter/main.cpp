@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "libraries/symbolrelink.h"
 #include "model/programstate.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         starter::BuildTemplateDesign(kind);
         starter::BuildSymbolLibrary();
         starter::BuildEquipmentLibrary();
+        // The symbols the design carries are found by the types' indexes.
+        RelinkInventorySymbols();
         const fs::path path = templates / name;
         // Save option 2: the symbols of the plot and of the inventories.
         check(OpenPlotFile(path.string(), 1, 2) == 0, path);

@@ -94,7 +94,7 @@ SymbolDefinition Ellipsoidal(const std::string& name, const std::string& what, f
         s.Rect({-5.5f, mid + 0.5f}, {-4.0f, mid + 2.0f}, Detail());
     }
     ProfileAccessories(s, front);
-    s.InstrumentLabels(front - 0.8f, 10.0f, 6.0f);
+    s.InstrumentLabels(front - 0.8f, 10.0f, 8.5f);  // clear of the iris lever
     return s.Build();
 }
 
