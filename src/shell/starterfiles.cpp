@@ -1,8 +1,9 @@
 #include "shell/starterfiles.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
-#include <utility>
 
 #include "shell/startup.h"
 #include "shell/userfolders.h"
@@ -11,17 +12,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One starter file: where it ships, relative to the starter folder, and
-// where it goes.
-std::vector<std::pair<std::string, std::string>> StarterTargets() {
-    const std::string templates = JoinPath(FileDirectory, "Templates");
-    return {
-        {"Library/mySystemSymbols.gph", SymbolLibraryFile},
-        {"Library/default.flb", JoinPath(LibraryDirectory, "default.flb")},
-        {"Files/Templates/default.ovd", JoinPath(templates, "default.ovd")},
-        {"Files/Templates/imperial.ovd", JoinPath(templates, "imperial.ovd")},
-        {"Files/Templates/metric.ovd", JoinPath(templates, "metric.ovd")},
+// Where a starter file goes, by its place in the starter folder; "" for a
+// file the program does not install.
+std::string TargetOf(const std::string& relative) {
+    const auto below = [&relative](std::string_view folder) -> std::string {
+        return relative.rfind(folder, 0) == 0 ? relative.substr(folder.size()) : std::string();
     };
+    if (relative == "Library/mySystemSymbols.gph") return SymbolLibraryFile;
+    if (const std::string rest = below("Library/pictures/"); !rest.empty())
+        return PictureDirectory.empty() ? std::string() : JoinPath(PictureDirectory, rest);
+    if (const std::string rest = below("Library/"); !rest.empty())
+        return LibraryDirectory.empty() ? std::string() : JoinPath(LibraryDirectory, rest);
+    if (const std::string rest = below("Files/"); !rest.empty())
+        return FileDirectory.empty() ? std::string() : JoinPath(FileDirectory, rest);
+    return {};
 }
 
 // Copies source to target through a temporary file beside the target.
@@ -58,11 +62,19 @@ std::string StarterFolder() {
 
 StarterInstall InstallMissingStarterFiles() {
     StarterInstall result;
-    const std::string folder = StarterFolder();
-    for (const auto& [relative, target] : StarterTargets()) {
+    const fs::path folder = StarterFolder();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        result.missing.push_back(folder.string());
+        return result;
+    }
+    std::vector<fs::path> shipped;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) shipped.push_back(it->path());
+    std::sort(shipped.begin(), shipped.end());
+    for (const fs::path& source : shipped) {
+        const std::string target = TargetOf(source.lexically_relative(folder).generic_string());
         if (target.empty()) continue;
-        std::error_code ec;
-        const fs::path source = fs::path(folder) / relative;
         const bool present = fs::exists(target, ec);
         if (ec) {
             result.failed.push_back(target);  // cannot even tell: leave it alone
@@ -70,10 +82,6 @@ StarterInstall InstallMissingStarterFiles() {
         }
         if (present) {
             result.kept.push_back(target);
-            continue;
-        }
-        if (!fs::is_regular_file(source, ec)) {
-            result.missing.push_back(source.string());
             continue;
         }
         if (CopyWhole(source, target))

@@ -1,9 +1,9 @@
 #pragma once
 // The starter files the program ships: the graphic symbol library, the
-// equipment library and the design templates, kept in the "Starter" folder
-// of the program folder and laid out as the user's data folder
-// ("Library/mySystemSymbols.gph", "Library/default.flb",
-// "Files/Templates/default.ovd", "imperial.ovd", "metric.ovd"). A first start
+// equipment library, the generic fixture pictures and the design templates,
+// kept in the "Starter" folder of the program folder and laid out as the
+// user's data folder ("Library/mySystemSymbols.gph", "Library/default.flb",
+// "Library/pictures/...", "Files/Templates/default.ovd", ...). A first start
 // copies into the user's folders each one the user does not have yet.
 #include <string>
 #include <vector>
@@ -15,12 +15,13 @@ struct StarterInstall {
     std::vector<std::string> installed;  // target paths written
     std::vector<std::string> kept;       // target paths the user already had
     std::vector<std::string> failed;     // target paths that could not be written
-    std::vector<std::string> missing;    // starter files the program folder lacks
+    std::vector<std::string> missing;    // the starter folder, when the program folder lacks it
 };
 
 // Copies each starter file to its place among the user's folders in use
-// (SymbolLibraryFile, LibraryDirectory, the "Templates" folder of
-// FileDirectory) when nothing is there under that name. A file the user
+// when nothing is there under that name: the symbol library to
+// SymbolLibraryFile, "Library/pictures/" to PictureDirectory, the rest of
+// "Library/" to LibraryDirectory and "Files/" to FileDirectory. A file the user
 // has is never touched. Each copy is written beside its target under a
 // temporary name and renamed into place when whole, so that a failed copy
 // leaves no partial file. Missing folders are created. Nothing is shown to

@@ -27,7 +27,7 @@ using shelltest::WriteFile;
 
 const char* const kShipped[] = {
     "Library/mySystemSymbols.gph", "Library/default.flb", "Files/Templates/default.ovd",
-    "Files/Templates/imperial.ovd", "Files/Templates/metric.ovd",
+    "Files/Templates/imperial.ovd", "Files/Templates/metric.ovd", "Library/pictures/PAR.bmp",
 };
 
 class StarterFiles : public shelltest::ShellTest {
@@ -64,11 +64,11 @@ TEST_F(StarterFiles, FirstStartInstallsEveryFileAndKeepsTheUsersOwn) {
     EXPECT_EQ(first.kept, std::vector<std::string>{own.string()});
     EXPECT_TRUE(first.failed.empty());
     EXPECT_TRUE(first.missing.empty());
-    EXPECT_EQ(first.installed.size(), 4u);
+    EXPECT_EQ(first.installed.size(), 5u);
     EXPECT_EQ(ReadFile(own), "my own template");
     for (const char* name : kShipped) {
         if (std::string(name) == "Files/Templates/default.ovd") continue;
-        EXPECT_EQ(ReadFile(data_ / name), name) << name;
+        EXPECT_EQ(ReadFile(data_ / name), name) << name;  // the pictures folder is Library/pictures
     }
     EXPECT_EQ(SymbolLibraryFile, (data_ / "Library" / "mySystemSymbols.gph").string());
     EXPECT_EQ(LeftOverTemporaries(), 0);
@@ -77,7 +77,7 @@ TEST_F(StarterFiles, FirstStartInstallsEveryFileAndKeepsTheUsersOwn) {
     WriteFile(data_ / "Library" / "default.flb", "edited");
     const StarterInstall second = InstallMissingStarterFiles();
     EXPECT_TRUE(second.installed.empty());
-    EXPECT_EQ(second.kept.size(), 5u);
+    EXPECT_EQ(second.kept.size(), 6u);
     EXPECT_EQ(ReadFile(data_ / "Library" / "default.flb"), "edited");
 }
 
@@ -88,15 +88,19 @@ TEST_F(StarterFiles, SymbolLibraryFollowsItsFolderSetting) {
     const StarterInstall result = InstallMissingStarterFiles();
     EXPECT_EQ(ReadFile(SymbolLibraryFile), "Library/mySystemSymbols.gph");
     EXPECT_FALSE(fs::exists(data_ / "Library" / "mySystemSymbols.gph"));
-    EXPECT_EQ(result.installed.size(), 5u);
+    EXPECT_EQ(result.installed.size(), 6u);
+    // So do the pictures.
+    PictureDirectory = (root_ / "pictures-elsewhere").string();
+    fs::remove(root_ / "elsewhere" / "symbols" / "mySystemSymbols.gph");
+    InstallMissingStarterFiles();
+    EXPECT_EQ(ReadFile(root_ / "pictures-elsewhere" / "PAR.bmp"), "Library/pictures/PAR.bmp");
 }
 
 TEST_F(StarterFiles, ProgramFolderWithoutStarterFilesInstallsNothing) {
     const StarterInstall result = InstallMissingStarterFiles();
     EXPECT_TRUE(result.installed.empty());
     EXPECT_TRUE(result.failed.empty());
-    ASSERT_EQ(result.missing.size(), 5u);
-    EXPECT_EQ(result.missing[0], (root_ / "program" / "Starter" / kShipped[0]).string());
+    EXPECT_EQ(result.missing, std::vector<std::string>{(root_ / "program" / "Starter").string()});
     EXPECT_FALSE(fs::exists(data_));
 }
 
@@ -107,7 +111,7 @@ TEST_F(StarterFiles, TargetThatCannotBeWrittenFailsAloneWithoutPartialFiles) {
     WriteFile(data_ / "Files" / "Templates", "a file where the folder should be");
     const StarterInstall result = InstallMissingStarterFiles();
     EXPECT_EQ(result.failed.size(), 3u);
-    EXPECT_EQ(result.installed.size(), 2u);
+    EXPECT_EQ(result.installed.size(), 3u);
     EXPECT_EQ(ReadFile(data_ / "Library" / "default.flb"), "Library/default.flb");
     EXPECT_EQ(ReadFile(data_ / "Files" / "Templates"), "a file where the folder should be");
     EXPECT_EQ(LeftOverTemporaries(), 0);

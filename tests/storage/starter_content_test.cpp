@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
+#include "libraries/fixtureclassifier.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"
@@ -22,6 +25,7 @@
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "render/picturefiles.h"
 #include "storage/libraryfile.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
@@ -256,6 +260,40 @@ TEST_F(StarterContent, StockRowsAreNamedAndDrawLibrarySymbols) {
     for (const char* name : {"Platform 4x8", "Stairs 3 Step", "Flat 4ft", "Masking Leg", "Chair",
                              "Table 6ft"})
         EXPECT_GT(SymbolIndex(name), 0) << name;
+}
+
+// Pictorial mode finds a generic picture for the kind of every fixture type
+// of the library, and one for distros; each is a whole 24-bit picture.
+TEST_F(StarterContent, EveryFixtureKindHasAGenericPicture) {
+    ScriptedUi ui;
+    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kEquipment), 0);
+    const std::string pictures = kStarter + "/Library/pictures/";
+    std::set<std::string> keys = {"electbox"};
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        std::string category, key;
+        NormalizeFixtureType(FixtureTypes(i).Type, category, key);
+        keys.insert(key);
+    }
+    for (const std::string& key : keys) {
+        std::string path = pictures + key;
+        ASSERT_TRUE(FindPictureFile(path)) << key;
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GE(bytes.size(), 54u) << path;
+        auto le32 = [&bytes](size_t at) {
+            return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |
+                   static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 8 |
+                   static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 16 |
+                   static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
+        };
+        EXPECT_EQ(bytes.substr(0, 2), "BM") << path;
+        EXPECT_EQ(le32(2), bytes.size()) << path;
+        const uint32_t width = le32(18), height = le32(22);
+        EXPECT_GT(width, 0u);
+        EXPECT_EQ(width, height) << "the picture box is square";
+        EXPECT_EQ(bytes[28], 24) << path;
+        EXPECT_EQ(bytes.size(), 54u + height * ((width * 3 + 3) & ~3u)) << path;
+    }
 }
 
 // Each template opens as a design: one drawing on its sheet with the title

@@ -2,6 +2,7 @@
 // a folder laid out as the user's data folder:
 //   Library/mySystemSymbols.gph   the graphic symbol library
 //   Library/default.flb           the equipment library
+//   Library/pictures/*.bmp        the generic fixture pictures
 //   Files/Templates/default.ovd   the design template (and imperial, metric)
 // Every file goes through the program's own writers. Any prompt the writers
 // raise is printed and makes the run fail.
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     }
     const fs::path symbols = library / "mySystemSymbols.gph";
     check(SaveSymbolFile(symbols.string(), SymbolLibrary, 0) == 0, symbols);
+    check(starter::WriteFixturePictures((library / "pictures").string()), library / "pictures");
     const fs::path equipment = library / "default.flb";
     check(OpenLibraryFile(kLibraryWriteWithHeader, 0, equipment.string()) == 0, equipment);
 

@@ -23,6 +23,10 @@ void BuildEquipmentLibrary();
 // Fills Gels with the filter catalogue.
 void BuildGelCatalogue();
 
+// Writes the generic fixture pictures (one ".bmp" per kind of fixture and
+// "electbox" for distros) into the folder; false when one failed.
+bool WriteFixturePictures(const std::string& folder);
+
 // The kinds of template written.
 enum class TemplateKind { Default, Imperial, Metric };
 // Puts the design tables in the state of a new design of that kind: one
