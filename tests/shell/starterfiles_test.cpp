@@ -26,7 +26,7 @@ using shelltest::ReadFile;
 using shelltest::WriteFile;
 
 const char* const kShipped[] = {
-    "Library/mySystemSymbols.gph", "Library/default.flb", "Files/Templates/default.ovd",
+    "Library/mySystemSymbols.gph",  "Library/default.flb",        "Files/Templates/default.ovd",
     "Files/Templates/imperial.ovd", "Files/Templates/metric.ovd", "Library/pictures/PAR.bmp",
 };
 
@@ -135,9 +135,9 @@ TEST_F(StarterFiles, FreshStartOpensTheShippedTemplate) {
     const auto& symbols = SymbolLibrary.Items();
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
         const std::string& name = FixtureTypes(i).Graphic;
-        EXPECT_TRUE(std::any_of(symbols.begin(), symbols.end(),
-                                [&](const SymbolDefinition& s) { return s.Name == name; }))
-            << name;
+        EXPECT_TRUE(std::any_of(symbols.begin(), symbols.end(), [&](const SymbolDefinition& s) {
+            return s.Name == name;
+        })) << name;
     }
 }
 

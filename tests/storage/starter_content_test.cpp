@@ -128,9 +128,10 @@ TEST_F(StarterContent, AccessoriesAreDrawnOnlyWithTheirAccessory) {
         std::set<int16_t> attrs;  // accessory rows that must have primitives
     };
     const Case cases[] = {
-        {"Ellipsoidal 26deg", {1, 2, 9, 10, 14, 27}},  // frame, gobo, top hat, iris, scroller, rotator
+        {"Ellipsoidal 26deg",
+         {1, 2, 9, 10, 14, 27}},  // frame, gobo, top hat, iris, scroller, rotator
         {"Ellipsoidal Zoom 15-30", {1, 9, 10, 14, 27}},
-        {"Fresnel 6in", {1, 5, 14}},                  // frame, barn doors, scroller
+        {"Fresnel 6in", {1, 5, 14}},  // frame, barn doors, scroller
         {"PAR 64", {1, 5, 9, 14}},
     };
     for (const Case& c : cases) {
@@ -180,9 +181,9 @@ TEST_F(StarterContent, EquipmentLibraryTypesDrawLibrarySymbolsAndNameLibraryLamp
         for (int t = 1; t <= kSymbolTextSlots; ++t) EXPECT_EQ(s.Texts(t).Flag, 0) << "label " << t;
     }
     // The common kinds of instrument are all there.
-    for (const char* kind : {"ELLIPSOIDAL", "FRESNEL", "PLANO/CONVEX", "PAR", "PAR LED", "FLOOD",
-                             "CYC", "SCOOP", "STRIP", "STRIP LED", "FOLLOW", "MOVING HEAD",
-                             "MOVING MIRROR", "LED"})
+    for (const char* kind :
+         {"ELLIPSOIDAL", "FRESNEL", "PLANO/CONVEX", "PAR", "PAR LED", "FLOOD", "CYC", "SCOOP",
+          "STRIP", "STRIP LED", "FOLLOW", "MOVING HEAD", "MOVING MIRROR", "LED"})
         EXPECT_TRUE(kinds.count(kind)) << kind;
     // A zoom type shows ZOOM as its field angle label.
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
@@ -223,7 +224,7 @@ TEST_F(StarterContent, EveryGelHasMakerNumberNameAndColour) {
     for (const Known& k : {Known{"R02", "Bastard Amber"}, Known{"R80", "Primary Blue"},
                            Known{"L201", "Full C.T. Blue"}, Known{"L106", "Primary Red"}}) {
         const auto row = std::find_if(Gels.Items().begin(), Gels.Items().end(),
-                                       [&](const GelColor& g) { return g.Alias == k.alias; });
+                                      [&](const GelColor& g) { return g.Alias == k.alias; });
         ASSERT_NE(row, Gels.Items().end()) << k.alias;
         EXPECT_EQ(row->ColorName, k.name);
     }
@@ -242,10 +243,12 @@ TEST_F(StarterContent, StockRowsAreNamedAndDrawLibrarySymbols) {
     bool circuit = false;
     for (int32_t i = 1; i <= DistroTypes.UBound(); ++i) {
         EXPECT_GT(SymbolIndex(DistroTypes(i).Graphic), 0) << DistroTypes(i).Type;
-        circuit = circuit || (DistroTypes(i).Type == "Circuit" && DistroTypes(i).Graphic == "Circuit");
+        circuit =
+            circuit || (DistroTypes(i).Type == "Circuit" && DistroTypes(i).Graphic == "Circuit");
     }
     EXPECT_TRUE(circuit) << "older designs' circuits become Circuit distros";
-    for (const VbArray<GripEquipmentType>* table : {&GripTypes, &StandTypes, &MountTypes, &DollyTypes}) {
+    for (const VbArray<GripEquipmentType>* table :
+         {&GripTypes, &StandTypes, &MountTypes, &DollyTypes}) {
         ASSERT_GE(table->UBound(), 1);
         for (int32_t i = 1; i <= table->UBound(); ++i) {
             EXPECT_FALSE((*table)(i).Name.empty());
@@ -257,8 +260,8 @@ TEST_F(StarterContent, StockRowsAreNamedAndDrawLibrarySymbols) {
         EXPECT_FALSE(CableLibTypes(i).Name.empty());
         EXPECT_GT(CableLibTypes(i).Length, 0);
     }
-    for (const char* name : {"Platform 4x8", "Stairs 3 Step", "Flat 4ft", "Masking Leg", "Chair",
-                             "Table 6ft"})
+    for (const char* name :
+         {"Platform 4x8", "Stairs 3 Step", "Flat 4ft", "Masking Leg", "Chair", "Table 6ft"})
         EXPECT_GT(SymbolIndex(name), 0) << name;
 }
 
@@ -278,7 +281,8 @@ TEST_F(StarterContent, EveryFixtureKindHasAGenericPicture) {
         std::string path = pictures + key;
         ASSERT_TRUE(FindPictureFile(path)) << key;
         std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
         ASSERT_GE(bytes.size(), 54u) << path;
         auto le32 = [&bytes](size_t at) {
             return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) |

@@ -268,7 +268,9 @@ bool WriteFixturePictures(const std::string& folder) {
     for (const auto& [name, draw] : pictures) {
         Canvas canvas(kSize, kSize, kWhite);
         draw(canvas);
-        ok = canvas.SaveBmp((std::filesystem::path(folder) / (std::string(name) + ".bmp")).string()) && ok;
+        ok = canvas.SaveBmp(
+                 (std::filesystem::path(folder) / (std::string(name) + ".bmp")).string()) &&
+             ok;
     }
     return ok;
 }

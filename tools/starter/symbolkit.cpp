@@ -158,11 +158,16 @@ SymbolBuilder& SymbolBuilder::InstrumentLabels(float front, float rear, float ha
     // and dimmer behind the instrument, the lamp data to the left and the
     // circuit and user label to the right.
     const Place places[kSymbolTextSlots] = {
-        {"UNIT", 0.0f, mid, 7.0f},          {"COLOR", 0.0f, ahead - 3.0f, 8.0f},
-        {"CHANNEL", 0.0f, behind + 4.5f, 10.0f}, {"DIMMER", 0.0f, behind + 9.0f, 8.0f},
-        {"CIRCUIT", side, rear, 8.0f},      {"FOCUS", 0.0f, ahead - 6.5f, 8.0f},
-        {"WATT", -side, mid - 3.5f, 7.0f},  {"LAMP", -side, mid, 7.0f},
-        {"ANGLE", -side, mid + 3.5f, 7.0f}, {"", side, mid - 3.5f, 7.0f},
+        {"UNIT", 0.0f, mid, 7.0f},
+        {"COLOR", 0.0f, ahead - 3.0f, 8.0f},
+        {"CHANNEL", 0.0f, behind + 4.5f, 10.0f},
+        {"DIMMER", 0.0f, behind + 9.0f, 8.0f},
+        {"CIRCUIT", side, rear, 8.0f},
+        {"FOCUS", 0.0f, ahead - 6.5f, 8.0f},
+        {"WATT", -side, mid - 3.5f, 7.0f},
+        {"LAMP", -side, mid, 7.0f},
+        {"ANGLE", -side, mid + 3.5f, 7.0f},
+        {"", side, mid - 3.5f, 7.0f},
     };
     for (int t = 1; t <= kSymbolTextSlots; ++t) {
         SymbolTextSlot& ts = sym_.Texts(t);

@@ -26,10 +26,10 @@ struct Pen {
 };
 
 // Pens used across the library.
-Pen Outline();                      // the body: solid, 2 pixels, simplified
-Pen Detail();                       // inner detail: 1 pixel, full drawing only
-Pen Dashed();                       // hidden or overhead parts
-Pen Accessory(int16_t attr);        // drawn with that accessory, head accessory layer
+Pen Outline();                // the body: solid, 2 pixels, simplified
+Pen Detail();                 // inner detail: 1 pixel, full drawing only
+Pen Dashed();                 // hidden or overhead parts
+Pen Accessory(int16_t attr);  // drawn with that accessory, head accessory layer
 
 class SymbolBuilder {
   public:

@@ -16,25 +16,25 @@ using B = SymbolBuilder;
 // go at its gate, each drawn only when the instrument carries it.
 void ProfileAccessories(B& s, float front) {
     const float f = front;
-    s.Rect({-5.0f, f - 1.6f}, {5.0f, f - 0.8f}, Accessory(1));                  // colour frame
-    s.Rect({5.0f, -0.2f}, {8.5f, 0.6f}, Accessory(2));                          // gobo holder
-    s.Line({-5.0f, f - 1.2f}, {-1.0f, f - 1.2f}, Accessory(4));                 // donut
+    s.Rect({-5.0f, f - 1.6f}, {5.0f, f - 0.8f}, Accessory(1));   // colour frame
+    s.Rect({5.0f, -0.2f}, {8.5f, 0.6f}, Accessory(2));           // gobo holder
+    s.Line({-5.0f, f - 1.2f}, {-1.0f, f - 1.2f}, Accessory(4));  // donut
     s.Line({1.0f, f - 1.2f}, {5.0f, f - 1.2f}, Accessory(4));
     s.Poly({{-4.5f, f - 0.8f}, {-4.5f, f - 5.0f}, {4.5f, f - 3.0f}, {4.5f, f - 0.8f}}, false,
-           Accessory(8));                                                        // half hat
-    s.Rect({-4.5f, f - 7.0f}, {4.5f, f - 0.8f}, Accessory(9));                  // top hat
-    s.Line({-5.0f, 0.3f}, {-8.5f, 0.3f}, Accessory(10));                        // iris lever
+           Accessory(8));                                       // half hat
+    s.Rect({-4.5f, f - 7.0f}, {4.5f, f - 0.8f}, Accessory(9));  // top hat
+    s.Line({-5.0f, 0.3f}, {-8.5f, 0.3f}, Accessory(10));        // iris lever
     s.Circle({-9.3f, 0.3f}, 0.8f, Accessory(10));
-    s.Rect({-7.0f, f - 4.5f}, {7.0f, f - 0.8f}, Accessory(14));                 // colour scroller
+    s.Rect({-7.0f, f - 4.5f}, {7.0f, f - 0.8f}, Accessory(14));  // colour scroller
     s.Circle({-5.5f, f - 2.65f}, 1.0f, Accessory(14));
     s.Circle({5.5f, f - 2.65f}, 1.0f, Accessory(14));
     s.Line({-4.0f, f - 2.65f}, {4.0f, f - 2.65f}, Accessory(14));
-    s.Rect({5.0f, -1.2f}, {9.0f, 1.8f}, Accessory(27));                         // gobo rotator
+    s.Rect({5.0f, -1.2f}, {9.0f, 1.8f}, Accessory(27));  // gobo rotator
     s.Circle({7.0f, 0.3f}, 1.2f, Accessory(27));
-    s.Rect({5.0f, -2.2f}, {10.0f, 2.8f}, Accessory(28));                        // dual rotator
+    s.Rect({5.0f, -2.2f}, {10.0f, 2.8f}, Accessory(28));  // dual rotator
     s.Circle({7.5f, -0.8f}, 1.1f, Accessory(28));
     s.Circle({7.5f, 1.8f}, 1.1f, Accessory(28));
-    s.Line({-0.8f, 9.0f}, {0.8f, 9.0f}, Accessory(18));                         // safety chain
+    s.Line({-0.8f, 9.0f}, {0.8f, 9.0f}, Accessory(18));  // safety chain
 }
 
 // Barn doors on a lens of half width w at `front`: the frame, the two side
@@ -100,8 +100,8 @@ SymbolDefinition Ellipsoidal(const std::string& name, const std::string& what, f
 
 // A lens wash (fresnel or plano-convex): a square housing, a rear cap and
 // the lens: stepped for a fresnel, a plain curve for a PC.
-SymbolDefinition LensWash(const std::string& name, const std::string& lib,
-                          const std::string& what, float w, bool fresnel) {
+SymbolDefinition LensWash(const std::string& name, const std::string& lib, const std::string& what,
+                          float w, bool fresnel) {
     B s(name, lib, what);
     const float front = -w;
     const float rear = w + 1.0f;
@@ -165,8 +165,10 @@ SymbolDefinition LedPar(const std::string& name, const std::string& what, float 
     const int emitters = w > 5.5f ? 5 : 4;
     const float pitch = (2.0f * w - 2.0f) / static_cast<float>(emitters);
     for (int i = 0; i < emitters; ++i)
-        s.Circle({-w + 1.0f + pitch * (static_cast<float>(i) + 0.5f), front + 2.6f}, 0.6f, Detail());
-    for (float y = rear - 3.0f; y < rear; y += 1.0f) s.Line({-w + 1.0f, y}, {w - 1.0f, y}, Detail());
+        s.Circle({-w + 1.0f + pitch * (static_cast<float>(i) + 0.5f), front + 2.6f}, 0.6f,
+                 Detail());
+    for (float y = rear - 3.0f; y < rear; y += 1.0f)
+        s.Line({-w + 1.0f, y}, {w - 1.0f, y}, Detail());
     s.Line({-w, 0.0f}, {-w - 1.5f, 0.0f}, Detail());
     s.Line({w, 0.0f}, {w + 1.5f, 0.0f}, Detail());
     BarnDoors(s, front, w);
@@ -178,8 +180,8 @@ SymbolDefinition LedPar(const std::string& name, const std::string& what, float 
 
 // A flood or cyc light of `cells` side by side: each cell a wide box with
 // the curve of its asymmetric reflector and a front glass.
-SymbolDefinition CycLight(const std::string& name, const std::string& lib,
-                          const std::string& what, int cells, bool led) {
+SymbolDefinition CycLight(const std::string& name, const std::string& lib, const std::string& what,
+                          int cells, bool led) {
     B s(name, lib, what);
     const float cw = 14.0f;
     const float left = -cw * static_cast<float>(cells) / 2.0f;
@@ -302,7 +304,7 @@ SymbolDefinition MovingHead(const std::string& name, const std::string& lib,
         case Optics::LedWash:
             s.Circle({0.0f, 0.0f}, 1.3f, Detail());
             for (int i = 0; i < 6; ++i) {
-                static const Pt ring[6] = {{3.2f, 0.0f},  {1.6f, 2.77f},  {-1.6f, 2.77f},
+                static const Pt ring[6] = {{3.2f, 0.0f},  {1.6f, 2.77f},   {-1.6f, 2.77f},
                                            {-3.2f, 0.0f}, {-1.6f, -2.77f}, {1.6f, -2.77f}};
                 s.Circle(ring[i], 1.3f, Detail());
             }
@@ -374,8 +376,10 @@ void AddInstrumentSymbols(std::vector<SymbolDefinition>& out) {
     out.push_back(LensWash("Fresnel 8in", "FRESNEL", "Fresnel, 8 inch lens", 6.5f, true));
     out.push_back(LensWash("Fresnel 10in", "FRESNEL", "Fresnel, 10 inch lens", 8.0f, true));
     out.push_back(LensWash("LED Fresnel", "FRESNEL LED", "LED fresnel", 6.0f, true));
-    out.push_back(LensWash("PC 6in", "PLANO/CONVEX", "Plano-convex spot, 6 inch lens", 5.0f, false));
-    out.push_back(LensWash("PC 8in", "PLANO/CONVEX", "Plano-convex spot, 8 inch lens", 6.5f, false));
+    out.push_back(
+        LensWash("PC 6in", "PLANO/CONVEX", "Plano-convex spot, 6 inch lens", 5.0f, false));
+    out.push_back(
+        LensWash("PC 8in", "PLANO/CONVEX", "Plano-convex spot, 8 inch lens", 6.5f, false));
     out.push_back(ParCan("PAR 64", "PAR can for PAR 64 lamps", 4.5f, 18.0f));
     out.push_back(ParCan("PAR 56", "PAR can for PAR 56 lamps", 3.6f, 15.0f));
     out.push_back(ParCan("PAR 38", "PAR can for PAR 38 lamps", 2.6f, 11.0f));
@@ -392,7 +396,8 @@ void AddInstrumentSymbols(std::vector<SymbolDefinition>& out) {
                         12, 6.0f, 8.0f, false));
     out.push_back(Strip("Strip Light 8ft", "STRIP", "Strip light, 8 feet, 12 lamps in 4 circuits",
                         12, 8.0f, 9.0f, false));
-    out.push_back(Strip("Ground Row 4 Cell", "STRIP", "Ground row, 4 cells", 4, 12.0f, 10.0f, false));
+    out.push_back(
+        Strip("Ground Row 4 Cell", "STRIP", "Ground row, 4 cells", 4, 12.0f, 10.0f, false));
     out.push_back(Strip("LED Strip 4ft", "STRIP LED", "LED strip, 4 feet", 16, 3.0f, 4.0f, true));
     out.push_back(Strip("LED Strip 1m", "STRIP LED", "LED strip, 1 metre", 13, 3.0f, 4.0f, true));
     out.push_back(FollowSpot("Follow Spot", "Follow spot", 40.0f));
@@ -402,8 +407,8 @@ void AddInstrumentSymbols(std::vector<SymbolDefinition>& out) {
                              "Moving head profile with framing shutters", Optics::Profile));
     out.push_back(MovingHead("Moving Head Beam", "MOVING HEAD", "Moving head beam", Optics::Beam));
     out.push_back(MovingHead("Moving Head Wash", "MOVING HEAD", "Moving head wash", Optics::Wash));
-    out.push_back(MovingHead("Moving Head LED Wash", "MOVING HEAD", "Moving head LED wash",
-                             Optics::LedWash));
+    out.push_back(
+        MovingHead("Moving Head LED Wash", "MOVING HEAD", "Moving head LED wash", Optics::LedWash));
     out.push_back(MovingMirror("Moving Mirror", "Moving mirror (scanner)"));
     out.push_back(LedPanel("LED Wash Panel", "LED wash panel", 3, 4.0f));
     out.push_back(LedPanel("LED Wash Large", "LED wash, large panel", 4, 4.0f));

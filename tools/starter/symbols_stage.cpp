@@ -45,7 +45,12 @@ void Distribution(std::vector<SymbolDefinition>& out) {
         B s("Dimmer Rack", "DISTRO", "Dimmer rack");
         s.Rect({-12.0f, -10.0f}, {12.0f, 10.0f});
         for (float y = -6.0f; y <= 6.0f; y += 4.0f) s.Line({-12.0f, y}, {12.0f, y}, Detail());
-        s.Poly({{-3.0f, -4.0f}, {0.5f, -4.0f}, {3.0f, -2.5f}, {3.0f, 2.5f}, {0.5f, 4.0f}, {-3.0f, 4.0f}},
+        s.Poly({{-3.0f, -4.0f},
+                {0.5f, -4.0f},
+                {3.0f, -2.5f},
+                {3.0f, 2.5f},
+                {0.5f, 4.0f},
+                {-3.0f, 4.0f}},
                true, Detail());  // the letter D
         out.push_back(Finish(s, 13.0f));
     }
@@ -59,7 +64,12 @@ void Distribution(std::vector<SymbolDefinition>& out) {
     {
         B s("Power Distro", "DISTRO", "Power distribution box");
         s.Rect({-12.0f, -8.0f}, {12.0f, 8.0f});
-        s.Poly({{1.5f, -6.0f}, {-3.0f, 0.5f}, {0.5f, 0.5f}, {-1.5f, 6.0f}, {3.0f, -1.0f}, {-0.5f, -1.0f}},
+        s.Poly({{1.5f, -6.0f},
+                {-3.0f, 0.5f},
+                {0.5f, 0.5f},
+                {-1.5f, 6.0f},
+                {3.0f, -1.0f},
+                {-0.5f, -1.0f}},
                true, Detail());  // lightning bolt
         out.push_back(Finish(s, 11.0f));
     }
@@ -118,7 +128,8 @@ void Tripod(B& s, float leg) {
     s.Circle({0.0f, 0.0f}, 1.0f);
     for (const float a : {90.0f, 210.0f, 330.0f}) {
         const double r = a * std::numbers::pi / 180.0;
-        s.Line({0.0f, 0.0f}, {leg * static_cast<float>(std::cos(r)), leg * static_cast<float>(std::sin(r))});
+        s.Line({0.0f, 0.0f},
+               {leg * static_cast<float>(std::cos(r)), leg * static_cast<float>(std::sin(r))});
     }
 }
 
@@ -153,14 +164,21 @@ void Grip(std::vector<SymbolDefinition>& out) {
         B s("Truss Base Plate", "GRIP", "Base plate of a truss tower");
         s.Rect({-15.0f, -15.0f}, {15.0f, 15.0f});
         s.Rect({-6.0f, -6.0f}, {6.0f, 6.0f});
-        for (const Pt c : {Pt{-12.0f, -12.0f}, Pt{12.0f, -12.0f}, Pt{12.0f, 12.0f}, Pt{-12.0f, 12.0f}})
+        for (const Pt c :
+             {Pt{-12.0f, -12.0f}, Pt{12.0f, -12.0f}, Pt{12.0f, 12.0f}, Pt{-12.0f, 12.0f}})
             s.Circle(c, 1.0f, Detail());
         out.push_back(Finish(s, 18.0f));
     }
     {
         B s("Sandbag", "GRIP", "Sandbag");
-        s.Poly({{-7.0f, -3.0f}, {7.0f, -3.0f}, {8.0f, -2.0f}, {8.0f, 2.0f}, {7.0f, 3.0f}, {-7.0f, 3.0f},
-                {-8.0f, 2.0f}, {-8.0f, -2.0f}},
+        s.Poly({{-7.0f, -3.0f},
+                {7.0f, -3.0f},
+                {8.0f, -2.0f},
+                {8.0f, 2.0f},
+                {7.0f, 3.0f},
+                {-7.0f, 3.0f},
+                {-8.0f, 2.0f},
+                {-8.0f, -2.0f}},
                true);
         s.Line({0.0f, -3.0f}, {0.0f, 3.0f}, Detail());
         out.push_back(Finish(s, 6.0f));
@@ -199,7 +217,8 @@ void Grip(std::vector<SymbolDefinition>& out) {
     {
         B s("Dolly", "DOLLY", "Camera or equipment dolly");
         s.Rect({-12.0f, -18.0f}, {12.0f, 18.0f});
-        for (const Pt c : {Pt{-12.0f, -15.0f}, Pt{12.0f, -15.0f}, Pt{12.0f, 15.0f}, Pt{-12.0f, 15.0f}})
+        for (const Pt c :
+             {Pt{-12.0f, -15.0f}, Pt{12.0f, -15.0f}, Pt{12.0f, 15.0f}, Pt{-12.0f, 15.0f}})
             s.Circle(c, 2.5f, Detail());
         out.push_back(Finish(s, 22.0f));
     }
@@ -207,7 +226,8 @@ void Grip(std::vector<SymbolDefinition>& out) {
         B s("Personnel Lift", "DOLLY", "Personnel lift with its mast");
         s.Rect({-15.0f, -27.0f}, {15.0f, 27.0f});
         s.Rect({-6.0f, -6.0f}, {6.0f, 6.0f});
-        for (const Pt c : {Pt{-15.0f, -27.0f}, Pt{15.0f, -27.0f}, Pt{15.0f, 27.0f}, Pt{-15.0f, 27.0f}})
+        for (const Pt c :
+             {Pt{-15.0f, -27.0f}, Pt{15.0f, -27.0f}, Pt{15.0f, 27.0f}, Pt{-15.0f, 27.0f}})
             s.Line(c, {c.x * 2.4f, c.y * 1.6f}, Dashed());  // outriggers
         out.push_back(Finish(s, 31.0f));
     }
@@ -241,8 +261,9 @@ void Scenery(std::vector<SymbolDefinition>& out) {
         }
         // The arrow runs up the stairs.
         s.Line({0.0f, run / 2.0f - 3.0f}, {0.0f, -run / 2.0f + 3.0f}, Detail());
-        s.Poly({{-2.5f, -run / 2.0f + 6.0f}, {0.0f, -run / 2.0f + 3.0f}, {2.5f, -run / 2.0f + 6.0f}}, false,
-               Detail());
+        s.Poly(
+            {{-2.5f, -run / 2.0f + 6.0f}, {0.0f, -run / 2.0f + 3.0f}, {2.5f, -run / 2.0f + 6.0f}},
+            false, Detail());
         out.push_back(Finish(s, run / 2.0f + 4.0f));
     };
     stairs("Stairs 3 Step", "Stair unit, three treads", 3);

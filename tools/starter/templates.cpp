@@ -3,17 +3,17 @@
 // default layers, and the production texts a designer fills in first.
 #include <string>
 
+#include "libraries/positiontypes.h"
 #include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
-#include "model/plot_tables.h"
-#include "model/library_expendables.h"
-#include "model/library_fixtures.h"
-#include "libraries/positiontypes.h"
 #include "shell/startup.h"
 #include "starter.h"
 

@@ -1,14 +1,14 @@
 #include "shell/windows/frmMain.h"
 
-#include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPainter>
-#include <QTextDocument>
-#include <memory>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "frame_fixture.h"
@@ -185,7 +185,8 @@ TEST_F(FrameWindowTest, StartPagesShowTheirHelpTexts) {
     for (const Case& c : cases) {
         ASSERT_TRUE(frame->ShowStartPage(QString::fromLatin1(c.page))) << c.page;
         const QString text = frame->QuikBrowser->toPlainText().simplified();
-        for (const char* t : c.texts) EXPECT_TRUE(text.contains(QLatin1String(t))) << c.page << ": " << t;
+        for (const char* t : c.texts)
+            EXPECT_TRUE(text.contains(QLatin1String(t))) << c.page << ": " << t;
         // The whole page at the side bar's width.
         std::unique_ptr<QTextDocument> doc(frame->QuikBrowser->document()->clone());
         doc->setTextWidth(240);
@@ -194,8 +195,10 @@ TEST_F(FrameWindowTest, StartPagesShowTheirHelpTexts) {
         QPainter painter(&shot);
         doc->drawContents(&painter);
         painter.end();
-        const QString name = QStringLiteral("StartPage_") + QString::fromLatin1(c.page).section('.', 0, 0);
-        EXPECT_TRUE(shot.save(QString::fromStdString((images / (name.toStdString() + ".png")).string())));
+        const QString name =
+            QStringLiteral("StartPage_") + QString::fromLatin1(c.page).section('.', 0, 0);
+        EXPECT_TRUE(
+            shot.save(QString::fromStdString((images / (name.toStdString() + ".png")).string())));
     }
 }
 
