@@ -25,6 +25,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/worldunits.h"
 #include "shell/settings.h"
+#include "shell/starterfiles.h"
 #include "shell/texthelpers.h"
 #include "shell/toolbar.h"
 #include "shell/userfolders.h"
@@ -346,6 +347,8 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     Trapped(ReadSettings);
     // The per-user folders in use that do not exist yet (a first start).
     Trapped(CreateMissingUserFolders);
+    // The symbol library, equipment library and templates the user lacks.
+    Trapped(InstallMissingStarterFiles);
     step(14);
     Yield();
     Trapped([&] { Call(hooks.CreateMainFrame); });

@@ -1,10 +1,15 @@
 #include "shell/windows/frmMain.h"
 
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "frame_fixture.h"
 #include "model/currentstate.h"
@@ -158,6 +163,42 @@ TEST_F(FrameWindowTest, EveryStartPageLinkNamesAKnownCommand) {
             ++links;
         }
         EXPECT_GT(links, 5) << page;
+    }
+}
+
+// The start pages as the side bar shows them, with the help texts that
+// explain where a new plot comes from and where the user's files live;
+// written as pictures for a reviewer to read.
+TEST_F(FrameWindowTest, StartPagesShowTheirHelpTexts) {
+    struct Case {
+        const char* page;
+        std::vector<const char*> texts;
+    };
+    const Case cases[] = {
+        {"QuickHelp.htm",
+         {"A new plot starts from your design template", "its colour ahead of the lens",
+          "Documents/Darvello10/Library", "never replaces a file of yours"}},
+        {"StartHereViewer.htm", {"Start it with -v and the design file", "Layers hide"}},
+    };
+    const std::filesystem::path images = std::filesystem::current_path() / "test-images";
+    std::filesystem::create_directories(images);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(frame->ShowStartPage(QString::fromLatin1(c.page))) << c.page;
+        const QString text = frame->QuikBrowser->toPlainText().simplified();
+        for (const char* t : c.texts)
+            EXPECT_TRUE(text.contains(QLatin1String(t))) << c.page << ": " << t;
+        // The whole page at the side bar's width.
+        std::unique_ptr<QTextDocument> doc(frame->QuikBrowser->document()->clone());
+        doc->setTextWidth(240);
+        QImage shot(240, static_cast<int>(doc->size().height()) + 1, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        doc->drawContents(&painter);
+        painter.end();
+        const QString name =
+            QStringLiteral("StartPage_") + QString::fromLatin1(c.page).section('.', 0, 0);
+        EXPECT_TRUE(
+            shot.save(QString::fromStdString((images / (name.toStdString() + ".png")).string())));
     }
 }
 
