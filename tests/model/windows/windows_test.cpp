@@ -29,6 +29,7 @@
 #include "model/windows/infowindow.h"
 #include "model/windows/modelservices.h"
 #include "model/windows/qt_app.h"
+#include "platform/qt/fontfamilies.h"
 #include "platform/qt/picturebox.h"
 #include "platform/qt/ui_qt.h"
 #include "shell/versioninfo.h"
@@ -131,7 +132,9 @@ TEST_F(ModelWindowsTest, InformationWindowShowsStatisticsThenDumps) {
 
 TEST_F(ModelWindowsTest, FontServicesListTheFontDatabase) {
     QtFontServices fonts;
-    const QStringList families = QFontDatabase::families();
+    // Every installed family, and the names drawn with a metric-compatible one.
+    const QStringList& families = InstalledFontFamilies();
+    for (const QString& family : QFontDatabase::families()) EXPECT_TRUE(families.contains(family));
     ASSERT_EQ(fonts.FontCount(), families.size());
     if (!families.isEmpty()) {
         EXPECT_EQ(fonts.Fonts(0), families.at(0).toStdString());
