@@ -181,8 +181,13 @@ void DrawLineTypeSegment(Surface& picture, int16_t lineType, float x1, float y1,
 }
 
 void DrawArrowHeads(Surface& picture, int16_t arrow, float x1, float y1, float x2, float y2) {
+    if (arrow < 1 || arrow > 3) return;
+    // A head 8 long drawn dashed or dotted would not read as a head: solid for the moment.
+    const int16_t style = picture.DrawStyle();
+    SkipStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
     if (arrow == 1 || arrow == 3) Head(picture, x1, y1, x2, y2);
     if (arrow == 2 || arrow == 3) Head(picture, x2, y2, x1, y1);
+    SkipStep([&] { picture.SetDrawStyle(style); });
 }
 
 void DrawStepsAlongLine(Surface& picture, int16_t view, const LineItem& item) {

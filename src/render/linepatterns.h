@@ -25,6 +25,7 @@ void DrawLineTypeSegment(Surface& picture, int16_t lineType, float x1, float y1,
 
 // Open triangular heads, 8 long with barbs 12 degrees off the line, pointing out of the start
 // (arrow 1), the end (2) or both ends (3); nothing for other values or a line of no length.
+// The heads are drawn solid whatever the pen style; the style is put back afterwards.
 void DrawArrowHeads(Surface& picture, int16_t arrow, float x1, float y1, float x2, float y2);
 
 // A step item in a view: plan (a line as a chain of step boxes), section or front (a line or

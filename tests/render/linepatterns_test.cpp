@@ -104,7 +104,10 @@ TEST_F(LinePatternTest, ArrowHeadsAtBothEndsPointOutOfTheLine) {
     EXPECT_NEAR(lines[3].x2, 92.175, 1e-3);
     EXPECT_NEAR(std::fabs(lines[4].y2), 1.663, 1e-3);
     pic.ClearRecords();
+    pic.SetDrawStyle(Surface::vbDot);  // heads are solid whatever the line's pen
     DrawArrowHeads(pic, 1, 0, 0, 100, 0);
+    for (const auto& l : Of(SurfaceOp::Line)) EXPECT_EQ(l.state.drawStyle, 0);
+    EXPECT_EQ(pic.DrawStyle(), Surface::vbDot);
     EXPECT_EQ(Of(SurfaceOp::Line).size(), 3u);
     DrawArrowHeads(pic, 0, 0, 0, 100, 0);
     DrawArrowHeads(pic, 2, 5, 5, 5, 5);  // a point has no direction to point along
