@@ -157,7 +157,8 @@ void BM_DrawPositionsCablesAndTexts(benchmark::State& state) {
     for (auto _ : state) {
         view->Cls();
         int16_t angle = 0;
-        for (int32_t i = 1; i <= kPositions; ++i) DrawPipe(*view, LightingPositions(i), i, 0, 0, 0, angle);
+        for (int32_t i = 1; i <= kPositions; ++i)
+            DrawPipe(*view, LightingPositions(i), i, 0, 0, 0, angle);
         for (int32_t i = 1; i <= kCables; ++i) DrawCable(*view, i, 0);
         for (int32_t i = 1; i <= kTexts; ++i) DrawTextItem(*view, i);
     }

@@ -53,8 +53,8 @@ TEST_F(LineItemTest, DimensionTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {2, 120, "3.05 m"}, {2, 393.7f, "10 m"}, {2, 0, "0 m"},
-        {1, 150, "12 ' 6\""}, {1, 144, "12 ' 0\""}, {1, 6, "0 ' 6\""},
+        {2, 120, "3.05 m"},   {2, 393.7f, "10 m"},     {2, 0, "0 m"},
+        {1, 150, "12 ' 6\""}, {1, 144, "12 ' 0\""},    {1, 6, "0 ' 6\""},
         {1, -6, "-0 ' -6\""}, {1, -150, "-12 ' -6\""}, {1, 6.5f, "0 ' 6\""},  // half to even
         {1, 7.5f, "0 ' 8\""},
     };
@@ -110,7 +110,7 @@ TEST_F(LineItemTest, LabelAnglesNeverReadUpsideDown) {
         float dx, dy;
         int16_t angle;
     };
-    const Case cases[] = {{-100, 0, 0}, {0, -100, 90}, {0, 100, 90},
+    const Case cases[] = {{-100, 0, 0},   {0, -100, 90},    {0, 100, 90},
                           {100, 100, 45}, {-100, 100, -45}, {-100, -100, 45}};
     for (const Case& c : cases) {
         NewLine(200, 200, 200 + c.dx, 200 + c.dy);

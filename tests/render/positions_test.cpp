@@ -167,7 +167,9 @@ TEST_F(PositionTest, CurvedPipeArcHasItsMiddleOnThePosition) {
     EXPECT_NEAR(lines.front().y1, 180 + 84.853, 1e-2);
     EXPECT_NEAR(lines.back().x2, 400 + 84.853, 1e-2);
     bool middle = false;
-    for (const auto& l : lines) middle |= std::fabs(l.x1 - 400) < 2.2f && std::fabs(l.y1 - 300) < 0.1f;  // samples at 269 and 271
+    for (const auto& l : lines)
+        middle |=
+            std::fabs(l.x1 - 400) < 2.2f && std::fabs(l.y1 - 300) < 0.1f;  // samples at 269 and 271
     EXPECT_TRUE(middle);
 }
 
@@ -312,7 +314,7 @@ TEST_F(PositionTest, BoomPreviewsStandAtTheGivenPoint) {
     pic.ClearRecords();
     EXPECT_EQ(Draw(2, 100, 100, 0), 0);  // mode 2: the caller's angle
     lines = Of(SurfaceOp::Line);
-    EXPECT_EQ(LinesOf(12), 2u);  // the base marker is back
+    EXPECT_EQ(LinesOf(12), 2u);           // the base marker is back
     EXPECT_NEAR(lines[3].x2, 100, 1e-3);  // the pole stands straight up from (100, 100)
     EXPECT_NEAR(lines[3].y2, -20, 1e-3);
 }
