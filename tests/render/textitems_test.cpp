@@ -138,4 +138,11 @@ TEST_F(TextItemTest, OtherFailuresNameTheStepAndCancelLeavesTheItem) {
     EXPECT_EQ(Texts().size(), 1u);
 }
 
+TEST_F(TextItemTest, ProgramResetForgetsTheAnsweredFonts) {
+    RememberMissingFontAnswer("Gothic Nowhere", vbOK);
+    ASSERT_TRUE(MissingFontAnswer("GOTHIC NOWHERE").has_value());
+    ResetProgramState();
+    EXPECT_FALSE(MissingFontAnswer("Gothic Nowhere").has_value());
+}
+
 }  // namespace
