@@ -8,7 +8,7 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "shell/texthelpers.h"
+#include "model/lengthtext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/plot_tables.h"
 
-#include "libraries/positiontypes.h"
+#include "model/positiontypes.h"
 
 VbArray<Instrument> Instruments;
 VbArray<LightingPosition> LightingPositions;

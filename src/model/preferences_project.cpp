@@ -2,7 +2,7 @@
 
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
-#include "shell/texthelpers.h"
+#include "model/programvalues.h"
 
 // Start-up values are set by ResetProjectPreferences.
 

@@ -1,12 +1,13 @@
+#include "model/programvalues.h"
 #include "shell/startup.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "attributes/accessorykinds.h"
+#include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
-#include "libraries/positiontypes.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -14,6 +15,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -22,24 +24,14 @@
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
 #include "shell/settings.h"
-#include "shell/texthelpers.h"
 #include "shell/toolbar.h"
-#include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
-
-std::string NewLineText = "\n\r";
-int16_t StartUpInProgress = 0;
-// Viewer mode is decided here, at start-up, and never changes afterwards.
-int16_t ViewerMode = 0;
-std::string ProgramFolder;
-std::string SymbolLibraryFileName;
-int16_t ToolbarVisible = -1;
-std::string CurrentFileName;
 
 namespace fs = std::filesystem;
 
@@ -397,14 +389,4 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     step(29);
     Trapped([&] { Call(hooks.UnloadSplash); });
     Yield();
-}
-
-void ResetStartUpValues() {
-    NewLineText = "\n\r";
-    StartUpInProgress = 0;
-    ViewerMode = 0;
-    ProgramFolder.clear();
-    SymbolLibraryFileName.clear();
-    ToolbarVisible = -1;
-    CurrentFileName.clear();
 }

@@ -16,15 +16,14 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/sort_instruments.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
-#include "shell/versioninfo.h"
 #include "storage/plotsections.h"
 
 std::string OpenFileName;

@@ -8,7 +8,7 @@
 
 #include "base/vbarray.h"
 #include "model/fieldkeys.h"
-#include "storage/plotfile.h"
+#include "storage/filepass.h"
 
 namespace items_io {
 

@@ -10,8 +10,8 @@
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 #include "storage/symbolfile.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_layers.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
 
 using namespace plottest;
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/programstate.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
 
 using namespace plottest;
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "model/plot_symbols.h"
-#include "model/programstate.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
 
 using namespace plottest;
 

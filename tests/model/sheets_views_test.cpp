@@ -7,9 +7,9 @@
 #include "library_keyedfile.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "shell/programstate.h"
 
 using librecords_test::KeyedFile;
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,7 @@
 // Main, driven headless: the order of its effects, the command line and the
 // viewer switch, the design to start with, the reopening and focus rules,
 // and missing or damaged settings files.
+#include "model/programvalues.h"
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "attributes/accessorykinds.h"
+#include "base/texthelpers.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -16,11 +18,10 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
+#include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
-#include "shell/texthelpers.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "items_testing.h"
-#include "libraries/positiontypes.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/sheets_layers.h"
 #include "storage/plotsections.h"
 

@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "model/programvalues.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/qt/ui_qt.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/mainframe.h"
-#include "shell/startup.h"
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/frmVersionInfo.h"
 #include "shell/windows/toolbaricons.h"

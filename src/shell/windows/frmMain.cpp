@@ -18,6 +18,8 @@
 #include <filesystem>
 
 #include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "online/webpages.h"
 #include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
@@ -27,8 +29,6 @@
 #include "shell/mainframe.h"
 #include "shell/settings.h"
 #include "shell/startpage.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/viewermenus.h"
 #include "shell/windowcommands.h"

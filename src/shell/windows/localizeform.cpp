@@ -16,10 +16,10 @@
 #include <optional>
 #include <string>
 
+#include "base/texthelpers.h"
 #include "base/vbnumbers.h"
 #include "shell/localize.h"
 #include "shell/settings.h"
-#include "shell/texthelpers.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "frame_fixture.h"
 #include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
 #include "shell/startpage.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
 

@@ -1,4 +1,4 @@
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 
 #include "model/plot_tables.h"
 
