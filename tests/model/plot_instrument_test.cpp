@@ -17,7 +17,7 @@ using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<Instrument>> kKeys(kInstrumentKeys);
+const std::span<const FieldKey<Instrument>> kKeys(kInstrumentKeys);
 
 // Every field set to a value other than its fresh one; the accessory string
 // selects all fifteen DMX accessory slots.

@@ -12,7 +12,7 @@ using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<LineItem>> kKeys(kLineItemKeys);
+const std::span<const FieldKey<LineItem>> kKeys(kLineItemKeys);
 
 LineItem FullLine() {
     LineItem l;

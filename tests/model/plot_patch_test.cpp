@@ -11,9 +11,9 @@ using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<Dimmer>> kDimmerK(kDimmerKeys);
-constexpr std::span<const FieldKey<Channel>> kChannelK(kChannelKeys);
-constexpr std::span<const FieldKey<Cue>> kCueK(kCueKeys);
+const std::span<const FieldKey<Dimmer>> kDimmerK(kDimmerKeys);
+const std::span<const FieldKey<Channel>> kChannelK(kChannelKeys);
+const std::span<const FieldKey<Cue>> kCueK(kCueKeys);
 
 class PatchKeysTest : public ::testing::Test {
   protected:

@@ -15,8 +15,8 @@ using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<LightingPosition>> kPosKeys(kLightingPositionKeys);
-constexpr std::span<const FieldKey<PositionType>> kTypeKeys(kPositionTypeKeys);
+const std::span<const FieldKey<LightingPosition>> kPosKeys(kLightingPositionKeys);
+const std::span<const FieldKey<PositionType>> kTypeKeys(kPositionTypeKeys);
 
 LightingPosition FullPosition() {
     LightingPosition p;

@@ -13,9 +13,9 @@ using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<TextItem>> kTextK(kTextItemKeys);
-constexpr std::span<const FieldKey<Ruler>> kRulerK(kRulerKeys);
-constexpr std::span<const FieldKey<SymbolPlacement>> kSymbolK(kSymbolPlacementKeys);
+const std::span<const FieldKey<TextItem>> kTextK(kTextItemKeys);
+const std::span<const FieldKey<Ruler>> kRulerK(kRulerKeys);
+const std::span<const FieldKey<SymbolPlacement>> kSymbolK(kSymbolPlacementKeys);
 
 class TextKeysTest : public ::testing::Test {
   protected:
