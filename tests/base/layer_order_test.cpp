@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "base/include_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,6 @@ struct Finding {
 
 // The upward or unplaced includes of a file that stands at `relative` below src/.
 std::vector<Finding> LayerFaultsIn(const fs::path& file, const std::string& relative) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<Finding> faults;
     const std::string own = LayerOf(relative);
     if (own.empty()) {
@@ -53,10 +53,10 @@ std::vector<Finding> LayerFaultsIn(const fs::path& file, const std::string& rela
     }
     std::ifstream in(file);
     std::string line;
-    std::smatch match;
     while (std::getline(in, line)) {
-        if (!std::regex_search(line, match, include)) continue;
-        const std::string target = match[1];
+        const auto header = IncludedHeaderOf(line);
+        if (!header || !header->quoted) continue;
+        const std::string& target = header->name;
         if (target.find('/') == std::string::npos) continue;  // a generated or local header
         const std::string layer = LayerOf(target);
         if (layer.empty()) {
