@@ -6,6 +6,7 @@
 
 #include "library_keyedfile.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -209,7 +210,7 @@ TEST_F(FixtureTypeTest, EveryStoredFieldRoundTripsThroughTheStore) {
     expected.LampWattage = 0;
     expected.ExchangeGoboSize.clear();
     expected.ImageData.clear();
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kFixtureTypeKeys);
     EXPECT_EQ(read.refID, -123456);
     EXPECT_EQ(read.Lumens, 70000);
     EXPECT_EQ(read.ChTilt(1), 4);

@@ -10,6 +10,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -139,7 +140,7 @@ TEST_F(SavedViewTest, EveryStoredFieldRoundTrips) {
               0);
     SavedView expected = v;
     expected.LayerDisplay(0) = 0;  // layer 0's switch is not stored
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kSavedViewKeys);
 }
 
 TEST_F(SavedViewTest, ReadingFixesUpMissingAndOlderValues) {
