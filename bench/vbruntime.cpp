@@ -9,6 +9,7 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/lengthtext.h"
+#include "shell/programstate.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void BM_Val(benchmark::State& state) {
 BENCHMARK(BM_Val);
 
 void BM_FeetInchesRoundTrip(benchmark::State& state) {
+    ResetProgramState();  // UnitsPerFoot
     const auto values = Lengths(10000);
     float back = 0;
     for (auto _ : state)

@@ -1,18 +1,20 @@
 #include "model/programvalues.h"
 
-std::string NewLineText = "\n\r";
-int16_t StartUpInProgress = 0;
+std::string NewLineText;
+int16_t StartUpInProgress;
 // Viewer mode is decided at start-up and never changes afterwards.
-int16_t ViewerMode = 0;
+int16_t ViewerMode;
 std::string ProgramFolder;
 std::string SymbolLibraryFileName;
-int16_t ToolbarVisible = -1;
+int16_t ToolbarVisible;
 std::string CurrentFileName;
 
 std::string VersionText;
 std::string InfoText;
 
-int16_t UnitsPerFoot = 12;
+std::string DataFileExtension;
+
+int16_t UnitsPerFoot;
 
 void ResetProgramValues() {
     NewLineText = "\n\r";
@@ -24,4 +26,5 @@ void ResetProgramValues() {
     CurrentFileName.clear();
     VersionText.clear();
     InfoText.clear();
+    DataFileExtension.clear();
 }

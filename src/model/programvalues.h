@@ -29,6 +29,10 @@ extern std::string InfoText;
 // The product display name, "Darvello 10".
 inline constexpr const char* kProductDisplayName = "Darvello 10";
 
+// The extension of the equipment exchange files and the contacts file,
+// "dat" once start-up has set the drawing defaults.
+extern std::string DataFileExtension;
+
 // World units per foot (12); the design file stores it under "Mult".
 extern int16_t UnitsPerFoot;
 

@@ -2,13 +2,13 @@
 
 std::string WebUserName;
 std::string WebPassword;
-double WebUserId = 0;
-std::string GVWSserver = kDefaultWebServiceHost;
-std::string ProductURL = kDefaultProductURL;
-std::string SupportURL = kDefaultSupportURL;
-std::string UserForumURL = kDefaultUserForumURL;
-std::string WikiURL = kDefaultWikiURL;
-std::string LearnMoreURL = kDefaultLearnMoreURL;
+double WebUserId;
+std::string GVWSserver;
+std::string ProductURL;
+std::string SupportURL;
+std::string UserForumURL;
+std::string WikiURL;
+std::string LearnMoreURL;
 
 bool IsPlainWebHost(std::string_view host) {
     const size_t colon = host.find(':');

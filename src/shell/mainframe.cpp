@@ -14,8 +14,8 @@
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
-float LightScale3D = 0.0F;
-int16_t HighestDmxChannel = 0;
+float LightScale3D;
+int16_t HighestDmxChannel;
 
 void ResetMainFrameValues() {
     LightScale3D = 0.0F;

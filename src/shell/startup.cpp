@@ -1,13 +1,14 @@
-#include "model/programvalues.h"
 #include "shell/startup.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "attributes/accessorykinds.h"
+#include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
+#include "model/programvalues.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -70,13 +71,8 @@ void ReportStartUpError(std::string_view description) {
 // routines do not handle themselves is shown, and start-up goes on.
 template <class F>
 void Trapped(F&& part) {
-    try {
-        part();
-    } catch (const VbError& e) {
-        ReportStartUpError(e.Description());
-    } catch (const std::exception& e) {
-        ReportStartUpError(e.what());
-    }
+    ResumeNext trap;
+    if (!trap(std::forward<F>(part))) ReportStartUpError(trap.FirstError()->Description());
 }
 
 template <class F, class... A>
@@ -235,6 +231,7 @@ void CreateStartUpTables() {
 }
 
 void SetStartUpDrawingDefaults() {
+    DataFileExtension = "dat";
     UnitsPerFoot = 12;
     MeasureSystem = 1;
     ResetDrawingSheets();

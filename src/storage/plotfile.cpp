@@ -27,13 +27,13 @@
 #include "storage/plotsections.h"
 
 std::string OpenFileName;
-int16_t FileBusy = 0;
+int16_t FileBusy;
 std::string StatusText;
-int32_t StatusItem = 0;
+int32_t StatusItem;
 std::string FileVersion;
 std::string FileApplication;
-int32_t LineSaveLimit = 0;
-int32_t DrawingEntityTotal = 0;
+int32_t LineSaveLimit;
+int32_t DrawingEntityTotal;
 PlotFileWindowHooks DrawingWindowFileHooks;
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/stats_statistics.h"
 #include "storage/filepass.h"
 
-// Most drawing entities a design file takes.
-inline constexpr int32_t kDrawingEntityLimit = 31000;
+// Most drawing entities a design file takes: kDrawingEntityLimit.
 
 // ---- entry points -------------------------------------------------------------
 // Reads (direction 0) or writes (direction 1) the design at path. option is

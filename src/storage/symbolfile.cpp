@@ -28,7 +28,7 @@
 #include "storage/libraryfile.h"
 
 std::string DataFilePath;
-int16_t SymbolLibraryLoaded = 0;
+int16_t SymbolLibraryLoaded;
 
 namespace {
 

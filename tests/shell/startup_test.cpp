@@ -516,6 +516,7 @@ TEST_F(StartUp, CoreHooksRunWithoutAnyWindow) {
     EXPECT_EQ(CurrentFileName, Unnamed());
     EXPECT_EQ(CurrentDrawing, 1);
     EXPECT_EQ(UnitsPerFoot, 12);
+    EXPECT_EQ(DataFileExtension, "dat");
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find(template_.string()), std::string::npos);
 }
