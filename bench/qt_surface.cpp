@@ -12,20 +12,8 @@
 
 namespace {
 
-void EnsureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_qt_surface";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
-
 // A 1600 x 1000 view of a 100 x 62.5 foot plan in inches.
 std::unique_ptr<QImageSurface> MakeView() {
-    EnsureApplication();
     auto view = std::make_unique<QImageSurface>(1600, 1000);
     view->SetBackColor(0xFFFFFF);
     view->Scale(0, 0, 1200, 750);
@@ -101,3 +89,15 @@ void BM_XorRubberBand(benchmark::State& state) {
 BENCHMARK(BM_XorRubberBand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The application object lives in main(), so that it is destroyed before the
+// program's static objects and the benchmark exits cleanly.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -11,7 +11,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "render/symbols.h"

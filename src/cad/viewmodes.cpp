@@ -1,8 +1,8 @@
 #include "cad/viewmodes.h"
 
-int16_t FocusMode = 0;
-int16_t HangMode = 0;
-int16_t PictorialView = 0;
+int16_t FocusMode;
+int16_t HangMode;
+int16_t PictorialView;
 
 void ResetViewModes() {
     FocusMode = 0;

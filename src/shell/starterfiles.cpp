@@ -1,12 +1,14 @@
 #include "shell/starterfiles.h"
 
+#include "model/programvalues.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "shell/startup.h"
-#include "shell/userfolders.h"
+#include "model/userfolders.h"
 
 namespace fs = std::filesystem;
 

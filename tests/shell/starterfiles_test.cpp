@@ -15,8 +15,9 @@
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "shell/shell_testing.h"
+#include "model/programvalues.h"
 #include "shell/startup.h"
-#include "shell/userfolders.h"
+#include "model/userfolders.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -13,19 +13,19 @@
 #include <set>
 #include <string>
 
-#include "libraries/fixtureclassifier.h"
+#include "model/fixtureclassifier.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
-#include "render/picturefiles.h"
+#include "model/picturefiles.h"
 #include "storage/libraryfile.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"

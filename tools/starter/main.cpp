@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "libraries/symbolrelink.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
 #include "starter.h"

@@ -3,7 +3,7 @@
 // default layers, and the production texts a designer fills in first.
 #include <string>
 
-#include "libraries/positiontypes.h"
+#include "model/positiontypes.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

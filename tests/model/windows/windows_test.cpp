@@ -10,9 +10,9 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/stats_dumps.h"
 #include "model/stats_statistics.h"
+#include "shell/programstate.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -24,6 +24,7 @@
 // clang-format on
 
 #include "model/fonts_pictures.h"
+#include "model/programvalues.h"
 #include "model/windows/fontservices.h"
 #include "model/windows/gelgrid.h"
 #include "model/windows/infowindow.h"
@@ -32,7 +33,6 @@
 #include "platform/qt/fontfamilies.h"
 #include "platform/qt/picturebox.h"
 #include "platform/qt/ui_qt.h"
-#include "shell/versioninfo.h"
 
 namespace {
 

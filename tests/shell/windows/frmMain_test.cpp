@@ -11,13 +11,15 @@
 #include <memory>
 #include <vector>
 
+#include "attributes/accessorykinds.h"
 #include "frame_fixture.h"
 #include "model/currentstate.h"
+#include "model/preferences_display.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
 #include "shell/startpage.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
 
@@ -83,6 +85,18 @@ TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
 
     Click("Drawing");
     EXPECT_EQ(frame->ActiveChildWindow(), cad);
+}
+
+// A button whose window is not in this version says so, as the menus do.
+TEST_F(FrameWindowTest, ButtonsOfWindowsNotBuiltSaySo) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    frame->tbToolBar_ButtonClick("Reports");
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "PrintReport is not available in this version.");
+    frame->tbToolBar_ButtonClick("Cloud");
+    EXPECT_NE(frame->FindChildWindow("frmCloudServices"), nullptr) << "a window that is there opens";
+    EXPECT_EQ(ui.Prompts().size(), 1u);
 }
 
 TEST_F(FrameWindowTest, ActiveChildWindowWithMenusTakesTheMenuBar) {
@@ -250,6 +264,11 @@ TEST_F(FrameViewerTest, ViewerModeLoad) {
     EXPECT_TRUE(frame->mnuFileNew->isVisible());
     EXPECT_TRUE(frame->mnuFileClose->isVisible());
     EXPECT_TRUE(frame->mnuTools->menuAction()->isVisible());
+    // No shared tool bar, and View > Toolbar unchecked.
+    EXPECT_TRUE(frame->tbToolBar->isHidden());
+    EXPECT_FALSE(frame->mnuViewToolbar->isChecked());
+    EXPECT_EQ(DisplayPreferences(1).ShowToolbar, 0);
+    EXPECT_EQ(DisplayPreferences(1).ToolBarCaptions, 0);
 }
 
 TEST_F(FrameViewerTest, NormalLoad) {
@@ -264,6 +283,9 @@ TEST_F(FrameViewerTest, NormalLoad) {
     EXPECT_FALSE(frame->isMaximized()) << "state 3 opens normal";
     EXPECT_EQ(frame->geometry(), QRect(200, 100, 600, 400));
     EXPECT_EQ(DmxLibraryFile, "/opt/dmx/MeridianDMX.dll");
+    // The accessory table is built as the frame loads.
+    EXPECT_EQ(AccessoryKinds(1).Code, "A");
+    EXPECT_EQ(AccessoryKinds(48).Name, "90deg Lens Tube");
 }
 
 class FrameExitTest : public FrameWindowTest {};

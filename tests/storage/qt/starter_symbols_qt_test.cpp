@@ -7,7 +7,7 @@
 
 // clang-format off
 // The program's headers before Qt's, whose "slots" keyword would clash with them.
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/symbols_definition.h"
 #include "render/symbolpreview.h"
 #include "storage/symbolfile.h"

@@ -1,4 +1,4 @@
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 #include "attributes/accessorykinds.h"
 #include "cad/hittest_items.h"
@@ -13,12 +13,14 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
-#include "online/webpages.h"
+#include "model/userfolders.h"
+#include "online/webservice.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "render/geometry.h"
@@ -28,10 +30,7 @@
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
 #include "shell/toolbar.h"
-#include "shell/userfolders.h"
-#include "shell/versioninfo.h"
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
@@ -60,16 +59,15 @@ void ResetProgramState() {
     ResetProjectProperties();
     ResetLayers();
     ResetSavedViews();
-    ResetStartUpValues();
+    ResetProgramValues();
     ResetUserFolders();
     ResetSettings();
     ResetWindowSlots();
     ResetRecentFiles();
     ResetPlotTables();
     ResetCurrentState();
-    ResetVersionTexts();
     ResetMainFrameValues();
-    ResetWebPages();
+    ResetWebService();
     ResetToolbarMatrix();
     ResetViewModes();
     ResetWorldUnits();

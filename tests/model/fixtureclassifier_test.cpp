@@ -1,5 +1,5 @@
 // The fixture type classifier: category and image key of a type text.
-#include "libraries/fixtureclassifier.h"
+#include "model/fixtureclassifier.h"
 
 #include <gtest/gtest.h>
 

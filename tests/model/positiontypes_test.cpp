@@ -1,12 +1,12 @@
 // The built-in rigging kinds: every value of every row, the names in another
 // language, and the reset of the two pre-rigged kinds alone.
-#include "libraries/positiontypes.h"
+#include "model/positiontypes.h"
 
 #include <gtest/gtest.h>
 
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "libraries/positiontypes.h"
+#include "model/positiontypes.h"
 
+#include "base/texthelpers.h"
 #include "model/plot_tables.h"
 #include "platform/strings/resourcestrings.h"
-#include "shell/texthelpers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Gathering the points of one polyline from the plot and symbol point tables.
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 
 #include <gtest/gtest.h>
 
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 
 namespace {
 

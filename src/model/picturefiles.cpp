@@ -1,4 +1,4 @@
-#include "render/picturefiles.h"
+#include "model/picturefiles.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "libraries/fixtureclassifier.h"
+#include "model/fixtureclassifier.h"
 
 #include "base/vbstrings.h"
 

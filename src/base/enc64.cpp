@@ -1,4 +1,4 @@
-#include "shell/enc64.h"
+#include "base/enc64.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

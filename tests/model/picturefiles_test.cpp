@@ -1,5 +1,5 @@
 // Completing a picture's base name with the extension of the file that exists.
-#include "render/picturefiles.h"
+#include "model/picturefiles.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

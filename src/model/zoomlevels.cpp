@@ -1,4 +1,4 @@
-#include "render/zoomlevels.h"
+#include "model/zoomlevels.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "libraries/startlibrary.h"
+#include "storage/startlibrary.h"
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "libraries/defaultsymbol.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "storage/symbolfile.h"
 
 int16_t (*LegacySymbolFileReader)() = nullptr;

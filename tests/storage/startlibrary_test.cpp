@@ -1,15 +1,15 @@
 // The symbol library the drawing window starts with.
-#include "libraries/startlibrary.h"
+#include "storage/startlibrary.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "model/programstate.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
+#include "model/userfolders.h"
+#include "shell/programstate.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 

@@ -1,10 +1,10 @@
-#include "shell/userfolders.h"
+#include "model/userfolders.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 std::string UserDataFolder;
 std::string FileDirectory;

@@ -1,4 +1,4 @@
-#include "shell/enc64.h"
+#include "base/enc64.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "shell/guid.h"
+#include "base/guid.h"
 
 #include <unistd.h>
 

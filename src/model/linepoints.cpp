@@ -1,4 +1,4 @@
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 
 #include <type_traits>
 #include <utility>
