@@ -2,7 +2,6 @@
 // and the XOR previews that run on every pointer move (each drawn and erased again).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -90,14 +89,7 @@ BENCHMARK(BM_XorRubberBand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// The application object lives in main(), so that it is destroyed before the
-// program's static objects and the benchmark exits cleanly.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// Qt's keywords come in only after the program's headers.
+#include "qt_bench_main.h"
+
+DARVELLO_QT_BENCHMARK_MAIN()
