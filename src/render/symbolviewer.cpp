@@ -6,7 +6,10 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "libraries/symbolcategory.h"
+#include "model/preferences_project.h"
 #include "model/symbols_definition.h"
+#include "platform/surface/surface.h"
+#include "render/symbolpreview.h"
 
 namespace {
 
@@ -71,4 +74,13 @@ int32_t ViewerNodeSymbol(const std::string& key) {
 
 std::string ViewerSymbolName(int32_t index) {
     return SymbolLibrary.InRange(index) ? SymbolLibrary(index).Name : std::string();
+}
+
+void PreviewViewerSymbol(Surface& picture, int32_t symbol) {
+    picture.Cls();
+    if (symbol < 0) return;
+    // Every preview in the same colours, whatever the one before left on the picture.
+    picture.SetForeColor(0);
+    picture.SetFillColor(InstrumentFillColor);
+    DrawSymbolPreview(picture, 0, symbol, -1);
 }

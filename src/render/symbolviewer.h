@@ -25,6 +25,13 @@ std::vector<ViewerNode> BuildViewerTree();
 // symbol node, -1 for a manufacturer or library node.
 int32_t ViewerNodeSymbol(const std::string& key);
 
+class Surface;
+
+// Shows library entry `symbol` in the viewer's preview picture: the picture is cleared and the
+// symbol drawn fitted, with its texts, its elements in black filled with InstrumentFillColor;
+// a symbol index below 0 only clears the picture.
+void PreviewViewerSymbol(Surface& picture, int32_t symbol);
+
 // The Name of library entry `index`, "" outside the library.
 std::string ViewerSymbolName(int32_t index);
 

@@ -11,7 +11,6 @@
 #include "platform/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "render/symbolpreview.h"
 #include "render/symbolviewer.h"
 #include "shell/mainframe.h"
 #include "shell/windows/formhelpers.h"
@@ -165,9 +164,8 @@ void ViewGraphic::TreeView1_NodeClick(QTreeWidgetItem* node) {
     Surface& pic = MergePic->surface();
     const int32_t symbol = ViewerNodeSymbol(node->data(0, kKeyRole).toString().toStdString());
     selection_ = symbol;
-    pic.Cls();
     // Looking at a symbol changes nothing in the design.
-    if (symbol >= 0) DrawSymbolPreview(pic, 0, symbol, -1);
+    PreviewViewerSymbol(pic, symbol);
     MergePic->update();
 }
 
