@@ -21,10 +21,6 @@ inline constexpr int32_t kImageItemMaxSide = 16384;
 // between redraws, keyed by path and modification time. Nothing is reported to the caller.
 void DrawImageItem(Surface& plan, int32_t index);
 
-// The decoded picture of a file fit to show on the plan (a regular file within the limits
-// above), from the cache or read now; nullptr when it is none.
-std::shared_ptr<SurfaceImage> LoadPlanPicture(Surface& plan, const std::string& path);
-
 // Forgets every decoded picture (start-up state).
 void ClearImageItemCache();
 

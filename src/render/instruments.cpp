@@ -103,7 +103,7 @@ void DrawInstrument(Surface& plan, int32_t index) {
 
 void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1,
                        float x2, float y2, uint32_t colour) {
-    if (const std::shared_ptr<SurfaceImage> image = LoadPlanPicture(picture, fileName)) {
+    if (const std::shared_ptr<SurfaceImage> image = ImageItemPicture(picture, fileName)) {
         try {
             picture.PaintPicture(*image, x1, y1, x2 - x1, y2 - y1);
             return;
