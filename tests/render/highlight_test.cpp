@@ -250,7 +250,9 @@ TEST_F(HighlightTest, GroupRedrawChangesNothingInTheDesign) {
     pic.ClearRecords();
     RedrawGroup(pic, kGroup, -1);
     for (const SurfaceRecord& r : pic.Records()) {
-        if (r.op == SurfaceOp::Line) EXPECT_EQ(r.colour, kMove);
+        if (r.op == SurfaceOp::Line) {
+            EXPECT_EQ(r.colour, kMove);
+        }
     }
 
     // While a symbol is edited a distro of the group is neither drawn nor deleted.
