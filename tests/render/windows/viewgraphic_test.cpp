@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "platform/qt/picturebox.h"
@@ -230,6 +231,29 @@ TEST_F(ViewGraphicTest, PickerUseReturnsTheChoiceOrCancel) {
         EXPECT_EQ(CurrentLibrarySymbol, -1);
     }
     EXPECT_EQ(DesignModified, 0);
+}
+
+TEST_F(ViewGraphicTest, ModalPickerHandsBackTheIndex) {
+    // The picker as its callers open it: modal, answered here once it shows.
+    const auto answer = [](const char* key) {
+        QTimer::singleShot(0, [key] {
+            auto* viewer = qobject_cast<ViewGraphic*>(QApplication::activeModalWidget());
+            ASSERT_NE(viewer, nullptr);
+            EXPECT_FALSE(viewer->Select[1]->isVisible());
+            if (key == nullptr) {
+                viewer->CmdClose->click();
+                return;
+            }
+            Click(*viewer, key);
+            viewer->Select[0]->click();
+        });
+    };
+    answer("4I");
+    EXPECT_EQ(PickLibrarySymbol(nullptr), 3);
+    EXPECT_EQ(CurrentLibrarySymbol, 3);
+    answer(nullptr);
+    EXPECT_EQ(PickLibrarySymbol(nullptr), -1);
+    EXPECT_EQ(CurrentLibrarySymbol, -1);
 }
 
 }  // namespace
