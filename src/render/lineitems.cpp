@@ -78,23 +78,32 @@ void DrawStraightLine(Surface& plan, const LineItem& item) {
 
 void DrawShape(Surface& plan, int32_t index, const LineItem& item) {
     switch (item.Type) {
-        case kShapeLine: DrawStraightLine(plan, item); break;
+        case kShapeLine:
+            DrawStraightLine(plan, item);
+            break;
         case kShapeRectangle:
             if (item.Attr == kLineTypeStep)
                 SkipStep([&] { DrawStepsInRect(plan, kStepsPlan, item); });
             else
                 lineitems::DrawRectangleShape(plan, item);
             break;
-        case kShapeCircle: lineitems::DrawCircleShape(plan, item); break;
+        case kShapeCircle:
+            lineitems::DrawCircleShape(plan, item);
+            break;
         case kShapeEllipse:
             SkipStep([&] {
                 DrawRotatedEllipse(plan, item.X1, item.Y1, item.Radius, item.Aspect,
                                    item.Orientation);
             });
             break;
-        case kShapeArc: SkipStep([&] { DrawLineArc(plan, index); }); break;
-        case kShapePolyline: DrawPolyline(plan, item); break;
-        default: break;  // the label alone
+        case kShapeArc:
+            SkipStep([&] { DrawLineArc(plan, index); });
+            break;
+        case kShapePolyline:
+            DrawPolyline(plan, item);
+            break;
+        default:
+            break;  // the label alone
     }
 }
 

@@ -173,10 +173,17 @@ void FrontSteps(Surface& pic, const LineItem& item) {
 void DrawLineTypeSegment(Surface& picture, int16_t lineType, float x1, float y1, float x2,
                          float y2) {
     switch (lineType) {
-        case kLineTypeCurtain: Wave(picture, 3, 10, x1, y1, x2, y2); break;
-        case kLineTypeCyclorama: Wave(picture, 2, 20, x1, y1, x2, y2); break;
-        case kLineTypeStep: Staircase(picture, x1, y1, x2, y2); break;
-        default: break;
+        case kLineTypeCurtain:
+            Wave(picture, 3, 10, x1, y1, x2, y2);
+            break;
+        case kLineTypeCyclorama:
+            Wave(picture, 2, 20, x1, y1, x2, y2);
+            break;
+        case kLineTypeStep:
+            Staircase(picture, x1, y1, x2, y2);
+            break;
+        default:
+            break;
     }
 }
 
@@ -192,9 +199,16 @@ void DrawArrowHeads(Surface& picture, int16_t arrow, float x1, float y1, float x
 
 void DrawStepsAlongLine(Surface& picture, int16_t view, const LineItem& item) {
     switch (view) {
-        case kViewPlan: PlanSteps(picture, item); break;
-        case kViewSection: SectionSteps(picture, item); break;
-        case kViewFront: FrontSteps(picture, item); break;
-        default: break;
+        case kViewPlan:
+            PlanSteps(picture, item);
+            break;
+        case kViewSection:
+            SectionSteps(picture, item);
+            break;
+        case kViewFront:
+            FrontSteps(picture, item);
+            break;
+        default:
+            break;
     }
 }

@@ -8,7 +8,12 @@ class Surface;
 struct LineItem;
 
 // Line types of a line item (Attr).
-enum : int16_t { kLineTypePlain = 0, kLineTypeCurtain = 1, kLineTypeCyclorama = 2, kLineTypeStep = 3 };
+enum : int16_t {
+    kLineTypePlain = 0,
+    kLineTypeCurtain = 1,
+    kLineTypeCyclorama = 2,
+    kLineTypeStep = 3
+};
 // Views of the step drawings.
 enum : int16_t { kViewPlan = 0, kViewSection = 1, kViewFront = 2 };
 

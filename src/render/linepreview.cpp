@@ -36,13 +36,18 @@ void Fit(Surface& picture, const LineItem& item) {
             w = std::fabs(item.X2 - item.X1);
             h = std::fabs(item.Y2 - item.Y1);
             break;
-        case kShapeCircle: w = h = 2 * std::max(item.Radius, item.Radius2); break;
+        case kShapeCircle:
+            w = h = 2 * std::max(item.Radius, item.Radius2);
+            break;
         case kShapeEllipse:
             w = 2 * item.Radius * item.Aspect;
             h = 2 * item.Radius;
             break;
-        case kShapeArc: w = h = 2 * item.Radius; break;
-        default: break;
+        case kShapeArc:
+            w = h = 2 * item.Radius;
+            break;
+        default:
+            break;
     }
     const float size = kFitMargin * std::max(w, h);
     switch (item.Type) {
@@ -54,7 +59,9 @@ void Fit(Surface& picture, const LineItem& item) {
         case kShapePolyline:
             SetWindow(picture, item.X1 - (size - w) / 2, item.Y1 - (size - h) / 2, size);
             break;
-        case kShapeCircle: SetWindow(picture, item.X1 - size / 2, item.Y1 - size / 2, size); break;
+        case kShapeCircle:
+            SetWindow(picture, item.X1 - size / 2, item.Y1 - size / 2, size);
+            break;
         case kShapeEllipse:
             SetWindow(picture, item.X1 - (size - w) / 2 - item.Radius * item.Aspect,
                       item.Y1 - (size - h) / 2 - item.Radius, size);
@@ -62,7 +69,9 @@ void Fit(Surface& picture, const LineItem& item) {
         case kShapeArc:
             SetWindow(picture, item.CenterX - size / 2, item.CenterY - size / 2, size);
             break;
-        default: SetWindow(picture, item.X1 - 20 - item.Aspect, item.Y1 - 21, size); break;
+        default:
+            SetWindow(picture, item.X1 - 20 - item.Aspect, item.Y1 - 21, size);
+            break;
     }
 }
 
@@ -81,8 +90,12 @@ void DrawPreviewShape(Surface& picture, const LineItem& item) {
                     DrawArrowHeads(picture, item.Arrow, item.X1, item.Y1, item.X2, item.Y2);
                 });
             break;
-        case kShapeRectangle: lineitems::DrawRectangleShape(picture, item); break;
-        case kShapeCircle: lineitems::DrawCircleShape(picture, item); break;
+        case kShapeRectangle:
+            lineitems::DrawRectangleShape(picture, item);
+            break;
+        case kShapeCircle:
+            lineitems::DrawCircleShape(picture, item);
+            break;
         case kShapeEllipse:
             SkipStep([&] {
                 DrawRotatedEllipse(picture, item.X1, item.Y1, item.Radius, item.Aspect,
@@ -95,7 +108,8 @@ void DrawPreviewShape(Surface& picture, const LineItem& item) {
                            item.AngleEnd);
             });
             break;
-        default: break;  // the label alone
+        default:
+            break;  // the label alone
     }
 }
 
@@ -118,14 +132,12 @@ void PreviewLine(Surface& picture, const LineItem& item, int16_t fit, uint32_t c
 
 void PreviewImageItem(Surface& picture, const std::string& fileName, float x1, float y1, float x2,
                       float y2, int16_t fit, uint32_t colour) {
-    if (fit != 0)
-        SetWindow(picture, x1, y1, std::max(std::fabs(x2 - x1), std::fabs(y2 - y1)));
+    if (fit != 0) SetWindow(picture, x1, y1, std::max(std::fabs(x2 - x1), std::fabs(y2 - y1)));
     std::shared_ptr<SurfaceImage> image;
     SkipStep([&] { image = ImageItemPicture(picture, fileName); });
     if (image) {
-        SkipStep([&] {
-            picture.PaintPicture(*image, x1, y1, std::fabs(x2 - x1), std::fabs(y2 - y1));
-        });
+        SkipStep(
+            [&] { picture.PaintPicture(*image, x1, y1, std::fabs(x2 - x1), std::fabs(y2 - y1)); });
         return;
     }
     picture.SetForeColor(colour);

@@ -44,9 +44,15 @@ struct Pass {
         return a;
     }
     Pt Turned(Pt a) const { return Turned(a, pivot); }
-    void Line(Pt a, Pt b) const { SkipStep([&] { pic.Line(a.x, a.y, b.x, b.y); }); }
-    void Width(int16_t w) const { SkipStep([&] { pic.SetDrawWidth(w); }); }
-    void Style(int16_t s) const { SkipStep([&] { pic.SetDrawStyle(s); }); }
+    void Line(Pt a, Pt b) const {
+        SkipStep([&] { pic.Line(a.x, a.y, b.x, b.y); });
+    }
+    void Width(int16_t w) const {
+        SkipStep([&] { pic.SetDrawWidth(w); });
+    }
+    void Style(int16_t s) const {
+        SkipStep([&] { pic.SetDrawStyle(s); });
+    }
 };
 
 float Mult() {
@@ -109,10 +115,9 @@ void DrawStraightTruss(const Pass& d) {
             d.Line(apex, lower);
             continue;
         }
-        const Pt k[4] = {d.Turned({c.x - length / 2, c.y - w}, c),
-                         d.Turned({c.x - length / 2, c.y + w}, c),
-                         d.Turned({c.x + length / 2, c.y + w}, c),
-                         d.Turned({c.x + length / 2, c.y - w}, c)};
+        const Pt k[4] = {
+            d.Turned({c.x - length / 2, c.y - w}, c), d.Turned({c.x - length / 2, c.y + w}, c),
+            d.Turned({c.x + length / 2, c.y + w}, c), d.Turned({c.x + length / 2, c.y - w}, c)};
         for (int j = 0; j < 4; ++j) d.Line(k[j], k[(j + 1) % 4]);
     }
 }
@@ -158,10 +163,17 @@ void DrawBoom(Pass& d, int16_t mode, float x, float y, float fontSize) {
     d.Line(foot, d.Turned({foot.x, foot.y - pole}));
     float start = foot.x, arm = length;
     switch (p.SideArm) {
-        case 1: start = foot.x - length; break;
-        case 2: break;
-        case 3: start = foot.x - length / 2; break;
-        default: arm = 0; break;
+        case 1:
+            start = foot.x - length;
+            break;
+        case 2:
+            break;
+        case 3:
+            start = foot.x - length / 2;
+            break;
+        default:
+            arm = 0;
+            break;
     }
     const bool heights = mode == 0 && p.AppendTrim != 0 && p.SideArm > 0;
     float textHeight = 0;
@@ -173,9 +185,8 @@ void DrawBoom(Pass& d, int16_t mode, float x, float y, float fontSize) {
         if (!heights) continue;
         SkipStep([&] {
             const float h = up + Mult() * p.TrimL;
-            const std::string text = MeasureSystem == 2
-                                         ? MetricText(h / Mult() * kMetresPerFoot)
-                                         : FormatFeetInches(h);
+            const std::string text =
+                MeasureSystem == 2 ? MetricText(h / Mult() * kMetresPerFoot) : FormatFeetInches(h);
             const Pt at = d.Turned({start + arm + 3, yi - textHeight / 2});
             d.pic.SetCurrentX(at.x);
             d.pic.SetCurrentY(at.y);
@@ -195,8 +206,7 @@ std::string LabelText(const LightingPosition& p, int32_t index) {
     if (p.AppendWeight != 0) {
         SkipStep([&] {
             const float weight = GetPipeLoadWeight(index, MeasureSystem, -1);
-            label += " - " + vb::Format(weight, "######0.#") +
-                     (MeasureSystem == 2 ? " kg" : " lb");
+            label += " - " + vb::Format(weight, "######0.#") + (MeasureSystem == 2 ? " kg" : " lb");
         });
     }
     return label;
@@ -235,7 +245,9 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
     Pass d{picture, position, angle, {position.X, position.Y}};
     switch (position.Type) {
         case kRigPipe:
-        case kRigPipePreRigged: DrawPipeKind(d); break;
+        case kRigPipePreRigged:
+            DrawPipeKind(d);
+            break;
         case kRigTruss:
         case kRigTrussPreRigged:
             if (position.Radius > 0)
@@ -243,9 +255,14 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
             else
                 DrawStraightTruss(d);
             break;
-        case kRigLadder: DrawLadder(d); break;
-        case kRigBoom: DrawBoom(d, mode, x, y, size); break;
-        default: break;
+        case kRigLadder:
+            DrawLadder(d);
+            break;
+        case kRigBoom:
+            DrawBoom(d, mode, x, y, size);
+            break;
+        default:
+            break;
     }
     SkipStep([&] { picture.SetDrawWidth(1); });
     if (mode != 0 || position.HideName != 0) return;

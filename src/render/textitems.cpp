@@ -53,9 +53,9 @@ class TextPass {
         const std::string substitute = plan_.FontName();
         std::optional<int16_t> answer = MissingFontAnswer(fontName);
         if (!answer) {
-            answer = MsgBox("Error 380: Invalid Font Style " + fontName + ", replaced with font " +
-                                substitute,
-                            vbOKCancel);
+            answer = MsgBox(
+                "Error 380: Invalid Font Style " + fontName + ", replaced with font " + substitute,
+                vbOKCancel);
             RememberMissingFontAnswer(fontName, *answer);
         }
         if (*answer == vbOK) {

@@ -3,8 +3,11 @@
 #include "render/lineitems.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,8 +56,8 @@ TEST_F(LineItemTest, DimensionTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {2, 120, "3.05 m"}, {2, 393.7f, "10 m"}, {2, 0, "0 m"},
-        {1, 150, "12 ' 6\""}, {1, 144, "12 ' 0\""}, {1, 6, "0 ' 6\""},
+        {2, 120, "3.05 m"},   {2, 393.7f, "10 m"},     {2, 0, "0 m"},
+        {1, 150, "12 ' 6\""}, {1, 144, "12 ' 0\""},    {1, 6, "0 ' 6\""},
         {1, -6, "-0 ' -6\""}, {1, -150, "-12 ' -6\""}, {1, 6.5f, "0 ' 6\""},  // half to even
         {1, 7.5f, "0 ' 8\""},
     };
@@ -110,7 +113,7 @@ TEST_F(LineItemTest, LabelAnglesNeverReadUpsideDown) {
         float dx, dy;
         int16_t angle;
     };
-    const Case cases[] = {{-100, 0, 0}, {0, -100, 90}, {0, 100, 90},
+    const Case cases[] = {{-100, 0, 0},   {0, -100, 90},    {0, 100, 90},
                           {100, 100, 45}, {-100, 100, -45}, {-100, -100, 45}};
     for (const Case& c : cases) {
         NewLine(200, 200, 200 + c.dx, 200 + c.dy);
@@ -317,6 +320,36 @@ TEST_F(LineItemTest, ImagePreviewOfAMissingFileIsACrossedBoxFittedToItsLargerSid
     EXPECT_EQ(r[1].op, SurfaceOp::Line);
     EXPECT_FLOAT_EQ(r[2].x1, 210);
     EXPECT_FLOAT_EQ(r[2].y2, 120);
+}
+
+TEST_F(LineItemTest, ImagePreviewPaintsAReadablePictureOverItsRectangle) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("darvello_preview_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path picture = dir / "gobo.png";
+    {
+        std::ofstream out(picture, std::ios::binary);  // the header the recording surface reads
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
+                                      'I',  'H', 'D', 'R', 0,    0,    0,    40,   0, 0, 0, 20};
+        out.write(reinterpret_cast<const char*>(head), sizeof head);
+        out << std::string(17, '\0');
+    }
+    std::ofstream(dir / "notes.png") << "just some text";
+    RecordingSurface preview(300, 300);
+    PreviewImageItem(preview, picture.string(), 10, 20, 210, 120, -1, 0);
+    ASSERT_EQ(preview.Records().size(), 1u);
+    const SurfaceRecord& r = preview.Records()[0];
+    EXPECT_EQ(r.op, SurfaceOp::Picture);
+    EXPECT_FLOAT_EQ(r.x1, 10);
+    EXPECT_FLOAT_EQ(r.y1, 20);
+    EXPECT_FLOAT_EQ(r.x2, 200);  // width
+    EXPECT_FLOAT_EQ(r.y2, 100);  // height
+    // A file that is no picture shows the crossed box, as on the plan.
+    preview.ClearRecords();
+    PreviewImageItem(preview, (dir / "notes.png").string(), 10, 20, 210, 120, 0, 0);
+    EXPECT_EQ(preview.Records().size(), 3u);
+    fs::remove_all(dir);
 }
 
 }  // namespace

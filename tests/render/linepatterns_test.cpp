@@ -77,8 +77,8 @@ TEST_F(LinePatternTest, StaircaseCornersBothWaysAndTooShortForAStep) {
         {0, 0, 33, 21, {{0, 7}, {11, 7}, {11, 14}, {22, 14}, {22, 21}, {33, 21}}},
         {33, 21, 0, 0, {{33, 14}, {22, 14}, {22, 7}, {11, 7}, {11, 0}, {0, 0}}},
         {0, 0, 5, 40, {}},  // no whole step: nothing, and nothing divided by zero
-        {0, 0, 16.5f, 10, {{0, 5}, {8.25f, 5}, {8.25f, 10}, {16.5f, 10}}},   // 1.5 steps -> 2
-        {0, 0, 27.5f, 10, {{0, 5}, {13.75f, 5}, {13.75f, 10}, {27.5f, 10}}}, // 2.5 steps -> 2
+        {0, 0, 16.5f, 10, {{0, 5}, {8.25f, 5}, {8.25f, 10}, {16.5f, 10}}},    // 1.5 steps -> 2
+        {0, 0, 27.5f, 10, {{0, 5}, {13.75f, 5}, {13.75f, 10}, {27.5f, 10}}},  // 2.5 steps -> 2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "to " << c.x2 << ", " << c.y2);
@@ -128,9 +128,22 @@ LineItem StepLine(float x1, float y1, float x2, float y2) {
 TEST_F(LinePatternTest, PlanStepsOutlineAChainOfBoxes) {
     DrawStepsAlongLine(pic, kViewPlan, StepLine(0, 0, 44, 28));
     // Up the left sides and tops, then back down the right sides and bottoms: 4 boxes 11 by 7.
-    ExpectPoints(Ends(), {{0, 7},  {11, 7},  {11, 14}, {22, 14}, {22, 21}, {33, 21},
-                          {33, 28}, {44, 28}, {44, 21}, {33, 21}, {33, 14}, {22, 14},
-                          {22, 7},  {11, 7},  {11, 0},  {0, 0}});
+    ExpectPoints(Ends(), {{0, 7},
+                          {11, 7},
+                          {11, 14},
+                          {22, 14},
+                          {22, 21},
+                          {33, 21},
+                          {33, 28},
+                          {44, 28},
+                          {44, 21},
+                          {33, 21},
+                          {33, 14},
+                          {22, 14},
+                          {22, 7},
+                          {11, 7},
+                          {11, 0},
+                          {0, 0}});
     pic.ClearRecords();
     DrawStepsAlongLine(pic, kViewPlan, StepLine(0, 0, 5, 40));  // too short for one step
     LineItem rectangle = StepLine(0, 0, 44, 28);
@@ -205,8 +218,9 @@ TEST_F(LinePatternTest, FrontViewOfAStepRectangleClimbsBetweenGreenAndRed) {
     EXPECT_EQ(circles[1].circle.colour, 255u);
     EXPECT_FLOAT_EQ(circles[1].circle.x, -22);
     EXPECT_FLOAT_EQ(circles[1].circle.y, -22);
-    ExpectPoints(Ends(), {{0, -11}, {-11, -11}, {-11, -22}, {-22, -22},
-                          {-22, -11}, {-11, -11}, {-11, 0}, {0, 0}});
+    ExpectPoints(
+        Ends(),
+        {{0, -11}, {-11, -11}, {-11, -22}, {-22, -22}, {-22, -11}, {-11, -11}, {-11, 0}, {0, 0}});
 }
 
 }  // namespace

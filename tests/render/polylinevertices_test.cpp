@@ -33,7 +33,7 @@ TEST_F(PolylineVertexTest, MoveShiftsEveryPointOfTheLineAndKeepsHeights) {
     const struct {
         int index;
         float x, y, z;
-    } want[] = {{1, 100, -20, 5}, {2, 50, 50, 0},  {3, 110, -20, 6}, {4, 110, -10, 7},
+    } want[] = {{1, 100, -20, 5}, {2, 50, 50, 0},   {3, 110, -20, 6}, {4, 110, -10, 7},
                 {5, 70, 70, 0},   {6, 100, -10, 9}, {7, 105, -5, 8}};
     for (const auto& w : want) {
         const PolylinePoint& p = PolylinePoints(w.index);

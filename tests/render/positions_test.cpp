@@ -167,8 +167,35 @@ TEST_F(PositionTest, CurvedPipeArcHasItsMiddleOnThePosition) {
     EXPECT_NEAR(lines.front().y1, 180 + 84.853, 1e-2);
     EXPECT_NEAR(lines.back().x2, 400 + 84.853, 1e-2);
     bool middle = false;
-    for (const auto& l : lines) middle |= std::fabs(l.x1 - 400) < 2.2f && std::fabs(l.y1 - 300) < 0.1f;  // samples at 269 and 271
+    for (const auto& l : lines)
+        middle |=
+            std::fabs(l.x1 - 400) < 2.2f && std::fabs(l.y1 - 300) < 0.1f;  // samples at 269 and 271
     EXPECT_TRUE(middle);
+}
+
+TEST_F(PositionTest, CurvedArcThroughTheTopWhenItsStartIsTheGreater) {
+    // 200 to 100 degrees: 290 and 190 after the quarter turn, so the arc runs from 190 down
+    // through 0 to -70, the long way round, and ends on its start.
+    DrawCurvedPipeArc(pic, 0, 0, 400, 300, 0, 100, 200, 100);
+    const auto lines = Of(SurfaceOp::Line);
+    // Two-degree steps from 190 to -70 (the last one may fall past -70 by rounding), then the
+    // closing line.
+    ASSERT_GE(lines.size(), 131u);
+    ASSERT_LE(lines.size(), 132u);
+    const double pi = 3.14159265358979;
+    EXPECT_NEAR(lines.front().x1, 400 + 100 * std::cos(190 * pi / 180), 1e-3);
+    EXPECT_NEAR(lines.front().y1, 300 - 100 * std::sin(190 * pi / 180), 1e-3);
+    EXPECT_NEAR(lines.back().x2, 400 + 100 * std::cos(290 * pi / 180), 1e-3);
+    EXPECT_NEAR(lines.back().y2, 300 - 100 * std::sin(290 * pi / 180), 1e-3);
+    bool top = false;  // it passes angle 90, straight above the centre
+    for (const auto& l : lines) top |= std::fabs(l.x2 - 400) < 2 && std::fabs(l.y2 - 200) < 0.1;
+    EXPECT_TRUE(top);
+    // Turned by 90 about a pivot, the centre moves with it.
+    pic.ClearRecords();
+    DrawCurvedPipeArc(pic, 300, 300, 400, 300, 90, 10, 0, 0);
+    ASSERT_EQ(Of(SurfaceOp::Circle).size(), 1u);
+    EXPECT_NEAR(Of(SurfaceOp::Circle)[0].circle.x, 300, 1e-3);
+    EXPECT_NEAR(Of(SurfaceOp::Circle)[0].circle.y, 400, 1e-3);
 }
 
 TEST_F(PositionTest, LadderHasAtLeastTwoRungs) {
@@ -287,7 +314,7 @@ TEST_F(PositionTest, BoomPreviewsStandAtTheGivenPoint) {
     pic.ClearRecords();
     EXPECT_EQ(Draw(2, 100, 100, 0), 0);  // mode 2: the caller's angle
     lines = Of(SurfaceOp::Line);
-    EXPECT_EQ(LinesOf(12), 2u);  // the base marker is back
+    EXPECT_EQ(LinesOf(12), 2u);           // the base marker is back
     EXPECT_NEAR(lines[3].x2, 100, 1e-3);  // the pole stands straight up from (100, 100)
     EXPECT_NEAR(lines[3].y2, -20, 1e-3);
 }

@@ -130,11 +130,19 @@ TEST_F(TextItemTest, OtherFailuresNameTheStepAndCancelLeavesTheItem) {
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
               "Error setting Text property Font Name = Times New Roman for Text item number 1  "
-              "Stage Left" + NewLineText + "Select OK to continue.");
+              "Stage Left" +
+                  NewLineText + "Select OK to continue.");
     EXPECT_TRUE(Texts().empty());
     ui.AnswerMessageBox(vbOK);  // OK goes on with the next steps
     DrawTextItem(pic, 1);
     EXPECT_EQ(Texts().size(), 1u);
+}
+
+TEST_F(TextItemTest, ProgramResetForgetsTheAnsweredFonts) {
+    RememberMissingFontAnswer("Gothic Nowhere", vbOK);
+    ASSERT_TRUE(MissingFontAnswer("GOTHIC NOWHERE").has_value());
+    ResetProgramState();
+    EXPECT_FALSE(MissingFontAnswer("Gothic Nowhere").has_value());
 }
 
 }  // namespace

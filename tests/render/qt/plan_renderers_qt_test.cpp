@@ -34,7 +34,7 @@
 namespace {
 
 constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kBlue = 0xA03000;   // red in the low byte: a dark blue
+constexpr uint32_t kBlue = 0xA03000;  // red in the low byte: a dark blue
 constexpr uint32_t kGreen = 0x30A030;
 constexpr uint32_t kRed = 0x2020C0;
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -128,7 +128,8 @@ class PlanPictureTest : public ::testing::Test {
 
 TEST_F(PlanPictureTest, EveryLineKindTypeFillAndArrow) {
     const char* types[] = {"Line", "Curtain", "Cyclorama", "Step"};
-    for (int16_t t = 0; t < 4; ++t) Add(kShapeLine, 20 + t * 170, 30, 150 + t * 170, 60, types[t]).Attr = t;
+    for (int16_t t = 0; t < 4; ++t)
+        Add(kShapeLine, 20 + t * 170, 30, 150 + t * 170, 60, types[t]).Attr = t;
     const char* arrows[] = {"No arrow", "Start", "End", "Both"};
     const char* pens[] = {"Solid", "Dash", "Dot", "Dash-dot", "Dash-dot-dot"};
     for (int16_t a = 0; a < 4; ++a) {
@@ -138,8 +139,8 @@ TEST_F(PlanPictureTest, EveryLineKindTypeFillAndArrow) {
     }
     Add(kShapeLine, 20, 135, 660, 135, pens[4]).LineStyle = 4;
     for (int16_t f = 0; f < 8; ++f) {
-        LineItem& box = Add(kShapeRectangle, 20 + f * 85, 165, 85 + f * 85, 215,
-                            "Fill " + std::to_string(f));
+        LineItem& box =
+            Add(kShapeRectangle, 20 + f * 85, 165, 85 + f * 85, 215, "Fill " + std::to_string(f));
         box.FillStyle = f;
     }
     LineItem& cylinder = Add(kShapeCircle, 50, 280, 0, 0, "Cylinder");
@@ -183,9 +184,12 @@ TEST_F(PlanPictureTest, EveryLineKindTypeFillAndArrow) {
     drape.lineID = "{DRAPE}";
     drape.Attr = kLineTypeCurtain;
     drape.LabelX = 650;
-    for (auto [id, x, y] : {std::tuple{"{POLY}", 500.f, 300.f}, {"{POLY}", 550.f, 255.f},
-                            {"{POLY}", 600.f, 300.f}, {"{DRAPE}", 610.f, 300.f},
-                            {"{DRAPE}", 640.f, 255.f}, {"{DRAPE}", 690.f, 300.f}})
+    for (auto [id, x, y] : {std::tuple{"{POLY}", 500.f, 300.f},
+                            {"{POLY}", 550.f, 255.f},
+                            {"{POLY}", 600.f, 300.f},
+                            {"{DRAPE}", 610.f, 300.f},
+                            {"{DRAPE}", 640.f, 255.f},
+                            {"{DRAPE}", 690.f, 300.f}})
         AddPlotPolyPoint(id, 1, x, y, 0);
     LineItem& stair = Add(kShapeRectangle, 20, 350, 130, 420, "");
     stair.Attr = kLineTypeStep;
@@ -201,12 +205,12 @@ TEST_F(PlanPictureTest, EveryLineKindTypeFillAndArrow) {
     DrawAllLines(kBlue, kGreen);
     SaveTestImage(plan->Image(), "PlanPicture_EveryLineKindTypeFillAndArrow");
 
-    EXPECT_EQ(At(50, 190), Rgb(kGreen));                  // fill 0: solid in the fill colour
-    EXPECT_EQ(At(50 + 85, 190), kWhite);                  // fill 1: transparent
+    EXPECT_EQ(At(50, 190), Rgb(kGreen));  // fill 0: solid in the fill colour
+    EXPECT_EQ(At(50 + 85, 190), kWhite);  // fill 1: transparent
     EXPECT_GT(Ink(20 + 2 * 85 + 3, 170, 85 + 2 * 85 - 3, 210), 50);  // fill 2: hatched
-    EXPECT_EQ(At(450, 280), kWhite);                      // the turned box is not filled
+    EXPECT_EQ(At(450, 280), kWhite);                                 // the turned box is not filled
     EXPECT_EQ(At(550, 290), 0x80FFFF & 0xFFFFFF ? Rgb(0x80FFFF) : 0u);  // polygon in its colour
-    EXPECT_GT(Ink(160, 375, 460, 398), 30);               // the dimension's length label
+    EXPECT_GT(Ink(160, 375, 460, 398), 30);  // the dimension's length label
     // A curtain wave swings off its straight path; the plain line beside it does not.
     EXPECT_EQ(OffPath(20, 30, 150, 60), 0);
     EXPECT_GT(OffPath(190, 30, 320, 60), 100);
@@ -243,7 +247,8 @@ TEST_F(PlanPictureTest, LineWindowPreviews) {
 
 TEST_F(PlanPictureTest, SixLightingPositionKindsInTheirThreeModes) {
     LightingPositions.ReDim(0, 7);
-    auto make = [](int i, int16_t type, float x, float y, const std::string& name) -> LightingPosition& {
+    auto make = [](int i, int16_t type, float x, float y,
+                   const std::string& name) -> LightingPosition& {
         LightingPosition& p = LightingPositions(i);
         p.Page = 1;
         p.Type = type;
@@ -402,7 +407,7 @@ TEST_F(PlanPictureTest, TextsTurnedAndAMissingFont) {
     EXPECT_EQ(TextItems(7).FontStyle, "Engravers Old");
     EXPECT_GT(Ink(200, 405, 330, 420), 50);  // drawn in the substitute
     EXPECT_GT(Ink(120, 100, 200, 120), 50);  // "Turned 0" above its point
-    EXPECT_EQ(Ink(123, 123, 200, 140), 0);  // nothing below it but its marker
+    EXPECT_EQ(Ink(123, 123, 200, 140), 0);   // nothing below it but its marker
 }
 
 }  // namespace
