@@ -43,37 +43,37 @@ uint32_t InstrumentDisplayColour(int32_t index) {
 
 uint32_t ItemDisplayColour(int16_t kind, int32_t index) {
     switch (kind) {
-    case kPickInstrument:
-        return InstrumentDisplayColour(index);
-    case kPickPosition:
-        return ByViewColour(LightingPositions, index);
-    case kPickDistro:
-    case kPickDistroLabel:
-        return ByViewColour(Distros, index);
-    case kPickLine:
-    case kPickLineVertex:
-    case kPickLineLabel:
-    case kPickLineEnd: {
-        if (!LineItems.InRange(index)) return 0;
-        const LineItem& line = LineItems(index);
-        if (line.Page != 0) return ByViewColour(LineItems, index);
-        if (SymbolViewColorBy == 1) return line.ObjectColor;
-        return AccessoryKinds.InRange(line.Purpose) ? AccessoryKinds(line.Purpose).DisplayColor
-                                                    : 0;
-    }
-    case kPickText:
-        return ByViewColour(TextItems, index);
-    case kPickSymbol:
-    case kPickSymbolText:
-        return ByViewColour(SymbolPlacements, index);
-    case kPickRuler:
-        return ByViewColour(Rulers, index);
-    case kPickGrip:
-        return ByViewColour(GripItems, index);
-    case kPickCable:
-    case kPickCableLabel:
-        return ByViewColour(Cables, index);
-    default:
-        return 0;
+        case kPickInstrument:
+            return InstrumentDisplayColour(index);
+        case kPickPosition:
+            return ByViewColour(LightingPositions, index);
+        case kPickDistro:
+        case kPickDistroLabel:
+            return ByViewColour(Distros, index);
+        case kPickLine:
+        case kPickLineVertex:
+        case kPickLineLabel:
+        case kPickLineEnd: {
+            if (!LineItems.InRange(index)) return 0;
+            const LineItem& line = LineItems(index);
+            if (line.Page != 0) return ByViewColour(LineItems, index);
+            if (SymbolViewColorBy == 1) return line.ObjectColor;
+            return AccessoryKinds.InRange(line.Purpose) ? AccessoryKinds(line.Purpose).DisplayColor
+                                                        : 0;
+        }
+        case kPickText:
+            return ByViewColour(TextItems, index);
+        case kPickSymbol:
+        case kPickSymbolText:
+            return ByViewColour(SymbolPlacements, index);
+        case kPickRuler:
+            return ByViewColour(Rulers, index);
+        case kPickGrip:
+            return ByViewColour(GripItems, index);
+        case kPickCable:
+        case kPickCableLabel:
+            return ByViewColour(Cables, index);
+        default:
+            return 0;
     }
 }

@@ -90,49 +90,78 @@ void RedrawItem(Surface& plan, int16_t kind, int32_t index, int16_t highlight) {
     int16_t layer = 0;
     bool known = false;
     switch (kind) {
-    case kPickInstrument: known = ItemLayer(Instruments, index, layer); break;
-    case kPickPosition: known = ItemLayer(LightingPositions, index, layer); break;
-    case kPickDistro:
-    case kPickDistroLabel: known = ItemLayer(Distros, index, layer); break;
-    case kPickLine:
-    case kPickLineVertex:
-    case kPickLineLabel:
-    case kPickLineEnd:
-        known = ItemLayer(LineItems, index, layer) && LineItems(index).Page == CurrentDrawing;
-        break;
-    case kPickText: known = ItemLayer(TextItems, index, layer); break;
-    case kPickSymbol:
-    case kPickSymbolText: known = ItemLayer(SymbolPlacements, index, layer); break;
-    case kPickRuler: known = ItemLayer(Rulers, index, layer); break;
-    case kPickGrip: known = ItemLayer(GripItems, index, layer); break;
-    case kPickCable:
-    case kPickCableLabel: known = ItemLayer(Cables, index, layer); break;
-    default: break;
+        case kPickInstrument:
+            known = ItemLayer(Instruments, index, layer);
+            break;
+        case kPickPosition:
+            known = ItemLayer(LightingPositions, index, layer);
+            break;
+        case kPickDistro:
+        case kPickDistroLabel:
+            known = ItemLayer(Distros, index, layer);
+            break;
+        case kPickLine:
+        case kPickLineVertex:
+        case kPickLineLabel:
+        case kPickLineEnd:
+            known = ItemLayer(LineItems, index, layer) && LineItems(index).Page == CurrentDrawing;
+            break;
+        case kPickText:
+            known = ItemLayer(TextItems, index, layer);
+            break;
+        case kPickSymbol:
+        case kPickSymbolText:
+            known = ItemLayer(SymbolPlacements, index, layer);
+            break;
+        case kPickRuler:
+            known = ItemLayer(Rulers, index, layer);
+            break;
+        case kPickGrip:
+            known = ItemLayer(GripItems, index, layer);
+            break;
+        case kPickCable:
+        case kPickCableLabel:
+            known = ItemLayer(Cables, index, layer);
+            break;
+        default:
+            break;
     }
     if (!known || !LayerOpen(layer)) return;
     SetColour(plan, highlight != 0 ? MoveColor : ItemDisplayColour(kind, index));
     switch (kind) {
-    case kPickInstrument: DrawInstrument(plan, index); break;
-    case kPickPosition: DrawPosition(plan, index); break;
-    case kPickDistro:
-    case kPickDistroLabel:
-        CopyPen(plan);
-        DrawDistro(plan, index);
-        break;
-    case kPickText: DrawTextItem(plan, index); break;
-    case kPickSymbol:
-    case kPickSymbolText:
-        CopyPen(plan);
-        DrawPlacedSymbol(plan, index);
-        break;
-    case kPickRuler: DrawRuler(plan, index); break;
-    case kPickGrip:
-        CopyPen(plan);
-        DrawGrip(plan, index);
-        break;
-    case kPickCable:
-    case kPickCableLabel: DrawCable(plan, index, 0); break;
-    default: DrawLine(plan, index); break;  // the line item kinds
+        case kPickInstrument:
+            DrawInstrument(plan, index);
+            break;
+        case kPickPosition:
+            DrawPosition(plan, index);
+            break;
+        case kPickDistro:
+        case kPickDistroLabel:
+            CopyPen(plan);
+            DrawDistro(plan, index);
+            break;
+        case kPickText:
+            DrawTextItem(plan, index);
+            break;
+        case kPickSymbol:
+        case kPickSymbolText:
+            CopyPen(plan);
+            DrawPlacedSymbol(plan, index);
+            break;
+        case kPickRuler:
+            DrawRuler(plan, index);
+            break;
+        case kPickGrip:
+            CopyPen(plan);
+            DrawGrip(plan, index);
+            break;
+        case kPickCable:
+        case kPickCableLabel:
+            DrawCable(plan, index, 0);
+            break;
+        default:
+            DrawLine(plan, index);
+            break;  // the line item kinds
     }
 }
 

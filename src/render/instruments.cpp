@@ -101,8 +101,8 @@ void DrawInstrument(Surface& plan, int32_t index) {
     Step([&] { DrawSymbol(plan, symbol, index, unit.X, unit.Y, 0, 0, 0); });
 }
 
-void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1,
-                       float x2, float y2, uint32_t colour) {
+void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1, float x2,
+                       float y2, uint32_t colour) {
     if (const std::shared_ptr<SurfaceImage> image = ImageItemPicture(picture, fileName)) {
         try {
             picture.PaintPicture(*image, x1, y1, x2 - x1, y2 - y1);
@@ -124,8 +124,7 @@ void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, 
     Step([&] { picture.SetFontName(FONTLINE); });
     float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
     Step([&] {
-        PointsToPictureFontSize(size, vb::CLng(picture.Height()),
-                                vb::CLng(picture.ScaleHeight()));
+        PointsToPictureFontSize(size, vb::CLng(picture.Height()), vb::CLng(picture.ScaleHeight()));
         picture.SetFontSize(size);
     });
     Step([&] {

@@ -25,8 +25,8 @@ int32_t InstrumentSymbolIndex(int32_t index);
 // size (x2 - x1, y2 - y1). When the name is empty or names no picture that can be shown, a
 // placeholder is drawn in `colour` instead: the rectangle, its two diagonals and the name as
 // passed, centred, in FONTLINE at half FONTLINESIZE. Leaves the picture's pen in `colour`.
-void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1,
-                       float x2, float y2, uint32_t colour);
+void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1, float x2,
+                       float y2, uint32_t colour);
 
 // Prints the ten attribute labels of instrument `index`, whose symbol is library entry
 // `symbol` (an index beyond the library takes entry 0), placed at (x, y) and turned by

@@ -54,27 +54,27 @@ void DrawPolyline(Surface& pic, const SymbolPrimitive& slot) {
 
 void DrawElement(Surface& pic, const SymbolPrimitive& slot) {
     switch (slot.Type) {
-    case 0:
-    case kSymbolLine:
-        pic.Line(slot.StartX, slot.StartY, slot.EndX, slot.EndY);
-        break;
-    case kSymbolRectangle:
-        pic.Line(slot.StartX, slot.StartY, slot.EndX, slot.EndY, {}, LineBox::B);
-        break;
-    case kSymbolCircle:
-        pic.Circle(slot.StartX, slot.StartY, slot.Radius);
-        break;
-    case kSymbolEllipse:
-        pic.Circle(slot.StartX, slot.StartY, slot.Radius, {}, {}, {}, slot.Aspect);
-        break;
-    case kSymbolArc:
-        pic.Circle(slot.CenterX, slot.CenterY, slot.Radius, {}, slot.AngleStart, slot.AngleEnd);
-        break;
-    case kSymbolPolyline:
-        DrawPolyline(pic, slot);
-        break;
-    default:
-        break;
+        case 0:
+        case kSymbolLine:
+            pic.Line(slot.StartX, slot.StartY, slot.EndX, slot.EndY);
+            break;
+        case kSymbolRectangle:
+            pic.Line(slot.StartX, slot.StartY, slot.EndX, slot.EndY, {}, LineBox::B);
+            break;
+        case kSymbolCircle:
+            pic.Circle(slot.StartX, slot.StartY, slot.Radius);
+            break;
+        case kSymbolEllipse:
+            pic.Circle(slot.StartX, slot.StartY, slot.Radius, {}, {}, {}, slot.Aspect);
+            break;
+        case kSymbolArc:
+            pic.Circle(slot.CenterX, slot.CenterY, slot.Radius, {}, slot.AngleStart, slot.AngleEnd);
+            break;
+        case kSymbolPolyline:
+            DrawPolyline(pic, slot);
+            break;
+        default:
+            break;
     }
 }
 

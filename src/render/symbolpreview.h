@@ -16,5 +16,4 @@ class Surface;
 // 2 x (0.3 x 90 / ScaleWidth) x its font size, never turned. The caller clears the picture
 // and sets its colours first. A step the picture refuses is left out; an index outside the
 // library draws nothing. Nothing in the design changes.
-void DrawSymbolPreview(Surface& picture, int16_t keepScale, int32_t symbolIndex,
-                       int16_t showTexts);
+void DrawSymbolPreview(Surface& picture, int16_t keepScale, int32_t symbolIndex, int16_t showTexts);

@@ -21,9 +21,9 @@ std::string Cleaned(const std::string& text) {
 
 const std::vector<std::string>& ViewerImageKeys() {
     static const std::vector<std::string> keys{
-        "SPECIAL", "ELECTBOX", "GRIP",    "MOUNT",  "STAND", "RIGGING",
-        "CRANE",   "SYMBOL",   "AUDIO",   "TALENT", "GENERIC", "PAR",
-        "CAMERA",  "VEHICLE",  "MISC",    "INDUSTRY", "MUSIC", "SET"};
+        "SPECIAL", "ELECTBOX", "GRIP",  "MOUNT",    "STAND",   "RIGGING",
+        "CRANE",   "SYMBOL",   "AUDIO", "TALENT",   "GENERIC", "PAR",
+        "CAMERA",  "VEHICLE",  "MISC",  "INDUSTRY", "MUSIC",   "SET"};
     return keys;
 }
 

@@ -1,4 +1,6 @@
 // Redrawing one item or a group in the highlight colour and back in its display colour.
+#include "render/highlight.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +13,6 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "render/displaycolours.h"
-#include "render/highlight.h"
 #include "render/lineitems.h"
 #include "render/symbol_testing.h"
 
@@ -108,13 +109,16 @@ class HighlightTest : public symtest::SymbolFixture {
     int64_t FirstInk() const {
         for (const SurfaceRecord& r : pic.Records()) {
             switch (r.op) {
-            case SurfaceOp::Line:
-            case SurfaceOp::Box:
-            case SurfaceOp::Circle:
-            case SurfaceOp::Text: return r.colour;
-            case SurfaceOp::DeviceLines:
-            case SurfaceOp::DevicePolygon: return r.pen.colour;
-            default: break;
+                case SurfaceOp::Line:
+                case SurfaceOp::Box:
+                case SurfaceOp::Circle:
+                case SurfaceOp::Text:
+                    return r.colour;
+                case SurfaceOp::DeviceLines:
+                case SurfaceOp::DevicePolygon:
+                    return r.pen.colour;
+                default:
+                    break;
             }
         }
         return -1;
@@ -139,8 +143,8 @@ TEST_F(HighlightTest, EveryKindInTheHighlightColourAndBack) {
     const struct {
         int16_t kind;
         uint32_t colour;
-    } objectColours[] = {{1, 1}, {2, 2}, {3, 3}, {11, 3}, {4, 4}, {15, 4}, {5, 5},
-                         {6, 6}, {13, 6}, {7, 7}, {9, 9}, {12, 12}, {14, 12}};
+    } objectColours[] = {{1, 1}, {2, 2},  {3, 3}, {11, 3}, {4, 4},   {15, 4}, {5, 5},
+                         {6, 6}, {13, 6}, {7, 7}, {9, 9},  {12, 12}, {14, 12}};
     for (const auto& c : objectColours) {
         EXPECT_EQ(Redraw(c.kind, 0), c.colour) << "kind " << c.kind;
         EXPECT_EQ(Redraw(c.kind, 1), kMove) << "kind " << c.kind;
@@ -183,12 +187,12 @@ TEST_F(HighlightTest, InstrumentViews) {
         const char* status;
         uint32_t colour;
     } cases[] = {
-        {-1, -1, 1, -1, "", 255},                 // the focus view wins: not focused is red
-        {-1, 0, 0, 0, "Partly Focused", 65535},   // yellow
-        {-1, 0, 0, 0, "Focused", 65280},          // green
-        {0, -1, 1, -1, "", 0x90C0F0},             // the gel's colour
-        {0, 0, 1, -1, "", 0x000001},              // its object colour
-        {0, 0, 0, -1, "", 0xAA00AA},              // pre-hung
+        {-1, -1, 1, -1, "", 255},                // the focus view wins: not focused is red
+        {-1, 0, 0, 0, "Partly Focused", 65535},  // yellow
+        {-1, 0, 0, 0, "Focused", 65280},         // green
+        {0, -1, 1, -1, "", 0x90C0F0},            // the gel's colour
+        {0, 0, 1, -1, "", 0x000001},             // its object colour
+        {0, 0, 0, -1, "", 0xAA00AA},             // pre-hung
         {0, 0, 0, 0, "", kLayerColour},
     };
     for (const auto& c : cases) {
@@ -244,7 +248,8 @@ TEST_F(HighlightTest, GroupRedrawChangesNothingInTheDesign) {
                                  "texts, placed symbols";
     size_t cableSegments = 0;
     for (const SurfaceRecord& r : pic.Records())
-        if (r.op == SurfaceOp::Line && r.colour == 12 && r.y1 == 550 && r.y2 == 550) ++cableSegments;
+        if (r.op == SurfaceOp::Line && r.colour == 12 && r.y1 == 550 && r.y2 == 550)
+            ++cableSegments;
     EXPECT_EQ(cableSegments, 1u);
 
     pic.ClearRecords();

@@ -1,5 +1,7 @@
 // Instruments on the plan: which symbol they are drawn with, the relink of stale symbol links,
 // the white band over the lighting position, pictures of the equipment and their labels.
+#include "render/instruments.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "model/library_fixtures.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "render/instruments.h"
 #include "render/symbol_testing.h"
 
 namespace {
@@ -112,7 +113,8 @@ TEST_F(InstrumentTest, WhiteBandOverTheLightingPosition) {
         EXPECT_NEAR(band.y1, c.y1, 1e-3) << c.angle;
         EXPECT_NEAR(band.x2, c.x2, 1e-3) << c.angle;
         EXPECT_NEAR(band.y2, c.y2, 1e-3) << c.angle;
-        EXPECT_EQ(lines[1].colour, kRed) << "the symbol is drawn over the band in the caller's colour";
+        EXPECT_EQ(lines[1].colour, kRed)
+            << "the symbol is drawn over the band in the caller's colour";
         EXPECT_EQ(lines[1].state.drawWidth, 1);
     }
     EXPECT_EQ(pic.ForeColor(), kRed);
@@ -144,10 +146,10 @@ TEST_F(InstrumentTest, PictureOrPlaceholder) {
     const auto file = std::filesystem::temp_directory_path() / "darvello_instrument_picture.bmp";
     {
         // The smallest valid BMP: 1 x 1 pixel, 24 bits.
-        const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
-                                     1,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0,
-                                     0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0,
-                                     0,   0,   255, 0};
+        const unsigned char bmp[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0,   0, 0,  40,
+                                     0,   0,   0,  1, 0, 0, 0, 1, 0, 0, 0,  1,   0, 24, 0,
+                                     0,   0,   0,  0, 4, 0, 0, 0, 0, 0, 0,  0,   0, 0,  0,
+                                     0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  255, 0};
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
     }
     pic.ClearRecords();

@@ -1,4 +1,6 @@
 // Library symbols previewed in a dialog picture: the fit, the elements, polylines and texts.
+#include "render/symbolpreview.h"
+
 #include <gtest/gtest.h>
 
 #include "model/currentstate.h"
@@ -9,7 +11,6 @@
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/recordingsurface.h"
-#include "render/symbolpreview.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(SymbolPreviewTest, ElementsInThePicturesColours) {
     arc.Radius = 3;
     arc.AngleStart = 0;
     arc.AngleEnd = 1.5f;
-    Element(6, 42);  // no such kind: nothing
+    Element(6, 42);                    // no such kind: nothing
     Element(7, kSymbolLine).Flag = 0;  // a slot not in use
     DrawSymbolPreview(pic, 0, 1, 0);
     ASSERT_EQ(Of(SurfaceOp::Line).size(), 1u);

@@ -1,13 +1,14 @@
 // The tree of the graphic symbol viewer and what its node keys select.
+#include "render/symbolviewer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "libraries/symbolcategory.h"
 #include "model/programstate.h"
 #include "model/symbols_definition.h"
-#include "libraries/symbolcategory.h"
-#include "render/symbolviewer.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(SymbolViewerTreeTest, KeysSelectSymbolsOnly) {
     const struct {
         const char* key;
         int32_t symbol;
-    } cases[] = {{"1I", 0}, {"3I", 2}, {"12I", 11}, {"GENERIC", -1}, {"GENERICGENERIC", -1},
+    } cases[] = {{"1I", 0},  {"3I", 2}, {"12I", 11}, {"GENERIC", -1}, {"GENERICGENERIC", -1},
                  {"0I", -1}, {"", -1}};
     for (const auto& c : cases) EXPECT_EQ(ViewerNodeSymbol(c.key), c.symbol) << c.key;
 }
@@ -80,12 +81,21 @@ TEST_F(SymbolViewerTreeTest, CategoryPictures) {
         const char* category;
         const char* image;
     } cases[] = {
-        {"Moving Fixtures", "PAR"}, {"rigging", "RIGGING"}, {"Dolly", "GRIP"},
-        {"Mounting Hardware", "MOUNT"}, {"Distribution", "ELECTBOX"}, {"sound", "AUDIO"},
-        {"Industrial", "INDUSTRY"}, {"EFX", "EFFECT"}, {"Set", "SYMBOL"}, {"Altman", "GENERIC"},
-        {"Architectural", "ARCHITECTURAL"}, {"", "GENERIC"},
+        {"Moving Fixtures", "PAR"},
+        {"rigging", "RIGGING"},
+        {"Dolly", "GRIP"},
+        {"Mounting Hardware", "MOUNT"},
+        {"Distribution", "ELECTBOX"},
+        {"sound", "AUDIO"},
+        {"Industrial", "INDUSTRY"},
+        {"EFX", "EFFECT"},
+        {"Set", "SYMBOL"},
+        {"Altman", "GENERIC"},
+        {"Architectural", "ARCHITECTURAL"},
+        {"", "GENERIC"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetSymbolCategoryImage(c.category), c.image) << c.category;
+    for (const auto& c : cases)
+        EXPECT_EQ(GetSymbolCategoryImage(c.category), c.image) << c.category;
     // Categories without a picture of their own in the viewer's list show the special one.
     EXPECT_EQ(ViewerImageFor("Architectural"), "SPECIAL");
     EXPECT_EQ(ViewerImageFor("EFX"), "SPECIAL");

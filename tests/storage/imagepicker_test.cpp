@@ -1,8 +1,9 @@
 // The choice the image picker hands back.
+#include "storage/imagepicker.h"
+
 #include <gtest/gtest.h>
 
 #include "model/programstate.h"
-#include "storage/imagepicker.h"
 
 namespace {
 

@@ -129,7 +129,7 @@ void frmSelectImage::SelectDriveOf(const std::string& folder) {
 void frmSelectImage::FillFolders() {
     Dir1->clear();
     QStringList chain;
-    for (QDir dir(Native(path_));; ) {
+    for (QDir dir(Native(path_));;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp()) break;
     }
@@ -181,15 +181,15 @@ void frmSelectImage::File1_Click(QListWidgetItem* item) {
         Image1->clear();
         return;
     }
-    Image1->setPixmap(QPixmap::fromImage(image).scaled(Image1->contentsRect().size(),
-                                                       Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation));
+    Image1->setPixmap(QPixmap::fromImage(image).scaled(
+        Image1->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void frmSelectImage::com1_Click(int index) {
     if (index == 0) {
         const QList<QListWidgetItem*> chosen = File1->selectedItems();
-        const std::string name = chosen.isEmpty() ? std::string() : chosen.front()->text().toStdString();
+        const std::string name =
+            chosen.isEmpty() ? std::string() : chosen.front()->text().toStdString();
         if (ChooseImageFile(path_, name)) {
             accept();
             return;

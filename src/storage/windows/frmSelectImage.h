@@ -18,8 +18,8 @@ class frmSelectImage : public QDialog {
     explicit frmSelectImage(QWidget* parent = nullptr);
 
     QComboBox* Drive1 = nullptr;
-    QListWidget* Dir1 = nullptr;   // the folder's parents, the folder, then its subfolders
-    QListWidget* File1 = nullptr;  // the picture files of the folder
+    QListWidget* Dir1 = nullptr;     // the folder's parents, the folder, then its subfolders
+    QListWidget* File1 = nullptr;    // the picture files of the folder
     std::vector<QPushButton*> com1;  // 0 OK, 1 Cancel
     QLabel* Image1 = nullptr;
     std::vector<QLabel*> Label1;  // 0 folder, 1 drive, 2 file name

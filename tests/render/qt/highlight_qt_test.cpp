@@ -55,9 +55,9 @@ void BuildPlan() {
     FONTPIPE = "DejaVu Sans";
     FONTPIPESIZE = 10;
     DispInstAttWithLayerColor = -1;
-    Layers(1).Color = 0x000000, Layers(1).Display = -1;   // instruments, black
-    Layers(2).Color = 0x805000, Layers(2).Display = -1;   // rigging, steel blue
-    Layers(3).Color = 0x008000, Layers(3).Display = -1;   // set, green
+    Layers(1).Color = 0x000000, Layers(1).Display = -1;  // instruments, black
+    Layers(2).Color = 0x805000, Layers(2).Display = -1;  // rigging, steel blue
+    Layers(3).Color = 0x008000, Layers(3).Display = -1;  // set, green
     SymbolLibrary.ReDim(0, 1);
     SymbolDefinition& s = SymbolLibrary(1);
     s.Name = "Unit";

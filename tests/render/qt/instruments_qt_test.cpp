@@ -146,9 +146,9 @@ class InstrumentPictureTest : public ::testing::Test {
         d.ShowInstNums = d.ShowChannelNums = d.ShowColorNum = d.ShowDimmerNums = -1;
         d.ShowUSITT = -1;
         d.InstNumColor = kBlack;
-        d.InstChannelNumColor = 0x8B0000;   // dark blue
-        d.InstColorNumColor = 0x0060C0;     // orange-brown
-        d.InstDimmerNumColor = 0x006400;    // dark green
+        d.InstChannelNumColor = 0x8B0000;  // dark blue
+        d.InstColorNumColor = 0x0060C0;    // orange-brown
+        d.InstDimmerNumColor = 0x006400;   // dark green
         Layers(1).Color = kBlack;
         BuildLibrary();
         FixtureTypes.ReDim(0, 1);
@@ -180,7 +180,7 @@ TEST_F(InstrumentPictureTest, SymbolsOnAPipe) {
     const char* gels[] = {"", "R02", "R02", "L201", "L201", "R80", "", ""};
     for (int i = 1; i <= 5; ++i)
         AddInstrument(i, 40.0f + 60 * (i - 1), 60, 180, 1, 0, std::to_string(10 + i), gels[i]);
-    AddInstrument(6, 90, 130, 135, 0, -1, "21", "G850");   // a PAR on the floor
+    AddInstrument(6, 90, 130, 135, 0, -1, "21", "G850");  // a PAR on the floor
     AddInstrument(7, 270, 130, 225, 0, -1, "22", "G850");
     for (int i = 1; i <= 7; ++i) {
         plan->SetForeColor(kBlack);
@@ -244,7 +244,8 @@ TEST_F(InstrumentPictureTest, PicturesOfTheEquipment) {
     const int midX = static_cast<int>(plan->WorldToPixelX(105 - side / 4));
     const int bottom = static_cast<int>(plan->WorldToPixelY(30 + side / 2));
     bool edge = false;
-    for (int dy = -1; dy <= 1; ++dy) edge |= (image.pixel(midX, bottom + dy) & 0xFFFFFF) == 0x404040u;
+    for (int dy = -1; dy <= 1; ++dy)
+        edge |= (image.pixel(midX, bottom + dy) & 0xFFFFFF) == 0x404040u;
     EXPECT_TRUE(edge) << "a missing picture is a crossed box";
 }
 

@@ -1,5 +1,7 @@
 // The Graphic Symbol Viewer driven through its widgets, in the fixture library editor's use and
 // as a picker.
+// The program's headers come before Qt's, whose keyword macros would clash with their fields.
+// clang-format off
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/ui/userinterface.h"
 #include "render/windows/ViewGraphic.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "platform/qt/picturebox.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+// clang-format on
 
 namespace {
 
@@ -192,7 +194,8 @@ TEST_F(ViewGraphicTest, FixtureEditorUseFillsBothSymbolBoxes) {
     EXPECT_EQ(altGraphic.currentText(), "Default");
     viewer.CmdClose->click();
     EXPECT_FALSE(viewer.isVisible());
-    EXPECT_EQ(CurrentLibrarySymbol, pickerResult) << "the editor's use leaves the picker's result alone";
+    EXPECT_EQ(CurrentLibrarySymbol, pickerResult)
+        << "the editor's use leaves the picker's result alone";
 }
 
 TEST_F(ViewGraphicTest, PickerUseReturnsTheChoiceOrCancel) {

@@ -1,6 +1,5 @@
 // The image picker driven through its folder and file lists and its buttons.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
