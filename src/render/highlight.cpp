@@ -47,8 +47,7 @@ void DrawPlacedSymbol(Surface& plan, int32_t index) {
     DrawSymbol(plan, s.Type, 0, s.X, s.Y, index, 0, 0);
 }
 
-// The layer of item `index` of a kind the redraw knows, or nullopt for another kind or an
-// index outside its table.
+// Reads the layer of item `index` of a table; false for an index outside the table.
 template <class T>
 bool ItemLayer(const VbArray<T>& table, int32_t index, int16_t& layer) {
     if (!table.InRange(index)) return false;

@@ -140,6 +140,9 @@ void DrawInstrumentLabels(Surface& picture, int32_t symbol, int32_t index, float
                           int16_t angle) {
     if (!Instruments.InRange(index) || index < 1 || LibraryTop() < 0) return;
     if (symbol > LibraryTop() || symbol < 0) symbol = 0;
+    // Labels that turn with their lighting position stand upright on a unit hung on none.
+    const int16_t holder = Instruments(index).HolderNumber;
+    if (AlignGraphicText != 0 && (holder < 1 || !LightingPositions.InRange(holder))) angle = 0;
     SymbolCall call{picture, symbol, index, x, y, 0, angle, 1.0f};
     Step([&] { DrawSymbolTexts(call); });
 }

@@ -183,6 +183,17 @@ TEST_F(InstrumentTest, LabelsAroundAPicture) {
     EXPECT_NEAR(t.x1 + pic.TextWidth("7") / 2, 130, 1e-3);
     EXPECT_NEAR(t.y1 + pic.TextHeight("7") / 2, 180, 1e-3);
 
+    // Turned with the picture's angle; upright when labels follow a lighting position and the
+    // unit hangs on none.
+    pic.ClearRecords();
+    DrawInstrumentLabels(pic, 1, 1, 100, 200, 90);
+    EXPECT_EQ(Of(SurfaceOp::Text).at(0).font.escapement, 2700);
+    pic.ClearRecords();
+    AlignGraphicText = -1;
+    DrawInstrumentLabels(pic, 1, 1, 100, 200, 90);
+    EXPECT_EQ(Of(SurfaceOp::Text).at(0).font.escapement, 3600);
+    AlignGraphicText = 0;
+
     // Erasing: every label in the caller's (back) colour; a symbol beyond the library reads the
     // text slots of entry 0, which here shows none.
     pic.ClearRecords();
