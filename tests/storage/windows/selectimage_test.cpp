@@ -165,4 +165,22 @@ TEST_F(SelectImageTest, AFileSystemRootJoinsDirectly) {
     EXPECT_EQ(JoinPickedImagePath(picker.Path(), "logo.gif"), "/logo.gif");
 }
 
+TEST_F(SelectImageTest, ADriveThatIsNotReadyOffersRetry) {
+    frmSelectImage picker;
+    picker.show();
+    ASSERT_TRUE(picker.SetPath((root / "Pictures").string()));
+    const std::string drive = (root / "unmounted").string();
+    picker.Drive1->addItem(QString::fromStdString(drive));
+    picker.Drive1->setCurrentIndex(picker.Drive1->count() - 1);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbRetry);
+    ui.AnswerMessageBox(vbCancel);
+    emit picker.Drive1->activated(picker.Drive1->currentIndex());
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Device not ready " + drive);
+    EXPECT_EQ(ui.Prompts()[0].buttons, vbRetryCancel);
+    EXPECT_EQ(picker.Drive1->currentText(), "/") << "back to the drive of the folder shown";
+    EXPECT_EQ(picker.Path(), (root / "Pictures").string());
+}
+
 }  // namespace
