@@ -3,9 +3,11 @@
 int16_t FocusMode;
 int16_t HangMode;
 int16_t PictorialView;
+int16_t SymbolViewColorBy;
 
 void ResetViewModes() {
     FocusMode = 0;
     HangMode = 0;
     PictorialView = 0;
+    SymbolViewColorBy = 0;
 }

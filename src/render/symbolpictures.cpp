@@ -34,3 +34,14 @@ bool DrawSymbolOnPicture(Surface& picture, int32_t symbolIndex, int16_t angle, f
     return DrawGraphicSymbolPreview(picture, SymbolLibrary(symbolIndex), AllAccessoryFlags(-1),
                                     angle, false, 0, 0, 1, rules);
 }
+
+void DrawSymbolPreview(Surface& picture, int16_t keepScale, int32_t symbolIndex,
+                       int16_t showTexts) {
+    if (!SymbolLibrary.InRange(symbolIndex)) return;
+    SymbolPreviewRules rules;
+    rules.keepColours = true;
+    rules.toolkitFigures = true;
+    rules.centredTexts = true;
+    DrawGraphicSymbolPreview(picture, SymbolLibrary(symbolIndex), AllAccessoryFlags(-1), 0,
+                             keepScale == 0, showTexts == -1 ? 1 : 0, 0, 1, rules);
+}

@@ -18,3 +18,11 @@ bool DrawFixtureSymbolPreview(Surface& picture, int32_t symbolIndex);
 // drawn; rectangles are never filled. Returns true when a step failed.
 bool DrawSymbolOnPicture(Surface& picture, int32_t symbolIndex, int16_t angle, float x, float y,
                          float scale);
+
+// The symbol preview of the symbol viewer and the attribute windows: library symbol
+// `symbolIndex` in the picture's ForeColor and FillColor, rectangles, circles and ellipses
+// filled by their fill pattern, only the simplified elements while ShowSimplifiedSymbols is -1.
+// keepScale 0 first fits the picture's world window to the symbol; showTexts -1 also prints
+// the text slots in TextColor, centred and never turned. An index outside the library draws
+// nothing. Nothing in the design changes.
+void DrawSymbolPreview(Surface& picture, int16_t keepScale, int32_t symbolIndex, int16_t showTexts);

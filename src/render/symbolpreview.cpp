@@ -135,7 +135,7 @@ void Preview::Primitive(const SymbolPrimitive& slot) {
 }
 
 void Preview::Polyline(const SymbolPrimitive& slot) {
-    const VbArray<PolylinePoint> vertices = GetSymbolPolyPoints(slot.lineID);
+    const VbArray<PolylinePoint> vertices = GetSymbolPolyPointsAsIs(slot.lineID);
     VbArray<GdiPoint> points(0, vertices.UBound());  // element 0 unused
     for (int32_t j = 1; j <= vertices.UBound(); ++j) {
         float x = 0, y = 0;

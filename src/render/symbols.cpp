@@ -128,7 +128,7 @@ float ArcAngle(float stored, int16_t angle) {
 
 void DrawPolyline(const SymbolCall& call, const SymbolPrimitive& slot) {
     Surface& pic = call.picture;
-    const VbArray<PolylinePoint> vertices = GetSymbolPolyPoints(slot.lineID);
+    const VbArray<PolylinePoint> vertices = GetSymbolPolyPointsAsIs(slot.lineID);
     VbArray<GdiPoint> points(0, vertices.UBound());  // element 0 unused
     for (int32_t j = 1; j <= vertices.UBound(); ++j) {
         float px = 0, py = 0;

@@ -32,6 +32,7 @@
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/windowslots.h"
+#include "storage/imagepicker.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
@@ -75,4 +76,5 @@ void ResetProgramState() {
     ResetRotateScratch();
     ResetHitTests();
     ResetRenderState();
+    ResetImagePicker();
 }

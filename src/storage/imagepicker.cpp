@@ -1,0 +1,21 @@
+#include "storage/imagepicker.h"
+
+std::string SelectedImagePath;
+std::string SelectedImageName;
+
+std::string JoinPickedImagePath(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
+    return folder + "/" + name;
+}
+
+bool ChooseImageFile(const std::string& folder, const std::string& name) {
+    if (name.empty()) return false;
+    SelectedImagePath = JoinPickedImagePath(folder, name);
+    SelectedImageName = name;
+    return true;
+}
+
+void ResetImagePicker() {
+    SelectedImagePath.clear();
+    SelectedImageName.clear();
+}
