@@ -1,6 +1,7 @@
 #include "model/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/hittest_items.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -75,4 +76,5 @@ void ResetProgramState() {
     ResetScaleValues();
     ResetRotateScratch();
     ResetRenderState();
+    ResetHitTests();
 }

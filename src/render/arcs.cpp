@@ -65,8 +65,7 @@ void PreviewArc(Surface& picture, float cx, float cy, float radius, float start,
     ItemArc(picture, cx, cy, radius, start, end);
 }
 
-void DrawArcAsLines(Surface& picture, float cx, float cy, float radius, float& start,
-                    float& end) {
+void DrawArcAsLines(Surface& picture, float cx, float cy, float radius, float& start, float& end) {
     if (start == end) {
         start = 0;
         end = static_cast<float>(2 * kPi);

@@ -18,5 +18,4 @@ void DrawLineArc(Surface& plan, int32_t index);
 void PreviewArc(Surface& picture, float cx, float cy, float radius, float start, float end);
 // An arc of a graphic symbol, in 5-degree steps; equal angles become 0 and
 // 2 pi in the caller's variables and the full circle is drawn from 0.
-void DrawArcAsLines(Surface& picture, float cx, float cy, float radius, float& start,
-                    float& end);
+void DrawArcAsLines(Surface& picture, float cx, float cy, float radius, float& start, float& end);

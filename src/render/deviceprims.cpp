@@ -99,9 +99,9 @@ int16_t APIDrawText(DeviceContext& dc, const std::string& text, int32_t x, int32
     return Trapped("APIDrawText", int16_t{-1}, [&] {
         const int32_t escapement = Round(static_cast<double>(angle) * 10);
         CheckInt16(static_cast<int64_t>(text.size()));
-        Selected font(dc, dc.CreateFont(height, 0, escapement, 0,
-                                        bold != 0 ? DeviceContext::FW_BOLD : 0, italic != 0,
-                                        underline != 0, 0, 0, 6, 0, 2, 0, fontName));
+        Selected font(
+            dc, dc.CreateFont(height, 0, escapement, 0, bold != 0 ? DeviceContext::FW_BOLD : 0,
+                              italic != 0, underline != 0, 0, 0, 6, 0, 2, 0, fontName));
         dc.SetTextAlign(static_cast<uint32_t>(alignment));
         dc.SetTextColor(colour);
         dc.TextOut(x, y, text);
@@ -134,8 +134,7 @@ int32_t DrawAPIPoly(DeviceContext& dc, const std::array<GdiPoint, 4>& corners, i
 }
 
 int32_t DrawAPIPolyline(DeviceContext& dc, const VbArray<GdiPoint>& points, int32_t penWidth,
-                        uint32_t colour, int32_t penStyle, int32_t fillCode,
-                        uint32_t fillColour) {
+                        uint32_t colour, int32_t penStyle, int32_t fillCode, uint32_t fillColour) {
     return Trapped("PRINTPLOTAPI.DrawAPIPolyline", int32_t{0}, [&] {
         const int32_t n = points.UBound();
         if (n < 2) return int32_t{-1};

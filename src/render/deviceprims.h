@@ -47,8 +47,7 @@ int32_t DrawAPIPoly(DeviceContext& dc, const std::array<GdiPoint, 4>& corners, i
 // The points 1..upper bound of the list by the fill code; nothing for fewer
 // than 2. Returns -1 (also when nothing was drawn).
 int32_t DrawAPIPolyline(DeviceContext& dc, const VbArray<GdiPoint>& points, int32_t penWidth,
-                        uint32_t colour, int32_t penStyle, int32_t fillCode,
-                        uint32_t fillColour);
+                        uint32_t colour, int32_t penStyle, int32_t fillCode, uint32_t fillColour);
 // The 122 outline points of an ellipse: radius / aspect across and radius
 // up and down at an aspect of 1 or more, else radius across and radius *
 // aspect up and down; 3-degree steps, turned by `turn` degrees clockwise on

@@ -61,8 +61,7 @@ void PolarToVector(float length, float angle, float& dx, float& dy);
 // in plan and mounting pitch are given, aimed by pan and tilt (radians);
 // with pan and tilt 0 the beam points straight down.
 void FocusPointFromPanTilt(float pan, float tilt, float x, float y, float z, float turn,
-                           float pitch, float throwDistance, float& outX, float& outY,
-                           float& outZ);
+                           float pitch, float throwDistance, float& outX, float& outY, float& outZ);
 
 // Start-up values of the shared scratch point.
 void ResetRotateScratch();

@@ -8,9 +8,9 @@ int16_t DrawRotatedText(Surface& picture, DeviceContext& dc, const std::string& 
                         int16_t bold, int16_t underline) {
     const int32_t height = -vb::CLng(size * 20.0 / picture.TwipsPerPixelY());
     const int16_t escapement = vb::CheckInt16((360 - static_cast<int32_t>(angle)) * 10);
-    const DeviceContext::Handle font = dc.CreateFont(
-        height, 0, escapement, 0, bold != 0 ? DeviceContext::FW_BOLD : 0, italic != 0,
-        underline != 0, 0, 0, 6, 0, 2, 0, fontName);
+    const DeviceContext::Handle font =
+        dc.CreateFont(height, 0, escapement, 0, bold != 0 ? DeviceContext::FW_BOLD : 0, italic != 0,
+                      underline != 0, 0, 0, 6, 0, 2, 0, fontName);
     const DeviceContext::Handle previous = dc.SelectObject(font);
     try {
         picture.Print(text);

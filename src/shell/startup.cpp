@@ -23,6 +23,7 @@
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
+#include "render/worldunits.h"
 #include "shell/settings.h"
 #include "shell/texthelpers.h"
 #include "shell/toolbar.h"
@@ -297,6 +298,7 @@ StartUpHooks CoreStartUpHooks() {
     hooks.NameSystemLayer = NameSystemLayer;
     hooks.InitToolbarMatrix = InitToolbarMatrix;
     hooks.SetDrawingDefaults = SetStartUpDrawingDefaults;
+    hooks.ComputeWorldExtent = ComputeWorldExtent;
     hooks.OpenSymbolFile = OpenSymbolFile;
     hooks.OpenPlotFile = OpenPlotFile;
     hooks.Pause = StartUpPause;

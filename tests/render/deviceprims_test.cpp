@@ -168,7 +168,8 @@ TEST_F(DevicePrimsTest, CircleBoxesByAspect) {
     struct Case {
         float aspect;
         GdiRect box;
-    } const cases[] = {{1, {100, 50, 200, 150}}, {2, {125, 50, 175, 150}}, {0.5f, {100, 75, 200, 125}}};
+    } const cases[] = {
+        {1, {100, 50, 200, 150}}, {2, {125, 50, 175, 150}}, {0.5f, {100, 75, 200, 125}}};
     for (const Case& c : cases) {
         Remember();
         EXPECT_EQ(APIDrawCircle(dc(), 150, 100, 50, c.aspect, 0xFF, 1, 0, 8), -1);
@@ -257,7 +258,8 @@ TEST_F(DevicePrimsTest, RotatedTextAsksForItsFontAndPrintsAtTheCurrentPoint) {
         float size;
         int16_t angle;
         int32_t height, escapement;
-    } const cases[] = {{12, 0, 16, 3600}, {10, 90, 13, 2700}, {12, 270, 16, 900}, {12, -90, 16, 4500}};
+    } const cases[] = {
+        {12, 0, 16, 3600}, {10, 90, 13, 2700}, {12, 270, 16, 900}, {12, -90, 16, 4500}};
     for (const Case& c : cases) {
         surface.ClearRecords();
         surface.SetCurrentX(100);

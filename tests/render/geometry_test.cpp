@@ -115,8 +115,9 @@ TEST_F(GeometryTest, PolarConversions) {
     struct Case {
         float dx, dy, length, angle;
     } const cases[] = {
-        {0, 0, 0, 999999}, {-1, 0, 1, 3.1415927f}, {0, 2, 2, 1.5707964f},
-        {0, -2, 2, -1.5707964f}, {3, 4, 5, 0.9272952f}, {-3, -4, 5, -2.2142975f},
+        {0, 0, 0, 999999},     {-1, 0, 1, 3.1415927f},
+        {0, 2, 2, 1.5707964f}, {0, -2, 2, -1.5707964f},
+        {3, 4, 5, 0.9272952f}, {-3, -4, 5, -2.2142975f},
         {5, 0, 5, 0},
     };
     for (const Case& c : cases) {
@@ -150,8 +151,10 @@ TEST_F(GeometryTest, FocusPointFromPanTilt) {
     struct Case {
         float pan, tilt, turn, pitch, x, y, z;  // fixture at (100, 200, 300), throw 50
     } const cases[] = {
-        {0, 0, 0, 0, 100, 200, 250},       {0, 0, 1.2f, 0, 100, 200, 250},
-        {0, kHalfPi, 0, 0, 150, 200, 300}, {kHalfPi, 0, 0, 0, 100, 250, 300},
+        {0, 0, 0, 0, 100, 200, 250},
+        {0, 0, 1.2f, 0, 100, 200, 250},
+        {0, kHalfPi, 0, 0, 150, 200, 300},
+        {kHalfPi, 0, 0, 0, 100, 250, 300},
         {0, kHalfPi, kHalfPi, 0, 100, 250, 300},
         {0, 0, 0, kHalfPi, 150, 200, 300},  // pitched a quarter turn: the beam runs along +X
     };

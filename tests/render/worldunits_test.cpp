@@ -24,8 +24,8 @@ class WorldUnitsTest : public ::testing::Test {
 };
 
 TEST(ZoomLevelsTest, ZoomScaleIsThePercentOverTwoHundred) {
-    const int percents[26] = {1,   10,  25,  50,   75,   100,  150,  200,  250,
-                              300, 400, 500, 600,  700,  800,  900,  1000, 1200,
+    const int percents[26] = {1,    10,   25,   50,   75,   100,  150,  200,  250,
+                              300,  400,  500,  600,  700,  800,  900,  1000, 1200,
                               1400, 1600, 1800, 2000, 4000, 6000, 8000, 10000};
     for (int16_t level = 0; level < 26; ++level)
         EXPECT_FLOAT_EQ(GetZoomScale(level), percents[level] / 200.0f) << level;
@@ -67,9 +67,8 @@ TEST_F(WorldUnitsTest, FontSizeAtZoomDoesNotDependOnTheScale) {
         int32_t pictureHeight, visibleHeight;
         float size;
     } const cases[] = {
-        {12, 0.25f, 6000, 600, 3.0f},   {12, 0.125f, 6000, 600, 3.0f},
-        {10, 0.5f, 9000, 300, 7.5f},    {24, 0.25f, 4500, 1800, 1.5f},
-        {0, 0.25f, 6000, 600, 0.0018f},  // never 0
+        {12, 0.25f, 6000, 600, 3.0f},  {12, 0.125f, 6000, 600, 3.0f},  {10, 0.5f, 9000, 300, 7.5f},
+        {24, 0.25f, 4500, 1800, 1.5f}, {0, 0.25f, 6000, 600, 0.0018f},  // never 0
     };
     for (const Case& c : cases) {
         DrawingSheets(1).PageScale = c.scale;

@@ -17,6 +17,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
 #include "platform/strings/resourcestrings.h"
+#include "render/worldunits.h"
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
 #include "shell/texthelpers.h"
@@ -515,6 +516,7 @@ TEST_F(StartUp, CoreHooksRunWithoutAnyWindow) {
     EXPECT_EQ(CurrentFileName, Unnamed());
     EXPECT_EQ(CurrentDrawing, 1);
     EXPECT_EQ(UnitsPerFoot, 12);
+    EXPECT_EQ(WorldExtent, 1056) << "drawing 1: 11 in of paper at 1/8 in = 1 ft";
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find(template_.string()), std::string::npos);
 }

@@ -137,10 +137,10 @@ TEST(DevicePrimsOnScreen, TurnedTextCellsHangFromTheirTopLeftCorner) {
         int16_t angle;
         QRect quadrant;  // where the whole cell lies, relative to the anchor
     } const cases[] = {
-        {0, QRect(180, 180, 180, 180)},   // right and below
-        {90, QRect(0, 180, 180, 180)},    // runs down the page, the cell to the left
-        {180, QRect(0, 0, 180, 180)},     // upside down, left and above
-        {270, QRect(180, 0, 180, 180)},   // runs up the page, the cell to the right
+        {0, QRect(180, 180, 180, 180)},  // right and below
+        {90, QRect(0, 180, 180, 180)},   // runs down the page, the cell to the left
+        {180, QRect(0, 0, 180, 180)},    // upside down, left and above
+        {270, QRect(180, 0, 180, 180)},  // runs up the page, the cell to the right
     };
     for (const Case& c : cases) {
         auto one = WhiteSurface(360, 360);

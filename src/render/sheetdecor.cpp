@@ -1,0 +1,217 @@
+#include "render/sheetdecor.h"
+
+#include <cmath>
+
+#include "base/vberror.h"
+#include "model/currentstate.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "platform/surface/surface.h"
+#include "render/scales.h"
+#include "render/worldunits.h"
+
+namespace {
+
+constexpr uint32_t kShadowColour = 0x0F0F0F;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlue = 0xFF0000;
+
+// The current drawing's sheet in world units.
+struct Sheet {
+    float centreX, centreY, width, height;
+    float marginLeft, marginTop, marginRight, marginBottom;
+    float Left() const { return centreX - width / 2; }
+    float Right() const { return centreX + width / 2; }
+    float Top() const { return centreY - height / 2; }
+    float Bottom() const { return centreY + height / 2; }
+};
+
+Sheet CurrentSheet() {
+    const DrawingSheet& drawing = DrawingSheets(CurrentDrawing);
+    const PageSize& page = PageSizes(drawing.PageSize);
+    const float scale = drawing.PageScale;
+    return {drawing.PageCenterX,
+            drawing.PageCenterY,
+            PaperToWorld(page.Width, scale),
+            PaperToWorld(page.Height, scale),
+            PaperToWorld(page.MarginLeft, scale),
+            PaperToWorld(page.MarginTop, scale),
+            PaperToWorld(page.MarginRight, scale),
+            PaperToWorld(page.MarginBottom, scale)};
+}
+
+// Runs one drawing step; a step that fails is skipped.
+template <class Step>
+void Skipping(Step step) {
+    try {
+        step();
+    } catch (const VbError&) {
+    }
+}
+
+}  // namespace
+
+int16_t FillOutsideSheet(Surface& plan, uint32_t colour) {
+    const int16_t mode = plan.DrawMode();
+    plan.SetDrawMode(Surface::vbCopyPen);
+    plan.SetDrawStyle(Surface::vbSolid);
+    plan.SetFillStyle(Surface::vbFSSolid);
+    plan.SetFillColor(colour);
+    plan.SetForeColor(colour);
+    const float left = plan.ScaleLeft();
+    const float top = plan.ScaleTop();
+    const float right = plan.ScaleLeft() + plan.ScaleWidth();
+    const float bottom = plan.ScaleTop() + plan.ScaleHeight();
+    const Sheet sheet = CurrentSheet();
+    plan.Line(left, top, right, sheet.Top(), {}, LineBox::B);
+    plan.Line(left, sheet.Bottom(), right, bottom, {}, LineBox::B);
+    plan.Line(left, sheet.Top(), sheet.Left(), sheet.Bottom(), {}, LineBox::B);
+    plan.Line(sheet.Right(), sheet.Top(), right, sheet.Bottom(), {}, LineBox::B);
+    plan.Line(left, sheet.Top(), right, sheet.Top());
+    plan.Line(left, sheet.Bottom(), right, sheet.Bottom());
+    plan.SetFillStyle(Surface::vbFSTransparent);
+    plan.SetDrawMode(mode);
+    return 0;
+}
+
+int16_t DrawGrid(Surface& picture, float x1, float y1, float x2, float y2, float startX,
+                 float startY, float& spacing, uint32_t colour) {
+    if (spacing == 0) spacing = 12;
+    picture.SetDrawWidth(1);
+    picture.SetForeColor(colour);
+    picture.SetDrawMode(Surface::vbCopyPen);
+    const double step = std::fabs(static_cast<double>(spacing));
+    auto line = [&](float ax, float ay, float bx, float by) {
+        picture.SetDrawStyle(Surface::vbDot);
+        picture.Line(ax, ay, bx, by);
+    };
+    // A loop that would not advance draws nothing more.
+    for (double v = startY; static_cast<float>(v) <= y2; v += step) {
+        if (static_cast<float>(v) > y1) line(x1, static_cast<float>(v), x2, static_cast<float>(v));
+        if (v + step == v) break;
+    }
+    for (double v = startY; static_cast<float>(v) >= y1; v -= step) {
+        if (static_cast<float>(v) < y2) line(x1, static_cast<float>(v), x2, static_cast<float>(v));
+        if (v - step == v) break;
+    }
+    for (double v = startX; static_cast<float>(v) <= x2; v += step) {
+        if (static_cast<float>(v) > x1) line(static_cast<float>(v), y1, static_cast<float>(v), y2);
+        if (v + step == v) break;
+    }
+    for (double v = startX; static_cast<float>(v) >= x1; v -= step) {
+        if (static_cast<float>(v) < x2) line(static_cast<float>(v), y1, static_cast<float>(v), y2);
+        if (v - step == v) break;
+    }
+    return 0;
+}
+
+void DrawOrigin(Surface& plan) {
+    float x = 0, y = 0;
+    Skipping([&] {
+        const DrawingSheet& drawing = DrawingSheets(CurrentDrawing);
+        x = drawing.MeasX;
+        y = drawing.MeasY;
+    });
+    Skipping([&] { plan.SetCurrentX(x); });
+    Skipping([&] { plan.SetCurrentY(y); });
+    Skipping([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    Skipping([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
+    const int16_t length = static_cast<int16_t>(2 * UnitsPerFoot);
+    Skipping([&] { plan.Line(x - length / 2.0f, y, x + length / 2.0f, y); });
+    Skipping([&] { plan.Line(x, y - length / 2.0f, x, y + length / 2.0f); });
+    Skipping([&] { plan.Circle(x, y, length / 4.0f); });
+}
+
+void DrawSheetOutline(Surface& plan) {
+    Skipping([&] { plan.SetDrawWidth(2); });
+    Skipping([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
+    Skipping([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    Skipping([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    Skipping([&] {
+        GetPrintableExtent(CurrentDrawing, SheetWorldWidth, SheetWorldHeight);
+        const DrawingSheet& drawing = DrawingSheets(CurrentDrawing);
+        PrintableRight = drawing.PageCenterX + SheetWorldWidth / 2;
+        PrintableBottom = drawing.PageCenterY + SheetWorldHeight / 2;
+    });
+    Sheet sheet{};
+    Skipping([&] { sheet = CurrentSheet(); });
+    Skipping([&] {
+        plan.Line(sheet.Left() + sheet.marginLeft, sheet.Top() + sheet.marginTop,
+                  sheet.Right() - sheet.marginRight, sheet.Bottom() - sheet.marginBottom, {},
+                  LineBox::B);
+    });
+    Skipping([&] {
+        if (plan.ForeColor() != plan.BackColor()) plan.SetForeColor(0);
+    });
+    Skipping([&] { plan.SetDrawWidth(1); });
+    Skipping([&] {
+        plan.Line(sheet.Left(), sheet.Top(), sheet.Right(), sheet.Bottom(), {}, LineBox::B);
+    });
+    Skipping([&] { plan.SetForeColor(kShadowColour); });
+    Skipping([&] { plan.SetFillColor(kShadowColour); });
+    Skipping([&] { plan.SetFillStyle(Surface::vbFSSolid); });
+    constexpr float kShadow = 1.5f;
+    Skipping([&] {
+        plan.Line(sheet.Right(), sheet.Top() + kShadow, sheet.Right() + kShadow,
+                  sheet.Bottom() + kShadow, {}, LineBox::B);
+    });
+    Skipping([&] {
+        plan.Line(sheet.Left() + kShadow, sheet.Bottom(), sheet.Right() + kShadow,
+                  sheet.Bottom() + kShadow, {}, LineBox::B);
+    });
+}
+
+void DrawBirdsEye(Surface& birdsEye, const Surface& plan) {
+    birdsEye.Cls();
+    const DrawingSheet& drawing = DrawingSheets(CurrentDrawing);
+    const float extent = static_cast<float>(WorldExtent);
+    birdsEye.SetScaleHeight(extent);
+    birdsEye.SetScaleWidth(birdsEye.Width() / birdsEye.Height() * extent);
+    birdsEye.SetScaleLeft(drawing.PageCenterX - birdsEye.ScaleWidth() / 2);
+    birdsEye.SetScaleTop(drawing.PageCenterY - birdsEye.ScaleHeight() / 2);
+    GetPrintableExtent(CurrentDrawing, SheetWorldWidth, SheetWorldHeight);
+    const float pw = SheetWorldWidth;
+    const float ph = SheetWorldHeight;
+    const float left = drawing.PageCenterX - pw / 2;
+    const float top = drawing.PageCenterY - ph / 2;
+
+    birdsEye.SetForeColor(0);
+    birdsEye.SetFillColor(0);
+    birdsEye.SetFillStyle(Surface::vbFSSolid);
+    birdsEye.SetDrawWidth(1);
+    birdsEye.Line(left + 6, top + 6, left + 6 + pw, top + 6 + ph, {}, LineBox::B);
+
+    birdsEye.SetForeColor(SheetOutlineColor);
+    birdsEye.SetFillColor(kWhite);
+    birdsEye.SetFillStyle(Surface::vbFSSolid);
+    birdsEye.Line(left, top, left + pw, top + ph, {}, LineBox::B);
+
+    birdsEye.SetFillStyle(Surface::vbFSTransparent);
+    birdsEye.SetDrawWidth(1);
+    birdsEye.SetForeColor(SheetOutlineColor);
+    const float t = PaperToWorld(drawing.TBWidth, drawing.PageScale);
+    const float w = PaperToWorld(drawing.TBHeight, drawing.PageScale);
+    switch (drawing.TBPos) {
+        case 0:
+            birdsEye.Line(left + pw - t, top + ph - w, PrintableRight, PrintableBottom, {},
+                          LineBox::B);
+            break;
+        case 1:
+            birdsEye.Line(left + pw - t, top, left + pw, top + w, {}, LineBox::B);
+            break;
+        case 2:
+            birdsEye.Line(left, top, left + t, top + w, {}, LineBox::B);
+            break;
+        case 3:
+            birdsEye.Line(left, top + ph - w, left + t, top + ph, {}, LineBox::B);
+            break;
+        default:
+            break;  // a title block of its own place is not shown
+    }
+
+    birdsEye.SetForeColor(kBlue);
+    birdsEye.SetFillColor(kBlue);
+    birdsEye.Line(plan.ScaleLeft(), plan.ScaleTop(), plan.ScaleLeft() + plan.ScaleWidth(),
+                  plan.ScaleTop() + plan.ScaleHeight(), {}, LineBox::B);
+}

@@ -1,0 +1,245 @@
+#include "render/titleblock.h"
+
+#include <ctime>
+
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/currentstate.h"
+#include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/surface/surface.h"
+#include "render/scales.h"
+#include "render/worldunits.h"
+
+namespace {
+
+template <class Step>
+void Guarded(Step step) {
+    try {
+        step();
+    } catch (const VbError&) {
+    }
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The block's place and rows in world units.
+struct Layout {
+    float x0 = 0, y0 = 0, width = 0, height = 0;
+    float production = 0, venue = 0, name = 0, body = 0;
+    float inset = 0;  // 0.1 paper inch
+};
+
+class BlockWriter {
+  public:
+    BlockWriter(Surface& picture, const DrawingSheet& drawing, const Layout& layout)
+        : picture_(picture), drawing_(drawing), layout_(layout) {}
+
+    // Sets up the font of a group of rows.
+    void Font(const TitleBlockFont& font) {
+        Guarded([&] { picture_.SetFontName(font.Style); });
+        Guarded([&] { picture_.SetFontBold(font.Bold != 0); });
+        Guarded([&] { picture_.SetFontItalic(font.Italic != 0); });
+        Guarded([&] { picture_.SetFontUnderline(font.Underline != 0); });
+        Guarded([&] {
+            if (picture_.ForeColor() != picture_.BackColor()) picture_.SetForeColor(font.ForeColor);
+        });
+        Guarded([&] {
+            float size = font.Size;
+            PointsToPictureFontSize(size, vb::CLng(picture_.Height()),
+                                    vb::CLng(picture_.ScaleHeight()));
+            if (drawing_.PageScale == 0) throw VbError::DivisionByZero();
+            picture_.SetFontSize(vb::CSng(size / (3.0 * drawing_.PageScale)));
+        });
+    }
+
+    // One row: the texts stand on its bottom line; CurrentY then holds it.
+    // A text is (x, text); x < 0 centres it.
+    void Row(float height, const std::string& left, const std::string& right = {},
+             bool centred = false) {
+        float lineHeight = 0;
+        Guarded([&] { lineHeight = picture_.TextHeight("W"); });
+        Guarded([&] { picture_.SetCurrentY(rowTop_ + height - lineHeight); });
+        Guarded([&] {
+            if (centred) {
+                picture_.SetCurrentX(layout_.x0 + layout_.width / 2 - picture_.TextWidth(left) / 2);
+            } else {
+                picture_.SetCurrentX(layout_.x0 + layout_.inset);
+            }
+            if (!left.empty()) picture_.Print(left, false);
+        });
+        if (!right.empty()) {
+            Guarded([&] {
+                picture_.SetCurrentX(layout_.x0 + layout_.width / 2 + layout_.inset);
+                picture_.SetCurrentY(rowTop_ + height - lineHeight);
+                picture_.Print(right, false);
+            });
+        }
+        Guarded([&] { picture_.SetCurrentY(picture_.CurrentY() + lineHeight); });
+        rowTop_ = picture_.CurrentY();
+    }
+
+    void StartAt(float top) { rowTop_ = top; }
+
+  private:
+    Surface& picture_;
+    const DrawingSheet& drawing_;
+    const Layout& layout_;
+    float rowTop_ = 0;
+};
+
+}  // namespace
+
+std::string TitleBlockSheetText(const DrawingSheet& drawing) {
+    const std::string count = Trimmed(DrawingCount);
+    const std::string number = Trimmed(drawing.Number);
+    if (!count.empty())
+        return GetResourceText(3269) + ": " + number + " " + GetResourceText(3230) + "  " + count;
+    if (!number.empty()) return GetResourceText(3269) + ": " + number;
+    return "";
+}
+
+std::string TitleBlockScaleText(const DrawingSheet& drawing) {
+    if (!Trimmed(drawing.ReproductionScale).empty())
+        return GetResourceText(2421) + " " + drawing.ReproductionScale;
+    float scale = drawing.PageScale;
+    int16_t index = 0;
+    std::string name;
+    FindScaleIndex(scale, index, name);
+    return GetResourceText(2421) + " " + name;
+}
+
+std::string TitleBlockDateText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%m/%d/%Y", &local);
+    return GetResourceText(610) + " " + text;
+}
+
+void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t placement) {
+    Layout layout;
+    float paperWidth = 0, paperHeight = 0;
+    float right = 0, bottom = 0, left = 0, top = 0;
+    Guarded([&] {
+        layout.width = PaperToWorld(drawing.TBWidth, drawing.PageScale);
+        layout.height = PaperToWorld(drawing.TBHeight, drawing.PageScale);
+    });
+    Guarded([&] {
+        const PageSize& page = PageSizes(drawing.PageSize);
+        const float scale = drawing.PageScale;
+        paperWidth = PaperToWorld(page.Width, scale);
+        paperHeight = PaperToWorld(page.Height, scale);
+        right = paperWidth / 2 + drawing.PageCenterX - PaperToWorld(page.MarginRight, scale);
+        bottom = paperHeight / 2 + drawing.PageCenterY - PaperToWorld(page.MarginBottom, scale);
+        left = drawing.PageCenterX - paperWidth / 2 + PaperToWorld(page.MarginLeft, scale);
+        top = drawing.PageCenterY - paperHeight / 2 + PaperToWorld(page.MarginTop, scale);
+    });
+    SheetWorldWidth = paperWidth;
+    SheetWorldHeight = paperHeight;
+    PrintableRight = right;
+    PrintableBottom = bottom;
+    switch (placement) {
+        case 0:
+            layout.x0 = right - layout.width;
+            layout.y0 = bottom - layout.height;
+            break;
+        case 1:
+            layout.x0 = right - layout.width;
+            layout.y0 = top;
+            break;
+        case 2:
+            layout.x0 = left;
+            layout.y0 = top;
+            break;
+        case 3:
+            layout.x0 = left;
+            layout.y0 = bottom - layout.height;
+            break;
+        case 4:
+            layout.x0 = drawing.TBPosX;
+            layout.y0 = drawing.TBPosY;
+            break;
+        default:
+            break;
+    }
+    Guarded([&] {
+        const float scale = drawing.PageScale;
+        layout.production = PaperToWorld(drawing.TBHgtProduction, scale);
+        layout.venue = PaperToWorld(drawing.TBHgtVenue, scale);
+        layout.name = PaperToWorld(drawing.TBHgtDrawingName, scale);
+        layout.body = PaperToWorld(drawing.TBHgtUserFields, scale);
+        layout.inset = PaperToWorld(0.1f, scale);
+    });
+
+    Guarded([&] { picture.SetDrawWidth(2); });
+    Guarded([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
+    Guarded([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    Guarded([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    picture.SetFontStrikethru(false);
+    picture.SetFontBold(false);
+    picture.SetFontUnderline(false);
+    picture.SetFontItalic(false);
+
+    const float x0 = layout.x0, y0 = layout.y0, w = layout.width, h = layout.height;
+    Guarded([&] { picture.Line(x0, y0, x0 + w, y0 + h, {}, LineBox::B); });
+
+    const bool userLabel = !TBLOCKKUSERLABEL.empty();
+    if (drawing.TBFieldSep != 0) {
+        Guarded([&] { picture.SetDrawWidth(2); });
+        float y = y0 + layout.production;
+        auto separator = [&](float at) { Guarded([&] { picture.Line(x0, at, x0 + w, at); }); };
+        separator(y);
+        y += layout.venue;
+        separator(y);
+        y += layout.name;
+        separator(y);
+        const float bodyTop = y;
+        int lines = 2 + (userLabel ? 1 : 0) + (drawing.TBStyle != 0 ? 3 : 0);
+        for (int i = 0; i < lines; ++i) {
+            y += layout.body;
+            separator(y);
+        }
+        if (drawing.TBStyle == 0) {
+            const float end = userLabel ? y : y0 + h;
+            Guarded([&] { picture.Line(x0 + w / 2, bodyTop, x0 + w / 2, end); });
+        }
+    }
+
+    BlockWriter writer(picture, drawing, layout);
+    writer.StartAt(y0);
+    writer.Font(drawing.TBFontProduction);
+    writer.Row(layout.production, PRODUCTION, {}, true);
+    writer.Font(drawing.TBFontVenue);
+    writer.Row(layout.venue, VENUE, {}, true);
+    writer.Font(drawing.TBFontUserFields);
+    writer.Row(layout.name, Trimmed(drawing.Name), {}, true);
+
+    std::string sheetText, scaleText, dateText;
+    Guarded([&] { sheetText = TitleBlockSheetText(drawing); });
+    Guarded([&] { scaleText = TitleBlockScaleText(drawing); });
+    Guarded([&] { dateText = TitleBlockDateText(); });
+    const bool draftsman = !Trimmed(DRAFTSMAN).empty();
+    if (drawing.TBStyle == 0) {
+        writer.Row(layout.body, DESIGNER, sheetText);
+        writer.Row(layout.body, DIRECTOR, scaleText);
+        writer.Row(layout.body, draftsman ? DRAFTSMAN : std::string(), dateText);
+        if (userLabel) writer.Row(layout.body, TBLOCKKUSERLABEL);
+    } else {
+        writer.Row(layout.body, DESIGNER);
+        writer.Row(layout.body, DIRECTOR);
+        if (draftsman) writer.Row(layout.body, DRAFTSMAN);
+        if (!sheetText.empty()) writer.Row(layout.body, sheetText);
+        writer.Row(layout.body, scaleText);
+        writer.Row(layout.body, dateText);
+        if (userLabel) writer.Row(layout.body, TBLOCKKUSERLABEL);
+    }
+}
