@@ -3,9 +3,11 @@
 int16_t FocusMode = 0;
 int16_t HangMode = 0;
 int16_t PictorialView = 0;
+int16_t SymbolViewColorBy = 0;
 
 void ResetViewModes() {
     FocusMode = 0;
     HangMode = 0;
     PictorialView = 0;
+    SymbolViewColorBy = 0;
 }

@@ -22,7 +22,7 @@
 namespace {
 
 // Fill codes of DrawAPIPolyline.
-constexpr int32_t kPolyFilledSolid = 100;  // closed, outlined, filled solid in the fill colour
+constexpr int32_t kPolyFilledSolid = 100;   // closed, outlined, filled solid in the fill colour
 constexpr int32_t kPolyOpen = 200;          // an open line through the points
 constexpr int32_t kPolyClosedOutline = 17;  // closed, the current brush inside
 
@@ -145,8 +145,7 @@ void DrawPolyline(const SymbolCall& call, const SymbolPrimitive& slot) {
         code = slot.Closed != 0 ? kPolyFilledSolid : kPolyOpen;
     }
     if (CurrentDrawing == 0) code = kPolyClosedOutline;
-    DrawAPIPolyline(pic.hDC(), points, slot.Thickness, pic.ForeColor(), slot.LineStyle, code,
-                    fill);
+    DrawAPIPolyline(pic.hDC(), points, slot.Thickness, pic.ForeColor(), slot.LineStyle, code, fill);
 }
 
 void DrawPrimitive(const SymbolCall& call, const SymbolPrimitive& slot) {

@@ -17,8 +17,8 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/labeltexts.h"
-#include "render/rotatedtext.h"
 #include "render/rotatedellipse.h"
+#include "render/rotatedtext.h"
 #include "render/symbols_internal.h"
 #include "render/worldunits.h"
 
@@ -39,11 +39,16 @@ void Step(F&& step) {
 // The display colour of label k.
 uint32_t LabelColour(int k) {
     static constexpr std::array<uint32_t DisplayPreferencesRecord::*, 10> kColours{
-        &DisplayPreferencesRecord::InstNumColor,        &DisplayPreferencesRecord::InstColorNumColor,
-        &DisplayPreferencesRecord::InstChannelNumColor, &DisplayPreferencesRecord::InstDimmerNumColor,
-        &DisplayPreferencesRecord::InstCircuitNumColor, &DisplayPreferencesRecord::InstPurposeColor,
-        &DisplayPreferencesRecord::InstWattageColor,    &DisplayPreferencesRecord::InstLampingColor,
-        &DisplayPreferencesRecord::InstAngleColor,      &DisplayPreferencesRecord::InstUserLabelColor};
+        &DisplayPreferencesRecord::InstNumColor,
+        &DisplayPreferencesRecord::InstColorNumColor,
+        &DisplayPreferencesRecord::InstChannelNumColor,
+        &DisplayPreferencesRecord::InstDimmerNumColor,
+        &DisplayPreferencesRecord::InstCircuitNumColor,
+        &DisplayPreferencesRecord::InstPurposeColor,
+        &DisplayPreferencesRecord::InstWattageColor,
+        &DisplayPreferencesRecord::InstLampingColor,
+        &DisplayPreferencesRecord::InstAngleColor,
+        &DisplayPreferencesRecord::InstUserLabelColor};
     return DisplayPreferences(1).*kColours[k - 1];
 }
 
@@ -103,8 +108,9 @@ void DrawUsittFrame(Surface& pic, int k, float ax, float ay, float w, float h, i
     }
 }
 
-// Prints `text` centred on the anchor (ax, ay) relative to the insertion point, turned with
-// the symbol; returns the reading angle.
+// Prints `text` centred on the anchor (ax, ay), which turns with the symbol about its insertion
+// point; the text reads at the symbol's angle, never upside down unless AlignGraphicText says
+// so, and horizontally with NoInstAttrRotation. May take the angle of an instrument's pipe.
 void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont& font, float ax,
                float ay) {
     Surface& pic = call.picture;
@@ -119,8 +125,7 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
     pic.SetFontStrikethru(false);
     const float w = pic.TextWidth(text) / 2;
     const float h = pic.TextHeight(text) / 2;
-    if (call.owner != 0 && AlignGraphicText != 0 && call.owner > 0 &&
-        Instruments.InRange(call.owner)) {
+    if (call.owner > 0 && AlignGraphicText != 0 && Instruments.InRange(call.owner)) {
         const int16_t holder = Instruments(call.owner).HolderNumber;
         if (LightingPositions.InRange(holder)) {
             const LightingPosition& pos = LightingPositions(holder);

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 // The first bytes of a PNG file of the given size (what the recording surface reads).
 void WritePngHeader(const fs::path& path, uint32_t width, uint32_t height) {
     std::ofstream out(path, std::ios::binary);
-    const unsigned char sig[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
-                                 'I',  'H', 'D', 'R'};
+    const unsigned char sig[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,
+                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     out.write(reinterpret_cast<const char*>(sig), sizeof sig);
     for (uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) out.put(static_cast<char>(v >> shift));

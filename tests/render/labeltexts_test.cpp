@@ -131,8 +131,7 @@ TEST_F(LabelTextTest, EachLabelAsTheDesignSaysIt) {
              Unit().GelNumber(1) = "R02";
          },
          ""},
-        {"maker initial and two digits", kLabelColour, [] { Unit().GelNumber(1) = "R02"; },
-         "R02"},
+        {"maker initial and two digits", kLabelColour, [] { Unit().GelNumber(1) = "R02"; }, "R02"},
         {"second gel after a slash", kLabelColour,
          [] {
              Unit().GelNumber(1) = "R02";

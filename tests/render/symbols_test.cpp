@@ -172,8 +172,8 @@ struct AccessoryCase {
     const char* name;
     int16_t attr;
     int16_t layer;
-    const char* codes;   // instrument's Accessory, or nullptr for a placement / distro
-    int16_t placeFlag;   // the placement's display switch set to -1 (0: none)
+    const char* codes;  // instrument's Accessory, or nullptr for a placement / distro
+    int16_t placeFlag;  // the placement's display switch set to -1 (0: none)
     bool distro;
     bool drawn;
 };

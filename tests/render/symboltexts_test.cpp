@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
@@ -126,6 +126,14 @@ TEST_F(SymbolTextTest, OffsetsAndSizesWithScale) {
     const auto [pw, ph] = Half("AB");
     EXPECT_NEAR(Texts()[0].x1, 130 - pw, 1e-3) << "a placement's offset follows its Scale";
     EXPECT_NEAR(Texts()[0].font.height, 3 * unitHeight, 1.0) << "and so does its size";
+
+    // The editor's template keeps its own size whatever its Scale.
+    pic.ClearRecords();
+    SymbolPlacements(1).Page = 0;
+    SymbolPlacements(1).Purpose = "symboltemplate";
+    DrawSymbol(pic, 1, 0, 100, 100, 1, 0, 1);
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_NEAR(Texts()[0].font.height, unitHeight, 1.0);
 }
 
 struct ReadingCase {
@@ -138,7 +146,7 @@ struct ReadingCase {
 
 TEST_F(SymbolTextTest, ReadingDirection) {
     const ReadingCase cases[] = {
-        {45, 0, 0, 3150, false}, {180, 0, 0, 3600, true}, {200, 0, 0, 3400, false},
+        {45, 0, 0, 3150, false}, {180, 0, 0, 3600, true},   {200, 0, 0, 3400, false},
         {300, 0, 0, 600, false}, {180, -1, 0, 1800, false}, {135, 0, -1, 3600, true},
         {0, 0, 0, 3600, true},
     };

@@ -1,0 +1,271 @@
+#include "render/symbolpreview.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/vberror.h"
+#include "model/currentstate.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/symbols_definition.h"
+#include "platform/surface/surface.h"
+#include "render/arcs.h"
+#include "render/deviceprims.h"
+#include "render/geometry.h"
+#include "render/linepoints.h"
+#include "render/rotatedellipse.h"
+#include "render/rotatedtext.h"
+
+AccessoryFlags AllAccessoryFlags(int16_t value) {
+    AccessoryFlags flags;
+    flags.fill(value);
+    flags[0] = 0;
+    return flags;
+}
+
+namespace {
+
+// Fill codes of DrawAPIPolyline.
+constexpr int32_t kPolyFilledSolid = 100;   // closed, outlined, filled solid in the fill colour
+constexpr int32_t kPolyOpen = 200;          // an open line through the points
+constexpr int32_t kPolyClosedOutline = 17;  // closed, the current brush inside
+
+class Preview {
+  public:
+    Preview(Surface& pic, const SymbolPreviewRules& rules, int16_t angle)
+        : pic_(pic), rules_(rules), angle_(rules.toolkitFigures ? int16_t{0} : angle) {}
+
+    // Runs one step; a failing step is left out and remembered.
+    template <class F>
+    void Step(F&& step) {
+        try {
+            step();
+        } catch (const VbError&) {
+            failed_ = true;
+        }
+    }
+    bool Failed() const { return failed_; }
+
+    float Length(float v) const { return v / rules_.unitDivisor * rules_.unitScale; }
+
+    // A symbol point on the picture, turned.
+    void Point(float u, float v, float& x, float& y) const {
+        x = Length(u) + rules_.originX;
+        y = Length(v) + rules_.originY;
+        if (angle_ != 0) RotatePoint(angle_, rules_.originX, rules_.originY, x, y);
+    }
+
+    void Primitive(const SymbolPrimitive& slot);
+    void Polyline(const SymbolPrimitive& slot);
+    void LabelText(int k, const SymbolTextSlot& slot, float textScale);
+    void CentredText(const SymbolTextSlot& slot);
+
+  private:
+    float ArcAngle(float stored) const {
+        float a = static_cast<float>(stored - angle_ * M_PI / 180.0);
+        if (a > static_cast<float>(2 * M_PI)) a = static_cast<float>(a - 2 * M_PI);
+        if (a < 0) a = static_cast<float>(a + 2 * M_PI);
+        return a;
+    }
+
+    Surface& pic_;
+    const SymbolPreviewRules& rules_;
+    int16_t angle_;
+    bool failed_ = false;
+};
+
+void Preview::Primitive(const SymbolPrimitive& slot) {
+    const float r = Length(slot.Radius);
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Point(slot.StartX, slot.StartY, x1, y1);
+    Point(slot.EndX, slot.EndY, x2, y2);
+    switch (slot.Type) {
+        case kSymbolLine:
+            pic_.Line(x1, y1, x2, y2);
+            break;
+        case kSymbolRectangle: {
+            if (rules_.toolkitFigures) {
+                pic_.Line(x1, y1, x2, y2, {}, LineBox::B);
+                break;
+            }
+            CornerQuad q;
+            q.X1 = Length(slot.StartX) + rules_.originX;
+            q.Y1 = Length(slot.StartY) + rules_.originY;
+            q.X3 = Length(slot.EndX) + rules_.originX;
+            q.Y3 = Length(slot.EndY) + rules_.originY;
+            q.X2 = q.X3;
+            q.Y2 = q.Y1;
+            q.X4 = q.X1;
+            q.Y4 = q.Y3;
+            if (angle_ != 0) RotateCorners(angle_, rules_.originX, rules_.originY, q);
+            Step([&] { pic_.Line(q.X1, q.Y1, q.X2, q.Y2); });
+            Step([&] { pic_.Line(q.X2, q.Y2, q.X3, q.Y3); });
+            Step([&] { pic_.Line(q.X3, q.Y3, q.X4, q.Y4); });
+            Step([&] { pic_.Line(q.X4, q.Y4, q.X1, q.Y1); });
+            break;
+        }
+        case kSymbolCircle:
+            pic_.Circle(x1, y1, r);
+            break;
+        case kSymbolEllipse:
+            if (rules_.toolkitFigures)
+                pic_.Circle(x1, y1, r, {}, {}, {}, slot.Aspect);
+            else
+                DrawRotatedEllipse(pic_, x1, y1, r, slot.Aspect, angle_);
+            break;
+        case kSymbolArc: {
+            float cx = 0, cy = 0;
+            Point(slot.CenterX, slot.CenterY, cx, cy);
+            if (rules_.toolkitFigures) {
+                pic_.Circle(cx, cy, r, {}, slot.AngleStart, slot.AngleEnd);
+                break;
+            }
+            float s = ArcAngle(slot.AngleStart);
+            float e = ArcAngle(slot.AngleEnd);
+            DrawArcAsLines(pic_, cx, cy, r, s, e);
+            break;
+        }
+        case kSymbolPolyline:
+            if (rules_.polylines) Polyline(slot);
+            break;
+        default:
+            break;
+    }
+}
+
+void Preview::Polyline(const SymbolPrimitive& slot) {
+    const VbArray<PolylinePoint> vertices = GetSymbolPolyPoints(slot.lineID);
+    VbArray<GdiPoint> points(0, vertices.UBound());  // element 0 unused
+    for (int32_t j = 1; j <= vertices.UBound(); ++j) {
+        float x = 0, y = 0;
+        Point(vertices(j).X, vertices(j).Y, x, y);
+        points(j) = pic_.WorldToDevice(x, y);
+    }
+    int32_t code = slot.Closed != 0 ? kPolyFilledSolid : kPolyOpen;
+    if (CurrentDrawing == 0) code = kPolyClosedOutline;
+    DrawAPIPolyline(pic_.hDC(), points, slot.Thickness, pic_.ForeColor(), slot.LineStyle, code,
+                    InstrumentFillColor);
+}
+
+uint32_t LabelColour(int k) {
+    const DisplayPreferencesRecord& d = DisplayPreferences(1);
+    const uint32_t colours[10] = {
+        d.InstNumColor,        d.InstColorNumColor, d.InstChannelNumColor, d.InstDimmerNumColor,
+        d.InstCircuitNumColor, d.InstPurposeColor,  d.InstWattageColor,    d.InstLampingColor,
+        d.InstAngleColor,      d.InstUserLabelColor};
+    return colours[k - 1];
+}
+
+void Preview::LabelText(int k, const SymbolTextSlot& slot, float textScale) {
+    const std::string name = slot.FontStyle.empty() ? std::string("Arial") : slot.FontStyle;
+    const float size = (slot.FontSize <= 0 ? 8.0f : slot.FontSize) * textScale;
+    Step([&] { pic_.SetFontName(name); });
+    Step([&] { pic_.SetFontSize(size); });
+    pic_.SetFontBold(slot.FontBold != 0);
+    pic_.SetFontItalic(slot.FontItalic != 0);
+    pic_.SetFontUnderline(slot.FontUnderline != 0);
+    Step([&] { pic_.SetForeColor(LabelColour(k)); });
+    const float tw = pic_.TextWidth(slot.String) / 2;
+    const float th = pic_.TextHeight(slot.String) / 2;
+    float ax = 0, ay = 0;
+    Point(slot.X, slot.Y, ax, ay);
+    int16_t t = angle_;
+    float cx = ax - tw, cy = ay - th;
+    if (AlignGraphicText == 0 && angle_ >= 91 && angle_ <= 269) {
+        t = static_cast<int16_t>(angle_ - 180);
+        if (NoInstAttrRotation == 0) {
+            cx = ax + tw;
+            cy = ay + th;
+        }
+    }
+    if (NoInstAttrRotation != 0)
+        t = 0;
+    else
+        RotatePoint(angle_, ax, ay, cx, cy);
+    pic_.SetCurrentX(cx);
+    pic_.SetCurrentY(cy);
+    DrawRotatedText(pic_, pic_.hDC(), name, size, slot.String, t, slot.FontItalic, slot.FontBold,
+                    0);
+}
+
+void Preview::CentredText(const SymbolTextSlot& slot) {
+    const float size = 54.0f * slot.FontSize / pic_.ScaleWidth();
+    Step([&] { pic_.SetFontSize(size); });
+    Step([&] { pic_.SetFontName(slot.FontStyle); });
+    Step([&] { pic_.SetFontSize(size); });
+    pic_.SetFontBold(slot.FontBold != 0);
+    pic_.SetFontItalic(slot.FontItalic != 0);
+    pic_.SetFontUnderline(slot.FontUnderline != 0);
+    const float w = pic_.TextWidth(slot.String);
+    const float h = pic_.TextHeight(slot.String);
+    pic_.SetCurrentX(slot.X - w / 2);
+    pic_.SetCurrentY(slot.Y - h / 2);
+    pic_.Print(slot.String);
+}
+
+bool SlotShown(const SymbolPrimitive& slot, const AccessoryFlags& flags) {
+    const bool flagged =
+        slot.Attr >= 1 && slot.Attr <= kLastAccessoryKind && flags[slot.Attr] == -1;
+    if (slot.Attr != 0 && !flagged) return false;
+    if (DisplayPreferences.InRange(1) && DisplayPreferences(1).ShowSimplifiedSymbols == -1)
+        return slot.Simplified != 0 || flagged;
+    return true;
+}
+
+void Fit(Surface& pic, const SymbolDefinition& s, float zoom) {
+    const float w = std::fabs(s.MaxX - s.MinX);
+    const float h = std::fabs(s.MaxY - s.MinY);
+    const float side = (h >= w ? 2 * h : 2 * w) / zoom;
+    pic.SetScaleHeight(side);
+    pic.SetScaleWidth(side);
+    pic.SetScaleLeft(s.MinX + w / 2 - side / 2);
+    pic.SetScaleTop(s.MinY + h / 2 - side / 2);
+}
+
+uint32_t SlotColour(const SymbolPrimitive& slot, int32_t colour) {
+    if (colour == -1) return slot.ObjectColor;
+    if (colour != 0) return static_cast<uint32_t>(colour);
+    if (slot.Attr >= 0 && slot.Attr <= kLastAccessoryKind && AccessoryKinds.InRange(slot.Attr))
+        return AccessoryKinds(slot.Attr).DisplayColor;
+    return 0;
+}
+
+}  // namespace
+
+bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
+                              const AccessoryFlags& accessoryFlags, int16_t angle, bool fit,
+                              float textScale, int32_t colour, float zoom,
+                              const SymbolPreviewRules& rules) {
+    Preview p(picture, rules, angle);
+    if (zoom == 0) zoom = 1;
+    if (fit) p.Step([&] { Fit(picture, symbol, zoom); });
+    for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
+        const SymbolPrimitive& slot = symbol.Lines(k);
+        if (!rules.keepColours) {
+            p.Step([&] {
+                const uint32_t c = SlotColour(slot, colour);
+                picture.SetForeColor(c);
+                picture.SetFillColor(c);
+            });
+        }
+        if (slot.Flag == 0) continue;
+        if (!rules.everySlot && !SlotShown(slot, accessoryFlags)) continue;
+        p.Step([&] { picture.SetDrawWidth(slot.Thickness); });
+        p.Step([&] { picture.SetFillStyle(slot.FillPat); });
+        p.Step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+        p.Step([&] { picture.SetDrawStyle(slot.LineStyle); });
+        p.Step([&] { p.Primitive(slot); });
+    }
+    if (textScale == 0) return p.Failed();
+    if (rules.centredTexts) p.Step([&] { picture.SetForeColor(TextColor); });
+    for (int k = 1; k <= kSymbolTextSlots; ++k) {
+        const SymbolTextSlot& slot = symbol.Texts(k);
+        if (slot.Flag != 0) continue;
+        if (rules.centredTexts)
+            p.Step([&] { p.CentredText(slot); });
+        else
+            p.Step([&] { p.LabelText(k, slot, textScale); });
+    }
+    return p.Failed();
+}
