@@ -127,3 +127,7 @@ void DrawImageItem(Surface& plan, int32_t index) {
     }
     DrawPlaceholder(plan, item);
 }
+
+std::shared_ptr<SurfaceImage> ImageItemPicture(Surface& picture, const std::string& path) {
+    return PictureFor(picture, path);
+}

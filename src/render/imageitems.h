@@ -27,3 +27,7 @@ std::shared_ptr<SurfaceImage> LoadPlanPicture(Surface& plan, const std::string& 
 
 // Forgets every decoded picture (start-up state).
 void ClearImageItemCache();
+
+// The decoded picture of an image file fit to show on the picture (a regular file within the
+// limits above, kept between redraws); nullptr when there is none.
+std::shared_ptr<SurfaceImage> ImageItemPicture(Surface& picture, const std::string& path);
