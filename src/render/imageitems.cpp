@@ -129,5 +129,5 @@ void DrawImageItem(Surface& plan, int32_t index) {
 }
 
 std::shared_ptr<SurfaceImage> ImageItemPicture(Surface& picture, const std::string& path) {
-    return PictureFor(picture, path);
+    return LoadPlanPicture(picture, path);
 }

@@ -3,10 +3,10 @@
 // through registration.
 //
 // The drawing window installs its plan picture when it loads. RedrawPlot and
-// RedrawSymbolEditor (declared below) are the redraws themselves;
-// a test may register a stand-in for either, which is then called instead.
-// The item renderers below forward to what their own files register and do
-// nothing while nothing is registered.
+// RedrawSymbolEditor (declared below) are the redraws themselves, and the item
+// routines below draw on the plan picture with the renderers of their own
+// files (nothing while no plan picture is installed). A test may register a
+// stand-in for any of them, which is then called instead.
 #include <cstdint>
 #include <functional>
 
@@ -29,7 +29,7 @@ struct PlanRedrawHooks {
     std::function<void(int32_t group, int16_t highlight)> RedrawGroup;
     // Draws one text item on the plan picture in the picture's present colours.
     std::function<void(int32_t textItem)> DrawTextItem;
-    // Draws one line item of any kind on the plan picture in its colours.
+    // Draws one line item of any kind on the plan picture in the picture's colours.
     std::function<void(int32_t lineItem)> DrawLine;
     // Draws a lighting position on the plan picture; mode 0 (x, y, angle 0)
     // as stored, with its label.

@@ -7,6 +7,7 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/linepoints.h"
+#include "render/linepatterns.h"
 #include "render/steps.h"
 
 namespace {
@@ -111,7 +112,7 @@ void DrawLineElevation(int32_t index, int16_t view, Surface& picture) {
     switch (line.Type) {
     case kShapeLine:
         if (line.Attr == 3 && line.Purpose != 1000 && line.Purpose != 1001) {
-            // a straight flight of steps has no elevation drawing of its own yet
+            DrawStepsAlongLine(picture, view == -1 ? 1 : 2, line);
             return;
         }
         DrawStraight(line, view, el, u1, u2);

@@ -14,7 +14,7 @@
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redrawerrors.h"
 #include "render/scales.h"
-#include "render/steps.h"
+#include "render/linepatterns.h"
 
 void SetElevationWindow(Surface& picture, int16_t view, float across, float centre) {
     const float r = picture.Height() / picture.Width();
@@ -83,7 +83,7 @@ void RedrawElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
                 if (line.Purpose >= kLinePurposeProp)
                     DrawLineElevation(i, view, picture);
                 else if (view == -1 && line.Attr == 3)
-                    DrawStepsInRect(picture, kStepsSection, line);
+                    DrawStepsAlongLine(picture, 1, line);
             });
         }
     }

@@ -1,11 +1,15 @@
 #include "render/redraw/fullredraw.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
+#include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/elevation/beams.h"
@@ -66,6 +70,96 @@ void Walk(RedrawErrors& errors, const VbArray<T>& table, bool counted, F&& drawI
     errors.itemCounter = 0;
 }
 
+// The plan picture's world window, widened on every side by `margin`.
+struct VisibleWindow {
+    float left, top, right, bottom;
+    explicit VisibleWindow(const Surface& plan) {
+        const float x2 = plan.ScaleLeft() + plan.ScaleWidth();
+        const float y2 = plan.ScaleTop() + plan.ScaleHeight();
+        left = std::min(plan.ScaleLeft(), x2);
+        right = std::max(plan.ScaleLeft(), x2);
+        top = std::min(plan.ScaleTop(), y2);
+        bottom = std::max(plan.ScaleTop(), y2);
+    }
+    bool Outside(float x1, float y1, float x2, float y2) const {
+        return std::max(x1, x2) < left || std::min(x1, x2) > right ||
+               std::max(y1, y2) < top || std::min(y1, y2) > bottom;
+    }
+};
+
+// True when a line item of a simple kind lies wholly outside the window, its label included
+// (a generous box of its text at its font size on the sheet). Polylines, pictures and any
+// other kind are never skipped.
+bool LineItemOutside(const LineItem& line, const VisibleWindow& window, float pageScale) {
+    float x1, y1, x2, y2;
+    switch (line.Type) {
+    case kShapeLine:
+    case kShapeRectangle:
+        x1 = line.X1;
+        y1 = line.Y1;
+        x2 = line.X2;
+        y2 = line.Y2;
+        break;
+    case kShapeCircle:
+    case kShapeEllipse:
+    case kShapeArc: {
+        float reach = std::max(line.Radius, line.Radius2);
+        if (line.Aspect > 0) reach *= std::max(1.0f, std::max(line.Aspect, 1 / line.Aspect));
+        x1 = std::min(line.X1, line.CenterX) - reach;
+        y1 = std::min(line.Y1, line.CenterY) - reach;
+        x2 = std::max(line.X1, line.CenterX) + reach;
+        y2 = std::max(line.Y1, line.CenterY) + reach;
+        x1 = std::min({x1, line.X2});
+        x2 = std::max({x2, line.X2});
+        y1 = std::min({y1, line.Y2});
+        y2 = std::max({y2, line.Y2});
+        break;
+    }
+    default:
+        return false;
+    }
+    if (!(pageScale > 0)) return false;
+    // a text line is FontSize points on paper: FontSize / 72 paper inches, 12 / pageScale world
+    // inches each; a label is given its length in line heights every way (the dimension text
+    // of a dimension line counted as 12 characters)
+    const float height = std::max(line.FontSize, 1.0f) / 72 * 12 / pageScale;
+    const float reach = height * static_cast<float>(std::max<size_t>(line.LabelText.size(), 12) + 2);
+    x1 = std::min(x1, line.LabelX - reach);
+    x2 = std::max(x2, line.LabelX + reach);
+    y1 = std::min(y1, line.LabelY - reach);
+    y2 = std::max(y2, line.LabelY + reach);
+    return window.Outside(x1, y1, x2, y2);
+}
+
+// World inches of one text line of `points` on the sheet.
+float TextLineHeight(float points, float pageScale) {
+    return std::max(points, 1.0f) / 72 * 12 / pageScale;
+}
+
+// True when a text item lies wholly outside the window, whatever its angle.
+bool TextOutside(const TextItem& text, const VisibleWindow& window, float pageScale) {
+    if (!(pageScale > 0)) return false;
+    const float reach = TextLineHeight(text.FontSize, pageScale) *
+                        static_cast<float>(text.TextString.size() + 2);
+    return window.Outside(text.X - reach, text.Y - reach, text.X + reach, text.Y + reach);
+}
+
+// True when an instrument, its symbol and its labels lie wholly outside the window: its symbol's
+// reach (three times its largest extent, for the scale of its labels' fonts), its farthest label
+// offset and 20 feet to spare.
+bool InstrumentOutside(int32_t index, const VisibleWindow& window) {
+    const Instrument& unit = Instruments(index);
+    const int32_t symbol = InstrumentSymbolIndex(index);
+    if (!SymbolLibrary.InRange(symbol)) return false;
+    const SymbolDefinition& s = SymbolLibrary(symbol);
+    float reach = 3 * std::max({std::fabs(s.MinX), std::fabs(s.MaxX), std::fabs(s.MinY),
+                                std::fabs(s.MaxY)});
+    for (int k = 1; k <= 10; ++k)
+        reach = std::max({reach, std::fabs(unit.Labels(k).X), std::fabs(unit.Labels(k).Y)});
+    reach += 20 * static_cast<float>(UnitsPerFoot);
+    return window.Outside(unit.X - reach, unit.Y - reach, unit.X + reach, unit.Y + reach);
+}
+
 void GridPass(Surface& plan, const DrawingSheet& sheet) {
     float left, top, right, bottom;
     if (DrawingWindow().ShowSheetChecked) {
@@ -86,7 +180,7 @@ void GridPass(Surface& plan, const DrawingSheet& sheet) {
     DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor);
 }
 
-void InstrumentPass(Surface& plan, RedrawErrors& errors) {
+void InstrumentPass(Surface& plan, RedrawErrors& errors, const VisibleWindow& visible) {
     Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
         // Blank records (no drawing, no type) belong to no drawing and are skipped here; opening
         // a design repairs them.
@@ -99,6 +193,7 @@ void InstrumentPass(Surface& plan, RedrawErrors& errors) {
             DrawPictorialInstrument(plan, i);
             return;
         }
+        if (InstrumentOutside(i, visible)) return;
         SetColours(plan, InstrumentPlanColour(i));
         DrawInstrument(plan, i);
     });
@@ -126,12 +221,16 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     Walk(errors, LineItems, false, [&](int32_t i, const LineItem& line) {
         if (line.Type == kShapePicture && LiveShownOnDrawing(line)) DrawImageItem(plan, i);
     });
+    const VisibleWindow visible(plan);
+    const float pageScale = sheet ? sheet->PageScale : 0;
     // 3, 4 floor and dimension lines lie under the grid
     for (const auto& [purpose, label] :
          {std::pair{kLinePurposeFloor, "Floor Line"}, std::pair{kLinePurposeDimension, "Dimension Line"}}) {
         errors.StartPass(label);
         Walk(errors, LineItems, false, [&](int32_t i, const LineItem& line) {
-            if (line.Purpose != purpose || !LiveShownOnDrawing(line)) return;
+            if (line.Purpose != purpose || !LiveShownOnDrawing(line) ||
+                LineItemOutside(line, visible, pageScale))
+                return;
             SetColours(plan, ItemColour(line));
             DrawLine(i);
         });
@@ -152,7 +251,8 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     errors.StartPass("Lines");
     Walk(errors, LineItems, false, [&](int32_t i, const LineItem& line) {
         if (line.Type == kShapePicture || line.Purpose == kLinePurposeDimension ||
-            line.Purpose == kLinePurposeFloor || !LiveShownOnDrawing(line))
+            line.Purpose == kLinePurposeFloor || !LiveShownOnDrawing(line) ||
+            LineItemOutside(line, visible, pageScale))
             return;
         SetColours(plan, ItemColour(line));
         DrawLine(i);
@@ -181,7 +281,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     });
     // 11 instruments
     errors.StartPass("Instruments");
-    InstrumentPass(plan, errors);
+    InstrumentPass(plan, errors, visible);
     // 12 beams
     errors.StartPass("Beams");
     Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
@@ -204,7 +304,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     // 14 texts
     errors.StartPass("Text");
     Walk(errors, TextItems, true, [&](int32_t i, const TextItem& text) {
-        if (!LiveShownOnDrawing(text)) return;
+        if (!LiveShownOnDrawing(text) || TextOutside(text, visible, pageScale)) return;
         SetColours(plan, ItemColour(text));
         DrawTextItem(i);
     });

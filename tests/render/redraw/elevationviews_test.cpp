@@ -37,6 +37,13 @@ class ElevationTest : public RedrawFixture {
             if (r.op == SurfaceOp::Line && r.colour == colour) out.push_back(r);
         return out;
     }
+    // Any figure in the colour, world or device.
+    static bool DrawnIn(const RecordingSurface& p, uint32_t colour) {
+        for (const SurfaceRecord& r : p.Records())
+            if (r.op != SurfaceOp::Cls && (r.colour == colour || r.pen.colour == colour))
+                return true;
+        return false;
+    }
     RecordingSurface section{800, 400};
     RecordingSurface front{800, 400};
 };
@@ -89,6 +96,7 @@ TEST_F(ElevationTest, LinesWithAHeightAndStepsShowInTheirViews) {
     LineItem& steps = AddLineItem(kDimension, kShapeRectangle, kLinePurposeArea);
     steps.Attr = 3;
     steps.Thickness = 1;
+    steps.Height = 30;
     RedrawPlot(0, -1, -1, 0);
     const auto wallSection = Lines(section, KindColour(kLine));
     ASSERT_EQ(wallSection.size(), 4u) << "a rectangle of four lines";
@@ -98,8 +106,8 @@ TEST_F(ElevationTest, LinesWithAHeightAndStepsShowInTheirViews) {
     ASSERT_EQ(wallFront.size(), 4u) << "seen end-on: all on u = 0";
     for (const SurfaceRecord& r : wallFront) EXPECT_FLOAT_EQ(r.x1, 0);
     EXPECT_TRUE(Lines(section, KindColour(kFloor)).empty()) << "purpose 1 is not raised";
-    EXPECT_FALSE(Lines(section, KindColour(kDimension)).empty()) << "steps in the section";
-    EXPECT_TRUE(Lines(front, KindColour(kDimension)).empty()) << "and not in the front view";
+    EXPECT_TRUE(DrawnIn(section, KindColour(kDimension))) << "steps in the section";
+    EXPECT_FALSE(DrawnIn(front, KindColour(kDimension))) << "and not in the front view";
 }
 
 TEST_F(ElevationTest, InstrumentsChosenByBeamAndViewFlags) {

@@ -39,8 +39,9 @@ class SymbolEditorTest : public RedrawFixture {
         std::vector<std::pair<int32_t, uint32_t>> out;
         PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
         hooks.DrawLine = [&](int32_t i) { out.emplace_back(i, pic.ForeColor()); };
-        SetPlanRedrawHooks(hooks);
+        const PlanRedrawHooks before = SetPlanRedrawHooks(hooks);
         RedrawSymbolEditor(-1, 0, 0, 0);
+        SetPlanRedrawHooks(before);
         return out;
     }
 };
