@@ -26,7 +26,13 @@ struct Elevation {
     Surface& pic;
     int16_t view;
     float U(P p) const { return view == -1 ? p.y : p.x; }
-    void Seg(P a, float ha, P b, float hb) { pic.Line(-U(a), -ha, -U(b), -hb); }
+    // A segment whose ends coincide (a level pipe seen end-on) is a dot of the pen's width.
+    void Seg(P a, float ha, P b, float hb) {
+        if (U(a) == U(b) && ha == hb)
+            pic.PSet(-U(a), -ha);
+        else
+            pic.Line(-U(a), -ha, -U(b), -hb);
+    }
 };
 
 P Turned(int16_t angle, float cx, float cy, P p) {

@@ -224,8 +224,14 @@ TEST_F(ElevationTest, LightingPositionsInElevation) {
         RecordingSurface p{400, 300};
         DrawPipeElevation(1, c.view, p);
         std::vector<SurfaceRecord> lines;
-        for (const SurfaceRecord& r : p.Records())
+        for (SurfaceRecord r : p.Records()) {
+            if (r.op == SurfaceOp::Dot) {  // a segment of no length
+                r.x2 = r.x1;
+                r.y2 = r.y1;
+                lines.push_back(r);
+            }
             if (r.op == SurfaceOp::Line) lines.push_back(r);
+        }
         ASSERT_EQ(lines.size(), c.lines.size()) << c.what;
         for (size_t i = 0; i < lines.size(); ++i) {
             EXPECT_NEAR(lines[i].x1, c.lines[i][0], 0.02) << c.what;
