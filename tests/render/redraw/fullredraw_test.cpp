@@ -248,6 +248,43 @@ TEST_F(FullRedrawTest, ALayerOutsideTheTableIsOneReportedItem) {
     EXPECT_TRUE(Logged("11:1")) << "the redraw goes on";
 }
 
+TEST_F(FullRedrawTest, ItemsWhollyOutsideTheWindowAreSkipped) {
+    // the window shows 0..1000 x 0..750
+    LineItem& far = AddLineItem(kLine, kShapeLine, kLinePurposeWall);  // index 5
+    far.X1 = 5000;
+    far.X2 = 5100;
+    far.LabelX = 5050;
+    LineItem& across = AddLineItem(kLine, kShapeLine, kLinePurposeWall);  // index 6
+    across.X1 = -3000;
+    across.X2 = 3000;
+    across.LabelX = -5000;
+    LineItem& farCircle = AddLineItem(kLine, kShapeCircle, kLinePurposeWall);  // index 7
+    farCircle.X1 = farCircle.CenterX = -900;
+    farCircle.X2 = -900;
+    farCircle.Radius = 1000;  // reaches into the window
+    farCircle.LabelX = -900;
+    LineItem& farPolyline = AddLineItem(kLine, kShapePolyline, kLinePurposeWall);  // index 8
+    farPolyline.X1 = farPolyline.X2 = farPolyline.LabelX = 9000;
+    LineItem& farLabel = AddLineItem(kLine, kShapeLine, kLinePurposeWall);  // index 9
+    farLabel.X1 = farLabel.X2 = 2000;
+    farLabel.FontSize = 10;  // a text line 10 / 72 x 24 = 3.3 world inches high
+    farLabel.LabelX = 1030;  // its label reaches back into view
+    TextItems.ReDimPreserve(2);
+    TextItems(2) = TextItems(1);
+    TextItems(2).X = -4000;
+    Instruments(1).X = 20000;
+    Instruments(1).BeamOn = 0;
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_FALSE(Logged("5:5"));
+    EXPECT_TRUE(Logged("5:6")) << "a line across the window";
+    EXPECT_TRUE(Logged("5:7")) << "a circle reaching into it";
+    EXPECT_TRUE(Logged("5:8")) << "polylines are never skipped";
+    EXPECT_TRUE(Logged("5:9")) << "a label in view keeps its line";
+    EXPECT_TRUE(Logged("11:1"));
+    EXPECT_FALSE(Logged("11:2"));
+    EXPECT_EQ(FirstColours({KindColour(kInstrument)}), std::vector<uint32_t>{});
+}
+
 // --- instrument colours ---------------------------------------------------------------------
 
 struct ColourCase {
