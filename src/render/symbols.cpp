@@ -220,11 +220,8 @@ int16_t DrawSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, fl
     const Instrument* unit =
         ownerIndex > 0 && Instruments.InRange(ownerIndex) ? &Instruments(ownerIndex) : nullptr;
     // Local copies only: a placement of Scale 0 draws at 1 and keeps its 0.
-    if (placementIndex >= 1) {
-        if (place) call.scale = place->Scale == 0 ? 1.0f : place->Scale;
-    } else if (call.scale == 0) {
-        call.scale = 1;
-    }
+    if (place) call.scale = place->Scale == 0 ? 1.0f : place->Scale;
+    if (call.scale == 0) call.scale = 1;
     if (!SymbolLibrary.IsCreated()) return call.angle;
     if (call.symbol > SymbolLibrary.UBound() || call.symbol < 0) call.symbol = 0;
     const SymbolDefinition& sym = SymbolLibrary(call.symbol);
