@@ -119,11 +119,13 @@ void BM_PlainQPainterReference(benchmark::State& state) {
         QPainter p(&image);
         p.setFont(font);
         for (int64_t i = 0; i < counts.lines; ++i) {
-            const int x = static_cast<int>((i * 7919) % 1900), y = static_cast<int>((i * 104729) % 1060);
+            const int x = static_cast<int>((i * 7919) % 1900),
+                      y = static_cast<int>((i * 104729) % 1060);
             p.drawLine(x, y, x + 20, y + 10);
         }
         for (int64_t i = 0; i < counts.texts; ++i) {
-            const int x = static_cast<int>((i * 7919) % 1800), y = static_cast<int>((i * 104729) % 1060);
+            const int x = static_cast<int>((i * 7919) % 1800),
+                      y = static_cast<int>((i * 104729) % 1060);
             p.drawText(x, y, QStringLiteral("Note 123"));
         }
         p.end();

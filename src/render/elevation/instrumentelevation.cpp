@@ -53,36 +53,36 @@ bool InstrumentElevationPlace(int32_t index, int16_t view, float& u, float& v) {
         const LightingPosition& pos = LightingPositions(unit.HolderNumber);
         const bool marker = unit.Orientation > 360;
         switch (pos.Type) {
-        case 1:
-        case 5:
-            v = mult * pos.TrimL - h;
-            if (!marker && pos.Roll > 0) {
-                float rx = unit.X, ry = unit.Y;
-                RotatePoint(pos.Orientation, pos.X, pos.Y, rx, ry);
-                v += pos.X - rx + mult * pos.Length / 2;
-                x = pos.X;
-                y = pos.Y;
-            }
-            break;
-        case 2:
-        case 6:
-            v = unit.Overhang != 0 ? mult * pos.TrimL + h : mult * pos.TrimL - pos.Height - h;
-            break;
-        case 3:
-            v = mult * unit.Trim - (marker ? 0 : h);
-            if (!marker) {
-                x = pos.X;
-                y = pos.Y;
-            }
-            break;
-        case 4:
-            v = mult * unit.Trim - (marker ? 0 : h);
-            x = pos.SymbolX;
-            y = pos.SymbolY;
-            break;
-        default:
-            v = marker ? 0 : mult * pos.TrimL - h;
-            break;
+            case 1:
+            case 5:
+                v = mult * pos.TrimL - h;
+                if (!marker && pos.Roll > 0) {
+                    float rx = unit.X, ry = unit.Y;
+                    RotatePoint(pos.Orientation, pos.X, pos.Y, rx, ry);
+                    v += pos.X - rx + mult * pos.Length / 2;
+                    x = pos.X;
+                    y = pos.Y;
+                }
+                break;
+            case 2:
+            case 6:
+                v = unit.Overhang != 0 ? mult * pos.TrimL + h : mult * pos.TrimL - pos.Height - h;
+                break;
+            case 3:
+                v = mult * unit.Trim - (marker ? 0 : h);
+                if (!marker) {
+                    x = pos.X;
+                    y = pos.Y;
+                }
+                break;
+            case 4:
+                v = mult * unit.Trim - (marker ? 0 : h);
+                x = pos.SymbolX;
+                y = pos.SymbolY;
+                break;
+            default:
+                v = marker ? 0 : mult * pos.TrimL - h;
+                break;
         }
     }
     u = view == -1 ? y : x;

@@ -6,8 +6,8 @@
 #include "model/sheets_drawing.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
-#include "render/linepoints.h"
 #include "render/linepatterns.h"
+#include "render/linepoints.h"
 #include "render/steps.h"
 
 namespace {
@@ -22,7 +22,9 @@ void Try(F&& step) {
 
 struct Elevation {
     Surface& pic;
-    void Seg(float u1, float v1, float u2, float v2) { Try([&] { pic.Line(-u1, -v1, -u2, -v2); }); }
+    void Seg(float u1, float v1, float u2, float v2) {
+        Try([&] { pic.Line(-u1, -v1, -u2, -v2); });
+    }
     void Box(float u1, float v1, float u2, float v2) {
         Try([&] { pic.Line(-u1, -v1, -u2, -v2, {}, LineBox::B); });
     }
@@ -110,48 +112,48 @@ void DrawLineElevation(int32_t index, int16_t view, Surface& picture) {
     Try([&] { picture.SetFontStrikethru(false); });
     Elevation el{picture};
     switch (line.Type) {
-    case kShapeLine:
-        if (line.Attr == 3 && line.Purpose != 1000 && line.Purpose != 1001) {
-            DrawStepsAlongLine(picture, view == -1 ? 1 : 2, line);
-            return;
+        case kShapeLine:
+            if (line.Attr == 3 && line.Purpose != 1000 && line.Purpose != 1001) {
+                DrawStepsAlongLine(picture, view == -1 ? 1 : 2, line);
+                return;
+            }
+            DrawStraight(line, view, el, u1, u2);
+            break;
+        case kShapeRectangle:
+            DrawRectangle(line, view, el);
+            break;
+        case kShapeCircle:
+            if (line.Shape == 0) {
+                el.Seg(u1 + line.Radius, t, u1 + line.Radius2, t + h1);
+                el.Seg(u1 + line.Radius2, t + h1, u1 - line.Radius2, t + h1);
+                el.Seg(u1 - line.Radius2, t + h1, u1 - line.Radius, t);
+                el.Seg(u1 - line.Radius, t, u1 + line.Radius, t);
+            } else {
+                Try([&] { picture.Circle(-u1, -t, line.Radius); });
+            }
+            break;
+        case kShapeEllipse: {
+            float w = line.Radius;
+            if (view == -1 && line.Aspect <= 1) w = line.Radius * line.Aspect;
+            if (view != -1 && line.Aspect >= 1) w = line.Radius / line.Aspect;
+            el.Box(u1 + w, t, u1 - w, t + h1);
+            break;
         }
-        DrawStraight(line, view, el, u1, u2);
-        break;
-    case kShapeRectangle:
-        DrawRectangle(line, view, el);
-        break;
-    case kShapeCircle:
-        if (line.Shape == 0) {
-            el.Seg(u1 + line.Radius, t, u1 + line.Radius2, t + h1);
-            el.Seg(u1 + line.Radius2, t + h1, u1 - line.Radius2, t + h1);
-            el.Seg(u1 - line.Radius2, t + h1, u1 - line.Radius, t);
-            el.Seg(u1 - line.Radius, t, u1 + line.Radius, t);
-        } else {
-            Try([&] { picture.Circle(-u1, -t, line.Radius); });
-        }
-        break;
-    case kShapeEllipse: {
-        float w = line.Radius;
-        if (view == -1 && line.Aspect <= 1) w = line.Radius * line.Aspect;
-        if (view != -1 && line.Aspect >= 1) w = line.Radius / line.Aspect;
-        el.Box(u1 + w, t, u1 - w, t + h1);
-        break;
-    }
-    case kShapeArc:
-        if (h1 == 0)
-            el.Seg(u1, t, u2, t);
-        else
-            el.Box(u1, t, u2, t + h1);
-        break;
-    case kShapePolyline:
-        Try([&] {
-            const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
-            const float a = view == -1 ? bounds(0).Y : bounds(0).X;
-            const float b = view == -1 ? bounds(1).Y : bounds(1).X;
-            el.Run(a, b, t, line.Height, line.Height2);
-        });
-        break;
-    default:
-        break;
+        case kShapeArc:
+            if (h1 == 0)
+                el.Seg(u1, t, u2, t);
+            else
+                el.Box(u1, t, u2, t + h1);
+            break;
+        case kShapePolyline:
+            Try([&] {
+                const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
+                const float a = view == -1 ? bounds(0).Y : bounds(0).X;
+                const float b = view == -1 ? bounds(1).Y : bounds(1).X;
+                el.Run(a, b, t, line.Height, line.Height2);
+            });
+            break;
+        default:
+            break;
     }
 }

@@ -134,8 +134,8 @@ void DrawTruss(const LightingPosition& pos, Elevation& el, float mult) {
     const P p3 = Turned(t, pos.X, pos.Y, {pos.X + l2, pos.Y + w2});
     const P p4 = Turned(t, pos.X, pos.Y, {pos.X - l2, pos.Y + w2});
     const P m13{(p1.x + p3.x) / 2, (p1.y + p3.y) / 2}, m24{(p2.x + p4.x) / 2, (p2.y + p4.y) / 2};
-    const bool triangle =
-        pos.NumberPipes == 3 && (front ? (t == 90 || t == 270) : ((t == 0 || t == 180) && pos.Roll == 0));
+    const bool triangle = pos.NumberPipes == 3 &&
+                          (front ? (t == 90 || t == 270) : ((t == 0 || t == 180) && pos.Roll == 0));
     if (triangle) {
         Try([&] { el.Seg(m13, tl, m24, tr); });
         Try([&] { el.Seg(p1, bl, p2, br); });
@@ -172,34 +172,34 @@ void DrawPipeElevation(int32_t index, int16_t view, Surface& picture) {
     const float mult = UnitsPerFoot;
     try {
         switch (pos.Type) {
-        case 1:
-        case 5:
-            DrawPipe(pos, el, mult);
-            break;
-        case 2:
-        case 6:
-            DrawTruss(pos, el, mult);
-            break;
-        case 3: {
-            const float top = mult * pos.TrimL;
-            const float bottom = top - (pos.NumberPipes - 1) * pos.Spaceing;
-            picture.SetDrawStyle(Surface::vbSolid);
-            picture.SetDrawWidth(1);
-            const P p{pos.X, pos.Y};
-            Try([&] { el.Seg(p, top, p, bottom); });
-            Try([&] { picture.Circle(-el.U(p), -top, 3); });
-            break;
-        }
-        case 4: {
-            const P p{pos.SymbolX, pos.SymbolY};
-            const float base = mult * pos.TrimL;
-            picture.SetDrawStyle(Surface::vbSolid);
-            picture.SetDrawWidth(1);
-            Try([&] { el.Seg(p, base, p, base + mult * pos.Height); });
-            break;
-        }
-        default:
-            break;
+            case 1:
+            case 5:
+                DrawPipe(pos, el, mult);
+                break;
+            case 2:
+            case 6:
+                DrawTruss(pos, el, mult);
+                break;
+            case 3: {
+                const float top = mult * pos.TrimL;
+                const float bottom = top - (pos.NumberPipes - 1) * pos.Spaceing;
+                picture.SetDrawStyle(Surface::vbSolid);
+                picture.SetDrawWidth(1);
+                const P p{pos.X, pos.Y};
+                Try([&] { el.Seg(p, top, p, bottom); });
+                Try([&] { picture.Circle(-el.U(p), -top, 3); });
+                break;
+            }
+            case 4: {
+                const P p{pos.SymbolX, pos.SymbolY};
+                const float base = mult * pos.TrimL;
+                picture.SetDrawStyle(Surface::vbSolid);
+                picture.SetDrawWidth(1);
+                Try([&] { el.Seg(p, base, p, base + mult * pos.Height); });
+                break;
+            }
+            default:
+                break;
         }
     } catch (const std::exception&) {
         picture.SetDrawWidth(1);

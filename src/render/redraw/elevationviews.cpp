@@ -10,11 +10,11 @@
 #include "render/elevation/instrumentelevation.h"
 #include "render/elevation/lineelevation.h"
 #include "render/elevation/pipeelevation.h"
+#include "render/linepatterns.h"
 #include "render/redraw/fullredraw.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redrawerrors.h"
 #include "render/scales.h"
-#include "render/linepatterns.h"
 
 void SetElevationWindow(Surface& picture, int16_t view, float across, float centre) {
     const float r = picture.Height() / picture.Width();

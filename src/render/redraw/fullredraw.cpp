@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cad/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -25,7 +26,6 @@
 #include "render/sheetdecor.h"
 #include "render/symbols.h"
 #include "render/titleblock.h"
-#include "cad/viewmodes.h"
 #include "shell/startup.h"
 #include "view3d/scene3d.h"
 
@@ -82,8 +82,8 @@ struct VisibleWindow {
         bottom = std::max(plan.ScaleTop(), y2);
     }
     bool Outside(float x1, float y1, float x2, float y2) const {
-        return std::max(x1, x2) < left || std::min(x1, x2) > right ||
-               std::max(y1, y2) < top || std::min(y1, y2) > bottom;
+        return std::max(x1, x2) < left || std::min(x1, x2) > right || std::max(y1, y2) < top ||
+               std::min(y1, y2) > bottom;
     }
 };
 
@@ -93,37 +93,38 @@ struct VisibleWindow {
 bool LineItemOutside(const LineItem& line, const VisibleWindow& window, float pageScale) {
     float x1, y1, x2, y2;
     switch (line.Type) {
-    case kShapeLine:
-    case kShapeRectangle:
-        x1 = line.X1;
-        y1 = line.Y1;
-        x2 = line.X2;
-        y2 = line.Y2;
-        break;
-    case kShapeCircle:
-    case kShapeEllipse:
-    case kShapeArc: {
-        float reach = std::max(line.Radius, line.Radius2);
-        if (line.Aspect > 0) reach *= std::max(1.0f, std::max(line.Aspect, 1 / line.Aspect));
-        x1 = std::min(line.X1, line.CenterX) - reach;
-        y1 = std::min(line.Y1, line.CenterY) - reach;
-        x2 = std::max(line.X1, line.CenterX) + reach;
-        y2 = std::max(line.Y1, line.CenterY) + reach;
-        x1 = std::min({x1, line.X2});
-        x2 = std::max({x2, line.X2});
-        y1 = std::min({y1, line.Y2});
-        y2 = std::max({y2, line.Y2});
-        break;
-    }
-    default:
-        return false;
+        case kShapeLine:
+        case kShapeRectangle:
+            x1 = line.X1;
+            y1 = line.Y1;
+            x2 = line.X2;
+            y2 = line.Y2;
+            break;
+        case kShapeCircle:
+        case kShapeEllipse:
+        case kShapeArc: {
+            float reach = std::max(line.Radius, line.Radius2);
+            if (line.Aspect > 0) reach *= std::max(1.0f, std::max(line.Aspect, 1 / line.Aspect));
+            x1 = std::min(line.X1, line.CenterX) - reach;
+            y1 = std::min(line.Y1, line.CenterY) - reach;
+            x2 = std::max(line.X1, line.CenterX) + reach;
+            y2 = std::max(line.Y1, line.CenterY) + reach;
+            x1 = std::min({x1, line.X2});
+            x2 = std::max({x2, line.X2});
+            y1 = std::min({y1, line.Y2});
+            y2 = std::max({y2, line.Y2});
+            break;
+        }
+        default:
+            return false;
     }
     if (!(pageScale > 0)) return false;
     // a text line is FontSize points on paper: FontSize / 72 paper inches, 12 / pageScale world
     // inches each; a label is given its length in line heights every way (the dimension text
     // of a dimension line counted as 12 characters)
     const float height = std::max(line.FontSize, 1.0f) / 72 * 12 / pageScale;
-    const float reach = height * static_cast<float>(std::max<size_t>(line.LabelText.size(), 12) + 2);
+    const float reach =
+        height * static_cast<float>(std::max<size_t>(line.LabelText.size(), 12) + 2);
     x1 = std::min(x1, line.LabelX - reach);
     x2 = std::max(x2, line.LabelX + reach);
     y1 = std::min(y1, line.LabelY - reach);
@@ -139,8 +140,8 @@ float TextLineHeight(float points, float pageScale) {
 // True when a text item lies wholly outside the window, whatever its angle.
 bool TextOutside(const TextItem& text, const VisibleWindow& window, float pageScale) {
     if (!(pageScale > 0)) return false;
-    const float reach = TextLineHeight(text.FontSize, pageScale) *
-                        static_cast<float>(text.TextString.size() + 2);
+    const float reach =
+        TextLineHeight(text.FontSize, pageScale) * static_cast<float>(text.TextString.size() + 2);
     return window.Outside(text.X - reach, text.Y - reach, text.X + reach, text.Y + reach);
 }
 
@@ -152,8 +153,8 @@ bool InstrumentOutside(int32_t index, const VisibleWindow& window) {
     const int32_t symbol = InstrumentSymbolIndex(index);
     if (!SymbolLibrary.InRange(symbol)) return false;
     const SymbolDefinition& s = SymbolLibrary(symbol);
-    float reach = 3 * std::max({std::fabs(s.MinX), std::fabs(s.MaxX), std::fabs(s.MinY),
-                                std::fabs(s.MaxY)});
+    float reach =
+        3 * std::max({std::fabs(s.MinX), std::fabs(s.MaxX), std::fabs(s.MinY), std::fabs(s.MaxY)});
     for (int k = 1; k <= 10; ++k)
         reach = std::max({reach, std::fabs(unit.Labels(k).X), std::fabs(unit.Labels(k).Y)});
     reach += 20 * static_cast<float>(UnitsPerFoot);
@@ -224,8 +225,8 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     const VisibleWindow visible(plan);
     const float pageScale = sheet ? sheet->PageScale : 0;
     // 3, 4 floor and dimension lines lie under the grid
-    for (const auto& [purpose, label] :
-         {std::pair{kLinePurposeFloor, "Floor Line"}, std::pair{kLinePurposeDimension, "Dimension Line"}}) {
+    for (const auto& [purpose, label] : {std::pair{kLinePurposeFloor, "Floor Line"},
+                                         std::pair{kLinePurposeDimension, "Dimension Line"}}) {
         errors.StartPass(label);
         Walk(errors, LineItems, false, [&](int32_t i, const LineItem& line) {
             if (line.Purpose != purpose || !LiveShownOnDrawing(line) ||

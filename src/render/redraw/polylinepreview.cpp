@@ -125,8 +125,10 @@ int16_t PreviewPolylineFill(Surface& picture, float, float, const VbArray<Polyli
         VbArray<GdiPoint> device;
         device.ReDim(n);
         for (int32_t i = 1; i <= n; ++i) {
-            device(i).x = static_cast<int32_t>(std::nearbyint((points(i).X - picture.ScaleLeft()) * kx));
-            device(i).y = static_cast<int32_t>(std::nearbyint((points(i).Y - picture.ScaleTop()) * ky));
+            device(i).x =
+                static_cast<int32_t>(std::nearbyint((points(i).X - picture.ScaleLeft()) * kx));
+            device(i).y =
+                static_cast<int32_t>(std::nearbyint((points(i).Y - picture.ScaleTop()) * ky));
         }
         DrawAPIPolyline(picture.hDC(), device, width, colour, penStyle, fillCode, fillColour);
     });

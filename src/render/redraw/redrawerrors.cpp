@@ -22,8 +22,8 @@ void RedrawErrors::Note(const std::string& description) {
 std::string RedrawErrors::MessageText() const {
     if (failures_ == 0) return {};
     if (failures_ == 1) return first_;
-    return first_ + NewLineText + "Further errors during this Re-draw: " +
-           std::to_string(failures_ - 1);
+    return first_ + NewLineText +
+           "Further errors during this Re-draw: " + std::to_string(failures_ - 1);
 }
 
 void RedrawErrors::Show() const {

@@ -93,10 +93,10 @@ void PlanView(Surface& plan, RedrawErrors& errors) {
     errors.Step([&] {
         const int32_t used = CountDrawingElements(0, -1);
         const int32_t available = std::max(0, kSymbolPrimitiveSlots - used);
-        DrawingWindow().LineCountCaption = "Now Editing Symbol: " + CurrentSymbolName +
-                                           "  Lines Used: " + std::to_string(used) +
-                                           "  Maximum Lines: " + std::to_string(kSymbolPrimitiveSlots) +
-                                           "  Lines Available: " + std::to_string(available);
+        DrawingWindow().LineCountCaption =
+            "Now Editing Symbol: " + CurrentSymbolName + "  Lines Used: " + std::to_string(used) +
+            "  Maximum Lines: " + std::to_string(kSymbolPrimitiveSlots) +
+            "  Lines Available: " + std::to_string(available);
     });
     errors.Step([&] { plan.SetMousePointer(Surface::vbCrosshair); });
 }

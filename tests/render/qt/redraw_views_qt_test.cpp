@@ -296,7 +296,7 @@ class RedrawViewsTest : public ::testing::Test {
         SheetOutlineColor = 0x404040;
         GridColor = 0xE0D8D0;
         MoveColor = 0x00C0FF;
-        const uint32_t colours[9] = {0, 0x5A7890, 0x303030, 0x9A2A2A, 0x202020,
+        const uint32_t colours[9] = {0,        0x5A7890, 0x303030, 0x9A2A2A, 0x202020,
                                      0x808080, 0x2A6A2A, 0x8A2A8A, 0x006AC0};
         for (int16_t l = 1; l <= 8; ++l) {
             Layers(l).Color = colours[l];
@@ -306,8 +306,9 @@ class RedrawViewsTest : public ::testing::Test {
         sheet.PageSize = kCustomPageSize;
         PageSizes(kCustomPageSize).Width = 36;
         PageSizes(kCustomPageSize).Height = 24;
-        for (float* m : {&PageSizes(kCustomPageSize).MarginLeft, &PageSizes(kCustomPageSize).MarginRight,
-                         &PageSizes(kCustomPageSize).MarginTop, &PageSizes(kCustomPageSize).MarginBottom})
+        for (float* m :
+             {&PageSizes(kCustomPageSize).MarginLeft, &PageSizes(kCustomPageSize).MarginRight,
+              &PageSizes(kCustomPageSize).MarginTop, &PageSizes(kCustomPageSize).MarginBottom})
             *m = 0.5f;
         sheet.PageScale = 0.5f;
         sheet.PageCenterX = 432;
@@ -331,7 +332,8 @@ class RedrawViewsTest : public ::testing::Test {
         DrawingWindow().GridChecked = true;
         DrawingWindow().OriginChecked = true;
         DrawingWindow().MainBackColor = 0x909090;
-        previousChecks = SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i < 3 ? -1 : 0); });
+        previousChecks =
+            SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i < 3 ? -1 : 0); });
     }
     void TearDown() override {
         SetPlanPicture(nullptr);

@@ -1,5 +1,7 @@
 // The cross-section and front views: their world window from the sheet's printable size, the
 // ground strip, which items each view draws, and the elevation renderers' geometry.
+#include "render/redraw/elevationviews.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "render/elevation/instrumentelevation.h"
 #include "render/elevation/lineelevation.h"
 #include "render/elevation/pipeelevation.h"
-#include "render/redraw/elevationviews.h"
 #include "render/redraw/redraw_testing.h"
 #include "render/scales.h"
 #include "testing/scripted_ui.h"
@@ -148,8 +149,8 @@ TEST_F(ElevationTest, AnInstrumentsHeightFollowsItsHolder) {
     struct Case {
         int16_t kind, overhang;
         float trim, v;
-    } cases[] = {{1, 0, 0, 228}, {1, -1, 0, 252}, {2, 0, 0, 216}, {2, -1, 0, 228},
-                 {3, 0, 10, 108}, {0, 0, 0, 228}};
+    } cases[] = {{1, 0, 0, 228},  {1, -1, 0, 252}, {2, 0, 0, 216},
+                 {2, -1, 0, 228}, {3, 0, 10, 108}, {0, 0, 0, 228}};
     for (const Case& c : cases) {
         LightingPositions(1).Type = c.kind;
         unit.Overhang = c.overhang;
@@ -196,13 +197,47 @@ struct PipeCase {
 TEST_F(ElevationTest, LightingPositionsInElevation) {
     const PipeCase cases[] = {
         {"level pipe, front", 1, 0, 0, 0, 0, 10, 20, 20, 0, 0, 0, {{-40, -240, -160, -240}}},
-        {"level pipe, section: a dot", 1, 0, 0, 0, -1, 10, 20, 20, 0, 0, 0, {{-200, -240, -200, -240}}},
+        {"level pipe, section: a dot",
+         1,
+         0,
+         0,
+         0,
+         -1,
+         10,
+         20,
+         20,
+         0,
+         0,
+         0,
+         {{-200, -240, -200, -240}}},
         {"turned 90, section", 1, 90, 0, 0, -1, 10, 20, 20, 0, 0, 0, {{-140, -240, -260, -240}}},
         {"sloped", 1, 0, 0, 0, 0, 10, 20, 18, 0, 0, 0, {{-40, -240, -160, -216}}},
         {"upright", 1, 45, 90, 0, 0, 10, 20, 18, 0, 0, 0, {{-100, -360, -100, -216}}},
-        {"curved, front", 1, 0, 0, 0, 0, 10, 20, 20, 10, 135, 225,
+        {"curved, front",
+         1,
+         0,
+         0,
+         0,
+         0,
+         10,
+         20,
+         20,
+         10,
+         135,
+         225,
          {{-(100 + 84.85f), -240, -(100 - 84.85f), -240}}},
-        {"curved, section", 1, 0, 0, 0, -1, 10, 20, 20, 10, 135, 225,
+        {"curved, section",
+         1,
+         0,
+         0,
+         0,
+         -1,
+         10,
+         20,
+         20,
+         10,
+         135,
+         225,
          {{-200, -240, -(200 - 35.15f), -240}}},
         {"ladder", 3, 0, 0, 1, 0, 0, 20, 20, 0, 0, 0, {{-100, -240, -100, -240}}},
     };

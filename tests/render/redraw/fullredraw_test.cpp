@@ -1,15 +1,16 @@
 // The full redraw of the plan: its passes in their stacking order, which items each pass draws
 // and in which colours, the views it redraws, and its single error report.
+#include "render/redraw/fullredraw.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "cad/viewmodes.h"
-#include "render/redraw/fullredraw.h"
 #include "render/redraw/instrumentcolours.h"
-#include "render/redraw/redrawerrors.h"
 #include "render/redraw/redraw_testing.h"
+#include "render/redraw/redrawerrors.h"
 #include "render/redrawstate.h"
 #include "render/worldunits.h"
 #include "shell/startup.h"
@@ -36,9 +37,9 @@ class FullRedrawTest : public RedrawFixture {
 TEST_F(FullRedrawTest, PassesStackInTheirOrderEachInItsColours) {
     RedrawPlot(-1, 0, 0, 0);
     const std::vector<uint32_t> order = {
-        kBackground,        KindColour(kImage),  KindColour(kFloor),      KindColour(kDimension),
-        kGridColour,        KindColour(kRuler),  KindColour(kLine),       KindColour(kPipe),
-        KindColour(kCable), KindColour(kGrip),   KindColour(kInstrument), kGelColour,
+        kBackground,         KindColour(kImage), KindColour(kFloor),      KindColour(kDimension),
+        kGridColour,         KindColour(kRuler), KindColour(kLine),       KindColour(kPipe),
+        KindColour(kCable),  KindColour(kGrip),  KindColour(kInstrument), kGelColour,
         KindColour(kDistro), KindColour(kText),  KindColour(kSymbol),     kOutlineColour};
     EXPECT_EQ(FirstColours(order), order);
     EXPECT_EQ(log, (std::vector<std::string>{"2:2", "3:3", "5:4", "6:1", "7:1", "11:1"}))
@@ -121,8 +122,9 @@ TEST_F(FullRedrawTest, GroupedItemsTakeTheMoveColourAndObjectColoursFollowTheVie
     TextItems(1).Group = 0;
     RedrawPlot(-1, 0, 0, 0);
     using C = std::pair<uint32_t, uint32_t>;
-    EXPECT_EQ(colours, (std::vector<C>{{0x0A0B0C, 0x0A0B0C}, {kMove, kMove},
-                                       {KindColour(kText), KindColour(kText)}}));
+    EXPECT_EQ(colours,
+              (std::vector<C>{
+                  {0x0A0B0C, 0x0A0B0C}, {kMove, kMove}, {KindColour(kText), KindColour(kText)}}));
 }
 
 TEST_F(FullRedrawTest, PictorialModeShowsPicturesInsteadOfSymbols) {
@@ -214,10 +216,10 @@ TEST_F(FullRedrawTest, FailuresShowOneBoxNamingThePassTheItemAndTheFurtherCount)
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].title, "Error");
     EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
-    EXPECT_EQ(ui.Prompts()[0].text,
-              "Invalid property value" + NewLineText + "Error encountered during Re-draw Text item number 2" +
-                  NewLineText + "Display may not be correct." + NewLineText +
-                  "Further errors during this Re-draw: 1");
+    EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
+                                        "Error encountered during Re-draw Text item number 2" +
+                                        NewLineText + "Display may not be correct." + NewLineText +
+                                        "Further errors during this Re-draw: 1");
     EXPECT_TRUE(Logged("text 4")) << "the items after a failure are still drawn";
 }
 
@@ -233,8 +235,9 @@ TEST_F(FullRedrawTest, AFailureOutsideAnItemPassQuotesTheFontStep) {
     ui.AnswerMessageBox(vbOK);
     RedrawPlot(-1, 0, 0, 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
-                                        "Error encountered during Re-draw Lines  Font Name = Nowhere");
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Invalid property value" + NewLineText +
+                  "Error encountered during Re-draw Lines  Font Name = Nowhere");
 }
 
 TEST_F(FullRedrawTest, ALayerOutsideTheTableIsOneReportedItem) {

@@ -1,5 +1,7 @@
 // The polyline previews of the line attribute window: the fitted window, the segments, the
 // dimension text and the filled polygon.
+#include "render/redraw/polylinepreview.h"
+
 #include <gtest/gtest.h>
 
 #include "model/currentstate.h"
@@ -7,7 +9,6 @@
 #include "model/programstate.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
-#include "render/redraw/polylinepreview.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST_F(PolylinePreviewTest, DimensionTexts) {
         int16_t system;
         float length;
         const char* text;
-    } cases[] = {{1, 150, "12 ' 6\""}, {2, 150, "3.81 m"}, {1, -6, "-0 ' -6\""}, {1, 11.5f, "1 ' 0\""}};
+    } cases[] = {
+        {1, 150, "12 ' 6\""}, {2, 150, "3.81 m"}, {1, -6, "-0 ' -6\""}, {1, 11.5f, "1 ' 0\""}};
     for (const Case& c : cases) {
         MeasureSystem = c.system;
         EXPECT_EQ(DimensionLengthText(c.length), c.text) << c.length;
@@ -83,8 +85,8 @@ TEST_F(PolylinePreviewTest, ADimensionWithoutALengthStoresTheDistance) {
         EXPECT_EQ(line.LabelText, "150") << stored;
         bool shown = false;
         for (const SurfaceRecord& r : pic.Records())
-            shown |= (r.op == SurfaceOp::Text || r.op == SurfaceOp::DeviceText) &&
-                     r.text == "12 ' 6\"";
+            shown |=
+                (r.op == SurfaceOp::Text || r.op == SurfaceOp::DeviceText) && r.text == "12 ' 6\"";
         EXPECT_TRUE(shown) << stored;
     }
 }
@@ -105,8 +107,7 @@ TEST_F(PolylinePreviewTest, FilledPreviewsByFillStyle) {
         EXPECT_EQ(polygon->points[0], (GdiPoint{40, 90})) << "(0, 0) of a window at (-20, -45)";
         EXPECT_EQ(polygon->pen.width, 2);
         EXPECT_EQ(polygon->pen.colour, 0xFFu);
-        EXPECT_EQ(polygon->brush.kind != DeviceContext::BS_NULL, c.filled)
-            << c.fillStyle;
+        EXPECT_EQ(polygon->brush.kind != DeviceContext::BS_NULL, c.filled) << c.fillStyle;
         if (c.fillStyle == 6) {
             EXPECT_EQ(polygon->brush.kind, DeviceContext::BS_HATCHED);
             EXPECT_EQ(polygon->brush.hatch, 4) << "list index 6 is the cross hatch";

@@ -23,8 +23,19 @@ namespace redrawtest {
 
 // Layer of each kind, and its colour (0x10 x layer in each byte, so none is black or white).
 enum Kind : int16_t {
-    kImage = 1, kFloor, kDimension, kRuler, kLine, kPipe, kCable, kGrip, kInstrument, kDistro,
-    kText, kSymbol, kKinds
+    kImage = 1,
+    kFloor,
+    kDimension,
+    kRuler,
+    kLine,
+    kPipe,
+    kCable,
+    kGrip,
+    kInstrument,
+    kDistro,
+    kText,
+    kSymbol,
+    kKinds
 };
 inline uint32_t KindColour(int16_t layer) {
     return 0x010101u * static_cast<uint32_t>(layer * 0x10);

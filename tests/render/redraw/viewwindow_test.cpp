@@ -1,9 +1,10 @@
 // The plan view's world window: the fit of the 100% view, the zoom factors, the centre, the
 // pan scroll bars and panning.
+#include "render/redraw/viewwindow.h"
+
 #include <gtest/gtest.h>
 
 #include "render/redraw/redraw_testing.h"
-#include "render/redraw/viewwindow.h"
 
 namespace {
 
