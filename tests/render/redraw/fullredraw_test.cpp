@@ -127,6 +127,21 @@ TEST_F(FullRedrawTest, GroupedItemsTakeTheMoveColourAndObjectColoursFollowTheVie
                   {0x0A0B0C, 0x0A0B0C}, {kMove, kMove}, {KindColour(kText), KindColour(kText)}}));
 }
 
+TEST_F(FullRedrawTest, FocusAndHangViewsColourTheInstrumentsPass) {
+    Instruments(1).BeamOn = 0;
+    Instruments(1).FocusStatus = "Partly Focused";
+    FocusMode = -1;
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_EQ(FirstColours({KindColour(kInstrument), 0x00FFFF}), std::vector<uint32_t>{0x00FFFF});
+    FocusMode = 0;
+    HangMode = -1;
+    PreHungInstrumentColor = 0x0000AA;
+    Instruments(1).HangStatus = -1;
+    pic.ClearRecords();
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_EQ(FirstColours({KindColour(kInstrument), 0x0000AA}), std::vector<uint32_t>{0x0000AA});
+}
+
 TEST_F(FullRedrawTest, PictorialModeShowsPicturesInsteadOfSymbols) {
     PictorialView = -1;
     SymbolLibrary(1).MinX = -4;
