@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "render/cables.h"
+#include "render/lineitems.h"
+#include "render/positions.h"
+#include "render/textitems.h"
+
 namespace {
 
 Surface* planPicture = nullptr;
@@ -21,12 +26,8 @@ PlanRedrawHooks SetPlanRedrawHooks(PlanRedrawHooks hooks) {
     return std::exchange(registered, std::move(hooks));
 }
 
-void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
-    if (registered.RedrawPlot) registered.RedrawPlot(plan, section, front, threeD);
-}
-
-void RedrawSymbolEditor(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
-    if (registered.RedrawSymbolEditor) registered.RedrawSymbolEditor(plan, section, front, threeD);
+const PlanRedrawHooks& RegisteredPlanRedrawHooks() {
+    return registered;
 }
 
 void RedrawGroup(int32_t group, int16_t highlight) {
@@ -34,5 +35,30 @@ void RedrawGroup(int32_t group, int16_t highlight) {
 }
 
 void DrawTextItem(int32_t textItem) {
-    if (registered.DrawTextItem) registered.DrawTextItem(textItem);
+    if (registered.DrawTextItem)
+        registered.DrawTextItem(textItem);
+    else if (planPicture)
+        DrawTextItem(*planPicture, textItem);
+}
+
+void DrawLine(int32_t lineItem) {
+    if (registered.DrawLine)
+        registered.DrawLine(lineItem);
+    else if (planPicture)
+        DrawLine(*planPicture, lineItem);
+}
+
+void DrawPipe(const LightingPosition& position, int32_t index, int16_t mode, float x, float y,
+              int16_t angle) {
+    if (registered.DrawPipe)
+        registered.DrawPipe(position, index, mode, x, y, angle);
+    else if (planPicture)
+        DrawPipe(*planPicture, position, index, mode, x, y, angle);
+}
+
+void DrawCable(int32_t cable, int32_t onlyId) {
+    if (registered.DrawCable)
+        registered.DrawCable(cable, onlyId);
+    else if (planPicture)
+        DrawCable(*planPicture, cable, onlyId);
 }

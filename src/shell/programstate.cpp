@@ -27,6 +27,8 @@
 #include "render/scales.h"
 #include "render/worldunits.h"
 #include "render/redrawstate.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -77,4 +79,6 @@ void ResetProgramState() {
     ResetHitTests();
     ResetRenderState();
     ResetImagePicker();
+    ResetDrawingWindowViews();
+    ResetViewWindow();
 }
