@@ -7,17 +7,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include "testing/qt_application.h"
 
 namespace {
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "fontfamilies_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 QString ToLiberation(const QString& name) {
     if (name == "Arial" || name == "Helvetica") return "Liberation Sans";

@@ -9,19 +9,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWheelEvent>
+#include "testing/qt_application.h"
 #include <tuple>
 #include <vector>
 
 namespace {
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "picturebox_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 using MouseCall = std::tuple<int, int, float, float>;
 

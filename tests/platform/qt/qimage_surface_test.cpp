@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
+#include "testing/qt_application.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,15 +23,6 @@
 #include "base/vberror.h"
 
 namespace {
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "qimage_surface_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 int ErrorNumber(const std::function<void()>& action) {
     try {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include "testing/qt_application.h"
 #include <memory>
 
 #include "platform/qt/qimage_surface.h"
@@ -13,15 +14,6 @@
 #include "testing/test_images.h"
 
 namespace {
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "deviceprims_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 std::unique_ptr<QImageSurface> WhiteSurface(int w, int h) {
     EnsureApplication();

@@ -20,6 +20,7 @@
 // Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QApplication>
 #include <QImage>
+#include "testing/qt_application.h"
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/test_images.h"
@@ -28,15 +29,6 @@ namespace {
 
 constexpr uint32_t kMove = 0x00C8FF;  // amber
 constexpr int32_t kGroup = 2;
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "highlight_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 template <class T>
 void Place(T& item, int16_t layer, int32_t group) {

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include "testing/qt_application.h"
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/test_images.h"
@@ -30,15 +31,6 @@ namespace {
 
 constexpr uint32_t kBlack = 0;
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "instruments_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 SymbolPrimitive& Prim(SymbolDefinition& s, int k, int16_t type) {
     SymbolPrimitive& p = s.Lines(k);

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include "testing/qt_application.h"
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/test_images.h"
@@ -39,15 +40,6 @@ constexpr uint32_t kGreen = 0x30A030;
 constexpr uint32_t kRed = 0x2020C0;
 constexpr uint32_t kWhite = 0xFFFFFF;
 const char* const kFont = "DejaVu Sans";
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "plan_renderers_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 uint32_t Rgb(uint32_t colour) {  // a surface colour as the image's 0xRRGGBB
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);

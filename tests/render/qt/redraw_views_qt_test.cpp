@@ -26,6 +26,7 @@
 // Qt last: its keyword macros must not reach the plot headers.
 #include <QApplication>
 #include <QImage>
+#include "testing/qt_application.h"
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/test_images.h"
@@ -33,15 +34,6 @@
 namespace {
 
 const char* const kFont = "DejaVu Sans";
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "redraw_views_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 void LekoSymbol() {
     SymbolLibrary.ReDim(0, 2);

@@ -31,6 +31,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include "testing/qt_application.h"
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/test_images.h"
@@ -42,23 +43,6 @@ constexpr const char* kFont = "DejaVu Sans";
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kBlue = 0xC00000;
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "renderers_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
-
-int CountInk(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
-    return n;
-}
 
 SymbolPrimitive& Add(SymbolDefinition& s, int i, int16_t type, float x1, float y1, float x2,
                      float y2) {

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include "testing/qt_application.h"
 #include <memory>
 
 #include "platform/qt/qimage_surface.h"
@@ -28,15 +29,6 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 760;
 constexpr uint32_t kFrameBackground = 0xA0A0A0;  // the main window's back colour
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "sheet_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 class SheetOnScreenTest : public ::testing::Test {
   protected:

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include "testing/qt_application.h"
 
 #include "platform/qt/picturebox.h"
 #include "testing/scripted_ui.h"
@@ -26,15 +27,6 @@
 // clang-format on
 
 namespace {
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_render_ui";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 SymbolPrimitive& Prim(SymbolDefinition& s, int k, int16_t type) {
     SymbolPrimitive& p = s.Lines(k);

@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include "testing/qt_application.h"
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/test_images.h"
@@ -27,23 +28,6 @@ namespace {
 constexpr int kCell = 190;
 constexpr int kCaption = 28;
 constexpr int kColumns = 10;
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "starter_symbols_qt_test";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
-
-int CountInk(const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++n;
-    return n;
-}
 
 TEST(StarterSymbols, EverySymbolDrawsOnTheContactSheet) {
     EnsureApplication();

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include "testing/qt_application.h"
 
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
@@ -27,15 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void EnsureApplication() {
-    if (QApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "test_storage_ui";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 class SelectImageTest : public ::testing::Test {
   protected:
