@@ -8,6 +8,7 @@
 #include "cad/planview.h"
 #include "cad/sheetview.h"
 #include "model/currentstate.h"
+#include "model/preferences_display.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/qt/picturebox.h"
@@ -139,6 +140,23 @@ void frmCAD::CreateMenus() {
     addActions(menuBar->actions());
 }
 
+void frmCAD::SyncViewMenuChecks() {
+    const DisplayPreferencesRecord& display = DisplayPreferences(1);
+    Item("mnuViewGrid")->setChecked(display.ViewGrid != 0);
+    Item("mnuViewOrigin")->setChecked(display.ViewOrigin != 0);
+    Item("M_ShowSheet")->setChecked(display.ShowSheetOutline != 0);
+    Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
+    Item("mnuViewToolbarCaption")->setChecked(display.ToolBarCaptions != 0);
+    const std::pair<const char*, int16_t> attributes[] = {
+        {"M_ShowInstNums", display.ShowInstNums},       {"M_ShowColorNum", display.ShowColorNum},
+        {"M_ShowScrollerCh", display.ShowScrollerCh},   {"M_ShowChannelNums", display.ShowChannelNums},
+        {"M_ShowDimmerNums", display.ShowDimmerNums},   {"M_ShowCircuitNums", display.ShowCircuitNums},
+        {"M_ShowInstPurpose", display.ShowInstPurpose}, {"M_ShowWattage", display.ShowWattage},
+        {"M_ShowLamping", display.ShowLamping},         {"M_ShowFieldAngle", display.ShowFieldAngle},
+        {"M_ShowUserLabel", display.ShowUserLabel}};
+    for (const auto& [name, on] : attributes) Item(name)->setChecked(on != 0);
+}
+
 void frmCAD::CreateControls() {
     StyleBar = new QWidget(this);
     StyleBar->setObjectName("StyleBar");
@@ -201,25 +219,31 @@ void frmCAD::CreateControls() {
     ZoomPanel->setObjectName("ZoomPanel");
     ZoomPanel->resize(Px(6555), Px(315));
     const char* captions[] = {"Zoom", "grid spacing", "Snap Mode"};
-    const int captionLefts[] = {0, 150, 300};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf8(captions[i]), ZoomPanel);
         label->setObjectName("DwgZoomLabel");
         label->setProperty("index", i);
-        label->setGeometry(captionLefts[i], 2, 50, 17);
         DwgZoomLabel.push_back(label);
     }
-    auto clickable = [this](const char* name, const char* text, int left) {
+    auto clickable = [this](const char* name, const char* text) {
         auto* label = new QLabel(QString::fromUtf8(text), ZoomPanel);
         label->setObjectName(name);
-        label->setGeometry(left, 2, 90, 17);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         return label;
     };
-    ZoomDisplayLabel = clickable("ZoomDisplayLabel", "100%", 50);
-    GridSpacingLabel = clickable("GridSpacingLabel", "4 ft", 220);
-    SnapLabel = clickable("SnapLabel", "No Snap", 360);
+    ZoomDisplayLabel = clickable("ZoomDisplayLabel", "100%");
+    GridSpacingLabel = clickable("GridSpacingLabel", "4 ft");
+    SnapLabel = clickable("SnapLabel", "No Snap");
+    // Each caption with its read-out after it, at fixed places.
+    const QLabel* order[] = {DwgZoomLabel[0], ZoomDisplayLabel, DwgZoomLabel[1], GridSpacingLabel,
+                             DwgZoomLabel[2], SnapLabel};
+    const int widths[] = {40, 60, 80, 70, 75, 90};
+    int left = 0;
+    for (int i = 0; i < 6; ++i) {
+        const_cast<QLabel*>(order[i])->setGeometry(left, 2, widths[i], 17);
+        left += widths[i];
+    }
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
@@ -297,7 +321,7 @@ void frmCAD::Form_Load() {
     DrawingWindowFileHooks.gridChecked = [this] { return Checked(Item("mnuViewGrid")); };
     DrawingWindowFileHooks.originChecked = [this] { return Checked(Item("mnuViewOrigin")); };
 
-    Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
+    SyncViewMenuChecks();
     RebuildDrawingTabs();
 
     Item("mnuFilePrintInventoryOrder")->setText(Text(1505, "Shop Order"));
@@ -598,6 +622,9 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (name == "mnuViewBirdsEye") return mnuViewBirdsEye_Click();
         if (name == "mnuViewZoomLevel") return mnuViewZoomLevel_Click(index);
         if (name == "mnuViewRedraw") return mnuViewRedraw_Click();
+        if (name == "mnuViewGrid" || name == "mnuViewOrigin" || name == "M_ShowSheet" ||
+            name == "M_ShowTitle")
+            return ViewSwitch_Click(name);
         if (name == "mnuStyleSnapMode") return mnuStyleSnapMode_Click(index);
         if (name == "mnuFileOpen") return mnuFileOpen_Click();
         if (name == "mnuFileSave") return mnuFileSave_Click();
@@ -700,6 +727,16 @@ void frmCAD::PlotPicture_Wheel(int delta, int, float x, float y) {
     ShowZoomLevel(sheet.ZoomLevel);
 }
 
+void frmCAD::ViewSwitch_Click(const QString& name) {
+    const int16_t on = Checked(Item(name));
+    DisplayPreferencesRecord& display = DisplayPreferences(1);
+    if (name == "mnuViewGrid") display.ViewGrid = on;
+    if (name == "mnuViewOrigin") display.ViewOrigin = on;
+    if (name == "M_ShowSheet") display.ShowSheetOutline = on;
+    if (name == "M_ShowTitle" && CurrentDrawing >= 1) Sheet().TBVisible = on;
+    RedrawViews(true);
+}
+
 void frmCAD::mnuViewRedraw_Click() {
     BusyPointer busy;
     RedrawViews();
@@ -754,6 +791,7 @@ void frmCAD::mnuFileOpen_Click() {
     AddRecentFileOpen(path);
     ShowRecentFiles();
     setWindowTitle(Text(1400, "Lighting Plot") + " - " + QString::fromStdString(vb::LCase(path)));
+    SyncViewMenuChecks();
     RebuildDrawingTabs();
     if (Sheet().GridSpacing == 0) Sheet().GridSpacing = kDefaultGridSpacing;
     GridSpacingLabel->setText(QString::fromStdString(

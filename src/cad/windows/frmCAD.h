@@ -85,6 +85,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuViewBirdsEye_Click();
     void mnuViewZoomLevel_Click(int index);
     void mnuViewRedraw_Click();
+    // Grid, ruler origin, sheet outline and title block: the check mark is the switch.
+    void ViewSwitch_Click(const QString& name);
     void mnuStyleSnapMode_Click(int index);
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
@@ -98,6 +100,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // One notch of the wheel over the plan (delta in eighths of a degree).
     void PlotPicture_Wheel(int delta, int shift, float x, float y);
 
+    // Sets the View menu's check marks from the design's display settings.
+    void SyncViewMenuChecks();
     // Makes the drawing's tabs, one per drawing in use.
     void RebuildDrawingTabs();
     // Shows the recent-file items from the recent-file list.
