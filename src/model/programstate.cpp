@@ -25,6 +25,8 @@
 #include "render/scales.h"
 #include "render/worldunits.h"
 #include "render/redrawstate.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -75,6 +77,8 @@ void ResetProgramState() {
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();
-    ResetHitTests();
     ResetRenderState();
+    ResetDrawingWindowViews();
+    ResetViewWindow();
+    ResetHitTests();
 }

@@ -44,9 +44,9 @@ void Step(F&& step) {
     }
 }
 
-// The decoded picture of a file fit to show, from the cache or read now; nullptr when the
-// path names no regular file, the file is too large, or it is no picture.
-std::shared_ptr<SurfaceImage> PictureFor(Surface& plan, const std::string& path) {
+}  // namespace
+
+std::shared_ptr<SurfaceImage> LoadPlanPicture(Surface& plan, const std::string& path) {
     std::error_code ec;
     if (path.empty() || !fs::is_regular_file(path, ec)) return nullptr;
     const fs::file_time_type modified = fs::last_write_time(path, ec);
@@ -78,6 +78,8 @@ std::shared_ptr<SurfaceImage> PictureFor(Surface& plan, const std::string& path)
     if (cache.size() > kCachedPictures) cache.pop_back();
     return picture;
 }
+
+namespace {
 
 void DrawPlaceholder(Surface& plan, const LineItem& item) {
     const uint32_t colour = Layers.InRange(item.Layer) ? Layers(item.Layer).Color : 0;
@@ -114,7 +116,7 @@ void ClearImageItemCache() {
 void DrawImageItem(Surface& plan, int32_t index) {
     if (!LineItems.InRange(index)) return;
     const LineItem& item = LineItems(index);
-    const std::shared_ptr<SurfaceImage> picture = PictureFor(plan, item.FileName);
+    const std::shared_ptr<SurfaceImage> picture = LoadPlanPicture(plan, item.FileName);
     if (picture) {
         try {
             plan.PaintPicture(*picture, item.X1, item.Y1, item.X2 - item.X1, item.Y2 - item.Y1);
@@ -124,4 +126,8 @@ void DrawImageItem(Surface& plan, int32_t index) {
         }
     }
     DrawPlaceholder(plan, item);
+}
+
+std::shared_ptr<SurfaceImage> ImageItemPicture(Surface& picture, const std::string& path) {
+    return LoadPlanPicture(picture, path);
 }

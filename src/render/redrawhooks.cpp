@@ -21,12 +21,8 @@ PlanRedrawHooks SetPlanRedrawHooks(PlanRedrawHooks hooks) {
     return std::exchange(registered, std::move(hooks));
 }
 
-void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
-    if (registered.RedrawPlot) registered.RedrawPlot(plan, section, front, threeD);
-}
-
-void RedrawSymbolEditor(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
-    if (registered.RedrawSymbolEditor) registered.RedrawSymbolEditor(plan, section, front, threeD);
+const PlanRedrawHooks& RegisteredPlanRedrawHooks() {
+    return registered;
 }
 
 void RedrawGroup(int32_t group, int16_t highlight) {
@@ -35,4 +31,17 @@ void RedrawGroup(int32_t group, int16_t highlight) {
 
 void DrawTextItem(int32_t textItem) {
     if (registered.DrawTextItem) registered.DrawTextItem(textItem);
+}
+
+void DrawLine(int32_t lineItem) {
+    if (registered.DrawLine) registered.DrawLine(lineItem);
+}
+
+void DrawPipe(const LightingPosition& position, int32_t index, int16_t mode, float x, float y,
+              int16_t angle) {
+    if (registered.DrawPipe) registered.DrawPipe(position, index, mode, x, y, angle);
+}
+
+void DrawCable(int32_t cable, int32_t onlyId) {
+    if (registered.DrawCable) registered.DrawCable(cable, onlyId);
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The plan picture and the redraw routines that the editing routines call.
+// The plan picture, and the stand-ins and item renderers the redraws reach
+// through registration.
 //
-// The drawing window installs its plan picture when it loads, and the view
-// renderers register the redraw routines; each routine below forwards to what
-// is registered and does nothing while nothing is (no drawing window, nothing
-// to draw on), so the editing engine runs headless in the same way.
+// The drawing window installs its plan picture when it loads. RedrawPlot and
+// RedrawSymbolEditor (declared below) are the redraws themselves;
+// a test may register a stand-in for either, which is then called instead.
+// The item renderers below forward to what their own files register and do
+// nothing while nothing is registered.
 #include <cstdint>
 #include <functional>
 
 class Surface;
+struct LightingPosition;
 
 // The drawing window's plan picture; nullptr while none is loaded.
 Surface* PlanPicture();
@@ -16,11 +19,9 @@ Surface* PlanPicture();
 Surface* SetPlanPicture(Surface* picture);
 
 struct PlanRedrawHooks {
-    // Clears and redraws each view whose flag is non-zero (plan, cross
-    // section, front, 3D); in the graphic symbol editor (CurrentDrawing 0)
-    // it redraws the symbol workspace instead.
+    // Stand-ins for the full redraw and the symbol workspace redraw: when set
+    // they are called in place of the real redraw (tests record the calls).
     std::function<void(int16_t plan, int16_t section, int16_t front, int16_t threeD)> RedrawPlot;
-    // The redraw of the symbol workspace, views chosen as for RedrawPlot.
     std::function<void(int16_t plan, int16_t section, int16_t front, int16_t threeD)>
         RedrawSymbolEditor;
     // Redraws the shown members of a group on the current drawing, in the
@@ -28,12 +29,30 @@ struct PlanRedrawHooks {
     std::function<void(int32_t group, int16_t highlight)> RedrawGroup;
     // Draws one text item on the plan picture in the picture's present colours.
     std::function<void(int32_t textItem)> DrawTextItem;
+    // Draws one line item of any kind on the plan picture in its colours.
+    std::function<void(int32_t lineItem)> DrawLine;
+    // Draws a lighting position on the plan picture; mode 0 (x, y, angle 0)
+    // as stored, with its label.
+    std::function<void(const LightingPosition& position, int32_t index, int16_t mode, float x,
+                       float y, int16_t angle)>
+        DrawPipe;
+    // Draws a cable's segments and label on the plan picture (onlyId 0: all).
+    std::function<void(int32_t cable, int32_t onlyId)> DrawCable;
 };
+
+// The registered routines.
+const PlanRedrawHooks& RegisteredPlanRedrawHooks();
 
 // Registers the routines and returns those registered before.
 PlanRedrawHooks SetPlanRedrawHooks(PlanRedrawHooks hooks);
 
+// The full redraw of the current drawing's views (render/redraw/fullredraw.cpp)
+// and the redraw of the symbol workspace (render/redraw/symboleditor.cpp).
 void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD);
 void RedrawSymbolEditor(int16_t plan, int16_t section, int16_t front, int16_t threeD);
 void RedrawGroup(int32_t group, int16_t highlight);
 void DrawTextItem(int32_t textItem);
+void DrawLine(int32_t lineItem);
+void DrawPipe(const LightingPosition& position, int32_t index, int16_t mode, float x, float y,
+              int16_t angle);
+void DrawCable(int32_t cable, int32_t onlyId);

@@ -1,10 +1,19 @@
 #pragma once
 // State the plan's renderers share between calls.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // The font property a renderer was setting last ("Font Size = 4.5"); the redraws quote it in
 // their error messages when no item number applies.
 extern std::string RedrawErrorDetail;
 
-// Start-up state: no detail, and no decoded picture kept.
+// A font the picture refused is reported once per redraw: the answer the user gave for it in
+// this redraw, if any (the message box result, OK or Cancel).
+std::optional<int16_t> MissingFontAnswer(const std::string& fontName);
+void RememberMissingFontAnswer(const std::string& fontName, int16_t answer);
+// Every redraw of the views calls this first, so that a font still missing is reported again.
+void StartRedrawReports();
+
+// Start-up state: no detail, no font reported, and no decoded picture kept.
 void ResetRenderState();

@@ -6,7 +6,7 @@
 #include "cad/cadmenutree.h"
 #include "cad/editingstate.h"
 #include "cad/planview.h"
-#include "cad/sheetview.h"
+#include "cad/autosave.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/sheets_drawing.h"
@@ -14,8 +14,9 @@
 #include "platform/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
-#include "render/sheetdecor.h"
 #include "render/worldunits.h"
 #include "render/zoomlevels.h"
 #include "shell/recentfiles.h"
@@ -97,6 +98,7 @@ frmCAD::frmCAD(QWidget* parent) : QWidget(parent) {
 
 frmCAD::~frmCAD() {
     if (PlanPicture() == &PlotPicture->surface()) SetPlanPicture(nullptr);
+    if (DrawingWindow().XSecPicture == &XSecPicture->surface()) ResetDrawingWindowViews();
     SetDisplayViewCheckedHook({});
     DrawingWindowFileHooks = {};
 }
@@ -140,6 +142,21 @@ void frmCAD::CreateMenus() {
     addActions(menuBar->actions());
 }
 
+// The redraw and the view window draw on the window's pictures and keep its
+// pan scroll bars.
+void frmCAD::HandOverViews() {
+    DrawingWindowViews& views = DrawingWindow();
+    views.XSecPicture = &XSecPicture->surface();
+    views.FrontPicture = &FrontPicture->surface();
+    views.BirdsEye = &BirdsEye->surface();
+    const auto changed = [this] {
+        ShowPanScrollBars();
+        PanScrollBarsChanged();
+    };
+    views.PanHScroll.onChange = changed;
+    views.PanVScroll.onChange = changed;
+}
+
 void frmCAD::SyncViewMenuChecks() {
     const DisplayPreferencesRecord& display = DisplayPreferences(1);
     Item("mnuViewGrid")->setChecked(display.ViewGrid != 0);
@@ -147,6 +164,10 @@ void frmCAD::SyncViewMenuChecks() {
     Item("M_ShowSheet")->setChecked(display.ShowSheetOutline != 0);
     Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
     Item("mnuViewToolbarCaption")->setChecked(display.ToolBarCaptions != 0);
+    DrawingWindowViews& views = DrawingWindow();
+    views.GridChecked = display.ViewGrid != 0;
+    views.OriginChecked = display.ViewOrigin != 0;
+    views.ShowSheetChecked = display.ShowSheetOutline != 0;
     const std::pair<const char*, int16_t> attributes[] = {
         {"M_ShowInstNums", display.ShowInstNums},       {"M_ShowColorNum", display.ShowColorNum},
         {"M_ShowScrollerCh", display.ShowScrollerCh},   {"M_ShowChannelNums", display.ShowChannelNums},
@@ -313,6 +334,7 @@ void frmCAD::Form_Load() {
     DefaultViewFront = -1;
 
     SetPlanPicture(&PlotPicture->surface());
+    HandOverViews();
     SetDisplayViewCheckedHook([this](int index) { return Checked(Item("mnuViewDisplayView", index)); });
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
@@ -538,71 +560,35 @@ void frmCAD::CADFormResize() {
 // --- the plan's world window and redraw ------------------------------------------
 
 void frmCAD::CenterPlan(float x, float y) {
-    if (CurrentDrawing >= 1 && PlotPicture->height() > 0) {
-        DrawingSheet& sheet = Sheet();
-        sheet.ZoomCenterX = x;
-        sheet.ZoomCenterY = y;
-        ComputeWorldExtent(CurrentDrawing);
-        const PageSize* page = nullptr;
-        if (sheet.PageSize >= 0 && sheet.PageSize <= PageSizes.UBound()) page = &PageSizes(sheet.PageSize);
-        const float perFoot = UnitsPerFoot == 0 ? 12.0F : UnitsPerFoot;
-        const float scale = sheet.PageScale;
-        if (page && scale != 0) {
-            const float aspect = static_cast<float>(PlotPicture->width()) /
-                                 static_cast<float>(PlotPicture->height());
-            if (auto w = FitPlanWorldWindow(aspect, page->Width / scale * perFoot,
-                                            page->Height / scale * perFoot, sheet.ZoomLevel,
-                                            sheet.PageCenterX, sheet.PageCenterY, x, y)) {
-                Surface& plan = PlotPicture->surface();
-                plan.SetScaleWidth(w->width);
-                plan.SetScaleHeight(w->height);
-                plan.SetScaleLeft(w->left);
-                plan.SetScaleTop(w->top);
-                const ScrollRange h = PanScrollRange(sheet.PageCenterX, w->fitSize, w->left, w->width);
-                const ScrollRange v = PanScrollRange(sheet.PageCenterY, w->fitSize, w->top, w->height);
-                SetScrollBars(h.min, h.max, h.value, v.min, v.max, v.value);
-            }
-        }
-    }
-    RedrawViews();
+    CenterViewAndRedraw(x, y);
+    RepaintViews();
 }
 
-void frmCAD::SetScrollBars(int16_t hMin, int16_t hMax, std::optional<int16_t> hValue,
-                           int16_t vMin, int16_t vMax, std::optional<int16_t> vValue) {
-    if (panGuard_) return;
-    panGuard_ = true;
-    PanHScroll->setRange(hMin, hMax);
-    if (hValue) PanHScroll->setValue(*hValue);
-    PanVScroll->setRange(vMin, vMax);
-    if (vValue) PanVScroll->setValue(*vValue);
-    panGuard_ = false;
+// Mirrors the pan scroll bars that the view window keeps into the window's
+// scroll bars, without starting a pan of their own.
+void frmCAD::ShowPanScrollBars() {
+    const DrawingWindowViews& views = DrawingWindow();
+    mirroring_ = true;
+    PanHScroll->setRange(views.PanHScroll.Min, views.PanHScroll.Max);
+    PanHScroll->setValue(views.PanHScroll.Value);
+    PanVScroll->setRange(views.PanVScroll.Min, views.PanVScroll.Max);
+    PanVScroll->setValue(views.PanVScroll.Value);
+    mirroring_ = false;
+}
+
+void frmCAD::RepaintViews() {
+    PlotPicture->update();
+    XSecPicture->update();
+    FrontPicture->update();
+    BirdsEye->update();
 }
 
 void frmCAD::RedrawViews(bool planOnly) {
-    if (StartUpInProgress != 0) return;
     const int16_t plan = Checked(Item("mnuViewDisplayView", 0));
     const int16_t section = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 1));
     const int16_t front = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 2));
-    PlanRedrawHooks hooks = SetPlanRedrawHooks({});
-    const bool renderer = static_cast<bool>(hooks.RedrawPlot);
-    SetPlanRedrawHooks(hooks);
-    if (renderer) {
-        RedrawPlot(plan, section, front, 0);
-    } else if (plan != 0 && CurrentDrawing >= 1) {
-        try {
-            DrawSheetOnly(PlotPicture->surface());
-        } catch (const std::exception&) {
-            // A sheet the picture cannot show leaves the picture as far as it got.
-        }
-    }
-    if (BirdsEye->isVisible() && CurrentDrawing >= 1) {
-        try {
-            DrawBirdsEye(BirdsEye->surface(), PlotPicture->surface());
-        } catch (const std::exception&) {
-        }
-        BirdsEye->update();
-    }
-    PlotPicture->update();
+    RedrawPlot(plan, section, front, 0);
+    RepaintViews();
 }
 
 // --- commands -------------------------------------------------------------------
@@ -734,6 +720,10 @@ void frmCAD::ViewSwitch_Click(const QString& name) {
     if (name == "mnuViewOrigin") display.ViewOrigin = on;
     if (name == "M_ShowSheet") display.ShowSheetOutline = on;
     if (name == "M_ShowTitle" && CurrentDrawing >= 1) Sheet().TBVisible = on;
+    DrawingWindowViews& views = DrawingWindow();
+    views.GridChecked = display.ViewGrid != 0;
+    views.OriginChecked = display.ViewOrigin != 0;
+    views.ShowSheetChecked = display.ShowSheetOutline != 0;
     RedrawViews(true);
 }
 
@@ -885,17 +875,15 @@ void frmCAD::DrawingTabStrip_MouseUp(int button, int shift) {
 }
 
 void frmCAD::PanScroll_Change() {
-    if (panGuard_ || CurrentDrawing < 1) return;
+    if (mirroring_) return;
     BusyPointer busy;
-    const float x = static_cast<float>(PanHScroll->value());
-    const float y = static_cast<float>(PanVScroll->value());
-    DrawingSheet& sheet = Sheet();
-    sheet.ZoomCenterX = x;
-    sheet.ZoomCenterY = y;
-    Surface& plan = PlotPicture->surface();
-    plan.SetScaleLeft(x - plan.ScaleWidth() / 2);
-    plan.SetScaleTop(y - plan.ScaleHeight() / 2);
-    RedrawViews(true);
+    DrawingWindowViews& views = DrawingWindow();
+    // Each set reaches the view window's change handler, as the toolkit's change event does.
+    const auto x = static_cast<int16_t>(PanHScroll->value());
+    const auto y = static_cast<int16_t>(PanVScroll->value());
+    views.PanHScroll.SetValue(x);
+    views.PanVScroll.SetValue(y);
+    RepaintViews();
 }
 
 void frmCAD::ZoomDisplayLabel_Click() {

@@ -126,14 +126,15 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);
-    void SetScrollBars(int16_t hMin, int16_t hMax, std::optional<int16_t> hValue, int16_t vMin,
-                       int16_t vMax, std::optional<int16_t> vValue);
+    void ShowPanScrollBars();
+    void RepaintViews();
+    void HandOverViews();
     void SaveDesignAtUnload();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;
     std::map<QString, QLabel*> panels_;
-    bool panGuard_ = false;
+    bool mirroring_ = false;
     bool placed_ = false;
 };
 

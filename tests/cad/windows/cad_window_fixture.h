@@ -92,6 +92,8 @@ class CadWindowTest : public ::testing::Test {
             sheet.ZoomLevel = 5;
             sheet.ZoomScale = 0.5F;
             sheet.TBVisible = -1;
+            sheet.PageCenterX = 408;  // the paper's centre
+            sheet.PageCenterY = 408;
         }
         const std::string path = (folder / "three drawings.ovd").string();
         EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);

@@ -73,6 +73,8 @@ TEST_F(CadWindowTest, OpensADesignAndShowsItsDrawingsAsTabs) {
 
     // The grid and the sheet outline are display switches of the View menu.
     cad->Item("mnuViewGrid")->trigger();
+    cad->Item("M_ShowSheet")->trigger();
+    EXPECT_EQ(DisplayPreferences(1).ShowSheetOutline, -1);
     cad->Item("M_ShowTitle")->trigger();
     EXPECT_EQ(DisplayPreferences(1).ViewGrid, -1);
     EXPECT_EQ(DrawingSheets(1).TBVisible, 0);

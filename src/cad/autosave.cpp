@@ -1,0 +1,7 @@
+#include "cad/autosave.h"
+
+#include "model/preferences_project.h"
+
+bool AutoSaveOn() {
+    return AutoSave != 0;
+}

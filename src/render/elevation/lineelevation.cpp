@@ -1,0 +1,156 @@
+#include "render/elevation/lineelevation.h"
+
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "platform/surface/surface.h"
+#include "render/geometry.h"
+#include "render/linepoints.h"
+#include "render/steps.h"
+
+namespace {
+
+template <class F>
+void Try(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+struct Elevation {
+    Surface& pic;
+    void Seg(float u1, float v1, float u2, float v2) { Try([&] { pic.Line(-u1, -v1, -u2, -v2); }); }
+    void Box(float u1, float v1, float u2, float v2) {
+        Try([&] { pic.Line(-u1, -v1, -u2, -v2, {}, LineBox::B); });
+    }
+    // The run between a and b at trim t, raised by h1 at a and h2 at b.
+    void Run(float a, float b, float t, float h1, float h2) {
+        if (h1 == 0 && h2 == 0) {
+            Seg(a, t, b, t);
+            return;
+        }
+        Seg(a, t, b, t);
+        Seg(a, t + h1, b, t + h2);
+        Seg(a, t, a, t + h1);
+        Seg(b, t, b, t + h2);
+    }
+};
+
+void DrawStraight(const LineItem& line, int16_t view, Elevation& el, float u1, float u2) {
+    const float t = line.TrimHgt, h1 = line.Height, h2 = line.Height2;
+    if (view != -1 && line.Purpose == 1000) {
+        if (h1 == 0)
+            el.Seg(u1, 0, u2, t);
+        else
+            el.Box(u1, 0, u2, t + h1);
+        return;
+    }
+    if (line.Purpose == 1001) {
+        if (view == -1) {
+            for (int32_t i = 1; i <= LineItems.UBound(); ++i) {
+                const LineItem& wall = LineItems(i);
+                if (wall.Flag == 0 && wall.Page == CurrentDrawing && wall.TrimHgt == 0 &&
+                    wall.Purpose == kLinePurposeWall) {
+                    el.Seg(u1, t + h1, wall.Y1, t + h1);
+                    el.Seg(u1, t + h1, u1, 0);
+                    return;
+                }
+            }
+            el.Seg(u1, t + h1, u2, t + h1);
+        } else if (h1 == 0 && h2 == 0) {
+            el.Seg(u1, t, u2, t);
+        } else {
+            el.Box(u1, t, u2, t + h1);
+        }
+        return;
+    }
+    el.Run(u1, u2, t, h1, h2);
+}
+
+void DrawRectangle(const LineItem& line, int16_t view, Elevation& el) {
+    if (line.Attr == 3) {
+        DrawStepsInRect(el.pic, view == -1 ? kStepsSection : kStepsFront, line);
+        return;
+    }
+    const float cx = (line.X1 + line.X2) / 2, cy = (line.Y1 + line.Y2) / 2;
+    float x[4] = {line.X1, line.X2, line.X1, line.X2};
+    float y[4] = {line.Y1, line.Y1, line.Y2, line.Y2};
+    float u[4];
+    for (int k = 0; k < 4; ++k) {
+        RotatePoint(line.Orientation, cx, cy, x[k], y[k]);
+        u[k] = view == -1 ? y[k] : x[k];
+    }
+    const float t = line.TrimHgt;
+    const float top[4] = {t + line.Height2, t + line.Height2, t + line.Height, t + line.Height};
+    for (int k = 0; k < 4; ++k) el.Seg(u[k], t, u[k], top[k]);
+    const int edges[4][2] = {{0, 1}, {1, 3}, {2, 3}, {2, 0}};
+    for (const auto& e : edges) {
+        el.Seg(u[e[0]], t, u[e[1]], t);
+        el.Seg(u[e[0]], top[e[0]], u[e[1]], top[e[1]]);
+    }
+}
+
+}  // namespace
+
+void DrawLineElevation(int32_t index, int16_t view, Surface& picture) {
+    if (!LineItems.InRange(index)) return;
+    const LineItem& line = LineItems(index);
+    const float u1 = view == -1 ? line.Y1 : line.X1;
+    const float u2 = view == -1 ? line.Y2 : line.X2;
+    const float t = line.TrimHgt, h1 = line.Height;
+    Try([&] { picture.SetDrawWidth(line.Thickness); });
+    Try([&] { picture.SetFillStyle(line.FillStyle); });
+    Try([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    Try([&] { picture.SetDrawStyle(line.LineStyle); });
+    Try([&] { picture.SetFontSize(FONTLINESIZE * DrawingSheets(CurrentDrawing).ZoomScale); });
+    Try([&] { picture.SetFontName(FONTLINE); });
+    Try([&] { picture.SetFontStrikethru(false); });
+    Elevation el{picture};
+    switch (line.Type) {
+    case kShapeLine:
+        if (line.Attr == 3 && line.Purpose != 1000 && line.Purpose != 1001) {
+            // a straight flight of steps has no elevation drawing of its own yet
+            return;
+        }
+        DrawStraight(line, view, el, u1, u2);
+        break;
+    case kShapeRectangle:
+        DrawRectangle(line, view, el);
+        break;
+    case kShapeCircle:
+        if (line.Shape == 0) {
+            el.Seg(u1 + line.Radius, t, u1 + line.Radius2, t + h1);
+            el.Seg(u1 + line.Radius2, t + h1, u1 - line.Radius2, t + h1);
+            el.Seg(u1 - line.Radius2, t + h1, u1 - line.Radius, t);
+            el.Seg(u1 - line.Radius, t, u1 + line.Radius, t);
+        } else {
+            Try([&] { picture.Circle(-u1, -t, line.Radius); });
+        }
+        break;
+    case kShapeEllipse: {
+        float w = line.Radius;
+        if (view == -1 && line.Aspect <= 1) w = line.Radius * line.Aspect;
+        if (view != -1 && line.Aspect >= 1) w = line.Radius / line.Aspect;
+        el.Box(u1 + w, t, u1 - w, t + h1);
+        break;
+    }
+    case kShapeArc:
+        if (h1 == 0)
+            el.Seg(u1, t, u2, t);
+        else
+            el.Box(u1, t, u2, t + h1);
+        break;
+    case kShapePolyline:
+        Try([&] {
+            const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
+            const float a = view == -1 ? bounds(0).Y : bounds(0).X;
+            const float b = view == -1 ? bounds(1).Y : bounds(1).X;
+            el.Run(a, b, t, line.Height, line.Height2);
+        });
+        break;
+    default:
+        break;
+    }
+}

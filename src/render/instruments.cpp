@@ -1,0 +1,146 @@
+#include "render/instruments.h"
+
+#include <cmath>
+#include <memory>
+
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "libraries/symbolrelink.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/symbols_definition.h"
+#include "platform/surface/surface.h"
+#include "render/geometry.h"
+#include "render/imageitems.h"
+#include "render/symbols.h"
+#include "render/symbols_internal.h"
+#include "render/worldunits.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr int16_t kPipeBandWidth = 5;
+
+template <class F>
+void Step(F&& step) {
+    try {
+        step();
+    } catch (const VbError&) {
+        // the step is left out and drawing goes on
+    }
+}
+
+const FixtureType* TypeOf(const Instrument& unit) {
+    try {
+        const int32_t t = unit.Type.ToLong();
+        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
+            return &FixtureTypes(t);
+    } catch (const VbError&) {
+        // a Type that is no number names no fixture type
+    }
+    return nullptr;
+}
+
+int32_t LinkedIndex(const Instrument& unit) {
+    const FixtureType* type = TypeOf(unit);
+    if (!type) return 0;
+    return unit.UseGraphic == 0 ? type->GraphIndex1 : type->GraphIndex2;
+}
+
+int32_t LibraryTop() {
+    return SymbolLibrary.IsCreated() ? SymbolLibrary.UBound() : -1;
+}
+
+// The white band that hides the lighting position's line under a hung instrument.
+void ClearPipeUnder(Surface& plan, const Instrument& unit, int32_t symbol) {
+    if (ClearPipeUnderInstruments == 0 || unit.HolderNumber <= 0) return;
+    if (!LightingPositions.InRange(unit.HolderNumber) || !SymbolLibrary.InRange(symbol)) return;
+    const int16_t angle = LightingPositions(unit.HolderNumber).Orientation;
+    const SymbolDefinition& sym = SymbolLibrary(symbol);
+    float x1 = unit.X - std::fabs(sym.MinX), y1 = unit.Y;
+    float x2 = unit.X + std::fabs(sym.MaxX), y2 = unit.Y;
+    RotatePoint(angle, unit.X, unit.Y, x1, y1);
+    RotatePoint(angle, unit.X, unit.Y, x2, y2);
+    const uint32_t fore = plan.ForeColor();
+    const int16_t style = plan.DrawStyle();
+    const int16_t width = plan.DrawWidth();
+    const int16_t mode = plan.DrawMode();
+    plan.SetForeColor(kWhite);
+    Step([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    Step([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    Step([&] { plan.SetDrawWidth(kPipeBandWidth); });
+    Step([&] { plan.Line(x1, y1, x2, y2); });
+    plan.SetForeColor(fore);
+    Step([&] { plan.SetDrawStyle(style); });
+    Step([&] { plan.SetDrawWidth(width); });
+    Step([&] { plan.SetDrawMode(mode); });
+}
+
+}  // namespace
+
+int32_t InstrumentSymbolIndex(int32_t index) {
+    if (!Instruments.InRange(index)) return 0;
+    const Instrument& unit = Instruments(index);
+    int32_t symbol = LinkedIndex(unit);
+    if (symbol > LibraryTop()) {
+        RelinkInventorySymbols();
+        symbol = LinkedIndex(unit);
+    }
+    return symbol;
+}
+
+void DrawInstrument(Surface& plan, int32_t index) {
+    if (!Instruments.InRange(index)) return;
+    const int32_t symbol = InstrumentSymbolIndex(index);
+    const Instrument& unit = Instruments(index);
+    ClearPipeUnder(plan, unit, symbol);
+    Step([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    Step([&] { plan.SetDrawWidth(1); });
+    Step([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    Step([&] { DrawSymbol(plan, symbol, index, unit.X, unit.Y, 0, 0, 0); });
+}
+
+void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1,
+                       float x2, float y2, uint32_t colour) {
+    if (const std::shared_ptr<SurfaceImage> image = LoadPlanPicture(picture, fileName)) {
+        try {
+            picture.PaintPicture(*image, x1, y1, x2 - x1, y2 - y1);
+            return;
+        } catch (const VbError&) {
+            // a picture that cannot be painted gets the placeholder
+        }
+    }
+    picture.SetForeColor(colour);
+    picture.SetFillColor(colour);
+    Step([&] { picture.SetDrawWidth(1); });
+    Step([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    Step([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
+    Step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    Step([&] { picture.Line(x1, y1, x2, y2, {}, LineBox::B); });
+    Step([&] { picture.Line(x1, y1, x2, y2); });
+    Step([&] { picture.Line(x2, y1, x1, y2); });
+    if (fileName.empty()) return;
+    Step([&] { picture.SetFontName(FONTLINE); });
+    float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
+    Step([&] {
+        PointsToPictureFontSize(size, vb::CLng(picture.Height()),
+                                vb::CLng(picture.ScaleHeight()));
+        picture.SetFontSize(size);
+    });
+    Step([&] {
+        const float cx = x1 + std::fabs(x2 - x1) / 2;
+        const float cy = y1 + std::fabs(y2 - y1) / 2;
+        picture.SetCurrentX(cx - picture.TextWidth(fileName) / 2);
+        picture.SetCurrentY(cy - picture.TextHeight(fileName) / 2);
+        picture.Print(fileName);
+    });
+}
+
+void DrawInstrumentLabels(Surface& picture, int32_t symbol, int32_t index, float x, float y,
+                          int16_t angle) {
+    if (!Instruments.InRange(index) || index < 1 || LibraryTop() < 0) return;
+    if (symbol > LibraryTop() || symbol < 0) symbol = 0;
+    SymbolCall call{picture, symbol, index, x, y, 0, angle, 1.0f};
+    Step([&] { DrawSymbolTexts(call); });
+}

@@ -1,0 +1,269 @@
+#include "render/redraw/fullredraw.h"
+
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "platform/surface/surface.h"
+#include "platform/ui/userinterface.h"
+#include "render/elevation/beams.h"
+#include "render/equipment.h"
+#include "render/imageitems.h"
+#include "render/instruments.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/elevationviews.h"
+#include "render/redraw/instrumentcolours.h"
+#include "render/redraw/redrawerrors.h"
+#include "render/redrawstate.h"
+#include "render/rulers.h"
+#include "render/sheetdecor.h"
+#include "render/symbols.h"
+#include "render/titleblock.h"
+#include "cad/viewmodes.h"
+#include "shell/startup.h"
+#include "view3d/scene3d.h"
+
+bool LayerShown(int16_t layer) {
+    return layer == 0 || Layers(layer).Display != 0;
+}
+
+bool LayerDisplayed(int16_t layer) {
+    return Layers(layer).Display != 0;
+}
+
+namespace {
+
+// Selection colour for a grouped item, else object or layer colour.
+template <class T>
+uint32_t ItemColour(const T& item) {
+    if (item.Group > 0) return MoveColor;
+    if (VIEWCOLORBY == 1) return item.ObjectColor;
+    return Layers(item.Layer).Color;
+}
+
+void SetColours(Surface& plan, uint32_t colour) {
+    plan.SetForeColor(colour);
+    plan.SetFillColor(colour);
+}
+
+template <class T>
+bool LiveShownOnDrawing(const T& item) {
+    return item.Page == CurrentDrawing && item.Flag == 0 && LayerShown(item.Layer);
+}
+
+// Walks the table from 1 to its upper bound at the start, one failure-guarded step per item;
+// with counted set the index is the item number of messages.
+template <class T, class F>
+void Walk(RedrawErrors& errors, const VbArray<T>& table, bool counted, F&& drawItem) {
+    if (!table.IsCreated()) return;
+    const int32_t last = table.UBound();
+    for (int32_t i = 1; i <= last; ++i) {
+        if (counted) errors.itemCounter = i;
+        errors.Step([&] { drawItem(i, table(i)); });
+    }
+    errors.itemCounter = 0;
+}
+
+void GridPass(Surface& plan, const DrawingSheet& sheet) {
+    float left, top, right, bottom;
+    if (DrawingWindow().ShowSheetChecked) {
+        const PageSize& page = PageSizes(sheet.PageSize);
+        const float k = static_cast<float>(UnitsPerFoot) / sheet.PageScale;
+        const float w = page.Width * k, h = page.Height * k;
+        left = sheet.PageCenterX - w / 2 + page.MarginLeft * k;
+        top = sheet.PageCenterY - h / 2 + page.MarginTop * k;
+        right = sheet.PageCenterX + w / 2 - page.MarginRight * k;
+        bottom = sheet.PageCenterY + h / 2 - page.MarginBottom * k;
+    } else {
+        left = plan.ScaleLeft();
+        top = plan.ScaleTop();
+        right = plan.ScaleLeft() + plan.ScaleWidth();
+        bottom = plan.ScaleTop() + plan.ScaleHeight();
+    }
+    float spacing = sheet.GridSpacing;  // a copy: the redraw leaves the drawing as it is
+    DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor);
+}
+
+void InstrumentPass(Surface& plan, RedrawErrors& errors) {
+    Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
+        // Blank records (no drawing, no type) belong to no drawing and are skipped here; opening
+        // a design repairs them.
+        if (unit.Page != CurrentDrawing || !LayerDisplayed(unit.Layer) || unit.Flag != 0) return;
+        if (unit.HolderNumber != 0 && !LightingPositions.InRange(unit.HolderNumber)) {
+            // A damaged link: reported as this item's error, and the unit is still drawn.
+            errors.Note(VbError::SubscriptOutOfRange().Description());
+        }
+        if (PictorialView != 0) {
+            DrawPictorialInstrument(plan, i);
+            return;
+        }
+        SetColours(plan, InstrumentPlanColour(i));
+        DrawInstrument(plan, i);
+    });
+}
+
+}  // namespace
+
+void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
+    DrawingWindowViews& window = DrawingWindow();
+    errors.Step([&] {
+        plan.SetMousePointer(Surface::vbHourglass);
+        plan.Cls();
+        RedrawErrorDetail.clear();
+    });
+    const DrawingSheet* sheet = nullptr;
+    errors.Step([&] { sheet = &DrawingSheets(CurrentDrawing); });
+
+    // 1 background around the sheet
+    if (window.ShowSheetChecked) {
+        errors.passLabel = "Window Background";
+        errors.Step([&] { FillOutsideSheet(plan, window.MainBackColor); });
+    }
+    // 2 image items, in their own colours
+    errors.StartPass("Image File");
+    Walk(errors, LineItems, false, [&](int32_t i, const LineItem& line) {
+        if (line.Type == kShapePicture && LiveShownOnDrawing(line)) DrawImageItem(plan, i);
+    });
+    // 3, 4 floor and dimension lines lie under the grid
+    for (const auto& [purpose, label] :
+         {std::pair{kLinePurposeFloor, "Floor Line"}, std::pair{kLinePurposeDimension, "Dimension Line"}}) {
+        errors.StartPass(label);
+        Walk(errors, LineItems, false, [&](int32_t i, const LineItem& line) {
+            if (line.Purpose != purpose || !LiveShownOnDrawing(line)) return;
+            SetColours(plan, ItemColour(line));
+            DrawLine(i);
+        });
+    }
+    // 5 grid
+    if (window.GridChecked && sheet) {
+        errors.passLabel = "Grid";
+        errors.Step([&] { GridPass(plan, *sheet); });
+    }
+    // 6 rulers
+    errors.StartPass("Rulers");
+    Walk(errors, Rulers, true, [&](int32_t i, const Ruler& ruler) {
+        if (!LiveShownOnDrawing(ruler)) return;
+        SetColours(plan, ItemColour(ruler));
+        DrawRuler(plan, i);
+    });
+    // 7 every other line item
+    errors.StartPass("Lines");
+    Walk(errors, LineItems, false, [&](int32_t i, const LineItem& line) {
+        if (line.Type == kShapePicture || line.Purpose == kLinePurposeDimension ||
+            line.Purpose == kLinePurposeFloor || !LiveShownOnDrawing(line))
+            return;
+        SetColours(plan, ItemColour(line));
+        DrawLine(i);
+    });
+    // 8 lighting positions: their layer must be displayed, layer 0 included
+    errors.StartPass("Pipes");
+    Walk(errors, LightingPositions, true, [&](int32_t i, const LightingPosition& pos) {
+        if (pos.Page != CurrentDrawing || pos.Flag != 0 || !LayerDisplayed(pos.Layer)) return;
+        SetColours(plan, ItemColour(pos));
+        DrawPipe(pos, i, 0, 0, 0, 0);
+    });
+    // 9 cables
+    errors.StartPass("Cables");
+    Walk(errors, Cables, true, [&](int32_t i, const Cable& cable) {
+        if (!LiveShownOnDrawing(cable)) return;
+        SetColours(plan, ItemColour(cable));
+        plan.SetDrawMode(Surface::vbCopyPen);
+        DrawCable(i, 0);
+    });
+    // 10 grip items
+    errors.StartPass("Grip");
+    Walk(errors, GripItems, true, [&](int32_t i, const GripItem& grip) {
+        if (i > GripItems.UBound() || !LiveShownOnDrawing(grip)) return;
+        SetColours(plan, ItemColour(grip));
+        DrawGrip(plan, i);
+    });
+    // 11 instruments
+    errors.StartPass("Instruments");
+    InstrumentPass(plan, errors);
+    // 12 beams
+    errors.StartPass("Beams");
+    Walk(errors, Instruments, true, [&](int32_t i, const Instrument& unit) {
+        if (unit.Page != CurrentDrawing || unit.Flag != 0 || unit.BeamOn != -1 ||
+            !LayerDisplayed(unit.Layer))
+            return;
+        ShowInstrumentBeam(plan, i, -1);
+    });
+    // 13 distros
+    errors.StartPass("Distro");
+    Walk(errors, Distros, true, [&](int32_t i, const Distro& distro) {
+        if (i > Distros.UBound() || !LiveShownOnDrawing(distro)) return;
+        if (PictorialView != 0) {
+            DrawPictorialDistro(plan, i);
+            return;
+        }
+        SetColours(plan, ItemColour(distro));
+        DrawDistro(plan, i);
+    });
+    // 14 texts
+    errors.StartPass("Text");
+    Walk(errors, TextItems, true, [&](int32_t i, const TextItem& text) {
+        if (!LiveShownOnDrawing(text)) return;
+        SetColours(plan, ItemColour(text));
+        DrawTextItem(i);
+    });
+    // 15 placed graphic symbols
+    errors.StartPass("Graphic Symbols");
+    Walk(errors, SymbolPlacements, true, [&](int32_t i, const SymbolPlacement& placed) {
+        if (!LiveShownOnDrawing(placed)) return;
+        SetColours(plan, ItemColour(placed));
+        DrawSymbol(plan, placed.Type, 0, placed.X, placed.Y, i, 0, 0);
+    });
+    // 16 to 18: sheet outline, title block and origin in the sheet outline colour
+    RedrawErrorDetail.clear();
+    if (window.ShowSheetChecked) {
+        errors.passLabel = "SheetOutline";
+        errors.Step([&] {
+            SetColours(plan, SheetOutlineColor);
+            DrawSheetOutline(plan);
+        });
+    }
+    RedrawErrorDetail.clear();
+    if (sheet && sheet->TBVisible != 0) {
+        errors.passLabel = "TitleBlock";
+        errors.Step([&] {
+            SetColours(plan, SheetOutlineColor);
+            const DrawingSheet copy = *sheet;
+            DrawTitleBlock(plan, copy, copy.TBPos);
+        });
+    }
+    RedrawErrorDetail.clear();
+    if (window.OriginChecked) {
+        errors.passLabel = "Origin";
+        errors.Step([&] {
+            SetColours(plan, SheetOutlineColor);
+            DrawOrigin(plan);
+        });
+    }
+    errors.Step([&] { plan.SetMousePointer(Surface::vbCrosshair); });
+}
+
+void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
+    if (const auto& standIn = RegisteredPlanRedrawHooks().RedrawPlot) {
+        standIn(plan, section, front, threeD);
+        return;
+    }
+    if (StartUpInProgress == -1) return;
+    if (CurrentDrawing == 0) {
+        RedrawSymbolEditor(plan, section, front, threeD);
+        return;
+    }
+    DrawingWindowViews& window = DrawingWindow();
+    window.AutoSaveTimerEnabled = false;
+    RedrawErrors errors;
+    if (plan != 0 && PlanPicture()) RedrawPlanView(*PlanPicture(), errors);
+    if (section != 0 && window.XSecPicture) RedrawElevationView(*window.XSecPicture, -1, errors);
+    if (front != 0 && window.FrontPicture) RedrawElevationView(*window.FrontPicture, 0, errors);
+    if (threeD != 0) errors.Step([] { Build3DScene(); });
+    if (window.BirdsEye && PlanPicture())
+        errors.Step([&] { DrawBirdsEye(*window.BirdsEye, *PlanPicture()); });
+    errors.Show();
+    DoEvents();
+    window.AutoSaveTimerEnabled = AutoSave != 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The full redraw of the current drawing: RedrawPlot (declared with the other redraw entry
+// points in render/redrawhooks.h) and the pieces it is made of.
+//
+// The plan view is drawn in 18 passes whose order is the stacking order of the plan: window
+// background, image items, floor lines, dimension lines, grid, rulers, other lines, lighting
+// positions, cables, grip items, instruments, beams, distros, texts, placed symbols, sheet
+// outline, title block, origin. Then the cross-section and front views and the 3D scene when
+// asked, and always the bird's-eye view. A redraw never changes the design, and reports its
+// failures in one message box at the end (RedrawErrors).
+#include <cstdint>
+
+#include "render/redrawhooks.h"
+
+class RedrawErrors;
+class Surface;
+
+// The plan view of the current drawing on `plan`, reporting into `errors`.
+void RedrawPlanView(Surface& plan, RedrawErrors& errors);
+
+// Whether an item on `layer` is shown (layer 0 always) or displayed (its layer's Display flag
+// set, layer 0 included). A layer outside the table raises error 9.
+bool LayerShown(int16_t layer);
+bool LayerDisplayed(int16_t layer);

@@ -1,0 +1,117 @@
+#include "render/redraw/viewwindow.h"
+
+#include <cmath>
+
+#include "base/vbnumbers.h"
+#include "cad/editingstate.h"
+#include "model/currentstate.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "platform/surface/surface.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redrawhooks.h"
+#include "render/worldunits.h"
+#include "render/zoomlevels.h"
+
+int16_t ScrollSyncBusy = 0;
+
+float ZoomViewFactor(int16_t level) {
+    return 0.5f / GetZoomScale(level);
+}
+
+namespace {
+
+template <class F>
+void Try(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+// Sets a bar's range around `centre` and its value to `middle` when it lies in the range.
+void SyncBar(PanScrollBar& bar, float centre, float fitSize, double middle) {
+    Try([&] { bar.SetMin(vb::CInt(centre - fitSize)); });
+    Try([&] { bar.SetMax(vb::CInt(centre + fitSize)); });
+    Try([&] {
+        const int32_t value = vb::CLng(middle);
+        if (value >= bar.Min && value <= bar.Max) bar.SetValue(static_cast<int16_t>(value));
+    });
+}
+
+}  // namespace
+
+void CenterViewAndRedraw(float x, float y) {
+    Surface* plan = PlanPicture();
+    float fitSize = 0, fullWidth = 0, fullHeight = 0;
+    DrawingSheet* sheet = nullptr;
+    Try([&] { sheet = &DrawingSheets(CurrentDrawing); });
+    if (sheet && plan) {
+        Try([&] {
+            const float a = plan->Width() / plan->Height();
+            const PageSize& page = PageSizes(sheet->PageSize);
+            if (sheet->PageScale == 0) throw VbError::DivisionByZero();
+            const float sw = page.Width / sheet->PageScale * UnitsPerFoot;
+            const float sh = page.Height / sheet->PageScale * UnitsPerFoot;
+            const float s = sw / sh;
+            if (a >= 1 && s >= 1 && a > s) {
+                fitSize = sh * 1.03f;
+                fullWidth = a * fitSize;
+                fullHeight = fitSize;
+            } else {
+                fitSize = sw * 1.03f;
+                fullWidth = fitSize;
+                fullHeight = fitSize / a;
+            }
+        });
+        Try([&] { ComputeWorldExtent(CurrentDrawing); });
+    }
+    if (sheet) {
+        sheet->ZoomCenterX = x;
+        sheet->ZoomCenterY = y;
+    }
+    if (sheet && plan && sheet->ZoomLevel >= 0 && sheet->ZoomLevel <= 25) {
+        const float factor = ZoomViewFactor(sheet->ZoomLevel);
+        const bool onSheet = sheet->ZoomLevel <= 5;
+        const float cx = onSheet ? sheet->PageCenterX : x;
+        const float cy = onSheet ? sheet->PageCenterY : y;
+        Try([&] { plan->SetScaleWidth(fullWidth * factor); });
+        Try([&] { plan->SetScaleHeight(fullHeight * factor); });
+        Try([&] { plan->SetScaleLeft(cx - plan->ScaleWidth() / 2); });
+        Try([&] { plan->SetScaleTop(cy - plan->ScaleHeight() / 2); });
+    }
+    if (ScrollSyncBusy != -1 && sheet && plan) {
+        ScrollSyncBusy = -1;
+        DrawingWindowViews& window = DrawingWindow();
+        SyncBar(window.PanHScroll, sheet->PageCenterX, fitSize,
+                plan->ScaleLeft() + plan->ScaleWidth() / 2.0);
+        SyncBar(window.PanVScroll, sheet->PageCenterY, fitSize,
+                plan->ScaleTop() + plan->ScaleHeight() / 2.0);
+        ScrollSyncBusy = 0;
+    }
+    if (CurrentDrawing < 1)
+        RedrawSymbolEditor(-1, 0, 0, 0);
+    else
+        RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0);
+}
+
+void PanTo(float x, float y) {
+    DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    sheet.ZoomCenterX = x;
+    sheet.ZoomCenterY = y;
+    if (Surface* plan = PlanPicture()) {
+        plan->SetScaleLeft(x - plan->ScaleWidth() / 2);
+        plan->SetScaleTop(y - plan->ScaleHeight() / 2);
+    }
+    RedrawPlot(DisplayViewChecked(0), 0, 0, 0);
+}
+
+void PanScrollBarsChanged() {
+    if (ScrollSyncBusy != 0) return;
+    const DrawingWindowViews& window = DrawingWindow();
+    PanTo(window.PanHScroll.Value, window.PanVScroll.Value);
+}
+
+void ResetViewWindow() {
+    ScrollSyncBusy = 0;
+}

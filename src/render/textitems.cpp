@@ -1,0 +1,101 @@
+#include "render/textitems.h"
+
+#include <string>
+
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/plot_texts.h"
+#include "platform/surface/surface.h"
+#include "platform/ui/userinterface.h"
+#include "render/redrawstate.h"
+#include "render/rotatedtext.h"
+#include "render/worldunits.h"
+#include "shell/startup.h"
+
+namespace {
+
+constexpr float kDefaultSize = 10.0f;
+constexpr float kReferenceDrop = 0.8f;
+constexpr int32_t kInvalidPropertyValue = 380;
+
+// One drawing of a text item; a step that fails reports as the program always has.
+class TextPass {
+  public:
+    TextPass(Surface& plan, int32_t index) : plan_(plan), index_(index) {}
+
+    // Runs a step; false when it failed and the user chose to leave the item.
+    template <class F>
+    bool Step(F&& step) {
+        try {
+            step();
+            return true;
+        } catch (const VbError&) {
+            const std::string prompt = "Error setting Text property " + RedrawErrorDetail +
+                                       " for Text item number " + vb::CStr(index_) + "  " +
+                                       TextItems(index_).TextString + NewLineText +
+                                       "Select OK to continue.";
+            return MsgBox(prompt, vbOKCancel) != vbCancel;
+        }
+    }
+
+    // Sets the font; a font the picture refuses gives way to the picture's current font.
+    // Returns the name to draw with.
+    std::string SetFont(const std::string& fontName) {
+        try {
+            plan_.SetFontName(fontName);
+            return plan_.FontName();
+        } catch (const VbError& e) {
+            if (e.Number() != kInvalidPropertyValue) throw;
+        }
+        const std::string substitute = plan_.FontName();
+        std::optional<int16_t> answer = MissingFontAnswer(fontName);
+        if (!answer) {
+            answer = MsgBox(
+                "Error 380: Invalid Font Style " + fontName + ", replaced with font " + substitute,
+                vbOKCancel);
+            RememberMissingFontAnswer(fontName, *answer);
+        }
+        if (*answer == vbOK) {
+            TextItems(index_).FontStyle = substitute;
+            DesignModified = -1;
+        }
+        return substitute;
+    }
+
+  private:
+    Surface& plan_;
+    int32_t index_;
+};
+
+}  // namespace
+
+void DrawTextItem(Surface& plan, int32_t index) {
+    if (!TextItems.InRange(index)) return;
+    const TextItem item = TextItems(index);  // the record may take a substitute font
+    if (vb::Trim(item.TextString).empty()) return;
+    TextPass pass(plan, index);
+    std::string fontName = item.FontStyle.empty() ? plan.FontName() : item.FontStyle;
+    RedrawErrorDetail = "Font Name = " + fontName;
+    float size = item.FontSize == 0 ? kDefaultSize : item.FontSize;
+    if (!pass.Step([&] {
+            PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
+            plan.SetFontSize(size);
+        }))
+        return;
+    if (!pass.Step([&] { fontName = pass.SetFont(fontName); })) return;
+    plan.SetFontBold(item.FontBold != 0);
+    plan.SetFontItalic(item.FontItalic != 0);
+    plan.SetFontUnderline(item.FontUnderline != 0);
+    plan.SetFontStrikethru(false);
+    float x = item.X, y = item.Y;
+    if (!pass.Step([&] { y = item.Y - kReferenceDrop * plan.TextHeight(item.TextString); })) return;
+    pass.Step([&] {
+        plan.SetCurrentX(x);
+        plan.SetCurrentY(y);
+        DrawRotatedText(plan, plan.hDC(), fontName, size, item.TextString, item.Rotation,
+                        item.FontItalic, item.FontBold, item.FontUnderline);
+    });
+}

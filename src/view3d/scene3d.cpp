@@ -1,0 +1,3 @@
+#include "view3d/scene3d.h"
+
+void Build3DScene() {}

@@ -1,0 +1,307 @@
+// The full redraw of the plan: its passes in their stacking order, which items each pass draws
+// and in which colours, the views it redraws, and its single error report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/viewmodes.h"
+#include "render/redraw/fullredraw.h"
+#include "render/redraw/instrumentcolours.h"
+#include "render/redraw/redrawerrors.h"
+#include "render/redraw/redraw_testing.h"
+#include "render/redrawstate.h"
+#include "render/worldunits.h"
+#include "shell/startup.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+using namespace redrawtest;
+
+class FullRedrawTest : public RedrawFixture {
+  protected:
+    void SetUp() override {
+        RedrawFixture::SetUp();
+        DrawingWindow().ShowSheetChecked = true;
+        DrawingWindow().GridChecked = true;
+        DrawingWindow().OriginChecked = true;
+        DrawingSheets(1).TBVisible = -1;
+    }
+    bool Logged(const std::string& entry) const {
+        return std::find(log.begin(), log.end(), entry) != log.end();
+    }
+};
+
+TEST_F(FullRedrawTest, PassesStackInTheirOrderEachInItsColours) {
+    RedrawPlot(-1, 0, 0, 0);
+    const std::vector<uint32_t> order = {
+        kBackground,        KindColour(kImage),  KindColour(kFloor),      KindColour(kDimension),
+        kGridColour,        KindColour(kRuler),  KindColour(kLine),       KindColour(kPipe),
+        KindColour(kCable), KindColour(kGrip),   KindColour(kInstrument), kGelColour,
+        KindColour(kDistro), KindColour(kText),  KindColour(kSymbol),     kOutlineColour};
+    EXPECT_EQ(FirstColours(order), order);
+    EXPECT_EQ(log, (std::vector<std::string>{"2:2", "3:3", "5:4", "6:1", "7:1", "11:1"}))
+        << "floor and dimension lines are not drawn again by the lines pass; the image item "
+           "never reaches the line renderer";
+    EXPECT_EQ(pic.MousePointer(), Surface::vbCrosshair);
+    EXPECT_EQ(pic.Records().front().op, SurfaceOp::Cls);
+}
+
+TEST_F(FullRedrawTest, SheetGridAndOriginFollowTheirMenuChecks) {
+    DrawingWindow().ShowSheetChecked = false;
+    DrawingWindow().GridChecked = false;
+    DrawingWindow().OriginChecked = false;
+    DrawingSheets(1).TBVisible = 0;
+    RedrawErrorDetail = "Font Size = 9";
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_EQ(FirstColours({kBackground, kGridColour, kOutlineColour}), std::vector<uint32_t>{});
+    EXPECT_EQ(RedrawErrorDetail, "") << "cleared before the origin pass even when nothing draws";
+}
+
+TEST_F(FullRedrawTest, GridCoversThePrintableAreaWithTheSheetElseTheWholeWindow) {
+    auto gridSpan = [this] {
+        float lo = 1e9f, hi = -1e9f;
+        for (const SurfaceRecord& r : pic.Records())
+            if (r.op == SurfaceOp::Line && r.colour == kGridColour) {
+                lo = std::min({lo, r.x1, r.x2});
+                hi = std::max({hi, r.x1, r.x2});
+            }
+        return std::pair{lo, hi};
+    };
+    RedrawPlot(-1, 0, 0, 0);
+    // sheet 36 x 24 paper inches at 24 world inches each around (500, 375), 1-inch margins
+    auto [left, right] = gridSpan();
+    EXPECT_GE(left, 500 - 18 * 24 + 24 - 0.01f);
+    EXPECT_LE(right, 500 + 18 * 24 - 24 + 0.01f);
+    EXPECT_GT(right - left, 700) << "the printable area is 816 wide, 1000 of it in view";
+    DrawingWindow().ShowSheetChecked = false;
+    pic.ClearRecords();
+    RedrawPlot(-1, 0, 0, 0);
+    std::tie(left, right) = gridSpan();
+    EXPECT_LE(left, 48.01f);
+    EXPECT_GE(right, 959.99f) << "the whole window 0..1000 is gridded every 48";
+}
+
+TEST_F(FullRedrawTest, HiddenLayersDeletedItemsAndOtherDrawingsAreLeftOut) {
+    Layers(kLine).Display = 0;
+    LineItems(2).Flag = -1;
+    TextItems(1).Page = 2;
+    Layers(kInstrument).Display = 0;
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"3:3", "6:1", "7:1"}));
+    EXPECT_EQ(FirstColours({KindColour(kInstrument), kGelColour}), std::vector<uint32_t>{})
+        << "an instrument's beam needs its layer displayed too";
+}
+
+TEST_F(FullRedrawTest, LayerZeroIsShownExceptForPositionsInstrumentsAndBeams) {
+    Layers(0).Display = 0;
+    Layers(0).Color = 0x123456;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i) LineItems(i).Layer = 0;
+    LightingPositions(1).Layer = 0;
+    TextItems(1).Layer = 0;
+    Instruments(1).Layer = 0;
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_TRUE(Logged("0:2") && Logged("0:3") && Logged("0:4") && Logged("11:1"));
+    EXPECT_FALSE(Logged("6:1"));
+    EXPECT_EQ(FirstColours({kGelColour}), std::vector<uint32_t>{});
+}
+
+TEST_F(FullRedrawTest, GroupedItemsTakeTheMoveColourAndObjectColoursFollowTheViewSetting) {
+    std::vector<std::pair<uint32_t, uint32_t>> colours;
+    PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
+    hooks.DrawTextItem = [&](int32_t) { colours.emplace_back(pic.ForeColor(), pic.FillColor()); };
+    SetPlanRedrawHooks(hooks);
+    TextItems(1).ObjectColor = 0x0A0B0C;
+    VIEWCOLORBY = 1;
+    RedrawPlot(-1, 0, 0, 0);
+    TextItems(1).Group = 4;
+    RedrawPlot(-1, 0, 0, 0);
+    VIEWCOLORBY = 0;
+    TextItems(1).Group = 0;
+    RedrawPlot(-1, 0, 0, 0);
+    using C = std::pair<uint32_t, uint32_t>;
+    EXPECT_EQ(colours, (std::vector<C>{{0x0A0B0C, 0x0A0B0C}, {kMove, kMove},
+                                       {KindColour(kText), KindColour(kText)}}));
+}
+
+TEST_F(FullRedrawTest, PictorialModeShowsPicturesInsteadOfSymbols) {
+    PictorialView = -1;
+    SymbolLibrary(1).MinX = -4;
+    SymbolLibrary(1).MaxX = 4;
+    SymbolLibrary(1).MinY = -7;
+    SymbolLibrary(1).MaxY = 2;
+    RedrawPlot(-1, 0, 0, 0);
+    // a missing picture shows as a placeholder box in the layer colour: a square of the larger
+    // extent (9) centred on the instrument
+    bool instrumentBox = false, distroBox = false;
+    for (const SurfaceRecord& r : pic.Records()) {
+        if (r.op != SurfaceOp::Box) continue;
+        instrumentBox |= r.colour == KindColour(kInstrument) && std::fabs(r.x1 - 445.5f) < 1e-3 &&
+                         std::fabs(r.y1 - 195.5f) < 1e-3 && std::fabs(r.x2 - 454.5f) < 1e-3;
+        distroBox |= r.colour == KindColour(kDistro) && std::fabs(r.x1 - 595.5f) < 1e-3;
+    }
+    EXPECT_TRUE(instrumentBox);
+    EXPECT_TRUE(distroBox);
+    for (const SurfaceRecord& r : pic.Records())
+        EXPECT_FALSE(r.op == SurfaceOp::Line && r.y1 == 200 && r.x1 == 445 && r.x2 == 455)
+            << "the instrument's symbol is not drawn";
+}
+
+TEST_F(FullRedrawTest, ARedrawNeverChangesTheDesign) {
+    Instruments.ReDimPreserve(2);
+    Instruments(2).Page = 0;  // a blank record: no drawing, no type
+    LightingPositions(1).Flag = -1;
+    Instruments(1).HolderNumber = 1;
+    const auto before = Instruments(2);
+    RedrawPlot(-1, -1, -1, -1);
+    EXPECT_EQ(Instruments(2).Flag, before.Flag);
+    EXPECT_EQ(Instruments(1).HolderNumber, 1);
+    EXPECT_EQ(DrawingSheets(1).GridSpacing, 48);
+}
+
+TEST_F(FullRedrawTest, StartUpDrawsNothingAndTheSymbolEditorTakesTheFlags) {
+    StartUpInProgress = -1;
+    DrawingWindow().AutoSaveTimerEnabled = true;
+    RedrawPlot(-1, -1, -1, -1);
+    EXPECT_TRUE(pic.Records().empty());
+    EXPECT_TRUE(DrawingWindow().AutoSaveTimerEnabled);
+    StartUpInProgress = 0;
+
+    std::vector<int> flags;
+    PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
+    hooks.RedrawSymbolEditor = [&](int16_t a, int16_t b, int16_t c, int16_t d) {
+        flags = {a, b, c, d};
+    };
+    SetPlanRedrawHooks(hooks);
+    CurrentDrawing = 0;
+    DrawingWindow().AutoSaveTimerEnabled = true;
+    RedrawPlot(-1, 0, -1, 0);
+    EXPECT_EQ(flags, (std::vector<int>{-1, 0, -1, 0}));
+    EXPECT_TRUE(pic.Records().empty());
+    EXPECT_TRUE(DrawingWindow().AutoSaveTimerEnabled) << "the timer is not touched";
+}
+
+TEST_F(FullRedrawTest, WithNoViewAskedOnlyTheBirdsEyeIsRedrawnAndTheTimerFollowsAutoSave) {
+    RecordingSurface birdsEye{200, 150};
+    DrawingWindow().BirdsEye = &birdsEye;
+    ComputeWorldExtent(1);
+    ScriptedUi ui;  // no error box
+    DrawingWindow().AutoSaveTimerEnabled = true;
+    AutoSave = 0;
+    RedrawPlot(0, 0, 0, 0);
+    EXPECT_TRUE(pic.Records().empty());
+    EXPECT_FALSE(birdsEye.Records().empty());
+    EXPECT_FALSE(DrawingWindow().AutoSaveTimerEnabled);
+    AutoSave = -1;
+    RedrawPlot(0, 0, 0, 0);
+    EXPECT_TRUE(DrawingWindow().AutoSaveTimerEnabled);
+    DrawingWindow().BirdsEye = nullptr;
+}
+
+TEST_F(FullRedrawTest, FailuresShowOneBoxNamingThePassTheItemAndTheFurtherCount) {
+    TextItems.ReDimPreserve(5);
+    for (int32_t i = 2; i <= 5; ++i) TextItems(i) = TextItems(1);
+    PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
+    hooks.DrawTextItem = [&](int32_t i) {
+        if (i == 3 || i == 5) throw VbError(380, "Invalid property value");
+        log.push_back("text " + std::to_string(i));
+    };
+    SetPlanRedrawHooks(hooks);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    RedrawPlot(-1, 0, 0, 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].title, "Error");
+    EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Invalid property value" + NewLineText + "Error encountered during Re-draw Text item number 2" +
+                  NewLineText + "Display may not be correct." + NewLineText +
+                  "Further errors during this Re-draw: 1");
+    EXPECT_TRUE(Logged("text 4")) << "the items after a failure are still drawn";
+}
+
+TEST_F(FullRedrawTest, AFailureOutsideAnItemPassQuotesTheFontStep) {
+    PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
+    hooks.DrawLine = [&](int32_t i) {
+        if (LineItems(i).Purpose != kLinePurposeWall) return;
+        RedrawErrorDetail = "Font Name = Nowhere";
+        throw VbError(380, "Invalid property value");
+    };
+    SetPlanRedrawHooks(hooks);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    RedrawPlot(-1, 0, 0, 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
+                                        "Error encountered during Re-draw Lines  Font Name = Nowhere");
+}
+
+TEST_F(FullRedrawTest, ALayerOutsideTheTableIsOneReportedItem) {
+    Rulers(1).Layer = 300;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    RedrawPlot(-1, 0, 0, 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("Re-draw Rulers item number 0"), std::string::npos)
+        << ui.Prompts()[0].text;
+    EXPECT_TRUE(Logged("11:1")) << "the redraw goes on";
+}
+
+// --- instrument colours ---------------------------------------------------------------------
+
+struct ColourCase {
+    const char* what;
+    int16_t focus, hang, coloured, viewBy;
+    int32_t group;
+    int16_t hung;
+    const char* focusStatus;
+    const char* gel;
+    uint32_t plan, elevation;
+};
+
+TEST_F(FullRedrawTest, InstrumentColoursInPlanAndElevation) {
+    Gels.ReDim(0, 2);
+    Gels(1).Alias = "R02";
+    Gels(1).Red = 0x30;
+    Gels(1).Green = 0x80;
+    Gels(1).Blue = 0xC0;
+    Gels(2).Alias = "L201";
+    Gels(2).Red = 255;
+    Gels(2).Green = 255;
+    Gels(2).Blue = 255;
+    PreHungInstrumentColor = 0x0000AA;
+    Instruments(1).ObjectColor = 0x112233;
+    const uint32_t layer = KindColour(kInstrument);
+    const ColourCase cases[] = {
+        {"layer", 0, 0, 0, 0, 0, 0, "", "", layer, layer},
+        {"object", 0, 0, 0, 1, 0, 0, "", "", 0x112233, 0x112233},
+        {"gel", 0, 0, -1, 1, 0, 0, "", "R02", 0xC08030, 0xC08030},
+        {"gel 0", 0, 0, -1, 0, 0, 0, "", "0", 0, 0},
+        {"gel not found", 0, 0, -1, 0, 0, 0, "", "r02", 0, 0},
+        {"white gel", 0, 0, -1, 0, 0, 0, "", "L201", 0, 0xFFFFFF},
+        {"focused", -1, 0, -1, 0, 0, 0, "Focused", "R02", 0x00FF00, 0xC08030},
+        {"partly", -1, 0, 0, 0, 0, 0, "Partly Focused", "", 0x00FFFF, layer},
+        {"lower case", -1, 0, 0, 0, 0, 0, "focused", "", 0x0000FF, layer},
+        {"grouped", 0, 0, 0, 0, 3, 0, "", "", kMove, layer},
+        {"grouped in focus view", -1, 0, 0, 0, 3, 0, "Focused", "", 0x00FF00, layer},
+        {"pre-hung", 0, -1, 0, 0, 0, -1, "", "", 0x0000AA, layer},
+        {"pre-hung and grouped", 0, -1, 0, 0, 3, -1, "", "", kMove, layer},
+        {"hung, hang view off", 0, 0, 0, 0, 0, -1, "", "", layer, layer},
+    };
+    for (const ColourCase& c : cases) {
+        FocusMode = c.focus;
+        HangMode = c.hang;
+        ShowInstrumentsColored = c.coloured;
+        VIEWCOLORBY = c.viewBy;
+        Instrument& unit = Instruments(1);
+        unit.Group = c.group;
+        unit.HangStatus = c.hung;
+        unit.FocusStatus = c.focusStatus;
+        unit.GelNumber(1) = c.gel;
+        EXPECT_EQ(InstrumentPlanColour(1), c.plan) << c.what;
+        EXPECT_EQ(InstrumentElevationColour(1), c.elevation) << c.what;
+    }
+}
+
+}  // namespace
