@@ -6,6 +6,7 @@
 #include "cad/cadmenutree.h"
 #include "cad/editingstate.h"
 #include "cad/planview.h"
+#include "cad/toolselect.h"
 #include "cad/autosave.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
@@ -82,6 +83,18 @@ DrawingSheet& Sheet() {
 
 int16_t Checked(const QAction* a) {
     return a && a->isChecked() ? int16_t{-1} : int16_t{0};
+}
+
+// The seven edit tool items and their tool codes.
+const std::pair<const char*, int16_t> kEditToolItems[] = {
+    {"mnuEditSelect", 9}, {"mnuEditCut", 1},     {"mnuEditMove", 2}, {"mnuEditCopy", 5},
+    {"mnuEditStretch", 4}, {"mnuEditRotate", 8}, {"mnuEditProp", 3}};
+
+void PressButton(int16_t button, bool pressed) {
+    if (button <= 0) return;
+    if (frmMain* frame = MainFrame())
+        if (button <= frame->tbToolBar->ButtonCount())
+            frame->tbToolBar->SetButtonPressed(button, pressed);
 }
 
 }  // namespace
@@ -371,7 +384,11 @@ void frmCAD::Form_Load() {
                    QString::fromStdString(vb::LCase(CurrentFileName)));
     LoadRecentFiles();
     ShowRecentFiles();
-    if (!ViewerMode) SetPanelText("Prompt", QString::fromStdString(GetResourceText(4358)));
+    // The start tool: Attributes, its button pressed.
+    if (frmMain* frame = MainFrame())
+        for (int16_t b = 1; b <= frame->tbToolBar->ButtonCount(); ++b) PressButton(b, false);
+    PressButton(EditToolButton(3), true);
+    if (!ViewerMode) ShowToolPrompt();
 
     ShowZoomLevel(Sheet().ZoomLevel);
     CADFormResize();
@@ -602,6 +619,11 @@ void frmCAD::NotAvailable(QAction* item) {
 void frmCAD::RunMenuItem(const QString& name, int index) {
     QAction* item = Item(name, index);
     try {
+        if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
+        if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        for (const auto& [itemName, code] : kEditToolItems)
+            if (name == itemName) return EditTool_Click(code);
+        if (name == "mnuEditSelectGroup") return EditTool_Click(9);
         if (name == "mnuViewDisplayView") return mnuViewDisplayView_Click(index);
         if (name == "mnuViewStatusBar") return mnuViewStatusBar_Click();
         if (name == "mnuViewPropertiesBar") return mnuViewPropertiesBar_Click();
@@ -658,6 +680,10 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
     if (!name.endsWith("_Click")) return false;
     const QString item = name.chopped(6);
     const int index = argument ? *argument : -1;
+    if (item == "mnuDrawTool") {
+        mnuDrawTool_Click(argument.value_or(0));
+        return true;
+    }
     if (!Item(item, index) && !Menu(item)) return false;
     RunMenuItem(item, index);
     return true;
@@ -840,6 +866,68 @@ void frmCAD::ShowRecentFiles() {
         item->setVisible(RecentFiles.visible[static_cast<size_t>(i)]);
     }
     Item("mnuFileBar8")->setVisible(RecentFiles.separatorVisible);
+}
+
+// --- tools ----------------------------------------------------------------------
+
+void frmCAD::ShowToolPrompt() {
+    const int32_t id = ToolPromptTextId();
+    QString prompt;
+    if (id != 0) {
+        try {
+            prompt = QString::fromStdString(GetResourceText(id));
+        } catch (const VbError&) {
+        }
+    }
+    SetPanelText("Prompt", prompt);
+}
+
+void frmCAD::mnuDrawTool_Click(int16_t index) {
+    const DrawToolRequest request = DecodeDrawToolIndex(index);
+    if (request.ignored) return;
+    const int16_t tool = request.tool;
+    if (frmMain* frame = MainFrame())
+        for (int16_t b = 1; b <= frame->tbToolBar->ButtonCount(); ++b)
+            if (ReleasedOnToolChange(b)) PressButton(b, false);
+    PressButton(DrawToolButton(tool), true);
+    Item("mnuDrawTool", 16)->setChecked(false);
+    if (DrawTool == kDrawPolyline) {
+        DrawTool = kDrawLine;
+        PressButton(32, false);
+    }
+    EditTool = 0;
+    if (QAction* old = Item("mnuDrawTool", std::abs(DrawTool))) old->setChecked(false);
+    if (QAction* chosen = Item("mnuDrawTool", tool)) chosen->setChecked(true);
+    for (const auto& [itemName, code] : kEditToolItems) Item(itemName)->setChecked(false);
+    Item("mnuEditSelectGroup")->setChecked(false);
+    ToolStep = 0;
+    DrawTool = tool;
+    ShowToolPrompt();
+    if (const int16_t layer = DrawToolLayer(tool); layer > 0) CurrentLayer = layer;
+    if (tool == kDrawGrip) DrawTool = kDrawPosition;  // grip items are placed as positions
+}
+
+void frmCAD::EditTool_Click(int16_t code) {
+    const int16_t old = EditTool;
+    ToolStep = 0;
+    if (old == 0 || old > 9) PressButton(DrawToolButton(static_cast<int16_t>(std::abs(DrawTool))), false);
+    if (DrawTool == kDrawPolyline) {
+        DrawTool = kDrawLine;
+        PressButton(32, false);
+    }
+    for (const auto& [itemName, tool] : kEditToolItems) PressButton(EditToolButton(tool), false);
+    EditTool = code;
+    PressButton(EditToolButton(code), true);
+    ShowToolPrompt();
+    if (QAction* drawItem = Item("mnuDrawTool", std::abs(DrawTool))) drawItem->setChecked(false);
+    for (const auto& [itemName, tool] : kEditToolItems) Item(itemName)->setChecked(tool == code);
+}
+
+void frmCAD::mnuStylePositions_Click(int index) {
+    if (index < 1 || index > 6) return;
+    CurrentPositionType = static_cast<int16_t>(index);
+    for (int i = 1; i <= 6; ++i) Item("mnuStylePositions", i)->setChecked(i == index);
+    mnuDrawTool_Click(10001);
 }
 
 // --- tabs, scroll bars and the zoom panel -----------------------------------------

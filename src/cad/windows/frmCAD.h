@@ -79,6 +79,13 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void SetPanelText(const QString& key, const QString& text);
 
     // --- commands ---
+    // Chooses a draw tool: 0..16, 10001 the Lighting Position tool, a
+    // negative code from the inventory tree; 1 changes nothing.
+    void mnuDrawTool_Click(int16_t index);
+    // The seven edit tool commands: Select Group 9, Delete 1, Move 2, Copy 5,
+    // Stretch 4, Rotate 8, Attributes 3.
+    void EditTool_Click(int16_t code);
+    void mnuStylePositions_Click(int index);
     void mnuViewDisplayView_Click(int index);
     void mnuViewStatusBar_Click();
     void mnuViewPropertiesBar_Click();
@@ -127,6 +134,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);
     void ShowPanScrollBars();
+    void ShowToolPrompt();
     void RepaintViews();
     void HandOverViews();
     void SaveDesignAtUnload();

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "model/preferences_display.h"
+#include "model/sheets_layers.h"
 #include "platform/qt/picturebox.h"
 #include "shell/recentfiles.h"
 #include "testing/test_images.h"
@@ -258,6 +259,112 @@ TEST_F(CadWindowTest, TypedGridSpacingIsCheckedBeforeItIsKept) {
     ASSERT_EQ(ui.Prompts().size(), 7U);
     EXPECT_EQ(ui.Prompts()[0].text, "Enter a new Grid Spacing in feet");
     EXPECT_EQ(ui.Prompts()[0].defaultText, "4");
+}
+
+}  // namespace
+}  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+bool Pressed(frmMain& frame, int button) {
+    return frame.tbToolBar->Button(button)->isChecked();
+}
+
+TEST_F(CadWindowTest, EachDrawToolShowsItsPromptAndPressesItsButton) {
+    frmCAD* cad = ShowCad();
+    EXPECT_EQ(EditTool, 3);
+    EXPECT_TRUE(Pressed(*frame, 14)) << "the Attributes tool at start";
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select item to Edit Attributes");
+    struct Case {
+        int index;
+        const char* prompt;
+        int button;
+    } cases[] = {
+        {0, "Select location to draw Instrument", 24},
+        {2, "Select location to draw Circuit", 26},
+        {3, "Select Item to connect", 27},
+        {4, "Select Instrument symbol to draw Beam", 28},
+        {5, "Select focus center point", 29},
+        {6, "Select location to draw Text", 31},
+        {7, "Select starting point to draw Line", 32},
+        {8, "Select starting point to draw Rectangle", 33},
+        {9, "Select center point of Circle", 34},
+        {10, "Select center point of Ellipse", 35},
+        {11, "Select start point of Arc", 36},
+        {12, "Select location to draw Graphic Symbol", 38},
+        {13, "Select location to draw Ruler", 37},
+        {14, "Select location to place Image", 39},
+        {15, "Select location to place Legend", 40},
+    };
+    for (const Case& c : cases) {
+        cad->Item("mnuDrawTool", c.index)->trigger();
+        EXPECT_EQ(DrawTool, c.index);
+        EXPECT_EQ(EditTool, 0);
+        EXPECT_EQ(cad->PanelText("Prompt").toStdString(), c.prompt) << c.index;
+        EXPECT_TRUE(Pressed(*frame, c.button)) << c.index;
+        EXPECT_FALSE(Pressed(*frame, 14)) << c.index;
+        int checked = 0;
+        for (int i = 0; i <= 16; ++i)
+            if (i != 1) checked += cad->Item("mnuDrawTool", i)->isChecked() ? 1 : 0;
+        EXPECT_EQ(checked, 1) << c.index;
+        EXPECT_TRUE(cad->Item("mnuDrawTool", c.index)->isChecked());
+    }
+    // A rigging kind of the Lighting Position submenu chooses the tool.
+    cad->Item("mnuStylePositions", 4)->trigger();  // Boom
+    EXPECT_EQ(DrawTool, 1);
+    EXPECT_EQ(CurrentPositionType, 4);
+    EXPECT_TRUE(Pressed(*frame, 25));
+    EXPECT_FALSE(Pressed(*frame, 40));
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select location to draw Position");
+    // Grip: the Lighting Position tool places it, no button pressed.
+    CurrentLayer = 1;
+    DefaultLayerGrip = 3;
+    cad->Item("mnuDrawTool", 16)->trigger();
+    EXPECT_EQ(DrawTool, 1);
+    EXPECT_EQ(CurrentLayer, 3);
+    EXPECT_TRUE(cad->Item("mnuDrawTool", 16)->isChecked());
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select location to draw Grip");
+    for (int b = 24; b <= 40; ++b) EXPECT_FALSE(Pressed(*frame, b)) << b;
+}
+
+TEST_F(CadWindowTest, EachEditToolShowsItsPromptAndPressesItsButton) {
+    frmCAD* cad = ShowCad();
+    cad->Item("mnuDrawTool", 7)->trigger();
+    DrawTool = 17;  // a polyline under way
+    struct Case {
+        const char* item;
+        int tool;
+        const char* prompt;
+        int button;
+    } cases[] = {
+        {"mnuEditCut", 1, "Select item to Delete", 8},
+        {"mnuEditMove", 2, "Select item to Move", 9},
+        {"mnuEditCopy", 5, "Select item to Copy", 10},
+        {"mnuEditStretch", 4, "Select Line item to Stretch", 11},
+        {"mnuEditRotate", 8, "Select Item to Rotate", 13},
+        {"mnuEditSelect", 9, "Select first corner of selection area", 7},
+        {"mnuEditProp", 3, "Select item to Edit Attributes", 14},
+    };
+    for (const Case& c : cases) {
+        cad->Item(c.item)->trigger();
+        EXPECT_EQ(EditTool, c.tool) << c.item;
+        EXPECT_EQ(cad->PanelText("Prompt").toStdString(), c.prompt) << c.item;
+        for (const Case& other : cases) {
+            EXPECT_EQ(Pressed(*frame, other.button), other.button == c.button) << c.item;
+            EXPECT_EQ(cad->Item(other.item)->isChecked(), other.tool == c.tool) << c.item;
+        }
+    }
+    EXPECT_EQ(DrawTool, 7) << "a polyline under way becomes the Line tool";
+    EXPECT_FALSE(Pressed(*frame, 32));
+    EXPECT_FALSE(cad->Item("mnuDrawTool", 7)->isChecked());
+
+    // The tool bar reaches the same commands by name.
+    frame->tbToolBar_ButtonClick(QStringLiteral("Move"));
+    EXPECT_EQ(EditTool, 2);
+    frame->tbToolBar_ButtonClick(QStringLiteral("DrawCircle"));
+    EXPECT_EQ(DrawTool, 9);
+    EXPECT_EQ(EditTool, 0);
 }
 
 }  // namespace
