@@ -49,6 +49,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
+#include <utility>
 #include <filesystem>
 
 
@@ -295,7 +296,28 @@ void frmCAD::CreateControls() {
     DMXInputTimer->setObjectName("DMXInputTimer");
 }
 
+void frmCAD::AutoSaveTimer_Timer() {
+    switch (NextAutoSaveStep(AutoSaveTicks, FileBusy != 0, CurrentDrawing)) {
+        case AutoSaveStep::Count:
+            ++AutoSaveTicks;
+            return;
+        case AutoSaveStep::Postpone:
+            return;
+        case AutoSaveStep::Write:
+            break;
+    }
+    // The backup is no design the user opened: it stays out of the recent files.
+    auto recent = std::exchange(DrawingWindowFileHooks.addRecentFileOpen, nullptr);
+    const std::string backup = (std::filesystem::path(FileDirectory) / "backup.ovd").string();
+    const int16_t status = WriteDesignBackup(CurrentFileName, backup, [](const std::string& path) {
+        return OpenPlotFile(path, 1, 2);
+    });
+    DrawingWindowFileHooks.addRecentFileOpen = std::move(recent);
+    if (status == 0) AutoSaveTicks = 0;  // a failed backup is tried again at the next tick
+}
+
 void frmCAD::ConnectCommands() {
+    connect(AutoSaveTimer, &QTimer::timeout, this, &frmCAD::AutoSaveTimer_Timer);
     connect(DrawingTabStrip, &QTabBar::tabBarClicked, this, [this](int) {
         QTimer::singleShot(0, this, [this] { DrawingTabStrip_MouseUp(1, 0); });
     });

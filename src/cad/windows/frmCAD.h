@@ -109,6 +109,10 @@ class frmCAD : public QWidget, public WindowCommandTarget {
 
     // Sets the View menu's check marks from the design's display settings.
     void SyncViewMenuChecks();
+    // The backup timer's tick (every minute while the design's backup is on).
+    void AutoSaveTimer_Timer();
+    int16_t AutoSaveTicks = 0;
+
     // Makes the drawing's tabs, one per drawing in use.
     void RebuildDrawingTabs();
     // Shows the recent-file items from the recent-file list.

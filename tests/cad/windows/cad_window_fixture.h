@@ -11,6 +11,7 @@
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "model/preferences_project.h"
 #include "model/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"

@@ -369,3 +369,31 @@ TEST_F(CadWindowTest, EachEditToolShowsItsPromptAndPressesItsButton) {
 
 }  // namespace
 }  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+TEST_F(CadWindowTest, TheBackupIsAFileOfItsOwn) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const std::string design = CurrentFileName;
+    const RecentFileList recent = RecentFiles;
+    const std::filesystem::path backup = folder / "backup.ovd";
+    AutoSave = -1;
+    DesignModified = -1;
+    for (int tick = 1; tick <= 10; ++tick) cad->AutoSaveTimer_Timer();
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "ten ticks do not write";
+    FileBusy = -1;
+    cad->AutoSaveTimer_Timer();
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "not while a file is being saved";
+    FileBusy = 0;
+    cad->AutoSaveTimer_Timer();
+    EXPECT_TRUE(std::filesystem::exists(backup));
+    EXPECT_EQ(cad->AutoSaveTicks, 0);
+    EXPECT_EQ(CurrentFileName, design);
+    EXPECT_EQ(DesignModified, -1) << "the backup is no save of the design";
+    EXPECT_EQ(RecentFiles.captions, recent.captions);
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + vb::LCase(design));
+}
+
+}  // namespace
+}  // namespace cadwindowtest
