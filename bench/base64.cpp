@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "shell/enc64.h"
+#include "base/enc64.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "model/fonts_check.h"
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
-#include "model/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
+#include "shell/programstate.h"
 #include "storage/plotfile.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,6 +133,32 @@ void BM_StoreLoad(benchmark::State& state) {
 }
 
 // Opening alone: reading and indexing the file, no look-ups.
+// The same look-ups in shuffled order, as the sections of a design file read
+// them: each key is found by hashing, not by walking the file.
+void BM_StoreLoadShuffled(benchmark::State& state) {
+    const std::string path = BenchPath("shuffled.dks");
+    if (!SaveAll(path)) state.SkipWithError("save failed");
+    const Design& d = LargeDesign();
+    std::vector<int> order(kRecords);
+    for (int i = 0; i < kRecords; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(20261217));
+    for (auto _ : state) {
+        if (OpenDataFile(path, 0) == 0) state.SkipWithError("open failed");
+        int64_t found = 0;
+        for (int i : order) {
+            DataRecord.Section = d.sections[i / kKeysPerSection];
+            DataRecord.Key = d.keys[i % kKeysPerSection];
+            DataRecord.ValueType = TypeOf(i);
+            found += GetDataRecord();
+        }
+        CloseDataFile();
+        if (found != kRecords) state.SkipWithError("records missing");
+        benchmark::DoNotOptimize(DataRecord);
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    std::remove(path.c_str());
+}
+
 void BM_StoreOpen(benchmark::State& state) {
     const std::string path = BenchPath("open.dks");
     if (!SaveAll(path)) state.SkipWithError("save failed");
@@ -231,6 +259,7 @@ void BM_PlainReadLines(benchmark::State& state) {
 
 BENCHMARK(BM_StoreSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreLoadShuffled)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();

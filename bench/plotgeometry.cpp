@@ -7,13 +7,13 @@
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/arcs.h"
 #include "render/geometry.h"
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 #include "render/sheetdecor.h"
 #include "render/titleblock.h"
 

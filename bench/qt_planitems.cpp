@@ -9,7 +9,7 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "render/cables.h"
 #include "render/lineitems.h"
 #include "render/polylinevertices.h"
@@ -17,7 +17,6 @@
 #include "render/textitems.h"
 
 // Qt last: its keyword macros must not reach the plot headers.
-#include <QGuiApplication>
 
 #include "platform/qt/qimage_surface.h"
 
@@ -29,19 +28,7 @@ constexpr int kPositions = 500;
 constexpr int kCables = 2000;
 constexpr int kTexts = 3000;
 
-void EnsureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_qt_planitems";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
-
 std::unique_ptr<QImageSurface> MakeView() {
-    EnsureApplication();
     auto view = std::make_unique<QImageSurface>(1600, 1000);
     view->SetBackColor(0xFFFFFF);
     view->Scale(0, 0, 2400, 1500);
@@ -179,3 +166,8 @@ void BM_CopyAndMovePolylineVertices(benchmark::State& state) {
 BENCHMARK(BM_CopyAndMovePolylineVertices)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Qt's keywords come in only after the program's headers.
+#include "qt_bench_main.h"
+
+DARVELLO_QT_BENCHMARK_MAIN()

@@ -2,7 +2,6 @@
 // and the XOR previews that run on every pointer move (each drawn and erased again).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,20 +11,8 @@
 
 namespace {
 
-void EnsureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_qt_surface";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
-
 // A 1600 x 1000 view of a 100 x 62.5 foot plan in inches.
 std::unique_ptr<QImageSurface> MakeView() {
-    EnsureApplication();
     auto view = std::make_unique<QImageSurface>(1600, 1000);
     view->SetBackColor(0xFFFFFF);
     view->Scale(0, 0, 1200, 750);
@@ -101,3 +88,8 @@ void BM_XorRubberBand(benchmark::State& state) {
 BENCHMARK(BM_XorRubberBand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Qt's keywords come in only after the program's headers.
+#include "qt_bench_main.h"
+
+DARVELLO_QT_BENCHMARK_MAIN()

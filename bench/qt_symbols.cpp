@@ -11,34 +11,21 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "render/symbols.h"
 
-#include <QGuiApplication>
 
 #include "platform/qt/qimage_surface.h"
 // clang-format on
 
 namespace {
 
-void EnsureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_qt_symbols";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
-
 constexpr int kUnits = 1000;
 
 // The built-in symbol with every label shown, a thousand patched units in rows of 40.
 std::unique_ptr<QImageSurface> MakePlot() {
-    EnsureApplication();
     ResetProgramState();
     UnitsPerFoot = 12;
     CurrentDrawing = 1;
@@ -92,3 +79,8 @@ void BM_XorPreviewDrawAndErase(benchmark::State& state) {
 BENCHMARK(BM_XorPreviewDrawAndErase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Qt's keywords come in only after the program's headers.
+#include "qt_bench_main.h"
+
+DARVELLO_QT_BENCHMARK_MAIN()

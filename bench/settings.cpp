@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
-#include "model/programstate.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
 #include "shell/recentfiles.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/sort_instruments.h"
 #include "model/sort_tables.h"
+#include "shell/programstate.h"
 
 namespace {
 

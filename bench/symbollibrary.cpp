@@ -8,8 +8,8 @@
 #include <string>
 
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 #include "storage/symbolfile.h"
 
 namespace {

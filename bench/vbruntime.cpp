@@ -8,7 +8,8 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "shell/texthelpers.h"
+#include "model/lengthtext.h"
+#include "shell/programstate.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void BM_Val(benchmark::State& state) {
 BENCHMARK(BM_Val);
 
 void BM_FeetInchesRoundTrip(benchmark::State& state) {
+    ResetProgramState();  // UnitsPerFoot
     const auto values = Lengths(10000);
     float back = 0;
     for (auto _ : state)

@@ -7,11 +7,14 @@
 #include "platform/qt/print_qt.h"
 #include "platform/qt/shell_qt.h"
 #include "platform/qt/ui_qt.h"
+#include "shell/programstate.h"
 #include "shell/startup.h"
 #include "shell/windows/frmMain.h"
 #include "shell/windows/startupwindows.h"
 
 int main(int argc, char** argv) {
+    // Every global gets its start value from its area's reset routine.
+    ResetProgramState();
     QApplication app(argc, argv);
     QtUserInterface ui;
     SetUserInterface(&ui);

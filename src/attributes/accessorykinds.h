@@ -23,5 +23,11 @@ inline constexpr int kLastAccessoryKind = 48;
 // Rows 0 to 48.
 extern VbArray<AccessoryKind> AccessoryKinds;
 
+// Sets the code, the enabled switch (1) and the name of every row: rows 0 to
+// 35 take their names from the resource texts of the current language, rows
+// 36 to 48 have fixed names. The display colours are left as they are. The
+// main frame window runs it once as it loads, after the language is known.
+void InitAccessoryTable();
+
 // Start-up state: rows 0 to 48, every field empty.
 void ResetAccessoryKinds();

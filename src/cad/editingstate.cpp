@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 HitCycleStarts HitCycleStart;
 

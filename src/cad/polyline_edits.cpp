@@ -9,7 +9,7 @@
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "cad/viewmodes.h"
 
-int16_t FocusMode = 0;
-int16_t HangMode = 0;
-int16_t PictorialView = 0;
-int16_t SymbolViewColorBy = 0;
+int16_t FocusMode;
+int16_t HangMode;
+int16_t PictorialView;
+int16_t SymbolViewColorBy;
 std::string CurrentSymbolName;
 
 void ResetViewModes() {

@@ -4,13 +4,16 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
+#include "platform/ui/userinterface.h"
 
 VbArray<UsedSymbolEntry> UsedSymbolList;
 
@@ -54,15 +57,6 @@ class LibraryNames {
     std::unordered_map<std::string, int32_t> first_;
 };
 
-// Runs one step; a failure skips it.
-template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const VbError&) {
-    }
-}
-
 void Append(UsedSymbolEntry entry) {
     UsedSymbolList(UsedSymbolList.Grow()) = std::move(entry);
 }
@@ -80,7 +74,7 @@ void CutAfterKept() {
 
 void CollectInstruments() {
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        Step([&] {
+        ResumeNextStep([&] {
             const Instrument& unit = Instruments(i);
             if (unit.Flag == -1) return;
             const FixtureType& f = FixtureTypes(unit.Type.ToLong());
@@ -99,7 +93,7 @@ void CollectInstruments() {
 
 void CollectFixtureTypes() {
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
-        Step([&] {
+        ResumeNextStep([&] {
             const FixtureType& f = FixtureTypes(i);
             if (f.Flag == -1) return;
             auto add = [&](int32_t index) {
@@ -119,7 +113,7 @@ void CollectFixtureTypes() {
 
 void CollectPlacedSymbols() {
     for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) {
-        Step([&] {
+        ResumeNextStep([&] {
             const SymbolPlacement& placed = SymbolPlacements(i);
             if (placed.Flag == -1) return;
             UsedSymbolEntry e;
@@ -136,7 +130,7 @@ void CollectDistros(const LibraryNames& names) {
     std::unordered_map<std::string, int32_t> typeRow;
     for (int32_t r = DistroTypes.UBound(); r >= 1; --r) typeRow[DistroTypes(r).Type] = r;
     for (int32_t i = 1; i <= Distros.UBound(); ++i) {
-        Step([&] {
+        ResumeNextStep([&] {
             const Distro& d = Distros(i);
             if (d.Flag == -1) return;
             const auto it = typeRow.find(d.Type);
@@ -153,7 +147,7 @@ void CollectDistros(const LibraryNames& names) {
 
 void CollectDistroTypes(const LibraryNames& names) {
     for (int32_t i = 1; i <= DistroTypes.UBound(); ++i) {
-        Step([&] {
+        ResumeNextStep([&] {
             const DistroType& type = DistroTypes(i);
             if (type.Flag == -1) return;
             const int32_t s = names.Find(type.Graphic);
@@ -168,7 +162,7 @@ void CollectDistroTypes(const LibraryNames& names) {
 
 void CollectGripItems() {
     for (int32_t i = 1; i <= GripItems.UBound(); ++i) {
-        Step([&] {
+        ResumeNextStep([&] {
             const GripItem& grip = GripItems(i);
             if (grip.Flag == -1) return;
             const int32_t s = GripSymbolIndex(i);
@@ -186,7 +180,7 @@ void CollectEquipmentTypes(const LibraryNames& names) {
          {&GripTypes, &MountTypes, &StandTypes, &DollyTypes}) {
         if (!table->IsCreated()) continue;
         for (int32_t i = 1; i <= table->UBound(); ++i) {
-            Step([&] {
+            ResumeNextStep([&] {
                 const GripEquipmentType& type = (*table)(i);
                 if (type.Flag == -1) return;
                 const int32_t s = names.Find(type.Graphic);
@@ -207,23 +201,23 @@ int16_t CollectUsedSymbols(int16_t mode) {
     UsedSymbolList.ReDimPreserve(0);
     const LibraryNames names;
     const bool plot = mode == kCollectPlotSymbols;
-    Step([&] {
+    ResumeNextStep([&] {
         if (plot)
             CollectInstruments();
         else
             CollectFixtureTypes();
     });
-    Step([&] { CollectPlacedSymbols(); });
-    Step([&] {
+    ResumeNextStep([&] { CollectPlacedSymbols(); });
+    ResumeNextStep([&] {
         if (plot)
             CollectDistros(names);
         else
             CollectDistroTypes(names);
     });
-    Step([&] {
+    ResumeNextStep([&] {
         if (plot) CollectGripItems();
     });
-    Step([&] { CollectEquipmentTypes(names); });
+    ResumeNextStep([&] { CollectEquipmentTypes(names); });
 
     // Cleaning: one entry per name, none but entry 0 named "default".
     SortUsedSymbolsByName(UsedSymbolList);
@@ -249,21 +243,36 @@ int16_t CollectUsedSymbols(int16_t mode) {
     return static_cast<int16_t>(UsedSymbolList.UBound() + 1);
 }
 
+namespace {
+
+// A sort that raises a run-time error ends at once and says so; the list
+// stays as the sort left it.
+template <class After>
+void SortOrReport(VbArray<UsedSymbolEntry>& list, After after, const char* failure) {
+    ResumeNext trap;
+    if (!trap([&] { ShellSortEntries(list, after); }))
+        MsgBox(trap.FirstError()->Description() + NewLineText + failure, vbOKOnly);
+}
+
+}  // namespace
+
 void SortUsedSymbolsByName(VbArray<UsedSymbolEntry>& list) {
-    ShellSortEntries(list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) {
-        return b.SymbolName < a.SymbolName;
-    });
+    SortOrReport(
+        list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) { return b.SymbolName < a.SymbolName; },
+        "An error was encountered in the Symbol Save Sort Name Function.");
 }
 
 void SortUsedSymbolsByKeep(VbArray<UsedSymbolEntry>& list) {
-    ShellSortEntries(
-        list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) { return a.Keep < b.Keep; });
+    SortOrReport(
+        list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) { return a.Keep < b.Keep; },
+        "An error was encountered in the Symbol Save Sort Function.");
 }
 
 void SortUsedSymbolsByIndex(VbArray<UsedSymbolEntry>& list) {
-    ShellSortEntries(list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) {
-        return a.SymbolIndex > b.SymbolIndex;
-    });
+    SortOrReport(
+        list,
+        [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) { return a.SymbolIndex > b.SymbolIndex; },
+        "An error was encountered in the Symbol Save Index Sort Function.");
 }
 
 void ResetUsedSymbols() {

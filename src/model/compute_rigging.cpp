@@ -11,11 +11,11 @@
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "model/sort_instruments.h"
 #include "platform/ui/userinterface.h"
-#include "shell/texthelpers.h"
 
 namespace {
 

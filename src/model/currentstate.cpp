@@ -4,70 +4,70 @@
 
 #include "base/vbnumbers.h"
 
-int16_t CurrentDrawing = 1;
-int16_t CurrentLayer = 0;
-int16_t CurrentSymbolLayer = 0;
-int16_t SimplifiedViewMode = 0;
+int16_t CurrentDrawing;
+int16_t CurrentLayer;
+int16_t CurrentSymbolLayer;
+int16_t SimplifiedViewMode;
 std::string DrawingCount;
-int16_t DesignModified = 0;
+int16_t DesignModified;
 
-int32_t CurrentInstrument = 0;
-int32_t CurrentLightingPosition = 0;
-int32_t CurrentSymbolPlacement = 0;
-int32_t CurrentDistro = 0;
-int32_t CurrentCable = 0;
+int32_t CurrentInstrument;
+int32_t CurrentLightingPosition;
+int32_t CurrentSymbolPlacement;
+int32_t CurrentDistro;
+int32_t CurrentCable;
 
-int16_t CurrentFixtureType = 0;
-int32_t CurrentLibrarySymbol = 0;
-int16_t CurrentPositionType = 0;
-int32_t CurrentDistroType = 0;
-int32_t CurrentCableType = 0;
+int16_t CurrentFixtureType;
+int32_t CurrentLibrarySymbol;
+int16_t CurrentPositionType;
+int32_t CurrentDistroType;
+int32_t CurrentCableType;
 
 std::string CurrentGel;
 std::string CurrentAccessory;
-float CurrentFocusHgt = 0.0f;
-int16_t DefaultUseGraphic = 0;
-int16_t DefaultViewXSection = -1;
-int16_t DefaultViewFront = -1;
-int16_t DefaultOverhang = 0;
-float HangHeight = 0.0f;
-float DistroHeight = 0.0f;
+float CurrentFocusHgt;
+int16_t DefaultUseGraphic;
+int16_t DefaultViewXSection;
+int16_t DefaultViewFront;
+int16_t DefaultOverhang;
+float HangHeight;
+float DistroHeight;
 std::string CurrentDistroLabel;
 
-int16_t DrawTool = 0;
-int16_t EditTool = 0;
-int16_t SavedEditTool = 0;
-int16_t ToolStep = 0;
+int16_t DrawTool;
+int16_t EditTool;
+int16_t SavedEditTool;
+int16_t ToolStep;
 
-int16_t MeasureSystem = 1;
-// UnitsPerFoot is defined with the feet-and-inches helpers (shell/texthelpers).
+int16_t MeasureSystem;
+// UnitsPerFoot is defined with the program-wide values (model/programvalues).
 // LanguageOffset is defined with the resource string table, ViewerMode with
 // the start-up values.
 
-int16_t NewLineWidth = 1;
-int16_t NewLineStyle = 0;
-int16_t NewLineFill = 1;
-int16_t NewLinePurpose = 0;
-int16_t NewMaskingType = 0;
-int16_t NewSymbolLinePurpose = 0;
-float DefaultLineHeight = 0.0f;
-float DefaultLineTrim = 0.0f;
-int16_t DefaultLineFontBold = 0;
-int16_t DefaultLineFontItalic = 0;
-int16_t DefaultLineFontUnderline = 0;
+int16_t NewLineWidth;
+int16_t NewLineStyle;
+int16_t NewLineFill;
+int16_t NewLinePurpose;
+int16_t NewMaskingType;
+int16_t NewSymbolLinePurpose;
+float DefaultLineHeight;
+float DefaultLineTrim;
+int16_t DefaultLineFontBold;
+int16_t DefaultLineFontItalic;
+int16_t DefaultLineFontUnderline;
 
-int16_t DefaultRulerStyle = 0;
-int16_t DefaultRulerRotation = 0;
-float DefaultRulerLength = 30.0f;
-std::string DefaultRulerFont = "Arial";
-float DefaultRulerFontSize = 8.0f;
-int16_t DefaultRulerBold = 0;
-int16_t DefaultRulerItalic = 0;
-uint32_t RulerColor = 0xFF00FF;
+int16_t DefaultRulerStyle;
+int16_t DefaultRulerRotation;
+float DefaultRulerLength;
+std::string DefaultRulerFont;
+float DefaultRulerFontSize;
+int16_t DefaultRulerBold;
+int16_t DefaultRulerItalic;
+uint32_t RulerColor;
 
-int16_t DefaultTextRotation = 0;
-int16_t DefaultSymbolRotation = 0;
-float DefaultSymbolTrim = 0.0f;
+int16_t DefaultTextRotation;
+int16_t DefaultSymbolRotation;
+float DefaultSymbolTrim;
 
 void ResetCurrentState() {
     CurrentDrawing = 1;

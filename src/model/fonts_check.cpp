@@ -8,10 +8,10 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "base/vbstrings.h"
-#include "libraries/fixtureclassifier.h"
+#include "model/fixtureclassifier.h"
+#include "model/picturefiles.h"
+#include "model/userfolders.h"
 #include "platform/surface/surface.h"
-#include "render/picturefiles.h"
-#include "shell/userfolders.h"
 
 namespace {
 

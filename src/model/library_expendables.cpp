@@ -12,7 +12,7 @@ VbArray<GoboPattern> Gobos;
 VbArray<GoboPattern> GoboDatabase;
 VbArray<MiscLibItem> MiscLibTypes;
 VbArray<GelMaker> GelMakers;
-int16_t MaxLamps = 100;
+int16_t MaxLamps;
 
 namespace {
 

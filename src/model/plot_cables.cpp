@@ -121,3 +121,118 @@ FieldAccess<GripItem> GripTypeAccess() {
 }
 
 }  // namespace cable_keys
+
+// ---- file keys ----------------------------------------------------------------
+
+namespace {
+const FieldKey<CableNode> kCableNodeKeysTable[] = {
+    Key<CableNode>("Flag", Int16<&CableNode::Flag>()),
+    Key<CableNode>("X", Single<&CableNode::X>(), StoreWhen::NotZero),
+    Key<CableNode>("Y", Single<&CableNode::Y>(), StoreWhen::NotZero),
+    Key<CableNode>("Z", Single<&CableNode::Z>(), StoreWhen::NotZero),
+};
+}  // namespace
+const std::span<const FieldKey<CableNode>> kCableNodeKeys(kCableNodeKeysTable);
+
+namespace {
+const FieldKey<Cable> kCableKeysTable[] = {
+    Custom<Cable>(&plot_keys::SectionNumber<Cable, &Cable::Number>),
+    Key<Cable>("Flag", Int16<&Cable::Flag>()),
+    Key<Cable>("Page", Int16<&Cable::Page>()),
+    Key<Cable>("Layer", Int16<&Cable::Layer>()).AfterRead(&cable_keys::DistroLayer<Cable>),
+    Key<Cable>("ObjectColor", Int32<&Cable::ObjectColor>())
+        .ReadIf([](double v) { return v > 9.1; })
+        .WhenMissing([](Cable& c, int, const KeyPass&) { c.ObjectColor = 0; }),
+    Key<Cable>("Group", Int32<&Cable::Group>()),
+    Key<Cable>("Type", Text<&Cable::Type>(), StoreWhen::NotEmpty, ReadFix::Trim)
+        .WhenMissing([](Cable& c, int, const KeyPass&) { c.Type.clear(); }),
+    Key<Cable>("LabelText", Text<&Cable::LabelText>(), StoreWhen::NotEmpty, ReadFix::Trim)
+        .WhenMissing([](Cable& c, int, const KeyPass&) { c.LabelText.clear(); }),
+    Key<Cable>("LabelX", Single<&Cable::LabelX>()),
+    Key<Cable>("LabelY", Single<&Cable::LabelY>()),
+    Key<Cable>("LabelFont", cable_keys::LabelFontAccess())
+        .WhenMissing([](Cable& c, int, const KeyPass&) { c.LabelFont = "Arial"; }),
+    Key<Cable>("LabelSize", cable_keys::LabelSizeAccess())
+        .WhenMissing([](Cable& c, int, const KeyPass&) { c.LabelSize = 10.0f; }),
+    Key<Cable>("Thickness", cable_keys::ThicknessAccess())
+        .WhenMissing([](Cable& c, int, const KeyPass&) { c.Thickness = 1; }),
+    Key<Cable>("LineStyle", cable_keys::LineStyleAccess()),
+    Key<Cable>("Length", Single<&Cable::Length>()),
+    Custom<Cable>(&cable_keys::Nodes),
+};
+}  // namespace
+const std::span<const FieldKey<Cable>> kCableKeys(kCableKeysTable);
+
+namespace {
+const FieldKey<Distro> kDistroKeysTable[] = {
+    Key<Distro>("Number", Text<&Distro::Number>(), StoreWhen::Always, ReadFix::Trim),
+    Key<Distro>("Flag", Int16<&Distro::Flag>()),
+    Key<Distro>("Page", Int16<&Distro::Page>()),
+    Key<Distro>("Layer", Int16<&Distro::Layer>()).AfterRead(&cable_keys::DistroLayer<Distro>),
+    Key<Distro>("ObjectColor", Int32<&Distro::ObjectColor>())
+        .ReadIf([](double v) { return v > 9.1; })
+        .WhenMissing([](Distro& d, int, const KeyPass&) { d.ObjectColor = 0; }),
+    Key<Distro>("Group", Int32<&Distro::Group>()),
+    Key<Distro>("Category", Text<&Distro::Category>(), StoreWhen::NotEmpty, ReadFix::Trim),
+    Key<Distro>("Type", Text<&Distro::Type>(), StoreWhen::NotEmpty, ReadFix::Trim),
+    Key<Distro>("X", Single<&Distro::X>()),
+    Key<Distro>("Y", Single<&Distro::Y>()),
+    Key<Distro>("Z", Single<&Distro::Z>(), StoreWhen::NotZero),
+    Key<Distro>("Orientation", Int16<&Distro::Orientation>(), StoreWhen::NotZero),
+    Key<Distro>("Pitch", Int16<&Distro::Pitch>(), StoreWhen::NotZero),
+    Key<Distro>("Roll", Int16<&Distro::Roll>(), StoreWhen::NotZero),
+    Key<Distro>("Label", Text<&Distro::Label>(), StoreWhen::NotEmpty, ReadFix::Trim),
+    Key<Distro>("LabelX", Single<&Distro::LabelX>()),
+    Key<Distro>("LabelY", Single<&Distro::LabelY>()),
+};
+}  // namespace
+const std::span<const FieldKey<Distro>> kDistroKeys(kDistroKeysTable);
+
+namespace {
+const FieldKey<GripItem> kGripItemKeysTable[] = {
+    Key<GripItem>("Flag", Int16<&GripItem::Flag>()),
+    Custom<GripItem>(&plot_keys::SectionNumber<GripItem, &GripItem::Number>),
+    Key<GripItem>("Page", Int16<&GripItem::Page>()),
+    Key<GripItem>("Layer", Int16<&GripItem::Layer>()).AfterRead(&cable_keys::GripLayer),
+    Key<GripItem>("ObjectColor", Int32<&GripItem::ObjectColor>())
+        .ReadIf([](double v) { return v > 9.1; })
+        .WhenMissing([](GripItem& g, int, const KeyPass&) { g.ObjectColor = 0; }),
+    Key<GripItem>("Group", Int32<&GripItem::Group>()),
+    Key<GripItem>("Type", cable_keys::GripTypeAccess()),
+    Key<GripItem>("Category", Text<&GripItem::Category>(), StoreWhen::Always, ReadFix::Trim),
+    Key<GripItem>("Name", Text<&GripItem::Name>(), StoreWhen::Always, ReadFix::Trim),
+    Key<GripItem>("X", Single<&GripItem::X>()),
+    Key<GripItem>("Y", Single<&GripItem::Y>()),
+    Key<GripItem>("Z", Single<&GripItem::Z>()),
+    Key<GripItem>("Label", Text<&GripItem::Label>(), StoreWhen::Always, ReadFix::Trim),
+    Key<GripItem>("LabelX", Single<&GripItem::LabelX>()),
+    Key<GripItem>("LabelY", Single<&GripItem::LabelY>()),
+    // Angles are stored when not 0, so that negative angles survive a save.
+    Key<GripItem>("Rotation", Int16<&GripItem::Rotation>(), StoreWhen::NotZero),
+    Key<GripItem>("Pitch", Int16<&GripItem::Pitch>(), StoreWhen::NotZero),
+    Key<GripItem>("Roll", Int16<&GripItem::Roll>(), StoreWhen::NotZero),
+};
+}  // namespace
+const std::span<const FieldKey<GripItem>> kGripItemKeys(kGripItemKeysTable);
+
+namespace {
+const FieldKey<Circuit> kCircuitKeysTable[] = {
+    Key<Circuit>("Number", Text<&Circuit::Number>(), StoreWhen::Never, ReadFix::Trim),
+    Key<Circuit>("Flag", Int16<&Circuit::Flag>(), StoreWhen::Never),
+    Key<Circuit>("Page", Int16<&Circuit::Page>(), StoreWhen::Never),
+    Key<Circuit>("Layer", Int16<&Circuit::Layer>(), StoreWhen::Never)
+        .ReadIf([](double v) { return v > 6.1; })
+        .WhenMissing(&cable_keys::CircuitDefaultLayer),
+    Key<Circuit>("Group", Int32<&Circuit::Group>(), StoreWhen::Never),
+    Key<Circuit>("Orientation", Int16<&Circuit::Orientation>(), StoreWhen::Never)
+        .ReadIf([](double v) { return v > 6.1; }),
+    Key<Circuit>("Attr", Text<&Circuit::Attr>(), StoreWhen::Never, ReadFix::Trim),
+    Key<Circuit>("Load", Int16<&Circuit::Load>(), StoreWhen::Never),
+    Key<Circuit>("X", Single<&Circuit::X>(), StoreWhen::Never),
+    Key<Circuit>("Y", Single<&Circuit::Y>(), StoreWhen::Never),
+    Key<Circuit>("LabelX", Single<&Circuit::LabelX>(), StoreWhen::Never),
+    Key<Circuit>("LabelY", Single<&Circuit::LabelY>(), StoreWhen::Never),
+    Key<Circuit>("Type", Text<&Circuit::Type>(), StoreWhen::Never, ReadFix::Trim),
+};
+}  // namespace
+const std::span<const FieldKey<Circuit>> kCircuitKeys(kCircuitKeysTable);

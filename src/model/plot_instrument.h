@@ -144,38 +144,11 @@ bool AccessorySlotSelected(std::string_view accessory, int slot);
 // ---- Design-file keys ------------------------------------------------------
 
 // Keys of one attribute label (after the prefix "Attribute" + k).
-inline const FieldKey<AttributeLabel> kAttributeLabelKeys[] = {
-    Key<AttributeLabel>("Flag", Int16<&AttributeLabel::Flag>()),
-    Key<AttributeLabel>("X", Single<&AttributeLabel::X>()),
-    Key<AttributeLabel>("Y", Single<&AttributeLabel::Y>()),
-};
+extern const std::span<const FieldKey<AttributeLabel>> kAttributeLabelKeys;
 
 // Keys of one DMX accessory patch (after the prefix "DMXAccy" + slot name).
 // A missing "_Style" or "_NumChan" gives the slot number.
-inline const FieldKey<DmxAccessoryPatch> kDmxAccessoryPatchKeys[] = {
-    Key<DmxAccessoryPatch>("_Style", Int16<&DmxAccessoryPatch::Style>())
-        .WhenMissing([](DmxAccessoryPatch& p, int, const KeyPass& pass) {
-            p.Style = static_cast<int16_t>(pass.subSlot);
-        }),
-    Key<DmxAccessoryPatch>("_Name", Text<&DmxAccessoryPatch::Name>(), StoreWhen::NotEmpty,
-                           ReadFix::Trim),
-    Key<DmxAccessoryPatch>("_Unit", Text<&DmxAccessoryPatch::Unit>(), StoreWhen::NotEmpty,
-                           ReadFix::Trim),
-    Key<DmxAccessoryPatch>("_NumChan", Int16<&DmxAccessoryPatch::NumChan>())
-        .WhenMissing([](DmxAccessoryPatch& p, int, const KeyPass& pass) {
-            p.NumChan = static_cast<int16_t>(pass.subSlot);
-        }),
-    Key<DmxAccessoryPatch>("_Bus", Text<&DmxAccessoryPatch::Bus>(), StoreWhen::NotEmpty,
-                           ReadFix::Trim),
-    Key<DmxAccessoryPatch>("_StartChan", Text<&DmxAccessoryPatch::StartChan>(), StoreWhen::NotEmpty,
-                           ReadFix::Trim),
-    Key<DmxAccessoryPatch>("_DMXAddr", Text<&DmxAccessoryPatch::DMXAddr>(), StoreWhen::NotEmpty,
-                           ReadFix::Trim),
-    Key<DmxAccessoryPatch>("_Circuit", Text<&DmxAccessoryPatch::Circuit>(), StoreWhen::NotEmpty,
-                           ReadFix::Trim),
-    Key<DmxAccessoryPatch>("_Purpose", Text<&DmxAccessoryPatch::Purpose>(), StoreWhen::NotEmpty,
-                           ReadFix::Trim),
-};
+extern const std::span<const FieldKey<DmxAccessoryPatch>> kDmxAccessoryPatchKeys;
 
 // Steps of the instrument key table written as code.
 namespace instrument_keys {
@@ -208,106 +181,4 @@ inline int CircuitSlots(double v) {
 }  // namespace instrument_keys
 
 // Keys of section INSTRUMENT<n>, in the order written.
-inline const FieldKey<Instrument> kInstrumentKeys[] = {
-    Key<Instrument>("Number", Text<&Instrument::Number>(), StoreWhen::Always, ReadFix::Trim)
-        .AfterRead(&instrument_keys::SetIndex3D),
-    Key<Instrument>("Flag", Int16<&Instrument::Flag>()),
-    Key<Instrument>("Page", Int16<&Instrument::Page>()),
-    Key<Instrument>("Layer", Int16<&Instrument::Layer>())
-        .ReadIf([](double v) { return v > 6.1; })
-        .WhenMissing(&instrument_keys::DefaultLayer),
-    Key<Instrument>("ObjectColor", Int32<&Instrument::ObjectColor>())
-        .ReadIf([](double v) { return v > 9.1; })
-        .WhenMissing([](Instrument& u, int, const KeyPass&) { u.ObjectColor = 0; }),
-    Key<Instrument>("ObjectColorBy", Int16<&Instrument::ObjectColorBy>())
-        .ReadIf([](double v) { return v > 9.1; })
-        .WhenMissing([](Instrument& u, int, const KeyPass&) { u.ObjectColorBy = 0; }),
-    Key<Instrument>("Group", Int32<&Instrument::Group>()),
-    Key<Instrument>("Alias", Text<&Instrument::Alias>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Instrument>("Production", Text<&Instrument::Production>(), StoreWhen::NotEmpty,
-                    ReadFix::Trim),
-    Key<Instrument>("ByColor", Int16<&Instrument::ByColor>(), StoreWhen::NotZero),
-    Key<Instrument>("BeamOn", Int16<&Instrument::BeamOn>(), StoreWhen::NotZero),
-    Key<Instrument>("BeamAngle", Int16<&Instrument::BeamAngle>(), StoreWhen::NotZero),
-    Key<Instrument>("BeamFocus", Int16<&Instrument::BeamFocus>(), StoreWhen::NotZero),
-    Key<Instrument>("FocusEdge", Int16<&Instrument::FocusEdge>(), StoreWhen::NotZero),
-    Key<Instrument>("FocusBeam", Int16<&Instrument::FocusBeam>(), StoreWhen::NotZero),
-    Key<Instrument>("Type", instrument_keys::TypeAccess()),
-    Key<Instrument>("UseGraphic", Int16<&Instrument::UseGraphic>(), StoreWhen::NotZero),
-    Key<Instrument>("ViewXSection", Int16<&Instrument::ViewXSection>(), StoreWhen::NotZero),
-    Key<Instrument>("ViewFront", Int16<&Instrument::ViewFront>(), StoreWhen::NotZero),
-    Key<Instrument>("Overhang", Int16<&Instrument::Overhang>(), StoreWhen::NotZero)
-        .ReadIf([](double v) { return v > 6.1; }),
-    SlotKey<Instrument>("Purpose", kInstrumentCircuits, SlotText<&Instrument::Purpose>(),
-                        StoreWhen::NotBlank, ReadFix::Trim)
-        .ReadIf([](double v) { return v >= 6.4; })
-        .ReadSlots(&instrument_keys::CircuitSlots),
-    Key<Instrument>("Purpose", ElementText<&Instrument::Purpose, 1>(), StoreWhen::Never,
-                    ReadFix::Trim)
-        .ReadIf([](double v) { return v < 6.4; }),
-    Key<Instrument>("Note", Text<&Instrument::Note>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Instrument>("FocusNote", Text<&Instrument::FocusNote>(), StoreWhen::NotEmpty,
-                    ReadFix::Trim),
-    Key<Instrument>("FocusStatus", Text<&Instrument::FocusStatus>(), StoreWhen::NotEmpty,
-                    ReadFix::Trim),
-    Key<Instrument>("HangStatus", Int16<&Instrument::HangStatus>(), StoreWhen::Always,
-                    ReadFix::NonZeroIsTrue),
-    Key<Instrument>("Lamp", Text<&Instrument::Lamp>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Instrument>("IntLumens", Int16<&Instrument::IntLumens>(), StoreWhen::Positive),
-    Key<Instrument>("Load", Int16<&Instrument::Load>(), StoreWhen::Positive),
-    Key<Instrument>("X", Single<&Instrument::X>(), StoreWhen::NotZero),
-    Key<Instrument>("Y", Single<&Instrument::Y>(), StoreWhen::NotZero),
-    // Angles are stored when not 0, so that negative angles survive a save.
-    Key<Instrument>("Orientation", Int16<&Instrument::Orientation>(), StoreWhen::NotZero),
-    Key<Instrument>("Pitch", Single<&Instrument::Pitch>(), StoreWhen::NotZero),
-    Key<Instrument>("Roll", Single<&Instrument::Roll>(), StoreWhen::NotZero),
-    Key<Instrument>("Trim", Single<&Instrument::Trim>(), StoreWhen::NotZero),
-    Custom<Instrument>(&instrument_keys::Labels),
-    Key<Instrument>("Automated", Int16<&Instrument::Automated>(), StoreWhen::NotZero),
-    Custom<Instrument>(&instrument_keys::UnitAssign),
-    Custom<Instrument>(&instrument_keys::DmxAssign),
-    Custom<Instrument>(&instrument_keys::ScrollerChannel),
-    Key<Instrument>("NumGels", Int16<&Instrument::NumGels>(), StoreWhen::Positive),
-    Custom<Instrument>(&instrument_keys::Gels),
-    SlotKey<Instrument>("Gobo", kInstrumentGobos, SlotText<&Instrument::Gobo>(),
-                        StoreWhen::NotEmpty, ReadFix::Trim)
-        .ReadIf([](double v) { return v >= 9; }),
-    Key<Instrument>("GoboNumber", ElementText<&Instrument::Gobo, 1>(), StoreWhen::Never,
-                    ReadFix::Trim)
-        .ReadIf([](double v) { return v < 9; })
-        .AfterRead(&instrument_keys::GoboCount),
-    Key<Instrument>("Accessory", Text<&Instrument::Accessory>(), StoreWhen::NotEmpty,
-                    ReadFix::Trim),
-    Custom<Instrument>(&instrument_keys::DmxAccessories),
-    Key<Instrument>("HolderNumber", Int16<&Instrument::HolderNumber>()),
-    Key<Instrument>("Position", Text<&Instrument::Position>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Instrument>("FocusX", Single<&Instrument::FocusX>(), StoreWhen::NotZero),
-    Key<Instrument>("FocusY", Single<&Instrument::FocusY>(), StoreWhen::NotZero),
-    Key<Instrument>("FocusZ", Single<&Instrument::FocusZ>(), StoreWhen::NotZero),
-    SlotKey<Instrument>("DMXUniverse", kInstrumentCircuits, SlotText<&Instrument::DMXUniverse>(),
-                        StoreWhen::NotBlank, ReadFix::Trim)
-        .ReadIf([](double v) { return v >= 9; })
-        .ReadSlots(&instrument_keys::CircuitSlots),
-    Key<Instrument>("DMXBus", ElementText<&Instrument::DMXUniverse, 1>(), StoreWhen::Never,
-                    ReadFix::Trim)
-        .ReadIf([](double v) { return v > 7 && v < 9; }),
-    Key<Instrument>("NumCircuits", Int16<&Instrument::NumCircuits>(), StoreWhen::Positive),
-    SlotKey<Instrument>("CircuitNumber", kInstrumentCircuits,
-                        SlotText<&Instrument::CircuitNumber>(), StoreWhen::NotBlank, ReadFix::Trim)
-        .ReadSlots(&instrument_keys::CircuitSlots),
-    SlotKey<Instrument>("DimmerNumber", kInstrumentCircuits, SlotInt16<&Instrument::DimmerNumber>(),
-                        StoreWhen::Positive)
-        .ReadSlots(&instrument_keys::CircuitSlots),
-    SlotKey<Instrument>("ChannelNumber", kInstrumentCircuits,
-                        SlotText<&Instrument::ChannelNumber>(), StoreWhen::NotBlankNorZero,
-                        ReadFix::Trim)
-        .ReadSlots(&instrument_keys::CircuitSlots),
-    SlotKey<Instrument>("GroupNumber", kInstrumentCircuits, SlotInt16<&Instrument::GroupNumber>(),
-                        StoreWhen::Positive)
-        .ReadIf([](double v) { return v >= 6.4; })
-        .ReadSlots(&instrument_keys::CircuitSlots),
-    Key<Instrument>("GroupNumber", ElementInt16<&Instrument::GroupNumber, 1>(), StoreWhen::Never)
-        .ReadIf([](double v) { return v < 6.4; }),
-    Key<Instrument>("FrameSize", Text<&Instrument::FrameSize>(), StoreWhen::NotEmpty,
-                    ReadFix::Trim),
-};
+extern const std::span<const FieldKey<Instrument>> kInstrumentKeys;

@@ -71,33 +71,10 @@ void ChannelNumber(Channel& ch, std::string_view section, const KeyPass& pass);
 }  // namespace patch_keys
 
 // Keys of section DIMMERARRAY<i>, in the order written.
-inline const FieldKey<Dimmer> kDimmerKeys[] = {
-    Key<Dimmer>("Rack", Text<&Dimmer::Rack>(), StoreWhen::NotEmpty, ReadFix::Trim)
-        .ReadIf([](double v) { return v >= 8; })
-        .WhenMissing([](Dimmer& d, int, const KeyPass&) { d.Rack = "1"; }),
-    Key<Dimmer>("Number", Int16<&Dimmer::Number>()),
-    Key<Dimmer>("Load", Int16<&Dimmer::Load>(), StoreWhen::Positive),
-    Key<Dimmer>("Value", Int16<&Dimmer::Value>(), StoreWhen::Positive),
-};
+extern const std::span<const FieldKey<Dimmer>> kDimmerKeys;
 
 // Keys of section CHANNELARRAY<i>, in the order written.
-inline const FieldKey<Channel> kChannelKeys[] = {
-    Custom<Channel>(&patch_keys::ChannelNumber),
-    Key<Channel>("Alias", Text<&Channel::Alias>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Channel>("Value", Int16<&Channel::Value>(), StoreWhen::Positive),
-    Key<Channel>("Type", Int16<&Channel::Type>(), StoreWhen::Positive),
-};
+extern const std::span<const FieldKey<Channel>> kChannelKeys;
 
 // Keys of section CUE<k>, in the order written.
-inline const FieldKey<Cue> kCueKeys[] = {
-    Key<Cue>("Name", Text<&Cue::Name>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Cue>("Note", Text<&Cue::Note>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    // Fade times are stored when not 0, so that a negative time survives a save.
-    Key<Cue>("FadeIn", Single<&Cue::FadeIn>(), StoreWhen::NotZero),
-    Key<Cue>("FadeOut", Single<&Cue::FadeOut>(), StoreWhen::NotZero),
-    Key<Cue>("Link", Text<&Cue::Link>(), StoreWhen::NotEmpty, ReadFix::Trim),
-    Key<Cue>("Follow", Int16<&Cue::Follow>(), StoreWhen::NotZero),
-    Key<Cue>("Wait", Single<&Cue::Wait>(), StoreWhen::Positive),
-    Key<Cue>("Delay", Single<&Cue::Delay>(), StoreWhen::Positive),
-    SlotKey<Cue>("CH", kDmxChannels, SlotInt16<&Cue::Levels>(), StoreWhen::Positive),
-};
+extern const std::span<const FieldKey<Cue>> kCueKeys;

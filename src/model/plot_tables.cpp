@@ -1,6 +1,6 @@
 #include "model/plot_tables.h"
 
-#include "libraries/positiontypes.h"
+#include "model/positiontypes.h"
 
 VbArray<Instrument> Instruments;
 VbArray<LightingPosition> LightingPositions;
@@ -21,7 +21,7 @@ VbArray<Cue> CueList;
 VbArray<std::string> GroupNames;
 VbArray<int16_t> BlackoutMarks;
 VbArray<std::string> ScreenFontNames;
-int32_t CircuitCount = 0;
+int32_t CircuitCount;
 
 void InitPatchTables(int16_t rows, int16_t circuitLoad, int16_t dimmerLoad) {
     Circuits.ReDim(0, rows);

@@ -2,72 +2,72 @@
 
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
-#include "shell/texthelpers.h"
+#include "model/programvalues.h"
 
 // Start-up values are set by ResetProjectPreferences.
 
-int16_t AutoSave = 0;
-int16_t SymbolsSavedToDrawing = 0;
-float FindWidth = 0;
-int16_t StageFloor = 0;
-uint32_t BackGrndColor3D = 0;
-uint32_t PreHungInstrumentColor = 0;
-uint32_t MoveColor = 0;
-uint32_t CircuitColor = 0;
-uint32_t PipeColor = 0;
-uint32_t InstrumentColor = 0;
-uint32_t InstrumentFillColor = 0;
-uint32_t LabelColor = 0;
-uint32_t GridColor = 0;
-uint32_t LineColor = 0;
-uint32_t TextColor = 0;
-uint32_t GraphicColor = 0;
-uint32_t SheetOutlineColor = 0;
-int32_t DispInstAttWithLayerColor = 0;
-int16_t AlignInstruments = 0;
-int16_t AlignGraphicText = 0;
-int16_t NoInstAttrRotation = 0;
-int16_t ShowInstrumentsColored = 0;
-int16_t ClearPipeUnderInstruments = 0;
-int16_t FullZoomDetail = 0;
-int16_t CArrayRows = 0;
-int16_t CArrayCols = 0;
-float CArrayRowSpc = 0;
-float CArrayColSpc = 0;
-int16_t RENUMBERRL = 0;
-int16_t RENUMBERBT = 0;
-int16_t SHOWCOLORALIAS = 0;
-int16_t SHOWNOCOLOR = 0;
+int16_t AutoSave;
+int16_t SymbolsSavedToDrawing;
+float FindWidth;
+int16_t StageFloor;
+uint32_t BackGrndColor3D;
+uint32_t PreHungInstrumentColor;
+uint32_t MoveColor;
+uint32_t CircuitColor;
+uint32_t PipeColor;
+uint32_t InstrumentColor;
+uint32_t InstrumentFillColor;
+uint32_t LabelColor;
+uint32_t GridColor;
+uint32_t LineColor;
+uint32_t TextColor;
+uint32_t GraphicColor;
+uint32_t SheetOutlineColor;
+int32_t DispInstAttWithLayerColor;
+int16_t AlignInstruments;
+int16_t AlignGraphicText;
+int16_t NoInstAttrRotation;
+int16_t ShowInstrumentsColored;
+int16_t ClearPipeUnderInstruments;
+int16_t FullZoomDetail;
+int16_t CArrayRows;
+int16_t CArrayCols;
+float CArrayRowSpc;
+float CArrayColSpc;
+int16_t RENUMBERRL;
+int16_t RENUMBERBT;
+int16_t SHOWCOLORALIAS;
+int16_t SHOWNOCOLOR;
 std::string NOCOLOR;
-int16_t ATTRIBUTEPROMPT = 0;
-int16_t TRIMHGTPROMPT = 0;
-int16_t FOCUSPROMPT = 0;
-int16_t VIEWCOLORBY = 0;
-int16_t SETCOLORBYSYMBOL = 0;
-int16_t NumDMXBus = 0;
-int16_t MAXPACKS = 0;
+int16_t ATTRIBUTEPROMPT;
+int16_t TRIMHGTPROMPT;
+int16_t FOCUSPROMPT;
+int16_t VIEWCOLORBY;
+int16_t SETCOLORBYSYMBOL;
+int16_t NumDMXBus;
+int16_t MAXPACKS;
 std::string CIRCUITTYPE;
-int16_t CIRCUITMAX = 0;
-int16_t CIRCUITMAXLOAD = 0;
-int16_t DIMMERMAXLOAD = 0;
+int16_t CIRCUITMAX;
+int16_t CIRCUITMAXLOAD;
+int16_t DIMMERMAXLOAD;
 std::string FONTTEXT;
-float FONTTEXTSIZE = 0;
-int16_t TEXTBOLD = 0;
-int16_t FONTTEXTITALIC = 0;
-int16_t FONTTEXTUNDERLINE = 0;
-int16_t FONTTEXTSTRIKETHRU = 0;
+float FONTTEXTSIZE;
+int16_t TEXTBOLD;
+int16_t FONTTEXTITALIC;
+int16_t FONTTEXTUNDERLINE;
+int16_t FONTTEXTSTRIKETHRU;
 std::string FONTINST;
-float FONTINSTSIZE = 0;
+float FONTINSTSIZE;
 std::string FONTPIPE;
-float FONTPIPESIZE = 0;
+float FONTPIPESIZE;
 std::string FONTCIRCUIT;
-float FONTCIRCUITSIZE = 0;
+float FONTCIRCUITSIZE;
 std::string FONTLINE;
-float FONTLINESIZE = 0;
+float FONTLINESIZE;
 std::string FONTREPORT;
-float REPORTFONTSIZEHEADER = 0;
-float REPORTFONTSIZETITLE = 0;
-float REPORTFONTSIZEBODY = 0;
+float REPORTFONTSIZEHEADER;
+float REPORTFONTSIZETITLE;
+float REPORTFONTSIZEBODY;
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
+#include "model/zoomlevels.h"
 #include "platform/strings/resourcestrings.h"
-#include "render/zoomlevels.h"
 
 VbArray<DrawingSheet> DrawingSheets;
 

@@ -6,11 +6,11 @@
 
 VbArray<Layer> Layers;
 VbArray<Layer> SymbolLayers;
-int16_t DefaultLayerLegend = 0;
-int16_t DefaultLayerInst = 0;
-int16_t DefaultLayerPipe = 0;
-int16_t DefaultLayerDistro = 0;
-int16_t DefaultLayerGrip = 0;
+int16_t DefaultLayerLegend;
+int16_t DefaultLayerInst;
+int16_t DefaultLayerPipe;
+int16_t DefaultLayerDistro;
+int16_t DefaultLayerGrip;
 
 namespace {
 

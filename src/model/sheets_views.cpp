@@ -4,7 +4,7 @@
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "render/zoomlevels.h"
+#include "model/zoomlevels.h"
 
 VbArray<SavedView> SavedViews;
 

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
 
 std::string SortFailureText(const std::string& description, const std::vector<std::string>& lines) {
     std::string text = description;

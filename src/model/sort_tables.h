@@ -13,9 +13,9 @@
 #include <cstdint>
 
 #include "base/vbarray.h"
+#include "model/gobolist.h"
 #include "model/library_expendables.h"
 #include "model/symbols_definition.h"
-#include "reports/gobolist.h"
 
 // Gobos by Alias.
 void PatternSort();

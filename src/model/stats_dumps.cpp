@@ -8,12 +8,11 @@
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/stats_infowindow.h"
 #include "platform/ui/userinterface.h"
-#include "render/linepoints.h"
-#include "shell/startup.h"
-#include "shell/versioninfo.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/stats_infowindow.h"
 #include "model/symbols_definition.h"
-#include "shell/startup.h"
-#include "shell/versioninfo.h"
 
 namespace {
 

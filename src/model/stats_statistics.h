@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// The most drawing entities a design may hold (stated, not enforced here).
+// The most drawing entities a design may hold; a save keeps within it.
 inline constexpr int32_t kDrawingEntityLimit = 31000;
 
 // The statistics text, every line ending with NewLineText.

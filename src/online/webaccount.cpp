@@ -1,7 +1,7 @@
 #include "online/webaccount.h"
 
 #include "platform/web/web.h"
-#include "shell/settings.h"
+#include "online/webservice.h"
 
 std::string WebAccountRequest(std::string_view userName, std::string_view password) {
     WebRequest request;

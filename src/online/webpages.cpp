@@ -1,20 +1,16 @@
 #include "online/webpages.h"
 
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "platform/ui/userinterface.h"
-#include "shell/settings.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 
 namespace {
-constexpr const char* kDefaultWebService = "ws.darvello.example";
-
 void OpenOrReport(bool opened, const char* message) {
     if (!opened) MsgBox(message, vbOKOnly);
 }
 }  // namespace
-
-std::string GVWSserver = kDefaultWebService;
 
 void OpenWebPage(int16_t pageCode) {
     switch (pageCode) {
@@ -49,8 +45,4 @@ void OpenLocalHelp(int16_t flag, const std::string& page) {
     else
         path = BrowserDirectory + "/HTML/" + page;
     OpenOrReport(ShellOpenFile(path), "Error opening Home Page");
-}
-
-void ResetWebPages() {
-    GVWSserver = kDefaultWebService;
 }

@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-// The web service host of the online shop, without scheme.
-extern std::string GVWSserver;
-
 // Opens a web page: 0 the home page (ProductURL), 1 technical support
 // (SupportURL), 2 the user forum (UserForumURL), 4 the online shop's web
 // service (GVWSserver), each as "https://" + host. A failure shows "Error
@@ -21,5 +18,3 @@ void OpenStartHereGuide();
 // in viewer mode BrowserDirectory/viewer_index.html), ignoring page; else
 // BrowserDirectory/HTML/page. "Error opening Home Page" on failure.
 void OpenLocalHelp(int16_t flag, const std::string& page);
-
-void ResetWebPages();

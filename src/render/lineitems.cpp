@@ -16,13 +16,14 @@
 #include "render/geometry.h"
 #include "render/lineitems_internal.h"
 #include "render/linepatterns.h"
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
 #include "render/skipstep.h"
 #include "render/steps.h"
 #include "render/worldunits.h"
-#include "shell/texthelpers.h"
+#include "base/texthelpers.h"
+#include "model/lengthtext.h"
 
 namespace {
 

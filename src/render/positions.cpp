@@ -17,7 +17,8 @@
 #include "render/rotatedtext.h"
 #include "render/skipstep.h"
 #include "render/worldunits.h"
-#include "shell/texthelpers.h"
+#include "base/texthelpers.h"
+#include "model/lengthtext.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "render/arcs.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
 

@@ -15,7 +15,7 @@
 #include "render/arcs.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 #include "render/rotatedellipse.h"
 #include "render/symbols_internal.h"
 

@@ -13,7 +13,7 @@
 #include "render/redrawstate.h"
 #include "render/rotatedtext.h"
 #include "render/worldunits.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 namespace {
 

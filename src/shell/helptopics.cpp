@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 
 namespace {
 

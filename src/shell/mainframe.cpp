@@ -5,17 +5,17 @@
 
 #include "base/vberror.h"
 #include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/dmx/dmxlibrary.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
-float LightScale3D = 0.0F;
-int16_t HighestDmxChannel = 0;
+float LightScale3D;
+int16_t HighestDmxChannel;
 
 void ResetMainFrameValues() {
     LightScale3D = 0.0F;

@@ -6,47 +6,31 @@
 
 #include "attributes/accessorykinds.h"
 #include "base/cp1252.h"
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/preferences_display.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/resources/embedded.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/localize.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 
 namespace fs = std::filesystem;
 
-std::string WebUserName;
-std::string WebPassword;
-double WebUserId = 0;
-std::string ProductURL = kDefaultProductURL;
-std::string SupportURL = kDefaultSupportURL;
-std::string UserForumURL = kDefaultUserForumURL;
-std::string WikiURL = kDefaultWikiURL;
-std::string LearnMoreURL = kDefaultLearnMoreURL;
 VbArray<std::string> ModelSymbols(0, 3);
-int16_t PrinterDialog = 0;
+int16_t PrinterDialog;
 std::string PrinterDrawingDevice;
-int16_t PrinterDrawingOrientation = 0;
-int16_t PrinterDrawingPageSize = 0;
-std::string ScrambleKeyWord = kDefaultScrambleKeyWord;
+int16_t PrinterDrawingOrientation;
+int16_t PrinterDrawingPageSize;
+std::string ScrambleKeyWord;
 
 namespace {
 
 const char* const kModelKeys[4] = {"ModelPlan", "ModelXSection", "ModelFront", "Model3D"};
 const char* const kModelDefaults[4] = {"Man plan", "Man Xsection", "Man front", "Man plan"};
-
-// Runs one statement of the settings routines: a failing one is skipped.
-template <class F>
-void Step(F&& statement) {
-    try {
-        statement();
-    } catch (const std::exception&) {
-    }
-}
 
 bool IsExistingFolder(const std::string& path) {
     std::error_code ec;
@@ -124,12 +108,12 @@ void ReadLanguage() {
 // login can move them to the system's keyring, and stay in the file until
 // then rather than being lost.
 void ReadPlainAccount() {
-    Step([] {
+    ResumeNextStep([] {
         WebUserName = ReadSettingText("GVWSUsername", "");
         if (!WebUserName.empty()) WriteSetting("GVWSUsername", "");
     });
-    Step([] { WebPassword = ReadSettingText("GVWSPassword", ""); });
-    Step([] {
+    ResumeNextStep([] { WebPassword = ReadSettingText("GVWSPassword", ""); });
+    ResumeNextStep([] {
         const std::string uid = ReadSettingText("GVWSUid", "0");
         WebUserId = vb::Val(uid);
         if (ReadSettingText("GVWSUid", "").empty()) WriteSetting("GVWSUid", "");
@@ -137,26 +121,26 @@ void ReadPlainAccount() {
 }
 
 void ReadScrambledAccount() {
-    Step([] {
+    ResumeNextStep([] {
         const std::string word = ReadSettingText("ScrambleKeyWord", "");
         ScrambleKeyWord = word.empty() ? kDefaultScrambleKeyWord : word;
     });
-    Step([] {
+    ResumeNextStep([] {
         const std::string value = ReadSettingText("International_Option5", "");
         if (!value.empty()) WebUserName = UnscrambleText(value);
     });
-    Step([] {
+    ResumeNextStep([] {
         const std::string value = ReadSettingText("International_Option6", "");
         if (!value.empty()) WebPassword = UnscrambleText(value);
     });
-    Step([] {
+    ResumeNextStep([] {
         const std::string value = ReadSettingText("International_Option7", "");
         if (!value.empty()) WebUserId = vb::CLng(UnscrambleText(value));
     });
 }
 
 void ReadWebHost() {
-    Step([] {
+    ResumeNextStep([] {
         const std::string host = ReadSettingText("GVWSserver", kDefaultWebServiceHost);
         GVWSserver = IsPlainWebHost(host) ? host : kDefaultWebServiceHost;
     });
@@ -168,44 +152,44 @@ void ReadWebHost() {
 }
 
 void ReadDesignAndFolders() {
-    Step([] {
+    ResumeNextStep([] {
         if (DefaultDesignFile.empty())
             DefaultDesignFile = JoinPath(UserDataFolder, "Files/Templates/Default.ovd");
         const std::string value = ReadSettingText("DefaultDesignFile", DefaultDesignFile);
         if (IsExistingFile(value)) DefaultDesignFile = value;
     });
-    Step([] { ReadFolderSetting("FileDirectory", FileDirectory); });
-    Step([] { ReadFolderSetting("LibraryDirectory", LibraryDirectory); });
-    Step([] { ReadFolderSetting("SymbolLibraryDirectory", SymbolLibraryDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("FileDirectory", FileDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("LibraryDirectory", LibraryDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("SymbolLibraryDirectory", SymbolLibraryDirectory); });
     SymbolLibraryFile = JoinPath(SymbolLibraryDirectory, SymbolLibraryFileName);
-    Step([] { ReadFolderSetting("ModelLibraryDirectory", ModelDirectory); });
-    Step([] { ReadFolderSetting("TextureDirectory", TextureDirectory); });
-    Step([] { ReadFolderSetting("PictureDirectory", PictureDirectory); });
-    Step([] { ReadFolderSetting("GoboPictureDirectory", GoboPictureDirectory); });
-    Step([] { ReadFolderSetting("ReferenceDocDirectory", ReferenceDocDirectory); });
-    Step([] { ReadFolderSetting("BrowserDirectory", BrowserDirectory); });
-    Step([] { ReadFolderSetting("ModelDirectory", ModelDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("ModelLibraryDirectory", ModelDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("TextureDirectory", TextureDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("PictureDirectory", PictureDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("GoboPictureDirectory", GoboPictureDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("ReferenceDocDirectory", ReferenceDocDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("BrowserDirectory", BrowserDirectory); });
+    ResumeNextStep([] { ReadFolderSetting("ModelDirectory", ModelDirectory); });
 }
 
 void ReadDisplayAndPrinter() {
     for (int i = 0; i < 4; ++i)
-        Step([i] { ModelSymbols(i) = ReadSettingText(kModelKeys[i], kModelDefaults[i]); });
+        ResumeNextStep([i] { ModelSymbols(i) = ReadSettingText(kModelKeys[i], kModelDefaults[i]); });
     for (int n = 0; n <= kLastAccessoryKind; ++n) {
-        Step([n] {
+        ResumeNextStep([n] {
             AccessoryKind& row = AccessoryKinds(n);
             int32_t colour = static_cast<int32_t>(row.DisplayColor);
             if (ReadSettingInt32("SymbolLineColor" + std::to_string(n), colour, colour))
                 row.DisplayColor = static_cast<uint32_t>(colour);
         });
     }
-    Step([] {
+    ResumeNextStep([] {
         int16_t captions = ToolBarCaptionsSetting();
         if (ReadSettingInt16("ToolBarCaptions", 1, captions)) SetToolBarCaptionsSetting(captions);
     });
-    Step([] { ReadSettingInt16("PrinterDialog", 0, PrinterDialog); });
-    Step([] { PrinterDrawingDevice = ReadSettingText("PrinterDrawingDevice", ""); });
-    Step([] { ReadSettingInt16("PrinterDrawingOrientation", 0, PrinterDrawingOrientation); });
-    Step([] { ReadSettingInt16("PrinterDrawingPageSize", 0, PrinterDrawingPageSize); });
+    ResumeNextStep([] { ReadSettingInt16("PrinterDialog", 0, PrinterDialog); });
+    ResumeNextStep([] { PrinterDrawingDevice = ReadSettingText("PrinterDrawingDevice", ""); });
+    ResumeNextStep([] { ReadSettingInt16("PrinterDrawingOrientation", 0, PrinterDrawingOrientation); });
+    ResumeNextStep([] { ReadSettingInt16("PrinterDrawingPageSize", 0, PrinterDrawingPageSize); });
 }
 
 }  // namespace
@@ -288,33 +272,33 @@ bool WriteSetting(const std::string& key, const std::string& value) {
 }
 
 void ReadSettings() {
-    Step([] { SeedSettingsFile(); });
-    Step(ReadLanguage);
+    ResumeNextStep([] { SeedSettingsFile(); });
+    ResumeNextStep(ReadLanguage);
     ReadPlainAccount();
     ReadScrambledAccount();
     ReadWebHost();
-    Step(ReadWindowSlots);
+    ResumeNextStep(ReadWindowSlots);
     ReadDesignAndFolders();
     ReadDisplayAndPrinter();
 }
 
 int16_t SaveSettings() {
-    Step([] {
+    ResumeNextStep([] {
         std::error_code ec;
         fs::create_directories(SettingsFilePath().parent_path(), ec);
     });
     SettingsWriteBatch batch;
-    Step([] { WriteSetting("Language", LanguageNameOfOffset(LanguageOffset)); });
+    ResumeNextStep([] { WriteSetting("Language", LanguageNameOfOffset(LanguageOffset)); });
     // The user name is no secret; the password and user id are not written.
-    Step([] { WriteScrambled("International_Option5", WebUserName); });
-    Step([] {
+    ResumeNextStep([] { WriteScrambled("International_Option5", WebUserName); });
+    ResumeNextStep([] {
         WriteSetting("ProductURL", ProductURL);
         WriteSetting("SupportURL", SupportURL);
         WriteSetting("UserForumURL", UserForumURL);
         WriteSetting("WikiURL", WikiURL);
         WriteSetting("LearnMoreURL", LearnMoreURL);
     });
-    Step([] {
+    ResumeNextStep([] {
         WriteSetting("DefaultDesignFile", DefaultDesignFile);
         WriteSetting("FileDirectory", FileDirectory);
         WriteSetting("LibraryDirectory", LibraryDirectory);
@@ -327,14 +311,14 @@ int16_t SaveSettings() {
         WriteSetting("BrowserDirectory", BrowserDirectory);
         WriteSetting("mDMXdllDirectory", DmxLibraryFolder);
     });
-    for (int i = 0; i < 4; ++i) Step([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });
+    for (int i = 0; i < 4; ++i) ResumeNextStep([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });
     for (int n = 0; n <= kLastAccessoryKind; ++n) {
-        Step([n] {
+        ResumeNextStep([n] {
             const int32_t colour = static_cast<int32_t>(AccessoryKinds(n).DisplayColor);
             WriteSetting("SymbolLineColor" + std::to_string(n), std::to_string(colour));
         });
     }
-    Step([] {
+    ResumeNextStep([] {
         WriteSetting("ToolBarCaptions", std::to_string(ToolBarCaptionsSetting()));
         WriteSetting("PrinterDialog", std::to_string(PrinterDialog));
         WriteSetting("PrinterDrawingDevice", PrinterDrawingDevice);
@@ -352,44 +336,6 @@ std::string UnscrambleText(std::string_view text, std::string_view key) {
     return Scramble(text, key, -1);
 }
 
-bool IsPlainWebHost(std::string_view host) {
-    const size_t colon = host.find(':');
-    std::string_view name = host.substr(0, colon);
-    if (colon != std::string_view::npos) {
-        const std::string_view port = host.substr(colon + 1);
-        if (port.empty() || port.size() > 5) return false;
-        for (char c : port)
-            if (c < '0' || c > '9') return false;
-    }
-    if (name.empty() || name.size() > 253) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t dot = name.find('.', start);
-        if (dot == std::string_view::npos) dot = name.size();
-        const std::string_view label = name.substr(start, dot - start);
-        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
-            return false;
-        for (char c : label) {
-            const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || c == '-';
-            if (!ok) return false;
-        }
-        start = dot + 1;
-    }
-    return true;
-}
-
-std::string SecureWebAddress(std::string_view hostAndPath) {
-    return "https://" + std::string(hostAndPath);
-}
-
-std::string WebServiceAddress(std::string_view path) {
-    const std::string host = IsPlainWebHost(GVWSserver) ? GVWSserver : kDefaultWebServiceHost;
-    std::string address = SecureWebAddress(host);
-    if (!path.empty() && path.front() != '/') address += '/';
-    return address + std::string(path);
-}
-
 int16_t ToolBarCaptionsSetting() {
     // Before the display preferences exist the switch has its start-up value.
     return DisplayPreferences.InRange(1) ? DisplayPreferences(1).ToolBarCaptions : -1;
@@ -400,15 +346,6 @@ void SetToolBarCaptionsSetting(int16_t value) {
 }
 
 void ResetSettings() {
-    WebUserName.clear();
-    WebPassword.clear();
-    WebUserId = 0;
-    GVWSserver = kDefaultWebServiceHost;
-    ProductURL = kDefaultProductURL;
-    SupportURL = kDefaultSupportURL;
-    UserForumURL = kDefaultUserForumURL;
-    WikiURL = kDefaultWikiURL;
-    LearnMoreURL = kDefaultLearnMoreURL;
     ModelSymbols.ReDim(3);
     PrinterDialog = 0;
     PrinterDrawingDevice.clear();

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "base/vbarray.h"
+#include "online/webservice.h"
 #include "platform/ini/privateprofile.h"
 
 inline constexpr const char* kSettingsSection = "Darvello10";
@@ -35,19 +36,6 @@ std::filesystem::path SettingsFilePath();
 bool SeedSettingsFile();
 
 // --- the settings (the SystemSettings group) --------------------------------
-// The stored account of the online shop's web service.
-extern std::string WebUserName;
-extern std::string WebPassword;
-extern double WebUserId;
-// The host name, without scheme, of the online shop's web service (kept with
-// the web pages: online/webpages.h).
-extern std::string GVWSserver;
-// Hosts and paths, without scheme, of the product's pages.
-extern std::string ProductURL;
-extern std::string SupportURL;
-extern std::string UserForumURL;
-extern std::string WikiURL;
-extern std::string LearnMoreURL;
 // Names of the graphic symbols the photometrics calculator draws as its model
 // figure: 0 plan, 1 cross-section, 2 front, 3 3D view.
 extern VbArray<std::string> ModelSymbols;
@@ -61,15 +49,6 @@ extern int16_t PrinterDrawingPageSize;
 // key: nine letters, upper-cased before use.
 extern std::string ScrambleKeyWord;
 
-// The built-in values of the web settings: neutral addresses of our own in
-// the reserved ".example" domain, which names no real host, so that nothing
-// is sent anywhere until an installation names its service.
-inline constexpr const char* kDefaultWebServiceHost = "ws.darvello.example";
-inline constexpr const char* kDefaultProductURL = "www.darvello.example";
-inline constexpr const char* kDefaultSupportURL = "www.darvello.example/support";
-inline constexpr const char* kDefaultUserForumURL = "www.darvello.example/forum";
-inline constexpr const char* kDefaultWikiURL = "www.darvello.example/wiki";
-inline constexpr const char* kDefaultLearnMoreURL = "www.darvello.example/learn-more";
 inline constexpr const char* kDefaultScrambleKeyWord = "LUMINAIRE";
 
 // Reads every setting from the file (see the .cpp for the order); called
@@ -87,14 +66,6 @@ int16_t SaveSettings();
 // empty text gives an empty text.
 std::string ScrambleText(std::string_view text, std::string_view key = {});
 std::string UnscrambleText(std::string_view text, std::string_view key = {});
-
-// True for a host name that may stand after "https://": letters, digits and
-// hyphens in dot-separated labels, optionally followed by ":" and a port.
-bool IsPlainWebHost(std::string_view host);
-// "https://" followed by a host (and path) of the settings.
-std::string SecureWebAddress(std::string_view hostAndPath);
-// The address of a path of the configured web service: "https://" GVWSserver path.
-std::string WebServiceAddress(std::string_view path);
 
 // --- reading and writing keys (also for the window slots and recent files) ---
 // The value of key in the settings section, or defaultValue when the key is

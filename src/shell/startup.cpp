@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "attributes/accessorykinds.h"
+#include "base/resumenext.h"
+#include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
-#include "libraries/positiontypes.h"
+#include "model/programvalues.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -14,6 +16,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -22,25 +25,16 @@
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
 #include "render/worldunits.h"
 #include "shell/settings.h"
-#include "shell/texthelpers.h"
+#include "shell/starterfiles.h"
 #include "shell/toolbar.h"
-#include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
-
-std::string NewLineText = "\n\r";
-int16_t StartUpInProgress = 0;
-// Viewer mode is decided here, at start-up, and never changes afterwards.
-int16_t ViewerMode = 0;
-std::string ProgramFolder;
-std::string SymbolLibraryFileName;
-int16_t ToolbarVisible = -1;
-std::string CurrentFileName;
 
 namespace fs = std::filesystem;
 
@@ -79,13 +73,8 @@ void ReportStartUpError(std::string_view description) {
 // routines do not handle themselves is shown, and start-up goes on.
 template <class F>
 void Trapped(F&& part) {
-    try {
-        part();
-    } catch (const VbError& e) {
-        ReportStartUpError(e.Description());
-    } catch (const std::exception& e) {
-        ReportStartUpError(e.what());
-    }
+    ResumeNext trap;
+    if (!trap(std::forward<F>(part))) ReportStartUpError(trap.FirstError()->Description());
 }
 
 template <class F, class... A>
@@ -244,6 +233,7 @@ void CreateStartUpTables() {
 }
 
 void SetStartUpDrawingDefaults() {
+    DataFileExtension = "dat";
     UnitsPerFoot = 12;
     MeasureSystem = 1;
     ResetDrawingSheets();
@@ -346,6 +336,8 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     Trapped(ReadSettings);
     // The per-user folders in use that do not exist yet (a first start).
     Trapped(CreateMissingUserFolders);
+    // The symbol library, equipment library and templates the user lacks.
+    Trapped(InstallMissingStarterFiles);
     step(14);
     Yield();
     Trapped([&] { Call(hooks.CreateMainFrame); });
@@ -399,14 +391,4 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     step(29);
     Trapped([&] { Call(hooks.UnloadSplash); });
     Yield();
-}
-
-void ResetStartUpValues() {
-    NewLineText = "\n\r";
-    StartUpInProgress = 0;
-    ViewerMode = 0;
-    ProgramFolder.clear();
-    SymbolLibraryFileName.clear();
-    ToolbarVisible = -1;
-    CurrentFileName.clear();
 }

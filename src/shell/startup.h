@@ -18,21 +18,6 @@
 #include <string_view>
 #include <vector>
 
-// The program's line break: a line feed followed by a carriage return.
-extern std::string NewLineText;
-// -1 while start-up runs (redraw requests are dropped meanwhile), then 0.
-extern int16_t StartUpInProgress;
-// -1 when the command line chose viewer mode (display and print only).
-extern int16_t ViewerMode;
-// The folder of the running program; the Docs folder is found from it.
-extern std::string ProgramFolder;
-// File name of the graphic symbol library inside its folder.
-extern std::string SymbolLibraryFileName;
-// -1 tool bars shown, 0 hidden (always 0 in viewer mode at start-up).
-extern int16_t ToolbarVisible;
-// The path of the design in use.
-extern std::string CurrentFileName;
-
 // --- the command line ---------------------------------------------------------
 // The argument text of a program started with these arguments (argv without
 // the program's own name): the arguments joined by one blank, each argument
@@ -143,5 +128,3 @@ std::string StartUpErrorMessage(std::string_view description);
 // The program's start-up sequence; the command line is the argument text.
 void Main(std::string_view commandLine, const StartUpHooks& hooks);
 
-// The values above back to their start-up state.
-void ResetStartUpValues();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/vbformat.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 #ifndef DARVELLO_VERSION
 #define DARVELLO_VERSION "0.0.0"
@@ -33,9 +33,6 @@ const std::vector<ReleaseEntry>& ReleaseNotes() {
 }
 
 }  // namespace
-
-std::string VersionText;
-std::string InfoText;
 
 void BuildVersionTexts() {
     VersionText = DARVELLO_VERSION;
@@ -76,9 +73,4 @@ std::string BuildModuleVersionText(int32_t dllVersion, bool drawingWindowLoaded,
         text += nl + "Hardware Acceleration Enabled: " +
                 (*driver.hardwareAcceleration ? "True" : "False");
     return text;
-}
-
-void ResetVersionTexts() {
-    VersionText.clear();
-    InfoText.clear();
 }

@@ -5,15 +5,6 @@
 #include <optional>
 #include <string>
 
-// "major.minor.revision" of the running program, each a plain decimal number.
-extern std::string VersionText;
-// The text the information window shows when it loads: the release notes,
-// or the statistics and table dumps that other windows put there.
-extern std::string InfoText;
-
-// The product display name, "Darvello 10".
-inline constexpr const char* kProductDisplayName = "Darvello 10";
-
 // Sets VersionText and InfoText: outside viewer mode InfoText holds the
 // release notes (lines parted by a single carriage return, two carriage
 // returns before each build heading, no final line break); in viewer mode it
@@ -39,5 +30,3 @@ struct Driver3DInfo {
 // lineBreak is the program's NewLineText.
 std::string BuildModuleVersionText(int32_t dllVersion, bool drawingWindowLoaded,
                                    const Driver3DInfo& driver, const std::string& lineBreak);
-
-void ResetVersionTexts();

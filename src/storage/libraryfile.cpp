@@ -12,14 +12,13 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sort_tables.h"
+#include "model/userfolders.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
-#include "shell/versioninfo.h"
-#include "storage/plotfile.h"
+#include "storage/filepass.h"
 #include "storage/symbolfile.h"
 
 namespace {

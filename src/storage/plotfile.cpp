@@ -16,25 +16,24 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/sort_instruments.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
-#include "shell/versioninfo.h"
 #include "storage/plotsections.h"
 
 std::string OpenFileName;
-int16_t FileBusy = 0;
+int16_t FileBusy;
 std::string StatusText;
-int32_t StatusItem = 0;
+int32_t StatusItem;
 std::string FileVersion;
 std::string FileApplication;
-int32_t LineSaveLimit = 0;
-int32_t DrawingEntityTotal = 0;
+int32_t LineSaveLimit;
+int32_t DrawingEntityTotal;
 PlotFileWindowHooks DrawingWindowFileHooks;
 
 namespace {

@@ -42,7 +42,9 @@ void PlotFileIO_Channels(const KeyPass& pass);
 void PlotFileIO_Lines(const KeyPass& pass);
 void PlotFileIO_Texts(const KeyPass& pass);
 void PlotFileIO_Rulers(const KeyPass& pass);
-void PlotFileIO_Grip(const KeyPass& pass);
+// Returns 1 when every step succeeded, 0 when any failed (a failing step is
+// skipped and the section goes on).
+int16_t PlotFileIO_Grip(const KeyPass& pass);
 void PlotFileIO_Cables(const KeyPass& pass);
 void PlotFileIO_Cues(const KeyPass& pass);
 // The design's own equipment library and the graphic symbols saved with it.

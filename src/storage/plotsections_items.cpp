@@ -95,7 +95,8 @@ void PlotFileIO_Rulers(const KeyPass& pass) {
     section.Run(pass);
 }
 
-void PlotFileIO_Grip(const KeyPass& pass) {
+int16_t PlotFileIO_Grip(const KeyPass& pass) {
+    const int32_t failedBefore = pass.failedSteps;
     RenumberedSection<GripItem> section{
         GripItems,
         "GRIP",
@@ -108,4 +109,5 @@ void PlotFileIO_Grip(const KeyPass& pass) {
     section.emptyWithoutCount = true;
     section.showsIndex = true;
     section.Run(pass);
+    return pass.failedSteps == failedBefore ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 
 #include "model/components_inventory.h"
 #include "model/plot_tables.h"
-#include "storage/plotfile.h"
+#include "storage/filepass.h"
 #include "storage/plotsections.h"
 
 namespace {

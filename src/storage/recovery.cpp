@@ -11,8 +11,8 @@
 
 #include "base/vberror.h"
 #include "base/vbstrings.h"
+#include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "base/vbarray.h"
 #include "model/fieldkeys.h"
-#include "storage/plotfile.h"
+#include "storage/filepass.h"
 
 namespace items_io {
 
@@ -86,7 +86,7 @@ struct RenumberedSection {
             if (!Writes(rec, drawings)) continue;
             ++n;
             StatusItem = showsIndex ? i : n;
-            TransferRecord(rec, ItemSection(itemStem, n), keys, ItemPass(pass, i, n));
+            pass.failedSteps += TransferRecord(rec, ItemSection(itemStem, n), keys, ItemPass(pass, i, n));
         }
     }
 
@@ -100,7 +100,8 @@ struct RenumberedSection {
         for (int32_t i = 1; i <= count; ++i) {
             if (yields) YieldEvery(i);
             StatusItem = i;
-            TransferRecord(table(i), ItemSection(itemStem, i), keys, ItemPass(pass, i, i));
+            pass.failedSteps +=
+                TransferRecord(table(i), ItemSection(itemStem, i), keys, ItemPass(pass, i, i));
         }
     }
 

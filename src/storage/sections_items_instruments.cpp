@@ -57,9 +57,10 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
             TransferRecord(unit, ItemSection("INSTRUMENT", n), kInstrumentKeys,
                            ItemPass(pass, i, n));
         }
-        // A new design: no beam is switched off by a black-out view.
-        BlackoutMarks.ReDim(0, last);
     }
+    // Opened or saved, the design starts with no beam switched off by a
+    // black-out view: a black-out that is on forgets what to switch back.
+    BlackoutMarks.ReDim(0, Instruments.IsCreated() ? Instruments.UBound() : 0);
 }
 
 void PlotFileIO_DmxAccessories(int32_t item, const std::string& accessory, std::string_view section,

@@ -1,11 +1,11 @@
 // The last sections of the design file: the design's own equipment library
 // and the graphic symbols saved with it.
 #include "libraries/usedsymbols.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
-#include "shell/startup.h"
+#include "storage/filepass.h"
 #include "storage/libraryfile.h"
-#include "storage/plotfile.h"
 #include "storage/plotsections.h"
 #include "storage/symbolfile.h"
 

@@ -2,8 +2,8 @@
 // LightingPositions, PositionTypes, Circuits (read only) and DistroSymbols.
 #include <algorithm>
 
-#include "libraries/positiontypes.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 

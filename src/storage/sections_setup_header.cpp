@@ -3,10 +3,10 @@
 // PREFERENCES section.
 #include "model/currentstate.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
-#include "storage/plotfile.h"
+#include "model/userfolders.h"
+#include "storage/filepass.h"
 #include "storage/plotsections.h"
 
 namespace {

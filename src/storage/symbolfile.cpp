@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/guid.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "libraries/defaultsymbol.h"
@@ -19,16 +20,15 @@
 #include "libraries/usedsymbols.h"
 #include "model/currentstate.h"
 #include "model/fieldkeys.h"
+#include "model/programvalues.h"
 #include "model/sort_tables.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/ui/userinterface.h"
-#include "shell/guid.h"
-#include "shell/startup.h"
+#include "storage/filepass.h"
 #include "storage/libraryfile.h"
-#include "storage/plotfile.h"
 
 std::string DataFilePath;
-int16_t SymbolLibraryLoaded = 0;
+int16_t SymbolLibraryLoaded;
 
 namespace {
 

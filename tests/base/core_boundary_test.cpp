@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "base/include_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +19,29 @@ bool IsUiSource(const fs::path& p) {
            s.find("/src/app/") != std::string::npos;
 }
 
+// Qt's own headers: a class header ("QString") or a module folder ("QtCore/...").
+bool IsQtHeader(const std::string& name) {
+    if (name.size() < 2 || name[0] != 'Q') return false;
+    const size_t slash = name.find('/');
+    if (slash != std::string::npos) {
+        if (name.compare(0, 2, "Qt") != 0) return false;
+        for (size_t i = 2; i < slash; ++i)
+            if (!std::isalpha(static_cast<unsigned char>(name[i]))) return false;
+        return true;
+    }
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
 std::vector<std::string> QtIncludesIn(const fs::path& file) {
-    static const std::regex qtInclude(R"(^\s*#\s*include\s*[<"](Q[A-Za-z0-9_]*|Qt[A-Za-z]*/[^>"]*)[>"])");
     std::vector<std::string> hits;
     std::ifstream in(file);
     std::string line;
-    while (std::getline(in, line))
-        if (std::regex_search(line, qtInclude)) hits.push_back(line);
+    while (std::getline(in, line)) {
+        const auto header = IncludedHeaderOf(line);
+        if (header && IsQtHeader(header->name)) hits.push_back(line);
+    }
     return hits;
 }
 
@@ -50,7 +67,8 @@ TEST(CoreBoundary, DetectorRecognisesQtIncludes) {
     const fs::path tmp = fs::temp_directory_path() / "darvello_boundary_probe.cpp";
     {
         std::ofstream out(tmp);
-        out << "#include <vector>\n#include <QString>\n  # include \"QtCore/qglobal.h\"\n";
+        out << "#include <vector>\n#include <QString>\n  # include \"QtCore/qglobal.h\"\n"
+               "#include \"Quality/rules.h\"\n#include <Q.h>\n// #include <QWidget>\n";
     }
     EXPECT_EQ(QtIncludesIn(tmp).size(), 2u);
     fs::remove(tmp);

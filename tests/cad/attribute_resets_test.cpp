@@ -8,7 +8,7 @@
 
 #include "cad_testing.h"
 #include "model/library_fixtures.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

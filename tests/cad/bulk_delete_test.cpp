@@ -12,7 +12,7 @@
 #include "cad_testing.h"
 #include "model/polypoints_ops.h"
 #include "render/redrawhooks.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

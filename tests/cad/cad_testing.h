@@ -7,7 +7,7 @@
 #include "base/vbarray.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_layers.h"
 
 namespace cadtest {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cad_testing.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 namespace {
 

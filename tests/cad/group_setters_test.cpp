@@ -12,7 +12,7 @@
 #include "model/library_equipment.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

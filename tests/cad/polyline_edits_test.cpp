@@ -10,7 +10,7 @@
 
 #include "cad_testing.h"
 #include "model/polypoints_ops.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_layers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "libraries/defaultsymbol.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 
 namespace {
 

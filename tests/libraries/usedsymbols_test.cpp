@@ -10,9 +10,11 @@
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 #include "storage/symbolfile.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -153,6 +155,33 @@ TEST(LibraryFileStateTest, ResetProgramStatePutsTheFileStateBack) {
     ASSERT_TRUE(UsedSymbolList.IsCreated());
     EXPECT_EQ(UsedSymbolList.UBound(), 0);
     EXPECT_TRUE(UsedSymbolList(0) == UsedSymbolEntry{});
+}
+
+// A sort that fails ends at once and names itself in its message; the list
+// is left as the sort found it.
+TEST_F(UsedSymbolsTest, FailingSortsSayWhichSortFailed) {
+    struct Case {
+        void (*sort)(VbArray<UsedSymbolEntry>&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {SortUsedSymbolsByName, "An error was encountered in the Symbol Save Sort Name Function."},
+        {SortUsedSymbolsByKeep, "An error was encountered in the Symbol Save Sort Function."},
+        {SortUsedSymbolsByIndex, "An error was encountered in the Symbol Save Index Sort Function."},
+    };
+    for (const Case& c : cases) {
+        // Entries 3 to 5 only: the sort's first look at entry 1 is out of range.
+        VbArray<UsedSymbolEntry> list(3, 5);
+        list(3).SymbolName = "c";
+        list(5).SymbolName = "a";
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        c.sort(list);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << c.message;
+        EXPECT_EQ(ui.Prompts()[0].text, std::string("Subscript out of range") + NewLineText + c.message);
+        EXPECT_EQ(list(3).SymbolName, "c");
+        EXPECT_EQ(list(5).SymbolName, "a");
+    }
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
-#include "shell/texthelpers.h"
+#include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
 namespace {

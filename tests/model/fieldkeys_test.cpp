@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/fixedarray.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_drawing.h"
+#include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
 namespace {

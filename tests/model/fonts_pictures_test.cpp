@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/userfolders.h"
 #include "platform/surface/recordingsurface.h"
-#include "shell/userfolders.h"
 #include "testing/scripted_ui.h"
 
 namespace {

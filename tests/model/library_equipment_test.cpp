@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "library_keyedfile.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -33,7 +34,7 @@ TEST_F(EquipmentTest, DistroTypeRoundTrip) {
                                         "Graphic"}));
     DistroType read;
     EXPECT_EQ(file.ReadRecord(read, "DistroType1", kDistroTypeKeys, KeyedFile::ReadPass()), 0);
-    EXPECT_TRUE(read == d);
+    EXPECT_RECORD_EQ(read, d, kDistroTypeKeys);
 
     // "Number" is written even empty; other empty texts are not.
     DistroType bare;
@@ -57,7 +58,7 @@ TEST_F(EquipmentTest, CableTypeRoundTrip) {
     file.ReadRecord(read, "CableLib1", kCableTypeKeys, KeyedFile::ReadPass());
     CableType expected = c;
     expected.Name = "Socapex 19";  // texts read back trimmed
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kCableTypeKeys);
 
     CableType zero;  // length and price 0 are still written
     KeyedFile second;
@@ -74,7 +75,7 @@ TEST_F(EquipmentTest, GripEquipmentTypeRoundTrip) {
               (std::vector<std::string>{"Flag", "Qty", "Price", "Category", "Name", "Graphic"}));
     GripEquipmentType read;
     file.ReadRecord(read, "StandType12", kGripEquipmentTypeKeys, KeyedFile::ReadPass());
-    EXPECT_TRUE(read == g);
+    EXPECT_RECORD_EQ(read, g, kGripEquipmentTypeKeys);
 }
 
 }  // namespace

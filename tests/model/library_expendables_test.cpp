@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "library_keyedfile.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 using librecords_test::KeyedFile;
 

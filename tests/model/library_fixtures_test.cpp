@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "library_keyedfile.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -209,7 +210,7 @@ TEST_F(FixtureTypeTest, EveryStoredFieldRoundTripsThroughTheStore) {
     expected.LampWattage = 0;
     expected.ExchangeGoboSize.clear();
     expected.ImageData.clear();
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kFixtureTypeKeys);
     EXPECT_EQ(read.refID, -123456);
     EXPECT_EQ(read.Lumens, 70000);
     EXPECT_EQ(read.ChTilt(1), 4);

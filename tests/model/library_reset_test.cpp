@@ -9,12 +9,12 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
-#include "model/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 
 #include "model/plot_positions.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_layers.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
 
 using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<Cable>> kCableK(kCableKeys);
-constexpr std::span<const FieldKey<Distro>> kDistroK(kDistroKeys);
-constexpr std::span<const FieldKey<GripItem>> kGripK(kGripItemKeys);
-constexpr std::span<const FieldKey<Circuit>> kCircuitK(kCircuitKeys);
+const std::span<const FieldKey<Cable>> kCableK(kCableKeys);
+const std::span<const FieldKey<Distro>> kDistroK(kDistroKeys);
+const std::span<const FieldKey<GripItem>> kGripK(kGripItemKeys);
+const std::span<const FieldKey<Circuit>> kCircuitK(kCircuitKeys);
 
 Cable FullCable(int points) {
     Cable c;

@@ -8,8 +8,8 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_layers.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_layers.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<Instrument>> kKeys(kInstrumentKeys);
+const std::span<const FieldKey<Instrument>> kKeys(kInstrumentKeys);
 
 // Every field set to a value other than its fresh one; the accessory string
 // selects all fifteen DMX accessory slots.
@@ -133,7 +134,7 @@ class InstrumentKeysTest : public ::testing::Test {
 TEST_F(InstrumentKeysTest, EveryStoredFieldReadsBackEqual) {
     const Instrument u = FullInstrument();
     const Instrument back = RoundTrip(u, kKeys, kWriteVersion, 5);
-    EXPECT_TRUE(back == StoredPart(u, 5));
+    EXPECT_RECORD_EQ(back, StoredPart(u, 5), kKeys);
     // Spot checks that say which part differs when the whole does.
     EXPECT_EQ(back.GelNumber(24), "L24");
     EXPECT_EQ(back.ChannelNumber(12), "212");

@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_layers.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<LineItem>> kKeys(kLineItemKeys);
+const std::span<const FieldKey<LineItem>> kKeys(kLineItemKeys);
 
 LineItem FullLine() {
     LineItem l;
@@ -79,7 +80,8 @@ TEST_F(LineKeysTest, EveryStoredFieldReadsBackEqual) {
     LineItem expected = l;
     expected.ReservedWord = 0;
     expected.Simplified = 0;
-    EXPECT_TRUE(RoundTrip(l, kKeys) == expected);
+    const auto back = RoundTrip(l, kKeys);
+    EXPECT_RECORD_EQ(back, expected, kKeys);
 }
 
 TEST_F(LineKeysTest, NumberCarriesTheSectionNumberOfTheSave) {

@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "model/programstate.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<Dimmer>> kDimmerK(kDimmerKeys);
-constexpr std::span<const FieldKey<Channel>> kChannelK(kChannelKeys);
-constexpr std::span<const FieldKey<Cue>> kCueK(kCueKeys);
+const std::span<const FieldKey<Dimmer>> kDimmerK(kDimmerKeys);
+const std::span<const FieldKey<Channel>> kChannelK(kChannelKeys);
+const std::span<const FieldKey<Cue>> kCueK(kCueKeys);
 
 class PatchKeysTest : public ::testing::Test {
   protected:
@@ -31,7 +32,8 @@ TEST_F(PatchKeysTest, EveryStoredFieldOfADimmerReadsBackEqual) {
     Dimmer expected = d;
     expected.ReservedWord1 = 0;
     expected.ReservedList(10) = 0;
-    EXPECT_TRUE(RoundTrip(d, kDimmerK) == expected);
+    const auto back = RoundTrip(d, kDimmerK);
+    EXPECT_RECORD_EQ(back, expected, kDimmerK);
 }
 
 TEST_F(PatchKeysTest, DimmerWithoutLoadOrValueWritesOnlyItsNumberAndRack) {
@@ -65,7 +67,8 @@ TEST_F(PatchKeysTest, EveryStoredFieldOfAChannelReadsBackEqual) {
     c.Alias = "Front wash";
     c.Value = 5;
     c.Type = 2;
-    EXPECT_TRUE(RoundTrip(c, kChannelK) == c);
+    const auto back = RoundTrip(c, kChannelK);
+    EXPECT_RECORD_EQ(back, c, kChannelK);
 }
 
 TEST_F(PatchKeysTest, ChannelNumbersAreWrittenAsIntegersWhenTheyAreWholeNumbers) {
@@ -115,7 +118,8 @@ TEST_F(PatchKeysTest, EveryStoredFieldOfACueReadsBackEqual) {
     expected.LegacyValue1 = expected.LegacyValue2 = 0;
     expected.Levels(0) = 0;
     expected.Selected(3) = 0;
-    EXPECT_TRUE(RoundTrip(c, kCueK) == expected);
+    const auto back = RoundTrip(c, kCueK);
+    EXPECT_RECORD_EQ(back, expected, kCueK);
 }
 
 TEST_F(PatchKeysTest, CueWritesOnlyItsLevelsAboveZero) {

@@ -3,20 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "libraries/positiontypes.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
 
 using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<LightingPosition>> kPosKeys(kLightingPositionKeys);
-constexpr std::span<const FieldKey<PositionType>> kTypeKeys(kPositionTypeKeys);
+const std::span<const FieldKey<LightingPosition>> kPosKeys(kLightingPositionKeys);
+const std::span<const FieldKey<PositionType>> kTypeKeys(kPositionTypeKeys);
 
 LightingPosition FullPosition() {
     LightingPosition p;
@@ -261,7 +261,7 @@ TEST_F(PositionKeysTest, RigKindValuesNotWrittenKeepTheRowsValueOnReading) {
     EXPECT_EQ(row.TrimL, 12.0f);
 }
 
-TEST(PositionTypesTest, BuiltInRowsHoldTheRiggingKinds) {
+TEST(PositionTypeRows, BuiltInRowsHoldTheRiggingKinds) {
     ResetProgramState();
     ASSERT_EQ(PositionTypes.LBound(), 0);
     ASSERT_EQ(PositionTypes.UBound(), 10);
@@ -304,7 +304,7 @@ TEST(PositionTypesTest, BuiltInRowsHoldTheRiggingKinds) {
     EXPECT_EQ(dolly.TrimL, 0.0f);
 }
 
-TEST(PositionTypesTest, KindNamesComeFromTheCurrentLanguage) {
+TEST(PositionTypeRows, KindNamesComeFromTheCurrentLanguage) {
     ResetProgramState();
     LanguageOffset = 5000;
     InitLightingPositionTypes();
@@ -317,7 +317,7 @@ TEST(PositionTypesTest, KindNamesComeFromTheCurrentLanguage) {
     EXPECT_EQ(PositionTypes(kRigStand).Name, "Pied");
 }
 
-TEST(PositionTypesTest, ResettingThePreRiggedKindsKeepsTheirOtherFields) {
+TEST(PositionTypeRows, ResettingThePreRiggedKindsKeepsTheirOtherFields) {
     ResetProgramState();
     PositionTypes(kRigPipePreRigged).Length = 99.0f;
     PositionTypes(kRigPipePreRigged).Sections = 7;

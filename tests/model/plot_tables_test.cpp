@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "model/currentstate.h"
-#include "model/programstate.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
 
 namespace {
 

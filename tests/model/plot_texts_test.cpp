@@ -6,16 +6,16 @@
 #include <algorithm>
 
 #include "model/plot_symbols.h"
-#include "model/programstate.h"
 #include "plot_testing.h"
+#include "shell/programstate.h"
 
 using namespace plottest;
 
 namespace {
 
-constexpr std::span<const FieldKey<TextItem>> kTextK(kTextItemKeys);
-constexpr std::span<const FieldKey<Ruler>> kRulerK(kRulerKeys);
-constexpr std::span<const FieldKey<SymbolPlacement>> kSymbolK(kSymbolPlacementKeys);
+const std::span<const FieldKey<TextItem>> kTextK(kTextItemKeys);
+const std::span<const FieldKey<Ruler>> kRulerK(kRulerKeys);
+const std::span<const FieldKey<SymbolPlacement>> kSymbolK(kSymbolPlacementKeys);
 
 class TextKeysTest : public ::testing::Test {
   protected:

@@ -7,8 +7,8 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
-#include "model/programstate.h"
-#include "shell/texthelpers.h"
+#include "model/programvalues.h"
+#include "shell/programstate.h"
 
 using librecords_test::KeyedFile;
 

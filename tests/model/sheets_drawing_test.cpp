@@ -7,8 +7,9 @@
 #include "library_keyedfile.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
-#include "model/programstate.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -119,7 +120,7 @@ TEST_F(DrawingSheetTest, EveryFieldRoundTripsAndTheZoomIsTheStandardOne) {
     DrawingSheet expected = d;
     expected.ZoomLevel = 5;
     expected.ZoomScale = 0.5f;
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kDrawingSheetKeys);
     EXPECT_EQ(read.ZoomCenterX, 444.0f);  // the centre is kept
 }
 

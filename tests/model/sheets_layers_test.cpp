@@ -7,8 +7,8 @@
 #include "library_keyedfile.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
 
 using librecords_test::KeyedFile;
 

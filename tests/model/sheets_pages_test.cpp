@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "library_keyedfile.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -68,7 +69,7 @@ TEST_F(PageSizeTest, RowRoundTrip) {
     EXPECT_EQ(file.ReadRecord(read, "PREFERENCES", kPageSizeKeys,
                               KeyedFile::ReadPass(librecords_test::kOwnVersion, 11)),
               0);
-    EXPECT_TRUE(read == p);
+    EXPECT_RECORD_EQ(read, p, kPageSizeKeys);
 }
 
 TEST_F(PageSizeTest, OlderFilesKeepOnlyMarginsAndTheCustomSize) {

@@ -7,9 +7,10 @@
 #include "library_keyedfile.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -139,7 +140,7 @@ TEST_F(SavedViewTest, EveryStoredFieldRoundTrips) {
               0);
     SavedView expected = v;
     expected.LayerDisplay(0) = 0;  // layer 0's switch is not stored
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kSavedViewKeys);
 }
 
 TEST_F(SavedViewTest, ReadingFixesUpMissingAndOlderValues) {

@@ -11,7 +11,7 @@
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/sort_shell.h"
+#include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "model/programvalues.h"
 #include "model/stats_infowindow.h"
 #include "model/stats_inventory.h"
-#include "shell/versioninfo.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace fs = std::filesystem;
 
@@ -305,7 +305,9 @@ TEST_F(KeyedStoreTest, GetDataConvertsBetweenTypes) {
     s.LoadFromText(
         "DARVELLO-KEYED-STORE 1\n[C]\n"
         "Int=i:-12\nBig=i:16777217\nHalf=s:2.5\nOdd=s:3.5\nNeg=s:-1.5\nHuge=s:3e+09\nNaN=s:nan\n"
-        "Tenth=s:0.1\nNumText=t: 42 \nRealText=t:7.5\nWord=t:abc\nEmptyText=t:\n");
+        "Tenth=s:0.1\nNumText=t: 42 \nRealText=t:7.5\nWord=t:abc\nEmptyText=t:\n"
+        "BigText=t:16777217.0\nMaxText=t:2147483647.4\nEvenText=t:6.5\nOverText=t:2147483648.0\n"
+        "ExpText=t:1.2e3\n");
     struct Case {
         const char* key;
         bool intOk;
@@ -327,6 +329,12 @@ TEST_F(KeyedStoreTest, GetDataConvertsBetweenTypes) {
         {"RealText", true, 8, true, 7.5f, "7.5"},
         {"Word", false, 0, false, 0.0f, "abc"},
         {"EmptyText", false, 0, false, 0.0f, ""},
+        // A text reads as an integer from its full value, not through a Single.
+        {"BigText", true, 16777217, true, 16777216.0f, "16777217.0"},
+        {"MaxText", true, 2147483647, true, 2147483648.0f, "2147483647.4"},
+        {"EvenText", true, 6, true, 6.5f, "6.5"},
+        {"OverText", false, 0, true, 2147483648.0f, "2147483648.0"},
+        {"ExpText", true, 1200, true, 1200.0f, "1.2e3"},
     };
     for (const Case& c : cases) {
         int32_t i = 99;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "model/programstate.h"
 #include "platform/resources/embedded.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
 
 namespace {
 

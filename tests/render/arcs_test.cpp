@@ -8,7 +8,7 @@
 
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "platform/surface/recordingsurface.h"
 
 namespace {

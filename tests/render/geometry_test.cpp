@@ -7,7 +7,7 @@
 
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
 

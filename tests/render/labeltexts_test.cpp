@@ -12,7 +12,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/symbols_definition.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/plot_texts.h"
 #include "render/redrawstate.h"
 #include "render/symbol_testing.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

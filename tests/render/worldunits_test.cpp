@@ -5,10 +5,10 @@
 
 #include "base/expect_vberror.h"
 #include "model/currentstate.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
-#include "render/zoomlevels.h"
+#include "model/zoomlevels.h"
 
 namespace {
 

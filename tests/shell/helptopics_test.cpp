@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/programstate.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
+#include "shell/programstate.h"
 
 namespace {
 

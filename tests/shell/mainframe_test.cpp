@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/currentstate.h"
-#include "model/programstate.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "shell/programstate.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
 

@@ -8,10 +8,10 @@
 #include "attributes/accessorykinds.h"
 #include "base/cp1252.h"
 #include "base/vbstrings.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/shell_testing.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 
 namespace {

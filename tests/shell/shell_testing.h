@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "model/programstate.h"
 #include "platform/ini/privateprofile.h"
+#include "shell/programstate.h"
 #include "shell/settings.h"
 
 namespace shelltest {

@@ -1,6 +1,7 @@
 // Main, driven headless: the order of its effects, the command line and the
 // viewer switch, the design to start with, the reopening and focus rules,
 // and missing or damaged settings files.
+#include "model/programvalues.h"
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "attributes/accessorykinds.h"
+#include "base/texthelpers.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -16,12 +18,11 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
+#include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "render/worldunits.h"
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
-#include "shell/texthelpers.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
 
@@ -517,6 +518,7 @@ TEST_F(StartUp, CoreHooksRunWithoutAnyWindow) {
     EXPECT_EQ(CurrentDrawing, 1);
     EXPECT_EQ(UnitsPerFoot, 12);
     EXPECT_EQ(WorldExtent, 1056) << "drawing 1: 11 in of paper at 1/8 in = 1 ft";
+    EXPECT_EQ(DataFileExtension, "dat");
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find(template_.string()), std::string::npos);
 }

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "model/programstate.h"
+#include "shell/programstate.h"
 
 namespace {
 

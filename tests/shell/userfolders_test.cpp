@@ -1,11 +1,11 @@
 // The default user folders and standard paths, and the folders made on a
 // first start.
-#include "shell/userfolders.h"
+#include "model/userfolders.h"
 
 #include <gtest/gtest.h>
 
+#include "model/programvalues.h"
 #include "shell/shell_testing.h"
-#include "shell/startup.h"
 
 namespace {
 

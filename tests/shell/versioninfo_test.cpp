@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/programstate.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
+#include "shell/programstate.h"
 
 namespace {
 

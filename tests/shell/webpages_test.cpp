@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/programstate.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
+#include "shell/programstate.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "items_testing.h"
-#include "libraries/positiontypes.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/symbols_definition.h"
 #include "plotfile_testing.h"
 #include "setup_design.h"

@@ -119,18 +119,21 @@ TEST_F(ItemsInstrumentsTest, DamagedCountIsReportedAndReadsNothing) {
     }
 }
 
-// Opening gives every instrument a clear black-out mark; saving leaves the
-// marks of a black-out view that is on, so its beams can be switched back.
-TEST_F(ItemsInstrumentsTest, BlackoutMarksAreClearedByOpeningOnly) {
+// Opening and saving both give every instrument a clear black-out mark, one
+// for each row of the instrument table.
+TEST_F(ItemsInstrumentsTest, BlackoutMarksAreClearedByOpeningAndSaving) {
     AddUnit("1", 1);
     AddUnit("2", 1);
-    BlackoutMarks.ReDim(0, 2);
-    BlackoutMarks(2) = -1;
+    AddUnit("3", 1);
+    BlackoutMarks.ReDim(0, 1);
+    BlackoutMarks(1) = -1;
     DesignFile file;
     file.Write(PlotFileIO_Instruments);
-    EXPECT_EQ(BlackoutMarks(2), -1);
+    ASSERT_EQ(BlackoutMarks.UBound(), 3);
+    EXPECT_EQ(BlackoutMarks(1), 0);
+    BlackoutMarks(2) = -1;
     file.Read(PlotFileIO_Instruments);
-    ASSERT_EQ(BlackoutMarks.UBound(), 2);
+    ASSERT_EQ(BlackoutMarks.UBound(), 3);
     EXPECT_EQ(BlackoutMarks(2), 0);
 }
 

@@ -7,8 +7,8 @@
 #include "model/fonts_check.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
-#include "shell/startup.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 

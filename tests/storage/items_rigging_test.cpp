@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "items_testing.h"
-#include "libraries/positiontypes.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/sheets_layers.h"
 #include "storage/plotsections.h"
 
@@ -281,3 +281,32 @@ TEST_F(ItemsRiggingTest, DistrosWithoutACountAreEmptied) {
 }
 
 }  // namespace
+
+// The grip section tells whether every step succeeded: 1, or 0 when a step
+// failed and was skipped.
+TEST_F(ItemsRiggingTest, GripSectionReturnsWhetherEveryStepSucceeded) {
+    struct Case {
+        float secondType;
+        int16_t result;
+        int16_t secondTypeRead;
+    };
+    const Case cases[] = {{9.0f, 1, 9}, {70000.0f, 0, 0}};
+    for (const Case& c : cases) {
+        DesignFile file;
+        WriteStore(file.path(), {Int("GRIP", "Number", 2), Sng("GRIP1", "Type", 7.0f),
+                                 Txt("GRIP1", "Category", "Grip"),
+                                 Sng("GRIP2", "Type", c.secondType),
+                                 Txt("GRIP2", "Category", "Stand")});
+        int16_t result = -5;
+        file.Read([&](const KeyPass& pass) { result = PlotFileIO_Grip(pass); });
+        EXPECT_EQ(result, c.result) << c.secondType;
+        ASSERT_EQ(GripItems.UBound(), 2) << c.secondType;
+        EXPECT_EQ(GripItems(1).Type, 7);
+        EXPECT_EQ(GripItems(2).Type, c.secondTypeRead) << c.secondType;
+        EXPECT_EQ(GripItems(2).Category, "Stand") << "the section goes on after a failed step";
+    }
+    DesignFile out;
+    int16_t written = -5;
+    out.Write([&](const KeyPass& pass) { written = PlotFileIO_Grip(pass); });
+    EXPECT_EQ(written, 1);
+}

@@ -14,9 +14,8 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
-#include "shell/versioninfo.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 

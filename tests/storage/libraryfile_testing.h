@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
 namespace libfiles_test {

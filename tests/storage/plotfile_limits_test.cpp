@@ -4,8 +4,8 @@
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "plotfile_testing.h"
-#include "shell/startup.h"
 
 namespace plotfile_test {
 namespace {

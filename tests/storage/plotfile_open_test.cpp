@@ -11,11 +11,11 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "plotfile_testing.h"
 #include "shell/mainframe.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 
 namespace plotfile_test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "model/plot_tables.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "plotfile_testing.h"
 #include "setup_design.h"
-#include "shell/startup.h"
 #include "storage/recovery.h"
 
 namespace plotfile_test {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "model/fonts_check.h"
-#include "model/programstate.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "shell/programstate.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"

@@ -16,12 +16,12 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
-#include "render/zoomlevels.h"
-#include "shell/texthelpers.h"
+#include "model/zoomlevels.h"
 
 namespace plotfile_test {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "plotfile_testing.h"
 #include "setup_design.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 
 namespace plotfile_test {
 namespace {

@@ -13,8 +13,8 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
+#include "model/zoomlevels.h"
 #include "plotfile_testing.h"
-#include "render/zoomlevels.h"
 #include "storage/plotsections.h"
 
 namespace plotfile_test {

@@ -14,7 +14,7 @@
 #include "model/fieldkeys.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 using namespace libfiles_test;
 

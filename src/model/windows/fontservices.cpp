@@ -1,9 +1,9 @@
 #include "model/windows/fontservices.h"
 
-#include <QFontDatabase>
 #include <QFontDialog>
 
 #include "base/vberror.h"
+#include "platform/qt/fontfamilies.h"
 #include "shell/windows/formhelpers.h"
 
 namespace {
@@ -12,11 +12,11 @@ constexpr int32_t kScalableOnly = 0x20000;
 }  // namespace
 
 int32_t QtFontServices::FontCount() const {
-    return static_cast<int32_t>(QFontDatabase::families().size());
+    return static_cast<int32_t>(InstalledFontFamilies().size());
 }
 
 std::string QtFontServices::Fonts(int32_t index) const {
-    const QStringList families = QFontDatabase::families();
+    const QStringList& families = InstalledFontFamilies();
     if (index < 0 || index >= families.size()) throw VbError::SubscriptOutOfRange();
     return families.at(index).toStdString();
 }

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QTextEdit>
 
+#include "model/programvalues.h"
 #include "platform/qt/ui_qt.h"
-#include "shell/versioninfo.h"
 #include "shell/windows/formhelpers.h"
 
 QtInfoWindowPresenter::~QtInfoWindowPresenter() {

@@ -196,6 +196,15 @@ bool ParseSingle(std::string_view s, float& v) {
     return true;
 }
 
+bool ParseDouble(std::string_view s, double& v) {
+    const char* end = s.data() + s.size();
+    double r = 0.0;
+    const auto res = std::from_chars(s.data(), end, r);
+    if (res.ec != std::errc() || res.ptr != end || s.empty()) return false;
+    v = r;
+    return true;
+}
+
 namespace {
 
 // Bytes a plain key (no escape, no '=') or a plain value may hold; a line

@@ -38,6 +38,7 @@ ptrdiff_t UnescapeInPlace(char* p, size_t n);
 // Numbers as the file writes them, the whole text or nothing.
 bool ParseInt(std::string_view s, int32_t& v);
 bool ParseSingle(std::string_view s, float& v);
+bool ParseDouble(std::string_view s, double& v);
 
 struct ParseResult {
     bool header = false;  // the first line names the format

@@ -80,6 +80,16 @@ bool SingleToInt(float f, int32_t& out) {
     return true;
 }
 
+// Rounds a number to an integer as CLng does (halves to even); false for
+// NaN or out of range.
+bool DoubleToInt(double d, int32_t& out) {
+    if (!std::isfinite(d)) return false;
+    const double r = std::nearbyint(d);
+    if (r < static_cast<double>(INT32_MIN) || r > static_cast<double>(INT32_MAX)) return false;
+    out = static_cast<int32_t>(r);
+    return true;
+}
+
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -399,8 +409,10 @@ bool Store::GetInt(std::string_view section, std::string_view key, int32_t& out)
         case kValueText: {
             const std::string_view t = TrimBlanks({d_->Base() + e->textOff, e->textLen});
             if (detail::ParseInt(t, out)) return true;
-            float f = 0.0f;
-            return detail::ParseSingle(t, f) && SingleToInt(f, out);
+            // A text with a fraction or an exponent is rounded from its full
+            // value: through a Single, 16777217.0 would read as 16777216.
+            double d = 0.0;
+            return detail::ParseDouble(t, d) && DoubleToInt(d, out);
         }
     }
     return false;

@@ -1,5 +1,7 @@
 #include "platform/qt/qimage_surface.h"
 
+#include "platform/qt/fontfamilies.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -199,10 +201,7 @@ QRegion ToRegion(const RegionSpec& region) {
                    region.fillMode == DeviceContext::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
-const QStringList& InstalledFamilies() {
-    static const QStringList families = QFontDatabase::families();
-    return families;
-}
+const QStringList& InstalledFamilies() { return InstalledFontFamilies(); }
 
 // The parametric angle (degrees) on an ellipse of radii rx, ry of the ray from its centre
 // through (dx, dy), y pointing down.

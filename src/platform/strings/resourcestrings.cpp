@@ -5,7 +5,7 @@
 #include "base/vberror.h"
 #include "platform/resources/embedded.h"
 
-int16_t LanguageOffset = 0;
+int16_t LanguageOffset;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/sheets_drawing.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 #include "render/steps.h"
 
 namespace {

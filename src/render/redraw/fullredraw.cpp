@@ -22,7 +22,7 @@
 #include "render/symbols.h"
 #include "render/titleblock.h"
 #include "cad/viewmodes.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 #include "view3d/scene3d.h"
 
 bool LayerShown(int16_t layer) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cad/viewmodes.h"
-#include "libraries/fixtureclassifier.h"
+#include "model/fixtureclassifier.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
@@ -16,8 +16,8 @@
 #include "model/symbols_definition.h"
 #include "render/displaycolours.h"
 #include "render/instruments.h"
-#include "render/picturefiles.h"
-#include "shell/userfolders.h"
+#include "model/picturefiles.h"
+#include "model/userfolders.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/surface/surface.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
-#include "render/linepoints.h"
+#include "model/linepoints.h"
 #include "render/rotatedtext.h"
 #include "render/worldunits.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/userinterface.h"
 #include "render/redrawstate.h"
-#include "shell/startup.h"
+#include "model/programvalues.h"
 
 void RedrawErrors::Note(const std::string& description) {
     ++failures_;

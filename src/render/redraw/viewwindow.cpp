@@ -11,7 +11,7 @@
 #include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
 #include "render/worldunits.h"
-#include "render/zoomlevels.h"
+#include "model/zoomlevels.h"
 
 int16_t ScrollSyncBusy = 0;
 

@@ -11,6 +11,9 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "base/resumenext.h"
+#include "platform/ui/userinterface.h"
+
 bool SuppressChange = false;
 
 namespace {
@@ -118,4 +121,8 @@ void ClearEditFields(QWidget* window) {
                 SetComboText(combo, QString());
         }
     }
+}
+
+void ReportEventError(const std::exception& error) {
+    MsgBox(ResumeNext::AsVbError(error).Description(), vbOKOnly);
 }

@@ -4,7 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include <exception>
+
 class QWidget;
+
+// Reports a run-time error that an event handler of a window did not trap
+// itself: a message box with the error's description. The window goes on.
+void ReportEventError(const std::exception& error);
 
 // The program's suppress-change switch: set while code fills or empties the
 // fields of an editor window, so that the editor's change handlers, which

@@ -4,12 +4,13 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "base/resumenext.h"
+#include "model/programvalues.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/qt/ui_qt.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/mainframe.h"
-#include "shell/startup.h"
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/frmVersionInfo.h"
 #include "shell/windows/toolbaricons.h"
@@ -104,10 +105,8 @@ void frmAbout::Form_Load() {
     Driver3DInfo driver;
     const bool cadLoaded = IsFormLoaded("frmCAD") != 0;
     if (cadLoaded && DriverSource()) {
-        try {
-            driver = DriverSource()();
-        } catch (...) {
-        }
+        // An unreadable driver leaves its lines out.
+        ResumeNextStep([&] { driver = DriverSource()(); });
     }
     lblModuleVersion->setText(
         QtPromptText(BuildModuleVersionText(GetDLLVersion(), cadLoaded, driver, NewLineText)));
@@ -116,10 +115,9 @@ void frmAbout::Form_Load() {
 void frmAbout::cmdVerInfo_Click() {
     BuildVersionTexts();
     frmVersionInfo info(this);
-    try {
+    ResumeNextStep([&] {
         info.setWindowTitle(QString::fromStdString(GetResourceText(8)).remove(QLatin1Char('&')));
-    } catch (...) {
-    }
+    });
     info.exec();
 }
 

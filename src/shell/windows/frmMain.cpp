@@ -17,7 +17,12 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "attributes/accessorykinds.h"
+#include "base/resumenext.h"
 #include "model/currentstate.h"
+#include "model/preferences_display.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "online/webpages.h"
 #include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
@@ -27,8 +32,6 @@
 #include "shell/mainframe.h"
 #include "shell/settings.h"
 #include "shell/startpage.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/viewermenus.h"
 #include "shell/windowcommands.h"
@@ -339,20 +342,17 @@ void frmMain::LocalizeMainFrame() {
     for (QAction* action : findChildren<QAction*>()) {
         const QVariant tag = action->property("tag");
         if (!tag.isValid() || action->parent() == tbToolBar) continue;
-        try {
-            action->setText(QString::fromStdString(GetResourceText(tag.toInt())));
-        } catch (...) {
-        }
+        ResumeNextStep(
+            [&] { action->setText(QString::fromStdString(GetResourceText(tag.toInt()))); });
     }
     // Tool bar: tool tips always, captions when the setting is on.
     for (int i = 1; i <= tbToolBar->ButtonCount(); ++i) {
         QAction* button = tbToolBar->Button(i);
         const QVariant tip = button->property("toolTipId");
         if (tip.isValid()) {
-            try {
+            ResumeNextStep([&] {
                 button->setToolTip(QString::fromStdString(GetResourceText(tip.toInt())));
-            } catch (...) {
-            }
+            });
         }
     }
     ShowToolbarCaptions(toolBarCaptions_);
@@ -361,6 +361,7 @@ void frmMain::LocalizeMainFrame() {
 
 void frmMain::MDIForm_Load() {
     LocalizeMainFrame();
+    InitAccessoryTable();
     std::string name, second;
     GetProductNameAndVersion(name, second);
     setWindowTitle(QString::fromStdString(ViewerMode != 0 ? name + " Viewer" : name));
@@ -386,6 +387,13 @@ void frmMain::MDIForm_Load() {
         }
         WidgetMenuItems items(this);
         SetWindowMenusVisible(items, 0, -1);
+        // A viewer shows no shared tool bar and no captions under its buttons.
+        if (DisplayPreferences.InRange(1)) {
+            DisplayPreferences(1).ShowToolbar = 0;
+            DisplayPreferences(1).ToolBarCaptions = 0;
+        }
+        mnuViewToolbar->setChecked(false);
+        tbToolBar->hide();
     }
     DmxLibraryFile = (std::filesystem::path(DmxLibraryFolder) / "MeridianDMX.dll").string();
 }
@@ -472,7 +480,8 @@ void frmMain::OnSubWindowActivated(QMdiSubWindow* sub) {
     if (WindowCommandTarget* target = Commands(window)) {
         try {
             target->Form_Activate();
-        } catch (...) {
+        } catch (const std::exception& error) {
+            ReportEventError(error);
         }
     }
 }
@@ -525,7 +534,8 @@ void frmMain::mnuFileClose_Click() {
         }
         if (WindowCommandTarget* target = Commands(active))
             target->RunWindowCommand("mnuFileClose_Click", {});
-    } catch (...) {
+    } catch (const std::exception& error) {
+        ReportEventError(error);
     }
 }
 
@@ -599,23 +609,23 @@ void frmMain::tbToolBar_ButtonClick(const QString& key) {
                     target->RunWindowCommand(action.command, action.argument);
                 break;
             case ToolbarActionKind::ShowCueEditor:
-                ShowChildWindow(QStringLiteral("frmCueEditor"), false);
+                ShowChildWindow(QStringLiteral("frmCueEditor"));
                 break;
             case ToolbarActionKind::ShowReports:
-                ShowOwnedWindow(QStringLiteral("PrintReport"), true, false);
+                ShowOwnedWindow(QStringLiteral("PrintReport"), true);
                 break;
             case ToolbarActionKind::ShowCloud:
-                ShowChildWindow(QStringLiteral("frmCloudServices"), false);
+                ShowChildWindow(QStringLiteral("frmCloudServices"));
                 break;
             case ToolbarActionKind::ShowDrawing:
-                ShowChildWindow(QStringLiteral("frmCAD"), false);
+                ShowChildWindow(QStringLiteral("frmCAD"));
                 break;
             case ToolbarActionKind::PopupSavedViews:
                 PopupSavedViews();
                 break;
         }
-    } catch (...) {
-        // A command the active window lacks, or one that fails, leaves everything as it was.
+    } catch (const std::exception& error) {
+        ReportEventError(error);
     }
 }
 
@@ -684,7 +694,8 @@ bool frmMain::QuikBrowser_BeforeNavigate2(const QString& url) {
                     mnuHelpSupport_Click(action.argument.value_or(0));
                 return true;
         }
-    } catch (...) {
+    } catch (const std::exception& error) {
+        ReportEventError(error);
     }
     return true;
 }
@@ -730,7 +741,8 @@ void frmMain::SyncToolbarViewMenu(QWidget* window) {
             }
             mnuViewToolbar->setChecked(ToolbarVisible != 0);
         }
-    } catch (...) {
+    } catch (const std::exception& error) {
+        ReportEventError(error);
     }
     tbToolBar->setVisible(mnuViewToolbar->isChecked());
 }
@@ -744,14 +756,13 @@ void frmMain::ShowToolbarCaptions(int16_t flag) {
     for (int i = 1; i <= tbToolBar->ButtonCount(); ++i) {
         QAction* button = tbToolBar->Button(i);
         if (button->isSeparator()) continue;
-        try {
+        ResumeNextStep([&] {
             const QString caption =
                 flag != 0 ? QString::fromStdString(GetResourceText(button->property("tag").toInt()))
                           : QString();
             button->setIconText(caption);
             button->setText(caption);
-        } catch (...) {
-        }
+        });
     }
     tbToolBar->setToolButtonStyle(flag != 0 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     tbToolBar->show();
@@ -816,7 +827,8 @@ void frmMain::MDIForm_Resize() {
         const int32_t top = QuikBrowser->y() * kTwips;
         if (auto height = QuickLinksBrowserHeight(inner, top))
             QuikBrowser->setFixedHeight(*height / kTwips);
-    } catch (...) {
+    } catch (const std::exception& error) {
+        ReportEventError(error);
     }
 }
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/doclauncher.h"
 #include "shell/mainframe.h"
-#include "shell/userfolders.h"
 #include "shell/windows/toolbaricons.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "shell/versioninfo.h"
+#include "model/programvalues.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QResizeEvent>
 #include <QTextEdit>
 
+#include "model/programvalues.h"
 #include "platform/print/printdevice.h"
 #include "platform/qt/ui_qt.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/mainframe.h"
-#include "shell/versioninfo.h"
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/toolbaricons.h"
 

@@ -16,10 +16,11 @@
 #include <optional>
 #include <string>
 
+#include "base/resumenext.h"
+#include "base/texthelpers.h"
 #include "base/vbnumbers.h"
 #include "shell/localize.h"
 #include "shell/settings.h"
-#include "shell/texthelpers.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ std::string Text(const QVariant& value) {
 }
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// Runs one step of the localisation: a failing step changes nothing.
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
 }
 
 // The text of an id that must be a whole number.
@@ -60,7 +52,7 @@ std::optional<QString> PositiveIdText(const std::string& property) {
 // A menu caption that holds a number becomes that resource text.
 void LocalizeMenuAction(QAction* action) {
     if (action == nullptr || action->isSeparator()) return;
-    Step([&] {
+    ResumeNextStep([&] {
         const std::string caption = action->text().toStdString();
         if (!vb::IsNumeric(caption)) return;
         if (auto text = WholeIdText(caption)) action->setText(*text);
@@ -68,10 +60,10 @@ void LocalizeMenuAction(QAction* action) {
 }
 
 void LocalizeLabel(QLabel* label) {
-    Step([&] {
+    ResumeNextStep([&] {
         if (auto text = WholeIdText(Text(label->property("tag")))) label->setText(*text);
     });
-    Step([&] {
+    ResumeNextStep([&] {
         const std::string tip = Text(label->property("toolTipId"));
         if (!vb::IsNumeric(tip)) return;
         if (auto text = WholeIdText(tip)) label->setToolTip(*text);
@@ -88,12 +80,12 @@ void LocalizeTabs(QTabBar* tabs) {
     for (int i = 0; i < tabs->count(); ++i) {
         const QVariantMap ids = tabs->tabData(i).toMap();
         auto caption = [&] {
-            Step([&] {
+            ResumeNextStep([&] {
                 if (auto text = WholeIdText(Text(ids.value("tag")))) tabs->setTabText(i, *text);
             });
         };
         caption();
-        Step([&] {
+        ResumeNextStep([&] {
             if (auto text = WholeIdText(Text(ids.value("toolTipId"))))
                 tabs->setTabToolTip(i, *text);
         });
@@ -105,11 +97,11 @@ void LocalizeToolBar(QToolBar* bar) {
     const bool captions = ToolBarCaptionsSetting() != 0;
     for (QAction* button : bar->actions()) {
         if (button->isSeparator()) continue;
-        Step([&] {
+        ResumeNextStep([&] {
             if (auto text = WholeIdText(Text(button->property("toolTipId"))))
                 button->setToolTip(*text);
         });
-        Step([&] {
+        ResumeNextStep([&] {
             if (!captions) {
                 button->setText(QString());
             } else if (auto text = WholeIdText(Text(button->property("tag")))) {
@@ -123,7 +115,7 @@ void LocalizeColumnHeaders(QAbstractItemView* view) {
     QAbstractItemModel* model = view->model();
     if (model == nullptr) return;
     for (int column = 0; column < model->columnCount(); ++column) {
-        Step([&] {
+        ResumeNextStep([&] {
             const QVariant tag = model->headerData(column, Qt::Horizontal, kResourceTagRole);
             if (!tag.isValid()) return;
             if (auto text = WholeIdText(Text(tag)))
@@ -134,7 +126,7 @@ void LocalizeColumnHeaders(QAbstractItemView* view) {
 
 void LocalizeStatusBar(QStatusBar* bar) {
     for (QWidget* panel : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        Step([&] {
+        ResumeNextStep([&] {
             if (auto text = PositiveIdText(Text(panel->property("toolTipId"))))
                 panel->setToolTip(*text);
         });
@@ -144,7 +136,7 @@ void LocalizeStatusBar(QStatusBar* bar) {
 // Buttons, frames and every other kind: the caption from a tag above 0, the
 // tool tip from a tool-tip id above 0.
 void LocalizeOther(QWidget* control) {
-    Step([&] {
+    ResumeNextStep([&] {
         auto text = PositiveIdText(Text(control->property("tag")));
         if (!text) return;
         if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -152,7 +144,7 @@ void LocalizeOther(QWidget* control) {
         else if (auto* frame = qobject_cast<QGroupBox*>(control))
             frame->setTitle(*text);
     });
-    Step([&] {
+    ResumeNextStep([&] {
         if (auto text = PositiveIdText(Text(control->property("toolTipId"))))
             control->setToolTip(*text);
     });
@@ -162,7 +154,7 @@ void LocalizeOther(QWidget* control) {
 
 void LocalizeForm(QWidget* form) {
     if (form == nullptr) return;
-    Step([&] {
+    ResumeNextStep([&] {
         auto text = WholeIdText(Text(form->property("tag")));
         if (!text) return;
         std::string caption = text->toStdString();
@@ -173,7 +165,7 @@ void LocalizeForm(QWidget* form) {
     for (QObject* child : form->findChildren<QObject*>()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (control == nullptr) continue;  // actions are reached through their menus and tool bars
-        Step([&] {
+        ResumeNextStep([&] {
             QFont font = control->font();
             font.setFamily(family);
             control->setFont(font);

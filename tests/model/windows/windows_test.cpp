@@ -10,9 +10,9 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
 #include "model/stats_dumps.h"
 #include "model/stats_statistics.h"
+#include "shell/programstate.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -24,14 +24,15 @@
 // clang-format on
 
 #include "model/fonts_pictures.h"
+#include "model/programvalues.h"
 #include "model/windows/fontservices.h"
 #include "model/windows/gelgrid.h"
 #include "model/windows/infowindow.h"
 #include "model/windows/modelservices.h"
 #include "model/windows/qt_app.h"
+#include "platform/qt/fontfamilies.h"
 #include "platform/qt/picturebox.h"
 #include "platform/qt/ui_qt.h"
-#include "shell/versioninfo.h"
 
 namespace {
 
@@ -131,7 +132,9 @@ TEST_F(ModelWindowsTest, InformationWindowShowsStatisticsThenDumps) {
 
 TEST_F(ModelWindowsTest, FontServicesListTheFontDatabase) {
     QtFontServices fonts;
-    const QStringList families = QFontDatabase::families();
+    // Every installed family, and the names drawn with a metric-compatible one.
+    const QStringList& families = InstalledFontFamilies();
+    for (const QString& family : QFontDatabase::families()) EXPECT_TRUE(families.contains(family));
     ASSERT_EQ(fonts.FontCount(), families.size());
     if (!families.isEmpty()) {
         EXPECT_EQ(fonts.Fonts(0), families.at(0).toStdString());

@@ -2,6 +2,7 @@
 // twice and combines each pixel of a figure once, copy-pen pixels take the colour asked for,
 // world windows (mirrored too) place figures and never mirror text, fonts are checked, pen
 // widths stay in pixels, pictures stretch and mirror, and the device-context facade draws.
+#include "platform/qt/fontfamilies.h"
 #include "platform/qt/qimage_surface.h"
 
 #include <gtest/gtest.h>
@@ -423,7 +424,7 @@ TEST(QImageSurfaceWindow, PenWidthIsInPixelsWhateverTheScale) {
 TEST(QImageSurfaceFont, FontNamesMustBeInstalled) {
     EnsureApplication();
     QImageSurface s(10, 10);
-    const QStringList families = QFontDatabase::families();
+    const QStringList& families = InstalledFontFamilies();
     ASSERT_FALSE(families.isEmpty());
     EXPECT_TRUE(families.contains(QString::fromStdString(s.FontName())));
     const std::string before = s.FontName();

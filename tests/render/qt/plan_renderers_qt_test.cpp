@@ -12,7 +12,7 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "render/cables.h"
 #include "render/lineitems.h"

@@ -15,7 +15,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"

@@ -5,7 +5,7 @@
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"

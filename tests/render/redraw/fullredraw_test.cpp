@@ -12,6 +12,7 @@
 #include "render/redraw/redraw_testing.h"
 #include "render/redrawstate.h"
 #include "render/worldunits.h"
+#include "model/programvalues.h"
 #include "shell/startup.h"
 #include "testing/scripted_ui.h"
 

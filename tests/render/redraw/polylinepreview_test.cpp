@@ -4,7 +4,7 @@
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redraw/polylinepreview.h"

@@ -4,6 +4,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/viewmodes.h"
+#include "model/programvalues.h"
 #include "model/preferences_display.h"
 #include "render/redraw/builderhelpers.h"
 #include "render/redraw/redraw_testing.h"

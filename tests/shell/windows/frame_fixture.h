@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "model/programstate.h"
+#include "shell/programstate.h"
 #include "shell/toolbar.h"
 #include "shell/windowcommands.h"
 #include "shell/windows/frmMain.h"

@@ -1,18 +1,25 @@
 #include "shell/windows/frmMain.h"
 
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
+#include "attributes/accessorykinds.h"
 #include "frame_fixture.h"
 #include "model/currentstate.h"
+#include "model/preferences_display.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
 #include "shell/startpage.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
 
@@ -78,6 +85,18 @@ TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
 
     Click("Drawing");
     EXPECT_EQ(frame->ActiveChildWindow(), cad);
+}
+
+// A button whose window is not in this version says so, as the menus do.
+TEST_F(FrameWindowTest, ButtonsOfWindowsNotBuiltSaySo) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    frame->tbToolBar_ButtonClick("Reports");
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "PrintReport is not available in this version.");
+    frame->tbToolBar_ButtonClick("Cloud");
+    EXPECT_NE(frame->FindChildWindow("frmCloudServices"), nullptr) << "a window that is there opens";
+    EXPECT_EQ(ui.Prompts().size(), 1u);
 }
 
 TEST_F(FrameWindowTest, ActiveChildWindowWithMenusTakesTheMenuBar) {
@@ -161,6 +180,42 @@ TEST_F(FrameWindowTest, EveryStartPageLinkNamesAKnownCommand) {
     }
 }
 
+// The start pages as the side bar shows them, with the help texts that
+// explain where a new plot comes from and where the user's files live;
+// written as pictures for a reviewer to read.
+TEST_F(FrameWindowTest, StartPagesShowTheirHelpTexts) {
+    struct Case {
+        const char* page;
+        std::vector<const char*> texts;
+    };
+    const Case cases[] = {
+        {"QuickHelp.htm",
+         {"A new plot starts from your design template", "its colour ahead of the lens",
+          "Documents/Darvello10/Library", "never replaces a file of yours"}},
+        {"StartHereViewer.htm", {"Start it with -v and the design file", "Layers hide"}},
+    };
+    const std::filesystem::path images = std::filesystem::current_path() / "test-images";
+    std::filesystem::create_directories(images);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(frame->ShowStartPage(QString::fromLatin1(c.page))) << c.page;
+        const QString text = frame->QuikBrowser->toPlainText().simplified();
+        for (const char* t : c.texts)
+            EXPECT_TRUE(text.contains(QLatin1String(t))) << c.page << ": " << t;
+        // The whole page at the side bar's width.
+        std::unique_ptr<QTextDocument> doc(frame->QuikBrowser->document()->clone());
+        doc->setTextWidth(240);
+        QImage shot(240, static_cast<int>(doc->size().height()) + 1, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter painter(&shot);
+        doc->drawContents(&painter);
+        painter.end();
+        const QString name =
+            QStringLiteral("StartPage_") + QString::fromLatin1(c.page).section('.', 0, 0);
+        EXPECT_TRUE(
+            shot.save(QString::fromStdString((images / (name.toStdString() + ".png")).string())));
+    }
+}
+
 TEST_F(FrameWindowTest, LinksOfAnotherPageRunNoCommand) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "frame_help_page";
     std::filesystem::create_directories(dir / "HTML");
@@ -209,6 +264,11 @@ TEST_F(FrameViewerTest, ViewerModeLoad) {
     EXPECT_TRUE(frame->mnuFileNew->isVisible());
     EXPECT_TRUE(frame->mnuFileClose->isVisible());
     EXPECT_TRUE(frame->mnuTools->menuAction()->isVisible());
+    // No shared tool bar, and View > Toolbar unchecked.
+    EXPECT_TRUE(frame->tbToolBar->isHidden());
+    EXPECT_FALSE(frame->mnuViewToolbar->isChecked());
+    EXPECT_EQ(DisplayPreferences(1).ShowToolbar, 0);
+    EXPECT_EQ(DisplayPreferences(1).ToolBarCaptions, 0);
 }
 
 TEST_F(FrameViewerTest, NormalLoad) {
@@ -223,6 +283,9 @@ TEST_F(FrameViewerTest, NormalLoad) {
     EXPECT_FALSE(frame->isMaximized()) << "state 3 opens normal";
     EXPECT_EQ(frame->geometry(), QRect(200, 100, 600, 400));
     EXPECT_EQ(DmxLibraryFile, "/opt/dmx/MeridianDMX.dll");
+    // The accessory table is built as the frame loads.
+    EXPECT_EQ(AccessoryKinds(1).Code, "A");
+    EXPECT_EQ(AccessoryKinds(48).Name, "90deg Lens Tube");
 }
 
 class FrameExitTest : public FrameWindowTest {};

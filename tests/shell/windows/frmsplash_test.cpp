@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "model/programvalues.h"
 #include "shell/versioninfo.h"
 #include "shell/windows/qt_app.h"
 

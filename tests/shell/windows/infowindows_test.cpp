@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "frame_fixture.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/qt/print_qt.h"
 #include "platform/shell/shellopen.h"
-#include "shell/startup.h"
-#include "shell/userfolders.h"
 #include "shell/versioninfo.h"
 #include "shell/windows/frmAbout.h"
 #include "shell/windows/frmNotePadLaunch.h"

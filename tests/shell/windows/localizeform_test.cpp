@@ -16,8 +16,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "model/programstate.h"
 #include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
 #include "shell/settings.h"
 #include "shell/windows/qt_app.h"
 

@@ -1,0 +1,81 @@
+#include "model/userfolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "model/programvalues.h"
+
+std::string UserDataFolder;
+std::string FileDirectory;
+std::string ReferenceDocDirectory;
+std::string LibraryDirectory;
+std::string GoboPictureDirectory;
+std::string BrowserDirectory;
+std::string PictureDirectory;
+std::string SymbolLibraryDirectory;
+std::string ModelDirectory;
+std::string TextureDirectory;
+std::string DmxLibraryFolder;
+std::string DmxLibraryFile;
+std::string LegacyLibraryFile;
+std::string DefaultDesignFile;
+std::string SymbolLibraryFile;
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return "/" + name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+std::string DefaultUserDataFolder() {
+    const char* home = std::getenv("HOME");
+    return JoinPath(JoinPath(home ? home : "", "Documents"), "Darvello10");
+}
+
+void SetDefaultUserFolders() {
+    UserDataFolder = DefaultUserDataFolder();
+    FileDirectory = JoinPath(UserDataFolder, "Files");
+    ReferenceDocDirectory = JoinPath(UserDataFolder, "Reference");
+    LibraryDirectory = JoinPath(UserDataFolder, "Library");
+    GoboPictureDirectory = JoinPath(LibraryDirectory, "gobos");
+    BrowserDirectory = JoinPath(ProgramFolder, "Docs");
+    PictureDirectory = JoinPath(LibraryDirectory, "pictures");
+    SymbolLibraryDirectory = LibraryDirectory;
+    ModelDirectory = JoinPath(LibraryDirectory, "Models");
+    TextureDirectory = JoinPath(LibraryDirectory, "Textures");
+    DmxLibraryFolder = JoinPath(ProgramFolder, "MeridianDMX");
+    DmxLibraryFile = JoinPath(DmxLibraryFolder, "MeridianDMX.dll");
+    CurrentFileName = JoinPath(FileDirectory, "unnamed.ovd");
+    LegacyLibraryFile = JoinPath(LibraryDirectory, "default.ovl");
+    DefaultDesignFile = JoinPath(JoinPath(FileDirectory, "Templates"), "default.ovd");
+    SymbolLibraryFile = JoinPath(SymbolLibraryDirectory, SymbolLibraryFileName);
+}
+
+std::vector<std::string> CreateMissingUserFolders() {
+    namespace fs = std::filesystem;
+    const std::string folders[] = {
+        FileDirectory,         JoinPath(FileDirectory, "Templates"),
+        LibraryDirectory,      SymbolLibraryDirectory,
+        PictureDirectory,      GoboPictureDirectory,
+        ModelDirectory,        TextureDirectory,
+        ReferenceDocDirectory,
+    };
+    std::vector<std::string> created;
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue;
+        std::error_code ec;
+        if (fs::exists(folder, ec) || ec) continue;
+        if (fs::create_directories(folder, ec) && !ec) created.push_back(folder);
+    }
+    return created;
+}
+
+void ResetUserFolders() {
+    for (std::string* path :
+         {&UserDataFolder, &FileDirectory, &ReferenceDocDirectory, &LibraryDirectory,
+          &GoboPictureDirectory, &BrowserDirectory, &PictureDirectory, &SymbolLibraryDirectory,
+          &ModelDirectory, &TextureDirectory, &DmxLibraryFolder, &DmxLibraryFile,
+          &LegacyLibraryFile, &DefaultDesignFile, &SymbolLibraryFile})
+        path->clear();
+}

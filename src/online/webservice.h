@@ -1,0 +1,36 @@
+#pragma once
+// The online shop's web service and the product's web pages: the stored
+// account, the hosts and their secure addresses.
+#include <string>
+#include <string_view>
+
+// The stored account of the online shop's web service.
+extern std::string WebUserName;
+extern std::string WebPassword;
+extern double WebUserId;
+// The host name, without scheme, of the online shop's web service.
+extern std::string GVWSserver;
+// Hosts and paths, without scheme, of the product's pages.
+extern std::string ProductURL;
+extern std::string SupportURL;
+extern std::string UserForumURL;
+extern std::string WikiURL;
+extern std::string LearnMoreURL;
+// The built-in values of the web settings: neutral addresses of our own in
+// the reserved ".example" domain, which names no real host, so that nothing
+// is sent anywhere until an installation names its service.
+inline constexpr const char* kDefaultWebServiceHost = "ws.darvello.example";
+inline constexpr const char* kDefaultProductURL = "www.darvello.example";
+inline constexpr const char* kDefaultSupportURL = "www.darvello.example/support";
+inline constexpr const char* kDefaultUserForumURL = "www.darvello.example/forum";
+inline constexpr const char* kDefaultWikiURL = "www.darvello.example/wiki";
+inline constexpr const char* kDefaultLearnMoreURL = "www.darvello.example/learn-more";
+// True for a host name that may stand after "https://": letters, digits and
+// hyphens in dot-separated labels, optionally followed by ":" and a port.
+bool IsPlainWebHost(std::string_view host);
+// "https://" followed by a host (and path) of the settings.
+std::string SecureWebAddress(std::string_view hostAndPath);
+// The address of a path of the configured web service: "https://" GVWSserver path.
+std::string WebServiceAddress(std::string_view path);
+
+void ResetWebService();

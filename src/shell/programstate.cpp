@@ -1,0 +1,82 @@
+#include "shell/programstate.h"
+
+#include "attributes/accessorykinds.h"
+#include "cad/hittest_items.h"
+#include "cad/viewmodes.h"
+#include "libraries/usedsymbols.h"
+#include "model/components_inventory.h"
+#include "model/currentstate.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "model/sheets_views.h"
+#include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "online/webservice.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/strings/resourcestrings.h"
+#include "render/geometry.h"
+#include "render/scales.h"
+#include "render/worldunits.h"
+#include "render/redrawstate.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
+#include "shell/mainframe.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "shell/toolbar.h"
+#include "shell/windowslots.h"
+#include "storage/plotfile.h"
+#include "storage/symbolfile.h"
+
+// Each area declares its reset routine in its own header; the list below
+// calls them in dependency order (tables before the state that indexes them).
+
+void ResetProgramState() {
+    ResetKeyedStore();
+    ResetResourceTextState();
+    ResetAccessoryKinds();
+    // Libraries and their built-in rows.
+    ResetExpendables();
+    ResetFixtureLibrary();
+    ResetComponents();
+    ResetEquipmentLibrary();
+    ResetSymbolLibrary();
+    ResetUsedSymbols();
+    ResetSymbolFileState();
+    ResetPlotFileState();
+    // Drawing set-up, preferences, then the saved view taken from them.
+    ResetDrawingSheets();
+    ResetPageSizes();
+    ResetDisplayPreferences();
+    ResetProjectPreferences();
+    ResetProjectProperties();
+    ResetLayers();
+    ResetSavedViews();
+    ResetProgramValues();
+    ResetUserFolders();
+    ResetSettings();
+    ResetWindowSlots();
+    ResetRecentFiles();
+    ResetPlotTables();
+    ResetCurrentState();
+    ResetMainFrameValues();
+    ResetWebService();
+    ResetToolbarMatrix();
+    ResetViewModes();
+    ResetWorldUnits();
+    ResetScaleValues();
+    ResetRotateScratch();
+    ResetRenderState();
+    ResetDrawingWindowViews();
+    ResetViewWindow();
+    ResetHitTests();
+}

@@ -1,0 +1,145 @@
+// The starter files the program ships, copied into the user's folders on a
+// first start: only what the user lacks, never over the user's own files,
+// never half a file; and a fresh start that opens the shipped template with
+// the shipped symbol library.
+#include "shell/starterfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/library_fixtures.h"
+#include "model/sheets_drawing.h"
+#include "model/symbols_definition.h"
+#include "shell/shell_testing.h"
+#include "model/programvalues.h"
+#include "shell/startup.h"
+#include "model/userfolders.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shelltest::ReadFile;
+using shelltest::WriteFile;
+
+const char* const kShipped[] = {
+    "Library/mySystemSymbols.gph",  "Library/default.flb",        "Files/Templates/default.ovd",
+    "Files/Templates/imperial.ovd", "Files/Templates/metric.ovd", "Library/pictures/PAR.bmp",
+};
+
+class StarterFiles : public shelltest::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ProgramFolder = (root_ / "program").string();
+        SymbolLibraryFileName = "mySystemSymbols.gph";
+        SetDefaultUserFolders();
+        data_ = fs::path(UserDataFolder);
+    }
+    // A program folder that ships every starter file, each with its own text.
+    void Ship() {
+        for (const char* name : kShipped) WriteFile(root_ / "program" / "Starter" / name, name);
+    }
+    // Files left under a temporary name anywhere below the user's folder.
+    int LeftOverTemporaries() const {
+        int n = 0;
+        std::error_code ec;
+        if (!fs::exists(data_, ec)) return 0;
+        for (const auto& entry : fs::recursive_directory_iterator(data_))
+            if (entry.path().string().find(".installing") != std::string::npos) ++n;
+        return n;
+    }
+    fs::path data_;
+};
+
+TEST_F(StarterFiles, FirstStartInstallsEveryFileAndKeepsTheUsersOwn) {
+    Ship();
+    const fs::path own = data_ / "Files" / "Templates" / "default.ovd";
+    WriteFile(own, "my own template");
+
+    const StarterInstall first = InstallMissingStarterFiles();
+    EXPECT_EQ(first.kept, std::vector<std::string>{own.string()});
+    EXPECT_TRUE(first.failed.empty());
+    EXPECT_TRUE(first.missing.empty());
+    EXPECT_EQ(first.installed.size(), 5u);
+    EXPECT_EQ(ReadFile(own), "my own template");
+    for (const char* name : kShipped) {
+        if (std::string(name) == "Files/Templates/default.ovd") continue;
+        EXPECT_EQ(ReadFile(data_ / name), name) << name;  // the pictures folder is Library/pictures
+    }
+    EXPECT_EQ(SymbolLibraryFile, (data_ / "Library" / "mySystemSymbols.gph").string());
+    EXPECT_EQ(LeftOverTemporaries(), 0);
+
+    // A second start, after the user changed a file: nothing is touched.
+    WriteFile(data_ / "Library" / "default.flb", "edited");
+    const StarterInstall second = InstallMissingStarterFiles();
+    EXPECT_TRUE(second.installed.empty());
+    EXPECT_EQ(second.kept.size(), 6u);
+    EXPECT_EQ(ReadFile(data_ / "Library" / "default.flb"), "edited");
+}
+
+// The symbol library goes where the settings put it.
+TEST_F(StarterFiles, SymbolLibraryFollowsItsFolderSetting) {
+    Ship();
+    SymbolLibraryFile = (root_ / "elsewhere" / "symbols" / "mySystemSymbols.gph").string();
+    const StarterInstall result = InstallMissingStarterFiles();
+    EXPECT_EQ(ReadFile(SymbolLibraryFile), "Library/mySystemSymbols.gph");
+    EXPECT_FALSE(fs::exists(data_ / "Library" / "mySystemSymbols.gph"));
+    EXPECT_EQ(result.installed.size(), 6u);
+    // So do the pictures.
+    PictureDirectory = (root_ / "pictures-elsewhere").string();
+    fs::remove(root_ / "elsewhere" / "symbols" / "mySystemSymbols.gph");
+    InstallMissingStarterFiles();
+    EXPECT_EQ(ReadFile(root_ / "pictures-elsewhere" / "PAR.bmp"), "Library/pictures/PAR.bmp");
+}
+
+TEST_F(StarterFiles, ProgramFolderWithoutStarterFilesInstallsNothing) {
+    const StarterInstall result = InstallMissingStarterFiles();
+    EXPECT_TRUE(result.installed.empty());
+    EXPECT_TRUE(result.failed.empty());
+    EXPECT_EQ(result.missing, std::vector<std::string>{(root_ / "program" / "Starter").string()});
+    EXPECT_FALSE(fs::exists(data_));
+}
+
+// A target folder that cannot be made (a file stands in its place) fails
+// that file alone and leaves nothing half-written.
+TEST_F(StarterFiles, TargetThatCannotBeWrittenFailsAloneWithoutPartialFiles) {
+    Ship();
+    WriteFile(data_ / "Files" / "Templates", "a file where the folder should be");
+    const StarterInstall result = InstallMissingStarterFiles();
+    EXPECT_EQ(result.failed.size(), 3u);
+    EXPECT_EQ(result.installed.size(), 3u);
+    EXPECT_EQ(ReadFile(data_ / "Library" / "default.flb"), "Library/default.flb");
+    EXPECT_EQ(ReadFile(data_ / "Files" / "Templates"), "a file where the folder should be");
+    EXPECT_EQ(LeftOverTemporaries(), 0);
+}
+
+// A first start of the program as built, with an empty home folder: the
+// shipped files are installed, the template opens with the shipped symbol
+// library, and no message is shown.
+TEST_F(StarterFiles, FreshStartOpensTheShippedTemplate) {
+    ScriptedUi ui;  // any message fails the test
+    StartUpHooks hooks = CoreStartUpHooks();
+    hooks.programFolder = fs::path(DARVELLO_STARTER_DIR).parent_path().string();
+    hooks.Pause = [] {};
+    Main("", hooks);
+    EXPECT_TRUE(fs::is_regular_file(DefaultDesignFile)) << DefaultDesignFile;
+    EXPECT_TRUE(fs::is_regular_file(SymbolLibraryFile)) << SymbolLibraryFile;
+    EXPECT_EQ(CurrentFileName, (data_ / "Files" / "unnamed.ovd").string());
+    EXPECT_EQ(DrawingSheets(1).Name, "Light Plot");
+    EXPECT_GE(FixtureTypes.UBound(), 30);
+    EXPECT_GE(SymbolLibrary.UBound(), 60);
+    const auto& symbols = SymbolLibrary.Items();
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        const std::string& name = FixtureTypes(i).Graphic;
+        EXPECT_TRUE(std::any_of(symbols.begin(), symbols.end(), [&](const SymbolDefinition& s) {
+            return s.Name == name;
+        })) << name;
+    }
+}
+
+}  // namespace

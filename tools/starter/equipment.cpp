@@ -1,0 +1,339 @@
+// The equipment library the program ships: generic fixture types with their
+// lamps and symbols, the lamps by their common codes, generic gobos and the
+// stock of distribution, cable, grip, stands, mounts and dollies. Angles
+// are typical values of the generic instrument, in degrees; weights in
+// pounds (kilograms are worked out).
+#include <cmath>
+#include <string>
+
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "starter.h"
+
+namespace starter {
+namespace {
+
+struct TypeRow {
+    const char* alias;
+    const char* type;  // one of the program's fixture type names
+    const char* symbol;
+    const char* lamp;
+    int16_t watts;
+    int16_t lamps;
+    int16_t circuits;
+    float spacing;     // inches between lamps of a multi-cell unit
+    int16_t moveable;  // 0 conventional, 1 mirror, 2 head, 3 LED colour
+    int16_t dmx;       // DMX channels
+    float beamMin, beamMax, fieldMin, fieldMax;
+    bool zoom;
+    float pounds;
+    float gelInches;  // square colour frame, 0 when not given
+    const char* accessories;
+};
+
+// clang-format off
+const TypeRow kTypes[] = {
+    {"Ellipsoidal 5deg",  "ELLIPSOIDAL", "Ellipsoidal 5deg",  "HPL 750/115", 750, 1, 1, 0, 0, 0,  4,  4,  5,  5, false, 22, 6.25f, "A"},
+    {"Ellipsoidal 10deg", "ELLIPSOIDAL", "Ellipsoidal 10deg", "HPL 575/115", 575, 1, 1, 0, 0, 0,  7,  7, 10, 10, false, 19, 6.25f, "A"},
+    {"Ellipsoidal 14deg", "ELLIPSOIDAL", "Ellipsoidal 14deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 10, 10, 14, 14, false, 18, 6.25f, "A"},
+    {"Ellipsoidal 19deg", "ELLIPSOIDAL", "Ellipsoidal 19deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 13, 13, 19, 19, false, 17, 6.25f, "A"},
+    {"Ellipsoidal 26deg", "ELLIPSOIDAL", "Ellipsoidal 26deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 18, 18, 26, 26, false, 17, 6.25f, "A"},
+    {"Ellipsoidal 36deg", "ELLIPSOIDAL", "Ellipsoidal 36deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 26, 26, 36, 36, false, 16, 6.25f, "A"},
+    {"Ellipsoidal 50deg", "ELLIPSOIDAL", "Ellipsoidal 50deg", "HPL 575/115", 575, 1, 1, 0, 0, 0, 34, 34, 50, 50, false, 16, 6.25f, "A"},
+    {"Ellipsoidal 750W 26deg", "ELLIPSOIDAL", "Ellipsoidal 26deg", "HPL 750/115", 750, 1, 1, 0, 0, 0, 18, 18, 26, 26, false, 17, 6.25f, "A"},
+    {"Zoom Ellipsoidal 15-30", "ELLIPSOIDAL", "Ellipsoidal Zoom 15-30", "HPL 575/115", 575, 1, 1, 0, 0, 0, 10, 20, 15, 30, true, 22, 7.5f, "A"},
+    {"Zoom Ellipsoidal 25-50", "ELLIPSOIDAL", "Ellipsoidal Zoom 25-50", "HPL 575/115", 575, 1, 1, 0, 0, 0, 17, 34, 25, 50, true, 21, 7.5f, "A"},
+    {"LED Ellipsoidal 26deg", "ELLIPSOIDAL LED", "LED Ellipsoidal 26deg", "LED", 200, 1, 1, 0, 3, 5, 18, 18, 26, 26, false, 20, 6.25f, "A"},
+    {"LED Ellipsoidal 36deg", "ELLIPSOIDAL LED", "LED Ellipsoidal 36deg", "LED", 200, 1, 1, 0, 3, 5, 26, 26, 36, 36, false, 19, 6.25f, "A"},
+    {"Fresnel 6in 500W",  "FRESNEL", "Fresnel 6in",  "BTL", 500,  1, 1, 0, 0, 0,  8, 50, 16, 64, false, 12, 7.5f, "AF"},
+    {"Fresnel 6in 750W",  "FRESNEL", "Fresnel 6in",  "BTN", 750,  1, 1, 0, 0, 0,  8, 50, 16, 64, false, 12, 7.5f, "AF"},
+    {"Fresnel 8in 1kW",   "FRESNEL", "Fresnel 8in",  "BTR", 1000, 1, 1, 0, 0, 0,  8, 45, 15, 62, false, 22, 10.0f, "AF"},
+    {"Fresnel 10in 2kW",  "FRESNEL", "Fresnel 10in", "CYX", 2000, 1, 1, 0, 0, 0,  8, 45, 14, 58, false, 32, 12.5f, "AF"},
+    {"LED Fresnel",       "FRESNEL LED", "LED Fresnel", "LED", 250, 1, 1, 0, 3, 6, 10, 50, 15, 65, false, 22, 7.5f, "AF"},
+    {"PC 6in 750W",       "PLANO/CONVEX", "PC 6in", "BTN", 750,  1, 1, 0, 0, 0,  6, 45, 10, 60, false, 12, 7.5f, "A"},
+    {"PC 8in 1kW",        "PLANO/CONVEX", "PC 8in", "BTR", 1000, 1, 1, 0, 0, 0,  6, 40, 10, 56, false, 22, 10.0f, "A"},
+    {"PAR 64 VNSP",       "PAR", "PAR 64", "PAR64 VNSP", 1000, 1, 1, 0, 0, 0, 12, 12, 24, 24, false, 10, 10.0f, "A"},
+    {"PAR 64 NSP",        "PAR", "PAR 64", "PAR64 NSP",  1000, 1, 1, 0, 0, 0, 14, 14, 26, 26, false, 10, 10.0f, "A"},
+    {"PAR 64 MFL",        "PAR", "PAR 64", "PAR64 MFL",  1000, 1, 1, 0, 0, 0, 28, 28, 44, 44, false, 10, 10.0f, "A"},
+    {"PAR 64 WFL",        "PAR", "PAR 64", "PAR64 WFL",  1000, 1, 1, 0, 0, 0, 48, 48, 71, 71, false, 10, 10.0f, "A"},
+    {"PAR 56 NSP",        "PAR", "PAR 56", "PAR56 NSP",  500,  1, 1, 0, 0, 0, 15, 15, 30, 30, false, 7,  0, "A"},
+    {"PAR 56 MFL",        "PAR", "PAR 56", "PAR56 MFL",  500,  1, 1, 0, 0, 0, 25, 25, 45, 45, false, 7,  0, "A"},
+    {"PAR 38 Flood",      "PAR", "PAR 38", "PAR38 150W FL", 150, 1, 1, 0, 0, 0, 30, 30, 60, 60, false, 4, 0, "A"},
+    {"LED PAR RGBW",      "PAR LED", "LED PAR", "LED", 150, 1, 1, 0, 3, 8, 25, 25, 40, 40, false, 8, 0, ""},
+    {"LED PAR RGBAW-UV Large", "PAR LED", "LED PAR Large", "LED", 300, 1, 1, 0, 3, 10, 20, 20, 35, 35, false, 14, 0, ""},
+    {"Flood 1kW",         "FLOOD", "Flood", "FCM", 1000, 1, 1, 0, 0, 0, 80, 80, 110, 110, false, 12, 0, "A"},
+    {"Cyc Light 1 Cell",  "CYC", "Cyc Light 1 Cell", "FCM", 1000, 1, 1, 14, 0, 0, 60, 60, 100, 100, false, 14, 0, "A"},
+    {"Cyc Light 3 Cell",  "CYC", "Cyc Light 3 Cell", "FCM", 1000, 3, 3, 14, 0, 0, 60, 60, 100, 100, false, 40, 0, "A"},
+    {"Cyc Light 4 Cell",  "CYC", "Cyc Light 4 Cell", "FCM", 1000, 4, 4, 14, 0, 0, 60, 60, 100, 100, false, 52, 0, "A"},
+    {"LED Cyc Light",     "FLOOD LED", "LED Cyc Light", "LED", 300, 1, 1, 0, 3, 8, 60, 60, 100, 100, false, 25, 0, ""},
+    {"Scoop 14in",        "SCOOP", "Scoop 14in", "EHD", 500,  1, 1, 0, 0, 0, 60, 60, 90, 90, false, 10, 0, "A"},
+    {"Scoop 18in",        "SCOOP", "Scoop 18in", "FEL", 1000, 1, 1, 0, 0, 0, 50, 50, 80, 80, false, 15, 0, "A"},
+    {"Strip Light 6ft",   "STRIP", "Strip Light 6ft", "R40 150W FL", 150, 12, 4, 6, 0, 0, 40, 40, 80, 80, false, 30, 0, "A"},
+    {"Strip Light 8ft",   "STRIP", "Strip Light 8ft", "R40 150W FL", 150, 12, 4, 8, 0, 0, 40, 40, 80, 80, false, 40, 0, "A"},
+    {"Ground Row 4 Cell", "STRIP", "Ground Row 4 Cell", "FCM", 1000, 4, 4, 12, 0, 0, 60, 60, 100, 100, false, 36, 0, "A"},
+    {"MR16 Strip 4ft",    "STRIP", "LED Strip 4ft", "EXT", 50, 16, 4, 3, 0, 0, 12, 12, 24, 24, false, 14, 0, ""},
+    {"LED Strip 4ft",     "STRIP LED", "LED Strip 4ft", "LED", 100, 1, 1, 3, 3, 12, 20, 20, 40, 40, false, 12, 0, ""},
+    {"LED Strip 1m",      "STRIP LED", "LED Strip 1m", "LED", 80, 1, 1, 3, 3, 12, 20, 20, 40, 40, false, 10, 0, ""},
+    {"Follow Spot 1200W", "FOLLOW", "Follow Spot", "HMI 1200W", 1200, 1, 1, 0, 0, 0, 2, 10, 3, 14, true, 95, 0, "W"},
+    {"Follow Spot 2kW Xenon", "FOLLOW", "Follow Spot Long Throw", "XENON 2000W", 2000, 1, 1, 0, 0, 0, 1, 6, 2, 9, true, 150, 0, "W"},
+    {"Moving Head Spot",  "MOVING HEAD", "Moving Head Spot", "MSR 575", 575, 1, 1, 0, 2, 20, 12, 30, 14, 35, true, 55, 0, "3"},
+    {"Moving Head Spot 1200", "MOVING HEAD", "Moving Head Spot", "MSR 1200", 1200, 1, 1, 0, 2, 24, 12, 30, 15, 36, true, 80, 0, "3"},
+    {"Moving Head Profile", "MOVING HEAD", "Moving Head Profile", "LED", 600, 1, 1, 0, 2, 30, 7, 45, 8, 50, true, 75, 0, "3"},
+    {"Moving Head Beam",  "MOVING HEAD", "Moving Head Beam", "Platinum 7R", 230, 1, 1, 0, 2, 16, 3, 3, 4, 4, false, 40, 0, "3"},
+    {"Moving Head Wash",  "MOVING HEAD", "Moving Head Wash", "MSR 1200", 1200, 1, 1, 0, 2, 16, 10, 50, 14, 60, true, 60, 0, "3"},
+    {"Moving Head LED Wash", "MOVING HEAD", "Moving Head LED Wash", "LED", 400, 1, 1, 0, 2, 14, 6, 45, 8, 55, true, 40, 0, "3"},
+    {"Moving Mirror",     "MOVING MIRROR", "Moving Mirror", "MSR 575", 575, 1, 1, 0, 1, 12, 14, 14, 18, 18, false, 40, 0, "4"},
+    {"LED Wash Panel",    "LED", "LED Wash Panel", "LED", 200, 1, 1, 0, 3, 8, 25, 25, 45, 45, false, 18, 0, ""},
+    {"LED Wash Large",    "LED", "LED Wash Large", "LED", 400, 1, 1, 0, 3, 10, 20, 20, 40, 40, false, 30, 0, ""},
+};
+
+struct LampRow {
+    const char* code;
+    const char* base;
+    int16_t volts;
+    int16_t watts;
+    int16_t kelvin;  // 0 when not given
+    int16_t hours;   // rated life, 0 when not given
+    int32_t lumens;  // 0 when not given
+};
+
+const LampRow kLamps[] = {
+    {"HPL 375/115", "G9.5", 115, 375, 3250, 300, 10540},
+    {"HPL 575/115", "G9.5", 115, 575, 3250, 300, 16520},
+    {"HPL 750/115", "G9.5", 115, 750, 3250, 300, 21900},
+    {"HPL 575/230", "G9.5", 230, 575, 3200, 300, 0},
+    {"GLC",  "G9.5", 115, 575, 0, 0, 0},
+    {"GLA",  "G9.5", 115, 575, 0, 0, 0},
+    {"FEL",  "G9.5", 120, 1000, 3200, 300, 27500},
+    {"EHG",  "G9.5", 120, 750, 0, 0, 0},
+    {"EHD",  "G9.5", 120, 500, 0, 0, 0},
+    {"BTL",  "P28s", 120, 500, 0, 0, 0},
+    {"BTN",  "P28s", 120, 750, 0, 0, 0},
+    {"BTR",  "P28s", 120, 1000, 0, 0, 0},
+    {"CYX",  "G22",  120, 2000, 0, 0, 0},
+    {"FCM",  "R7s",  120, 1000, 0, 0, 0},
+    {"PAR64 VNSP", "Mogul end prong", 120, 1000, 3200, 0, 0},
+    {"PAR64 NSP",  "Mogul end prong", 120, 1000, 3200, 0, 0},
+    {"PAR64 MFL",  "Mogul end prong", 120, 1000, 3200, 0, 0},
+    {"PAR64 WFL",  "Mogul end prong", 120, 1000, 3200, 0, 0},
+    {"PAR56 NSP",  "Mogul end prong", 120, 500, 0, 0, 0},
+    {"PAR56 MFL",  "Mogul end prong", 120, 500, 0, 0, 0},
+    {"PAR56 WFL",  "Mogul end prong", 120, 500, 0, 0, 0},
+    {"PAR38 150W FL", "E26", 120, 150, 0, 0, 0},
+    {"R40 150W FL", "E26", 120, 150, 0, 0, 0},
+    {"EXT",  "GU5.3", 12, 50, 0, 0, 0},
+    {"EXN",  "GU5.3", 12, 50, 0, 0, 0},
+    {"MSR 575", "", 95, 575, 0, 0, 0},
+    {"MSR 1200", "", 100, 1200, 0, 0, 0},
+    {"Platinum 7R", "", 0, 230, 0, 0, 0},
+    {"HMI 1200W", "", 0, 1200, 5600, 0, 0},
+    {"XENON 2000W", "", 0, 2000, 6000, 0, 0},
+    {"LED", "", 0, 0, 0, 0, 0},
+};
+
+struct GoboRow {
+    const char* name;
+    const char* category;
+};
+const GoboRow kGobos[] = {
+    {"Breakup Leaves", "Breakup"},   {"Breakup Branches", "Breakup"}, {"Breakup Dense", "Breakup"},
+    {"Breakup Open", "Breakup"},     {"Window Four Pane", "Window"},  {"Window Arched", "Window"},
+    {"Window Gothic", "Window"},     {"Venetian Blinds", "Window"},   {"Clouds", "Sky"},
+    {"Stars", "Sky"},                {"Moon", "Sky"},                 {"Lightning", "Sky"},
+    {"Water Ripple", "Nature"},      {"Fire", "Nature"},              {"Jungle Foliage", "Nature"},
+    {"Brick Wall", "Architecture"},  {"Prison Bars", "Architecture"}, {"Dots", "Graphic"},
+    {"Concentric Rings", "Graphic"}, {"Radial Lines", "Graphic"},     {"Lattice", "Graphic"},
+};
+
+struct StockRow {
+    const char* category;
+    const char* name;
+    const char* symbol;
+};
+const StockRow kDistros[] = {
+    {"Circuits", "Circuit", "Circuit"},
+    {"Dimmers", "Dimmer Rack 96 x 2.4kW", "Dimmer Rack"},
+    {"Dimmers", "Dimmer Rack 48 x 2.4kW", "Dimmer Rack"},
+    {"Dimmers", "Dimmer Pack 6 x 2.4kW", "Dimmer Pack"},
+    {"Dimmers", "Dimmer Pack 12 x 2.4kW", "Dimmer Pack"},
+    {"Power", "Power Distro 400A", "Power Distro"},
+    {"Power", "Power Distro 200A", "Power Distro"},
+    {"Power", "Power Distro 63A 3-Phase", "Power Distro"},
+    {"Circuits", "Drop Box 4 Circuit", "Drop Box"},
+    {"Circuits", "Floor Pocket 3 Circuit", "Floor Pocket"},
+    {"Circuits", "Wall Box 4 Circuit", "Wall Box"},
+    {"Circuits", "Multicable Breakout 6 Circuit", "Multicable Breakout"},
+    {"Data", "DMX Splitter 1 In 4 Out", "DMX Splitter"},
+    {"Data", "Network Node 2 Universe", "Network Node"},
+};
+const StockRow kGrips[] = {
+    {"Grip", "Sandbag 25lb", "Sandbag"},     {"Grip", "Sandbag 35lb", "Sandbag"},
+    {"Grip", "Flag 18x24", "Flag"},          {"Grip", "Flag 24x36", "Flag"},
+    {"Grip", "Butterfly Frame 6x6", "Butterfly Frame"},
+    {"Grip", "Butterfly Frame 12x12", "Butterfly Frame"},
+};
+const StockRow kStands[] = {
+    {"Stands", "C-Stand 40in", "C-Stand"},       {"Stands", "Light Stand", "Light Stand"},
+    {"Stands", "Wind-up Stand", "Wind-up Stand"}, {"Stands", "Boom Base 50lb", "Boom Base"},
+    {"Stands", "Truss Base Plate", "Truss Base Plate"},
+};
+const StockRow kMounts[] = {
+    {"Mounting", "Pipe Clamp", "Pipe Clamp"},
+    {"Mounting", "Sidearm 18in", "Sidearm"},
+    {"Mounting", "Tee Bar 4 Unit", "Tee Bar"},
+    {"Mounting", "Half Coupler", "Pipe Clamp"},
+};
+const StockRow kDollies[] = {
+    {"Dollies", "Equipment Dolly", "Dolly"},
+    {"Lifts", "Personnel Lift 30ft", "Personnel Lift"},
+    {"Cranes", "Jib Crane", "Jib Crane"},
+};
+
+struct CableRow {
+    const char* name;
+    int16_t length;  // feet
+    float amps;
+    float volts;
+};
+const CableRow kCables[] = {
+    {"Stage Pin 20A", 5, 20, 120},   {"Stage Pin 20A", 10, 20, 120}, {"Stage Pin 20A", 25, 20, 120},
+    {"Stage Pin 20A", 50, 20, 120},  {"Edison 15A", 10, 15, 120},    {"Edison 15A", 25, 15, 120},
+    {"Twofer Stage Pin", 3, 20, 120}, {"Multicable 6 Circuit", 50, 20, 120},
+    {"Multicable 6 Circuit", 100, 20, 120}, {"Feeder 4/0 Set", 50, 400, 208},
+    {"DMX 5-pin", 10, 0, 0},         {"DMX 5-pin", 25, 0, 0},        {"DMX 5-pin", 50, 0, 0},
+    {"Ethernet Cat6", 100, 0, 0},
+};
+
+struct MiscRow {
+    const char* category;
+    const char* name;
+    const char* unit;
+};
+const MiscRow kMisc[] = {
+    {"Expendables", "Gaffer Tape 2in Black", "roll"}, {"Expendables", "Spike Tape", "roll"},
+    {"Expendables", "Tie Line", "roll"},               {"Expendables", "Blackwrap", "roll"},
+    {"Expendables", "Safety Cable", "each"},           {"Expendables", "Colour Frame 6.25in", "each"},
+    {"Expendables", "Colour Frame 7.5in", "each"},     {"Expendables", "Gobo Holder B Size", "each"},
+};
+// clang-format on
+
+float Kilograms(float pounds) {
+    return std::round(pounds * 0.45359237f * 10.0f) / 10.0f;
+}
+
+template <class R, size_t N>
+void FillGrip(VbArray<GripEquipmentType>& table, const R (&rows)[N]) {
+    table.ReDim(0, static_cast<int32_t>(N));
+    for (size_t i = 0; i < N; ++i) {
+        GripEquipmentType& g = table(static_cast<int32_t>(i + 1));
+        g.Category = rows[i].category;
+        g.Name = rows[i].name;
+        g.Graphic = rows[i].symbol;
+    }
+}
+
+}  // namespace
+
+void BuildEquipmentLibrary() {
+    const int32_t types = static_cast<int32_t>(std::size(kTypes));
+    FixtureTypes.ReDim(0, types);
+    for (int32_t i = 1; i <= types; ++i) {
+        const TypeRow& r = kTypes[i - 1];
+        FixtureType& f = FixtureTypes(i);
+        f.Alias = r.alias;
+        f.Manuf = "Generic";
+        f.Model = r.alias;
+        f.Type = r.type;
+        f.TypeMod = r.zoom ? "ZOOM" : "";
+        f.Graphic = r.symbol;
+        f.Lamp = r.lamp;
+        f.FxWattage = r.watts;
+        f.FxVoltage = 120;
+        f.NumLamps = r.lamps;
+        f.NumCircuits = r.circuits;
+        f.LampSpacing = r.spacing;
+        f.Moveable = r.moveable;
+        f.IsLED = std::string(r.lamp) == "LED" ? -1 : 0;
+        f.LightSource = f.IsLED != 0 ? "LED" : r.lamp;
+        f.NumDMXCh = r.dmx;
+        f.AngleBMin = r.beamMin;
+        f.AngleBMax = r.beamMax;
+        f.AngleBMid = (r.beamMin + r.beamMax) / 2.0f;
+        f.AngleFMin = r.fieldMin;
+        f.AngleFMax = r.fieldMax;
+        f.AngleFMid = (r.fieldMin + r.fieldMax) / 2.0f;
+        f.WtI = r.pounds;
+        f.WtM = Kilograms(r.pounds);
+        f.GelWidI = f.GelHgtI = r.gelInches;
+        f.GelWidM = f.GelHgtM = std::round(r.gelInches * 25.4f);
+        if (f.Type == "ELLIPSOIDAL" || f.Type == "ELLIPSOIDAL LED") f.GoboSize = "B";
+        f.Accessories = r.accessories;
+        f.Description = std::string("Generic ") + r.alias;
+    }
+
+    const int32_t lamps = static_cast<int32_t>(std::size(kLamps));
+    Lamps.ReDim(0, lamps);
+    for (int32_t i = 1; i <= lamps; ++i) {
+        const LampRow& r = kLamps[i - 1];
+        LampType& l = Lamps(i);
+        l.Manuf = "Generic";
+        l.Code = r.code;
+        l.Base = r.base;
+        l.Voltage = r.volts;
+        l.Wattage = r.watts;
+        l.ColorTemperature = r.kelvin;
+        l.Hours = r.hours;
+        l.Lumens = r.lumens;
+    }
+
+    const int32_t gobos = static_cast<int32_t>(std::size(kGobos));
+    Gobos.ReDim(0, gobos);
+    for (int32_t i = 1; i <= gobos; ++i) {
+        GoboPattern& g = Gobos(i);
+        g.Number = std::to_string(i);
+        g.Name = kGobos[i - 1].name;
+        g.Alias = "G" + std::to_string(i);
+        g.Manuf = "Generic";
+        g.Category = kGobos[i - 1].category;
+        g.Style = "Steel";
+        g.Material = "Steel";
+        g.Size = "B";
+    }
+
+    BuildGelCatalogue();
+
+    const int32_t distros = static_cast<int32_t>(std::size(kDistros));
+    DistroTypes.ReDim(0, distros);
+    for (int32_t i = 1; i <= distros; ++i) {
+        DistroType& d = DistroTypes(i);
+        d.Number = std::to_string(i);
+        d.Category = kDistros[i - 1].category;
+        d.Type = kDistros[i - 1].name;
+        d.Graphic = kDistros[i - 1].symbol;
+    }
+    FillGrip(GripTypes, kGrips);
+    FillGrip(StandTypes, kStands);
+    FillGrip(MountTypes, kMounts);
+    FillGrip(DollyTypes, kDollies);
+
+    const int32_t cables = static_cast<int32_t>(std::size(kCables));
+    CableLibTypes.ReDim(0, cables);
+    for (int32_t i = 1; i <= cables; ++i) {
+        CableType& c = CableLibTypes(i);
+        c.Name = kCables[i - 1].name;
+        c.Length = kCables[i - 1].length;
+        c.Load = kCables[i - 1].amps;
+        c.Volts = kCables[i - 1].volts;
+    }
+    const int32_t misc = static_cast<int32_t>(std::size(kMisc));
+    MiscLibTypes.ReDim(0, misc);
+    for (int32_t i = 1; i <= misc; ++i) {
+        MiscLibItem& m = MiscLibTypes(i);
+        m.Category = kMisc[i - 1].category;
+        m.Name = kMisc[i - 1].name;
+        m.Unit = kMisc[i - 1].unit;
+    }
+}
+
+}  // namespace starter

@@ -1,0 +1,228 @@
+// The colour filter catalogue: the widely used Roscolux and Lee ranges by
+// number and name, each with a display colour (an approximation of the
+// filter's colour on screen, red, green, blue) and its colour family.
+#include <string>
+
+#include "model/library_expendables.h"
+#include "starter.h"
+
+namespace starter {
+namespace {
+
+struct GelRow {
+    const char* maker;
+    int16_t number;
+    const char* name;
+    uint32_t rgb;  // 0xRRGGBB
+    const char* family;
+};
+
+// clang-format off
+const GelRow kGels[] = {
+    {"ROSCO", 0, "Clear", 0xFFFFFF, "Clear"},
+    {"ROSCO", 1, "Light Bastard Amber", 0xFFE6CC, "Warm"},
+    {"ROSCO", 2, "Bastard Amber", 0xFFD9B3, "Warm"},
+    {"ROSCO", 3, "Dark Bastard Amber", 0xFFC89A, "Warm"},
+    {"ROSCO", 4, "Medium Bastard Amber", 0xFFCFA8, "Warm"},
+    {"ROSCO", 5, "Rose Tint", 0xFFE0E6, "Pink"},
+    {"ROSCO", 8, "Pale Gold", 0xFFE9B8, "Warm"},
+    {"ROSCO", 9, "Pale Amber Gold", 0xFFDCA0, "Warm"},
+    {"ROSCO", 10, "Medium Yellow", 0xFFF040, "Yellow"},
+    {"ROSCO", 12, "Straw", 0xFFF0A0, "Yellow"},
+    {"ROSCO", 13, "Straw Tint", 0xFFF2C8, "Yellow"},
+    {"ROSCO", 14, "Medium Straw", 0xFFDC70, "Yellow"},
+    {"ROSCO", 15, "Deep Straw", 0xFFC840, "Amber"},
+    {"ROSCO", 16, "Light Amber", 0xFFC87A, "Amber"},
+    {"ROSCO", 17, "Light Flame", 0xFFAA80, "Amber"},
+    {"ROSCO", 18, "Flame", 0xFF9060, "Amber"},
+    {"ROSCO", 19, "Fire", 0xFF5020, "Red"},
+    {"ROSCO", 20, "Medium Amber", 0xFFB050, "Amber"},
+    {"ROSCO", 21, "Golden Amber", 0xFF9A30, "Amber"},
+    {"ROSCO", 22, "Deep Amber", 0xFF7A20, "Amber"},
+    {"ROSCO", 23, "Orange", 0xFF8000, "Amber"},
+    {"ROSCO", 24, "Scarlet", 0xFF2020, "Red"},
+    {"ROSCO", 25, "Orange Red", 0xFF4010, "Red"},
+    {"ROSCO", 26, "Light Red", 0xE00020, "Red"},
+    {"ROSCO", 27, "Medium Red", 0xC00010, "Red"},
+    {"ROSCO", 30, "Light Salmon Pink", 0xFFB0A0, "Pink"},
+    {"ROSCO", 31, "Salmon Pink", 0xFF9A90, "Pink"},
+    {"ROSCO", 32, "Medium Salmon Pink", 0xFF8070, "Pink"},
+    {"ROSCO", 33, "No Color Pink", 0xFFD0D8, "Pink"},
+    {"ROSCO", 34, "Flesh Pink", 0xFFA0B0, "Pink"},
+    {"ROSCO", 35, "Light Pink", 0xFFC0D0, "Pink"},
+    {"ROSCO", 36, "Medium Pink", 0xFF98B8, "Pink"},
+    {"ROSCO", 37, "Pale Rose Pink", 0xF8C0E0, "Pink"},
+    {"ROSCO", 38, "Light Rose", 0xF8A8C8, "Pink"},
+    {"ROSCO", 39, "Skelton Exotic Sangria", 0xC00080, "Magenta"},
+    {"ROSCO", 40, "Light Salmon", 0xFF9080, "Pink"},
+    {"ROSCO", 42, "Deep Salmon", 0xFF6050, "Red"},
+    {"ROSCO", 43, "Deep Pink", 0xFF4090, "Pink"},
+    {"ROSCO", 44, "Middle Rose", 0xFF70B0, "Pink"},
+    {"ROSCO", 46, "Magenta", 0xD00070, "Magenta"},
+    {"ROSCO", 47, "Light Rose Purple", 0xC070C0, "Lavender"},
+    {"ROSCO", 48, "Rose Purple", 0xC050C0, "Lavender"},
+    {"ROSCO", 49, "Medium Purple", 0x9020A0, "Lavender"},
+    {"ROSCO", 50, "Mauve", 0xD07090, "Lavender"},
+    {"ROSCO", 51, "Surprise Pink", 0xE0C0F0, "Lavender"},
+    {"ROSCO", 52, "Light Lavender", 0xD8B0F0, "Lavender"},
+    {"ROSCO", 53, "Pale Lavender", 0xE8D8F8, "Lavender"},
+    {"ROSCO", 54, "Special Lavender", 0xE0C8F0, "Lavender"},
+    {"ROSCO", 55, "Lilac", 0xC8A0E8, "Lavender"},
+    {"ROSCO", 56, "Gypsy Lavender", 0x8040A0, "Lavender"},
+    {"ROSCO", 57, "Lavender", 0xB890E0, "Lavender"},
+    {"ROSCO", 58, "Deep Lavender", 0x9060D0, "Lavender"},
+    {"ROSCO", 59, "Indigo", 0x3010A0, "Blue"},
+    {"ROSCO", 60, "No Color Blue", 0xD8E8FF, "Blue"},
+    {"ROSCO", 61, "Mist Blue", 0xE0F0FF, "Blue"},
+    {"ROSCO", 62, "Booster Blue", 0xC8DCFF, "Blue"},
+    {"ROSCO", 63, "Pale Blue", 0xB8D8FF, "Blue"},
+    {"ROSCO", 64, "Light Steel Blue", 0xA0C8F0, "Blue"},
+    {"ROSCO", 65, "Daylight Blue", 0x90C0FF, "Blue"},
+    {"ROSCO", 66, "Cool Blue", 0xC0E8F0, "Blue"},
+    {"ROSCO", 67, "Light Sky Blue", 0x60B0FF, "Blue"},
+    {"ROSCO", 68, "Sky Blue", 0x4090F0, "Blue"},
+    {"ROSCO", 69, "Brilliant Blue", 0x3080E0, "Blue"},
+    {"ROSCO", 70, "Nile Blue", 0x90E0F0, "Blue"},
+    {"ROSCO", 71, "Sea Blue", 0x40A0E0, "Blue"},
+    {"ROSCO", 72, "Azure Blue", 0x60B8F0, "Blue"},
+    {"ROSCO", 73, "Peacock Blue", 0x00A0C0, "Blue"},
+    {"ROSCO", 74, "Night Blue", 0x2040C0, "Blue"},
+    {"ROSCO", 76, "Light Green Blue", 0x2080B0, "Blue"},
+    {"ROSCO", 77, "Green Blue", 0x1070C0, "Blue"},
+    {"ROSCO", 78, "Trudy Blue", 0x5050C0, "Blue"},
+    {"ROSCO", 79, "Bright Blue", 0x1050E0, "Blue"},
+    {"ROSCO", 80, "Primary Blue", 0x0030D0, "Blue"},
+    {"ROSCO", 81, "Urban Blue", 0x5080D0, "Blue"},
+    {"ROSCO", 82, "Surprise Blue", 0x3030C0, "Blue"},
+    {"ROSCO", 83, "Medium Blue", 0x1020B0, "Blue"},
+    {"ROSCO", 84, "Zephyr Blue", 0x5060C0, "Blue"},
+    {"ROSCO", 85, "Deep Blue", 0x0020A0, "Blue"},
+    {"ROSCO", 86, "Pea Green", 0xA0E040, "Green"},
+    {"ROSCO", 87, "Pale Yellow Green", 0xE0F8B0, "Green"},
+    {"ROSCO", 88, "Light Green", 0xC0F090, "Green"},
+    {"ROSCO", 89, "Moss Green", 0x40C060, "Green"},
+    {"ROSCO", 90, "Dark Yellow Green", 0x30A030, "Green"},
+    {"ROSCO", 91, "Primary Green", 0x008020, "Green"},
+    {"ROSCO", 92, "Turquoise", 0x00C0B0, "Green"},
+    {"ROSCO", 93, "Blue Green", 0x00B0A0, "Green"},
+    {"ROSCO", 94, "Kelly Green", 0x00A040, "Green"},
+    {"ROSCO", 95, "Medium Blue Green", 0x009090, "Green"},
+    {"ROSCO", 97, "Light Grey", 0xC8C8C8, "Neutral"},
+    {"ROSCO", 98, "Medium Grey", 0x909090, "Neutral"},
+    {"ROSCO", 99, "Chocolate", 0xC89870, "Neutral"},
+    {"ROSCO", 114, "Hamburg Frost", 0xF4F4F4, "Diffusion"},
+    {"ROSCO", 119, "Light Hamburg Frost", 0xF8F8F8, "Diffusion"},
+    {"ROSCO", 132, "Quarter Hamburg Frost", 0xFCFCFC, "Diffusion"},
+    {"ROSCO", 3202, "Full Blue (CTB)", 0x80B0FF, "Correction"},
+    {"ROSCO", 3204, "Half Blue (1/2 CTB)", 0xB0D0FF, "Correction"},
+    {"ROSCO", 3208, "Quarter Blue (1/4 CTB)", 0xD0E4FF, "Correction"},
+    {"ROSCO", 3407, "Roscosun CTO", 0xFFB070, "Correction"},
+    {"ROSCO", 3408, "Roscosun 1/2 CTO", 0xFFCC98, "Correction"},
+    {"ROSCO", 3409, "Roscosun 1/4 CTO", 0xFFE0C0, "Correction"},
+    {"LEE", 2, "Rose Pink", 0xFF60C0, "Pink"},
+    {"LEE", 3, "Lavender Tint", 0xF0E8FF, "Lavender"},
+    {"LEE", 7, "Pale Yellow", 0xFFF8C0, "Yellow"},
+    {"LEE", 8, "Dark Salmon", 0xFF8060, "Pink"},
+    {"LEE", 9, "Pale Amber Gold", 0xFFD8A0, "Warm"},
+    {"LEE", 10, "Medium Yellow", 0xFFF040, "Yellow"},
+    {"LEE", 13, "Straw Tint", 0xFFE8B8, "Yellow"},
+    {"LEE", 15, "Deep Straw", 0xFFC830, "Amber"},
+    {"LEE", 17, "Surprise Peach", 0xE0A090, "Warm"},
+    {"LEE", 19, "Fire", 0xFF4010, "Red"},
+    {"LEE", 20, "Medium Amber", 0xFFB040, "Amber"},
+    {"LEE", 21, "Gold Amber", 0xFF9020, "Amber"},
+    {"LEE", 22, "Dark Amber", 0xFF7010, "Amber"},
+    {"LEE", 24, "Scarlet", 0xFF2030, "Red"},
+    {"LEE", 26, "Bright Red", 0xE00010, "Red"},
+    {"LEE", 27, "Medium Red", 0xC00010, "Red"},
+    {"LEE", 35, "Light Pink", 0xFFC0D0, "Pink"},
+    {"LEE", 36, "Medium Pink", 0xFF98B8, "Pink"},
+    {"LEE", 46, "Dark Magenta", 0xC00060, "Magenta"},
+    {"LEE", 48, "Rose Purple", 0xC050C0, "Lavender"},
+    {"LEE", 52, "Light Lavender", 0xD0B0F0, "Lavender"},
+    {"LEE", 53, "Paler Lavender", 0xE8E0F8, "Lavender"},
+    {"LEE", 58, "Lavender", 0x9870D8, "Lavender"},
+    {"LEE", 61, "Mist Blue", 0xE0F0FF, "Blue"},
+    {"LEE", 63, "Pale Blue", 0xC0DCFF, "Blue"},
+    {"LEE", 68, "Sky Blue", 0x4090F0, "Blue"},
+    {"LEE", 79, "Just Blue", 0x1040E0, "Blue"},
+    {"LEE", 88, "Lime Green", 0xC0F060, "Green"},
+    {"LEE", 89, "Moss Green", 0x40C060, "Green"},
+    {"LEE", 90, "Dark Yellow Green", 0x309030, "Green"},
+    {"LEE", 101, "Yellow", 0xFFF020, "Yellow"},
+    {"LEE", 102, "Light Amber", 0xFFD070, "Amber"},
+    {"LEE", 103, "Straw", 0xFFEFC0, "Yellow"},
+    {"LEE", 104, "Deep Amber", 0xFFB020, "Amber"},
+    {"LEE", 105, "Orange", 0xFF8000, "Amber"},
+    {"LEE", 106, "Primary Red", 0xD00000, "Red"},
+    {"LEE", 110, "Middle Rose", 0xFF80B8, "Pink"},
+    {"LEE", 111, "Dark Pink", 0xFF5090, "Pink"},
+    {"LEE", 115, "Peacock Blue", 0x00A8B8, "Blue"},
+    {"LEE", 116, "Medium Blue-Green", 0x009080, "Green"},
+    {"LEE", 117, "Steel Blue", 0xB0E0F0, "Blue"},
+    {"LEE", 118, "Light Blue", 0x40B0F0, "Blue"},
+    {"LEE", 119, "Dark Blue", 0x1030C0, "Blue"},
+    {"LEE", 120, "Deep Blue", 0x0020B0, "Blue"},
+    {"LEE", 121, "Lee Green", 0xA0F040, "Green"},
+    {"LEE", 124, "Dark Green", 0x009040, "Green"},
+    {"LEE", 126, "Mauve", 0xB00080, "Magenta"},
+    {"LEE", 128, "Bright Pink", 0xFF2090, "Pink"},
+    {"LEE", 132, "Medium Blue", 0x1060D0, "Blue"},
+    {"LEE", 134, "Golden Amber", 0xFFA070, "Amber"},
+    {"LEE", 136, "Pale Lavender", 0xE8C8F0, "Lavender"},
+    {"LEE", 137, "Special Lavender", 0xD0B8F0, "Lavender"},
+    {"LEE", 138, "Pale Green", 0xE0F8B0, "Green"},
+    {"LEE", 139, "Primary Green", 0x108020, "Green"},
+    {"LEE", 141, "Bright Blue", 0x1890E0, "Blue"},
+    {"LEE", 147, "Apricot", 0xFFA060, "Amber"},
+    {"LEE", 151, "Gold Tint", 0xFFD8D0, "Warm"},
+    {"LEE", 152, "Pale Gold", 0xFFE0C0, "Warm"},
+    {"LEE", 153, "Pale Salmon", 0xFFC8C8, "Pink"},
+    {"LEE", 154, "Pale Rose", 0xFFE0D8, "Pink"},
+    {"LEE", 158, "Deep Orange", 0xFF7000, "Amber"},
+    {"LEE", 161, "Slate Blue", 0x70B0F0, "Blue"},
+    {"LEE", 162, "Bastard Amber", 0xFFE0C8, "Warm"},
+    {"LEE", 164, "Flame Red", 0xF02010, "Red"},
+    {"LEE", 165, "Daylight Blue", 0x60A8F0, "Blue"},
+    {"LEE", 170, "Deep Lavender", 0xD8A8F0, "Lavender"},
+    {"LEE", 174, "Dark Steel Blue", 0x90C8FF, "Blue"},
+    {"LEE", 176, "Loving Amber", 0xFFB8A8, "Warm"},
+    {"LEE", 179, "Chrome Orange", 0xFFB040, "Amber"},
+    {"LEE", 180, "Dark Lavender", 0x9050E0, "Lavender"},
+    {"LEE", 181, "Congo Blue", 0x2000A0, "Blue"},
+    {"LEE", 182, "Light Red", 0xE00000, "Red"},
+    {"LEE", 183, "Moonlight Blue", 0x00A0F0, "Blue"},
+    {"LEE", 195, "Zenith Blue", 0x2050D0, "Blue"},
+    {"LEE", 197, "Alice Blue", 0x5080E0, "Blue"},
+    {"LEE", 201, "Full C.T. Blue", 0x80B0FF, "Correction"},
+    {"LEE", 202, "Half C.T. Blue", 0xB0D0FF, "Correction"},
+    {"LEE", 203, "Quarter C.T. Blue", 0xD0E4FF, "Correction"},
+    {"LEE", 204, "Full C.T. Orange", 0xFFB070, "Correction"},
+    {"LEE", 205, "Half C.T. Orange", 0xFFCC98, "Correction"},
+    {"LEE", 206, "Quarter C.T. Orange", 0xFFE0C0, "Correction"},
+    {"LEE", 216, "White Diffusion", 0xF4F4F4, "Diffusion"},
+    {"LEE", 250, "Half White Diffusion", 0xF8F8F8, "Diffusion"},
+    {"LEE", 251, "Quarter White Diffusion", 0xFCFCFC, "Diffusion"},
+};
+// clang-format on
+
+}  // namespace
+
+void BuildGelCatalogue() {
+    const int32_t n = static_cast<int32_t>(std::size(kGels));
+    Gels.ReDim(0, n);
+    for (int32_t i = 1; i <= n; ++i) {
+        const GelRow& r = kGels[i - 1];
+        GelColor& g = Gels(i);
+        g.Manuf = r.maker;
+        g.ColorNumber = r.number;
+        g.ColorName = r.name;
+        g.Category = r.family;
+        g.Red = static_cast<int16_t>((r.rgb >> 16) & 0xFF);
+        g.Green = static_cast<int16_t>((r.rgb >> 8) & 0xFF);
+        g.Blue = static_cast<int16_t>(r.rgb & 0xFF);
+        g.Alias = GelAliasFromMaker(g);
+    }
+}
+
+}  // namespace starter

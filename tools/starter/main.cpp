@@ -1,0 +1,115 @@
+// darvello_makestarter: writes the starter content the program ships into
+// a folder laid out as the user's data folder:
+//   Library/mySystemSymbols.gph   the graphic symbol library
+//   Library/default.flb           the equipment library
+//   Library/pictures/*.bmp        the generic fixture pictures
+//   Files/Templates/default.ovd   the design template (and imperial, metric)
+// Every file goes through the program's own writers. Any prompt the writers
+// raise is printed and makes the run fail.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "libraries/symbolrelink.h"
+#include "shell/programstate.h"
+#include "model/symbols_definition.h"
+#include "platform/ui/userinterface.h"
+#include "starter.h"
+#include "storage/libraryfile.h"
+#include "storage/plotfile.h"
+#include "storage/symbolfile.h"
+
+namespace {
+
+class CountingUi : public HeadlessUserInterface {
+  public:
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+        ++prompts;
+        return HeadlessUserInterface::ShowMessageBox(request);
+    }
+    int prompts = 0;
+};
+
+}  // namespace
+
+namespace starter {
+
+void BuildSymbolLibrary() {
+    std::vector<SymbolDefinition> symbols;
+    AddInstrumentSymbols(symbols);
+    AddStageSymbols(symbols);
+    SymbolLibrary.ReDim(0, static_cast<int32_t>(symbols.size()));
+    SymbolLibrary(0) = MakeDefaultSymbol(true);
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        const int32_t n = static_cast<int32_t>(i + 1);
+        SymbolLibrary(n) = symbols[i];
+        SymbolLibrary(n).Number = n;
+    }
+}
+
+}  // namespace starter
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path root = argv[1];
+    const fs::path library = root / "Library";
+    const fs::path templates = root / "Files" / "Templates";
+    std::error_code ec;
+    fs::create_directories(library, ec);
+    fs::create_directories(templates, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot create %s: %s\n", root.c_str(), ec.message().c_str());
+        return 1;
+    }
+
+    CountingUi ui;
+    ScopedUserInterface scoped(ui);
+    int failures = 0;
+    auto check = [&failures](bool ok, const fs::path& path) {
+        if (!ok) {
+            std::fprintf(stderr, "failed to write %s\n", path.c_str());
+            ++failures;
+        }
+    };
+
+    ResetProgramState();
+    try {
+        starter::BuildSymbolLibrary();
+        starter::BuildEquipmentLibrary();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    const fs::path symbols = library / "mySystemSymbols.gph";
+    check(SaveSymbolFile(symbols.string(), SymbolLibrary, 0) == 0, symbols);
+    check(starter::WriteFixturePictures((library / "pictures").string()), library / "pictures");
+    const fs::path equipment = library / "default.flb";
+    check(OpenLibraryFile(kLibraryWriteWithHeader, 0, equipment.string()) == 0, equipment);
+
+    const std::pair<starter::TemplateKind, const char*> kinds[] = {
+        {starter::TemplateKind::Default, "default.ovd"},
+        {starter::TemplateKind::Imperial, "imperial.ovd"},
+        {starter::TemplateKind::Metric, "metric.ovd"},
+    };
+    for (const auto& [kind, name] : kinds) {
+        ResetProgramState();
+        starter::BuildTemplateDesign(kind);
+        starter::BuildSymbolLibrary();
+        starter::BuildEquipmentLibrary();
+        // The symbols the design carries are found by the types' indexes.
+        RelinkInventorySymbols();
+        const fs::path path = templates / name;
+        // Save option 2: the symbols of the plot and of the inventories.
+        check(OpenPlotFile(path.string(), 1, 2) == 0, path);
+    }
+    if (ui.prompts > 0) {
+        std::fprintf(stderr, "%d message(s) shown while writing the starter content\n", ui.prompts);
+        return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
