@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/windows/frmCAD.h"
 #include "platform/qt/print_qt.h"
 #include "platform/qt/shell_qt.h"
 #include "platform/qt/ui_qt.h"
@@ -22,7 +23,13 @@ int main(int argc, char** argv) {
     QtPrintDevice printer;
     SetPrintDevice(&printer);
 
-    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), QtStartUpHooks());
+    StartUpHooks hooks = QtStartUpHooks();
+    // The frame makes the program's child windows on demand.
+    hooks.CreateMainFrame = [create = hooks.CreateMainFrame] {
+        if (create) create();
+        if (frmMain* frame = StartUpMainFrame()) RegisterCadWindows(*frame);
+    };
+    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), hooks);
     const int result = app.exec();
 
     delete StartUpMainFrame();

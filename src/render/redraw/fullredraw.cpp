@@ -26,6 +26,7 @@
 #include "render/sheetdecor.h"
 #include "render/symbols.h"
 #include "render/titleblock.h"
+#include "cad/viewmodes.h"
 #include "model/programvalues.h"
 #include "view3d/scene3d.h"
 

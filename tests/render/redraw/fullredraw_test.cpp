@@ -14,6 +14,7 @@
 #include "render/redrawstate.h"
 #include "render/worldunits.h"
 #include "model/programvalues.h"
+#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/viewmodes.h"
+#include "model/programvalues.h"
 #include "model/preferences_display.h"
 #include "render/redraw/builderhelpers.h"
 #include "render/redraw/redraw_testing.h"
@@ -39,9 +40,10 @@ class SymbolEditorTest : public RedrawFixture {
         std::vector<std::pair<int32_t, uint32_t>> out;
         PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
         hooks.DrawLine = [&](int32_t i) { out.emplace_back(i, pic.ForeColor()); };
-        const PlanRedrawHooks before = SetPlanRedrawHooks(hooks);
+        // The recorder lives only as long as `out`: put the previous hooks back after the redraw.
+        const PlanRedrawHooks previous = SetPlanRedrawHooks(hooks);
         RedrawSymbolEditor(-1, 0, 0, 0);
-        SetPlanRedrawHooks(before);
+        SetPlanRedrawHooks(previous);
         return out;
     }
 };

@@ -1,0 +1,129 @@
+#pragma once
+// The main frame with the real drawing window registered, and a small
+// design of three drawings saved to a file, for the drawing window tests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// The program's headers before Qt's: its keyword macros would clash with their names.
+#include "base/vbstrings.h"
+#include "model/currentstate.h"
+#include "model/fonts_check.h"
+#include "model/preferences_project.h"
+#include "shell/programstate.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "model/programvalues.h"
+#include "shell/startup.h"
+#include "shell/toolbar.h"
+#include "model/userfolders.h"
+#include "shell/windows/frmMain.h"
+#include "storage/plotfile.h"
+#include "storage/symbolfile.h"
+#include "platform/strings/resourcestrings.h"
+#include "testing/scripted_ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "cad/windows/frmCAD.h"
+#include "shell/windows/formhelpers.h"
+
+namespace cadwindowtest {
+
+inline QApplication& TestApplication() {
+    static int argc = 1;
+    static char name[] = "test_cad_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    return app ? *app : *qApp;
+}
+
+// The start-up state of a fresh design.
+inline void StartUpState() {
+    ResetProgramState();
+    InitToolbarMatrix();
+    SetStartUpDrawingDefaults();
+    InitPageSizes();
+    SetStartUpDisplayDefaults();
+    NameUnnamedDrawings();
+    LoadSystemFontList();
+    // Start-up has loaded a graphic symbol library, so that opening a design
+    // that carries no symbols says nothing about them.
+    SymbolLibraryLoaded = -1;
+}
+
+class CadWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestApplication();
+        StartUpState();
+        folder = std::filesystem::temp_directory_path() /
+                 ("darvello-cad-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+        FileDirectory = folder.string();
+        frame = std::make_unique<frmMain>();
+        RegisterCadWindows(*frame);
+        frame->resize(1100, 760);
+        frame->show();
+    }
+    void TearDown() override {
+        DesignModified = 0;  // nothing to ask when the frame goes
+        frame.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // Writes a design of three drawings ("Plan", "Section", "Stage Left")
+    // and returns its path; the program is then
+    // put back to a fresh start.
+    std::string SaveThreeDrawingDesign() {
+        DrawingCount = "3";
+        const char* names[] = {"Plan", "Section", "Stage Left"};
+        for (int i = 1; i <= 3; ++i) {
+            DrawingSheet& sheet = DrawingSheets(i);
+            sheet.Name = names[i - 1];
+            sheet.PageSize = 1;  // B, 17 x 11 in.
+            sheet.PageScale = 0.25F;
+            sheet.GridSpacing = 48;
+            sheet.ZoomLevel = 5;
+            sheet.ZoomScale = 0.5F;
+            sheet.TBVisible = -1;
+            sheet.PageCenterX = 408;  // the paper's centre
+            sheet.PageCenterY = 408;
+        }
+        const std::string path = (folder / "three drawings.ovd").string();
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), 0);
+        StartUpState();
+        FileDirectory = folder.string();
+        return path;
+    }
+
+    frmCAD* ShowCad() {
+        auto* cad = qobject_cast<frmCAD*>(frame->ShowChildWindow(QStringLiteral("frmCAD")));
+        EXPECT_NE(cad, nullptr);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(cad->parentWidget())) sub->showMaximized();
+        QApplication::processEvents();
+        return cad;
+    }
+
+    // Opens the design through File > Open, answering the file dialog.
+    frmCAD* OpenDesign(const std::string& path) {
+        frmCAD* cad = ShowCad();
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        return cad;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<frmMain> frame;
+};
+
+}  // namespace cadwindowtest

@@ -1,0 +1,399 @@
+// The fixture first: it brings the program's headers in before Qt's.
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "model/preferences_display.h"
+#include "model/sheets_layers.h"
+#include "platform/qt/picturebox.h"
+#include "shell/recentfiles.h"
+#include "testing/test_images.h"
+
+namespace cadwindowtest {
+namespace {
+
+float CentreX(frmCAD* cad) {
+    const Surface& plan = cad->PlotPicture->surface();
+    return plan.ScaleLeft() + plan.ScaleWidth() / 2;
+}
+
+void Click(QWidget* target, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void Wheel(QWidget* target, int delta) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(CadWindowTest, OpensADesignAndShowsItsDrawingsAsTabs) {
+    const std::string path = SaveThreeDrawingDesign();
+    frmCAD* cad = OpenDesign(path);
+    ASSERT_NE(cad, nullptr);
+    EXPECT_EQ(frame->ActiveChildWindow(), cad);
+    ASSERT_EQ(cad->DrawingTabStrip->count(), 3);
+    EXPECT_EQ(cad->DrawingTabStrip->tabText(0), "Plan");
+    EXPECT_EQ(cad->DrawingTabStrip->tabText(2), "Stage Left");
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + vb::LCase(path));
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_TRUE(cad->Item("mnuFileMRU", 0)->isVisible());
+    EXPECT_EQ(cad->Item("mnuFileMRU", 0)->text().toStdString(), path);
+    // The frame shows the drawing window's own menus while it is active.
+    ASSERT_FALSE(frame->menuBar()->actions().isEmpty());
+    EXPECT_EQ(frame->menuBar()->actions().first()->objectName(), "mnuFile");
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "100%");
+    EXPECT_EQ(cad->GridSpacingLabel->text(), "4 ft");
+    EXPECT_EQ(cad->PanelText("Prompt").toStdString(), GetResourceText(4358));
+
+    // Opening the same design again lists it once.
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        cad->Item("mnuFileOpen")->trigger();
+    }
+    EXPECT_FALSE(cad->Item("mnuFileMRU", 1)->isVisible()) << RecentFiles.captions[1];
+
+    // The grid and the sheet outline are display switches of the View menu.
+    cad->Item("mnuViewGrid")->trigger();
+    cad->Item("M_ShowSheet")->trigger();
+    EXPECT_EQ(DisplayPreferences(1).ShowSheetOutline, -1);
+    cad->Item("M_ShowTitle")->trigger();
+    EXPECT_EQ(DisplayPreferences(1).ViewGrid, -1);
+    EXPECT_EQ(DrawingSheets(1).TBVisible, 0);
+    cad->Item("M_ShowTitle")->trigger();
+    EXPECT_EQ(DrawingSheets(1).TBVisible, -1);
+    QApplication::processEvents();
+    SaveTestImage(frame->grab().toImage(), "cad_window_with_design");
+    SaveTestImage(cad->PlotPicture->surface().Image(), "cad_window_plan");
+}
+
+TEST_F(CadWindowTest, TabsSwitchDrawingsEachAtItsOwnZoom) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const float fullWidth = cad->PlotPicture->surface().ScaleWidth();
+    // Drawing 2 was last seen at 200%.
+    DrawingSheets(2).ZoomLevel = 7;
+    DrawingSheets(2).ZoomScale = 1.0F;
+    Click(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentDrawing, 2);
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "200%");
+    EXPECT_TRUE(cad->Item("mnuViewZoomLevel", 7)->isChecked());
+    EXPECT_FALSE(cad->Item("mnuViewZoomLevel", 5)->isChecked());
+    EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 2, fullWidth * 1e-4);
+    EXPECT_EQ(cad->GridSpacingLabel->text(), "4' 0\"") << "feet and inches after a tab change";
+
+    Click(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(0).center());
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentDrawing, 1);
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "100%");
+}
+
+TEST_F(CadWindowTest, ZoomByMenuAndWheel) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const float fullWidth = cad->PlotPicture->surface().ScaleWidth();
+    ASSERT_GT(fullWidth, 0);
+    cad->Item("mnuViewZoomLevel", 10)->trigger();  // 400%
+    EXPECT_EQ(DrawingSheets(1).ZoomLevel, 10);
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "400%");
+    EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 4, fullWidth * 1e-4);
+    int checked = 0;
+    for (int i = 0; i <= 25; ++i) checked += cad->Item("mnuViewZoomLevel", i)->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+
+    Wheel(cad->PlotPicture, 120);  // away from the user: one step in
+    EXPECT_EQ(DrawingSheets(1).ZoomLevel, 11);
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "500%");
+    Wheel(cad->PlotPicture, -120);
+    Wheel(cad->PlotPicture, -120);
+    EXPECT_EQ(DrawingSheets(1).ZoomLevel, 9);
+    EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 3, fullWidth * 1e-4);
+
+    cad->Item("mnuViewZoomLevel", 25)->trigger();
+    Wheel(cad->PlotPicture, 120);
+    EXPECT_EQ(DrawingSheets(1).ZoomLevel, 25) << "no step beyond the last level";
+}
+
+TEST_F(CadWindowTest, ScrollBarsPanThePlan) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    cad->Item("mnuViewZoomLevel", 9)->trigger();
+    const float width = cad->PlotPicture->surface().ScaleWidth();
+    const int target = cad->PanHScroll->value() + 100;
+    ASSERT_LE(target, cad->PanHScroll->maximum());
+    cad->PanHScroll->setValue(target);
+    EXPECT_NEAR(CentreX(cad), static_cast<float>(target), 0.01F);
+    EXPECT_FLOAT_EQ(DrawingSheets(1).ZoomCenterX, static_cast<float>(target));
+    EXPECT_FLOAT_EQ(cad->PlotPicture->surface().ScaleWidth(), width) << "a pan keeps the size";
+    const int down = cad->PanVScroll->value() - 50;
+    cad->PanVScroll->setValue(down);
+    const Surface& plan = cad->PlotPicture->surface();
+    EXPECT_NEAR(plan.ScaleTop() + plan.ScaleHeight() / 2, static_cast<float>(down), 0.01F);
+}
+
+TEST_F(CadWindowTest, SidePanelStatusBarAndViewsRelayTheWindow) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const int panelRight = cad->StyleBar->width() + 50 / 15;
+    EXPECT_TRUE(cad->StyleBar->isVisible());
+    EXPECT_NEAR(cad->PlotPicture->x(), panelRight, 1);
+    const int withPanel = cad->PlotPicture->width();
+
+    cad->Item("mnuViewPropertiesBar")->trigger();
+    EXPECT_FALSE(cad->StyleBar->isVisible());
+    EXPECT_NEAR(cad->PlotPicture->x(), 2, 1) << "35 twips from the left edge";
+    EXPECT_GT(cad->PlotPicture->width(), withPanel);
+    cad->Item("mnuViewPropertiesBar")->trigger();
+    EXPECT_TRUE(cad->StyleBar->isVisible());
+    EXPECT_EQ(cad->PlotPicture->width(), withPanel);
+
+    const int withStatus = cad->PlotPicture->height();
+    cad->Item("mnuViewStatusBar")->trigger();
+    EXPECT_FALSE(cad->StatusBar1->isVisible());
+    EXPECT_GT(cad->PlotPicture->height(), withStatus);
+    cad->Item("mnuViewStatusBar")->trigger();
+    EXPECT_TRUE(cad->StatusBar1->isVisible());
+
+    cad->Item("mnuViewDisplayView", 1)->trigger();  // cross section beside the plan
+    EXPECT_TRUE(cad->XSecPicture->isVisible());
+    EXPECT_NEAR(cad->PlotPicture->width(), withPanel / 2, 2);
+    EXPECT_GE(cad->PanHScroll->width(), 0);
+    cad->Item("mnuViewDisplayView", 1)->trigger();
+    cad->Item("mnuViewDisplayView", 0)->trigger();  // the last view off: the plan comes back
+    EXPECT_TRUE(cad->Item("mnuViewDisplayView", 0)->isChecked());
+    EXPECT_TRUE(cad->PlotPicture->isVisible());
+}
+
+TEST_F(CadWindowTest, ATinyWindowGivesNoNegativeSizeAndGrowsBack) {
+    frmCAD* cad = ShowCad();
+    auto* sub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    sub->showNormal();
+    sub->resize(120, 90);
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(cad->PlotPicture), static_cast<QWidget*>(cad->PanHScroll),
+                       static_cast<QWidget*>(cad->PanVScroll), static_cast<QWidget*>(cad->DrawingTabStrip)}) {
+        EXPECT_GE(w->width(), 0) << w->objectName().toStdString();
+        EXPECT_GE(w->height(), 0) << w->objectName().toStdString();
+    }
+    sub->resize(900, 600);
+    QApplication::processEvents();
+    EXPECT_GT(cad->PlotPicture->width(), 100);
+    EXPECT_GT(cad->PlotPicture->height(), 100);
+}
+
+TEST_F(CadWindowTest, CloseAsksToSaveAndAFailedSaveKeepsTheWindow) {
+    frmCAD* cad = ShowCad();
+    DesignModified = -1;
+    CurrentFileName = (folder / "no such folder" / "plot.ovd").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        EXPECT_FALSE(cad->Form_Unload());
+        ASSERT_EQ(ui.Prompts().size(), 1U);
+        EXPECT_EQ(ui.Prompts()[0].text, "Save Lighting Plot File  " + CurrentFileName + "?");
+        EXPECT_EQ(ui.Prompts()[0].title, "Darvello");
+    }
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);  // the save's own report
+        ui.AnswerMessageBox(vbOK);  // the window stays
+        EXPECT_FALSE(cad->Form_Unload()) << ui.PromptLog();
+        EXPECT_EQ(DesignModified, -1) << "the design is still unsaved";
+    }
+    EXPECT_EQ(IsFormLoaded("frmCAD"), -1);
+    const std::string saved = (folder / "saved.ovd").string();
+    CurrentFileName = saved;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        EXPECT_TRUE(cad->Form_Unload()) << ui.PromptLog();
+    }
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
+TEST_F(CadWindowTest, CommandsNotBuiltSaySoAndChangeNothing) {
+    frmCAD* cad = ShowCad();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuFilePrintPlot")->trigger();
+    cad->Item("mnuViewFocusMode")->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 2U);
+    EXPECT_EQ(ui.Prompts()[0].text, "Lighting Plot is not available in this version.");
+    EXPECT_EQ(ui.Prompts()[1].text, "Focus Status is not available in this version.");
+    EXPECT_FALSE(cad->Item("mnuViewFocusMode")->isChecked());
+}
+
+TEST_F(CadWindowTest, TypedGridSpacingIsCheckedBeforeItIsKept) {
+    frmCAD* cad = ShowCad();
+    ScriptedUi ui;
+    for (const char* bad : {"abc", "0", "-2"}) {
+        ui.AnswerInputBox(bad);
+        ui.AnswerMessageBox(vbOK);
+        cad->GridSpacingLabel_Click();
+        EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 48) << bad;
+        EXPECT_EQ(cad->GridSpacingLabel->text(), "4 ft") << bad;
+    }
+    ui.AnswerInputBox("6");
+    cad->GridSpacingLabel_Click();
+    EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 72);
+    EXPECT_EQ(cad->GridSpacingLabel->text(), "6' 0\"");
+    ASSERT_EQ(ui.Prompts().size(), 7U);
+    EXPECT_EQ(ui.Prompts()[0].text, "Enter a new Grid Spacing in feet");
+    EXPECT_EQ(ui.Prompts()[0].defaultText, "4");
+}
+
+}  // namespace
+}  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+bool Pressed(frmMain& frame, int button) {
+    return frame.tbToolBar->Button(button)->isChecked();
+}
+
+TEST_F(CadWindowTest, EachDrawToolShowsItsPromptAndPressesItsButton) {
+    frmCAD* cad = ShowCad();
+    EXPECT_EQ(EditTool, 3);
+    EXPECT_TRUE(Pressed(*frame, 14)) << "the Attributes tool at start";
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select item to Edit Attributes");
+    struct Case {
+        int index;
+        const char* prompt;
+        int button;
+    } cases[] = {
+        {0, "Select location to draw Instrument", 24},
+        {2, "Select location to draw Circuit", 26},
+        {3, "Select Item to connect", 27},
+        {4, "Select Instrument symbol to draw Beam", 28},
+        {5, "Select focus center point", 29},
+        {6, "Select location to draw Text", 31},
+        {7, "Select starting point to draw Line", 32},
+        {8, "Select starting point to draw Rectangle", 33},
+        {9, "Select center point of Circle", 34},
+        {10, "Select center point of Ellipse", 35},
+        {11, "Select start point of Arc", 36},
+        {12, "Select location to draw Graphic Symbol", 38},
+        {13, "Select location to draw Ruler", 37},
+        {14, "Select location to place Image", 39},
+        {15, "Select location to place Legend", 40},
+    };
+    for (const Case& c : cases) {
+        cad->Item("mnuDrawTool", c.index)->trigger();
+        EXPECT_EQ(DrawTool, c.index);
+        EXPECT_EQ(EditTool, 0);
+        EXPECT_EQ(cad->PanelText("Prompt").toStdString(), c.prompt) << c.index;
+        EXPECT_TRUE(Pressed(*frame, c.button)) << c.index;
+        EXPECT_FALSE(Pressed(*frame, 14)) << c.index;
+        int checked = 0;
+        for (int i = 0; i <= 16; ++i)
+            if (i != 1) checked += cad->Item("mnuDrawTool", i)->isChecked() ? 1 : 0;
+        EXPECT_EQ(checked, 1) << c.index;
+        EXPECT_TRUE(cad->Item("mnuDrawTool", c.index)->isChecked());
+    }
+    // A rigging kind of the Lighting Position submenu chooses the tool.
+    cad->Item("mnuStylePositions", 4)->trigger();  // Boom
+    EXPECT_EQ(DrawTool, 1);
+    EXPECT_EQ(CurrentPositionType, 4);
+    EXPECT_TRUE(Pressed(*frame, 25));
+    EXPECT_FALSE(Pressed(*frame, 40));
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select location to draw Position");
+    // Grip: the Lighting Position tool places it, no button pressed.
+    CurrentLayer = 1;
+    DefaultLayerGrip = 3;
+    cad->Item("mnuDrawTool", 16)->trigger();
+    EXPECT_EQ(DrawTool, 1);
+    EXPECT_EQ(CurrentLayer, 3);
+    EXPECT_TRUE(cad->Item("mnuDrawTool", 16)->isChecked());
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select location to draw Grip");
+    for (int b = 24; b <= 40; ++b) EXPECT_FALSE(Pressed(*frame, b)) << b;
+}
+
+TEST_F(CadWindowTest, EachEditToolShowsItsPromptAndPressesItsButton) {
+    frmCAD* cad = ShowCad();
+    cad->Item("mnuDrawTool", 7)->trigger();
+    DrawTool = 17;  // a polyline under way
+    struct Case {
+        const char* item;
+        int tool;
+        const char* prompt;
+        int button;
+    } cases[] = {
+        {"mnuEditCut", 1, "Select item to Delete", 8},
+        {"mnuEditMove", 2, "Select item to Move", 9},
+        {"mnuEditCopy", 5, "Select item to Copy", 10},
+        {"mnuEditStretch", 4, "Select Line item to Stretch", 11},
+        {"mnuEditRotate", 8, "Select Item to Rotate", 13},
+        {"mnuEditSelect", 9, "Select first corner of selection area", 7},
+        {"mnuEditProp", 3, "Select item to Edit Attributes", 14},
+    };
+    for (const Case& c : cases) {
+        cad->Item(c.item)->trigger();
+        EXPECT_EQ(EditTool, c.tool) << c.item;
+        EXPECT_EQ(cad->PanelText("Prompt").toStdString(), c.prompt) << c.item;
+        for (const Case& other : cases) {
+            EXPECT_EQ(Pressed(*frame, other.button), other.button == c.button) << c.item;
+            EXPECT_EQ(cad->Item(other.item)->isChecked(), other.tool == c.tool) << c.item;
+        }
+    }
+    EXPECT_EQ(DrawTool, 7) << "a polyline under way becomes the Line tool";
+    EXPECT_FALSE(Pressed(*frame, 32));
+    EXPECT_FALSE(cad->Item("mnuDrawTool", 7)->isChecked());
+
+    // The tool bar reaches the same commands by name.
+    frame->tbToolBar_ButtonClick(QStringLiteral("Move"));
+    EXPECT_EQ(EditTool, 2);
+    frame->tbToolBar_ButtonClick(QStringLiteral("DrawCircle"));
+    EXPECT_EQ(DrawTool, 9);
+    EXPECT_EQ(EditTool, 0);
+}
+
+}  // namespace
+}  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+TEST_F(CadWindowTest, TheBackupIsAFileOfItsOwn) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const std::string design = CurrentFileName;
+    const RecentFileList recent = RecentFiles;
+    const std::filesystem::path backup = folder / "backup.ovd";
+    AutoSave = -1;
+    DesignModified = -1;
+    for (int tick = 1; tick <= 10; ++tick) cad->AutoSaveTimer_Timer();
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "ten ticks do not write";
+    FileBusy = -1;
+    cad->AutoSaveTimer_Timer();
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "not while a file is being saved";
+    FileBusy = 0;
+    cad->AutoSaveTimer_Timer();
+    EXPECT_TRUE(std::filesystem::exists(backup));
+    EXPECT_EQ(cad->AutoSaveTicks, 0);
+    EXPECT_EQ(CurrentFileName, design);
+    EXPECT_EQ(DesignModified, -1) << "the backup is no save of the design";
+    EXPECT_EQ(RecentFiles.captions, recent.captions);
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + vb::LCase(design));
+}
+
+}  // namespace
+}  // namespace cadwindowtest
