@@ -16,7 +16,6 @@
 #include "render/symbolpreview.h"
 
 // Qt after the program's headers: its keyword macros would clash with their field names.
-#include <QGuiApplication>
 
 #include "platform/qt/qimage_surface.h"
 
@@ -56,15 +55,7 @@ void BuildDesign() {
     }
 }
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_qt_group_redraw";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) new QGuiApplication(argc, argv);
-}
-
 void BM_RedrawGroup(benchmark::State& state) {
-    EnsureApplication();
     BuildDesign();
     QImageSurface plan(2000, 2000);
     plan.Scale(0, 0, 2000, 2000);
@@ -76,7 +67,6 @@ void BM_RedrawGroup(benchmark::State& state) {
 BENCHMARK(BM_RedrawGroup)->Arg(-1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_SymbolPreview(benchmark::State& state) {
-    EnsureApplication();
     BuildDesign();
     SymbolDefinition& s = SymbolLibrary(1);
     for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
@@ -95,3 +85,8 @@ void BM_SymbolPreview(benchmark::State& state) {
 BENCHMARK(BM_SymbolPreview)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Qt's keywords come in only after the program's headers.
+#include "qt_bench_main.h"
+
+DARVELLO_QT_BENCHMARK_MAIN()

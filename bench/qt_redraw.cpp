@@ -13,23 +13,11 @@
 #include "render/redrawhooks.h"
 
 // Qt last: its keyword macros must not reach the plot headers.
-#include <QGuiApplication>
 #include <QPainter>
 
 #include "platform/qt/qimage_surface.h"
 
 namespace {
-
-void EnsureApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_qt_redraw";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 struct Counts {
     int64_t lines = 0;
@@ -58,7 +46,6 @@ Counts CountFigures(const Surface& like) {
 
 // zoomLevel 5 (100%) or 10 (400%); pan moves the centre by a quarter of the view per run.
 void RunRedraw(benchmark::State& state, int16_t zoomLevel, bool pan) {
-    EnsureApplication();
     largedesign::PrepareRedraw();
     QImageSurface view(1920, 1080);
     view.SetBackColor(0xFFFFFF);
@@ -103,7 +90,6 @@ BENCHMARK(BM_PannedPlanRedraw)->Unit(benchmark::kMillisecond);
 // The same number of plain lines and texts as the 100% redraw, with QPainter on a 1920 x 1080
 // picture.
 void BM_PlainQPainterReference(benchmark::State& state) {
-    EnsureApplication();
     largedesign::PrepareRedraw();
     QImageSurface view(1920, 1080);
     view.SetFontName("DejaVu Sans");
@@ -137,3 +123,8 @@ void BM_PlainQPainterReference(benchmark::State& state) {
 BENCHMARK(BM_PlainQPainterReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Qt's keywords come in only after the program's headers.
+#include "qt_bench_main.h"
+
+DARVELLO_QT_BENCHMARK_MAIN()
