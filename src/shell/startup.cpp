@@ -12,6 +12,7 @@
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "cad/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -27,6 +28,7 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
+#include "render/redrawhooks.h"
 #include "render/worldunits.h"
 #include "shell/settings.h"
 #include "shell/starterfiles.h"
@@ -291,6 +293,10 @@ StartUpHooks CoreStartUpHooks() {
     hooks.ComputeWorldExtent = ComputeWorldExtent;
     hooks.OpenSymbolFile = OpenSymbolFile;
     hooks.OpenPlotFile = OpenPlotFile;
+    hooks.RedrawPlot = [](int16_t plan, int16_t section, int16_t front, int16_t threeD) {
+        RedrawPlot(plan, section, front, threeD);
+    };
+    hooks.DisplayViewChecked = [](int index) { return DisplayViewChecked(index); };
     hooks.Pause = StartUpPause;
     return hooks;
 }

@@ -3,6 +3,7 @@
 // default layers, and the production texts a designer fills in first.
 #include <string>
 
+#include "model/preferences_display.h"
 #include "model/positiontypes.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
@@ -74,6 +75,9 @@ void BuildTemplateDesign(TemplateKind kind) {
     d.PageScale = sheet.pageScale;
     d.ReproductionScale = sheet.scaleText;
     d.GridSpacing = sheet.grid;
+    // A new plot opens on its paper: the sheet outline and the grid shown.
+    DisplayPreferences(1).ViewGrid = -1;
+    DisplayPreferences(1).ShowSheetOutline = -1;
 
     PRODUCTION = "New Production";
     VENUE = "Venue";

@@ -10,6 +10,7 @@
 #include "platform/surface/surface.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
+#include "render/scales.h"
 #include "render/worldunits.h"
 #include "model/zoomlevels.h"
 
@@ -65,6 +66,12 @@ void CenterViewAndRedraw(float x, float y) {
             }
         });
         Try([&] { ComputeWorldExtent(CurrentDrawing); });
+        // A drawing whose paper has no centre yet gets it now, before the view is
+        // placed on it, so that a new or template design opens on its sheet.
+        Try([&] {
+            float width = 0, height = 0;
+            GetPrintableExtent(CurrentDrawing, width, height);
+        });
     }
     if (sheet) {
         sheet->ZoomCenterX = x;
