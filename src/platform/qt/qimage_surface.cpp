@@ -403,7 +403,8 @@ QImage* QPainterSurface::WritablePixels() {
     // Pixels are written beside the painter; a buffer shared with a copy is first detached,
     // which the painter must not see happen under it.
     if (painter_.isActive() && !raster->isDetached()) EndPainting();
-    if (!painter_.isActive()) PaintingStarted();
+    // Painting starts (and the owner hears of it) once, as for the painter's own figures.
+    if (!painter_.isActive() && ActivePainter() == nullptr) PaintingStarted();
     return raster;
 }
 
@@ -413,7 +414,7 @@ void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
     const bool gaps = BkMode() == OPAQUE && !off.isEmpty();
     const QColor ink = ToQColor(colour);
     const QColor back = ToQColor(BackColor());
-    if (drawMode == vbCopyPen || RasterImage() == nullptr) {
+    if (RasterImage() == nullptr) {
         Draw(QRect(), false, [&](QPainter& p) {
             Prepare(p, QPen(ink, 1), Qt::NoBrush);
             p.drawPoints(on);
@@ -424,10 +425,12 @@ void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
         });
         return;
     }
-    // Each pixel is combined once: a pixel reached twice (where a closed run meets itself)
-    // counts once, and a gap under a drawn pixel is no gap.
-    SortUnique(on);
-    if (gaps) {
+    // On a picture the pixels are written straight into the raster. With the copy pen each
+    // is set, the gaps after the ink as a pen would; with any other pen each pixel is
+    // combined once: a pixel reached twice (where a closed run meets itself) counts once,
+    // and a gap under a drawn pixel is no gap.
+    if (drawMode != vbCopyPen) SortUnique(on);
+    if (gaps && drawMode != vbCopyPen) {
         SortUnique(off);
         QPolygon open;
         std::set_difference(off.begin(), off.end(), on.begin(), on.end(), std::back_inserter(open),
