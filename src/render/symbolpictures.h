@@ -1,6 +1,6 @@
 #pragma once
 // Library symbols on the pictures of other windows: the fixture library editor's symbol boxes,
-// the photometrics calculator and the fixture specification sheet.
+// the photometrics calculator and the fixture data sheet.
 #include <cstdint>
 
 class Surface;

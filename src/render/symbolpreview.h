@@ -1,6 +1,6 @@
 #pragma once
 // The one renderer of a graphic symbol on a picture of its own (attribute windows, the side
-// panel, the symbol merge window, the fixture library editor, calculators, specification
+// panel, the symbol merge window, the fixture library editor, calculators, fixture data
 // sheets): the symbol's primitives and text slots in its own coordinates, without the plan's
 // owners, placements or view rules. DrawFixtureSymbolPreview and DrawSymbolOnPicture
 // (symbolpictures.h) are entry points onto it with their own rules.

@@ -28,7 +28,7 @@
 #include "render/titleblock.h"
 #include "cad/viewmodes.h"
 #include "model/programvalues.h"
-#include "view3d/scene3d.h"
+#include "render/redraw/scene3dhook.h"
 
 bool LayerShown(int16_t layer) {
     return layer == 0 || Layers(layer).Display != 0;

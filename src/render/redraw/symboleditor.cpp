@@ -27,7 +27,7 @@
 #include "render/scales.h"
 #include "render/sheetdecor.h"
 #include "render/symbols.h"
-#include "view3d/scene3d.h"
+#include "render/redraw/scene3dhook.h"
 
 namespace {
 

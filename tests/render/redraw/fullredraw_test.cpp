@@ -1,6 +1,7 @@
 // The full redraw of the plan: its passes in their stacking order, which items each pass draws
 // and in which colours, the views it redraws, and its single error report.
 #include "render/redraw/fullredraw.h"
+#include "render/redraw/scene3dhook.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include "render/redraw/redrawerrors.h"
 #include "render/redrawstate.h"
 #include "render/worldunits.h"
-#include "model/programvalues.h"
 #include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
@@ -48,6 +48,18 @@ TEST_F(FullRedrawTest, PassesStackInTheirOrderEachInItsColours) {
            "never reaches the line renderer";
     EXPECT_EQ(pic.MousePointer(), Surface::vbCrosshair);
     EXPECT_EQ(pic.Records().front().op, SurfaceOp::Cls);
+}
+
+TEST_F(FullRedrawTest, TheThreeDimensionalSceneIsRebuiltOnlyWhenAsked) {
+    int builds = 0;
+    auto previous = SetBuild3DSceneHook([&] { ++builds; });
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_EQ(builds, 0);
+    RedrawPlot(-1, 0, 0, -1);
+    EXPECT_EQ(builds, 1);
+    SetBuild3DSceneHook(previous);
+    RedrawPlot(-1, 0, 0, -1);  // no 3D view installed: nothing to rebuild
+    EXPECT_EQ(builds, 1);
 }
 
 TEST_F(FullRedrawTest, SheetGridAndOriginFollowTheirMenuChecks) {

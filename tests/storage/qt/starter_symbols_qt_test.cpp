@@ -33,8 +33,8 @@ TEST(StarterSymbols, EverySymbolDrawsOnTheContactSheet) {
     EnsureApplication();
     ResetProgramState();
     ScriptedUi ui;  // any message fails the test
-    ASSERT_EQ(OpenSymbolFile(0, 0, std::string(DARVELLO_STARTER_DIR) + "/Library/mySystemSymbols.gph"),
-              0);
+    const std::string library = DARVELLO_STARTER_DIR "/Library/mySystemSymbols.gph";
+    ASSERT_EQ(OpenSymbolFile(0, 0, library), 0);
     const int count = SymbolLibrary.UBound() + 1;
     ASSERT_GT(count, 1);
 

@@ -1,3 +1,0 @@
-#include "view3d/scene3d.h"
-
-void Build3DScene() {}
