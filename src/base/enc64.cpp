@@ -1,5 +1,8 @@
 #include "base/enc64.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,7 +253,8 @@ std::vector<uint8_t> MyDecode(const std::string& text) {
             value = 0;
         }
     }
-    bytes.resize(bytes.size() - padding);
+    // The padding stands for bytes that were never there: drop them from the end.
+    bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(std::min(bytes.size(), padding)), bytes.end());
     return bytes;
 }
 
