@@ -3,6 +3,8 @@
 // straight with QPainter on the same picture.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <memory>
 
 #include "cad/editingstate.h"
@@ -54,18 +56,20 @@ void RunRedraw(benchmark::State& state, int16_t zoomLevel, bool pan) {
     SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
     DrawingWindow().ShowSheetChecked = true;
     DrawingSheets(1).ZoomLevel = zoomLevel;
-    CenterViewAndRedraw(130, 600);
+    CenterViewAndRedraw(0, 40);
     const Counts counts = CountFigures(view);
     int step = 0;
     for (auto _ : state) {
         if (pan) {
-            PanTo(static_cast<float>((step % 4) * view.ScaleWidth() / 4), 600);
+            PanTo(static_cast<float>((step % 4) * view.ScaleWidth() / 4), 40);
             ++step;
         } else {
             RedrawPlot(-1, 0, 0, 0);
         }
         benchmark::DoNotOptimize(view.Image().constBits());
     }
+    // DARVELLO_BENCH_IMAGE=<file.png> keeps the last picture drawn, to look at.
+    if (const char* image = std::getenv("DARVELLO_BENCH_IMAGE")) view.Image().save(image);
     state.counters["lines"] = static_cast<double>(counts.lines);
     state.counters["texts"] = static_cast<double>(counts.texts);
     SetPlanPicture(nullptr);
@@ -95,7 +99,7 @@ void BM_PlainQPainterReference(benchmark::State& state) {
     view.SetFontName("DejaVu Sans");
     SetPlanPicture(&view);
     DrawingSheets(1).ZoomLevel = 5;
-    CenterViewAndRedraw(130, 600);
+    CenterViewAndRedraw(0, 40);
     const Counts counts = CountFigures(view);
     SetPlanPicture(nullptr);
     QImage image(1920, 1080, QImage::Format_RGB32);
@@ -117,6 +121,8 @@ void BM_PlainQPainterReference(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }
+    // DARVELLO_BENCH_IMAGE=<file.png> keeps the last picture drawn, to look at.
+    if (const char* image = std::getenv("DARVELLO_BENCH_IMAGE")) view.Image().save(image);
     state.counters["lines"] = static_cast<double>(counts.lines);
     state.counters["texts"] = static_cast<double>(counts.texts);
 }
