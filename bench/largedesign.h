@@ -140,8 +140,8 @@ inline void HangUnit(Patch& patch, int32_t holder, int32_t unitNumber, int32_t t
     u.FocusX = focusX;
     u.FocusY = focusY;
     u.FocusZ = 5.5f;
-    u.Orientation = static_cast<int16_t>(
-        std::lround(std::atan2(focusX - x, focusY - y) * -180.0 / 3.14159265358979) % 360);
+    const long turn = std::lround(std::atan2(focusX - x, focusY - y) * -180.0 / 3.14159265358979);
+    u.Orientation = static_cast<int16_t>((turn % 360 + 360) % 360);
     u.Trim = pos.TrimL;
     u.HolderNumber = static_cast<int16_t>(holder);
     u.Position = pos.Name;

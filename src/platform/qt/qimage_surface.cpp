@@ -455,8 +455,22 @@ void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
     if (gaps) plot(off, back.rgb());
 }
 
+namespace {
+
+// The same face, size and style: the turn of a text is the painter's, not the font's.
+bool SameFace(const FontSpec& a, const FontSpec& b) {
+    return a.face == b.face && a.height == b.height && a.cellHeight == b.cellHeight &&
+           a.weight == b.weight && a.italic == b.italic && a.underline == b.underline &&
+           a.strikeOut == b.strikeOut;
+}
+
+// Most sizes kept per font before the list starts again.
+constexpr size_t kMeasuredTexts = 8192;
+
+}  // namespace
+
 const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
-    if (hasLastFont_ && spec == lastSpec_) return lastFont_;
+    if (hasLastFont_ && SameFace(spec, lastSpec_)) return lastFont_;
     QFont font(QString::fromStdString(spec.face));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
@@ -474,8 +488,19 @@ const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     lastSpec_ = spec;
     lastFont_ = font;
+    lastMetrics_.emplace(lastFont_);
+    measured_.clear();
+    // Turned glyphs are drawn unhinted: hinting fits outlines to the pixel grid's axes, which
+    // a turned text does not follow, and it would be run again for every new angle.
+    turnedFont_ = font;
+    turnedFont_.setHintingPreference(QFont::PreferNoHinting);
     hasLastFont_ = true;
     return lastFont_;
+}
+
+const QFontMetrics& QPainterSurface::MetricsOf(const FontSpec& spec) {
+    ToQFont(spec);
+    return *lastMetrics_;
 }
 
 // --- world-level figures ---
@@ -815,9 +840,9 @@ void QPainterSurface::PaintRegion(const RegionSpec& region, const BrushSpec& bru
 void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const FontSpec& font,
                                 uint32_t align, uint32_t colour, bool opaque) {
     const QFont qfont = ToQFont(font);
-    const QFontMetrics metrics(qfont);
+    const QFontMetrics& metrics = MetricsOf(font);
     const QString s = QString::fromStdString(text);
-    const int width = metrics.horizontalAdvance(s);
+    const int width = MeasureText(font, text).cx;
     const int ascent = metrics.ascent();
     const int descent = metrics.descent();
     int dx = 0;
@@ -831,13 +856,31 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
     else if (align & TA_BOTTOM)
         baseline = -descent;
     const QRect cell(dx, baseline - ascent, width, metrics.height());
-    const QRect ink = metrics.boundingRect(s).translated(dx, baseline).united(cell);
     const double angle = font.escapement / 10.0;
-    QTransform place;
-    place.translate(at.x, at.y);
-    place.rotate(-angle);
-    const QRect bounds = place.mapRect(ink).adjusted(-2, -2, 2, 2);
     const QColor pen = ToQColor(colour);
+    // A turned text is drawn from the kept turned glyphs, with every pen.
+    const int16_t drawMode = DrawMode();
+    if (angle != 0 && !opaque && drawMode != vbNop && RasterImage() != nullptr) {
+        if (QImage* target = WritablePixels()) {
+            QRegion where(DeviceRect());
+            if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
+            const QRgb ink = pen.rgb();
+            if (turned_.Draw(*target, where, turnedFont_, QPointF(at.x, at.y), angle,
+                             QPointF(dx, baseline), s,
+                             [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }))
+                return;
+        }
+    }
+    // The pixels the text covers matter only to the pens that combine with the picture; the
+    // copy pen draws straight, without measuring the glyphs' ink.
+    QRect bounds;
+    if (drawMode != vbCopyPen) {
+        const QRect ink = metrics.boundingRect(s).translated(dx, baseline).united(cell);
+        QTransform place;
+        place.translate(at.x, at.y);
+        place.rotate(-angle);
+        bounds = place.mapRect(ink).adjusted(-2, -2, 2, 2);
+    }
     const QColor back = ToQColor(BackColor());
     Draw(bounds, true, [&](QPainter& p) {
         p.save();
@@ -845,7 +888,7 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
         if (angle != 0) p.rotate(-angle);
         p.setBackgroundMode(Qt::TransparentMode);
         if (opaque) p.fillRect(cell, back);
-        p.setFont(qfont);
+        p.setFont(angle != 0 ? turnedFont_ : qfont);
         p.setPen(pen);
         p.drawText(QPoint(dx, baseline), s);
         p.restore();
@@ -863,13 +906,19 @@ bool QPainterSurface::PaintPixel(GdiPoint at, uint32_t colour) {
 }
 
 GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& text) {
-    const QFontMetrics metrics(ToQFont(font));
-    return GdiSize{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+    const QFontMetrics& metrics = MetricsOf(font);
+    // Plots measure the same labels again and again (to centre them, then to draw them):
+    // the sizes are kept for the font in use.
+    if (const auto found = measured_.find(text); found != measured_.end()) return found->second;
+    if (measured_.size() >= kMeasuredTexts) measured_.clear();
+    const GdiSize size{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+    measured_.emplace(text, size);
+    return size;
 }
 
 GdiTextMetrics QPainterSurface::MeasureFont(const FontSpec& font) {
     const QFont& qfont = ToQFont(font);
-    const QFontMetrics metrics(qfont);
+    const QFontMetrics& metrics = MetricsOf(font);
     GdiTextMetrics m;
     m.tmHeight = metrics.height();
     m.tmAscent = metrics.ascent();

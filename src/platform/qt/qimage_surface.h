@@ -13,8 +13,12 @@
 //  - figures with a fill, and text, are drawn in copy mode into a scratch layer whose pixels
 //    are then combined.
 // On other devices (the printer) every mode draws as copy pen.
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -23,6 +27,7 @@
 #include <memory>
 
 #include "platform/surface/surface.h"
+#include "platform/qt/turnedtext.h"
 
 // A picture loaded by a Qt surface.
 class QtSurfaceImage : public SurfaceImage {
@@ -88,6 +93,8 @@ class QPainterSurface : public Surface {
 
     // The font a FontSpec asks for (the last one is kept).
     const QFont& ToQFont(const FontSpec& spec);
+    // The metrics of that font (kept with it).
+    const QFontMetrics& MetricsOf(const FontSpec& spec);
     // The first installed font of the preferred names, or the toolkit's general font.
     static std::string DefaultFontName();
 
@@ -115,6 +122,10 @@ class QPainterSurface : public Surface {
     QPainter painter_;
     FontSpec lastSpec_;
     QFont lastFont_;
+    std::optional<QFontMetrics> lastMetrics_;  // of lastFont_
+    QFont turnedFont_;                           // lastFont_ for turned texts
+    TurnedTextPainter turned_;
+    std::unordered_map<std::string, GdiSize> measured_;  // sizes of texts in lastFont_
     bool hasLastFont_ = false;
 };
 
