@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xauth
+  fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev
   adwaita-icon-theme
 )
 

@@ -297,6 +297,19 @@ constexpr CadMenuEntry kTree[] = {
     {"mnuInstruments", "mnuInstPal", -1, 4230, "&Moving Lights", "", M},
     {"mnuInstruments", "mnuInstMono", -1, 0, "Monolight", "", M},
     {"mnuInstruments", "mnuInstSpecial", -1, 4231, "&Special", "", M},
+    // Item 0 of each kind is "None", shown while no fixture type of the kind is listed.
+    {"mnuInstEllips", "mnuInstTypeEllips", 0, 0, "None", "", 0},
+    {"mnuInstFresnel", "mnuInstTypeFresnel", 0, 0, "None", "", 0},
+    {"mnuInstPlano", "mnuInstTypePlano", 0, 0, "None", "", 0},
+    {"mnuInstPAR", "mnuInstTypePAR", 0, 0, "None", "", 0},
+    {"mnuInstBeam", "mnuInstTypeBeam", 0, 0, "None", "", 0},
+    {"mnuInstScoop", "mnuInstTypeScoop", 0, 0, "None", "", 0},
+    {"mnuInstStrip", "mnuInstTypeStrip", 0, 0, "None", "", 0},
+    {"mnuInstCyc", "mnuInstTypeCyc", 0, 0, "None", "", 0},
+    {"mnuInstFollow", "mnuInstTypeFollow", 0, 0, "None", "", 0},
+    {"mnuInstPal", "mnuInstTypePal", 0, 0, "None", "", 0},
+    {"mnuInstMono", "mnuInstTypeMono", 0, 0, "None", "", 0},
+    {"mnuInstSpecial", "mnuInstTypeSpecial", 0, 0, "None", "", 0},
 
     // --- Inventory (the library windows) ---
     {"mnuLibrary", "mnuLibraryInstrument", -1, 4182, "&Instruments", "", 0},

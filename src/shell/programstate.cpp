@@ -2,6 +2,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/hittest_items.h"
+#include "cad/inventorypresence.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -81,4 +82,5 @@ void ResetProgramState() {
     ResetImagePicker();
     ResetDrawingWindowViews();
     ResetViewWindow();
+    ResetInventoryPresence();
 }

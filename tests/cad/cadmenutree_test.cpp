@@ -17,10 +17,7 @@ TEST(CadMenuTree, ParentsComeFirstAndEveryMenuHasItems) {
         used.insert(e.parent);
         if (e.flags & kMenuSubmenu) menus.insert(e.name);
     }
-    for (const std::string& menu : menus)
-        if (menu.rfind("mnuInst", 0) != 0) {
-            EXPECT_TRUE(used.count(menu)) << menu << " has no items";
-        }
+    for (const std::string& menu : menus) EXPECT_TRUE(used.count(menu)) << menu << " has no items";
 }
 
 TEST(CadMenuTree, CaptionIdsHoldTheirTextsInEveryLanguage) {

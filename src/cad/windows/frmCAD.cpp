@@ -8,6 +8,10 @@
 #include "cad/planview.h"
 #include "cad/toolselect.h"
 #include "cad/autosave.h"
+#include "cad/inventorypresence.h"
+#include "cad/viewmodes.h"
+#include "model/preferences_project.h"
+#include "shell/windows/menuarrays.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -113,7 +117,10 @@ frmCAD::frmCAD(QWidget* parent) : QWidget(parent) {
 }
 
 frmCAD::~frmCAD() {
-    if (PlanPicture() == &PlotPicture->surface()) SetPlanPicture(nullptr);
+    // A window closed for a new one goes later than the new one loads: it
+    // leaves the pictures and hooks alone once they are the new window's.
+    if (PlanPicture() != &PlotPicture->surface() && PlanPicture() != nullptr) return;
+    SetPlanPicture(nullptr);
     if (DrawingWindow().XSecPicture == &XSecPicture->surface()) ResetDrawingWindowViews();
     SetDisplayViewCheckedHook({});
     DrawingWindowFileHooks = {};
@@ -174,24 +181,37 @@ void frmCAD::HandOverViews() {
 }
 
 void frmCAD::SyncViewMenuChecks() {
-    const DisplayPreferencesRecord& display = DisplayPreferences(1);
+    DisplayPreferencesRecord& display = DisplayPreferences(1);
+    if (ViewerMode != 0) {
+        display.ShowToolbar = 0;
+        display.ToolBarCaptions = 0;
+    }
+    Item("mnuViewToolbar")->setChecked(display.ShowToolbar != 0);
+    Item("mnuViewToolbarCaption")->setChecked(display.ToolBarCaptions != 0);
+    // View by layer or by object colour.
+    const bool byObject = VIEWCOLORBY != 0;
+    Menu("mnuViewBy")->setTitle(byObject ? QStringLiteral("View By Object Color")
+                                         : QStringLiteral("View By Layer Color"));
+    Item("mnuViewByColor", 0)->setChecked(!byObject);
+    Item("mnuViewByColor", 1)->setChecked(byObject);
+    Item("mnuViewFocusMode")->setChecked(FocusMode == -1);
+    Item("mnuViewHangMode")->setChecked(HangMode == -1);
+    Item("mnuViewInstrumentPictorial")->setChecked(PictorialView == -1);
     Item("mnuViewGrid")->setChecked(display.ViewGrid != 0);
     Item("mnuViewOrigin")->setChecked(display.ViewOrigin != 0);
-    Item("M_ShowSheet")->setChecked(display.ShowSheetOutline != 0);
-    Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
-    Item("mnuViewToolbarCaption")->setChecked(display.ToolBarCaptions != 0);
     DrawingWindowViews& views = DrawingWindow();
     views.GridChecked = display.ViewGrid != 0;
     views.OriginChecked = display.ViewOrigin != 0;
     views.ShowSheetChecked = display.ShowSheetOutline != 0;
     const std::pair<const char*, int16_t> attributes[] = {
         {"M_ShowInstNums", display.ShowInstNums},       {"M_ShowColorNum", display.ShowColorNum},
-        {"M_ShowScrollerCh", display.ShowScrollerCh},   {"M_ShowChannelNums", display.ShowChannelNums},
-        {"M_ShowDimmerNums", display.ShowDimmerNums},   {"M_ShowCircuitNums", display.ShowCircuitNums},
-        {"M_ShowInstPurpose", display.ShowInstPurpose}, {"M_ShowWattage", display.ShowWattage},
-        {"M_ShowLamping", display.ShowLamping},         {"M_ShowFieldAngle", display.ShowFieldAngle},
-        {"M_ShowUserLabel", display.ShowUserLabel}};
+        {"M_ShowChannelNums", display.ShowChannelNums}, {"M_ShowDimmerNums", display.ShowDimmerNums},
+        {"M_ShowCircuitNums", display.ShowCircuitNums}, {"M_ShowInstPurpose", display.ShowInstPurpose},
+        {"M_ShowWattage", display.ShowWattage},         {"M_ShowLamping", display.ShowLamping},
+        {"M_ShowFieldAngle", display.ShowFieldAngle},   {"M_ShowUserLabel", display.ShowUserLabel}};
     for (const auto& [name, on] : attributes) Item(name)->setChecked(on != 0);
+    Item("M_ShowSheet")->setChecked(display.ShowSheetOutline != 0);
+    if (CurrentDrawing >= 1) Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
 }
 
 void frmCAD::CreateControls() {
@@ -330,7 +350,9 @@ void frmCAD::ConnectCommands() {
 
 QAction* frmCAD::Item(const QString& name, int index) const {
     auto it = items_.find(Key(name, index));
-    return it == items_.end() ? nullptr : it->second;
+    if (it != items_.end()) return it->second;
+    // An element of a menu array loaded while the program runs.
+    return index >= 0 ? MenuArrayElement(*this, name, index) : nullptr;
 }
 
 QMenu* frmCAD::Menu(const QString& name) const {
@@ -369,6 +391,12 @@ void frmCAD::Form_Load() {
     CurrentDistroType = 1;
     DefaultViewXSection = -1;
     DefaultViewFront = -1;
+
+    RebuildInstrumentTypeMenu(*this);
+    RefreshInventoryPresence();
+    LoadLayerMenus();
+    LoadSymbolLayerMenus();
+    Menu("mnuStyleLayerSymbol")->menuAction()->setVisible(false);
 
     SetPlanPicture(&PlotPicture->surface());
     HandOverViews();
@@ -415,7 +443,7 @@ void frmCAD::Form_Load() {
     if (!ViewerMode) ShowToolPrompt();
 
     ShowZoomLevel(Sheet().ZoomLevel);
-    CADFormResize();
+    ReSizePropertyBar(0, 3600);
 }
 
 void frmCAD::Form_Activate() {
@@ -658,6 +686,11 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
             name == "M_ShowTitle")
             return ViewSwitch_Click(name);
         if (name == "mnuStyleSnapMode") return mnuStyleSnapMode_Click(index);
+        if (name.startsWith("mnuInstType")) return mnuInstType_Click(index);
+        if (name == "mnuFileNew") {
+            if (frmMain* frame = MainFrame()) frame->mnuFileNew_Click();
+            return;
+        }
         if (name == "mnuFileOpen") return mnuFileOpen_Click();
         if (name == "mnuFileSave") return mnuFileSave_Click();
         if (name == "mnuFileMRU") return mnuFileMRU_Click(index);
@@ -959,8 +992,9 @@ void frmCAD::mnuStylePositions_Click(int index) {
 void frmCAD::RebuildDrawingTabs() {
     const QSignalBlocker block(DrawingTabStrip);
     while (DrawingTabStrip->count() > 0) DrawingTabStrip->removeTab(0);
-    int count = static_cast<int>(vb::Val(DrawingCount));
-    count = std::clamp(count, 1, kDrawingCount);
+    // The count read as a number, rounded half to even, held within 1 to 20.
+    const double read = std::clamp(vb::Val(DrawingCount), -1000.0, 1000.0);
+    const int count = std::clamp(static_cast<int>(vb::CInt(read)), 1, kDrawingCount);
     for (int i = 1; i <= count; ++i) {
         QString name = QString::fromStdString(DrawingSheets(i).Name);
         if (name.isEmpty()) name = QStringLiteral("Drawing %1").arg(i);

@@ -5,6 +5,7 @@
 // drawing tabs, the pan scroll bars, the zoom panel, the status bar and the
 // menus through which the plot commands are reached.
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -123,6 +124,22 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Redraws the plan, cross-section and front views that are on, then the bird's-eye view.
     void RedrawViews(bool planOnly = false);
 
+    // --- instrument type menus, layer menus and the side panel's width ---
+    // Items 1 to 250 of the layer menu and 1 to 7 of the symbol-layer menu,
+    // loaded when missing and captioned with the layer names.
+    void LoadLayerMenus();
+    void LoadSymbolLayerMenus();
+    // An item of an Instruments submenu: the type the Instrument tool places,
+    // or the instrument data editor's pick while that editor is active.
+    void mnuInstType_Click(int index);
+    // Offers a new fixture type drawn with the symbol just built.
+    int16_t addFixtFromGraphic(const std::string& symbolName);
+    // The side panel's width from the splitter's drop point x (twips).
+    void ReSizePropertyBar(int index, float x);
+    // The fixture library editor, opened on a new fixture type with the
+    // symbol's name; set by the editor's window when the program has it.
+    static inline std::function<void(const std::string& symbolName)> NewFixtureFromSymbol;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -148,7 +165,20 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     std::map<QString, QLabel*> panels_;
     bool mirroring_ = false;
     bool placed_ = false;
+    // the splitter being dragged (instrument type and layer menus, side panel)
+    QObject* splitterDrag_ = nullptr;
 };
+
+// The twelve Instruments submenus of a window, reached by their names: all
+// loaded items removed and each "None" shown; then one item per live
+// fixture type under its kind (and, for the drawing window, its inventory
+// tree refilled). A window without the arrays is left alone.
+void ResetInstrumentTypeMenus(QWidget& window);
+void RebuildInstrumentTypeMenu(QWidget& window);
+void AddInstrumentTypeMenuItem(QWidget& window, int16_t fixtureType);
+// Puts a window into (insertAfter -1) or out of (-2) the top-most layer,
+// keeping its place and size. Always 0.
+int32_t SetWindowOnTop(QWidget& window, int32_t insertAfter);
 
 // Registers the drawing window with the main frame.
 void RegisterCadWindows(frmMain& frame);

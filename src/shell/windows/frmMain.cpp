@@ -31,6 +31,7 @@
 #include "shell/helptopics.h"
 #include "shell/mainframe.h"
 #include "shell/settings.h"
+#include "shell/newdesign.h"
 #include "shell/startpage.h"
 #include "shell/versioninfo.h"
 #include "shell/viewermenus.h"
@@ -521,7 +522,27 @@ void frmMain::FillWindowMenu() {
 // --- commands -----------------------------------------------------------------
 
 void frmMain::mnuFileNew_Click() {
-    ShowOwnedWindow(QStringLiteral("frmFileWizard"), false);
+    if (factories_.count(QStringLiteral("frmFileWizard"))) {
+        ShowOwnedWindow(QStringLiteral("frmFileWizard"), false);
+        return;
+    }
+    NewDesignFromTemplate();
+}
+
+bool frmMain::NewDesignFromTemplate() {
+    try {
+        // The design in hand goes first: the drawing window asks to save it,
+        // and a refused or failed save keeps it.
+        if (QWidget* cad = FindChildWindow(QStringLiteral("frmCAD"))) {
+            QWidget* sub = cad->parentWidget() ? cad->parentWidget() : cad;
+            if (!sub->close()) return false;
+        }
+        if (OpenNewDesignFromTemplate() != 0) return false;
+        return ShowChildWindow(QStringLiteral("frmCAD")) != nullptr;
+    } catch (const std::exception& error) {
+        ReportEventError(error);
+        return false;
+    }
 }
 
 void frmMain::mnuFileClose_Click() {
@@ -684,9 +705,13 @@ bool frmMain::QuikBrowser_BeforeNavigate2(const QString& url) {
                 ShowHelpTopic(action.argument.value_or(0));
                 return true;
             case StartPageActionKind::DrawingCommand:
-                if (WindowCommandTarget* target =
-                        Commands(FindChildWindow(QStringLiteral("frmCAD"))))
+                // The drawing window's commands open it first; New is the frame's own.
+                if (action.command == "mnuFileNew_Click") {
+                    mnuFileNew_Click();
+                } else if (WindowCommandTarget* target =
+                               Commands(ShowChildWindow(QStringLiteral("frmCAD")))) {
                     target->RunWindowCommand(action.command, action.argument);
+                }
                 return true;
             case StartPageActionKind::FrameCommand:
                 if (action.command == "mnuHelpQuikStart_Click") mnuHelpQuikStart_Click();

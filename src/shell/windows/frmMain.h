@@ -104,7 +104,14 @@ class frmMain : public QMainWindow {
     bool ShowOwnedWindow(const QString& name, bool modal, bool report = true);
 
     // --- public commands ---
+    // The new-design wizard when the program has one ("frmFileWizard"
+    // registered), else a new unnamed design from the default template in
+    // the drawing window.
     void mnuFileNew_Click();
+    // Closes the drawing window (it asks to save the design in hand), reads
+    // the default template as a new design and shows it. False when the
+    // user kept the design in hand or the template could not be read.
+    bool NewDesignFromTemplate();
     void mnuFileClose_Click();
     void mnuFilePropSystem_Click();
     void mnuPropertiesProject_Click();

@@ -71,14 +71,21 @@ StartUpHooks QtStartUpHooks() {
         if (!StartedFrame().isNull())
             StartedFrame()->ShowChildWindow(QString::fromStdString(form), false);
     };
+    // A window to focus that this build does not have gives way to the
+    // drawing window, so that start-up never ends on an empty frame.
     hooks.FocusWindow = [](const std::string& form) {
-        if (!StartedFrame().isNull())
-            StartedFrame()->ShowChildWindow(QString::fromStdString(form), false);
+        if (StartedFrame().isNull()) return;
+        if (StartedFrame()->ShowChildWindow(QString::fromStdString(form), false)) return;
+        if (form != "frmCAD") StartedFrame()->ShowChildWindow("frmCAD", false);
     };
     // The new-design wizard is modal: start-up waits until it closes.
     hooks.ShowFileWizard = [] {
         if (StartedFrame().isNull()) return;
-        if (!StartedFrame()->ShowOwnedWindow("frmFileWizard", true, false)) return;
+        // Without the wizard the design started from the template shows in the drawing window.
+        if (!StartedFrame()->ShowOwnedWindow("frmFileWizard", true, false)) {
+            StartedFrame()->ShowChildWindow("frmCAD", false);
+            return;
+        }
         QPointer<QWidget> wizard;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == "frmFileWizard" && window->isVisible()) wizard = window;

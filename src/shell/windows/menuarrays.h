@@ -1,0 +1,24 @@
+#pragma once
+// Menu control arrays of a window: the menu items that share one name and
+// are told apart by their "index" property. Items made with the window are
+// its designed elements; further elements are loaded and unloaded while the
+// program runs. A loaded element sits in the menu of the array's element 0,
+// in index order, takes its check-mark ability, and runs the window's
+// command "<name>_Click" with its index (WindowCommandTarget).
+#include <QString>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+// The element, or nullptr when it is not loaded.
+QAction* MenuArrayElement(const QWidget& window, const QString& name, int index);
+// Every loaded element's index, in increasing order; empty when the window
+// has no array of that name.
+std::vector<int> MenuArrayIndexes(const QWidget& window, const QString& name);
+// Loads element index, hidden text-less until the caller sets it up.
+// VbError 360 when it is loaded already, 340 when the array has no element 0.
+QAction* LoadMenuArrayElement(QWidget& window, const QString& name, int index);
+// Unloads a loaded element. VbError 340 when it does not exist, 362 for a
+// designed element.
+void UnloadMenuArrayElement(QWidget& window, const QString& name, int index);

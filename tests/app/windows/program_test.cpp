@@ -1,0 +1,264 @@
+// The whole program as a user meets it: started under a virtual display with
+// a design on its command line, or for the first time with an empty home
+// folder; and a first start in this process, whose Instruments menu lists
+// every fixture type of the shipped equipment library.
+#include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/plot_lines.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "shell/programstate.h"
+#include "shell/startup.h"
+#include "storage/libraryfile.h"
+#include "storage/plotfile.h"
+#include "testing/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cad/windows/frmCAD.h"
+#include "shell/windows/frmMain.h"
+#include "shell/windows/startupwindows.h"
+#include "testing/test_images.h"
+#include "testing/xvfb_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using xvfbtest::PixelShare;
+using xvfbtest::XvfbSession;
+
+const fs::path kStarter = DARVELLO_STARTER_DIR;
+// The program is built beside its starter folder.
+const QString kProgram = QString::fromStdString((kStarter.parent_path() / "darvello").string());
+
+void EnsureQtApplication() {
+    if (QApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "test_app_ui";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+}
+
+fs::path TestFolder() {
+    const fs::path folder = fs::temp_directory_path() /
+                            ("darvello-program-" +
+                             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "home");
+    return folder;
+}
+
+bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+// The sheet outline, title block and origin.
+bool IsMagenta(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) > 200; }
+constexpr double kScreenPixels = XvfbSession::kWidth * XvfbSession::kHeight;
+
+// A design of two drawings whose first holds a red stage deck of 20 x 10 ft
+// in the middle of its sheet, written as a user's design file.
+void WriteStageDesign(const fs::path& path) {
+    ResetProgramState();
+    DrawingCount = "2";
+    const char* names[] = {"Stage Plot", "Section"};
+    for (int i = 1; i <= 2; ++i) {
+        DrawingSheet& sheet = DrawingSheets(i);
+        sheet.Name = names[i - 1];
+        sheet.PageSize = 1;  // 17 x 11 in.
+        sheet.PageScale = 0.25F;
+        sheet.GridSpacing = 48;
+        sheet.ZoomLevel = 5;
+        sheet.ZoomScale = 0.5F;
+        sheet.TBVisible = -1;
+        sheet.PageCenterX = 408;
+        sheet.PageCenterY = 264;
+    }
+    Layers(1).Display = -1;
+    Layers(1).Color = 0x0000FF;  // red, red in the low byte
+    LineItems.ReDim(0, 1);
+    LineItem& deck = LineItems(1);
+    deck.Number = 1;
+    deck.Page = 1;
+    deck.Layer = 1;
+    deck.Type = kShapeRectangle;
+    deck.Thickness = 2;
+    deck.FillStyle = 0;
+    deck.ObjectColor = 0x0000FF;
+    deck.FillColor = 0x0000FF;
+    deck.FontStyle = "Arial";
+    deck.FontSize = 10;
+    deck.X1 = 408 - 120;
+    deck.Y1 = 264 - 60;
+    deck.X2 = 408 + 120;
+    deck.Y2 = 264 + 60;
+    ASSERT_EQ(OpenPlotFile(path.string(), 1, 2), 0);
+    ResetProgramState();
+}
+
+class ProgramUnderXvfb : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureQtApplication();
+        if (XvfbSession::XvfbPath().isEmpty())
+            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it), so the "
+                            "whole program cannot be started under a virtual display";
+        folder_ = TestFolder();
+        QString error;
+        ASSERT_TRUE(xvfb_.Start(&error)) << error.toStdString();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+
+    fs::path folder_;
+    XvfbSession xvfb_;
+};
+
+TEST_F(ProgramUnderXvfb, ShowsThePlotOfTheDesignOnItsCommandLine) {
+    const fs::path design = folder_ / "stage plot.ovd";
+    WriteStageDesign(design);
+    // The frame where the user left it last time, the drawing window maximised in it.
+    const fs::path settings = folder_ / "home/.config/Darvello10/Darvello10.ini";
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings) << "[Darvello10]\nMainSetting=0\nMainTop=0\nMainLeft=0\n"
+                               "MainHeight=11700\nMainWidth=18900\nCADSetting=2\n";
+    QString error;
+    ASSERT_TRUE(xvfb_.StartProgram(kProgram, {QString::fromStdString(design.string())},
+                                   QString::fromStdString((folder_ / "home").string()), &error))
+        << error.toStdString();
+    // The deck, 20 x 10 ft at a 1/4" scale: some 5000 pixels once the plot is drawn.
+    const auto deckShown = [](const QImage& image) {
+        return PixelShare(image, IsRed) * kScreenPixels > 3000;
+    };
+    const QImage shot = xvfb_.WaitForScreen(deckShown, 60000);
+    SaveTestImage(shot, "program_design_on_command_line");
+    EXPECT_TRUE(xvfb_.ProgramRunning()) << xvfb_.ProgramOutput().toStdString();
+    EXPECT_TRUE(deckShown(shot)) << "the design's red deck is not on the screen: "
+                                 << PixelShare(shot, IsRed) * kScreenPixels << " red pixels";
+    EXPECT_GT(PixelShare(shot, IsMagenta) * kScreenPixels, 50) << "no title block on the screen";
+}
+
+TEST_F(ProgramUnderXvfb, AFirstStartShowsTheShippedTemplate) {
+    QString error;
+    const fs::path home = folder_ / "home";
+    ASSERT_TRUE(xvfb_.StartProgram(kProgram, {}, QString::fromStdString(home.string()), &error))
+        << error.toStdString();
+    // The template's sheet outline and title block.
+    const auto sheetShown = [](const QImage& image) {
+        return PixelShare(image, IsMagenta) * kScreenPixels > 200;
+    };
+    const QImage shot = xvfb_.WaitForScreen(sheetShown, 60000);
+    SaveTestImage(shot, "program_first_start");
+    EXPECT_TRUE(xvfb_.ProgramRunning()) << xvfb_.ProgramOutput().toStdString();
+    EXPECT_TRUE(sheetShown(shot)) << "the template's sheet is not on the screen: "
+                                  << PixelShare(shot, IsMagenta) * kScreenPixels
+                                  << " pixels of its outline";
+    EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Files/Templates/default.ovd"));
+    EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Library/default.flb"));
+}
+
+// --- a first start in this process --------------------------------------------------
+
+struct ShippedType {
+    int32_t index;
+    std::string model;
+};
+
+// The live fixture types of the shipped equipment library, read by the program's reader.
+std::vector<ShippedType> ShippedFixtureTypes() {
+    ResetProgramState();
+    std::vector<ShippedType> types;
+    {
+        ScriptedUi ui;
+        EXPECT_EQ(OpenLibraryFile(0, 0, (kStarter / "Library/default.flb").string()), 0)
+            << ui.PromptLog();
+    }
+    for (int32_t i = 1; FixtureTypes.IsCreated() && i <= FixtureTypes.UBound(); ++i)
+        if (FixtureTypes(i).Flag == 0) types.push_back({i, FixtureTypes(i).Model});
+    ResetProgramState();
+    return types;
+}
+
+TEST(FirstStart, TheInstrumentsMenuListsEveryShippedFixtureType) {
+    EnsureQtApplication();
+    const std::vector<ShippedType> shipped = ShippedFixtureTypes();
+    ASSERT_GT(shipped.size(), 20U);
+
+    ScriptedUi ui;
+    StartUpHooks hooks = QtStartUpHooks();
+    hooks.programFolder = kStarter.parent_path().string();
+    const auto create = hooks.CreateMainFrame;
+    hooks.CreateMainFrame = [create] {
+        create();
+        if (frmMain* frame = StartUpMainFrame()) RegisterCadWindows(*frame);
+    };
+    Main("", hooks);
+    frmMain* frame = StartUpMainFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* cad = qobject_cast<frmCAD*>(frame->FindChildWindow("frmCAD"));
+    ASSERT_NE(cad, nullptr) << "a first start shows the drawing window";
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    EXPECT_EQ(fs::path(CurrentFileName).filename(), "unnamed.ovd");
+    EXPECT_GE(cad->DrawingTabStrip->count(), 1);
+
+    // Every item of every kind, by its fixture type's index.
+    std::map<int, std::pair<std::string, std::string>> listed;  // index: kind, caption
+    for (QAction* kind : cad->Menu("mnuInstruments")->actions()) {
+        if (!kind->menu()) continue;
+        for (QAction* item : kind->menu()->actions()) {
+            const int index = item->property("index").toInt();
+            if (!item->isVisible() || index == 0) continue;
+            EXPECT_EQ(listed.count(index), 0U) << "type " << index << " listed twice";
+            listed[index] = {kind->text().toStdString(), item->text().toStdString()};
+        }
+    }
+    EXPECT_EQ(listed.size(), shipped.size());
+    for (const ShippedType& type : shipped) {
+        auto it = listed.find(type.index);
+        ASSERT_NE(it, listed.end()) << type.model << " is not in the Instruments menu";
+        EXPECT_NE(it->second.second.find(type.model), std::string::npos)
+            << it->second.second << " should name " << type.model;
+    }
+    // Some kinds a designer looks for first.
+    std::map<std::string, std::vector<std::string>> byKind;
+    for (const auto& [index, entry] : listed) byKind[entry.first].push_back(entry.second);
+    const auto holds = [&byKind](const std::string& kind, const std::string& words) {
+        for (const std::string& caption : byKind[kind])
+            if (caption.find(words) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds("&Ellipsoidal Spots", "Ellipsoidal 26deg"));
+    EXPECT_TRUE(holds("&Fresnels", "Fresnel 6in"));
+    EXPECT_TRUE(holds("&PAR Fixtures", "PAR 64"));
+    EXPECT_TRUE(holds("&Strip Lights", "Strip Light 6ft"));
+    EXPECT_TRUE(holds("&Cyc Lights", "Cyc Light 3 Cell"));
+
+    // Choosing one makes it the type the Instrument tool places.
+    const int some = shipped[shipped.size() / 2].index;
+    for (QAction* kind : cad->Menu("mnuInstruments")->actions())
+        if (kind->menu())
+            for (QAction* item : kind->menu()->actions())
+                if (item->isVisible() && item->property("index").toInt() == some) item->trigger();
+    EXPECT_EQ(CurrentFixtureType, some);
+
+    QApplication::processEvents();
+    SaveTestImage(frame->grab().toImage(), "first_start_in_process");
+    DesignModified = 0;
+    delete frame;
+}
+
+}  // namespace
