@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QImage>
 #include <QTableWidget>
 
@@ -56,6 +57,8 @@ class AttributePanelWindow : public CadWindowTest {
         DefaultLayerInst = 6;  // the instrument tool's layer
         Layers(6).Name = "Lighting";
         Layers(6).Color = 0x00000080;  // dark red
+        DefaultLayerPipe = 3;  // the lighting-position tool's layer
+        Layers(3).Name = "Rigging";
         SymbolLibrary.ReDim(0, 1);
         SymbolLibrary(1) = FixtureSymbol();
         FixtureTypes.ReDim(0, 1);
@@ -126,8 +129,11 @@ TEST_F(AttributePanelWindow, PanelFollowsTheChosenTool) {
 
     cad->mnuStylePositions_Click(2);
     ASSERT_EQ(grid->rowCount(), 19);
+    EXPECT_EQ(RowText(cad, 0), "Layer: Rigging");
     EXPECT_EQ(RowText(cad, 1), "Style: Truss");
     SavePanel(cad, "cad_attribute_panel_truss");
+    // Rows below the panel's foot are reached by scrolling.
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
 
     cad->mnuDrawTool_Click(15);  // the legend tool has no rows
     EXPECT_EQ(grid->rowCount(), 0);
