@@ -52,8 +52,8 @@ class PositionPanel : public PanelTest {
     }
 
     // The rows of a kind, shading every odd row but the colour row (the last).
-    std::vector<RowSpec> Expected(std::vector<std::string> texts) {
-        std::vector<RowSpec> rows;
+    std::vector<ExpectedRow> Expected(std::vector<std::string> texts) {
+        std::vector<ExpectedRow> rows;
         for (size_t r = 0; r + 1 < texts.size(); ++r) rows.push_back({texts[r], r % 2 ? kShade : 0u});
         rows.push_back({texts.back(), 0x00FF00, 0xFFFFFF});
         return rows;

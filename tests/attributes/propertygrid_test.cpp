@@ -78,7 +78,7 @@ TEST_F(StylePanel, EditToolInTheSymbolEditorShowsTheNextElementsStyle) {
 }
 
 TEST_F(StylePanel, EveryLineKindToolShowsOneLayout) {
-    const std::vector<RowSpec> plot = {
+    const std::vector<ExpectedRow> plot = {
         {"Layer: Stage"},
         Shaded("Style: Dash-Dot"),
         {"Width: 2"},

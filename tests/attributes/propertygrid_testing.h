@@ -23,7 +23,7 @@ inline constexpr uint32_t kShade = 0x80000003u;
 inline constexpr uint32_t kStageBlue = 0xFF0000u;
 
 // What a test expects of one row. Colours of 0 are the grid's own.
-struct RowSpec {
+struct ExpectedRow {
     std::string text;
     uint32_t back = 0;
     uint32_t fore = 0;
@@ -33,7 +33,7 @@ struct RowSpec {
 };
 
 // A shaded row.
-inline RowSpec Shaded(std::string text) { return {std::move(text), kShade}; }
+inline ExpectedRow Shaded(std::string text) { return {std::move(text), kShade}; }
 
 class PanelTest : public ::testing::Test {
   protected:
@@ -65,11 +65,11 @@ class PanelTest : public ::testing::Test {
     std::string Text(int row) const { return grid.Cell(row).Text; }
 
     // Every row against the expected ones, naming each field that differs.
-    void ExpectRows(const std::vector<RowSpec>& expected) const {
+    void ExpectRows(const std::vector<ExpectedRow>& expected) const {
         ASSERT_EQ(grid.Rows(), static_cast<int32_t>(expected.size())) << Dump();
         for (size_t r = 0; r < expected.size(); ++r) {
             const PropertyGridCell& cell = grid.Cell(static_cast<int32_t>(r));
-            const RowSpec& e = expected[r];
+            const ExpectedRow& e = expected[r];
             std::ostringstream diff;
             if (cell.Text != e.text) diff << " text \"" << cell.Text << "\" != \"" << e.text << "\"";
             if (cell.BackColor != e.back) diff << std::hex << " back " << cell.BackColor << " != " << e.back;

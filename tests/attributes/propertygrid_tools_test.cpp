@@ -228,7 +228,7 @@ TEST_F(ToolPanel, DistroCableBeamFocusAndTextRows) {
 
     struct Case {
         int16_t tool;
-        std::vector<RowSpec> rows;
+        std::vector<ExpectedRow> rows;
     };
     const Case cases[] = {
         {kDrawDistro,
