@@ -84,3 +84,19 @@ void InitAccessoryTable() {
 void ResetAccessoryKinds() {
     AccessoryKinds.ReDim(kLastAccessoryKind);
 }
+
+int16_t AccessoryCodesToText(std::string& codes) {
+    std::string text;
+    for (const char code : codes) {
+        for (int32_t row = 0; row <= kLastAccessoryKind; ++row) {
+            const std::string& rowCode = AccessoryKinds(row).Code;
+            if (rowCode.size() == 1 && rowCode[0] == code) {
+                text += AccessoryKinds(row).Name;
+                break;
+            }
+        }
+        text += ", ";
+    }
+    codes = text;
+    return 0;
+}

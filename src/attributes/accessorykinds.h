@@ -29,5 +29,10 @@ extern VbArray<AccessoryKind> AccessoryKinds;
 // main frame window runs it once as it loads, after the language is known.
 void InitAccessoryTable();
 
+// Replaces a string of accessory codes by their names in code order, each name followed by
+// ", " (the row searched from 0 to 48 by Code); a code that no row has adds ", " alone. An
+// empty text stays empty. Always returns 0.
+int16_t AccessoryCodesToText(std::string& codes);
+
 // Start-up state: rows 0 to 48, every field empty.
 void ResetAccessoryKinds();

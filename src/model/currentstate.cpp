@@ -64,6 +64,14 @@ float DefaultRulerFontSize;
 int16_t DefaultRulerBold;
 int16_t DefaultRulerItalic;
 uint32_t RulerColor;
+std::string CurrentImageFile;
+int32_t CurrentGripType;
+int32_t CurrentMountType;
+int32_t CurrentStandType;
+int32_t CurrentDollyType;
+std::string MultiCableName;
+int16_t DimmerRackNumber;
+uint32_t StyleColor;
 
 int16_t DefaultTextRotation;
 int16_t DefaultSymbolRotation;
@@ -128,6 +136,14 @@ void ResetCurrentState() {
     DefaultRulerBold = 0;
     DefaultRulerItalic = 0;
     RulerColor = 0xFF00FF;
+    CurrentImageFile.clear();
+    CurrentGripType = 0;
+    CurrentMountType = 0;
+    CurrentStandType = 0;
+    CurrentDollyType = 0;
+    MultiCableName = "A";
+    DimmerRackNumber = 0;
+    StyleColor = 0;
 
     DefaultTextRotation = 0;
     DefaultSymbolRotation = 0;

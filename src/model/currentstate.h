@@ -110,6 +110,19 @@ extern uint32_t RulerColor;
 extern int16_t DefaultTextRotation;
 extern int16_t DefaultSymbolRotation;
 extern float DefaultSymbolTrim;
+// Image tool.
+extern std::string CurrentImageFile;  // full path of the picture the next image item shows
+// Grip tool: the row of GripTypes, MountTypes, StandTypes and DollyTypes of new grip items.
+extern int32_t CurrentGripType;
+extern int32_t CurrentMountType;
+extern int32_t CurrentStandType;
+extern int32_t CurrentDollyType;
+// Pre-rigged positions: the cable letter ("A" at start-up) and rack number (0 none) that
+// start the circuit names of the instruments hung on them.
+extern std::string MultiCableName;
+extern int16_t DimmerRackNumber;
+// Colour of the current style, applied to a selected group.
+extern uint32_t StyleColor;
 
 // Puts every value above back to its start-up value.
 void ResetCurrentState();

@@ -190,6 +190,11 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     DefaultRulerFont = "Times";
     RulerColor = 1;
     DefaultSymbolTrim = 3.0f;
+    CurrentImageFile = "/tmp/backdrop.png";
+    CurrentStandType = 4;
+    MultiCableName = "D";
+    DimmerRackNumber = 2;
+    StyleColor = 0xFF;
 
     ResetProgramState();
 
@@ -233,6 +238,11 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     EXPECT_EQ(DefaultRulerFontSize, 8.0f);
     EXPECT_EQ(RulerColor, 0xFF00FFu);
     EXPECT_EQ(DefaultSymbolTrim, 0.0f);
+    EXPECT_EQ(CurrentImageFile, "");
+    EXPECT_EQ(CurrentStandType, 0);
+    EXPECT_EQ(MultiCableName, "A");
+    EXPECT_EQ(DimmerRackNumber, 0);
+    EXPECT_EQ(StyleColor, 0u);
 }
 
 TEST(CurrentStateTest, DrawingWindowStartState) {

@@ -1,4 +1,5 @@
 // The model headers come before any Qt header (see below).
+#include "attributes/propertygrid.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -37,6 +38,7 @@
 
 // Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
+#include "cad/windows/frmCAD_propertygrid.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -444,6 +446,7 @@ void frmCAD::Form_Load() {
 
     ShowZoomLevel(Sheet().ZoomLevel);
     ReSizePropertyBar(0, 3600);
+    ConnectPropertyGrid(*this);
 }
 
 void frmCAD::Form_Activate() {
@@ -962,6 +965,7 @@ void frmCAD::mnuDrawTool_Click(int16_t index) {
     ShowToolPrompt();
     if (const int16_t layer = DrawToolLayer(tool); layer > 0) CurrentLayer = layer;
     if (tool == kDrawGrip) DrawTool = kDrawPosition;  // grip items are placed as positions
+    FillPropertyGrid();
 }
 
 void frmCAD::EditTool_Click(int16_t code) {
@@ -978,6 +982,7 @@ void frmCAD::EditTool_Click(int16_t code) {
     ShowToolPrompt();
     if (QAction* drawItem = Item("mnuDrawTool", std::abs(DrawTool))) drawItem->setChecked(false);
     for (const auto& [itemName, tool] : kEditToolItems) Item(itemName)->setChecked(tool == code);
+    FillPropertyGrid();
 }
 
 void frmCAD::mnuStylePositions_Click(int index) {

@@ -1,0 +1,144 @@
+#include "cad/windows/frmCAD_propertygrid.h"
+
+// The program's headers before Qt's: its keyword macros would clash with their names.
+#include "attributes/propertygrid.h"
+#include "platform/surface/surface.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "cad/windows/frmCAD.h"
+#include "platform/qt/picturebox.h"
+#include "platform/qt/qimage_surface.h"
+
+namespace {
+
+constexpr int kPictureAlignmentRole = Qt::UserRole + 1;
+constexpr int kTwipsPerPixel = 15;
+
+QColor ToQColor(uint32_t colour) {
+    const uint32_t c = Surface::ResolveColour(colour);
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+Qt::Alignment TextAlignment(int16_t alignment) {
+    switch (alignment) {
+    case kCellLeftTop: return Qt::AlignLeft | Qt::AlignTop;
+    case kCellCentreCentre: return Qt::AlignCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// Paints a cell as the panel describes it: its back colour, its picture (centred, or at the
+// cell's top-left corner, and never beyond the cell), then its text in its colour and font.
+class PanelCellPainter : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        const QRect cell = option.rect;
+        painter->setClipRect(cell);
+        const QVariant back = index.data(Qt::BackgroundRole);
+        painter->fillRect(cell, back.isValid() ? back.value<QBrush>() : option.palette.base());
+
+        const QVariant picture = index.data(Qt::DecorationRole);
+        if (picture.isValid() && picture.canConvert<QImage>()) {
+            const QImage image = picture.value<QImage>();
+            QPoint at = cell.topLeft();
+            if (index.data(kPictureAlignmentRole).toInt() == kCellCentreCentre)
+                at = cell.center() - QPoint(image.width() / 2, image.height() / 2) + QPoint(1, 1);
+            painter->drawImage(at, image);
+        }
+
+        const QVariant font = index.data(Qt::FontRole);
+        painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
+        const QVariant fore = index.data(Qt::ForegroundRole);
+        painter->setPen(fore.isValid() ? fore.value<QBrush>().color() : option.palette.text().color());
+        const auto alignment = static_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(cell.adjusted(4, 1, -4, -1), static_cast<int>(alignment),
+                          index.data(Qt::DisplayRole).toString());
+
+        if (option.state & QStyle::State_Selected) {
+            painter->setPen(QPen(option.palette.highlight().color(), 1, Qt::DotLine));
+            painter->drawRect(cell.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+    }
+};
+
+// Sizes the panel after the window's grid, for the next fill.
+void MeasureGrid(frmCAD& cad) {
+    PropertyGridData& panel = AttributePanel();
+    QTableWidget* grid = cad.PropertyGrid;
+    panel.Width = grid->viewport()->width() * kTwipsPerPixel;
+    panel.Height = grid->viewport()->height() * kTwipsPerPixel;
+    panel.DefaultRowHeight = grid->verticalHeader()->defaultSectionSize() * kTwipsPerPixel;
+    panel.PlanBackColor = cad.PlotPicture->surface().BackColor();
+}
+
+}  // namespace
+
+void ConnectPropertyGrid(frmCAD& cad) {
+    QTableWidget* grid = cad.PropertyGrid;
+    grid->setColumnCount(1);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->setShowGrid(true);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setItemDelegate(new PanelCellPainter(grid));
+
+    AttributePanel().NewPicture = [](int32_t widthTwips, int32_t heightTwips) -> std::unique_ptr<Surface> {
+        return std::make_unique<QImageSurface>(std::max(1, widthTwips / kTwipsPerPixel),
+                                               std::max(1, heightTwips / kTwipsPerPixel));
+    };
+    QPointer<frmCAD> window(&cad);
+    SetAttributePanelHooks(
+        [window] {
+            if (window) MeasureGrid(*window);
+        },
+        [window] {
+            if (window) ShowPropertyGrid(*window);
+        });
+    QObject::connect(&cad, &QObject::destroyed, [] { SetAttributePanelHooks({}, {}); });
+    FillPropertyGrid();
+}
+
+void ShowPropertyGrid(frmCAD& cad) {
+    const PropertyGridData& panel = AttributePanel();
+    QTableWidget* grid = cad.PropertyGrid;
+    grid->setColumnCount(1);
+    grid->clearSelection();
+    grid->setRowCount(panel.Rows());
+    for (int32_t r = 0; r < panel.Rows(); ++r) {
+        const PropertyGridCell& cell = panel.Cell(r);
+        auto* item = grid->item(r, 0);
+        if (!item) {
+            item = new QTableWidgetItem;
+            grid->setItem(r, 0, item);
+        }
+        item->setText(QString::fromStdString(cell.Text));
+        item->setData(Qt::BackgroundRole, cell.BackColor != 0 ? QVariant(QBrush(ToQColor(cell.BackColor))) : QVariant());
+        item->setData(Qt::ForegroundRole, cell.ForeColor != 0 ? QVariant(QBrush(ToQColor(cell.ForeColor))) : QVariant());
+        QFont font = grid->font();
+        font.setBold(cell.FontBold);
+        font.setItalic(cell.FontItalic);
+        font.setUnderline(cell.FontUnderline);
+        item->setData(Qt::FontRole, font);
+        item->setData(Qt::TextAlignmentRole, static_cast<int>(TextAlignment(cell.Alignment)));
+        QVariant picture;
+        if (auto* surface = dynamic_cast<QImageSurface*>(cell.Picture.get())) picture = surface->Image().copy();
+        item->setData(Qt::DecorationRole, picture);
+        item->setData(kPictureAlignmentRole, static_cast<int>(cell.PictureAlignment));
+        grid->setRowHeight(r, std::max(1, panel.RowHeight(r) / kTwipsPerPixel));
+    }
+}

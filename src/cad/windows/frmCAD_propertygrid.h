@@ -1,0 +1,11 @@
+#pragma once
+// The attribute panel in the drawing window's side panel: the window's grid shows the rows that
+// FillPropertyGrid builds, with their colours, font flags, alignments, heights and pictures.
+class frmCAD;
+
+// Sets up the window's grid (one column across its width, a cell painter that shows a row's
+// text above its centred picture), lets the panel make its pictures on the screen and report
+// to this window, and fills it once. Called as the window loads.
+void ConnectPropertyGrid(frmCAD& cad);
+// Shows the panel's rows in the window's grid.
+void ShowPropertyGrid(frmCAD& cad);
