@@ -2,6 +2,8 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/hittest_items.h"
+#include "cad/stylemenu.h"
+#include "cad/viewtools.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -73,6 +75,8 @@ void ResetProgramState() {
     ResetWebService();
     ResetToolbarMatrix();
     ResetViewModes();
+    ResetStyleSettings();
+    ResetViewTools();
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();

@@ -8,6 +8,7 @@
 #include "cad/planview.h"
 #include "cad/toolselect.h"
 #include "cad/autosave.h"
+#include "cad/stylemenu.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -192,6 +193,7 @@ void frmCAD::SyncViewMenuChecks() {
         {"M_ShowLamping", display.ShowLamping},         {"M_ShowFieldAngle", display.ShowFieldAngle},
         {"M_ShowUserLabel", display.ShowUserLabel}};
     for (const auto& [name, on] : attributes) Item(name)->setChecked(on != 0);
+    SyncViewModeMenus();
 }
 
 void frmCAD::CreateControls() {
@@ -326,6 +328,7 @@ void frmCAD::ConnectCommands() {
     connect(PanHScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PanVScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
+    connect(PlotPicture, &PictureBox::mouseUp, this, &frmCAD::PlotPicture_ViewToolUp);
 }
 
 QAction* frmCAD::Item(const QString& name, int index) const {
@@ -643,6 +646,7 @@ void frmCAD::NotAvailable(QAction* item) {
 void frmCAD::RunMenuItem(const QString& name, int index) {
     QAction* item = Item(name, index);
     try {
+        if (RunViewMenuItem(name, index)) return;  // View, Styles, Window, Tasks and Help menus
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
         for (const auto& [itemName, code] : kEditToolItems)
@@ -654,8 +658,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (name == "mnuViewBirdsEye") return mnuViewBirdsEye_Click();
         if (name == "mnuViewZoomLevel") return mnuViewZoomLevel_Click(index);
         if (name == "mnuViewRedraw") return mnuViewRedraw_Click();
-        if (name == "mnuViewGrid" || name == "mnuViewOrigin" || name == "M_ShowSheet" ||
-            name == "M_ShowTitle")
+        if (name == "mnuViewGrid" || name == "M_ShowSheet" || name == "M_ShowTitle")
             return ViewSwitch_Click(name);
         if (name == "mnuStyleSnapMode") return mnuStyleSnapMode_Click(index);
         if (name == "mnuFileOpen") return mnuFileOpen_Click();
@@ -709,6 +712,11 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
         return true;
     }
     if (!Item(item, index) && !Menu(item)) return false;
+    // A check item switches as a click on it would.
+    if (QAction* action = Item(item, index); action && action->isCheckable()) {
+        action->trigger();
+        return true;
+    }
     RunMenuItem(item, index);
     return true;
 }
@@ -739,16 +747,6 @@ void frmCAD::mnuViewBirdsEye_Click() {
 void frmCAD::ShowZoomLevel(int16_t level) {
     for (int i = 0; i <= 25; ++i) Item("mnuViewZoomLevel", i)->setChecked(i == level);
     ZoomDisplayLabel->setText(QString::fromStdString(ZoomLevelCaption(level)));
-}
-
-void frmCAD::mnuViewZoomLevel_Click(int index) {
-    if (CurrentDrawing < 1 || index < 0 || index > 25) return;
-    DrawingSheet& sheet = Sheet();
-    sheet.ZoomLevel = static_cast<int16_t>(index);
-    sheet.ZoomScale = GetZoomScale(sheet.ZoomLevel);
-    ShowZoomLevel(sheet.ZoomLevel);
-    const Surface& plan = PlotPicture->surface();
-    CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2, plan.ScaleTop() + plan.ScaleHeight() / 2);
 }
 
 void frmCAD::PlotPicture_Wheel(int delta, int, float x, float y) {
@@ -783,6 +781,8 @@ void frmCAD::mnuViewRedraw_Click() {
 }
 
 void frmCAD::mnuStyleSnapMode_Click(int index) {
+    if (index < 0 || index > 2) return;
+    SnapMode = static_cast<int16_t>(index);
     for (int i = 0; i < 3; ++i) Item("mnuStyleSnapMode", i)->setChecked(i == index);
     std::string caption = Item("mnuStyleSnapMode", index)->text().toStdString();
     StripAmpersand(caption);
@@ -792,17 +792,10 @@ void frmCAD::mnuStyleSnapMode_Click(int index) {
 void frmCAD::mnuWindowArrange_Click(int how) {
     frmMain* frame = MainFrame();
     if (!frame) return;
-    switch (how) {
-        case 0:
-            frame->mdiArea->cascadeSubWindows();
-            break;
-        case 1:
-        case 2:
-            frame->mdiArea->tileSubWindows();
-            break;
-        default:
-            break;
-    }
+    // The main frame's own arrangements: cascade, tile horizontally, tile vertically, icons.
+    QAction* const arrangements[] = {frame->mnuWindowCascade, frame->mnuWindowTileHorizontal,
+                                     frame->mnuWindowTileVertical, frame->mnuWindowArrangeIcons};
+    if (how >= 0 && how <= 3) arrangements[how]->trigger();
 }
 
 void frmCAD::mnuFileOpen_Click() {
@@ -860,6 +853,7 @@ void frmCAD::mnuFileMRU_Click(int index) {
     AddRecentFileOpen(path);
     ShowRecentFiles();
     RebuildDrawingTabs();
+    SyncViewMenuChecks();
     ShowZoomLevel(Sheet().ZoomLevel);
     CenterPlan(Sheet().ZoomCenterX, Sheet().ZoomCenterY);
 }
