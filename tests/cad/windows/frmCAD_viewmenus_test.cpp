@@ -469,6 +469,7 @@ TEST_F(CadWindowTest, WindowArrangementsAndTopMostActOnTheMainFrame) {
     EXPECT_EQ(first->y(), second->y());
     EXPECT_NE(first->x(), second->x());
     EXPECT_EQ(first->height(), frame->mdiArea->viewport()->height());
+    SaveTestImage(frame->grab().toImage(), "cad_window_tiled_vertically");
     cad->Item("mnuWindowTileHorizontal")->trigger();
     EXPECT_EQ(first->x(), second->x());
     EXPECT_NE(first->y(), second->y());
@@ -479,7 +480,6 @@ TEST_F(CadWindowTest, WindowArrangementsAndTopMostActOnTheMainFrame) {
     second->showMinimized();
     cad->Item("mnuWindowArrangeIcons")->trigger();
     EXPECT_EQ(second->y() + second->height(), frame->mdiArea->viewport()->height());
-    SaveTestImage(frame->grab().toImage(), "cad_window_arranged");
 
     cad->Item("mnuWindowTopMost")->trigger();
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
