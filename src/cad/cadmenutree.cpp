@@ -166,7 +166,7 @@ constexpr CadMenuEntry kTree[] = {
     {"mnuView", "mnuViewHangMode", -1, 0, "&Hang Status", "Ctrl+H", C},
     {"mnuView", "mnuViewSep7", -1, 0, "", "", S},
     {"mnuView", "mnuViewAllOn", -1, 4057, "All &Instruments On", "Ctrl+A", 0},
-    {"mnuView", "mnuViewBO", -1, 4056, "Black &Out", "Ctrl+B", 0},
+    {"mnuView", "mnuViewBO", -1, 4056, "Black &Out", "Ctrl+B", C},
     {"mnuView", "mnuViewAccyColor", -1, 2099, "Accessory Display Color", "", H},
 
     {"mnuViewZoom", "mnuViewZoomLevel", 0, 0, "1%", "", C},

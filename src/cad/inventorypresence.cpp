@@ -3,12 +3,6 @@
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 
-int32_t CurrentGripType;
-int32_t CurrentStandType;
-int32_t CurrentMountType;
-int32_t CurrentDollyType;
-std::string PrehungCircuitLetter;
-int16_t PrehungCircuitNumber;
 int32_t DataEditPickedType;
 
 namespace {
@@ -29,16 +23,10 @@ void RefreshInventoryPresence() {
     CurrentStandType = FirstTypeOf(StandTypes);
     CurrentMountType = FirstTypeOf(MountTypes);
     CurrentDollyType = FirstTypeOf(DollyTypes);
-    PrehungCircuitLetter = "A";
-    PrehungCircuitNumber = 0;
+    MultiCableName = "A";
+    DimmerRackNumber = 0;
 }
 
 void ResetInventoryPresence() {
-    CurrentGripType = 0;
-    CurrentStandType = 0;
-    CurrentMountType = 0;
-    CurrentDollyType = 0;
-    PrehungCircuitLetter = "A";
-    PrehungCircuitNumber = 0;
     DataEditPickedType = 0;
 }

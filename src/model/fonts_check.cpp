@@ -13,6 +13,10 @@
 #include "platform/surface/recordingsurface.h"
 #include "platform/ui/userinterface.h"
 
+bool FontServices::ChooseTextStyle(TextStyleChoice&, float, float) {
+    return false;
+}
+
 namespace {
 
 // Without a toolkit: the fonts a recording surface knows, and no dialog.

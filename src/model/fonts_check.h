@@ -14,6 +14,15 @@
 // existing fonts only, scalable fonts only, no size choice.
 inline constexpr int32_t kFontCheckDialogFlags = 0x230003;
 
+// A text style as the style font dialog shows and returns it.
+struct TextStyleChoice {
+    std::string name;
+    float size = 10.0f;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
 class FontServices {
   public:
     virtual ~FontServices() = default;
@@ -23,6 +32,11 @@ class FontServices {
     // Shows the font dialog; the name of the font picked, "" when the user
     // cancelled or picked none.
     virtual std::string ChooseFontName(int32_t flags) = 0;
+    // Shows the font dialog with font, size and effects, primed with `style`
+    // and offering sizes minSize to maxSize points; true with the choice in
+    // `style`, false when the user cancelled (the built-in services always
+    // cancel).
+    virtual bool ChooseTextStyle(TextStyleChoice& style, float minSize, float maxSize);
 };
 
 // Installs the services (nullptr: the built-in ones) and returns the

@@ -209,6 +209,7 @@ const FieldKey<Instrument> kInstrumentKeysTable[] = {
                     ReadFix::Trim),
     Key<Instrument>("ByColor", Int16<&Instrument::ByColor>(), StoreWhen::NotZero),
     Key<Instrument>("BeamOn", Int16<&Instrument::BeamOn>(), StoreWhen::NotZero),
+    Key<Instrument>("BlackedOut", Int16<&Instrument::BlackedOut>(), StoreWhen::NotZero),
     Key<Instrument>("BeamAngle", Int16<&Instrument::BeamAngle>(), StoreWhen::NotZero),
     Key<Instrument>("BeamFocus", Int16<&Instrument::BeamFocus>(), StoreWhen::NotZero),
     Key<Instrument>("FocusEdge", Int16<&Instrument::FocusEdge>(), StoreWhen::NotZero),

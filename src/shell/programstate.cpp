@@ -3,6 +3,8 @@
 #include "attributes/accessorykinds.h"
 #include "cad/hittest_items.h"
 #include "cad/inventorypresence.h"
+#include "cad/stylemenu.h"
+#include "cad/viewtools.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -74,6 +76,8 @@ void ResetProgramState() {
     ResetWebService();
     ResetToolbarMatrix();
     ResetViewModes();
+    ResetStyleSettings();
+    ResetViewTools();
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();

@@ -20,8 +20,8 @@ TEST(InventoryPresence, EachStockTypeIsOneWhereItsInventoryHoldsAnEntry) {
     CurrentFixtureType = 7;
     CurrentStandType = 4;
     CurrentDistroType = 2;
-    PrehungCircuitLetter = "F";
-    PrehungCircuitNumber = 40;
+    MultiCableName = "F";
+    DimmerRackNumber = 40;
 
     RefreshInventoryPresence();
 
@@ -33,8 +33,8 @@ TEST(InventoryPresence, EachStockTypeIsOneWhereItsInventoryHoldsAnEntry) {
     EXPECT_EQ(CurrentStandType, 0);
     EXPECT_EQ(CurrentMountType, 1);
     EXPECT_EQ(CurrentDollyType, 0);
-    EXPECT_EQ(PrehungCircuitLetter, "A");
-    EXPECT_EQ(PrehungCircuitNumber, 0);
+    EXPECT_EQ(MultiCableName, "A");
+    EXPECT_EQ(DimmerRackNumber, 0);
 
     // One stand type is enough for the stand tool to have one.
     StandTypes.ReDim(0, 1);
@@ -55,16 +55,16 @@ TEST(InventoryPresence, ProgramResetPutsEveryValueBack) {
     CurrentStandType = 2;
     CurrentMountType = 2;
     CurrentDollyType = 2;
-    PrehungCircuitLetter = "Q";
-    PrehungCircuitNumber = 9;
+    MultiCableName = "Q";
+    DimmerRackNumber = 9;
     DataEditPickedType = 14;
     ResetProgramState();
     EXPECT_EQ(CurrentGripType, 0);
     EXPECT_EQ(CurrentStandType, 0);
     EXPECT_EQ(CurrentMountType, 0);
     EXPECT_EQ(CurrentDollyType, 0);
-    EXPECT_EQ(PrehungCircuitLetter, "A");
-    EXPECT_EQ(PrehungCircuitNumber, 0);
+    EXPECT_EQ(MultiCableName, "A");
+    EXPECT_EQ(DimmerRackNumber, 0);
     EXPECT_EQ(DataEditPickedType, 0);
 }
 

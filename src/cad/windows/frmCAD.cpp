@@ -13,6 +13,7 @@
 #include "cad/viewmodes.h"
 #include "model/preferences_project.h"
 #include "shell/windows/menuarrays.h"
+#include "cad/stylemenu.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -190,12 +191,8 @@ void frmCAD::SyncViewMenuChecks() {
     }
     Item("mnuViewToolbar")->setChecked(display.ShowToolbar != 0);
     Item("mnuViewToolbarCaption")->setChecked(display.ToolBarCaptions != 0);
-    // View by layer or by object colour.
-    const bool byObject = VIEWCOLORBY != 0;
-    Menu("mnuViewBy")->setTitle(byObject ? QStringLiteral("View By Object Color")
-                                         : QStringLiteral("View By Layer Color"));
-    Item("mnuViewByColor", 0)->setChecked(!byObject);
-    Item("mnuViewByColor", 1)->setChecked(byObject);
+    // View by layer or by object colour (by accessory or object colour in the symbol editor).
+    SetupMnuViewByColor((CurrentDrawing != 0 ? VIEWCOLORBY : SymbolViewColorBy) != 0 ? 1 : 0);
     Item("mnuViewFocusMode")->setChecked(FocusMode == -1);
     Item("mnuViewHangMode")->setChecked(HangMode == -1);
     Item("mnuViewInstrumentPictorial")->setChecked(PictorialView == -1);
@@ -214,6 +211,7 @@ void frmCAD::SyncViewMenuChecks() {
     for (const auto& [name, on] : attributes) Item(name)->setChecked(on != 0);
     Item("M_ShowSheet")->setChecked(display.ShowSheetOutline != 0);
     if (CurrentDrawing >= 1) Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
+    SyncViewModeMenus();
 }
 
 void frmCAD::CreateControls() {
@@ -348,6 +346,7 @@ void frmCAD::ConnectCommands() {
     connect(PanHScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PanVScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
+    connect(PlotPicture, &PictureBox::mouseUp, this, &frmCAD::PlotPicture_ViewToolUp);
 }
 
 QAction* frmCAD::Item(const QString& name, int index) const {
@@ -674,6 +673,7 @@ void frmCAD::NotAvailable(QAction* item) {
 void frmCAD::RunMenuItem(const QString& name, int index) {
     QAction* item = Item(name, index);
     try {
+        if (RunViewMenuItem(name, index)) return;  // View, Styles, Window, Tasks and Help menus
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
         for (const auto& [itemName, code] : kEditToolItems)
@@ -685,8 +685,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (name == "mnuViewBirdsEye") return mnuViewBirdsEye_Click();
         if (name == "mnuViewZoomLevel") return mnuViewZoomLevel_Click(index);
         if (name == "mnuViewRedraw") return mnuViewRedraw_Click();
-        if (name == "mnuViewGrid" || name == "mnuViewOrigin" || name == "M_ShowSheet" ||
-            name == "M_ShowTitle")
+        if (name == "mnuViewGrid" || name == "M_ShowSheet" || name == "M_ShowTitle")
             return ViewSwitch_Click(name);
         if (name == "mnuStyleSnapMode") return mnuStyleSnapMode_Click(index);
         if (name.startsWith("mnuInstType")) return mnuInstType_Click(index);
@@ -745,6 +744,11 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
         return true;
     }
     if (!Item(item, index) && !Menu(item)) return false;
+    // A check item switches as a click on it would.
+    if (QAction* action = Item(item, index); action && action->isCheckable()) {
+        action->trigger();
+        return true;
+    }
     RunMenuItem(item, index);
     return true;
 }
@@ -775,16 +779,6 @@ void frmCAD::mnuViewBirdsEye_Click() {
 void frmCAD::ShowZoomLevel(int16_t level) {
     for (int i = 0; i <= 25; ++i) Item("mnuViewZoomLevel", i)->setChecked(i == level);
     ZoomDisplayLabel->setText(QString::fromStdString(ZoomLevelCaption(level)));
-}
-
-void frmCAD::mnuViewZoomLevel_Click(int index) {
-    if (CurrentDrawing < 1 || index < 0 || index > 25) return;
-    DrawingSheet& sheet = Sheet();
-    sheet.ZoomLevel = static_cast<int16_t>(index);
-    sheet.ZoomScale = GetZoomScale(sheet.ZoomLevel);
-    ShowZoomLevel(sheet.ZoomLevel);
-    const Surface& plan = PlotPicture->surface();
-    CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2, plan.ScaleTop() + plan.ScaleHeight() / 2);
 }
 
 void frmCAD::PlotPicture_Wheel(int delta, int, float x, float y) {
@@ -819,6 +813,8 @@ void frmCAD::mnuViewRedraw_Click() {
 }
 
 void frmCAD::mnuStyleSnapMode_Click(int index) {
+    if (index < 0 || index > 2) return;
+    SnapMode = static_cast<int16_t>(index);
     for (int i = 0; i < 3; ++i) Item("mnuStyleSnapMode", i)->setChecked(i == index);
     std::string caption = Item("mnuStyleSnapMode", index)->text().toStdString();
     StripAmpersand(caption);
@@ -828,17 +824,10 @@ void frmCAD::mnuStyleSnapMode_Click(int index) {
 void frmCAD::mnuWindowArrange_Click(int how) {
     frmMain* frame = MainFrame();
     if (!frame) return;
-    switch (how) {
-        case 0:
-            frame->mdiArea->cascadeSubWindows();
-            break;
-        case 1:
-        case 2:
-            frame->mdiArea->tileSubWindows();
-            break;
-        default:
-            break;
-    }
+    // The main frame's own arrangements: cascade, tile horizontally, tile vertically, icons.
+    QAction* const arrangements[] = {frame->mnuWindowCascade, frame->mnuWindowTileHorizontal,
+                                     frame->mnuWindowTileVertical, frame->mnuWindowArrangeIcons};
+    if (how >= 0 && how <= 3) arrangements[how]->trigger();
 }
 
 void frmCAD::mnuFileOpen_Click() {
@@ -896,6 +885,7 @@ void frmCAD::mnuFileMRU_Click(int index) {
     AddRecentFileOpen(path);
     ShowRecentFiles();
     RebuildDrawingTabs();
+    SyncViewMenuChecks();
     ShowZoomLevel(Sheet().ZoomLevel);
     CenterPlan(Sheet().ZoomCenterX, Sheet().ZoomCenterY);
 }

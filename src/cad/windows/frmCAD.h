@@ -140,6 +140,39 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // symbol's name; set by the editor's window when the program has it.
     static inline std::function<void(const std::string& symbolName)> NewFixtureFromSymbol;
 
+    // --- View display, zoom, saved views, black-out, Styles, Window, Tasks and Help menus ---
+    std::string viewInput;  // the name the save-view window hands back; empty: save nothing
+    // Runs the commands of these menus; false for an item they do not hold.
+    bool RunViewMenuItem(const QString& name, int index);
+    void mnuViewToolbar_Click();
+    void mnuViewToolbarCaption_Click();
+    void mnuViewPan_Click();
+    void mnuViewOrigin_Click();
+    void mnuViewByColor_Click(int index);
+    void SetupMnuViewByColor(int index);
+    void mnuViewSimplifiedSymbols_Click();
+    // Pictorial Mode, Focus Status and Hang Status: the check mark is the switch.
+    void ViewMode_Click(const QString& name);
+    void mnuViewSavedViewsList_Click(int index);
+    void RebuildSavedViewsMenu();
+    void mnuViewAllOn_Click();
+    void mnuViewBO_Click();
+    // The View menu's mode items, saved views and black-out mark from the design.
+    void SyncViewModeMenus();
+    // A click on the plan while the pan or zoom-centre tool runs.
+    void PlotPicture_ViewToolUp(int button, int shift, float x, float y);
+    void mnuStyleFont_Click();
+    void mnuStyleLayers_Click(int index);
+    void mnuStyleLayersSymbol_Click(int index);
+    void mnuStyleRulers_Click(int index);
+    void mnuWindowTopMost_Click();
+    void mnuDebug_Click(int index);
+    void mnuDrawingStatistics_Click();
+    void mnuHelpQuikStart_Click();
+    void mnuHelpUserGuide_Click();
+    // Shows a tool window of the main frame (a child window when `child`).
+    void ShowTaskWindow(const QString& name, QAction* item, bool child = true);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -176,9 +209,6 @@ class frmCAD : public QWidget, public WindowCommandTarget {
 void ResetInstrumentTypeMenus(QWidget& window);
 void RebuildInstrumentTypeMenu(QWidget& window);
 void AddInstrumentTypeMenuItem(QWidget& window, int16_t fixtureType);
-// Puts a window into (insertAfter -1) or out of (-2) the top-most layer,
-// keeping its place and size. Always 0.
-int32_t SetWindowOnTop(QWidget& window, int32_t insertAfter);
 
 // Registers the drawing window with the main frame.
 void RegisterCadWindows(frmMain& frame);

@@ -195,17 +195,3 @@ void frmCAD::ReSizePropertyBar(int, float x) {
     PropertyGrid->setColumnWidth(0, PropertyGrid->width());
 }
 
-// --- top-most windows -----------------------------------------------------------------
-
-int32_t SetWindowOnTop(QWidget& window, int32_t insertAfter) {
-    const QRect place = window.geometry();
-    const bool wasVisible = window.isVisible();
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, insertAfter == -1);
-    // Changing the flag re-creates the window: its place, size and visibility stay.
-    window.setGeometry(place);
-    if (wasVisible) window.show();
-    if (insertAfter == -1 && wasVisible && window.windowHandle() &&
-        !(window.windowHandle()->flags() & Qt::WindowStaysOnTopHint))
-        MsgBox("Unable to set Window to be On-Top.", vbOKOnly);
-    return 0;
-}

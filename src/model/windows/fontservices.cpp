@@ -1,6 +1,7 @@
 #include "model/windows/fontservices.h"
 
 #include <QFontDialog>
+#include <algorithm>
 
 #include "base/vberror.h"
 #include "platform/qt/fontfamilies.h"
@@ -29,4 +30,26 @@ std::string QtFontServices::ChooseFontName(int32_t flags) {
     dialog.setOptions(options);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFont().family().toStdString();
+}
+
+bool QtFontServices::ChooseTextStyle(TextStyleChoice& style, float minSize, float maxSize) {
+    QFontDialog dialog(MainFrameWindow());
+    dialog.setObjectName(QStringLiteral("dlgCommonDialogFont"));
+    dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
+    QFont start(QString::fromStdString(style.name));
+    start.setPointSizeF(std::clamp(static_cast<double>(style.size), static_cast<double>(minSize),
+                                   static_cast<double>(maxSize)));
+    start.setBold(style.bold);
+    start.setItalic(style.italic);
+    start.setUnderline(style.underline);
+    dialog.setCurrentFont(start);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QFont chosen = dialog.selectedFont();
+    style.name = chosen.family().toStdString();
+    style.size = static_cast<float>(std::clamp(chosen.pointSizeF(), static_cast<double>(minSize),
+                                               static_cast<double>(maxSize)));
+    style.bold = chosen.bold();
+    style.italic = chosen.italic();
+    style.underline = chosen.underline();
+    return true;
 }

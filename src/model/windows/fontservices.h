@@ -11,4 +11,7 @@ class QtFontServices : public FontServices {
     // scalable fonts only. The toolkit's dialog always offers a size; only
     // the family is used.
     std::string ChooseFontName(int32_t flags) override;
+    // A modal font dialog of scalable fonts with the effects shown; a size
+    // outside the range is brought into it.
+    bool ChooseTextStyle(TextStyleChoice& style, float minSize, float maxSize) override;
 };

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/windows/windowontop.h"
 #include "cad/inventorypresence.h"
 #include "cad/viewmodes.h"
 #include "model/library_fixtures.h"
@@ -263,11 +264,11 @@ TEST_F(CadMenusTest, TopMostKeepsTheWindowsPlaceAndSize) {
     QWidget window;
     window.setGeometry(100, 80, 600, 400);
     window.show();
-    EXPECT_EQ(SetWindowOnTop(window, -1), 0);
+    EXPECT_TRUE(SetWindowOnTop(&window, -1));
     EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window.geometry(), QRect(100, 80, 600, 400));
     EXPECT_TRUE(window.isVisible());
-    SetWindowOnTop(window, -2);
+    EXPECT_TRUE(SetWindowOnTop(&window, -2));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window.geometry(), QRect(100, 80, 600, 400));
 }

@@ -111,7 +111,8 @@ TEST_F(CadWindowTest, ZoomByMenuAndWheel) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     const float fullWidth = cad->PlotPicture->surface().ScaleWidth();
     ASSERT_GT(fullWidth, 0);
-    cad->Item("mnuViewZoomLevel", 10)->trigger();  // 400%
+    cad->Item("mnuViewZoomLevel", 10)->trigger();  // 400%: at the centre picked next
+    Click(cad->PlotPicture, cad->PlotPicture->rect().center());
     EXPECT_EQ(DrawingSheets(1).ZoomLevel, 10);
     EXPECT_EQ(cad->ZoomDisplayLabel->text(), "400%");
     EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 4, fullWidth * 1e-4);
@@ -135,6 +136,7 @@ TEST_F(CadWindowTest, ZoomByMenuAndWheel) {
 TEST_F(CadWindowTest, ScrollBarsPanThePlan) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     cad->Item("mnuViewZoomLevel", 9)->trigger();
+    Click(cad->PlotPicture, cad->PlotPicture->rect().center());
     const float width = cad->PlotPicture->surface().ScaleWidth();
     const int target = cad->PanHScroll->value() + 100;
     ASSERT_LE(target, cad->PanHScroll->maximum());
@@ -235,11 +237,11 @@ TEST_F(CadWindowTest, CommandsNotBuiltSaySoAndChangeNothing) {
     ui.AnswerMessageBox(vbOK);
     ui.AnswerMessageBox(vbOK);
     cad->Item("mnuFilePrintPlot")->trigger();
-    cad->Item("mnuViewFocusMode")->trigger();
+    cad->Item("mnuViewRenderingStyle", 1)->trigger();
     ASSERT_EQ(ui.Prompts().size(), 2U);
     EXPECT_EQ(ui.Prompts()[0].text, "Lighting Plot is not available in this version.");
-    EXPECT_EQ(ui.Prompts()[1].text, "Focus Status is not available in this version.");
-    EXPECT_FALSE(cad->Item("mnuViewFocusMode")->isChecked());
+    EXPECT_EQ(ui.Prompts()[1].text, "Preview (Fast) is not available in this version.");
+    EXPECT_FALSE(cad->Item("mnuViewRenderingStyle", 1)->isChecked());
 }
 
 TEST_F(CadWindowTest, TypedGridSpacingIsCheckedBeforeItIsKept) {

@@ -1,0 +1,19 @@
+#pragma once
+// The Help menu's "Drawing Info" commands: dumps of the in-memory tables for
+// support, and the clean-ups of the fixture, gel and gobo inventories.
+#include <cstdint>
+
+// Runs item `index` of the Drawing Info menu: 0 to 8 dump a table into the
+// information window, 11 to 13 clean an inventory (after asking). False for
+// an item this program does not run (9 and 10 belong to the graphic symbol
+// library) or a number outside the menu.
+bool RunDrawingInfo(int16_t index);
+
+enum class InventoryKind { Fixtures, Gels, Gobos };
+
+// Asks whether to clean the inventory, then removes its deleted rows. A
+// deleted row that a live instrument still uses is kept (and stays marked
+// deleted), so that every placed instrument keeps its fixture type, gels and
+// gobos; the fixture clean-up moves the instruments to their types' new rows.
+// False when the user said No.
+bool CleanInventory(InventoryKind kind);

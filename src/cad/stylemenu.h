@@ -1,0 +1,24 @@
+#pragma once
+// The Styles menu's settings that new items and the pointer take: the snap
+// mode and the design's text style. (The current layer, symbol layer, ruler
+// style and lighting position kind are globals of their own areas.)
+#include <cstdint>
+#include <string>
+
+// Pointer snap: 0 none, 1 to the grid, 2 orthogonal.
+extern int16_t SnapMode;
+
+// The text style's size range that the font dialog offers, in points.
+inline constexpr float kTextStyleMinSize = 4.0f;
+inline constexpr float kTextStyleMaxSize = 24.0f;
+
+// Shows the font dialog primed with the design's text style (FONTTEXT,
+// FONTTEXTSIZE, TEXTBOLD, FONTTEXTITALIC, FONTTEXTUNDERLINE) and takes the
+// choice into it. A cancelled dialog changes nothing. A font the system does
+// not have, or a size outside 4 to 24 points, is refused with a message that
+// ends " Font Style not changed." and changes nothing. True when the style
+// was taken.
+bool ChooseTextStyle();
+
+// Start-up state: no snap.
+void ResetStyleSettings();

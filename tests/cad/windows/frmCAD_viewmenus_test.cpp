@@ -1,0 +1,579 @@
+// The fixture first: it brings the program's headers in before Qt's.
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <optional>
+
+#include "cad/stylemenu.h"
+#include "cad/viewmodes.h"
+#include "model/fonts_check.h"
+#include "model/library_expendables.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_views.h"
+#include "platform/qt/picturebox.h"
+#include "platform/shell/shellopen.h"
+#include "render/redrawhooks.h"
+#include "storage/windows/frmSaveView.h"
+#include "testing/test_images.h"
+
+namespace cadwindowtest {
+namespace {
+
+void ClickAt(QWidget* target, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Answers the next modal window that opens with `answer`.
+void WhenModalOpens(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr) << "no modal window opened";
+        answer(modal);
+    });
+}
+
+// Saves the current view under `name` through the save-view window (OK).
+void SaveViewAs(frmCAD* cad, const QString& name) {
+    WhenModalOpens([name](QWidget* modal) {
+        auto* dialog = qobject_cast<frmSaveView*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->lstOfViewsText->setText(name);
+        dialog->cmdButton[0]->click();
+    });
+    cad->Item("mnuViewSavedViewsList", 0)->trigger();
+}
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
+float CentreX(const frmCAD* cad) {
+    const Surface& plan = cad->PlotPicture->surface();
+    return plan.ScaleLeft() + plan.ScaleWidth() / 2;
+}
+float CentreY(const frmCAD* cad) {
+    const Surface& plan = cad->PlotPicture->surface();
+    return plan.ScaleTop() + plan.ScaleHeight() / 2;
+}
+
+// --- display switches ----------------------------------------------------------------
+
+TEST_F(CadWindowTest, DisplaySwitchesChangeTheirFlagCheckMarkAndThePlan) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    DrawingSheets(1).MeasX = 400;  // the ruler origin inside the sheet
+    DrawingSheets(1).MeasY = 400;
+    struct Case {
+        const char* item;
+        std::function<int16_t()> flag;
+    } cases[] = {
+        {"M_ShowSheet", [] { return DisplayPreferences(1).ShowSheetOutline; }},
+        {"M_ShowTitle", [] { return DrawingSheets(1).TBVisible; }},
+        {"mnuViewGrid", [] { return DisplayPreferences(1).ViewGrid; }},
+        {"mnuViewOrigin", [] { return DisplayPreferences(1).ViewOrigin; }},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 2; ++round) {
+            const int16_t before = c.flag();
+            const QImage picture = cad->PlotPicture->surface().Image().copy();
+            cad->Item(c.item)->trigger();
+            EXPECT_EQ(c.flag(), before ? 0 : -1) << c.item;
+            EXPECT_EQ(cad->Item(c.item)->isChecked(), c.flag() != 0) << c.item;
+            EXPECT_GT(DifferentPixels(picture, cad->PlotPicture->surface().Image()), 0)
+                << c.item << " did not change the plan";
+            if (round == 0)
+                SaveTestImage(cad->PlotPicture->surface().Image(),
+                              std::string("cad_view_switch_") + c.item);
+        }
+    }
+}
+
+TEST_F(CadWindowTest, ViewModesSwitchAndRedrawThePlan) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    int planRedraws = 0;
+    PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
+    hooks.RedrawPlot = [&](int16_t plan, int16_t, int16_t, int16_t) { planRedraws += plan != 0; };
+    const PlanRedrawHooks before = SetPlanRedrawHooks(hooks);
+
+    struct Case {
+        const char* item;
+        int16_t* flag;
+    } cases[] = {{"mnuViewInstrumentPictorial", &PictorialView},
+                 {"mnuViewFocusMode", &FocusMode},
+                 {"mnuViewHangMode", &HangMode}};
+    for (const Case& c : cases) {
+        const int redraws = planRedraws;
+        cad->Item(c.item)->trigger();
+        EXPECT_EQ(*c.flag, -1) << c.item;
+        EXPECT_TRUE(cad->Item(c.item)->isChecked()) << c.item;
+        EXPECT_EQ(planRedraws, redraws + 1) << c.item;
+    }
+    // Hang status switched focus status off; focus status on switches hang status off.
+    EXPECT_EQ(FocusMode, 0);
+    EXPECT_FALSE(cad->Item("mnuViewFocusMode")->isChecked());
+    cad->Item("mnuViewFocusMode")->trigger();
+    EXPECT_EQ(HangMode, 0);
+    EXPECT_FALSE(cad->Item("mnuViewHangMode")->isChecked());
+    cad->Item("mnuViewFocusMode")->trigger();
+    EXPECT_EQ(FocusMode, 0) << "both off is allowed";
+    EXPECT_EQ(HangMode, 0);
+
+    // The simplified-symbols item names the choice it will make.
+    cad->Item("mnuViewSimplifiedSymbols")->trigger();
+    EXPECT_EQ(DisplayPreferences(1).ShowSimplifiedSymbols, -1);
+    EXPECT_EQ(cad->Item("mnuViewSimplifiedSymbols")->text(), "Use Detailed Symbols");
+    cad->Item("mnuViewSimplifiedSymbols")->trigger();
+    EXPECT_EQ(DisplayPreferences(1).ShowSimplifiedSymbols, 0);
+    EXPECT_EQ(cad->Item("mnuViewSimplifiedSymbols")->text(), "Use Simplified Symbols");
+
+    // Colour by object, then by layer.
+    cad->Item("mnuViewByColor", 1)->trigger();
+    EXPECT_EQ(VIEWCOLORBY, 1);
+    EXPECT_EQ(cad->Menu("mnuViewBy")->title(), "View By Object Color");
+    EXPECT_TRUE(cad->Item("mnuViewByColor", 1)->isChecked());
+    EXPECT_FALSE(cad->Item("mnuViewByColor", 0)->isChecked());
+    cad->Item("mnuViewByColor", 0)->trigger();
+    EXPECT_EQ(VIEWCOLORBY, 0);
+    EXPECT_EQ(cad->Menu("mnuViewBy")->title(), "View By Layer Color");
+    EXPECT_TRUE(cad->Item("mnuViewByColor", 0)->isChecked());
+    SetPlanRedrawHooks(before);
+}
+
+TEST_F(CadWindowTest, ToolbarAndItsCaptionsFollowTheirItems) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    cad->Form_Activate();
+    const bool shown = cad->Item("mnuViewToolbar")->isChecked();
+    cad->Item("mnuViewToolbar")->trigger();
+    EXPECT_EQ(ToolbarVisible, shown ? 0 : -1);
+    EXPECT_EQ(DisplayPreferences(1).ShowToolbar, ToolbarVisible);
+    EXPECT_EQ(frame->tbToolBar->isVisible(), !shown);
+    EXPECT_EQ(frame->mnuViewToolbar->isChecked(), !shown);
+    cad->Item("mnuViewToolbar")->trigger();
+    EXPECT_EQ(frame->tbToolBar->isVisible(), shown);
+
+    const bool captions = cad->Item("mnuViewToolbarCaption")->isChecked();
+    cad->Item("mnuViewToolbarCaption")->trigger();
+    EXPECT_EQ(DisplayPreferences(1).ToolBarCaptions, captions ? 0 : -1);
+    EXPECT_EQ(frame->tbToolBar->toolButtonStyle(),
+              captions ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+}
+
+// --- zoom levels and the view tools --------------------------------------------------------
+
+TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const float fullWidth = cad->PlotPicture->surface().ScaleWidth();
+    const QString toolPrompt = cad->PanelText("Prompt");
+    const int16_t tool = EditTool;
+
+    cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%
+    EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth * 2, fullWidth * 1e-4);
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "50%");
+    EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt) << "the prompt comes back after the fit";
+    EXPECT_EQ(EditTool, tool);
+    cad->Item("mnuViewZoomLevel", 5)->trigger();  // 100%
+    const float centreX = CentreX(cad);
+
+    cad->Item("mnuViewZoomLevel", 10)->trigger();  // 400%: nothing visible yet
+    EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth, fullWidth * 1e-4);
+    EXPECT_EQ(EditTool, -2);
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select center point of Zoom window");
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "400%");
+    EXPECT_TRUE(cad->Item("mnuViewZoomLevel", 10)->isChecked());
+    // Another level while the centre is awaited keeps the tool to hand back to.
+    cad->Item("mnuViewZoomLevel", 7)->trigger();
+    EXPECT_EQ(SavedEditTool, tool);
+
+    const QPoint at(cad->PlotPicture->width() / 4, cad->PlotPicture->height() / 3);
+    const Surface& plan = cad->PlotPicture->surface();
+    const float wantX = plan.PixelToWorldX(at.x()), wantY = plan.PixelToWorldY(at.y());
+    ASSERT_GT(std::abs(wantX - centreX), fullWidth / 10) << "the pick is off the centre";
+    ClickAt(cad->PlotPicture, at);
+    EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 2, fullWidth * 1e-4);
+    EXPECT_NEAR(CentreX(cad), wantX, fullWidth * 1e-3);
+    EXPECT_NEAR(CentreY(cad), wantY, fullWidth * 1e-3);
+    EXPECT_EQ(EditTool, tool) << "the edit tool is back";
+    EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt);
+    SaveTestImage(cad->PlotPicture->surface().Image(), "cad_zoom_200_at_pick");
+
+    // A further click is the edit tool's again: the view stays.
+    ClickAt(cad->PlotPicture, QPoint(5, 5));
+    EXPECT_NEAR(CentreX(cad), wantX, fullWidth * 1e-3);
+}
+
+TEST_F(CadWindowTest, PanMovesTheCentreToTheClickAndKeepsTheSize) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    const QString toolPrompt = cad->PanelText("Prompt");
+    cad->Item("mnuViewPan")->trigger();
+    EXPECT_EQ(EditTool, -1);
+    EXPECT_EQ(cad->PanelText("Prompt"), "Select new display center point");
+    const float width = cad->PlotPicture->surface().ScaleWidth();
+    const QPoint at(cad->PlotPicture->width() * 3 / 4, cad->PlotPicture->height() / 2);
+    const float wantX = cad->PlotPicture->surface().PixelToWorldX(at.x());
+    ClickAt(cad->PlotPicture, at);
+    EXPECT_NEAR(CentreX(cad), wantX, width * 1e-3);
+    EXPECT_FLOAT_EQ(cad->PlotPicture->surface().ScaleWidth(), width);
+    EXPECT_EQ(EditTool, 3);
+    EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt);
+}
+
+// --- saved views ---------------------------------------------------------------------------
+
+TEST_F(CadWindowTest, SaveAndRecallAViewOfAnotherDrawing) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    ClickAt(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(2).center());
+    QApplication::processEvents();
+    ASSERT_EQ(CurrentDrawing, 3);
+    cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%
+    cad->Item("mnuViewGrid")->trigger();
+    const int16_t grid = DisplayPreferences(1).ViewGrid;
+
+    SaveViewAs(cad, "Stage Left View");
+    ASSERT_EQ(SavedViews.UBound(), 2);
+    ASSERT_NE(cad->Item("mnuViewSavedViewsList", 2), nullptr);
+    EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 2)->text(), "Stage Left View");
+
+    // The same name again replaces the view; Cancel stores nothing.
+    SaveViewAs(cad, "stage left view");
+    EXPECT_EQ(SavedViews.UBound(), 2);
+    EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 2)->text(), "stage left view");
+    EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 3), nullptr);
+    WhenModalOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmSaveView*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->lstOfViews->count(), 2) << "the saved views are offered";
+        dialog->lstOfViews->setCurrentRow(1);
+        EXPECT_EQ(dialog->lstOfViewsText->text(), "stage left view");
+        dialog->cmdButton[1]->click();
+    });
+    cad->Item("mnuViewSavedViewsList", 0)->trigger();
+    EXPECT_EQ(SavedViews.UBound(), 2);
+    EXPECT_EQ(cad->viewInput, "");
+
+    // Elsewhere and changed, then the view comes back.
+    ClickAt(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(0).center());
+    QApplication::processEvents();
+    cad->Item("mnuViewGrid")->trigger();
+    cad->Item("mnuViewZoomLevel", 5)->trigger();
+    ASSERT_EQ(CurrentDrawing, 1);
+    cad->Item("mnuViewSavedViewsList", 2)->trigger();
+    EXPECT_EQ(CurrentDrawing, 3);
+    EXPECT_EQ(cad->DrawingTabStrip->currentIndex(), 2);
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "50%");
+    EXPECT_TRUE(cad->Item("mnuViewZoomLevel", 3)->isChecked());
+    EXPECT_EQ(DisplayPreferences(1).ViewGrid, grid);
+    EXPECT_EQ(cad->Item("mnuViewGrid")->isChecked(), grid != 0);
+    SaveTestImage(cad->PlotPicture->surface().Image(), "cad_saved_view_recalled");
+
+    // The views travel with the design and show again after it is opened.
+    cad->Item("mnuFileSave")->trigger();
+    const std::string path = CurrentFileName;
+    ResetSavedViews();
+    cad->RebuildSavedViewsMenu();
+    EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 2), nullptr);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        cad->Item("mnuFileOpen")->trigger();
+    }
+    ASSERT_NE(cad->Item("mnuViewSavedViewsList", 2), nullptr);
+    EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 2)->text(), "stage left view");
+}
+
+TEST_F(CadWindowTest, TheSaveViewWindowKeepsTheNameAsTypedAndIgnoresEsc) {
+    ResetSavedViews();
+    std::string viewInput = "old";
+    frmSaveView dialog(viewInput);
+    EXPECT_EQ(dialog.windowTitle(), "Save Current View");
+    EXPECT_EQ(dialog.lstOfViews->count(), 1);
+    EXPECT_EQ(dialog.lstOfViews->item(0)->text(), "Default View");
+    EXPECT_TRUE(dialog.cmdButton[0]->isDefault());
+    dialog.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &esc);
+    EXPECT_TRUE(dialog.isVisible()) << "Esc does nothing";
+    dialog.lstOfViewsText->setText("  Wide shot ");
+    dialog.cmdButton_Click(0);
+    EXPECT_EQ(viewInput, "  Wide shot ");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+// --- black-out ----------------------------------------------------------------------------------
+
+TEST_F(CadWindowTest, BlackOutAndRestoreTheSameBeamsAlsoAfterSaveAndReopen) {
+    const std::string path = SaveThreeDrawingDesign();
+    frmCAD* cad = OpenDesign(path);
+    // Four units on drawing 1 around the stage centre, the third dark.
+    Layers(1).Display = -1;
+    Instruments.ReDim(0, 4);
+    for (int32_t i = 1; i <= 4; ++i) {
+        Instrument& unit = Instruments(i);
+        unit.Page = 1;
+        unit.Layer = 1;
+        unit.Number = std::to_string(i);
+        unit.X = 300.0F + 48.0F * static_cast<float>(i);
+        unit.Y = 500;
+        unit.FocusX = 280.0F + 64.0F * static_cast<float>(i);
+        unit.FocusY = 330;
+        unit.Trim = 20;
+        unit.BeamOn = i == 3 ? int16_t{0} : int16_t{-1};
+    }
+    cad->Item("mnuViewRedraw")->trigger();
+    const QImage lit = cad->PlotPicture->surface().Image().copy();
+    SaveTestImage(lit, "cad_beams_lit");
+
+    cad->Item("mnuViewBO")->trigger();
+    EXPECT_TRUE(cad->Item("mnuViewBO")->isChecked());
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(Instruments(i).BeamOn, 0) << i;
+    SaveTestImage(cad->PlotPicture->surface().Image(), "cad_beams_blacked_out");
+    EXPECT_GT(DifferentPixels(lit, cad->PlotPicture->surface().Image()), 0);
+
+    // Saved and opened again while blacked out: still blacked out, and the restore knows.
+    cad->Item("mnuFileSave")->trigger();
+    cad->Item("mnuViewBO")->setChecked(false);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(CurrentFileName);
+        cad->Item("mnuFileOpen")->trigger();
+    }
+    ASSERT_EQ(Instruments.UBound(), 4);
+    EXPECT_TRUE(cad->Item("mnuViewBO")->isChecked());
+    const QImage dark = cad->PlotPicture->surface().Image().copy();
+    cad->Item("mnuViewBO")->trigger();
+    EXPECT_FALSE(cad->Item("mnuViewBO")->isChecked());
+    const int16_t expected[] = {-1, -1, 0, -1};
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(Instruments(i).BeamOn, expected[i - 1]) << i;
+    const QImage restored = cad->PlotPicture->surface().Image().copy();
+    SaveTestImage(restored, "cad_beams_restored_after_reopen");
+    EXPECT_GT(DifferentPixels(dark, restored), 0);
+    cad->Item("mnuViewRedraw")->trigger();
+    EXPECT_EQ(DifferentPixels(restored, cad->PlotPicture->surface().Image()), 0)
+        << "the restore leaves the plan as a full redraw draws it";
+
+    // All on lights the dark unit too and leaves the black-out.
+    cad->Item("mnuViewBO")->trigger();
+    cad->Item("mnuViewAllOn")->trigger();
+    EXPECT_FALSE(cad->Item("mnuViewBO")->isChecked());
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(Instruments(i).BeamOn, -1) << i;
+    cad->Item("mnuViewRedraw")->trigger();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "cad_beams_all_on");
+}
+
+// --- Styles ---------------------------------------------------------------------------------
+
+class StyleDialogFonts : public FontServices {
+  public:
+    StyleDialogFonts() : previous_(SetFontServices(this)) {}
+    ~StyleDialogFonts() override { SetFontServices(previous_); }
+    int32_t FontCount() const override { return 1; }
+    std::string Fonts(int32_t) const override { return "Arial"; }
+    std::string ChooseFontName(int32_t) override { return {}; }
+    bool ChooseTextStyle(TextStyleChoice& style, float, float) override {
+        if (!answer) return false;
+        style = *answer;
+        return true;
+    }
+    std::optional<TextStyleChoice> answer;
+
+  private:
+    FontServices* previous_;
+};
+
+TEST_F(CadWindowTest, EachStyleChoiceSetsItsSettingAndCheckMarks) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    cad->Item("mnuStyleLayers", 5)->trigger();
+    EXPECT_EQ(CurrentLayer, 5);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(cad->Item("mnuStyleLayers", i)->isChecked(), i == 5) << i;
+
+    const bool symbolChecked = cad->Item("mnuStyleLayersSymbol", 0)->isChecked();
+    cad->Item("mnuStyleLayersSymbol", 0)->trigger();
+    EXPECT_EQ(CurrentSymbolLayer, 0);
+    EXPECT_EQ(cad->Item("mnuStyleLayersSymbol", 0)->isChecked(), symbolChecked);
+
+    cad->Item("mnuStyleSnapMode", 1)->trigger();
+    EXPECT_EQ(SnapMode, 1);
+    EXPECT_EQ(cad->SnapLabel->text(), "Grid Snap");
+    EXPECT_EQ(cad->Item("mnuStyleSnapMode", 1)->shortcut().toString(), "Ctrl+W");
+    cad->Item("mnuStyleSnapMode", 2)->trigger();
+    EXPECT_EQ(SnapMode, 2);
+    EXPECT_FALSE(cad->Item("mnuStyleSnapMode", 1)->isChecked());
+
+    cad->Item("mnuStyleRulers", 2)->trigger();
+    EXPECT_EQ(DefaultRulerStyle, 2);
+    EXPECT_TRUE(cad->Item("mnuStyleRulers", 2)->isChecked());
+    EXPECT_FALSE(cad->Item("mnuStyleRulers", 0)->isChecked());
+
+    cad->Item("mnuStylePositions", 4)->trigger();
+    EXPECT_EQ(CurrentPositionType, 4);
+    EXPECT_EQ(DrawTool, kDrawPosition);
+    cad->Item("mnuStylePositions", 4)->trigger();
+    EXPECT_TRUE(cad->Item("mnuStylePositions", 4)->isChecked()) << "boom stays chosen";
+
+    StyleDialogFonts fonts;
+    fonts.answer = TextStyleChoice{"Arial", 14, true, false, true};
+    cad->Item("mnuStyleFont")->trigger();
+    EXPECT_EQ(FONTTEXT, "Arial");
+    EXPECT_FLOAT_EQ(FONTTEXTSIZE, 14);
+    EXPECT_EQ(TEXTBOLD, -1);
+    EXPECT_EQ(FONTTEXTUNDERLINE, -1);
+    fonts.answer = TextStyleChoice{"No Such Font", 10, false, false, false};
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuStyleFont")->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("\"No Such Font\" is not installed"), std::string::npos);
+    EXPECT_EQ(FONTTEXT, "Arial");
+}
+
+// --- Window, Tasks and Help ------------------------------------------------------------------
+
+TEST_F(CadWindowTest, WindowArrangementsAndTopMostActOnTheMainFrame) {
+    frmCAD* cad = ShowCad();
+    auto* other = new QWidget;
+    other->setObjectName("other");
+    QMdiSubWindow* second = frame->mdiArea->addSubWindow(other);
+    second->show();
+    auto* first = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    first->showNormal();
+    QApplication::processEvents();
+
+    cad->Item("mnuWindowTileVertical")->trigger();
+    EXPECT_EQ(first->y(), second->y());
+    EXPECT_NE(first->x(), second->x());
+    EXPECT_EQ(first->height(), frame->mdiArea->viewport()->height());
+    SaveTestImage(frame->grab().toImage(), "cad_window_tiled_vertically");
+    cad->Item("mnuWindowTileHorizontal")->trigger();
+    EXPECT_EQ(first->x(), second->x());
+    EXPECT_NE(first->y(), second->y());
+    EXPECT_EQ(first->width(), frame->mdiArea->viewport()->width());
+    cad->Item("mnuWindowCascade")->trigger();
+    EXPECT_NE(first->pos(), second->pos());
+    EXPECT_NE(first->x(), second->x());
+    second->showMinimized();
+    cad->Item("mnuWindowArrangeIcons")->trigger();
+    EXPECT_EQ(second->y() + second->height(), frame->mdiArea->viewport()->height());
+
+    cad->Item("mnuWindowTopMost")->trigger();
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(frame->isVisible());
+    cad->Item("mnuWindowTopMost")->trigger();
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(cad->Item("mnuWindowTopMost")->isChecked());
+}
+
+TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
+    frmCAD* cad = ShowCad();
+    {
+        ScriptedUi ui;
+        const char* missing[][2] = {{"mnuToolsTaskManager", "Task Manager"},
+                                    {"mnuFileTask", "Task Manager"},
+                                    {"mnuToolsCueEditor", "Cue Editor"},
+                                    {"mnuToolsCloudServices", "Cloud Service"},
+                                    {"mnuToolsCalcPhotometrics", "Fixture Photometrics"},
+                                    {"mnuToolsFilmCalcs", "TV/Film Lighting Calculators"},
+                                    {"mnuToolsCalcElectrics", "Electrics Calculators"},
+                                    {"mnuHelpUserGuide", "Error opening Start Here Guide"}};
+        for (size_t i = 0; i < std::size(missing); ++i) ui.AnswerMessageBox(vbOK);
+        for (const auto& [item, text] : missing) cad->Item(item)->trigger();
+        ASSERT_EQ(ui.Prompts().size(), std::size(missing));
+        for (size_t i = 0; i + 1 < std::size(missing); ++i)
+            EXPECT_EQ(ui.Prompts()[i].text,
+                      std::string(missing[i][1]) + " is not available in this version.");
+        EXPECT_EQ(ui.Prompts().back().text.rfind("Error opening Start Here Guide", 0), 0u)
+            << "no shell opener: the guide cannot open";
+    }
+
+    // Help pages go to the desktop's opener.
+    RecordingShellOpener opener;
+    ScopedShellOpener scope(opener);
+    cad->Item("mnuHelpContents")->trigger();
+    cad->Item("mnuHelpSupport", 1)->trigger();
+    cad->Item("mnuHelpUserGuide")->trigger();
+    ASSERT_EQ(opener.Opened().size(), 3u);
+    EXPECT_NE(opener.Opened()[0].find("basic_index.html"), std::string::npos) << opener.Opened()[0];
+    EXPECT_EQ(opener.Opened()[1].rfind("https://", 0), 0u) << opener.Opened()[1];
+    EXPECT_NE(opener.Opened()[2].find("DarvelloStartHereGuide.pdf"), std::string::npos);
+
+    // Quick Links twice: shown with both check marks, then hidden again.
+    cad->Item("mnuHelpQuikStart")->trigger();
+    EXPECT_TRUE(frame->Toolbar2->isVisible());
+    EXPECT_TRUE(cad->Item("mnuHelpQuikStart")->isChecked());
+    EXPECT_TRUE(frame->mnuHelpQuikStart->isChecked());
+    EXPECT_FALSE(frame->QuikBrowser->toPlainText().isEmpty());
+    SaveTestImage(frame->grab().toImage(), "cad_quick_links");
+    cad->Item("mnuHelpQuikStart")->trigger();
+    EXPECT_FALSE(frame->Toolbar2->isVisible());
+    EXPECT_FALSE(cad->Item("mnuHelpQuikStart")->isChecked());
+    EXPECT_FALSE(frame->mnuHelpQuikStart->isChecked());
+
+    // Lighting Plot brings the drawing window forward; About opens modally.
+    auto* calculator = new QWidget;
+    frame->mdiArea->addSubWindow(calculator)->show();
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(calculator->parentWidget()));
+    cad->Item("mnuToolsLightPlot")->trigger();
+    EXPECT_EQ(frame->ActiveChildWindow(), cad);
+    QString aboutTitle;
+    WhenModalOpens([&](QWidget* modal) {
+        aboutTitle = modal->objectName();
+        modal->close();
+    });
+    cad->Item("mnuHelpAbout")->trigger();
+    EXPECT_EQ(aboutTitle, "frmAbout");
+}
+
+TEST_F(CadWindowTest, DrawingInfoDumpsTablesAndCleansOnlyAfterAsking) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    ASSERT_TRUE(cad->Menu("mnuHelpDebug")->menuAction()->isVisible());
+    Gels.ReDim(0, 2);
+    Gels(1).Alias = "R02";
+    Gels(2).Alias = "R80";
+    Gels(2).Flag = -1;
+    cad->Item("mnuDebug", 2)->trigger();
+    EXPECT_EQ(InfoText.rfind("Gel Inventory Array Data", 0), 0u) << InfoText;
+    cad->Item("mnuDrawingStatistics")->trigger();
+    EXPECT_NE(InfoText.find("Number of Line Items"), std::string::npos) << InfoText;
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    cad->Item("mnuDebug", 12)->trigger();
+    EXPECT_EQ(Gels.UBound(), 2) << "No keeps the inventory";
+    cad->Item("mnuDebug", 12)->trigger();
+    EXPECT_EQ(Gels.UBound(), 1);
+    cad->Item("mnuDebug", 9)->trigger();
+    ASSERT_EQ(ui.Prompts().size(), 3u);
+    EXPECT_EQ(ui.Prompts()[2].text,
+              "Mark all Graphic Symbols as System Symbols is not available in this version.");
+}
+
+}  // namespace
+}  // namespace cadwindowtest
