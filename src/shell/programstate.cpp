@@ -1,7 +1,9 @@
 #include "shell/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/editmenu.h"
 #include "cad/hittest_items.h"
+#include "cad/symboleditor.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -81,4 +83,6 @@ void ResetProgramState() {
     ResetImagePicker();
     ResetDrawingWindowViews();
     ResetViewWindow();
+    ResetEditMenuState();
+    ResetSymbolEditorState();
 }
