@@ -293,5 +293,24 @@ TEST_F(SymbolEditorTest, BackupWaitsWhileTheEditorIsOpenAndLosesNothing) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(SymbolEditorTest, ViewerModeNeitherEntersNorChangesSymbols) {
+    frmCAD* cad = OpenWithLibrary();
+    ViewerMode = -1;
+    {
+        ScriptedUi ui;  // nothing may be asked
+        Toggle(cad);
+        EXPECT_EQ(CurrentDrawing, 1);
+        EXPECT_FALSE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+        CurrentDrawing = 0;  // even with the workspace current
+        CurrentLibrarySymbol = 1;
+        for (int16_t command : {1, 3, 4}) cad->cmdGraphicEditor(command);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    EXPECT_EQ(SymbolLibrary(1).Flag, 0);
+    EXPECT_EQ(FindSymbolTemplate(), -1);
+    CurrentDrawing = 1;
+    ViewerMode = 0;
+}
+
 }  // namespace
 }  // namespace cadwindowtest
