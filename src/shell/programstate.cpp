@@ -1,10 +1,12 @@
 #include "shell/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/editmenu.h"
 #include "cad/hittest_items.h"
 #include "cad/inventorypresence.h"
 #include "cad/stylemenu.h"
 #include "cad/viewtools.h"
+#include "cad/symboleditor.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -87,4 +89,6 @@ void ResetProgramState() {
     ResetDrawingWindowViews();
     ResetViewWindow();
     ResetInventoryPresence();
+    ResetEditMenuState();
+    ResetSymbolEditorState();
 }

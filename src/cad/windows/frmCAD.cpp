@@ -675,6 +675,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
     try {
         if (RunViewMenuItem(name, index)) return;  // View, Styles, Window, Tasks and Help menus
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
+        if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);

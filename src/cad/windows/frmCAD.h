@@ -108,6 +108,20 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // One notch of the wheel over the plan (delta in eighths of a degree).
     void PlotPicture_Wheel(int delta, int shift, float x, float y);
 
+    // --- Edit menu and graphic symbol editor (frmCAD_edit.cpp, frmCAD_symbols.cpp) ---
+    // Explode All Selected Groups: asks, then dissolves every selection group and redraws.
+    void mnuEditExplodeGroupAll_Click();
+    // The instrument data editor.
+    void mnuEditPatch_Click();
+    // Enters the graphic symbol editor from plot editing, or leaves it.
+    void mnuLibraryGraphicEditor_Click();
+    // The symbol editor's commands: 0 save, 1 new, 3 edit, 4 delete, 5 rename.
+    void cmdGraphicEditor(int16_t& command);
+    // The caption and menus of plot editing (-1) or of the symbol editor (0).
+    void SetGraphicEditorMenus(int16_t plot);
+    // The window's caption while a drawing is current; kept while the editor is open.
+    QString PlotCaption;
+
     // Sets the View menu's check marks from the design's display settings.
     void SyncViewMenuChecks();
     // The backup timer's tick (every minute while the design's backup is on).
@@ -192,6 +206,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RepaintViews();
     void HandOverViews();
     void SaveDesignAtUnload();
+    // Edit menu and symbol editor: true when the item was theirs.
+    bool RunEditMenuItem(const QString& name, int index);
+    bool RunSymbolEditorItem(const QString& name, int index);
+    void ShowPrompt(const std::string& prompt);
+    void ShowGridAndZoom();
+    void ShowLineCount();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;

@@ -1,0 +1,69 @@
+#pragma once
+// The decisions of the drawing window's Edit menu: the numbering and pick
+// tools it starts (which tool, which prompt), the questions of its
+// whole-design actions and the automatic renumbering. The window shows the
+// prompts in its status bar and redraws.
+#include <cstdint>
+#include <string>
+
+// The number the next instrument clicked with a numbering tool receives.
+extern int16_t NextAssignNumber;
+// The gel colour and the gobo that the assignment tools give each clicked instrument.
+extern std::string AssignGel;
+extern std::string AssignGobo;
+// The status bar's prompt kept while a temporary tool shows its own.
+extern std::string PromptText;
+
+// Numbering tools: 10 renumber instruments, 13 channel, 14 dimmer, 15 circuit.
+inline constexpr int16_t kToolRenumber = 10;
+inline constexpr int16_t kToolAssignChannel = 13;
+inline constexpr int16_t kToolAssignDimmer = 14;
+inline constexpr int16_t kToolAssignCircuit = 15;
+
+// The start number an answer to a numbering question gives: "" (also
+// Cancel) 1; else its leading number (0 when it has none) to the nearest
+// whole number, a half to the even neighbour, held to -32768..32767.
+int16_t StartNumberFromAnswer(const std::string& answer);
+
+// Asks for the tool's start number (default "1"), sets NextAssignNumber and
+// EditTool, and returns the prompt: the tool's text followed by the number.
+// A code that is not a numbering tool changes nothing and returns "".
+std::string StartNumberingTool(int16_t tool);
+
+// The pick tools that need no input: EditTool set, the prompt returned.
+// Add Position to Group (16), Delete Position from Group (17), Explode
+// Selected Group (17, saving the current tool first).
+std::string StartAddPositionToGroup();
+std::string StartDeletePositionFromGroup();
+std::string StartExplodeSelectedGroup();
+
+// Assign GEL Color (12) and Assign Gobo (19): while AssignGel (AssignGobo)
+// reads as a number above -1, the tool is set and its prompt returned; else
+// nothing changes and "" is returned.
+std::string StartAssignGel();
+std::string StartAssignGobo();
+
+// The origin picks, temporary tools that the click puts back. shownPrompt is
+// the prompt on show. Each returns the prompt to show, or "" when the tool is
+// already running (nothing changes then).
+// Origin: saves EditTool and the prompt, EditTool -4.
+std::string StartOriginPick(const std::string& shownPrompt);
+// Sheet Origin: saves them only while EditTool is 0 to 9, EditTool -3,
+// ToolStep 3 (the next click ends it).
+std::string StartSheetOriginPick(const std::string& shownPrompt);
+
+// The questions of the whole-design actions; true on the affirmative answer.
+// "Are you sure you want to Delete all drawing items from the <drawing> drawing?"
+bool ConfirmDeleteDrawingItems();
+// "... from the <layer> layer?"
+bool ConfirmDeleteLayerItems();
+bool ConfirmExplodeAllGroups();
+bool ConfirmResetAttributeLocations();
+bool ConfirmResetFocusPoints();
+
+// Renumbers the instruments of every live pipe, truss and pre-rigged
+// position of the current drawing; ladders and booms keep their numbers.
+void AutoRenumberInstruments();
+
+// Start-up values of the globals above.
+void ResetEditMenuState();

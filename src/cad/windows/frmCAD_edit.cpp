@@ -1,0 +1,140 @@
+// The drawing window's Edit menu: the numbering, assignment, group and
+// origin tools it starts, and its whole-design actions.
+#include <utility>
+
+#include "base/vbstrings.h"
+#include "cad/attribute_resets.h"
+#include "cad/bulk_delete.h"
+#include "cad/editingstate.h"
+#include "cad/editmenu.h"
+#include "cad/group_explode.h"
+#include "model/currentstate.h"
+#include "platform/ui/userinterface.h"
+#include "render/redrawhooks.h"
+
+#include "cad/windows/frmCAD.h"
+
+#include <QAction>
+#include <QPointer>
+
+namespace {
+
+int16_t CheckedFlag(const QAction* item) {
+    return item && item->isChecked() ? int16_t{-1} : int16_t{0};
+}
+
+// The Edit menu items that change the design: refused in viewer mode.
+bool ChangesTheDesign(const QString& name) {
+    return name != "mnuEditCancel" && name != "mnuEditPatch";
+}
+
+}  // namespace
+
+void frmCAD::ShowPrompt(const std::string& prompt) {
+    SetPanelText("Prompt", QString::fromStdString(prompt));
+}
+
+void frmCAD::mnuEditExplodeGroupAll_Click() {
+    if (DesignEditRefused()) return;
+    if (!ConfirmExplodeAllGroups()) return;
+    ExplodeGroups(0);
+    if (Item("mnuViewDisplayView", 0)->isChecked()) {
+        RedrawPlot(-1, 0, 0, 0);
+        RepaintViews();
+    }
+}
+
+void frmCAD::mnuEditPatch_Click() {
+    NotAvailable(Item("mnuEditPatch"));
+}
+
+bool frmCAD::RunEditMenuItem(const QString& name, int /*index*/) {
+    if (!name.startsWith("mnuEdit")) return false;
+    if (name == "mnuEditPatch") {
+        mnuEditPatch_Click();
+        return true;
+    }
+    if (name == "mnuEditCancel") {
+        // The right-button handling of the plan is not built yet.
+        NotAvailable(Item(name));
+        return true;
+    }
+    static const std::pair<const char*, int16_t> kNumbering[] = {
+        {"mnuEditAssignChannel", kToolAssignChannel},
+        {"mnuEditAssignDimmer", kToolAssignDimmer},
+        {"mnuEditAssignCircuit", kToolAssignCircuit},
+        {"mnuEditManRenumInst", kToolRenumber},
+    };
+    bool numbering = false;
+    for (const auto& [item, tool] : kNumbering) numbering = numbering || name == item;
+    const bool known =
+        numbering || name == "mnuEditAssignGel" || name == "mnuEditAssignGobo" ||
+        name == "mnuEditChangeGel" || name == "mnuEditChangeGobo" ||
+        name == "mnuEditAddPipeToGroup" || name == "mnuEditDelPipeGroup" ||
+        name == "mnuEditExplodeGroup" || name == "mnuEditExplodeGroupAll" ||
+        name == "mnuEditDelCurrentLayer" || name == "mnuEditDelCurrentDrawing" ||
+        name == "mnuEditSheetOrigin" || name == "mnuEditRulerOrigin" ||
+        name == "mnuEditAutoRenumInst" || name == "mnuEditResetAttributes" ||
+        name == "mnuEditResetFocusPoints";
+    if (!known) return false;
+    if (ChangesTheDesign(name) && DesignEditRefused()) return true;
+
+    for (const auto& [item, tool] : kNumbering)
+        if (name == item) {
+            ShowPrompt(StartNumberingTool(tool));
+            return true;
+        }
+    if (name == "mnuEditAssignGel" || name == "mnuEditAssignGobo") {
+        const std::string prompt = name == "mnuEditAssignGel" ? StartAssignGel() : StartAssignGobo();
+        if (!prompt.empty()) ShowPrompt(prompt);
+        // The gel and gobo windows that choose what is assigned are not built yet.
+        NotAvailable(Item(name));
+        return true;
+    }
+    if (name == "mnuEditChangeGel" || name == "mnuEditChangeGobo") {
+        SavedEditTool = EditTool;
+        EditTool = name == "mnuEditChangeGel" ? 18 : 20;
+        NotAvailable(Item(name));  // the change window is not built yet
+        EditTool = SavedEditTool;
+        return true;
+    }
+    if (name == "mnuEditAddPipeToGroup") ShowPrompt(StartAddPositionToGroup());
+    if (name == "mnuEditDelPipeGroup") ShowPrompt(StartDeletePositionFromGroup());
+    if (name == "mnuEditExplodeGroup") ShowPrompt(StartExplodeSelectedGroup());
+    if (name == "mnuEditExplodeGroupAll") mnuEditExplodeGroupAll_Click();
+    if (name == "mnuEditRulerOrigin" || name == "mnuEditSheetOrigin") {
+        const std::string shown = PanelText("Prompt").toStdString();
+        const std::string prompt = name == "mnuEditRulerOrigin" ? StartOriginPick(shown)
+                                                                : StartSheetOriginPick(shown);
+        if (!prompt.empty()) ShowPrompt(prompt);
+    }
+    if (name == "mnuEditDelCurrentDrawing" && ConfirmDeleteDrawingItems()) {
+        DeleteCurrentDrawingItems();
+        RepaintViews();
+    }
+    if (name == "mnuEditDelCurrentLayer" && ConfirmDeleteLayerItems()) {
+        DeleteCurrentLayerItems();
+        RepaintViews();
+    }
+    if (name == "mnuEditAutoRenumInst") {
+        {
+            BusyPointer busy;
+            AutoRenumberInstruments();
+            RedrawPlot(-1, 0, 0, 0);
+        }
+        RepaintViews();
+    }
+    if (name == "mnuEditResetAttributes" && ConfirmResetAttributeLocations()) {
+        ResetInstrumentAttributes(0);
+        RedrawPlot(CheckedFlag(Item("mnuViewDisplayView", 0)), 0, 0, 0);
+        RepaintViews();
+    }
+    if (name == "mnuEditResetFocusPoints" && ConfirmResetFocusPoints()) {
+        ResetAllFocusPoints();
+        RedrawPlot(CheckedFlag(Item("mnuViewDisplayView", 0)),
+                   CheckedFlag(Item("mnuViewDisplayView", 1)),
+                   CheckedFlag(Item("mnuViewDisplayView", 2)), 0);
+        RepaintViews();
+    }
+    return true;
+}

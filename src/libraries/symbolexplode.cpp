@@ -1,0 +1,158 @@
+#include "libraries/symbolexplode.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "base/guid.h"
+#include "model/linepoints.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/currentstate.h"
+#include "model/symbols_definition.h"
+#include "render/geometry.h"
+
+namespace {
+
+bool Shown(int16_t attr, const AccessoryShowFlags& parts) {
+    if (attr < 1 || attr > 48) return true;
+    return parts[static_cast<size_t>(attr - 1)] == -1;
+}
+
+// Turned about the symbol's origin (only for an angle other than 0), then moved to (x, y).
+void Place(float& px, float& py, int16_t angle, float x, float y, bool turn) {
+    if (turn && angle != 0) RotatePoint(angle, 0, 0, px, py);
+    px += x;
+    py += y;
+}
+
+float IntoCircle(float a) {
+    constexpr float kFull = 2 * std::numbers::pi_v<float>;
+    if (a > kFull) return a - kFull;
+    if (a < 0) return a + kFull;
+    return a;
+}
+
+void ExplodeElement(int16_t drawing, const SymbolPrimitive& slot, float x, float y,
+                    int16_t angle) {
+    const int32_t i = AddPlotRecord(LineItems);
+    LineItem& line = LineItems(i);
+    line = LineItem{};
+    line.Number = i;
+    line.Page = drawing;
+    line.Layer = slot.Layer;
+    line.Simplified = slot.Simplified;
+    if (drawing == 0) line.Purpose = slot.Attr;
+    line.Type = slot.Type == 0 ? static_cast<int16_t>(kShapeLine) : slot.Type;
+    line.Thickness = slot.Thickness;
+    line.LineStyle = slot.LineStyle;
+    line.ObjectColor = slot.ObjectColor;
+    line.FillStyle = slot.FillPat;
+    line.FontStyle = FONTLINE;
+    line.FontSize = FONTLINESIZE;
+    line.Radius = slot.Radius;
+    line.Radius2 = slot.Radius;
+    float sx = slot.StartX, sy = slot.StartY;
+    float ex = slot.EndX, ey = slot.EndY;
+    float labelX = slot.StartX + x, labelY = slot.StartY + y;
+    switch (line.Type) {
+        case kShapeLine:
+            Place(sx, sy, angle, x, y, true);
+            Place(ex, ey, angle, x, y, true);
+            line.X1 = sx, line.Y1 = sy, line.X2 = ex, line.Y2 = ey;
+            labelX = sx, labelY = sy;
+            break;
+        case kShapeRectangle:
+            line.Orientation = angle;
+            line.X1 = sx + x, line.Y1 = sy + y, line.X2 = ex + x, line.Y2 = ey + y;
+            break;
+        case kShapeCircle:
+            Place(sx, sy, angle, x, y, true);
+            line.X1 = sx, line.Y1 = sy;
+            labelX = sx, labelY = sy;
+            break;
+        case kShapeEllipse:
+            line.Orientation = angle;
+            line.Aspect = slot.Aspect;
+            line.X1 = sx + x, line.Y1 = sy + y;
+            break;
+        case kShapeArc: {
+            float cx = slot.CenterX, cy = slot.CenterY;
+            Place(cx, cy, angle, x, y, true);
+            line.CenterX = cx, line.CenterY = cy;
+            const float a = static_cast<float>(angle * std::numbers::pi / 180);
+            line.AngleStart = IntoCircle(slot.AngleStart - a);
+            line.AngleEnd = IntoCircle(slot.AngleEnd - a);
+            labelX = cx, labelY = cy;
+            break;
+        }
+        case kShapePolyline: {
+            line.lineID = NewGuidString();
+            line.Closed = slot.Closed;
+            const VbArray<PolylinePoint> points = GetSymbolPolyPoints(slot.lineID);
+            bool first = true;
+            for (int32_t p = points.LBound(); points.IsCreated() && p <= points.UBound(); ++p) {
+                PolylinePoint copy = points(p);
+                if (copy.lineID != slot.lineID) continue;  // a gathered array's spare slot 0
+                copy.lineID = line.lineID;
+                copy.Flag = -1;
+                copy.Sequence = 0;
+                copy.SourceIndex = 0;
+                copy.X += x;
+                copy.Y += y;
+                PolylinePoints(PolylinePoints.Grow()) = copy;
+                if (first) line.X1 = copy.X, line.Y1 = copy.Y;
+                line.X2 = copy.X, line.Y2 = copy.Y;
+                first = false;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    line.LabelX = labelX;
+    line.LabelY = labelY;
+}
+
+void ExplodeText(int16_t drawing, int32_t textLayer, const SymbolTextSlot& slot, float x, float y,
+                 int16_t angle) {
+    float h = slot.FontSize * 0.6f / 72;
+    ClampSmall(h);
+    const float scale = DrawingSheets.InRange(CurrentDrawing) ? DrawingSheets(CurrentDrawing).PageScale
+                                                             : 0.0f;
+    const int32_t i = AddPlotRecord(TextItems);
+    TextItem& t = TextItems(i);
+    t = TextItem{};
+    t.Number = i;
+    t.Page = drawing;
+    t.Layer = static_cast<int16_t>(textLayer & 0xFFFF);
+    t.TextString = slot.String;
+    t.FontStyle = slot.FontStyle;
+    t.FontBold = slot.FontBold;
+    t.FontItalic = slot.FontItalic;
+    t.FontUnderline = slot.FontUnderline;
+    t.FontSize = scale != 0 ? h * 12 / scale : 0.0f;
+    t.X = slot.X + x - h * static_cast<float>(slot.String.size()) * 10;
+    t.Y = slot.Y + y + h * 10;
+    t.Rotation = angle;
+}
+
+}  // namespace
+
+int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
+                             const AccessoryShowFlags& showParts, float x, float y,
+                             int16_t angle) {
+    for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
+        const SymbolPrimitive& slot = symbol.Lines(k);
+        if (slot.Flag == 0 || !Shown(slot.Attr, showParts)) continue;
+        ExplodeElement(drawing, slot, x, y, angle);
+    }
+    if (drawing <= 0) return 0;
+    for (int k = 1; k <= kSymbolTextSlots; ++k) {
+        const SymbolTextSlot& slot = symbol.Texts(k);
+        if (slot.Flag != 0 || slot.String.empty()) continue;
+        ExplodeText(drawing, textLayer, slot, x, y, angle);
+    }
+    return 0;
+}

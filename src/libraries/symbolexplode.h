@@ -1,0 +1,23 @@
+#pragma once
+// Laying a graphic symbol out as ordinary drawing items: one line item (with
+// its polyline points) for each shown element, and on a drawing (not the
+// symbol editor's workspace) one text item for each shown attribute text.
+#include <array>
+#include <cstdint>
+
+struct SymbolDefinition;
+
+// Accessory display switches 1..48 (element [n - 1] for part n): -1 shows the part.
+using AccessoryShowFlags = std::array<int16_t, 48>;
+
+// Appends the items of `symbol` to drawing `drawing` at (x, y), turned by
+// `angle` degrees about the symbol's origin: element slots 1..300 in use
+// (a free slot is passed over) whose accessory condition is 0, above 48 or
+// shown by `showParts`. Lines, circle centres and arcs turn; rectangles and
+// ellipses take the angle as their own; polyline points and texts keep
+// their places. On drawing 0 each element's accessory condition goes into
+// its line's Purpose and no texts are made; on a drawing, texts go on
+// `textLayer`. Nothing is drawn. Returns 0.
+int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
+                             const AccessoryShowFlags& showParts, float x, float y,
+                             int16_t angle);

@@ -1,0 +1,316 @@
+// The graphic symbol editor mode of the drawing window: entering and leaving
+// it swaps caption, menus, views and tabs; its commands reach the symbols of
+// the library and, when the editor is left, the library file.
+// The fixture first: it brings the program's headers in before Qt's.
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+
+#include "cad/symboleditor.h"
+#include "cad/viewmodes.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/symbols_definition.h"
+#include "platform/qt/picturebox.h"
+#include "testing/test_images.h"
+
+namespace cadwindowtest {
+namespace {
+
+class SymbolEditorTest : public CadWindowTest {
+  protected:
+    // A library of "Default", "Alpha" (a box, a line and two attribute
+    // texts) and "Beta", also written to the library file in use.
+    void MakeLibrary() {
+        SymbolLibrary.ReDim(0, 2);
+        const char* names[] = {"Default", "Alpha", "Beta"};
+        for (int i = 0; i <= 2; ++i) {
+            SymbolLibrary(i) = SymbolDefinition{};
+            SymbolLibrary(i).Name = names[i];
+            SymbolLibrary(i).Number = i;
+        }
+        SymbolDefinition& a = SymbolLibrary(1);
+        a.MinX = -6, a.MinY = -6, a.MaxX = 6, a.MaxY = 6;
+        auto element = [&](int k, int16_t type, float x1, float y1, float x2, float y2) {
+            SymbolPrimitive& p = a.Lines(k);
+            p.Flag = -1;
+            p.Type = type;
+            p.Layer = 2;
+            p.Thickness = 2;
+            p.FillPat = 1;
+            p.StartX = x1, p.StartY = y1, p.EndX = x2, p.EndY = y2;
+        };
+        element(1, kShapeRectangle, -6, -6, 6, 6);
+        element(2, kShapeLine, -6, 6, 6, -6);
+        for (int k = 1; k <= 10; ++k) a.Texts(k).Flag = -1;
+        a.Texts(1) = SymbolTextSlot{0, 0, -9, "UNIT", 2, "Arial", 8, -1, 0, 0, 0};
+        a.Texts(3) = SymbolTextSlot{0, 4, 9, "CHANNEL", 0, "Arial", 10, 0, -1, 0, 0};
+        libraryPath = (folder / "symbols.gph").string();
+        ASSERT_EQ(SaveSymbolFile(libraryPath, SymbolLibrary, 0), 0);
+        SymbolLibraryFile = libraryPath;
+    }
+
+    std::vector<std::string> FileNames() const {
+        VbArray<SymbolDefinition> file;
+        EXPECT_EQ(ReadSymbolFileToArray(0, 0, libraryPath, file), 0);
+        std::vector<std::string> names;
+        for (const SymbolDefinition& s : file) names.push_back(s.Name);
+        return names;
+    }
+
+    frmCAD* OpenWithLibrary() {
+        frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+        MakeLibrary();
+        return cad;
+    }
+
+    void Toggle(frmCAD* cad) {
+        cad->Item("mnuLibraryGraphicEditor")->trigger();
+        QApplication::processEvents();
+    }
+
+    static int32_t LiveWorkspaceLines() {
+        int32_t n = 0;
+        for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i)
+            if (LineItems(i).Page == 0 && LineItems(i).Flag == 0) ++n;
+        return n;
+    }
+
+    std::string libraryPath;
+};
+
+TEST_F(SymbolEditorTest, EnteringAndLeavingSwapsMenusViewsAndTabs) {
+    frmCAD* cad = OpenWithLibrary();
+    const QString caption = cad->windowTitle();
+    cad->DrawingTabStrip->setCurrentIndex(2);
+    cad->DrawingTabStrip_MouseUp(1, 0);
+    ASSERT_EQ(CurrentDrawing, 3);
+    for (int view : {1, 2}) cad->Item("mnuViewDisplayView", view)->trigger();
+    ASSERT_TRUE(cad->Item("mnuViewDisplayView", 1)->isChecked());
+    ASSERT_TRUE(cad->Item("mnuViewDisplayView", 2)->isChecked());
+    SymbolViewColorBy = 0;
+
+    Toggle(cad);
+    EXPECT_EQ(CurrentDrawing, 0);
+    EXPECT_EQ(cad->windowTitle(), "Graphic Symbol Editor");
+    EXPECT_TRUE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+    EXPECT_TRUE(cad->symbolEditorPanel->isVisible());
+    EXPECT_FALSE(cad->DrawingTabStrip->isVisible());
+    EXPECT_FALSE(cad->XSecPicture->isVisible());
+    EXPECT_FALSE(cad->FrontPicture->isVisible());
+    for (int view = 1; view <= 3; ++view)
+        EXPECT_FALSE(cad->Item("mnuViewDisplayView", view)->isChecked()) << view;
+    EXPECT_EQ(DrawTool, 12) << "the Graphic Symbol tool";
+    for (const char* shown : {"mnuFileClose", "mnuFileGraphicSave", "mnuEditNewGraphic",
+                              "mnuEditModifyGraphic", "mnuEditSaveGraphic", "mnuEditDeleteGraphic",
+                              "mnuViewAccyColor"})
+        EXPECT_TRUE(cad->Item(shown)->isVisible()) << shown;
+    EXPECT_TRUE(cad->Item("mnuFileGraphicMerge", 0)->isVisible());
+    for (const char* hidden : {"mnuFileExit", "mnuFileOpen", "mnuFileGraphicLoad", "mnuEditPatch",
+                               "mnuEditAssignChannel", "mnuTools", "mnuInstruments", "mnuWindow",
+                               "mnuFileBar7"})
+        EXPECT_FALSE(cad->Item(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(cad->Item("mnuFileMRU", 0)->isVisible());
+    EXPECT_FALSE(cad->Item("mnuDrawTool", 0)->isVisible());
+    EXPECT_TRUE(cad->Item("mnuDrawTool", 7)->isVisible()) << "the line tool stays";
+    EXPECT_EQ(cad->Menu("mnuViewBy")->title(), "View By Accessory Color");
+    EXPECT_EQ(cad->Item("mnuViewByColor", 0)->text(), "View By Accessory Color");
+    EXPECT_TRUE(cad->Item("mnuViewByColor", 0)->isChecked());
+    SaveTestImage(frame->grab().toImage(), "symbol_editor_entered");
+
+    VIEWCOLORBY = 1;
+    ScriptedUi ui;  // an unchanged library: nothing to ask
+    Toggle(cad);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    EXPECT_EQ(CurrentDrawing, 1) << "leaving always comes back to drawing 1";
+    EXPECT_EQ(cad->windowTitle(), caption);
+    EXPECT_EQ(cad->DrawingTabStrip->currentIndex(), 0);
+    EXPECT_TRUE(cad->DrawingTabStrip->isVisible());
+    EXPECT_FALSE(cad->symbolEditorPanel->isVisible());
+    EXPECT_FALSE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+    EXPECT_FALSE(cad->Item("mnuViewDisplayView", 1)->isChecked()) << "views stay off";
+    for (const char* shown : {"mnuFileExit", "mnuFileOpen", "mnuFileGraphicLoad", "mnuTools",
+                              "mnuFileBar7"})
+        EXPECT_TRUE(cad->Item(shown)->isVisible()) << shown;
+    for (const char* hidden : {"mnuFileClose", "mnuFileGraphicSave", "mnuEditNewGraphic"})
+        EXPECT_FALSE(cad->Item(hidden)->isVisible()) << hidden;
+    EXPECT_TRUE(cad->Item("mnuFileMRU", 0)->isVisible()) << "the design's own entry";
+    EXPECT_FALSE(cad->Item("mnuFileMRU", 3)->isVisible()) << "an empty entry stays hidden";
+    EXPECT_EQ(cad->Menu("mnuViewBy")->title(), "View By Line Color");
+    EXPECT_EQ(cad->Item("mnuViewByColor", 0)->text(), "View By Layer Color");
+    EXPECT_TRUE(cad->Item("mnuViewByColor", 1)->isChecked());
+    EXPECT_EQ(cad->GridSpacingLabel->text(), "4' 0\"");
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "100%");
+}
+
+TEST_F(SymbolEditorTest, EditLaysASymbolOutAndNewStartsAnother) {
+    frmCAD* cad = OpenWithLibrary();
+    CurrentLibrarySymbol = 1;
+    {
+        ScriptedUi ui;  // not while a drawing is current
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuEditModifyGraphic")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "Save the symbol first then edit it by entering the Graphic Symbol Editor by "
+                  "selecting the Edit Symbols toolbar button.");
+    }
+    EXPECT_EQ(FindSymbolTemplate(), -1);
+    Toggle(cad);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        cad->Item("mnuEditModifyGraphic")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "OK to clear the current Symbol Editor workspace without saving.\nSelect OK to "
+                  "continue\nCancel to abort command");
+        EXPECT_EQ(ui.Prompts()[0].buttons, vbOKCancel | vbCritical);
+    }
+    EXPECT_EQ(FindSymbolTemplate(), -1) << "Cancel changes nothing";
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuEditModifyGraphic")->trigger();
+    }
+    const int32_t t = FindSymbolTemplate();
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(CurrentSymbolPlacement, t);
+    EXPECT_EQ(SymbolPlacements(t).TypeName, "Alpha");
+    EXPECT_EQ(CurrentSymbolName, "Alpha");
+    EXPECT_EQ(SymbolPlacements(t).Texts(3).String, "CHANNEL");
+    EXPECT_EQ(SymbolPlacements(t).Texts(3).FontItalic, -1);
+    EXPECT_EQ(SymbolPlacements(t).Texts(1).Justify, 0) << "the alignment is not copied";
+    EXPECT_EQ(SymbolPlacements(t).Texts(2).Flag, -1);
+    ASSERT_EQ(LiveWorkspaceLines(), 2);
+    EXPECT_TRUE(cad->lblLineCount->text().startsWith("Now Editing Symbol: Alpha  Lines Used: 2"))
+        << cad->lblLineCount->text().toStdString();
+    QApplication::processEvents();
+    SaveTestImage(frame->grab().toImage(), "symbol_editor_editing_alpha");
+    SaveTestImage(cad->PlotPicture->surface().Image(), "symbol_editor_plan_alpha");
+
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuEditNewGraphic")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "'New' will clear the current Symbol Editor workspace without saving.\nSelect "
+                  "OK to continue\nCancel to abort 'New' command");
+    }
+    EXPECT_EQ(FindSymbolTemplate(), t) << "the template comes back";
+    EXPECT_EQ(SymbolPlacements(t).Flag, 0);
+    EXPECT_EQ(SymbolPlacements(t).TypeName, "New Symbol")
+        << "a new symbol never takes the name of the one edited before";
+    EXPECT_EQ(CurrentSymbolName, "New Symbol");
+    EXPECT_EQ(SymbolPlacements(t).Texts(3).String, "");
+    EXPECT_EQ(LiveWorkspaceLines(), 0);
+    EXPECT_TRUE(cad->lblLineCount->text().startsWith("Now Editing Symbol: New Symbol  Lines Used: 0"))
+        << cad->lblLineCount->text().toStdString();
+    EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
+    EXPECT_EQ(SymbolLibrary(1).Lines(2).Type, kShapeLine) << "the library symbol is untouched";
+}
+
+TEST_F(SymbolEditorTest, ADeletionReachesTheFileOnlyWhenSaved) {
+    frmCAD* cad = OpenWithLibrary();
+    CurrentLibrarySymbol = 2;
+    {
+        ScriptedUi ui;  // Delete and Save do nothing while a drawing is current
+        cad->Item("mnuEditDeleteGraphic")->trigger();
+        cad->Item("mnuEditSaveGraphic")->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    EXPECT_EQ(SymbolLibrary(2).Flag, 0);
+    Toggle(cad);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        cad->Item("mnuEditDeleteGraphic")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "Are you sure you want to delete this item? Graphic Symbol: Beta");
+    }
+    EXPECT_EQ(SymbolLibrary(2).Flag, 0);
+    EXPECT_EQ(SymbolLibraryChanged, 0);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuEditInvTreeRightMouse", 1)->trigger();  // the tree's Delete
+    }
+    EXPECT_EQ(SymbolLibrary(2).Flag, -1);
+    EXPECT_EQ(SymbolLibraryChanged, -1);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        Toggle(cad);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Do you want to save the modified Graphic Symbol Library?");
+    }
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Alpha", "Beta"}));
+    {
+        ScriptedUi ui;  // No dropped the mark: nothing is asked a second time
+        Toggle(cad);
+        Toggle(cad);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    Toggle(cad);
+    CurrentLibrarySymbol = 1;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuEditDeleteGraphic")->trigger();
+        Toggle(cad);
+    }
+    // The library in memory is what is saved: both deletions reach the file now.
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default"}));
+    EXPECT_EQ(SymbolLibraryChanged, 0);
+}
+
+TEST_F(SymbolEditorTest, BackupWaitsWhileTheEditorIsOpenAndLosesNothing) {
+    frmCAD* cad = OpenWithLibrary();
+    const int32_t note = AddPlotRecord(TextItems);
+    TextItems(note).Page = 2;
+    TextItems(note).TextString = "keep me";
+    const std::filesystem::path backup = folder / "backup.ovd";
+    AutoSave = -1;
+    Toggle(cad);
+    for (int tick = 1; tick <= 12; ++tick) cad->AutoSaveTimer_Timer();
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "not while a symbol is edited";
+    Toggle(cad);
+    cad->AutoSaveTimer_Timer();
+    ASSERT_TRUE(std::filesystem::exists(backup)) << "the first tick after leaving writes";
+    const std::string design = CurrentFileName;
+    StartUpState();
+    ASSERT_EQ(OpenPlotFile(backup.string(), 0, 0), 0);
+    bool found = false;
+    for (const TextItem& t : TextItems) found = found || (t.TextString == "keep me" && t.Page == 2);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SymbolEditorTest, ViewerModeNeitherEntersNorChangesSymbols) {
+    frmCAD* cad = OpenWithLibrary();
+    ViewerMode = -1;
+    {
+        ScriptedUi ui;  // nothing may be asked
+        Toggle(cad);
+        EXPECT_EQ(CurrentDrawing, 1);
+        EXPECT_FALSE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+        CurrentDrawing = 0;  // even with the workspace current
+        CurrentLibrarySymbol = 1;
+        for (int16_t command : {1, 3, 4}) cad->cmdGraphicEditor(command);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    EXPECT_EQ(SymbolLibrary(1).Flag, 0);
+    EXPECT_EQ(FindSymbolTemplate(), -1);
+    CurrentDrawing = 1;
+    ViewerMode = 0;
+}
+
+}  // namespace
+}  // namespace cadwindowtest
