@@ -1,6 +1,7 @@
 #include "shell/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/gelassign.h"
 #include "cad/hittest_items.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
@@ -35,6 +36,7 @@
 #include "shell/toolbar.h"
 #include "shell/windowslots.h"
 #include "storage/imagepicker.h"
+#include "storage/librarycommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
@@ -53,6 +55,8 @@ void ResetProgramState() {
     ResetSymbolLibrary();
     ResetUsedSymbols();
     ResetSymbolFileState();
+    ResetLibraryCommandState();
+    ResetGelAssignState();
     ResetPlotFileState();
     // Drawing set-up, preferences, then the saved view taken from them.
     ResetDrawingSheets();
