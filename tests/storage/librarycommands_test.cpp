@@ -29,7 +29,10 @@ class LibraryCommandsTest : public LibraryFileTest {
         SymbolLibrary.ReDim(0, static_cast<int32_t>(names.size()));
         SymbolLibrary(0) = MakeDefaultSymbol();
         int32_t i = 0;
-        for (const char* name : names) SymbolLibrary(++i) = FullLibrarySymbol(name, i);
+        for (const char* name : names) {
+            ++i;
+            SymbolLibrary(i) = FullLibrarySymbol(name, static_cast<int>(i));
+        }
     }
     static std::vector<std::string> LibraryNames() {
         std::vector<std::string> names;
@@ -113,7 +116,12 @@ TEST_F(LibraryCommandsTest, AFailedReadKeepsTheLibraryWhenMergingAndNothingElseI
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         LoadSymbolLibraryFile(c.path);
-        if (!c.prompt.empty()) EXPECT_EQ(ui.Prompts().at(0).text, c.prompt);
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        if (c.prompt.empty()) {
+            EXPECT_NE(ui.Prompts()[0].text.find("(\".sym\")"), std::string::npos);
+        } else {
+            EXPECT_EQ(ui.Prompts()[0].text, c.prompt);
+        }
         EXPECT_EQ(LibraryNames(), c.names) << c.path;
     }
 }

@@ -100,7 +100,7 @@ QGroupBox* GELAssign::MakePanel(int index, QComboBox*& select, QLineEdit*& manuf
         label->setGeometry(TwipsRect(120, 780 + 390 * i, 1500, 300));
         auto* box = new QLineEdit(frame);
         box->setReadOnly(true);
-        box->setGeometry(TwipsRect(1650, 750 + 390 * i, i == 3 ? 900 : 1950, 330));
+        box->setGeometry(TwipsRect(1650, 750 + 390 * i, i >= 3 ? 900 : 1950, 330));
         *boxes[i] = box;
     }
     auto* percent = new QLabel(ResourceText(2490), frame);

@@ -59,6 +59,7 @@ frmFileWizard::frmFileWizard(FileWizardHooks hooks, QWidget* parent)
     Dir1 = new FolderList(FileView);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(TwipsRect(120, 390, 3600, 3240));
+    Label1->setBuddy(Dir1);  // "&i" moves to the folder list
     File1 = new QListWidget(FileView);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(TwipsRect(3840, 390, 4140, 2700));
