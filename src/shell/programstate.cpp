@@ -2,6 +2,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/editmenu.h"
+#include "cad/gelassign.h"
 #include "cad/hittest_items.h"
 #include "cad/inventorypresence.h"
 #include "cad/stylemenu.h"
@@ -40,6 +41,7 @@
 #include "shell/toolbar.h"
 #include "shell/windowslots.h"
 #include "storage/imagepicker.h"
+#include "storage/librarycommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
@@ -58,6 +60,8 @@ void ResetProgramState() {
     ResetSymbolLibrary();
     ResetUsedSymbols();
     ResetSymbolFileState();
+    ResetLibraryCommandState();
+    ResetGelAssignState();
     ResetPlotFileState();
     // Drawing set-up, preferences, then the saved view taken from them.
     ResetDrawingSheets();

@@ -433,8 +433,7 @@ void frmCAD::Form_Load() {
     std::string snap = GetResourceText(4096);
     StripAmpersand(snap);
     SnapLabel->setText(QString::fromStdString(snap));
-    setWindowTitle(Text(1400, "Lighting Plot") + " - " +
-                   QString::fromStdString(vb::LCase(CurrentFileName)));
+    ShowDesignCaption();
     LoadRecentFiles();
     ShowRecentFiles();
     // The start tool: Attributes, its button pressed.
@@ -674,6 +673,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
     QAction* item = Item(name, index);
     try {
         if (RunViewMenuItem(name, index)) return;  // View, Styles, Window, Tasks and Help menus
+        if (RunFileCommand(name, index)) return;  // the file commands (frmCAD_file.cpp)
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
@@ -690,17 +690,6 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
             return ViewSwitch_Click(name);
         if (name == "mnuStyleSnapMode") return mnuStyleSnapMode_Click(index);
         if (name.startsWith("mnuInstType")) return mnuInstType_Click(index);
-        if (name == "mnuFileNew") {
-            if (frmMain* frame = MainFrame()) frame->mnuFileNew_Click();
-            return;
-        }
-        if (name == "mnuFileOpen") return mnuFileOpen_Click();
-        if (name == "mnuFileSave") return mnuFileSave_Click();
-        if (name == "mnuFileMRU") return mnuFileMRU_Click(index);
-        if (name == "mnuFileExit") {
-            if (frmMain* frame = MainFrame()) frame->close();
-            return;
-        }
         if (name == "mnuWindowCascade") return mnuWindowArrange_Click(0);
         if (name == "mnuWindowTileHorizontal") return mnuWindowArrange_Click(1);
         if (name == "mnuWindowTileVertical") return mnuWindowArrange_Click(2);
@@ -829,85 +818,6 @@ void frmCAD::mnuWindowArrange_Click(int how) {
     QAction* const arrangements[] = {frame->mnuWindowCascade, frame->mnuWindowTileHorizontal,
                                      frame->mnuWindowTileVertical, frame->mnuWindowArrangeIcons};
     if (how >= 0 && how <= 3) arrangements[how]->trigger();
-}
-
-void frmCAD::mnuFileOpen_Click() {
-    FileDialogOptions options;
-    options.title = "Open";
-    options.filter = "Darvello design (*.ovd)|*.ovd|All files (*.*)|*.*";
-    options.initialFolder = FileDirectory;
-    options.defaultExt = "ovd";
-    options.flags = cdlOFNFileMustExist | cdlOFNHideReadOnly;
-    const std::string path = ShowOpenDialog(options);
-    if (path.empty()) return;
-    const std::string before = CurrentFileName;
-    int16_t status = -1;
-    {
-        BusyPointer busy;
-        CurrentFileName = path;
-        status = OpenPlotFile(path, 0, 0);
-    }
-    if (status != 0) {
-        CurrentFileName = before;
-        return;
-    }
-    CurrentDrawing = 1;
-    CurrentLayer = 1;
-    DesignModified = 0;
-    AddRecentFileOpen(path);
-    ShowRecentFiles();
-    setWindowTitle(Text(1400, "Lighting Plot") + " - " + QString::fromStdString(vb::LCase(path)));
-    SyncViewMenuChecks();
-    RebuildDrawingTabs();
-    if (Sheet().GridSpacing == 0) Sheet().GridSpacing = kDefaultGridSpacing;
-    GridSpacingLabel->setText(QString::fromStdString(
-        GridSpacingFeetCaption(Sheet().GridSpacing, UnitsPerFoot, MeasureSystem)));
-    ShowZoomLevel(Sheet().ZoomLevel);
-    CenterPlan(Sheet().ZoomCenterX, Sheet().ZoomCenterY);
-}
-
-void frmCAD::mnuFileMRU_Click(int index) {
-    if (index < 0 || index > 3) return;
-    const std::string path = RecentFiles.captions[static_cast<size_t>(index)];
-    if (!IsRecentFileEntry(path)) return;
-    int16_t status = -1;
-    const std::string before = CurrentFileName;
-    {
-        BusyPointer busy;
-        CurrentFileName = path;
-        status = OpenPlotFile(path, 0, 0);
-    }
-    if (status != 0) {
-        CurrentFileName = before;
-        return;
-    }
-    CurrentDrawing = 1;
-    DesignModified = 0;
-    AddRecentFileOpen(path);
-    ShowRecentFiles();
-    RebuildDrawingTabs();
-    SyncViewMenuChecks();
-    ShowZoomLevel(Sheet().ZoomLevel);
-    CenterPlan(Sheet().ZoomCenterX, Sheet().ZoomCenterY);
-}
-
-void frmCAD::mnuFileSave_Click() {
-    if (CurrentDrawing == 0) return NotAvailable(Item("mnuEditSaveGraphic"));
-    if (CurrentFileName.empty())
-        CurrentFileName = (std::filesystem::path(FileDirectory) / "unnamed.ovd").string();
-    const QString prompt = PanelText("Prompt");
-    SetPanelText("Prompt", Text(4618, "Saving File, Please Wait!"));
-    int16_t status = -1;
-    {
-        BusyPointer busy;
-        status = OpenPlotFile(CurrentFileName, 1, 2);
-    }
-    SetPanelText("Prompt", prompt);
-    if (status == 0) {
-        DesignModified = 0;
-        AddRecentFileOpen(CurrentFileName);
-        ShowRecentFiles();
-    }
 }
 
 void frmCAD::ShowRecentFiles() {

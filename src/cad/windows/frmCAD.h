@@ -121,6 +121,28 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void SetGraphicEditorMenus(int16_t plot);
     // The window's caption while a drawing is current; kept while the editor is open.
     QString PlotCaption;
+    // --- file commands (frmCAD_file.cpp) ---
+    void mnuFileNew_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileClose_Click();
+    void mnuFileExit_Click();
+    void mnuFileGraphicLoad_Click();
+    void mnuFileGraphicMerge_Click(int index);
+    void mnuFileGraphicSave_Click();
+    void mnuFilePlotLibLoad_Click();
+    void mnuFilePlotLibMerge_Click();
+    void mnuFilePlotLibSave_Click();
+    void mnuFileView2ClipBoard_Click();
+    void mnuFileBMPExport_Click();
+    // Edit > Assign GEL Color (change false) and Change GEL Color (true).
+    void mnuEditGel_Click(bool change);
+    // Caption "Lighting Plot - <design path>".
+    void ShowDesignCaption();
+    // After a design was read: caption, recent files, menus, tabs, labels and views follow it.
+    void RefreshAfterDesignLoad();
+    // The picture of the first view shown (plan, section, front; null for the
+    // 3D view); view gets its index, -1 when no view is shown.
+    PictureBox* ShownViewPicture(int* view) const;
 
     // Sets the View menu's check marks from the design's display settings.
     void SyncViewMenuChecks();
@@ -198,6 +220,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void CreateMenus();
     void ConnectCommands();
     void RunMenuItem(const QString& name, int index);
+    bool RunFileCommand(const QString& name, int index);
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);

@@ -53,7 +53,7 @@ TEST_F(CadWindowTest, OpensADesignAndShowsItsDrawingsAsTabs) {
     ASSERT_EQ(cad->DrawingTabStrip->count(), 3);
     EXPECT_EQ(cad->DrawingTabStrip->tabText(0), "Plan");
     EXPECT_EQ(cad->DrawingTabStrip->tabText(2), "Stage Left");
-    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + vb::LCase(path));
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + path);
     EXPECT_EQ(CurrentFileName, path);
     EXPECT_TRUE(cad->Item("mnuFileMRU", 0)->isVisible());
     EXPECT_EQ(cad->Item("mnuFileMRU", 0)->text().toStdString(), path);
@@ -394,7 +394,7 @@ TEST_F(CadWindowTest, TheBackupIsAFileOfItsOwn) {
     EXPECT_EQ(CurrentFileName, design);
     EXPECT_EQ(DesignModified, -1) << "the backup is no save of the design";
     EXPECT_EQ(RecentFiles.captions, recent.captions);
-    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + vb::LCase(design));
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + design);
 }
 
 }  // namespace

@@ -1,0 +1,290 @@
+#include "storage/designcommands.h"
+
+#include <algorithm>
+#include <random>
+#include <filesystem>
+#include <utility>
+
+#include "base/vbstrings.h"
+#include "libraries/symbolrelink.h"
+#include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "storage/plotfile.h"
+#include "storage/recovery.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Keeps the file commands' own reads and writes out of the recent files.
+class RecentFilesPaused {
+  public:
+    explicit RecentFilesPaused(bool pause) {
+        if (pause) kept_ = std::exchange(DrawingWindowFileHooks.addRecentFileOpen, nullptr);
+    }
+    ~RecentFilesPaused() {
+        if (kept_) DrawingWindowFileHooks.addRecentFileOpen = std::move(kept_);
+    }
+    RecentFilesPaused(const RecentFilesPaused&) = delete;
+    RecentFilesPaused& operator=(const RecentFilesPaused&) = delete;
+
+  private:
+    std::function<void(const std::string&)> kept_;
+};
+
+fs::path Canonical(const fs::path& p) {
+    std::error_code ec;
+    fs::path c = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : c;
+}
+
+// Reads a design file, repairing a damaged one when the user asks; path
+// becomes the repaired copy's. Returns OpenPlotFile's final result.
+int16_t ReadDesign(std::string& path) {
+    int16_t status = OpenPlotFile(path, 0, 0);
+    while (status == -2) {
+        std::string copy = path;
+        if (RecoverPlotFile(copy) != -1) return -1;
+        path = copy;
+        status = OpenPlotFile(path, 0, 0);
+    }
+    return status;
+}
+
+// The design in hand, kept in a scratch file while another is read.
+class DesignSnapshot {
+  public:
+    DesignSnapshot() : name_(CurrentFileName), modified_(DesignModified) {
+        std::error_code ec;
+        path_ = (fs::temp_directory_path(ec) /
+                 ("darvello-open-" + std::to_string(std::random_device{}()) + ".ovd"))
+                    .string();
+        if (ViewerMode != 0) return;  // the viewer cannot write a design
+        const RecentFilesPaused paused(true);
+        const int16_t symbols = SymbolsSavedToDrawing;
+        kept_ = OpenPlotFile(path_, 1, 2) == 0;
+        SymbolsSavedToDrawing = symbols;
+        CurrentFileName = name_;
+        DesignModified = modified_;
+    }
+    ~DesignSnapshot() {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    DesignSnapshot(const DesignSnapshot&) = delete;
+    DesignSnapshot& operator=(const DesignSnapshot&) = delete;
+
+    // Puts the kept design back; true when it was read back whole.
+    bool Restore() {
+        const RecentFilesPaused paused(true);
+        bool back = kept_ && OpenPlotFile(path_, 0, 0) == 0;
+        if (back) {
+            CurrentFileName = name_;
+            DesignModified = modified_;
+            return true;
+        }
+        // Not even the design in hand could be kept: a new design in its place.
+        back = !DefaultDesignFile.empty() && OpenPlotFile(DefaultDesignFile, 0, 0) == 0;
+        CurrentFileName = UnnamedDesignPath();
+        DesignModified = 0;
+        return false;
+    }
+
+  private:
+    std::string path_;
+    std::string name_;
+    int16_t modified_;
+    bool kept_ = false;
+};
+
+void FinishOpenedDesign() {
+    CurrentDrawing = 1;
+    CurrentLayer = 1;
+    DesignModified = 0;
+    if (DrawingSheets(1).GridSpacing == 0) DrawingSheets(1).GridSpacing = 12;
+    if (UnitsPerFoot == 0) UnitsPerFoot = 12;
+    RelinkPlacedSymbols();
+    RelinkInventorySymbols();
+}
+
+}  // namespace
+
+std::string DesignTemplatesFolder() {
+    return JoinPath(FileDirectory, "Templates");
+}
+
+std::vector<std::string> ListDesignTemplates() {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(DesignTemplatesFolder(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        if (vb::LCase(it->path().extension().string()) == ".ovd")
+            found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string TemplateItemText(const std::string& path, bool first) {
+    std::string name = fs::path(path).filename().string();
+    if (const size_t dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+    return first ? vb::UCase(name) : name;
+}
+
+bool IsDesignTemplate(const std::string& path) {
+    if (path.empty() || FileDirectory.empty()) return false;
+    return Canonical(fs::path(path).parent_path()) == Canonical(DesignTemplatesFolder());
+}
+
+std::string UnnamedDesignPath() {
+    return JoinPath(FileDirectory, "unnamed.ovd");
+}
+
+DesignReader ReaderForPath(const std::string& path) {
+    const std::string lower = vb::LCase(path);
+    if (lower.find(".ovp") != std::string::npos) return DesignReader::LegacyPlot;
+    if (lower.find(".ovd") != std::string::npos || lower.find(".ovb") != std::string::npos)
+        return DesignReader::Design;
+    return DesignReader::None;
+}
+
+std::string DesignNameAfterOpen(const std::string& path) {
+    if (vb::LCase(path).find(".ovd") != std::string::npos || path.size() < 3) return path;
+    return path.substr(0, path.size() - 3) + "ovd";
+}
+
+bool AskToSaveDesign(const std::function<void()>& save, int32_t questionId) {
+    if (DesignModified == 0 || ViewerMode != 0) return true;
+    const VbMsgBoxResult answer =
+        MsgBox(GetResourceText(questionId), vbYesNoCancel | vbCritical, GetResourceText(16));
+    if (answer == vbCancel) return false;
+    if (answer == vbNo) return true;
+    if (save) save();
+    return DesignModified == 0;
+}
+
+bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRecent) {
+    switch (ReaderForPath(path)) {
+        case DesignReader::None:
+            MsgBox(path + " is not a lighting plot file!", vbOKOnly | vbExclamation);
+            return false;
+        case DesignReader::LegacyPlot:
+            MsgBox(path + NewLineText +
+                       "This is a lighting plot of Darvello 5 or older (\".ovp\"). This version "
+                       "cannot read such files yet; the design in hand stays open.",
+                   vbOKOnly | vbInformation);
+            return false;
+        case DesignReader::Design:
+            break;
+    }
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        // The reader says so and touches nothing.
+        OpenPlotFile(path, 0, 0);
+        MsgBox("File Load was aborted, the file was not loaded", vbOKOnly);
+        return false;
+    }
+    DesignSnapshot before;
+    std::string read = path;
+    int16_t status = -1;
+    {
+        const RecentFilesPaused paused(!addToRecent);
+        BusyPointer busy;
+        status = ReadDesign(read);
+    }
+    if (status != 0) {
+        if (status != -2) MsgBox("File Load was aborted, the file was not loaded", vbOKOnly);
+        before.Restore();
+        return false;
+    }
+    FinishOpenedDesign();
+    CurrentFileName = naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(read);
+    return true;
+}
+
+void MarkUnusedFixtureTypes() {
+    if (!FixtureTypes.IsCreated()) return;
+    const int32_t last = FixtureTypes.UBound();
+    std::vector<bool> used(static_cast<size_t>(std::max(last, 0)) + 1, false);
+    if (Instruments.IsCreated())
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+            const Instrument& unit = Instruments(i);
+            if (unit.Flag != 0) continue;
+            int32_t type = 0;
+            try {
+                type = unit.Type.ToLong();
+            } catch (const VbError&) {
+                continue;  // no type number: uses no type
+            }
+            if (type >= 1 && type <= last) used[static_cast<size_t>(type)] = true;
+        }
+    for (int32_t t = 1; t <= last; ++t) {
+        FixtureType& type = FixtureTypes(t);
+        type.Flag = (type.Qty == 0 && !used[static_cast<size_t>(t)]) ? int16_t{-1} : int16_t{0};
+    }
+}
+
+bool SaveDesignAs(const std::string& path, bool purgeUnused) {
+    std::vector<int16_t> marks;
+    if (FixtureTypes.IsCreated())
+        for (int32_t t = 0; t <= FixtureTypes.UBound(); ++t) marks.push_back(FixtureTypes(t).Flag);
+    if (purgeUnused) MarkUnusedFixtureTypes();
+    const std::string before = CurrentFileName;
+    CurrentFileName = path;  // the file keeps the name it was saved under
+    SymbolsSavedToDrawing = 2;
+    int16_t status = -1;
+    {
+        BusyPointer busy;
+        status = OpenPlotFile(path, 1, 2);
+    }
+    if (status == 0 && ViewerMode == 0) {
+        DesignModified = 0;
+        return true;
+    }
+    CurrentFileName = before;
+    for (size_t t = 0; t < marks.size() && static_cast<int32_t>(t) <= FixtureTypes.UBound(); ++t)
+        FixtureTypes(static_cast<int32_t>(t)).Flag = marks[t];
+    return false;
+}
+
+FileDialogOptions OpenDesignDialogOptions() {
+    FileDialogOptions options;
+    options.title = GetResourceText(4620);
+    options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
+    options.cancelError = true;
+    options.filter =
+        "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|*.ovp|Darvello "
+        "Backup|*.ovB";
+    options.filterIndex = 1;
+    options.defaultExt = "ovd";
+    options.initialFolder = FileDirectory;
+    return options;
+}
+
+bool OpenDesignCommand(const std::function<void()>& save) {
+    if (!AskToSaveDesign(save)) return false;
+    FileDialogOptions options = OpenDesignDialogOptions();
+    std::string path;
+    try {
+        path = ShowOpenDialog(options);
+    } catch (const VbError& error) {
+        if (error.Number() == cdlCancel) return false;
+        throw;
+    }
+    if (path.empty()) return false;
+    return LoadDesignFile(path, DesignNaming::FromFile);
+}
+
+bool OpenRecentDesignCommand(const std::string& path, const std::function<void()>& save) {
+    if (path.empty()) return false;
+    if (!AskToSaveDesign(save)) return false;
+    return LoadDesignFile(path, DesignNaming::FromFile);
+}

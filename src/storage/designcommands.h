@@ -1,0 +1,94 @@
+#pragma once
+// The design commands of the drawing window without their window: the save
+// question before the design in hand is replaced, reading a design in its
+// place (from a template, an existing file, a backup or a recent file) so
+// that a failed read never leaves a mixture of two designs, the names a
+// design takes after it is read, and saving under a name.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/userinterface.h"
+
+// The folder of the design templates: FileDirectory and "Templates".
+std::string DesignTemplatesFolder();
+// The design files (".ovd", any letter case) of the templates folder, sorted
+// by name so that the list is the same on every run; empty when the folder
+// does not exist.
+std::vector<std::string> ListDesignTemplates();
+// The text of a template's icon: its file name up to the first "."; the
+// first template's text in capitals.
+std::string TemplateItemText(const std::string& path, bool first);
+// True when path names a file of the templates folder (the folder compared
+// by its canonical form, so that "a/../Templates" counts as well). A path
+// that merely holds the word "template" elsewhere is no template.
+bool IsDesignTemplate(const std::string& path);
+// FileDirectory and "unnamed.ovd": the name of a design not yet saved.
+std::string UnnamedDesignPath();
+
+// Which reader a path goes to, by the text anywhere in the lower-cased path:
+// ".ovp" the legacy plot reader, else ".ovd" or ".ovb" the design reader,
+// else none.
+enum class DesignReader { Design, LegacyPlot, None };
+DesignReader ReaderForPath(const std::string& path);
+// The name a design read from path is saved under: a path whose lower-cased
+// text holds no ".ovd" gets its last three characters replaced by "ovd"
+// (x.ovp and x.ovB become x.ovd).
+std::string DesignNameAfterOpen(const std::string& path);
+
+// The save question asked before the design in hand is replaced or left:
+// when DesignModified is set outside viewer mode, the question (resource
+// text questionId) with Yes, No and Cancel, the critical icon and the
+// product name as title. Yes runs save. Returns true when the command may
+// go on: No, no question asked, or Yes with the design saved afterwards.
+// Cancel, and Yes followed by a save that was cancelled or failed, return
+// false, so that no unsaved work is ever dropped.
+bool AskToSaveDesign(const std::function<void()>& save, int32_t questionId = 4609);
+
+// How LoadDesignFile names the design it has read.
+enum class DesignNaming {
+    FromFile,  // the file's name (DesignNameAfterOpen)
+    Unnamed,   // UnnamedDesignPath(): templates and the default design
+};
+
+// Reads the design at path in place of the design in hand, through the
+// reader its name asks for: a design file (with the repair offered for a
+// damaged header), a legacy plot file (which this version cannot read: the
+// user is told so), anything else ("<path> is not a lighting plot file!").
+//
+// Read: CurrentFileName becomes the design's name, DesignModified 0, drawing
+// 1 and layer 1 current, a zero grid spacing of drawing 1 and zero units per
+// foot become 12, the placed symbols and inventories are relinked to the
+// symbol library. Returns true.
+//
+// Not read: the design that was open is put back whole (it is written to a
+// scratch file before the read and read back from it), with its name and
+// its modified flag; when even that fails, a new unnamed design from the
+// default design takes its place. The failure has been shown. Returns false.
+//
+// addToRecent false keeps the file out of the recent files (templates).
+bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRecent = true);
+
+// Marks as unused (Flag -1) every fixture type without stock (Qty 0) that no
+// live instrument uses, and clears the mark on every other type.
+void MarkUnusedFixtureTypes();
+
+// Writes the design to path with every used graphic symbol embedded
+// (SymbolsSavedToDrawing 2), after marking the unused fixture types when
+// purgeUnused is set. Saved: CurrentFileName is path and DesignModified 0;
+// returns true. Not saved (the writer has reported why): CurrentFileName,
+// DesignModified and the fixture types' marks are as they were; returns
+// false.
+bool SaveDesignAs(const std::string& path, bool purgeUnused);
+
+// The settings of the open dialog of the design commands: title "Open
+// Lighting Plot File", the design, legacy plot and backup filters, the
+// design files folder first.
+FileDialogOptions OpenDesignDialogOptions();
+// Open: the save question (save runs the drawing window's Save), the open
+// dialog, then LoadDesignFile. True when a design was read; Cancel anywhere
+// changes nothing.
+bool OpenDesignCommand(const std::function<void()>& save);
+// A recent file: the save question, then LoadDesignFile with path.
+bool OpenRecentDesignCommand(const std::string& path, const std::function<void()>& save);

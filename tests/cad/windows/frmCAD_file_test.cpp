@@ -1,0 +1,436 @@
+// The File menu commands of the drawing window, with the prompts answered by
+// the scripted prompt service and the modal windows driven through their
+// controls.
+// The program's headers before Qt's: its keyword macros would clash with their names.
+#include "testing/record_diff.h"
+#include "base/texthelpers.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "storage/designcommands.h"
+#include "storage/libraryfile.h"
+#include "storage/librarycommands.h"
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include "platform/qt/picturebox.h"
+#include "storage/windows/frmFileSaveAs.h"
+#include "storage/windows/frmFileWizard.h"
+#include "testing/modal_dialogs.h"
+#include "testing/test_images.h"
+
+namespace cadwindowtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CadFileTest : public CadWindowTest {
+  protected:
+    void TearDown() override {
+        keyedstore::SetSaveFaultForTesting({});
+        CadWindowTest::TearDown();
+        // The recent files of this test stay out of the next ones.
+        for (int key = 1; key <= 4; ++key) WriteSetting("RecentFile" + std::to_string(key), "");
+    }
+    // The three-drawing design as the only template.
+    std::string MakeTemplate() {
+        const std::string saved = SaveThreeDrawingDesign();
+        fs::create_directories(DesignTemplatesFolder());
+        const std::string path = JoinPath(DesignTemplatesFolder(), "stage.ovd");
+        fs::rename(saved, path);
+        return path;
+    }
+    // Saves through the save-as window: renamed to path (empty: the proposed
+    // name), with the purge option as given.
+    void SaveAsThroughWindow(frmCAD* cad, const std::string& path, bool purge, ScriptedUi& ui,
+                             int writerReports = 0) {
+        if (!path.empty()) ui.AnswerSaveDialog(path);
+        for (int i = 0; i < writerReports; ++i) ui.AnswerMessageBox(vbOK);
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [path, purge](frmFileSaveAs& w) {
+            if (!path.empty()) w.BrowseFileName->click();
+            w.purgeInv->setChecked(purge);
+            w.OKDisplay->click();
+            if (!w.Saved()) w.CancelDisplay->click();
+        });
+        cad->Item("mnuFileSaveAs")->trigger();
+    }
+    static void ExpectBackupTimerAsAsked(frmCAD* cad) {
+        EXPECT_EQ(cad->AutoSaveTimer->isActive(), AutoSave != 0);
+    }
+};
+
+TEST_F(CadFileTest, NewFromTemplateSaveAsCloseAndReopenFromRecentKeepsEveryValue) {
+    MakeTemplate();
+    ASSERT_TRUE(SeedSettingsFile());  // as start-up does: the recent files live there
+    frmCAD* cad = ShowCad();
+    AutoSave = -1;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // 'New' will clear all work
+        ui.AnswerSaveDialog("");    // the naming dialog cancelled: unnamed
+        WhenModalShows<frmFileWizard>("frmFileWizard", [](frmFileWizard& w) {
+            SaveTestImage(w.grab().toImage(), "CadFile_NewDesignWizard");
+            w.ToolView->setCurrentRow(0);
+            w.ToolView->item(0)->setSelected(true);
+            w.cmdOK->click();
+        });
+        cad->Item("mnuFileNew")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "'New' will clear all work and load the default design.\nSelect OK to continue\n"
+                  "Cancel to abort 'New' command");
+    }
+    EXPECT_EQ(CurrentFileName, UnnamedDesignPath());
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + UnnamedDesignPath());
+    ASSERT_EQ(cad->DrawingTabStrip->count(), 3);
+    EXPECT_EQ(cad->DrawingTabStrip->tabText(1), "Section");
+    EXPECT_FALSE(cad->Item("mnuFileMRU", 0)->isVisible()) << "a template is no recent file";
+    ExpectBackupTimerAsAsked(cad);
+
+    // Work on the design, then save it under a name with the unused types dropped.
+    DrawingSheets(2).Name = "Balcony";
+    FixtureTypes.ReDim(2);
+    FixtureTypes(1).Alias = "Spot";
+    FixtureTypes(1).Graphic = "Default";
+    FixtureTypes(1).NumLamps = 1;  // every type has a lamp and a circuit
+    FixtureTypes(1).NumCircuits = 1;
+    FixtureTypes(2).Alias = "Never used";
+    FixtureTypes(2).Graphic = "Default";
+    Instruments.ReDim(1);
+    Instruments(1).Number = "12";
+    Instruments(1).Index3D = 1;  // its own index
+    Instruments(1).Page = 1;
+    Instruments(1).Layer = 1;
+    Instruments(1).X = 100;
+    Instruments(1).Y = 50;
+    Instruments(1).Type = VariantValue(1);
+    Instruments(1).GelNumber(1) = "R02";
+    DesignModified = -1;
+    const std::string path = (folder / "Hamlet.ovd").string();
+    {
+        ScriptedUi ui;
+        SaveAsThroughWindow(cad, path, true, ui);
+        EXPECT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+    }
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + path);
+    EXPECT_EQ(cad->Item("mnuFileMRU", 0)->text().toStdString(), path);
+    ExpectBackupTimerAsAsked(cad);
+    const std::vector<DrawingSheet> sheets = DrawingSheets.Items();
+    const Instrument unit = Instruments(1);
+    const FixtureType spot = FixtureTypes(1);
+    const std::vector<Layer> layers = Layers.Items();
+
+    // Close, forget everything, and reopen from the recent files.
+    cad->Item("mnuFileClose")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(IsFormLoaded("frmCAD"), 0);
+    EXPECT_EQ(ReadSettingText("RecentFile1", ""), path) << "kept in the settings";
+    StartUpState();
+    FileDirectory = folder.string();
+    cad = ShowCad();
+    ASSERT_EQ(cad->Item("mnuFileMRU", 0)->text().toStdString(), path);
+    {
+        ScriptedUi ui;
+        cad->Item("mnuFileMRU", 0)->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(cad->DrawingTabStrip->tabText(1), "Balcony");
+    ASSERT_EQ(DrawingSheets.Items().size(), sheets.size());
+    for (size_t i = 0; i < sheets.size(); ++i)
+        EXPECT_RECORD_EQ(DrawingSheets.Items()[i], sheets[i], kDrawingSheetKeys) << "drawing " << i;
+    ASSERT_EQ(Instruments.UBound(), 1);
+    EXPECT_RECORD_EQ(Instruments(1), unit, kInstrumentKeys);
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    // Every stored value of the type is back; the values rebuilt after a read
+    // (symbol and sort indexes) are not compared.
+    const std::string typeDifferences = RecordDifferences(FixtureTypes(1), spot, kFixtureTypeKeys);
+    EXPECT_NE(typeDifferences.find("the keyed fields agree"), std::string::npos) << typeDifferences;
+    EXPECT_EQ(FixtureTypes(2).Flag, -1) << "the unused type keeps its mark";
+    ASSERT_EQ(Layers.Items().size(), layers.size());
+    for (size_t i = 0; i < layers.size(); ++i)
+        EXPECT_RECORD_EQ(Layers.Items()[i], layers[i], kLayerKeys) << "layer " << i;
+    SaveTestImage(cad->grab().toImage(), "CadFile_ReopenedFromRecent");
+}
+
+TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
+    const std::string path = SaveThreeDrawingDesign();
+    frmCAD* cad = OpenDesign(path);
+    ASSERT_EQ(CurrentFileName, path);
+    AutoSave = -1;
+    DrawingSheets(1).Name = "Changed";
+    DesignModified = -1;
+    const QString caption = cad->windowTitle();
+    // Cancel on the question: no dialog, nothing changes.
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        cad->Item("mnuFileOpen")->trigger();
+        EXPECT_EQ(ui.Prompts().size(), 1U);
+    }
+    // No, then a file that cannot be read (its header damaged, the read cancelled).
+    const std::string damaged = (folder / "damaged.ovd").string();
+    {
+        std::ofstream(damaged) << "Darvello keyed store 1\n[NOTHING]\nKey=t:x\n";
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        ui.AnswerOpenDialog(damaged);
+        ui.AnswerMessageBox(vbCancel);  // the header problem: abort the open
+        ui.AnswerMessageBox(vbOK);      // "File Load was aborted"
+        cad->Item("mnuFileOpen")->trigger();
+        const FileDialogOptions& d = ui.Prompts().at(1).dialog;
+        EXPECT_EQ(d.title, "Open Lighting Plot File");
+        EXPECT_EQ(d.filter, "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
+                            "*.ovp|Darvello Backup|*.ovB");
+        EXPECT_EQ(d.initialFolder, FileDirectory);
+        EXPECT_EQ(ui.Prompts().back().text, "File Load was aborted, the file was not loaded");
+    }
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_EQ(DrawingSheets(1).Name, "Changed");
+    EXPECT_EQ(cad->windowTitle(), caption);
+    ExpectBackupTimerAsAsked(cad);
+    // A recent file that is gone says so and keeps the design too.
+    RecentFiles.captions[1] = (folder / "gone.ovd").string();
+    RecentFiles.visible[1] = true;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbOK);
+        cad->mnuFileMRU_Click(1);
+        EXPECT_EQ(ui.Prompts().at(1).text, "File does not exist: " + (folder / "gone.ovd").string());
+    }
+    EXPECT_EQ(DrawingSheets(1).Name, "Changed");
+    EXPECT_EQ(cad->windowTitle(), caption);
+    // No, then a good file: read, unmodified, on drawing 1.
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        ui.AnswerOpenDialog(path);
+        cad->Item("mnuFileOpen")->trigger();
+    }
+    EXPECT_EQ(DrawingSheets(1).Name, "Plan");
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(CurrentDrawing, 1);
+}
+
+TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
+    const std::string path = SaveThreeDrawingDesign();
+    frmCAD* cad = OpenDesign(path);
+    AutoSave = 0;
+    DesignModified = -1;
+    const QString caption = cad->windowTitle();
+    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
+        return s == keyedstore::SaveStep::Rename ? 28 : 0;
+    });
+    const std::string other = (folder / "other.ovd").string();
+    {
+        ScriptedUi ui;
+        SaveAsThroughWindow(cad, other, false, ui, 1);  // the writer reports the failure
+        EXPECT_EQ(ui.Prompts().at(1).text.rfind("Error writing file: " + other, 0), 0U)
+            << ui.PromptLog();
+    }
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_EQ(cad->windowTitle(), caption);
+    ExpectBackupTimerAsAsked(cad);
+    // Save goes through the same window, proposing the design's name.
+    keyedstore::SetSaveFaultForTesting({});
+    QString proposed;
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [&](frmFileSaveAs& w) {
+        proposed = w.FileNameLabel->text();
+        w.OKDisplay->click();
+    });
+    ScriptedUi ui;
+    cad->Item("mnuFileSave")->trigger();
+    EXPECT_EQ(proposed.toStdString(), path);
+    EXPECT_EQ(DesignModified, 0);
+}
+
+TEST_F(CadFileTest, ExitAsksAndEachAnswerDoesItsPart) {
+    frmCAD* cad = ShowCad();
+    CurrentFileName = (folder / "exit.ovd").string();
+    DesignModified = -1;
+    // Cancel: the program goes on.
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        cad->mnuFileExit_Click();
+        ASSERT_EQ(ui.Prompts().size(), 1U);
+        EXPECT_EQ(ui.Prompts()[0].text, "Do you want to save your changes before Exiting?");
+        EXPECT_EQ(ui.Prompts()[0].buttons, vbYesNoCancel | vbCritical);
+    }
+    EXPECT_TRUE(frame->isVisible());
+    // Yes, the save-as window cancelled: the drawing window asks again, Cancel keeps all.
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbCancel);
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs",
+                                      [](frmFileSaveAs& w) { w.CancelDisplay->click(); });
+        cad->mnuFileExit_Click();
+        ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, "Save Lighting Plot File  " + CurrentFileName + "?");
+    }
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(DesignModified, -1);
+    // No: nothing is asked again and the program ends.
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        cad->mnuFileExit_Click();
+        EXPECT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+    }
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(CadFileTest, ExitAfterYesSavesAndEnds) {
+    frmCAD* cad = ShowCad();
+    CurrentFileName = (folder / "exit.ovd").string();
+    DesignModified = -1;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& w) { w.OKDisplay->click(); });
+    cad->mnuFileExit_Click();
+    EXPECT_TRUE(fs::exists(folder / "exit.ovd"));
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
+    frmCAD* cad = ShowCad();
+    AutoSave = -1;
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Alias = "Spot";
+    FixtureTypes(1).Manuf = "M";
+    FixtureTypes(1).Model = "S";
+    const std::string inventory = (folder / "stock.flb").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(inventory);
+        cad->Item("mnuFilePlotLibSave")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).dialog.title, "Save Inventory");
+        EXPECT_EQ(ui.Prompts().at(0).dialog.filter,
+                  "Gearvault Online Database|*.dat|Darvello Library(version 9 and 8)|*.flb|"
+                  "Darvello (versions 7 6 5 and older)|*.ovl");
+    }
+    ASSERT_TRUE(fs::exists(inventory));
+    FixtureTypes(1).Alias = "Own spot";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(inventory);
+        cad->Item("mnuFilePlotLibMerge")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).dialog.title, "Merge Inventory");
+    }
+    EXPECT_EQ(FixtureTypes.UBound(), 1) << "the same maker and model is kept once";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(inventory);
+        cad->Item("mnuFilePlotLibLoad")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).dialog.title, "Load Inventory");
+    }
+    EXPECT_EQ(FixtureTypes(1).Alias, "Spot");
+    ExpectBackupTimerAsAsked(cad);
+
+    // The symbol library: saved, then loaded back in place of the loaded one.
+    SymbolLibrary.ReDim(0, 1);
+    SymbolLibrary(0) = MakeDefaultSymbol();
+    SymbolLibrary(1) = MakeDefaultSymbol();
+    SymbolLibrary(1).Name = "Mine";
+    SymbolLibraryChanged = -1;
+    const std::string symbols = (folder / "mine.gph").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerSaveDialog(symbols);
+        cad->Item("mnuFileGraphicSave")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).text, "Do you want to save the modified Graphic Symbol Library?");
+        EXPECT_EQ(ui.Prompts().at(1).dialog.title, "Save Graphic Symbol Library");
+    }
+    EXPECT_EQ(SymbolLibraryChanged, 0);
+    SymbolLibrary(1).Name = "Renamed";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(symbols);
+        ui.AnswerMessageBox(vbNo);  // replace the loaded symbols
+        cad->Item("mnuFileGraphicLoad")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).dialog.title, "Select Graphic Symbol Library File");
+    }
+    bool mine = false, renamed = false;
+    for (const SymbolDefinition& s : SymbolLibrary) {
+        mine = mine || s.Name == "Mine";
+        renamed = renamed || s.Name == "Renamed";
+    }
+    EXPECT_TRUE(mine);
+    EXPECT_FALSE(renamed);
+    ExpectBackupTimerAsAsked(cad);
+}
+
+TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
+    frmCAD* cad = ShowCad();
+    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
+                           "mnuLibraryGobo", "mnuFilePropPipe", "mnuLibraryMounting",
+                           "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
+                           "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
+                           "mnuLibraryComponents", "mnuTitleBlock", "mnuSettingsDrawNames",
+                           "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage",
+                           "mnuFileMergeDrawing"};
+    for (const char* name : items) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QAction* item = cad->Item(name);
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+        std::string caption = item->text().toStdString();
+        StripAmpersand(caption);
+        ASSERT_EQ(ui.Prompts().size(), 1U) << name;
+        EXPECT_EQ(ui.Prompts()[0].text, caption + " is not available in this version.") << name;
+    }
+}
+
+TEST_F(CadFileTest, TheShownViewGoesToTheClipboardAndToAnImageFile) {
+    const std::string path = SaveThreeDrawingDesign();
+    frmCAD* cad = OpenDesign(path);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileView2ClipBoard")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).text, "Plan View Copied to the Clip Board!");
+    }
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), cad->PlotPicture->surface().Image().size());
+    const std::string image = (folder / "plan.png").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(image);
+        cad->Item("mnuFileBMPExport")->trigger();
+    }
+    QImage written(QString::fromStdString(image));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), copied.size());
+    SaveTestImage(written, "CadFile_ViewExported");
+}
+
+}  // namespace
+}  // namespace cadwindowtest

@@ -1,0 +1,130 @@
+// The gel window in its two modes, driven through its lists and buttons.
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "cad/gelassign.h"
+#include "model/library_expendables.h"
+#include "model/plot_tables.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "cad/windows/GELAssign.h"
+#include "testing/test_images.h"
+
+namespace cadwindowtest {
+namespace {
+
+class GelWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestApplication();
+        StartUpState();
+        Gels.ReDim(2);
+        Gels(1).Alias = "R02";
+        Gels(1).Manuf = "Rosco";
+        Gels(1).ColorNumber = 2;
+        Gels(1).ColorName = "Bastard Amber";
+        Gels(1).Transmission = 83;
+        Gels(1).MiredShift = 150;
+        Gels(1).Red = 250;
+        Gels(1).Green = 200;
+        Gels(1).Blue = 160;
+        Gels(2).Alias = "L201";
+        Gels(2).Manuf = "Lee";
+        Gels(2).MiredShift = -50;
+        Gels(2).Blue = 255;
+    }
+    void TearDown() override { ResetProgramState(); }
+};
+
+TEST_F(GelWindowTest, AssignModeShowsOnePanelAndChoosesTheToolsGel) {
+    EditTool = 12;
+    AssignGel = "old";
+    GELAssign window;
+    window.show();
+    EXPECT_FALSE(window.ChangeMode());
+    EXPECT_EQ(window.windowTitle(), "Assign GEL Color");
+    EXPECT_EQ(window.TabStrip1->tabText(0), "Assign GEL Color");
+    EXPECT_EQ(window.width(), 4215 / 15);
+    EXPECT_FALSE(window.Frame1[1]->isVisible());
+    EXPECT_EQ(window.CancelGELSelect->x() + window.CancelGELSelect->width(),
+              window.TabStrip1->x() + window.TabStrip1->width());
+    ASSERT_EQ(window.ColorSelect->count(), 3);
+    EXPECT_EQ(window.ColorSelect->itemText(0), "None");
+    window.ColorSelect->setCurrentIndex(1);
+    EXPECT_EQ(window.GelManufacturer->text(), "Rosco");
+    EXPECT_EQ(window.GelNumber->text(), "2");
+    EXPECT_EQ(window.GelName->text(), "Bastard Amber");
+    EXPECT_EQ(window.GelTransmission->text(), "83");
+    EXPECT_EQ(window.Mireds[0]->text(), "+150");
+    EXPECT_EQ(window.Picture1->property("color").value<QColor>(), QColor(250, 200, 160));
+    SaveTestImage(window.grab().toImage(), "GelWindow_Assign");
+    window.ColorSelect->setCurrentIndex(0);
+    EXPECT_EQ(window.GelManufacturer->text(), "");
+    EXPECT_EQ(window.Picture1->property("color").value<QColor>(), QColor(255, 255, 255));
+    window.SelectGEL->click();
+    EXPECT_EQ(AssignGel, "") << "None chosen";
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(GelWindowTest, ChangeModeReplacesTheGelInEveryInstrument) {
+    EditTool = 3;
+    Instruments.ReDim(2);
+    Instruments(1).GelNumber(1) = "R02";
+    Instruments(1).GelNumber(3) = "R02";
+    Instruments(2).GelNumber(13) = "R02";
+    int redraws = 0;
+    GELAssign window;
+    window.RedrawViews = [&] { ++redraws; };
+    window.show();
+    EXPECT_TRUE(window.ChangeMode());
+    EXPECT_EQ(window.windowTitle(), "Change GEL Color");
+    EXPECT_EQ(window.Frame1[0]->title(), "Current GEL Color");
+    EXPECT_EQ(window.Frame1[1]->title(), "New GEL Color");
+    EXPECT_EQ(window.TabStrip1->tabText(0), "Change Color");
+    EXPECT_TRUE(window.Frame1[1]->isVisible());
+    window.ColorSelect->setCurrentIndex(1);
+    window.NewColorSelect->setCurrentIndex(2);
+    EXPECT_EQ(window.Mireds[1]->text(), "-50");
+    EXPECT_EQ(window.NewGelManufacturer->text(), "Lee");
+    SaveTestImage(window.grab().toImage(), "GelWindow_Change");
+    window.SelectGEL->click();
+    EXPECT_EQ(Instruments(1).GelNumber(1), "L201");
+    EXPECT_EQ(Instruments(1).GelNumber(3), "L201");
+    EXPECT_EQ(Instruments(2).GelNumber(13), "R02");
+    EXPECT_EQ(AssignGel, "R02");
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(GelWindowTest, CancelAndAddToListChangeNothing) {
+    EditTool = 3;
+    Instruments.ReDim(1);
+    Instruments(1).GelNumber(1) = "R02";
+    AssignGel = "kept";
+    GELAssign window;
+    window.show();
+    window.ColorSelect->setCurrentIndex(1);
+    window.NewColorSelect->setCurrentIndex(2);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        window.cmdAdd->click();
+        EXPECT_EQ(ui.Prompts().at(0).text, "Add to List is not available in this version.");
+    }
+    // Both lists are filled again and start at "None".
+    EXPECT_EQ(window.ColorSelect->currentIndex(), 0);
+    EXPECT_EQ(window.NewColorSelect->currentIndex(), 0);
+    window.CancelGELSelect->click();
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_EQ(AssignGel, "kept");
+    EXPECT_EQ(Instruments(1).GelNumber(1), "R02");
+}
+
+}  // namespace
+}  // namespace cadwindowtest

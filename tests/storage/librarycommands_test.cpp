@@ -1,0 +1,231 @@
+// The symbol library and inventory file commands without their window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "libraryfile_testing.h"
+#include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/symbols_definition.h"
+#include "storage/libraryfile.h"
+#include "storage/librarycommands.h"
+#include "storage/symbolfile.h"
+#include "testing/scripted_ui.h"
+
+namespace libfiles_test {
+namespace {
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class LibraryCommandsTest : public LibraryFileTest {
+  protected:
+    // The library holds the default symbol and the named symbols.
+    static void Library(std::initializer_list<const char*> names) {
+        SymbolLibrary.ReDim(0, static_cast<int32_t>(names.size()));
+        SymbolLibrary(0) = MakeDefaultSymbol();
+        int32_t i = 0;
+        for (const char* name : names) {
+            ++i;
+            SymbolLibrary(i) = FullLibrarySymbol(name, static_cast<int>(i));
+        }
+    }
+    static std::vector<std::string> LibraryNames() {
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= SymbolLibrary.UBound(); ++i)
+            if (SymbolLibrary(i).Flag == 0) names.push_back(SymbolLibrary(i).Name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string SymbolFile(const std::string& name, std::initializer_list<const char*> symbols) {
+        Library(symbols);
+        const std::string path = PathOf(name);
+        EXPECT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
+        return path;
+    }
+    static void Types(std::initializer_list<std::array<const char*, 3>> types) {
+        FixtureTypes.ReDim(static_cast<int32_t>(types.size()));
+        int32_t i = 0;
+        for (const auto& t : types) {
+            FixtureType& type = FixtureTypes(++i);
+            type.Alias = t[0];
+            type.Manuf = t[1];
+            type.Model = t[2];
+            type.Graphic = "Default";
+        }
+    }
+    static std::vector<std::string> TypeAliases() {
+        std::vector<std::string> aliases;
+        for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) aliases.push_back(FixtureTypes(i).Alias);
+        return aliases;
+    }
+};
+
+TEST_F(LibraryCommandsTest, LoadMergesOrReplacesTheChosenFile) {
+    const std::string file = SymbolFile("chosen.gph", {"Beta", "Gamma"});
+    struct Case {
+        VbMsgBoxResult answer;
+        std::vector<std::string> names;
+    } cases[] = {
+        {vbYes, {"Alpha", "Beta", "Gamma"}},
+        {vbNo, {"Beta", "Gamma"}},
+    };
+    for (const Case& c : cases) {
+        Library({"Alpha", "Beta"});
+        ScriptedUi ui;
+        ui.AnswerMessageBox(c.answer);
+        LoadSymbolLibraryFile(file);
+        EXPECT_EQ(LibraryNames(), c.names) << c.answer;
+        EXPECT_EQ(ui.Prompts().at(0).title, "Load Symbol Library");
+    }
+}
+
+TEST_F(LibraryCommandsTest, AFailedReadKeepsTheLibraryWhenMergingAndNothingElseIsRead) {
+    const std::string broken = PathOf("broken.gph");
+    WriteText(broken, "not a library\n");
+    Library({"Alpha"});
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // merge
+        ui.AnswerMessageBox(vbOK);   // the reader's report
+        LoadSymbolLibraryFile(broken);
+        EXPECT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+    }
+    EXPECT_EQ(LibraryNames(), std::vector<std::string>{"Alpha"});
+    // Files of other kinds say so and change nothing; a file that is gone
+    // leaves the built-in default library.
+    struct Case {
+        std::string path;
+        std::string prompt;
+        std::vector<std::string> names;
+    } cases[] = {
+        {PathOf("old.sym"), "", {"Alpha"}},
+        {PathOf("list.txt"), "File " + PathOf("list.txt") + " is not a valid file.", {"Alpha"}},
+        {PathOf("gone.gph"),
+         "Cannot find Graphics Library file " + PathOf("gone.gph") + "." + NewLineText +
+             "Loading Default Graphic Symbol Library.",
+         {}},
+    };
+    for (const Case& c : cases) {
+        if (c.path != PathOf("gone.gph")) WriteText(c.path, "x");
+        Library({"Alpha"});
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        LoadSymbolLibraryFile(c.path);
+        ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+        if (c.prompt.empty()) {
+            EXPECT_NE(ui.Prompts()[0].text.find("(\".sym\")"), std::string::npos);
+        } else {
+            EXPECT_EQ(ui.Prompts()[0].text, c.prompt);
+        }
+        EXPECT_EQ(LibraryNames(), c.names) << c.path;
+    }
+}
+
+TEST_F(LibraryCommandsTest, SaveWritesDeletionsAndAFailedSaveKeepsTheChangedMark) {
+    const std::string file = SymbolFile("mine.gph", {"Alpha", "Beta", "Kept"});
+    Library({"Alpha", "Beta", "New"});
+    SymbolLibrary(2).Flag = -1;  // Beta deleted in the editor
+    SymbolLibraryChanged = -1;
+    {
+        ScriptedUi ui;
+        EXPECT_TRUE(SaveSymbolLibraryFile(file)) << ui.PromptLog();
+    }
+    EXPECT_EQ(SymbolLibraryChanged, 0);
+    VbArray<SymbolDefinition> read(0, 0);
+    ASSERT_EQ(ReadSymbolFileToArray(0, 0, file, read), 0);
+    std::vector<std::string> names;
+    for (const SymbolDefinition& s : read)
+        if (s.Flag == 0 && !s.Name.empty()) names.push_back(s.Name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Default", "Kept", "New"}));
+
+    SymbolLibraryChanged = -1;
+    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
+        return s == keyedstore::SaveStep::Rename ? 28 : 0;
+    });
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(SaveSymbolLibraryFile(file));
+    EXPECT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
+    EXPECT_EQ(SymbolLibraryChanged, -1);
+}
+
+TEST_F(LibraryCommandsTest, LoadInventoryRelinksInstrumentsByAlias) {
+    Types({{{"Spot", "M", "S1"}}, {{"Wash", "M", "W1"}}});
+    const std::string file = PathOf("stock.flb");
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, file), 0) << ui.PromptLog();
+    }
+    // The design's own types, in another order and with one the file lacks.
+    Types({{{"Wash", "M", "W1"}}, {{"Gone", "M", "G"}}, {{"Spot", "M", "S1"}}});
+    Instruments.ReDim(3);
+    Instruments(1).Type = VariantValue(1);  // Wash
+    Instruments(2).Type = VariantValue(2);  // Gone
+    Instruments(3).Type = VariantValue(std::string("3"));  // Spot
+    CurrentFixtureType = 3;
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadInventoryFile(file)) << ui.PromptLog();
+    }
+    EXPECT_EQ(TypeAliases(), (std::vector<std::string>{"Spot", "Wash"}));
+    EXPECT_EQ(Instruments(1).Type.ToLong(), 2);
+    EXPECT_EQ(Instruments(2).Type.ToLong(), 0);
+    EXPECT_EQ(Instruments(3).Type.ToLong(), 1);
+    EXPECT_EQ(CurrentFixtureType, 1);
+}
+
+TEST_F(LibraryCommandsTest, MergingTheSameFileTwiceKeepsEachTypeOnce) {
+    Types({{{"Spot", "M", "S1"}}, {{"Wash", "M", "W1"}}});
+    const std::string file = PathOf("stock.flb");
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, file), 0) << ui.PromptLog();
+    }
+    Types({{{"Own", "X", "1"}}, {{"My spot", "M", "S1"}}});
+    for (int round = 0; round < 2; ++round) {
+        ScriptedUi ui;
+        ASSERT_TRUE(MergeInventoryFile(file)) << ui.PromptLog();
+    }
+    // "Spot" is the same fixture as "My spot" (maker and model): kept once.
+    EXPECT_EQ(TypeAliases(), (std::vector<std::string>{"Own", "My spot", "Wash"}));
+}
+
+TEST_F(LibraryCommandsTest, InventoryFilesOfOtherKindsAreReportedAndChangeNothing) {
+    Types({{{"Spot", "M", "S1"}}});
+    struct Case {
+        std::string path;
+        bool (*command)(const std::string&);
+        std::string prompt;
+    } cases[] = {
+        {PathOf("shop.dat"), &LoadInventoryFile,
+         "Libray file not loaded." + NewLineText +
+             "A .dat library file must be loaded from within an Inventory Editor window."},
+        {PathOf("old.ovl"), &LoadInventoryFile, ""},
+        {PathOf("old.ovl"), &MergeInventoryFile, ""},
+        {PathOf("old.ovl"), &SaveInventoryFile, ""},
+        {PathOf("shop.dat"), &SaveInventoryFile, ""},
+        {PathOf("stock.txt"), &SaveInventoryFile, ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(c.command(c.path)) << c.path;
+        ASSERT_EQ(ui.Prompts().size(), 1U) << c.path;
+        if (!c.prompt.empty()) {
+            EXPECT_EQ(ui.Prompts()[0].text, c.prompt);
+        } else {
+            EXPECT_NE(ui.Prompts()[0].text.find(c.path), std::string::npos) << ui.PromptLog();
+        }
+        EXPECT_FALSE(std::filesystem::exists(c.path)) << c.path;
+        EXPECT_EQ(TypeAliases(), std::vector<std::string>{"Spot"});
+    }
+}
+
+}  // namespace
+}  // namespace libfiles_test
