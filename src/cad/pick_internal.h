@@ -36,6 +36,26 @@ struct LineItem;
 // Width and height of `text` on the plot picture at `points` paper size (the picture keeps
 // that font size); false when the size cannot be set.
 bool MeasurePlotText(Surface& plot, float points, const std::string& text, float& w, float& h);
+
+// The measuring of one scan over many texts: the font size is set once per paper size, and a
+// text whose box cannot come near the point is not measured at all.
+class PlotTextMeasure {
+  public:
+    explicit PlotTextMeasure(Surface& plot) : plot_(plot) {}
+    // As MeasurePlotText.
+    bool Measure(float points, const std::string& text, float& w, float& h);
+    // False when no box of `text` at `points` with a corner or centre at (ax, ay), turned any
+    // way, can hold (px, py): no glyph is wider than two line heights per byte of its text.
+    bool MayReach(float points, const std::string& text, float ax, float ay, float px, float py);
+
+  private:
+    bool SetSize(float points);
+    Surface& plot_;
+    bool sized_ = false;
+    bool ok_ = false;
+    float points_ = 0;
+    float lineHeight_ = 0;
+};
 // The angle a line item's label is turned by, whole degrees: a straight line's direction kept
 // upright, else its Orientation less 180 between 130 and 300.
 int16_t LineLabelTurn(const LineItem& line);

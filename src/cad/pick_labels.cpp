@@ -1,5 +1,6 @@
 #include "cad/pick_labels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,30 @@ bool MeasurePlotText(Surface& plot, float points, const std::string& text, float
     return true;
 }
 
+bool PlotTextMeasure::SetSize(float points) {
+    if (sized_ && points == points_) return ok_;
+    sized_ = true;
+    points_ = points;
+    float w = 0;
+    ok_ = MeasurePlotText(plot_, points, "", w, lineHeight_);
+    return ok_;
+}
+
+bool PlotTextMeasure::Measure(float points, const std::string& text, float& w, float& h) {
+    if (!SetSize(points)) return false;
+    w = std::fabs(plot_.TextWidth(text));
+    h = std::fabs(plot_.TextHeight(text));
+    return true;
+}
+
+bool PlotTextMeasure::MayReach(float points, const std::string& text, float ax, float ay,
+                               float px, float py) {
+    if (!SetSize(points)) return false;
+    const float lines = 1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+    const float reach = (2.0f * static_cast<float>(text.size()) + 2.0f) * lineHeight_ * lines;
+    return std::fabs(px - ax) <= reach && std::fabs(py - ay) <= reach;
+}
+
 namespace {
 
 bool InBox(float px, float py, float x1, float y1, float x2, float y2) {
@@ -63,10 +88,12 @@ int16_t LineLabelTurn(const LineItem& l) {
 namespace {
 
 template <class T, class Symbol>
-bool CentredLabelHit(Surface& plot, const T& item, Symbol&& symbolOf, float x, float y) {
-    float w = 0, h = 0;
-    if (!MeasurePlotText(plot, LabelSlotSize(symbolOf()), item.Label, w, h)) return false;
+bool CentredLabelHit(PlotTextMeasure& m, const T& item, Symbol&& symbolOf, float x, float y) {
     const float cx = item.X + item.LabelX, cy = item.Y + item.LabelY;
+    const float size = LabelSlotSize(symbolOf());
+    if (!m.MayReach(size, item.Label, cx, cy, x, y)) return false;
+    float w = 0, h = 0;
+    if (!m.Measure(size, item.Label, w, h)) return false;
     return InBox(x, y, cx - w / 2, cy - 0.3f * h, cx + w / 2, cy + 0.3f * h);
 }
 
@@ -85,13 +112,15 @@ bool ArmHit(float x1, float y1, float x2, float y2, float x, float y, float half
 
 int32_t HitTestLineLabel(Surface& plot, float x, float y) {
     if (!LineItems.IsCreated()) return 0;
+    PlotTextMeasure m(plot);
     const auto hits = [&](int32_t i) {
         const LineItem& l = LineItems(i);
         if (!Live(l.Page, l.Flag) || !pick::Displayed(l.Layer)) return false;
         const std::string text = LineLabelText(l);
         if (text.empty()) return false;
+        if (!m.MayReach(l.FontSize, text, l.LabelX, l.LabelY, x, y)) return false;
         float w = 0, h = 0;
-        if (!MeasurePlotText(plot, l.FontSize, text, w, h)) return false;
+        if (!m.Measure(l.FontSize, text, w, h)) return false;
         float px = x, py = y;
         RotatePoint(static_cast<int16_t>(-LineLabelTurn(l)), l.LabelX, l.LabelY, px, py);
         return InBox(px, py, l.LabelX - w / 2, l.LabelY - 0.8f * h, l.LabelX + w / 2, l.LabelY);
@@ -102,10 +131,11 @@ int32_t HitTestLineLabel(Surface& plot, float x, float y) {
 
 int32_t HitTestGripLabel(Surface& plot, float x, float y) {
     if (!GripItems.IsCreated()) return 0;
+    PlotTextMeasure m(plot);
     const auto hits = [&](int32_t i) {
         const GripItem& g = GripItems(i);
         if (!Live(g.Page, g.Flag) || !pick::ShownOrZero(g.Layer)) return false;
-        return CentredLabelHit(plot, g, [&] { return GripSymbolIndex(i); }, x, y);
+        return CentredLabelHit(m, g, [&] { return GripSymbolIndex(i); }, x, y);
     };
     const int32_t hit = CyclingScan(GripItems.UBound(), HitCycleStart.GripLabel, hits);
     return hit && AllowPickOnLayer(GripItems(hit).Layer) ? hit : 0;
@@ -113,21 +143,24 @@ int32_t HitTestGripLabel(Surface& plot, float x, float y) {
 
 int32_t HitTestDistroLabel(Surface& plot, float x, float y) {
     if (!Distros.IsCreated()) return 0;
+    PlotTextMeasure m(plot);
     const auto hits = [&](int32_t i) {
         const Distro& d = Distros(i);
         if (!Live(d.Page, d.Flag) || !pick::ShownOrZero(d.Layer)) return false;
-        return CentredLabelHit(plot, d, [&] { return DistroSymbolIndex(i); }, x, y);
+        return CentredLabelHit(m, d, [&] { return DistroSymbolIndex(i); }, x, y);
     };
     return CyclingScan(Distros.UBound(), HitCycleStart.DistroLabel, hits);
 }
 
 int32_t HitTestCableLabel(Surface& plot, float x, float y) {
     if (!Cables.IsCreated()) return 0;
+    PlotTextMeasure m(plot);
     const auto hits = [&](int32_t i) {
         const Cable& c = Cables(i);
         if (!Live(c.Page, c.Flag) || !pick::ShownOrZero(c.Layer)) return false;
+        if (!m.MayReach(c.LabelSize, c.LabelText, c.LabelX, c.LabelY, x, y)) return false;
         float w = 0, h = 0;
-        if (!MeasurePlotText(plot, c.LabelSize, c.LabelText, w, h)) return false;
+        if (!m.Measure(c.LabelSize, c.LabelText, w, h)) return false;
         return InBox(x, y, c.LabelX - w / 2, c.LabelY, c.LabelX + w / 2, c.LabelY + h);
     };
     const int32_t hit = CyclingScan(Cables.UBound(), HitCycleStart.CableLabel, hits);
@@ -138,6 +171,7 @@ int32_t HitTestSymbolText(Surface& plot, float x, float y, int16_t& slot) {
     slot = 0;
     if (!SymbolPlacements.IsCreated() || SymbolPlacements.UBound() == 0) return 0;
     const bool editor = CurrentDrawing == 0;
+    PlotTextMeasure m(plot);
     const auto hits = [&](int32_t i) {
         const SymbolPlacement& p = SymbolPlacements(i);
         if (!Live(p.Page, p.Flag)) return false;
@@ -151,9 +185,11 @@ int32_t HitTestSymbolText(Surface& plot, float x, float y, int16_t& slot) {
         for (int16_t k = 1; k <= 10; ++k) {
             const SymbolTextSlot& t = p.Texts(k);
             if (t.Flag != 0 && !editor) continue;
-            float w = 0, h = 0;
-            if (!MeasurePlotText(plot, p.Scale * s.Texts(k).FontSize, t.String, w, h)) continue;
+            const float size = p.Scale * s.Texts(k).FontSize;
             const float cx = p.X + p.Scale * t.X, cy = p.Y + p.Scale * t.Y;
+            if (!m.MayReach(size, t.String, cx, cy, px, py)) continue;
+            float w = 0, h = 0;
+            if (!m.Measure(size, t.String, w, h)) continue;
             if (InBox(px, py, cx - w / 2, cy - 0.3f * h, cx + w / 2, cy + 0.3f * h)) {
                 slot = k;
                 return true;
@@ -168,11 +204,13 @@ int32_t HitTestSymbolText(Surface& plot, float x, float y, int16_t& slot) {
 
 int32_t HitTestText(Surface& plot, float x, float y) {
     if (!TextItems.IsCreated()) return 0;
+    PlotTextMeasure m(plot);
     const auto hits = [&](int32_t i) {
         const TextItem& t = TextItems(i);
         if (!Live(t.Page, t.Flag) || !pick::ShownOrZero(t.Layer)) return false;
+        if (!m.MayReach(t.FontSize, t.TextString, t.X, t.Y, x, y)) return false;
         float w = 0, h = 0;
-        if (!MeasurePlotText(plot, t.FontSize, t.TextString, w, h)) return false;
+        if (!m.Measure(t.FontSize, t.TextString, w, h)) return false;
         const float top = t.Y - 0.66f * h;
         float px = x, py = y;
         RotatePoint(static_cast<int16_t>(-t.Rotation), t.X, top, px, py);

@@ -142,19 +142,6 @@ bool LabelTurned(const LightingPosition& p, int16_t& angle) {
     return true;
 }
 
-// Sets the lighting-position label font on the plot picture; false when no size results.
-bool SetPositionLabelFont(Surface& plot) {
-    float size = FONTPIPESIZE;
-    try {
-        PointsToPictureFontSize(size, static_cast<int32_t>(pick::RoundEven(plot.Height())),
-                                static_cast<int32_t>(pick::RoundEven(plot.ScaleHeight())));
-        plot.SetFontSize(size);
-    } catch (const VbError&) {
-        return false;
-    }
-    return true;
-}
-
 std::string SearchErrorText(const Instrument& u) {
     std::string where;
     if (LightingPositions.InRange(u.HolderNumber)) where = LightingPositions(u.HolderNumber).Name;
@@ -220,14 +207,14 @@ int32_t HitTestPipe(float& x, float& y) {
 
 int32_t HitTestPipeLabel(Surface& plot, float x, float y) {
     if (!LightingPositions.IsCreated()) return 0;
-    bool fontSet = false;
+    PlotTextMeasure m(plot);
     const auto hits = [&](int32_t i) {
         const LightingPosition& p = LightingPositions(i);
         if (!Counted(p.Page, p.Flag, p.Layer) || p.HideName != 0) return false;
-        if (!fontSet && !SetPositionLabelFont(plot)) return false;
-        fontSet = true;
-        const float w = plot.TextWidth(p.Name);
-        const float h = 0.8f * plot.TextHeight(p.Name);
+        if (!m.MayReach(FONTPIPESIZE, p.Name, p.LabelX, p.LabelY, x, y)) return false;
+        float w = 0, h = 0;
+        if (!m.Measure(FONTPIPESIZE, p.Name, w, h)) return false;
+        h *= 0.8f;
         float px = x, py = y;
         int16_t angle = 0;
         if (LabelTurned(p, angle))
