@@ -178,6 +178,24 @@ TEST_F(PickLabelsTest, TextItemsTurnAboutTheirLowerCorner) {
     EXPECT_EQ(HitTestText(plot, 100 + w - 1, top + 1), 0);
 }
 
+TEST_F(PickLabelsTest, OverlappingLabelsCycleInTableOrder) {
+    TextItem t = Item<TextItem>();
+    t.TextString = "Stage Left", t.FontSize = 10, t.X = 100, t.Y = 200;
+    Add(TextItems, t);
+    t.TextString = "Far away", t.X = 600;
+    Add(TextItems, t);
+    t.TextString = "Stage Left", t.X = 100;
+    Add(TextItems, t);
+    Cable c = Item<Cable>();
+    c.LabelText = "C1", c.LabelSize = 10, c.LabelX = 100, c.LabelY = 199;
+    Add(Cables, c);
+    Add(Cables, c);
+    const int32_t texts[] = {1, 3, 1, 3};
+    for (int32_t w : texts) EXPECT_EQ(HitTestText(plot, 101, 199), w);
+    const int32_t cables[] = {1, 2, 1};
+    for (int32_t w : cables) EXPECT_EQ(HitTestCableLabel(plot, 100, 200), w);
+}
+
 TEST_F(PickLabelsTest, RulerArmsSampledFromOneEndWithTheSnap) {
     FindWidth = 0.25f;
     DrawingSheets(1).ZoomScale = 3;  // T = 2: within 1
