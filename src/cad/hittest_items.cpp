@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "cad/editingstate.h"
+#include "cad/pickcycle.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/lookup_symbols.h"
@@ -50,29 +51,6 @@ const SymbolDefinition* ExtentSymbol(int32_t index) {
 // Inside the symbol's extent placed at (x, y), edges excluded.
 bool InsideOpenExtent(const SymbolDefinition& s, float x, float y, float px, float py) {
     return x + s.MinX < px && px < x + s.MaxX && y + s.MinY < py && py < y + s.MaxY;
-}
-
-// The scan that goes on from where the last one stopped (see the header).
-// `hits(i)` tells whether record i is a candidate under the point;
-// `passStarts` runs before each pass.
-template <class Hits, class PassStarts>
-int32_t CyclingScan(int32_t upper, int32_t& cycleStart, Hits&& hits, PassStarts&& passStarts) {
-    for (;;) {
-        int32_t start = cycleStart;
-        if (start > upper || start < 1) {
-            start = 1;
-            cycleStart = 1;
-        }
-        passStarts();
-        for (int32_t i = start; i <= upper; ++i) {
-            if (hits(i)) {
-                cycleStart = i + 1;
-                return i;
-            }
-        }
-        cycleStart = upper + 2;
-        if (start < 2 || upper < 2) return 0;
-    }
 }
 
 // Each library look-up made once per scan: the tables do not change while a

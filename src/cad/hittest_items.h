@@ -18,6 +18,18 @@ struct HitCycleStarts {
     int32_t Symbol = 0;
     int32_t Distro = 0;
     int32_t Grip = 0;
+    int32_t Instrument = 0;
+    int32_t Position = 0;
+    int32_t PositionLabel = 0;
+    int32_t Line = 0;
+    int32_t LineLabel = 0;
+    int32_t Ruler = 0;
+    int32_t Text = 0;
+    int32_t SymbolText = 0;
+    int32_t DistroLabel = 0;
+    int32_t GripLabel = 0;
+    int32_t Cable = 0;
+    int32_t CableLabel = 0;
 };
 extern HitCycleStarts HitCycleStart;
 

@@ -8,6 +8,7 @@
 #include "cad/stylemenu.h"
 #include "cad/viewtools.h"
 #include "cad/symboleditor.h"
+#include "cad/pickstate.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -88,6 +89,7 @@ void ResetProgramState() {
     ResetScaleValues();
     ResetRotateScratch();
     ResetHitTests();
+    ResetPickState();
     ResetRenderState();
     ResetImagePicker();
     ResetDrawingWindowViews();

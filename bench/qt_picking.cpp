@@ -1,0 +1,173 @@
+// Picking and selecting on the large design (largedesign.h, just under the entity limit) with
+// a screen picture for the texts: a selection window over the whole of drawing 1, which claims
+// and highlights every item there, and one click of each pick routine at a point where nothing
+// lies, so that the cycling scans run both of their passes: the slowest click there is.
+#include <benchmark/benchmark.h>
+
+#include "cad/hittest_items.h"
+#include "cad/pick_cables.h"
+#include "cad/pick_labels.h"
+#include "cad/pick_lines.h"
+#include "cad/pick_positions.h"
+#include "cad/pickstate.h"
+#include "cad/window_select.h"
+#include "largedesign.h"
+#include "model/library_fixtures.h"
+#include "model/sheets_drawing.h"
+#include "platform/surface/recordingsurface.h"
+#include "model/sheets_layers.h"
+
+// Qt after the program's headers: its keyword macros would clash with their field names.
+#include "platform/qt/qimage_surface.h"
+
+namespace {
+
+void BuildDesign() {
+    largedesign::GenerateLargeDesign();
+    CurrentDrawing = 1;
+    for (int n = 0; n < Layers.UBound(); ++n) Layers(n).Display = -1;
+    DrawingSheets(1).ZoomScale = 1;
+    DrawingSheets(1).ZoomLevel = 5;
+    DrawingSheets(1).PageScale = 0.5f;
+    // Every unit's fixture type is in the library (its symbol being the empty element 0).
+    if (FixtureTypes.UBound() < 40) FixtureTypes.ReDimPreserve(40);
+}
+
+// 0: each selection starts without a current one; -1: the previous selection is drawn in its
+// own colours first, as when the user drags one window after another.
+void BM_WindowSelectWholeDrawing(benchmark::State& state) {
+    BuildDesign();
+    QImageSurface plan(1600, 1000);
+    plan.Scale(-600, -600, 6000, 6000);
+    for (auto _ : state) {
+        if (state.range(0) == 0) SelectedGroup = 0;
+        float x1 = -1e6f, y1 = -1e6f, x2 = 1e6f, y2 = 1e6f;
+        SelectPlotItems(plan, 0, x1, y1, x2, y2);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_WindowSelectWholeDrawing)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
+
+// A picture that measures texts as the recording one does but paints and keeps nothing.
+class UnpaintedSurface : public RecordingSurface {
+  public:
+    using RecordingSurface::RecordingSurface;
+
+  protected:
+    void PaintWorldLine(float, float, float, float, uint32_t) override {}
+    void PaintWorldBox(float, float, float, float, uint32_t, bool) override {}
+    void PaintWorldCircle(const CircleFigure&) override {}
+    void PaintWorldDot(float, float, uint32_t) override {}
+    void PaintWorldText(float, float, const std::string&, const FontSpec&) override {}
+    void PaintWorldPicture(const SurfaceImage&, float, float, float, float) override {}
+    std::shared_ptr<SurfaceImage> ReadPicture(const std::string& path) override {
+        return std::make_shared<RecordedPicture>(path, 64, 64);
+    }
+    void PaintLines(std::span<const GdiPoint>, bool, const PenSpec&) override {}
+    void PaintPolygon(std::span<const GdiPoint>, int32_t, const PenSpec&, const BrushSpec&) override {}
+    void PaintEllipse(const GdiRect&, const PenSpec&, const BrushSpec&) override {}
+    void PaintArc(const GdiRect&, GdiPoint, GdiPoint, const PenSpec&) override {}
+    void PaintRegion(const RegionSpec&, const BrushSpec&) override {}
+    void PaintText(GdiPoint, const std::string&, const FontSpec&, uint32_t, uint32_t, bool) override {}
+    bool PaintPixel(GdiPoint, uint32_t) override { return true; }
+};
+
+// The same selection with the highlighting run through the renderers but not painted: the
+// claiming and the renderers' own work.
+void BM_WindowSelectClaimingAlone(benchmark::State& state) {
+    BuildDesign();
+    UnpaintedSurface plan(1600, 1000);
+    plan.Scale(-600, -600, 6000, 6000);
+    for (auto _ : state) {
+        SelectedGroup = 0;
+        plan.ClearRecords();
+        float x1 = -1e6f, y1 = -1e6f, x2 = 1e6f, y2 = 1e6f;
+        SelectPlotItems(plan, 0, x1, y1, x2, y2);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_WindowSelectClaimingAlone)->Unit(benchmark::kMillisecond);
+
+// Every scan starts in the middle of its table.
+void ScansBothPasses() {
+    HitCycleStarts& h = HitCycleStart;
+    h.Symbol = h.Distro = h.Grip = h.Instrument = h.Position = h.PositionLabel = 1000;
+    h.Line = h.LineLabel = h.Ruler = h.Text = h.SymbolText = h.DistroLabel = 1000;
+    h.GripLabel = h.Cable = h.CableLabel = 1000;
+}
+
+template <class Pick>
+void PickMiss(benchmark::State& state, Pick&& pick) {
+    BuildDesign();
+    QImageSurface plot(1600, 1000);
+    plot.Scale(-600, -600, 6000, 6000);
+    for (auto _ : state) {
+        ScansBothPasses();
+        benchmark::DoNotOptimize(pick(plot));
+    }
+}
+
+constexpr float kNowhere = -50000.0f;
+
+void BM_PickLine(benchmark::State& s) {
+    PickMiss(s, [](Surface&) { return HitTestLine(kNowhere, kNowhere); });
+}
+void BM_PickPosition(benchmark::State& s) {
+    PickMiss(s, [](Surface&) {
+        float x = kNowhere, y = kNowhere;
+        return HitTestPipe(x, y);
+    });
+}
+void BM_PickInstrument(benchmark::State& s) {
+    PickMiss(s, [](Surface&) {
+        int16_t label = -1;
+        return HitTestInstrument(label, kNowhere, kNowhere);
+    });
+}
+void BM_PickCable(benchmark::State& s) {
+    PickMiss(s, [](Surface&) {
+        int16_t point = 0;
+        return HitTestCable(kNowhere, kNowhere, point);
+    });
+}
+void BM_PickRuler(benchmark::State& s) {
+    PickMiss(s, [](Surface&) {
+        float x = kNowhere, y = kNowhere;
+        return HitTestRuler(x, y);
+    });
+}
+void BM_PickText(benchmark::State& s) {
+    PickMiss(s, [](Surface& p) { return HitTestText(p, kNowhere, kNowhere); });
+}
+void BM_PickLineLabel(benchmark::State& s) {
+    PickMiss(s, [](Surface& p) { return HitTestLineLabel(p, kNowhere, kNowhere); });
+}
+void BM_PickPositionLabel(benchmark::State& s) {
+    PickMiss(s, [](Surface& p) { return HitTestPipeLabel(p, kNowhere, kNowhere); });
+}
+void BM_PickPolylineVertex(benchmark::State& s) {
+    PickMiss(s, [](Surface&) { return FindPolyPointAt(kNowhere, kNowhere); });
+}
+void BM_PickPolylineSegment(benchmark::State& s) {
+    PickMiss(s, [](Surface&) {
+        int32_t at = 0;
+        return FindPolylineSegmentAt(kNowhere, kNowhere, at);
+    });
+}
+BENCHMARK(BM_PickLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickPosition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickInstrument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickCable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickRuler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickLineLabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickPositionLabel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickPolylineVertex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickPolylineSegment)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Qt's keywords come in only after the program's headers.
+#include "qt_bench_main.h"
+
+DARVELLO_QT_BENCHMARK_MAIN()
