@@ -2,6 +2,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/hittest_items.h"
+#include "cad/placementstate.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -77,6 +78,7 @@ void ResetProgramState() {
     ResetScaleValues();
     ResetRotateScratch();
     ResetHitTests();
+    ResetPlacementState();
     ResetRenderState();
     ResetImagePicker();
     ResetDrawingWindowViews();
