@@ -142,6 +142,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RepaintViews();
     void HandOverViews();
     void SaveDesignAtUnload();
+    // Placing and copying: the window's services to the placing tools (frmCAD_placing.cpp).
+    void RegisterPlacementServices();
+    void UnregisterPlacementServices();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;

@@ -1,0 +1,24 @@
+// The drawing window's services to the placing, copying, moving and rotating tools.
+#include <QAction>
+
+#include "cad/placementstate.h"
+#include "cad/windows/frmCAD.h"
+
+void frmCAD::RegisterPlacementServices() {
+    PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
+    hooks.ShowWattage = [this](const std::string& text) {
+        SetPanelText(QStringLiteral("Wattage"), QString::fromStdString(text));
+    };
+    hooks.PropertiesBarShown = [this] {
+        QAction* bar = Item(QStringLiteral("mnuViewPropertiesBar"));
+        return bar != nullptr && bar->isChecked();
+    };
+    SetPlacementWindowHooks(hooks);
+}
+
+void frmCAD::UnregisterPlacementServices() {
+    PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
+    hooks.ShowWattage = nullptr;
+    hooks.PropertiesBarShown = nullptr;
+    SetPlacementWindowHooks(hooks);
+}
