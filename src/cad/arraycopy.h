@@ -6,9 +6,9 @@
 #include <string>
 
 struct ArrayCopyTexts {
-    std::string rows, columns;             // the counts
-    std::string rowSpacing, columnSpacing; // in inches, or metres in the metric system
-    std::string unit;                      // "in." or "m."
+    std::string rows, columns;              // the counts
+    std::string rowSpacing, columnSpacing;  // in inches, or metres in the metric system
+    std::string unit;                       // "in." or "m."
 };
 
 // What the dialog shows when it opens: the stored values (a count of 0 shows "1"), the spacings

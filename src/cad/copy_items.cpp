@@ -25,7 +25,8 @@ void CopyInstrumentItem(int32_t index, int32_t position, float x, float y) {
     const float dX = x - unit.X;
     const float dY = y - unit.Y;
     unit.Index3D = n;
-    if ((unit.FocusX == 0 || unit.FocusY == 0) && (unit.FocusX == unit.X || unit.FocusY == unit.Y)) {
+    if ((unit.FocusX == 0 || unit.FocusY == 0) &&
+        (unit.FocusX == unit.X || unit.FocusY == unit.Y)) {
         unit.FocusX = x;
         unit.FocusY = y;
     } else {

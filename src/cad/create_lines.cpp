@@ -81,8 +81,7 @@ void AddLineItem(int16_t lineType) {
             line.LabelX = line.X1 + (line.X2 - line.X1) / 2;
             line.LabelY = line.Y1 + (line.Y2 - line.Y1) / 2;
             line.Radius = 0;
-            if (lineType == kShapeLine && line.Page != 0 &&
-                line.Purpose == kLinePurposeDimension) {
+            if (lineType == kShapeLine && line.Page != 0 && line.Purpose == kLinePurposeDimension) {
                 line.Arrow = 3;
                 float length = 0, angle = 0;
                 VectorToPolar(line.X2 - line.X1, line.Y2 - line.Y1, length, angle);

@@ -65,8 +65,8 @@ void CopyHungUnits(const CopyRun& run, int32_t position, int32_t positionCopy) {
             if (unit.Flag != 0 || unit.Group != run.group || unit.HolderNumber != position) return;
             const float x = unit.X + run.dx;
             const float y = unit.Y + run.dy;
-            const int32_t n = CopyInto(Instruments, run.G,
-                                       [&] { CopyInstrumentItem(j, positionCopy, x, y); });
+            const int32_t n =
+                CopyInto(Instruments, run.G, [&] { CopyInstrumentItem(j, positionCopy, x, y); });
             if (n != 0) ShowUnitCopy(run, j, n);
         });
     }
@@ -123,13 +123,16 @@ void CopyPass(VbArray<T>& table, const CopyRun& run, Copy copy, Draw draw, After
 
 void CopyEverything(const CopyRun& run) {
     const float dx = run.dx, dy = run.dy;
-    CopyPass(Rulers, run, [&](int32_t i) { CopyRulerItem(i, Rulers(i).X + dx, Rulers(i).Y + dy); },
-             PlanDrawRuler, [](int32_t i, uint32_t) { Refresh3DRuler(i); });
-    CopyPass(LineItems, run,
-             [&](int32_t i) { CopyLineItem(i, LineItems(i).X1 + dx, LineItems(i).Y1 + dy); },
-             PlanDrawLine, [](int32_t i, uint32_t colour) {
-                 if (LineItems(i).Purpose != 0) Build3DLineItem(i, colour);
-             });
+    CopyPass(
+        Rulers, run, [&](int32_t i) { CopyRulerItem(i, Rulers(i).X + dx, Rulers(i).Y + dy); },
+        PlanDrawRuler, [](int32_t i, uint32_t) { Refresh3DRuler(i); });
+    CopyPass(
+        LineItems, run,
+        [&](int32_t i) { CopyLineItem(i, LineItems(i).X1 + dx, LineItems(i).Y1 + dy); },
+        PlanDrawLine,
+        [](int32_t i, uint32_t colour) {
+            if (LineItems(i).Purpose != 0) Build3DLineItem(i, colour);
+        });
     const int32_t positions = LightingPositions.IsCreated() ? LightingPositions.UBound() : 0;
     for (int32_t i = 1; i <= positions; ++i) {
         ResumeNextStep([&] {
@@ -162,20 +165,24 @@ void CopyEverything(const CopyRun& run) {
             if (run.threeD) Build3DCable(n, colour);
         });
     }
-    CopyPass(GripItems, run,
-             [&](int32_t i) { CopyGripItem(i, GripItems(i).X + dx, GripItems(i).Y + dy); },
-             PlanDrawGrip, [](int32_t i, uint32_t colour) { Build3DGrip(i, colour); });
+    CopyPass(
+        GripItems, run,
+        [&](int32_t i) { CopyGripItem(i, GripItems(i).X + dx, GripItems(i).Y + dy); }, PlanDrawGrip,
+        [](int32_t i, uint32_t colour) { Build3DGrip(i, colour); });
     CopyLooseUnits(run);
-    CopyPass(Distros, run, [&](int32_t i) { CopyDistroItem(i, Distros(i).X + dx, Distros(i).Y + dy); },
-             PlanDrawDistro, [](int32_t i, uint32_t colour) { Build3DDistro(i, colour); });
-    CopyPass(TextItems, run,
-             [&](int32_t i) { CopyTextItem(i, TextItems(i).X + dx, TextItems(i).Y + dy); },
-             PlanDrawText, [](int32_t, uint32_t) {});
-    CopyPass(SymbolPlacements, run,
-             [&](int32_t i) {
-                 CopySymbolItem(i, SymbolPlacements(i).X + dx, SymbolPlacements(i).Y + dy);
-             },
-             PlanDrawSymbol, [](int32_t i, uint32_t colour) { Build3DSymbol(i, colour); });
+    CopyPass(
+        Distros, run, [&](int32_t i) { CopyDistroItem(i, Distros(i).X + dx, Distros(i).Y + dy); },
+        PlanDrawDistro, [](int32_t i, uint32_t colour) { Build3DDistro(i, colour); });
+    CopyPass(
+        TextItems, run,
+        [&](int32_t i) { CopyTextItem(i, TextItems(i).X + dx, TextItems(i).Y + dy); }, PlanDrawText,
+        [](int32_t, uint32_t) {});
+    CopyPass(
+        SymbolPlacements, run,
+        [&](int32_t i) {
+            CopySymbolItem(i, SymbolPlacements(i).X + dx, SymbolPlacements(i).Y + dy);
+        },
+        PlanDrawSymbol, [](int32_t i, uint32_t colour) { Build3DSymbol(i, colour); });
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ void MoveUnit(int32_t i, float dx, float dy, bool threeD) {
             const std::string name = LightingPositions.InRange(moved.HolderNumber)
                                          ? LightingPositions(moved.HolderNumber).Name
                                          : std::string();
-            const VbMsgBoxResult keep = MsgBox(
-                GetResourceText(4520) + "\nSelect Yes to keep the Instrument on " + name, vbYesNo,
-                "Group Move Instruments");
+            const VbMsgBoxResult keep =
+                MsgBox(GetResourceText(4520) + "\nSelect Yes to keep the Instrument on " + name,
+                       vbYesNo, "Group Move Instruments");
             if (keep != vbYes) Instruments(i).HolderNumber = 0;
         }
     }
@@ -144,12 +144,13 @@ void MoveSelectedGroup(int32_t group, float dx, float dy) {
         [](int32_t i) { Refresh3DDistro(i, ItemColour(Distros(i).ObjectColor, Distros(i).Layer)); },
         threeD);
     MoveMembers(
-        TextItems, group, [&](TextItem& t) { t.X += dx, t.Y += dy; }, PlanDrawText,
-        [](int32_t) {}, threeD);
+        TextItems, group, [&](TextItem& t) { t.X += dx, t.Y += dy; }, PlanDrawText, [](int32_t) {},
+        threeD);
     MoveMembers(
         SymbolPlacements, group, [&](SymbolPlacement& s) { s.X += dx, s.Y += dy; }, PlanDrawSymbol,
         [](int32_t i) {
-            Refresh3DSymbol(i, ItemColour(SymbolPlacements(i).ObjectColor, SymbolPlacements(i).Layer));
+            Refresh3DSymbol(i,
+                            ItemColour(SymbolPlacements(i).ObjectColor, SymbolPlacements(i).Layer));
         },
         threeD);
 }

@@ -23,12 +23,12 @@ constexpr double kTwoPi = 6.28318530717958;
 
 struct Turn {
     int32_t group = 0;
-    int16_t kind = 0;  // picked kind
-    int32_t picked = 0;  // index of the picked item of that kind
+    int16_t kind = 0;      // picked kind
+    int32_t picked = 0;    // index of the picked item of that kind
     float px = 0, py = 0;  // pivot
     float qx = 0, qy = 0;  // pointer
-    int16_t B = 0;  // bearing from the pivot to the pointer
-    int16_t R = 0;  // the turn of every member
+    int16_t B = 0;         // bearing from the pivot to the pointer
+    int16_t R = 0;         // the turn of every member
     bool threeD = false;
 };
 
@@ -49,13 +49,20 @@ int16_t ArcStartBearing(const LineItem& arc) {
 int16_t ReferenceAngle(const Turn& t) {
     const int32_t i = t.picked;
     switch (t.kind) {
-        case 1: return Instruments(i).Orientation;
-        case 2: return LightingPositions(i).Orientation;
-        case 3: return Distros(i).Orientation;
-        case 5: return TextItems(i).Rotation;
-        case 6: return SymbolPlacements(i).Orientation;
-        case 7: return Rulers(i).Rotation;
-        case 9: return GripItems(i).Rotation;
+        case 1:
+            return Instruments(i).Orientation;
+        case 2:
+            return LightingPositions(i).Orientation;
+        case 3:
+            return Distros(i).Orientation;
+        case 5:
+            return TextItems(i).Rotation;
+        case 6:
+            return SymbolPlacements(i).Orientation;
+        case 7:
+            return Rulers(i).Rotation;
+        case 9:
+            return GripItems(i).Rotation;
         case 4: {
             const LineItem& l = LineItems(i);
             if (l.Type == kShapeLine) {
@@ -69,21 +76,31 @@ int16_t ReferenceAngle(const Turn& t) {
             if (l.Type == kShapeArc) return ArcStartBearing(l);
             return l.Orientation;
         }
-        default: return t.B;  // no picked item: no turn
+        default:
+            return t.B;  // no picked item: no turn
     }
 }
 
 int32_t PickedIndex(int16_t kind) {
     switch (kind) {
-        case 1: return Abs(CurrentInstrument);
-        case 2: return Abs(CurrentLightingPosition);
-        case 3: return Abs(CurrentDistro);
-        case 4: return Abs(CurrentLineItem);
-        case 5: return Abs(CurrentTextItem);
-        case 6: return Abs(CurrentSymbolPlacement);
-        case 7: return Abs(CurrentRuler);
-        case 9: return Abs(CurrentGripItem);
-        default: return 0;
+        case 1:
+            return Abs(CurrentInstrument);
+        case 2:
+            return Abs(CurrentLightingPosition);
+        case 3:
+            return Abs(CurrentDistro);
+        case 4:
+            return Abs(CurrentLineItem);
+        case 5:
+            return Abs(CurrentTextItem);
+        case 6:
+            return Abs(CurrentSymbolPlacement);
+        case 7:
+            return Abs(CurrentRuler);
+        case 9:
+            return Abs(CurrentGripItem);
+        default:
+            return 0;
     }
 }
 
@@ -187,7 +204,8 @@ int16_t PickedTextAngle(const Turn& t, const TextItem& text) {
     int16_t angle = 0;
     AngleBetweenPoints(angle, cx, cy, t.qx, t.qy);
     if (plan != nullptr) {
-        CornerQuad box{text.X, text.Y - h, text.X + w, text.Y - h, text.X + w, text.Y, text.X, text.Y};
+        CornerQuad box{text.X,     text.Y - h, text.X + w, text.Y - h,
+                       text.X + w, text.Y,     text.X,     text.Y};
         RotateCorners(angle, cx, cy, box);
         ResumeNextStep([&] {
             plan->Line(box.X1, box.Y1, box.X2, box.Y2);
@@ -234,28 +252,35 @@ void TurnMembers(VbArray<T>& table, const Turn& t, void (*draw)(int32_t), TurnOn
 
 void TurnAll(const Turn& t) {
     const int16_t R = t.R;
-    TurnMembers(Rulers, t, PlanDrawRuler, [&](int32_t i, Ruler& r) {
-        if (t.kind == 7 && i == t.picked) {
-            r.Rotation = WrapDegrees(t.B);
-        } else {
-            r.Rotation = WrapDegrees(int32_t{r.Rotation} + R);
-            TurnPoint(R, t, r.X, r.Y);
-        }
-    }, Refresh3DRuler);
-    TurnMembers(LineItems, t, PlanDrawLine, [&](int32_t i, LineItem&) { TurnLine(t, i); },
-                Refresh3DLineItem);
-    TurnMembers(LightingPositions, t, PlanDrawPipe, [&](int32_t i, LightingPosition& p) {
-        if (t.kind == 2 && i == t.picked) {
-            p.Orientation = t.B;
-            TurnPoint(t.B, t, p.X, p.Y);
-        } else {
-            p.Orientation = static_cast<int16_t>(p.Orientation + R);
-            TurnPoint(R, t, p.X, p.Y);
-        }
-        TurnPoint(R, t, p.LabelX, p.LabelY);
-        if (p.Type == kRigLadder || p.Type == kRigBoom) TurnPoint(R, t, p.SymbolX, p.SymbolY);
-        p.Orientation = WrapDegrees(p.Orientation);
-    }, Refresh3DPosition);
+    TurnMembers(
+        Rulers, t, PlanDrawRuler,
+        [&](int32_t i, Ruler& r) {
+            if (t.kind == 7 && i == t.picked) {
+                r.Rotation = WrapDegrees(t.B);
+            } else {
+                r.Rotation = WrapDegrees(int32_t{r.Rotation} + R);
+                TurnPoint(R, t, r.X, r.Y);
+            }
+        },
+        Refresh3DRuler);
+    TurnMembers(
+        LineItems, t, PlanDrawLine, [&](int32_t i, LineItem&) { TurnLine(t, i); },
+        Refresh3DLineItem);
+    TurnMembers(
+        LightingPositions, t, PlanDrawPipe,
+        [&](int32_t i, LightingPosition& p) {
+            if (t.kind == 2 && i == t.picked) {
+                p.Orientation = t.B;
+                TurnPoint(t.B, t, p.X, p.Y);
+            } else {
+                p.Orientation = static_cast<int16_t>(p.Orientation + R);
+                TurnPoint(R, t, p.X, p.Y);
+            }
+            TurnPoint(R, t, p.LabelX, p.LabelY);
+            if (p.Type == kRigLadder || p.Type == kRigBoom) TurnPoint(R, t, p.SymbolX, p.SymbolY);
+            p.Orientation = WrapDegrees(p.Orientation);
+        },
+        Refresh3DPosition);
     if (Cables.IsCreated()) {
         for (int32_t i = 1; i <= Cables.UBound(); ++i) {
             Cable& cable = Cables(i);
@@ -274,14 +299,17 @@ void TurnAll(const Turn& t) {
             if (t.threeD) Refresh3DCable(i);
         }
     }
-    TurnMembers(GripItems, t, PlanDrawGrip, [&](int32_t i, GripItem& g) {
-        if (t.kind == 9 && i == t.picked) {
-            g.Rotation = WrapDegrees(t.B);
-        } else {
-            g.Rotation = WrapDegrees(int32_t{g.Rotation} + R);
-            TurnPoint(R, t, g.X, g.Y);
-        }
-    }, Refresh3DGrip);
+    TurnMembers(
+        GripItems, t, PlanDrawGrip,
+        [&](int32_t i, GripItem& g) {
+            if (t.kind == 9 && i == t.picked) {
+                g.Rotation = WrapDegrees(t.B);
+            } else {
+                g.Rotation = WrapDegrees(int32_t{g.Rotation} + R);
+                TurnPoint(R, t, g.X, g.Y);
+            }
+        },
+        Refresh3DGrip);
     if (Instruments.IsCreated()) {
         for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
             if (!UnitMember(Instruments(i), t.group)) continue;
@@ -308,32 +336,44 @@ void TurnAll(const Turn& t) {
             if (t.threeD) Refresh3DFixtureBeam(i);
         }
     }
-    TurnMembers(Distros, t, PlanDrawDistro, [&](int32_t i, Distro& d) {
-        if (t.kind == 3 && i == t.picked) {
-            d.Orientation = WrapDegrees(t.B);
-        } else {
-            d.Orientation = WrapDegrees(int32_t{d.Orientation} + R);
-            TurnPoint(R, t, d.X, d.Y);
-        }
-    }, [](int32_t i) { Refresh3DDistro(i, ItemColour(Distros(i).ObjectColor, Distros(i).Layer)); });
-    TurnMembers(TextItems, t, PlanDrawText, [&](int32_t i, TextItem& x) {
-        if (t.kind == 5 && i == t.picked) {
-            x.Rotation = WrapDegrees(PickedTextAngle(t, x));
-        } else {
-            x.Rotation = WrapDegrees(int32_t{x.Rotation} + R);
-            TurnPoint(R, t, x.X, x.Y);
-        }
-    }, [](int32_t) {});
-    TurnMembers(SymbolPlacements, t, PlanDrawSymbol, [&](int32_t i, SymbolPlacement& s) {
-        if (t.kind == 6 && i == t.picked) {
-            s.Orientation = WrapDegrees(t.B);
-        } else {
-            s.Orientation = WrapDegrees(int32_t{s.Orientation} + R);
-            TurnPoint(R, t, s.X, s.Y);
-        }
-    }, [](int32_t i) {
-        Refresh3DSymbol(i, ItemColour(SymbolPlacements(i).ObjectColor, SymbolPlacements(i).Layer));
-    });
+    TurnMembers(
+        Distros, t, PlanDrawDistro,
+        [&](int32_t i, Distro& d) {
+            if (t.kind == 3 && i == t.picked) {
+                d.Orientation = WrapDegrees(t.B);
+            } else {
+                d.Orientation = WrapDegrees(int32_t{d.Orientation} + R);
+                TurnPoint(R, t, d.X, d.Y);
+            }
+        },
+        [](int32_t i) {
+            Refresh3DDistro(i, ItemColour(Distros(i).ObjectColor, Distros(i).Layer));
+        });
+    TurnMembers(
+        TextItems, t, PlanDrawText,
+        [&](int32_t i, TextItem& x) {
+            if (t.kind == 5 && i == t.picked) {
+                x.Rotation = WrapDegrees(PickedTextAngle(t, x));
+            } else {
+                x.Rotation = WrapDegrees(int32_t{x.Rotation} + R);
+                TurnPoint(R, t, x.X, x.Y);
+            }
+        },
+        [](int32_t) {});
+    TurnMembers(
+        SymbolPlacements, t, PlanDrawSymbol,
+        [&](int32_t i, SymbolPlacement& s) {
+            if (t.kind == 6 && i == t.picked) {
+                s.Orientation = WrapDegrees(t.B);
+            } else {
+                s.Orientation = WrapDegrees(int32_t{s.Orientation} + R);
+                TurnPoint(R, t, s.X, s.Y);
+            }
+        },
+        [](int32_t i) {
+            Refresh3DSymbol(i,
+                            ItemColour(SymbolPlacements(i).ObjectColor, SymbolPlacements(i).Layer));
+        });
 }
 
 // The tables a rotation changes, kept so that a failed rotation can be undone whole.

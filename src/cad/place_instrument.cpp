@@ -48,7 +48,8 @@ void PlaceInstrument(int32_t position, float x, float y) {
     unit.FocusX = x;
     unit.FocusY = y;
     unit.FocusZ = CurrentFocusHgt;
-    unit.UseGraphic = static_cast<int16_t>(DefaultUseGraphic < 0 ? -DefaultUseGraphic : DefaultUseGraphic);
+    unit.UseGraphic =
+        static_cast<int16_t>(DefaultUseGraphic < 0 ? -DefaultUseGraphic : DefaultUseGraphic);
     // The labels take the layout of the text slots of the symbol the unit is drawn with.
     step([&] {
         const FixtureType& type = FixtureTypes(CurrentFixtureType);

@@ -122,10 +122,10 @@ void HangPreRiggedInstruments(int16_t kind, int32_t position, float x, float y) 
             MultiCableName = NextCableName(MultiCableName);
         }
         Instrument& unit = Instruments(CurrentInstrument);
-        unit.CircuitNumber(1) = DimmerRackNumber != 0
-                                    ? MultiCableName + std::to_string(DimmerRackNumber) + "-" +
-                                          std::to_string(circuit)
-                                    : MultiCableName + std::to_string(circuit);
+        unit.CircuitNumber(1) =
+            DimmerRackNumber != 0
+                ? MultiCableName + std::to_string(DimmerRackNumber) + "-" + std::to_string(circuit)
+                : MultiCableName + std::to_string(circuit);
         unit.Number = std::to_string(f);
         px -= spacing;
     }
@@ -270,7 +270,8 @@ int32_t SortGripItemsKeepingIndexes(int32_t follow) {
         CurrentGripItem = newIndex[static_cast<size_t>(CurrentGripItem)];
     if (ThreeDShown()) {
         for (int32_t old = 1; old <= count; ++old)
-            if (newIndex[static_cast<size_t>(old)] != old) Refresh3DGrip(newIndex[static_cast<size_t>(old)]);
+            if (newIndex[static_cast<size_t>(old)] != old)
+                Refresh3DGrip(newIndex[static_cast<size_t>(old)]);
     }
     return follow >= 1 && follow <= count ? newIndex[static_cast<size_t>(follow)] : follow;
 }

@@ -134,8 +134,8 @@ bool UnitIsMoving(int32_t index) {
 void PlanDrawUnitAimed(int32_t index) {
     if (!Instruments.InRange(index)) return;
     const Instrument& unit = Instruments(index);
-    if ((unit.FocusX == 0 && unit.FocusY == 0) || (unit.FocusX == unit.X && unit.FocusY == unit.Y) ||
-        UnitIsMoving(index)) {
+    if ((unit.FocusX == 0 && unit.FocusY == 0) ||
+        (unit.FocusX == unit.X && unit.FocusY == unit.Y) || UnitIsMoving(index)) {
         PlanDrawInstrument(index);
     } else {
         PlanAimInstrument(index, unit.FocusX, unit.FocusY);

@@ -61,7 +61,8 @@ TEST_F(ArrayCopyTest, AnswerIsStoredOnlyWhenEveryValueIsSound) {
     };
     const std::string rows = "Rows must be a whole number from 1 to 32767.";
     const std::string columns = "Columns must be a whole number from 1 to 32767.";
-    const std::string rowSpacing = "The row spacing must be a number above 0 and not above 100000 in.";
+    const std::string rowSpacing =
+        "The row spacing must be a number above 0 and not above 100000 in.";
     const std::string total = "Rows times columns must not be more than 32767 copies.";
     const std::vector<Case> cases = {
         {{"2", "3", "18", "24", "in."}, ""},

@@ -25,7 +25,7 @@ class BoomPreviewTest : public ::testing::Test {
         previous_ = SetPlanPicture(&plan);
         MoveColor = 0x00FF00;
         boom = placetest::AddPosition(kRigBoom, 100, 100);  // base
-        LightingPositions(boom).SymbolX = 130;  // symbol point
+        LightingPositions(boom).SymbolX = 130;              // symbol point
         LightingPositions(boom).SymbolY = 80;
         LightingPositions(boom).Height = 12;
     }

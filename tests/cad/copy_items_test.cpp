@@ -47,7 +47,7 @@ TEST_F(CopyItemsTest, InstrumentFocusKeepsItsOffsetUnlessItMarksTheUnit) {
         float expectedFx, expectedFy;
     };
     const std::vector<Case> cases = {
-        {50, 80, 0, 0, 10, 10},    // neither coordinate on the unit: the offset moves along
+        {50, 80, 0, 0, 10, 10},  // neither coordinate on the unit: the offset moves along
         {50, 80, 0, 100, 10, 110},
         {50, 80, 0, 80, 60, 90},   // FocusY = Y with a 0 coordinate: onto the copy
         {50, 80, 50, 80, 60, 90},  // focused on itself
@@ -59,8 +59,10 @@ TEST_F(CopyItemsTest, InstrumentFocusKeepsItsOffsetUnlessItMarksTheUnit) {
         const int32_t source = Add(Instruments, unit);
         CopyInstrumentItem(source, 0, 60, 90);
         const Instrument& copy = Instruments(Instruments.UBound());
-        EXPECT_EQ(copy.FocusX, c.expectedFx) << c.x << "," << c.y << " focus " << c.fx << "," << c.fy;
-        EXPECT_EQ(copy.FocusY, c.expectedFy) << c.x << "," << c.y << " focus " << c.fx << "," << c.fy;
+        EXPECT_EQ(copy.FocusX, c.expectedFx)
+            << c.x << "," << c.y << " focus " << c.fx << "," << c.fy;
+        EXPECT_EQ(copy.FocusY, c.expectedFy)
+            << c.x << "," << c.y << " focus " << c.fx << "," << c.fy;
         EXPECT_EQ(copy.X, 60.0f);
         EXPECT_EQ(copy.Y, 90.0f);
     }
@@ -104,7 +106,7 @@ TEST_F(CopyItemsTest, PositionsMoveBothTheirPointsAndTheirLabel) {
     EXPECT_EQ(pipeCopy.Group, 0);
 
     const int32_t boom = AddPosition(kRigBoom, 50, 50);  // base
-    LightingPositions(boom).SymbolX = 80;  // symbol point 30 right, 10 up of the base
+    LightingPositions(boom).SymbolX = 80;                // symbol point 30 right, 10 up of the base
     LightingPositions(boom).SymbolY = 40;
     LightingPositions(boom).LabelX = 90;
     LightingPositions(boom).LabelY = 35;

@@ -39,15 +39,15 @@ TEST_F(CreateLinesTest, RefusesItemsWithoutExtentAndRadiiAbove5000) {
         bool created;
     };
     const std::vector<Case> cases = {
-        {kShapeLine, 0, 0, 0, false},        // both clicks on one point
+        {kShapeLine, 0, 0, 0, false},  // both clicks on one point
         {kShapeRectangle, 0, 0, 0, false},
-        {kShapeEllipse, 0, 0, 8, false},     // the zero-length rule holds for ellipses too
+        {kShapeEllipse, 0, 0, 8, false},  // the zero-length rule holds for ellipses too
         {kShapeArc, 0, 0, 8, false},
-        {kShapeCircle, 0, 0, 5, true},       // a circle needs only its radius
+        {kShapeCircle, 0, 0, 5, true},  // a circle needs only its radius
         {kShapeCircle, 9, 9, 0, false},
         {kShapeCircle, 0, 0, 5000, true},
         {kShapeCircle, 0, 0, 5000.5f, false},
-        {kShapeLine, 10, 0, 5000.5f, false}, // while the radius stays above 5000
+        {kShapeLine, 10, 0, 5000.5f, false},  // while the radius stays above 5000
         {kShapeRectangle, 10, 10, 5000.5f, false},
         {kShapeLine, 10, 0, 0, true},
     };
@@ -115,11 +115,8 @@ TEST_F(CreateLinesTest, DimensionLinesShowTheirLengthAndOnlyStraightLinesKeepThe
         std::string text;
     };
     const std::vector<Case> cases = {
-        {2, 150, "3.81 m"},
-        {2, 78.74f, "2 m"},  // a whole number of metres has no bare point
-        {1, 150, "12 ' 6\""},
-        {1, 30, "2 ' 6\""},
-        {1, 143.5f, "12 ' 0\""},  // rounded to 144 inches
+        {2, 150, "3.81 m"},   {2, 78.74f, "2 m"},  // a whole number of metres has no bare point
+        {1, 150, "12 ' 6\""}, {1, 30, "2 ' 6\""}, {1, 143.5f, "12 ' 0\""},  // rounded to 144 inches
     };
     for (const Case& c : cases) {
         MeasureSystem = c.system;

@@ -88,7 +88,7 @@ TEST_F(GroupCopyTest, HungUnitsFollowTheirPositionsCopyAndTheCopiesFormTheNewGro
     ASSERT_EQ(pipeCopy, 3);
     EXPECT_EQ(LightingPositions(pipeCopy).X, 300.5f);
     EXPECT_EQ(LightingPositions(pipeCopy).Group, 11);
-    ASSERT_EQ(Instruments.UBound(), 7);  // a, b and the stray; never the loose one
+    ASSERT_EQ(Instruments.UBound(), 7);           // a, b and the stray; never the loose one
     EXPECT_EQ(Instruments(5).X, -6.0f + 300.5f);  // exact offsets
     EXPECT_EQ(Instruments(5).HolderNumber, pipeCopy);
     EXPECT_EQ(Instruments(6).X, Instruments(b).X + 300.5f);

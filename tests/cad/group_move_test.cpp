@@ -47,7 +47,8 @@ TEST_F(GroupMoveTest, NoLeavesEverythingAndShowsTheGroupHighlighted) {
     ScriptedUi ui;
     ui.AnswerMessageBox(vbNo);
     MoveSelectedGroup(kGroup, 5, 5);
-    EXPECT_EQ(ui.Prompts().at(0).text, "Are you sure you want to MOVE the selected group of items?");
+    EXPECT_EQ(ui.Prompts().at(0).text,
+              "Are you sure you want to MOVE the selected group of items?");
     EXPECT_EQ(Instruments(u).X, 10.0f);
     ASSERT_EQ(groupRedraws.size(), 1u);
     EXPECT_EQ(groupRedraws[0].first, kGroup);
@@ -141,7 +142,8 @@ TEST_F(GroupMoveTest, CableMovesOnlyItsPointsOfTheGroupUpToTheFirstUnusedPoint) 
     cable.LabelX = 10;
     const int32_t c = Add(Cables, cable);
     placetest::Recorded3D recorded;
-    auto previous = SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
+    auto previous =
+        SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
     MoveSelectedGroup(7, 0, 100);

@@ -59,7 +59,8 @@ TEST_F(GroupRotateTest, NoChangesNothingAndRedrawsTheGroupInItsOwnColours) {
     ui.AnswerMessageBox(vbNo);
     CurrentInstrument = u;
     RotateSelection(kGroup, 1, 0, 0, 10, 0);
-    EXPECT_EQ(ui.Prompts().at(0).text, "Are you sure you want to ROTATE the selected group of items?");
+    EXPECT_EQ(ui.Prompts().at(0).text,
+              "Are you sure you want to ROTATE the selected group of items?");
     EXPECT_EQ(Instruments(u).Orientation, 0);
     ASSERT_EQ(groupRedraws.size(), 1u);
     EXPECT_EQ(groupRedraws[0].second, 0);
@@ -153,7 +154,7 @@ LineItem Line(int16_t type, float x1, float y1, float x2, float y2) {
 
 TEST_F(GroupRotateTest, LineItemsTurnByTheirKind) {
     const int32_t picked = Add(LineItems, Line(kShapeLine, 10, 0, -10, 0));  // bearing 90 as picked
-    LineItem rect = Line(kShapeRectangle, 90, -10, 110, 10);  // centre (100, 0)
+    LineItem rect = Line(kShapeRectangle, 90, -10, 110, 10);                 // centre (100, 0)
     rect.Orientation = 350;
     const int32_t r = Add(LineItems, rect);
     LineItem ellipse = Line(kShapeEllipse, 0, -30, 0, 0.5f);

@@ -75,9 +75,9 @@ TEST_F(PlaceInstrumentTest, OrientationFollowsThePositionItHangsOn) {
         int16_t expected;
     };
     const std::vector<Case> cases = {
-        {kRigLadder, 0, 180}, {kRigLadder, 90, 270}, {kRigLadder, 180, 0},
-        {kRigLadder, 270, 90}, {kRigLadder, 45, 315}, {kRigBoom, 0, 180},
-        {kRigBoom, 37, 180},  {kRigPipe, 90, 90},    {kRigTruss, 45, 45},
+        {kRigLadder, 0, 180},          {kRigLadder, 90, 270}, {kRigLadder, 180, 0},
+        {kRigLadder, 270, 90},         {kRigLadder, 45, 315}, {kRigBoom, 0, 180},
+        {kRigBoom, 37, 180},           {kRigPipe, 90, 90},    {kRigTruss, 45, 45},
         {kRigPipePreRigged, 270, 270},
     };
     for (const Case& c : cases) {

@@ -46,10 +46,10 @@ TEST_F(PlaceItemsTest, SymbolShowsAccessoriesOnlyWhenItHasNoOutlineOfItsOwn) {
         int16_t expected;  // every accessory switch
     };
     const std::vector<Case> cases = {
-        {{}, 1, -1},          // no part at all
-        {{4, 9}, 1, -1},      // accessory parts only
-        {{4, 0, 9}, 1, 0},    // an outline part among them
-        {{0}, 0, -1},         // placed in the symbol editor
+        {{}, 1, -1},        // no part at all
+        {{4, 9}, 1, -1},    // accessory parts only
+        {{4, 0, 9}, 1, 0},  // an outline part among them
+        {{0}, 0, -1},       // placed in the symbol editor
     };
     for (const Case& c : cases) {
         SymbolLibrary(1).Lines = {};
@@ -59,7 +59,8 @@ TEST_F(PlaceItemsTest, SymbolShowsAccessoriesOnlyWhenItHasNoOutlineOfItsOwn) {
         AddSymbolItem(5, 6);
         const SymbolPlacement& s = SymbolPlacements(CurrentSymbolPlacement);
         for (int k = 1; k <= kDisplayAccySwitches; ++k)
-            ASSERT_EQ(s.DisplayAccy(k), c.expected) << "switch " << k << ", case " << c.attrs.size();
+            ASSERT_EQ(s.DisplayAccy(k), c.expected)
+                << "switch " << k << ", case " << c.attrs.size();
     }
     EXPECT_EQ(editorRedraws, 1);  // the one placed in the editor redraws the editor
 }
@@ -88,7 +89,8 @@ TEST_F(PlaceItemsTest, SymbolRecordAndTheLegendToolShowingEveryText) {
     EXPECT_EQ(s.Scale, 0.0f);
     DrawTool = kDrawLegend;
     AddSymbolItem(5, 6);
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(SymbolPlacements(CurrentSymbolPlacement).Texts(k).Flag, -1);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(SymbolPlacements(CurrentSymbolPlacement).Texts(k).Flag, -1);
 }
 
 TEST_F(PlaceItemsTest, DistroStandsAtItsTrimHeightWithItsSymbolsLabelPlace) {

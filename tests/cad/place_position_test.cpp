@@ -89,10 +89,10 @@ TEST_F(PlacePositionTest, LadderFacesTheDragAndBoomTakesTheAngle) {
         int16_t expected;
     };
     const std::vector<Case> cases = {
-        {10, 2, 90}, {-10, 2, 270}, {2, 10, 180}, {2, -10, 0},
-        {5, -5, 0},  // on the diagonal toward smaller y
-        {5, 5, 90},  // on the diagonal toward larger x and y
-        {0, 0, 0},   // both clicks on one point
+        {10, 2, 90}, {-10, 2, 270}, {2, 10, 180},
+        {2, -10, 0}, {5, -5, 0},  // on the diagonal toward smaller y
+        {5, 5, 90},               // on the diagonal toward larger x and y
+        {0, 0, 0},                // both clicks on one point
     };
     for (const Case& c : cases) {
         PlaceLightingPosition(kRigLadder, 45, 0, 0, c.x2, c.y2);
@@ -199,8 +199,8 @@ TEST_F(PlacePositionTest, PreRiggedWithoutPlacesOrFixtureTypeGetsNoUnits) {
 
 TEST(CableNameTest, StepsAsASpreadsheetColumn) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"A", "B"},   {"Y", "Z"},    {"Z", "AA"},   {"AB", "AC"}, {"AZ", "BA"},
-        {"ZZ", "AAA"}, {"a", "b"},   {"z", "aa"},   {"A9", "A:"}, {"", ""},
+        {"A", "B"},    {"Y", "Z"}, {"Z", "AA"}, {"AB", "AC"}, {"AZ", "BA"},
+        {"ZZ", "AAA"}, {"a", "b"}, {"z", "aa"}, {"A9", "A:"}, {"", ""},
     };
     for (const auto& [name, next] : cases) EXPECT_EQ(NextCableName(name), next) << name;
 }
