@@ -24,7 +24,7 @@ CornerQuad PreviewCorners;
 PolylinePoint PickedPolyPoint;
 VertexBand VertexBandPoints;
 int32_t SelectedGroup = 0;
-int32_t GroupCounter = 0;
+int32_t LastGroupNumber = 0;
 
 void ResetPickState() {
     PickedKind = 0;
@@ -41,5 +41,5 @@ void ResetPickState() {
     PickedPolyPoint = PolylinePoint{};
     VertexBandPoints = VertexBand{};
     SelectedGroup = 0;
-    GroupCounter = 0;
+    LastGroupNumber = 0;
 }

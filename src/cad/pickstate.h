@@ -72,7 +72,7 @@ extern VertexBand VertexBandPoints;
 
 // ---- Selection groups -------------------------------------------------------------------------
 extern int32_t SelectedGroup;  // group of the current selection; 0 none
-extern int32_t GroupCounter;   // last group number handed out
+extern int32_t LastGroupNumber;   // last group number handed out
 
 // Every value above back to its start-up value.
 void ResetPickState();

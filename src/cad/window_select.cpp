@@ -256,8 +256,8 @@ void SelectPlotItems(Surface& plan, int16_t mode, float& x1, float& y1, float& x
     if (mode != 0) return;
     if (SelectedGroup > 0) RedrawGroup(plan, SelectedGroup, 0);
     // A number no item carries, so that the new group starts empty.
-    const int32_t G = std::max(GroupCounter, HighestGroupInDesign()) + 1;
-    GroupCounter = G;
+    const int32_t G = std::max(LastGroupNumber, HighestGroupInDesign()) + 1;
+    LastGroupNumber = G;
     SelectGripsInWindow(plan, G, x1, y1, x2, y2);
     SelectInstrumentsInWindow(plan, G, x1, y1, x2, y2);
     SelectLinesInWindow(plan, G, x1, y1, x2, y2);

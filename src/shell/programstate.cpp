@@ -9,6 +9,7 @@
 #include "cad/viewtools.h"
 #include "cad/symboleditor.h"
 #include "cad/pickstate.h"
+#include "cad/placementstate.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -90,6 +91,7 @@ void ResetProgramState() {
     ResetRotateScratch();
     ResetHitTests();
     ResetPickState();
+    ResetPlacementState();
     ResetRenderState();
     ResetImagePicker();
     ResetDrawingWindowViews();

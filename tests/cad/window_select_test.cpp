@@ -151,7 +151,7 @@ TEST_F(WindowSelectTest, NewGroupNumbersLieAboveEveryGroupOfTheDesignAndOldGroup
     EXPECT_EQ(LineItems(1).Group, 7) << "a stale group is never picked up";
     Window(300, 300, 400, 400);
     EXPECT_EQ(SelectedGroup, 9);
-    EXPECT_EQ(GroupCounter, 9);
+    EXPECT_EQ(LastGroupNumber, 9);
     EXPECT_EQ(LineItems(2).Group, 8);
     EXPECT_EQ(LineItems(3).Group, 9);
     // An empty window still makes a new, empty selection.

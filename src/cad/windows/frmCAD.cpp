@@ -127,6 +127,7 @@ frmCAD::~frmCAD() {
     if (DrawingWindow().XSecPicture == &XSecPicture->surface()) ResetDrawingWindowViews();
     SetDisplayViewCheckedHook({});
     DrawingWindowFileHooks = {};
+    UnregisterPlacementServices();
 }
 
 // --- construction -------------------------------------------------------------
@@ -402,6 +403,7 @@ void frmCAD::Form_Load() {
     SetPlanPicture(&PlotPicture->surface());
     HandOverViews();
     SetDisplayViewCheckedHook([this](int index) { return Checked(Item("mnuViewDisplayView", index)); });
+    RegisterPlacementServices();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();

@@ -235,6 +235,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void ShowPrompt(const std::string& prompt);
     void ShowGridAndZoom();
     void ShowLineCount();
+    // Placing and copying: the window's services to the placing tools (frmCAD_placing.cpp).
+    void RegisterPlacementServices();
+    void UnregisterPlacementServices();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;

@@ -315,6 +315,7 @@ void frmCAD::mnuFileBMPExport_Click() {
 }
 
 void frmCAD::mnuEditGel_Click(bool change) {
+    if (ViewerMode != 0) return;  // gels are assigned only where the design may change
     const int16_t kept = EditTool;
     if (!change) {
         EditTool_Click(12);

@@ -526,10 +526,6 @@ void frmMain::mnuFileNew_Click() {
         ShowOwnedWindow(QStringLiteral("frmFileWizard"), false);
         return;
     }
-    // With a design open, its drawing window's New (the new-design wizard) takes over.
-    if (auto* cad = dynamic_cast<WindowCommandTarget*>(FindChildWindow(QStringLiteral("frmCAD")))) {
-        if (cad->RunWindowCommand("mnuFileNew_Click", std::nullopt)) return;
-    }
     NewDesignFromTemplate();
 }
 

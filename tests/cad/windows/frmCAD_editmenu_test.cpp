@@ -8,6 +8,7 @@
 #include "cad/editmenu.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "testing/modal_dialogs.h"
 
 namespace cadwindowtest {
 namespace {
@@ -114,11 +115,17 @@ TEST_F(CadWindowTest, ChangeGelLeavesTheToolAndItsPrompt) {
     cad->SetPanelText("Prompt", "Moving");
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
-    ui.AnswerMessageBox(vbOK);
+    // Change GEL Color opens the gel window, which is closed here without a change.
+    bool gelWindowShown = false;
+    WhenModalShows(QStringLiteral("GELAssign"), [&](QWidget* window) {
+        gelWindowShown = true;
+        window->close();
+    });
     cad->Item("mnuEditChangeGel")->trigger();
+    EXPECT_TRUE(gelWindowShown);
     cad->Item("mnuEditChangeGobo")->trigger();
-    ASSERT_EQ(ui.Prompts().size(), 2u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Change GEL Color is not available in this version.");
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Change Gobo Assignment is not available in this version.");
     EXPECT_EQ(EditTool, 2);
     EXPECT_EQ(SavedEditTool, 2);
     EXPECT_EQ(Prompt(cad), "Moving");

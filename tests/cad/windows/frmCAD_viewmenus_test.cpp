@@ -31,6 +31,8 @@
 #include "platform/shell/shellopen.h"
 #include "render/redrawhooks.h"
 #include "storage/windows/frmSaveView.h"
+#include "storage/windows/frmFileSaveAs.h"
+#include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -293,6 +295,8 @@ TEST_F(CadWindowTest, SaveAndRecallAViewOfAnotherDrawing) {
     SaveTestImage(cad->PlotPicture->surface().Image(), "cad_saved_view_recalled");
 
     // The views travel with the design and show again after it is opened.
+    // Save shows the save window, which saves under the design's name.
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& w) { w.OKDisplay->click(); });
     cad->Item("mnuFileSave")->trigger();
     const std::string path = CurrentFileName;
     ResetSavedViews();
@@ -356,6 +360,8 @@ TEST_F(CadWindowTest, BlackOutAndRestoreTheSameBeamsAlsoAfterSaveAndReopen) {
     EXPECT_GT(DifferentPixels(lit, cad->PlotPicture->surface().Image()), 0);
 
     // Saved and opened again while blacked out: still blacked out, and the restore knows.
+    // Save shows the save window, which saves under the design's name.
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [](frmFileSaveAs& w) { w.OKDisplay->click(); });
     cad->Item("mnuFileSave")->trigger();
     cad->Item("mnuViewBO")->setChecked(false);
     {

@@ -1,0 +1,23 @@
+#pragma once
+// Copying one plot item to a new place on the current drawing. Each routine appends the copy as
+// the last record of its table, made from the source record whole with its own number, the
+// current drawing, no group and its new place; a source index outside its table raises VbError 9
+// and appends nothing.
+#include <cstdint>
+
+// Instrument `index` hung on `position` (0 none) at (x, y); the focus point keeps its offset
+// unless it marks the unit itself. Becomes CurrentInstrument. Not drawn.
+void CopyInstrumentItem(int32_t index, int32_t position, float x, float y);
+// Lighting position `index` at (x, y) (a boom: its symbol point at (x, y)); `link` is a ladder
+// or boom whose trim a copied ladder takes (0 none). Both points of a ladder or boom move with
+// it. Not drawn.
+void CopyPipeItem(int32_t index, int32_t link, float x, float y);
+// Distro `index` at (x, y), its label back at its symbol's place. Becomes CurrentDistro.
+void CopyDistroItem(int32_t index, float x, float y);
+void CopySymbolItem(int32_t index, float x, float y);
+void CopyGripItem(int32_t index, float x, float y);
+void CopyRulerItem(int32_t index, float x, float y);
+void CopyTextItem(int32_t index, float x, float y);
+// Cable `index` shifted by (dx, dy): its label and its points in use from point 1. Becomes
+// CurrentCable. Not drawn.
+void CopyCableItem(int32_t index, float dx, float dy);

@@ -1,0 +1,52 @@
+#include "cad/placementstate.h"
+
+#include <utility>
+
+float ToolZ1, ToolZ2;
+std::string FocusPurpose;
+
+namespace {
+PlacementWindowHooks& Hooks() {
+    static PlacementWindowHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+const PlacementWindowHooks& RegisteredPlacementWindowHooks() {
+    return Hooks();
+}
+
+PlacementWindowHooks SetPlacementWindowHooks(PlacementWindowHooks hooks) {
+    return std::exchange(Hooks(), std::move(hooks));
+}
+
+void UpdateFixtureTypeNode(const std::string& model) {
+    if (Hooks().UpdateFixtureTypeNode) Hooks().UpdateFixtureTypeNode(model);
+}
+
+void LoadPipeAttributeForm(int32_t position) {
+    if (Hooks().LoadPipeAttributeForm) Hooks().LoadPipeAttributeForm(position);
+}
+
+void LoadGripAttributeForm(int32_t grip) {
+    if (Hooks().LoadGripAttributeForm) Hooks().LoadGripAttributeForm(grip);
+}
+
+void LoadDistroAttributeForm(int32_t distro) {
+    if (Hooks().LoadDistroAttributeForm) Hooks().LoadDistroAttributeForm(distro);
+}
+
+bool PropertiesBarShown() {
+    return Hooks().PropertiesBarShown && Hooks().PropertiesBarShown();
+}
+
+void ShowWattageText(const std::string& text) {
+    if (Hooks().ShowWattage) Hooks().ShowWattage(text);
+}
+
+void PushEditStack(int16_t, int16_t, int16_t, int32_t) {}
+
+void ResetPlacementState() {
+    ToolZ1 = ToolZ2 = 0.0f;
+    FocusPurpose.clear();
+}

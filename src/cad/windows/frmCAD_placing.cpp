@@ -1,0 +1,26 @@
+// The drawing window's services to the placing, copying, moving and rotating tools.
+#include "cad/placementstate.h"
+
+// Qt after the program's headers: its keyword macros would clash with their names.
+#include "cad/windows/frmCAD.h"
+
+#include <QAction>
+
+void frmCAD::RegisterPlacementServices() {
+    PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
+    hooks.ShowWattage = [this](const std::string& text) {
+        SetPanelText(QStringLiteral("Wattage"), QString::fromStdString(text));
+    };
+    hooks.PropertiesBarShown = [this] {
+        QAction* bar = Item(QStringLiteral("mnuViewPropertiesBar"));
+        return bar != nullptr && bar->isChecked();
+    };
+    SetPlacementWindowHooks(hooks);
+}
+
+void frmCAD::UnregisterPlacementServices() {
+    PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
+    hooks.ShowWattage = nullptr;
+    hooks.PropertiesBarShown = nullptr;
+    SetPlacementWindowHooks(hooks);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The editing tools' calls into the 3D view's node builders. The 3D view installs its node
+// routine here when it exists; each call names the builder it wants ("Build3DPosition",
+// "Refresh3DCable", ...) with the item's index and, where the builder takes them, the colour
+// and gel colour. Until a 3D view is installed there are no nodes and a call does nothing.
+// Callers make these calls only while the drawing window's 3D view is shown.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+struct Node3DCall {
+    std::string_view routine;  // the builder's name
+    int32_t index = 0;         // the item's index in its table
+    uint32_t colour = 0;       // the colour the builder is given (0 where it takes none)
+    uint32_t gel = 0;          // Build3DFixture only: the gel colour
+};
+
+// Passes the call to the installed node routine; nothing while none is installed.
+void Call3DNodeRoutine(const Node3DCall& call);
+
+// Installs the 3D view's node routine (an empty function removes it) and returns the previous one.
+std::function<void(const Node3DCall&)> SetNode3DHook(std::function<void(const Node3DCall&)> hook);
+
+// The builders by name.
+void Build3DPosition(int32_t position);
+void Refresh3DPosition(int32_t position);
+void Build3DGrip(int32_t grip, uint32_t colour);
+void Refresh3DGrip(int32_t grip);
+void Build3DDistro(int32_t distro, uint32_t colour);
+void Refresh3DDistro(int32_t distro, uint32_t colour);
+void Build3DSymbol(int32_t placement, uint32_t colour);
+void Refresh3DSymbol(int32_t placement, uint32_t colour);
+void Build3DCable(int32_t cable, uint32_t colour);
+void Refresh3DCable(int32_t cable);
+void Build3DLineItem(int32_t line, uint32_t colour);
+void Refresh3DLineItem(int32_t line);
+void Build3DRuler(int32_t ruler, uint32_t colour);
+void Refresh3DRuler(int32_t ruler);
+void Build3DFixture(int32_t instrument, uint32_t colour, uint32_t gel);
+void Refresh3DFixtureBeam(int32_t instrument);
