@@ -12,6 +12,9 @@
 # scope, and a file is compiled on its own when
 #   - a file-local name of it is also declared by a program header;
 #   - it defines or undefines a macro, or has a using-directive at file scope;
+#   - it includes a Qt header (whose keyword macros "slots", "signals" and
+#     "emit" would reach the program headers of the files after it; targets
+#     that use Qt are not batched at all, as their headers include Qt too);
 #   - it holds a raw string literal, or its braces do not balance once strings
 #     and comments are taken out (the scan would not be trustworthy).
 # The scan reads declarations that start in the first column, as the code is
@@ -68,7 +71,8 @@ function(darvello_scan_scope file prefix)
   set(usings "")
   set(stack "")  # one entry per open brace: A anonymous namespace, N named namespace, O other
   foreach(line IN LISTS lines)
-    if(line MATCHES "^#[ \t]*(define|undef)[ \t]" OR line MATCHES "^using[ \t]+namespace[ \t]")
+    if(line MATCHES "^#[ \t]*(define|undef)[ \t]" OR line MATCHES "^using[ \t]+namespace[ \t]"
+       OR line MATCHES "^#[ \t]*include[ \t]*<Q")
       set(alone TRUE)
     endif()
     list(FIND stack O in_block)

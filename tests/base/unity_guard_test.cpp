@@ -1,9 +1,9 @@
 // The build compiles the files of a folder in batches (cmake/UnityBatches.cmake).
 // These tests run its planning on planted files: two files that declare the
 // same name at file scope never share a batch, and a file whose declarations
-// could reach its neighbours (a macro, a using-directive, a file-local name
-// that a program header also declares, braces that do not balance) is
-// compiled on its own.
+// could reach its neighbours (a macro, a using-directive, a Qt header, a
+// file-local name that a program header also declares, braces that do not
+// balance) is compiled on its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -133,9 +133,10 @@ TEST_F(UnityGuardTest, FilesThatCouldReachTheirNeighboursAreCompiledAlone) {
     Write("src/hidden.cpp", "namespace {\nint Hidden() { return 6; }\n}\nint UseHidden() { return Hidden(); }\n");
     Write("src/unbalanced.cpp", "namespace {\nint Open() {\n    return 7;\n}\nint Unbalanced() { return 8; }\n");
     Write("src/raw.cpp", "const char* Raw() { return R\"(}}})\"; }\n");
+    Write("src/qt.cpp", "#include <QString>\nint Qt() { return 9; }\n");
     const Plan plan = Run(8);
     SCOPED_TRACE(plan.output);
-    for (const char* file : {"macro.cpp", "directive.cpp", "shadow.cpp", "unbalanced.cpp", "raw.cpp"})
+    for (const char* file : {"macro.cpp", "directive.cpp", "shadow.cpp", "unbalanced.cpp", "raw.cpp", "qt.cpp"})
         EXPECT_TRUE(plan.Alone(file)) << file;
     EXPECT_TRUE(plan.Together("plain1.cpp", "plain2.cpp"));
     EXPECT_TRUE(plan.Together("plain1.cpp", "hidden.cpp"));

@@ -25,13 +25,26 @@ std::string Describe(const SentCommand& c) {
            (c.argument ? "(" + std::to_string(*c.argument) + ")" : std::string());
 }
 
-// The commands each tool bar button sends to a child window, with the drawing
-// window active (editing a drawing, and editing graphic symbols) and with no
-// child window active.
+// True when some window shows the button (its column of ToolbarMatrix, or the
+// drawing window's plot buttons); a button no window shows cannot be clicked.
+bool ShownBySomeWindow(int index, const std::string& key) {
+    for (int column = 0; column <= 11; ++column)
+        if (ToolbarMatrix(column)(index) != 0) return true;
+    for (const std::string& cadKey : CadToolbarButtonKeys())
+        if (cadKey == key) return true;
+    return index == 50;
+}
+
+// The commands each tool bar button that a window shows sends to a child
+// window, with the drawing window active (editing a drawing, and editing
+// graphic symbols) and with no child window active.
 std::vector<SentCommand> ToolbarCommands() {
     std::vector<SentCommand> sent;
+    int index = 0;
     for (const ToolbarButtonSpec& button : ToolbarButtons()) {
+        ++index;
         if (button.kind == ToolbarButtonKind::Separator) continue;
+        if (!ShownBySomeWindow(index, button.key)) continue;
         for (std::string_view active : {"frmCAD", ""}) {
             for (int16_t drawing : {1, 0}) {
                 const ToolbarAction a = ToolbarButtonAction(button.key, active, drawing);
