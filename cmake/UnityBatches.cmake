@@ -273,4 +273,8 @@ function(darvello_unity_build target header_names)
     set_source_files_properties(${plan_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # In a batch the compiler takes each source for an included header and warns
+  # of classes (a test of a fixture in an anonymous namespace) that only a
+  # header would make a fault.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()

@@ -91,7 +91,9 @@ TEST_F(CadWindowTest, WindowCommandNamesAreCheckedAgainstTheWindowsMenus) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cad->KnowsWindowCommand(c.command, c.argument), c.known) << c.command;
-        if (!c.known) EXPECT_FALSE(cad->RunWindowCommand(c.command, c.argument)) << c.command;
+        if (!c.known) {
+            EXPECT_FALSE(cad->RunWindowCommand(c.command, c.argument)) << c.command;
+        }
     }
     // A window that has no commands knows none.
     EXPECT_FALSE(WindowCommandTarget{}.KnowsWindowCommand("mnuFileSave_Click", {}));
