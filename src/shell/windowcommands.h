@@ -2,8 +2,9 @@
 // The public commands of the main frame's child windows. The shared tool bar,
 // the start page and File > Close call a child window's command by its name
 // ("mnuFileSave_Click", "mnuDrawTool_Click" with 0, ...); each child window
-// implements the commands it has and answers false for the others, which
-// then do nothing.
+// implements the commands it has and answers false for the others. A test
+// checks that every name the tool bar and the start page send is one that a
+// window knows.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,15 @@ class WindowCommandTarget {
     // Runs the command of that name with its argument, when it takes one.
     // Returns false when the window has no such command.
     virtual bool RunWindowCommand(std::string_view command, std::optional<int16_t> argument) {
+        (void)command;
+        (void)argument;
+        return false;
+    }
+
+    // True when the window has the command of that name (with that argument,
+    // when it takes one); RunWindowCommand runs exactly these.
+    virtual bool KnowsWindowCommand(std::string_view command,
+                                    std::optional<int16_t> argument) const {
         (void)command;
         (void)argument;
         return false;

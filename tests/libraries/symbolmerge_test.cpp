@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(SymbolMergeTest, TheBuiltInDefaultFillsAnEmptyTarget) {
     VbArray<SymbolDefinition> target;
     MergeSymbolArrays(target, Symbols({"Bench"}, "source"));
     ASSERT_EQ(target.UBound(), 1);
-    EXPECT_TRUE(target(0) == MakeDefaultSymbol(true));
+    EXPECT_RECORD_EQ(target(0), MakeDefaultSymbol(true), kSymbolDefinitionKeys);
     EXPECT_EQ(target(1).Name, "Bench");
 }
 

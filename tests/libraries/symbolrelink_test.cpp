@@ -9,6 +9,7 @@
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(SymbolRelinkTest, DefaultLibraryReplacesEverythingAndRelinksTypes) {
     SymbolPlacements(1).Type = 2;
     InitDefaultSymbolLibrary();
     ASSERT_EQ(SymbolLibrary.UBound(), 0);
-    EXPECT_TRUE(SymbolLibrary(0) == MakeDefaultSymbol());
+    EXPECT_RECORD_EQ(SymbolLibrary(0), MakeDefaultSymbol(), kSymbolDefinitionKeys);
     EXPECT_EQ(FindSymbolIndex("Default"), 0);
     EXPECT_EQ(FixtureTypes(1).GraphIndex1, 0);
     EXPECT_EQ(FixtureTypes(1).GraphIndex2, 0);
@@ -120,10 +121,10 @@ TEST_F(SymbolRelinkTest, SlotsAreSortedIntoDrawingOrder) {
     s.Lines(300) = Slot(-1, 0, 7, 2);
     const SymbolDefinition entry0 = SymbolLibrary(0);
     SortSymbolElements();
-    EXPECT_TRUE(SymbolLibrary(0) == entry0);
+    EXPECT_RECORD_EQ(SymbolLibrary(0), entry0, kSymbolDefinitionKeys);
     const SymbolPrimitive want[] = {Slot(-1, 0, 17, 9),   Slot(-1, 0, 7, 2),  Slot(-1, 0, 7, 5),
                                     Slot(-1, 0, 7, 5, 1), Slot(-1, 1, 11, 0), Slot(-1, 2, 7, 1)};
-    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(s.Lines(k) == want[k - 1]) << k;
+    for (int k = 1; k <= 6; ++k) EXPECT_RECORD_EQ(s.Lines(k), want[k - 1], kSymbolPrimitiveKeys) << k;
     for (int k = 7; k <= 300; ++k) EXPECT_EQ(s.Lines(k).Flag, 0) << k;
 }
 

@@ -154,7 +154,18 @@ TEST(LibraryFileStateTest, ResetProgramStatePutsTheFileStateBack) {
     EXPECT_EQ(DataFilePath, "");
     ASSERT_TRUE(UsedSymbolList.IsCreated());
     EXPECT_EQ(UsedSymbolList.UBound(), 0);
-    EXPECT_TRUE(UsedSymbolList(0) == UsedSymbolEntry{});
+    const UsedSymbolEntry& entry = UsedSymbolList(0);
+    EXPECT_EQ(entry.Spare1, 0);
+    EXPECT_EQ(entry.Manuf, "");
+    EXPECT_EQ(entry.ItemName, "");
+    EXPECT_EQ(entry.Type, "");
+    EXPECT_EQ(entry.Spare2, 0);
+    EXPECT_EQ(entry.SymbolName, "");
+    EXPECT_EQ(entry.SymbolIndex, 0);
+    EXPECT_EQ(entry.Keep, 0);
+    EXPECT_EQ(entry.Notes, "");
+    EXPECT_EQ(entry.Spare3, 0);
+    EXPECT_TRUE(entry == UsedSymbolEntry{}) << "a field not checked above differs";
 }
 
 // A sort that fails ends at once and names itself in its message; the list

@@ -6,6 +6,7 @@
 
 #include "library_keyedfile.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -129,10 +130,9 @@ void ExpectBuiltInRows() {
 TEST_F(ComponentTest, StartUpHoldsTheBuiltInList) {
     ASSERT_EQ(ComponentTypes.LBound(), 1);
     ASSERT_EQ(ComponentTypes.UBound(), 3);
-    EXPECT_TRUE(ComponentTypes(1) == (ComponentType{1, 0, "Fixture Body", "Fixture Body"}));
-    EXPECT_TRUE(ComponentTypes(2) ==
-                (ComponentType{2, 0, "Base Cap", "Fixture Base and Lamp housing"}));
-    EXPECT_TRUE(ComponentTypes(3) == (ComponentType{3, 0, "Lens Tube", "Fixture Lens Tube"}));
+    EXPECT_RECORD_EQ(ComponentTypes(1), (ComponentType{1, 0, "Fixture Body", "Fixture Body"}), kComponentTypeKeys);
+    EXPECT_RECORD_EQ(ComponentTypes(2), (ComponentType{2, 0, "Base Cap", "Fixture Base and Lamp housing"}), kComponentTypeKeys);
+    EXPECT_RECORD_EQ(ComponentTypes(3), (ComponentType{3, 0, "Lens Tube", "Fixture Lens Tube"}), kComponentTypeKeys);
     ASSERT_EQ(Components.LBound(), 1);
     ASSERT_EQ(Components.UBound(), 83);
     ExpectBuiltInRows();
@@ -213,9 +213,9 @@ TEST_F(ComponentTest, RecordsRoundTrip) {
         TransferRecord(c2, "Component1", kComponentKeys, KeyedFile::ReadPass());
         TransferRecord(r2, "ComponentReference1", kComponentReferenceKeys, KeyedFile::ReadPass());
     });
-    EXPECT_TRUE(t2 == (ComponentType{7, -1, "Iris", "Drop-in iris"}));
-    EXPECT_TRUE(c2 == c);
-    EXPECT_TRUE(r2 == r);
+    EXPECT_RECORD_EQ(t2, (ComponentType{7, -1, "Iris", "Drop-in iris"}), kComponentTypeKeys);
+    EXPECT_RECORD_EQ(c2, c, kComponentKeys);
+    EXPECT_RECORD_EQ(r2, r, kComponentReferenceKeys);
 }
 
 TEST_F(ComponentTest, EmptyTextsAreWrittenAndOversizedNumbersSkipped) {

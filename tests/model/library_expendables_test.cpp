@@ -6,6 +6,7 @@
 
 #include "library_keyedfile.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -20,7 +21,7 @@ TEST_F(ExpendablesTest, StartUpTables) {
     EXPECT_EQ(MaxLamps, 100);
     EXPECT_EQ(Lamps.LBound(), 1);
     EXPECT_EQ(Lamps.UBound(), 100);
-    EXPECT_TRUE(Lamps(100) == LampType{});
+    EXPECT_RECORD_EQ(Lamps(100), LampType{}, kLampTypeKeys);
     EXPECT_EQ(Gels.UBound(), 0);
     EXPECT_EQ(Gobos.UBound(), 0);
     EXPECT_EQ(MiscLibTypes.UBound(), 0);
@@ -32,10 +33,15 @@ TEST_F(ExpendablesTest, StartUpTables) {
 TEST_F(ExpendablesTest, GelMakersAreTheFourBuiltInRows) {
     ASSERT_EQ(GelMakers.LBound(), 0);
     ASSERT_EQ(GelMakers.UBound(), 3);
-    EXPECT_TRUE(GelMakers(0) == (GelMaker{20.0f, 24.0f, "ROSCO"}));
-    EXPECT_TRUE(GelMakers(1) == (GelMaker{21.0f, 24.0f, "LEE"}));
-    EXPECT_TRUE(GelMakers(2) == (GelMaker{20.0f, 24.0f, "GAM"}));
-    EXPECT_TRUE(GelMakers(3) == (GelMaker{20.0f, 24.0f, "APOLLO"}));
+    const GelMaker want[4] = {{20.0f, 24.0f, "ROSCO"},
+                              {21.0f, 24.0f, "LEE"},
+                              {20.0f, 24.0f, "GAM"},
+                              {20.0f, 24.0f, "APOLLO"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(GelMakers(i).Name, want[i].Name) << "row " << i;
+        EXPECT_EQ(GelMakers(i).SheetWidth, want[i].SheetWidth) << "row " << i;
+        EXPECT_EQ(GelMakers(i).SheetHeight, want[i].SheetHeight) << "row " << i;
+    }
 }
 
 TEST_F(ExpendablesTest, GelAliasFromMakerAndNumber) {
@@ -156,7 +162,7 @@ TEST_F(ExpendablesTest, LampRoundTrip) {
     expected.FixFoc = 1;
     expected.FA = l.FA;
     expected.BA = l.BA;
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kLampTypeKeys);
 }
 
 // Numbers are stored when not 0: negative values come back, zeros write no key.
@@ -171,7 +177,7 @@ TEST_F(ExpendablesTest, LampNegativeNumbersComeBackAndZerosWriteNoKey) {
               (std::vector<std::string>{"refID", "Price1", "CRI", "Lumens"}));
     LampType read;
     EXPECT_EQ(file.ReadRecord(read, "BULBTYPE1", kLampTypeKeys, KeyedFile::ReadPass()), 0);
-    EXPECT_TRUE(read == l);
+    EXPECT_RECORD_EQ(read, l, kLampTypeKeys);
 }
 
 GelColor FullGel() {
@@ -212,7 +218,7 @@ TEST_F(ExpendablesTest, GelRoundTrip) {
     EXPECT_EQ(file.ReadRecord(read, "GELTYPE1", kGelColorKeys, KeyedFile::ReadPass()), 0);
     GelColor expected = g;
     expected.Flag = 0;  // not stored
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kGelColorKeys);
     EXPECT_EQ(read.MiredShift, -12);
     EXPECT_EQ(read.StopLoss, -0.25f);
 }
@@ -278,7 +284,7 @@ TEST_F(ExpendablesTest, GoboRoundTripAndTransmissionDefault) {
     GoboPattern expected = p;
     expected.Flag = 0;
     expected.ImageData.clear();
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORD_EQ(read, expected, kGoboPatternKeys);
 
     GoboPattern clear;  // transmission 0 is stored, so it does not read back as 100
     KeyedFile second;
@@ -304,7 +310,7 @@ TEST_F(ExpendablesTest, StockItemRoundTrip) {
               (std::vector<std::string>{"Flag", "Qty", "Price", "Unit", "Category", "Name"}));
     MiscLibItem read;
     file.ReadRecord(read, "MiscLib1", kMiscLibItemKeys, KeyedFile::ReadPass());
-    EXPECT_TRUE(read == m);
+    EXPECT_RECORD_EQ(read, m, kMiscLibItemKeys);
 
     MiscLibItem noUnit{0, 0, 0.0f, "", "", "Sash"};  // numbers always, an empty text never
     KeyedFile second;

@@ -97,6 +97,48 @@ State Capture() {
     return s;
 }
 
+// The names of the parts of two captured states that differ.
+std::string StateDifferences(const State& a, const State& b) {
+    std::string out;
+    auto note = [&](const char* name, bool same) {
+        if (!same) out += std::string("\n  ") + name;
+    };
+    note("FixtureTypes", a.fixtureTypes == b.fixtureTypes);
+    note("FixtureDatabase", a.fixtureDatabase == b.fixtureDatabase);
+    note("FixtureTypeNames", a.fixtureTypeNames == b.fixtureTypeNames);
+    note("Lamps", a.lamps == b.lamps);
+    note("LampDatabase", a.lampDatabase == b.lampDatabase);
+    note("Gels", a.gels == b.gels);
+    note("Gobos", a.gobos == b.gobos);
+    note("MiscLibTypes", a.misc == b.misc);
+    note("GelMakers", a.gelMakers == b.gelMakers);
+    note("DistroTypes", a.distros == b.distros);
+    note("CableLibTypes", a.cables == b.cables);
+    note("GripTypes", a.grip == b.grip);
+    note("MountTypes", a.mounts == b.mounts);
+    note("StandTypes", a.stands == b.stands);
+    note("DollyTypes", a.dollies == b.dollies);
+    note("SymbolLibrary", a.symbols == b.symbols);
+    note("DrawingSheets", a.sheets == b.sheets);
+    note("PageSizes", a.pages == b.pages);
+    note("Layers", a.layers == b.layers);
+    note("SymbolLayers", a.symbolLayers == b.symbolLayers);
+    note("SavedViews", a.views == b.views);
+    note("DisplayPreferences", a.display == b.display);
+    note("ComponentTypes", a.componentTypes == b.componentTypes);
+    note("Components", a.components == b.components);
+    note("ComponentReferences", a.references == b.references);
+    for (size_t i = 0; i < a.numbers.size() && i < b.numbers.size(); ++i)
+        if (a.numbers[i] != b.numbers[i])
+            out += "\n  number " + std::to_string(i) + ": " + std::to_string(a.numbers[i]) +
+                   " != " + std::to_string(b.numbers[i]) + " (start-up)";
+    for (size_t i = 0; i < a.texts.size() && i < b.texts.size(); ++i)
+        if (a.texts[i] != b.texts[i])
+            out += "\n  text " + std::to_string(i) + ": \"" + a.texts[i] + "\" != \"" + b.texts[i] +
+                   "\" (start-up)";
+    return out;
+}
+
 TEST(LibraryResetTest, ResetRestoresEveryStartUpTable) {
     ResetProgramState();
     const State startUp = Capture();
@@ -145,7 +187,8 @@ TEST(LibraryResetTest, ResetRestoresEveryStartUpTable) {
     ASSERT_FALSE(Capture() == startUp);
 
     ResetProgramState();
-    EXPECT_TRUE(Capture() == startUp);
+    const State now = Capture();
+    EXPECT_TRUE(now == startUp) << "not back to start-up:" << StateDifferences(now, startUp);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/sheets_layers.h"
 #include "plot_testing.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using namespace plottest;
 
@@ -52,7 +53,7 @@ class CableKeysTest : public ::testing::Test {
 TEST_F(CableKeysTest, EveryStoredFieldOfACableReadsBackEqual) {
     for (int points : {1, 7, kCableNodes}) {
         const Cable c = FullCable(points);
-        EXPECT_TRUE(RoundTrip(c, kCableK) == c) << points << " points";
+        EXPECT_RECORD_EQ(RoundTrip(c, kCableK), c, kCableK) << points << " points";
     }
 }
 
@@ -84,7 +85,9 @@ TEST_F(CableKeysTest, PointsAfterAFreePointAreKept) {
         EXPECT_EQ(StoredValue(kv, "NumberNodes"), "i:" + std::to_string(c.written));
         Cable back;
         ReadRecord(file.path(), back, "C", kCableK, kWriteVersion);
-        EXPECT_TRUE(back.Nodes == cable.Nodes) << c.written << " points written";
+        for (int k = 1; k <= kCableNodes; ++k)
+            EXPECT_RECORD_EQ(back.Nodes(k), cable.Nodes(k), kCableNodeKeys)
+                << "point " << k << " of " << c.written << " points written";
     }
 }
 
@@ -211,7 +214,7 @@ TEST_F(CableKeysTest, EveryStoredFieldOfADistroReadsBackEqual) {
     d.Pitch = 5;
     d.Roll = -6;
     d.ObjectColor = 0x0000FF;
-    EXPECT_TRUE(RoundTrip(d, kDistroK) == d);
+    EXPECT_RECORD_EQ(RoundTrip(d, kDistroK), d, kDistroK);
 
     Distro zero;
     StoreFile file;
@@ -242,7 +245,7 @@ TEST_F(CableKeysTest, EveryStoredFieldOfAGripItemReadsBackEqual) {
     g.Pitch = 7;
     g.Roll = -8;
     g.ObjectColor = 0x00FF00;
-    EXPECT_TRUE(RoundTrip(g, kGripK) == g);
+    EXPECT_RECORD_EQ(RoundTrip(g, kGripK), g, kGripK);
 }
 
 TEST_F(CableKeysTest, GripKindGoesThroughASingleAndComesBackWhole) {
@@ -305,7 +308,7 @@ TEST_F(CableKeysTest, CircuitsAreReadButNeverWritten) {
     want.LabelX = 3.5f;
     want.LabelY = 4.5f;
     want.Type = "Stage pin";
-    EXPECT_TRUE(now == want);
+    EXPECT_RECORD_EQ(now, want, kCircuitKeys);
 
     Circuit old;
     ReadRecord(file.path(), old, "Circuit1", kCircuitK, 6.1);

@@ -10,6 +10,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "plot_testing.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using namespace plottest;
 
@@ -108,7 +109,7 @@ TEST_F(PositionKeysTest, EveryStoredFieldOfAPositionReadsBackEqual) {
     LightingPosition expected = p;
     expected.EditMark = 0;      // no key
     expected.ReservedWord = 0;  // legacy plot file only
-    EXPECT_TRUE(RoundTrip(p, kPosKeys) == expected);
+    EXPECT_RECORD_EQ(RoundTrip(p, kPosKeys), expected, kPosKeys);
 }
 
 TEST_F(PositionKeysTest, EveryStoredFieldOfARigKindReadsBackEqual) {
@@ -117,7 +118,7 @@ TEST_F(PositionKeysTest, EveryStoredFieldOfARigKindReadsBackEqual) {
     expected.NextName.clear();
     expected.ReservedWord = 0;
     expected.AngleStart = expected.AngleEnd = expected.Radius = 0.0f;
-    EXPECT_TRUE(RoundTrip(t, kTypeKeys, kWriteVersion, kRigLadder) == expected);
+    EXPECT_RECORD_EQ(RoundTrip(t, kTypeKeys, kWriteVersion, kRigLadder), expected, kTypeKeys);
 }
 
 TEST_F(PositionKeysTest, NegativeAnglesSurviveAndNonPositiveSizesAreNotWritten) {

@@ -7,6 +7,7 @@
 #include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ TEST_F(PlotTablesTest, BuiltInPatchRowsOneTo96) {
     EXPECT_EQ(Circuits(0).Number, "");
     EXPECT_EQ(Dimmers(0).Number, 0);
     EXPECT_EQ(Channels(0).Number, "");
-    EXPECT_TRUE(CueList(0) == Cue{});
-    EXPECT_TRUE(CueList(1) == Cue{});
+    EXPECT_RECORD_EQ(CueList(0), Cue{}, kCueKeys);
+    EXPECT_RECORD_EQ(CueList(1), Cue{}, kCueKeys);
 }
 
 TEST_F(PlotTablesTest, PatchTablesTakeTheLoadsTheyAreGiven) {
@@ -87,7 +88,7 @@ TEST_F(PlotTablesTest, AddThreeDeleteTheSecond) {
     // A new item never reuses the deleted slot.
     EXPECT_EQ(AddPlotRecord(Instruments), 4);
     EXPECT_EQ(Instruments(3).Number, "103");
-    EXPECT_TRUE(Instruments(4) == Instrument{});
+    EXPECT_RECORD_EQ(Instruments(4), Instrument{}, kInstrumentKeys);
 }
 
 TEST_F(PlotTablesTest, ElementZeroIsNeverAnItem) {

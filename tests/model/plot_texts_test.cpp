@@ -8,6 +8,7 @@
 #include "model/plot_symbols.h"
 #include "plot_testing.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using namespace plottest;
 
@@ -39,7 +40,7 @@ TEST_F(TextKeysTest, EveryStoredFieldOfATextReadsBackEqual) {
     t.FontItalic = 1;
     t.FontUnderline = -1;
     t.ObjectColor = 0x808040;
-    EXPECT_TRUE(RoundTrip(t, kTextK) == t);
+    EXPECT_RECORD_EQ(RoundTrip(t, kTextK), t, kTextK);
 }
 
 TEST_F(TextKeysTest, TextIsWrittenTrimmedAndNegativeRotationSurvives) {
@@ -122,7 +123,7 @@ TEST_F(TextKeysTest, EveryRulerKeyIsWrittenAndReadBack) {
     r.Min = 12.0f;
     r.Max = 18.0f;
     r.ObjectColor = 0xFF00FF;
-    EXPECT_TRUE(RoundTrip(r, kRulerK) == r);
+    EXPECT_RECORD_EQ(RoundTrip(r, kRulerK), r, kRulerK);
 
     Ruler zero;
     StoreFile file;
@@ -191,7 +192,7 @@ TEST_F(TextKeysTest, EveryStoredFieldOfAPlacedSymbolReadsBackEqual) {
     const SymbolPlacement s = FullPlacement();
     SymbolPlacement expected = s;
     for (int k = 1; k <= kPlacementTexts; ++k) expected.Texts(k).Color = 0;  // not stored
-    EXPECT_TRUE(RoundTrip(s, kSymbolK) == expected);
+    EXPECT_RECORD_EQ(RoundTrip(s, kSymbolK), expected, kSymbolK);
 }
 
 TEST_F(TextKeysTest, PlacedSymbolWritesItsTextSlotsAndSwitchesAlways) {

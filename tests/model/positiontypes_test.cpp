@@ -7,6 +7,7 @@
 #include "model/plot_tables.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(PositionTypesTest, EveryBuiltInRowByValue) {
         Row("Dolly", "Dolly 1", 0, 0, 0, 0, 0, 0, 1),
     };
     for (int kind = 0; kind <= 10; ++kind)
-        EXPECT_TRUE(PositionTypes(kind) == want[kind]) << "kind " << kind;
+        EXPECT_RECORD_EQ(PositionTypes(kind), want[kind], kPositionTypeKeys) << "kind " << kind;
 }
 
 TEST_F(PositionTypesTest, NamesComeFromTheCurrentLanguageWithoutTheirFirstAmpersand) {

@@ -9,6 +9,7 @@
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
 #include "shell/programstate.h"
+#include "testing/display_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -40,7 +41,7 @@ int32_t ReadPreferences(KeyedFile& file, double version) {
 TEST_F(PreferencesTest, StartUpDisplayPreferences) {
     ASSERT_EQ(DisplayPreferences.LBound(), 0);
     ASSERT_EQ(DisplayPreferences.UBound(), 1);
-    EXPECT_TRUE(DisplayPreferences(0) == DisplayPreferencesRecord{});
+    EXPECT_DISPLAY_EQ(DisplayPreferences(0), DisplayPreferencesRecord{});
     DisplayPreferencesRecord d;
     d.ShowToolbar = d.ToolBarCaptions = d.ViewOrigin = d.ShowInstruments = -1;
     d.ShowInstNums = d.ShowColorNum = d.ShowChannelNums = d.ShowDimmerNums = -1;
@@ -49,7 +50,7 @@ TEST_F(PreferencesTest, StartUpDisplayPreferences) {
     d.InstNumColor = d.InstColorNumColor = d.InstChannelNumColor = d.InstDimmerNumColor = 0xFF0000;
     d.InstCircuitNumColor = d.InstPurposeColor = d.InstWattageColor = d.InstLampingColor = 0xFF0000;
     d.InstAngleColor = d.InstUserLabelColor = 0xFF0000;
-    EXPECT_TRUE(DisplayPreferences(1) == d);
+    EXPECT_DISPLAY_EQ(DisplayPreferences(1), d);
 }
 
 TEST_F(PreferencesTest, StartUpProjectPreferences) {
@@ -310,7 +311,7 @@ TEST_F(PreferencesTest, EveryStoredPreferenceRoundTrips) {
     // Not stored in the design: they keep their start-up values.
     want.display.ShowToolbar = want.display.ToolBarCaptions = -1;
     want.display.ShowTitleBlock = 0;
-    EXPECT_TRUE(read.display == want.display);
+    EXPECT_DISPLAY_EQ(read.display, want.display);
     EXPECT_EQ(read.numbers, want.numbers);
     EXPECT_EQ(read.texts, want.texts);
 }

@@ -28,14 +28,14 @@ TEST_F(DrawingSheetTest, StartUpSheets) {
     editor.PageScale = 0.5f;
     editor.ZoomLevel = 4;
     editor.ZoomScale = 1.0f;
-    EXPECT_TRUE(DrawingSheets(0) == editor);
+    EXPECT_RECORD_EQ(DrawingSheets(0), editor, kDrawingSheetKeys);
     DrawingSheet first;
     first.GridSpacing = 48.0f;
     first.PageScale = 0.125f;
     first.ZoomLevel = 2;
     first.ZoomScale = 0.5f;
-    EXPECT_TRUE(DrawingSheets(1) == first);
-    for (int i = 2; i <= 20; ++i) EXPECT_TRUE(DrawingSheets(i) == DrawingSheet{}) << i;
+    EXPECT_RECORD_EQ(DrawingSheets(1), first, kDrawingSheetKeys);
+    for (int i = 2; i <= 20; ++i) EXPECT_RECORD_EQ(DrawingSheets(i), DrawingSheet{}, kDrawingSheetKeys) << i;
 }
 
 TitleBlockFont Font(const char* style, float size, uint32_t color) {
@@ -228,8 +228,14 @@ TEST_F(DrawingSheetTest, FilesBefore8005GetTheDefaultTitleBlock) {
     const float sizes[4] = {12, 12, 10, 10};
     const TitleBlockFont* fonts[4] = {&read.TBFontVenue, &read.TBFontProduction,
                                       &read.TBFontDrawingName, &read.TBFontUserFields};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(*fonts[i] == (TitleBlockFont{"Garamond", sizes[i], 0x00AA00, 0, 0, 0})) << i;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(fonts[i]->Style, "Garamond") << "font " << i;
+        EXPECT_EQ(fonts[i]->Size, sizes[i]) << "font " << i;
+        EXPECT_EQ(fonts[i]->ForeColor, 0x00AA00u) << "font " << i;
+        EXPECT_EQ(fonts[i]->Bold, 0) << "font " << i;
+        EXPECT_EQ(fonts[i]->Italic, 0) << "font " << i;
+        EXPECT_EQ(fonts[i]->Underline, 0) << "font " << i;
+    }
     EXPECT_EQ(read.Name, d.Name);  // the rest as read
     EXPECT_EQ(read.MeasX, d.MeasX);
 }

@@ -9,6 +9,7 @@
 #include "model/preferences_project.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/programstate.h"
+#include "testing/record_diff.h"
 
 using librecords_test::KeyedFile;
 
@@ -22,8 +23,8 @@ class LayerTest : public ::testing::Test {
 TEST_F(LayerTest, StartUpLayers) {
     ASSERT_EQ(Layers.LBound(), 0);
     ASSERT_EQ(Layers.UBound(), 250);
-    EXPECT_TRUE(Layers(0) == (Layer{"System", 0, -1, "", 0}));
-    for (int i = 1; i <= 250; ++i) EXPECT_TRUE(Layers(i) == Layer{}) << i;
+    EXPECT_RECORD_EQ(Layers(0), (Layer{"System", 0, -1, "", 0}), kLayerKeys);
+    for (int i = 1; i <= 250; ++i) EXPECT_RECORD_EQ(Layers(i), Layer{}, kLayerKeys) << i;
     const Layer components[8] = {
         {"Default", 0x000000, -1, "", 0},   {"Base", 0xFF0000, -1, "", 0},
         {"Yoke", 0x00FF00, -1, "", 0},      {"Head", 0x0000FF, -1, "", 0},
@@ -32,7 +33,7 @@ TEST_F(LayerTest, StartUpLayers) {
     };
     ASSERT_EQ(SymbolLayers.LBound(), 0);
     ASSERT_EQ(SymbolLayers.UBound(), 7);
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(SymbolLayers(i) == components[i]) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_RECORD_EQ(SymbolLayers(i), components[i], kLayerKeys) << i;
     EXPECT_EQ(DefaultLayerLegend, 1);
     EXPECT_EQ(DefaultLayerInst, 6);
     EXPECT_EQ(DefaultLayerPipe, 2);
@@ -50,7 +51,7 @@ TEST_F(LayerTest, LayerRoundTrip) {
     Layer read;
     file.ReadRecord(read, "PREFERENCES", kLayerKeys,
                     KeyedFile::ReadPass(librecords_test::kOwnVersion, 17));
-    EXPECT_TRUE(read == (Layer{"Front of house", 0x3366CC, 0, "", -1}));  // no DXF name stored
+    EXPECT_RECORD_EQ(read, (Layer{"Front of house", 0x3366CC, 0, "", -1}), kLayerKeys);  // no DXF name stored
 }
 
 TEST_F(LayerTest, MissingKeysAndOlderFiles) {
@@ -59,7 +60,7 @@ TEST_F(LayerTest, MissingKeysAndOlderFiles) {
     Layer read{"stale", 0x123456, 0, "", 0};
     file.ReadRecord(read, "PREFERENCES", kLayerKeys,
                     KeyedFile::ReadPass(librecords_test::kOwnVersion, 5));
-    EXPECT_TRUE(read == (Layer{"Layer 5", 0, -1, "", -1}));
+    EXPECT_RECORD_EQ(read, (Layer{"Layer 5", 0, -1, "", -1}), kLayerKeys);
     // Files before 6.2 hold no freeze switch.
     Layer old{"stale", 0, 0, "", -1};
     file.ReadRecord(old, "PREFERENCES", kLayerKeys, KeyedFile::ReadPass(6.1, 5));
@@ -67,7 +68,7 @@ TEST_F(LayerTest, MissingKeysAndOlderFiles) {
     // The default name is in the user's language.
     LanguageOffset = 15000;
     EXPECT_EQ(DefaultLayerName(12), "Capa 12");
-    EXPECT_TRUE(MakeDefaultLayer(12) == (Layer{"Capa 12", 0, -1, "", 0}));
+    EXPECT_RECORD_EQ(MakeDefaultLayer(12), (Layer{"Capa 12", 0, -1, "", 0}), kLayerKeys);
 }
 
 TEST_F(LayerTest, DefaultLayerKeysAreReadAfterVersion8004) {
@@ -104,11 +105,11 @@ TEST_F(LayerTest, DefaultLayersOfAnOldFile) {
     DisplayPreferences(1).ShowCircuits = 0;
     Layers(3).Freeze = -1;
     SetUpDefaultLayersOfOldFile();
-    EXPECT_TRUE(Layers(1) == (Layer{"Legend", 0xFF00FF, -1, "", 0}));
-    EXPECT_TRUE(Layers(6) == (Layer{"Lighting Instruments", 0xFF0000, 0, "", 0}));
-    EXPECT_TRUE(Layers(2) == (Layer{"Rigging", 0x00FF00, -1, "", 0}));
-    EXPECT_TRUE(Layers(4) == (Layer{"Distribution", 0x0000FF, 0, "", 0}));
-    EXPECT_TRUE(Layers(3) == (Layer{"Grip", 0, -1, "", 0}));
+    EXPECT_RECORD_EQ(Layers(1), (Layer{"Legend", 0xFF00FF, -1, "", 0}), kLayerKeys);
+    EXPECT_RECORD_EQ(Layers(6), (Layer{"Lighting Instruments", 0xFF0000, 0, "", 0}), kLayerKeys);
+    EXPECT_RECORD_EQ(Layers(2), (Layer{"Rigging", 0x00FF00, -1, "", 0}), kLayerKeys);
+    EXPECT_RECORD_EQ(Layers(4), (Layer{"Distribution", 0x0000FF, 0, "", 0}), kLayerKeys);
+    EXPECT_RECORD_EQ(Layers(3), (Layer{"Grip", 0, -1, "", 0}), kLayerKeys);
     // A default layer of 0 never renames the system layer.
     DefaultLayerGrip = 0;
     SetUpDefaultLayersOfOldFile();
@@ -117,8 +118,8 @@ TEST_F(LayerTest, DefaultLayersOfAnOldFile) {
 
 TEST_F(LayerTest, NamesOfAFreshDesign) {
     NameDefaultUserLayers();
-    EXPECT_TRUE(Layers(1) == (Layer{"User Layer 1", 0xFF00FF, -1, "", 0}));
-    EXPECT_TRUE(Layers(250) == (Layer{"User Layer 250", 0xFF00FF, -1, "", 0}));
+    EXPECT_RECORD_EQ(Layers(1), (Layer{"User Layer 1", 0xFF00FF, -1, "", 0}), kLayerKeys);
+    EXPECT_RECORD_EQ(Layers(250), (Layer{"User Layer 250", 0xFF00FF, -1, "", 0}), kLayerKeys);
     EXPECT_EQ(Layers(0).Name, "System");
     LanguageOffset = 20000;
     NameSystemLayer();

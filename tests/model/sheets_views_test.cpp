@@ -24,7 +24,7 @@ class SavedViewTest : public ::testing::Test {
 TEST_F(SavedViewTest, StartUpDefaultView) {
     ASSERT_EQ(SavedViews.LBound(), 0);
     ASSERT_EQ(SavedViews.UBound(), 1);
-    EXPECT_TRUE(SavedViews(0) == SavedView{});
+    EXPECT_RECORD_EQ(SavedViews(0), SavedView{}, kSavedViewKeys);
     const SavedView& v = SavedViews(1);
     EXPECT_EQ(v.Name, "Default View");
     EXPECT_EQ(v.Drawing, 1);

@@ -14,6 +14,8 @@
 #include "setup_design.h"
 #include "storage/plotfile.h"
 #include "storage/plotsections.h"
+#include "testing/polylinepoint_diff.h"
+#include "testing/record_diff.h"
 
 using namespace itemstest;
 
@@ -413,10 +415,18 @@ void ItemSections(const KeyPass& pass) {
 }
 
 template <class T>
-void ExpectTablesEqual(const VbArray<T>& back, const VbArray<T>& saved, const char* name) {
+void ExpectTablesEqual(const VbArray<T>& back, const VbArray<T>& saved, const char* name,
+                       std::span<const FieldKey<T>> keys) {
     ASSERT_EQ(back.UBound(), saved.UBound()) << name;
     for (int32_t i = 1; i <= saved.UBound(); ++i)
-        EXPECT_TRUE(back(i) == saved(i)) << name << " " << i << " differs";
+        EXPECT_RECORD_EQ(back(i), saved(i), keys) << name << " " << i << " differs";
+}
+
+void ExpectTablesEqual(const VbArray<PolylinePoint>& back, const VbArray<PolylinePoint>& saved,
+                       const char* name) {
+    ASSERT_EQ(back.UBound(), saved.UBound()) << name;
+    for (int32_t i = 1; i <= saved.UBound(); ++i)
+        EXPECT_TRUE(PointsEqual(back(i), saved(i))) << name << " " << i;
 }
 
 using ItemsDesignTest = ItemsTest;
@@ -442,19 +452,19 @@ TEST_F(ItemsDesignTest, EveryKindOfItemSavesAndReopensEqual) {
     LineSaveLimit = 1'000'000;
     EXPECT_EQ(file.Read(ItemSections), 0);
 
-    ExpectTablesEqual(Instruments, instruments, "instrument");
-    ExpectTablesEqual(LightingPositions, positions, "lighting position");
-    ExpectTablesEqual(SymbolPlacements, placements, "placed symbol");
-    ExpectTablesEqual(Distros, distros, "distro");
-    ExpectTablesEqual(LineItems, lines, "line");
+    ExpectTablesEqual(Instruments, instruments, "instrument", kInstrumentKeys);
+    ExpectTablesEqual(LightingPositions, positions, "lighting position", kLightingPositionKeys);
+    ExpectTablesEqual(SymbolPlacements, placements, "placed symbol", kSymbolPlacementKeys);
+    ExpectTablesEqual(Distros, distros, "distro", kDistroKeys);
+    ExpectTablesEqual(LineItems, lines, "line", kLineItemKeys);
     ExpectTablesEqual(PolylinePoints, points, "polyline point");
-    ExpectTablesEqual(TextItems, texts, "text");
-    ExpectTablesEqual(Rulers, rulers, "ruler");
-    ExpectTablesEqual(GripItems, grip, "grip item");
-    ExpectTablesEqual(Cables, cables, "cable");
+    ExpectTablesEqual(TextItems, texts, "text", kTextItemKeys);
+    ExpectTablesEqual(Rulers, rulers, "ruler", kRulerKeys);
+    ExpectTablesEqual(GripItems, grip, "grip item", kGripItemKeys);
+    ExpectTablesEqual(Cables, cables, "cable", kCableKeys);
     // Row 0 and the texts no file stores (the next position's name) are the
     // program's own.
-    ExpectTablesEqual(PositionTypes, types, "position type");
+    ExpectTablesEqual(PositionTypes, types, "position type", kPositionTypeKeys);
 
     // A second save of the reopened design writes the same file.
     DesignFile again;
@@ -539,18 +549,18 @@ TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
     plotfile_test::ExpectSameSetup(plotfile_test::TakeSetupSnapshot(), setup);
     EXPECT_EQ(CueList(1).FadeIn, -2.5f);
     EXPECT_EQ(CueList(2).FadeOut, -1.0f);
-    ExpectTablesEqual(Instruments, instruments, "instrument");
-    ExpectTablesEqual(LightingPositions, positions, "lighting position");
-    ExpectTablesEqual(PositionTypes, types, "position type");
-    ExpectTablesEqual(SymbolPlacements, placements, "placed symbol");
-    ExpectTablesEqual(Distros, distros, "distro");
-    ExpectTablesEqual(LineItems, lines, "line");
+    ExpectTablesEqual(Instruments, instruments, "instrument", kInstrumentKeys);
+    ExpectTablesEqual(LightingPositions, positions, "lighting position", kLightingPositionKeys);
+    ExpectTablesEqual(PositionTypes, types, "position type", kPositionTypeKeys);
+    ExpectTablesEqual(SymbolPlacements, placements, "placed symbol", kSymbolPlacementKeys);
+    ExpectTablesEqual(Distros, distros, "distro", kDistroKeys);
+    ExpectTablesEqual(LineItems, lines, "line", kLineItemKeys);
     ExpectTablesEqual(PolylinePoints, points, "polyline point");
-    ExpectTablesEqual(TextItems, texts, "text");
-    ExpectTablesEqual(Rulers, rulers, "ruler");
-    ExpectTablesEqual(GripItems, grip, "grip item");
-    ExpectTablesEqual(Cables, cables, "cable");
-    ExpectTablesEqual(DistroTypes, distroTypes, "distro type");
+    ExpectTablesEqual(TextItems, texts, "text", kTextItemKeys);
+    ExpectTablesEqual(Rulers, rulers, "ruler", kRulerKeys);
+    ExpectTablesEqual(GripItems, grip, "grip item", kGripItemKeys);
+    ExpectTablesEqual(Cables, cables, "cable", kCableKeys);
+    ExpectTablesEqual(DistroTypes, distroTypes, "distro type", kDistroTypeKeys);
     ASSERT_EQ(FixtureTypes.UBound(), fixtures.UBound());
     for (int32_t i = 1; i <= fixtures.UBound(); ++i) {
         EXPECT_EQ(FixtureTypes(i).Model, fixtures(i).Model) << i;
@@ -564,7 +574,7 @@ TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
     };
     ASSERT_EQ(SymbolLibrary.UBound(), symbols.UBound());
     for (int32_t i = 0; i <= symbols.UBound(); ++i)
-        EXPECT_TRUE(withoutLineIds(SymbolLibrary(i)) == withoutLineIds(symbols(i)))
+        EXPECT_RECORD_EQ(withoutLineIds(SymbolLibrary(i)), withoutLineIds(symbols(i)), kSymbolDefinitionKeys)
             << "symbol " << i << " " << symbols(i).Name;
 }
 

@@ -18,6 +18,7 @@
 #include "model/userfolders.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
+#include "testing/record_diff.h"
 
 using namespace libfiles_test;
 
@@ -252,52 +253,52 @@ TEST_F(LibraryFileIOTest, RoundTripKeepsEveryValueAndWritingChangesNoTable) {
     EXPECT_EQ(ui_.Prompts().size(), 0u);
     // Nothing in the open design changed: marks, order and deleted rows stay.
     const Tables after = Tables::Now();
-    EXPECT_TRUE(Rows(after.fixtures) == Rows(before.fixtures));
-    EXPECT_TRUE(Rows(after.lamps) == Rows(before.lamps));
-    EXPECT_TRUE(Rows(after.gels) == Rows(before.gels));
-    EXPECT_TRUE(Rows(after.gobos) == Rows(before.gobos));
-    EXPECT_TRUE(Rows(after.misc) == Rows(before.misc));
-    EXPECT_TRUE(Rows(after.grip) == Rows(before.grip));
+    EXPECT_TRUE(RecordsEqual(Rows(after.fixtures), Rows(before.fixtures), kFixtureTypeKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(after.lamps), Rows(before.lamps), kLampTypeKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(after.gels), Rows(before.gels), kGelColorKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(after.gobos), Rows(before.gobos), kGoboPatternKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(after.misc), Rows(before.misc), kMiscLibItemKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(after.grip), Rows(before.grip), kGripEquipmentTypeKeys));
 
     ResetProgramState();
     ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, path), 0);
     EXPECT_EQ(ui_.Prompts().size(), 0u);
 
     ASSERT_EQ(FixtureTypes.UBound(), 3);
-    EXPECT_TRUE(FixtureTypes(1) == before.fixtures(1));
+    EXPECT_RECORD_EQ(FixtureTypes(1), before.fixtures(1), kFixtureTypeKeys);
     FixtureType used = before.fixtures(2);
     used.Flag = 0;  // an instrument uses it: stored without the unused mark
-    EXPECT_TRUE(FixtureTypes(2) == used);
+    EXPECT_RECORD_EQ(FixtureTypes(2), used, kFixtureTypeKeys);
     EXPECT_EQ(FixtureTypes(2).Moveable, 0);
-    EXPECT_TRUE(FixtureTypes(3) == before.fixtures(3));
+    EXPECT_RECORD_EQ(FixtureTypes(3), before.fixtures(3), kFixtureTypeKeys);
 
     // Deleted lamps, gels and gobos are left out.
     ASSERT_EQ(Lamps.LBound(), 1);
     ASSERT_EQ(Lamps.UBound(), 2);
-    EXPECT_TRUE(Lamps(1) == before.lamps(1));
-    EXPECT_TRUE(Lamps(2) == before.lamps(3));
+    EXPECT_RECORD_EQ(Lamps(1), before.lamps(1), kLampTypeKeys);
+    EXPECT_RECORD_EQ(Lamps(2), before.lamps(3), kLampTypeKeys);
     ASSERT_EQ(Gels.UBound(), 2);
-    EXPECT_TRUE(Gels(1) == before.gels(1));
-    EXPECT_TRUE(Gels(2) == before.gels(3));
+    EXPECT_RECORD_EQ(Gels(1), before.gels(1), kGelColorKeys);
+    EXPECT_RECORD_EQ(Gels(2), before.gels(3), kGelColorKeys);
     ASSERT_EQ(Gobos.UBound(), 2);
-    EXPECT_TRUE(Gobos(1) == before.gobos(1));
+    EXPECT_RECORD_EQ(Gobos(1), before.gobos(1), kGoboPatternKeys);
     EXPECT_EQ(Gobos(1).Transmission, 0);
-    EXPECT_TRUE(Gobos(2) == before.gobos(2));
+    EXPECT_RECORD_EQ(Gobos(2), before.gobos(2), kGoboPatternKeys);
 
     // Stock rows keep their numbers; a deleted one reads back deleted.
     ASSERT_EQ(MiscLibTypes.UBound(), 3);
-    EXPECT_TRUE(MiscLibTypes(1) == before.misc(1));
+    EXPECT_RECORD_EQ(MiscLibTypes(1), before.misc(1), kMiscLibItemKeys);
     EXPECT_EQ(MiscLibTypes(2).Flag, -1);
     EXPECT_EQ(MiscLibTypes(2).Name, "");
-    EXPECT_TRUE(MiscLibTypes(3) == before.misc(3));
-    EXPECT_TRUE(Rows(DistroTypes) == Rows(before.distros));
-    EXPECT_TRUE(Rows(CableLibTypes) == Rows(before.cables));
+    EXPECT_RECORD_EQ(MiscLibTypes(3), before.misc(3), kMiscLibItemKeys);
+    EXPECT_TRUE(RecordsEqual(Rows(DistroTypes), Rows(before.distros), kDistroTypeKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(CableLibTypes), Rows(before.cables), kCableTypeKeys));
     ASSERT_EQ(GripTypes.UBound(), 2);
-    EXPECT_TRUE(GripTypes(1) == before.grip(1));
+    EXPECT_RECORD_EQ(GripTypes(1), before.grip(1), kGripEquipmentTypeKeys);
     EXPECT_EQ(GripTypes(2).Flag, -1);
-    EXPECT_TRUE(Rows(StandTypes) == Rows(before.stands));
-    EXPECT_TRUE(Rows(MountTypes) == Rows(before.mounts));
-    EXPECT_TRUE(Rows(DollyTypes) == Rows(before.dollies));
+    EXPECT_TRUE(RecordsEqual(Rows(StandTypes), Rows(before.stands), kGripEquipmentTypeKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(MountTypes), Rows(before.mounts), kGripEquipmentTypeKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(DollyTypes), Rows(before.dollies), kGripEquipmentTypeKeys));
 }
 
 TEST_F(LibraryFileIOTest, FileFrameSectionsAndNames) {
@@ -425,8 +426,8 @@ TEST_F(LibraryFileIOTest, MissingDamagedAndUnwritableFilesAreReported) {
     ui_.AnswerMessageBox(vbOK);
     EXPECT_EQ(OpenLibraryFile(kLibraryRead, 0, junk), -1);
     EXPECT_EQ(ui_.Prompts().back().text.rfind("File and/or Path '" + junk + "' not found.", 0), 0u);
-    EXPECT_TRUE(Rows(FixtureTypes) == Rows(before.fixtures));
-    EXPECT_TRUE(Rows(Gels) == Rows(before.gels));
+    EXPECT_TRUE(RecordsEqual(Rows(FixtureTypes), Rows(before.fixtures), kFixtureTypeKeys));
+    EXPECT_TRUE(RecordsEqual(Rows(Gels), Rows(before.gels), kGelColorKeys));
 
     ui_.AnswerMessageBox(vbOK);
     EXPECT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, PathOf("no/folder/x.flb")), -1);
@@ -461,14 +462,14 @@ TEST_F(LibraryFileIOTest, EmbeddedInAnOpenStoreFile) {
     ResetProgramState();
     const Tables blank = Tables::Now();
     EXPECT_EQ(LibraryFileIO(kLibraryRead, 0), -1);  // nothing open: nothing changes
-    EXPECT_TRUE(Rows(FixtureTypes) == Rows(blank.fixtures));
+    EXPECT_TRUE(RecordsEqual(Rows(FixtureTypes), Rows(blank.fixtures), kFixtureTypeKeys));
     ASSERT_NE(OpenDataFile(path, 0), 0);
     FileVersion = "10.1.22";
     EXPECT_EQ(LibraryFileIO(kLibraryRead, 0), 1);
     CloseDataFile();
-    EXPECT_TRUE(FixtureTypes(1) == before.fixtures(1));
-    EXPECT_TRUE(Gobos(1) == before.gobos(1));
-    EXPECT_TRUE(DollyTypes(1) == before.dollies(1));
+    EXPECT_RECORD_EQ(FixtureTypes(1), before.fixtures(1), kFixtureTypeKeys);
+    EXPECT_RECORD_EQ(Gobos(1), before.gobos(1), kGoboPatternKeys);
+    EXPECT_RECORD_EQ(DollyTypes(1), before.dollies(1), kGripEquipmentTypeKeys);
 }
 
 TEST_F(LibraryFileIOTest, GoboPicturesNamedWithoutExtensionFindTheirFile) {

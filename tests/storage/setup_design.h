@@ -22,6 +22,8 @@
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
 #include "model/zoomlevels.h"
+#include "testing/display_diff.h"
+#include "testing/record_diff.h"
 
 namespace plotfile_test {
 
@@ -384,36 +386,27 @@ inline SetupSnapshot TakeSetupSnapshot() {
     return s;
 }
 
-// The first row where two tables differ, or -1.
-template <class T>
-long FirstDifference(const std::vector<T>& a, const std::vector<T>& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i)
-        if (!(a[i] == b[i])) return static_cast<long>(i);
-    return a.size() == b.size() ? -1 : static_cast<long>(n);
-}
-
-// Compares two snapshots part by part, naming the first row that differs.
+// Compares two snapshots part by part, printing the fields of each row that differs.
 inline void ExpectSameSetup(const SetupSnapshot& read, const SetupSnapshot& expected) {
     EXPECT_EQ(read.int16s, expected.int16s);
     EXPECT_EQ(read.colours, expected.colours);
     EXPECT_EQ(read.singles, expected.singles);
     EXPECT_EQ(read.texts, expected.texts);
     EXPECT_EQ(read.attributeColour, expected.attributeColour);
-    EXPECT_TRUE(read.display == expected.display);
-    EXPECT_EQ(FirstDifference(read.drawings, expected.drawings), -1) << "drawings";
+    EXPECT_DISPLAY_EQ(read.display, expected.display);
+    EXPECT_RECORDS_EQ(read.drawings, expected.drawings, kDrawingSheetKeys) << "drawings";
     EXPECT_EQ(read.groups, expected.groups);
-    EXPECT_EQ(FirstDifference(read.layers, expected.layers), -1) << "layers";
-    EXPECT_EQ(FirstDifference(read.pages, expected.pages), -1) << "page sizes";
-    EXPECT_EQ(FirstDifference(read.views, expected.views), -1) << "saved views";
-    EXPECT_EQ(FirstDifference(read.componentTypes, expected.componentTypes), -1)
+    EXPECT_RECORDS_EQ(read.layers, expected.layers, kLayerKeys) << "layers";
+    EXPECT_RECORDS_EQ(read.pages, expected.pages, kPageSizeKeys) << "page sizes";
+    EXPECT_RECORDS_EQ(read.views, expected.views, kSavedViewKeys) << "saved views";
+    EXPECT_RECORDS_EQ(read.componentTypes, expected.componentTypes, kComponentTypeKeys)
         << "component types";
-    EXPECT_EQ(FirstDifference(read.components, expected.components), -1) << "components";
-    EXPECT_EQ(FirstDifference(read.references, expected.references), -1) << "references";
-    EXPECT_EQ(FirstDifference(read.dimmers, expected.dimmers), -1) << "dimmers";
-    EXPECT_EQ(FirstDifference(read.channels, expected.channels), -1) << "channels";
-    EXPECT_EQ(FirstDifference(read.cues, expected.cues), -1) << "cues";
-    EXPECT_TRUE(read == expected);
+    EXPECT_RECORDS_EQ(read.components, expected.components, kComponentKeys) << "components";
+    EXPECT_RECORDS_EQ(read.references, expected.references, kComponentReferenceKeys) << "references";
+    EXPECT_RECORDS_EQ(read.dimmers, expected.dimmers, kDimmerKeys) << "dimmers";
+    EXPECT_RECORDS_EQ(read.channels, expected.channels, kChannelKeys) << "channels";
+    EXPECT_RECORDS_EQ(read.cues, expected.cues, kCueKeys) << "cues";
+    EXPECT_TRUE(read == expected) << "a part not compared above differs";
 }
 
 }  // namespace plotfile_test

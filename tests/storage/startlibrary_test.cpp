@@ -12,6 +12,7 @@
 #include "shell/programstate.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
+#include "testing/record_diff.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(StartLibraryTest, WithoutAnyLibraryFileTheDefaultSymbolIsLoaded) {
                   "The System Properties window will load, check to ensure the folders to the "
                   "Library, Symbol and Files Folders are set correctly.");
     ASSERT_EQ(SymbolLibrary.UBound(), 0);
-    EXPECT_TRUE(SymbolLibrary(0) == MakeDefaultSymbol());
+    EXPECT_RECORD_EQ(SymbolLibrary(0), MakeDefaultSymbol(), kSymbolDefinitionKeys);
 }
 
 TEST_F(StartLibraryTest, TheUserLibraryOrTheShippedOneIsRead) {

@@ -15,6 +15,8 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "testing/record_diff.h"
+#include "testing/polylinepoint_diff.h"
 
 using namespace libfiles_test;
 
@@ -98,8 +100,8 @@ TEST_F(SymbolFileTest, LibraryRoundTripKeepsEveryStoredValueAndPoint) {
 
     ASSERT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
     EXPECT_EQ(ui_.Prompts().size(), 0u);
-    EXPECT_TRUE(SymbolLibrary.Items() == saved.Items());  // writing changes nothing
-    EXPECT_TRUE(SymbolPolylinePoints.Items() == savedPoints.Items());
+    EXPECT_TRUE(RecordsEqual(SymbolLibrary.Items(), saved.Items(), kSymbolDefinitionKeys));  // writing changes nothing
+    EXPECT_TRUE(PointsEqual(SymbolPolylinePoints.Items(), savedPoints.Items()));
     EXPECT_EQ(ReadText(path, "GRAPHICHEADER", "Application"), "Darvello");
     EXPECT_EQ(ReadInt(path, "GRAPHICHEADER", "LibraryVersion"), 5);
     EXPECT_EQ(ReadText(path, "EOF", "Error"), "0");
@@ -115,7 +117,7 @@ TEST_F(SymbolFileTest, LibraryRoundTripKeepsEveryStoredValueAndPoint) {
             EXPECT_TRUE(IsGuidText(got.Lines(1).lineID)) << got.Lines(1).lineID;
             got.Lines(1).lineID = want.Lines(1).lineID;
         }
-        EXPECT_TRUE(got == want) << i;
+        EXPECT_RECORD_EQ(got, want, kSymbolDefinitionKeys) << i;
     }
     EXPECT_EQ(PointsOf(SymbolLibrary(1).Lines(1).lineID), alpha);
     EXPECT_EQ(PointsOf(SymbolLibrary(2).Lines(1).lineID), beta);
@@ -199,7 +201,7 @@ TEST_F(SymbolFileTest, WriterStoresOnlyLiveNamedSymbolsAndLeavesTheArrayAlone) {
     ASSERT_NE(OpenDataFile(path, 1), 0);
     EXPECT_EQ(symbolFileIO(kFileWrite, kSymbolsWriteAll, symbols), 0);
     ASSERT_GT(CloseDataFile(), 0);
-    EXPECT_TRUE(symbols.Items() == before.Items());
+    EXPECT_TRUE(RecordsEqual(symbols.Items(), before.Items(), kSymbolDefinitionKeys));
     EXPECT_EQ(ReadInt(path, "GRAPHICSYMBOLS", "NumberSymbols"), 1);
     EXPECT_EQ(ReadText(path, "GRAPHIC0", "Name"), "Bench");
     EXPECT_EQ(ReadInt(path, "GRAPHIC0", "Number"), 0);
@@ -282,7 +284,7 @@ TEST_F(SymbolFileTest, PointTexts) {
         {"0,57,2,L1,2,1.5,-2.25", PolylinePoint{}},
         {"", PolylinePoint{}},
     };
-    for (const Case& c : cases) EXPECT_TRUE(parseCSVpolypoint(c.text) == c.want) << c.text;
+    for (const Case& c : cases) EXPECT_TRUE(PointsEqual(parseCSVpolypoint(c.text), c.want)) << c.text;
     PolylinePoint stored = sample;
     stored.SourceIndex = 57;
     EXPECT_EQ(SymbolPointText(stored), "0,57,2,L1,2,1.5,-2.25,0");
@@ -374,8 +376,8 @@ TEST_F(SymbolFileTest, AFailedStepIsReportedAndCancelLeavesEverythingAsItWas) {
                   "Select Yes to Continue, No to hide errors and continue, Cancel to exit this "
                   "function");
     EXPECT_EQ(ui_.Prompts()[0].buttons & 7, vbYesNoCancel);
-    EXPECT_TRUE(SymbolLibrary.Items() == library.Items());
-    EXPECT_TRUE(SymbolPolylinePoints.Items() == points.Items());
+    EXPECT_TRUE(RecordsEqual(SymbolLibrary.Items(), library.Items(), kSymbolDefinitionKeys));
+    EXPECT_TRUE(PointsEqual(SymbolPolylinePoints.Items(), points.Items()));
     EXPECT_EQ(SymbolLibraryLoaded, 0);
 
     // Yes goes on: the rest of the symbol is read, the value that did not fit is left out.
@@ -432,7 +434,7 @@ TEST_F(SymbolFileTest, NoFileOpenInTheRightDirectionFailsWithoutChanges) {
     ASSERT_NE(OpenDataFile(path, 0), 0);
     EXPECT_EQ(symbolFileIO(kFileWrite, kSymbolsWriteAll, SymbolLibrary), kSymbolFileFailed);
     CloseDataFile();
-    EXPECT_TRUE(SymbolLibrary.Items() == library.Items());
+    EXPECT_TRUE(RecordsEqual(SymbolLibrary.Items(), library.Items(), kSymbolDefinitionKeys));
 }
 
 TEST_F(SymbolFileTest, OpeningAMissingOrDamagedFileChangesNothing) {
@@ -444,7 +446,7 @@ TEST_F(SymbolFileTest, OpeningAMissingOrDamagedFileChangesNothing) {
     ASSERT_EQ(ui_.Prompts().size(), 1u);
     EXPECT_EQ(ui_.Prompts()[0].text.rfind("File and/or Path '" + path + "' not found.", 0), 0u);
     EXPECT_EQ(DataFilePath, path);
-    EXPECT_TRUE(SymbolLibrary.Items() == library.Items());
+    EXPECT_TRUE(RecordsEqual(SymbolLibrary.Items(), library.Items(), kSymbolDefinitionKeys));
     EXPECT_EQ(SymbolLibraryLoaded, 0);
 
     const std::string junk = PathOf("junk.gph");
@@ -454,7 +456,7 @@ TEST_F(SymbolFileTest, OpeningAMissingOrDamagedFileChangesNothing) {
     }
     ui_.AnswerMessageBox(vbOK);
     EXPECT_EQ(OpenSymbolFile(0, -1, junk), -1);
-    EXPECT_TRUE(SymbolLibrary.Items() == library.Items());
+    EXPECT_TRUE(RecordsEqual(SymbolLibrary.Items(), library.Items(), kSymbolDefinitionKeys));
 }
 
 TEST_F(SymbolFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {

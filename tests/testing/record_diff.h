@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/fieldkeys.h"
 
@@ -55,3 +56,27 @@ std::string RecordDifferences(const R& actual, const R& expected, const FieldKey
 #define EXPECT_RECORD_EQ(actual, expected, keys)                                    \
     EXPECT_TRUE((actual) == (expected)) << "records differ:"                        \
                                         << RecordDifferences((actual), (expected), (keys))
+
+// Compares two lists of records: their lengths, then each record, printing
+// the keyed fields that differ for each record that differs.
+template <class R>
+::testing::AssertionResult RecordsEqual(const std::vector<R>& actual, const std::vector<R>& expected,
+                                        std::span<const FieldKey<R>> keys) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "record lists differ:";
+    if (actual.size() != expected.size())
+        failure << "\n  " << actual.size() << " records != " << expected.size() << " (expected)";
+    for (size_t i = 0; i < actual.size() && i < expected.size(); ++i)
+        if (!(actual[i] == expected[i]))
+            failure << "\n record " << i << ":" << RecordDifferences(actual[i], expected[i], keys);
+    return failure;
+}
+
+template <class R, size_t N>
+::testing::AssertionResult RecordsEqual(const std::vector<R>& actual, const std::vector<R>& expected,
+                                        const FieldKey<R> (&keys)[N]) {
+    return RecordsEqual(actual, expected, std::span<const FieldKey<R>>(keys, N));
+}
+
+#define EXPECT_RECORDS_EQ(actual, expected, keys) EXPECT_TRUE(RecordsEqual((actual), (expected), (keys)))

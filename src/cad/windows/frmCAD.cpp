@@ -726,16 +726,23 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
     }
 }
 
-bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> argument) {
+bool frmCAD::KnowsWindowCommand(std::string_view command, std::optional<int16_t> argument) const {
     const QString name = QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size()));
     if (!name.endsWith("_Click")) return false;
     const QString item = name.chopped(6);
-    const int index = argument ? *argument : -1;
+    if (item == "mnuDrawTool") return true;
+    return Item(item, argument ? *argument : -1) || Menu(item);
+}
+
+bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> argument) {
+    if (!KnowsWindowCommand(command, argument)) return false;
+    const QString item =
+        QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size())).chopped(6);
     if (item == "mnuDrawTool") {
         mnuDrawTool_Click(argument.value_or(0));
         return true;
     }
-    if (!Item(item, index) && !Menu(item)) return false;
+    const int index = argument ? *argument : -1;
     // A check item switches as a click on it would.
     if (QAction* action = Item(item, index); action && action->isCheckable()) {
         action->trigger();

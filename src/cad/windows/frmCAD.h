@@ -39,6 +39,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // The unload steps; false keeps the window (and the program) open.
     bool Form_Unload();
     bool RunWindowCommand(std::string_view command, std::optional<int16_t> argument) override;
+    bool KnowsWindowCommand(std::string_view command,
+                            std::optional<int16_t> argument) const override;
 
     // Lays out every control for the window's size, the shown views and panels.
     void CADFormResize();

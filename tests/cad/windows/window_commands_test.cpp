@@ -1,0 +1,139 @@
+// The shared tool bar, the start page and File > Close call the drawing
+// window's commands by name: every name they send must be one that the window
+// has, or the click would do nothing.
+#include "cad_window_fixture.h"
+#include "platform/resources/embedded.h"
+#include "shell/startpage.h"
+#include "shell/windowcommands.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cadwindowtest {
+namespace {
+
+struct SentCommand {
+    std::string from;
+    std::string command;
+    std::optional<int16_t> argument;
+};
+
+std::string Describe(const SentCommand& c) {
+    return c.from + " sends " + c.command +
+           (c.argument ? "(" + std::to_string(*c.argument) + ")" : std::string());
+}
+
+// True when some window shows the button (its column of ToolbarMatrix, or the
+// drawing window's plot buttons); a button no window shows cannot be clicked.
+bool ShownBySomeWindow(int index, const std::string& key) {
+    for (int column = 0; column <= 11; ++column)
+        if (ToolbarMatrix(column)(index) != 0) return true;
+    for (const std::string& cadKey : CadToolbarButtonKeys())
+        if (cadKey == key) return true;
+    return index == 50;
+}
+
+// The commands each tool bar button that a window shows sends to a child
+// window, with the drawing window active (editing a drawing, and editing
+// graphic symbols) and with no child window active.
+std::vector<SentCommand> ToolbarCommands() {
+    std::vector<SentCommand> sent;
+    int index = 0;
+    for (const ToolbarButtonSpec& button : ToolbarButtons()) {
+        ++index;
+        if (button.kind == ToolbarButtonKind::Separator) continue;
+        if (!ShownBySomeWindow(index, button.key)) continue;
+        for (std::string_view active : {"frmCAD", ""}) {
+            for (int16_t drawing : {1, 0}) {
+                const ToolbarAction a = ToolbarButtonAction(button.key, active, drawing);
+                if (a.kind == ToolbarActionKind::ActiveWindowCommand ||
+                    a.kind == ToolbarActionKind::DrawingWindowCommand)
+                    sent.push_back({std::string("tool bar button ") + button.key, a.command,
+                                    a.argument});
+            }
+        }
+    }
+    return sent;
+}
+
+// The link targets (href) of a shipped start page.
+std::vector<std::string> StartPageLinks(std::string_view page) {
+    const std::string_view html = EmbeddedResource("startpage/" + std::string(page));
+    std::vector<std::string> links;
+    const std::string_view open = "href=\"";
+    for (size_t at = html.find(open); at != std::string_view::npos; at = html.find(open, at)) {
+        at += open.size();
+        const size_t end = html.find('"', at);
+        if (end == std::string_view::npos) break;
+        links.emplace_back(html.substr(at, end - at));
+    }
+    return links;
+}
+
+TEST_F(CadWindowTest, WindowCommandNamesAreCheckedAgainstTheWindowsMenus) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    struct Case {
+        const char* command;
+        std::optional<int16_t> argument;
+        bool known;
+    };
+    const Case cases[] = {
+        {"mnuFileSave_Click", {}, true},
+        {"mnuViewDisplayView_Click", 3, true},
+        {"mnuDrawTool_Click", 12, true},
+        {"mnuViewDisplayView_Click", 9, false},  // no such item of the array
+        {"mnuFileSave", {}, false},              // not a command name
+        {"mnuNoSuchItem_Click", {}, false},
+        {"", {}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cad->KnowsWindowCommand(c.command, c.argument), c.known) << c.command;
+        if (!c.known) {
+            EXPECT_FALSE(cad->RunWindowCommand(c.command, c.argument)) << c.command;
+        }
+    }
+    // A window that has no commands knows none.
+    EXPECT_FALSE(WindowCommandTarget{}.KnowsWindowCommand("mnuFileSave_Click", {}));
+}
+
+TEST_F(CadWindowTest, EveryCommandSentByNameIsOneTheDrawingWindowHas) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+
+    std::vector<SentCommand> sent = ToolbarCommands();
+    bool toolbarSendsLayers = false;
+    for (const SentCommand& c : sent) toolbarSendsLayers |= c.command == "mnuViewLayers_Click";
+    EXPECT_TRUE(toolbarSendsLayers) << "the tool bar's commands were not all found";
+
+    bool pageSendsPlanView = false;
+    for (const char* page : {"QuickHelp.htm", "StartHereViewer.htm"}) {
+        const std::vector<std::string> links = StartPageLinks(page);
+        EXPECT_FALSE(links.empty()) << page;
+        for (const std::string& link : links) {
+            const StartPageAction a = StartPageNavigation(link, true);
+            const std::string from = std::string("start page ") + page + " link " + link;
+            if (a.kind == StartPageActionKind::DrawingCommand) {
+                sent.push_back({from, a.command, a.argument});
+                pageSendsPlanView |= a.command == "mnuViewDisplayView_Click" && a.argument == 0;
+            }
+            if (a.kind == StartPageActionKind::FrameCommand) {
+                // The frame runs these itself, from its own menu items.
+                ASSERT_GE(a.command.size(), 6u);
+                const QString item = QString::fromStdString(a.command).chopped(6);
+                EXPECT_NE(frame->findChild<QAction*>(item), nullptr) << from;
+            }
+        }
+    }
+    EXPECT_TRUE(pageSendsPlanView) << "the start page's commands were not all found";
+    sent.push_back({"File > Close", "mnuFileClose_Click", {}});
+
+    for (const SentCommand& c : sent)
+        EXPECT_TRUE(cad->KnowsWindowCommand(c.command, c.argument))
+            << Describe(c) << ", which the drawing window does not have";
+}
+
+}  // namespace
+}  // namespace cadwindowtest
