@@ -104,7 +104,6 @@ TEST_F(ArrayCopyTest, AnswerIsStoredOnlyWhenEveryValueIsSound) {
 }
 
 TEST_F(ArrayCopyTest, CopiesFillTheRowsAndColumnsHungOnWhatLiesUnderThem) {
-    placetest::PositionFinder finder;
     const int32_t pipe = placetest::AddPosition(kRigPipe, 0, 100);
     Instrument unit = Item<Instrument>();
     unit.X = -50, unit.Y = -50, unit.FocusX = -50, unit.FocusY = -50;

@@ -44,7 +44,6 @@ class GroupCopyTest : public ::testing::Test {
         CopySelection(kGroup, mode, dx, dy);
     }
     std::vector<std::pair<int32_t, int16_t>> groupRedraws;
-    placetest::PositionFinder finder;
 
   private:
     PlanRedrawHooks previous_;

@@ -36,7 +36,6 @@ class GroupMoveTest : public ::testing::Test {
         return Add(Instruments, u);
     }
     std::vector<std::pair<int32_t, int16_t>> groupRedraws;
-    placetest::PositionFinder finder;
 
   private:
     PlanRedrawHooks previous_;

@@ -35,7 +35,7 @@ TEST(PlacingScenarioTest, HungPipeMovedTurnedCopiedAndSavedKeepsEveryValue) {
     CurrentDrawing = 1;
     CurrentLayer = 1;
     UnitsPerFoot = 12;
-    placetest::PositionFinder finder;
+    placetest::MakePickable();
 
     // A 20 ft pipe at the origin and ten units along it, 20 apart from -90 to 90.
     PositionTypes(kRigPipe).Length = 20;

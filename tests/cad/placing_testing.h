@@ -56,10 +56,20 @@ inline void SetUpFixtures() {
     CurrentFixtureType = 1;
 }
 
+// The plot's own hit tests can pick on drawing 1: 100%, a selection distance of a foot, every
+// layer shown.
+inline void MakePickable() {
+    CurrentDrawing = 1;
+    if (DrawingSheets(1).ZoomScale == 0) DrawingSheets(1).ZoomScale = 1;
+    if (FindWidth == 0) FindWidth = 1;
+    for (int16_t l = 0; l <= Layers.UBound(); ++l) Layers(l).Display = -1;
+}
+
 inline void SetUp() {
     cadtest::SetUpPlot();
     SetUpFixtures();
     CurrentLayer = 1;
+    MakePickable();
 }
 
 // A live lighting position of drawing 1.
@@ -90,32 +100,6 @@ class Recorded3D {
     std::function<void(const Node3DCall&)> previous_;
 };
 
-// A lighting-position finder for the tests: the first live position of the current drawing
-// whose straight line (its length either side of its centre, turned with it) passes within 12
-// units of the point, else 0.
-inline int32_t NearestPosition(float& x, float& y) {
-    for (int32_t p = 1; p <= LightingPositions.UBound(); ++p) {
-        const LightingPosition& pos = LightingPositions(p);
-        if (pos.Flag != 0 || pos.Page != CurrentDrawing) continue;
-        const double turn = -pos.Orientation * 3.14159265358979 / 180.0;
-        const double dx = x - pos.X, dy = y - pos.Y;
-        const double along = dx * std::cos(turn) - dy * std::sin(turn);
-        const double across = dy * std::cos(turn) + dx * std::sin(turn);
-        if (std::fabs(along) <= pos.Length * 6.0 + 12.0 && std::fabs(across) <= 12.0) return p;
-    }
-    return 0;
-}
 
-// Makes the plot's own lighting-position hit test able to find the positions: the current
-// drawing at 100% with a selection distance of a foot, and every layer shown.
-class PositionFinder {
-  public:
-    PositionFinder() {
-        if (CurrentDrawing < 1) CurrentDrawing = 1;
-        if (DrawingSheets(CurrentDrawing).ZoomScale == 0) DrawingSheets(CurrentDrawing).ZoomScale = 1;
-        if (FindWidth == 0) FindWidth = 1;
-        for (int16_t l = 0; l <= Layers.UBound(); ++l) Layers(l).Display = -1;
-    }
-};
 
 }  // namespace placetest

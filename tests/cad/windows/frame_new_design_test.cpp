@@ -59,7 +59,7 @@ class FrameNewDesignTest : public CadWindowTest {
         EXPECT_EQ(cad->Item("mnuInstTypeFresnel", 1)->text(), "Acme Template Fresnel");
         EXPECT_EQ(cad->Item("mnuStyleLayers", 12)->text(), "Template Layer");
         EXPECT_EQ(cad->windowTitle().toStdString(),
-                  "Lighting Plot - " + vb::LCase(CurrentFileName));
+                  "Lighting Plot - " + CurrentFileName);
     }
 };
 

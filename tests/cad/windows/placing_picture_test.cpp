@@ -73,7 +73,6 @@ TEST(PlacingPictureTest, PipeWithTenUnitsMovedTurnedAndCopied) {
     plan.SetScaleHeight(400);
     plan.Cls();
     Surface* previous = SetPlanPicture(&plan);
-    placetest::PositionFinder finder;
 
     PositionTypes(kRigPipe).Length = 20;
     PositionTypes(kRigPipe).NextName = "1st Electric";
