@@ -15,13 +15,18 @@ constexpr size_t kMasksKept = 20000;
 }  // namespace
 
 TurnedTextPainter::FontGlyphs& TurnedTextPainter::GlyphsOf(const QFont& font) {
+    // Labels come in long runs of one font: the last one is found without naming it.
+    if (last_ != nullptr && font == lastFont_) return *last_;
     const QString key = font.key();
     auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second;
-    if (fonts_.size() >= kFontsKept) fonts_.clear();
-    FontGlyphs& glyphs = fonts_[key];
-    glyphs.raw = QRawFont::fromFont(font);
-    return glyphs;
+    if (found == fonts_.end()) {
+        if (fonts_.size() >= kFontsKept) fonts_.clear();
+        found = fonts_.emplace(key, FontGlyphs{}).first;
+        found->second.raw = QRawFont::fromFont(font);
+    }
+    lastFont_ = font;
+    last_ = &found->second;
+    return *last_;
 }
 
 const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, quint32 glyph,

@@ -37,6 +37,8 @@ class TurnedTextPainter {
     FontGlyphs& GlyphsOf(const QFont& font);
     const Mask& MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
 
-    std::map<QString, FontGlyphs> fonts_;
+    std::map<QString, FontGlyphs> fonts_;  // std::map: a kept font never moves
+    QFont lastFont_;
+    FontGlyphs* last_ = nullptr;  // of lastFont_
     std::vector<uchar> layer_;  // the text's ink, gathered before it is set
 };
