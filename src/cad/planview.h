@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-// The grid spacing a drawing gets when it has none: 4 feet in plot units.
-inline constexpr float kDefaultGridSpacing = 48.0F;
+#include "model/sheets_drawing.h"  // kDefaultGridSpacing
 
 // The caption of zoom level 0..25 ("100%" for 5); "" for another level.
 std::string ZoomLevelCaption(int16_t level);

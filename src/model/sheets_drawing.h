@@ -22,6 +22,10 @@ struct TitleBlockFont {
     bool operator==(const TitleBlockFont&) const = default;
 };
 
+// The grid spacing a drawing gets when it has none, wherever the grid is drawn or shown: 4 feet
+// in plot units.
+inline constexpr float kDefaultGridSpacing = 48.0F;
+
 struct DrawingSheet {
     std::string Name;
     std::string Number;  // printed in the title block

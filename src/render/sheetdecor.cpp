@@ -77,7 +77,7 @@ int16_t FillOutsideSheet(Surface& plan, uint32_t colour) {
 
 int16_t DrawGrid(Surface& picture, float x1, float y1, float x2, float y2, float startX,
                  float startY, float& spacing, uint32_t colour) {
-    if (spacing == 0) spacing = 12;
+    if (spacing == 0) spacing = kDefaultGridSpacing;
     picture.SetDrawWidth(1);
     picture.SetForeColor(colour);
     picture.SetDrawMode(Surface::vbCopyPen);

@@ -82,7 +82,10 @@ TEST_F(SheetDecorTest, BackgroundBandsSurroundTheSheet) {
 TEST_F(SheetDecorTest, GridLinesAlignToTheStartPoint) {
     float spacing = 0;
     EXPECT_EQ(DrawGrid(plan, 216, 276, 744, 684, 300, 400, spacing, 0x00C000), 0);
-    EXPECT_EQ(spacing, 12) << "a spacing of 0 becomes a foot, in the caller's variable";
+    EXPECT_EQ(spacing, 48) << "a spacing of 0 becomes the one default (4 feet), in the caller's variable";
+    plan.ClearRecords();
+    spacing = 12;
+    EXPECT_EQ(DrawGrid(plan, 216, 276, 744, 684, 300, 400, spacing, 0x00C000), 0);
     std::vector<float> horizontal, vertical;
     for (const SurfaceRecord& r : Of(SurfaceOp::Line)) {
         EXPECT_EQ(r.state.drawStyle, 2);
