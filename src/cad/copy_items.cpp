@@ -16,6 +16,26 @@
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
+namespace {
+
+// The record at index copied, live and out of any group, to (x, y) of the current drawing under
+// the next free number; its index.
+template <class R>
+int32_t AppendLiveCopyAt(VbArray<R>& table, int32_t index, float x, float y) {
+    R copy = table(index);
+    const int32_t n = NextRecordIndex(table);
+    copy.Number = n;
+    copy.Flag = 0;
+    copy.Page = CurrentDrawing;
+    copy.Group = 0;
+    copy.X = x;
+    copy.Y = y;
+    AppendRecord(table, std::move(copy));
+    return n;
+}
+
+}  // namespace
+
 void CopyInstrumentItem(int32_t index, int32_t position, float x, float y) {
     ResumeNext step;
     Instrument unit = Instruments(index);
@@ -107,15 +127,7 @@ void CopyDistroItem(int32_t index, float x, float y) {
 }
 
 void CopySymbolItem(int32_t index, float x, float y) {
-    SymbolPlacement s = SymbolPlacements(index);
-    const int32_t n = NextRecordIndex(SymbolPlacements);
-    s.Number = n;
-    s.Flag = 0;
-    s.Page = CurrentDrawing;
-    s.Group = 0;
-    s.X = x;
-    s.Y = y;
-    AppendRecord(SymbolPlacements, std::move(s));
+    const int32_t n = AppendLiveCopyAt(SymbolPlacements, index, x, y);
     uint32_t colour = 0;
     if (SymbolPlacements(n).Page != 0) {
         colour = ItemColour(SymbolPlacements(n).ObjectColor, SymbolPlacements(n).Layer);
@@ -128,15 +140,7 @@ void CopySymbolItem(int32_t index, float x, float y) {
 }
 
 void CopyGripItem(int32_t index, float x, float y) {
-    GripItem g = GripItems(index);
-    const int32_t n = NextRecordIndex(GripItems);
-    g.Number = n;
-    g.Flag = 0;
-    g.Page = CurrentDrawing;
-    g.Group = 0;
-    g.X = x;
-    g.Y = y;
-    AppendRecord(GripItems, std::move(g));
+    const int32_t n = AppendLiveCopyAt(GripItems, index, x, y);
     const uint32_t colour = ItemColour(GripItems(n).ObjectColor, GripItems(n).Layer);
     SetPlanPen(colour);
     PlanDrawGrip(n);
