@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "cad/clicktools.h"
+#include "platform/strings/resourcestrings.h"
+
 float ToolZ1, ToolZ2;
 std::string FocusPurpose;
 
@@ -42,6 +45,18 @@ bool PropertiesBarShown() {
 
 void ShowWattageText(const std::string& text) {
     if (Hooks().ShowWattage) Hooks().ShowWattage(text);
+}
+
+void ShowPrompt(const std::string& text) {
+    if (Hooks().ShowPrompt) Hooks().ShowPrompt(text);
+}
+
+void ShowPromptText(int32_t resourceId) {
+    ShowPrompt(LoadResString(resourceId + LanguageOffset));
+}
+
+void ShowEditToolPrompt() {
+    ShowPromptText(4355 + EditTool);
 }
 
 void PushEditStack(int16_t, int16_t, int16_t, int32_t) {}

@@ -22,6 +22,8 @@ extern std::string FocusPurpose;  // purpose typed at the focus tool's prompt
 
 // The drawing window's services.
 struct PlacementWindowHooks {
+    // Text of the status bar's "Prompt" panel: what the running tool expects next.
+    std::function<void(const std::string& text)> ShowPrompt;
     // Text of the status bar's "Wattage" panel.
     std::function<void(const std::string& text)> ShowWattage;
     // True while the side panel with the inventory tree is shown (View > Default Attributes).
@@ -45,6 +47,7 @@ void LoadGripAttributeForm(int32_t grip);
 void LoadDistroAttributeForm(int32_t distro);
 bool PropertiesBarShown();
 void ShowWattageText(const std::string& text);
+void ShowPrompt(const std::string& text);
 
 // The edit stack: an item placed or copied is reported here (action 1 an instrument, 2 a
 // lighting position, 16 a cable started). Nothing is recorded: there is no undo of placing.

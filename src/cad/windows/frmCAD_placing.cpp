@@ -8,6 +8,9 @@
 
 void frmCAD::RegisterPlacementServices() {
     PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
+    hooks.ShowPrompt = [this](const std::string& text) {
+        SetPanelText(QStringLiteral("Prompt"), QString::fromStdString(text));
+    };
     hooks.ShowWattage = [this](const std::string& text) {
         SetPanelText(QStringLiteral("Wattage"), QString::fromStdString(text));
     };
@@ -20,6 +23,7 @@ void frmCAD::RegisterPlacementServices() {
 
 void frmCAD::UnregisterPlacementServices() {
     PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
+    hooks.ShowPrompt = nullptr;
     hooks.ShowWattage = nullptr;
     hooks.PropertiesBarShown = nullptr;
     SetPlacementWindowHooks(hooks);

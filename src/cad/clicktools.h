@@ -1,0 +1,86 @@
+#pragma once
+// The steps of the plot's tools that the click dispatcher routes a mouse press to. One press
+// runs one step and returns: a first click (ToolStep 0) starts a tool, a later click (ToolStep
+// 2, 3 or -1) continues or finishes what the first click started. Points arrive snapped, in
+// world units (inches); shift is the exact key mask of the press (1 Shift, 2 Ctrl, 4 Alt).
+// Every step draws its own change on the plan picture, mirrors it into the 3D view while that
+// view is shown, marks nothing as changed (the dispatcher did) and sets the prompt panel itself.
+#include <cstdint>
+
+// ---- The dispatcher and the pointer ------------------------------------------------------------
+
+// One press of a mouse button on the plan picture (button 1 left, 2 right, 4 middle). The point
+// is snapped in place; a step may replace it (the typed offset, an array copy).
+void PlotMouseDown(int16_t& button, int16_t& shift, float& x, float& y);
+// Moves the point onto the grid or square to the tool's start point by SnapMode, unless shift
+// is exactly 2 (Ctrl alone).
+void SnapPoint(int16_t shift, float& x, float& y);
+// The right button, or Edit > Cancel: finishes or cancels the running tool. 1 when the plan
+// needs no redraw afterwards.
+int16_t HandleRightButton(int16_t editTool, float x, float y);
+
+// ---- View tools (EditTool -4 to -1) --------------------------------------------------------------
+// First click; 0, or the number of the last run-time error met.
+int16_t ApplyViewTool(int16_t& editTool, float x, float y);
+void ViewToolLaterClick(int16_t editTool, float x, float y);
+
+// ---- Draw tools (EditTool 0, by |DrawTool|) ------------------------------------------------------
+void InstrumentToolClick(int16_t shift, float x, float y);        // 0
+void PositionToolFirstClick(int16_t shift, float x, float y);     // 1: position or grip item
+void PositionToolLaterClick(int16_t shift, float x, float y);     // 1: ladder or boom end
+void DistroToolClick(int16_t shift, float x, float y);            // 2
+void CableToolFirstClick(int16_t shift, float x, float y);        // 3
+void CableToolLaterClick(int16_t shift, float x, float y);        // 3
+void BeamToolClick(int16_t shift, float x, float y);              // 4
+void FocusToolFirstClick(int16_t shift, float x, float y);        // 5
+void FocusToolLaterClick(int16_t shift, float x, float y);        // 5
+void TextToolClick(int16_t shift, float x, float y);              // 6
+void LineShapeFirstClick(int16_t drawTool, float x, float y);     // 7 to 11
+void LineShapeLaterClick(int16_t drawTool, float x, float y);     // 7, 17, 8 to 11
+void SymbolToolClick(int16_t shift, float x, float y);            // 12
+void RulerToolClick(int16_t shift, float x, float y);             // 13
+void ImageToolFirstClick(float x, float y);                       // 14
+void ImageToolLaterClick(float x, float y);                       // 14
+void LegendToolLaterClick(float x, float y);                      // 15
+
+// ---- Edit tools (EditTool 1 to 19) ---------------------------------------------------------------
+void DeleteToolClick(int16_t shift, float x, float y);            // 1
+void MoveToolFirstClick(int16_t shift, float x, float y);         // 2: pick
+void MoveToolPutDown(int16_t shift, float& x, float& y);          // 2: by PickedKind
+void AttributesToolClick(int16_t shift, float x, float y);        // 3
+void StretchToolFirstClick(int16_t shift, float x, float y);      // 4: pick
+void StretchToolLaterClick(int16_t shift, float x, float y);      // 4: by PickedKind
+void CopyToolClick(int16_t shift, float& x, float& y);            // 5: pick, then place
+void RotateToolFirstClick(int16_t shift, float x, float y);       // 8: pick
+void RotateToolLaterClick(int16_t shift, float x, float y);       // 8: take the angle
+void SelectionWindowClick(int16_t shift, float x, float y);       // 9: either corner
+void RenumberToolClick(float x, float y);                         // 10
+void AssignGelClick(float x, float y);                            // 12
+void AssignChannelClick(float x, float y);                        // 13
+void AssignDimmerClick(float x, float y);                         // 14
+void AssignCircuitClick(float x, float y);                        // 15
+void AddPositionToGroupClick(float x, float y);                   // 16
+void ExplodeGroupClick(float x, float y);                         // 17
+void AssignGoboClick(float x, float y);                           // 19
+
+// ---- Put-downs of the move tool, by PickedKind ----------------------------------------------------
+void PutDownInstrument(int16_t shift, float x, float y);          // 1 (the unit, or its label)
+void PutDownPosition(int16_t shift, float x, float y);            // 2
+void PutDownDistro(int16_t shift, float x, float y);              // 3
+void PutDownLine(int16_t shift, float& x, float& y);              // 4, 15 (its label), 16
+void PutDownText(int16_t shift, float x, float y);                // 5
+void PutDownSymbol(int16_t shift, float x, float y);              // 6
+void PutDownRuler(float x, float y);                              // 7
+void PutDownPositionLabel(float x, float y);                      // 8
+void PutDownGrip(float x, float y);                               // 9
+void PutDownGripLabel(float x, float y);                          // 10
+void PutDownDistroLabel(float x, float y);                        // 11
+void PutDownCableLabel(float x, float y);                         // 12
+void PutDownSymbolText(float x, float y);                         // 13
+void PutDownCableNode(float x, float y);                          // 14
+
+// ---- The prompt panel ----------------------------------------------------------------------------
+// Resource text id + LanguageOffset in the status bar's prompt panel.
+void ShowPromptText(int32_t resourceId);
+// The running edit tool's own prompt: 4355 + EditTool.
+void ShowEditToolPrompt();
