@@ -3,10 +3,15 @@
 // free display, runs the program there with a home folder of the test's
 // own, and grabs the screen into a QImage (through xcb), for tests that look
 // at what a user would see.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace xvfbtest {
 
@@ -29,6 +35,11 @@ class XvfbSession {
 
     ~XvfbSession() {
         StopProgram();
+        StopServer();
+        if (lock_ >= 0) close(lock_);  // lets the next virtual-display test start
+    }
+
+    void StopServer() {
         if (xvfb_.state() != QProcess::NotRunning) {
             xvfb_.terminate();
             if (!xvfb_.waitForFinished(5000)) xvfb_.kill();
@@ -36,8 +47,13 @@ class XvfbSession {
         }
     }
 
-    // Starts Xvfb; it picks a free display number and tells it on its output.
+    // Starts Xvfb; it picks a free display number and tells it on its output. One
+    // virtual-display test runs at a time on the machine (a lock file held for the session's
+    // life), so that two servers started together never race for one display.
     bool Start(QString* error) {
+        const std::string lockPath = QDir::tempPath().toStdString() + "/darvello-xvfb-tests.lock";
+        lock_ = open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        if (lock_ >= 0) flock(lock_, LOCK_EX);
         xvfb_.setProgram(XvfbPath());
         xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                             QStringLiteral("0"),
@@ -122,6 +138,62 @@ class XvfbSession {
         return image.copy();
     }
 
+    // What the display shows, for a failure message: the name and size of every window mapped
+    // on it, or why it cannot be read.
+    QString DescribeWindows() const {
+        const QByteArray name = display_.toLocal8Bit();
+        xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
+        const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> owner(connection,
+                                                                                  xcb_disconnect);
+        if (xcb_connection_has_error(connection))
+            return QStringLiteral("display %1 cannot be reached").arg(display_);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        QString text = QStringLiteral("display %1:").arg(display_);
+        QList<xcb_window_t> pending{screen->root};
+        int shown = 0;
+        while (!pending.isEmpty() && shown < 40) {
+            const xcb_window_t window = pending.takeFirst();
+            const std::unique_ptr<xcb_query_tree_reply_t, void (*)(void*)> tree(
+                xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr),
+                std::free);
+            if (!tree) continue;
+            const xcb_window_t* children = xcb_query_tree_children(tree.get());
+            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+                const xcb_window_t child = children[i];
+                const std::unique_ptr<xcb_get_window_attributes_reply_t, void (*)(void*)> attr(
+                    xcb_get_window_attributes_reply(
+                        connection, xcb_get_window_attributes(connection, child), nullptr),
+                    std::free);
+                if (!attr || attr->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+                const std::unique_ptr<xcb_get_geometry_reply_t, void (*)(void*)> geometry(
+                    xcb_get_geometry_reply(connection, xcb_get_geometry(connection, child),
+                                           nullptr),
+                    std::free);
+                const std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> title(
+                    xcb_get_property_reply(connection,
+                                           xcb_get_property(connection, 0, child, XCB_ATOM_WM_NAME,
+                                                            XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                           nullptr),
+                    std::free);
+                QString caption;
+                if (title)
+                    caption = QString::fromUtf8(
+                        static_cast<const char*>(xcb_get_property_value(title.get())),
+                        xcb_get_property_value_length(title.get()));
+                if (!caption.isEmpty() && geometry) {
+                    text += QStringLiteral(" [\"%1\" %2x%3]")
+                                .arg(caption)
+                                .arg(geometry->width)
+                                .arg(geometry->height);
+                    ++shown;
+                }
+                pending.append(child);
+            }
+        }
+        if (shown == 0) text += QStringLiteral(" no named window shown");
+        return text;
+    }
+
     // Grabs the screen until seen says it shows what is awaited, or the
     // time is up; returns the last picture.
     QImage WaitForScreen(const std::function<bool(const QImage&)>& seen, int milliseconds) {
@@ -137,6 +209,7 @@ class XvfbSession {
     }
 
   private:
+    int lock_ = -1;
     QProcess xvfb_;
     QProcess program_;
     QString display_;

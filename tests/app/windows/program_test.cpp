@@ -120,6 +120,8 @@ class ProgramUnderXvfb : public ::testing::Test {
         ASSERT_TRUE(xvfb_.Start(&error)) << error.toStdString();
     }
     void TearDown() override {
+        // The program goes first: it writes its settings as it closes.
+        xvfb_.StopProgram();
         std::error_code ec;
         if (!folder_.empty()) fs::remove_all(folder_, ec);
     }
@@ -148,7 +150,9 @@ TEST_F(ProgramUnderXvfb, ShowsThePlotOfTheDesignOnItsCommandLine) {
     SaveTestImage(shot, "program_design_on_command_line");
     EXPECT_TRUE(xvfb_.ProgramRunning()) << xvfb_.ProgramOutput().toStdString();
     EXPECT_TRUE(deckShown(shot)) << "the design's red deck is not on the screen: "
-                                 << PixelShare(shot, IsRed) * kScreenPixels << " red pixels";
+                                 << PixelShare(shot, IsRed) * kScreenPixels << " red pixels; "
+                                 << xvfb_.DescribeWindows().toStdString() << "; program output: "
+                                 << xvfb_.ProgramOutput().toStdString();
     EXPECT_GT(PixelShare(shot, IsMagenta) * kScreenPixels, 50) << "no title block on the screen";
 }
 
@@ -166,7 +170,9 @@ TEST_F(ProgramUnderXvfb, AFirstStartShowsTheShippedTemplate) {
     EXPECT_TRUE(xvfb_.ProgramRunning()) << xvfb_.ProgramOutput().toStdString();
     EXPECT_TRUE(sheetShown(shot)) << "the template's sheet is not on the screen: "
                                   << PixelShare(shot, IsMagenta) * kScreenPixels
-                                  << " pixels of its outline";
+                                  << " pixels of its outline; "
+                                  << xvfb_.DescribeWindows().toStdString() << "; program output: "
+                                  << xvfb_.ProgramOutput().toStdString();
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Files/Templates/default.ovd"));
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Library/default.flb"));
 }
