@@ -174,7 +174,10 @@ std::string CommandLineText(const std::vector<std::string>& arguments) {
 
 CommandLine ParseCommandLine(std::string_view argumentText) {
     CommandLine line;
-    if (HasViewerSwitch(argumentText)) {
+    // A design path that begins like the switch ("/var/...", "/v/...") is a path.
+    std::string unquoted(argumentText);
+    RemoveAllOccurrences(unquoted, "\"");
+    if (HasViewerSwitch(argumentText) && !FileExists(vb::Trim(unquoted))) {
         line.viewerMode = -1;
         line.path = vb::Trim(vb::Mid(argumentText, 3));
     } else {

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "attributes/accessorykinds.h"
 #include "base/texthelpers.h"
@@ -358,6 +361,17 @@ TEST_F(StartUp, CommandLineTextOfArguments) {
     EXPECT_EQ(ParseCommandLine("-vx").path, "x");
     EXPECT_EQ(ParseCommandLine("ab").viewerMode, 0);
     EXPECT_EQ(ParseCommandLine("ab").path, "ab");
+    // A design under a folder whose name starts like the switch is opened, not viewed.
+    std::error_code ec;
+    const fs::path folder = "/var/tmp";
+    if (fs::is_directory(folder, ec)) {
+        const fs::path design = folder / ("darvello-startup-" + std::to_string(getpid()) + ".ovd");
+        std::ofstream(design) << "x";
+        EXPECT_EQ(ParseCommandLine(design.string()).viewerMode, 0);
+        EXPECT_EQ(ParseCommandLine(design.string()).path, design.string());
+        EXPECT_EQ(ParseCommandLine("-v " + design.string()).viewerMode, -1);
+        fs::remove(design, ec);
+    }
 }
 
 TEST_F(StartUp, TemplateOrDefaultLegacyPlotNamedOnTheCommandLineTakeTheUnnamedName) {
