@@ -24,12 +24,27 @@ namespace {
 constexpr int16_t kPositionPointerCross = 2;
 constexpr int16_t kPositionPointerBusy = 11;
 
-// One live unit hung on the moved position follows it by (dx, dy).
-void CarryUnit(int32_t i, float dx, float dy, bool threeD) {
+// The live units hung on the moved position (the signed pick: a symbol-place pick matches
+// none).
+template <class Each>
+void ForEachHungUnit(Each&& each) {
+    if (!Instruments.IsCreated()) return;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (int32_t{unit.HolderNumber} != CurrentLightingPosition || unit.Flag != 0) continue;
+        each(i);
+    }
+}
+
+void EraseUnit(int32_t i) {
     SetPlanPen(PlanBackColour());
     putdown::SetPlanDrawWidth(1);
     PlanDrawInstrument(i);
     if (Instruments(i).BeamOn == -1) PlanShowBeam(i, 0);
+}
+
+// One live unit hung on the moved position, already erased, follows it by (dx, dy).
+void CarryUnit(int32_t i, float dx, float dy, bool threeD) {
     Instrument& unit = Instruments(i);
     putdown::FollowCablePoints(unit.X + dx, unit.Y + dy, 0, unit.X, unit.Y, 0);
     Instrument& moved = Instruments(i);
@@ -106,6 +121,9 @@ void PutDownPosition(int16_t shift, float x, float y) {
 
     SetPlanPen(PlanBackColour());
     PlanDrawPipe(p);
+    // The units come off before the position is drawn at its new place, so that erasing them
+    // leaves no gap in it.
+    ForEachHungUnit(EraseUnit);
     LightingPosition& moved = LightingPositions(p);
     const bool otherDrawing = moved.Page != CurrentDrawing;
     if (atSymbol) {
@@ -126,15 +144,7 @@ void PutDownPosition(int16_t shift, float x, float y) {
     const bool threeD = ThreeDShown();
     if (threeD) Refresh3DPosition(p);
 
-    // The hung units: only a move of the position itself carries them (a symbol-place pick
-    // keeps a negative index that no unit's holder equals).
-    if (Instruments.IsCreated()) {
-        for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-            const Instrument& unit = Instruments(i);
-            if (int32_t{unit.HolderNumber} != CurrentLightingPosition || unit.Flag != 0) continue;
-            CarryUnit(i, dx, dy, threeD);
-        }
-    }
+    ForEachHungUnit([&](int32_t i) { CarryUnit(i, dx, dy, threeD); });
     const int32_t group = LightingPositions(p).Group;
     if (group > 0) RedrawGroup(group, 0);
     putdown::ShowMovePrompt();
