@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/resumenext.h"
 #include "cad/clicktools.h"
 #include "cad/drag_previews.h"
-#include "cad/group_move.h"
 #include "cad/move_putdown.h"
 #include "cad/pick_positions.h"
 #include "cad/pickstate.h"
@@ -95,7 +95,7 @@ void PutDownUnit(int32_t i, int16_t shift, float x, float y) {
     const int32_t group = Instruments(i).Group;
     if (shift != 2 && group != 0) {
         SelectedGroup = group;
-        if (!MoveSelectedGroup(SelectedGroup, nx - Instruments(i).X, ny - Instruments(i).Y)) {
+        if (!putdown::MoveGroup(SelectedGroup, nx - Instruments(i).X, ny - Instruments(i).Y)) {
             // Declined: the unit stays where it was, on its own position, and its beam comes
             // back with it.
             Instruments(i).HolderNumber = oldHolder;
@@ -119,7 +119,7 @@ void PutDownUnit(int32_t i, int16_t shift, float x, float y) {
     HangAndDraw(i, holder);
 
     if (Instruments(i).BeamOn == -1) PlanShowBeam(i, -1);
-    if (Instruments(i).Group > 0) RedrawGroup(Instruments(i).Group, 0);
+    if (Instruments(i).Group > 0) ResumeNextStep([&] { RedrawGroup(Instruments(i).Group, 0); });
     Instrument& hung = Instruments(i);
     if (holder != 0) {
         hung.Group = LightingPositions(holder).Group;
@@ -129,7 +129,7 @@ void PutDownUnit(int32_t i, int16_t shift, float x, float y) {
     }
     if (hung.Page != CurrentDrawing) hung.Page = CurrentDrawing;
     putdown::FollowCablePoints(hung.X, hung.Y, hung.Trim, oldX, oldY, oldTrim);
-    if (ThreeDShown()) Refresh3DFixtureBeam(i);
+    if (ThreeDShown()) ResumeNextStep([&] { Refresh3DFixtureBeam(i); });
     putdown::ShowMovePrompt();
     putdown::SetPlanPointer(kPointerCross);
 }

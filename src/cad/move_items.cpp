@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/resumenext.h"
 #include "cad/clicktools.h"
 #include "cad/drag_previews.h"
-#include "cad/group_move.h"
 #include "cad/move_putdown.h"
 #include "cad/pick_internal.h"
 #include "cad/pickstate.h"
@@ -75,7 +75,7 @@ void PutDownDistro(int16_t shift, float x, float y) {
     Distro& d = Distros(i);
     if (shift != 2 && d.Group != 0) {
         SelectedGroup = d.Group;
-        MoveSelectedGroup(SelectedGroup, x - d.X, y - d.Y);
+        putdown::MoveGroup(SelectedGroup, x - d.X, y - d.Y);
         putdown::ShowMovePrompt();
         return;
     }
@@ -87,8 +87,8 @@ void PutDownDistro(int16_t shift, float x, float y) {
     moved.Y = y;
     if (moved.Page != CurrentDrawing) moved.Page = CurrentDrawing;
     PlanDrawDistro(i);
-    if (moved.Group > 0) RedrawGroup(moved.Group, 0);
-    if (ThreeDShown()) Refresh3DDistro(i, colour);
+    if (moved.Group > 0) ResumeNextStep([&] { RedrawGroup(moved.Group, 0); });
+    if (ThreeDShown()) ResumeNextStep([&] { Refresh3DDistro(i, colour); });
     putdown::ShowMovePrompt();
 }
 
@@ -109,7 +109,7 @@ void PutDownSymbol(int16_t shift, float x, float y) {
     SymbolPlacement& s = SymbolPlacements(i);
     if (shift != 2 && s.Group != 0) {
         SelectedGroup = s.Group;
-        MoveSelectedGroup(SelectedGroup, x - s.X, y - s.Y);
+        putdown::MoveGroup(SelectedGroup, x - s.X, y - s.Y);
         putdown::ShowMovePrompt();
         return;
     }
@@ -119,8 +119,8 @@ void PutDownSymbol(int16_t shift, float x, float y) {
     s.Y = y;
     if (s.Page != CurrentDrawing) s.Page = CurrentDrawing;
     PlanDrawSymbol(i);
-    if (s.Group > 0) RedrawGroup(s.Group, 0);
-    if (ThreeDShown()) Refresh3DSymbol(i, colour);
+    if (s.Group > 0) ResumeNextStep([&] { RedrawGroup(s.Group, 0); });
+    if (ThreeDShown()) ResumeNextStep([&] { Refresh3DSymbol(i, colour); });
     putdown::ShowMovePrompt();
 }
 
@@ -165,8 +165,8 @@ void PutDownSymbolText(float x, float y) {
     const uint32_t colour = putdown::LayerColour(placed.Layer);
     SetPlanPen(colour);
     PlanDrawSymbol(i);
-    if (placed.Group > 0) RedrawGroup(placed.Group, 0);
-    if (ThreeDShown()) Refresh3DSymbol(i, colour);
+    if (placed.Group > 0) ResumeNextStep([&] { RedrawGroup(placed.Group, 0); });
+    if (ThreeDShown()) ResumeNextStep([&] { Refresh3DSymbol(i, colour); });
     PickedLabelSlot = 0;
     putdown::ShowMovePrompt();
 }

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "cad/clicktools.h"
 #include "cad/group_explode.h"
-#include "cad/group_move.h"
 #include "cad/move_putdown.h"
 #include "cad/pick_internal.h"
 #include "cad/pickstate.h"
@@ -64,7 +64,7 @@ void CarryUnit(int32_t i, float dx, float dy, bool threeD) {
         PlanDrawInstrument(i);
     }
     if (Instruments(i).BeamOn == -1) PlanShowBeam(i, -1);
-    if (threeD) Refresh3DFixtureBeam(i);
+    if (threeD) ResumeNextStep([&] { Refresh3DFixtureBeam(i); });
 }
 
 // The group move of a grouped position. The units hung on the group's positions join the group
@@ -77,7 +77,7 @@ void MovePositionGroup(int32_t group, float dx, float dy) {
         for (int32_t i = 0; i <= Instruments.UBound(); ++i) before.push_back(Instruments(i).Group);
     }
     GroupInstrumentsWithPipes(SelectedGroup);
-    if (MoveSelectedGroup(SelectedGroup, dx, dy)) return;
+    if (putdown::MoveGroup(SelectedGroup, dx, dy)) return;
     for (int32_t i = 1; i < static_cast<int32_t>(before.size()); ++i) {
         if (!Instruments.InRange(i) || Instruments(i).Group == before[static_cast<size_t>(i)])
             continue;
@@ -142,11 +142,11 @@ void PutDownPosition(int16_t shift, float x, float y) {
     SetPlanPen(putdown::LayerColour(moved.Layer));
     PlanDrawPipe(p);
     const bool threeD = ThreeDShown();
-    if (threeD) Refresh3DPosition(p);
+    if (threeD) ResumeNextStep([&] { Refresh3DPosition(p); });
 
     ForEachHungUnit([&](int32_t i) { CarryUnit(i, dx, dy, threeD); });
     const int32_t group = LightingPositions(p).Group;
-    if (group > 0) RedrawGroup(group, 0);
+    if (group > 0) ResumeNextStep([&] { RedrawGroup(group, 0); });
     putdown::ShowMovePrompt();
     putdown::SetPlanPointer(kPositionPointerCross);
 }

@@ -4,6 +4,7 @@
 
 #include "base/vbstrings.h"
 #include "cad/clicktools.h"
+#include "cad/group_move.h"
 #include "cad/pick_cables.h"
 #include "cad/pick_internal.h"
 #include "cad/pickstate.h"
@@ -78,8 +79,14 @@ void FollowCablePoints(float newX, float newY, float newHeight, float oldX, floa
         [&] { MoveAttachedCablePoints(on, newX, newY, newHeight, oldX, oldY, oldHeight); });
 }
 
+bool MoveGroup(int32_t group, float dx, float dy) {
+    bool moved = true;
+    ResumeNextStep([&] { moved = MoveSelectedGroup(group, dx, dy); });
+    return moved;
+}
+
 void ShowMovePrompt() {
-    ShowEditToolPrompt();
+    ResumeNextStep([] { ShowEditToolPrompt(); });
 }
 
 }  // namespace putdown

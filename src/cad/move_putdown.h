@@ -45,6 +45,9 @@ uint32_t LayerColour(int16_t layer);
 void FollowCablePoints(float newX, float newY, float newHeight, float oldX, float oldY,
                        float oldHeight);
 
+// MoveSelectedGroup as a step that may fail: false only when the user declined the move.
+bool MoveGroup(int32_t group, float dx, float dy);
+
 // The end of every put-down: the move tool's prompt (4355 + EditTool).
 void ShowMovePrompt();
 

@@ -3,10 +3,13 @@
 // each answer of the group question, and its name label on its own.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cad/clicktools.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
+#include "base/vberror.h"
+#include "render/redraw/nodes3dhook.h"
 #include "testing/record_diff.h"
 
 namespace {
@@ -215,6 +218,32 @@ TEST_F(PutDownPositionTest, GroupMovesByEachAnswerFromThePositionsOwnPoint) {
         }
         ExpectMoveToolReady();
     }
+}
+
+TEST_F(PutDownPositionTest, FailingStepIsSkippedAndTheMoveIsFinished) {
+    const int32_t p = AddPosition(kRigPipe, 0, 0, 0, 3);
+    const int32_t a = Hung(p, 10, 0);
+    const int32_t b = Hung(p, 20, 0);
+    threeD = true;
+    std::vector<std::string> calls;
+    auto previous = SetNode3DHook([&](const Node3DCall& c) {
+        if (c.routine == "Refresh3DPosition") throw VbError(5, "Invalid procedure call");
+        calls.push_back(std::string(c.routine) + " " + std::to_string(c.index));
+    });
+    PlanRedrawHooks failing;
+    failing.RedrawGroup = [](int32_t, int16_t) { throw VbError(9, "Subscript out of range"); };
+    const PlanRedrawHooks before = SetPlanRedrawHooks(failing);
+    Pick(p);
+    PutDownPosition(2, 100, 0);
+    SetPlanRedrawHooks(before);
+    SetNode3DHook(previous);
+    EXPECT_EQ(LightingPositions(p).X, 100.0f);
+    EXPECT_EQ(Instruments(a).X, 110.0f);
+    EXPECT_EQ(Instruments(b).X, 120.0f);
+    const std::vector<std::string> expected = {"Refresh3DFixtureBeam " + std::to_string(a),
+                                               "Refresh3DFixtureBeam " + std::to_string(b)};
+    EXPECT_EQ(calls, expected);
+    ExpectMoveToolReady();
 }
 
 TEST_F(PutDownPositionTest, LabelGoesToTheClickAndNothingElseChanges) {
