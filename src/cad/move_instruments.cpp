@@ -3,7 +3,6 @@
 // and angle of a ladder or boom, keeps or carries its focus point, and takes its group along
 // unless Ctrl alone is held. A label only stores its new offset from the unit.
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "base/resumenext.h"
@@ -87,7 +86,8 @@ void PutDownUnit(int32_t i, int16_t shift, float x, float y) {
     // The lighting position under the click; a straight pipe square to the sheet pulls the
     // point onto its line.
     float nx = x, ny = y;
-    const int32_t holder = HolderOrFloor(std::abs(HitTestPipe(nx, ny)));
+    // A boom's base (a negative index) is no place to hang on.
+    const int32_t holder = HolderOrFloor(HitTestPipe(nx, ny));
     if (holder == 0) WarnPlacedOnFloor();
     const int16_t oldHolder = Instruments(i).HolderNumber;
     Instruments(i).HolderNumber = static_cast<int16_t>(holder);

@@ -65,6 +65,8 @@ TEST_F(PutDownInstrumentTest, HangsOnThePositionUnderTheClickWithTheTrimAndAngle
         const char* position;
     };
     const int32_t pipe = AddPosition(kRigPipe, 100, 1100, 0, 77);
+    const int32_t base = Boom(2500, 1600, 0);
+    LightingPositions(base).SymbolX = 2500, LightingPositions(base).SymbolY = 2500;
     const Case cases[] = {
         // Ladders: the trim drops by the plan distance along the ladder (Y at 0 and 180
         // degrees, X otherwise); the unit takes the ladder's angle.
@@ -80,6 +82,8 @@ TEST_F(PutDownInstrumentTest, HangsOnThePositionUnderTheClickWithTheTrimAndAngle
         {"pipe", pipe, 130, 1108, 1100, 3, 45, 77, ""},
         // No position: the floor, group 0, the hanging-place text kept.
         {"floor", 0, 3000, 3000, 3000, 3, 45, 0, "Floor"},
+        // A boom's base is no position either.
+        {"boom's base", 0, 2502, 2501, 2501, 3, 45, 0, "Floor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
