@@ -52,14 +52,6 @@ class PutDownTest : public ::testing::Test {
         EXPECT_EQ(prompts.back(), "Select item to Move");
     }
 
-    // The figures drawn with the XOR pen since `from`.
-    int XorFigures(size_t from = 0) const {
-        int n = 0;
-        for (size_t k = from; k < plan.Records().size(); ++k)
-            if (plan.Records()[k].state.drawMode == Surface::vbXorPen) ++n;
-        return n;
-    }
-
     RecordingSurface plan;
     ScriptedUi ui;
     placetest::Recorded3D recorded3D;
