@@ -89,11 +89,11 @@ void MoveUnit(int32_t i, float dx, float dy, bool threeD) {
 
 }  // namespace
 
-void MoveSelectedGroup(int32_t group, float dx, float dy) {
+bool MoveSelectedGroup(int32_t group, float dx, float dy) {
     const bool threeD = ThreeDShown();
     if (!ConfirmMove()) {
         RedrawGroup(group, -1);
-        return;
+        return false;
     }
     MoveMembers(
         Rulers, group, [&](Ruler& r) { r.X += dx, r.Y += dy; }, PlanDrawRuler, Refresh3DRuler,
@@ -153,6 +153,7 @@ void MoveSelectedGroup(int32_t group, float dx, float dy) {
                             ItemColour(SymbolPlacements(i).ObjectColor, SymbolPlacements(i).Layer));
         },
         threeD);
+    return true;
 }
 
 namespace {

@@ -45,7 +45,7 @@ TEST_F(GroupMoveTest, NoLeavesEverythingAndShowsTheGroupHighlighted) {
     const int32_t u = Unit(10, 10, kGroup);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbNo);
-    MoveSelectedGroup(kGroup, 5, 5);
+    EXPECT_FALSE(MoveSelectedGroup(kGroup, 5, 5));
     EXPECT_EQ(ui.Prompts().at(0).text,
               "Are you sure you want to MOVE the selected group of items?");
     EXPECT_EQ(Instruments(u).X, 10.0f);
@@ -65,7 +65,7 @@ TEST_F(GroupMoveTest, HungUnitsTravelWithTheirPositionWithoutAQuestion) {
     LightingPositions(pipe).SymbolX = 1;  // a pipe's symbol point stays
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
-    MoveSelectedGroup(kGroup, 100, 40);
+    EXPECT_TRUE(MoveSelectedGroup(kGroup, 100, 40));
     EXPECT_EQ(ui.Prompts().size(), 1u);  // only the confirmation
     EXPECT_EQ(LightingPositions(pipe).X, 100.0f);
     EXPECT_EQ(LightingPositions(pipe).LabelX, 150.0f);
