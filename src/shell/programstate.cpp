@@ -10,6 +10,7 @@
 #include "cad/symboleditor.h"
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
+#include "cad/tool_stretch.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -91,6 +92,7 @@ void ResetProgramState() {
     ResetRotateScratch();
     ResetHitTests();
     ResetPickState();
+    ResetStretchState();
     ResetPlacementState();
     ResetRenderState();
     ResetImagePicker();
