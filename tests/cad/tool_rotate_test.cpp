@@ -18,6 +18,7 @@
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
 #include "model/library_equipment.h"
+#include "model/symbols_definition.h"
 #include "model/linepoints.h"
 #include "model/polypoints_ops.h"
 #include "placing_testing.h"
@@ -206,6 +207,29 @@ TEST_F(RotateToolTest, APositionIsPickedAtItsPointAndLeavesTheSelectionGroup) {
     EXPECT_EQ(AnchorY, 20.0f);
     EXPECT_EQ(SelectedGroup, 77);
     EXPECT_EQ(prompts.back(), "Select angle to rotate Lighting Postion");
+}
+
+TEST_F(RotateToolTest, ALineOverADistroIsPickedFirstAndTheDistroAlone) {
+    SymbolLibrary(1).MinX = -10, SymbolLibrary(1).MaxX = 10;
+    SymbolLibrary(1).MinY = -10, SymbolLibrary(1).MaxY = 10;
+    DistroTypes.ReDim(0, 1);
+    DistroTypes(1).Type = "Rack", DistroTypes(1).Graphic = "Leko";
+    Distro distro = Item<Distro>(1, 1, 2);
+    distro.Type = "Rack", distro.X = 20, distro.Y = 0;
+    const int32_t d = Add(Distros, distro);
+    const int32_t line = AddLine(kShapeLine, 0, 0, 40, 0);
+    RotateToolFirstClick(0, 20, 0);
+    EXPECT_EQ(PickedKind, kPickedLine);
+    EXPECT_EQ(std::abs(CurrentLineItem), line);
+    LineItems(line).Flag = -1;  // deleted: the distro is under the pointer alone
+    ToolStep = 0;
+    RotateToolFirstClick(0, 20, 0);
+    EXPECT_EQ(PickedKind, kPickedDistro);
+    EXPECT_EQ(CurrentDistro, d);
+    EXPECT_EQ(CurrentLibrarySymbol, 1);
+    EXPECT_EQ(SelectedGroup, 2);
+    EXPECT_EQ(AnchorX, 20.0f);
+    EXPECT_EQ(prompts.back(), "Select angle to rotate Distribution item");
 }
 
 TEST_F(RotateToolTest, ARulerIsPickedAtItsCentre) {
@@ -434,6 +458,34 @@ TEST_F(RotateToolTest, APipeCarriesItsUnitsTheirFocusPointsAndAttachedCablePoint
     EXPECT_EQ(Instruments(elsewhere).X, 40.0f);
     EXPECT_NEAR(Cables(c).Nodes(1).X, -10.0f, 1e-3);  // the point on the unit's old place
     EXPECT_EQ(Cables(c).Nodes(2).X, 60.0f);
+}
+
+TEST_F(RotateToolTest, StraightCurvedAndPreRiggedPositionsTurnTheirUnitsByTheirOwnTurn) {
+    struct {
+        const char* name;
+        int16_t type;
+        float radius;  // a curved pipe or truss
+    } const cases[] = {
+        {"pipe", kRigPipe, 0},           {"curved pipe", kRigPipe, 60},
+        {"truss", kRigTruss, 0},         {"curved truss", kRigTruss, 60},
+        {"pre-rigged pipe", kRigPipePreRigged, 0}, {"pre-rigged truss", kRigTrussPreRigged, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        const int32_t pos = AddPosition(c.type, 100, 100, 30);
+        LightingPositions(pos).Radius = c.radius;
+        const int32_t u = AddUnit(100, 40, 300);  // 60 up the position's axis, unfocused
+        Instruments(u).HolderNumber = static_cast<int16_t>(pos);
+        CurrentLightingPosition = pos;
+        Picked(kPickedPosition, 100, 100);
+        ApplyRotateTool(100, 150, 0);  // to 180: a turn of 150
+        EXPECT_EQ(LightingPositions(pos).Orientation, 180);
+        // (0, -60) from the pivot turned 150 degrees clockwise: (30, 51.96).
+        EXPECT_NEAR(Instruments(u).X, 130.0f, 1e-3);
+        EXPECT_NEAR(Instruments(u).Y, 151.9615f, 1e-3);
+        EXPECT_EQ(Instruments(u).Orientation, 90);  // 300 + 150 - 360
+    }
 }
 
 TEST_F(RotateToolTest, LadderAndBoomUnitsFaceByTheirPosition) {
