@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/resumenext.h"
@@ -288,8 +289,11 @@ void TurnText(int32_t i, float x, float y) {
     PlanDrawText(i);
     t.Rotation = angle;
     if (Surface* plan = PlanPicture()) {
+        // The box of the turned text the preview showed, painted over.
         CornerQuad box{t.X, t.Y - h, t.X + w, t.Y - h, t.X + w, t.Y, t.X, t.Y};
         RotateCorners(angle, t.X, t.Y - h, box);
+        SetPlanPen(PlanBackColour());
+        ResumeNextStep([&] { plan->SetDrawStyle(Surface::vbSolid); });
         ResumeNextStep([&] { DrawQuad(*plan, box); });
     }
     SetPlanPen(ItemColour(t.ObjectColor, t.Layer));
@@ -342,44 +346,57 @@ void TurnSingle(int16_t kind, int32_t i, int16_t angle, float x, float y, bool t
     }
 }
 
-// The tables a single turn may change, kept so that a failed turn can be undone whole.
-struct TurnSnapshot {
-    std::optional<VbArray<Instrument>> units;
-    std::optional<VbArray<LightingPosition>> positions;
-    std::optional<VbArray<Cable>> cables;
-    std::optional<VbArray<LineItem>> lines;
-    std::optional<VbArray<PolylinePoint>> points;
-    std::optional<VbArray<Distro>> distros;
-    std::optional<VbArray<TextItem>> texts;
-    std::optional<VbArray<SymbolPlacement>> symbols;
-    std::optional<VbArray<Ruler>> rulers;
-    std::optional<VbArray<GripItem>> grips;
-
-    explicit TurnSnapshot(int16_t kind) {
+// What a single turn may change, kept so that a failed turn can be undone whole: the picked
+// record; for a lighting position also the units hung on it and the cables (their points follow
+// the units); for a polyline its points.
+class TurnSnapshot {
+  public:
+    TurnSnapshot(int16_t kind, int32_t i) : index_(i) {
         switch (kind) {
-            case kPickedInstrument: units = Instruments; break;
-            case kPickedPosition: positions = LightingPositions, units = Instruments, cables = Cables; break;
-            case kPickedDistro: distros = Distros; break;
-            case kPickedLine: lines = LineItems, points = PolylinePoints; break;
-            case kPickedText: texts = TextItems; break;
-            case kPickedSymbol: symbols = SymbolPlacements; break;
-            case kPickedRuler: rulers = Rulers; break;
-            case kPickedGrip: grips = GripItems; break;
+            case kPickedInstrument: units_.push_back({i, Instruments(i)}); break;
+            case kPickedPosition:
+                position_ = LightingPositions(i);
+                for (int32_t u = 1; u <= Instruments.UBound(); ++u)
+                    if (Instruments(u).HolderNumber == i) units_.push_back({u, Instruments(u)});
+                cables_ = Cables;
+                break;
+            case kPickedDistro: distro_ = Distros(i); break;
+            case kPickedLine:
+                line_ = LineItems(i);
+                if (line_->Type == kShapePolyline) points_ = PolylinePoints;
+                break;
+            case kPickedText: text_ = TextItems(i); break;
+            case kPickedSymbol: symbol_ = SymbolPlacements(i); break;
+            case kPickedRuler: ruler_ = Rulers(i); break;
+            case kPickedGrip: grip_ = GripItems(i); break;
             default: break;
         }
     }
     void Restore() {
-        if (units) Instruments = std::move(*units);
-        if (positions) LightingPositions = std::move(*positions);
-        if (cables) Cables = std::move(*cables);
-        if (lines) LineItems = std::move(*lines);
-        if (points) PolylinePoints = std::move(*points);
-        if (distros) Distros = std::move(*distros);
-        if (texts) TextItems = std::move(*texts);
-        if (symbols) SymbolPlacements = std::move(*symbols);
-        if (rulers) Rulers = std::move(*rulers);
-        if (grips) GripItems = std::move(*grips);
+        for (auto& [u, unit] : units_) Instruments(u) = std::move(unit);
+        if (position_) LightingPositions(index_) = std::move(*position_);
+        if (cables_) Cables = std::move(*cables_);
+        if (distro_) Distros(index_) = std::move(*distro_);
+        if (line_) LineItems(index_) = std::move(*line_);
+        if (points_) PolylinePoints = std::move(*points_);
+        if (text_) TextItems(index_) = std::move(*text_);
+        if (symbol_) SymbolPlacements(index_) = std::move(*symbol_);
+        if (ruler_) Rulers(index_) = std::move(*ruler_);
+        if (grip_) GripItems(index_) = std::move(*grip_);
     }
+
+  private:
+    int32_t index_;
+    std::vector<std::pair<int32_t, Instrument>> units_;
+    std::optional<LightingPosition> position_;
+    std::optional<VbArray<Cable>> cables_;
+    std::optional<Distro> distro_;
+    std::optional<LineItem> line_;
+    std::optional<VbArray<PolylinePoint>> points_;
+    std::optional<TextItem> text_;
+    std::optional<SymbolPlacement> symbol_;
+    std::optional<Ruler> ruler_;
+    std::optional<GripItem> grip_;
 };
 
 bool TurnedKind(int16_t kind) {
@@ -404,23 +421,27 @@ int16_t ApplyRotateTool(float x, float y, int16_t shift) {
     const bool threeD = ThreeDShown();
     const int16_t angle = RotatePointerAngle(AnchorX, AnchorY, x, y);
     const int32_t i = PickedIndex(kind);
-    TurnSnapshot before(kind);
-    try {
-        const int32_t group = PickedGroup(kind, i);
-        // The position is taken off the plan before either turn.
-        if (kind == kPickedPosition) ErasePosition(i);
-        if (group != 0 && shift != 2) {
-            float px = 0, py = 0;
-            GroupPivot(kind, i, px, py);
-            RotateSelection(group, kind, px, py, x, y);
-            if (kind == kPickedInstrument && threeD) Refresh3DFixtureBeam(i);
-        } else {
+    if (i < 1) {
+        ShowEditToolPrompt();
+        return 0;
+    }
+    const int32_t group = PickedGroup(kind, i);  // an index outside its table stops here
+    // The position is taken off the plan before either turn.
+    if (kind == kPickedPosition) ErasePosition(i);
+    if (group != 0 && shift != 2) {
+        float px = 0, py = 0;
+        GroupPivot(kind, i, px, py);
+        RotateSelection(group, kind, px, py, x, y);  // undoes a failed turn itself
+        if (kind == kPickedInstrument && threeD) Refresh3DFixtureBeam(i);
+    } else {
+        TurnSnapshot before(kind, i);
+        try {
             TurnSingle(kind, i, angle, x, y, threeD);
+        } catch (const VbError&) {
+            before.Restore();
+            ResumeNextStep([] { RedrawPlot(DisplayViewChecked(0), 0, 0, 0); });
+            throw;
         }
-    } catch (const VbError&) {
-        before.Restore();
-        ResumeNextStep([] { RedrawPlot(DisplayViewChecked(0), 0, 0, 0); });
-        throw;
     }
     ShowEditToolPrompt();
     return 0;
