@@ -106,7 +106,8 @@ bool PickVertex(Surface* plan, float x, float y, bool& otherDrawing) {
     const int32_t p = FindPolyPointAt(x, y);
     if (p < 1 || !PolylinePoints.InRange(p)) return false;
     const int32_t line = LineIndexById(PolylinePoints(p).lineID);
-    if (!LineItems.InRange(line) || LineItems(line).Page != CurrentDrawing) {
+    if (line < 1 || !LineItems.InRange(line)) return false;
+    if (LineItems(line).Page != CurrentDrawing) {
         otherDrawing = true;
         return false;
     }
@@ -125,7 +126,8 @@ bool PickSegment(Surface* plan, float x, float y, bool& otherDrawing) {
     const int32_t s = FindPolylineSegmentAt(x, y, position);
     if (s < 1 || !PolylinePoints.InRange(s)) return false;
     const int32_t line = LineIndexById(PolylinePoints(s).lineID);
-    if (!LineItems.InRange(line) || LineItems(line).Page != CurrentDrawing) {
+    if (line < 1 || !LineItems.InRange(line)) return false;
+    if (LineItems(line).Page != CurrentDrawing) {
         otherDrawing = true;
         return false;
     }
