@@ -5,15 +5,9 @@
 // and feeds the preview routine for EditTool and PickedKind; it never changes the design.
 #include <cstdint>
 
-#include "base/vbarray.h"
-#include "model/plot_lines.h"
+#include "cad/tool_stretch.h"  // StretchPolyPoints, PolylinePointCount: the split polyline
 
 class Surface;
-
-// The Stretch tool's working copy of the polyline whose segment it split, and the number of
-// the new vertex in it that follows the pointer (PickedKind 18).
-extern VbArray<PolylinePoint> StretchPolyPoints;
-extern int32_t PolylinePointCount;
 
 // One move at the snapped point (x, y), which a stretched image frame may force onto its
 // aspect. Writes, besides the drawing, only PickedLabelText, CurrentLibrarySymbol, the vertex

@@ -167,14 +167,17 @@ void TurnLine(const Turn& t, int32_t i) {
             ArcAngles(l, -static_cast<double>(R) * kPi / 180.0);
             break;
         case kShapePolyline:
+            // A polyline keeps its turn from the drawn shape in Orientation, so that turning it
+            // to one angle twice leaves it there.
             if (picked) {
-                RotatePoint(t.B, l.X1, l.Y1, l.X2, l.Y2);
-                RotatePolylineVertices(l.lineID, static_cast<float>(t.B), l.X1, l.Y1);
-                labelTurn = t.B;
+                RotatePoint(R, l.X1, l.Y1, l.X2, l.Y2);
+                RotatePolylineVertices(l.lineID, static_cast<float>(R), l.X1, l.Y1);
+                l.Orientation = WrapDegrees(t.B);
             } else {
                 TurnPoint(R, t, l.X1, l.Y1);
                 TurnPoint(R, t, l.X2, l.Y2);
                 RotatePolylineVertices(l.lineID, static_cast<float>(R), t.px, t.py);
+                l.Orientation = WrapDegrees(int32_t{l.Orientation} + R);
             }
             break;
         default:

@@ -11,6 +11,7 @@
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
 #include "cad/pointertracking.h"
+#include "cad/tool_stretch.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -92,6 +93,7 @@ void ResetProgramState() {
     ResetRotateScratch();
     ResetHitTests();
     ResetPickState();
+    ResetStretchState();
     ResetPlacementState();
     ResetRenderState();
     ResetImagePicker();

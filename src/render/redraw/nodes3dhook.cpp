@@ -53,6 +53,9 @@ void Build3DLineItem(int32_t line, uint32_t colour) {
 void Refresh3DLineItem(int32_t line) {
     Call3DNodeRoutine({"Refresh3DLineItem", line});
 }
+void Refresh3DPolyItem(int32_t line, uint32_t colour) {
+    Call3DNodeRoutine({"Refresh3DPolyItem", line, colour});
+}
 void Build3DRuler(int32_t ruler, uint32_t colour) {
     Call3DNodeRoutine({"Build3DRuler", ruler, colour});
 }

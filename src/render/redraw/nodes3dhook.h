@@ -34,6 +34,7 @@ void Build3DCable(int32_t cable, uint32_t colour);
 void Refresh3DCable(int32_t cable);
 void Build3DLineItem(int32_t line, uint32_t colour);
 void Refresh3DLineItem(int32_t line);
+void Refresh3DPolyItem(int32_t line, uint32_t colour);  // a polyline after its vertices changed
 void Build3DRuler(int32_t ruler, uint32_t colour);
 void Refresh3DRuler(int32_t ruler);
 void Build3DFixture(int32_t instrument, uint32_t colour, uint32_t gel);
