@@ -8,6 +8,7 @@
 #include "cad/stylemenu.h"
 #include "cad/viewtools.h"
 #include "cad/symboleditor.h"
+#include "cad/unit_tools.h"
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
 #include "cad/viewmodes.h"
@@ -31,6 +32,7 @@
 #include "online/webservice.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "render/elevation/pantilt.h"
 #include "render/geometry.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
@@ -98,5 +100,7 @@ void ResetProgramState() {
     ResetViewWindow();
     ResetInventoryPresence();
     ResetEditMenuState();
+    ResetUnitToolState();
+    ResetPanTiltGeometry();
     ResetSymbolEditorState();
 }

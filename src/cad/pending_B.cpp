@@ -1,0 +1,4 @@
+// TEMPORARY
+#include <cstdint>
+
+int32_t FocusInstrument = 0;
