@@ -15,6 +15,7 @@
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
+#include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
 
 namespace {
@@ -23,6 +24,13 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 void SetPlanPointer(int16_t shape) {
     if (Surface* plan = PlanPicture()) ResumeNextStep([&] { plan->SetMousePointer(shape); });
+}
+
+// The cross on the plan and on the cross-section picture.
+void SetCrossPointers() {
+    SetPlanPointer(2);
+    if (Surface* section = DrawingWindow().XSecPicture)
+        ResumeNextStep([&] { section->SetMousePointer(2); });
 }
 
 int32_t InstrumentSymbolAt(float x, float y) {
@@ -75,7 +83,7 @@ void AssignGelClick(float x, float y) {
     if (unit > 0)
         Rewrite(
             unit, [](Instrument& i) { i.GelNumber(1) = AssignGel; }, GelToolColour);
-    SetPlanPointer(2);
+    SetCrossPointers();
 }
 
 void AssignGoboClick(float x, float y) {
@@ -86,7 +94,7 @@ void AssignGoboClick(float x, float y) {
         Rewrite(
             unit, [](Instrument& i) { i.Gobo(1) = AssignGobo; },
             [](const Instrument&) { return MoveColor; });
-    SetPlanPointer(2);
+    SetCrossPointers();
 }
 
 void AssignDimmerClick(float x, float y) {

@@ -8,6 +8,7 @@
 #include "cad/clicktools.h"
 #include "cad/editmenu.h"
 #include "cad/pick_positions.h"
+#include "render/redraw/drawingwindow.h"
 #include "testing/scripted_ui.h"
 #include "unit_tools_testing.h"
 
@@ -90,9 +91,13 @@ TEST_F(AssignToolTest, GoboToolWritesTheFirstGoboAndDrawsInTheHighlight) {
     EXPECT_EQ(Instruments(unit).Gobo(2), "Leaves");
     EXPECT_EQ(PenColours(plan), (std::vector<uint32_t>{0x101010, MoveColor}));
     plan.ClearRecords();
+    RecordingSurface section;
+    DrawingWindow().XSecPicture = &section;
     AssignGoboClick(300, 300);  // beside every unit: the pointer only
+    DrawingWindow().XSecPicture = nullptr;
     EXPECT_TRUE(plan.Records().empty());
     EXPECT_EQ(plan.MousePointer(), 2);
+    EXPECT_EQ(section.MousePointer(), 2);
 }
 
 TEST_F(AssignToolTest, OnlyTheSymbolCountsAndOverlappingUnitsTakeTurns) {
