@@ -4,6 +4,7 @@
 
 #include "base/vbnumbers.h"
 #include "cad/editingstate.h"
+#include "cad/unit_tools.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -64,6 +65,7 @@ std::string StartNumberingTool(int16_t tool) {
         const std::string answer =
             InputBox(GetResourceText(t.questionId), GetResourceText(t.titleId), "1");
         NextAssignNumber = StartNumberFromAnswer(answer);
+        AssignNumbersUsedUp = false;
         EditTool = tool;
         return GetResourceText(t.promptId) + std::to_string(NextAssignNumber);
     }
@@ -75,11 +77,13 @@ std::string StartAddPositionToGroup() {
 }
 
 std::string StartDeletePositionFromGroup() {
+    GroupToolAction = GroupToolMode::RemovePosition;
     return SetTool(17, 4372);
 }
 
 std::string StartExplodeSelectedGroup() {
     SavedEditTool = EditTool;
+    GroupToolAction = GroupToolMode::ExplodeGroup;
     return SetTool(17, 4396);
 }
 

@@ -285,14 +285,18 @@ int32_t SelectionWindowClick(Surface& plan, int16_t keys, float x, float y) {
         ToolStep = 2;
         return 4366;
     }
+    // The rubber band is on the screen once pointer tracking has drawn it (ToolStep -1).
+    const bool bandShown = ToolStep == -1;
     LastPointX = x, LastPointY = y;
     NormalizeRect(AnchorX, AnchorY, LastPointX, LastPointY);
     ToolStep = 0;
-    const uint32_t fill = plan.FillColor();
-    plan.SetDrawMode(Surface::vbXorPen);
-    plan.SetFillColor(0x000032);  // RGB(50, 0, 0)
-    plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, 0x0000FF, LineBox::B);
-    plan.SetFillColor(fill);
+    if (bandShown) {
+        const uint32_t fill = plan.FillColor();
+        plan.SetDrawMode(Surface::vbXorPen);
+        plan.SetFillColor(0x000032);  // RGB(50, 0, 0)
+        plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, 0x0000FF, LineBox::B);
+        plan.SetFillColor(fill);
+    }
     SelectPlotItems(plan, keys, AnchorX, AnchorY, LastPointX, LastPointY);
     return 4364;
 }

@@ -8,6 +8,7 @@
 #include "cad/stylemenu.h"
 #include "cad/viewtools.h"
 #include "cad/symboleditor.h"
+#include "cad/unit_tools.h"
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
 #include "cad/pointertracking.h"
@@ -33,6 +34,7 @@
 #include "online/webservice.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "render/elevation/pantilt.h"
 #include "render/geometry.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
@@ -101,6 +103,8 @@ void ResetProgramState() {
     ResetViewWindow();
     ResetInventoryPresence();
     ResetEditMenuState();
+    ResetUnitToolState();
+    ResetPanTiltGeometry();
     ResetSymbolEditorState();
     ResetPointerTracking();
 }

@@ -20,6 +20,7 @@
 #include "model/library_equipment.h"
 #include "model/symbols_definition.h"
 #include "model/linepoints.h"
+#include "model/programvalues.h"
 #include "model/polypoints_ops.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"

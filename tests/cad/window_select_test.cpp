@@ -238,6 +238,7 @@ TEST_F(WindowSelectTest, SelectToolClicksWithCtrlAndShift) {
     ToolStep = 0;
     EXPECT_EQ(SelectionWindowClick(plan, 0, 100, 200), 4366);
     EXPECT_EQ(ToolStep, 2);
+    ToolStep = -1;  // pointer tracking has drawn the rubber band
     plan.ClearRecords();
     EXPECT_EQ(SelectionWindowClick(plan, 0, 200, 100), 4364);  // corners in any order
     EXPECT_EQ(ToolStep, 0);
@@ -259,6 +260,16 @@ TEST_F(WindowSelectTest, SelectToolClicksWithCtrlAndShift) {
     EXPECT_EQ(SelectionWindowClick(plan, 2, 150, 150), 4364);
     EXPECT_EQ(ToolStep, 0);
     EXPECT_EQ(LineItems(1).Group, 0);
+}
+
+TEST_F(WindowSelectTest, SecondCornerWithoutAPointerMoveDrawsNoBand) {
+    ToolStep = 0;
+    SelectionWindowClick(plan, 0, 100, 200);
+    plan.ClearRecords();
+    SelectionWindowClick(plan, 0, 200, 100);  // no band was ever drawn: none to take off
+    for (const SurfaceRecord& r : plan.Records())
+        EXPECT_NE(r.state.drawMode, Surface::vbXorPen) << static_cast<int>(r.op);
+    EXPECT_EQ(ToolStep, 0);
 }
 
 }  // namespace

@@ -68,3 +68,13 @@ void Build3DFixture(int32_t instrument, uint32_t colour, uint32_t gel) {
 void Refresh3DFixtureBeam(int32_t instrument) {
     Call3DNodeRoutine({"Refresh3DFixtureBeam", instrument});
 }
+void Refresh3DFixture(int32_t instrument, uint32_t colour, uint32_t fill) {
+    Call3DNodeRoutine({"Refresh3DFixture", instrument, colour, fill});
+}
+void SetFixture3DAttribute(int32_t instrument, int16_t attribute, int16_t cell, int32_t value) {
+    Node3DCall call{"SetFixture3DAttribute", instrument};
+    call.attribute = attribute;
+    call.cell = cell;
+    call.value = value;
+    Call3DNodeRoutine(call);
+}

@@ -13,6 +13,10 @@ struct Node3DCall {
     int32_t index = 0;         // the item's index in its table
     uint32_t colour = 0;       // the colour the builder is given (0 where it takes none)
     uint32_t gel = 0;          // Build3DFixture only: the gel colour
+    // SetFixture3DAttribute only: the attribute (8 intensity), the cell and the value.
+    int16_t attribute = 0;
+    int16_t cell = 0;
+    int32_t value = 0;
 };
 
 // Passes the call to the installed node routine; nothing while none is installed.
@@ -39,3 +43,8 @@ void Build3DRuler(int32_t ruler, uint32_t colour);
 void Refresh3DRuler(int32_t ruler);
 void Build3DFixture(int32_t instrument, uint32_t colour, uint32_t gel);
 void Refresh3DFixtureBeam(int32_t instrument);
+// The instrument's node rebuilt with `colour` as outline and `fill` as fill (gel) colour.
+void Refresh3DFixture(int32_t instrument, uint32_t colour, uint32_t fill);
+// One attribute of one cell of the instrument's node (attribute 8: intensity).
+inline constexpr int16_t kFixture3DIntensity = 8;
+void SetFixture3DAttribute(int32_t instrument, int16_t attribute, int16_t cell, int32_t value);

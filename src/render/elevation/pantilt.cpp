@@ -1,0 +1,78 @@
+#include "render/elevation/pantilt.h"
+
+#include <cmath>
+
+#include "render/geometry.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr float kHalfPi = 1.570796326794895f;
+
+struct PanTiltGeometry {
+    float PivotX = 0, PivotY = 0, PivotZ = 0;
+    float PanBase = kHalfPi;
+    float TiltBase = 0;
+    float HalfPanRange = static_cast<float>(kPi), HalfTiltRange = static_cast<float>(kPi);
+};
+PanTiltGeometry geometry;
+
+float Radians(float degrees) {
+    return static_cast<float>(degrees / 360.0 * 2 * kPi);
+}
+
+}  // namespace
+
+void SetMovingFixtureGeometry(float x, float y, float z, float offset, float rotation,
+                              float mountTilt, float panRange, float tiltRange) {
+    geometry.TiltBase = Radians(mountTilt);
+    geometry.PivotZ = z + offset * std::sin(geometry.TiltBase);
+    const float h = offset * std::cos(geometry.TiltBase);
+    geometry.PivotX = x + h * std::sin(Radians(rotation));
+    geometry.PivotY = y - h * std::cos(Radians(rotation));
+    geometry.PanBase = Radians(rotation) + kHalfPi;
+    geometry.HalfPanRange = Radians(panRange / 2);
+    geometry.HalfTiltRange = Radians(tiltRange / 2);
+}
+
+bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, int16_t invertPan,
+                    int16_t, int16_t invertTilt) {
+    const PanTiltGeometry& g = geometry;
+    float length = 0, angle = 0, u = 0, v = 0;
+    VectorToPolar(x - g.PivotX, y - g.PivotY, length, angle);
+    PolarToVector(length, angle - g.PanBase, u, v);
+    float dz = g.PivotZ - focusZ;
+    const float r = static_cast<float>(Hypot(dz, u));
+    const float e = VectorAngle(u, dz);
+    const float a = (kHalfPi - g.TiltBase) - e;
+    const float p = r * std::sin(a), q = r * std::cos(a);
+    float P = VectorAngle(v, p);
+    float T = VectorAngle(static_cast<float>(Hypot(v, p)), q) - kHalfPi;
+    bool clamped = false;
+    if (P > g.HalfPanRange) P = g.HalfPanRange, clamped = true;
+    if (P < -g.HalfPanRange) P = -g.HalfPanRange, clamped = true;
+    if (T > g.HalfTiltRange) T = g.HalfTiltRange, clamped = true;
+    if (T < -g.HalfTiltRange) T = -g.HalfTiltRange, clamped = true;
+    pan = invertPan != 0 ? g.HalfPanRange + P : g.HalfPanRange - P;
+    tilt = invertTilt != 0 ? g.HalfTiltRange - T : g.HalfTiltRange + T;
+    if (!clamped) return false;
+    const float t = std::tan(P);
+    const float s = std::sqrt(t * t + 1);
+    const float k = s / std::tan(T + kHalfPi);
+    dz = g.PivotZ - focusZ;
+    const float m = k * std::cos(g.TiltBase), n = k * std::sin(g.TiltBase);
+    const float f = dz / (std::cos(g.TiltBase) + n);
+    const float gg = dz - f * n;
+    const float h = gg * std::tan(g.TiltBase);
+    const float u2 = f * m - h, v2 = f * t;
+    VectorToPolar(u2, v2, length, angle);
+    float dx = 0, dy = 0;
+    PolarToVector(length, angle + g.PanBase, dx, dy);
+    x = dx + g.PivotX;
+    y = dy + g.PivotY;
+    return true;
+}
+
+void ResetPanTiltGeometry() {
+    geometry = PanTiltGeometry{};
+}

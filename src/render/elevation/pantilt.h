@@ -1,0 +1,18 @@
+#pragma once
+// Pan and tilt of a moving fixture: the pivot and limits of the fixture loaded last, the angles
+// that aim it at a point, and the nearest point it can reach when the point lies beyond them.
+#include <cstdint>
+
+// Loads the fixture for the following FocusToPanTilt calls: its plan place (x, y) and height z
+// and the offset from the mounting point to the pivot, in world units; its plan rotation and
+// the tilt of its mounting, and its full pan and tilt ranges, in degrees.
+void SetMovingFixtureGeometry(float x, float y, float z, float offset, float rotation,
+                              float mountTilt, float panRange, float tiltRange);
+// The pan and tilt (radians, each from one end of its range) that aim the loaded fixture at
+// (x, y) at height focusZ. When an angle had to be held to its range, (x, y) moves to the point
+// at that height the held angles aim at, and the result is true; else (x, y) stay and the
+// result is false. invertPan and invertTilt mirror the outputs about the middle of the ranges.
+bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, int16_t invertPan,
+                    int16_t unused, int16_t invertTilt);
+// The geometry of no fixture loaded yet: a pivot at the origin, full turns in both ranges.
+void ResetPanTiltGeometry();
