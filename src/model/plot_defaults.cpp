@@ -136,7 +136,11 @@ bool NewLineItemAllowed(const NewLineInput& in) {
 }
 
 std::string DimensionLabelText(float length) {
-    if (MeasureSystem == 2) return vb::Format(length / 39.37, "#####0.## m");
+    if (MeasureSystem == 2) {
+        std::string text = vb::Format(length / 39.37, "#####0.##");
+        if (!text.empty() && text.back() == '.') text.pop_back();  // whole metres: no bare point
+        return text + " m";
+    }
     const int32_t inches = vb::CLng(static_cast<double>(length));
     const int32_t feet = inches / 12;
     const int32_t rest = inches - feet * 12;

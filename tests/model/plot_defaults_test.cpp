@@ -306,9 +306,10 @@ TEST_F(PlotDefaultsTest, DimensionLabelTexts) {
                           {1, 11.4f, "0 ' 11\""},
                           {1, 2412.0f, "201 ' 0\""},
                           {2, 150.0f, "3.81 m"},
-                          // The pattern writes its point also when no decimals follow.
-                          {2, 39.37f, "1. m"},
-                          {2, 0.0f, "0. m"}};
+                          // Whole metres read without a bare point, as on the plan.
+                          {2, 39.37f, "1 m"},
+                          {2, 78.74f, "2 m"},
+                          {2, 0.0f, "0 m"}};
     for (const Case& c : cases) {
         MeasureSystem = c.system;
         EXPECT_EQ(DimensionLabelText(c.length), c.text) << c.length;

@@ -240,6 +240,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Placing and copying: the window's services to the placing tools (frmCAD_placing.cpp).
     void RegisterPlacementServices();
     void UnregisterPlacementServices();
+    // Draw tools: the picture picker of the image tool (frmCAD_drawtools.cpp).
+    void RegisterDrawToolServices();
+    void UnregisterDrawToolServices();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;
