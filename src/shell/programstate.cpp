@@ -1,6 +1,7 @@
 #include "shell/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/drawtools.h"
 #include "cad/editmenu.h"
 #include "cad/gelassign.h"
 #include "cad/hittest_items.h"
@@ -97,6 +98,7 @@ void ResetProgramState() {
     ResetPickState();
     ResetStretchState();
     ResetPlacementState();
+    ResetDrawToolState();
     ResetRenderState();
     ResetImagePicker();
     ResetDrawingWindowViews();

@@ -129,6 +129,7 @@ frmCAD::~frmCAD() {
     DrawingWindowFileHooks = {};
     UnregisterPlacementServices();
     UnregisterPointerTracking();
+    UnregisterDrawToolServices();
 }
 
 // --- construction -------------------------------------------------------------
@@ -406,6 +407,7 @@ void frmCAD::Form_Load() {
     SetDisplayViewCheckedHook([this](int index) { return Checked(Item("mnuViewDisplayView", index)); });
     RegisterPlacementServices();
     RegisterPointerTracking();
+    RegisterDrawToolServices();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();

@@ -244,6 +244,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RegisterPointerTracking();
     void UnregisterPointerTracking();
     void PlotPicture_MouseMove(int button, int shift, float x, float y);
+    // Draw tools: the picture picker of the image tool (frmCAD_drawtools.cpp).
+    void RegisterDrawToolServices();
+    void UnregisterDrawToolServices();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;

@@ -11,6 +11,7 @@
 #include "platform/surface/surface.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
+#include "render/lineitems.h"
 #include "model/linepoints.h"
 #include "render/rotatedtext.h"
 #include "render/worldunits.h"
@@ -36,13 +37,7 @@ void FitSquare(Surface& picture, float minX, float minY, float w, float h) {
 }  // namespace
 
 std::string DimensionLengthText(float length) {
-    if (MeasureSystem == 2) return vb::Format(length / 39.37, "#####0.## m");
-    const int32_t whole = static_cast<int32_t>(std::nearbyint(length));
-    const std::string inches = vb::Format(static_cast<double>(whole % 12), "#0") + "\"";
-    const int32_t feet = whole / 12;
-    const std::string footPattern =
-        (length < 0 && std::fabs(length) < 11.5f) ? "-#####0 '" : "#####0 '";
-    return vb::Format(static_cast<double>(feet), footPattern) + " " + inches;
+    return DimensionText(length);  // one dimension text on the plan and in the previews
 }
 
 void PreviewPolyline(Surface& picture, LineItem& line, int16_t fit, uint32_t colour,

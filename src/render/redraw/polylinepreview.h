@@ -10,8 +10,9 @@ class Surface;
 struct LineItem;
 struct PolylinePoint;
 
-// The dimension text of a length in inches: "#####0.## m" of metres in a metric design, else
-// feet and inches ("12 ' 6\""), a minus sign kept on a foot count of 0.
+// The dimension text of a length in inches, as the plan shows it (DimensionText): metres with
+// up to two decimals ("2 m", "3.81 m") in a metric design, else feet and inches ("12 ' 6\""),
+// a minus sign kept on a foot count of 0.
 std::string DimensionLengthText(float length);
 
 // Draws the polyline's segments (and the closing one when Closed) in world units with the

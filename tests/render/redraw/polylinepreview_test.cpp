@@ -64,7 +64,8 @@ TEST_F(PolylinePreviewTest, DimensionTexts) {
         float length;
         const char* text;
     } cases[] = {
-        {1, 150, "12 ' 6\""}, {2, 150, "3.81 m"}, {1, -6, "-0 ' -6\""}, {1, 11.5f, "1 ' 0\""}};
+        {1, 150, "12 ' 6\""}, {2, 150, "3.81 m"}, {2, 78.74f, "2 m"},
+        {1, -6, "-0 ' -6\""}, {1, 11.5f, "1 ' 0\""}};
     for (const Case& c : cases) {
         MeasureSystem = c.system;
         EXPECT_EQ(DimensionLengthText(c.length), c.text) << c.length;
