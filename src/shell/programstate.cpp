@@ -1,6 +1,7 @@
 #include "shell/programstate.h"
 
 #include "attributes/accessorykinds.h"
+#include "cad/clickdispatch.h"
 #include "cad/editmenu.h"
 #include "cad/gelassign.h"
 #include "cad/hittest_items.h"
@@ -86,6 +87,7 @@ void ResetProgramState() {
     ResetViewModes();
     ResetStyleSettings();
     ResetViewTools();
+    ResetClickDispatch();
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();
