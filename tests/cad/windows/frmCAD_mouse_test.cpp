@@ -31,8 +31,6 @@ void HangAUnit(frmCAD& cad, int32_t& pipe, int32_t& unit) {
     unit = CurrentInstrument;
     LightingPositions(pipe).Group = 1;
     Instruments(unit).Group = 1;
-    // Its attribute labels hidden: a click on the unit finds the unit itself.
-    for (int k = 1; k <= 10; ++k) Instruments(unit).Labels(k).Flag = -1;
     cad.RedrawViews();
 }
 
@@ -63,8 +61,21 @@ TEST_F(PlotClicksTest, MovePickCancelAndPanByMouse) {
     EXPECT_EQ(EditTool, 3) << "the zoom hands the window back to the tool it found";
     EXPECT_EQ(DesignModified, 0) << "a zoom changes nothing";
 
+    // Zoomed in, the unit number drawn over the unit is picked before the unit.
     cad->EditTool_Click(2);
     ClickAt(408, 300);
+    EXPECT_EQ(PickedKind, kPickedInstrument);
+    EXPECT_EQ(PickedLabelSlot, 1);
+    EXPECT_EQ(PickedLabelText, Instruments(unit).Number);
+    EXPECT_EQ(cad->PanelText("Prompt").toStdString(), "Select location to Move Attribute");
+    SaveTestImage(cad->PlotPicture->surface().Image(), "plot_clicks_move_label_pick_plan");
+
+    // With its labels hidden a click there finds the unit itself.
+    for (int k = 1; k <= 10; ++k) Instruments(unit).Labels(k).Flag = -1;
+    cad->EditTool_Click(2);
+    cad->RedrawViews();
+    ClickAt(408, 300);
+    EXPECT_EQ(PickedLabelSlot, 0);
     EXPECT_EQ(ToolStep, 3);
     EXPECT_EQ(PickedKind, kPickedInstrument);
     EXPECT_EQ(CurrentInstrument, unit);
