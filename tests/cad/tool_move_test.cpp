@@ -12,6 +12,7 @@
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
 #include "cad_testing.h"
+#include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_values.h"
 #include "model/preferences_project.h"
@@ -151,8 +152,11 @@ TEST_F(MoveToolTest, AnInstrumentLabelIsPickedOnlyWhenZoomedIn) {
     const int32_t unit = AddUnit(0, 0);
     Instruments(unit).Labels(1).X = 20;
     Instruments(unit).Labels(1).Y = -14;
-    SetInstrumentLabelTest(
-        [](int32_t, int32_t, float x, float) -> int16_t { return x > 15 ? 1 : 0; });
+    std::vector<int16_t> pointers;  // the pointer while the hit tests run
+    SetInstrumentLabelTest([&](int32_t, int32_t, float x, float) -> int16_t {
+        pointers.push_back(plan.MousePointer());
+        return x > 15 ? 1 : 0;
+    });
     Pick(20, -14);
     EXPECT_EQ(ToolStep, 0) << "at zoom level 1 the label is not there to pick";
 
@@ -165,11 +169,67 @@ TEST_F(MoveToolTest, AnInstrumentLabelIsPickedOnlyWhenZoomedIn) {
     EXPECT_EQ(PickedLabelText, "7") << "the label's text, trimmed";
     EXPECT_EQ(plan.ForeColor(), MoveColor) << "the unit is drawn in the highlight colour";
     EXPECT_EQ(prompts.back(), "Select location to Move Attribute");
+    EXPECT_EQ(pointers, std::vector<int16_t>{Surface::vbHourglass});
+    EXPECT_EQ(plan.MousePointer(), Surface::vbCrosshair);
 
     // A pick of the unit itself clears the label slot again.
     Pick(0, 0);
     EXPECT_EQ(PickedLabelSlot, 0);
     EXPECT_EQ(AnchorX, 0);
+}
+
+TEST_F(MoveToolTest, ADistroAloneIsDrawnInItsOwnColoursInAGroupHighlighted) {
+    SymbolLibrary(1).Name = "Rack";
+    DistroTypes.ReDim(0, 1);
+    DistroTypes(1).Type = "Rack";
+    DistroTypes(1).Graphic = "Rack";
+    Distro d = Item<Distro>(1, 1, 0);
+    d.Type = "Rack", d.X = 500, d.Y = 100, d.LabelX = 0, d.LabelY = 30, d.Label = "Dimmers";
+    SymbolLibrary(1).Texts(10).FontStyle = "Arial";
+    SymbolLibrary(1).Texts(10).FontSize = 10;
+    const int32_t alone = Add(Distros, d);
+    d.X = 500, d.Y = 200, d.Group = 6;
+    const int32_t grouped = Add(Distros, d);
+
+    plan.ClearRecords();
+    Pick(501, 101);
+    EXPECT_EQ(PickedKind, kPickedDistro);
+    EXPECT_EQ(PickedDistro, alone);
+    EXPECT_EQ(CurrentDistro, alone);
+    EXPECT_EQ(AnchorX, 500);
+    EXPECT_EQ(AnchorY, 100);
+    EXPECT_TRUE(groups.empty());
+    EXPECT_FALSE(plan.Records().empty()) << "drawn again in its own colours";
+    EXPECT_NE(plan.ForeColor(), MoveColor);
+    EXPECT_EQ(prompts.back(), "Select location to Move Circuit item");
+
+    Pick(499, 199);
+    EXPECT_EQ(PickedDistro, grouped);
+    EXPECT_EQ(groups, (std::vector<Highlight>{{6, -1}}));
+}
+
+TEST_F(MoveToolTest, ACableIsMovedFromItsLabelWhereverItIsGrabbed) {
+    Cable c = Item<Cable>(1, 1, 0);
+    for (int k = 1; k <= 3; ++k) {
+        c.Nodes(k).Flag = -1;
+        c.Nodes(k).X = 100.0F * static_cast<float>(k - 1);
+        c.Nodes(k).Y = 500;
+    }
+    c.LabelX = 50, c.LabelY = 530;
+    const int32_t cable = Add(Cables, c);
+    struct Case {
+        float x;
+        int32_t node;
+    } cases[] = {{140, 2}, {90, -2}};
+    for (const Case& k : cases) {
+        Pick(k.x, 501);
+        EXPECT_EQ(PickedKind, kPickedCableNode) << k.x;
+        EXPECT_EQ(CurrentCable, cable);
+        EXPECT_EQ(CurrentCableNode, k.node) << k.x;
+        EXPECT_EQ(AnchorX, 50) << "the label's place, as when the label is picked";
+        EXPECT_EQ(AnchorY, 530);
+        EXPECT_EQ(prompts.back(), "Select location to Move Distribution item");
+    }
 }
 
 TEST_F(MoveToolTest, TheTitleBlockWhereNoItemLies) {
