@@ -307,6 +307,20 @@ TEST_F(PlotMouseDownTest, PanWhileALineIsHalfDrawnHandsTheLineBack) {
     EXPECT_EQ(prompts_.back(), "Select second point of line");
 }
 
+TEST_F(PlotMouseDownTest, ViewerModeStillPansButPlacesNothing) {
+    ViewerMode = -1;
+    EditTool = 0;
+    DrawTool = 0;
+    Click(10, 10);
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_TRUE(redraws_.empty());
+    StartViewTool(-1, "Select Instrument location");
+    Click(250, 90);
+    EXPECT_EQ(DrawingSheets(1).ZoomCenterX, 250);
+    EXPECT_EQ(EditTool, 0);
+    EXPECT_EQ(DesignModified, 0);
+}
+
 TEST_F(PlotMouseDownTest, MeasuringOriginAsClickedFirstTruncatedLater) {
     struct Case {
         int16_t toolStep;

@@ -77,6 +77,7 @@ TEST_F(PlotClicksTest, MovePickCancelAndPanByMouse) {
     ClickAt(408, 300);
     EXPECT_EQ(PickedLabelSlot, 0);
     EXPECT_EQ(ToolStep, 3);
+    EXPECT_EQ(cad->PlotPicture->cursor().shape(), Qt::CrossCursor) << "the cross after the pick";
     EXPECT_EQ(PickedKind, kPickedInstrument);
     EXPECT_EQ(CurrentInstrument, unit);
     EXPECT_EQ(cad->PanelText("Prompt").toStdString(), "Select location to Move Instrument");
