@@ -13,9 +13,9 @@
 // is still the plain first segment; the Stretch tool's dragged vertex) with the Stretch tool.
 #include "cad/pointertracking.h"
 #include "cad/tool_stretch.h"
-// 52 when the running press met a bad file name or a path that cannot be found (errors 52 and
-// 76); the dispatcher clears it when a press begins. The image tool sets and reads it.
-extern int16_t FileErrorMark;
+// FileErrorMark (52 when the running press met a bad file name or a path that cannot be found)
+// is the dispatcher's; the image tool sets and reads it.
+#include "cad/clickdispatch.h"
 
 struct DrawToolWindowHooks {
     // The attribute window of a placed symbol or of a ruler, shown modally.

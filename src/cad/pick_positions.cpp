@@ -6,6 +6,7 @@
 
 #include "base/vberror.h"
 #include "cad/hittest_items.h"
+#include "cad/hittest_labels.h"
 #include "cad/pick_internal.h"
 #include "cad/pickcycle.h"
 #include "cad/pickstate.h"
@@ -24,7 +25,7 @@
 namespace {
 
 InstrumentLabelTest& LabelTest() {
-    static InstrumentLabelTest test;
+    static InstrumentLabelTest test = HitTestInstrumentLabel;
     return test;
 }
 
@@ -179,7 +180,7 @@ float LinePickWidth() {
 
 InstrumentLabelTest SetInstrumentLabelTest(InstrumentLabelTest test) {
     InstrumentLabelTest previous = std::move(LabelTest());
-    LabelTest() = std::move(test);
+    LabelTest() = test ? std::move(test) : InstrumentLabelTest(HitTestInstrumentLabel);
     return previous;
 }
 

@@ -11,6 +11,7 @@
 #include "model/symbols_definition.h"
 
 int16_t SymbolLibraryChanged;
+int16_t SymbolEditorChanged;
 
 namespace {
 
@@ -147,4 +148,5 @@ std::span<const ModeMenuItem> SymbolEditorMenuItems() {
 
 void ResetSymbolEditorState() {
     SymbolLibraryChanged = 0;
+    SymbolEditorChanged = 0;
 }

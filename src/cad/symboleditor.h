@@ -8,6 +8,8 @@
 
 // -1 while the symbol library in memory has changes not yet written to its file.
 extern int16_t SymbolLibraryChanged;
+// -1 while the symbol on the editor's drawing has changes the symbol builder has not taken.
+extern int16_t SymbolEditorChanged;
 
 // The template's index, deleted or not; -1 when there is none.
 int32_t FindSymbolTemplate();

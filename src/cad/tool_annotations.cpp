@@ -22,7 +22,6 @@
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 
-int16_t FileErrorMark;
 
 namespace {
 

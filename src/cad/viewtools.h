@@ -1,8 +1,8 @@
 #pragma once
 // The drawing window's temporary view tools: pan (EditTool -1) and zoom
 // centre (-2). Starting one keeps the running edit tool and the prompt to
-// hand back to; the next click on the plan centres the view there and hands
-// back.
+// hand back to; the next click on the plan (ApplyViewTool, ViewToolLaterClick
+// in clicktools.h) centres the view there and hands back.
 #include <cstdint>
 #include <string>
 
@@ -17,12 +17,6 @@ extern std::string PromptText;
 // in PromptText; while another view tool runs, those stay as they were and
 // ToolStep goes back to 0.
 void StartViewTool(int16_t tool, const std::string& prompt);
-
-// A click at (x, y) on the plan while a view tool runs: the zoom centre
-// sizes the view from the drawing's zoom level around the point, the pan
-// keeps the size; then EditTool = SavedEditTool. False (nothing done) while
-// no view tool runs; the caller then shows PromptText and repaints.
-bool ApplyViewToolClick(float x, float y);
 
 // Start-up state: no prompt kept.
 void ResetViewTools();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "render/cables.h"
+#include "render/highlight.h"
 #include "render/lineitems.h"
 #include "render/positions.h"
 #include "render/textitems.h"
@@ -31,7 +32,10 @@ const PlanRedrawHooks& RegisteredPlanRedrawHooks() {
 }
 
 void RedrawGroup(int32_t group, int16_t highlight) {
-    if (registered.RedrawGroup) registered.RedrawGroup(group, highlight);
+    if (registered.RedrawGroup)
+        registered.RedrawGroup(group, highlight);
+    else if (planPicture)
+        RedrawGroup(*planPicture, group, highlight);
 }
 
 void DrawTextItem(int32_t textItem) {

@@ -26,6 +26,7 @@ struct PlanRedrawHooks {
         RedrawSymbolEditor;
     // Redraws the shown members of a group on the current drawing, in the
     // selection colour when highlight is non-zero, else in their own colours.
+    // Unset, the group is drawn on the plan picture (render/highlight.h).
     std::function<void(int32_t group, int16_t highlight)> RedrawGroup;
     // Draws one text item on the plan picture in the picture's present colours.
     std::function<void(int32_t textItem)> DrawTextItem;

@@ -2,6 +2,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "cad/drawtools.h"
+#include "cad/clickdispatch.h"
 #include "cad/editmenu.h"
 #include "cad/gelassign.h"
 #include "cad/hittest_items.h"
@@ -91,6 +92,7 @@ void ResetProgramState() {
     ResetViewModes();
     ResetStyleSettings();
     ResetViewTools();
+    ResetClickDispatch();
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();

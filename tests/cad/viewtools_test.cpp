@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/clicktools.h"
 #include "model/currentstate.h"
+#include "model/sheets_drawing.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -42,12 +44,14 @@ TEST(ViewTools, EdgesOfTheToolsThatAreKept) {
 
 TEST(ViewTools, AClickHandsBackOnlyWhileAViewToolRuns) {
     ResetProgramState();
+    DrawingSheets.ReDim(0, 1);
+    CurrentDrawing = 1;
     EditTool = 5;
-    EXPECT_FALSE(ApplyViewToolClick(10, 20));
-    EXPECT_EQ(EditTool, 5);
+    EXPECT_EQ(ApplyViewTool(EditTool, 10, 20), 0);
+    EXPECT_EQ(EditTool, 5) << "no view tool runs: nothing is handed back";
     StartViewTool(kViewToolPan, "Copy");
     ToolStep = 4;
-    EXPECT_TRUE(ApplyViewToolClick(10, 20));
+    EXPECT_EQ(ApplyViewTool(EditTool, 10, 20), 0);
     EXPECT_EQ(EditTool, 5);
     EXPECT_EQ(ToolStep, 4) << "the pan keeps the running step";
 }

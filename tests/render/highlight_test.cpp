@@ -1,5 +1,6 @@
 // Redrawing one item or a group in the highlight colour and back in its display colour.
 #include "render/highlight.h"
+#include "render/redrawhooks.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,31 @@ TEST_F(HighlightTest, GroupMembersOnClosedLayersOrOtherDrawingsStayAsTheyAre) {
         EXPECT_NE(r.text, "Stage Left");
         EXPECT_FALSE(r.op == SurfaceOp::Line && r.y1 == 100 && r.x1 == 90) << "the instrument";
     }
+}
+
+TEST_F(HighlightTest, TheGroupRoutineDrawsOnThePlanPictureUnlessAStandInIsRegistered) {
+    Surface* previousPlan = SetPlanPicture(&pic);
+    const PlanRedrawHooks previousHooks = SetPlanRedrawHooks({});
+    pic.ClearRecords();
+    RedrawGroup(kGroup, -1);
+    size_t lines = 0;
+    for (const SurfaceRecord& r : pic.Records())
+        if (r.op == SurfaceOp::Line) {
+            ++lines;
+            EXPECT_EQ(r.colour, kMove);
+        }
+    EXPECT_GT(lines, 0u) << "the members are drawn highlighted";
+
+    std::vector<int32_t> standIn;
+    PlanRedrawHooks hooks;
+    hooks.RedrawGroup = [&](int32_t group, int16_t) { standIn.push_back(group); };
+    SetPlanRedrawHooks(hooks);
+    pic.ClearRecords();
+    RedrawGroup(kGroup, -1);
+    EXPECT_TRUE(pic.Records().empty());
+    EXPECT_EQ(standIn, std::vector<int32_t>{kGroup});
+    SetPlanRedrawHooks(previousHooks);
+    SetPlanPicture(previousPlan);
 }
 
 }  // namespace

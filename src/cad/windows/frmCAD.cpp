@@ -349,7 +349,7 @@ void frmCAD::ConnectCommands() {
     connect(PanHScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PanVScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
-    connect(PlotPicture, &PictureBox::mouseUp, this, &frmCAD::PlotPicture_ViewToolUp);
+    connect(PlotPicture, &PictureBox::mouseDown, this, &frmCAD::PlotPicture_MouseDown);
 }
 
 QAction* frmCAD::Item(const QString& name, int index) const {

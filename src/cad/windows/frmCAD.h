@@ -197,8 +197,6 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuViewBO_Click();
     // The View menu's mode items, saved views and black-out mark from the design.
     void SyncViewModeMenus();
-    // A click on the plan while the pan or zoom-centre tool runs.
-    void PlotPicture_ViewToolUp(int button, int shift, float x, float y);
     void mnuStyleFont_Click();
     void mnuStyleLayers_Click(int index);
     void mnuStyleLayersSymbol_Click(int index);
@@ -208,6 +206,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuDrawingStatistics_Click();
     void mnuHelpQuikStart_Click();
     void mnuHelpUserGuide_Click();
+    // --- the plan's mouse presses and Edit > Cancel (frmCAD_mouse.cpp) ---
+    void PlotPicture_MouseDown(int button, int shift, float x, float y);
+    void mnuEditCancel_Click();
     // Shows a tool window of the main frame (a child window when `child`).
     void ShowTaskWindow(const QString& name, QAction* item, bool child = true);
 

@@ -55,8 +55,7 @@ bool frmCAD::RunEditMenuItem(const QString& name, int /*index*/) {
         return true;
     }
     if (name == "mnuEditCancel") {
-        // The right-button handling of the plan is not built yet.
-        NotAvailable(Item(name));
+        mnuEditCancel_Click();
         return true;
     }
     static const std::pair<const char*, int16_t> kNumbering[] = {

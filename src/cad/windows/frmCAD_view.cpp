@@ -219,13 +219,6 @@ void frmCAD::mnuViewZoomLevel_Click(int index) {
     if (PlotPicture->isVisible()) PlotPicture->setFocus();
 }
 
-void frmCAD::PlotPicture_ViewToolUp(int button, int, float x, float y) {
-    if (button != 1 || (EditTool != kViewToolPan && EditTool != kViewToolZoomCentre)) return;
-    if (!ApplyViewToolClick(x, y)) return;
-    SetPanelText("Prompt", QString::fromStdString(PromptText));
-    RepaintViews();
-}
-
 // --- saved views -------------------------------------------------------------------
 
 void frmCAD::mnuViewSavedViewsList_Click(int index) {

@@ -1,0 +1,25 @@
+// The drawing window's plan picture hands every mouse press to the click dispatcher; Edit >
+// Cancel is a right click at the running tool's second point.
+#include "cad/clicktools.h"
+#include "cad/pickstate.h"
+
+// Qt after the program's headers: its keyword macros would clash with their names.
+#include "cad/windows/frmCAD.h"
+#include "platform/qt/picturebox.h"
+
+void frmCAD::PlotPicture_MouseDown(int button, int shift, float x, float y) {
+    int16_t pressed = static_cast<int16_t>(button);
+    int16_t keys = static_cast<int16_t>(shift);
+    PlotMouseDown(pressed, keys, x, y);
+    // The tools draw into the back buffers as they run; the screen shows them now.
+    RepaintViews();
+}
+
+void frmCAD::mnuEditCancel_Click() {
+    int16_t button = 2;
+    int16_t shift = 0;
+    float x = LastPointX;
+    float y = LastPointY;
+    PlotMouseDown(button, shift, x, y);
+    RepaintViews();
+}
