@@ -10,6 +10,7 @@
 #include "cad/symboleditor.h"
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
+#include "cad/tool_delete.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -99,4 +100,5 @@ void ResetProgramState() {
     ResetInventoryPresence();
     ResetEditMenuState();
     ResetSymbolEditorState();
+    ResetDeleteTool();
 }

@@ -128,6 +128,7 @@ frmCAD::~frmCAD() {
     SetDisplayViewCheckedHook({});
     DrawingWindowFileHooks = {};
     UnregisterPlacementServices();
+    UnregisterCopyToolServices();
 }
 
 // --- construction -------------------------------------------------------------
@@ -404,6 +405,7 @@ void frmCAD::Form_Load() {
     HandOverViews();
     SetDisplayViewCheckedHook([this](int index) { return Checked(Item("mnuViewDisplayView", index)); });
     RegisterPlacementServices();
+    RegisterCopyToolServices();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();

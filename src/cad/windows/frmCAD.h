@@ -240,6 +240,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Placing and copying: the window's services to the placing tools (frmCAD_placing.cpp).
     void RegisterPlacementServices();
     void UnregisterPlacementServices();
+    // Copy tool: the array copy window for the core's copy tool (frmCAD_copytool.cpp).
+    void RegisterCopyToolServices();
+    void UnregisterCopyToolServices();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;
