@@ -79,8 +79,14 @@ void Refresh3DPolyItem(int32_t line, uint32_t colour) {
     Call3DNodeRoutine({"Refresh3DPolyItem", line, colour, 0});
 }
 
+ShownChange::ShownChange() : drawFailuresBefore_(PlanDrawFailures()) {}
+
+bool ShownChange::Failed() const {
+    return failed_ || PlanDrawFailures() != drawFailuresBefore_;
+}
+
 ShownChange::~ShownChange() {
-    if (!failed_) return;
+    if (!Failed()) return;
     ResumeNextStep([] { RedrawShownViews(); });
     if (ThreeDShown()) ResumeNextStep([] { RedrawPlot(0, 0, 0, -1); });
 }

@@ -36,11 +36,12 @@ void Refresh3DFixture(int32_t instrument, uint32_t outline, uint32_t fill);
 void Refresh3DPolyItem(int32_t line, uint32_t colour);
 
 // Runs the steps that show a change already made in the tables (erasing, drawing, 3D rebuilds),
-// each by itself. When one of them failed, the shown views are redrawn whole as the guard goes
-// out of scope, so that the plot always shows the tables as they are.
+// each by itself. When one of them failed, or a drawing step of the plan routines (placedraw.h)
+// failed meanwhile, the shown views are redrawn whole as the guard goes out of scope, so that
+// the plot always shows the tables as they are.
 class ShownChange {
   public:
-    ShownChange() = default;
+    ShownChange();
     ShownChange(const ShownChange&) = delete;
     ShownChange& operator=(const ShownChange&) = delete;
     ~ShownChange();
@@ -51,9 +52,10 @@ class ShownChange {
     }
     // A step failed: the change is to be shown by a full redraw.
     void MarkFailed() { failed_ = true; }
-    bool Failed() const { return failed_; }
+    bool Failed() const;
 
   private:
     ResumeNext steps_;
     bool failed_ = false;
+    int32_t drawFailuresBefore_ = 0;  // the plan drawing routines' own failures
 };

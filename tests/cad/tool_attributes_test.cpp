@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/vberror.h"
 #include "cad/attributewindows.h"
 #include "cad/clicktools.h"
 #include "cad/pickstate.h"
@@ -168,6 +169,16 @@ TEST_F(AttributesToolTest, AWindowNotBuiltYetSaysSoAndTheItemIsShownNormallyAgai
     }
     EXPECT_NE(scene.plan.ForeColor(), MoveColor);
     SetAttributeWindowHooks(previous);
+}
+
+TEST_F(AttributesToolTest, AWindowThatFailsLeavesTheItemInItsOwnColours) {
+    tooltest::ToolScene scene;
+    Windows windows(scene.plan);
+    windows.onOpen = [](int32_t) { throw VbError(5, "Invalid procedure call or argument"); };
+    AttributesToolClick(0, 50, 400);
+    EXPECT_EQ(windows.opened, std::vector<std::string>{"line 1"});
+    EXPECT_NE(scene.plan.ForeColor(), MoveColor);
+    EXPECT_EQ(scene.plan.MousePointer(), 2);
 }
 
 TEST_F(AttributesToolTest, ViewerModeOpensNothing) {

@@ -147,6 +147,23 @@ TEST_F(CopyHungTest, LaddersAndBoomsGiveTheHangingHeightAndFacing) {
     EXPECT_FALSE(HungPlaceOn(99, 10, 200).has_value());
 }
 
+TEST_F(CopyHungTest, AUnitCopiedOntoALadderHangsOnItAtItsHeightAndFacing) {
+    LightingPosition l = cadtest::Item<LightingPosition>();
+    l.Type = kRigLadder, l.Length = 4, l.NumberPipes = 1, l.Spaceing = 10;
+    l.X = 300, l.Y = 100, l.TrimL = 20;
+    const int32_t ladder = cadtest::Add(LightingPositions, l);
+    Instruments(plot.unit).Orientation = 45;
+    Instruments(plot.unit).Trim = 3;
+    tooltest::ToolScene scene;
+    tooltest::CopyClick(0, 0, 0);
+    tooltest::CopyClick(0, 320, 90);  // one rung, 10 units below the ladder's point
+    const Instrument& copy = Instruments(Instruments.UBound());
+    EXPECT_EQ(copy.HolderNumber, ladder);
+    EXPECT_FLOAT_EQ(copy.Trim, 20.0f - 10.0f / 12.0f);
+    EXPECT_EQ(copy.Orientation, 0);
+    EXPECT_EQ(Instruments(plot.unit).Trim, 3.0f);  // the source keeps its own
+}
+
 TEST_F(CopyHungTest, APositionCopiedToANewPlaceTakesItsUnitsByTheExactDistance) {
     tooltest::ToolScene scene;
     scene.threeD = true;

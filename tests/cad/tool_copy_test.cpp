@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/vberror.h"
 #include "cad/clicktools.h"
 #include "cad/pickstate.h"
 #include "testing/scripted_ui.h"
@@ -198,6 +199,33 @@ TEST_F(CopyToolTest, AGroupedItemCopiesItsGroupAfterYesAndAloneWithCtrl) {
         ASSERT_FALSE(scene.groupRedraws.empty());
         EXPECT_EQ(scene.groupRedraws.front(), (std::pair<int32_t, int16_t>{6, -1}));
     }
+}
+
+TEST_F(CopyToolTest, ACopyWhoseDrawingFailsIsStillMadeAndShownByARedraw) {
+    tooltest::ToolScene scene;
+    PlanRedrawHooks hooks = RegisteredPlanRedrawHooks();
+    hooks.DrawTextItem = [](int32_t) { throw VbError(380, "Invalid property value"); };
+    SetPlanRedrawHooks(hooks);
+    CopyAt(0, 510, 399, 1500, 1500);
+    ASSERT_EQ(TextItems.UBound(), 2);
+    EXPECT_EQ(TextItems(2).X, 1500.0f);
+    EXPECT_EQ(ToolStep, 0);
+    ASSERT_EQ(scene.fullRedraws.size(), 1u);
+    EXPECT_EQ(scene.fullRedraws[0], (std::vector<int16_t>{-1, 0, 0, 0}));
+}
+
+TEST_F(CopyToolTest, AKindTheToolCannotCopySaysSoAndCopiesNothing) {
+    tooltest::ToolScene scene;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ToolStep = 3;
+    PickedKind = 8;  // a lighting position's label
+    CurrentLightingPosition = plot.pipe;
+    tooltest::CopyClick(0, 700, 700);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Copy not implemented yet");
+    EXPECT_EQ(LightingPositions.UBound(), 1);
+    EXPECT_EQ(ToolStep, 0);
 }
 
 TEST_F(CopyToolTest, ViewerModePicksAndCopiesNothing) {
