@@ -9,7 +9,9 @@
 #include "base/vberror.h"
 #include "cad/attributewindows.h"
 #include "cad/clicktools.h"
+#include "cad/pick_positions.h"
 #include "cad/pickstate.h"
+#include "cad/tool_delete.h"
 #include "model/sheets_drawing.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"
@@ -179,6 +181,26 @@ TEST_F(AttributesToolTest, AWindowThatFailsLeavesTheItemInItsOwnColours) {
     EXPECT_EQ(windows.opened, std::vector<std::string>{"line 1"});
     EXPECT_NE(scene.plan.ForeColor(), MoveColor);
     EXPECT_EQ(scene.plan.MousePointer(), 2);
+}
+
+TEST_F(AttributesToolTest, AnInstrumentLabelIsNotPickedByTheDeleteAttributesOrCopyTool) {
+    // Zoomed in, every point counts as on a label of the unit at (0, 0).
+    DrawingSheets(1).ZoomLevel = 2;
+    SetInstrumentLabelTest([](int32_t, int32_t, float, float) -> int16_t { return 1; });
+    tooltest::ToolScene scene;
+    Windows windows(scene.plan);
+    DeleteToolClick(0, 2500, 2500);
+    EXPECT_EQ(Instruments(plot.unit).Flag, 0);
+    AttributesToolClick(0, 2500, 2500);
+    EXPECT_TRUE(windows.opened.empty());
+    EditTool = 5;
+    ToolStep = 0;
+    tooltest::CopyClick(0, 2500, 2500);
+    EXPECT_EQ(ToolStep, 0);
+    // The symbol itself is picked.
+    AttributesToolClick(0, 0, 0);
+    EXPECT_EQ(windows.opened, std::vector<std::string>{"instrument 1"});
+    SetInstrumentLabelTest({});
 }
 
 TEST_F(AttributesToolTest, ViewerModeOpensNothing) {
