@@ -182,6 +182,34 @@ TEST_F(CopyHungTest, APositionCopiedToANewPlaceTakesItsUnitsByTheExactDistance) 
     EXPECT_EQ(ToolStep, 0);
 }
 
+TEST_F(CopyHungTest, HungUnitCopiesGetTheirGelColourOrWhiteBodiesInThe3DView) {
+    std::vector<std::pair<uint32_t, uint32_t>> bodies;
+    struct Case {
+        int16_t coloured;
+        std::vector<std::pair<uint32_t, uint32_t>> want;  // outline, body
+    };
+    const std::vector<Case> cases = {
+        {-1, {{0xFF0000, 0xFF0000}, {0, 0xFFFFFF}}},  // gel colour; no gel: black on white
+        {0, {{0, 0xFF0000}, {0, 0xFFFFFF}}},          // the layer's colour (black)
+    };
+    for (const Case& c : cases) {
+        plot = tooltest::BuildPlot();
+        EditTool = 5;
+        Instruments(plot.hungA).GelNumber(1) = "L201";  // pure blue
+        ShowInstrumentsColored = c.coloured;
+        bodies.clear();
+        tooltest::ToolScene scene;
+        scene.threeD = true;
+        // In place of the scene's recorder, which puts its predecessor back at the end.
+        SetNode3DHook([&](const Node3DCall& call) {
+            if (call.routine == "Build3DFixture") bodies.push_back({call.colour, call.gel});
+        });
+        tooltest::CopyClick(0, 120, 200);
+        tooltest::CopyClick(0, 120, 1000);
+        EXPECT_EQ(bodies, c.want) << "coloured " << c.coloured;
+    }
+}
+
 TEST_F(CopyHungTest, APipeCopiedOntoAPipeAddsOnlyItsUnits) {
     const int32_t other = placetest::AddPosition(kRigPipe, 120, 800);
     tooltest::ToolScene scene;

@@ -244,6 +244,15 @@ TEST_F(DeleteToolTest, ADrawingStepThatFailsIsFinishedByARedrawOfTheViews) {
     EXPECT_EQ(scene.plan.MousePointer(), 2);
 }
 
+TEST_F(DeleteToolTest, InTheSymbolEditorALineIsShownGoneByTheEditorsRedraw) {
+    LineItems(plot.line).Page = 0;
+    CurrentDrawing = 0;
+    tooltest::ToolScene scene;
+    DeleteToolClick(0, 50, 400);
+    EXPECT_EQ(Deleted(), Names{"line 1"});
+    EXPECT_EQ(scene.editorRedraws, 1);
+}
+
 TEST_F(DeleteToolTest, APictureIsShownGoneByARedrawAndNothingIsDeletedInViewerMode) {
     LineItems(plot.line).Type = kShapePicture;
     LineItems(plot.line).Y2 = 500;
