@@ -2,7 +2,6 @@
 // copy of it, or of its selection group, at the pointer.
 #include "cad/tool_copy.h"
 
-#include <cmath>
 #include <utility>
 
 #include "cad/clicktools.h"
@@ -78,11 +77,6 @@ int32_t DistroTypeRow(const std::string& type) {
         if (DistroTypes(k).Type == type) return k;
     return DistroTypes.UBound();
 }
-
-struct PickRow {
-    int16_t kind;
-    int32_t prompt;
-};
 
 // The first click: the item under the point, its anchor in AnchorX, AnchorY, ToolStep 3.
 bool Pick(float x, float y) {
