@@ -36,7 +36,8 @@ int32_t AppendLiveCopyAt(VbArray<R>& table, int32_t index, float x, float y) {
 
 }  // namespace
 
-void CopyInstrumentItem(int32_t index, int32_t position, float x, float y) {
+void CopyInstrumentItem(int32_t index, int32_t position, float x, float y, std::optional<float> trim,
+                        std::optional<int16_t> orientation) {
     ResumeNext step;
     Instrument unit = Instruments(index);
     const int32_t n = NextRecordIndex(Instruments);
@@ -56,6 +57,8 @@ void CopyInstrumentItem(int32_t index, int32_t position, float x, float y) {
     unit.X = x;
     unit.Y = y;
     unit.Page = CurrentDrawing;
+    if (trim) unit.Trim = *trim;
+    if (orientation) unit.Orientation = *orientation;
     AppendRecord(Instruments, std::move(unit));
     CurrentInstrument = n;
     PushEditStack(EditTool, DrawTool, 1, n);

@@ -4,10 +4,14 @@
 // current drawing, no group and its new place; a source index outside its table raises VbError 9
 // and appends nothing.
 #include <cstdint>
+#include <optional>
 
 // Instrument `index` hung on `position` (0 none) at (x, y); the focus point keeps its offset
-// unless it marks the unit itself. Becomes CurrentInstrument. Not drawn.
-void CopyInstrumentItem(int32_t index, int32_t position, float x, float y);
+// unless it marks the unit itself. With `trim` (feet) and `orientation` the copy takes them
+// before it is appended. Becomes CurrentInstrument. Not drawn.
+void CopyInstrumentItem(int32_t index, int32_t position, float x, float y,
+                        std::optional<float> trim = std::nullopt,
+                        std::optional<int16_t> orientation = std::nullopt);
 // Lighting position `index` at (x, y) (a boom: its symbol point at (x, y)); `link` is a ladder
 // or boom whose trim a copied ladder takes (0 none). Both points of a ladder or boom move with
 // it. Not drawn.

@@ -1,5 +1,7 @@
 #include "cad/placedraw.h"
 
+#include <utility>
+
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "cad/editingstate.h"
@@ -21,14 +23,26 @@
 
 namespace {
 
+int32_t planDrawFailures = 0;
+
+// Runs one drawing step; a step that fails is skipped and counted.
+template <class F>
+void DrawStep(F&& step) {
+    if (!ResumeNextStep(std::forward<F>(step))) ++planDrawFailures;
+}
+
 template <class F>
 void OnPlan(F&& draw) {
     Surface* plan = PlanPicture();
     if (plan == nullptr) return;
-    ResumeNextStep([&] { draw(*plan); });
+    DrawStep([&] { draw(*plan); });
 }
 
 }  // namespace
+
+int32_t PlanDrawFailures() {
+    return planDrawFailures;
+}
 
 uint32_t ItemColour(uint32_t objectColor, int16_t layer) {
     return VIEWCOLORBY == 1 ? objectColor : LayerDisplayColour(layer);
@@ -69,7 +83,7 @@ void PlanAimInstrument(int32_t index, float x, float y) {
         ResumeNextStep([&] { AimInstrumentAt(scratch, index, x, y); });
         return;
     }
-    ResumeNextStep([&] { AimInstrumentAt(*plan, index, x, y); });
+    DrawStep([&] { AimInstrumentAt(*plan, index, x, y); });
 }
 
 void PlanShowBeam(int32_t index, int16_t mode) {
@@ -106,17 +120,17 @@ void PlanDrawRuler(int32_t index) {
 
 void PlanDrawCable(int32_t index) {
     if (PlanPicture() == nullptr) return;
-    ResumeNextStep([&] { DrawCable(index, 0); });
+    DrawStep([&] { DrawCable(index, 0); });
 }
 
 void PlanDrawLine(int32_t index) {
     if (PlanPicture() == nullptr) return;
-    ResumeNextStep([&] { DrawLine(index); });
+    DrawStep([&] { DrawLine(index); });
 }
 
 void PlanDrawText(int32_t index) {
     if (PlanPicture() == nullptr) return;
-    ResumeNextStep([&] { DrawTextItem(index); });
+    DrawStep([&] { DrawTextItem(index); });
 }
 
 bool UnitIsMoving(int32_t index) {

@@ -10,6 +10,9 @@ uint32_t ItemColour(uint32_t objectColor, int16_t layer);
 // The one colour rule of instruments drawn by these tools: the colour of the first gel (found by
 // its alias) while ShowInstrumentsColored is set, else ItemColour.
 uint32_t UnitColour(int32_t instrument);
+// How many drawing steps of the routines below have failed (and were left out) since the
+// program started; a caller compares the count before and after a change it shows.
+int32_t PlanDrawFailures();
 // True while the drawing window shows its 3D view.
 bool ThreeDShown();
 

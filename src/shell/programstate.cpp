@@ -15,6 +15,7 @@
 #include "cad/placementstate.h"
 #include "cad/pointertracking.h"
 #include "cad/tool_stretch.h"
+#include "cad/tool_delete.h"
 #include "cad/viewmodes.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
@@ -111,4 +112,5 @@ void ResetProgramState() {
     ResetPanTiltGeometry();
     ResetSymbolEditorState();
     ResetPointerTracking();
+    ResetDeleteTool();
 }

@@ -130,6 +130,7 @@ frmCAD::~frmCAD() {
     UnregisterPlacementServices();
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
+    UnregisterCopyToolServices();
 }
 
 // --- construction -------------------------------------------------------------
@@ -408,6 +409,7 @@ void frmCAD::Form_Load() {
     RegisterPlacementServices();
     RegisterPointerTracking();
     RegisterDrawToolServices();
+    RegisterCopyToolServices();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();

@@ -248,6 +248,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Draw tools: the picture picker of the image tool (frmCAD_drawtools.cpp).
     void RegisterDrawToolServices();
     void UnregisterDrawToolServices();
+    // Copy tool: the array copy window for the core's copy tool (frmCAD_copytool.cpp).
+    void RegisterCopyToolServices();
+    void UnregisterCopyToolServices();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;

@@ -1,0 +1,89 @@
+#include "cad/attributewindows.h"
+
+#include <string>
+#include <utility>
+
+#include "cad/placementstate.h"
+#include "platform/ui/userinterface.h"
+
+namespace {
+
+AttributeWindowHooks& Hooks() {
+    static AttributeWindowHooks hooks;
+    return hooks;
+}
+
+void NotYet(const std::string& caption) {
+    MsgBox(caption + " is not available yet.", vbOKOnly);
+}
+
+template <class F, class... Args>
+void Open(const F& window, const char* caption, Args... args) {
+    if (window)
+        window(args...);
+    else
+        NotYet(caption);
+}
+
+}  // namespace
+
+const AttributeWindowHooks& RegisteredAttributeWindowHooks() {
+    return Hooks();
+}
+
+AttributeWindowHooks SetAttributeWindowHooks(AttributeWindowHooks hooks) {
+    return std::exchange(Hooks(), std::move(hooks));
+}
+
+void LoadInstrumentAttributeForm(int32_t instrument) {
+    Open(Hooks().LoadInstrumentAttributeForm, "Instrument Attributes", instrument);
+}
+
+void LoadLineAttributeForm(int32_t line) {
+    Open(Hooks().LoadLineAttributeForm, "Line Attributes", line);
+}
+
+void LoadTextAttributeForm(int32_t text) {
+    Open(Hooks().LoadTextAttributeForm, "Text Attributes", text);
+}
+
+void LoadSymbolAttributeForm(int32_t placement) {
+    Open(Hooks().LoadSymbolAttributeForm, "Graphic Symbol Attributes", placement);
+}
+
+void LoadSymbolTextAttributeForm(int32_t placement, int16_t slot) {
+    Open(Hooks().LoadSymbolTextAttributeForm, "Text Attributes", placement, slot);
+}
+
+void LoadRulerAttributeForm(int32_t ruler) {
+    Open(Hooks().LoadRulerAttributeForm, "Ruler Attributes", ruler);
+}
+
+void LoadCableAttributeForm(int32_t cable) {
+    Open(Hooks().LoadCableAttributeForm, "Cable Attributes", cable);
+}
+
+void ShowTitleBlockSettings() {
+    Open(Hooks().mnuTitleBlock_Click, "Title Block");
+}
+
+void OpenPipeAttributes(int32_t position) {
+    if (RegisteredPlacementWindowHooks().LoadPipeAttributeForm)
+        LoadPipeAttributeForm(position);
+    else
+        NotYet("Pipe Attributes");
+}
+
+void OpenDistroAttributes(int32_t distro) {
+    if (RegisteredPlacementWindowHooks().LoadDistroAttributeForm)
+        LoadDistroAttributeForm(distro);
+    else
+        NotYet("Distribution Attributes");
+}
+
+void OpenGripAttributes(int32_t grip) {
+    if (RegisteredPlacementWindowHooks().LoadGripAttributeForm)
+        LoadGripAttributeForm(grip);
+    else
+        NotYet("Grip Equipment Attributes");
+}
