@@ -16,6 +16,7 @@
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
+#include "cad/edithistory.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -92,6 +93,7 @@ void ResetProgramState() {
     ResetHitTests();
     ResetPickState();
     ResetPlacementState();
+    ResetEditHistory();
     ResetRenderState();
     ResetImagePicker();
     ResetDrawingWindowViews();

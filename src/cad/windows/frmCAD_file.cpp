@@ -9,6 +9,7 @@
 #include "cad/inventorypresence.h"
 #include "cad/autosave.h"
 #include "cad/planview.h"
+#include "cad/edithistory.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/programvalues.h"
@@ -100,6 +101,7 @@ void frmCAD::ShowDesignCaption() {
 }
 
 void frmCAD::RefreshAfterDesignLoad() {
+    ForgetDrawnItems();  // the items of the design before are no longer there
     ShowDesignCaption();
     ShowRecentFiles();
     // The design brings its own inventory and layers.
