@@ -115,6 +115,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void PlotPicture_KeyUp(int16_t keyCode, int16_t shift);
     // The wheel over the window: rotation positive away from the user; the plan zooms.
     void MouseWheel(int32_t mouseKeys, int32_t rotation, int32_t x, int32_t y);
+    // Puts the image of view 0 plan, 1 cross section, 2 front or 3 3D on the clipboard.
+    void CopyViewImage(int16_t view);
 
     // --- Edit menu and graphic symbol editor (frmCAD_edit.cpp, frmCAD_symbols.cpp) ---
     // Explode All Selected Groups: asks, then dissolves every selection group and redraws.

@@ -82,6 +82,17 @@ void frmCAD::MouseWheel(int32_t, int32_t rotation, int32_t, int32_t) {
     RepaintViews();
 }
 
+void frmCAD::CopyViewImage(int16_t view) {
+    QImage image;
+    if (view == 0) image = PlotPicture->surface().Image();
+    if (view == 1) image = XSecPicture->surface().Image();
+    if (view == 2) image = FrontPicture->surface().Image();
+    if (view == 3) image = Linx3D->grab().toImage();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(image);
+}
+
 void frmCAD::RegisterPlotKeyServices() {
     if (plotKeys_ == nullptr) {
         plotKeys_ = new PlotKeyFilter(this);
@@ -89,14 +100,7 @@ void frmCAD::RegisterPlotKeyServices() {
         PlotPicture->setFocusPolicy(Qt::StrongFocus);
     }
     PlotKeyHooks keys;
-    keys.CopyViewToClipboard = [this](int16_t view) {
-        QImage image;
-        if (view == 0) image = PlotPicture->surface().Image();
-        if (view == 1) image = XSecPicture->surface().Image();
-        if (view == 2) image = FrontPicture->surface().Image();
-        if (view == 3) image = Linx3D->grab().toImage();
-        QGuiApplication::clipboard()->setImage(image);
-    };
+    keys.CopyViewToClipboard = [this](int16_t view) { CopyViewImage(view); };
     keys.ToggleDrawingInfoMenu = [this] {
         if (QAction* item = Item(QStringLiteral("mnuHelpDebug"))) item->setVisible(!item->isVisible());
     };
