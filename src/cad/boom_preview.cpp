@@ -60,3 +60,21 @@ void DrawBoomCopyPreview(int32_t position, float x, float y) {
     step([&] { DrawFigure(*plan, boom, position); });
     outlineShown = true;
 }
+
+void EraseBoomCopyPreview(int32_t position) {
+    Surface* plan = PlanPicture();
+    if (plan == nullptr || ToolStep != -1 || !LightingPositions.InRange(position)) return;
+    ResumeNext step;
+    const LightingPosition boom = LightingPositions(position);
+    plan->SetForeColor(MoveColor);
+    step([&] { plan->SetDrawStyle(Surface::vbDot); });
+    step([&] { plan->SetDrawMode(Surface::vbXorPen); });
+    step([&] { plan->Line(AnchorX, AnchorY, LastPointX, LastPointY); });
+    if (outlineShown) {
+        step([&] {
+            int16_t angle = 0;
+            DrawPipe(*plan, boom, position, 1, LastPointX, LastPointY, angle);
+        });
+    }
+    outlineShown = false;
+}

@@ -10,3 +10,6 @@
 // the leader on the screen are kept in AnchorX/AnchorY and LastPointX/LastPointY. Any other step
 // only sets the dotted style. No record changes.
 void DrawBoomCopyPreview(int32_t position, float x, float y);
+// Takes the figure DrawBoomCopyPreview left on the screen away (the copy tool's cancel): the
+// leader, and the outline once one was drawn. Only while ToolStep is -1; no record changes.
+void EraseBoomCopyPreview(int32_t position);

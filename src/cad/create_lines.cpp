@@ -164,6 +164,7 @@ void AddRulerItem(float x, float y) {
     r.X = x;
     r.Y = y;
     const int32_t n = AppendRecord(Rulers, std::move(r));
+    PushEditStack(EditTool, DrawTool, 7, n);
     if (ThreeDShown()) Build3DRuler(n, RulerColor);
 }
 
@@ -186,6 +187,7 @@ void AddTextItem() {
     t.FontUnderline = FONTTEXTUNDERLINE;
     t.Rotation = DefaultTextRotation;
     const int32_t n = AppendRecord(TextItems, std::move(t));
+    PushEditStack(EditTool, DrawTool, 5, n);
     SetPlanPen(ItemColour(TextItems(n).ObjectColor, TextItems(n).Layer));
     PlanDrawText(n);
 }

@@ -64,6 +64,7 @@ void AddSymbolItem(float x, float y) {
     }
     AppendRecord(SymbolPlacements, std::move(s));
     CurrentSymbolPlacement = n;
+    PushEditStack(EditTool, DrawTool, 6, n);
     uint32_t colour = 0;
     if (SymbolPlacements(n).Page != 0) {
         colour = ItemColour(SymbolPlacements(n).ObjectColor, SymbolPlacements(n).Layer);
@@ -91,6 +92,7 @@ void AddDistroItem(float x, float y) {
     d.Label = CurrentDistroLabel;
     AppendRecord(Distros, std::move(d));
     CurrentDistro = n;
+    PushEditStack(EditTool, DrawTool, 3, n);
     ResumeNextStep([&] {
         const SymbolDefinition& symbol = SymbolLibrary(DistroSymbolIndex(n));
         Distros(n).LabelX = symbol.Texts(10).X;

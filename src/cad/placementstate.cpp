@@ -59,8 +59,6 @@ void ShowEditToolPrompt() {
     ShowPromptText(4355 + EditTool);
 }
 
-void PushEditStack(int16_t, int16_t, int16_t, int32_t) {}
-
 void ResetPlacementState() {
     ToolZ1 = ToolZ2 = 0.0f;
     FocusPurpose.clear();

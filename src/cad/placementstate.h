@@ -49,9 +49,8 @@ bool PropertiesBarShown();
 void ShowWattageText(const std::string& text);
 void ShowPrompt(const std::string& text);
 
-// The edit stack: an item placed or copied is reported here (action 1 an instrument, 2 a
-// lighting position, 16 a cable started). Nothing is recorded: there is no undo of placing.
-void PushEditStack(int16_t editTool, int16_t drawTool, int16_t action, int32_t item);
+// PushEditStack, where an item placed or copied is reported, is in cad/edithistory.h.
+#include "cad/edithistory.h"
 
 // Start-up values of everything above (the registered services stay).
 void ResetPlacementState();

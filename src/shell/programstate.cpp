@@ -22,6 +22,7 @@
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
+#include "cad/edithistory.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -102,6 +103,7 @@ void ResetProgramState() {
     ResetStretchState();
     ResetPlacementState();
     ResetDrawToolState();
+    ResetEditHistory();
     ResetRenderState();
     ResetImagePicker();
     ResetDrawingWindowViews();

@@ -259,15 +259,25 @@ TEST_F(PlotMouseDownTest, OnlyAPressThatCanChangeTheDesignMarksIt) {
 }
 
 TEST_F(PlotMouseDownTest, RightButtonRedrawsTheShownViewsButNeverThe3DView) {
-    EditTool = 2;
-    ToolStep = 3;
+    // A rotation whose turned outline is on the screen: the finishing routine leaves the
+    // picture to the redraw.
+    EditTool = 8;
+    ToolStep = -1;
     checks_[0] = -1, checks_[1] = 0, checks_[2] = -1, checks_[3] = -1;
     RightClick(5, 5);
+    EXPECT_EQ(ToolStep, 0);
     ASSERT_EQ(redraws_.size(), 1u);
     EXPECT_EQ(redraws_[0].plan, -1);
     EXPECT_EQ(redraws_[0].section, 0);
     EXPECT_EQ(redraws_[0].front, -1);
     EXPECT_EQ(redraws_[0].threeD, 0);
+
+    // Nothing on the screen to take away: the finishing routine says the plan is up to date.
+    redraws_.clear();
+    EditTool = 8;
+    ToolStep = 0;
+    RightClick(5, 5);
+    EXPECT_TRUE(redraws_.empty());
 }
 
 TEST_F(PlotMouseDownTest, UndefinedDrawToolSaysSoAndChangesNothing) {
@@ -458,6 +468,8 @@ TEST_F(PlotMouseDownTest, TypedOffsetCancelledOrMissingKeepsTheClickedPoint) {
     EXPECT_EQ(ShapeRadius, 12) << "22.5 rounds to 22, halves to even";
 
     SetClickWindowHooks({});
+    ToolStep = 2;  // the first press finished its rectangle; a new one is under way
+    AnchorX = 10, AnchorY = 10;
     x = 31, y = 40;
     Press(1, 4, x, y);
     EXPECT_EQ(x, 31);

@@ -14,6 +14,8 @@
 #include "model/preferences_project.h"
 #include "shell/windows/menuarrays.h"
 #include "cad/stylemenu.h"
+#include "cad/edithistory.h"
+#include "cad/plotkeys.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -131,6 +133,7 @@ frmCAD::~frmCAD() {
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
     UnregisterCopyToolServices();
+    UnregisterPlotKeyServices();
 }
 
 // --- construction -------------------------------------------------------------
@@ -410,6 +413,7 @@ void frmCAD::Form_Load() {
     RegisterPointerTracking();
     RegisterDrawToolServices();
     RegisterCopyToolServices();
+    RegisterPlotKeyServices();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -787,15 +791,10 @@ void frmCAD::ShowZoomLevel(int16_t level) {
 }
 
 void frmCAD::PlotPicture_Wheel(int delta, int, float x, float y) {
-    if (CurrentDrawing < 1) return;
-    DrawingSheet& sheet = Sheet();
-    const int level = sheet.ZoomLevel + (delta < 0 ? -1 : 1);
-    if (level < 0 || level > 25) return;
-    sheet.ZoomLevel = static_cast<int16_t>(level);
-    sheet.ZoomScale = GetZoomScale(sheet.ZoomLevel);
-    if (ToolStep == -1) ToolStep = EditTool != 0 ? 3 : 2;
-    CenterPlan(x, y);
-    ShowZoomLevel(sheet.ZoomLevel);
+    // The zoom centres on the pointer, which is where the wheel turned.
+    PointerX = x;
+    PointerY = y;
+    MouseWheel(0, delta, 0, 0);
 }
 
 void frmCAD::ViewSwitch_Click(const QString& name) {
@@ -861,6 +860,7 @@ void frmCAD::ShowToolPrompt() {
 void frmCAD::mnuDrawTool_Click(int16_t index) {
     const DrawToolRequest request = DecodeDrawToolIndex(index);
     if (request.ignored) return;
+    ForgetDrawnItems();  // a new run of a tool offers nothing made before it
     const int16_t tool = request.tool;
     if (frmMain* frame = MainFrame())
         for (int16_t b = 1; b <= frame->tbToolBar->ButtonCount(); ++b)
@@ -886,6 +886,7 @@ void frmCAD::mnuDrawTool_Click(int16_t index) {
 
 void frmCAD::EditTool_Click(int16_t code) {
     const int16_t old = EditTool;
+    ForgetDrawnItems();
     ToolStep = 0;
     if (old == 0 || old > 9) PressButton(DrawToolButton(static_cast<int16_t>(std::abs(DrawTool))), false);
     if (DrawTool == kDrawPolyline) {

@@ -109,6 +109,14 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void GridSpacingLabel_Click();
     // One notch of the wheel over the plan (delta in eighths of a degree).
     void PlotPicture_Wheel(int delta, int shift, float x, float y);
+    // --- keys and wheel of the plan (frmCAD_keys.cpp) ---
+    // A key pressed on the plan (VB key code, set to 0 when used; shift 1 Shift, 2 Ctrl, 4 Alt).
+    void PlotPicture_KeyDown(int16_t& keyCode, int16_t shift);
+    void PlotPicture_KeyUp(int16_t keyCode, int16_t shift);
+    // The wheel over the window: rotation positive away from the user; the plan zooms.
+    void MouseWheel(int32_t mouseKeys, int32_t rotation, int32_t x, int32_t y);
+    // Puts the image of view 0 plan, 1 cross section, 2 front or 3 3D on the clipboard.
+    void CopyViewImage(int16_t view);
 
     // --- Edit menu and graphic symbol editor (frmCAD_edit.cpp, frmCAD_symbols.cpp) ---
     // Explode All Selected Groups: asks, then dissolves every selection group and redraws.
@@ -238,6 +246,10 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void ShowPrompt(const std::string& prompt);
     void ShowGridAndZoom();
     void ShowLineCount();
+    // Keys and wheel of the plan, right-button services (frmCAD_keys.cpp).
+    void RegisterPlotKeyServices();
+    void UnregisterPlotKeyServices();
+    QObject* plotKeys_ = nullptr;
     // Placing and copying: the window's services to the placing tools (frmCAD_placing.cpp).
     void RegisterPlacementServices();
     void UnregisterPlacementServices();

@@ -9,6 +9,7 @@
 #include "cad/inventorypresence.h"
 #include "cad/autosave.h"
 #include "cad/planview.h"
+#include "cad/edithistory.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/programvalues.h"
@@ -100,6 +101,7 @@ void frmCAD::ShowDesignCaption() {
 }
 
 void frmCAD::RefreshAfterDesignLoad() {
+    ForgetDrawnItems();  // the items of the design before are no longer there
     ShowDesignCaption();
     ShowRecentFiles();
     // The design brings its own inventory and layers.
@@ -282,15 +284,9 @@ PictureBox* frmCAD::ShownViewPicture(int* view) const {
 
 void frmCAD::mnuFileView2ClipBoard_Click() {
     int view = -1;
-    PictureBox* picture = ShownViewPicture(&view);
+    ShownViewPicture(&view);
     if (view < 0) return;
-    if (!picture) {
-        MsgBox("The 3D view cannot be copied in this version.", vbOKOnly | vbInformation);
-        return;
-    }
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setImage(picture->surface().Image());
+    CopyViewImage(static_cast<int16_t>(view));  // the 3D view too
     MsgBox(GetResourceText(1510 + view), vbOKOnly, view == 2 ? GetResourceText(16) : std::string());
 }
 

@@ -87,14 +87,11 @@ TEST_F(PlotClicksTest, MovePickCancelAndPanByMouse) {
     SaveTestImage(cad->PlotPicture->surface().Image(), "plot_clicks_move_pick_plan");
     SaveTestImage(frame->grab().toImage(), "plot_clicks_move_pick_window");
 
-    // Edit > Cancel is a right click: the views are drawn again (a mark left on the plan goes).
-    Surface& planSurface = cad->PlotPicture->surface();
-    planSurface.SetForeColor(0x0000FF);
-    planSurface.Line(450, 350, 470, 370);
-    ASSERT_EQ(PlanPixel(*cad, 460, 360), AsPixel(0x0000FF));
+    // Edit > Cancel is a right click: the pick is let go and its group shown in its own colours.
     cad->Item("mnuEditCancel")->trigger();
-    EXPECT_NE(PlanPixel(*cad, 460, 360), AsPixel(0x0000FF));
-    EXPECT_EQ(PlanPixel(*cad, 330, 300), AsPixel(MoveColor)) << "a group is drawn highlighted";
+    EXPECT_EQ(ToolStep, 0);
+    EXPECT_NE(PlanPixel(*cad, 330, 300), AsPixel(MoveColor)) << "no highlight after the cancel";
+    EXPECT_EQ(cad->PanelText("Prompt").toStdString(), "Select item to Move");
 
     // The pan tool takes the next click and gives the Move tool back.
     cad->EditTool_Click(2);
@@ -109,8 +106,8 @@ TEST_F(PlotClicksTest, MovePickCancelAndPanByMouse) {
     EXPECT_EQ(cad->PanelText("Prompt").toStdString(), "Select item to Move");
 }
 
-// The Instrument tool's click hangs the unit: enabled once the tool's step is in the program.
-TEST_F(PlotClicksTest, DISABLED_PlacesAnInstrumentOnAPipe) {
+// The Instrument tool's click hangs the unit on the pipe under the pointer.
+TEST_F(PlotClicksTest, PlacesAnInstrumentOnAPipe) {
     frmCAD* cad = LoadPlot();
     ASSERT_NE(cad, nullptr);
     FixtureTypes.ReDim(0, 1);

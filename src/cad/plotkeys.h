@@ -1,0 +1,49 @@
+#pragma once
+// The keys and the mouse wheel on the plan picture: PageUp and PageDown zoom one step out and in
+// about the pointer, the arrows pan by a quarter of the view, Shift+F1 copies the shown view to
+// the clipboard, Shift+F9 shows or hides the drawing-information menu, and Escape ends the Select
+// tool's window (or offers to explode all groups). Every other key is left to the menus. Each
+// handled key needs exactly its modifiers (1 Shift, 2 Ctrl, 4 Alt).
+#include <cstdint>
+#include <functional>
+
+// The raw point of the last pointer move over the plan picture; the zoom keys centre on it.
+extern float PointerX, PointerY;
+
+// Key codes of the keys handled.
+inline constexpr int16_t kKeyEscape = 27;
+inline constexpr int16_t kKeyPageUp = 33;
+inline constexpr int16_t kKeyPageDown = 34;
+inline constexpr int16_t kKeyLeft = 37;
+inline constexpr int16_t kKeyUp = 38;
+inline constexpr int16_t kKeyRight = 39;
+inline constexpr int16_t kKeyDown = 40;
+inline constexpr int16_t kKeyF1 = 112;
+inline constexpr int16_t kKeyF9 = 120;
+
+// What the drawing window does for the keys. Unset: the clipboard copy says "<view> is not
+// available yet.", and the menus are left alone.
+struct PlotKeyHooks {
+    // Puts the image of view 0 plan, 1 cross section, 2 front or 3 3D on the clipboard.
+    std::function<void(int16_t view)> CopyViewToClipboard;
+    // Shows the drawing-information menu when hidden, hides it when shown.
+    std::function<void()> ToggleDrawingInfoMenu;
+    // Checks zoom level `level` in the View menu and shows its caption in the zoom read-out.
+    std::function<void(int16_t level)> ShowZoomLevel;
+    // The pan scroll bars were set: the window shows their new range and value.
+    std::function<void()> PanScrollBarsSet;
+};
+// Registers the services and returns those registered before.
+PlotKeyHooks SetPlotKeyHooks(PlotKeyHooks hooks);
+
+// A key pressed on the plan picture. The key code is set to 0 once Shift+F1 has used it.
+void PlotKeyDown(int16_t& keyCode, int16_t shift);
+// A key released on the plan picture (Escape alone is handled).
+void PlotKeyUp(int16_t keyCode, int16_t shift);
+// The wheel turned over the plan picture by `rotation` (positive away from the user): below 0
+// zooms out one step, 0 and above in.
+void PlotWheel(int32_t rotation);
+
+// The view Shift+F1 copies: the first of plan (0), cross section (1), front (2) and 3D (3) that
+// the View menu shows; the plan when none is shown.
+int16_t ViewToCopy();

@@ -1,0 +1,147 @@
+#include "cad/windows/DeltaPosition.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cad/deltaposition.h"
+#include "model/currentstate.h"
+#include "platform/ui/userinterface.h"
+#include "shell/windows/formhelpers.h"
+#include "shell/windows/localizeform.h"
+
+namespace {
+
+constexpr int kTwips = 15;  // twips to a pixel
+
+QRect Twips(int left, int top, int width, int height) {
+    return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+}
+
+QFont ControlFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int index, const QString& text,
+                  const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setProperty("index", index);
+    label->setGeometry(place);
+    label->setFont(ControlFont());
+    return label;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, int toolTipId, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setProperty("toolTipId", toolTipId);
+    box->setGeometry(place);
+    box->setFont(ControlFont());
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: #800000; }"));
+    return box;
+}
+
+}  // namespace
+
+DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("DeltaPosition"));
+    setWindowTitle(QStringLiteral("Position"));
+    setProperty("tag", 2190);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(9.75);
+    windowFont.setBold(true);
+    setFont(windowFont);
+    setFixedSize(4830 / kTwips, 2655 / kTwips);
+    if (parent) setWindowIcon(parent->windowIcon());
+
+    Frame1 = new QGroupBox(QStringLiteral("Enter distance to draw in X and Y direction"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setProperty("tag", 2194);
+    Frame1->setGeometry(Twips(120, 60, 4575, 1635));
+    Frame1->setFont(ControlFont());
+
+    ParLabel.resize(3);
+    ParLabel[1] = MakeLabel(Frame1, "ParLabel", 1, QStringLiteral("d X"), Twips(240, 420, 540, 285));
+    ParLabel[1]->setProperty("tag", 2195);
+    ParLabel[2] = MakeLabel(Frame1, "ParLabel", 2, QStringLiteral("d Y"), Twips(240, 900, 540, 285));
+    ParLabel[2]->setProperty("tag", 2197);
+    XDistance = MakeBox(Frame1, "XDistance", 2196, Twips(840, 390, 1800, 345));
+    YDistance = MakeBox(Frame1, "YDistance", 2198, Twips(840, 870, 1800, 345));
+    XDistance->setToolTip(QStringLiteral("The change in X"));
+    YDistance->setToolTip(QStringLiteral("The change in Y"));
+    for (int i = 0; i < 2; ++i)
+        OneLabel.push_back(
+            MakeLabel(Frame1, "OneLabel", i, QString(), Twips(2760, 420 + 480 * i, 1000, 285)));
+    ExampleLabel = MakeLabel(Frame1, "ExampleLabel", -1,
+                             QStringLiteral("Example Entry Syntax:  5' 4.25\""),
+                             Twips(240, 1320, 4200, 255));
+
+    Select = new QPushButton(QStringLiteral("&OK"), this);
+    Select->setObjectName(QStringLiteral("Select"));
+    Select->setProperty("tag", 2191);
+    Select->setGeometry(Twips(1200, 1860, 1095, 375));
+    Select->setDefault(true);
+    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel->setProperty("tag", 2192);
+    Cancel->setGeometry(Twips(2520, 1860, 1095, 375));
+    for (QPushButton* button : {Select, Cancel}) button->setFont(ControlFont());
+    connect(Select, &QPushButton::clicked, this, &DeltaPosition::Select_Click);
+    connect(Cancel, &QPushButton::clicked, this, &DeltaPosition::Cancel_Click);
+
+    LocalizeForm(this);
+    const bool feet = MeasureSystem == 1;
+    for (QLabel* unit : OneLabel) unit->setText(feet ? QStringLiteral("ft/in") : QStringLiteral("m."));
+    XDistance->setText(QString::fromStdString(DeltaPrefillText(offsetX, MeasureSystem)));
+    YDistance->setText(QString::fromStdString(DeltaPrefillText(offsetY, MeasureSystem)));
+    ExampleLabel->setVisible(feet);
+    for (QLineEdit* box : {XDistance, YDistance}) box->installEventFilter(this);
+    CenterOnMainWindow(this);
+}
+
+bool DeltaPosition::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr) return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        // Entering a box selects its whole text (after the click has placed the cursor).
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.isEmpty()) return false;  // moving keys work as usual
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            key->key() == Qt::Key_Escape)
+            return false;
+        const int code = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
+        return code > 127 || !DeltaKeyAccepted(static_cast<char>(code), MeasureSystem);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DeltaPosition::Select_Click() {
+    if (!ApplyDeltaPosition(XDistance->text().toStdString(), YDistance->text().toStdString(),
+                            MeasureSystem)) {
+        MsgBox(kInvalidDeltaEntry, vbOKOnly);
+        return;
+    }
+    accept();
+}
+
+void DeltaPosition::Cancel_Click() {
+    reject();
+}
+
+bool AskDeltaPosition(float offsetX, float offsetY, QWidget* parent) {
+    DeltaPosition dialog(offsetX, offsetY, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,118 @@
+// The right button in the Attributes and Stretch tools: the focus and hang status steps, and the
+// stretch cancel. The Delete tool's put-back is tested with the tool.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cad/clicktools.h"
+#include "cad/edithistory.h"
+#include "cad/line_previews.h"
+#include "cad/pick_positions.h"
+#include "cad/polyline_edits.h"
+#include "cad/pickstate.h"
+#include "cad/tool_finish.h"
+#include "cad/viewmodes.h"
+#include "placing_testing.h"
+#include "platform/surface/recordingsurface.h"
+#include "render/redrawhooks.h"
+
+namespace {
+
+using cadtest::Add;
+using cadtest::Item;
+
+class RightButtonTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        placetest::SetUp();
+        plan.Scale(0, 0, 800, 600);
+        previous = SetPlanPicture(&plan);
+    }
+    void TearDown() override { SetPlanPicture(previous); }
+    int32_t AddUnit(int32_t holder = 0) {
+        Instrument u = Item<Instrument>();
+        u.Type = 1;
+        u.HolderNumber = static_cast<int16_t>(holder);
+        return Add(Instruments, u);
+    }
+    RecordingSurface plan{800, 600};
+    Surface* previous = nullptr;
+};
+
+TEST_F(RightButtonTest, FocusStatusStepsThroughItsThreeStates) {
+    Instrument u = Item<Instrument>();
+    u.Type = 1;
+    u.X = 100, u.Y = 100;
+    u.FocusStatus = "Not Focused";
+    SymbolLibrary(1).MinX = SymbolLibrary(1).MinY = -10;
+    SymbolLibrary(1).MaxX = SymbolLibrary(1).MaxY = 10;
+    const int32_t i = Add(Instruments, u);
+    int16_t labelFlag = -1;
+    ASSERT_EQ(HitTestInstrument(labelFlag, 100, 100), i) << "the test unit must be hit";
+    FocusMode = -1;
+    const std::vector<std::string> expected = {"Partly Focused", "Focused", "Not Focused"};
+    for (const std::string& next : expected) {
+        EXPECT_EQ(HandleRightButton(3, 100, 100), 0);
+        EXPECT_EQ(Instruments(i).FocusStatus, next);
+    }
+    Instruments(i).FocusStatus = "";
+    HandleRightButton(3, 100, 100);
+    EXPECT_EQ(Instruments(i).FocusStatus, "Not Focused");
+    FocusMode = 0;
+    HangMode = -1;
+    HandleRightButton(3, 100, 100);
+    EXPECT_EQ(Instruments(i).HangStatus, -1);
+    HandleRightButton(3, 100, 100);
+    EXPECT_EQ(Instruments(i).HangStatus, 0);
+    HangMode = 0;
+    EXPECT_EQ(HandleRightButton(3, 100, 100), 1);
+    EXPECT_EQ(Instruments(i).HangStatus, 0);
+    EXPECT_EQ(Instruments(i).FocusStatus, "Not Focused");
+}
+
+TEST_F(RightButtonTest, StretchButtonDoesNothingWithoutAStretch) {
+    LineItem l = Item<LineItem>();
+    l.Type = 8;
+    CurrentLineItem = Add(LineItems, l);
+    PickedKind = kPickedLine;
+    ToolStep = 0;
+    EXPECT_EQ(HandleRightButton(4, 0, 0), 1);
+    EXPECT_TRUE(plan.Records().empty());
+    EXPECT_EQ(ToolStep, 0);
+}
+
+TEST_F(RightButtonTest, StretchOfARectangleIsAbandoned) {
+    LineItem l = Item<LineItem>();
+    l.Type = 8;
+    l.X1 = 0, l.Y1 = 0, l.X2 = 50, l.Y2 = 40;
+    CurrentLineItem = Add(LineItems, l);
+    PickedKind = kPickedLine;
+    AnchorX = 0, AnchorY = 0;
+    float x = 80, y = 60;
+    ToolStep = 3;
+    DrawLineStretchPreview(plan, x, y);
+    ASSERT_EQ(ToolStep, -1);
+    std::vector<SurfaceRecord> shown(plan.Records().begin(), plan.Records().end());
+    plan.ClearRecords();
+    EXPECT_EQ(HandleRightButton(4, 80, 60), 0);
+    EXPECT_EQ(ToolStep, 0);
+    // The outline is drawn once more with the XOR pen where it was shown.
+    std::vector<SurfaceRecord> erased;
+    for (const SurfaceRecord& r : plan.Records())
+        if (r.op == SurfaceOp::Line && r.state.drawMode == Surface::vbXorPen) erased.push_back(r);
+    ASSERT_EQ(erased.size(), 4u);
+    size_t k = 0;
+    for (const SurfaceRecord& r : shown) {
+        if (r.op != SurfaceOp::Line) continue;
+        ASSERT_LT(k, erased.size());
+        EXPECT_FLOAT_EQ(erased[k].x1, r.x1);
+        EXPECT_FLOAT_EQ(erased[k].y1, r.y1);
+        EXPECT_FLOAT_EQ(erased[k].x2, r.x2);
+        EXPECT_FLOAT_EQ(erased[k].y2, r.y2);
+        ++k;
+    }
+    EXPECT_FLOAT_EQ(LineItems(CurrentLineItem).X2, 50) << "the rectangle keeps its size";
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The drawing window's keys on the plan picture: the page keys zoom, the arrows pan and move the
+// scroll bars, Shift+F1 puts the plan on the clipboard, Shift+F9 shows the drawing-information
+// menu.
+// The fixture first: it brings the program's headers in before Qt's.
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "platform/qt/picturebox.h"
+#include "testing/test_images.h"
+
+namespace cadwindowtest {
+namespace {
+
+void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &release);
+}
+
+TEST_F(CadWindowTest, PlanKeysZoomPanAndCopy) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    QImageSurface& plan = cad->PlotPicture->surface();
+    cad->Item("mnuViewZoomLevel", 9)->trigger();  // 300%
+    Key(cad->PlotPicture, Qt::Key_PageUp);  // the zoom-centre tool waits; the key zooms at once
+    EXPECT_EQ(DrawingSheets(1).ZoomLevel, 8);
+    EXPECT_EQ(cad->ZoomDisplayLabel->text(), "250%");
+    EXPECT_TRUE(cad->Item("mnuViewZoomLevel", 8)->isChecked());
+    EXPECT_FALSE(cad->Item("mnuViewZoomLevel", 9)->isChecked());
+    Key(cad->PlotPicture, Qt::Key_PageDown);
+    EXPECT_EQ(DrawingSheets(1).ZoomLevel, 9);
+    Key(cad->PlotPicture, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(DrawingSheets(1).ZoomLevel, 9) << "a modifier leaves the key to the menus";
+
+    const float width = plan.ScaleWidth();
+    const float centre = plan.ScaleLeft() + width / 2;
+    Key(cad->PlotPicture, Qt::Key_Right);
+    EXPECT_NEAR(plan.ScaleLeft() + plan.ScaleWidth() / 2, centre + width / 4, width * 1e-4);
+    EXPECT_FLOAT_EQ(plan.ScaleWidth(), width);
+    EXPECT_EQ(cad->PanHScroll->value(), static_cast<int>(std::lround(centre + width / 4)));
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    Key(cad->PlotPicture, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    // The File menu's command, whose shortcut the key is, copies the view.
+    EXPECT_EQ(ui.Prompts()[0].text, "Plan View Copied to the Clip Board!");
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), plan.Image().size());
+    SaveTestImage(copied, "cad_plan_key_copy");
+    // The 3D view is copied as well when it is the view shown.
+    for (int i = 0; i < 3; ++i) cad->Item("mnuViewDisplayView", i)->setChecked(false);
+    cad->Item("mnuViewDisplayView", 3)->setChecked(true);
+    ui.AnswerMessageBox(vbOK);
+    QGuiApplication::clipboard()->clear();
+    cad->mnuFileView2ClipBoard_Click();
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(ui.Prompts()[1].text, "3D View Copied to the Clip Board!");
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    QAction* info = cad->Item("mnuHelpDebug");
+    ASSERT_NE(info, nullptr);
+    const bool visible = info->isVisible();
+    Key(cad->PlotPicture, Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(info->isVisible(), !visible);
+}
+
+}  // namespace
+}  // namespace cadwindowtest
