@@ -35,7 +35,7 @@ void BM_ImportDrawingOfLargeDesign(benchmark::State& state) {
         LoadSystemFontList();
         SymbolLibraryLoaded = -1;
         state.ResumeTiming();
-        if (ImportDrawingFile(path, all, 1, 1, 1) != 0) {
+        if (ImportDrawingFile(path, all, 1, 1, 0) != 0) {
             state.SkipWithError("the design could not be read");
             break;
         }
