@@ -99,12 +99,16 @@ void PlotFileIO_Layers(const KeyPass& pass, int16_t, int16_t displayOnly, int16_
         // Only the display flags of another file: read into a set of layers of
         // its own, while the design's layers stay as they are.
         if (pass.Writing() || display == nullptr) return;
-        VbArray<Layer> own = std::move(Layers);
-        Layers = VbArray<Layer>(0, kUserLayerCount);
-        Layers(0) = own(0);
+        VbArray<Layer> own(0, kUserLayerCount);
+        own(0) = Layers(0);
+        std::swap(own, Layers);
+        // The design's layers come back however the reading ends.
+        struct Restore {
+            VbArray<Layer>& own;
+            ~Restore() { std::swap(own, Layers); }
+        } restore{own};
         TransferUserLayers(pass);
         for (int32_t i = 0; i <= kUserLayerCount; ++i) display[i] = Layers(i).Display;
-        Layers = std::move(own);
         return;
     }
     DefaultLayerSettings group;

@@ -146,6 +146,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFileBMPExport_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
+    // Drawing import: shows the window that merges a drawing of another design file.
+    void mnuFileMergeDrawing_Click();
     // Caption "Lighting Plot - <design path>".
     void ShowDesignCaption();
     // After a design was read: caption, recent files, menus, tabs, labels and views follow it.

@@ -332,6 +332,7 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFileSaveAs") mnuFileSaveAs_Click();
     else if (name == "mnuFileClose") mnuFileClose_Click();
     else if (name == "mnuFileExit") mnuFileExit_Click();
+    else if (name == "mnuFileMergeDrawing") mnuFileMergeDrawing_Click();
     else if (name == "mnuFileGraphicLoad") mnuFileGraphicLoad_Click();
     else if (name == "mnuFileGraphicMerge") mnuFileGraphicMerge_Click(index);
     else if (name == "mnuFileGraphicSave") mnuFileGraphicSave_Click();

@@ -21,6 +21,7 @@
 #include <fstream>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 
 #include "platform/qt/picturebox.h"
 #include "storage/windows/frmFileSaveAs.h"
+#include "storage/windows/frmDVDrawingImport.h"
 #include "storage/windows/frmFileWizard.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
@@ -394,8 +396,7 @@ TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
                            "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
                            "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
                            "mnuLibraryComponents", "mnuTitleBlock", "mnuSettingsDrawNames",
-                           "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage",
-                           "mnuFileMergeDrawing"};
+                           "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -407,6 +408,24 @@ TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
         ASSERT_EQ(ui.Prompts().size(), 1U) << name;
         EXPECT_EQ(ui.Prompts()[0].text, caption + " is not available in this version.") << name;
     }
+}
+
+TEST_F(CadFileTest, MergeFromAFileShowsTheDrawingImportWindowModally) {
+    frmCAD* cad = ShowCad();
+    DrawingSheets(2).Name = "Balcony";
+    bool shown = false;
+    WhenModalShows<frmDVDrawingImport>("frmDVDrawingImport", [&](frmDVDrawingImport& w) {
+        shown = true;
+        EXPECT_EQ(w.windowTitle().toStdString(), "Merge From Darvello Design File");
+        EXPECT_EQ(w.lstTargetPage->count(), 20);
+        EXPECT_EQ(w.lstTargetPage->itemText(1).toStdString(), "Balcony");
+        EXPECT_FALSE(w.cmdButton[1]->isEnabled());
+        w.cmdButton[2]->click();
+    });
+    ScriptedUi ui;
+    cad->Item("mnuFileMergeDrawing")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
 }
 
 TEST_F(CadFileTest, TheShownViewGoesToTheClipboardAndToAnImageFile) {

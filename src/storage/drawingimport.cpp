@@ -1,0 +1,183 @@
+// The drawing import: opening the other design file, its header and layer
+// visibility, the reading steps in their order, and the merge of the chosen
+// drawing's rows into the design's tables.
+#include "storage/drawingimport.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/vberror.h"
+#include "model/currentstate.h"
+#include "model/fonts_check.h"
+#include "model/plot_tables.h"
+#include "model/polypoints_ops.h"
+#include "model/programvalues.h"
+#include "model/symbols_definition.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "storage/drawingimport_steps.h"
+#include "storage/filepass.h"
+#include "storage/plotsections.h"
+
+namespace {
+
+// A step of the import that fails is passed over without a word; the import
+// goes on with the next one and keeps what was read or merged before.
+template <class F>
+void PassOver(F&& step) {
+    try {
+        step();
+    } catch (const VbError&) {
+        // skipped, as any damaged part of the other file
+    } catch (const std::bad_alloc&) {
+        // a table too large to hold: that kind is not imported
+    }
+}
+
+// Closes the other file and clears FileBusy however the reading ends.
+struct OtherFileOpen {
+    OtherFileOpen() = default;
+    ~OtherFileOpen() {
+        CloseDataFile();
+        FileBusy = 0;
+    }
+    OtherFileOpen(const OtherFileOpen&) = delete;
+    OtherFileOpen& operator=(const OtherFileOpen&) = delete;
+};
+
+// The header: the other file's version, a comma taken as the decimal point.
+// Without a "Version" key the version held before stands.
+void ReadImportHeader(DrawingImportRun& run) {
+    run.pass.direction = kFileRead;
+    std::string version;
+    if (TransferText(run.pass, "HEADER", "Version", version)) FileVersion = TrimSpaces(version);
+    const size_t comma = FileVersion.find(',');
+    if (comma != std::string::npos) FileVersion[comma] = '.';
+    run.pass.version = VersionNumber(FileVersion);
+}
+
+// Appends the rows of `imported` that lie on the source drawing and may be
+// merged, in their order, after the design's rows, on the target drawing.
+// Returns the design indexes of the rows added.
+template <class R>
+std::vector<int32_t> MergeRows(VbArray<R>& design, const VbArray<R>& imported,
+                               int16_t sourceDrawing, int16_t targetDrawing) {
+    std::vector<int32_t> added;
+    if (!imported.IsCreated()) return added;
+    auto merged = [sourceDrawing](const R& row) {
+        return row.Page == sourceDrawing && row.Flag == 0;
+    };
+    int32_t count = 0;
+    for (int32_t k = 1; k <= imported.UBound(); ++k)
+        if (merged(imported(k))) ++count;
+    int32_t n = design.IsCreated() ? design.UBound() : 0;
+    // A table holds at most kMaxTableRecords items; rows beyond are not merged.
+    count = std::min(count, std::max(0, kMaxTableRecords - n));
+    if (count == 0) return added;
+    if (design.IsCreated())
+        design.ReDimPreserve(n + count);
+    else
+        design.ReDim(0, count);
+    for (int32_t k = 1; k <= imported.UBound() && static_cast<int32_t>(added.size()) < count; ++k) {
+        if (!merged(imported(k))) continue;
+        ++n;
+        design(n) = imported(k);
+        design(n).Page = targetDrawing;
+        added.push_back(n);
+    }
+    return added;
+}
+
+// The merged placed symbols carry the other design's library index; they
+// take the index of their symbol in this design's library by name (the last
+// entry of that trimmed name), 0 when the library has none.
+void LinkMergedSymbols(const std::vector<int32_t>& added) {
+    if (added.empty()) return;
+    std::unordered_map<std::string, int32_t> lastByName;
+    if (SymbolLibrary.IsCreated())
+        for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i)
+            lastByName[TrimSpaces(SymbolLibrary(i).Name)] = i;
+    for (const int32_t i : added) {
+        SymbolPlacement& placed = SymbolPlacements(i);
+        const auto it = lastByName.find(TrimSpaces(placed.TypeName));
+        placed.Type = it == lastByName.end() ? 0 : it->second;
+    }
+}
+
+void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t source,
+           int16_t target) {
+    if (kinds[kImportLines] == -1) {
+        PassOver([&] { MergeRows(LineItems, run.ImportedLineItems, source, target); });
+        // Every point row goes along, also those of lines not merged.
+        PassOver([&] {
+            if (run.ImportedPolylinePoints.IsCreated())
+                AppendPlotPolyPoints(run.ImportedPolylinePoints);
+        });
+    }
+    if (kinds[kImportTexts] == -1)
+        PassOver([&] { MergeRows(TextItems, run.ImportedTextItems, source, target); });
+    if (kinds[kImportRulers] == -1)
+        PassOver([&] { MergeRows(Rulers, run.ImportedRulers, source, target); });
+    if (kinds[kImportPositions] == -1)
+        PassOver([&] {
+            MergeRows(LightingPositions, run.ImportedLightingPositions, source, target);
+        });
+    if (kinds[kImportSymbols] == -1)
+        PassOver([&] {
+            LinkMergedSymbols(
+                MergeRows(SymbolPlacements, run.ImportedSymbolPlacements, source, target));
+        });
+}
+
+}  // namespace
+
+void ShowDesignOpenProblem(const std::string& path) {
+    MsgBox("A problem was encountered attempting to open the file: " + path + NewLineText +
+               "Please email your file to " + GetResourceText(64) +
+               " with an explanation of the problem you are having.",
+           vbOKOnly);
+}
+
+int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
+                          int16_t sourceDrawing, int16_t targetDrawing,
+                          int32_t excludeHiddenLayers) {
+    FileBusy = -1;
+    if (OpenDataFile(path, 0) == 0) {
+        ShowDesignOpenProblem(path);
+        CloseDataFile();
+        FileBusy = 0;
+        return -1;
+    }
+    DrawingImportRun run;
+    run.excludeHiddenLayers = excludeHiddenLayers;
+    {
+        const OtherFileOpen open;
+        NormalizeDrawingCount();
+        DataRecord = DataFileRecord{};
+        PassOver([&] { ReadImportHeader(run); });
+        PassOver([&] {
+            PlotFileIO_Layers(run.pass, 0, -1, run.sourceLayerVisible.data());
+        });
+        const auto chosen = [&importKinds](int kind) { return importKinds[kind] == -1; };
+        if (chosen(kImportSymbols)) PassOver([&] { ReadImportedSymbolPlacements(run); });
+        DoEvents();
+        if (chosen(kImportPositions)) PassOver([&] { ReadImportedLightingPositions(run); });
+        DoEvents();
+        if (chosen(kImportLines)) PassOver([&] { ReadImportedLineItems(run); });
+        if (chosen(kImportTexts)) PassOver([&] { ReadImportedTextItems(run); });
+        if (chosen(kImportRulers)) PassOver([&] { ReadImportedRulers(run); });
+        for (int i = 0; i < 3; ++i) DoEvents();
+        // The end record is not read: the import does not ask whether the
+        // other file ends whole.
+        DataRecord.Section = "EOF";
+        DataRecord.Key = "Error";
+        DataRecord.ValueType = kValueText;
+        PassOver([] { CheckDrawingFonts(); });
+    }
+    Merge(run, importKinds, sourceDrawing, targetDrawing);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Merging one drawing of another design file into a drawing of the open
+// design: its lines (with their polyline points), texts, rulers, lighting
+// positions and placed graphic symbols. Nothing else of the other file is
+// taken (no instruments, circuits, distros, grip items, cables, cues or
+// libraries).
+//
+// The other file is opened read-only in the keyed-record store and read, kind
+// by kind, with the design file's own keys, defaults and version rules into
+// tables of the import's own; the file is closed, and only then are the rows
+// of the chosen drawing appended to the design's tables. Rows already in the
+// design are never changed.
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Index of each kind in the import's choice of kinds.
+enum : int {
+    kImportLines = 0,
+    kImportTexts = 1,
+    kImportRulers = 2,
+    kImportPositions = 3,
+    kImportSymbols = 4,
+};
+// -1 takes the kind of that index, any other value leaves it out.
+using ImportKindChoice = std::array<int16_t, 5>;
+
+// Merges the items of drawing `sourceDrawing` of the design file at path
+// into drawing `targetDrawing` of the open design, for each kind whose flag
+// is -1. With `excludeHiddenLayers` 1, items on layers hidden in that file
+// are left out; any other value looks at no layer's visibility. Items on a
+// layer outside 0 to 250 are always left out.
+//
+// Merged items keep their number, their layer number and every other field,
+// carry group 0 and the target drawing; every merged line has a new line id
+// that its points follow; placed symbols find their symbol by name in the
+// open design's library.
+//
+// Returns -1 when the file cannot be opened: one message names the file, and
+// the design, FileVersion and DrawingCount stay as they were. Otherwise 0:
+// damaged or missing parts of the file are passed over without a message.
+// FileBusy is -1 while the file is open and 0 when this returns; FileVersion
+// then holds the other file's version.
+int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
+                          int16_t sourceDrawing, int16_t targetDrawing,
+                          int32_t excludeHiddenLayers);
+
+// The message shown when another design file cannot be opened for reading:
+// "A problem was encountered attempting to open the file: " and the path,
+// then the support address to send the file to.
+void ShowDesignOpenProblem(const std::string& path);

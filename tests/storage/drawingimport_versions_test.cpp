@@ -1,0 +1,286 @@
+// The drawing import of files put together key by key: the version and
+// layer rules, polyline points, the header, the open failure and the state
+// the import leaves.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
+#include "storage/drawingimport.h"
+#include "storage/filepass.h"
+
+#include "plotfile_testing.h"
+#include "testing/polylinepoint_diff.h"
+#include "testing/record_diff.h"
+
+namespace plotfile_test {
+namespace {
+
+constexpr ImportKindChoice kAllKinds = {-1, -1, -1, -1, -1};
+
+class DrawingImportFileTest : public DesignFileTest {
+  protected:
+    FixtureFile File(const std::string& version) {
+        FixtureFile f(folder_.File("other" + std::to_string(files_++) + ".ovd"));
+        if (!version.empty()) f.Header(version);
+        return f;
+    }
+    int16_t Import(const std::string& path, const ImportKindChoice& kinds = kAllKinds,
+                   int32_t exclude = 0) {
+        ScriptedUi ui;
+        const int16_t result = ImportDrawingFile(path, kinds, 1, 2, exclude);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        return result;
+    }
+    int files_ = 0;
+};
+
+// One item of each kind, stored on drawing 1 with the given layer key.
+void OneOfEach(FixtureFile& f, const std::string& layerKey, int32_t layer) {
+    f.Int("LINES", "Number", 1).Int("LINE1", "Page", 1).Int("LINE1", "Type", 7);
+    f.Int("TEXTS", "Number", 1).Int("TEXT1", "Page", 1);
+    f.Int("RULERS", "Number", 1).Int("RULER1", "Page", 1);
+    f.Int("Graphics", "Number", 1).Int("Graphic1", "Page", 1);
+    f.Int("LightingPositions", "NumberOfPositions", 1).Int("LightingPosition1", "Page", 1);
+    if (layerKey.empty()) return;
+    for (const char* section : {"LINE1", "TEXT1", "RULER1", "Graphic1", "LightingPosition1"})
+        f.Int(section, layerKey, layer);
+}
+
+TEST_F(DrawingImportFileTest, LayerRulesOfEachKindByVersion) {
+    DefaultLayerPipe = 2;
+    struct Case {
+        std::string version;
+        bool hasLayer;
+        int32_t stored;
+        int16_t itemLayer;      // lines, texts, rulers, placed symbols
+        int16_t positionLayer;  // -1: the position is left out
+        bool itemsMerged;
+    };
+    const Case cases[] = {
+        {"10.1.22", true, 3, 3, 3, true},   {"6.2", true, 3, 3, 3, true},
+        {"6.0", true, 3, 13, 2, true},      {"10.0", false, 0, 10, 2, true},
+        {"10.0", true, 0, 10, 0, true},     {"10.0", true, 251, 0, -1, false},
+        {"10.0", true, -1, 0, -1, false},   {"6.1", true, 251, 0, 2, false},
+        {"10.0", true, 70000, 10, 0, true},
+    };
+    for (const Case& c : cases) {
+        ResetDesign();
+        DefaultLayerPipe = 2;
+        FixtureFile f = File(c.version);
+        OneOfEach(f, c.hasLayer ? "Layer" : "", c.stored);
+        f.Close();
+        ASSERT_EQ(Import(f.path()), 0);
+        const std::string note = c.version + " layer " + std::to_string(c.stored);
+        const int32_t items = c.itemsMerged ? 1 : 0;
+        ASSERT_EQ(LineItems.IsCreated() ? LineItems.UBound() : 0, items) << note;
+        ASSERT_EQ(TextItems.IsCreated() ? TextItems.UBound() : 0, items) << note;
+        ASSERT_EQ(Rulers.IsCreated() ? Rulers.UBound() : 0, items) << note;
+        ASSERT_EQ(SymbolPlacements.IsCreated() ? SymbolPlacements.UBound() : 0, items) << note;
+        if (c.itemsMerged) {
+            EXPECT_EQ(LineItems(1).Layer, c.itemLayer) << note;
+            EXPECT_EQ(TextItems(1).Layer, c.itemLayer) << note;
+            EXPECT_EQ(Rulers(1).Layer, c.itemLayer) << note;
+            EXPECT_EQ(SymbolPlacements(1).Layer, c.itemLayer) << note;
+            EXPECT_EQ(LineItems(1).Page, 2) << note;
+        }
+        const int32_t positions = LightingPositions.IsCreated() ? LightingPositions.UBound() : 0;
+        ASSERT_EQ(positions, c.positionLayer < 0 ? 0 : 1) << note;
+        if (positions == 1) {
+            EXPECT_EQ(LightingPositions(1).Layer, c.positionLayer) << note;
+        }
+    }
+}
+
+TEST_F(DrawingImportFileTest, HiddenLayersOfTheOtherFileByItsVersion) {
+    // A file of 50 layers: layer 7 hidden; layer 60, which it does not
+    // describe, counts as shown, as the file itself would show it.
+    FixtureFile f = File("8.0");
+    f.Int("PREFERENCES", "UserLayer7Display", 0);
+    f.Int("TEXTS", "Number", 3);
+    for (const auto& [k, layer] : {std::pair{1, 7}, std::pair{2, 8}, std::pair{3, 60}}) {
+        const std::string section = "TEXT" + std::to_string(k);
+        f.Int(section, "Page", 1).Int(section, "Layer", layer).Text(section, "TextString", section);
+    }
+    f.Close();
+    ASSERT_EQ(Import(f.path(), {0, -1, 0, 0, 0}, 1), 0);
+    ASSERT_EQ(TextItems.UBound(), 2);
+    EXPECT_EQ(TextItems(1).TextString, "TEXT2");
+    EXPECT_EQ(TextItems(2).TextString, "TEXT3");
+}
+
+TEST_F(DrawingImportFileTest, FieldsThatFollowTheVersion) {
+    FONTLINE = "Courier New";
+    FONTLINESIZE = 11.0f;
+    struct Case {
+        std::string version;
+        float radius2, height2;
+        std::string font;
+        float fontSize;
+        uint32_t fill, lineColor;
+        int16_t sideArm;
+        float height;
+        int16_t rulerStyle;
+        uint32_t textColor;
+    };
+    const Case cases[] = {
+        {"10.0", 5.0f, 7.0f, "Verdana", 12.0f, 0x123456, 0x654321, 1, 100.0f, 2, 0xABCDEF},
+        {"9.1", 5.0f, 7.0f, "Verdana", 12.0f, 0xFFFFFF, 0, 1, 100.0f, 2, 0},
+        {"8.017", 5.0f, 7.0f, "Courier New", 11.0f, 0xFFFFFF, 0, 3, 100.0f, 2, 0},
+        {"7.5", 4.0f, 6.0f, "Courier New", 11.0f, 0xFFFFFF, 0, 3, 104.0f, 2, 0},
+        {"6.1", 4.0f, 6.0f, "Courier New", 11.0f, 0xFFFFFF, 0, 3, 36.0f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ResetDesign();
+        FONTLINE = "Courier New";
+        FONTLINESIZE = 11.0f;
+        FixtureFile f = File(c.version);
+        OneOfEach(f, "", 0);
+        f.Single("LINE1", "Radius", 4.0f).Single("LINE1", "Radius2", 5.0f);
+        f.Single("LINE1", "Height", 6.0f).Single("LINE1", "Height2", 7.0f);
+        f.Text("LINE1", "FontStyle", "Verdana").Single("LINE1", "FontSize", 12.0f);
+        f.Int("LINE1", "FillColor", 0x123456).Int("LINE1", "ObjectColor", 0x654321);
+        f.Int("LightingPosition1", "Type", 2).Int("LightingPosition1", "NumberPipes", 3);
+        f.Single("LightingPosition1", "Spaceing", c.version == "6.1" ? 36.0f : 24.0f);
+        f.Single("LightingPosition1", "Height", 100.0f).Int("LightingPosition1", "SideArm", 1);
+        f.Int("RULER1", "Style", 2).Int("TEXT1", "ObjectColor", 0xABCDEF);
+        f.Close();
+        ASSERT_EQ(Import(f.path()), 0);
+        const LineItem& line = LineItems(1);
+        EXPECT_EQ(line.Radius2, c.radius2) << c.version;
+        EXPECT_EQ(line.Height2, c.height2) << c.version;
+        EXPECT_EQ(line.FontStyle.TrimmedRight(), c.font) << c.version;
+        EXPECT_EQ(line.FontSize, c.fontSize) << c.version;
+        EXPECT_EQ(line.FillColor, c.fill) << c.version;
+        EXPECT_EQ(line.ObjectColor, c.lineColor) << c.version;
+        EXPECT_EQ(LightingPositions(1).SideArm, c.sideArm) << c.version;
+        EXPECT_EQ(LightingPositions(1).Height, c.height) << c.version;
+        EXPECT_EQ(Rulers(1).Style, c.rulerStyle) << c.version;
+        EXPECT_EQ(TextItems(1).ObjectColor, c.textColor) << c.version;
+    }
+}
+
+TEST_F(DrawingImportFileTest, PolylinePointsOfEveryLineWithNewIds) {
+    FixtureFile f = File("10.0");
+    f.Int("LINES", "Number", 3);
+    // Lines 1 and 2 carry the same stored id; line 3 of drawing 2 has points too.
+    for (int k = 1; k <= 3; ++k) {
+        const std::string s = "LINE" + std::to_string(k);
+        f.Int(s, "Page", k == 3 ? 2 : 1).Int(s, "Type", 17).Text(s, "lineID", "SAME");
+    }
+    f.Int("LINE1", "NumberOfPolylinePoints", 4);
+    f.Text("LINE1", "PolyPoint1", " 1,0,0,0 ").Text("LINE1", "PolyPoint2", "2, 120.5,-36.25,0");
+    f.Text("LINE1", "PolyPoint4", "9,7.5");  // fields missing; PolyPoint3 missing
+    f.Int("LINE2", "NumberOfPolylinePoints", 1).Text("LINE2", "PolyPoint1", "1,x,2,3");
+    f.Int("LINE3", "NumberOfPolylinePoints", 1).Text("LINE3", "PolyPoint1", "1,5,5,5");
+    f.Close();
+    ASSERT_EQ(Import(f.path(), {-1, 0, 0, 0, 0}), 0);
+    ASSERT_EQ(LineItems.UBound(), 2);
+    const std::string a = LineItems(1).lineID;
+    const std::string b = LineItems(2).lineID;
+    EXPECT_NE(a, "SAME");
+    EXPECT_NE(b, "SAME");
+    EXPECT_NE(a, b);
+    ASSERT_EQ(PolylinePoints.UBound(), 6);
+    const std::string third = PolylinePoints(6).lineID;
+    EXPECT_NE(third, a);
+    EXPECT_NE(third, b);
+    const std::vector<PolylinePoint>& all = PolylinePoints.Items();
+    EXPECT_TRUE(PointsEqual(std::vector<PolylinePoint>(all.begin() + 1, all.end()),
+                            {{-1, a, 1, 0, 0, 0.0f, 0.0f, 0.0f},
+                             {-1, a, 2, 0, 0, 120.5f, -36.25f, 0.0f},
+                             {},
+                             {-1, a, 9, 0, 0, 7.5f, 0.0f, 0.0f},
+                             {-1, b, 1, 0, 0, 0.0f, 2.0f, 3.0f},
+                             {-1, third, 1, 0, 0, 5.0f, 5.0f, 5.0f}}));
+}
+
+TEST_F(DrawingImportFileTest, DamagedCountsReadNoRows) {
+    FixtureFile f = File("10.0");
+    f.Int("LINES", "Number", 1).Int("LINE1", "Page", 1).Int("LINE1", "Type", 17);
+    f.Text("LINE1", "lineID", "X").Int("LINE1", "NumberOfPolylinePoints", 2000000000);
+    f.Int("TEXTS", "Number", -4).Int("RULERS", "Number", 40000).Int("Graphics", "Number", 0);
+    f.Close();
+    ASSERT_EQ(Import(f.path()), 0);
+    EXPECT_EQ(LineItems.UBound(), 1);
+    EXPECT_EQ(PolylinePoints.IsCreated() ? PolylinePoints.UBound() : 0, 0);
+    EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+    EXPECT_FALSE(Rulers.IsCreated() && Rulers.UBound() > 0);
+    EXPECT_FALSE(SymbolPlacements.IsCreated() && SymbolPlacements.UBound() > 0);
+}
+
+TEST_F(DrawingImportFileTest, HeaderVersionWithACommaOrMissing) {
+    const struct {
+        std::string header;     // "" no Version key
+        std::string before;     // FileVersion before the import
+        std::string after;
+        int16_t layer;
+    } cases[] = {
+        {"9,1", "10.0", "9.1", 3},
+        {" 10,1,22 ", "6.0", "10.1,22", 3},
+        {"", "6.0", "6.0", 13},
+        {"", "10.0", "10.0", 3},
+    };
+    for (const auto& c : cases) {
+        ResetDesign();
+        FileVersion = c.before;
+        FixtureFile f = File("");
+        if (!c.header.empty()) f.Text("HEADER", "Version", c.header);
+        OneOfEach(f, "Layer", 3);
+        f.Close();
+        ASSERT_EQ(Import(f.path(), {0, -1, 0, 0, 0}), 0);
+        EXPECT_EQ(FileVersion, c.after) << c.header;
+        ASSERT_EQ(TextItems.UBound(), 1) << c.header;
+        EXPECT_EQ(TextItems(1).Layer, c.layer) << c.header;
+    }
+}
+
+TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenChangesNothing) {
+    TextItems.ReDim(0, 1);
+    TextItems(1).TextString = "Mine";
+    DrawingCount = "0";
+    FileVersion = "10.0";
+    const std::vector<TextItem> texts = TextItems.Items();
+    for (const std::string& path : {folder_.File("missing.ovd"), folder_.path().string()}) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(ImportDrawingFile(path, kAllKinds, 1, 1, 0), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "A problem was encountered attempting to open the file: " + path + NewLineText +
+                      "Please email your file to support@darvello.example with an explanation "
+                      "of the problem you are having.");
+        EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
+        EXPECT_EQ(FileBusy, 0);
+        EXPECT_RECORDS_EQ(TextItems.Items(), texts, kTextItemKeys);
+        EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+        EXPECT_EQ(DrawingCount, "0");
+        EXPECT_EQ(FileVersion, "10.0");
+    }
+}
+
+TEST_F(DrawingImportFileTest, NothingChosenStillReadsTheHeaderAndLeavesTheFileClosed) {
+    DrawingCount = "";
+    FixtureFile f = File("9.5");
+    OneOfEach(f, "Layer", 3);
+    f.Close();
+    RecordingUi ui;
+    EXPECT_EQ(ImportDrawingFile(f.path(), {0, 0, 0, 0, 0}, 1, 1, 1), 0);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    EXPECT_EQ(DrawingCount, "1");
+    EXPECT_EQ(FileVersion, "9.5");
+    EXPECT_EQ(FileBusy, 0);
+    EXPECT_EQ(DataFileOpenMode(), -1);
+    EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+    // Pending events ran while the file was open, with FileBusy set.
+    ASSERT_GE(ui.progress.size(), 5u);
+    for (const Progress& p : ui.progress) EXPECT_EQ(p.busy, -1);
+}
+
+}  // namespace
+}  // namespace plotfile_test
