@@ -8,6 +8,7 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "cad/clicktools.h"
+#include "cad/placementstate.h"
 #include "cad/editingstate.h"
 #include "cad/pickstate.h"
 #include "cad/symboleditor.h"
@@ -332,7 +333,28 @@ bool TakesTypedOffset(ClickRoute route, int16_t shift, int16_t drawTool) {
            (tool == kDrawLine || tool == kDrawRectangle || tool == kDrawCircle);
 }
 
+// The one-click tools that change the design only when they find something under the pointer
+// (and, where they ask, the user agrees): whether they did is told by the design edit count.
+bool ChangesWhenItFindsAnItem(ClickRoute route) {
+    switch (route) {
+        case ClickRoute::Delete:
+        case ClickRoute::Attributes:
+        case ClickRoute::Renumber:
+        case ClickRoute::AssignGel:
+        case ClickRoute::AssignChannel:
+        case ClickRoute::AssignDimmer:
+        case ClickRoute::AssignCircuit:
+        case ClickRoute::AssignGobo:
+        case ClickRoute::AddPositionToGroup:
+        case ClickRoute::ExplodeGroup:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool RouteChangesDesign(ClickRoute route, int16_t editTool) {
+    if (ChangesWhenItFindsAnItem(route)) return false;  // told after the step
     switch (route) {
         case ClickRoute::Nothing:
         case ClickRoute::DrawToolUndefined:
@@ -384,7 +406,9 @@ void PlotMouseDown(int16_t& button, int16_t& shift, float& x, float& y) {
         return;
     }
     if (TakesTypedOffset(route, shift, DrawTool)) TakeTypedOffset(trap, x, y);
+    const int32_t editsBefore = DesignEditCount;
     trap([&] { RunStep(route, shift, x, y); });
+    if (ChangesWhenItFindsAnItem(route) && DesignEditCount != editsBefore) MarkChanged();
 }
 
 const ClickWindowHooks& RegisteredClickWindowHooks() {

@@ -64,9 +64,11 @@ ClickRoute RouteClick(int16_t button, int16_t shift, int16_t editTool, int16_t d
 // move-by-numbers window first: Alt alone held (shift exactly 4).
 bool TakesTypedOffset(ClickRoute route, int16_t shift, int16_t drawTool);
 
-// True when the step a press runs can change the design, so that the press marks it changed:
-// placing, putting down, deleting, assigning, grouping, finishing, the origins. Picking an item,
-// taking a first point, panning, zooming and presses that do nothing leave it as it was.
+// True when the step a press runs changes the design, so that the press marks it changed
+// before the step: placing, putting down, finishing, the origins. Picking an item, taking a
+// first point, panning, zooming and presses that do nothing leave it as it was. The one-click
+// tools that change the design only when they find an item (delete, attributes, click-assign,
+// numbering, grouping) mark it after their step, when they changed something.
 bool RouteChangesDesign(ClickRoute route, int16_t editTool);
 
 // The drawing window's services to the dispatcher; unset, each is skipped.

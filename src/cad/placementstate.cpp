@@ -6,6 +6,7 @@
 #include "platform/strings/resourcestrings.h"
 
 float ToolZ1, ToolZ2;
+int32_t DesignEditCount = 0;
 std::string FocusPurpose;
 
 namespace {
@@ -59,7 +60,12 @@ void ShowEditToolPrompt() {
     ShowPromptText(4355 + EditTool);
 }
 
+void NoteDesignEdit() {
+    ++DesignEditCount;
+}
+
 void ResetPlacementState() {
+    DesignEditCount = 0;
     ToolZ1 = ToolZ2 = 0.0f;
     FocusPurpose.clear();
 }

@@ -44,6 +44,7 @@ void Rewrite(int32_t unit, Write&& write, Colour&& colour) {
     SetPlanPen(PlanBackColour());
     PlanDrawInstrument(unit);
     write(Instruments(unit));
+    NoteDesignEdit();
     SetPlanPen(colour(Instruments(unit)));
     PlanDrawInstrument(unit);
 }

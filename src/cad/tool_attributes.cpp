@@ -11,6 +11,7 @@
 #include "cad/pick_positions.h"
 #include "cad/pickstate.h"
 #include "cad/placedraw.h"
+#include "cad/placementstate.h"
 #include "cad/tool_shown.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
@@ -84,6 +85,8 @@ bool StillLive(const Pick& p) {
 
 void OpenWindow(const Pick& p) {
     const int32_t i = p.index;
+    // Whatever the window does is taken as a change: it may edit every field of the item.
+    NoteDesignEdit();
     switch (p.kind) {
         case kPickedInstrument: LoadInstrumentAttributeForm(CurrentInstrument); break;
         case kPickedDistro: OpenDistroAttributes(PickedDistro); break;

@@ -274,7 +274,9 @@ void DeleteToolClick(int16_t shift, float x, float y) {
             // The put-back restores only what this click removed.
             const bool removed =
                 FlagOf(p) != 0 || (p.kind == kPickedVertex && PolylinePoints(p.index).Flag == 0);
-            if (removed && !(p.kind == kPickedCableNode && shift == 2)) {
+            const bool pointTaken = p.kind == kPickedCableNode && shift == 2;
+            if (removed || pointTaken) NoteDesignEdit();
+            if (removed && !pointTaken) {
                 DeletedItemKind = p.kind;
                 DeletedItemIndex = p.index;
             }

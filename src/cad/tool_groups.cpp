@@ -85,6 +85,7 @@ void RemovePositionFromGroup(float x, float y) {
     if (position == 0 || LightingPositions(position).Group == 0) return;
     LightingPosition& p = LightingPositions(position);
     p.Group = 0;
+    NoteDesignEdit();
     SetPlanPen(ItemColour(p.ObjectColor, p.Layer));
     PlanDrawPipe(position);
 }
@@ -95,7 +96,9 @@ void ExplodeGroupAt(float x, float y) {
     RedrawGroup(group, -1);
     const bool yes = MsgBox(GetResourceText(4397), vbYesNo) == vbYes;
     RedrawGroup(group, 0);
-    if (yes) ExplodeGroups(group);
+    if (!yes) return;
+    ExplodeGroups(group);
+    NoteDesignEdit();
 }
 
 // A group number no item of the design carries, above every number handed out before; 0 (with
@@ -169,6 +172,7 @@ void AddPositionToGroupClick(float x, float y) {
         LightingPosition& p = LightingPositions(position);
         p.Group = PositionGroupNumber;
         p.Name = LightingPositions(GroupFirstPosition).Name;
+        NoteDesignEdit();
         DrawPositionHighlighted(position);
         ShowPromptText(4507);
     }
@@ -192,6 +196,7 @@ void RenumberToolClick(float x, float y) {
         SetPlanPen(PlanBackColour());
         PlanDrawInstrument(unit);
         RenumberUnit(Instruments(unit), NextAssignNumber);
+        NoteDesignEdit();
         SetPlanPen(LayerColour(Instruments(unit).Layer));
         PlanDrawInstrument(unit);
         StepAssignNumber();
@@ -201,4 +206,5 @@ void RenumberToolClick(float x, float y) {
     const int32_t position = HitTestPipe(x, y);
     if (position <= 0) return;
     RenumberPosition(position);
+    NoteDesignEdit();
 }

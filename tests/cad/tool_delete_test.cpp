@@ -1,6 +1,7 @@
 // The delete tool: what each click deletes, groups and their question, cable points with Ctrl,
 // polyline vertices and lines, what the right button puts back, and a drawing step that fails.
 #include "cad/tool_delete.h"
+#include "model/programvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,33 @@ TEST_F(DeleteToolTest, EachClickDeletesTheItemUnderThePointer) {
         EXPECT_EQ(DeletedItemIndex, c.index) << c.what;
         EXPECT_EQ(scene.plan.MousePointer(), 2) << c.what;
         EXPECT_TRUE(scene.fullRedraws.empty()) << c.what;
+    }
+}
+
+// A press of a one-click tool marks the design changed only when it changed something.
+TEST_F(DeleteToolTest, APressMarksTheDesignChangedOnlyWhenItChangedIt) {
+    tooltest::ToolScene scene;
+    struct Case {
+        const char* what;
+        int16_t editTool;
+        float x, y;
+        bool marked;
+    } cases[] = {
+        {"renumber nothing", 10, 3000, 3000, false},
+        {"renumber a unit", 10, 0, 0, true},
+        {"channel to nothing", 13, 3000, 3000, false},
+        {"channel to a unit", 13, 0, 0, true},
+        {"delete nothing", 1, 3000, 3000, false},
+        {"delete a unit", 1, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        DesignModified = 0;
+        EditTool = c.editTool;
+        ToolStep = 0;
+        int16_t button = 1, shift = 0;
+        float x = c.x, y = c.y;
+        PlotMouseDown(button, shift, x, y);
+        EXPECT_EQ(DesignModified, c.marked ? -1 : 0) << c.what;
     }
 }
 
