@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/vbarray.h"
+#include "cad/designedits.h"
 
 // Appends the record as the table's new last element and returns its index. A table not yet
 // created gets its unused element 0 first, so that items are numbered from 1.
@@ -13,6 +14,7 @@ int32_t AppendRecord(VbArray<T>& table, T record) {
     if (!table.IsCreated()) table.ReDim(0);
     const int32_t n = table.Grow();
     table(n) = std::move(record);
+    NoteDesignEdit();
     return n;
 }
 

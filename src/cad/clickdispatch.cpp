@@ -333,10 +333,20 @@ bool TakesTypedOffset(ClickRoute route, int16_t shift, int16_t drawTool) {
            (tool == kDrawLine || tool == kDrawRectangle || tool == kDrawCircle);
 }
 
-// The one-click tools that change the design only when they find something under the pointer
-// (and, where they ask, the user agrees): whether they did is told by the design edit count.
+// The steps that change the design only when they find something under the pointer (and, where
+// they ask, the user agrees) or make a new item: whether they did is told by the design edit
+// count.
 bool ChangesWhenItFindsAnItem(ClickRoute route) {
     switch (route) {
+        case ClickRoute::Instrument:
+        case ClickRoute::PositionFirst:
+        case ClickRoute::Distro:
+        case ClickRoute::CableFirst:
+        case ClickRoute::Text:
+        case ClickRoute::Symbol:
+        case ClickRoute::Ruler:
+        case ClickRoute::ImageLater:
+        case ClickRoute::LegendLater:
         case ClickRoute::Delete:
         case ClickRoute::Attributes:
         case ClickRoute::Renumber:

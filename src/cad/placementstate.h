@@ -14,6 +14,7 @@
 // (SelectedGroup, LastGroupNumber) are the picking state; the stock types and the pre-rigged
 // circuit prefix (MultiCableName, DimmerRackNumber) are program state of the model.
 #include "cad/pick_positions.h"  // HitTestPipe: the lighting position under a point
+#include "cad/designedits.h"  // what the tools changed: DesignEditCount
 #include "cad/pickstate.h"
 #include "model/currentstate.h"
 
@@ -52,11 +53,6 @@ void ShowPrompt(const std::string& text);
 // PushEditStack, where an item placed or copied is reported, is in cad/edithistory.h.
 #include "cad/edithistory.h"
 
-// How many changes the one-click tools (delete, attributes, click-assign, numbering, grouping)
-// have made to the design: the dispatcher marks the design changed after such a click only when
-// the count moved, so that a click on nothing leaves the design unmodified.
-extern int32_t DesignEditCount;
-void NoteDesignEdit();
 
 // Start-up values of everything above (the registered services stay).
 void ResetPlacementState();

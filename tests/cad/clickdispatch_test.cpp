@@ -222,7 +222,7 @@ TEST_F(PlotMouseDownTest, OnlyAPressThatCanChangeTheDesignMarksIt) {
         bool marked;
     } cases[] = {
         {"middle button", 4, 0, 0, 0, 1, 0, false},
-        {"place an instrument", 1, 0, 0, 0, 1, 0, true},
+        {"an instrument with no inventory", 1, 0, 0, 0, 1, 0, false},
         {"first point of a line", 1, 0, 7, 0, 1, 0, false},
         {"second point of a line", 1, 0, 7, 2, 1, 0, true},
         {"move: the pick", 1, 2, 0, 0, 1, 0, false},

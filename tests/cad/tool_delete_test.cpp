@@ -96,16 +96,28 @@ TEST_F(DeleteToolTest, APressMarksTheDesignChangedOnlyWhenItChangedIt) {
         {"channel to a unit", 13, 0, 0, true},
         {"delete nothing", 1, 3000, 3000, false},
         {"delete a unit", 1, 0, 0, true},
+        {"place a unit", 0, 3000, 3000, true},
     };
     for (const Case& c : cases) {
         DesignModified = 0;
         EditTool = c.editTool;
+        DrawTool = kDrawInstrument;
         ToolStep = 0;
         int16_t button = 1, shift = 0;
         float x = c.x, y = c.y;
         PlotMouseDown(button, shift, x, y);
         EXPECT_EQ(DesignModified, c.marked ? -1 : 0) << c.what;
     }
+    // A text whose prompt is cancelled makes nothing.
+    ScriptedUi ui;
+    ui.AnswerInputBox("");
+    DesignModified = 0;
+    EditTool = 0;
+    DrawTool = kDrawText;
+    int16_t button = 1, shift = 0;
+    float x = 3000, y = 3000;
+    PlotMouseDown(button, shift, x, y);
+    EXPECT_EQ(DesignModified, 0);
 }
 
 TEST_F(DeleteToolTest, AClickOnNothingDeletesNothingAndLeavesNothingToPutBack) {

@@ -1,0 +1,10 @@
+#pragma once
+// How many changes the plot's tools have made to the design. The click dispatcher compares the
+// count before and after the step of a tool that changes the design only when it finds an item
+// or makes one (deleting, assigning, numbering, grouping, placing), so that a click that changed
+// nothing leaves the design unmodified. Every record appended to a plot table counts
+// (appendrecord.h); the one-click tools count their own changes.
+#include <cstdint>
+
+extern int32_t DesignEditCount;
+void NoteDesignEdit();
