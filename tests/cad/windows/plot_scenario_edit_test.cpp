@@ -281,6 +281,7 @@ TEST_F(EditScenarioTest, WheelAndPageKeysZoomAboutThePointerAndArrowsPan) {
         const float pixel = plan.ScaleWidth() / static_cast<float>(plan.ClientWidthPixels());
         EXPECT_NEAR(centreX(), 360, 2 * pixel);
         EXPECT_NEAR(centreY(), 300, 2 * pixel);
+        if (z.wheel) SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_zoomed_in");
         if (z.wheel) TurnWheel(360, 300, z.back);
         else PressKey(z.back);
         EXPECT_EQ(DrawingSheets(1).ZoomLevel, level) << "back where it was";
@@ -309,7 +310,7 @@ TEST_F(EditScenarioTest, WheelAndPageKeysZoomAboutThePointerAndArrowsPan) {
         EXPECT_NEAR(centreY(), y + p.dy * quarterY, 2 * pixel);
     }
     EXPECT_EQ(EditTool, 2) << "the keys keep the tool";
-    SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_zoomed");
+    SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_zoomed_back_and_panned");
 }
 
 }  // namespace
