@@ -119,6 +119,7 @@ void DeleteUnit(ShownChange& show, int32_t unit) {
         SetErasePen();
         if (Surface* plan = PlanPicture()) plan->SetDrawWidth(1);
         ShowInstrument(unit);
+        ShowHolderOfErasedUnit(unit);
     });
     if (ThreeDShown()) show([&] { Refresh3DFixture(unit, 0, 0); });
 }

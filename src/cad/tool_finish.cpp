@@ -17,6 +17,7 @@
 #include "cad/group_explode.h"
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
+#include "cad/tool_shown.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
@@ -91,6 +92,7 @@ int16_t UndoInstrument() {
     Instruments(n).Flag = -1;
     SetPlanPen(PlanBackColour());
     PlanDrawInstrument(n);
+    ResumeNextStep([&] { ShowHolderOfErasedUnit(n); });
     if (ThreeDShown()) Call3DNodeRoutine({"Refresh3DFixture", n});
     return 1;
 }

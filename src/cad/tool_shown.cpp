@@ -28,6 +28,14 @@ void ShowPosition(int32_t index) {
     if (PlanPicture() != nullptr) DrawPipe(LightingPositions(index), index, 0, 0, 0, 0);
 }
 
+void ShowHolderOfErasedUnit(int32_t unit) {
+    Surface* plan = PlanPicture();
+    if (plan == nullptr || !Instruments.InRange(unit)) return;
+    const int32_t holder = Instruments(unit).HolderNumber;
+    if (holder < 1 || !LightingPositions.InRange(holder) || LightingPositions(holder).Flag != 0) return;
+    RedrawItem(*plan, 2, holder, 0);
+}
+
 void ShowDistro(int32_t index) {
     if (Surface* plan = PlanPicture()) DrawDistro(*plan, index);
 }

@@ -24,6 +24,10 @@ void ShowGrip(int32_t index);
 void ShowLine(int32_t index);
 void ShowText(int32_t index);
 void ShowCable(int32_t index);
+// After a unit hung on a lighting position was painted out with the erasing pen, its position
+// drawn again in its display colour: the erase took the position's pixels under the unit with
+// it. Nothing for a free-standing unit or one whose position is gone or not shown.
+void ShowHolderOfErasedUnit(int32_t unit);
 // A selection group on the plan: its shown members in MoveColor when highlight is not 0, else in
 // their own colours.
 void ShowGroup(int32_t group, int16_t highlight);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,32 @@ TEST_F(DeleteToolTest, AnInstrumentGoesWithItsBeamItsNodeItsTypeCountAndTheWatta
     Instruments(plot.unit).Flag = 0;
     DeleteToolClick(1, 0, 0);
     ASSERT_FALSE(scene.plan.Records().empty());
+    for (const SurfaceRecord& r : scene.plan.Records()) EXPECT_EQ(r.colour, scene.plan.BackColor());
+}
+
+// Painting out a unit hung on the pipe takes the pipe's pixels under it: the pipe is drawn
+// again in its own colour after the erase, so that no gap is left in it.
+TEST_F(DeleteToolTest, AHungUnitGoneLeavesItsPipeWhole) {
+    tooltest::ToolScene scene;
+    DeleteToolClick(0, 60, 200);
+    ASSERT_EQ(Instruments(plot.hungA).Flag, -1);
+    const std::vector<SurfaceRecord>& drawn = scene.plan.Records();
+    size_t afterErase = 0;
+    for (size_t k = 0; k < drawn.size(); ++k)
+        if (drawn[k].colour == scene.plan.BackColor()) afterErase = k + 1;
+    ASSERT_GT(afterErase, 0u) << "the unit is painted out";
+    bool pipeAcross = false;
+    for (size_t k = afterErase; k < drawn.size(); ++k) {
+        const SurfaceRecord& r = drawn[k];
+        if (r.op == SurfaceOp::Line && r.y1 == 200 && r.y2 == 200 && std::min(r.x1, r.x2) < 60 &&
+            std::max(r.x1, r.x2) > 60 && r.colour != scene.plan.BackColor())
+            pipeAcross = true;
+    }
+    EXPECT_TRUE(pipeAcross) << "the pipe drawn again across the unit's place";
+    // A free-standing unit has nothing under it to draw again.
+    scene.plan.ClearRecords();
+    DeleteToolClick(0, 0, 0);
+    ASSERT_EQ(Instruments(plot.unit).Flag, -1);
     for (const SurfaceRecord& r : scene.plan.Records()) EXPECT_EQ(r.colour, scene.plan.BackColor());
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cad/edithistory.h"
 #include "cad/editmenu.h"
 #include "cad/viewtools.h"
+#include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
@@ -118,6 +120,37 @@ TEST_F(ToolFinishTest, UndoDrawOfAPositionTakesItsHungUnitsWithIt) {
     for (int32_t u : {a, b, c}) EXPECT_EQ(Instruments(u).Flag, -1) << "unit " << u;
     EXPECT_EQ(Instruments(elsewhere).Flag, 0);
     EXPECT_EQ(LightingPositions(other).Flag, 0);
+}
+
+// Painting out a unit hung on a pipe takes the pipe's pixels under it: the pipe is drawn again
+// in its own colour after the erase, so that no gap is left in it.
+TEST_F(ToolFinishTest, UndoDrawOfAHungUnitDrawsItsPipeAgainOverTheErase) {
+    Layers(1).Display = -1;
+    plan.SetBackColor(0xFFFFFF);
+    const int32_t p = placetest::AddPosition(kRigPipe, 400, 300);
+    const int32_t free = AddUnit();
+    const int32_t hung = AddUnit(p);
+    Instruments(hung).X = 400, Instruments(hung).Y = 300;
+    for (const int32_t unit : {hung, free}) Instruments(unit).Page = 1, Instruments(unit).Layer = 1;
+    for (const int32_t unit : {hung, free}) {
+        SCOPED_TRACE(unit);
+        PushEditStack(0, kDrawInstrument, 1, unit);
+        DrawTool = kDrawInstrument;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        plan.ClearRecords();
+        EXPECT_EQ(HandleRightButton(0, 0, 0), 1);
+        EXPECT_EQ(Instruments(unit).Flag, -1);
+        // The unit is painted out first; whatever the pipe line drawn after it is the pipe
+        // drawn again (the right button draws nothing else here).
+        bool pipeAcross = false;
+        for (const SurfaceRecord& r : plan.Records())
+            if (r.op == SurfaceOp::Line && r.y1 == 300 && r.y2 == 300 &&
+                std::min(r.x1, r.x2) < 400 && std::max(r.x1, r.x2) > 400 &&
+                r.colour != plan.BackColor())
+                pipeAcross = true;
+        EXPECT_EQ(pipeAcross, unit == hung) << "the pipe drawn again across the unit's place";
+    }
 }
 
 TEST_F(ToolFinishTest, NoAnswerChangesNothing) {

@@ -9,7 +9,9 @@
 //         ClickAt(408, 300);
 //     }
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "cad/windows/cad_window_fixture.h"
@@ -38,6 +40,38 @@ inline void ClickPlanAt(frmCAD& cad, float x, float y, Qt::MouseButton button = 
     QApplication::processEvents();
 }
 
+// The pointer moved to world point (x, y) of the plan picture with `buttons` held.
+inline void MovePlanTo(frmCAD& cad, float x, float y, Qt::MouseButtons buttons = Qt::NoButton,
+                       Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    PictureBox& picture = *cad.PlotPicture;
+    const QPointF local = PixelOf(picture, x, y);
+    const QPointF global(picture.mapToGlobal(local));
+    QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, buttons, keys);
+    QApplication::sendEvent(&picture, &move);
+    QApplication::processEvents();
+}
+
+// A press and release of `key` on the plan picture.
+inline void PressPlanKey(frmCAD& cad, int key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    PictureBox& picture = *cad.PlotPicture;
+    QKeyEvent press(QEvent::KeyPress, key, keys);
+    QApplication::sendEvent(&picture, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, keys);
+    QApplication::sendEvent(&picture, &release);
+    QApplication::processEvents();
+}
+
+// One notch of the wheel (120 forward, -120 back) with the pointer at world point (x, y).
+inline void TurnPlanWheel(frmCAD& cad, float x, float y, int delta) {
+    PictureBox& picture = *cad.PlotPicture;
+    const QPointF local = PixelOf(picture, x, y);
+    const QPointF global(picture.mapToGlobal(local));
+    QWheelEvent wheel(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&picture, &wheel);
+    QApplication::processEvents();
+}
+
 class PlotClicksTest : public cadwindowtest::CadWindowTest {
   protected:
     // The drawing window with drawing 1 of a small design open: a B-size sheet at 1/4" to the
@@ -52,8 +86,36 @@ class PlotClicksTest : public cadwindowtest::CadWindowTest {
         ClickPlanAt(*cad_, x, y, button, keys);
     }
 
+    // The pointer moved on its way to (x, y): from the last point it was moved to, in `steps`
+    // even moves, as a hand drags it.
+    void MoveTo(float x, float y, int steps = 1, Qt::MouseButtons buttons = Qt::NoButton) {
+        ASSERT_NE(cad_, nullptr) << "LoadPlot first";
+        for (int k = 1; k <= steps; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            MovePlanTo(*cad_, pointerX_ + (x - pointerX_) * t, pointerY_ + (y - pointerY_) * t,
+                       buttons);
+        }
+        pointerX_ = x, pointerY_ = y;
+    }
+    // The pointer moved to (x, y), then a click there, as a user makes it.
+    void MoveAndClick(float x, float y, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        MoveTo(x, y, 3);
+        ClickAt(x, y, button, keys);
+    }
+    void RightClickAt(float x, float y) { MoveAndClick(x, y, Qt::RightButton); }
+    void PressKey(int key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        ASSERT_NE(cad_, nullptr) << "LoadPlot first";
+        PressPlanKey(*cad_, key, keys);
+    }
+    void TurnWheel(float x, float y, int delta) {
+        ASSERT_NE(cad_, nullptr) << "LoadPlot first";
+        TurnPlanWheel(*cad_, x, y, delta);
+    }
+
   private:
     frmCAD* cad_ = nullptr;
+    float pointerX_ = 408, pointerY_ = 408;
 };
 
 }  // namespace plotclicks

@@ -1,0 +1,80 @@
+#pragma once
+// The drawing window with an empty plan ready for a designer's session: one fixture type, pipes
+// of 20 ft and trusses of 10 ft, a grip type, a distro type and a library symbol, every layer
+// shown, no snapping and no attribute windows after a placing, so that each click lands where
+// it is made and asks nothing.
+#include <string>
+
+#include "cad/pickstate.h"
+#include "model/library_equipment.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
+
+// Qt after the program's headers: its keyword macros would clash with their names.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include "testing/plot_clicks.h"
+
+namespace plotscenario {
+
+class ScenarioTest : public plotclicks::PlotClicksTest {
+  protected:
+    frmCAD* LoadScenario() {
+        frmCAD* cad = LoadPlot();
+        if (cad == nullptr) return nullptr;
+        FixtureTypes.ReDim(0, 1);
+        FixtureTypes(1).Model = "S4 26";
+        FixtureTypes(1).GraphIndex1 = 0;  // the built-in symbol
+        CurrentFixtureType = 1;
+        PositionTypes(kRigPipe).Length = 20;
+        PositionTypes(kRigTruss).Length = 10;
+        PositionTypes(kRigLadder).Length = 6;
+        PositionTypes(kRigBoom).Length = 6;
+        // A square symbol for the distro, the grip and the symbol tool.
+        const int32_t square = SymbolLibrary.IsCreated() ? SymbolLibrary.UBound() + 1 : 1;
+        SymbolLibrary.ReDimPreserve(square);
+        SymbolLibrary(square) = MakeDefaultSymbol();
+        SymbolLibrary(square).Name = "Square";
+        CurrentLibrarySymbol = square;
+        DistroTypes.ReDim(0, 1);
+        DistroTypes(1).Type = "Rack";
+        DistroTypes(1).Graphic = "Square";
+        CurrentDistroType = 1;
+        GripTypes.ReDim(0, 1);
+        GripTypes(1).Name = "Flag";
+        GripTypes(1).Graphic = "Square";
+        CurrentGripType = 1;
+        CableLibTypes.ReDim(0, 1);
+        CableLibTypes(1).Name = "AC 25";
+        CableLibTypes(1).Length = 25;
+        CurrentCableType = 1;
+        for (int32_t k = Layers.LBound(); k <= Layers.UBound(); ++k) Layers(k).Display = -1;
+        CurrentLayer = 1;
+        cad->mnuStyleSnapMode_Click(0);
+        ATTRIBUTEPROMPT = 0;
+        FOCUSPROMPT = 0;
+        MoveColor = 0x00C000;
+        DesignModified = 0;
+        cad->RedrawViews();
+        return cad;
+    }
+
+    // A 24 by 16 pixel picture, half red and half blue, written to the test's folder.
+    std::string WriteSmallPng() {
+        QImage image(24, 16, QImage::Format_RGB32);
+        image.fill(QColor(200, 30, 30));
+        QPainter painter(&image);
+        painter.fillRect(12, 0, 12, 16, QColor(30, 30, 200));
+        painter.end();
+        const std::string path = (folder / "swatch.png").string();
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+        return path;
+    }
+};
+
+}  // namespace plotscenario

@@ -1,0 +1,316 @@
+// A designer edits the plan with the pointer: drags a pipe with its units to a new place,
+// stretches a line, turns a line and a text, cancels carries by the right button and by Escape,
+// takes back what a draw tool made last and puts back what the Delete tool took; then zooms
+// with the wheel and the page keys and pans with the arrows. After every put-down and cancel
+// the plan shows exactly what a fresh redraw of the design shows: no outline is left behind.
+#include <cmath>
+
+#include "model/plot_tables.h"
+#include "platform/ui/userinterface.h"
+#include "testing/record_diff.h"
+
+// Qt after the program's headers: its keyword macros would clash with their names.
+#include <QImage>
+
+#include "plot_scenario_design.h"
+#include "testing/test_images.h"
+
+namespace {
+
+using plotscenario::ScenarioTest;
+
+class EditScenarioTest : public ScenarioTest {
+  protected:
+    // A pipe at y = 300 from x = 288 to 528 with units at 360 and 456, a line from (96, 480)
+    // to (216, 480) and the text "SR" at (600, 480).
+    frmCAD* LoadEditScenario() {
+        frmCAD* cad = LoadScenario();
+        if (cad == nullptr) return nullptr;
+        cad->mnuStylePositions_Click(kRigPipe);
+        MoveAndClick(408, 300);
+        cad->mnuDrawTool_Click(-1000);
+        MoveAndClick(360, 300);
+        MoveAndClick(456, 300);
+        cad->mnuDrawTool_Click(kDrawLine);
+        MoveAndClick(96, 480);
+        MoveAndClick(216, 480);
+        RightClickAt(216, 480);
+        {
+            ScriptedUi ui;
+            ui.AnswerInputBox("SR");
+            cad->mnuDrawTool_Click(kDrawText);
+            MoveAndClick(600, 480);
+        }
+        EXPECT_EQ(LightingPositions.UBound(), 1);
+        EXPECT_EQ(Instruments.UBound(), 2);
+        EXPECT_EQ(LineItems.UBound(), 1);
+        EXPECT_EQ(TextItems.UBound(), 1);
+        return cad;
+    }
+
+    // The pixels in which the plan picture differs from a fresh redraw of the same design. A
+    // tool's preview is drawn with the XOR pen and taken away by drawing it once more, and the
+    // put-down draws the item in its own pen over the same pixels the redraw paints, so the two
+    // pictures agree exactly; a difference is an outline left on the plan. The differing pixels
+    // are saved as a picture under `name` when there are any.
+    int StrayPixels(frmCAD& cad, const std::string& name) {
+        const QImage shown = cad.PlotPicture->surface().Image().copy();
+        cad.RedrawViews();
+        const QImage fresh = cad.PlotPicture->surface().Image();
+        if (shown.size() != fresh.size()) return -1;
+        QImage marks(shown.size(), QImage::Format_RGB32);
+        marks.fill(Qt::white);
+        int stray = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFF) != (fresh.pixel(x, y) & 0xFFFFFF)) {
+                    ++stray;
+                    marks.setPixel(x, y, shown.pixel(x, y));
+                }
+        if (stray > 0) {
+            SaveTestImage(shown, name + "_shown");
+            SaveTestImage(marks, name + "_stray");
+        }
+        return stray;
+    }
+};
+
+float Length(const LineItem& l) { return std::hypot(l.X2 - l.X1, l.Y2 - l.Y1); }
+
+TEST_F(EditScenarioTest, MovesStretchesAndTurnsWithoutLeavingOutlines) {
+    frmCAD* cad = LoadEditScenario();
+    ASSERT_NE(cad, nullptr);
+    const LightingPosition pipe = LightingPositions(1);
+    const Instrument unitA = Instruments(1), unitB = Instruments(2);
+
+    // The pipe picked between its units and put down 60 lower: its centre goes to the click,
+    // its name label and its units keep their places beside it.
+    cad->EditTool_Click(2);
+    MoveAndClick(300, 300);
+    EXPECT_EQ(PickedKind, kPickedPosition);
+    MoveTo(300, 330, 3);
+    MoveTo(300, 360, 3);
+    ClickAt(300, 360);
+    EXPECT_EQ(ToolStep, 0);
+    const float dx = LightingPositions(1).X - pipe.X, dy = LightingPositions(1).Y - pipe.Y;
+    EXPECT_NEAR(LightingPositions(1).X, 300, 1.5) << "the click, to a pixel";
+    EXPECT_NEAR(LightingPositions(1).Y, 360, 1.5);
+    LightingPosition moved = pipe;
+    moved.X += dx, moved.Y += dy, moved.LabelX += dx, moved.LabelY += dy;
+    EXPECT_RECORD_EQ(LightingPositions(1), moved, kLightingPositionKeys);
+    Instrument movedA = unitA, movedB = unitB;
+    movedA.X += dx, movedA.Y += dy, movedB.X += dx, movedB.Y += dy;
+    for (Instrument* u : {&movedA, &movedB}) u->FocusX = 0, u->FocusY = 0;
+    Instrument nowA = Instruments(1), nowB = Instruments(2);
+    for (Instrument* u : {&nowA, &nowB}) u->FocusX = 0, u->FocusY = 0;
+    EXPECT_RECORD_EQ(nowA, movedA, kInstrumentKeys);
+    EXPECT_RECORD_EQ(nowB, movedB, kInstrumentKeys);
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_EQ(StrayPixels(*cad, "plot_scenario_move"), 0) << "after the move";
+
+    // The line's second end stretched down and out; its first end stays.
+    const LineItem line = LineItems(1);
+    cad->EditTool_Click(4);
+    MoveAndClick(216, 480);
+    MoveTo(240, 528, 4);
+    ClickAt(240, 528);
+    EXPECT_EQ(ToolStep, 0);
+    EXPECT_FLOAT_EQ(LineItems(1).X1, line.X1);
+    EXPECT_FLOAT_EQ(LineItems(1).Y1, line.Y1);
+    EXPECT_NEAR(LineItems(1).X2, 240, 2);
+    EXPECT_NEAR(LineItems(1).Y2, 528, 2);
+    EXPECT_EQ(StrayPixels(*cad, "plot_scenario_stretch"), 0) << "after the stretch";
+
+    // The line turned about its middle to point at the click: its middle and length stay.
+    const LineItem stretched = LineItems(1);
+    const float midX = (stretched.X1 + stretched.X2) / 2, midY = (stretched.Y1 + stretched.Y2) / 2;
+    cad->EditTool_Click(8);
+    MoveAndClick(stretched.X1 + 2, stretched.Y1 + 1);
+    EXPECT_EQ(PickedKind, kPickedLine);
+    MoveTo(midX + 20, midY + 60, 3);
+    MoveTo(midX, midY + 80, 3);
+    ClickAt(midX, midY + 80);
+    const LineItem& turned = LineItems(1);
+    EXPECT_NEAR(Length(turned), Length(stretched), 0.5);
+    EXPECT_NEAR((turned.X1 + turned.X2) / 2, midX, 1.5);
+    EXPECT_NEAR((turned.Y1 + turned.Y2) / 2, midY, 1.5);
+    EXPECT_NEAR(turned.X1, turned.X2, 0.03F * Length(turned)) << "upright, to a degree or two";
+    EXPECT_EQ(StrayPixels(*cad, "plot_scenario_rotate_line"), 0) << "after the turn";
+
+    // The text turned a quarter about its top.
+    cad->EditTool_Click(8);
+    MoveAndClick(600, 480);
+    EXPECT_EQ(PickedKind, kPickedText);
+    MoveTo(680, 470, 4);
+    ClickAt(680, 470);
+    EXPECT_NE(TextItems(1).Rotation, 0);
+    EXPECT_EQ(StrayPixels(*cad, "plot_scenario_rotate_text"), 0) << "after the text turned";
+    SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_after_edits");
+}
+
+TEST_F(EditScenarioTest, RightButtonAndEscapeCancelACarry) {
+    frmCAD* cad = LoadEditScenario();
+    ASSERT_NE(cad, nullptr);
+    const Instrument unit = Instruments(2);
+    const LineItem line = LineItems(1);
+    struct Cancel {
+        const char* how;
+        int16_t tool;
+        float pickX, pickY;
+        bool escape;
+    };
+    const Cancel cancels[] = {
+        {"move, right button", 2, 456, 300, false},
+        {"select window, Escape", 9, 456, 280, true},
+        {"copy, right button", 5, 456, 300, false},
+        {"stretch, right button", 4, 216, 480, false},
+        {"rotate, right button", 8, 96, 480, false},
+    };
+    for (const Cancel& c : cancels) {
+        SCOPED_TRACE(c.how);
+        cad->EditTool_Click(c.tool);
+        MoveAndClick(c.pickX, c.pickY);
+        EXPECT_NE(ToolStep, 0) << "picked";
+        if (c.tool == 9) {
+            EXPECT_EQ(ToolStep, 2) << "the window's first corner";
+        }
+        MoveTo(c.pickX + 40, c.pickY + 50, 4);
+        if (c.escape)
+            PressKey(Qt::Key_Escape);
+        else
+            RightClickAt(c.pickX + 40, c.pickY + 50);
+        EXPECT_EQ(ToolStep, 0) << "cancelled";
+        EXPECT_RECORD_EQ(Instruments(2), unit, kInstrumentKeys);
+        EXPECT_RECORD_EQ(LineItems(1), line, kLineItemKeys);
+        EXPECT_EQ(Instruments.UBound(), 2) << "nothing copied";
+        EXPECT_EQ(StrayPixels(*cad, std::string("plot_scenario_cancel_") + std::to_string(c.tool)), 0);
+    }
+}
+
+TEST_F(EditScenarioTest, RightButtonTakesBackTheLastItemAndPutsBackTheLastDelete) {
+    frmCAD* cad = LoadEditScenario();
+    ASSERT_NE(cad, nullptr);
+    // Each draw tool makes one item; the right button, answered Yes, takes it back.
+    struct Undo {
+        const char* what;
+        int16_t tool;
+        float x, y;
+    };
+    const Undo undos[] = {
+        {"unit", -1000, 408, 300},
+        {"pipe", kDrawPosition, 408, 200},
+        {"distro", kDrawDistro, 700, 360},
+        {"symbol", kDrawSymbol, 700, 420},
+        {"ruler", kDrawRuler, 36, 600},
+    };
+    for (const Undo& u : undos) {
+        SCOPED_TRACE(u.what);
+        const int32_t counts[] = {Instruments.UBound(), LightingPositions.UBound(),
+                                  Distros.IsCreated() ? Distros.UBound() : 0,
+                                  SymbolPlacements.IsCreated() ? SymbolPlacements.UBound() : 0,
+                                  Rulers.IsCreated() ? Rulers.UBound() : 0};
+        if (u.tool == kDrawPosition) cad->mnuStylePositions_Click(kRigPipe);
+        else cad->mnuDrawTool_Click(u.tool);
+        MoveAndClick(u.x, u.y);
+        const int32_t after[] = {Instruments.UBound(), LightingPositions.UBound(),
+                                 Distros.IsCreated() ? Distros.UBound() : 0,
+                                 SymbolPlacements.IsCreated() ? SymbolPlacements.UBound() : 0,
+                                 Rulers.IsCreated() ? Rulers.UBound() : 0};
+        int made = -1;
+        for (int k = 0; k < 5; ++k)
+            if (after[k] == counts[k] + 1) made = k;
+        ASSERT_NE(made, -1) << "the tool made its item";
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        RightClickAt(u.x + 12, u.y + 12);
+        ASSERT_EQ(ui.Prompts().size(), 1U);
+        EXPECT_EQ(ui.Prompts()[0].title, "Undo Draw");
+        const int16_t flags[] = {Instruments(after[0]).Flag, LightingPositions(after[1]).Flag,
+                                 made == 2 ? Distros(after[2]).Flag : int16_t{-1},
+                                 made == 3 ? SymbolPlacements(after[3]).Flag : int16_t{-1},
+                                 made == 4 ? Rulers(after[4]).Flag : int16_t{-1}};
+        EXPECT_EQ(flags[made], -1) << "taken back";
+        EXPECT_EQ(StrayPixels(*cad, std::string("plot_scenario_undo_") + u.what), 0);
+    }
+    // The pipe and its two units are still there.
+    EXPECT_EQ(LightingPositions(1).Flag, 0);
+    EXPECT_EQ(Instruments(1).Flag, 0);
+    EXPECT_EQ(Instruments(2).Flag, 0);
+
+    // The Delete tool takes a unit; the right button puts it back as it was.
+    const Instrument unit = Instruments(2);
+    cad->EditTool_Click(1);
+    MoveAndClick(456, 300);
+    EXPECT_EQ(Instruments(2).Flag, -1);
+    EXPECT_EQ(StrayPixels(*cad, "plot_scenario_delete"), 0);
+    RightClickAt(456, 300);
+    EXPECT_RECORD_EQ(Instruments(2), unit, kInstrumentKeys);
+    EXPECT_EQ(StrayPixels(*cad, "plot_scenario_put_back"), 0);
+    // A second right click has nothing more to put back.
+    RightClickAt(456, 300);
+    EXPECT_RECORD_EQ(Instruments(2), unit, kInstrumentKeys);
+}
+
+TEST_F(EditScenarioTest, WheelAndPageKeysZoomAboutThePointerAndArrowsPan) {
+    frmCAD* cad = LoadEditScenario();
+    ASSERT_NE(cad, nullptr);
+    cad->EditTool_Click(2);
+    const Surface& plan = cad->PlotPicture->surface();
+    const auto centreX = [&] { return plan.ScaleLeft() + plan.ScaleWidth() / 2; };
+    const auto centreY = [&] { return plan.ScaleTop() + plan.ScaleHeight() / 2; };
+    const int16_t level = DrawingSheets(1).ZoomLevel;
+    const float width = plan.ScaleWidth();
+
+    // The wheel turned forward and back over the pipe, the page keys likewise: each step
+    // centres the view on the pointer, and the two directions undo each other.
+    struct Zoom {
+        const char* how;
+        int forward, back;  // a wheel delta, or a key
+        bool wheel;
+    };
+    const Zoom zooms[] = {{"wheel", 120, -120, true},
+                          {"page keys", Qt::Key_PageDown, Qt::Key_PageUp, false}};
+    for (const Zoom& z : zooms) {
+        SCOPED_TRACE(z.how);
+        MoveTo(360, 300, 2);
+        if (z.wheel) TurnWheel(360, 300, z.forward);
+        else PressKey(z.forward);
+        const int16_t first = DrawingSheets(1).ZoomLevel;
+        EXPECT_NE(first, level) << "one step";
+        EXPECT_EQ(std::abs(first - level), 1);
+        const float pixel = plan.ScaleWidth() / static_cast<float>(plan.ClientWidthPixels());
+        EXPECT_NEAR(centreX(), 360, 2 * pixel);
+        EXPECT_NEAR(centreY(), 300, 2 * pixel);
+        if (z.wheel) SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_zoomed_in");
+        if (z.wheel) TurnWheel(360, 300, z.back);
+        else PressKey(z.back);
+        EXPECT_EQ(DrawingSheets(1).ZoomLevel, level) << "back where it was";
+        EXPECT_NEAR(plan.ScaleWidth(), width, 0.01F * width);
+    }
+    // Which way is in: the wheel forward and PageDown both show the plan larger.
+    TurnWheel(360, 300, 120);
+    const float wheelWidth = plan.ScaleWidth();
+    TurnWheel(360, 300, -120);
+    PressKey(Qt::Key_PageDown);
+    EXPECT_NEAR(plan.ScaleWidth(), wheelWidth, 0.01F * wheelWidth) << "the same step";
+    PressKey(Qt::Key_PageUp);
+
+    // The arrows move the view a quarter of its width or height.
+    const struct {
+        int key;
+        float dx, dy;  // in quarters of the view
+    } pans[] = {{Qt::Key_Right, 1, 0}, {Qt::Key_Left, -1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 0, -1}};
+    for (const auto& p : pans) {
+        SCOPED_TRACE(p.key);
+        const float x = centreX(), y = centreY();
+        const float quarterX = plan.ScaleWidth() / 4, quarterY = plan.ScaleHeight() / 4;
+        PressKey(p.key);
+        const float pixel = plan.ScaleWidth() / static_cast<float>(plan.ClientWidthPixels());
+        EXPECT_NEAR(centreX(), x + p.dx * quarterX, 2 * pixel);
+        EXPECT_NEAR(centreY(), y + p.dy * quarterY, 2 * pixel);
+    }
+    EXPECT_EQ(EditTool, 2) << "the keys keep the tool";
+    SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_zoomed_back_and_panned");
+}
+
+}  // namespace
