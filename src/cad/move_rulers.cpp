@@ -1,7 +1,6 @@
 // The Move tool's put-down of a ruler, a grip item, a grip item's label, a cable's label and one
 // point of a cable: the drag preview comes off, the thing is written at the click and drawn
 // there in its display colour.
-#include "cad/move_rulers.h"
 
 #include <cstdlib>
 
@@ -116,14 +115,6 @@ void PutDownGrip(int16_t shift, float x, float y) {
             EraseKeptOutline([&](Surface& p, float ax, float ay) { DrawSymbolPlacePreview(p, angle, ax, ay); });
         },
         [](int32_t i) { PlanDrawGrip(i); }, [](int32_t i) { Refresh3DGrip(i); });
-}
-
-void PutDownRuler(float x, float y) {
-    PutDownRuler(0, x, y);
-}
-
-void PutDownGrip(float x, float y) {
-    PutDownGrip(0, x, y);
 }
 
 void PutDownGripLabel(float x, float y) {
