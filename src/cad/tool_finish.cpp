@@ -17,6 +17,7 @@
 #include "cad/group_explode.h"
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
+#include "cad/unit_tools.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
@@ -157,10 +158,12 @@ int16_t UndoRuler() {
     return 0;
 }
 
-// The cable being drawn is thrown away whole.
+// The cable being drawn is thrown away whole, with the unit and the distro it was to connect.
 int16_t DropCable(float x, float y) {
     EraseLineBand(false);
     EndBand(x, y);
+    CableInstrument = 0;
+    CableDistro = 0;
     if (Cables.InRange(CurrentCable)) {
         SetPlanPen(PlanBackColour());
         PlanDrawCable(CurrentCable);

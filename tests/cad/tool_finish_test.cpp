@@ -12,6 +12,7 @@
 #include "cad/clicktools.h"
 #include "cad/edithistory.h"
 #include "cad/editmenu.h"
+#include "cad/unit_tools.h"
 #include "cad/viewtools.h"
 #include "model/symbols_definition.h"
 #include "placing_testing.h"
@@ -261,7 +262,11 @@ TEST_F(ToolFinishTest, CableBeingDrawnIsThrownAwayWhole) {
     CurrentCable = Add(Cables, c);
     DrawTool = kDrawCable;
     ToolStep = -1;
+    CableInstrument = 3;  // the cable was to connect unit 3 to distro 2
+    CableDistro = 2;
     EXPECT_EQ(HandleRightButton(0, 5, 5), 1);
+    EXPECT_EQ(CableInstrument, 0);
+    EXPECT_EQ(CableDistro, 0);
     EXPECT_EQ(Cables(CurrentCable).Flag, -1);
     EXPECT_EQ(Cables(CurrentCable).Group, 0);
     EXPECT_EQ(ToolStep, 0);
