@@ -7,6 +7,7 @@
 
 #include "attributes/propertygrid.h"
 #include "base/resumenext.h"
+#include "cad/attributewindows.h"
 #include "cad/clicktools.h"
 #include "cad/create_lines.h"
 #include "cad/drawtools.h"
@@ -143,8 +144,7 @@ void SymbolToolClick(int16_t, float x, float y) {
     AddSymbolItem(x, y);
     if (!SymbolPlacements.IsCreated() || SymbolPlacements.UBound() == before) return;
     if (ATTRIBUTEPROMPT == 0) return;
-    if (Hooks().LoadSymbolAttributeForm) Hooks().LoadSymbolAttributeForm(CurrentSymbolPlacement);
-    else NotAvailable("Symbol Attributes");
+    LoadSymbolAttributeForm(CurrentSymbolPlacement);
 }
 
 void RulerToolClick(int16_t, float x, float y) {
@@ -152,10 +152,7 @@ void RulerToolClick(int16_t, float x, float y) {
     AddRulerItem(x, y);
     const int32_t n = Rulers.IsCreated() ? Rulers.UBound() : 0;
     if (n == before) return;
-    if (ATTRIBUTEPROMPT != 0) {
-        if (Hooks().LoadRulerAttributeForm) Hooks().LoadRulerAttributeForm(n);
-        else NotAvailable("Ruler Attributes");
-    }
+    if (ATTRIBUTEPROMPT != 0) LoadRulerAttributeForm(n);
     if (!Rulers.InRange(n) || Rulers(n).Flag != 0) return;  // deleted in its window
     SetPlanPen(ItemColour(Rulers(n).ObjectColor, Rulers(n).Layer));
     PlanDrawRuler(n);

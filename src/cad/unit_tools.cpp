@@ -37,13 +37,6 @@ UnitToolWindowHooks SetUnitToolWindowHooks(UnitToolWindowHooks hooks) {
     return std::exchange(Hooks(), std::move(hooks));
 }
 
-void OpenInstrumentAttributeWindow(int32_t instrument) {
-    if (Hooks().LoadInstrumentAttributeForm)
-        Hooks().LoadInstrumentAttributeForm(instrument);
-    else
-        NotAvailableYet("Instrument Attributes");
-}
-
 void OpenBeamWindow(int32_t instrument, int16_t beamOption) {
     if (Hooks().ShowBeamWindow)
         Hooks().ShowBeamWindow(instrument, beamOption);
