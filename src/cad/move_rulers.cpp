@@ -9,6 +9,7 @@
 #include "cad/drag_previews.h"
 #include "cad/group_move.h"
 #include "cad/hittest_items.h"
+#include "cad/line_previews.h"
 #include "cad/pick_positions.h"
 #include "cad/pickstate.h"
 #include "cad/placedraw.h"
@@ -49,15 +50,8 @@ void EraseLabelBox(float x, float y, Draw&& draw) {
 // The kept rubber band of a dragged cable point, drawn once more.
 void EraseCableBand() {
     Surface* plan = PlanPicture();
-    if (plan == nullptr || ToolStep != -1) return;
-    ResumeNextStep([&] {
-        plan->SetForeColor(MoveColor);
-        plan->SetDrawMode(Surface::vbXorPen);
-        plan->SetDrawStyle(Surface::vbDot);
-        const VertexBand& v = VertexBandPoints;
-        if (v.HasA) plan->Line(v.X, v.Y, v.AX, v.AY);
-        if (v.HasB) plan->Line(v.X, v.Y, v.BX, v.BY);
-    });
+    if (plan == nullptr) return;
+    ResumeNextStep([&] { EraseVertexRubberBand(*plan); });
 }
 
 // Ruler or grip item, one rule: a grouped item moves its group unless Ctrl alone was held;

@@ -31,10 +31,6 @@ DrawToolWindowHooks& Hooks() {
     return hooks;
 }
 
-void NotAvailable(const std::string& caption) {
-    MsgBox(caption + " is not available yet.", vbOKOnly);
-}
-
 // What a look-up of the picture file finds.
 enum class PictureFile { Found, Missing, BadPath };
 
@@ -80,7 +76,7 @@ void EraseLegendBox() {
 void ChoosePictureWhenNone() {
     if (!CurrentImageFile.empty()) return;
     if (!Hooks().SelectImage) {
-        NotAvailable("Select Image");
+        WindowNotAvailableYet("Select Image");
         return;
     }
     const std::string chosen = Hooks().SelectImage();
@@ -175,7 +171,7 @@ void LegendToolLaterClick(float x, float y) {
     EraseLegendBox();
     AnchorX = x, AnchorY = y;
     if (Hooks().BuildLegend) Hooks().BuildLegend(x, y);
-    else NotAvailable("Instrument Legend");
+    else WindowNotAvailableYet("Instrument Legend");
     ChooseAttributesTool();
     RedrawPlot(DisplayViewChecked(0) != 0 ? -1 : 0, 0, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/resumenext.h"
+#include "cad/attributewindows.h"
 #include "cad/editmenu.h"
 #include "cad/pickstate.h"
 #include "model/currentstate.h"
@@ -27,10 +28,6 @@ UnitToolWindowHooks& Hooks() {
     return hooks;
 }
 
-void NotAvailableYet(const std::string& caption) {
-    MsgBox(caption + " is not available yet.", vbOKOnly);
-}
-
 }  // namespace
 
 UnitToolWindowHooks SetUnitToolWindowHooks(UnitToolWindowHooks hooks) {
@@ -41,7 +38,7 @@ void OpenBeamWindow(int32_t instrument, int16_t beamOption) {
     if (Hooks().ShowBeamWindow)
         Hooks().ShowBeamWindow(instrument, beamOption);
     else
-        NotAvailableYet("Show Beam");
+        WindowNotAvailableYet("Show Beam");
 }
 
 int32_t GelRowOf(const std::string& alias) {
