@@ -29,6 +29,12 @@ const DrawToolWindowHooks& RegisteredDrawToolWindowHooks();
 // Registers the services and returns those registered before.
 DrawToolWindowHooks SetDrawToolWindowHooks(DrawToolWindowHooks hooks);
 
+// Takes the rubber band that pointer tracking left on the plan off again, from the figure it
+// kept for the shape tool `tool` (a rectangle's box also serves the image frame; any other
+// value, the line): the kept figure drawn once more with the XOR pen in MoveColor. ToolStep -1
+// is the only step with a band on the screen; otherwise nothing is drawn.
+void EraseShapeRubberBand(int16_t tool);
+
 // The Edit menu's Attributes command: ToolStep 0, EditTool 3 and its prompt.
 void ChooseAttributesTool();
 

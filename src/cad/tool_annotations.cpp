@@ -49,17 +49,6 @@ PictureFile LookUpPictureFile(const std::string& path) {
     return fs::is_directory(folder, ec) ? PictureFile::Missing : PictureFile::BadPath;
 }
 
-// The frame that pointer tracking kept on the plan (ToolStep -1), drawn once more to take it off.
-void EraseImageFrame() {
-    Surface* plan = PlanPicture();
-    if (plan == nullptr || ToolStep != -1) return;
-    ResumeNextStep([&] {
-        plan->SetForeColor(MoveColor);
-        plan->SetDrawMode(Surface::vbXorPen);
-        plan->Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
-    });
-}
-
 // The legend box that follows the pointer: its corner in AnchorX/Y, its size in LastPointX/Y.
 void EraseLegendBox() {
     Surface* plan = PlanPicture();
@@ -159,7 +148,7 @@ void ImageToolFirstClick(float x, float y) {
 }
 
 void ImageToolLaterClick(float x, float y) {
-    EraseImageFrame();
+    EraseShapeRubberBand(kShapeRectangle);  // the picture's frame
     LastPointX = x, LastPointY = y;
     ToolStep = 0;
     ChoosePictureWhenNone();

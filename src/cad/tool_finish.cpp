@@ -11,6 +11,7 @@
 
 #include "base/resumenext.h"
 #include "cad/clicktools.h"
+#include "cad/drawtools.h"
 #include "cad/edithistory.h"
 #include "cad/editingstate.h"
 #include "cad/editmenu.h"
@@ -70,12 +71,6 @@ void EraseBand(bool moveColour, F&& draw) {
 
 void EraseLineBand(bool moveColour) {
     EraseBand(moveColour, [](Surface& plan) { plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); });
-}
-
-void EraseBoxBand() {
-    EraseBand(true, [](Surface& plan) {
-        plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
-    });
 }
 
 // The band's far end was kept where it was last drawn; the pointer becomes the last point
@@ -345,7 +340,7 @@ int16_t FinishDrawTool(float x, float y) {
     case kDrawPolyline: return FinishLine(x, y);
     case kDrawRectangle:
         if (!step) return 0;
-        EraseBoxBand();
+        EraseShapeRubberBand(kShapeRectangle);
         EndBand(x, y);
         ShowPromptText(4388);
         return 0;
@@ -366,7 +361,7 @@ int16_t FinishDrawTool(float x, float y) {
     case kDrawRuler: return UndoRuler();
     case kDrawImage:
         if (!step) return 0;
-        EraseBoxBand();
+        EraseShapeRubberBand(kShapeRectangle);
         EndBand(x, y);
         ShowPromptText(4450);
         return 0;
