@@ -13,19 +13,19 @@ AttributeWindowHooks& Hooks() {
     return hooks;
 }
 
-void NotYet(const std::string& caption) {
-    MsgBox(caption + " is not available yet.", vbOKOnly);
-}
-
 template <class F, class... Args>
 void Open(const F& window, const char* caption, Args... args) {
     if (window)
         window(args...);
     else
-        NotYet(caption);
+        WindowNotAvailableYet(caption);
 }
 
 }  // namespace
+
+void WindowNotAvailableYet(const std::string& caption) {
+    MsgBox(caption + " is not available yet.", vbOKOnly);
+}
 
 const AttributeWindowHooks& RegisteredAttributeWindowHooks() {
     return Hooks();
@@ -71,19 +71,19 @@ void OpenPipeAttributes(int32_t position) {
     if (RegisteredPlacementWindowHooks().LoadPipeAttributeForm)
         LoadPipeAttributeForm(position);
     else
-        NotYet("Pipe Attributes");
+        WindowNotAvailableYet("Pipe Attributes");
 }
 
 void OpenDistroAttributes(int32_t distro) {
     if (RegisteredPlacementWindowHooks().LoadDistroAttributeForm)
         LoadDistroAttributeForm(distro);
     else
-        NotYet("Distribution Attributes");
+        WindowNotAvailableYet("Distribution Attributes");
 }
 
 void OpenGripAttributes(int32_t grip) {
     if (RegisteredPlacementWindowHooks().LoadGripAttributeForm)
         LoadGripAttributeForm(grip);
     else
-        NotYet("Grip Equipment Attributes");
+        WindowNotAvailableYet("Grip Equipment Attributes");
 }

@@ -7,6 +7,7 @@
 // tools' services).
 #include <cstdint>
 #include <functional>
+#include <string>
 
 struct AttributeWindowHooks {
     std::function<void(int32_t instrument)> LoadInstrumentAttributeForm;
@@ -23,6 +24,10 @@ struct AttributeWindowHooks {
 const AttributeWindowHooks& RegisteredAttributeWindowHooks();
 // Registers the windows and returns those registered before.
 AttributeWindowHooks SetAttributeWindowHooks(AttributeWindowHooks hooks);
+
+// The message of a window the drawing window has not registered: "<caption> is not available
+// yet." with an OK button. Every tool that opens a window says it the same way.
+void WindowNotAvailableYet(const std::string& caption);
 
 // The windows by name; an unregistered one shows its "not available yet" message.
 void LoadInstrumentAttributeForm(int32_t instrument);

@@ -30,6 +30,12 @@ std::string DeltaPrefillText(float inches, int16_t measureSystem) {
     return vb::Format(static_cast<double>(inches) * 0.0254, "##0.00");
 }
 
+std::string DeltaShownText(std::string_view callerText, int16_t measureSystem) {
+    const double value = vb::Val(std::string(callerText));
+    if (measureSystem == 1) return vb::Format(value, "##0.00'");
+    return vb::Format(value * 0.0254, "##0.00");
+}
+
 bool DeltaKeyAccepted(char key, int16_t measureSystem) {
     if ((key >= '0' && key <= '9') || key == '.' || key == '-' || key == 8) return true;
     return measureSystem == 1 && (key == '\'' || key == '"' || key == ' ');

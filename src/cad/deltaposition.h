@@ -11,6 +11,11 @@
 // "5.33'"), metric metres "##0.00".
 std::string DeltaPrefillText(float inches, int16_t measureSystem);
 
+// The text a box shows for the text its caller put in: the caller gives feet ("5.33'") in feet
+// and inches and drawing units (plain "64") in metric; the box shows Val of it as "##0.00'" feet
+// or as metres "##0.00".
+std::string DeltaShownText(std::string_view callerText, int16_t measureSystem);
+
 // Whether a typed character is taken: digits, the point, the minus sign and Backspace (8); with
 // feet and inches also the foot mark, the inch mark and the space.
 bool DeltaKeyAccepted(char key, int16_t measureSystem);

@@ -1,7 +1,7 @@
 #pragma once
 // What the shape, text, symbol, ruler, image and legend draw tools keep between clicks, and the
-// drawing window's services they open: the attribute windows of a new symbol or ruler, the
-// picture picker and the legend builder. The window registers the services when it loads;
+// drawing window's services they open: the picture picker and the legend builder (the attribute
+// windows of a new symbol or ruler are those of the attributes tool, cad/attributewindows.h). The window registers the services when it loads;
 // a service it has not registered says "<caption> is not available yet.".
 #include <cstdint>
 #include <functional>
@@ -18,9 +18,6 @@
 #include "cad/clickdispatch.h"
 
 struct DrawToolWindowHooks {
-    // The attribute window of a placed symbol or of a ruler, shown modally.
-    std::function<void(int32_t placement)> LoadSymbolAttributeForm;
-    std::function<void(int32_t ruler)> LoadRulerAttributeForm;
     // The picture picker, shown modally: the chosen file's full path, "" when cancelled.
     std::function<std::string()> SelectImage;
     // Builds the finished legend with its corner at (x, y), then unloads the legend builder.
@@ -31,6 +28,12 @@ struct DrawToolWindowHooks {
 const DrawToolWindowHooks& RegisteredDrawToolWindowHooks();
 // Registers the services and returns those registered before.
 DrawToolWindowHooks SetDrawToolWindowHooks(DrawToolWindowHooks hooks);
+
+// Takes the rubber band that pointer tracking left on the plan off again, from the figure it
+// kept for the shape tool `tool` (a rectangle's box also serves the image frame; any other
+// value, the line): the kept figure drawn once more with the XOR pen in MoveColor. ToolStep -1
+// is the only step with a band on the screen; otherwise nothing is drawn.
+void EraseShapeRubberBand(int16_t tool);
 
 // The Edit menu's Attributes command: ToolStep 0, EditTool 3 and its prompt.
 void ChooseAttributesTool();

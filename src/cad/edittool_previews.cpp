@@ -13,6 +13,7 @@
 #include "cad/pipe_previews.h"
 #include "cad/pointertracking.h"
 #include "cad/rubberbands.h"
+#include "cad/tool_stretch.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
@@ -136,34 +137,6 @@ void MovePreview(Surface& plot, float x, float y) {
     }
 }
 
-void StretchPreview(Surface& plot, float& x, float& y) {
-    switch (PickedKind) {
-        case kPickedLine:
-        case kPickedVertex:
-            DrawLineStretchPreview(plot, x, y);
-            break;
-        case kPickedCableNode: {
-            const int32_t n = CurrentCableNode;
-            const int32_t a = n < 0 ? std::abs(n) - 1 : std::abs(n);
-            DrawVertexRubberBand(plot, x, y, CablePoint(a), CablePoint(a + 1));
-            break;
-        }
-        case kPickedNewVertex: {
-            const int16_t closed = LineItems(std::abs(CurrentLineItem)).Closed;
-            plot.SetDrawStyle(Surface::vbDot);
-            plot.SetForeColor(MoveColor);
-            plot.SetDrawMode(Surface::vbXorPen);
-            DrawPolyPoints(plot, StretchPolyPoints, closed);
-            StretchPolyPoints(PolylinePointCount).X = x;
-            StretchPolyPoints(PolylinePointCount).Y = y;
-            DrawPolyPoints(plot, StretchPolyPoints, closed);
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 void RotateLinePreview(Surface& plot, float x, float y) {
     const int32_t index = std::abs(CurrentLineItem);
     const LineItem& l = LineItems(index);
@@ -252,7 +225,7 @@ void EditToolPreview(Surface& plot, float& x, float& y) {
             MovePreview(plot, x, y);
             break;
         case 4:
-            StretchPreview(plot, x, y);
+            DrawStretchPreview(plot, x, y);
             break;
         case 8: {
             ResumeNext step;

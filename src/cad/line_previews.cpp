@@ -347,6 +347,14 @@ void DrawVertexRubberBand(Surface& plot, float x, float y, std::optional<BandPoi
     }
 }
 
+void EraseVertexRubberBand(Surface& plot) {
+    if (ToolStep != -1) return;
+    SetPreviewPen(plot);
+    const VertexBand& v = VertexBandPoints;
+    if (v.HasA) plot.Line(v.X, v.Y, v.AX, v.AY);
+    if (v.HasB) plot.Line(v.X, v.Y, v.BX, v.BY);
+}
+
 void EraseLineMovePreview(Surface& plot) {
     const LineItem* l = PickedLine();
     if (!l || ToolStep != -1) return;

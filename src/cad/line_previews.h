@@ -35,6 +35,9 @@ struct BandPoint {
 };
 void DrawVertexRubberBand(Surface& plot, float x, float y, std::optional<BandPoint> a,
                           std::optional<BandPoint> b);
+// The two segments the last call left on the screen, drawn once more, which takes them away;
+// nothing when none is on the screen (ToolStep not -1).
+void EraseVertexRubberBand(Surface& plot);
 
 // Draw the outline the last call of the preview left on the screen once more, which takes it
 // away: the cancel of the Move and Copy tools and the committing click of the Stretch tool.

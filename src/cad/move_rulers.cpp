@@ -1,7 +1,6 @@
 // The Move tool's put-down of a ruler, a grip item, a grip item's label, a cable's label and one
 // point of a cable: the drag preview comes off, the thing is written at the click and drawn
 // there in its display colour.
-#include "cad/move_rulers.h"
 
 #include <cstdlib>
 
@@ -10,6 +9,7 @@
 #include "cad/drag_previews.h"
 #include "cad/group_move.h"
 #include "cad/hittest_items.h"
+#include "cad/line_previews.h"
 #include "cad/pick_positions.h"
 #include "cad/pickstate.h"
 #include "cad/placedraw.h"
@@ -50,15 +50,8 @@ void EraseLabelBox(float x, float y, Draw&& draw) {
 // The kept rubber band of a dragged cable point, drawn once more.
 void EraseCableBand() {
     Surface* plan = PlanPicture();
-    if (plan == nullptr || ToolStep != -1) return;
-    ResumeNextStep([&] {
-        plan->SetForeColor(MoveColor);
-        plan->SetDrawMode(Surface::vbXorPen);
-        plan->SetDrawStyle(Surface::vbDot);
-        const VertexBand& v = VertexBandPoints;
-        if (v.HasA) plan->Line(v.X, v.Y, v.AX, v.AY);
-        if (v.HasB) plan->Line(v.X, v.Y, v.BX, v.BY);
-    });
+    if (plan == nullptr) return;
+    ResumeNextStep([&] { EraseVertexRubberBand(*plan); });
 }
 
 // Ruler or grip item, one rule: a grouped item moves its group unless Ctrl alone was held;
@@ -116,14 +109,6 @@ void PutDownGrip(int16_t shift, float x, float y) {
             EraseKeptOutline([&](Surface& p, float ax, float ay) { DrawSymbolPlacePreview(p, angle, ax, ay); });
         },
         [](int32_t i) { PlanDrawGrip(i); }, [](int32_t i) { Refresh3DGrip(i); });
-}
-
-void PutDownRuler(float x, float y) {
-    PutDownRuler(0, x, y);
-}
-
-void PutDownGrip(float x, float y) {
-    PutDownGrip(0, x, y);
 }
 
 void PutDownGripLabel(float x, float y) {

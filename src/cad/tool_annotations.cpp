@@ -7,6 +7,7 @@
 
 #include "attributes/propertygrid.h"
 #include "base/resumenext.h"
+#include "cad/attributewindows.h"
 #include "cad/clicktools.h"
 #include "cad/create_lines.h"
 #include "cad/drawtools.h"
@@ -30,10 +31,6 @@ DrawToolWindowHooks& Hooks() {
     return hooks;
 }
 
-void NotAvailable(const std::string& caption) {
-    MsgBox(caption + " is not available yet.", vbOKOnly);
-}
-
 // What a look-up of the picture file finds.
 enum class PictureFile { Found, Missing, BadPath };
 
@@ -52,17 +49,6 @@ PictureFile LookUpPictureFile(const std::string& path) {
     return fs::is_directory(folder, ec) ? PictureFile::Missing : PictureFile::BadPath;
 }
 
-// The frame that pointer tracking kept on the plan (ToolStep -1), drawn once more to take it off.
-void EraseImageFrame() {
-    Surface* plan = PlanPicture();
-    if (plan == nullptr || ToolStep != -1) return;
-    ResumeNextStep([&] {
-        plan->SetForeColor(MoveColor);
-        plan->SetDrawMode(Surface::vbXorPen);
-        plan->Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
-    });
-}
-
 // The legend box that follows the pointer: its corner in AnchorX/Y, its size in LastPointX/Y.
 void EraseLegendBox() {
     Surface* plan = PlanPicture();
@@ -79,7 +65,7 @@ void EraseLegendBox() {
 void ChoosePictureWhenNone() {
     if (!CurrentImageFile.empty()) return;
     if (!Hooks().SelectImage) {
-        NotAvailable("Select Image");
+        WindowNotAvailableYet("Select Image");
         return;
     }
     const std::string chosen = Hooks().SelectImage();
@@ -143,8 +129,7 @@ void SymbolToolClick(int16_t, float x, float y) {
     AddSymbolItem(x, y);
     if (!SymbolPlacements.IsCreated() || SymbolPlacements.UBound() == before) return;
     if (ATTRIBUTEPROMPT == 0) return;
-    if (Hooks().LoadSymbolAttributeForm) Hooks().LoadSymbolAttributeForm(CurrentSymbolPlacement);
-    else NotAvailable("Symbol Attributes");
+    LoadSymbolAttributeForm(CurrentSymbolPlacement);
 }
 
 void RulerToolClick(int16_t, float x, float y) {
@@ -152,10 +137,7 @@ void RulerToolClick(int16_t, float x, float y) {
     AddRulerItem(x, y);
     const int32_t n = Rulers.IsCreated() ? Rulers.UBound() : 0;
     if (n == before) return;
-    if (ATTRIBUTEPROMPT != 0) {
-        if (Hooks().LoadRulerAttributeForm) Hooks().LoadRulerAttributeForm(n);
-        else NotAvailable("Ruler Attributes");
-    }
+    if (ATTRIBUTEPROMPT != 0) LoadRulerAttributeForm(n);
     if (!Rulers.InRange(n) || Rulers(n).Flag != 0) return;  // deleted in its window
     SetPlanPen(ItemColour(Rulers(n).ObjectColor, Rulers(n).Layer));
     PlanDrawRuler(n);
@@ -166,7 +148,7 @@ void ImageToolFirstClick(float x, float y) {
 }
 
 void ImageToolLaterClick(float x, float y) {
-    EraseImageFrame();
+    EraseShapeRubberBand(kShapeRectangle);  // the picture's frame
     LastPointX = x, LastPointY = y;
     ToolStep = 0;
     ChoosePictureWhenNone();
@@ -178,7 +160,7 @@ void LegendToolLaterClick(float x, float y) {
     EraseLegendBox();
     AnchorX = x, AnchorY = y;
     if (Hooks().BuildLegend) Hooks().BuildLegend(x, y);
-    else NotAvailable("Instrument Legend");
+    else WindowNotAvailableYet("Instrument Legend");
     ChooseAttributesTool();
     RedrawPlot(DisplayViewChecked(0) != 0 ? -1 : 0, 0, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cad/attributewindows.h"
 #include "cad/clicktools.h"
 #include "cad/copy_items.h"
 #include "cad/group_copy.h"
@@ -113,7 +114,7 @@ void CopyInstrumentClick(int16_t shift, int16_t mirror, float& x, float& y) {
         if (RegisteredCopyToolWindowHooks().ArrayCopy) {
             RegisteredCopyToolWindowHooks().ArrayCopy();
         } else {
-            MsgBox("Instrument Array Copy is not available yet.", vbOKOnly);
+            WindowNotAvailableYet("Instrument Array Copy");
             ToolStep = 3;
         }
         rows = CArrayRows < 1 ? 1 : CArrayRows;

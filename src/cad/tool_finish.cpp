@@ -11,6 +11,7 @@
 
 #include "base/resumenext.h"
 #include "cad/clicktools.h"
+#include "cad/drawtools.h"
 #include "cad/edithistory.h"
 #include "cad/editingstate.h"
 #include "cad/editmenu.h"
@@ -18,6 +19,7 @@
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
 #include "cad/tool_shown.h"
+#include "cad/unit_tools.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
@@ -70,12 +72,6 @@ void EraseBand(bool moveColour, F&& draw) {
 
 void EraseLineBand(bool moveColour) {
     EraseBand(moveColour, [](Surface& plan) { plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); });
-}
-
-void EraseBoxBand() {
-    EraseBand(true, [](Surface& plan) {
-        plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
-    });
 }
 
 // The band's far end was kept where it was last drawn; the pointer becomes the last point
@@ -159,10 +155,12 @@ int16_t UndoRuler() {
     return 0;
 }
 
-// The cable being drawn is thrown away whole.
+// The cable being drawn is thrown away whole, with the unit and the distro it was to connect.
 int16_t DropCable(float x, float y) {
     EraseLineBand(false);
     EndBand(x, y);
+    CableInstrument = 0;
+    CableDistro = 0;
     if (Cables.InRange(CurrentCable)) {
         SetPlanPen(PlanBackColour());
         PlanDrawCable(CurrentCable);
@@ -344,7 +342,7 @@ int16_t FinishDrawTool(float x, float y) {
     case kDrawPolyline: return FinishLine(x, y);
     case kDrawRectangle:
         if (!step) return 0;
-        EraseBoxBand();
+        EraseShapeRubberBand(kShapeRectangle);
         EndBand(x, y);
         ShowPromptText(4388);
         return 0;
@@ -365,7 +363,7 @@ int16_t FinishDrawTool(float x, float y) {
     case kDrawRuler: return UndoRuler();
     case kDrawImage:
         if (!step) return 0;
-        EraseBoxBand();
+        EraseShapeRubberBand(kShapeRectangle);
         EndBand(x, y);
         ShowPromptText(4450);
         return 0;

@@ -13,6 +13,7 @@
 #include "cad/placementstate.h"
 #include "cad/polyline_edits.h"
 #include "cad/tool_finish.h"
+#include "cad/tool_stretch.h"
 #include "cad/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
@@ -50,43 +51,29 @@ int16_t CancelStretch(float x, float y) {
     (void)x;
     (void)y;
     // No stretch under way: nothing to abandon.
-    if (ToolStep == 0) return 1;
+    if (!StretchRunning()) return 1;
     const int32_t index = std::abs(CurrentLineItem);
+    if (PickedKind == kPickedLine && !LineItems.InRange(index)) return 1;
+    // The outline the last pointer move (or the pick of a new vertex) left comes off.
     Surface* plan = PlanPicture();
+    if (plan != nullptr) EraseStretchPreview(*plan);
+    ToolStep = 0;
     switch (PickedKind) {
     case kPickedLine: {
-        if (!LineItems.InRange(index)) break;
         const int16_t type = LineItems(index).Type;
-        if (plan != nullptr) EraseLineStretchPreview(*plan);
-        ToolStep = 0;
         if (plan != nullptr) RedrawItem(*plan, kPickedLine, index, 0);
         ShowPromptText(4359);
         return type == 8 || type == 9 || type == 10 || type == 11 || type == 14 ? 0 : 1;
     }
-    case kPickedCableNode:
-        if (plan != nullptr && ToolStep == -1) {
-            // The band drawn once more where it was kept takes it away.
-            const VertexBand band = VertexBandPoints;
-            std::optional<BandPoint> a, b;
-            if (band.HasA) a = BandPoint{band.AX, band.AY};
-            if (band.HasB) b = BandPoint{band.BX, band.BY};
-            ToolStep = 3;
-            DrawVertexRubberBand(*plan, band.X, band.Y, a, b);
-        }
-        ToolStep = 0;
-        return 0;
     case kPickedVertex:
-        if (plan != nullptr) EraseLineStretchPreview(*plan);
-        ToolStep = 0;
         if (plan != nullptr) RedrawItem(*plan, kPickedVertex, index, 0);
         ShowPromptText(4359);
         return 1;
     case kPickedNewVertex:
-        // The working copy with its new vertex is taken away by the caller's redraw.
-        ToolStep = 0;
+        // The polyline is shown whole again by the caller's redraw.
         ShowPromptText(4359);
         return 0;
-    default: break;
+    default:  // a cable point
+        return 0;
     }
-    return 1;
 }

@@ -6,6 +6,7 @@
 #include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
+#include "cad/attributewindows.h"
 #include "cad/clicktools.h"
 #include "cad/editingstate.h"
 #include "cad/place_instrument.h"
@@ -97,7 +98,7 @@ void InstrumentToolClick(int16_t, float x, float y) {
     const int32_t unit = CurrentInstrument;
     HangOnPosition(Instruments(unit), position);
 
-    if (ATTRIBUTEPROMPT != 0) OpenInstrumentAttributeWindow(unit);
+    if (ATTRIBUTEPROMPT != 0) LoadInstrumentAttributeForm(unit);
     if (!Instruments.InRange(unit)) return;
     const InstrumentToolColours colours = PlacedUnitColours(unit);
     SetPlanPen(colours.outline);

@@ -39,28 +39,6 @@ void WithPreviewPen(F&& draw) {
     });
 }
 
-// Takes the rubber band that pointer tracking left on the plan off again, from the figure it
-// kept. ToolStep -1 is the only step with a band on the screen.
-void EraseRubberBand(int16_t tool) {
-    if (ToolStep != -1) return;
-    WithPreviewPen([&](Surface& plan) {
-        switch (tool) {
-        case kShapeRectangle:
-            plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
-            break;
-        case kShapeCircle: plan.Circle(AnchorX, AnchorY, ShapeRadius); break;
-        case kShapeEllipse:
-            plan.Circle(AnchorX, AnchorY, ShapeRadius, {}, {}, {}, LastPointY);
-            break;
-        case kShapeArc:
-            if (ArcStage == 1) plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
-            else plan.Circle(ShapeCenterX, ShapeCenterY, ShapeRadius, {}, ShapeStartAngle, ShapeEndAngle);
-            break;
-        default: plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); break;
-        }
-    });
-}
-
 // The circle and ellipse take their size from the click: the larger of the horizontal and
 // vertical distance from the centre; the ellipse's aspect |dy / dx| (1 straight above or below)
 // goes where the item takes it from, LastPointY.
@@ -91,7 +69,7 @@ void NextSegment(float x, float y) {
 // A click that adds no line (on the start point, or refused) keeps waiting for the end point of
 // the same first segment and takes over no other line.
 void FirstSegment(float x, float y) {
-    EraseRubberBand(kShapeLine);
+    EraseShapeRubberBand(kShapeLine);
     LastPointX = x, LastPointY = y;
     ToolStep = 0;
     int32_t added = 0;
@@ -114,7 +92,7 @@ void NextVertex(float x, float y) {
         FirstSegment(x, y);
         return;
     }
-    EraseRubberBand(kShapeLine);
+    EraseShapeRubberBand(kShapeLine);
     LineItem& line = LineItems(index);
     if (PolylinePointCount == 2) {
         line.lineID = NewGuidString();
@@ -134,7 +112,7 @@ void NextVertex(float x, float y) {
 void LineLaterClick(float x, float y) {
     if (CurrentDrawing == 0) {
         // The symbol editor: separate straight lines, each starting where the last one ended.
-        EraseRubberBand(kShapeLine);
+        EraseShapeRubberBand(kShapeLine);
         LastPointX = x, LastPointY = y;
         ToolStep = 0;
         AddLineItem(kShapeLine);
@@ -177,14 +155,14 @@ void ArcThroughThreePoints(float x3, float y3) {
 void ArcLaterClick(float x, float y) {
     if (ArcStage == 1) {
         // The second end: the straight band goes, the arc band starts afresh from here.
-        EraseRubberBand(kShapeArc);
+        EraseShapeRubberBand(kShapeArc);
         LastPointX = x, LastPointY = y;
         ArcStage = 2;
         if (ToolStep == -1) ToolStep = 2;
         ShowPromptText(4564);
         return;
     }
-    EraseRubberBand(kShapeArc);
+    EraseShapeRubberBand(kShapeArc);
     ArcThroughThreePoints(x, y);
     ToolStep = 0;
     ArcStage = 0;
@@ -193,6 +171,26 @@ void ArcLaterClick(float x, float y) {
 }
 
 }  // namespace
+
+void EraseShapeRubberBand(int16_t tool) {
+    if (ToolStep != -1) return;
+    WithPreviewPen([&](Surface& plan) {
+        switch (tool) {
+        case kShapeRectangle:
+            plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
+            break;
+        case kShapeCircle: plan.Circle(AnchorX, AnchorY, ShapeRadius); break;
+        case kShapeEllipse:
+            plan.Circle(AnchorX, AnchorY, ShapeRadius, {}, {}, {}, LastPointY);
+            break;
+        case kShapeArc:
+            if (ArcStage == 1) plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
+            else plan.Circle(ShapeCenterX, ShapeCenterY, ShapeRadius, {}, ShapeStartAngle, ShapeEndAngle);
+            break;
+        default: plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); break;
+        }
+    });
+}
 
 double ArcEndAngle(float dx, float dy) {
     const double a = std::atan(static_cast<double>(dx) / dy);
@@ -226,7 +224,7 @@ void LineShapeLaterClick(int16_t drawTool, float x, float y) {
     case kShapeLine:
     case kShapePolyline: LineLaterClick(x, y); break;
     case kShapeRectangle:
-        EraseRubberBand(kShapeRectangle);
+        EraseShapeRubberBand(kShapeRectangle);
         LastPointX = x, LastPointY = y;
         ToolStep = 0;
         AddLineItem(kShapeRectangle);
@@ -235,7 +233,7 @@ void LineShapeLaterClick(int16_t drawTool, float x, float y) {
     case kShapeCircle:
     case kShapeEllipse: {
         const int16_t tool = static_cast<int16_t>(std::abs(drawTool));
-        EraseRubberBand(tool);
+        EraseShapeRubberBand(tool);
         SizeFromClick(tool, x, y);
         ToolStep = 0;
         // An ellipse without size could never be seen or picked.

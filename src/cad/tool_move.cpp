@@ -261,13 +261,13 @@ void MoveToolPutDown(int16_t shift, float& x, float& y) {
             PutDownSymbol(shift, x, y);
             return;
         case kPickedRuler:
-            PutDownRuler(x, y);
+            PutDownRuler(shift, x, y);
             return;
         case kPickedPositionLabel:
             PutDownPositionLabel(x, y);
             return;
         case kPickedGrip:
-            PutDownGrip(x, y);
+            PutDownGrip(shift, x, y);
             return;
         case kPickedGripLabel:
             PutDownGripLabel(x, y);

@@ -172,13 +172,6 @@ void PickLineOrCable(Surface* plan, float x, float y, bool searchLines) {
     }
 }
 
-void EraseBand(Surface& plot) {
-    SetPreviewPen(plot);
-    const VertexBand& v = VertexBandPoints;
-    if (v.HasA) plot.Line(v.X, v.Y, v.AX, v.AY);
-    if (v.HasB) plot.Line(v.X, v.Y, v.BX, v.BY);
-}
-
 // ---- Put-downs ---------------------------------------------------------------------------
 
 void PutDownLine(Surface* plan) {
@@ -311,7 +304,7 @@ void EraseStretchPreview(Surface& plot) {
                 DrawNewVertexOutline(plot, PickedLineClosed() != 0 ? -1 : 0);
             break;
         case kPickedCableNode:
-            EraseBand(plot);
+            EraseVertexRubberBand(plot);
             break;
         default:
             break;

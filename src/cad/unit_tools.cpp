@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/resumenext.h"
+#include "cad/attributewindows.h"
 #include "cad/editmenu.h"
 #include "cad/pickstate.h"
 #include "model/currentstate.h"
@@ -27,28 +28,17 @@ UnitToolWindowHooks& Hooks() {
     return hooks;
 }
 
-void NotAvailableYet(const std::string& caption) {
-    MsgBox(caption + " is not available yet.", vbOKOnly);
-}
-
 }  // namespace
 
 UnitToolWindowHooks SetUnitToolWindowHooks(UnitToolWindowHooks hooks) {
     return std::exchange(Hooks(), std::move(hooks));
 }
 
-void OpenInstrumentAttributeWindow(int32_t instrument) {
-    if (Hooks().LoadInstrumentAttributeForm)
-        Hooks().LoadInstrumentAttributeForm(instrument);
-    else
-        NotAvailableYet("Instrument Attributes");
-}
-
 void OpenBeamWindow(int32_t instrument, int16_t beamOption) {
     if (Hooks().ShowBeamWindow)
         Hooks().ShowBeamWindow(instrument, beamOption);
     else
-        NotAvailableYet("Show Beam");
+        WindowNotAvailableYet("Show Beam");
 }
 
 int32_t GelRowOf(const std::string& alias) {

@@ -26,16 +26,14 @@ extern GroupToolMode GroupToolAction;
 // ---- Windows the tools open ----------------------------------------------------------------------
 // The drawing window registers the windows that exist; an unset one says "<caption> is not
 // available yet." when a tool asks for it.
+// (The instrument attribute window is that of the attributes tool, cad/attributewindows.h.)
 struct UnitToolWindowHooks {
-    // The attribute window of a placed instrument ("Instrument Attributes"), modal.
-    std::function<void(int32_t instrument)> LoadInstrumentAttributeForm;
     // The beam window ("Show Beam"), modal, for `instrument`, with its "Beam" option (0) or its
     // "Field" option (1) selected; it sets and switches on the instrument's beam.
     std::function<void(int32_t instrument, int16_t beamOption)> ShowBeamWindow;
 };
 // Registers the windows and returns those registered before.
 UnitToolWindowHooks SetUnitToolWindowHooks(UnitToolWindowHooks hooks);
-void OpenInstrumentAttributeWindow(int32_t instrument);
 void OpenBeamWindow(int32_t instrument, int16_t beamOption);
 
 // ---- Shared rules ----------------------------------------------------------------------------------

@@ -60,6 +60,18 @@ TEST(DeltaPositionTest, PrefillReadsBackAsTheSameDistance) {
     }
 }
 
+TEST(DeltaPositionTest, BoxesShowTheCallersOffsetInTheirOwnUnits) {
+    struct Case {
+        const char* caller;
+        int16_t system;
+        const char* shown;
+    };
+    // Feet stay feet (the foot mark is read past); metric drawing units become metres.
+    const Case cases[] = {{"5.33'", 1, "5.33'"}, {"-2.5'", 1, "-2.50'"}, {"0.00'", 1, "0.00'"},
+                          {"78.74", 2, "2.00"},  {"-48", 2, "-1.22"},   {"0", 2, "0.00"}};
+    for (const Case& c : cases) EXPECT_EQ(DeltaShownText(c.caller, c.system), c.shown) << c.caller;
+}
+
 TEST(DeltaPositionTest, KeysEachSystemTakes) {
     for (const char key : {'0', '9', '.', '-', '\b'}) {
         EXPECT_TRUE(DeltaKeyAccepted(key, 1)) << key;

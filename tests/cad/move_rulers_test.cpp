@@ -1,7 +1,6 @@
 // The Move tool's put-down of rulers, grip items, their labels, cable labels and cable points:
 // what each writes, the group rule, the snap of a cable point, the length measured again and
 // the preview taken off the plan.
-#include "cad/move_rulers.h"
 
 #include <gtest/gtest.h>
 
@@ -78,27 +77,38 @@ TEST_F(MoveRulersTest, RulerAndGripGoToTheClickOrMoveTheirGroup) {
         {0, vbNo, 10, 110},
         {2, vbOK, 40, 110},  // Ctrl alone: the item by itself
     };
-    for (bool grip : {false, true}) {
-        for (const Case& c : cases) {
-            Rulers.ReDim(0, 0);
-            GripItems.ReDim(0, 0);
-            groupRedraws.clear();
-            const int32_t item = grip ? AddGrip(10, 10, kGroup) : AddRuler(10, 10, kGroup);
-            const int32_t mate = AddRuler(110, 10, kGroup);
-            ScriptedUi ui;
-            if (c.answer != vbOK) ui.AnswerMessageBox(c.answer);
-            Picked(grip ? kPickedGrip : kPickedRuler);
-            (grip ? CurrentGripItem : CurrentRuler) = item;
-            if (grip) PutDownGrip(c.shift, 40, 25);
-            else PutDownRuler(c.shift, 40, 25);
-            const float x = grip ? GripItems(item).X : Rulers(item).X;
-            EXPECT_EQ(x, c.pickedX) << grip << " shift " << c.shift;
-            EXPECT_EQ(Rulers(mate).X, c.mateX) << grip << " shift " << c.shift;
-            if (c.answer == vbOK) {
-                EXPECT_EQ(groupRedraws, (std::vector<std::pair<int32_t, int16_t>>{{kGroup, 0}}));
+    // Straight to the put-down, and through the Move tool's put-down step as the click reaches it.
+    for (bool viaMoveTool : {false, true}) {
+        for (bool grip : {false, true}) {
+            for (const Case& c : cases) {
+                Rulers.ReDim(0, 0);
+                GripItems.ReDim(0, 0);
+                groupRedraws.clear();
+                const int32_t item = grip ? AddGrip(10, 10, kGroup) : AddRuler(10, 10, kGroup);
+                const int32_t mate = AddRuler(110, 10, kGroup);
+                ScriptedUi ui;
+                if (c.answer != vbOK) ui.AnswerMessageBox(c.answer);
+                Picked(grip ? kPickedGrip : kPickedRuler);
+                (grip ? CurrentGripItem : CurrentRuler) = item;
+                float clickX = 40, clickY = 25;
+                if (viaMoveTool)
+                    MoveToolPutDown(c.shift, clickX, clickY);
+                else if (grip)
+                    PutDownGrip(c.shift, 40, 25);
+                else
+                    PutDownRuler(c.shift, 40, 25);
+                const float x = grip ? GripItems(item).X : Rulers(item).X;
+                EXPECT_EQ(x, c.pickedX)
+                    << grip << " shift " << c.shift << " move tool " << viaMoveTool;
+                EXPECT_EQ(Rulers(mate).X, c.mateX)
+                    << grip << " shift " << c.shift << " move tool " << viaMoveTool;
+                if (c.answer == vbOK) {
+                    EXPECT_EQ(groupRedraws,
+                              (std::vector<std::pair<int32_t, int16_t>>{{kGroup, 0}}));
+                }
+                EXPECT_EQ(ToolStep, 0);
+                EXPECT_EQ(LastPrompt(), "Select item to Move");
             }
-            EXPECT_EQ(ToolStep, 0);
-            EXPECT_EQ(LastPrompt(), "Select item to Move");
         }
     }
 }
@@ -129,7 +139,7 @@ TEST_F(MoveRulersTest, ItemAloneComesToThisDrawingInItsColourWithIts3DNode) {
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);
     Picked(kPickedGrip);
-    PutDownGrip(60, 70);
+    PutDownGrip(0, 60, 70);
     EXPECT_EQ(GripItems(g).X, 60.0f);
     EXPECT_EQ(ui.Prompts().size(), 1u);
 }

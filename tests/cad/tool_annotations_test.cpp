@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "attributes/propertygrid.h"
+#include "cad/attributewindows.h"
 #include "cad/clicktools.h"
 #include "cad/drawtools.h"
 #include "cad/editingstate.h"
@@ -31,6 +32,7 @@ class AnnotationToolsTest : public drawtest::DrawToolTest {
         EditTool = 0;
         DrawTool = 14;  // the attribute panel shows the image rows
         previousHooks_ = SetDrawToolWindowHooks({});
+        previousWindows_ = SetAttributeWindowHooks({});
         previousViews_ = SetDisplayViewCheckedHook([this](int i) { return i == 0 ? planShown : int16_t{0}; });
         folder_ = fs::temp_directory_path() / ("darvello-image-tool-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
@@ -39,6 +41,7 @@ class AnnotationToolsTest : public drawtest::DrawToolTest {
         fs::remove_all(folder_);
         SetDisplayViewCheckedHook(previousViews_);
         SetDrawToolWindowHooks(previousHooks_);
+        SetAttributeWindowHooks(previousWindows_);
         DrawToolTest::TearDown();
     }
     // A GIF header of the given size: enough for the attribute panel to read the picture's shape.
@@ -63,6 +66,7 @@ class AnnotationToolsTest : public drawtest::DrawToolTest {
 
   private:
     DrawToolWindowHooks previousHooks_;
+    AttributeWindowHooks previousWindows_;
     std::function<int16_t(int)> previousViews_;
     fs::path folder_;
 };
@@ -86,9 +90,9 @@ TEST_F(AnnotationToolsTest, TextToolPlacesTheTypedTextAtEveryClickAndStaysReady)
 TEST_F(AnnotationToolsTest, SymbolOpensItsAttributeWindowOnlyWhenAskedFor) {
     CurrentLibrarySymbol = 1;
     std::vector<int32_t> opened;
-    DrawToolWindowHooks hooks;
+    AttributeWindowHooks hooks;
     hooks.LoadSymbolAttributeForm = [&](int32_t p) { opened.push_back(p); };
-    SetDrawToolWindowHooks(hooks);
+    SetAttributeWindowHooks(hooks);
     for (int16_t prompt : {0, 1, -1}) {
         ATTRIBUTEPROMPT = prompt;
         opened.clear();
@@ -99,25 +103,25 @@ TEST_F(AnnotationToolsTest, SymbolOpensItsAttributeWindowOnlyWhenAskedFor) {
         EXPECT_EQ(opened, prompt == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{placed}) << prompt;
         EXPECT_EQ(ToolStep, 0);
     }
-    SetDrawToolWindowHooks({});
+    SetAttributeWindowHooks({});
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     SymbolToolClick(0, 7, 8);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Symbol Attributes is not available yet.");
+    EXPECT_EQ(ui.Prompts()[0].text, "Graphic Symbol Attributes is not available yet.");
 }
 
 TEST_F(AnnotationToolsTest, RulerIsDrawnAfterItsWindowWithTheValuesChosenThere) {
     VIEWCOLORBY = 1;
     RulerColor = 0x000010;
-    DrawToolWindowHooks hooks;
+    AttributeWindowHooks hooks;
     int windows = 0;
     hooks.LoadRulerAttributeForm = [&](int32_t r) {
         ++windows;
         EXPECT_TRUE(plan.Records().empty()) << "drawn before its window closed";
         Rulers(r).ObjectColor = 0x0000FF;
     };
-    SetDrawToolWindowHooks(hooks);
+    SetAttributeWindowHooks(hooks);
     const auto drawnIn = [&](uint32_t colour) {
         bool found = false;
         for (const SurfaceRecord& r : plan.Records()) found = found || (r.op == SurfaceOp::Line && r.colour == colour);
@@ -139,7 +143,7 @@ TEST_F(AnnotationToolsTest, RulerIsDrawnAfterItsWindowWithTheValuesChosenThere) 
 
     ATTRIBUTEPROMPT = 1;  // the window deletes the new ruler: nothing is drawn
     hooks.LoadRulerAttributeForm = [](int32_t r) { Rulers(r).Flag = -1; };
-    SetDrawToolWindowHooks(hooks);
+    SetAttributeWindowHooks(hooks);
     RulerToolClick(0, 0, 0);
     EXPECT_TRUE(plan.Records().empty());
     EXPECT_EQ(ToolStep, 0);

@@ -11,6 +11,7 @@
 #include "base/vberror.h"
 #include "cad/clicktools.h"
 #include "cad/pickstate.h"
+#include "cad/stylemenu.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"
 
@@ -156,14 +157,30 @@ TEST_F(CopyToolTest, ATurnedRectanglesCopyHasItsDrawnFirstCornerOnTheClick) {
 TEST_F(CopyToolTest, OnlyACopiedPictureRedrawsTheViews) {
     LineItems(plot.line).Type = kShapePicture;
     LineItems(plot.line).Y2 = 500;
-    tooltest::ToolScene scene;
-    CopyAt(0, 0, 450, 1000, 1000);
-    ASSERT_EQ(scene.fullRedraws.size(), 1u);
-    EXPECT_EQ(scene.fullRedraws[0], (std::vector<int16_t>{-1, 0, 0, 0}));
-    // A text copied after it: CurrentLineItem still names the picture, yet nothing is redrawn.
-    scene.fullRedraws.clear();
-    CopyAt(0, 510, 399, 1200, 1200);
-    EXPECT_TRUE(scene.fullRedraws.empty());
+    SnapMode = 0;
+    // The copy step alone, and the whole press as the plan's click handler runs it: the handler
+    // adds no redraw of its own.
+    for (bool wholePress : {false, true}) {
+        SCOPED_TRACE(wholePress ? "whole press" : "copy step");
+        auto click = [&](float x, float y) {
+            if (!wholePress) return tooltest::CopyClick(0, x, y);
+            int16_t button = 1, shift = 0;
+            PlotMouseDown(button, shift, x, y);
+        };
+        tooltest::ToolScene scene;
+        ToolStep = 0;
+        click(0, 450);
+        ASSERT_EQ(ToolStep, 3);
+        click(1000, 1000);
+        ASSERT_EQ(scene.fullRedraws.size(), 1u);
+        EXPECT_EQ(scene.fullRedraws[0], (std::vector<int16_t>{-1, 0, 0, 0}));
+        // A text copied after it: CurrentLineItem still names the picture, yet nothing is redrawn.
+        scene.fullRedraws.clear();
+        click(510, 399);
+        ASSERT_EQ(ToolStep, 3);
+        click(1200, 1200);
+        EXPECT_TRUE(scene.fullRedraws.empty());
+    }
 }
 
 TEST_F(CopyToolTest, AGroupedItemCopiesItsGroupAfterYesAndAloneWithCtrl) {

@@ -13,6 +13,7 @@
 #include "cad/clicktools.h"
 #include "cad/edithistory.h"
 #include "cad/editmenu.h"
+#include "cad/unit_tools.h"
 #include "cad/viewtools.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
@@ -294,7 +295,11 @@ TEST_F(ToolFinishTest, CableBeingDrawnIsThrownAwayWhole) {
     CurrentCable = Add(Cables, c);
     DrawTool = kDrawCable;
     ToolStep = -1;
+    CableInstrument = 3;  // the cable was to connect unit 3 to distro 2
+    CableDistro = 2;
     EXPECT_EQ(HandleRightButton(0, 5, 5), 1);
+    EXPECT_EQ(CableInstrument, 0);
+    EXPECT_EQ(CableDistro, 0);
     EXPECT_EQ(Cables(CurrentCable).Flag, -1);
     EXPECT_EQ(Cables(CurrentCable).Group, 0);
     EXPECT_EQ(ToolStep, 0);

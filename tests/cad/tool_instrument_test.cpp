@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/attributewindows.h"
 #include "cad/clicktools.h"
 #include "model/preferences_display.h"
 #include "testing/scripted_ui.h"
@@ -206,13 +207,13 @@ TEST_F(InstrumentToolTest, DrawsInTheOutlineAndRebuildsThe3DNodeWhileShown) {
 TEST_F(InstrumentToolTest, AttributePromptOpensTheUnitsWindow) {
     ATTRIBUTEPROMPT = 1;
     std::vector<int32_t> opened;
-    UnitToolWindowHooks hooks;
+    AttributeWindowHooks hooks;
     hooks.LoadInstrumentAttributeForm = [&](int32_t unit) { opened.push_back(unit); };
-    SetUnitToolWindowHooks(hooks);
+    SetAttributeWindowHooks(hooks);
     InstrumentToolClick(0, 0, 0);
     EXPECT_EQ(opened, std::vector<int32_t>{1});
 
-    SetUnitToolWindowHooks({});
+    SetAttributeWindowHooks({});
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     InstrumentToolClick(0, 0, 0);

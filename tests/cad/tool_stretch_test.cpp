@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,6 +18,8 @@
 #include "cad/editingstate.h"
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
+#include "cad/pointertracking.h"
+#include "cad/stylemenu.h"
 #include "model/library_equipment.h"
 #include "model/linepoints.h"
 #include "model/polypoints_ops.h"
@@ -389,6 +393,70 @@ TEST_F(StretchToolTest, NothingIsPickedInViewerMode) {
     StretchToolFirstClick(0, 110, 0);
     EXPECT_EQ(ToolStep, 0);
     EXPECT_FALSE(StretchRunning());
+}
+
+}  // namespace
+
+namespace {
+
+// The figures drawn with the XOR pen that an odd count leaves on the plan, each with its count.
+std::map<std::string, int> XorLeftOn(const RecordingSurface& plan) {
+    std::map<std::string, int> count;
+    for (const SurfaceRecord& r : plan.Records()) {
+        if (r.state.drawMode != Surface::vbXorPen) continue;
+        char key[160];
+        std::snprintf(key, sizeof key, "op%d %.3f,%.3f %.3f,%.3f r%.3f a%.3f colour %06X",
+                      static_cast<int>(r.op), r.x1, r.y1, r.x2, r.y2, r.circle.radius,
+                      r.circle.aspect, r.colour);
+        ++count[key];
+    }
+    std::map<std::string, int> left;
+    for (const auto& [figure, n] : count)
+        if (n % 2 != 0) left[figure] = n;
+    return left;
+}
+
+TEST_F(StretchToolTest, TheOutlineDrawnByPointerMovesComesOffAtThePutDownAndAtTheCancel) {
+    struct Case {
+        const char* name;
+        float px, py;  // the pick
+        int16_t kind;
+    };
+    // A plain line by its end, a polyline by its middle vertex and by a segment, a cable by a
+    // segment.
+    const Case cases[] = {
+        {"line", 100, 100, kPickedLine},
+        {"polyline vertex", 50, 0, kPickedVertex},
+        {"polyline segment", 25, 0, kPickedNewVertex},
+        {"cable segment", 20, -100, kPickedCableNode},
+    };
+    for (const Case& c : cases) {
+        for (bool cancel : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (cancel ? ", right button" : ", put-down"));
+            Fresh();
+            SnapMode = 0;
+            AddLine(kShapeLine, 100, 100, 150, 150);
+            AddPolyline({{0, 0}, {50, 0}, {50, 50}});
+            AddCable({{0, -100}, {100, -100}});
+            plan.ClearRecords();
+            StretchToolFirstClick(0, c.px, c.py);
+            ASSERT_EQ(PickedKind, c.kind);
+            for (const auto& [mx, my] : Points{{c.px + 7, c.py - 9}, {c.px + 15, c.py - 20}}) {
+                float x = mx, y = my;
+                PlotMouseMove(0, 0, x, y);
+            }
+            EXPECT_EQ(ToolStep, -1) << "an outline follows the pointer";
+            EXPECT_FALSE(XorLeftOn(plan).empty()) << "the outline is on the plan";
+            if (cancel) {
+                HandleRightButton(4, c.px + 15, c.py - 20);
+            } else {
+                StretchToolLaterClick(0, c.px + 15, c.py - 20);
+            }
+            EXPECT_EQ(ToolStep, 0);
+            const std::map<std::string, int> left = XorLeftOn(plan);
+            for (const auto& [figure, n] : left) ADD_FAILURE() << "left on the plan: " << figure << " x" << n;
+        }
+    }
 }
 
 }  // namespace

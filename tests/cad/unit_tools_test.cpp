@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "cad/attributewindows.h"
 #include "cad/editmenu.h"
 #include "model/library_expendables.h"
 #include "shell/programstate.h"
@@ -16,7 +17,10 @@ namespace {
 class UnitToolsTest : public ::testing::Test {
   protected:
     void SetUp() override { ResetProgramState(); }
-    void TearDown() override { SetUnitToolWindowHooks({}); }
+    void TearDown() override {
+        SetUnitToolWindowHooks({});
+        SetAttributeWindowHooks({});
+    }
 };
 
 TEST_F(UnitToolsTest, DragDirectionByTheLargerMovement) {
@@ -59,17 +63,19 @@ TEST_F(UnitToolsTest, WindowsNotThereYetSaySo) {
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     ui.AnswerMessageBox(vbOK);
-    OpenInstrumentAttributeWindow(3);
+    LoadInstrumentAttributeForm(3);
     OpenBeamWindow(3, 0);
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[0].text, "Instrument Attributes is not available yet.");
     EXPECT_EQ(ui.Prompts()[1].text, "Show Beam is not available yet.");
     std::vector<int32_t> calls;
+    AttributeWindowHooks attributes;
+    attributes.LoadInstrumentAttributeForm = [&](int32_t i) { calls.push_back(i); };
+    SetAttributeWindowHooks(attributes);
     UnitToolWindowHooks hooks;
-    hooks.LoadInstrumentAttributeForm = [&](int32_t i) { calls.push_back(i); };
     hooks.ShowBeamWindow = [&](int32_t i, int16_t option) { calls.push_back(i * 10 + option); };
     SetUnitToolWindowHooks(hooks);
-    OpenInstrumentAttributeWindow(4);
+    LoadInstrumentAttributeForm(4);
     OpenBeamWindow(5, 1);
     EXPECT_EQ(calls, (std::vector<int32_t>{4, 51}));
 }

@@ -145,3 +145,10 @@ bool AskDeltaPosition(float offsetX, float offsetY, QWidget* parent) {
     DeltaPosition dialog(offsetX, offsetY, parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+bool AskDeltaPosition(const std::string& xText, const std::string& yText, QWidget* parent) {
+    DeltaPosition dialog(0, 0, parent);
+    dialog.XDistance->setText(QString::fromStdString(DeltaShownText(xText, MeasureSystem)));
+    dialog.YDistance->setText(QString::fromStdString(DeltaShownText(yText, MeasureSystem)));
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -4,6 +4,7 @@
 // and closes; a box that holds no distance is named in "Invalid entry syntax" and the dialog
 // stays open; Cancel closes and leaves the last point as it was.
 #include <QDialog>
+#include <string>
 #include <vector>
 
 class QGroupBox;
@@ -36,3 +37,6 @@ class DeltaPosition : public QDialog {
 // Shows the dialog modally over the drawing window for the pointer's offset from the anchor;
 // true when OK set the last point.
 bool AskDeltaPosition(float offsetX, float offsetY, QWidget* parent = nullptr);
+// The same for the offset as the click dispatcher words it: feet ("5.33'") in feet and inches,
+// drawing units in metric; the boxes show it in the window's own units.
+bool AskDeltaPosition(const std::string& xText, const std::string& yText, QWidget* parent = nullptr);

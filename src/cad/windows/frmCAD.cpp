@@ -133,6 +133,7 @@ frmCAD::~frmCAD() {
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
     UnregisterCopyToolServices();
+    UnregisterClickServices();
     UnregisterPlotKeyServices();
 }
 
@@ -413,6 +414,7 @@ void frmCAD::Form_Load() {
     RegisterPointerTracking();
     RegisterDrawToolServices();
     RegisterCopyToolServices();
+    RegisterClickServices();
     RegisterPlotKeyServices();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);

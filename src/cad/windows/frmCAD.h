@@ -265,6 +265,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Copy tool: the array copy window for the core's copy tool (frmCAD_copytool.cpp).
     void RegisterCopyToolServices();
     void UnregisterCopyToolServices();
+    // Clicks: the move-by-distance window for an Alt click (frmCAD_mouse.cpp).
+    void RegisterClickServices();
+    void UnregisterClickServices();
 
     std::map<QString, QAction*> items_;
     std::map<QString, QMenu*> menus_;

@@ -1,9 +1,12 @@
 // The drawing window's plan picture hands every mouse press to the click dispatcher; Edit >
-// Cancel is a right click at the running tool's second point.
+// Cancel is a right click at the running tool's second point. An Alt click of the line,
+// rectangle or circle tool takes its point from the move-by-distance window.
+#include "cad/clickdispatch.h"
 #include "cad/clicktools.h"
 #include "cad/pickstate.h"
 
 // Qt after the program's headers: its keyword macros would clash with their names.
+#include "cad/windows/DeltaPosition.h"
 #include "cad/windows/frmCAD.h"
 #include "platform/qt/picturebox.h"
 
@@ -22,4 +25,18 @@ void frmCAD::mnuEditCancel_Click() {
     float y = LastPointY;
     PlotMouseDown(button, shift, x, y);
     RepaintViews();
+}
+
+void frmCAD::RegisterClickServices() {
+    ClickWindowHooks hooks = RegisteredClickWindowHooks();
+    hooks.DeltaPosition = [this](const std::string& xDistance, const std::string& yDistance) {
+        AskDeltaPosition(xDistance, yDistance, this);
+    };
+    SetClickWindowHooks(hooks);
+}
+
+void frmCAD::UnregisterClickServices() {
+    ClickWindowHooks hooks = RegisteredClickWindowHooks();
+    hooks.DeltaPosition = nullptr;
+    SetClickWindowHooks(hooks);
 }

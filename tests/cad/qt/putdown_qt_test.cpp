@@ -13,7 +13,6 @@
 #include "cad/clicktools.h"
 #include "cad/drag_previews.h"
 #include "cad/line_previews.h"
-#include "cad/move_rulers.h"
 #include "cad/pickstate.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
