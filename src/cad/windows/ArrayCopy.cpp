@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kTwips = 15;  // twips to a pixel
-
-QRect Twips(int left, int top, int width, int height) {
-    return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
-}
 
 QFont ControlFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -57,7 +52,7 @@ ArrayCopy::ArrayCopy(QWidget* parent) : QDialog(parent) {
     windowFont.setPointSizeF(9.75);
     windowFont.setBold(true);
     setFont(windowFont);
-    setFixedSize(4590 / kTwips, 2415 / kTwips);
+    setFixedSize(Twips(0, 0, 4590, 2415).size());
     if (parent) setWindowIcon(parent->windowIcon());
 
     const char* frameCaptions[] = {"Copies", "Spacing"};

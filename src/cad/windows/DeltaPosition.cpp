@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr int kTwips = 15;  // twips to a pixel
-
-QRect Twips(int left, int top, int width, int height) {
-    return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
-}
 
 QFont ControlFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -61,7 +56,7 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
     windowFont.setPointSizeF(9.75);
     windowFont.setBold(true);
     setFont(windowFont);
-    setFixedSize(4830 / kTwips, 2655 / kTwips);
+    setFixedSize(Twips(0, 0, 4830, 2655).size());
     if (parent) setWindowIcon(parent->windowIcon());
 
     Frame1 = new QGroupBox(QStringLiteral("Enter distance to draw in X and Y direction"), this);

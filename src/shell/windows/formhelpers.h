@@ -1,12 +1,20 @@
 #pragma once
 // Helpers every window uses: centring a dialog on the main frame window,
-// asking whether a window is loaded, and emptying the fields of an editor.
+// asking whether a window is loaded, emptying the fields of an editor, and
+// placing controls by the twips of the window's layout.
 #include <cstdint>
 #include <string>
 
+#include <QRect>
 #include <exception>
 
 class QWidget;
+
+// A control's place given in twips (15 to a pixel), in pixels.
+inline QRect Twips(int left, int top, int width, int height) {
+    constexpr int kTwips = 15;
+    return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
+}
 
 // Reports a run-time error that an event handler of a window did not trap
 // itself: a message box with the error's description. The window goes on.

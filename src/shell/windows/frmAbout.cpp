@@ -22,10 +22,6 @@ std::function<Driver3DInfo()>& DriverSource() {
     return source;
 }
 
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 QLabel* Label(QWidget* parent, const char* name, QRect place, double points) {
     auto* label = new QLabel(parent);

@@ -11,6 +11,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "shell/doclauncher.h"
 #include "shell/mainframe.h"
+#include "shell/windows/formhelpers.h"
 #include "shell/windows/toolbaricons.h"
 
 namespace {
@@ -23,10 +24,6 @@ QString ResText(int id) {
     }
 }
 
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 // The icon of a document type key.
 QIcon DocumentIcon(const QString& key) {

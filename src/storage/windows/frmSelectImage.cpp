@@ -22,10 +22,6 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
 
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
 
 QString ResText(int id) {
     try {
