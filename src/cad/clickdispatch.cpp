@@ -343,6 +343,7 @@ bool ChangesWhenItFindsAnItem(ClickRoute route) {
         case ClickRoute::Distro:
         case ClickRoute::CableFirst:
         case ClickRoute::Text:
+        case ClickRoute::LineShapeLater:
         case ClickRoute::Symbol:
         case ClickRoute::Ruler:
         case ClickRoute::ImageLater:

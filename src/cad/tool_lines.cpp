@@ -103,6 +103,7 @@ void NextVertex(float x, float y) {
     ++PolylinePointCount;
     AddPlotPolyPoint(line.lineID, PolylinePointCount, x, y, 0);
     line.X2 = x, line.Y2 = y;
+    NoteDesignEdit();
     SetPlanPen(ItemColour(line.ObjectColor, line.Layer));
     PlanDrawLine(index);
     if (ThreeDShown()) Refresh3DLineItem(index);

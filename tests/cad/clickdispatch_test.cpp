@@ -224,7 +224,7 @@ TEST_F(PlotMouseDownTest, OnlyAPressThatCanChangeTheDesignMarksIt) {
         {"middle button", 4, 0, 0, 0, 1, 0, false},
         {"an instrument with no inventory", 1, 0, 0, 0, 1, 0, false},
         {"first point of a line", 1, 0, 7, 0, 1, 0, false},
-        {"second point of a line", 1, 0, 7, 2, 1, 0, true},
+        {"second point of a line on its first point", 1, 0, 7, 2, 1, 0, false},
         {"move: the pick", 1, 2, 0, 0, 1, 0, false},
         {"move: the put-down", 1, 2, 0, 3, 1, 0, true},
         {"delete on nothing", 1, 1, 0, 0, 1, 0, false},
@@ -239,7 +239,8 @@ TEST_F(PlotMouseDownTest, OnlyAPressThatCanChangeTheDesignMarksIt) {
         {"right button brings a deleted item back", 2, 1, 0, 0, 1, 0, true},
         {"viewer mode", 1, 0, 0, 0, 1, -1, false},
         {"no tool to run", 1, 6, 0, 0, 1, 0, false},
-        {"a symbol editor line", 1, 0, 7, 2, 0, 0, true},
+        {"a symbol editor line on its first point", 1, 0, 7, 2, 0, 0, false},
+        {"a symbol editor origin", 1, -4, 0, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
         DesignModified = 0;

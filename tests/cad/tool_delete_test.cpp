@@ -1,5 +1,6 @@
 // The delete tool: what each click deletes, groups and their question, cable points with Ctrl,
 // polyline vertices and lines, what the right button puts back, and a drawing step that fails.
+#include "cad/pickstate.h"
 #include "cad/tool_delete.h"
 #include "model/programvalues.h"
 
@@ -109,12 +110,25 @@ TEST_F(DeleteToolTest, APressMarksTheDesignChangedOnlyWhenItChangedIt) {
         PlotMouseDown(button, shift, x, y);
         EXPECT_EQ(DesignModified, c.marked ? -1 : 0) << c.what;
     }
+    // A line's second click on its first point adds no line; one beside it does.
+    for (const float x2 : {3000.0F, 3100.0F}) {
+        DesignModified = 0;
+        EditTool = 0;
+        DrawTool = kDrawLine;
+        ToolStep = 2;
+        AnchorX = 3000, AnchorY = 3000;
+        int16_t button = 1, shift = 0;
+        float x = x2, y = 3000;
+        PlotMouseDown(button, shift, x, y);
+        EXPECT_EQ(DesignModified, x2 == 3000.0F ? 0 : -1) << "second point at x " << x2;
+    }
     // A text whose prompt is cancelled makes nothing.
     ScriptedUi ui;
     ui.AnswerInputBox("");
     DesignModified = 0;
     EditTool = 0;
     DrawTool = kDrawText;
+    ToolStep = 0;
     int16_t button = 1, shift = 0;
     float x = 3000, y = 3000;
     PlotMouseDown(button, shift, x, y);
