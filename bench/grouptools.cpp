@@ -7,6 +7,8 @@
 #include "cad/group_move.h"
 #include "cad/group_rotate.h"
 #include "largedesign.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
 #include "model/sheets_layers.h"
 #include "platform/ui/userinterface.h"
 

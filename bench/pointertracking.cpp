@@ -8,6 +8,8 @@
 #include "cad/pickstate.h"
 #include "cad/stylemenu.h"
 #include "largedesign.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"

@@ -7,7 +7,11 @@
 
 #include "cad/editingstate.h"
 #include "cad/hittest_labels.h"
+#include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/preferences_display.h"
+#include "model/symbols_definition.h"
 #include "redraw_design.h"
 #include "render/redraw/viewwindow.h"
 #include "render/geometry.h"

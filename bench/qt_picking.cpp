@@ -12,6 +12,8 @@
 #include "cad/pickstate.h"
 #include "cad/window_select.h"
 #include "largedesign.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
 #include "model/library_fixtures.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"

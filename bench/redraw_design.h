@@ -3,6 +3,7 @@
 // sheet at a quarter inch to the foot (144 x 96 feet) showing the whole theatre in the 100%
 // view.
 #include "largedesign.h"
+#include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
