@@ -11,33 +11,17 @@
 #include "cad/arraycopy.h"
 #include "model/currentstate.h"
 #include "platform/ui/userinterface.h"
+#include "cad/windows/entrydialog.h"
 #include "shell/windows/formhelpers.h"
 
 namespace {
-
-
-QFont ControlFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int tag, const QRect& place) {
     auto* label = new QLabel(text, parent);
     label->setProperty("tag", tag);
     label->setGeometry(place);
-    label->setFont(ControlFont());
+    label->setFont(EntryDialogFont());
     return label;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, const QRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    box->setFont(ControlFont());
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: #800000; }"));
-    return box;
 }
 
 }  // namespace
@@ -64,7 +48,7 @@ ArrayCopy::ArrayCopy(QWidget* parent) : QDialog(parent) {
         frame->setProperty("index", i);
         frame->setProperty("tag", frameTags[i]);
         frame->setGeometry(framePlaces[i]);
-        frame->setFont(ControlFont());
+        frame->setFont(EntryDialogFont());
         Frame1.push_back(frame);
     }
     ParLabel.resize(4);
@@ -76,26 +60,17 @@ ArrayCopy::ArrayCopy(QWidget* parent) : QDialog(parent) {
         ParLabel[static_cast<size_t>(i)]->setObjectName(QStringLiteral("ParLabel"));
         ParLabel[static_cast<size_t>(i)]->setProperty("index", i);
     }
-    NumRows = MakeBox(Frame1[0], "NumRows", Twips(1080, 390, 780, 345));
-    NumColumns = MakeBox(Frame1[0], "NumColumns", Twips(1080, 870, 780, 345));
-    RowSpacing = MakeBox(Frame1[1], "RowSpacing", Twips(900, 390, 780, 345));
-    ColumnSpacing = MakeBox(Frame1[1], "ColumnSpacing", Twips(900, 870, 780, 345));
+    NumRows = MakeEntryBox(Frame1[0], "NumRows", Twips(1080, 390, 780, 345));
+    NumColumns = MakeEntryBox(Frame1[0], "NumColumns", Twips(1080, 870, 780, 345));
+    RowSpacing = MakeEntryBox(Frame1[1], "RowSpacing", Twips(900, 390, 780, 345));
+    ColumnSpacing = MakeEntryBox(Frame1[1], "ColumnSpacing", Twips(900, 870, 780, 345));
     for (int i = 0; i < 2; ++i) {
         QLabel* unit = MakeLabel(Frame1[1], QString(), 2110, Twips(1740, 420 + 480 * i, 375, 285));
         unit->setObjectName(QStringLiteral("OneLabel"));
         unit->setProperty("index", i);
         OneLabel.push_back(unit);
     }
-    Select = new QPushButton(QStringLiteral("&OK"), this);
-    Select->setObjectName(QStringLiteral("Select"));
-    Select->setProperty("tag", 2101);
-    Select->setGeometry(Twips(1080, 1680, 1095, 375));
-    Select->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setProperty("tag", 2102);
-    Cancel->setGeometry(Twips(2400, 1680, 1095, 375));
-    for (QPushButton* button : {Select, Cancel}) button->setFont(ControlFont());
+    MakeOkCancel(this, Select, Cancel, 2101, 2102, 1080, 1680);
     connect(Select, &QPushButton::clicked, this, &ArrayCopy::Select_Click);
     connect(Cancel, &QPushButton::clicked, this, &ArrayCopy::Cancel_Click);
 
@@ -113,21 +88,9 @@ ArrayCopy::ArrayCopy(QWidget* parent) : QDialog(parent) {
 bool ArrayCopy::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box == nullptr) return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        // Entering a box selects its whole text (after the click has placed the cursor).
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.isEmpty()) return false;  // moving keys, Enter and Esc work as usual
-        const bool spacing = box == RowSpacing || box == ColumnSpacing;
-        const int code = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-            key->key() == Qt::Key_Escape)
-            return false;
-        return !ArrayCopyKeyAccepted(spacing, code);
-    }
-    return QDialog::eventFilter(watched, event);
+    const bool spacing = box == RowSpacing || box == ColumnSpacing;
+    return FilterEntryBoxEvent(box, event,
+                               [spacing](int code) { return ArrayCopyKeyAccepted(spacing, code); });
 }
 
 void ArrayCopy::Select_Click() {

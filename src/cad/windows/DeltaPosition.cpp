@@ -11,18 +11,11 @@
 #include "cad/deltaposition.h"
 #include "model/currentstate.h"
 #include "platform/ui/userinterface.h"
+#include "cad/windows/entrydialog.h"
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/localizeform.h"
 
 namespace {
-
-
-QFont ControlFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int index, const QString& text,
                   const QRect& place) {
@@ -30,18 +23,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int index, const QString& t
     label->setObjectName(QString::fromLatin1(name));
     label->setProperty("index", index);
     label->setGeometry(place);
-    label->setFont(ControlFont());
+    label->setFont(EntryDialogFont());
     return label;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, int toolTipId, const QRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setProperty("toolTipId", toolTipId);
-    box->setGeometry(place);
-    box->setFont(ControlFont());
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: #800000; }"));
-    return box;
 }
 
 }  // namespace
@@ -63,15 +46,17 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setProperty("tag", 2194);
     Frame1->setGeometry(Twips(120, 60, 4575, 1635));
-    Frame1->setFont(ControlFont());
+    Frame1->setFont(EntryDialogFont());
 
     ParLabel.resize(3);
     ParLabel[1] = MakeLabel(Frame1, "ParLabel", 1, QStringLiteral("d X"), Twips(240, 420, 540, 285));
     ParLabel[1]->setProperty("tag", 2195);
     ParLabel[2] = MakeLabel(Frame1, "ParLabel", 2, QStringLiteral("d Y"), Twips(240, 900, 540, 285));
     ParLabel[2]->setProperty("tag", 2197);
-    XDistance = MakeBox(Frame1, "XDistance", 2196, Twips(840, 390, 1800, 345));
-    YDistance = MakeBox(Frame1, "YDistance", 2198, Twips(840, 870, 1800, 345));
+    XDistance = MakeEntryBox(Frame1, "XDistance", Twips(840, 390, 1800, 345));
+    XDistance->setProperty("toolTipId", 2196);
+    YDistance = MakeEntryBox(Frame1, "YDistance", Twips(840, 870, 1800, 345));
+    YDistance->setProperty("toolTipId", 2198);
     XDistance->setToolTip(QStringLiteral("The change in X"));
     YDistance->setToolTip(QStringLiteral("The change in Y"));
     for (int i = 0; i < 2; ++i)
@@ -81,16 +66,7 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
                              QStringLiteral("Example Entry Syntax:  5' 4.25\""),
                              Twips(240, 1320, 4200, 255));
 
-    Select = new QPushButton(QStringLiteral("&OK"), this);
-    Select->setObjectName(QStringLiteral("Select"));
-    Select->setProperty("tag", 2191);
-    Select->setGeometry(Twips(1200, 1860, 1095, 375));
-    Select->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setProperty("tag", 2192);
-    Cancel->setGeometry(Twips(2520, 1860, 1095, 375));
-    for (QPushButton* button : {Select, Cancel}) button->setFont(ControlFont());
+    MakeOkCancel(this, Select, Cancel, 2191, 2192, 1200, 1860);
     connect(Select, &QPushButton::clicked, this, &DeltaPosition::Select_Click);
     connect(Cancel, &QPushButton::clicked, this, &DeltaPosition::Cancel_Click);
 
@@ -107,20 +83,9 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
 bool DeltaPosition::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box == nullptr) return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        // Entering a box selects its whole text (after the click has placed the cursor).
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (text.isEmpty()) return false;  // moving keys work as usual
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-            key->key() == Qt::Key_Escape)
-            return false;
-        const int code = key->key() == Qt::Key_Backspace ? 8 : text.at(0).unicode();
-        return code > 127 || !DeltaKeyAccepted(static_cast<char>(code), MeasureSystem);
-    }
-    return QDialog::eventFilter(watched, event);
+    return FilterEntryBoxEvent(box, event, [](int code) {
+        return code <= 127 && DeltaKeyAccepted(static_cast<char>(code), MeasureSystem);
+    });
 }
 
 void DeltaPosition::Select_Click() {
