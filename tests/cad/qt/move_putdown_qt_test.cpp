@@ -116,13 +116,6 @@ void DrawDesign(Surface& plan) {
     for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) RedrawItem(plan, 6, i, 0);
 }
 
-int Differences(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
 struct Move {
     std::string name;
     float x0, y0;  // where the pointer starts
@@ -217,7 +210,7 @@ TEST(MovePutDownPictures, EveryPutDownLeavesThePlanAsAFreshDrawingOfTheDesign) {
         EXPECT_EQ(ToolStep, 0);
         auto fresh = NewPlan();
         DrawDesign(*fresh);
-        EXPECT_EQ(Differences(plan->Image(), fresh->Image()), 0)
+        EXPECT_EQ(DifferentPixels(plan->Image(), fresh->Image()), 0)
             << "the plan after the put-down differs from a fresh drawing";
         painter.drawImage((n % cols) * kW, (n / cols) * kH, plan->Image());
         painter.setPen(Qt::black);
@@ -226,7 +219,7 @@ TEST(MovePutDownPictures, EveryPutDownLeavesThePlanAsAFreshDrawingOfTheDesign) {
         ++n;
     }
     painter.end();
-    EXPECT_GT(Differences(start, plan->Image()), 100);  // the items did move
+    EXPECT_GT(DifferentPixels(start, plan->Image()), 100);  // the items did move
     SaveTestImage(tiles, "MovePutDownPictures_EveryKind");
     SetPlanPicture(previous);
 }

@@ -162,13 +162,6 @@ struct Outline {
     std::function<void(Surface&, float, float)> takeAway;  // empty: the cancel of the tools
 };
 
-int Differences(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
 // Runs every outline on one plan picture and writes the pictures with the outlines shown.
 void RunOutlines(const std::vector<Outline>& outlines, const std::string& gallery) {
     EnsureApplication();
@@ -202,11 +195,11 @@ void RunOutlines(const std::vector<Outline>& outlines, const std::string& galler
         plan->SetDrawWidth(1);
         o.preview(*plan, x0 + 25, y0 + 15);
         const QImage shown = plan->Image().copy();
-        EXPECT_GT(Differences(before, shown), 20) << "no outline shown";
+        EXPECT_GT(DifferentPixels(before, shown), 20) << "no outline shown";
         // Drawn twice at the same point: erased and drawn again, the same picture.
         plan->SetDrawWidth(1);
         o.preview(*plan, x0 + 25, y0 + 15);
-        EXPECT_EQ(Differences(shown, plan->Image()), 0);
+        EXPECT_EQ(DifferentPixels(shown, plan->Image()), 0);
         painter.drawImage((n % cols) * kW, (n / cols) * kH, shown);
         painter.setPen(Qt::black);
         painter.drawText((n % cols) * kW + 6, (n / cols) * kH + kH - 6, QString::fromStdString(o.name));
@@ -218,7 +211,7 @@ void RunOutlines(const std::vector<Outline>& outlines, const std::string& galler
             plan->SetDrawWidth(1);
             o.preview(*plan, x0 + 25, y0 + 15);
         }
-        EXPECT_EQ(Differences(before, plan->Image()), 0) << "the outline left pixels behind";
+        EXPECT_EQ(DifferentPixels(before, plan->Image()), 0) << "the outline left pixels behind";
     }
     painter.end();
     SaveTestImage(tiles, gallery);

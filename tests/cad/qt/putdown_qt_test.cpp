@@ -118,13 +118,6 @@ std::unique_ptr<QImageSurface> NewPlan() {
     return plan;
 }
 
-int Differences(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
 struct Move {
     std::string name;
     std::function<void()> pick;                          // the state the Move tool's pick leaves
@@ -198,12 +191,12 @@ TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
         EXPECT_EQ(ToolStep, 0);
         EXPECT_TRUE(ui.Prompts().empty());
         const QImage after = plan->Image().copy();
-        EXPECT_GT(Differences(before, after), 20) << "nothing moved";
+        EXPECT_GT(DifferentPixels(before, after), 20) << "nothing moved";
 
         auto fresh = NewPlan();
         SetPlanPicture(fresh.get());
         DrawPlot(*fresh);
-        EXPECT_EQ(Differences(after, fresh->Image()), 0) << "stray pixels left by the put-down";
+        EXPECT_EQ(DifferentPixels(after, fresh->Image()), 0) << "stray pixels left by the put-down";
         SetPlanPicture(nullptr);
 
         painter.drawImage((n % cols) * kW, (n / cols) * kH, after);

@@ -103,13 +103,6 @@ void PaintBusyPlan(Surface& plan) {
     plan.Line(10, 140, 190, 10);
 }
 
-int Differences(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
 // One band: what the tool left before the first move, and one move's preview. `start` is the
 // angle an angle-driven preview first draws at.
 struct Band {
@@ -146,10 +139,10 @@ void RunBands(const std::vector<Band>& bands, const std::string& gallery) {
         b.preview(*plan, 60, 120, 0);
         b.preview(*plan, 170, 110, 0);
         const QImage shown = plan->Image().copy();
-        EXPECT_GT(Differences(before, shown), 10) << "no band shown";
+        EXPECT_GT(DifferentPixels(before, shown), 10) << "no band shown";
         // The same point again: erased and drawn again, the same picture.
         b.preview(*plan, 170, 110, 0);
-        EXPECT_EQ(Differences(shown, plan->Image()), 0);
+        EXPECT_EQ(DifferentPixels(shown, plan->Image()), 0);
         painter.drawImage((n % cols) * kW, (n / cols) * kH, shown);
         painter.setPen(Qt::black);
         painter.drawText((n % cols) * kW + 6, (n / cols) * kH + kH - 6,
@@ -160,7 +153,7 @@ void RunBands(const std::vector<Band>& bands, const std::string& gallery) {
         AnchorY = b.name == "legend frame" ? AnchorY : ay;
         ToolStep = 2;
         b.preview(*plan, 170, 110, RotatePreviewAngle);
-        EXPECT_EQ(Differences(before, plan->Image()), 0) << "the band left pixels behind";
+        EXPECT_EQ(DifferentPixels(before, plan->Image()), 0) << "the band left pixels behind";
     }
     painter.end();
     SaveTestImage(tiles, gallery);
@@ -273,7 +266,7 @@ TEST(RubberBandPictures, PointerMovesWithMoveAndCopyLeaveNoStrayOutline) {
             PlotMouseMove(0, 0, x, y);
         }
         EXPECT_EQ(ToolStep, -1);
-        EXPECT_GT(Differences(before, plan.Image()), 10);
+        EXPECT_GT(DifferentPixels(before, plan.Image()), 10);
         if (c.takeAway) {
             c.takeAway();
         } else {
@@ -281,7 +274,7 @@ TEST(RubberBandPictures, PointerMovesWithMoveAndCopyLeaveNoStrayOutline) {
             float x = AnchorX, y = AnchorY;
             PlotMouseMove(0, 2, x, y);
         }
-        EXPECT_EQ(Differences(before, plan.Image()), 0) << "a stray outline stayed";
+        EXPECT_EQ(DifferentPixels(before, plan.Image()), 0) << "a stray outline stayed";
     }
     SaveTestImage(plan.Image(), "RubberBandPictures_AfterMoveAndCopy");
     SetPlanPicture(previous);

@@ -36,13 +36,6 @@ namespace {
 
 constexpr int kW = 360, kH = 240;
 
-int Differences(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
-
 void SetUpPicture(QImageSurface& plan) {
     plan.SetBackColor(0xFFFFFF);
     plan.Cls();
@@ -143,8 +136,8 @@ TEST(StretchPictures, APutDownLeavesTheReshapedItemAndNoOutline) {
         SetUpPicture(*plan);
         const QImage blank = plan->Image().copy();
         RedrawItem(*plan, c.kind, c.index, 0);
-        EXPECT_GT(Differences(after, blank), 20) << "the item is not drawn";
-        EXPECT_EQ(Differences(after, plan->Image()), 0) << "pixels left behind by the stretch";
+        EXPECT_GT(DifferentPixels(after, blank), 20) << "the item is not drawn";
+        EXPECT_EQ(DifferentPixels(after, plan->Image()), 0) << "pixels left behind by the stretch";
         painter.drawImage(static_cast<int>(n % cols) * kW, static_cast<int>(n / cols) * kH, after);
         painter.setPen(Qt::black);
         painter.drawText(static_cast<int>(n % cols) * kW + 6, static_cast<int>(n / cols) * kH + kH - 6,

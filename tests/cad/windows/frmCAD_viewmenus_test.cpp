@@ -69,14 +69,6 @@ void SaveViewAs(frmCAD* cad, const QString& name) {
     cad->Item("mnuViewSavedViewsList", 0)->trigger();
 }
 
-int DifferentPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-    return n;
-}
-
 float CentreX(const frmCAD* cad) {
     const Surface& plan = cad->PlotPicture->surface();
     return plan.ScaleLeft() + plan.ScaleWidth() / 2;
