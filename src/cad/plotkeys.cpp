@@ -5,6 +5,7 @@
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
+#include "cad/attributewindows.h"
 #include "cad/editingstate.h"
 #include "cad/tool_finish.h"
 #include "cad/clicktools.h"
@@ -81,7 +82,7 @@ void CopyShownView() {
     if (!Hooks().CopyViewToClipboard) {
         std::string caption = LoadResString(4060 + view + LanguageOffset);
         StripAmpersand(caption);
-        MsgBox(caption + " is not available yet.");
+        WindowNotAvailableYet(caption);
         return;
     }
     Hooks().CopyViewToClipboard(view);
