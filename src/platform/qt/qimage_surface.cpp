@@ -467,10 +467,15 @@ bool SameFace(const FontSpec& a, const FontSpec& b) {
 // Most sizes kept per font before the list starts again.
 constexpr size_t kMeasuredTexts = 8192;
 
+// Fonts kept before the list starts again.
+constexpr size_t kFontsKept = 32;
+
 }  // namespace
 
-const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
-    if (hasLastFont_ && SameFace(spec, lastSpec_)) return lastFont_;
+QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
+    if (current_ != nullptr && SameFace(spec, current_->spec)) return *current_;
+    for (const auto& kept : fonts_)
+        if (SameFace(spec, kept->spec)) return *(current_ = kept.get());
     QFont font(QString::fromStdString(spec.face));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
@@ -486,21 +491,22 @@ const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
         if (cell > 0) pixels = spec.height * 100 / cell;
     }
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    lastSpec_ = spec;
-    lastFont_ = font;
-    lastMetrics_.emplace(lastFont_);
-    measured_.clear();
     // Turned glyphs are drawn unhinted: hinting fits outlines to the pixel grid's axes, which
     // a turned text does not follow, and it would be run again for every new angle.
-    turnedFont_ = font;
-    turnedFont_.setHintingPreference(QFont::PreferNoHinting);
-    hasLastFont_ = true;
-    return lastFont_;
+    QFont turned = font;
+    turned.setHintingPreference(QFont::PreferNoHinting);
+    if (fonts_.size() >= kFontsKept) fonts_.clear();
+    fonts_.push_back(std::make_unique<KeptFont>(
+        KeptFont{spec, font, turned, QFontMetrics(font), {}}));
+    return *(current_ = fonts_.back().get());
+}
+
+const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {
+    return FontOf(spec).font;
 }
 
 const QFontMetrics& QPainterSurface::MetricsOf(const FontSpec& spec) {
-    ToQFont(spec);
-    return *lastMetrics_;
+    return FontOf(spec).metrics;
 }
 
 // --- world-level figures ---
@@ -839,8 +845,9 @@ void QPainterSurface::PaintRegion(const RegionSpec& region, const BrushSpec& bru
 
 void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const FontSpec& font,
                                 uint32_t align, uint32_t colour, bool opaque) {
-    const QFont qfont = ToQFont(font);
-    const QFontMetrics& metrics = MetricsOf(font);
+    KeptFont& kept = FontOf(font);
+    const QFont& qfont = kept.font;
+    const QFontMetrics& metrics = kept.metrics;
     const QString s = QString::fromStdString(text);
     const int width = MeasureText(font, text).cx;
     const int ascent = metrics.ascent();
@@ -865,7 +872,7 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
             QRegion where(DeviceRect());
             if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
             const QRgb ink = pen.rgb();
-            if (turned_.Draw(*target, where, turnedFont_, QPointF(at.x, at.y), angle,
+            if (turned_.Draw(*target, where, kept.turned, QPointF(at.x, at.y), angle,
                              QPointF(dx, baseline), s,
                              [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }))
                 return;
@@ -888,7 +895,7 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
         if (angle != 0) p.rotate(-angle);
         p.setBackgroundMode(Qt::TransparentMode);
         if (opaque) p.fillRect(cell, back);
-        p.setFont(angle != 0 ? turnedFont_ : qfont);
+        p.setFont(angle != 0 ? kept.turned : qfont);
         p.setPen(pen);
         p.drawText(QPoint(dx, baseline), s);
         p.restore();
@@ -906,13 +913,15 @@ bool QPainterSurface::PaintPixel(GdiPoint at, uint32_t colour) {
 }
 
 GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& text) {
-    const QFontMetrics& metrics = MetricsOf(font);
+    KeptFont& kept = FontOf(font);
     // Plots measure the same labels again and again (to centre them, then to draw them):
-    // the sizes are kept for the font in use.
-    if (const auto found = measured_.find(text); found != measured_.end()) return found->second;
-    if (measured_.size() >= kMeasuredTexts) measured_.clear();
-    const GdiSize size{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
-    measured_.emplace(text, size);
+    // the sizes are kept for each font.
+    auto& measured = kept.measured;
+    if (const auto found = measured.find(text); found != measured.end()) return found->second;
+    if (measured.size() >= kMeasuredTexts) measured.clear();
+    const GdiSize size{kept.metrics.horizontalAdvance(QString::fromStdString(text)),
+                       kept.metrics.height()};
+    measured.emplace(text, size);
     return size;
 }
 

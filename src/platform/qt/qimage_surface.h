@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -120,13 +121,19 @@ class QPainterSurface : public Surface {
     QBrush MakeBrush(const BrushSpec& spec) const;
 
     QPainter painter_;
-    FontSpec lastSpec_;
-    QFont lastFont_;
-    std::optional<QFontMetrics> lastMetrics_;  // of lastFont_
-    QFont turnedFont_;                           // lastFont_ for turned texts
+    // A font in use, with what is kept of it. Labels switch between a few fonts (the unit
+    // number's, the colour's, the channel's...) for every instrument, so several are kept.
+    struct KeptFont {
+        FontSpec spec;
+        QFont font;
+        QFont turned;  // the font for turned texts
+        QFontMetrics metrics;
+        std::unordered_map<std::string, GdiSize> measured;  // sizes of texts in it
+    };
+    KeptFont& FontOf(const FontSpec& spec);
+    std::vector<std::unique_ptr<KeptFont>> fonts_;
+    KeptFont* current_ = nullptr;
     TurnedTextPainter turned_;
-    std::unordered_map<std::string, GdiSize> measured_;  // sizes of texts in lastFont_
-    bool hasLastFont_ = false;
 };
 
 class QImageSurface : public QPainterSurface {

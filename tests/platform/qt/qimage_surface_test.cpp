@@ -454,6 +454,29 @@ TEST(QImageSurfaceFont, TextMeasuresAgreeBetweenTheSurfaceAndItsDeviceContext) {
     EXPECT_FLOAT_EQ(s->CurrentY(), 50.0f + size.cy);
 }
 
+// Labels switch fonts for every text: each size must come from the font it was asked in,
+// also after more fonts than the surface keeps have passed.
+TEST(QImageSurfaceFont, MeasuresFollowTheFontInUseWhenFontsAlternate) {
+    auto s = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    const std::string text = "Unit 101";
+    auto measure = [&](float points, bool bold) {
+        s->SetFontSize(points);
+        s->SetFontBold(bold);
+        return std::pair(s->TextWidth(text), s->TextHeight(text));
+    };
+    const auto small = measure(8, false);
+    const auto large = measure(20, true);
+    EXPECT_GT(large.first, small.first * 2);
+    EXPECT_GT(large.second, small.second);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(measure(8, false), small);
+        EXPECT_EQ(measure(20, true), large);
+    }
+    for (int points = 6; points < 60; ++points) measure(static_cast<float>(points), false);
+    EXPECT_EQ(measure(8, false), small);
+    EXPECT_EQ(measure(20, true), large);
+}
+
 TEST(QImageSurfaceFont, TextOutPlacesTheAlignmentPointAtTheAnchor) {
     const QImage white = Plain(kW, kH, 0xFFFFFFFF);
     auto s = MakeSurface(white);
