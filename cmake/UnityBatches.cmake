@@ -13,8 +13,10 @@
 #   - a file-local name of it is also declared by a program header;
 #   - it defines or undefines a macro, or has a using-directive at file scope;
 #   - it includes a Qt header (whose keyword macros "slots", "signals" and
-#     "emit" would reach the program headers of the files after it; targets
-#     that use Qt are not batched at all, as their headers include Qt too);
+#     "emit" would reach the program headers of the files after it), unless
+#     the target is built with Qt's keywords turned off (QT_NO_KEYWORDS: the
+#     code spells them Q_SLOTS, Q_SIGNALS and Q_EMIT) and says so with
+#     QT_KEYWORDS_OFF;
 #   - it holds a raw string literal, or its braces do not balance once strings
 #     and comments are taken out (the scan would not be trustworthy).
 # The scan reads declarations that start in the first column, as the code is
@@ -33,15 +35,16 @@ endif()
 #   <prefix>_USINGS the qualified names of its using-declarations
 #   <prefix>_USED   the names these bring in (last part of each)
 #   <prefix>_ALONE  TRUE when the file must be compiled on its own
+#   <prefix>_QT     TRUE when it includes a Qt header
 function(darvello_scan_scope file prefix)
   # Scans are kept by the file's content, so that planning again after an
   # edit reads only the files that changed.
   if(DEFINED DARVELLO_SCAN_CACHE)
     file(SHA1 "${file}" hash)
-    set(cached "${DARVELLO_SCAN_CACHE}/${hash}.cmake")
+    set(cached "${DARVELLO_SCAN_CACHE}/${hash}-2.cmake")
     if(EXISTS "${cached}")
       include("${cached}")
-      foreach(part NAMES LOCAL GLOBAL USINGS USED ALONE)
+      foreach(part NAMES LOCAL GLOBAL USINGS USED ALONE QT)
         set(${prefix}_${part} "${scan_${part}}" PARENT_SCOPE)
       endforeach()
       return()
@@ -49,6 +52,7 @@ function(darvello_scan_scope file prefix)
   endif()
   file(READ "${file}" text)
   set(alone FALSE)
+  set(qt FALSE)
   if(text MATCHES "R\"[A-Za-z_0-9]*\\(")
     set(alone TRUE)
   endif()
@@ -71,9 +75,11 @@ function(darvello_scan_scope file prefix)
   set(usings "")
   set(stack "")  # one entry per open brace: A anonymous namespace, N named namespace, O other
   foreach(line IN LISTS lines)
-    if(line MATCHES "^#[ \t]*(define|undef)[ \t]" OR line MATCHES "^using[ \t]+namespace[ \t]"
-       OR line MATCHES "^#[ \t]*include[ \t]*<Q")
+    if(line MATCHES "^#[ \t]*(define|undef)[ \t]" OR line MATCHES "^using[ \t]+namespace[ \t]")
       set(alone TRUE)
+    endif()
+    if(line MATCHES "^#[ \t]*include[ \t]*<Q")
+      set(qt TRUE)
     endif()
     list(FIND stack O in_block)
     if(in_block EQUAL -1 AND line MATCHES "^[A-Za-z_]")
@@ -145,10 +151,11 @@ function(darvello_scan_scope file prefix)
   set(${prefix}_NAMES "${names}" PARENT_SCOPE)
   set(${prefix}_LOCAL "${local}" PARENT_SCOPE)
   set(${prefix}_ALONE ${alone} PARENT_SCOPE)
+  set(${prefix}_QT ${qt} PARENT_SCOPE)
   if(DEFINED DARVELLO_SCAN_CACHE)
     file(WRITE "${cached}" "set(scan_NAMES \"${names}\")\nset(scan_LOCAL \"${local}\")\n"
          "set(scan_GLOBAL \"${global}\")\nset(scan_USINGS \"${usings}\")\n"
-         "set(scan_USED \"${used}\")\nset(scan_ALONE ${alone})\n")
+         "set(scan_USED \"${used}\")\nset(scan_ALONE ${alone})\nset(scan_QT ${qt})\n")
   endif()
 endfunction()
 
@@ -170,9 +177,18 @@ endfunction()
 #   <prefix>_BATCHES  batch names, "<n>" each
 #   <prefix>_BATCH_<n> the files of batch n
 #   <prefix>_ALONE    files compiled on their own
-# header_names: the list darvello_header_names gave.
+# header_names: the list darvello_header_names gave. A first extra argument
+# QT_KEYWORDS_OFF lets files that include Qt headers join batches.
 function(darvello_plan_batches prefix batch_size header_names)
   set(sources ${ARGN})
+  set(qt_joins FALSE)
+  if(sources)
+    list(GET sources 0 first)
+    if(first STREQUAL "QT_KEYWORDS_OFF")
+      set(qt_joins TRUE)
+      list(REMOVE_AT sources 0)
+    endif()
+  endif()
   list(SORT sources)
   set(folders "")
   foreach(src IN LISTS sources)
@@ -194,6 +210,9 @@ function(darvello_plan_batches prefix batch_size header_names)
     foreach(src IN LISTS files_${key})
       darvello_scan_scope("${src}" f)
       set(own ${f_ALONE})
+      if(f_QT AND NOT qt_joins)
+        set(own TRUE)
+      endif()
       foreach(n IN LISTS f_LOCAL)
         if(n IN_LIST header_names)
           set(own TRUE)
@@ -259,13 +278,17 @@ endfunction()
 
 # Compiles the target's C++ sources in batches as planned above.
 function(darvello_unity_build target header_names)
+  set(qt_mode "")
+  if(ARGN)
+    list(GET ARGN 0 qt_mode)  # QT_KEYWORDS_OFF for a target built with QT_NO_KEYWORDS
+  endif()
   if(DARVELLO_UNITY_BATCH LESS 2)
     return()
   endif()
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "^${CMAKE_BINARY_DIR}/")
-  darvello_plan_batches(plan ${DARVELLO_UNITY_BATCH} "${header_names}" ${sources})
+  darvello_plan_batches(plan ${DARVELLO_UNITY_BATCH} "${header_names}" ${qt_mode} ${sources})
   foreach(b IN LISTS plan_BATCHES)
     set_source_files_properties(${plan_BATCH_${b}} PROPERTIES UNITY_GROUP "${target}_${b}")
   endforeach()

@@ -49,14 +49,15 @@ class UnityGuardTest : public ::testing::Test {
         std::ofstream(folder / relative) << text;
     }
 
-    // Plans batches of at most `size` files for the planted sources.
-    Plan Run(int size) {
+    // Plans batches of at most `size` files for the planted sources; `mode` is the planner's
+    // extra argument ("QT_KEYWORDS_OFF" or nothing).
+    Plan Run(int size, const std::string& mode = "") {
         std::ofstream(folder / "plan.cmake")
             << "cmake_minimum_required(VERSION 3.25)\n"
             << "include(\"" << DARVELLO_SOURCE_DIR << "/cmake/UnityBatches.cmake\")\n"
             << "darvello_header_names(H \"" << (folder / "include").string() << "\")\n"
             << "file(GLOB S \"" << (folder / "src").string() << "/*.cpp\")\n"
-            << "darvello_plan_batches(P " << size << " \"${H}\" ${S})\n"
+            << "darvello_plan_batches(P " << size << " \"${H}\" " << mode << " ${S})\n"
             << "foreach(b IN LISTS P_BATCHES)\n"
             << "  foreach(f IN LISTS P_BATCH_${b})\n"
             << "    get_filename_component(n \"${f}\" NAME)\n"
@@ -140,6 +141,26 @@ TEST_F(UnityGuardTest, FilesThatCouldReachTheirNeighboursAreCompiledAlone) {
         EXPECT_TRUE(plan.Alone(file)) << file;
     EXPECT_TRUE(plan.Together("plain1.cpp", "plain2.cpp"));
     EXPECT_TRUE(plan.Together("plain1.cpp", "hidden.cpp"));
+}
+
+// A target built with Qt's keyword macros turned off may batch its Qt files; the other
+// rules still hold for them.
+TEST_F(UnityGuardTest, QtFilesJoinBatchesOnlyWhenQtKeywordsAreOff) {
+    Write("src/qt1.cpp", "#include <QString>\nint Qt1() { return 1; }\n");
+    Write("src/qt2.cpp", "#include <QWidget>\nint Qt2() { return 2; }\n");
+    Write("src/qtmacro.cpp", "#include <QString>\n#define EDGE 3\nint QtMacro() { return EDGE; }\n");
+    Write("src/plain.cpp", "int Plain() { return 4; }\n");
+    {
+        const Plan plan = Run(8);
+        SCOPED_TRACE(plan.output);
+        for (const char* file : {"qt1.cpp", "qt2.cpp", "qtmacro.cpp", "plain.cpp"})
+            EXPECT_TRUE(plan.Alone(file)) << file;  // a batch of one file is no batch
+    }
+    const Plan plan = Run(8, "QT_KEYWORDS_OFF");
+    SCOPED_TRACE(plan.output);
+    EXPECT_TRUE(plan.Together("qt1.cpp", "qt2.cpp"));
+    EXPECT_TRUE(plan.Together("qt1.cpp", "plain.cpp"));
+    EXPECT_TRUE(plan.Alone("qtmacro.cpp"));
 }
 
 TEST_F(UnityGuardTest, UsingDeclarationsOfOneNameMayMeetButNotAHelperOfThatName) {

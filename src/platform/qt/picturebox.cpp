@@ -84,7 +84,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitSurface();
-    emit resized();
+    Q_EMIT resized();
 }
 
 int PictureBox::ButtonCode(Qt::MouseButtons buttons) {
@@ -115,22 +115,22 @@ QPointF PictureBox::ToWorld(const QPointF& position) {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
     const QPointF world = ToWorld(event->position());
-    emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+    Q_EMIT mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
                    static_cast<float>(world.x()), static_cast<float>(world.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF world = ToWorld(event->position());
-    emit mouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()),
+    Q_EMIT mouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()),
                    static_cast<float>(world.x()), static_cast<float>(world.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF world = ToWorld(event->position());
-    emit mouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+    Q_EMIT mouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
                  static_cast<float>(world.x()), static_cast<float>(world.y()));
     const bool inside = rect().contains(event->position().toPoint());
-    if (pressed_ && inside) emit clicked();
+    if (pressed_ && inside) Q_EMIT clicked();
     pressed_ = false;
 }
 
@@ -138,12 +138,12 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click: the toolkit reports DblClick, then MouseUp.
     pressed_ = false;
     Q_UNUSED(event);
-    emit doubleClicked();
+    Q_EMIT doubleClicked();
 }
 
 void PictureBox::wheelEvent(QWheelEvent* event) {
     const QPointF world = ToWorld(event->position());
-    emit mouseWheel(event->angleDelta().y(), ShiftCode(event->modifiers()),
+    Q_EMIT mouseWheel(event->angleDelta().y(), ShiftCode(event->modifiers()),
                     static_cast<float>(world.x()), static_cast<float>(world.y()));
     event->accept();
 }

@@ -128,7 +128,7 @@ SharedToolbar::SharedToolbar(QWidget* parent) : QToolBar(parent) {
                 action->setToolTip(QString::fromUtf8(spec.fixedToolTip));
             }
             const QString key = QString::fromLatin1(spec.key);
-            connect(action, &QAction::triggered, this, [this, key] { emit ButtonClick(key); });
+            connect(action, &QAction::triggered, this, [this, key] { Q_EMIT ButtonClick(key); });
         }
         action->setObjectName(QString::fromLatin1(spec.key));
         buttons_.push_back(action);

@@ -35,7 +35,7 @@ class SharedToolbar : public QToolBar, public ToolbarView {
     void SetButtonPressed(int index, bool pressed) override;
     void SetButtonSize(int32_t heightTwips, int32_t widthTwips) override;
 
-  signals:
+  Q_SIGNALS:
     void ButtonClick(const QString& key);
 
   private:

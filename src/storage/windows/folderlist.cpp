@@ -54,7 +54,7 @@ bool FolderList::SetPath(const std::string& folder) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, this);
         item->setData(kPathRole, here.filePath(sub));
     }
-    emit pathChanged();
+    Q_EMIT pathChanged();
     return true;
 }
 

@@ -20,7 +20,7 @@ class FolderList : public QListWidget {
     // The highlighted folder, or the open folder when none is highlighted.
     std::string CurrentEntry() const;
 
-  signals:
+  Q_SIGNALS:
     void pathChanged();
 
   private:

@@ -20,13 +20,13 @@ TEST_F(CadWindowTest, PointerMovesWriteTheReadoutsAndDrawTheBand) {
     MeasureSystem = 1;
     SnapMode = 0;
     EditTool = 3, ToolStep = 0;
-    emit cad->PlotPicture->mouseMove(0, 0, 630.0f, 475.0f);
+    Q_EMIT cad->PlotPicture->mouseMove(0, 0, 630.0f, 475.0f);
     EXPECT_EQ(cad->PanelText("XY").toStdString(), "X:12 ' 6\" Y:-0 ' 5\"");
     EXPECT_EQ(cad->PanelText("dXY").toStdString(), "dX:12 ' 6\" dY:-0 ' 5\" dXY:12 ' 6\"");
     EXPECT_EQ(cad->PanelText("Angle").toStdString(), "Angle:88 deg");
 
     MeasureSystem = 2;
-    emit cad->PlotPicture->mouseMove(0, 0, 480 + 59.055f, 480 + 88.5825f);
+    Q_EMIT cad->PlotPicture->mouseMove(0, 0, 480 + 59.055f, 480 + 88.5825f);
     EXPECT_EQ(cad->PanelText("XY").toStdString(), "X:1.5 m Y:2.25 m");
 
     // The line tool after its first click: the band follows the pointer on the plan.
@@ -37,7 +37,7 @@ TEST_F(CadWindowTest, PointerMovesWriteTheReadoutsAndDrawTheBand) {
     AnchorY = plan.ScaleTop() + plan.ScaleHeight() / 4;
     const float x = plan.ScaleLeft() + plan.ScaleWidth() * 3 / 4;
     const float y = plan.ScaleTop() + plan.ScaleHeight() * 3 / 4;
-    emit cad->PlotPicture->mouseMove(0, 0, x, y);
+    Q_EMIT cad->PlotPicture->mouseMove(0, 0, x, y);
     EXPECT_EQ(ToolStep, -1);
     const QImage shown = plan.Image().copy();
     SaveTestImage(shown, "frmCAD_PointerLineBand");

@@ -93,7 +93,7 @@ class ViewGraphicTest : public ::testing::Test {
         QTreeWidgetItem* node = Node(w, key);
         ASSERT_NE(node, nullptr) << key.toStdString();
         w.TreeView1->setCurrentItem(node);
-        emit w.TreeView1->itemClicked(node, 0);
+        Q_EMIT w.TreeView1->itemClicked(node, 0);
     }
     static int InkPixels(ViewGraphic& w) {
         const QImage image = w.MergePic->grab().toImage();

@@ -59,13 +59,13 @@ class SelectImageTest : public ::testing::Test {
     static void OpenFolder(frmSelectImage& w, const QString& name) {
         QListWidgetItem* item = Item(w.Dir1, name);
         ASSERT_NE(item, nullptr) << name.toStdString();
-        emit w.Dir1->itemActivated(item);
+        Q_EMIT w.Dir1->itemActivated(item);
     }
     static void ClickFile(frmSelectImage& w, const QString& name) {
         QListWidgetItem* item = Item(w.File1, name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         w.File1->setCurrentItem(item);
-        emit w.File1->itemClicked(item);
+        Q_EMIT w.File1->itemClicked(item);
     }
     void ExpectKept() const {
         EXPECT_EQ(SelectedImagePath, "/kept/plan.bmp");
@@ -167,7 +167,7 @@ TEST_F(SelectImageTest, ADriveThatIsNotReadyOffersRetry) {
     ScriptedUi ui;
     ui.AnswerMessageBox(vbRetry);
     ui.AnswerMessageBox(vbCancel);
-    emit picker.Drive1->activated(picker.Drive1->currentIndex());
+    Q_EMIT picker.Drive1->activated(picker.Drive1->currentIndex());
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[0].text, "Device not ready " + drive);
     EXPECT_EQ(ui.Prompts()[0].buttons, vbRetryCancel);
