@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "base/guid.h"
 #include "base/vbstrings.h"
@@ -147,14 +149,35 @@ bool GroupHoldsPlacedSymbol(int32_t group) {
     return false;
 }
 
+// The vertices in use of the plot's polylines by line id, each list in table order; made once
+// per build, when the group holds its first polyline.
+class PlotVertices {
+  public:
+    const std::vector<int32_t>& Of(const std::string& lineID) {
+        if (!built_) Build();
+        static const std::vector<int32_t> none;
+        const auto it = byLine_.find(lineID);
+        return it == byLine_.end() ? none : it->second;
+    }
+
+  private:
+    void Build() {
+        built_ = true;
+        if (!PolylinePoints.IsCreated()) return;
+        for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i)
+            if (PlotPolyPointInUse(PolylinePoints(i))) byLine_[PolylinePoints(i).lineID].push_back(i);
+    }
+    bool built_ = false;
+    std::unordered_map<std::string, std::vector<int32_t>> byLine_;
+};
+
 // Copies the vertices in use of plot polyline `plotId` into the symbol point list under
 // `symbolId`, relative to the origin (ox, oy).
-void CopyPolylineVertices(const std::string& plotId, const std::string& symbolId, float ox,
-                          float oy, VbArray<PolylinePoint>& points) {
-    if (!PolylinePoints.IsCreated()) return;
-    for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i) {
+void CopyPolylineVertices(PlotVertices& vertices, const std::string& plotId,
+                          const std::string& symbolId, float ox, float oy,
+                          VbArray<PolylinePoint>& points) {
+    for (int32_t i : vertices.Of(plotId)) {
         const PolylinePoint& vertex = PolylinePoints(i);
-        if (vertex.lineID != plotId || !PlotPolyPointInUse(vertex)) continue;
         PolylinePoint copy = vertex;
         copy.lineID = symbolId;
         copy.X = vertex.X - ox;
@@ -168,7 +191,7 @@ void CopyPolylineVertices(const std::string& plotId, const std::string& symbolId
 // Returns the last slot written, or kSymbolPrimitiveSlots + 1 when the slots ran out before all
 // its sides were written.
 int WriteItem(const LineItem& item, int n, float ox, float oy, bool convertLayers,
-              SymbolDefinition& symbol, VbArray<PolylinePoint>& points) {
+              SymbolDefinition& symbol, VbArray<PolylinePoint>& points, PlotVertices& vertices) {
     SymbolPrimitive& slot = symbol.Lines(n);
     TakeCommonFields(slot, item, convertLayers);
     const float x1 = item.X1 - ox, y1 = item.Y1 - oy;
@@ -215,7 +238,7 @@ int WriteItem(const LineItem& item, int n, float ox, float oy, bool convertLayer
             SetStartEnd(slot, x1, y1, x2, y2);
             slot.StartZ = item.Z1;
             slot.EndZ = item.Z2;
-            CopyPolylineVertices(item.lineID, slot.lineID, ox, oy, points);
+            CopyPolylineVertices(vertices, item.lineID, slot.lineID, ox, oy, points);
             break;
         default:
             break;
@@ -288,11 +311,12 @@ bool MakeSymbolFromGroup(int32_t group, SymbolDefinition& symbol, VbArray<Polyli
         return false;
     }
     int filled = 0;
+    PlotVertices vertices;
     for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i) {
         const LineItem& item = LineItems(i);
         if (item.Group != group || item.Page != CurrentDrawing || item.Flag != 0) continue;
         if (filled >= kSymbolPrimitiveSlots) break;
-        filled = WriteItem(item, filled + 1, ox, oy, convertLayers, symbol, points);
+        filled = WriteItem(item, filled + 1, ox, oy, convertLayers, symbol, points, vertices);
         if (filled > kSymbolPrimitiveSlots) break;
     }
     ComputeSymbolExtents(symbol, points);
