@@ -143,8 +143,7 @@ bool GroupHoldsPlacedSymbol(int32_t group) {
     if (CurrentDrawing == 0 || !SymbolPlacements.IsCreated()) return false;
     for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) {
         const SymbolPlacement& placed = SymbolPlacements(i);
-        if (placed.Flag == 0 && placed.Page == CurrentDrawing && placed.Group == group)
-            return true;
+        if (placed.Flag == 0 && placed.Page == CurrentDrawing && placed.Group == group) return true;
     }
     return false;
 }
@@ -165,7 +164,8 @@ class PlotVertices {
         built_ = true;
         if (!PolylinePoints.IsCreated()) return;
         for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i)
-            if (PlotPolyPointInUse(PolylinePoints(i))) byLine_[PolylinePoints(i).lineID].push_back(i);
+            if (PlotPolyPointInUse(PolylinePoints(i)))
+                byLine_[PolylinePoints(i).lineID].push_back(i);
     }
     bool built_ = false;
     std::unordered_map<std::string, std::vector<int32_t>> byLine_;
@@ -394,8 +394,8 @@ void ArcExtents(float angleStart, float angleEnd, float centerX, float centerY, 
     if (!hasMaxY) maxY = std::fmax(y1, y2);
 }
 
-void MoveSymbolOrigin(SymbolDefinition& symbol, VbArray<PolylinePoint>& points, float dx,
-                      float dy, bool layoutTexts) {
+void MoveSymbolOrigin(SymbolDefinition& symbol, VbArray<PolylinePoint>& points, float dx, float dy,
+                      bool layoutTexts) {
     for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
         SymbolPrimitive& e = symbol.Lines(k);
         if (e.Flag == 0) break;

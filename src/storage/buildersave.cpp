@@ -79,7 +79,8 @@ BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
 
     const bool designOnly =
         MsgBox("Do you also want to save this symbol to the mySystemSymbol.gph library file?" +
-                   NewLineText + "Selecting NO will only save the symbol into the current design file.",
+                   NewLineText +
+                   "Selecting NO will only save the symbol into the current design file.",
                kCarefulYesNo) == vbNo;
 
     if (replacing) FreeRecordPoints(a);
@@ -104,8 +105,9 @@ BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
         // file, and no success is claimed.
         if (designOnly || Merge2SymbolFile(SymbolLibraryFile, 0) == 0) {
             if (!designOnly)
-                MsgBox("Graphic Symbol saved to the Graphic Symbol Library file " + SymbolLibraryFile,
-                       vbOKOnly);
+                MsgBox(
+                    "Graphic Symbol saved to the Graphic Symbol Library file " + SymbolLibraryFile,
+                    vbOKOnly);
             SymbolLibraryChanged = 0;
         }
     } else {
@@ -118,7 +120,8 @@ BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
         DesignModified = -1;
     }
 
-    if (MsgBox("Do you also want to edit this symbol in the Symbol Editor?", kCarefulYesNo) != vbYes)
+    if (MsgBox("Do you also want to edit this symbol in the Symbol Editor?", kCarefulYesNo) !=
+        vbYes)
         return BuilderSaveOutcome::Saved;
     MsgBox("The Symbol Editor will now open" + NewLineText +
                "Within the Symbol Editor, Select the new symbol named " + SymbolLibrary(a).Name +

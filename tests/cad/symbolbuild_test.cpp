@@ -188,8 +188,8 @@ TEST_F(SymbolBuildTest, OnlyLiveItemsOfTheGroupOnTheCurrentDrawingAreTaken) {
     ASSERT_EQ(CountSymbolElements(symbol), 2);
     std::set<std::string> ids = {symbol.Lines(1).lineID, symbol.Lines(2).lineID};
     EXPECT_EQ(ids, (std::set<std::string>{"ITEM1", "ITEM5"}));
-    const SymbolPrimitive& pic = symbol.Lines(1).Type == kShapePicture ? symbol.Lines(1)
-                                                                       : symbol.Lines(2);
+    const SymbolPrimitive& pic =
+        symbol.Lines(1).Type == kShapePicture ? symbol.Lines(1) : symbol.Lines(2);
     EXPECT_EQ(pic.Type, kShapePicture) << "another kind keeps its kind";
     ExpectSegment(pic, 0, 0, 0, 0);
 }
@@ -259,7 +259,8 @@ TEST_F(SymbolBuildTest, ATurnedRectangleBecomesTheSidesThatFitAndEndsTheWalkWhen
         SCOPED_TRACE(std::to_string(c.linesBefore) + " slots filled before the rectangle");
         cadtest::SetUpPlot();
         CurrentDrawing = 0;
-        for (int i = 0; i < c.linesBefore; ++i) Add(LineItems, Shape(kShapeLine, 100, 100, 101, 100));
+        for (int i = 0; i < c.linesBefore; ++i)
+            Add(LineItems, Shape(kShapeLine, 100, 100, 101, 100));
         LineItem rect = Shape(kShapeRectangle, 0, 0, 4, 2);
         rect.lineID = "RECT";
         rect.Orientation = 90;
@@ -276,8 +277,8 @@ TEST_F(SymbolBuildTest, ATurnedRectangleBecomesTheSidesThatFitAndEndsTheWalkWhen
         EXPECT_EQ(SidesOf(symbol, "RECT"), want);
         EXPECT_EQ(SidesOf(symbol, "AFTER", 0, 0).size(), c.lineAfterTaken ? 1u : 0u);
         EXPECT_EQ(CountSymbolElements(symbol),
-                  std::min<int>(300, c.linesBefore + static_cast<int>(c.sides) +
-                                         (c.lineAfterTaken ? 1 : 0)));
+                  std::min<int>(
+                      300, c.linesBefore + static_cast<int>(c.sides) + (c.lineAfterTaken ? 1 : 0)));
     }
 }
 
@@ -461,7 +462,10 @@ TEST_F(SymbolBuildTest, ExtentsOfEachKindAndOfAccessoryParts) {
          {Used(kSymbolLine, 1, 1, 2, 2), Used(kSymbolLine, 10, 10, 12, 12, 3)},
          {},
          {0.75f, 0.75f, 2.25f, 2.25f}},
-        {"parts above 100 never count", {Used(kSymbolLine, 5, 5, 6, 6, 101)}, {}, {-0.35f, -0.35f, 0.35f, 0.35f}},
+        {"parts above 100 never count",
+         {Used(kSymbolLine, 5, 5, 6, 6, 101)},
+         {},
+         {-0.35f, -0.35f, 0.35f, 0.35f}},
         {"a slot neither used nor free is skipped",
          {odd, Used(kSymbolLine, 1, 1, 2, 2)},
          {},
@@ -497,9 +501,20 @@ TEST_F(SymbolBuildTest, ArcExtentsPassTheQuarterPointsBetweenTheAngles) {
         {"first quarter", 0, kPi / 2, 0, 0, 1, {0, -1, 1, 0}},
         {"wraps through 0", 3 * kPi / 2, kPi / 2, 5, 5, 2, {5, 3, 7, 7}},
         {"full turn", 0, 2 * kPi, 1, 1, 1, {0, 0, 2, 2}},
-        {"top, no quarter point but pi/2", kPi / 4, 3 * kPi / 4, 0, 0, 1, {-0.70711f, -1, 0.70711f, -0.70711f}},
+        {"top, no quarter point but pi/2",
+         kPi / 4,
+         3 * kPi / 4,
+         0,
+         0,
+         1,
+         {-0.70711f, -1, 0.70711f, -0.70711f}},
         {"across 0 from below", -kPi / 4, kPi / 4, 0, 0, 1, {0.70711f, -0.70711f, 1, 0.70711f}},
-        {"below -4 quarters, moved up a turn", -9 * kPi / 4, -7 * kPi / 4, 0, 0, 1,
+        {"below -4 quarters, moved up a turn",
+         -9 * kPi / 4,
+         -7 * kPi / 4,
+         0,
+         0,
+         1,
          {0.70711f, -0.70711f, 1, 0.70711f}},
         {"within a quarter", 0.1f, 0.2f, 0, 0, 10, {9.80067f, -1.98669f, 9.95004f, -0.99833f}},
     };
@@ -633,11 +648,12 @@ TEST_F(SymbolBuildTest, NameTypeAndCategoryComeFromTheEditedSymbolElseTheCurrent
         const char* manuf;
         const char* lib;
     } cases[] = {
-        {"Fresnel", 3, 2, "New Symbol", "ACME", "SPOTS"},  // found: built on a drawing
-        {"Fresnel", 0, 2, "Fresnel", "ACME", "SPOTS"},     // found: in the symbol editor
+        {"Fresnel", 3, 2, "New Symbol", "ACME", "SPOTS"},     // found: built on a drawing
+        {"Fresnel", 0, 2, "Fresnel", "ACME", "SPOTS"},        // found: in the symbol editor
         {"fresnel", 3, 1, "Leko", "LEKOCO", "ELLIPSOIDALS"},  // names are compared exactly
         {"", 0, 0, "New Symbol", "Generic", "GENERIC"},       // the default symbol
         {"", 3, 3, "New Symbol", "X", "Y"},                   // "DEFAULT" in any case
+        {"", 3, 9, "New Symbol", "", ""},  // a current symbol outside the library
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.editorName) + " on drawing " + std::to_string(c.drawing));

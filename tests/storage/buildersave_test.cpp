@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/vbstrings.h"
 #include "cad/symboleditor.h"
 #include "libraryfile_testing.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
-#include "base/vbstrings.h"
 #include "storage/librarycommands.h"
 #include "storage/symbolfile.h"
 #include "testing/polylinepoint_diff.h"
@@ -310,8 +310,7 @@ TEST_F(BuilderSaveTest, YesToEditingNamesTheSymbolAndAsksForTheEditor) {
     ui_.AnswerMessageBox(vbYes);
     ui_.AnswerMessageBox(vbOK);
     fields.name = "  Scoop 2 ";
-    EXPECT_EQ(SaveBuilderSymbol(working, workingPoints, fields),
-              BuilderSaveOutcome::SavedAndEdit);
+    EXPECT_EQ(SaveBuilderSymbol(working, workingPoints, fields), BuilderSaveOutcome::SavedAndEdit);
     ASSERT_EQ(ui_.Prompts().size(), 4u);
     ExpectPrompt(3,
                  "The Symbol Editor will now open" + NewLineText +

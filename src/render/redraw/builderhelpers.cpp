@@ -59,8 +59,8 @@ int32_t CountDrawingElements(int16_t drawing, int32_t group) {
                 continue;
             const int32_t type = SymbolLibrary.InRange(placed.Type) ? placed.Type : 0;
             if (!SymbolLibrary.InRange(type)) continue;
-            symbolCount = std::min<int32_t>(
-                kSymbolPrimitiveSlots, symbolCount + UsedSymbolLineCount(SymbolLibrary(type)));
+            symbolCount = std::min<int32_t>(kSymbolPrimitiveSlots,
+                                            symbolCount + UsedSymbolLineCount(SymbolLibrary(type)));
         }
     }
     int32_t lineCount = 0;
