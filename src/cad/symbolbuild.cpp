@@ -8,7 +8,6 @@
 
 #include "base/guid.h"
 #include "base/vbstrings.h"
-#include "cad/symboleditor.h"
 #include "cad/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/lookup_symbols.h"
