@@ -24,7 +24,13 @@ enum class BuilderSaveOutcome {
 
 // Writes the working symbol into SymbolLibrary (a new record, the record of the same name
 // after the user agrees, or CurrentLibrarySymbol when re-filing a library symbol), appends the
-// working points to SymbolPolylinePoints and asks the questions of the save.
+// working points to SymbolPolylinePoints and asks the questions of the save. A record that is
+// replaced first has its earlier points marked freed (those no other record draws), so that its
+// polylines draw each vertex once. The symbol goes into the symbol library file when one is
+// loaded and the user wants it there; a merge that fails has shown why and leaves
+// SymbolLibraryChanged set. A symbol kept in the design only, or saved while no library file is
+// loaded, marks the design changed. The window shows the busy pointer around the call; a
+// re-filed CurrentLibrarySymbol outside the library raises VbError 9 before anything changes.
 BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
                                      const VbArray<PolylinePoint>& points,
                                      const BuilderSaveFields& fields);

@@ -513,7 +513,8 @@ int16_t Merge2SymbolFile(const std::string& path, int16_t flag) {
     const int32_t hi = file.UBound();
     std::unordered_map<std::string, int32_t> firstOfName;
     for (int32_t j = hi; j >= lo; --j) firstOfName[file(j).Name] = j;
-    file.ReDimPreserve(SymbolLibrary.UBound() + hi);
+    // room for every library symbol after the file's own
+    file.ReDimPreserve(hi + SymbolLibrary.UBound() - SymbolLibrary.LBound() + 1);
     int32_t count = 0;
     for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i) {
         SymbolDefinition& symbol = SymbolLibrary(i);

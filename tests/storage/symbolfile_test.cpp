@@ -535,6 +535,35 @@ TEST_F(SymbolFileTest, MergeCreatesAMissingFileAndLeavesNoOrphanPoints) {
     EXPECT_EQ(OrphanPoints(), 0);
 }
 
+TEST_F(SymbolFileTest, MergeAppendsEveryLibrarySymbolWhenNoneIsInTheFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> fileNames;  // none: the file does not exist yet
+    } cases[] = {{"file of one other symbol", {"Other"}}, {"no file yet", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(std::string(c.name) + ".gph");
+        if (!c.fileNames.empty()) {
+            VbArray<SymbolDefinition> file(0, static_cast<int32_t>(c.fileNames.size()) - 1);
+            for (size_t i = 0; i < c.fileNames.size(); ++i) file(static_cast<int32_t>(i)).Name = c.fileNames[i];
+            ASSERT_EQ(SaveSymbolFile(path, file, 0), 0);
+        } else {
+            ui_.AnswerMessageBox(vbOK);  // the file is not found
+        }
+        SymbolLibrary.ReDim(0, 2);
+        const char* libNames[] = {"Default", "Alpha", "Beta"};
+        for (int32_t i = 0; i <= 2; ++i) SymbolLibrary(i).Name = libNames[i];
+        EXPECT_EQ(Merge2SymbolFile(path, 0), 0);
+        VbArray<SymbolDefinition> merged;
+        ASSERT_EQ(ReadSymbolFileToArray(0, 0, path, merged), 0);
+        std::vector<std::string> got;
+        for (const SymbolDefinition& s : merged) got.push_back(s.Name);
+        std::vector<std::string> want = c.fileNames;
+        want.insert(want.end(), {"Default", "Alpha", "Beta"});
+        EXPECT_EQ(got, want);
+    }
+}
+
 TEST_F(SymbolFileTest, MergeNeverOverwritesAFileItCannotRead) {
     MakeLibrary();
     const std::string path = PathOf("damaged.gph");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
@@ -49,24 +50,26 @@ void DrawOriginMarker(Surface& picture, float x, float y, float width, float hei
 }
 
 int32_t CountDrawingElements(int16_t drawing, int32_t group) {
-    int32_t count = 0;
-    if (SymbolPlacements.IsCreated()) {
+    int32_t symbolCount = 0;
+    if (SymbolPlacements.IsCreated() && SymbolLibrary.IsCreated()) {
         for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) {
             const SymbolPlacement& placed = SymbolPlacements(i);
             if (placed.Flag != 0 || placed.Page != drawing ||
-                placed.Purpose == kSymbolTemplatePurpose || (group != -1 && placed.Group != group))
+                placed.Purpose == kSymbolTemplatePurpose || (group >= 0 && placed.Group != group))
                 continue;
-            if (!SymbolLibrary.InRange(placed.Type)) continue;
-            const SymbolDefinition& symbol = SymbolLibrary(placed.Type);
-            for (int k = 1; k <= kSymbolPrimitiveSlots && symbol.Lines(k).Type != 0; ++k) ++count;
+            const int32_t type = SymbolLibrary.InRange(placed.Type) ? placed.Type : 0;
+            if (!SymbolLibrary.InRange(type)) continue;
+            symbolCount = std::min<int32_t>(kSymbolPrimitiveSlots,
+                                            symbolCount + UsedSymbolLineCount(SymbolLibrary(type)));
         }
     }
+    int32_t lineCount = 0;
     if (LineItems.IsCreated()) {
         for (int32_t i = 1; i <= LineItems.UBound(); ++i) {
             const LineItem& line = LineItems(i);
-            if (line.Flag == 0 && line.Page == drawing && (group == -1 || line.Group == group))
-                ++count;
+            if (line.Flag == 0 && line.Page == drawing && (group < 0 || line.Group == group))
+                ++lineCount;
         }
     }
-    return count;
+    return symbolCount + lineCount;
 }

@@ -16,7 +16,8 @@ void DrawBuilderGrid(Surface& picture, float originX, float originY, float& spac
 void DrawOriginMarker(Surface& picture, float x, float y, float width, float height,
                       uint32_t colour);
 
-// Over the live placed symbols of the drawing other than the template placement (of `group`
-// unless it is -1), the used primitive slots of each one's library symbol, plus one for each
-// live line item of the drawing (and group).
+// The element slots a symbol made from the drawing would hold: over the live placed symbols of
+// the drawing other than the template placement (of `group` unless it is negative), the run of
+// used slots of each one's library symbol (entry 0 for a symbol index beyond the library), that
+// part capped at 300; plus one for each live line item of the drawing (and group), not capped.
 int32_t CountDrawingElements(int16_t drawing, int32_t group);

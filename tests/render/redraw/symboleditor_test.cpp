@@ -142,6 +142,7 @@ TEST_F(SymbolEditorTest, ElevationsAndErrorMessages) {
 TEST(CountDrawingElements, CountsPrimitivesOfPlacedSymbolsAndLinesButNotTheTemplate) {
     ResetProgramState();
     SymbolLibrary.ReDim(0, 1);
+    for (int k : {1, 2, 4}) SymbolLibrary(1).Lines(k).Flag = -1;
     SymbolLibrary(1).Lines(1).Type = 7;
     SymbolLibrary(1).Lines(2).Type = 8;
     SymbolLibrary(1).Lines(4).Type = 7;  // after an empty slot: not counted
@@ -156,6 +157,49 @@ TEST(CountDrawingElements, CountsPrimitivesOfPlacedSymbolsAndLinesButNotTheTempl
     EXPECT_EQ(CountDrawingElements(0, -1), 2 + 2 + 1);
     EXPECT_EQ(CountDrawingElements(0, 2), 2);
     EXPECT_EQ(CountDrawingElements(1, -1), 0);
+}
+
+TEST(CountDrawingElements, PlacedSymbolsCountUpTo300ThenEveryLineOnTop) {
+    ResetProgramState();
+    SymbolLibrary.ReDim(0, 1);
+    SymbolLibrary(0) = SymbolDefinition{};
+    for (int k = 1; k <= 5; ++k) SymbolLibrary(0).Lines(k).Flag = -1;
+    for (int k = 1; k <= 200; ++k) SymbolLibrary(1).Lines(k).Flag = -1;
+    SymbolPlacements.ReDim(0, 0);
+    LineItems.ReDim(0, 0);
+    auto place = [](int16_t page, int32_t type, int32_t group) {
+        SymbolPlacement& s = SymbolPlacements(SymbolPlacements.Grow());
+        s.Page = page;
+        s.Type = type;
+        s.Group = group;
+    };
+    auto lines = [](int16_t page, int32_t group, int n) {
+        for (int i = 0; i < n; ++i) {
+            LineItem& line = LineItems(LineItems.Grow());
+            line.Page = page;
+            line.Group = group;
+        }
+    };
+    // drawing 1: two symbols of 200 slots and 10 lines
+    place(1, 1, 0);
+    place(1, 1, 0);
+    lines(1, 0, 10);
+    // drawing 2: symbols in groups 1 and 2, one beyond the library (it counts as entry 0)
+    place(2, 1, 1);
+    place(2, 1, 2);
+    place(2, 99, 2);
+    lines(2, 1, 10);
+    lines(2, 2, 1);
+    struct Case {
+        int16_t drawing;
+        int32_t group;
+        int32_t count;
+    } cases[] = {
+        {1, -1, 310}, {2, -1, 311}, {2, -5, 311}, {2, 1, 210}, {2, 2, 206}, {3, -1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CountDrawingElements(c.drawing, c.group), c.count)
+            << "drawing " << c.drawing << " group " << c.group;
 }
 
 }  // namespace
