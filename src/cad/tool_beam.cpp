@@ -62,7 +62,9 @@ void FocusPickedInstrument(float x, float y) {
     ResumeNext step;
     step([&] {
         float pan = 0, tilt = 0;
-        FocusToPanTilt(x, y, Instruments(unit).FocusZ, pan, tilt, 0, 0, 0);
+        // The focus height in world units, as the geometry the last move loaded is.
+        const float focusZ = static_cast<float>(UnitsPerFoot) * Instruments(unit).FocusZ;
+        FocusToPanTilt(x, y, focusZ, pan, tilt, 0, 0, 0);
     });
     LastPointX = x;
     LastPointY = y;
