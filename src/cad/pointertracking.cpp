@@ -178,8 +178,7 @@ std::string RangePercent(float angle, float rangeDegrees) {
 
 }  // namespace
 
-void TrackFocusDrag(Surface& plot, float& x, float& y) {
-    const int32_t index = FocusInstrument;
+FocusRanges LoadFocusGeometry(int32_t index) {
     ResumeNext step;
     float z = 0, offset = 0;
     step([&] {
@@ -192,19 +191,28 @@ void TrackFocusDrag(Surface& plot, float& x, float& y) {
         const FixtureType& type = FixtureTypes(Instruments(index).Type.ToLong());
         offset = MeasureSystem == 1 ? type.LSShiftYI : static_cast<float>(type.LSShiftYM / 25.4);
     });
-    float panRange = 360, tiltRange = 360, mountTilt = 0, rotation = 0;
+    FocusRanges ranges;
+    float mountTilt = 0, rotation = 0;
     step([&] {
         const Instrument& unit = Instruments(index);
         rotation = unit.Orientation;
         if (unit.Automated == 0) return;
         const FixtureType& type = FixtureTypes(unit.Type.ToLong());
-        panRange = type.PAN, tiltRange = type.TILT, mountTilt = unit.Pitch;
+        ranges.pan = type.PAN, ranges.tilt = type.TILT, mountTilt = unit.Pitch;
     });
     step([&] {
         const Instrument& unit = Instruments(index);
-        SetMovingFixtureGeometry(unit.X, unit.Y, z, offset, rotation, mountTilt, panRange,
-                                 tiltRange);
+        SetMovingFixtureGeometry(unit.X, unit.Y, z, offset, rotation, mountTilt, ranges.pan,
+                                 ranges.tilt);
     });
+    return ranges;
+}
+
+void TrackFocusDrag(Surface& plot, float& x, float& y) {
+    const int32_t index = FocusInstrument;
+    const FocusRanges ranges = LoadFocusGeometry(index);
+    const float panRange = ranges.pan, tiltRange = ranges.tilt;
+    ResumeNext step;
     float pan = 0, tilt = 0;
     step([&] {
         // The focus height in world units, as the geometry is.

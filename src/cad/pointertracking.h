@@ -51,6 +51,16 @@ std::string AngleReadout(int32_t degrees);
 // on one line give a very large circle, never an error.
 void ThreePointArc(float ax, float ay, float bx, float by, float px, float py);
 
+// The full pan and tilt ranges (degrees) of a unit the focus tool aims: its fixture type's PAN and
+// TILT when it is automated, else whole turns.
+struct FocusRanges {
+    float pan = 360, tilt = 360;
+};
+// Loads unit `index`'s moving-fixture geometry for FocusToPanTilt: its point, its height (its
+// lighting position's trim, else its own), its fixture type's yoke offset, its turn and, when
+// automated, its mounting tilt and ranges. Each step stands alone: one that fails is skipped.
+FocusRanges LoadFocusGeometry(int32_t index);
+
 // The focus tool's move while it places the focus point of FocusInstrument (DrawTool -5): the
 // unit's moving-fixture geometry is loaded and the point (x, y) moves to the nearest point the
 // unit can reach; an automated unit's pan and tilt go into rows 2 and 3 of the attribute panel
