@@ -101,34 +101,34 @@ struct Trace {
     }
 };
 
-void CachePrintableExtent() {
-    if (CachedPrintableHeight != 0) return;
-    ResumeNextStep([] {
-        GetPrintableExtent(CurrentDrawing, CachedPrintableWidth, CachedPrintableHeight);
-    });
+// A trace of the loaded beam: the printable extent fetched once, the extents and the pen reset.
+Trace StartTrace(Surface& target, int16_t mode, float& maxY, float& minY) {
+    if (CachedPrintableHeight == 0) {
+        ResumeNextStep([] {
+            GetPrintableExtent(CurrentDrawing, CachedPrintableWidth, CachedPrintableHeight);
+        });
+    }
+    Trace trace{target, mode == -1, maxY, minY};
+    trace.Reset();
+    return trace;
 }
 
 }  // namespace
 
 void DrawBeamEllipse(Surface& target, int16_t mode, float fixtureHeight, float focusHeight,
                      float& maxY, float& minY, int16_t stepDegrees) {
-    CachePrintableExtent();
-    Trace trace{target, mode == -1, maxY, minY};
-    const Cone cone = LoadCone(fixtureHeight, focusHeight);
-    trace.Reset();
-    trace.Sweep(cone, 0, stepDegrees);
+    Trace trace = StartTrace(target, mode, maxY, minY);
+    trace.Sweep(LoadCone(fixtureHeight, focusHeight), 0, stepDegrees);
 }
 
 void DrawBeamEllipseCalc(Surface& target, int16_t mode, float fixtureHeight, float focusHeight,
                          float& maxY, float& minY, int16_t stepDegrees) {
-    CachePrintableExtent();
-    Trace trace{target, mode == -1, maxY, minY};
-    const Cone cone = LoadCone(fixtureHeight, focusHeight);
-    trace.Reset();
     if (mode == -1) {
-        trace.Sweep(cone, 0, stepDegrees);
+        DrawBeamEllipse(target, mode, fixtureHeight, focusHeight, maxY, minY, stepDegrees);
         return;
     }
+    Trace trace = StartTrace(target, mode, maxY, minY);
+    const Cone cone = LoadCone(fixtureHeight, focusHeight);
     trace.Sweep(cone, 0, 8);
     // The two rays that reach the plane almost at the horizon, one on each side of the axis.
     float start = 0;
