@@ -9,12 +9,11 @@
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "platform/qt/qimage_surface.h"
 #include "render/elevation/beamellipse.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/instrumentbeam.h"
 #include "shell/programstate.h"
-
-#include "platform/qt/qimage_surface.h"
 
 namespace {
 

@@ -20,14 +20,14 @@ constexpr float kFarPoint = 10000;
 
 // The cone of the loaded beam, in the frame the rays are traced in.
 struct Cone {
-    float fx = 0, fy = 0;     // apex in plan
-    float height = 0;         // apex above the cut plane
-    float drop = 0;           // apex above the aim point, never 0
-    float tilt = 0;           // axis from straight down, radians
-    float below = 0;          // axis below the horizontal, radians
-    float slant = 0;          // apex to aim point
-    float sinA = 0, cosA = 0; // plan direction of the axis
-    float radius = 0;         // beam radius at the aim point
+    float fx = 0, fy = 0;      // apex in plan
+    float height = 0;          // apex above the cut plane
+    float drop = 0;            // apex above the aim point, never 0
+    float tilt = 0;            // axis from straight down, radians
+    float below = 0;           // axis below the horizontal, radians
+    float slant = 0;           // apex to aim point
+    float sinA = 0, cosA = 0;  // plan direction of the axis
+    float radius = 0;          // beam radius at the aim point
 };
 
 Cone LoadCone(float fixtureHeight, float focusHeight) {
@@ -77,8 +77,10 @@ struct Trace {
         ClampSmall(w);
         const auto l = static_cast<float>(static_cast<double>(q) / w * c.height);
         const auto k = static_cast<float>(c.height * std::tan(u));
-        const auto x = static_cast<float>(static_cast<double>(k) * c.cosA + c.fx + static_cast<double>(l) * c.sinA);
-        const auto y = static_cast<float>(static_cast<double>(k) * c.sinA + c.fy - static_cast<double>(l) * c.cosA);
+        const auto x = static_cast<float>(static_cast<double>(k) * c.cosA + c.fx +
+                                          static_cast<double>(l) * c.sinA);
+        const auto y = static_cast<float>(static_cast<double>(k) * c.sinA + c.fy -
+                                          static_cast<double>(l) * c.cosA);
         if (x < BeamEllipseMinX) BeamEllipseMinX = x;
         if (x > BeamEllipseMaxX) BeamEllipseMaxX = x;
         if (y < minY) minY = y;

@@ -26,7 +26,8 @@ void GetBeamEllipseXRange(float& minX, float& maxX) {
 void DrawSegment(Surface& target, float x1, float y1, float x2, float y2) {
     constexpr float kFar = 30000;
     if (x2 > kFar) {
-        y2 = static_cast<float>(y1 + (static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1) * kFar);
+        y2 = static_cast<float>(y1 + (static_cast<double>(y2) - y1) /
+                                         (static_cast<double>(x2) - x1) * kFar);
         x2 = kFar;
     }
     target.Line(x1, y1, x2, y2);
@@ -85,10 +86,9 @@ void DrawClippedLine(Surface& picture, float x1, float y1, float x2, float y2) {
     } else if (in1 == 0 && in2 == 1) {
         draw = ClipPointToRect(x1, y1, rect, 1) == 1;
     } else if (in1 == 0 && in2 == 0) {
-        const bool oneSide = (x1 < rect.left && x2 < rect.left) ||
-                             (x1 > rect.right && x2 > rect.right) ||
-                             (y1 < rect.top && y2 < rect.top) ||
-                             (y1 > rect.bottom && y2 > rect.bottom);
+        const bool oneSide =
+            (x1 < rect.left && x2 < rect.left) || (x1 > rect.right && x2 > rect.right) ||
+            (y1 < rect.top && y2 < rect.top) || (y1 > rect.bottom && y2 > rect.bottom);
         const int16_t first = ClipPointToRect(x1, y1, rect, 1);
         const int16_t second = ClipPointToRect(x2, y2, rect, 2);
         draw = first == 1 && second == 1 && !oneSide;

@@ -20,8 +20,7 @@ extern float BeamEllipseMinX, BeamEllipseMaxX;
 extern float BeamFixtureHeight, BeamFocusHeight;
 
 // Loads the block: fixture point, aim point, half angle (degrees).
-void SetBeamParameters(float fixtureX, float fixtureY, float focusX, float focusY,
-                       float halfAngle);
+void SetBeamParameters(float fixtureX, float fixtureY, float focusX, float focusY, float halfAngle);
 // The first-coordinate extent of the footprint traced last.
 void GetBeamEllipseXRange(float& minX, float& maxX);
 

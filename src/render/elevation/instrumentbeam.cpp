@@ -148,8 +148,7 @@ void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style) {
             DrawSegment(target, -edge, -kCeiling, -BeamFixtureY, -height);
 }
 
-void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight,
-                           int16_t drawStyle) {
+void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, int16_t drawStyle) {
     ResumeNext step;
     float focusHeight = 0;
     step([&] {

@@ -36,12 +36,12 @@ class BeamEllipseTest : public ::testing::Test {
 };
 
 // The angle (degrees) at the apex between the beam's axis and the ray to floor point (x, y).
-double AngleFromAxis(float fx, float fy, float h, float ax, float ay, float a, double x,
-                     double y) {
+double AngleFromAxis(float fx, float fy, float h, float ax, float ay, float a, double x, double y) {
     const double rx = x - fx, ry = y - fy, rz = -h;
     const double vx = ax - fx, vy = ay - fy, vz = a - h;
     const double dot = rx * vx + ry * vy + rz * vz;
-    const double len = std::sqrt(rx * rx + ry * ry + rz * rz) * std::sqrt(vx * vx + vy * vy + vz * vz);
+    const double len =
+        std::sqrt(rx * rx + ry * ry + rz * rz) * std::sqrt(vx * vx + vy * vy + vz * vz);
     return std::acos(std::clamp(dot / len, -1.0, 1.0)) * 180 / kPi;
 }
 
@@ -56,8 +56,7 @@ TEST_F(BeamEllipseTest, AStraightDownBeamLightsACircleOfTheConesRadius) {
     EXPECT_NEAR(maxY, radius, 0.01);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 180u) << "181 rays every 2 degrees, joined one to the next";
-    for (const SurfaceRecord& l : lines)
-        EXPECT_NEAR(std::hypot(l.x1, l.y1), radius, 0.01);
+    for (const SurfaceRecord& l : lines) EXPECT_NEAR(std::hypot(l.x1, l.y1), radius, 0.01);
     EXPECT_NEAR(lines.back().x1, lines.front().x2, 0.01) << "the ray at 360 closes the curve";
     EXPECT_NEAR(lines.back().y1, lines.front().y2, 0.01);
 }
@@ -118,10 +117,10 @@ TEST_F(BeamEllipseTest, TheStepSetsTheRaysAndWhetherTheCurveCloses) {
         size_t lines;
         bool closed;
     } cases[] = {
-        {15, 24, true},   // 0, 15, ..., 360: 25 rays
-        {7, 51, false},   // 0 to 357: 52 rays, open between 357 and 0
+        {15, 24, true},  // 0, 15, ..., 360: 25 rays
+        {7, 51, false},  // 0 to 357: 52 rays, open between 357 and 0
         {2, 180, true},
-        {0, 0, false},    // no step traces nothing
+        {0, 0, false},  // no step traces nothing
     };
     for (const auto& c : cases) {
         pic.ClearRecords();
