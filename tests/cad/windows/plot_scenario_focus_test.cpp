@@ -2,6 +2,7 @@
 // a rubber line and the footprint the beam would light, and the next click sets the focus point;
 // the right button gives up instead. Afterwards the plan shows exactly what a fresh redraw shows.
 #include "cad/pointertracking.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/positiontypes.h"
@@ -117,6 +118,38 @@ TEST_F(FocusScenarioTest, AMovingFixtureShowsItsPanAndTiltInTheAttributePanel) {
     SaveTestImage(grid->grab().toImage(), "plot_scenario_focus_pan_tilt_panel");
     ClickAt(360, 540);
     EXPECT_EQ(StrayPixels(*cad, "plot_scenario_focus_moving"), 0);
+}
+
+TEST_F(FocusScenarioTest, ALitBeamMovesWithTheFocusPoint) {
+    frmCAD* cad = LoadFocusScenario();
+    ASSERT_NE(cad, nullptr);
+    Gels.ReDim(0, 1);
+    Gels(1).Alias = "R80";
+    Gels(1).Red = 0, Gels(1).Green = 50, Gels(1).Blue = 200;
+    Instruments(1).GelNumber(1) = "R80";
+    Instruments(1).BeamOn = -1;
+    cad->RedrawViews();
+    const auto gelPixels = [&](float x1, float y1, float x2, float y2) {
+        const QImage image = Plan(*cad);
+        const Surface& plan = cad->PlotPicture->surface();
+        int n = 0;
+        for (int py = static_cast<int>(plan.WorldToPixelY(y1));
+             py <= static_cast<int>(plan.WorldToPixelY(y2)); ++py)
+            for (int px = static_cast<int>(plan.WorldToPixelX(x1));
+                 px <= static_cast<int>(plan.WorldToPixelX(x2)); ++px)
+                n += (image.pixel(px, py) & 0xFFFFFF) == 0x0032C8u;
+        return n;
+    };
+    EXPECT_GT(gelPixels(300, 240, 420, 360), 40) << "the footprint round the unit's own point";
+    PickUnit();
+    MoveTo(216, 456, 4);
+    ClickAt(216, 456);
+    EXPECT_NEAR(Instruments(1).FocusX, 216, 2);
+    EXPECT_NEAR(Instruments(1).FocusY, 456, 2);
+    SaveTestImage(Plan(*cad), "plot_scenario_focus_lit_beam");
+    EXPECT_EQ(gelPixels(330, 270, 390, 290), 0) << "the old footprint is gone";
+    EXPECT_GT(gelPixels(150, 390, 282, 522), 40) << "the new footprint round the new point";
+    EXPECT_EQ(StrayPixels(*cad, "plot_scenario_focus_lit_beam"), 0);
 }
 
 }  // namespace
