@@ -5,17 +5,21 @@
 
 #include "attributes/propertygrid.h"
 #include "base/resumenext.h"
+#include "base/vberror.h"
 #include "base/vbformat.h"
 #include "cad/edittool_previews.h"
 #include "cad/pickstate.h"
 #include "cad/rubberbands.h"
 #include "cad/snapping.h"
 #include "model/currentstate.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
 #include "render/bearings.h"
+#include "render/elevation/instrumentbeam.h"
+#include "render/elevation/pantilt.h"
 #include "render/geometry.h"
 #include "render/redrawhooks.h"
 #include "render/scales.h"
@@ -128,7 +132,7 @@ void DrawToolPreview(Surface& plot, float& x, float& y) {
                 DrawLineRubberBand(plot, x, y);
                 Panel("Angle", AngleReadout(std::abs(Direction(AnchorX, AnchorY, x, y) - 180)));
             } else {
-                Panel("Angle", AngleReadout(Folded(Direction(AnchorX, AnchorY, x, y))));
+                TrackFocusDrag(plot, x, y);
             }
             break;
         case kDrawRectangle:
@@ -166,7 +170,66 @@ void DrawToolPreview(Surface& plot, float& x, float& y) {
     }
 }
 
+// The percentage of a full range an angle (radians) gives, as a whole number.
+std::string RangePercent(float angle, float rangeDegrees) {
+    if (rangeDegrees == 0) throw VbError::DivisionByZero();
+    return vb::Format(angle * 180 / 3.14159265358979 / rangeDegrees * 100, "##0");
+}
+
 }  // namespace
+
+FocusRanges LoadFocusGeometry(int32_t index) {
+    ResumeNext step;
+    float z = 0, offset = 0;
+    step([&] {
+        const Instrument& unit = Instruments(index);
+        const float trim =
+            unit.HolderNumber > 0 ? LightingPositions(unit.HolderNumber).TrimL : unit.Trim;
+        z = static_cast<float>(UnitsPerFoot) * trim;
+    });
+    step([&] {
+        const FixtureType& type = FixtureTypes(Instruments(index).Type.ToLong());
+        offset = MeasureSystem == 1 ? type.LSShiftYI : static_cast<float>(type.LSShiftYM / 25.4);
+    });
+    FocusRanges ranges;
+    float mountTilt = 0, rotation = 0;
+    step([&] {
+        const Instrument& unit = Instruments(index);
+        rotation = unit.Orientation;
+        if (unit.Automated == 0) return;
+        const FixtureType& type = FixtureTypes(unit.Type.ToLong());
+        ranges.pan = type.PAN, ranges.tilt = type.TILT, mountTilt = unit.Pitch;
+    });
+    step([&] {
+        const Instrument& unit = Instruments(index);
+        SetMovingFixtureGeometry(unit.X, unit.Y, z, offset, rotation, mountTilt, ranges.pan,
+                                 ranges.tilt);
+    });
+    return ranges;
+}
+
+void TrackFocusDrag(Surface& plot, float& x, float& y) {
+    const int32_t index = FocusInstrument;
+    const FocusRanges ranges = LoadFocusGeometry(index);
+    const float panRange = ranges.pan, tiltRange = ranges.tilt;
+    ResumeNext step;
+    float pan = 0, tilt = 0;
+    step([&] {
+        // The focus height in world units, as the geometry is.
+        const float focusZ = static_cast<float>(UnitsPerFoot) * Instruments(index).FocusZ;
+        FocusToPanTilt(x, y, focusZ, pan, tilt, 0, 0, 0);
+    });
+    step([&] {
+        if (Instruments(index).Automated == 0 || !Hooks().SetPropertyGridText) return;
+        Hooks().SetPropertyGridText(2, 0, "Pan: " + RangePercent(pan, panRange) + "%");
+    });
+    step([&] {
+        if (Instruments(index).Automated == 0 || !Hooks().SetPropertyGridText) return;
+        Hooks().SetPropertyGridText(3, 0, "Tilt:  " + RangePercent(tilt, tiltRange) + "%");
+    });
+    step([&] { Panel("Angle", AngleReadout(Folded(Direction(AnchorX, AnchorY, x, y)))); });
+    step([&] { DragFocus(plot, x, y, index); });
+}
 
 void ShowPointerPanel(const std::string& key, const std::string& text) {
     Panel(key, text);

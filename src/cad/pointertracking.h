@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class Surface;
+
 // The raw (unsnapped) point of the last move; the zoom keys recentre on it.
 extern float PointerX, PointerY;
 // Clicks taken by the arc tool: 1 after the first, 2 after the second.
@@ -19,6 +21,8 @@ extern int32_t FocusInstrument;
 struct PointerTrackingHooks {
     // Text of the status bar panel with the key "XY", "dXY" or "Angle".
     std::function<void(const std::string& key, const std::string& text)> SetPanelText;
+    // Text of one cell of the attribute panel's grid (row and column from 0).
+    std::function<void(int32_t row, int32_t col, const std::string& text)> SetPropertyGridText;
 };
 const PointerTrackingHooks& RegisteredPointerTrackingHooks();
 // Registers the hooks and returns those registered before.
@@ -46,6 +50,24 @@ std::string AngleReadout(int32_t degrees);
 // the centre, into ShapeCenterX/Y, ShapeRadius, ShapeStartAngle, ShapeEndAngle. Three points
 // on one line give a very large circle, never an error.
 void ThreePointArc(float ax, float ay, float bx, float by, float px, float py);
+
+// The full pan and tilt ranges (degrees) of a unit the focus tool aims: its fixture type's PAN and
+// TILT when it is automated, else whole turns.
+struct FocusRanges {
+    float pan = 360, tilt = 360;
+};
+// Loads unit `index`'s moving-fixture geometry for FocusToPanTilt: its point, its height (its
+// lighting position's trim, else its own), its fixture type's yoke offset, its turn and, when
+// automated, its mounting tilt and ranges. Each step stands alone: one that fails is skipped.
+FocusRanges LoadFocusGeometry(int32_t index);
+
+// The focus tool's move while it places the focus point of FocusInstrument (DrawTool -5): the
+// unit's moving-fixture geometry is loaded and the point (x, y) moves to the nearest point the
+// unit can reach; an automated unit's pan and tilt go into rows 2 and 3 of the attribute panel
+// as percentages of their ranges; the "Angle" panel shows the direction from the unit, folded
+// to 0..180; then the rubber line and footprint follow the point (DragFocus). Each step stands
+// alone: one that fails is skipped.
+void TrackFocusDrag(Surface& plot, float& x, float& y);
 
 // One mouse move over the plan picture (shift: 1 Shift, 2 Ctrl, 4 Alt, added). The point is
 // snapped in place. Each step stands alone: one that fails is skipped and the move goes on.

@@ -9,6 +9,7 @@
 #include "cad/place_instrument.h"
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
+#include "cad/pointertracking.h"
 #include "cad/unit_tools.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
@@ -60,9 +61,13 @@ void FocusPickedInstrument(float x, float y) {
         return;
     }
     ResumeNext step;
+    // The unit's own geometry, also when no pointer move loaded it since the pick.
+    LoadFocusGeometry(unit);
     step([&] {
         float pan = 0, tilt = 0;
-        FocusToPanTilt(x, y, Instruments(unit).FocusZ, pan, tilt, 0, 0, 0);
+        // The focus height in world units, as the geometry the last move loaded is.
+        const float focusZ = static_cast<float>(UnitsPerFoot) * Instruments(unit).FocusZ;
+        FocusToPanTilt(x, y, focusZ, pan, tilt, 0, 0, 0);
     });
     LastPointX = x;
     LastPointY = y;

@@ -38,6 +38,9 @@
 #include "online/webservice.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "render/elevation/beamellipse.h"
+#include "render/elevation/beamgeometry.h"
+#include "render/elevation/instrumentbeam.h"
 #include "render/elevation/pantilt.h"
 #include "render/geometry.h"
 #include "render/scales.h"
@@ -112,6 +115,9 @@ void ResetProgramState() {
     ResetEditMenuState();
     ResetUnitToolState();
     ResetPanTiltGeometry();
+    ResetBeamParameters();
+    ResetBeamEllipse();
+    ResetInstrumentBeams();
     ResetSymbolEditorState();
     ResetPointerTracking();
     ResetDeleteTool();

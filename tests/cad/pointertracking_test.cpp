@@ -11,6 +11,8 @@
 #include "attributes/propertygrid.h"
 #include "cad/pickstate.h"
 #include "cad/stylemenu.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "cad_testing.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
@@ -330,6 +332,96 @@ TEST_F(PointerTrackingTest, AFailingPreviewLeavesTheReadoutsWritten) {
     Move(500, 500);
     EXPECT_EQ(panels["XY"], "X:1 ' 8\" Y:1 ' 8\"");
     EXPECT_EQ(panels["Angle"].rfind("Angle:", 0), 0u);
+}
+
+// ---- The focus drag of one unit (DrawTool -5) ----------------------------------------------
+
+class FocusDragTrackingTest : public PointerTrackingTest {
+  protected:
+    void SetUp() override {
+        PointerTrackingTest::SetUp();
+        FixtureTypes.ReDim(0, 1);
+        FixtureTypes(1).PAN = 540;
+        FixtureTypes(1).TILT = 270;
+        Instrument unit = Item<Instrument>();
+        unit.Type = 1;
+        unit.X = 400, unit.Y = 400;
+        unit.Trim = 20;  // 240 above the floor, on no position
+        unit.Automated = -1;
+        unit.FocusX = 400, unit.FocusY = 400;
+        FocusInstrument = Add(Instruments, unit);
+        PointerTrackingHooks hooks = RegisteredPointerTrackingHooks();
+        hooks.SetPropertyGridText = [this](int32_t row, int32_t col, const std::string& text) {
+            cells[{row, col}] = text;
+        };
+        SetPointerTrackingHooks(hooks);
+        EditTool = 0, DrawTool = -kDrawFocus, ToolStep = 2;
+        AnchorX = 400, AnchorY = 400;
+    }
+    Instrument& Unit() { return Instruments(FocusInstrument); }
+    std::map<std::pair<int32_t, int32_t>, std::string> cells;
+};
+
+TEST_F(FocusDragTrackingTest, AnAutomatedUnitShowsItsPanAndTiltAsPercentagesOfItsRanges) {
+    // Pan 0 points along +y from a unit turned 0; both angles are counted from one end of
+    // their ranges, so straight down is the middle of each.
+    const struct {
+        const char* what;
+        float x, y;
+        const char* pan;
+        const char* tilt;
+        const char* angle;
+    } cases[] = {
+        {"straight down", 400, 400, "Pan: 50%", "Tilt:  50%", "Angle:0 deg"},
+        {"45 degrees along pan 0", 400, 640, "Pan: 50%", "Tilt:  33%", "Angle:180 deg"},
+        {"45 degrees to the side", 640, 400, "Pan: 58%", "Tilt:  50%", "Angle:90 deg"},
+        {"45 degrees to the other side", 160, 400, "Pan: 42%", "Tilt:  50%", "Angle:90 deg"},
+    };
+    for (const auto& c : cases) {
+        cells.clear();
+        Move(c.x, c.y);
+        EXPECT_EQ((cells[{2, 0}]), c.pan) << c.what;
+        EXPECT_EQ((cells[{3, 0}]), c.tilt) << c.what;
+        EXPECT_EQ(cells.size(), 2u) << c.what;
+        EXPECT_EQ(panels["Angle"], c.angle) << c.what;
+    }
+}
+
+TEST_F(FocusDragTrackingTest, AConventionalUnitLeavesThePanelAlone) {
+    Unit().Automated = 0;
+    Move(640, 400);
+    EXPECT_TRUE(cells.empty());
+    EXPECT_EQ(panels["Angle"], "Angle:90 deg");
+    EXPECT_EQ(ToolStep, -1);
+    EXPECT_EQ(Count(SurfaceOp::Line), 25) << "the rubber line and its footprint";
+}
+
+TEST_F(FocusDragTrackingTest, ARangeOfNothingSkipsOnlyItsOwnRow) {
+    FixtureTypes(1).PAN = 0;
+    Move(640, 400);
+    EXPECT_EQ(cells.count({2, 0}), 0u);
+    EXPECT_EQ((cells[{3, 0}]), "Tilt:  50%");
+    EXPECT_EQ(Count(SurfaceOp::Line), 25) << "the drag goes on";
+}
+
+TEST_F(FocusDragTrackingTest, APointOutOfReachMovesToWhereTheUnitCanAim) {
+    // A tilt range of 90 degrees reaches 45 degrees from straight down: 240 along the floor.
+    FixtureTypes(1).TILT = 90;
+    Move(400, 880);
+    EXPECT_NEAR(mx, 400, 0.01);
+    EXPECT_NEAR(my, 640, 0.01);
+    EXPECT_NEAR(LastPointY, 640, 0.01) << "the rubber line ends at the moved point";
+    EXPECT_EQ((cells[{3, 0}]), "Tilt:  0%");
+    EXPECT_EQ(PointerY, 880.0f) << "the raw point is kept";
+}
+
+TEST_F(FocusDragTrackingTest, AUnitThatIsGoneDrawsNothingAndKeepsTheReadouts) {
+    FocusInstrument = Instruments.UBound() + 5;
+    Move(640, 400);
+    EXPECT_EQ(Count(SurfaceOp::Line), 0);
+    EXPECT_TRUE(cells.empty());
+    EXPECT_FALSE(panels["XY"].empty());
+    EXPECT_EQ(panels["Angle"], "Angle:90 deg");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "cad/clicktools.h"
 #include "model/library_fixtures.h"
+#include "render/elevation/pantilt.h"
 #include "testing/scripted_ui.h"
 #include "unit_tools_testing.h"
 
@@ -162,6 +163,9 @@ TEST_F(FocusToolTest, InstrumentFirstFocusesThatUnitAndReturnsToPointFirst) {
         const int32_t unit = AddUnit(100, 100, holder);
         Instruments(unit).Automated = c.automated;
         Instruments(unit).Orientation = 0;
+        // Ranges wide enough for a moving fixture to reach the point clicked.
+        FixtureTypes(1).PAN = 540;
+        FixtureTypes(1).TILT = 270;
         FocusToolFirstClick(2, 101, 99);
         EXPECT_EQ(FocusInstrument, unit);
         EXPECT_EQ(DrawTool, -kDrawFocus);
@@ -197,6 +201,27 @@ TEST_F(FocusToolTest, InstrumentFirstAsksThePurposeWhenThePreferenceIsOn) {
     FocusToolLaterClick(0, 100, 300);
     EXPECT_EQ(Instruments(unit).Purpose(1), "Special");
     EXPECT_EQ(ui.Prompts().size(), 2u);
+}
+
+TEST_F(FocusToolTest, AMovingFixtureIsFocusedWithinItsReachEvenWithoutAMove) {
+    // Tilt 90: 45 degrees either way from straight down, 240 along the floor from 20 ft up.
+    FixtureTypes(1).PAN = 540;
+    FixtureTypes(1).TILT = 90;
+    const int32_t unit = AddUnit(100, 100);
+    Instruments(unit).Automated = -1;
+    Instruments(unit).Orientation = 0;
+    Instruments(unit).Trim = 20;
+    // Another fixture's geometry left over from earlier aiming.
+    SetMovingFixtureGeometry(900, 900, 1000, 0, 45, 0, 360, 360);
+    FocusToolFirstClick(2, 100, 100);
+    FocusToolLaterClick(0, 100, 580);  // 480 along pan 0 (+y): beyond reach
+    EXPECT_NEAR(Instruments(unit).FocusX, 100, 0.01);
+    EXPECT_NEAR(Instruments(unit).FocusY, 340, 0.01);
+    // Within reach the click is taken as it is.
+    FocusToolFirstClick(2, 100, 100);
+    FocusToolLaterClick(0, 160, 200);
+    EXPECT_EQ(Instruments(unit).FocusX, 160.0f);
+    EXPECT_EQ(Instruments(unit).FocusY, 200.0f);
 }
 
 }  // namespace

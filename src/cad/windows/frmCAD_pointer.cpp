@@ -8,12 +8,16 @@
 #include <exception>
 
 #include "cad/windows/frmCAD.h"
+#include "cad/windows/frmCAD_propertygrid.h"
 #include "platform/qt/picturebox.h"
 
 void frmCAD::RegisterPointerTracking() {
     PointerTrackingHooks hooks;
     hooks.SetPanelText = [this](const std::string& key, const std::string& text) {
         SetPanelText(QString::fromStdString(key), QString::fromStdString(text));
+    };
+    hooks.SetPropertyGridText = [this](int32_t row, int32_t col, const std::string& text) {
+        SetPropertyGridCellText(*this, row, col, text);
     };
     SetPointerTrackingHooks(std::move(hooks));
     connect(PlotPicture, &PictureBox::mouseMove, this, &frmCAD::PlotPicture_MouseMove,

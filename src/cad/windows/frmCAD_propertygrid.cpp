@@ -142,3 +142,14 @@ void ShowPropertyGrid(frmCAD& cad) {
         grid->setRowHeight(r, std::max(1, panel.RowHeight(r) / kTwipsPerPixel));
     }
 }
+
+void SetPropertyGridCellText(frmCAD& cad, int row, int col, const std::string& text) {
+    QTableWidget* grid = cad.PropertyGrid;
+    if (row < 0 || col < 0 || row >= grid->rowCount() || col >= grid->columnCount()) return;
+    auto* item = grid->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid->setItem(row, col, item);
+    }
+    item->setText(QString::fromStdString(text));
+}

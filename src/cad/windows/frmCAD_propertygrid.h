@@ -1,6 +1,8 @@
 #pragma once
 // The attribute panel in the drawing window's side panel: the window's grid shows the rows that
 // FillPropertyGrid builds, with their colours, font flags, alignments, heights and pictures.
+#include <string>
+
 class frmCAD;
 
 // Sets up the window's grid (one column across its width, a cell painter that shows a row's
@@ -9,3 +11,6 @@ class frmCAD;
 void ConnectPropertyGrid(frmCAD& cad);
 // Shows the panel's rows in the window's grid.
 void ShowPropertyGrid(frmCAD& cad);
+// Writes one cell of the window's grid (row and column from 0) as it stands; a cell beyond the
+// grid's rows or columns is left alone.
+void SetPropertyGridCellText(frmCAD& cad, int row, int col, const std::string& text);

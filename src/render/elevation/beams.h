@@ -1,10 +1,13 @@
 #pragma once
-// An instrument's beam on the plan: a thin focus line from the unit to its focus point and a
-// circle around the focus point, in the colour of its first gel.
+// An instrument's beam on the plan: a thin focus line from the unit to its focus point and the
+// footprint its beam lights on the floor, in the colour of its first gel.
 #include <cstdint>
 
 class Surface;
 
-// Mode -1 draws the beam of instrument `index` on the plan picture (white when its gel is
-// white or missing is drawn black). Each failing step is skipped.
+// Mode -1 draws the beam of instrument `index` on the plan picture in its first gel's colour
+// (black when the slot is empty, "0", names no gel or a pure white one); any other mode draws it
+// in white, which takes it off a white plan. The picture is left in the copy pen, solid, one
+// pixel wide, with a transparent fill and the beam's colour as ForeColor and FillColor. Errors
+// (an index outside Instruments, a missing fixture type or position) reach the caller.
 void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode);

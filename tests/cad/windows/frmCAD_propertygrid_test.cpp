@@ -3,6 +3,7 @@
 // The program's headers before Qt's: its keyword macros would clash with their names.
 #include "attributes/accessorykinds.h"
 #include "attributes/propertygrid.h"
+#include "cad/pointertracking.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/sheets_layers.h"
@@ -164,6 +165,26 @@ TEST_F(AttributePanelWindow, ImageToolShowsThePictureInsideItsCell) {
     EXPECT_NEAR(AttributePanelImageRatio(), 3.0f, 1e-4);
     SavePanel(cad, "cad_attribute_panel_image");
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+TEST_F(AttributePanelWindow, PointerTrackingWritesOneCellAndNothingBeyondTheGrid) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    QTableWidget* grid = cad->PropertyGrid;
+    const int rows = grid->rowCount();
+    ASSERT_GE(rows, 4);
+    const auto& write = RegisteredPointerTrackingHooks().SetPropertyGridText;
+    ASSERT_TRUE(write) << "the window registers the grid for pointer tracking";
+    const QString row3 = RowText(cad, 3);
+    write(2, 0, "Pan: 50%");
+    EXPECT_EQ(RowText(cad, 2), "Pan: 50%");
+    EXPECT_EQ(RowText(cad, 3), row3) << "only the cell written";
+    write(rows + 3, 0, "beyond");
+    write(0, 4, "beyond");
+    write(-1, 0, "beyond");
+    EXPECT_EQ(grid->rowCount(), rows);
+    EXPECT_EQ(grid->columnCount(), 1);
+    for (int r = 0; r < rows; ++r) EXPECT_NE(RowText(cad, r), "beyond") << r;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include "testing/plot_clicks.h"
+#include "testing/test_images.h"
 
 namespace plotscenario {
 
@@ -62,6 +63,32 @@ class ScenarioTest : public plotclicks::PlotClicksTest {
         DesignModified = 0;
         cad->RedrawViews();
         return cad;
+    }
+
+    // The pixels in which the plan picture differs from a fresh redraw of the same design. A
+    // tool's preview is drawn with the XOR pen and taken away by drawing it once more, and the
+    // put-down draws the item in its own pen over the same pixels the redraw paints, so the two
+    // pictures agree exactly; a difference is an outline left on the plan. The differing pixels
+    // are saved as a picture under `name` when there are any.
+    int StrayPixels(frmCAD& cad, const std::string& name) {
+        const QImage shown = cad.PlotPicture->surface().Image().copy();
+        cad.RedrawViews();
+        const QImage fresh = cad.PlotPicture->surface().Image();
+        if (shown.size() != fresh.size()) return -1;
+        QImage marks(shown.size(), QImage::Format_RGB32);
+        marks.fill(Qt::white);
+        int stray = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFF) != (fresh.pixel(x, y) & 0xFFFFFF)) {
+                    ++stray;
+                    marks.setPixel(x, y, shown.pixel(x, y));
+                }
+        if (stray > 0) {
+            SaveTestImage(shown, name + "_shown");
+            SaveTestImage(marks, name + "_stray");
+        }
+        return stray;
     }
 
     // A 24 by 16 pixel picture, half red and half blue, written to the test's folder.

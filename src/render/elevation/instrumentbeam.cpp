@@ -1,0 +1,240 @@
+#include "render/elevation/instrumentbeam.h"
+
+#include <cmath>
+
+#include "base/resumenext.h"
+#include "base/vbnumbers.h"
+#include "cad/pickstate.h"
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/lookup_gels.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "platform/surface/surface.h"
+#include "render/elevation/beamellipse.h"
+#include "render/elevation/beamgeometry.h"
+#include "render/geometry.h"
+#include "render/redraw/drawingwindow.h"
+
+uint32_t XorBeamColor = 0;
+float XorBeamMaxY = 0, XorBeamMinY = 0;
+
+namespace {
+
+// Height of the ceiling plane the elevation form cuts an upward beam with.
+constexpr float kCeiling = 1000;
+// Edge lines whose floor or ceiling end lies this far out or more are not drawn.
+constexpr float kFarEdge = 20000;
+
+float Mult() {
+    return static_cast<float>(UnitsPerFoot);
+}
+
+const FixtureType& TypeOf(const Instrument& unit) {
+    return FixtureTypes(unit.Type.ToLong());
+}
+
+// The lighting position a unit hangs on; a unit on none reads the empty slot 0 (Type 0).
+LightingPosition HolderOf(const Instrument& unit) {
+    if (unit.HolderNumber > 0) return LightingPositions(unit.HolderNumber);
+    if (LightingPositions.InRange(0)) return LightingPositions(0);
+    return LightingPosition{};
+}
+
+// The fixture type's hanging length as stored, in world units.
+float TypeHangingLength(const FixtureType& type) {
+    return MeasureSystem == 1 ? type.YLENI : static_cast<float>(type.YLENM / 25.4);
+}
+
+// Where the beam comes from: a boom's symbol point, a ladder's point, else the unit's own.
+void SourcePoint(const Instrument& unit, const LightingPosition& holder, float& x, float& y) {
+    if (holder.Type == kRigBoom) {
+        x = holder.SymbolX, y = holder.SymbolY;
+    } else if (holder.Type == kRigLadder) {
+        x = holder.X, y = holder.Y;
+    } else {
+        x = unit.X, y = unit.Y;
+    }
+}
+
+bool RolledPipe(const LightingPosition& holder) {
+    return (holder.Type == kRigPipe || holder.Type == kRigPipePreRigged) && holder.Roll >= 1;
+}
+
+int16_t Rounded(float value) {
+    return vb::CInt(value);
+}
+
+}  // namespace
+
+float BeamHangingLength(int32_t index) {
+    const Instrument& unit = Instruments(index);
+    float length = TypeHangingLength(TypeOf(unit));
+    if (unit.HolderNumber != 0 && length == 0) length = 12;
+    if (unit.HolderNumber == 0) length = 0;
+    if (unit.Overhang != 0) length = -length;
+    return length;
+}
+
+float BeamSourceHeight(int32_t index) {
+    const Instrument& unit = Instruments(index);
+    const float hang = BeamHangingLength(index);
+    if (unit.HolderNumber <= 0) return Mult() * unit.Trim - hang;
+    const LightingPosition holder = HolderOf(unit);
+    switch (holder.Type) {
+        case kRigTruss:
+        case kRigTrussPreRigged:
+            // Turned over, the hanging length (negative) lifts the unit off the trim; else it
+            // hangs below the truss's lower chord.
+            if (unit.Overhang != 0) return Mult() * holder.TrimL + hang;
+            return Mult() * holder.TrimL - holder.Height - hang;
+        case kRigLadder:
+        case kRigBoom:
+            return Mult() * unit.Trim - hang;
+        default:
+            break;
+    }
+    if (!RolledPipe(holder)) return Mult() * holder.TrimL - hang;
+    float x = unit.X, y = unit.Y;
+    RotatePoint(holder.Orientation, holder.X, holder.Y, x, y);
+    return Mult() * holder.TrimL - hang + (holder.X - x) + holder.Length * Mult() / 2;
+}
+
+int16_t ChooseBeamAngle(int32_t index) {
+    Instrument& unit = Instruments(index);
+    int16_t a = unit.BeamFocus;
+    if (a == 0) {
+        const FixtureType& type = TypeOf(unit);
+        a = Rounded(type.AngleFMax > 0 ? type.AngleFMax : type.AngleFMin);
+        if (a <= 0) a = Rounded(type.AngleBMax > 0 ? type.AngleBMax : type.AngleBMin);
+        if (a == 0) a = 30;
+        unit.BeamFocus = a;
+    }
+    return a;
+}
+
+void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style) {
+    const Instrument& unit = Instruments(index);
+    const LightingPosition holder = HolderOf(unit);
+    const float height = BeamSourceHeight(index);
+    float px = 0, py = 0;
+    SourcePoint(unit, holder, px, py);
+    if (RolledPipe(holder)) px = holder.X, py = holder.Y;
+    // The elevation form draws the block's second coordinate across the picture: the front
+    // view shows plan x, so the plan coordinates change places for it.
+    const bool front = &target == DrawingWindow().FrontPicture;
+    if (front)
+        SetBeamParameters(py, px, unit.FocusY, unit.FocusX, BeamHalfAngle);
+    else
+        SetBeamParameters(px, py, unit.FocusX, unit.FocusY, BeamHalfAngle);
+    BeamFocusHeight = Mult() * unit.FocusZ;
+    BeamHalfAngle = static_cast<float>(ChooseBeamAngle(index) / 2.0);
+    float maxY = 0, minY = 0;
+    if (style != -1) {
+        DrawBeamEllipse(target, -1, height, BeamFocusHeight, maxY, minY, 2);
+        return;
+    }
+    float max1 = 0, min1 = 0, max2 = 0, min2 = 0;
+    DrawBeamEllipse(target, 0, height, BeamFocusHeight, max1, min1, 8);
+    DrawBeamEllipse(target, 0, kCeiling - height, kCeiling - BeamFocusHeight, max2, min2, 8);
+    target.SetDrawStyle(Surface::vbDot);
+    DrawSegment(target, -BeamFocusY, -BeamFocusHeight, -BeamFixtureY, -height);
+    target.SetDrawStyle(Surface::vbSolid);
+    for (const float edge : {min1, max1})
+        if (std::fabs(edge) < kFarEdge) DrawSegment(target, -edge, 0, -BeamFixtureY, -height);
+    for (const float edge : {min2, max2})
+        if (std::fabs(edge) < kFarEdge)
+            DrawSegment(target, -edge, -kCeiling, -BeamFixtureY, -height);
+}
+
+void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, int16_t drawStyle) {
+    ResumeNext step;
+    float focusHeight = 0;
+    step([&] {
+        const Instrument& unit = Instruments(index);
+        BeamFocusX = unit.FocusX, BeamFocusY = unit.FocusY;
+        focusHeight = Mult() * unit.FocusZ;
+    });
+    step([&] {
+        const Instrument& unit = Instruments(index);
+        SourcePoint(unit, HolderOf(unit), BeamFixtureX, BeamFixtureY);
+    });
+    step([&] {
+        // White stays white here: the XOR pen shows it against the back colour.
+        const auto row = FindGelRow(Instruments(index).GelNumber(1));
+        XorBeamColor = 0;
+        if (!row) return;
+        const GelColor& gel = Gels(*row);
+        XorBeamColor = static_cast<uint32_t>(gel.Red + 256 * gel.Green + 65536 * gel.Blue);
+    });
+    step([&] { plan.SetForeColor(Surface::ResolveColour(plan.BackColor()) ^ XorBeamColor); });
+    step([&] { plan.SetDrawMode(Surface::vbXorPen); });
+    step([&] { plan.SetDrawWidth(1); });
+    step([&] { plan.SetDrawStyle(drawStyle); });
+    step([&] { plan.Line(BeamFixtureX, BeamFixtureY, BeamFocusX, BeamFocusY); });
+    step([&] {
+        const int16_t a = Instruments(index).BeamFocus;
+        BeamHalfAngle = static_cast<float>((a != 0 ? a : 30) / 2.0);
+    });
+    step([&] {
+        DrawBeamEllipse(plan, -1, fixtureHeight, focusHeight, XorBeamMaxY, XorBeamMinY, 15);
+    });
+}
+
+void DragFocus(Surface& plan, float x, float y, int32_t index) {
+    const Instrument& unit = Instruments(index);
+    const float focusHeight = Mult() * unit.FocusZ;
+    float hang = TypeHangingLength(TypeOf(unit));
+    if (hang == 0) hang = 12;
+    plan.SetDrawStyle(Surface::vbDot);
+    plan.SetDrawWidth(1);
+    const auto trace = [&](float fx, float fy) {
+        BeamFocusX = fx, BeamFocusY = fy;
+        DrawBeamEllipse(plan, -1, BeamFixtureHeight, focusHeight, XorBeamMaxY, XorBeamMinY, 15);
+    };
+    switch (ToolStep) {
+        case -1:
+            plan.SetForeColor(MoveColor);
+            plan.SetDrawMode(Surface::vbXorPen);
+            plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
+            trace(LastPointX, LastPointY);
+            plan.Line(AnchorX, AnchorY, x, y);
+            trace(x, y);
+            LastPointX = x, LastPointY = y;
+            break;
+        case 2: {
+            // Everything that can fail is read before the first line is drawn, so that a unit
+            // that lost its position or type leaves no half-drawn preview for the next move.
+            const LightingPosition holder = HolderOf(unit);
+            if (holder.Type == kRigLadder) hang *= 2;
+            float px = 0, py = 0;
+            SourcePoint(unit, holder, px, py);
+            // A quick preview: neither the overhang, the truss depth nor the own trim of ladder
+            // and boom units counts here.
+            const float height =
+                unit.HolderNumber <= 0 ? Mult() * unit.Trim : Mult() * holder.TrimL - hang;
+            const int16_t angle = unit.BeamFocus != 0 ? unit.BeamFocus : int16_t{30};
+            plan.SetForeColor(MoveColor);
+            plan.SetDrawMode(Surface::vbXorPen);
+            plan.Line(AnchorX, AnchorY, x, y);
+            ToolStep = -1;
+            LastPointX = x, LastPointY = y;
+            BeamFixtureX = px, BeamFixtureY = py;
+            BeamFixtureHeight = height;
+            BeamHalfAngle = static_cast<float>(angle / 2.0);
+            trace(x, y);
+            break;
+        }
+        case 3:
+            ToolStep = 2;
+            break;
+        default:
+            break;
+    }
+}
+
+void ResetInstrumentBeams() {
+    XorBeamColor = 0;
+    XorBeamMaxY = XorBeamMinY = 0;
+}

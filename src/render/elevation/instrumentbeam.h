@@ -1,0 +1,48 @@
+#pragma once
+// An instrument's beam handed to the footprint tracer: the floor footprint on the plan or on
+// paper and the side view in an elevation; the XOR beam of the plan, drawn a second time to
+// take it away; and the rubber line and footprint that follow the pointer while the focus tool
+// drags a unit's focus point. The footprint is always cut at the stage floor (height 0).
+//
+// The beam comes from the unit's own point, or from a boom's symbol point or a ladder's point
+// when it hangs on one. The routines load the shared beam parameter block (beamgeometry.h).
+#include <cstdint>
+
+class Surface;
+
+// The colour of the last XOR beam, and the extents its traces gave (never read).
+extern uint32_t XorBeamColor;
+extern float XorBeamMaxY, XorBeamMinY;
+
+// The unit's hanging length below its mounting point (world units): the fixture type's YLENI,
+// or YLENM / 25.4 in a metric design; one foot when a hung unit's type gives 0; 0 for a unit on
+// no lighting position; negative when the unit is turned over (Overhang).
+float BeamHangingLength(int32_t index);
+// The height (world units) a unit's beam comes from, by what it hangs on: its own trim, a
+// truss's trim less its depth, a ladder's or boom's unit at its own trim, a pipe's trim, each
+// less the hanging length; a rolled pipe raises the unit by its place across the pipe.
+float BeamSourceHeight(int32_t index);
+// The unit's beam angle in whole degrees: its BeamFocus, or when that is 0 the field angle of
+// its fixture type (the larger end when above 0), then the beam angle, then 30; the choice is
+// kept in BeamFocus.
+int16_t ChooseBeamAngle(int32_t index);
+
+// Draws unit `index`'s beam on the target in the target's pen. Style -1: the elevation form
+// (the axis dotted, the edge lines to the floor and to a ceiling plane at 1000 world units, in
+// picture coordinates (-c, -z)); on the front view (the drawing window's FrontPicture) the plan
+// coordinates are exchanged so that plan x runs across it. Any other style: the footprint on the
+// floor traced every 2 degrees. Errors reach the caller.
+void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style);
+// The unit's focus line and coarse footprint (every 15 degrees) on the plan with the XOR pen, in
+// its first gel's colour over the plan's back colour, for a fixture `fixtureHeight` world units
+// above the floor. Drawn twice, the picture is as before. Each failing step is skipped.
+void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, int16_t drawStyle);
+// One pointer move (x, y) while unit `index`'s focus point is dragged, by ToolStep: 3 becomes 2
+// and draws nothing; 2 draws the dotted line from the anchor (AnchorX/Y) to the pointer and the
+// footprint aimed at it, and sets -1; -1 draws the last line and footprint again (which takes
+// them away) and then the new ones. The pointer is kept in LastPointX/Y. Errors reach the
+// caller before anything is drawn.
+void DragFocus(Surface& plan, float x, float y, int32_t index);
+
+// Start-up values of the XOR beam values.
+void ResetInstrumentBeams();

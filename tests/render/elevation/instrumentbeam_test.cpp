@@ -1,0 +1,326 @@
+// An instrument's beam: the height it comes from on each kind of rigging, the beam angle it
+// takes, the side views, the XOR beam's pen, and the focus drag's steps.
+#include "render/elevation/instrumentbeam.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/vberror.h"
+#include "cad/pickstate.h"
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "platform/surface/recordingsurface.h"
+#include "render/elevation/beamgeometry.h"
+#include "render/redraw/drawingwindow.h"
+#include "shell/programstate.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+class InstrumentBeamTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        MeasureSystem = 1;
+        FixtureTypes.ReDim(0, 1);
+        FixtureTypes(1).YLENI = 18;
+        LightingPositions.ReDim(0, 1);
+        Instruments.ReDim(0, 1);
+        Instrument& u = Unit();
+        u.Type = FixtureTypes.UBound();
+        u.X = 100, u.Y = 300;
+        u.FocusX = 100, u.FocusY = 300;
+        u.Trim = 10;
+        u.BeamFocus = 30;
+    }
+    static Instrument& Unit() { return Instruments(1); }
+    // Hangs the unit on position 1 of the given kind at trim 20 ft.
+    static LightingPosition& HangOn(int16_t kind) {
+        LightingPosition& p = LightingPositions(1);
+        p.Type = kind;
+        p.X = 100, p.Y = 300;
+        p.TrimL = 20;
+        Unit().HolderNumber = 1;
+        return p;
+    }
+    std::vector<SurfaceRecord> Lines(const RecordingSurface& s) const {
+        std::vector<SurfaceRecord> out;
+        for (const SurfaceRecord& r : s.Records())
+            if (r.op == SurfaceOp::Line) out.push_back(r);
+        return out;
+    }
+    RecordingSurface pic;
+};
+
+// The height a straight-down beam came from, read back from the width of its footprint.
+double TracedHeight(double half) {
+    float minX = 0, maxX = 0;
+    GetBeamEllipseXRange(minX, maxX);
+    return (maxX - minX) / 2 / std::tan(half * kPi / 180);
+}
+
+TEST_F(InstrumentBeamTest, TheBeamComesFromTheHeightOfWhatTheUnitHangsOn) {
+    const struct {
+        const char* what;
+        int16_t kind;  // 0: on no position
+        float hanging;
+        int16_t overhang;
+        float trussHeight;
+        float height;
+    } cases[] = {
+        {"free standing: the hanging length does not count", 0, 18, 0, 0, 120},
+        {"pipe", kRigPipe, 18, 0, 0, 222},
+        {"pipe, turned over", kRigPipe, 18, -1, 0, 258},
+        {"pipe, no hanging length given", kRigPipe, 0, 0, 0, 228},
+        {"pre-rigged pipe", kRigPipePreRigged, 18, 0, 0, 222},
+        {"truss: below its depth", kRigTruss, 18, 0, 12, 210},
+        {"truss, turned over", kRigTruss, 18, -1, 12, 222},
+        {"pre-rigged truss", kRigTrussPreRigged, 18, 0, 12, 210},
+        {"ladder: the unit's own trim", kRigLadder, 18, 0, 0, 102},
+        {"boom: the unit's own trim", kRigBoom, 18, 0, 0, 102},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        FixtureTypes(1).YLENI = c.hanging;
+        Unit().Overhang = c.overhang;
+        if (c.kind != 0) HangOn(c.kind).Height = c.trussHeight;
+        if (c.kind == kRigBoom) {
+            LightingPositions(1).SymbolX = 100, LightingPositions(1).SymbolY = 300;
+            LightingPositions(1).X = -999;  // a boom's beam leaves from its symbol point
+        }
+        DrawInstrumentBeam(pic, 1, 0);
+        EXPECT_NEAR(TracedHeight(15), c.height, 0.05) << c.what;
+        EXPECT_EQ(BeamFixtureX, 100.0f) << c.what;
+        EXPECT_EQ(BeamFixtureY, 300.0f) << c.what;
+    }
+}
+
+TEST_F(InstrumentBeamTest, AMetricDesignReadsTheHangingLengthInMillimetres) {
+    MeasureSystem = 2;
+    FixtureTypes(1).YLENI = 99;
+    FixtureTypes(1).YLENM = 457.2f;  // 18 in
+    HangOn(kRigPipe);
+    DrawInstrumentBeam(pic, 1, 0);
+    EXPECT_NEAR(TracedHeight(15), 222, 0.05);
+}
+
+TEST_F(InstrumentBeamTest, ARolledPipeRaisesTheUnitByItsPlaceAcrossThePipe) {
+    // Pipe centre (100, 300), 20 ft long, not turned; the unit 10 to the right of its centre:
+    // 240 - 18 + (100 - 110) + 120 = 332, and the beam leaves from the pipe's centre.
+    LightingPosition& pipe = HangOn(kRigPipe);
+    pipe.Roll = 1;
+    pipe.Length = 20;
+    Unit().X = 110;
+    DrawInstrumentBeam(pic, 1, 0);
+    EXPECT_NEAR(TracedHeight(15), 332, 0.05);
+    EXPECT_EQ(BeamFixtureX, 100.0f);
+    // Turned a quarter, the unit's offset runs along plan y and no longer raises it.
+    pipe.Orientation = 90;
+    DrawInstrumentBeam(pic, 1, 0);
+    EXPECT_NEAR(TracedHeight(15), 342, 0.05);
+}
+
+TEST_F(InstrumentBeamTest, AnUnchosenAngleIsTakenFromTheFixtureTypeAndKept) {
+    const struct {
+        const char* what;
+        int16_t beamFocus;
+        float fMin, fMax, bMin, bMax;
+        int16_t chosen;
+    } cases[] = {
+        {"the unit's own angle", 50, 10, 36, 5, 19, 50},
+        {"field angle, larger end", 0, 10, 36, 5, 19, 36},
+        {"field angle, smaller end when the larger is 0", 0, 20, 0, 5, 19, 20},
+        {"beam angle when there is no field angle", 0, 0, 0, 5, 12.5f, 12},  // half to even
+        {"smaller beam angle end", 0, 0, 0, 13.5f, 0, 14},
+        {"nothing given", 0, 0, 0, 0, 0, 30},
+    };
+    for (const auto& c : cases) {
+        FixtureType& t = FixtureTypes(1);
+        t.AngleFMin = c.fMin, t.AngleFMax = c.fMax, t.AngleBMin = c.bMin, t.AngleBMax = c.bMax;
+        Unit().BeamFocus = c.beamFocus;
+        DrawInstrumentBeam(pic, 1, 0);
+        EXPECT_EQ(Unit().BeamFocus, c.chosen) << c.what;
+        EXPECT_FLOAT_EQ(BeamHalfAngle, c.chosen / 2.0f) << c.what;
+        EXPECT_NEAR(TracedHeight(c.chosen / 2.0), 120, 0.05) << c.what;
+    }
+}
+
+TEST_F(InstrumentBeamTest, TheFrontViewShowsPlanXAndTheCrossSectionPlanY) {
+    Unit().Trim = 20;  // 240, free standing
+    Unit().FocusX = 160, Unit().FocusY = 340;
+    RecordingSurface front, section;
+    DrawingWindow().FrontPicture = &front;
+    DrawingWindow().XSecPicture = &section;
+    const struct {
+        RecordingSurface* picture;
+        float focusU, unitU;
+    } views[] = {{&front, 160, 100}, {&section, 340, 300}};
+    for (const auto& v : views) {
+        DrawInstrumentBeam(*v.picture, 1, -1);
+        std::vector<SurfaceRecord> axis, edges;
+        for (const SurfaceRecord& l : Lines(*v.picture))
+            (l.state.drawStyle == Surface::vbDot ? axis : edges).push_back(l);
+        ASSERT_EQ(axis.size(), 1u);
+        EXPECT_EQ(axis[0].x1, -v.focusU);
+        EXPECT_EQ(axis[0].y1, 0.0f);
+        EXPECT_EQ(axis[0].x2, -v.unitU);
+        EXPECT_EQ(axis[0].y2, -240.0f);
+        ASSERT_EQ(edges.size(), 2u) << "a beam aimed down meets the floor, not the ceiling";
+        for (const SurfaceRecord& e : edges) {
+            EXPECT_EQ(e.y1, 0.0f);
+            EXPECT_EQ(e.x2, -v.unitU);
+            EXPECT_EQ(e.y2, -240.0f);
+        }
+        EXPECT_EQ(v.picture->DrawStyle(), Surface::vbSolid);
+    }
+}
+
+TEST_F(InstrumentBeamTest, ABeamAimedStraightUpMeetsOnlyTheCeiling) {
+    Unit().Trim = 20;
+    Unit().FocusZ = 40;  // straight above the unit
+    DrawInstrumentBeam(pic, 1, -1);
+    std::vector<SurfaceRecord> edges;
+    for (const SurfaceRecord& l : Lines(pic))
+        if (l.state.drawStyle == Surface::vbSolid) edges.push_back(l);
+    ASSERT_EQ(edges.size(), 2u);
+    const double spread = (1000 - 240) * std::tan(15 * kPi / 180);
+    std::vector<double> ends;
+    for (const SurfaceRecord& e : edges) {
+        EXPECT_EQ(e.y1, -1000.0f);
+        ends.push_back(e.x1);
+    }
+    std::sort(ends.begin(), ends.end());
+    // The elevation measures its rays every 8 degrees: the extents lie within r (1 - cos 4).
+    const double sampling = spread * (1 - std::cos(4 * kPi / 180));
+    EXPECT_NEAR(ends[0], -300 - spread, sampling);
+    EXPECT_NEAR(ends[1], -300 + spread, sampling);
+}
+
+TEST_F(InstrumentBeamTest, TheXorBeamShowsTheGelOverTheBackColour) {
+    Gels.ReDim(0, 2);
+    Gels(1).Alias = "R02";
+    Gels(1).Red = 250, Gels(1).Green = 200, Gels(1).Blue = 150;
+    Gels(2).Alias = "R00";
+    Gels(2).Red = 255, Gels(2).Green = 255, Gels(2).Blue = 255;
+    pic.SetBackColor(0x00FFFFFF);
+    Unit().FocusX = 160, Unit().FocusY = 340;
+    const struct {
+        const char* slot;
+        uint32_t colour;
+    } cases[] = {{"R02", 0x96C8FA}, {"R00", 0xFFFFFF}, {"0", 0}, {"", 0}, {"L999", 0}};
+    for (const auto& c : cases) {
+        pic.ClearRecords();
+        Unit().GelNumber(1) = c.slot;
+        DrawInstrumentBeamXor(pic, 1, 240, Surface::vbDash);
+        EXPECT_EQ(XorBeamColor, c.colour) << c.slot;
+        const auto lines = Lines(pic);
+        ASSERT_EQ(lines.size(), 25u) << "the focus line and a footprint of 25 rays";
+        EXPECT_EQ(lines[0].x1, 100.0f);
+        EXPECT_EQ(lines[0].y1, 300.0f);
+        EXPECT_EQ(lines[0].x2, 160.0f);
+        EXPECT_EQ(lines[0].y2, 340.0f);
+        for (const SurfaceRecord& l : lines) {
+            EXPECT_EQ(l.state.foreColor, 0xFFFFFFu ^ c.colour) << c.slot;
+            EXPECT_EQ(l.state.drawMode, Surface::vbXorPen);
+            EXPECT_EQ(l.state.drawStyle, Surface::vbDash);
+            EXPECT_EQ(l.state.drawWidth, 1);
+        }
+    }
+}
+
+TEST_F(InstrumentBeamTest, TheFocusDragArmsThenDrawsThenErasesAndDrawsAgain) {
+    Unit().Trim = 20;
+    AnchorX = 100, AnchorY = 300;
+    MoveColor = 0x00C000;
+    ToolStep = 3;
+    DragFocus(pic, 200, 350, 1);
+    EXPECT_EQ(ToolStep, 2);
+    EXPECT_TRUE(pic.Records().empty()) << "the first move only arms the drag";
+
+    DragFocus(pic, 200, 350, 1);
+    EXPECT_EQ(ToolStep, -1);
+    EXPECT_EQ(LastPointX, 200.0f);
+    EXPECT_EQ(LastPointY, 350.0f);
+    const auto first = Lines(pic);
+    ASSERT_EQ(first.size(), 25u) << "the rubber line and a footprint of 25 rays";
+    EXPECT_EQ(first[0].x1, 100.0f);
+    EXPECT_EQ(first[0].x2, 200.0f);
+    EXPECT_EQ(first[0].y2, 350.0f);
+    for (const SurfaceRecord& l : first) {
+        EXPECT_EQ(l.state.foreColor, 0x00C000u);
+        EXPECT_EQ(l.state.drawMode, Surface::vbXorPen);
+        EXPECT_EQ(l.state.drawStyle, Surface::vbDot);
+    }
+
+    pic.ClearRecords();
+    DragFocus(pic, 40, 260, 1);
+    const auto next = Lines(pic);
+    ASSERT_EQ(next.size(), 50u);
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(next[i].x1, first[i].x1) << "line " << i << " is drawn again to erase it";
+        EXPECT_EQ(next[i].y1, first[i].y1) << i;
+        EXPECT_EQ(next[i].x2, first[i].x2) << i;
+        EXPECT_EQ(next[i].y2, first[i].y2) << i;
+    }
+    EXPECT_EQ(next[25].x2, 40.0f);
+    EXPECT_EQ(next[25].y2, 260.0f);
+    EXPECT_EQ(LastPointX, 40.0f);
+    EXPECT_EQ(ToolStep, -1);
+
+    ToolStep = 0;
+    pic.ClearRecords();
+    DragFocus(pic, 10, 10, 1);
+    EXPECT_TRUE(pic.Records().empty()) << "no drag running";
+}
+
+TEST_F(InstrumentBeamTest, TheDragPreviewTakesAQuickHeight) {
+    const struct {
+        const char* what;
+        int16_t kind;
+        float hanging;
+        int16_t overhang;
+        float height;
+    } cases[] = {
+        {"free standing: its trim alone", 0, 18, 0, 120},
+        {"pipe", kRigPipe, 18, 0, 222},
+        {"pipe, the overhang not counted", kRigPipe, 18, -1, 222},
+        {"truss, its depth not counted", kRigTruss, 18, 0, 222},
+        {"no hanging length: one foot", kRigPipe, 0, 0, 228},
+        {"ladder: the position's trim less twice the hanging length", kRigLadder, 18, 0, 204},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        pic.ClearRecords();
+        FixtureTypes(1).YLENI = c.hanging;
+        Unit().Overhang = c.overhang;
+        if (c.kind != 0) HangOn(c.kind).Height = 12;
+        AnchorX = 100, AnchorY = 300;
+        ToolStep = 2;
+        DragFocus(pic, 100, 300, 1);
+        EXPECT_FLOAT_EQ(BeamFixtureHeight, c.height) << c.what;
+        // Aimed straight down, every ray of the footprint lands h tan 15 from the unit.
+        const auto lines = Lines(pic);
+        ASSERT_EQ(lines.size(), 25u) << c.what;
+        EXPECT_NEAR(std::hypot(lines[1].x1 - 100, lines[1].y1 - 300),
+                    c.height * std::tan(15 * kPi / 180), 0.01)
+            << c.what;
+    }
+}
+
+TEST_F(InstrumentBeamTest, AUnitThatLostItsPositionLeavesNoHalfDrawnPreview) {
+    Unit().HolderNumber = 7;  // no such position
+    AnchorX = 100, AnchorY = 300;
+    ToolStep = 2;
+    EXPECT_THROW(DragFocus(pic, 150, 350, 1), VbError);
+    EXPECT_TRUE(pic.Records().empty());
+    EXPECT_EQ(ToolStep, 2) << "the next move tries again without erasing";
+}
+
+}  // namespace
