@@ -90,14 +90,6 @@ int16_t CanvasKeyCode(int key) {
     }
 }
 
-int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
-    int16_t shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= 1;
-    if (modifiers & Qt::ControlModifier) shift |= 2;
-    if (modifiers & Qt::AltModifier) shift |= 4;
-    return shift;
-}
-
 // The set-origin pointer: a small red target with a cross through it.
 QCursor OriginPointer() {
     QPixmap image(25, 25);
@@ -564,7 +556,7 @@ bool frmGraphicBuilder::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int16_t code = CanvasKeyCode(key->key());
         if (code < 0 || key->isAutoRepeat()) return false;
-        symbolPicture_KeyUp(code, ShiftCode(key->modifiers()));
+        symbolPicture_KeyUp(code, ShiftCodeOf(key->modifiers()));
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {

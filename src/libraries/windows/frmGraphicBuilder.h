@@ -96,6 +96,10 @@ class frmGraphicBuilder : public QDialog {
     void Unload();
     bool UnloadRequested() const { return unloadRequested_; }
 
+  public:
+    // Esc does not close the window: only Save, Close and the close box do.
+    void reject() override {}
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

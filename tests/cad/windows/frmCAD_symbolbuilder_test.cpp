@@ -2,7 +2,7 @@
 // Save and Rename, Library > Quick Symbol, and the builder's unloading when the editor is left.
 // Each reaches the symbol library and, when asked, the symbol library file in a temp folder.
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/cad_window_fixture.h"
+#include "cad/windows/symbol_library_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include "cad/viewmodes.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
-#include "libraries/windows/frmGraphicBuilder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,7 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "testing/modal_dialogs.h"
+#include "libraries/windows/builder_testing.h"
 
 namespace cadwindowtest {
 namespace {
@@ -32,33 +31,17 @@ const char* const kAddFixture =
 const char* const kLayers =
     "Do you want to convert Line Layers to Symbol parts? (ie Base, Yoke, Head)";
 
-class SymbolBuilderCommandsTest : public CadWindowTest {
+class SymbolBuilderCommandsTest : public SymbolLibraryWindowTest {
   protected:
     frmCAD* OpenWithLibrary() {
         frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
-        SymbolLibrary.ReDim(0, 2);
-        const char* names[] = {"Default", "Alpha", "Beta"};
-        for (int i = 0; i <= 2; ++i) {
-            SymbolLibrary(i) = SymbolDefinition{};
-            SymbolLibrary(i).Name = names[i];
-            SymbolLibrary(i).Number = i;
-        }
+        NameLibrary({"Default", "Alpha", "Beta"});
         SymbolPrimitive& line = SymbolLibrary(1).Lines(1);
         line.Flag = -1;
         line.Type = kSymbolLine;
         line.EndX = 6;
-        libraryPath = (folder / "symbols.gph").string();
-        EXPECT_EQ(SaveSymbolFile(libraryPath, SymbolLibrary, 0), 0);
-        SymbolLibraryFile = libraryPath;
+        WriteLibraryFile();
         return cad;
-    }
-
-    std::vector<std::string> FileNames() const {
-        VbArray<SymbolDefinition> file;
-        EXPECT_EQ(ReadSymbolFileToArray(0, 0, libraryPath, file), 0);
-        std::vector<std::string> names;
-        for (const SymbolDefinition& s : file) names.push_back(s.Name);
-        return names;
     }
 
     static int32_t AddLine(int16_t page, int32_t group, float x1, float y1, float x2, float y2) {
@@ -75,38 +58,11 @@ class SymbolBuilderCommandsTest : public CadWindowTest {
         return i;
     }
 
-    static int32_t LiveWorkspaceLines() {
-        int32_t n = 0;
-        for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i)
-            if (LineItems(i).Page == 0 && LineItems(i).Flag == 0) ++n;
-        return n;
-    }
-
-    void Toggle(frmCAD* cad) {
-        cad->Item("mnuLibraryGraphicEditor")->trigger();
-        QApplication::processEvents();
-    }
-
-    // Runs `act` on the builder once the command shows it; `act` ends its showing.
-    static void WhenBuilderShows(std::function<void(frmGraphicBuilder&)> act) {
-        WhenModalShows<frmGraphicBuilder>(
-            QStringLiteral("frmGraphicBuilder"), [act = std::move(act)](frmGraphicBuilder& b) {
-                QApplication::processEvents();  // its activation
-                act(b);
-                if (b.isVisible()) {
-                    ADD_FAILURE() << "the builder is still open";
-                    b.Unload();
-                }
-            });
-    }
-
     static std::vector<std::string> Texts(const ScriptedUi& ui) {
         std::vector<std::string> out;
         for (const auto& p : ui.Prompts()) out.push_back(p.text);
         return out;
     }
-
-    std::string libraryPath;
 };
 
 // Needs the real symbol construction and save (or their stand-ins, which ask the same questions).

@@ -34,7 +34,7 @@
 #include "testing/qt_application.h"
 
 #include "platform/qt/picturebox.h"
-#include "testing/modal_dialogs.h"
+#include "libraries/windows/builder_testing.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 // clang-format on
@@ -100,16 +100,17 @@ class GraphicBuilderTest : public ::testing::Test {
     // Shows the builder modally and runs `act` on it once it is open; `act` ends its showing.
     static void RunBuilder(const QString& tag, bool disableEdit,
                            std::function<void(frmGraphicBuilder&)> act) {
-        WhenModalShows<frmGraphicBuilder>(
-            QStringLiteral("frmGraphicBuilder"), [act = std::move(act)](frmGraphicBuilder& b) {
-                QApplication::processEvents();  // its activation
-                act(b);
-                if (b.isVisible()) {
-                    ADD_FAILURE() << "the builder is still open";
-                    b.Unload();
-                }
-            });
+        WhenBuilderShows(std::move(act));
         ShowGraphicBuilder(nullptr, tag, disableEdit);
+    }
+    // The same on the selection group, line layers kept, closed without saving after `act`.
+    static void RunOnGroup(ScriptedUi& ui, std::function<void(frmGraphicBuilder&)> act) {
+        ui.AnswerMessageBox(vbNo);  // line layers
+        RunBuilder("True", false, [&ui, act = std::move(act)](frmGraphicBuilder& b) {
+            act(b);
+            ui.AnswerMessageBox(vbNo);  // no saving before exiting
+            b.cmdButton[1]->click();
+        });
     }
 
     // Pixels of a colour given as the toolkit writes it (0xRRGGBB).
@@ -227,8 +228,7 @@ TEST_F(GraphicBuilderTest, AttributeBoxesChangeOnlyTheWorkingSymbol) {
 
 TEST_F(GraphicBuilderTest, SetOriginReadsOutThePointerAndMovesTheSymbol) {
     ScriptedUi ui;
-    ui.AnswerMessageBox(vbNo);
-    RunBuilder("True", false, [&](frmGraphicBuilder& b) {
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) {
         const SymbolDefinition before = b.WorkingSymbol();
         b.mnuClick[3]->trigger();
         EXPECT_TRUE(b.mnuClick[3]->isChecked());
@@ -257,15 +257,12 @@ TEST_F(GraphicBuilderTest, SetOriginReadsOutThePointerAndMovesTheSymbol) {
         EXPECT_NEAR(b.symbolPicture->surface().ScaleLeft(), left + width / 10, 1e-4)
             << "the view moves right by a tenth";
         SaveTestImage(Canvas(b), "graphic_builder_origin_moved");
-        ui.AnswerMessageBox(vbNo);
-        b.cmdButton[1]->click();
     });
 }
 
 TEST_F(GraphicBuilderTest, CanvasKeysAndMenuZoomPanAndSwitchMarks) {
     ScriptedUi ui;
-    ui.AnswerMessageBox(vbNo);
-    RunBuilder("True", false, [&](frmGraphicBuilder& b) {
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) {
         Surface& canvas = b.symbolPicture->surface();
         const float width = canvas.ScaleWidth();
         Key(b.symbolPicture, QEvent::KeyRelease, Qt::Key_PageDown);
@@ -289,15 +286,12 @@ TEST_F(GraphicBuilderTest, CanvasKeysAndMenuZoomPanAndSwitchMarks) {
         EXPECT_TRUE(b.mnuClick[5]->isChecked());
         EXPECT_GT(DifferentPixels(plain, Canvas(b)), 50) << "a finer dotted grid";
         SaveTestImage(Canvas(b), "graphic_builder_grid");
-        ui.AnswerMessageBox(vbNo);
-        b.cmdButton[1]->click();
     });
 }
 
 TEST_F(GraphicBuilderTest, HeightFieldKeysAndFieldHelp) {
     ScriptedUi ui;
-    ui.AnswerMessageBox(vbNo);
-    RunBuilder("True", false, [&](frmGraphicBuilder& b) {
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) {
         b.def3DHgt->clear();
         for (const char* typed : {"1", "2", "a", ".", "5", "-"})
             Key(b.def3DHgt, QEvent::KeyPress, 0, {}, QString::fromLatin1(typed));
@@ -310,8 +304,6 @@ TEST_F(GraphicBuilderTest, HeightFieldKeysAndFieldHelp) {
         EXPECT_EQ(ui.Prompts()[1].text, "Enter the name to save this Graphic Symbol.");
         EXPECT_EQ(ui.Prompts()[2].text,
                   "Enter the default height used to display this graphic symbol in 3D.");
-        ui.AnswerMessageBox(vbNo);
-        b.cmdButton[1]->click();
     });
 }
 
