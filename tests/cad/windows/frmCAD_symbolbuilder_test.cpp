@@ -155,6 +155,28 @@ TEST_F(SymbolBuilderCommandsTest, NewSaveEditRenameAndDeleteReachTheLibraryFile)
     EXPECT_NE(std::find(left.begin(), left.end(), "Gamma Ray"), left.end());
 }
 
+TEST_F(SymbolBuilderCommandsTest, EditingAfterASaveFromTheEditorKeepsTheEditorOpen) {
+    frmCAD* cad = OpenWithLibrary();
+    Toggle(cad);
+    AddLine(0, 0, -6, 0, 6, 0);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);   // layers
+    ui.AnswerMessageBox(vbYes);  // into the library file
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbYes);  // edit it in the symbol editor
+    ui.AnswerMessageBox(vbOK);   // the editor will now open
+    ui.AnswerMessageBox(vbNo);   // no fixture type
+    WhenBuilderShows([](frmGraphicBuilder& b) {
+        b.txtName->setText("Delta");
+        b.cmdButton[0]->click();
+    });
+    cad->Item("mnuEditSaveGraphic")->trigger();
+    EXPECT_EQ(CurrentDrawing, 0) << "the editor, open already, stays open";
+    EXPECT_TRUE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
+    EXPECT_EQ(SymbolLibrary(SymbolLibrary.UBound()).Name, "Delta");
+}
+
 TEST_F(SymbolBuilderCommandsTest, EditHidesTheBuilderUntilTheEditorIsLeft) {
     frmCAD* cad = OpenWithLibrary();
     Toggle(cad);

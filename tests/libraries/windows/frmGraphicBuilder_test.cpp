@@ -214,6 +214,7 @@ TEST_F(GraphicBuilderTest, AttributeBoxesChangeOnlyTheWorkingSymbol) {
         EXPECT_GT(CountInk(Canvas(b)), before)
             << "the shown texts are drawn";
         SaveTestImage(Canvas(b), "graphic_builder_texts_shown");
+        SaveTestImage(b.grab().toImage(), "graphic_builder_library_symbol_window");
         // The simplified view and the layer boxes change only the preview switches.
         b.viewDetail[1]->setChecked(true);
         EXPECT_EQ(b.viewSymbolLayer[11], 1);
