@@ -200,6 +200,7 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
             return;
         }
         case 5:  // rename, through the symbol builder
+            if (!SymbolLibrary.InRange(CurrentLibrarySymbol)) return;  // no symbol chosen
             SelectedGroup = 0;
             ShowGraphicBuilder(this, "False", true);
             return;

@@ -142,6 +142,14 @@ TEST_F(SymbolBuilderCommandsTest, NewSaveEditRenameAndDeleteReachTheLibraryFile)
     const std::vector<std::string> names = FileNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "Gamma Ray"), names.end());
 
+    {  // Rename with no symbol chosen opens nothing.
+        ScriptedUi ui;
+        CurrentLibrarySymbol = -1;
+        cad->Item("mnuEditInvTreeRightMouse", 2)->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
+    }
+
     {  // Delete Alpha; it leaves the file when the editor is left and the library saved.
         CurrentLibrarySymbol = 1;
         ScriptedUi ui;
