@@ -7,28 +7,34 @@
 
 namespace {
 
+constexpr int16_t kEveryPage = -1;
+
 template <class T>
-void Ungroup(VbArray<T>& table, int32_t group) {
+bool OnPage(const T& rec, int16_t page) {
+    return page == kEveryPage || rec.Page == page;
+}
+
+template <class T>
+void Ungroup(VbArray<T>& table, int32_t group, int16_t page) {
     if (!table.IsCreated()) return;
     for (int32_t i = 1; i <= table.UBound(); ++i) {
         T& rec = table(i);
-        if (group == 0 || rec.Group == group) rec.Group = 0;
+        if ((group == 0 || rec.Group == group) && OnPage(rec, page)) rec.Group = 0;
     }
 }
 
-}  // namespace
-
-void ExplodeGroups(int32_t group) {
+void Ungroup(int32_t group, int16_t page) {
     if (DesignEditRefused()) return;
-    Ungroup(Rulers, group);
-    Ungroup(LineItems, group);
-    Ungroup(LightingPositions, group);
-    Ungroup(GripItems, group);
-    Ungroup(Instruments, group);
-    Ungroup(Distros, group);
-    Ungroup(Cables, group);
+    Ungroup(Rulers, group, page);
+    Ungroup(LineItems, group, page);
+    Ungroup(LightingPositions, group, page);
+    Ungroup(GripItems, group, page);
+    Ungroup(Instruments, group, page);
+    Ungroup(Distros, group, page);
+    Ungroup(Cables, group, page);
     if (Cables.IsCreated()) {
         for (int32_t i = 1; i <= Cables.UBound(); ++i) {
+            if (!OnPage(Cables(i), page)) continue;
             for (int k = 1; k <= kCableNodes; ++k) {
                 CableNode& node = Cables(i).Nodes(k);
                 if (!CableNodeInUse(node)) continue;
@@ -36,8 +42,18 @@ void ExplodeGroups(int32_t group) {
             }
         }
     }
-    Ungroup(TextItems, group);
-    Ungroup(SymbolPlacements, group);
+    Ungroup(TextItems, group, page);
+    Ungroup(SymbolPlacements, group, page);
+}
+
+}  // namespace
+
+void ExplodeGroups(int32_t group) {
+    Ungroup(group, kEveryPage);
+}
+
+void ExplodeGroupsOnPage(int16_t page) {
+    Ungroup(0, page);
 }
 
 void GroupInstrumentsWithPipes(int32_t group) {

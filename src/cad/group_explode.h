@@ -11,6 +11,9 @@
 // deleted records included; and NodeGroup to 0 on every cable point in use
 // that carries it. Points out of use keep theirs.
 void ExplodeGroups(int32_t group);
+// The same for every group, on the records of drawing `page` only (0: the symbol editor's
+// workspace); the groups of the other drawings stay.
+void ExplodeGroupsOnPage(int16_t page);
 // Every live instrument hung on a live lighting position of `group` joins
 // the group, leaving any group it belonged to. Group 0 changes nothing.
 void GroupInstrumentsWithPipes(int32_t group);

@@ -16,6 +16,7 @@
 #include "model/linepoints.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
+#include "render/sheetdecor.h"
 
 AccessoryFlags AllAccessoryFlags(int16_t value) {
     AccessoryFlags flags;
@@ -58,6 +59,7 @@ class Preview {
 
     void Primitive(const SymbolPrimitive& slot);
     void Polyline(const SymbolPrimitive& slot);
+    void BuilderPolyline(const SymbolPrimitive& slot);
     void LabelText(int k, const SymbolTextSlot& slot, float textScale);
     void CentredText(const SymbolTextSlot& slot);
 
@@ -135,6 +137,7 @@ void Preview::Primitive(const SymbolPrimitive& slot) {
 }
 
 void Preview::Polyline(const SymbolPrimitive& slot) {
+    if (rules_.builderPoints != nullptr) return BuilderPolyline(slot);
     const VbArray<PolylinePoint> vertices = GetSymbolPolyPointsAsIs(slot.lineID);
     VbArray<GdiPoint> points(0, vertices.UBound());  // element 0 unused
     for (int32_t j = 1; j <= vertices.UBound(); ++j) {
@@ -146,6 +149,23 @@ void Preview::Polyline(const SymbolPrimitive& slot) {
     if (CurrentDrawing == 0) code = kPolyClosedOutline;
     DrawAPIPolyline(pic_.hDC(), points, slot.Thickness, pic_.ForeColor(), slot.LineStyle, code,
                     InstrumentFillColor);
+}
+
+// Vertex to vertex with the pen the slot set, closing back to the first vertex when the slot
+// says so; a polyline of fewer than two vertices draws nothing.
+void Preview::BuilderPolyline(const SymbolPrimitive& slot) {
+    const VbArray<PolylinePoint> vertices =
+        GetPolyPointsFromArray(slot.lineID, *rules_.builderPoints);
+    const int32_t n = vertices.UBound();
+    if (n < 2) return;
+    auto segment = [&](int32_t a, int32_t b) {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Point(vertices(a).X, vertices(a).Y, x1, y1);
+        Point(vertices(b).X, vertices(b).Y, x2, y2);
+        Step([&] { pic_.Line(x1, y1, x2, y2); });
+    };
+    for (int32_t j = 1; j < n; ++j) segment(j, j + 1);
+    if (slot.Closed != 0) segment(n, 1);
 }
 
 uint32_t LabelColour(int k) {
@@ -204,9 +224,22 @@ void Preview::CentredText(const SymbolTextSlot& slot) {
     pic_.Print(slot.String);
 }
 
-bool SlotShown(const SymbolPrimitive& slot, const AccessoryFlags& flags) {
+// The builder's rules: a body slot shows when its layer is on (and, in the simplified view, when
+// it belongs to the simplified drawing); an accessory shown by its flag always shows; any other
+// accessory only in the simplified view, as a body slot would.
+bool BuilderSlotShown(const SymbolPrimitive& slot, bool flagged,
+                      const BuilderViewSwitches& switches) {
+    if (flagged) return true;
+    const bool layerOn = slot.Layer >= 0 && slot.Layer <= 10 && switches[slot.Layer] == 1;
+    if (switches[11] == 1) return slot.Simplified != 0 && layerOn;
+    return slot.Attr == 0 && layerOn;
+}
+
+bool SlotShown(const SymbolPrimitive& slot, const AccessoryFlags& flags,
+               const BuilderViewSwitches* switches) {
     const bool flagged =
         slot.Attr >= 1 && slot.Attr <= kLastAccessoryKind && flags[slot.Attr] == -1;
+    if (switches != nullptr) return BuilderSlotShown(slot, flagged, *switches);
     if (slot.Attr != 0 && !flagged) return false;
     if (DisplayPreferences.InRange(1) && DisplayPreferences(1).ShowSimplifiedSymbols == -1)
         return slot.Simplified != 0 || flagged;
@@ -240,6 +273,14 @@ bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
     Preview p(picture, rules, angle);
     if (zoom == 0) zoom = 1;
     if (fit) p.Step([&] { Fit(picture, symbol, zoom); });
+    if (rules.builderPoints != nullptr) {
+        p.Step([&] {
+            float spacing = 6 / zoom;
+            DrawGrid(picture, picture.ScaleLeft(), picture.ScaleTop(),
+                     picture.ScaleLeft() + picture.ScaleWidth(),
+                     picture.ScaleTop() + picture.ScaleHeight(), 0, 0, spacing, GridColor);
+        });
+    }
     for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
         const SymbolPrimitive& slot = symbol.Lines(k);
         if (!rules.keepColours) {
@@ -250,7 +291,7 @@ bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
             });
         }
         if (slot.Flag == 0) continue;
-        if (!rules.everySlot && !SlotShown(slot, accessoryFlags)) continue;
+        if (!rules.everySlot && !SlotShown(slot, accessoryFlags, rules.viewSwitches)) continue;
         p.Step([&] { picture.SetDrawWidth(slot.Thickness); });
         p.Step([&] { picture.SetFillStyle(slot.FillPat); });
         p.Step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
@@ -268,4 +309,16 @@ bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
             p.Step([&] { p.LabelText(k, slot, textScale); });
     }
     return p.Failed();
+}
+
+bool DrawBuilderSymbol(Surface& picture, const SymbolDefinition& symbol,
+                       VbArray<PolylinePoint>& points, const AccessoryFlags& accessoryFlags,
+                       int16_t angle, bool fit, float textScale, int32_t colour,
+                       const BuilderViewSwitches& viewSwitches, float& zoom) {
+    if (zoom == 0) zoom = 1;
+    SymbolPreviewRules rules;
+    rules.builderPoints = &points;
+    rules.viewSwitches = &viewSwitches;
+    return DrawGraphicSymbolPreview(picture, symbol, accessoryFlags, angle, fit, textScale, colour,
+                                    zoom, rules);
 }

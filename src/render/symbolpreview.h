@@ -10,11 +10,18 @@
 #include "attributes/accessorykinds.h"
 
 class Surface;
+struct PolylinePoint;
 struct SymbolDefinition;
+template <class T>
+class VbArray;
 
 // Accessory kinds 1 to 48 (element 0 unused): -1 shows the primitives of that kind.
 using AccessoryFlags = std::array<int16_t, kLastAccessoryKind + 1>;
 AccessoryFlags AllAccessoryFlags(int16_t value);
+
+// The symbol builder's view switches: 0 to 10 one per primitive Layer value (1 shows the layer),
+// 11 the simplified view (1) or the detailed one.
+using BuilderViewSwitches = std::array<int16_t, 12>;
 
 // What the entry points draw differently. The defaults are the attribute windows' preview.
 struct SymbolPreviewRules {
@@ -34,6 +41,11 @@ struct SymbolPreviewRules {
     // Texts in TextColor at 54 x FontSize / ScaleWidth points, centred and never turned, in
     // place of the label colours, text scale and reading rules.
     bool centredTexts = false;
+    // The symbol builder's canvas: polylines take their vertices from this working point list
+    // and are drawn as plain lines with the slot's pen, never filled; a dotted background grid
+    // of 6 / zoom in GridColor lies under the primitives; visibility follows `viewSwitches`.
+    VbArray<PolylinePoint>* builderPoints = nullptr;
+    const BuilderViewSwitches* viewSwitches = nullptr;
 };
 
 // Draws `symbol` on the picture; the caller clears it first. With `fit` the picture's world
@@ -48,3 +60,12 @@ bool DrawGraphicSymbolPreview(Surface& picture, const SymbolDefinition& symbol,
                               const AccessoryFlags& accessoryFlags, int16_t angle, bool fit,
                               float textScale, int32_t colour, float zoom,
                               const SymbolPreviewRules& rules = {});
+
+// The builder canvas's twin of DrawGraphicSymbolPreview: the same record, colours, pens,
+// primitives and texts, with the polylines' vertices from `points`, the background grid and the
+// builder's visibility rules (an accessory shown by its flag is drawn whatever its layer). A
+// zoom of 0 becomes 1 in the caller's variable.
+bool DrawBuilderSymbol(Surface& picture, const SymbolDefinition& symbol,
+                       VbArray<PolylinePoint>& points, const AccessoryFlags& accessoryFlags,
+                       int16_t angle, bool fit, float textScale, int32_t colour,
+                       const BuilderViewSwitches& viewSwitches, float& zoom);

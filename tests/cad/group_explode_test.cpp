@@ -68,6 +68,22 @@ TEST_F(GroupExplodeTest, AllGroupsAndTheCableNodesInUse) {
     EXPECT_EQ(Cables(1).Nodes(2).Group, 3);
 }
 
+TEST_F(GroupExplodeTest, TheGroupsOfOneDrawingOnly) {
+    AddOfEveryKind(0, 3);  // 1: the symbol editor's workspace
+    AddOfEveryKind(1, 3);  // 2: the same group number on a drawing
+    AddOfEveryKind(0, 7);  // 3
+    AddOfEveryKind(2, 7);  // 4
+    Cables(1).Nodes(1) = CableNode{-1, 3, 0, 0, 0};
+    Cables(2).Nodes(1) = CableNode{-1, 3, 0, 0, 0};
+    ExplodeGroupsOnPage(0);
+    EXPECT_EQ(Groups(1), "0 0 0 0 0 0 0 0 0 ");
+    EXPECT_EQ(Groups(2), "3 3 3 3 3 3 3 3 3 ");
+    EXPECT_EQ(Groups(3), "0 0 0 0 0 0 0 0 0 ");
+    EXPECT_EQ(Groups(4), "7 7 7 7 7 7 7 7 7 ");
+    EXPECT_EQ(Cables(1).Nodes(1).Group, 0);
+    EXPECT_EQ(Cables(2).Nodes(1).Group, 3) << "a cable on a drawing keeps its grouped points";
+}
+
 TEST_F(GroupExplodeTest, NodesOfAnUngroupedCableAreCleared) {
     Cable c = Item<Cable>(1, 1, 0);
     c.Nodes(1) = CableNode{-1, 12, 0, 0, 0};

@@ -42,6 +42,7 @@
 // Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
 #include "cad/windows/frmCAD_propertygrid.h"
+#include "libraries/windows/frmGraphicBuilder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -487,6 +488,7 @@ bool frmCAD::Form_Unload() {
     slot.Left = static_cast<int32_t>(place.left() * kTwipsPerPixel);
     slot.Height = static_cast<int32_t>(place.height() * kTwipsPerPixel);
     slot.Width = static_cast<int32_t>(place.width() * kTwipsPerPixel);
+    UnloadGraphicBuilder();
 
     if (ViewerMode == 0 && DesignModified != 0) {
         const VbMsgBoxResult answer =

@@ -131,6 +131,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void SetGraphicEditorMenus(int16_t plot);
     // The window's caption while a drawing is current; kept while the editor is open.
     QString PlotCaption;
+    // --- quick symbol builder (frmCAD_symbols.cpp) ---
+    // Library > Quick Symbol: a graphic symbol from the current selection group.
+    void mnuLibraryGraphicBuilder_Click();
     // --- file commands (frmCAD_file.cpp) ---
     void mnuFileNew_Click();
     void mnuFileSaveAs_Click();
@@ -245,6 +248,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Edit menu and symbol editor: true when the item was theirs.
     bool RunEditMenuItem(const QString& name, int index);
     bool RunSymbolEditorItem(const QString& name, int index);
+    // Shows the symbol builder on a new symbol and, when the library grew, offers a fixture type
+    // for the symbol it added.
+    void BuildSymbolAndOfferFixture();
     void ShowPrompt(const std::string& prompt);
     void ShowGridAndZoom();
     void ShowLineCount();

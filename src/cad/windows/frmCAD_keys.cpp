@@ -7,6 +7,7 @@
 
 // Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
+#include "shell/windows/formhelpers.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,14 +33,6 @@ int16_t KeyCode(int key) {
     }
 }
 
-int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
-    int16_t shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= 1;
-    if (modifiers & Qt::ControlModifier) shift |= 2;
-    if (modifiers & Qt::AltModifier) shift |= 4;
-    return shift;
-}
-
 // Hands the plan picture's key presses and releases to the window.
 class PlotKeyFilter : public QObject {
   public:
@@ -52,7 +45,7 @@ class PlotKeyFilter : public QObject {
         auto* key = static_cast<QKeyEvent*>(event);
         int16_t code = KeyCode(key->key());
         if (code == 0 || (key->isAutoRepeat() && event->type() == QEvent::KeyRelease)) return false;
-        const int16_t shift = ShiftCode(key->modifiers());
+        const int16_t shift = ShiftCodeOf(key->modifiers());
         if (event->type() == QEvent::KeyPress)
             window_->PlotPicture_KeyDown(code, shift);
         else

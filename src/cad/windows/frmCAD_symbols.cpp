@@ -4,6 +4,8 @@
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "cad/editingstate.h"
+#include "cad/group_explode.h"
+#include "cad/pickstate.h"
 #include "cad/symboleditor.h"
 #include "cad/viewmodes.h"
 #include "model/currentstate.h"
@@ -23,6 +25,7 @@
 #include "storage/symbolfile_deletions.h"
 
 #include "cad/windows/frmCAD.h"
+#include "libraries/windows/frmGraphicBuilder.h"
 #include "shell/windows/frmMain.h"
 
 #include <QAction>
@@ -143,6 +146,7 @@ void frmCAD::mnuLibraryGraphicEditor_Click() {
         Step([&] { DrawingTabStrip_MouseUp(1, 0); });
         if (CurrentDrawing < 1) CurrentDrawing = 1;
         Step([&] { mnuDrawTool_Click(kGraphicSymbolTool); });
+        UnloadGraphicBuilder();
     }
     CADFormResize();
     ShowGridAndZoom();
@@ -157,8 +161,14 @@ void frmCAD::ShowLineCount() {
 void frmCAD::cmdGraphicEditor(int16_t& command) {
     if (DesignEditRefused()) return;
     switch (command) {
-        case 0:  // save, through the symbol builder
-            return NotAvailable(Item("mnuEditSaveGraphic"));
+        case 0: {  // save, through the symbol builder
+            // The builder takes group 0 of the workspace: only the workspace's groups are
+            // dissolved, the user's groups on the drawings stay.
+            ExplodeGroupsOnPage(0);
+            SelectedGroup = 0;
+            BuildSymbolAndOfferFixture();
+            return;
+        }
         case 1:
             StartNewSymbol();
             RedrawSymbolEditor(-1, 0, 0, 0);
@@ -190,14 +200,39 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
             return;
         }
         case 5:  // rename, through the symbol builder
-            return NotAvailable(Item("mnuEditInvTreeRightMouse", 2));
+            if (!SymbolLibrary.InRange(CurrentLibrarySymbol)) return;  // no symbol chosen
+            SelectedGroup = 0;
+            ShowGraphicBuilder(this, "False", true);
+            return;
         default:
             return;
     }
 }
 
+void frmCAD::BuildSymbolAndOfferFixture() {
+    const int32_t before = SymbolLibrary.UBound();
+    ShowGraphicBuilder(this, "True", false);
+    if (SymbolLibrary.UBound() > before && SymbolLibrary.InRange(CurrentLibrarySymbol))
+        addFixtFromGraphic(SymbolLibrary(CurrentLibrarySymbol).Name);
+}
+
+void frmCAD::mnuLibraryGraphicBuilder_Click() {
+    if (DesignEditRefused()) return;
+    if (SymbolLibraryLoaded == 0 &&
+        MsgBox(std::string("Symbol library not loaded, symbol will only be added to the current "
+                           "drawing.") +
+                   "Do you want to continue?",
+               vbYesNo) != vbYes)
+        return;
+    BuildSymbolAndOfferFixture();
+}
+
 bool frmCAD::RunSymbolEditorItem(const QString& name, int index) {
     int16_t command = -1;
+    if (name == "mnuLibraryGraphicBuilder") {
+        mnuLibraryGraphicBuilder_Click();
+        return true;
+    }
     if (name == "mnuLibraryGraphicEditor") {
         mnuLibraryGraphicEditor_Click();
         return true;

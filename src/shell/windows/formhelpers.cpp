@@ -126,3 +126,11 @@ void ClearEditFields(QWidget* window) {
 void ReportEventError(const std::exception& error) {
     MsgBox(ResumeNext::AsVbError(error).Description(), vbOKOnly);
 }
+
+int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers) {
+    int16_t shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ControlModifier) shift |= 2;
+    if (modifiers & Qt::AltModifier) shift |= 4;
+    return shift;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QRect>
+#include <Qt>
 #include <exception>
 
 class QWidget;
@@ -15,6 +16,9 @@ inline QRect Twips(int left, int top, int width, int height) {
     constexpr int kTwips = 15;
     return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
 }
+
+// The toolkit's shift code of a key or mouse event's modifiers: 1 Shift, 2 Ctrl, 4 Alt, added.
+int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers);
 
 // Reports a run-time error that an event handler of a window did not trap
 // itself: a message box with the error's description. The window goes on.

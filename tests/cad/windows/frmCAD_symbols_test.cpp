@@ -2,7 +2,7 @@
 // it swaps caption, menus, views and tabs; its commands reach the symbols of
 // the library and, when the editor is left, the library file.
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/cad_window_fixture.h"
+#include "cad/windows/symbol_library_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +22,12 @@
 namespace cadwindowtest {
 namespace {
 
-class SymbolEditorTest : public CadWindowTest {
+class SymbolEditorTest : public SymbolLibraryWindowTest {
   protected:
     // A library of "Default", "Alpha" (a box, a line and two attribute
     // texts) and "Beta", also written to the library file in use.
     void MakeLibrary() {
-        SymbolLibrary.ReDim(0, 2);
-        const char* names[] = {"Default", "Alpha", "Beta"};
-        for (int i = 0; i <= 2; ++i) {
-            SymbolLibrary(i) = SymbolDefinition{};
-            SymbolLibrary(i).Name = names[i];
-            SymbolLibrary(i).Number = i;
-        }
+        NameLibrary({"Default", "Alpha", "Beta"});
         SymbolDefinition& a = SymbolLibrary(1);
         a.MinX = -6, a.MinY = -6, a.MaxX = 6, a.MaxY = 6;
         auto element = [&](int k, int16_t type, float x1, float y1, float x2, float y2) {
@@ -50,17 +44,7 @@ class SymbolEditorTest : public CadWindowTest {
         for (int k = 1; k <= 10; ++k) a.Texts(k).Flag = -1;
         a.Texts(1) = SymbolTextSlot{0, 0, -9, "UNIT", 2, "Arial", 8, -1, 0, 0, 0};
         a.Texts(3) = SymbolTextSlot{0, 4, 9, "CHANNEL", 0, "Arial", 10, 0, -1, 0, 0};
-        libraryPath = (folder / "symbols.gph").string();
-        ASSERT_EQ(SaveSymbolFile(libraryPath, SymbolLibrary, 0), 0);
-        SymbolLibraryFile = libraryPath;
-    }
-
-    std::vector<std::string> FileNames() const {
-        VbArray<SymbolDefinition> file;
-        EXPECT_EQ(ReadSymbolFileToArray(0, 0, libraryPath, file), 0);
-        std::vector<std::string> names;
-        for (const SymbolDefinition& s : file) names.push_back(s.Name);
-        return names;
+        WriteLibraryFile();
     }
 
     frmCAD* OpenWithLibrary() {
@@ -69,19 +53,6 @@ class SymbolEditorTest : public CadWindowTest {
         return cad;
     }
 
-    void Toggle(frmCAD* cad) {
-        cad->Item("mnuLibraryGraphicEditor")->trigger();
-        QApplication::processEvents();
-    }
-
-    static int32_t LiveWorkspaceLines() {
-        int32_t n = 0;
-        for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i)
-            if (LineItems(i).Page == 0 && LineItems(i).Flag == 0) ++n;
-        return n;
-    }
-
-    std::string libraryPath;
 };
 
 TEST_F(SymbolEditorTest, EnteringAndLeavingSwapsMenusViewsAndTabs) {

@@ -10,6 +10,7 @@
 
 // clang-format off
 // The program's headers before Qt's, whose "slots" keyword would clash with them.
+#include "attributes/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -337,6 +338,53 @@ TEST_F(RenderersQtTest, SymbolPreviews) {
     EXPECT_GT(CountInk(attribute->Image()), 500);
     EXPECT_GT(CountInk(editor->Image()), 500);
     EXPECT_GT(CountInk(calculator->Image()), 500);
+}
+
+// The symbol builder's canvas: the same symbol with its polylines from the builder's working
+// points (which differ from the library's), the background grid, layers 0 to 3 shown and every
+// accessory shown whatever its layer.
+TEST_F(RenderersQtTest, BuilderCanvasSymbol) {
+    GridColor = 0xC0C0C0;
+    AccessoryKinds(0).DisplayColor = kBlue;
+    AccessoryKinds(1).DisplayColor = 0x0000C0;
+    SymbolLibrary(1).Lines(9).Layer = 7;  // the colour frame, on a layer that is off
+    VbArray<PolylinePoint> working(0, 0);
+    const auto vertex = [&](const char* id, float x, float y) {
+        const int32_t i = working.Grow();
+        working(i).lineID = id;
+        working(i).X = x;
+        working(i).Y = y;
+    };
+    vertex("FIN", -6, -10);
+    vertex("FIN", -11, 0);
+    vertex("FIN", -6, -6);
+    vertex("TAIL", 6, -10);
+    vertex("TAIL", 11, 0);
+    BuilderViewSwitches switches{};
+    for (int i = 0; i < 4; ++i) switches[i] = 1;
+    auto pic = Picture(300, 300, 1);
+    float zoom = 0;
+    EXPECT_FALSE(DrawBuilderSymbol(*pic, SymbolLibrary(1), working, AllAccessoryFlags(-1), 0,
+                                   true, 110 / 48.0f, 0, switches, zoom));
+    const QImage image = pic->Image();
+    SaveTestImage(image, "builder_canvas_symbol");
+    // Pixels of a colour (0xBBGGRR, as the program writes colours) around a symbol point.
+    const auto near = [&](float x, float y, uint32_t colour) {
+        const GdiPoint p = pic->WorldToDevice(x, y);
+        const QRgb want = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        int n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                n += (image.pixel(p.x + dx, p.y + dy) & 0xFFFFFF) == (want & 0xFFFFFF);
+        return n;
+    };
+    EXPECT_GT(near(-11, 0, kBlue), 0) << "the working point list's vertex";
+    EXPECT_GT(near(11, 0, kBlue), 0);
+    EXPECT_EQ(near(-10, -14, kBlue), 0) << "not the library's";
+    EXPECT_EQ(near(-5.5f, 10.5f, kBlue), 0) << "the barn door's layer is off";
+    EXPECT_GT(near(5.5f, 10.5f, 0x0000C0), 0) << "a shown accessory, whatever its layer";
+    EXPECT_GT(near(-18, -22, 0xC0C0C0) + near(-18, -17, 0xC0C0C0), 0) << "the background grid";
+    EXPECT_EQ(zoom, 1.0f);
 }
 
 }  // namespace

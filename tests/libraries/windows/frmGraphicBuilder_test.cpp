@@ -1,0 +1,367 @@
+// The quick symbol builder window driven through its controls: opening on a selection group or
+// on a library symbol, its fields and canvas, attribute texts, keys and menu, set origin, Save
+// and Close.
+// The program's headers come before Qt's, whose keyword macros would clash with their fields.
+// clang-format off
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "attributes/accessorykinds.h"
+#include "cad/pickstate.h"
+#include "cad/symboleditor.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
+#include "shell/programstate.h"
+#include "storage/symbolfile.h"
+#include "platform/ui/userinterface.h"
+#include "libraries/windows/frmGraphicBuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include "testing/qt_application.h"
+
+#include "platform/qt/picturebox.h"
+#include "libraries/windows/builder_testing.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+// clang-format on
+
+namespace {
+
+constexpr uint32_t kBodyColour = 0x800000;  // dark blue
+const QString kTitle = QStringLiteral("Graphic Symbol Builder");
+
+class GraphicBuilderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ResetProgramState();
+        CurrentDrawing = 2;
+        MeasureSystem = 1;
+        AccessoryKinds(0).DisplayColor = kBodyColour;
+        SymbolLibrary.ReDim(0, 2);
+        const char* names[] = {"Default", "Alpha", "Beta"};
+        const char* types[] = {"", "Generic", "Arch"};
+        for (int i = 0; i <= 2; ++i) {
+            SymbolLibrary(i).Name = names[i];
+            SymbolLibrary(i).Manuf = types[i];
+            SymbolLibrary(i).Lib = i == 0 ? "" : "Boxes";
+            SymbolLibrary(i).Number = i;
+        }
+        SymbolDefinition& alpha = SymbolLibrary(1);
+        alpha.MinX = -5, alpha.MinY = -5, alpha.MaxX = 5, alpha.MaxY = 5, alpha.MaxZ = 1.5f;
+        for (int k = 1; k <= 2; ++k) {
+            alpha.Lines(k).Flag = -1;
+            alpha.Lines(k).Type = kSymbolLine;
+            alpha.Lines(k).Thickness = 1;
+        }
+        alpha.Lines(1).StartX = -5, alpha.Lines(1).EndX = 5;
+        alpha.Lines(2).StartY = -5, alpha.Lines(2).EndY = 5;
+        for (int k = 1; k <= 10; ++k) alpha.Texts(k).Flag = -1;
+        alpha.Texts(3).Flag = 0;
+        alpha.Texts(3).String = "CHANNEL";
+        // Group 5 on drawing 2: a box and its two diagonals; other items stay out.
+        AddLine(kShapeRectangle, -12, -6, 12, 6, 5, 2);
+        AddLine(kShapeLine, -12, -6, 12, 6, 5, 2);
+        AddLine(kShapeLine, -12, 6, 12, -6, 5, 2);
+        AddLine(kShapeLine, 0, 0, 50, 50, 6, 2);
+        AddLine(kShapeLine, 0, 0, 50, 50, 5, 3);
+        SelectedGroup = 5;
+        SymbolLibraryLoaded = 0;
+    }
+    void TearDown() override { UnloadGraphicBuilder(); }
+
+    static void AddLine(int16_t type, float x1, float y1, float x2, float y2, int32_t group,
+                        int16_t page) {
+        const int32_t i = LineItems.IsCreated() ? LineItems.UBound() + 1 : 1;
+        LineItems.ReDimPreserve(i);
+        LineItem& line = LineItems(i);
+        line.Number = i;
+        line.Type = type;
+        line.Page = page;
+        line.Group = group;
+        line.Layer = 1;
+        line.X1 = x1, line.Y1 = y1, line.X2 = x2, line.Y2 = y2;
+    }
+
+    // Shows the builder modally and runs `act` on it once it is open; `act` ends its showing.
+    static void RunBuilder(const QString& tag, bool disableEdit,
+                           std::function<void(frmGraphicBuilder&)> act) {
+        WhenBuilderShows(std::move(act));
+        ShowGraphicBuilder(nullptr, tag, disableEdit);
+    }
+    // The same on the selection group, line layers kept, closed without saving after `act`.
+    static void RunOnGroup(ScriptedUi& ui, std::function<void(frmGraphicBuilder&)> act) {
+        ui.AnswerMessageBox(vbNo);  // line layers
+        RunBuilder("True", false, [&ui, act = std::move(act)](frmGraphicBuilder& b) {
+            act(b);
+            ui.AnswerMessageBox(vbNo);  // no saving before exiting
+            b.cmdButton[1]->click();
+        });
+    }
+
+    // Pixels of a colour given as the toolkit writes it (0xRRGGBB).
+    static int CountColour(const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == colour;
+        return n;
+    }
+    static QImage Canvas(frmGraphicBuilder& b) { return b.symbolPicture->surface().Image(); }
+
+    static void Key(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers mods = {},
+                    const QString& text = {}) {
+        QKeyEvent event(type, key, mods, text);
+        QApplication::sendEvent(target, &event);
+    }
+};
+
+TEST_F(GraphicBuilderTest, OpensOnTheGroupWithItsFieldsListsAndCanvas) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);  // line layers become symbol parts
+    RunBuilder("True", false, [&](frmGraphicBuilder& b) {
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "Do you want to convert Line Layers to Symbol parts? (ie Base, Yoke, Head)");
+        EXPECT_EQ(b.windowTitle(), kTitle);
+        EXPECT_EQ(b.numLinesLabel->text(), "3") << "the three items of the group";
+        EXPECT_EQ(b.txtName->text().toStdString(), b.WorkingSymbol().Name);
+        std::vector<std::string> types, categories;
+        for (int i = 0; i < b.txtNaming[0]->count(); ++i)
+            types.push_back(b.txtNaming[0]->itemText(i).toStdString());
+        for (int i = 0; i < b.txtNaming[1]->count(); ++i)
+            categories.push_back(b.txtNaming[1]->itemText(i).toStdString());
+        EXPECT_EQ(types, (std::vector<std::string>{"", "Arch", "Generic"}));
+        EXPECT_EQ(categories, (std::vector<std::string>{"", "Boxes"}));
+        EXPECT_FALSE(b.cmdButton[2]->isEnabled()) << "Edit needs the symbol editor";
+        EXPECT_FALSE(b.cmdButton[3]->isVisible()) << "Help is hidden";
+        EXPECT_TRUE(b.cmdButton[0]->isDefault());
+        EXPECT_EQ(b.TenLabel[0]->text(), "in.");
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(b.viewLayers[i]->text().toStdString(), SymbolLayers(i).Name);
+            EXPECT_EQ(b.viewLayers[i]->isChecked(), i < 4) << "as the preview starts: " << i;
+            EXPECT_EQ(b.viewSymbolLayer[i], i < 4 ? 1 : 0);
+        }
+        EXPECT_TRUE(b.viewDetail[0]->isChecked());
+        EXPECT_TRUE(b.mnuClick[4]->isChecked()) << "Bounding Box";
+        EXPECT_FALSE(b.mnuClick[5]->isChecked()) << "Grid";
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(b.txtAttrDisplay[k - 1]->isChecked(), b.WorkingSymbol().Texts(k).Flag == 0);
+        // The canvas: a square about the symbol's box, one and a half times its width.
+        const SymbolDefinition& s = b.WorkingSymbol();
+        Surface& canvas = b.symbolPicture->surface();
+        EXPECT_FLOAT_EQ(canvas.ScaleWidth(), canvas.ScaleHeight());
+        EXPECT_NEAR(canvas.ScaleWidth(), 1.5f * std::fabs(s.MaxX - s.MinX), 1e-3);
+        EXPECT_NEAR(canvas.ScaleLeft() + canvas.ScaleWidth() / 2, (s.MinX + s.MaxX) / 2, 1e-3);
+        const QImage picture = Canvas(b);
+        EXPECT_GT(CountColour(picture, 0xFF0000), 10) << "the red origin marker";
+        EXPECT_GT(CountColour(picture, 0x00FF00), 100) << "the green bounding box";
+        EXPECT_GT(CountColour(picture, 0x000080), 100) << "the symbol in its body colour, dark blue";
+        SaveTestImage(picture, "graphic_builder_canvas");
+        SaveTestImage(b.grab().toImage(), "graphic_builder_window");
+        ui.AnswerMessageBox(vbNo);
+        b.cmdButton[1]->click();
+    });
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr) << "Close unloads the window";
+    EXPECT_EQ(SymbolLibrary.UBound(), 2) << "nothing saved";
+}
+
+TEST_F(GraphicBuilderTest, AttributeBoxesChangeOnlyTheWorkingSymbol) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    const SymbolDefinition alpha = SymbolLibrary(1);
+    CurrentLibrarySymbol = 1;
+    RunBuilder("False", true, [&](frmGraphicBuilder& b) {
+        EXPECT_EQ(ui.Prompts().size(), 0u) << "a library symbol is shown without questions";
+        EXPECT_EQ(b.txtName->text(), "Alpha");
+        EXPECT_EQ(b.txtNaming[0]->currentText(), "Generic");
+        EXPECT_EQ(b.txtNaming[1]->currentText(), "Boxes");
+        EXPECT_EQ(b.def3DHgt->text(), "1.5");
+        EXPECT_EQ(b.numLinesLabel->text(), "2");
+        EXPECT_FALSE(b.cmdButton[2]->isEnabled()) << "the rename entry disables Edit";
+        EXPECT_TRUE(b.txtAttrDisplay[2]->isChecked());
+        EXPECT_EQ(b.txtAttrDisplay[2]->text(), "CHANNEL");
+        EXPECT_FALSE(b.txtAttrDisplay[0]->isChecked());
+        const int before = CountInk(Canvas(b));
+
+        b.UpdatingControls = -1;  // while the window fills its boxes, a click changes nothing
+        b.txtAttrDisplay[0]->setChecked(true);
+        EXPECT_EQ(b.WorkingSymbol().Texts(1).Flag, -1);
+        b.UpdatingControls = 0;
+        b.txtAttrDisplay[0]->setChecked(false);
+        b.WorkingSymbol().Texts(1).String = "UNIT";
+        b.WorkingSymbol().Texts(1).FontSize = 12;
+        b.WorkingSymbol().Texts(1).Y = -3;
+        b.txtAttrDisplay[0]->setChecked(true);
+        EXPECT_EQ(b.WorkingSymbol().Texts(1).Flag, 0);
+        b.cmdSelect[3]->click();
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(b.WorkingSymbol().Texts(k).Flag, -1) << k;
+        b.cmdSelect[1]->click();
+        for (int k = 1; k <= 10; ++k) EXPECT_EQ(b.WorkingSymbol().Texts(k).Flag, 0) << k;
+        EXPECT_GT(CountInk(Canvas(b)), before)
+            << "the shown texts are drawn";
+        SaveTestImage(Canvas(b), "graphic_builder_texts_shown");
+        SaveTestImage(b.grab().toImage(), "graphic_builder_library_symbol_window");
+        // The simplified view and the layer boxes change only the preview switches.
+        b.viewDetail[1]->setChecked(true);
+        EXPECT_EQ(b.viewSymbolLayer[11], 1);
+        b.viewLayers[2]->setChecked(false);
+        EXPECT_EQ(b.viewSymbolLayer[2], 0);
+        b.viewLayers[6]->setChecked(true);
+        EXPECT_EQ(b.viewSymbolLayer[6], 1);
+        b.cmdButton[1]->click();
+    });
+    EXPECT_EQ(SymbolLibrary(1), alpha) << "Close writes nothing into the library";
+}
+
+TEST_F(GraphicBuilderTest, SetOriginReadsOutThePointerAndMovesTheSymbol) {
+    ScriptedUi ui;
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) {
+        const SymbolDefinition before = b.WorkingSymbol();
+        b.mnuClick[3]->trigger();
+        EXPECT_TRUE(b.mnuClick[3]->isChecked());
+        EXPECT_EQ(b.SetOriginMode, 1);
+        b.symbolPicture_MouseMove(0, 0, 30, -30);
+        EXPECT_EQ(b.windowTitle(), "Select new symbol Origin  X: 2 ' 6\" Y: -2 ' 6\"");
+        b.symbolPicture_MouseMove(1, 0, 60, 60);
+        EXPECT_EQ(b.windowTitle(), "Select new symbol Origin  X: 2 ' 6\" Y: -2 ' 6\"")
+            << "a held button leaves the read-out";
+        b.symbolPicture_MouseUp(2, 0, 3, 1);
+        b.symbolPicture_MouseUp(1, 1, 3, 1);
+        EXPECT_EQ(b.SetOriginMode, 1) << "a right button or shift places no origin";
+        const float left = b.symbolPicture->surface().ScaleLeft();
+        const float width = b.symbolPicture->surface().ScaleWidth();
+        ui.AnswerMessageBox(vbNo);
+        b.symbolPicture_MouseUp(1, 0, 3, 1);
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, "Do you want to shift text attributes to the new origin?");
+        const SymbolDefinition& after = b.WorkingSymbol();
+        EXPECT_NEAR(after.MinX, before.MinX - 3, 1e-4);
+        EXPECT_NEAR(after.MaxY, before.MaxY - 1, 1e-4);
+        EXPECT_NEAR(after.Lines(1).StartX, before.Lines(1).StartX - 3, 1e-4);
+        EXPECT_EQ(b.SetOriginMode, 0);
+        EXPECT_FALSE(b.mnuClick[3]->isChecked());
+        EXPECT_EQ(b.windowTitle(), kTitle);
+        EXPECT_NEAR(b.symbolPicture->surface().ScaleLeft(), left + width / 10, 1e-4)
+            << "the view moves right by a tenth";
+        SaveTestImage(Canvas(b), "graphic_builder_origin_moved");
+    });
+}
+
+TEST_F(GraphicBuilderTest, CanvasKeysAndMenuZoomPanAndSwitchMarks) {
+    ScriptedUi ui;
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) {
+        Surface& canvas = b.symbolPicture->surface();
+        const float width = canvas.ScaleWidth();
+        Key(b.symbolPicture, QEvent::KeyRelease, Qt::Key_PageDown);
+        EXPECT_NEAR(canvas.ScaleWidth(), width * 0.9f, 1e-3) << "Page Down zooms in";
+        Key(b.symbolPicture, QEvent::KeyRelease, Qt::Key_PageUp, Qt::ShiftModifier);
+        EXPECT_NEAR(canvas.ScaleWidth(), width * 0.9f, 1e-3) << "not with shift held";
+        const float left = canvas.ScaleLeft();
+        Key(b.symbolPicture, QEvent::KeyRelease, Qt::Key_Left);
+        EXPECT_NEAR(canvas.ScaleLeft(), left - canvas.ScaleWidth() / 10, 1e-3);
+        b.mnuClick[2]->trigger();  // Zoom All
+        const SymbolDefinition& s = b.WorkingSymbol();
+        EXPECT_NEAR(canvas.ScaleWidth(),
+                    1.5f * std::max(std::fabs(s.MaxX - s.MinX), std::fabs(s.MaxY - s.MinY)), 1e-3);
+        EXPECT_GT(CountColour(Canvas(b), 0x00FF00), 0);
+        b.mnuClick[4]->trigger();  // Bounding Box off
+        EXPECT_FALSE(b.mnuClick[4]->isChecked());
+        EXPECT_EQ(CountColour(Canvas(b), 0x00FF00), 0) << "no green box";
+        EXPECT_GT(CountColour(Canvas(b), 0xFF0000), 0) << "the origin marker stays";
+        const QImage plain = Canvas(b);
+        b.mnuClick[5]->trigger();  // Grid on
+        EXPECT_TRUE(b.mnuClick[5]->isChecked());
+        EXPECT_GT(DifferentPixels(plain, Canvas(b)), 50) << "a finer dotted grid";
+        SaveTestImage(Canvas(b), "graphic_builder_grid");
+    });
+}
+
+TEST_F(GraphicBuilderTest, HeightFieldKeysAndFieldHelp) {
+    ScriptedUi ui;
+    RunOnGroup(ui, [&](frmGraphicBuilder& b) {
+        b.def3DHgt->clear();
+        for (const char* typed : {"1", "2", "a", ".", "5", "-"})
+            Key(b.def3DHgt, QEvent::KeyPress, 0, {}, QString::fromLatin1(typed));
+        EXPECT_EQ(b.def3DHgt->text(), "12.5") << "a letter or sign is dropped";
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbOK);
+        Key(b.txtName, QEvent::KeyPress, Qt::Key_F1);
+        Key(b.def3DHgt, QEvent::KeyPress, Qt::Key_F1);
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, "Enter the name to save this Graphic Symbol.");
+        EXPECT_EQ(ui.Prompts()[2].text,
+                  "Enter the default height used to display this graphic symbol in 3D.");
+    });
+}
+
+// Needs the real save of the builder (or its stand-in, which asks the same questions).
+TEST_F(GraphicBuilderTest, SaveStoresTheFieldsAndUnloads) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);   // layers
+    ui.AnswerMessageBox(vbNo);   // design only
+    ui.AnswerMessageBox(vbOK);   // saved with the drawing file
+    ui.AnswerMessageBox(vbNo);   // no symbol editor
+    RunBuilder("True", false, [&](frmGraphicBuilder& b) {
+        b.txtName->setText("  Gizmo ");
+        b.txtNaming[0]->setEditText("Generic");
+        b.txtNaming[1]->setEditText("Boxes");
+        b.def3DHgt->setText("2.5");
+        b.cmdButton[0]->click();
+    });
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
+    ASSERT_EQ(SymbolLibrary.UBound(), 3);
+    const SymbolDefinition& s = SymbolLibrary(3);
+    EXPECT_EQ(s.Name, "Gizmo");
+    EXPECT_EQ(s.Manuf, "Generic");
+    EXPECT_EQ(s.Lib, "Boxes");
+    EXPECT_FLOAT_EQ(s.MaxZ, 2.5f);
+    EXPECT_EQ(s.Class, -1) << "kept in the design only";
+    EXPECT_EQ(CurrentLibrarySymbol, 3);
+    EXPECT_EQ(s.Lines(3).Flag, -1);
+    EXPECT_EQ(s.Lines(4).Flag, 0);
+}
+
+TEST_F(GraphicBuilderTest, ANameClashKeepsTheWindowOpenAndCloseCanStay) {
+    SymbolLibrary(2).Flag = -1;  // deleted before the window opened
+    CurrentLibrarySymbol = 2;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    RunBuilder("True", false, [&](frmGraphicBuilder& b) {
+        b.txtName->setText(" alpha ");
+        ui.AnswerMessageBox(vbNo);  // do not update Alpha
+        ui.AnswerMessageBox(vbOK);
+        b.cmdButton[0]->click();
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text, "Graphic Symbol with name 'alpha' already exists." +
+                                            NewLineText + "Update existing Symbol with this symbol?");
+        EXPECT_EQ(ui.Prompts()[2].text, "Rename this Symbol to a unique name.");
+        EXPECT_TRUE(b.isVisible()) << "the window stays open";
+        EXPECT_EQ(SymbolLibrary.UBound(), 2);
+        ui.AnswerMessageBox(vbYes);  // save changes first: stay
+        b.cmdButton[1]->click();
+        EXPECT_EQ(ui.Prompts().back().text, "Do you want to save your changes before Exiting?");
+        EXPECT_EQ(ui.Prompts().back().title, kTitle.toStdString());
+        EXPECT_TRUE(b.isVisible());
+        ui.AnswerMessageBox(vbNo);
+        b.cmdButton[1]->click();
+    });
+    EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
+    EXPECT_EQ(SymbolLibrary(2).Flag, -1) << "closing brings no deleted symbol back";
+    EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
+}
+
+}  // namespace
