@@ -1,5 +1,6 @@
 #include "storage/buildersave.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "base/vberror.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/userinterface.h"
 #include "storage/librarycommands.h"
 #include "storage/symbolfile.h"
+#include "storage/symbolfile_deletions.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ void FreeRecordPoints(int32_t index) {
         PolylinePoint& point = SymbolPolylinePoints(i);
         if (point.Flag != -1 && ids.count(point.lineID)) point.Flag = -1;
     }
+}
+
+// The old name of record `index` when it was renamed and no other live record carries it: the
+// name that must leave the library file.
+std::unordered_set<std::string> RenamedAway(const std::string& oldName, int32_t index) {
+    if (oldName.empty() || oldName == SymbolLibrary(index).Name) return {};
+    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i)
+        if (i != index && SymbolLibrary(i).Flag == 0 && SymbolLibrary(i).Name == oldName) return {};
+    return {oldName};
 }
 
 void AppendWorkingPoints(const VbArray<PolylinePoint>& points) {
@@ -84,6 +95,9 @@ BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
                kCarefulYesNo) == vbNo;
 
     if (replacing) FreeRecordPoints(a);
+    // A symbol re-filed under a new name leaves its old name behind in the library file unless
+    // that name goes from the file too.
+    const std::string oldName = replacing ? SymbolLibrary(a).Name : std::string();
     SymbolDefinition& record = SymbolLibrary(a);
     record = working;
     record.Flag = 0;
@@ -103,7 +117,8 @@ BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
         SymbolLibraryChanged = -1;
         // A merge that failed has shown why; the library then stays marked as differing from its
         // file, and no success is claimed.
-        if (designOnly || Merge2SymbolFile(SymbolLibraryFile, 0) == 0) {
+        if (designOnly || (Merge2SymbolFile(SymbolLibraryFile, 0) == 0 &&
+                           RemoveSymbolsFromFile(SymbolLibraryFile, RenamedAway(oldName, a)) == 0)) {
             if (!designOnly)
                 MsgBox(
                     "Graphic Symbol saved to the Graphic Symbol Library file " + SymbolLibraryFile,

@@ -11,14 +11,19 @@ int16_t RemoveDeletedSymbolsFromFile(const std::string& path) {
     std::unordered_set<std::string> live, deleted;
     for (const SymbolDefinition& s : SymbolLibrary) (s.Flag == 0 ? live : deleted).insert(s.Name);
     for (const std::string& name : live) deleted.erase(name);
+    return RemoveSymbolsFromFile(path, deleted);
+}
+
+int16_t RemoveSymbolsFromFile(const std::string& path,
+                              const std::unordered_set<std::string>& names) {
     std::error_code ec;
-    if (deleted.empty() || !std::filesystem::exists(path, ec)) return 0;
+    if (names.empty() || !std::filesystem::exists(path, ec)) return 0;
     VbArray<SymbolDefinition> file;
     if (ReadSymbolFileToArray(0, 0, path, file) != 0) return -1;
     // The writer stores live symbols only: the removed ones are marked deleted.
     bool removed = false;
     for (SymbolDefinition& s : file)
-        if (s.Flag == 0 && deleted.contains(s.Name)) {
+        if (s.Flag == 0 && names.contains(s.Name)) {
             s.Flag = -1;
             removed = true;
         }

@@ -139,8 +139,8 @@ TEST_F(SymbolBuilderCommandsTest, NewSaveEditRenameAndDeleteReachTheLibraryFile)
     ASSERT_EQ(SymbolLibrary.UBound(), 3) << "the record is re-filed, not added";
     EXPECT_EQ(SymbolLibrary(3).Name, "Gamma Ray");
     EXPECT_EQ(SymbolLibrary(3).Manuf, "Generic");
-    const std::vector<std::string> names = FileNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), "Gamma Ray"), names.end());
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Alpha", "Beta", "Gamma Ray"}))
+        << "the old name leaves the file";
 
     {  // Rename with no symbol chosen opens nothing.
         ScriptedUi ui;
