@@ -15,7 +15,6 @@
 #include "render/symbolpictures.h"
 #include "render/symbolpreview.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 
 #include "platform/qt/qimage_surface.h"
 
@@ -87,6 +86,3 @@ BENCHMARK(BM_SymbolPreview)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 // Qt's keywords come in only after the program's headers.
-#include "qt_bench_main.h"
-
-DARVELLO_QT_BENCHMARK_MAIN()

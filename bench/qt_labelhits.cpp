@@ -17,10 +17,7 @@
 #include "render/geometry.h"
 #include "render/redrawhooks.h"
 
-// Qt last: its keyword macros must not reach the plot headers.
 #include "platform/qt/qimage_surface.h"
-#include "qt_bench_main.h"
-
 namespace {
 
 void ShowEveryLabel() {
@@ -98,4 +95,3 @@ BENCHMARK(BM_LabelHitOneInstrument)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-DARVELLO_QT_BENCHMARK_MAIN()

@@ -19,7 +19,6 @@
 #include "platform/surface/recordingsurface.h"
 #include "model/sheets_layers.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include "platform/qt/qimage_surface.h"
 
 namespace {
@@ -170,6 +169,3 @@ BENCHMARK(BM_PickPolylineSegment)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // Qt's keywords come in only after the program's headers.
-#include "qt_bench_main.h"
-
-DARVELLO_QT_BENCHMARK_MAIN()

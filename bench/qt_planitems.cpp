@@ -16,7 +16,6 @@
 #include "render/positions.h"
 #include "render/textitems.h"
 
-// Qt last: its keyword macros must not reach the plot headers.
 
 #include "platform/qt/qimage_surface.h"
 
@@ -168,6 +167,3 @@ BENCHMARK(BM_CopyAndMovePolylineVertices)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 // Qt's keywords come in only after the program's headers.
-#include "qt_bench_main.h"
-
-DARVELLO_QT_BENCHMARK_MAIN()

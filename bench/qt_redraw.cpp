@@ -14,7 +14,6 @@
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
 
-// Qt last: its keyword macros must not reach the plot headers.
 #include <QPainter>
 
 #include "platform/qt/qimage_surface.h"
@@ -131,6 +130,3 @@ BENCHMARK(BM_PlainQPainterReference)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // Qt's keywords come in only after the program's headers.
-#include "qt_bench_main.h"
-
-DARVELLO_QT_BENCHMARK_MAIN()

@@ -90,6 +90,3 @@ BENCHMARK(BM_XorRubberBand)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 // Qt's keywords come in only after the program's headers.
-#include "qt_bench_main.h"
-
-DARVELLO_QT_BENCHMARK_MAIN()

@@ -1,4 +1,3 @@
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "cad/gelassign.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"

@@ -2,7 +2,6 @@
 #include "cad/drawtools.h"
 #include "storage/imagepicker.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
 #include "storage/windows/frmSelectImage.h"
 

@@ -2,8 +2,6 @@
 // save and save as, close and exit, the symbol library and inventory files,
 // and the view copied to the clipboard or an image file.
 
-// The model headers come before any Qt header: Qt's keyword macros would
-// clash with their names.
 #include "base/texthelpers.h"
 #include "base/vbstrings.h"
 #include "cad/inventorypresence.h"

@@ -5,7 +5,6 @@
 #include "model/currentstate.h"
 #include "platform/qt/picturebox.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
 #include "shell/windows/formhelpers.h"
 

@@ -12,7 +12,6 @@
 #include "shell/windows/frmMain.h"
 #include "shell/windows/menuarrays.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
 
 #include <QAction>

@@ -5,7 +5,6 @@
 #include "cad/clicktools.h"
 #include "cad/pickstate.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/DeltaPosition.h"
 #include "cad/windows/frmCAD.h"
 #include "platform/qt/picturebox.h"

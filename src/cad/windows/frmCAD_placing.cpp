@@ -1,7 +1,6 @@
 // The drawing window's services to the placing, copying, moving and rotating tools.
 #include "cad/placementstate.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
 
 #include <QAction>

@@ -4,7 +4,6 @@
 #include "model/currentstate.h"
 #include "shell/windows/formhelpers.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include <exception>
 
 #include "cad/windows/frmCAD.h"

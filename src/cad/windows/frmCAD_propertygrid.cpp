@@ -1,6 +1,5 @@
 #include "cad/windows/frmCAD_propertygrid.h"
 
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "attributes/propertygrid.h"
 #include "platform/surface/surface.h"
 

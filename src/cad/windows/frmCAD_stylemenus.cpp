@@ -11,7 +11,6 @@
 #include "shell/startup.h"
 #include "shell/windows/frmMain.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
 #include "cad/windows/windowontop.h"
 

@@ -24,7 +24,6 @@
 #include "shell/windows/frmMain.h"
 #include "storage/windows/frmSaveView.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "cad/windows/frmCAD.h"
 
 #include <QAction>

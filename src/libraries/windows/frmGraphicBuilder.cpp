@@ -12,7 +12,6 @@
 #include "storage/buildersave.h"
 #include "storage/symbolfile.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>

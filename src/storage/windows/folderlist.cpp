@@ -1,4 +1,3 @@
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "shell/mainframe.h"
 #include "platform/strings/resourcestrings.h"
 

@@ -1,4 +1,3 @@
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "base/vbarray.h"

@@ -1,4 +1,3 @@
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "base/vbstrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/windows/formhelpers.h"

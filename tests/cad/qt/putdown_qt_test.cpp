@@ -26,7 +26,6 @@
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QImage>
 #include <QPainter>
 

@@ -2,7 +2,6 @@
 // keys refused by its boxes, OK with a bad and a sound answer, and Cancel.
 #include <gtest/gtest.h>
 
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "shell/programstate.h"

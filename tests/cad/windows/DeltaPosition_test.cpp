@@ -2,7 +2,6 @@
 // refuse, OK with a bad and a sound entry, and Cancel.
 #include <gtest/gtest.h>
 
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "cad/pickstate.h"
 #include "model/currentstate.h"
 #include "shell/programstate.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"

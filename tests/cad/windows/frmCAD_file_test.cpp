@@ -1,7 +1,6 @@
 // The File menu commands of the drawing window, with the prompts answered by
 // the scripted prompt service and the modal windows driven through their
 // controls.
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "testing/record_diff.h"
 #include "base/texthelpers.h"
 #include "model/library_fixtures.h"

@@ -1,6 +1,5 @@
 // The attribute panel in the drawing window's side panel: it follows the chosen tool and shows
 // the rows' texts, colours, fonts and pictures.
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "attributes/accessorykinds.h"
 #include "attributes/propertygrid.h"
 #include "cad/pointertracking.h"

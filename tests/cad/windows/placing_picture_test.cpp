@@ -3,7 +3,6 @@
 // in their gel colour; the picture is written for the eye to check.
 #include <gtest/gtest.h>
 
-// The program's headers before Qt's: its keyword macros would clash with their names.
 #include "cad/editingstate.h"
 #include "cad/group_copy.h"
 #include "cad/group_explode.h"

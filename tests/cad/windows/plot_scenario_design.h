@@ -13,7 +13,6 @@
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include <QColor>
 #include <QImage>
 #include <QPainter>

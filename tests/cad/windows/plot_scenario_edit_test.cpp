@@ -9,7 +9,6 @@
 #include "platform/ui/userinterface.h"
 #include "testing/record_diff.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include <QImage>
 
 #include "plot_scenario_design.h"

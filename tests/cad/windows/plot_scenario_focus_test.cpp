@@ -7,7 +7,6 @@
 #include "model/plot_tables.h"
 #include "model/positiontypes.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include <QImage>
 #include <QTableWidget>
 

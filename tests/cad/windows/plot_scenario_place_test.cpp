@@ -12,7 +12,6 @@
 #include "model/sheets_layers.h"
 #include "testing/record_diff.h"
 
-// Qt after the program's headers: its keyword macros would clash with their names.
 #include "plot_scenario_design.h"
 #include "testing/test_images.h"
 

@@ -1,7 +1,6 @@
 // The quick symbol builder window driven through its controls: opening on a selection group or
 // on a library symbol, its fields and canvas, attribute texts, keys and menu, set origin, Save
 // and Close.
-// The program's headers come before Qt's, whose keyword macros would clash with their fields.
 // clang-format off
 #include <gtest/gtest.h>
 

@@ -17,7 +17,6 @@
 #include "render/highlight.h"
 #include "render/lineitems.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QApplication>
 #include <QImage>
 #include "testing/qt_application.h"

@@ -16,7 +16,6 @@
 #include "model/symbols_definition.h"
 #include "render/instruments.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QApplication>
 #include <QDir>
 #include <QFile>

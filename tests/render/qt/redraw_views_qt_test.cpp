@@ -23,7 +23,6 @@
 #include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"
 
-// Qt last: its keyword macros must not reach the plot headers.
 #include <QApplication>
 #include <QImage>
 #include "testing/qt_application.h"

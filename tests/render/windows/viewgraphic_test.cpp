@@ -1,6 +1,5 @@
 // The Graphic Symbol Viewer driven through its widgets, in the fixture library editor's use and
 // as a picker.
-// The program's headers come before Qt's, whose keyword macros would clash with their fields.
 // clang-format off
 #include <gtest/gtest.h>
 

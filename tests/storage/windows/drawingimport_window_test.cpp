@@ -19,7 +19,6 @@
 #include "storage/symbolfile.h"
 #include "storage/windows/frmDVDrawingImport.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

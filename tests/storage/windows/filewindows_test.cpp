@@ -24,7 +24,6 @@
 #include "storage/windows/frmFileWizard.h"
 #include "storage/windows/frmSelectDir.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>

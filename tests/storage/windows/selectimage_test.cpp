@@ -12,7 +12,6 @@
 #include "storage/imagepicker.h"
 #include "storage/windows/frmSelectImage.h"
 
-// Qt after the program's headers: its keyword macros would clash with their field names.
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
