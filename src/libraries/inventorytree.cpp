@@ -1,6 +1,8 @@
 #include "libraries/inventorytree.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <cstdlib>
 #include <exception>
 
@@ -93,6 +95,32 @@ std::string FixtureNodeText(const InventoryTypeEntry& entry, int16_t used) {
            " " + entry.Model;
 }
 
+// The use counts of the fixture types, read once from the tables: the first live type of each
+// model and the live instruments of each type number, as the trimmed text of their Type.
+class UseCounter {
+  public:
+    UseCounter() {
+        for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
+            if (FixtureTypes(i).Flag == 0) firstType_.emplace(FixtureTypes(i).Model, i);
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+            const Instrument& unit = Instruments(i);
+            if (unit.Flag == 0) ++units_[vb::Trim(unit.Type.ToText())];
+        }
+    }
+    // Live instruments of the first live type with this model; 0 when there is none.
+    int16_t Used(const std::string& model) const {
+        const auto type = firstType_.find(model);
+        if (type == firstType_.end()) return 0;
+        const auto units = units_.find(std::to_string(type->second));
+        if (units == units_.end()) return 0;
+        return static_cast<int16_t>(std::min<int32_t>(units->second, INT16_MAX));
+    }
+
+  private:
+    std::unordered_map<std::string, int32_t> firstType_;
+    std::unordered_map<std::string, int32_t> units_;
+};
+
 }  // namespace
 
 // --- the tree ---------------------------------------------------------------------------
@@ -112,17 +140,16 @@ const std::vector<std::string>& InventoryImageKeys() {
 }
 
 int32_t InventoryTree::Find(const std::string& key) const {
-    for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].key == key) return static_cast<int32_t>(i);
-    return -1;
+    const auto it = places_.find(key);
+    return it == places_.end() ? -1 : it->second;
 }
 
 bool InventoryTree::AddRoot(const std::string& key, const std::string& text,
                             const std::string& image) {
-    const auto& images = InventoryImageKeys();
-    if (key.empty() || Find(key) >= 0 ||
-        std::find(images.begin(), images.end(), image) == images.end())
-        return false;
+    static const std::unordered_set<std::string> images(InventoryImageKeys().begin(),
+                                                        InventoryImageKeys().end());
+    if (key.empty() || Find(key) >= 0 || !images.count(image)) return false;
+    places_.emplace(key, static_cast<int32_t>(nodes.size()));
     nodes.push_back({"", key, text, image, "", false});
     return true;
 }
@@ -247,9 +274,10 @@ void FillInstrumentTree(InventoryTree& tree) {
         const int32_t unit = std::abs(CurrentInstrument);
         currentModel = FixtureTypes(Instruments(unit).Type.ToLong()).Model;
     });
+    const UseCounter counter;
     for (size_t k = 1; k < list.size(); ++k) {
         const InventoryTypeEntry& entry = list[k];
-        const int16_t used = CountInstrumentsOfType(entry.Model);
+        const int16_t used = counter.Used(entry.Model);
         const std::string key = std::to_string(k) + "I";
         const std::string image = used > entry.Stock ? "WARNING" : entry.ImageKey;
         if (!tree.AddChild(entry.Category + entry.TypeMod, key,
@@ -276,17 +304,7 @@ void SortInventoryTypeList() {
 }
 
 int16_t CountInstrumentsOfType(const std::string& model) {
-    int32_t type = 0;
-    for (int32_t i = 1; i <= FixtureTypes.UBound() && type == 0; ++i)
-        if (FixtureTypes(i).Flag == 0 && FixtureTypes(i).Model == model) type = i;
-    if (type == 0) return 0;
-    const std::string wanted = std::to_string(type);
-    int16_t count = 0;
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        const Instrument& unit = Instruments(i);
-        if (unit.Flag == 0 && vb::Trim(unit.Type.ToText()) == wanted && count < INT16_MAX) ++count;
-    }
-    return count;
+    return UseCounter().Used(model);
 }
 
 int32_t UpdateFixtureTypeNode(InventoryTree& tree, const std::string& model) {

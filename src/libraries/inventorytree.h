@@ -11,6 +11,7 @@
 // their texts; the add node is keyed "Add to Inventory" and tagged "Add2Inventory".
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/symbols_definition.h"
@@ -28,7 +29,7 @@ struct InventoryNode {
 // tree as it was) on an empty or used key, on a parent key that is not in the tree and on an
 // image key that is not in InventoryImageKeys().
 struct InventoryTree {
-    std::vector<InventoryNode> nodes;
+    std::vector<InventoryNode> nodes;  // keys stay as added; texts, pictures and tags may change
 
     bool AddRoot(const std::string& key, const std::string& text, const std::string& image);
     bool AddChild(const std::string& parent, const std::string& key, const std::string& text,
@@ -38,7 +39,13 @@ struct InventoryTree {
     // Sets the tag / visibility of the node with the key; nothing when there is none.
     void SetTag(const std::string& key, const std::string& tag);
     void MakeVisible(const std::string& key);
-    void Clear() { nodes.clear(); }
+    void Clear() {
+        nodes.clear();
+        places_.clear();
+    }
+
+  private:
+    std::unordered_map<std::string, int32_t> places_;  // a node's place by its key
 };
 
 // The 50 picture keys of the drawing window's tree, in the order of its image list.
