@@ -98,6 +98,8 @@ void frmCAD::InvTree_NodeClick(QTreeWidgetItem* node) {
     if (!node) return;
     const std::string key = node->data(0, kKeyRole).toString().toStdString();
     const std::string tag = node->data(0, kTagRole).toString().toStdString();
+    // Read before the commands: a library window may refill the tree.
+    const int row = node->data(0, kNodeRole).toInt();
     InventoryClickCommands commands;
     commands.ChooseTool = [this](int16_t code) { mnuDrawTool_Click(code); };
     // The library windows are reached through their menu items.
@@ -118,7 +120,7 @@ void frmCAD::InvTree_NodeClick(QTreeWidgetItem* node) {
     commands.FillPropertyGrid = [] { ::FillPropertyGrid(); };
     TreeClickResult = OnInventoryTreeNodeClick(key, tag, commands);
     if (TreeClickResult == -1 && key != "Add to Inventory")
-        TreeClickNode = node->data(0, kNodeRole).toInt();
+        TreeClickNode = row;
     // A symbol picked in the symbol editor offers its Edit, Delete and Rename commands.
     if (TreeClickResult < 0 || (QApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
     if (QAction* edit = Item(QStringLiteral("mnuEditInvTreeRightMouse"), 0)) edit->setVisible(true);

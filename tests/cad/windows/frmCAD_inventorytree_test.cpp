@@ -109,7 +109,7 @@ TEST_F(InventoryTreeWindowTest, ClickingAFixtureTypeChoosesTheInstrumentToolWith
     CurrentFixtureType = 5;
     Q_EMIT cad->InvTree->itemClicked(ItemWithText(*cad->InvTree, "PAR"), 0);
     EXPECT_EQ(CurrentFixtureType, 5);
-    EXPECT_GE(cad->TreeClickNode, 0);
+    EXPECT_EQ(cad->TreeClickNode, 3);  // after the add node and two categories
 
     // The add node reaches the fixture library through its menu command.
     {
