@@ -17,6 +17,7 @@
 #include "cad/tool_stretch.h"
 #include "cad/tool_delete.h"
 #include "cad/viewmodes.h"
+#include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
@@ -121,4 +122,5 @@ void ResetProgramState() {
     ResetSymbolEditorState();
     ResetPointerTracking();
     ResetDeleteTool();
+    ResetInventoryTreeState();
 }

@@ -135,6 +135,7 @@ frmCAD::~frmCAD() {
     UnregisterCopyToolServices();
     UnregisterClickServices();
     UnregisterPlotKeyServices();
+    UnregisterInventoryTreeServices();
 }
 
 // --- construction -------------------------------------------------------------
@@ -416,6 +417,7 @@ void frmCAD::Form_Load() {
     RegisterCopyToolServices();
     RegisterClickServices();
     RegisterPlotKeyServices();
+    RegisterInventoryTreeServices();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -884,6 +886,7 @@ void frmCAD::mnuDrawTool_Click(int16_t index) {
     ShowToolPrompt();
     if (const int16_t layer = DrawToolLayer(tool); layer > 0) CurrentLayer = layer;
     if (tool == kDrawGrip) DrawTool = kDrawPosition;  // grip items are placed as positions
+    if (!request.fromTree) FillInventoryTreeForTool(tool);
     FillPropertyGrid();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ class QTabBar;
 class QTableWidget;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 class frmMain;
+struct InventoryTree;
 
 class frmCAD : public QWidget, public WindowCommandTarget {
     Q_OBJECT
@@ -134,6 +137,17 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // --- quick symbol builder (frmCAD_symbols.cpp) ---
     // Library > Quick Symbol: a graphic symbol from the current selection group.
     void mnuLibraryGraphicBuilder_Click();
+    // --- inventory tree (frmCAD_inventorytree.cpp) ---
+    // Refills InvTree for a draw tool: 0 fixture types, 1 and 16 rigging and grip, 2
+    // distribution, 3 cables, 12 graphic symbols; another mode leaves the tree as it is.
+    void FillInventoryTree(int16_t mode);
+    // Refills the tree for a newly chosen draw tool, when the tool has a tree.
+    void FillInventoryTreeForTool(int16_t tool);
+    // A click on a node: what it picked (-9999 after the add node of the fixture types, the
+    // symbol in the symbol editor) and, for a -1 other than the add node, the node's row.
+    void InvTree_NodeClick(QTreeWidgetItem* node);
+    int32_t TreeClickResult = 0;
+    int32_t TreeClickNode = -1;
     // --- file commands (frmCAD_file.cpp) ---
     void mnuFileNew_Click();
     void mnuFileSaveAs_Click();
@@ -271,6 +285,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Copy tool: the array copy window for the core's copy tool (frmCAD_copytool.cpp).
     void RegisterCopyToolServices();
     void UnregisterCopyToolServices();
+    // Inventory tree: the nodes behind InvTree and their items (frmCAD_inventorytree.cpp).
+    void RegisterInventoryTreeServices();
+    void UnregisterInventoryTreeServices();
+    void ShowInventoryNodes();
+    std::shared_ptr<InventoryTree> inventory_;
+    std::vector<QTreeWidgetItem*> inventoryItems_;
     // Clicks: the move-by-distance window for an Alt click (frmCAD_mouse.cpp).
     void RegisterClickServices();
     void UnregisterClickServices();

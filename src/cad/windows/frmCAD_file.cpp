@@ -211,6 +211,7 @@ void frmCAD::mnuFileGraphicLoad_Click() {
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
     LoadSymbolLibraryFile(path);
+    if (DrawTool == kDrawSymbol) FillInventoryTree(kDrawSymbol);
     RedrawViews();
 }
 

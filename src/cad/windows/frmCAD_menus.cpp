@@ -141,6 +141,7 @@ void RebuildInstrumentTypeMenu(QWidget& window) {
     if (!FixtureTypes.IsCreated()) return;
     for (int32_t i = 1; i <= FixtureTypes.UBound() && i <= INT16_MAX; ++i)
         if (FixtureTypes(i).Flag == 0) AddInstrumentTypeMenuItem(window, static_cast<int16_t>(i));
+    if (auto* cad = qobject_cast<frmCAD*>(&window)) cad->FillInventoryTree(kDrawInstrument);
 }
 
 void frmCAD::mnuInstType_Click(int index) {

@@ -197,12 +197,14 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
                                          SymbolLibrary(CurrentLibrarySymbol).Name;
             if (MsgBox(question, vbYesNo) != vbYes) return;
             MarkSymbolDeleted(CurrentLibrarySymbol);
+            FillInventoryTree(kDrawSymbol);
             return;
         }
         case 5:  // rename, through the symbol builder
             if (!SymbolLibrary.InRange(CurrentLibrarySymbol)) return;  // no symbol chosen
             SelectedGroup = 0;
             ShowGraphicBuilder(this, "False", true);
+            FillInventoryTree(DrawTool);
             return;
         default:
             return;
@@ -212,6 +214,7 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
 void frmCAD::BuildSymbolAndOfferFixture() {
     const int32_t before = SymbolLibrary.UBound();
     ShowGraphicBuilder(this, "True", false);
+    FillInventoryTree(DrawTool);
     if (SymbolLibrary.UBound() > before && SymbolLibrary.InRange(CurrentLibrarySymbol))
         addFixtFromGraphic(SymbolLibrary(CurrentLibrarySymbol).Name);
 }

@@ -2,8 +2,6 @@
 
 #include <QComboBox>
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -32,29 +30,6 @@ QString ResText(int id) {
     } catch (...) {
         return QString::number(id);
     }
-}
-
-// A small badge per category: a coloured tile with the category's first letter.
-QIcon CategoryIcon(const std::string& key) {
-    static QHash<QString, QIcon> icons;
-    const QString name = QString::fromStdString(key);
-    if (auto it = icons.find(name); it != icons.end()) return *it;
-    QPixmap tile(16, 16);
-    tile.fill(Qt::transparent);
-    QPainter p(&tile);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = QColor::fromHsv(static_cast<int>(qHash(name) % 360), 150, 170);
-    p.setBrush(colour);
-    p.setPen(colour.darker(140));
-    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    QFont font = p.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, name.left(1));
-    p.end();
-    return *icons.insert(name, QIcon(tile));
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int index, int caption, int tip,
@@ -154,7 +129,7 @@ void ViewGraphic::FillViewerTree() {
         }
         item->setText(0, QString::fromStdString(node.text));
         item->setData(0, kKeyRole, QString::fromStdString(node.key));
-        item->setIcon(0, CategoryIcon(node.image));
+        item->setIcon(0, CategoryBadge(QString::fromStdString(node.image)));
         byKey.insert(QString::fromStdString(node.key), item);
     }
 }

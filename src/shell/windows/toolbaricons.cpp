@@ -364,6 +364,35 @@ QIcon ToolbarImage(const QString& imageKey) {
     return DrawnToolbarImage(imageKey);
 }
 
+QIcon CategoryBadge(const QString& key) {
+    static QHash<QString, QIcon> icons;
+    if (auto it = icons.find(key); it != icons.end()) return *it;
+    QString letter = key.left(1);
+    QColor colour = QColor::fromHsv(static_cast<int>(qHash(key) % 360), 150, 170);
+    if (key == QLatin1String("ADD")) {
+        letter = QStringLiteral("+");
+        colour = QColor(46, 139, 87);
+    } else if (key == QLatin1String("WARNING")) {
+        letter = QStringLiteral("!");
+        colour = QColor(200, 40, 40);
+    }
+    QPixmap tile(16, 16);
+    tile.fill(Qt::transparent);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(colour);
+    p.setPen(colour.darker(140));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont font = p.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, letter);
+    p.end();
+    return *icons.insert(key, QIcon(tile));
+}
+
 QIcon ProgramIcon() {
     return DrawnToolbarImage(QStringLiteral("Fixture"));
 }

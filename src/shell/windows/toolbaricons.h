@@ -11,6 +11,10 @@
 QIcon ToolbarImage(const QString& imageKey);
 // The picture drawn by the program itself for an image key (never the theme's).
 QIcon DrawnToolbarImage(const QString& imageKey);
+// The small picture of an equipment category in the symbol and inventory trees: a coloured
+// tile with the key's first letter ("ELLIPSOIDAL", "GRIP", ...); "ADD" shows a plus and
+// "WARNING" an exclamation mark on red.
+QIcon CategoryBadge(const QString& key);
 // The program's icon.
 QIcon ProgramIcon();
 // The product artwork behind the about window, size in pixels.

@@ -1,0 +1,144 @@
+// The drawing window's inventory tree: filled with the design's fixture types when the window
+// loads, refilled when a tool is chosen, and a click on a node picks what the tool places.
+#include "cad_window_fixture.h"
+#include "cad/placementstate.h"
+#include "libraries/inventorytree.h"
+#include "testing/inventorytree_testing.h"
+#include "testing/test_images.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+using cadwindowtest::CadWindowTest;
+
+class InventoryTreeWindowTest : public CadWindowTest {
+  protected:
+    // The texts of the tree's items, depth first, each indented by two blanks per level.
+    static QStringList Outline(const QTreeWidget& tree) {
+        QStringList lines;
+        std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item,
+                                                                     int depth) {
+            lines << QString(depth * 2, QLatin1Char(' ')) + item->text(0);
+            for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
+        };
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) walk(tree.topLevelItem(i), 0);
+        return lines;
+    }
+    static QTreeWidgetItem* ItemWithText(const QTreeWidget& tree, const QString& text) {
+        const auto found = tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+};
+
+TEST_F(InventoryTreeWindowTest, LoadShowsTheFixtureTypesAndToolsRefillTheTree) {
+    inventorytest::SmallDesign();
+    CurrentInstrument = 2;
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    const QStringList fixtures{
+        "Add to Inventory",
+        "ELLIPSOIDAL",
+        "  36deg",
+        "    (1/1) Acme Alpha 2",
+        "  26deg",
+        "    (2/3) Acme Beta 1",
+        "    (12/3) Acme Spot 50",
+        "Fresnel",
+        "  6in",
+        "    (0/0) Zeta F6",
+        "PAR",
+        "  (2/1)   Can",
+    };
+    EXPECT_EQ(Outline(*cad->InvTree), fixtures);
+    // The current instrument's type is shown opened.
+    QTreeWidgetItem* spot = ItemWithText(*cad->InvTree, "(12/3) Acme Spot 50");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->parent()->isExpanded());
+    EXPECT_TRUE(spot->parent()->parent()->isExpanded());
+    EXPECT_FALSE(ItemWithText(*cad->InvTree, "Fresnel")->isExpanded());
+    SaveTestImage(cad->grab().toImage(), "frmCAD_inventory_fixtures");
+
+    const struct {
+        int tool;
+        QStringList tops;
+    } cases[] = {
+        {2, {"Add to Inventory", "Dimmer Rack", "Break-out", "Dimmer Rack"}},
+        {4, {"Add to Inventory", "Dimmer Rack", "Break-out", "Dimmer Rack"}},  // beam: kept
+        {3, {"Add to Inventory", "Socapex", "Stage Pin", "Socapex", "Stage Pin"}},
+        {16, {"Add to Inventory", "Rigging", "Grip", "Stands", "Mounting Hardware",
+              "Cranes and Dollies"}},
+        {12, {"GENERIC", "FIXTURE", "DISTRO"}},
+        {0, {"Add to Inventory", "ELLIPSOIDAL", "Fresnel", "PAR"}},
+    };
+    for (const auto& c : cases) {
+        cad->Item("mnuDrawTool", c.tool)->trigger();
+        QStringList tops;
+        for (int i = 0; i < cad->InvTree->topLevelItemCount(); ++i)
+            tops << cad->InvTree->topLevelItem(i)->text(0);
+        EXPECT_EQ(tops, c.tops) << "tool " << c.tool;
+        if (c.tool == 16) {
+            EXPECT_EQ(InventoryTreeMode, 1);
+            EXPECT_TRUE(ItemWithText(*cad->InvTree, "Rigging")->isExpanded());
+            SaveTestImage(cad->grab().toImage(), "frmCAD_inventory_rigging");
+        }
+    }
+}
+
+TEST_F(InventoryTreeWindowTest, ClickingAFixtureTypeChoosesTheInstrumentToolWithIt) {
+    inventorytest::SmallDesign();
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    ASSERT_NE(DrawTool, 0);  // the window starts on another tool
+    QTreeWidgetItem* alpha = ItemWithText(*cad->InvTree, "(1/1) Acme Alpha 2");
+    ASSERT_NE(alpha, nullptr);
+    const int before = cad->InvTree->topLevelItemCount();
+    CurrentAccessory = "AB";
+    Q_EMIT cad->InvTree->itemClicked(alpha, 0);
+    EXPECT_EQ(DrawTool, 0);
+    EXPECT_EQ(EditTool, 0);
+    EXPECT_EQ(CurrentFixtureType, 3);
+    EXPECT_EQ(CurrentAccessory, "");
+    EXPECT_TRUE(cad->Item("mnuDrawTool", 0)->isChecked());
+    EXPECT_EQ(cad->TreeClickResult, -1);
+    // The tree is not refilled by its own pick: the item is still the tree's.
+    EXPECT_EQ(cad->InvTree->topLevelItemCount(), before);
+    EXPECT_EQ(ItemWithText(*cad->InvTree, "(1/1) Acme Alpha 2"), alpha);
+
+    // A category changes nothing and is kept as the node picked last.
+    CurrentFixtureType = 5;
+    Q_EMIT cad->InvTree->itemClicked(ItemWithText(*cad->InvTree, "PAR"), 0);
+    EXPECT_EQ(CurrentFixtureType, 5);
+    EXPECT_EQ(cad->TreeClickNode, 3);  // after the add node and two categories
+
+    // The add node reaches the fixture library through its menu command.
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        Q_EMIT cad->InvTree->itemClicked(ItemWithText(*cad->InvTree, "Add to Inventory"), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Instruments is not available in this version.");
+    }
+    EXPECT_EQ(cad->TreeClickResult, -9999);
+}
+
+TEST_F(InventoryTreeWindowTest, RiggingPickChecksItsStyleItemAndPlacedUnitsRecount) {
+    inventorytest::SmallDesign();
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuDrawTool_Click(10001);  // the Lighting Position tool
+    ASSERT_EQ(InventoryTreeMode, 1);
+    Q_EMIT cad->InvTree->itemClicked(ItemWithText(*cad->InvTree, "Ladder"), 0);
+    EXPECT_EQ(CurrentPositionType, 3);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(cad->Item("mnuStylePositions", i)->isChecked(), i == 3) << i;
+
+    // Back on the fixture types, one more unit of Alpha 2 shows it short of stock.
+    cad->Item("mnuDrawTool", 0)->trigger();
+    Instruments.ReDimPreserve(Instruments.UBound() + 1);
+    Instruments(Instruments.UBound()).Type = 3;
+    UpdateFixtureTypeNode(std::string("Alpha 2"));
+    EXPECT_NE(ItemWithText(*cad->InvTree, "(1/2) Acme Alpha 2"), nullptr);
+}
+
+}  // namespace
