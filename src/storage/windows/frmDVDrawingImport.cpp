@@ -74,7 +74,7 @@ frmDVDrawingImport::frmDVDrawingImport(QWidget* parent)
     lblText[2]->setText(QString::fromLatin1(kNoFile));
     lblText[2]->setGeometry(TwipsRect(1320, 660, 5400, 255));
     lblText[0]->setParent(fraSelect);
-    lblText[0]->setText(QStringLiteral("Select Drawng Page to Import"));
+    lblText[0]->setText(QStringLiteral("Select Drawing Page to Import"));
     lblText[0]->setGeometry(TwipsRect(150, 1050, 3150, 255));
     lstImportPage = new QComboBox(fraSelect);
     lstImportPage->setObjectName(QStringLiteral("lstImportPage"));
