@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <string>
 
@@ -24,3 +25,32 @@ inline int DifferentPixels(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
 }
+
+// One picture of captioned tiles, four to a row, filled one tile at a time and then written
+// as a test image.
+class PictureGallery {
+  public:
+    PictureGallery(int tileWidth, int tileHeight, size_t count)
+        : w_(tileWidth),
+          h_(tileHeight),
+          tiles_(kColumns * tileWidth,
+                 static_cast<int>((count + kColumns - 1) / kColumns) * tileHeight,
+                 QImage::Format_RGB32) {
+        tiles_.fill(Qt::lightGray);
+    }
+    void Add(const QImage& tile, const std::string& caption) {
+        QPainter painter(&tiles_);
+        const int x = (n_ % kColumns) * w_, y = (n_ / kColumns) * h_;
+        painter.drawImage(x, y, tile);
+        painter.setPen(Qt::black);
+        painter.drawText(x + 6, y + h_ - 6, QString::fromStdString(caption));
+        ++n_;
+    }
+    void Save(const std::string& name) const { SaveTestImage(tiles_, name); }
+
+  private:
+    static constexpr int kColumns = 4;
+    int w_, h_;
+    int n_ = 0;
+    QImage tiles_;
+};

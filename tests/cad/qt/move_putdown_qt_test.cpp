@@ -26,9 +26,10 @@
 #include "shell/programstate.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include "platform/qt/qimage_surface.h"
+#include "testing/plan_symbols.h"
+#include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
@@ -55,17 +56,7 @@ void BuildPlan() {
     DrawingSheets(1).ZoomScale = 1;
     DrawingSheets(1).PageScale = 0.5f;
     Layers(1).Color = 0x404040, Layers(1).Display = -1;
-    SymbolLibrary.ReDim(0, 1);
-    SymbolDefinition& s = SymbolLibrary(1);
-    s.Name = "Unit";
-    s.MinX = -6, s.MaxX = 6, s.MinY = -8, s.MaxY = 8;
-    const float box[4][4] = {{-6, -4, 6, -4}, {6, -4, 6, 6}, {6, 6, -6, 6}, {-6, 6, -6, -4}};
-    for (int k = 1; k <= 4; ++k) {
-        SymbolPrimitive& p = s.Lines(k);
-        p.Flag = -1, p.Type = kSymbolLine, p.Thickness = 1, p.FillPat = 1;
-        p.StartX = box[k - 1][0], p.StartY = box[k - 1][1];
-        p.EndX = box[k - 1][2], p.EndY = box[k - 1][3];
-    }
+    SymbolDefinition& s = BoxUnitSymbol(1, 1);
     for (int k = 1; k <= 10; ++k) {
         s.Texts(k).Flag = k == 1 ? 0 : -1;  // only the unit number shows
         s.Texts(k).FontSize = 9, s.Texts(k).FontStyle = "DejaVu Sans";
@@ -99,12 +90,7 @@ void BuildPlan() {
 }
 
 std::unique_ptr<QImageSurface> NewPlan() {
-    auto plan = std::make_unique<QImageSurface>(kW, kH);
-    plan->SetBackColor(0xFFFFFF);
-    plan->Cls();
-    plan->Scale(0, 0, 240, 160);
-    plan->SetFontName("DejaVu Sans");
-    return plan;
+    return WhitePlanPicture(kW, kH, 240, 160);
 }
 
 // A fresh drawing of the whole design.
@@ -190,12 +176,7 @@ TEST(MovePutDownPictures, EveryPutDownLeavesThePlanAsAFreshDrawingOfTheDesign) {
          [](Surface& p, float x, float y) { DrawTextDragPreview(p, "Desk", 9, x, y, 0); },
          [](float x, float y) { PutDownSymbolText(x, y); }},
     };
-    const int cols = 4;
-    const int rows = (static_cast<int>(moves.size()) + cols - 1) / cols;
-    QImage tiles(cols * kW, rows * kH, QImage::Format_RGB32);
-    tiles.fill(Qt::lightGray);
-    QPainter painter(&tiles);
-    int n = 0;
+    PictureGallery tiles(kW, kH, moves.size());
     for (const Move& m : moves) {
         SCOPED_TRACE(m.name);
         m.pick();
@@ -211,15 +192,10 @@ TEST(MovePutDownPictures, EveryPutDownLeavesThePlanAsAFreshDrawingOfTheDesign) {
         DrawDesign(*fresh);
         EXPECT_EQ(DifferentPixels(plan->Image(), fresh->Image()), 0)
             << "the plan after the put-down differs from a fresh drawing";
-        painter.drawImage((n % cols) * kW, (n / cols) * kH, plan->Image());
-        painter.setPen(Qt::black);
-        painter.drawText((n % cols) * kW + 6, (n / cols) * kH + kH - 6,
-                         QString::fromStdString(m.name));
-        ++n;
+        tiles.Add(plan->Image(), m.name);
     }
-    painter.end();
     EXPECT_GT(DifferentPixels(start, plan->Image()), 100);  // the items did move
-    SaveTestImage(tiles, "MovePutDownPictures_EveryKind");
+    tiles.Save("MovePutDownPictures_EveryKind");
     SetPlanPicture(previous);
 }
 

@@ -26,9 +26,10 @@
 #include "shell/programstate.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include "platform/qt/qimage_surface.h"
+#include "testing/plan_symbols.h"
+#include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 
@@ -55,17 +56,7 @@ void BuildPlan() {
     DrawingSheets(1).PageScale = 0.5f;
     DrawingSheets(1).TBWidth = 4, DrawingSheets(1).TBHeight = 1.15f;
     Layers(1).Color = 0x404040, Layers(1).Display = -1;
-    SymbolLibrary.ReDim(0, 1);
-    SymbolDefinition& s = SymbolLibrary(1);
-    s.Name = "Unit";
-    s.MinX = -6, s.MaxX = 6, s.MinY = -8, s.MaxY = 8;
-    const float box[4][4] = {{-6, -4, 6, -4}, {6, -4, 6, 6}, {6, 6, -6, 6}, {-6, 6, -6, -4}};
-    for (int k = 1; k <= 4; ++k) {
-        SymbolPrimitive& p = s.Lines(k);
-        p.Flag = -1, p.Type = kSymbolLine, p.Thickness = 1, p.FillPat = 1;
-        p.StartX = box[k - 1][0], p.StartY = box[k - 1][1];
-        p.EndX = box[k - 1][2], p.EndY = box[k - 1][3];
-    }
+    SymbolDefinition& s = BoxUnitSymbol(1, 1);
     SymbolPrimitive& lens = s.Lines(5);
     lens.Flag = -1, lens.Type = kSymbolCircle, lens.Thickness = 1, lens.FillPat = 1;
     lens.StartX = 0, lens.StartY = 10, lens.Radius = 4;
@@ -166,18 +157,9 @@ void RunOutlines(const std::vector<Outline>& outlines, const std::string& galler
     EnsureApplication();
     ResetProgramState();
     BuildPlan();
-    auto plan = std::make_unique<QImageSurface>(kW, kH);
-    plan->SetBackColor(0xFFFFFF);
-    plan->Cls();
-    plan->Scale(0, 0, 240, 160);
-    plan->SetFontName("DejaVu Sans");
+    auto plan = WhitePlanPicture(kW, kH, 240, 160);
     DrawPlan(*plan);
-    const int cols = 4;
-    const int rows = (static_cast<int>(outlines.size()) + cols - 1) / cols;
-    QImage tiles(cols * kW, rows * kH, QImage::Format_RGB32);
-    tiles.fill(Qt::lightGray);
-    QPainter painter(&tiles);
-    int n = 0;
+    PictureGallery tiles(kW, kH, outlines.size());
     for (const Outline& o : outlines) {
         SCOPED_TRACE(o.name);
         const QImage before = plan->Image().copy();
@@ -199,10 +181,7 @@ void RunOutlines(const std::vector<Outline>& outlines, const std::string& galler
         plan->SetDrawWidth(1);
         o.preview(*plan, x0 + 25, y0 + 15);
         EXPECT_EQ(DifferentPixels(shown, plan->Image()), 0);
-        painter.drawImage((n % cols) * kW, (n / cols) * kH, shown);
-        painter.setPen(Qt::black);
-        painter.drawText((n % cols) * kW + 6, (n / cols) * kH + kH - 6, QString::fromStdString(o.name));
-        ++n;
+        tiles.Add(shown, o.name);
         if (o.takeAway) {
             o.takeAway(*plan, x0 + 25, y0 + 15);
         } else {
@@ -212,8 +191,7 @@ void RunOutlines(const std::vector<Outline>& outlines, const std::string& galler
         }
         EXPECT_EQ(DifferentPixels(before, plan->Image()), 0) << "the outline left pixels behind";
     }
-    painter.end();
-    SaveTestImage(tiles, gallery);
+    tiles.Save(gallery);
 }
 
 void PickLine(int32_t index, int sign, int16_t kind = kPickedLine) {

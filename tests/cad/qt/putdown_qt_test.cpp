@@ -27,9 +27,9 @@
 #include "shell/programstate.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include "platform/qt/qimage_surface.h"
+#include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 
@@ -109,12 +109,7 @@ void DrawPlot(Surface& plan) {
 }
 
 std::unique_ptr<QImageSurface> NewPlan() {
-    auto plan = std::make_unique<QImageSurface>(kW, kH);
-    plan->SetBackColor(0xFFFFFF);
-    plan->Cls();
-    plan->Scale(0, 0, 240, 160);
-    plan->SetFontName("DejaVu Sans");
-    return plan;
+    return WhitePlanPicture(kW, kH, 240, 160);
 }
 
 struct Move {
@@ -162,12 +157,7 @@ TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
          },
          PutDownCableNode, 175, 100},
     };
-    const int cols = 4;
-    const int rows = (static_cast<int>(moves.size()) + cols - 1) / cols;
-    QImage tiles(cols * kW, rows * kH, QImage::Format_RGB32);
-    tiles.fill(Qt::lightGray);
-    QPainter painter(&tiles);
-    int n = 0;
+    PictureGallery tiles(kW, kH, moves.size());
     for (const Move& m : moves) {
         SCOPED_TRACE(m.name);
         ResetProgramState();
@@ -198,13 +188,9 @@ TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
         EXPECT_EQ(DifferentPixels(after, fresh->Image()), 0) << "stray pixels left by the put-down";
         SetPlanPicture(nullptr);
 
-        painter.drawImage((n % cols) * kW, (n / cols) * kH, after);
-        painter.setPen(Qt::black);
-        painter.drawText((n % cols) * kW + 6, (n / cols) * kH + kH - 6, QString::fromStdString(m.name));
-        ++n;
+        tiles.Add(after, m.name);
     }
-    painter.end();
-    SaveTestImage(tiles, "move_put_downs");
+    tiles.Save("move_put_downs");
 }
 
 }  // namespace

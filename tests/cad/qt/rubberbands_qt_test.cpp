@@ -26,9 +26,9 @@
 #include "shell/programstate.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include "platform/qt/qimage_surface.h"
+#include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 
@@ -114,18 +114,9 @@ void RunBands(const std::vector<Band>& bands, const std::string& gallery) {
     EnsureApplication();
     ResetProgramState();
     BuildDesign();
-    auto plan = std::make_unique<QImageSurface>(kW, kH);
-    plan->SetBackColor(0xFFFFFF);
-    plan->Cls();
-    plan->Scale(0, 0, 200, 150);
-    plan->SetFontName("DejaVu Sans");
+    auto plan = WhitePlanPicture(kW, kH, 200, 150);
     PaintBusyPlan(*plan);
-    const int cols = 4;
-    const int rows = (static_cast<int>(bands.size()) + cols - 1) / cols;
-    QImage tiles(cols * kW, rows * kH, QImage::Format_RGB32);
-    tiles.fill(Qt::lightGray);
-    QPainter painter(&tiles);
-    int n = 0;
+    PictureGallery tiles(kW, kH, bands.size());
     for (const Band& b : bands) {
         SCOPED_TRACE(b.name);
         const QImage before = plan->Image().copy();
@@ -142,11 +133,7 @@ void RunBands(const std::vector<Band>& bands, const std::string& gallery) {
         // The same point again: erased and drawn again, the same picture.
         b.preview(*plan, 170, 110, 0);
         EXPECT_EQ(DifferentPixels(shown, plan->Image()), 0);
-        painter.drawImage((n % cols) * kW, (n / cols) * kH, shown);
-        painter.setPen(Qt::black);
-        painter.drawText((n % cols) * kW + 6, (n / cols) * kH + kH - 6,
-                         QString::fromStdString(b.name));
-        ++n;
+        tiles.Add(shown, b.name);
         // Taken away: the kept figure drawn once more (what the finishing code does).
         AnchorX = b.name == "legend frame" ? AnchorX : ax;
         AnchorY = b.name == "legend frame" ? AnchorY : ay;
@@ -154,8 +141,7 @@ void RunBands(const std::vector<Band>& bands, const std::string& gallery) {
         b.preview(*plan, 170, 110, RotatePreviewAngle);
         EXPECT_EQ(DifferentPixels(before, plan->Image()), 0) << "the band left pixels behind";
     }
-    painter.end();
-    SaveTestImage(tiles, gallery);
+    tiles.Save(gallery);
 }
 
 TEST(RubberBandPictures, DrawToolBandsRestoreThePlan) {

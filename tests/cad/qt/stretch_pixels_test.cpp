@@ -25,7 +25,6 @@
 #include "shell/programstate.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include "platform/qt/qimage_surface.h"
 #include "testing/qt_application.h"
@@ -106,11 +105,7 @@ TEST(StretchPictures, APutDownLeavesTheReshapedItemAndNoOutline) {
         for (const Case& c : BuildPlot()) out.push_back(c.name);
         return out;
     }();
-    const int cols = 4;
-    const int rows = (static_cast<int>(names.size()) + cols - 1) / cols;
-    QImage tiles(cols * kW, rows * kH, QImage::Format_RGB32);
-    tiles.fill(Qt::lightGray);
-    QPainter painter(&tiles);
+    PictureGallery gallery(kW, kH, names.size());
     for (size_t n = 0; n < names.size(); ++n) {
         SCOPED_TRACE(names[n]);
         // Each stretch on a fresh plot with only its item drawn.
@@ -137,14 +132,10 @@ TEST(StretchPictures, APutDownLeavesTheReshapedItemAndNoOutline) {
         RedrawItem(*plan, c.kind, c.index, 0);
         EXPECT_GT(DifferentPixels(after, blank), 20) << "the item is not drawn";
         EXPECT_EQ(DifferentPixels(after, plan->Image()), 0) << "pixels left behind by the stretch";
-        painter.drawImage(static_cast<int>(n % cols) * kW, static_cast<int>(n / cols) * kH, after);
-        painter.setPen(Qt::black);
-        painter.drawText(static_cast<int>(n % cols) * kW + 6, static_cast<int>(n / cols) * kH + kH - 6,
-                         QString::fromStdString(c.name));
+        gallery.Add(after, c.name);
         SetPlanPicture(previous);
     }
-    painter.end();
-    SaveTestImage(tiles, "StretchPictures_PutDown");
+    gallery.Save("StretchPictures_PutDown");
 }
 
 }  // namespace

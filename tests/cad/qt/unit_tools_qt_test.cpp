@@ -26,6 +26,7 @@
 #include <QImage>
 
 #include "platform/qt/qimage_surface.h"
+#include "testing/plan_symbols.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 
@@ -45,17 +46,7 @@ void BuildDesign() {
     DrawingSheets(1).ZoomScale = 1;
     DrawingSheets(1).PageScale = 0.5f;
     Layers(1).Color = 0x404040, Layers(1).Display = -1;
-    SymbolLibrary.ReDim(0, 1);
-    SymbolDefinition& s = SymbolLibrary(1);
-    s.Name = "Unit";
-    s.MinX = -6, s.MaxX = 6, s.MinY = -8, s.MaxY = 8;
-    const float box[4][4] = {{-6, -4, 6, -4}, {6, -4, 6, 6}, {6, 6, -6, 6}, {-6, 6, -6, -4}};
-    for (int k = 1; k <= 4; ++k) {
-        SymbolPrimitive& p = s.Lines(k);
-        p.Flag = -1, p.Type = kSymbolLine, p.Thickness = 2, p.FillPat = 0;
-        p.StartX = box[k - 1][0], p.StartY = box[k - 1][1];
-        p.EndX = box[k - 1][2], p.EndY = box[k - 1][3];
-    }
+    SymbolDefinition& s = BoxUnitSymbol(2, 0);
     for (int k = 1; k <= 10; ++k) s.Texts(k).Flag = -1, s.Texts(k).FontSize = 8;
     FixtureTypes.ReDim(0, 1);
     FixtureTypes(1).Model = "Leko";
