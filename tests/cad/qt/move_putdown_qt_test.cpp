@@ -28,7 +28,7 @@
 #include <QImage>
 
 #include "platform/qt/qimage_surface.h"
-#include "testing/plan_symbols.h"
+#include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -37,14 +37,6 @@
 namespace {
 
 constexpr int kW = 480, kH = 320;
-
-template <class T>
-T& Grow(VbArray<T>& table) {
-    T& item = table(table.Grow());
-    item.Page = 1;
-    item.Layer = 1;
-    return item;
-}
 
 void BuildPlan() {
     UnitsPerFoot = 12;
@@ -69,20 +61,20 @@ void BuildPlan() {
     DistroTypes.ReDim(0, 1);
     DistroTypes(1).Type = "Rack", DistroTypes(1).Graphic = "Unit";
 
-    LightingPosition& pipe = Grow(LightingPositions);
+    LightingPosition& pipe = NewPlanItem(LightingPositions);
     pipe.Type = kRigPipe, pipe.X = 60, pipe.Y = 30, pipe.Length = 6, pipe.Thickness = 1;
     pipe.Name = "1st Electric", pipe.LabelX = 20, pipe.LabelY = 22;
-    Instrument& hung = Grow(Instruments);
+    Instrument& hung = NewPlanItem(Instruments);
     hung.Type = 1, hung.X = 60, hung.Y = 30, hung.FocusX = 60, hung.FocusY = 30;
     hung.HolderNumber = 1, hung.Number = "7";
     hung.Labels(1).X = 0, hung.Labels(1).Y = 12;
-    Instrument& floor = Grow(Instruments);
+    Instrument& floor = NewPlanItem(Instruments);
     floor.Type = 1, floor.X = 40, floor.Y = 110, floor.FocusX = 40, floor.FocusY = 110;
     floor.Number = "12";
     floor.Labels(1).X = 0, floor.Labels(1).Y = 12;
-    Distro& d = Grow(Distros);
+    Distro& d = NewPlanItem(Distros);
     d.Type = "Rack", d.X = 150, d.Y = 40, d.Label = "Rack 1", d.LabelY = 14;
-    SymbolPlacement& sp = Grow(SymbolPlacements);
+    SymbolPlacement& sp = NewPlanItem(SymbolPlacements);
     sp.Type = 1, sp.Scale = 1, sp.X = 180, sp.Y = 110, sp.Purpose = "0";
     sp.Texts(10).String = "Desk";
     sp.Texts(10).X = 0, sp.Texts(10).Y = 12;

@@ -28,7 +28,7 @@
 #include <QImage>
 
 #include "platform/qt/qimage_surface.h"
-#include "testing/plan_symbols.h"
+#include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
@@ -36,14 +36,6 @@
 namespace {
 
 constexpr int kW = 480, kH = 320;
-
-template <class T>
-int32_t Grow(VbArray<T>& table) {
-    const int32_t i = table.Grow();
-    table(i).Page = 1;
-    table(i).Layer = 1;
-    return i;
-}
 
 void BuildPlan() {
     UnitsPerFoot = 12;
@@ -79,14 +71,14 @@ void BuildPlan() {
         {kRigLadder, 30, 112, 2, 0, 8, 3}, {kRigBoom, 90, 140, 2, 0, 0, 1},
     };
     for (const Pos& p : positions) {
-        LightingPosition& r = LightingPositions(Grow(LightingPositions));
+        LightingPosition& r = LightingPositions(NewPlanItemIndex(LightingPositions));
         r.Type = p.type, r.X = p.x, r.Y = p.y, r.Length = p.length, r.Radius = p.radius;
         r.Spaceing = p.spacing, r.NumberPipes = p.pipes, r.Sections = 1, r.Thickness = 1;
         r.AngleStart = 150, r.AngleEnd = 210, r.Height = 3, r.SideArm = 3;
         r.Name = "Pos " + std::to_string(LightingPositions.UBound());
         r.LabelX = p.x - 20, r.LabelY = p.y + 4, r.SymbolX = p.x + 20, r.SymbolY = p.y + 10;
     }
-    Instrument& u = Instruments(Grow(Instruments));
+    Instrument& u = Instruments(NewPlanItemIndex(Instruments));
     u.Type = 1, u.X = 60, u.Y = 30, u.HolderNumber = 1, u.Number = "1";
 
     struct Shape {
@@ -100,7 +92,7 @@ void BuildPlan() {
         {kShapePolyline, 0, 0, 0, 0},
     };
     for (const Shape& sh : shapes) {
-        LineItem& l = LineItems(Grow(LineItems));
+        LineItem& l = LineItems(NewPlanItemIndex(LineItems));
         l.Type = sh.type, l.X1 = sh.x1, l.Y1 = sh.y1, l.X2 = sh.x2, l.Y2 = sh.y2;
         l.Thickness = 1, l.FillStyle = 1, l.Aspect = 1.5f, l.Radius = 12, l.Radius2 = 12;
         l.lineID = "LINE" + std::to_string(LineItems.UBound());
@@ -113,21 +105,21 @@ void BuildPlan() {
     for (int k = 0; k < 4; ++k) AddPlotPolyPoint("LINE7", k + 1, poly[k][0], poly[k][1], 0);
     LineItems(7).Closed = -1;
 
-    TextItem& t = TextItems(Grow(TextItems));
+    TextItem& t = TextItems(NewPlanItemIndex(TextItems));
     t.TextString = "Stage", t.FontStyle = "DejaVu Sans", t.FontSize = 12, t.X = 140, t.Y = 60;
     t.Rotation = 30;
-    Ruler& ru = Rulers(Grow(Rulers));
+    Ruler& ru = Rulers(NewPlanItemIndex(Rulers));
     ru.X = 200, ru.Y = 150, ru.Length = 4, ru.Style = 1, ru.Rotation = 15;
-    GripItem& g = GripItems(Grow(GripItems));
+    GripItem& g = GripItems(NewPlanItemIndex(GripItems));
     g.Type = 7, g.Name = "Flag", g.X = 100, g.Y = 60, g.Label = "G1", g.LabelY = 14, g.Rotation = 45;
-    Distro& d = Distros(Grow(Distros));
+    Distro& d = Distros(NewPlanItemIndex(Distros));
     d.Type = "Rack", d.X = 120, d.Y = 85, d.Label = "Rack 1", d.LabelY = 14, d.Orientation = 30;
-    Cable& c = Cables(Grow(Cables));
+    Cable& c = Cables(NewPlanItemIndex(Cables));
     const float nodes[3][2] = {{10, 60}, {40, 55}, {70, 62}};
     for (int k = 1; k <= 3; ++k)
         c.Nodes(k).Flag = -1, c.Nodes(k).X = nodes[k - 1][0], c.Nodes(k).Y = nodes[k - 1][1];
     c.LabelText = "C1", c.LabelSize = 10, c.LabelX = 40, c.LabelY = 58;
-    SymbolPlacement& sp = SymbolPlacements(Grow(SymbolPlacements));
+    SymbolPlacement& sp = SymbolPlacements(NewPlanItemIndex(SymbolPlacements));
     sp.Type = 1, sp.Scale = 1.5f, sp.X = 220, sp.Y = 20, sp.Orientation = 30, sp.Purpose = "0";
 }
 

@@ -29,6 +29,7 @@
 #include <QImage>
 
 #include "platform/qt/qimage_surface.h"
+#include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
@@ -36,14 +37,6 @@
 namespace {
 
 constexpr int kW = 480, kH = 320;
-
-template <class T>
-T& Grow(VbArray<T>& table) {
-    T& r = table(table.Grow());
-    r.Page = 1;
-    r.Layer = 1;
-    return r;
-}
 
 void BuildPlot() {
     UnitsPerFoot = 12;
@@ -69,7 +62,7 @@ void BuildPlot() {
         {kShapeArc, 20, 140, 60, 140}, {kShapePolyline, 0, 0, 0, 0},      {kShapeCircle, 100, 20, 0, 0},
     };
     for (const Shape& sh : shapes) {
-        LineItem& l = Grow(LineItems);
+        LineItem& l = NewPlanItem(LineItems);
         l.Type = sh.type, l.X1 = sh.x1, l.Y1 = sh.y1, l.X2 = sh.x2, l.Y2 = sh.y2;
         l.Thickness = 1, l.FillStyle = 1, l.Aspect = 0.5f, l.Radius = 10, l.Radius2 = 10;
         l.lineID = "LINE" + std::to_string(LineItems.UBound());
@@ -82,15 +75,15 @@ void BuildPlot() {
     for (int k = 0; k < 3; ++k) AddPlotPolyPoint("LINE5", k + 1, poly[k][0], poly[k][1], 0);
     LineItems(5).X1 = 90, LineItems(5).Y1 = 60, LineItems(5).X2 = 120, LineItems(5).Y2 = 75;
 
-    TextItem& t = Grow(TextItems);
+    TextItem& t = NewPlanItem(TextItems);
     t.TextString = "Stage", t.FontStyle = "DejaVu Sans", t.FontSize = 12, t.X = 150, t.Y = 100;
     t.Rotation = 30;
-    Ruler& ru = Grow(Rulers);
+    Ruler& ru = NewPlanItem(Rulers);
     ru.X = 200, ru.Y = 140, ru.Length = 3, ru.Style = 2, ru.Rotation = 15, ru.FontSize = 8;
     ru.FontStyle = "DejaVu Sans";
-    GripItem& g = Grow(GripItems);
+    GripItem& g = NewPlanItem(GripItems);
     g.Type = 7, g.Name = "Flag", g.X = 200, g.Y = 30, g.Label = "G1", g.LabelY = 14;
-    Cable& c = Grow(Cables);
+    Cable& c = NewPlanItem(Cables);
     const float nodes[3][2] = {{150, 130}, {170, 120}, {190, 128}};
     for (int k = 1; k <= 3; ++k)
         c.Nodes(k).Flag = -1, c.Nodes(k).X = nodes[k - 1][0], c.Nodes(k).Y = nodes[k - 1][1];

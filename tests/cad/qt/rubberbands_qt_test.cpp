@@ -28,6 +28,7 @@
 #include <QImage>
 
 #include "platform/qt/qimage_surface.h"
+#include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
@@ -36,48 +37,30 @@ namespace {
 
 constexpr int kW = 400, kH = 300;
 
-template <class T>
-int32_t Grow(VbArray<T>& table) {
-    const int32_t i = table.Grow();
-    table(i).Page = 1;
-    table(i).Layer = 1;
-    return i;
-}
-
 void BuildDesign() {
     UnitsPerFoot = 12;
     CurrentDrawing = 1;
     MoveColor = 0x00C8FF;
     Layers(1).Display = -1;
     DrawingSheets(1).MeasX = 0, DrawingSheets(1).MeasY = 0, DrawingSheets(1).GridSpacing = 12;
-    SymbolLibrary.ReDim(0, 1);
-    SymbolDefinition& s = SymbolLibrary(1);
-    s.Name = "Unit";
-    s.MinX = -6, s.MaxX = 6, s.MinY = -8, s.MaxY = 8;
-    const float box[4][4] = {{-6, -4, 6, -4}, {6, -4, 6, 6}, {6, 6, -6, 6}, {-6, 6, -6, -4}};
-    for (int k = 1; k <= 4; ++k) {
-        SymbolPrimitive& p = s.Lines(k);
-        p.Flag = -1, p.Type = kSymbolLine, p.Thickness = 1, p.FillPat = 1;
-        p.StartX = box[k - 1][0], p.StartY = box[k - 1][1];
-        p.EndX = box[k - 1][2], p.EndY = box[k - 1][3];
-    }
+    BoxUnitSymbol(1, 1);
     FixtureTypes.ReDim(0, 1);
     FixtureTypes(1).GraphIndex1 = 1;
-    Instrument& u = Instruments(Grow(Instruments));
+    Instrument& u = Instruments(NewPlanItemIndex(Instruments));
     u.Type = 1, u.X = 60, u.Y = 60, u.Orientation = 20;
-    LightingPosition& pipe = LightingPositions(Grow(LightingPositions));
+    LightingPosition& pipe = LightingPositions(NewPlanItemIndex(LightingPositions));
     pipe.Type = kRigPipe, pipe.X = 100, pipe.Y = 40, pipe.Length = 6, pipe.Thickness = 1;
     pipe.Sections = 1, pipe.Orientation = 10;
-    TextItem& t = TextItems(Grow(TextItems));
+    TextItem& t = TextItems(NewPlanItemIndex(TextItems));
     t.TextString = "Stage", t.FontSize = 12, t.X = 140, t.Y = 100, t.Rotation = 0;
-    Ruler& ru = Rulers(Grow(Rulers));
+    Ruler& ru = Rulers(NewPlanItemIndex(Rulers));
     ru.X = 150, ru.Y = 130, ru.Length = 4, ru.Style = 2;
-    SymbolPlacement& sp = SymbolPlacements(Grow(SymbolPlacements));
+    SymbolPlacement& sp = SymbolPlacements(NewPlanItemIndex(SymbolPlacements));
     sp.Type = 1, sp.Scale = 1.5f, sp.X = 40, sp.Y = 120, sp.Orientation = 30;
-    LineItem& arc = LineItems(Grow(LineItems));
+    LineItem& arc = LineItems(NewPlanItemIndex(LineItems));
     arc.Type = 11, arc.Radius = 20, arc.AngleStart = 0.4f, arc.AngleEnd = 2.5f;
     arc.CenterX = 100, arc.CenterY = 110;
-    LineItem& poly = LineItems(Grow(LineItems));
+    LineItem& poly = LineItems(NewPlanItemIndex(LineItems));
     poly.Type = 17, poly.lineID = "POLY", poly.Closed = -1, poly.X1 = 30, poly.Y1 = 30;
     const float pts[4][2] = {{30, 30}, {50, 20}, {60, 40}, {40, 50}};
     for (int k = 0; k < 4; ++k) AddPlotPolyPoint("POLY", k + 1, pts[k][0], pts[k][1], 0);

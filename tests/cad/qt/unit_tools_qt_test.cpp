@@ -26,7 +26,7 @@
 #include <QImage>
 
 #include "platform/qt/qimage_surface.h"
-#include "testing/plan_symbols.h"
+#include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
 
 #include "platform/qt/qimage_surface.h"
@@ -49,17 +50,7 @@ void BuildPlan() {
     Layers(1).Color = 0x000000, Layers(1).Display = -1;  // instruments, black
     Layers(2).Color = 0x805000, Layers(2).Display = -1;  // rigging, steel blue
     Layers(3).Color = 0x008000, Layers(3).Display = -1;  // set, green
-    SymbolLibrary.ReDim(0, 1);
-    SymbolDefinition& s = SymbolLibrary(1);
-    s.Name = "Unit";
-    s.MinX = -6, s.MaxX = 6, s.MinY = -8, s.MaxY = 8;
-    const float box[4][4] = {{-6, -4, 6, -4}, {6, -4, 6, 6}, {6, 6, -6, 6}, {-6, 6, -6, -4}};
-    for (int k = 1; k <= 4; ++k) {
-        SymbolPrimitive& p = s.Lines(k);
-        p.Flag = -1, p.Type = kSymbolLine, p.Thickness = 2, p.FillPat = 1;
-        p.StartX = box[k - 1][0], p.StartY = box[k - 1][1];
-        p.EndX = box[k - 1][2], p.EndY = box[k - 1][3];
-    }
+    SymbolDefinition& s = BoxUnitSymbol(2, 1);
     SymbolPrimitive& lens = s.Lines(5);
     lens.Flag = -1, lens.Type = kSymbolCircle, lens.Thickness = 2, lens.FillPat = 1;
     lens.StartX = 0, lens.StartY = 10, lens.Radius = 4;

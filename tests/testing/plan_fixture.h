@@ -1,8 +1,23 @@
 #pragma once
-// The library symbol most plan picture tests draw their units with.
+// Small plan fixtures shared by the plan picture tests: new records on drawing 1 and the
+// library symbol their units are drawn with.
 #include <cstdint>
 
+#include "base/vbarray.h"
 #include "model/symbols_definition.h"
+
+// A new record at the end of a plot table, on drawing 1 and layer 1: its index, or the record.
+template <class T>
+int32_t NewPlanItemIndex(VbArray<T>& table) {
+    const int32_t i = table.Grow();
+    table(i).Page = 1;
+    table(i).Layer = 1;
+    return i;
+}
+template <class T>
+T& NewPlanItem(VbArray<T>& table) {
+    return table(NewPlanItemIndex(table));
+}
 
 // A library of one symbol (element 1), "Unit": a 12 by 10 box outline about its origin in
 // slots 1 to 4, extents 6 either side and 8 up and down. The caller adds any further slots
