@@ -38,17 +38,6 @@ void PassOver(F&& step) {
     }
 }
 
-// Closes the other file and clears FileBusy however the reading ends.
-struct OtherFileOpen {
-    OtherFileOpen() = default;
-    ~OtherFileOpen() {
-        CloseDataFile();
-        FileBusy = 0;
-    }
-    OtherFileOpen(const OtherFileOpen&) = delete;
-    OtherFileOpen& operator=(const OtherFileOpen&) = delete;
-};
-
 // The header: the other file's version, a comma taken as the decimal point.
 // Without a "Version" key the version held before stands.
 void ReadImportHeader(DrawingImportRun& run) {
@@ -155,7 +144,7 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
     DrawingImportRun run;
     run.excludeHiddenLayers = excludeHiddenLayers;
     {
-        const OtherFileOpen open;
+        const OpenDataFileScope open;
         NormalizeDrawingCount();
         DataRecord = DataFileRecord{};
         PassOver([&] { ReadImportHeader(run); });

@@ -26,6 +26,15 @@ extern int32_t LineSaveLimit;
 // The total of the last entity count.
 extern int32_t DrawingEntityTotal;
 
+// Closes the open data file and clears FileBusy however the reading of another file (a drawing
+// to merge, the preferences of a source file) ends.
+struct OpenDataFileScope {
+    OpenDataFileScope() = default;
+    ~OpenDataFileScope();
+    OpenDataFileScope(const OpenDataFileScope&) = delete;
+    OpenDataFileScope& operator=(const OpenDataFileScope&) = delete;
+};
+
 // ---- helpers the sections share ---------------------------------------------------
 // The leading number of a version text: leading blanks skipped, digits with
 // at most one decimal point ("10.1.22" is 10.1, "6.0t" is 6, "x" is 0).

@@ -131,6 +131,11 @@ struct FileBusyScope {
 
 }  // namespace
 
+OpenDataFileScope::~OpenDataFileScope() {
+    CloseDataFile();
+    FileBusy = 0;
+}
+
 double VersionNumber(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

@@ -43,17 +43,6 @@ int16_t DrawingsOf(const std::string& count) {
     return static_cast<int16_t>(std::nearbyint(v));
 }
 
-// Closes the file and clears FileBusy however the reading ends.
-struct PreferencesFileOpen {
-    PreferencesFileOpen() = default;
-    ~PreferencesFileOpen() {
-        CloseDataFile();
-        FileBusy = 0;
-    }
-    PreferencesFileOpen(const PreferencesFileOpen&) = delete;
-    PreferencesFileOpen& operator=(const PreferencesFileOpen&) = delete;
-};
-
 }  // namespace
 
 int16_t ReadPlotPreferences(const std::string& path, VbArray<DrawingSheet>& sheets,
@@ -65,7 +54,7 @@ int16_t ReadPlotPreferences(const std::string& path, VbArray<DrawingSheet>& shee
         FileBusy = 0;
         return -1;
     }
-    const PreferencesFileOpen open;
+    const OpenDataFileScope open;
     KeyPass pass;
     pass.direction = kFileRead;
     std::string version = FileVersion;

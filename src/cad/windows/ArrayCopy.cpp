@@ -27,17 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int tag, const QRect& pl
 }  // namespace
 
 ArrayCopy::ArrayCopy(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("ArrayCopy"));
-    setWindowTitle(QStringLiteral("Instrument Array Copy"));
-    setProperty("tag", 2100);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPointSizeF(9.75);
-    windowFont.setBold(true);
-    setFont(windowFont);
-    setFixedSize(Twips(0, 0, 4590, 2415).size());
-    if (parent) setWindowIcon(parent->windowIcon());
+    SetUpEntryDialog(this, "ArrayCopy", "Instrument Array Copy", 2100, 4590, 2415, parent);
 
     const char* frameCaptions[] = {"Copies", "Spacing"};
     const int frameTags[] = {2104, 2107};

@@ -30,17 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int index, const QString& t
 }  // namespace
 
 DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("DeltaPosition"));
-    setWindowTitle(QStringLiteral("Position"));
-    setProperty("tag", 2190);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPointSizeF(9.75);
-    windowFont.setBold(true);
-    setFont(windowFont);
-    setFixedSize(Twips(0, 0, 4830, 2655).size());
-    if (parent) setWindowIcon(parent->windowIcon());
+    SetUpEntryDialog(this, "DeltaPosition", "Position", 2190, 4830, 2655, parent);
 
     Frame1 = new QGroupBox(QStringLiteral("Enter distance to draw in X and Y direction"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -15,6 +15,21 @@ QFont EntryDialogFont() {
     return font;
 }
 
+void SetUpEntryDialog(QDialog* dialog, const char* name, const char* caption, int tag,
+                      int widthTwips, int heightTwips, QWidget* parent) {
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(QString::fromLatin1(caption));
+    dialog->setProperty("tag", tag);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setModal(true);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPointSizeF(9.75);
+    windowFont.setBold(true);
+    dialog->setFont(windowFont);
+    dialog->setFixedSize(Twips(0, 0, widthTwips, heightTwips).size());
+    if (parent) dialog->setWindowIcon(parent->windowIcon());
+}
+
 QLineEdit* MakeEntryBox(QWidget* parent, const char* name, const QRect& place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));

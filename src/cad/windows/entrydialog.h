@@ -13,6 +13,10 @@ class QPushButton;
 class QWidget;
 
 QFont EntryDialogFont();
+// The dialog itself: its name, caption and tag, a fixed size in twips, modal, with a title bar
+// but no close box, the owner's icon and the bold window font.
+void SetUpEntryDialog(QDialog* dialog, const char* name, const char* caption, int tag,
+                      int widthTwips, int heightTwips, QWidget* parent);
 QLineEdit* MakeEntryBox(QWidget* parent, const char* name, const QRect& place);
 // "&OK" (the default, named "Select") and "&Cancel" side by side, the OK button's corner at
 // (left, top) in twips; their tags are the resource ids of their captions.
