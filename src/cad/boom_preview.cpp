@@ -22,6 +22,20 @@ void DrawFigure(Surface& plan, const LightingPosition& boom, int32_t position) {
     DrawPipe(plan, boom, position, 1, LastPointX, LastPointY, angle);
 }
 
+// Takes the leader, and the outline when one was drawn, off the plan: drawn again in XOR.
+void EraseShownFigure(Surface& plan, const LightingPosition& boom, int32_t position,
+                      ResumeNext& step) {
+    plan.SetForeColor(MoveColor);
+    step([&] { plan.SetDrawMode(Surface::vbXorPen); });
+    step([&] { plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); });
+    if (outlineShown) {
+        step([&] {
+            int16_t angle = 0;
+            DrawPipe(plan, boom, position, 1, LastPointX, LastPointY, angle);
+        });
+    }
+}
+
 }  // namespace
 
 void DrawBoomCopyPreview(int32_t position, float x, float y) {
@@ -43,15 +57,7 @@ void DrawBoomCopyPreview(int32_t position, float x, float y) {
         return;
     }
     if (ToolStep != -1) return;
-    plan->SetForeColor(MoveColor);
-    step([&] { plan->SetDrawMode(Surface::vbXorPen); });
-    step([&] { plan->Line(AnchorX, AnchorY, LastPointX, LastPointY); });
-    if (outlineShown) {
-        step([&] {
-            int16_t angle = 0;
-            DrawPipe(*plan, boom, position, 1, LastPointX, LastPointY, angle);
-        });
-    }
+    EraseShownFigure(*plan, boom, position, step);
     // The pointer carries the copy's symbol point; its base keeps the boom's offset from it.
     AnchorX = x;
     AnchorY = y;
@@ -66,15 +72,7 @@ void EraseBoomCopyPreview(int32_t position) {
     if (plan == nullptr || ToolStep != -1 || !LightingPositions.InRange(position)) return;
     ResumeNext step;
     const LightingPosition boom = LightingPositions(position);
-    plan->SetForeColor(MoveColor);
     step([&] { plan->SetDrawStyle(Surface::vbDot); });
-    step([&] { plan->SetDrawMode(Surface::vbXorPen); });
-    step([&] { plan->Line(AnchorX, AnchorY, LastPointX, LastPointY); });
-    if (outlineShown) {
-        step([&] {
-            int16_t angle = 0;
-            DrawPipe(*plan, boom, position, 1, LastPointX, LastPointY, angle);
-        });
-    }
+    EraseShownFigure(*plan, boom, position, step);
     outlineShown = false;
 }
