@@ -22,6 +22,7 @@
 #include "model/linepoints.h"
 #include "model/programvalues.h"
 #include "model/polypoints_ops.h"
+#include "edittool_fixture.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
@@ -35,36 +36,16 @@ using cadtest::Add;
 using cadtest::Item;
 using placetest::AddPosition;
 
-class RotateToolTest : public ::testing::Test {
+class RotateToolTest : public EditToolTest {
   protected:
-    void SetUp() override {
-        Fresh();
-        plan.Scale(-200, -200, 400, 400);
-        previousPicture_ = SetPlanPicture(&plan);
-        PlacementWindowHooks hooks;
-        hooks.ShowPrompt = [this](const std::string& text) { prompts.push_back(text); };
-        previousHooks_ = SetPlacementWindowHooks(hooks);
-        PlanRedrawHooks redraws;
-        redraws.RedrawPlot = [this](int16_t p, int16_t s, int16_t f, int16_t d) {
-            plotRedraws.push_back({p, s, f, d});
-        };
-        redraws.RedrawGroup = [this](int32_t g, int16_t h) { groupRedraws.push_back({g, h}); };
-        previousRedraws_ = SetPlanRedrawHooks(redraws);
-        previousViews_ = SetDisplayViewCheckedHook([this](int index) -> int16_t {
-            return views[index];
-        });
-    }
-    // A new small plot with the tool chosen.
-    void Fresh() {
+    void Fresh() override {
         placetest::SetUp();
         EditTool = 8;
         ToolStep = 0;
     }
-    void TearDown() override {
-        SetDisplayViewCheckedHook(previousViews_);
-        SetPlanRedrawHooks(previousRedraws_);
-        SetPlacementWindowHooks(previousHooks_);
-        SetPlanPicture(previousPicture_);
+    int16_t ViewShown(int index) override { return views[index]; }
+    void AddRedrawHooks(PlanRedrawHooks& redraws) override {
+        redraws.RedrawGroup = [this](int32_t g, int16_t h) { groupRedraws.push_back({g, h}); };
     }
     int32_t AddLine(int16_t type, float x1, float y1, float x2, float y2, int32_t group = 0) {
         LineItem l = Item<LineItem>(1, 1, group);
@@ -86,17 +67,8 @@ class RotateToolTest : public ::testing::Test {
         ToolStep = -1;
     }
 
-    RecordingSurface plan;
-    std::vector<std::string> prompts;
-    std::vector<std::vector<int16_t>> plotRedraws;
     std::vector<std::pair<int32_t, int16_t>> groupRedraws;
     int16_t views[4] = {-1, 0, 0, 0};
-
-  private:
-    Surface* previousPicture_ = nullptr;
-    PlacementWindowHooks previousHooks_;
-    PlanRedrawHooks previousRedraws_;
-    std::function<int16_t(int)> previousViews_;
 };
 
 // ---- The angle -------------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "model/linepoints.h"
 #include "model/polypoints_ops.h"
 #include "model/programvalues.h"
+#include "edittool_fixture.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
@@ -50,36 +51,14 @@ Points PointsOf(const std::string& id) {
     return out;
 }
 
-class StretchToolTest : public ::testing::Test {
+class StretchToolTest : public EditToolTest {
   protected:
-    void SetUp() override {
-        Fresh();
-        plan.Scale(-200, -200, 400, 400);
-        previousPicture_ = SetPlanPicture(&plan);
-        PlacementWindowHooks hooks;
-        hooks.ShowPrompt = [this](const std::string& text) { prompts.push_back(text); };
-        previousHooks_ = SetPlacementWindowHooks(hooks);
-        PlanRedrawHooks redraws;
-        redraws.RedrawPlot = [this](int16_t p, int16_t s, int16_t f, int16_t d) {
-            plotRedraws.push_back({p, s, f, d});
-        };
-        previousRedraws_ = SetPlanRedrawHooks(redraws);
-        previousViews_ = SetDisplayViewCheckedHook([this](int index) -> int16_t {
-            return index == 0 || (index == 3 && threeD) ? -1 : 0;
-        });
-    }
-    // A new small plot with the tool chosen.
-    void Fresh() {
+    void Fresh() override {
         placetest::SetUp();
         EditTool = 4;
         ToolStep = 0;
     }
-    void TearDown() override {
-        SetDisplayViewCheckedHook(previousViews_);
-        SetPlanRedrawHooks(previousRedraws_);
-        SetPlacementWindowHooks(previousHooks_);
-        SetPlanPicture(previousPicture_);
-    }
+    int16_t ViewShown(int index) override { return index == 0 || (index == 3 && threeD) ? -1 : 0; }
     int32_t AddLine(int16_t type, float x1, float y1, float x2, float y2) {
         LineItem l = Item<LineItem>();
         l.Type = type, l.X1 = x1, l.Y1 = y1, l.X2 = x2, l.Y2 = y2;
@@ -117,16 +96,7 @@ class StretchToolTest : public ::testing::Test {
         StretchToolLaterClick(0, x, y);
     }
 
-    RecordingSurface plan;
-    std::vector<std::string> prompts;
-    std::vector<std::vector<int16_t>> plotRedraws;
     bool threeD = false;
-
-  private:
-    Surface* previousPicture_ = nullptr;
-    PlacementWindowHooks previousHooks_;
-    PlanRedrawHooks previousRedraws_;
-    std::function<int16_t(int)> previousViews_;
 };
 
 // ---- Line items of every kind ---------------------------------------------------------------
