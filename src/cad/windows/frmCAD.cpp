@@ -787,6 +787,7 @@ void frmCAD::mnuViewStatusBar_Click() {
 
 void frmCAD::mnuViewPropertiesBar_Click() {
     CADFormResize();
+    if (Item("mnuViewPropertiesBar")->isChecked()) FillPropertyGrid();
 }
 
 void frmCAD::mnuViewBirdsEye_Click() {
