@@ -164,7 +164,12 @@ void frmCAD::mnuFileMRU_Click(int index) {
 }
 
 void frmCAD::mnuFileSave_Click() {
-    if (CurrentDrawing == 0) return NotAvailable(Item("mnuEditSaveGraphic"));
+    // In the symbol editor, Save (and its Ctrl+S) saves the symbol being edited.
+    if (CurrentDrawing == 0) {
+        int16_t command = 0;
+        cmdGraphicEditor(command);
+        return;
+    }
     if (FileBusy != 0) return;
     mnuFileSaveAs_Click();
 }
