@@ -40,6 +40,8 @@
 #include "storage/plotfile.h"
 
 #include "cad/windows/frmCAD.h"
+#include "shell/viewermenus.h"
+#include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 
@@ -461,6 +463,11 @@ void frmCAD::Form_Load() {
     ShowZoomLevel(Sheet().ZoomLevel);
     ReSizePropertyBar(0, 3600);
     ConnectPropertyGrid(*this);
+    // A design opened for viewing keeps the viewing, printing and opening commands only.
+    if (ViewerMode != 0) {
+        WidgetMenuItems items(this);
+        SetWindowMenusVisible(items, 1, -1);
+    }
 }
 
 void frmCAD::Form_Activate() {

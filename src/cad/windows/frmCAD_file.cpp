@@ -163,7 +163,15 @@ void frmCAD::mnuFileMRU_Click(int index) {
     if (OpenRecentDesignCommand(path, [this] { mnuFileSave_Click(); })) RefreshAfterDesignLoad();
 }
 
+// A design opened for viewing is never written: Save and Save As say so before any window.
+bool frmCAD::RefuseSaveInViewer() {
+    if (ViewerMode == 0) return false;
+    MsgBox("This design is open for viewing only and cannot be saved.", vbOKOnly | vbInformation);
+    return true;
+}
+
 void frmCAD::mnuFileSave_Click() {
+    if (RefuseSaveInViewer()) return;
     // In the symbol editor, Save (and its Ctrl+S) saves the symbol being edited.
     if (CurrentDrawing == 0) {
         int16_t command = 0;
@@ -175,6 +183,7 @@ void frmCAD::mnuFileSave_Click() {
 }
 
 void frmCAD::mnuFileSaveAs_Click() {
+    if (RefuseSaveInViewer()) return;
     if (FileBusy != 0) return;
     if (CurrentFileName.empty()) CurrentFileName = UnnamedDesignPath();
     const BackupPaused backup(AutoSaveTimer);
