@@ -128,8 +128,7 @@ DrawingSettingsResult ApplyDrawingSettings(const DrawingSheetCopies& work, int16
     if (old < 1) old = 1;
     if (old > kDrawingCount) old = kDrawingCount;
     count = std::clamp<int16_t>(count, 1, kDrawingCount);
-    if (old != count || vb::Trim(DrawingCount) != std::to_string(count))
-        DrawingCount = std::to_string(count);
+    if (old != count) DrawingCount = std::to_string(count);
     if (count > old) {
         for (int g = old + 1; g <= kDrawingCount; ++g) {
             DrawingSheet& sheet = DrawingSheets(g);

@@ -256,6 +256,7 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
     // 1. Channels: resized and numbered when the count changed.
     Step("Max Channels '" + form.maxChannels + "' is an incorrect entry", [&] {
         const int32_t n = Whole(form.maxChannels);
+        if (form.maxChannels == loaded.maxChannels) return;
         if (Channels.IsCreated() && Channels.UBound() == n) return;
         if (n < 0) throw VbError::SubscriptOutOfRange();
         Channels.ReDimPreserve(n);
@@ -299,6 +300,9 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
     // 4. Circuits: the table follows the count; the default load and style go
     // to every circuit only when they were changed here.
     Step("Number of Circuits '" + form.numCircuits + "' is an incorrect entry", [&] {
+        if (form.numCircuits == loaded.numCircuits && form.circuitLoad == loaded.circuitLoad &&
+            form.circuitType == loaded.circuitType)
+            return;
         const int32_t old = Circuits.IsCreated() ? Circuits.UBound() : 0;
         int32_t n = Whole(form.numCircuits);
         if (keepRemoved && n < old) n = old;
@@ -314,9 +318,9 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
             Store(Circuits(i).Load, load, changed);
             Store(Circuits(i).Type, form.circuitType, changed);
         }
-        Store(CIRCUITMAX, static_cast<int16_t>(n), changed);
+        if (form.numCircuits != loaded.numCircuits) Store(CIRCUITMAX, static_cast<int16_t>(n), changed);
         if (form.circuitLoad != loaded.circuitLoad) Store(CIRCUITMAXLOAD, load, changed);
-        Store(CIRCUITTYPE, form.circuitType, changed);
+        if (form.circuitType != loaded.circuitType) Store(CIRCUITTYPE, form.circuitType, changed);
         if (Circuits.UBound() < CircuitCount) Store(CircuitCount, static_cast<int32_t>(CIRCUITMAX), changed);
     });
     // 5. Selection distance, 0.01 to 1 feet.
@@ -388,4 +392,23 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
             changed = true;
         }
     return changed;
+}
+
+FittedPicture FitPictureInBox(float w, float h, float boxWidth, float boxHeight) {
+    if (w > boxWidth && w > 0) {
+        h = h * boxWidth / w;
+        w = boxWidth;
+    }
+    if (h > boxHeight && h > 0) {
+        w = w * boxHeight / h;
+        h = boxHeight;
+    }
+    return {(boxWidth - w) / 2, (boxHeight - h) / 2, w, h};
+}
+
+float ProductionImageRatio(const FittedPicture& fitted) {
+    const double w = std::round(fitted.width);
+    const double h = std::round(fitted.height);
+    if (h <= 0) return 1.0F;
+    return static_cast<float>(std::round(w / h * 100.0) / 100.0);
 }

@@ -90,3 +90,13 @@ std::string RemovalQuestion(const ProjectPropForm& form, const ProjectPropForm& 
 // are left as they are stored. True when the design changed.
 bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& loaded,
                           bool keepRemoved = false);
+
+// Where a picture of w x h is painted in a box of boxWidth x boxHeight:
+// shrunk to fit (never enlarged), keeping its proportions, centred.
+struct FittedPicture {
+    float left = 0, top = 0, width = 0, height = 0;
+};
+FittedPicture FitPictureInBox(float w, float h, float boxWidth, float boxHeight);
+// The size ratio stored with the production image: width / height of the
+// fitted picture (each first rounded to a whole number), to two decimals.
+float ProductionImageRatio(const FittedPicture& fitted);

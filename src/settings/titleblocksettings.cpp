@@ -159,8 +159,16 @@ bool ApplyTitleBlockForm(const TitleBlockForm& form, const TitleBlockForm& loade
         if (g == 2) sheet.TBFontDrawingName = font;
         stored = font;
     }
-    for (int d = 1; d <= kDrawingCount; ++d)
-        if (d != CurrentDrawing) CopyLayout(sheet, DrawingSheets(d));
+    // The layout goes to every drawing once it was edited here.
+    TitleBlockForm layout = form;
+    layout.texts = loaded.texts;
+    const bool edited = layout.placement != loaded.placement || layout.style != loaded.style ||
+                        layout.fieldSep != loaded.fieldSep || layout.lengths != loaded.lengths ||
+                        layout.fontSizes != loaded.fontSizes ||
+                        !(layout.fonts == loaded.fonts);
+    if (edited)
+        for (int d = 1; d <= kDrawingCount; ++d)
+            if (d != CurrentDrawing) CopyLayout(sheet, DrawingSheets(d));
 
     bool changed = ReadTitleBlockTexts() != textsBefore;
     for (int d = 1; d <= kDrawingCount; ++d)

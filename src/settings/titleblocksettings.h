@@ -52,8 +52,8 @@ void ApplyFormToSheet(const TitleBlockForm& form, DrawingSheet& sheet);
 // OK: the texts, then the current drawing's layout from the form (a length
 // or size box whose text is unchanged keeps its stored value, so that no
 // unit round trip changes it; one that holds no number is reported and keeps
-// its value), then the layout copied to every drawing 1 to 20. True when the
-// design changed.
+// its value), then, when the layout was edited, the layout copied to every
+// drawing 1 to 20. True when the design changed.
 bool ApplyTitleBlockForm(const TitleBlockForm& form, const TitleBlockForm& loaded);
 
 // The preview's world window for a sheet in a box of boxWidth x boxHeight
