@@ -1,9 +1,9 @@
 #include "libraries/symboltextsizes.h"
 
+#include <cstdint>
+
 #include "base/vberror.h"
 #include "model/symbols_definition.h"
-
-#include <cstdint>
 
 int16_t ApplySymbolAttrTextSizes(const std::array<float, 10>& sizes) {
     try {

@@ -7,17 +7,17 @@ namespace {
 using R = DisplayPreferencesRecord;
 
 constexpr int16_t R::*kSwitches[kAttributeSwitches] = {
-    &R::ShowInstNums,    &R::ShowColorNum, &R::ShowChannelNums, &R::ShowDimmerNums,
-    &R::ShowCircuitNums, &R::ShowInstPurpose, &R::ShowWattage,  &R::ShowLamping,
-    &R::ShowFieldAngle,  &R::ShowUserLabel, &R::ShowScrollerCh};
+    &R::ShowInstNums,    &R::ShowColorNum,    &R::ShowChannelNums, &R::ShowDimmerNums,
+    &R::ShowCircuitNums, &R::ShowInstPurpose, &R::ShowWattage,     &R::ShowLamping,
+    &R::ShowFieldAngle,  &R::ShowUserLabel,   &R::ShowScrollerCh};
 constexpr uint32_t R::*kColors[kAttributeColors] = {
-    &R::InstNumColor,     &R::InstColorNumColor, &R::InstChannelNumColor, &R::InstDimmerNumColor,
-    &R::InstCircuitNumColor, &R::InstPurposeColor, &R::InstWattageColor,  &R::InstLampingColor,
-    &R::InstAngleColor,   &R::InstUserLabelColor};
+    &R::InstNumColor,        &R::InstColorNumColor, &R::InstChannelNumColor, &R::InstDimmerNumColor,
+    &R::InstCircuitNumColor, &R::InstPurposeColor,  &R::InstWattageColor,    &R::InstLampingColor,
+    &R::InstAngleColor,      &R::InstUserLabelColor};
 const char* const kMenuItems[kAttributeSwitches] = {
-    "M_ShowInstNums",  "M_ShowColorNum", "M_ShowChannelNums", "M_ShowDimmerNums",
-    "M_ShowCircuitNums", "M_ShowInstPurpose", "M_ShowWattage", "M_ShowLamping",
-    "M_ShowFieldAngle", "M_ShowUserLabel", "M_ShowScrollerCh"};
+    "M_ShowInstNums",    "M_ShowColorNum",    "M_ShowChannelNums", "M_ShowDimmerNums",
+    "M_ShowCircuitNums", "M_ShowInstPurpose", "M_ShowWattage",     "M_ShowLamping",
+    "M_ShowFieldAngle",  "M_ShowUserLabel",   "M_ShowScrollerCh"};
 
 }  // namespace
 
@@ -36,8 +36,10 @@ const char* AttributeMenuItemName(int index) {
 AttributeDisplayForm LoadAttributeDisplayForm() {
     const R& prefs = DisplayPreferences(1);
     AttributeDisplayForm form;
-    for (int i = 0; i < kAttributeSwitches; ++i) form.on[static_cast<size_t>(i)] = prefs.*kSwitches[i] != 0;
-    for (int i = 0; i < kAttributeColors; ++i) form.colors[static_cast<size_t>(i)] = prefs.*kColors[i];
+    for (int i = 0; i < kAttributeSwitches; ++i)
+        form.on[static_cast<size_t>(i)] = prefs.*kSwitches[i] != 0;
+    for (int i = 0; i < kAttributeColors; ++i)
+        form.colors[static_cast<size_t>(i)] = prefs.*kColors[i];
     form.layerColor = DispInstAttWithLayerColor != 0;
     return form;
 }
@@ -47,7 +49,8 @@ void ApplyAttributeDisplayForm(const AttributeDisplayForm& form) {
     for (int i = 0; i < kAttributeSwitches; ++i)
         if ((prefs.*kSwitches[i] != 0) != form.on[static_cast<size_t>(i)])
             prefs.*kSwitches[i] = form.on[static_cast<size_t>(i)] ? 1 : 0;
-    for (int i = 0; i < kAttributeColors; ++i) prefs.*kColors[i] = form.colors[static_cast<size_t>(i)];
+    for (int i = 0; i < kAttributeColors; ++i)
+        prefs.*kColors[i] = form.colors[static_cast<size_t>(i)];
     if ((DispInstAttWithLayerColor != 0) != form.layerColor)
         DispInstAttWithLayerColor = form.layerColor ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "settings/drawingsettings.h"
 
+#include <cmath>
+
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -10,8 +12,6 @@
 #include "platform/strings/resourcestrings.h"
 #include "render/scales.h"
 #include "settings/settingstext.h"
-
-#include <cmath>
 
 namespace {
 
@@ -50,8 +50,8 @@ std::string getPageSizeLabel(int16_t index) {
 }
 
 std::string getApproxPlotSize(const DrawingSheet& sheet) {
-    const int16_t row = sheet.PageSize >= 0 && sheet.PageSize < kPageSizeCount ? sheet.PageSize
-                                                                                : kCustomPageSize;
+    const int16_t row =
+        sheet.PageSize >= 0 && sheet.PageSize < kPageSizeCount ? sheet.PageSize : kCustomPageSize;
     const PageSize& page = PageSizes(row);
     const double scale = sheet.PageScale != 0.0F ? sheet.PageScale : 0.25;
     if (Metric())

@@ -1,9 +1,9 @@
 #include "settings/layersettings.h"
 
+#include <algorithm>
+
 #include "model/currentstate.h"
 #include "model/sheets_layers.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -24,8 +24,8 @@ std::vector<LayerRow> LoadLayerRows() {
     const int last = symbols ? kSymbolLayerCount - 1 : kUserLayerCount;
     for (int r = first; r <= last; ++r) {
         const Layer& layer = symbols ? SymbolLayers(r) : Layers(r);
-        rows.push_back({r, layer.Name, Shown(layer.Color), layer.Display != 0,
-                        !symbols && layer.Freeze != 0});
+        rows.push_back(
+            {r, layer.Name, Shown(layer.Color), layer.Display != 0, !symbols && layer.Freeze != 0});
     }
     return rows;
 }
@@ -34,7 +34,9 @@ void ToggleLayerRows(std::vector<LayerRow>& rows, int column, int from, int to) 
     if (rows.empty()) return;
     from = std::clamp(from, 0, static_cast<int>(rows.size()) - 1);
     to = std::clamp(to, 0, static_cast<int>(rows.size()) - 1);
-    auto field = [column](LayerRow& row) -> bool& { return column == 4 ? row.freeze : row.display; };
+    auto field = [column](LayerRow& row) -> bool& {
+        return column == 4 ? row.freeze : row.display;
+    };
     const bool value = !field(rows[static_cast<size_t>(from)]);
     for (int r = std::min(from, to); r <= std::max(from, to); ++r)
         field(rows[static_cast<size_t>(r)]) = value;

@@ -13,12 +13,18 @@ PageSizeCopies CopyPageSizes() {
 
 float& PageSizeField(PageSize& row, int column) {
     switch (column) {
-        case 1: return row.Width;
-        case 2: return row.Height;
-        case 3: return row.MarginTop;
-        case 4: return row.MarginBottom;
-        case 5: return row.MarginLeft;
-        default: return row.MarginRight;
+        case 1:
+            return row.Width;
+        case 2:
+            return row.Height;
+        case 3:
+            return row.MarginTop;
+        case 4:
+            return row.MarginBottom;
+        case 5:
+            return row.MarginLeft;
+        default:
+            return row.MarginRight;
     }
 }
 

@@ -1,5 +1,10 @@
 #include "settings/projectsettings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -12,28 +17,25 @@
 #include "platform/ui/userinterface.h"
 #include "settings/settingstext.h"
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <set>
-
 namespace {
 
 using R = DisplayPreferencesRecord;
 
 std::string* const kTextSettings[14] = {
-    &PRODUCTION,     &PRODUCTION_DATE,  &VENUE,         &PRODUCTION_PRODUCER, &DIRECTOR,
-    &DESIGNER,       &DESIGNER_SOUND,   &DESIGNER_SET,  &DESIGNER_COSTUME,    &CHOREOGRAPHER,
-    &PRODUCTION_CREDITS, &PRODUCTION_DESCRIPTION, &PRODUCTION_OVERVIEW, &PRODUCTION_NOTES};
+    &PRODUCTION,          &PRODUCTION_DATE,    &VENUE,
+    &PRODUCTION_PRODUCER, &DIRECTOR,           &DESIGNER,
+    &DESIGNER_SOUND,      &DESIGNER_SET,       &DESIGNER_COSTUME,
+    &CHOREOGRAPHER,       &PRODUCTION_CREDITS, &PRODUCTION_DESCRIPTION,
+    &PRODUCTION_OVERVIEW, &PRODUCTION_NOTES};
 
-uint32_t* const kColorSettings[6] = {&GridColor, &MoveColor, &SheetOutlineColor,
-                                     &BackGrndColor3D, &PreHungInstrumentColor,
-                                     &InstrumentFillColor};
+uint32_t* const kColorSettings[6] = {
+    &GridColor,          &MoveColor, &SheetOutlineColor, &BackGrndColor3D, &PreHungInstrumentColor,
+    &InstrumentFillColor};
 std::string* const kFontNameSettings[5] = {&FONTINST, &FONTPIPE, &FONTCIRCUIT, &FONTLINE,
                                            &FONTREPORT};
-float* const kFontSizeSettings[7] = {&FONTINSTSIZE, &FONTPIPESIZE, &FONTCIRCUITSIZE,
-                                     &FONTLINESIZE, &REPORTFONTSIZEHEADER,
-                                     &REPORTFONTSIZETITLE, &REPORTFONTSIZEBODY};
+float* const kFontSizeSettings[7] = {
+    &FONTINSTSIZE,         &FONTPIPESIZE,        &FONTCIRCUITSIZE,   &FONTLINESIZE,
+    &REPORTFONTSIZEHEADER, &REPORTFONTSIZETITLE, &REPORTFONTSIZEBODY};
 int16_t* const kDefaultLayerSettings[4] = {&DefaultLayerLegend, &DefaultLayerInst,
                                            &DefaultLayerDistro, &DefaultLayerPipe};
 
@@ -67,7 +69,8 @@ std::set<int16_t> RemovedDimmerNumbers(const ProjectPropForm& form) {
     for (const DimmerRow& row : form.dimmers) kept.insert(vb::CInt(vb::Val(row[0])));
     std::set<int16_t> removed;
     for (int32_t i = 1; i <= UpperOf(Dimmers); ++i)
-        if (Dimmers(i).Number != 0 && !kept.count(Dimmers(i).Number)) removed.insert(Dimmers(i).Number);
+        if (Dimmers(i).Number != 0 && !kept.count(Dimmers(i).Number))
+            removed.insert(Dimmers(i).Number);
     return removed;
 }
 
@@ -130,15 +133,24 @@ int16_t& PreferenceSetting(const PreferenceCheck& check) {
     return check.global ? *check.global : DisplayPreferences(1).*check.field;
 }
 
-const std::array<const char*, 14> kProjectTextLabels = {
-    "Production Name:", "Production Date(s):", "Venue:",          "Producer:",
-    "Director:",        "Lighting Designer:",  "Sound Designer:", "Set Designer:",
-    "Costume Designer:", "Choreographer:",     "Credits:",        "Description:",
-    "Overview:",        "Notes:"};
+const std::array<const char*, 14> kProjectTextLabels = {"Production Name:",
+                                                        "Production Date(s):",
+                                                        "Venue:",
+                                                        "Producer:",
+                                                        "Director:",
+                                                        "Lighting Designer:",
+                                                        "Sound Designer:",
+                                                        "Set Designer:",
+                                                        "Costume Designer:",
+                                                        "Choreographer:",
+                                                        "Credits:",
+                                                        "Description:",
+                                                        "Overview:",
+                                                        "Notes:"};
 const std::array<int, 6> kColorBoxIndex = {6, 7, 9, 0, 1, 2};
 const std::array<int32_t, 6> kColorLabelIds = {3161, 3162, 3163, 3176, 0, 0};
-const std::array<const char*, 6> kColorLabels = {"", "", "", "", "Pre Hung Instrument",
-                                                 "Instrument Fill Color"};
+const std::array<const char*, 6> kColorLabels = {
+    "", "", "", "", "Pre Hung Instrument", "Instrument Fill Color"};
 
 std::string ControlBoxText(const std::string& text, int32_t lo, int32_t hi,
                            const std::string& replacement) {
@@ -153,24 +165,26 @@ ProjectPropForm LoadProjectPropForm() {
             PreferenceSetting(kPreferenceCheckTable[static_cast<size_t>(i)]) != 0 ? 1 : 0;
     form.noColor = NOCOLOR;
     form.selectDistance = vb::Format(FindWidth, "0.##");
-    form.maxChannels = ControlBoxText(
-        std::to_string(Channels.IsCreated() ? Channels.UBound() : 0), 1, 32000, "1");
+    form.maxChannels =
+        ControlBoxText(std::to_string(Channels.IsCreated() ? Channels.UBound() : 0), 1, 32000, "1");
     form.numDMXBuses = ControlBoxText(std::to_string(NumDMXBus), 1, 32000, "1");
     form.numCircuits = ControlBoxText(std::to_string(CIRCUITMAX), 1, 32000, "1");
     form.circuitLoad = ControlBoxText(std::to_string(CIRCUITMAXLOAD), 1, 10000, "1200");
     form.circuitType = CIRCUITTYPE;
     for (int32_t i = 1; i <= UpperOf(Dimmers); ++i)
-        form.dimmers.push_back({std::to_string(Dimmers(i).Number), Dimmers(i).Rack,
-                                std::to_string(Dimmers(i).Load)});
+        form.dimmers.push_back(
+            {std::to_string(Dimmers(i).Number), Dimmers(i).Rack, std::to_string(Dimmers(i).Load)});
     if (!GroupNames.IsCreated() || GroupNames.UBound() < 1) {
         form.groupNames.push_back(GetResourceText(628) + " 1");
     } else {
         for (int32_t i = 1; i <= GroupNames.UBound(); ++i) form.groupNames.push_back(GroupNames(i));
     }
-    for (int i = 0; i < 4; ++i) form.defaultLayers[static_cast<size_t>(i)] = *kDefaultLayerSettings[i];
+    for (int i = 0; i < 4; ++i)
+        form.defaultLayers[static_cast<size_t>(i)] = *kDefaultLayerSettings[i];
     for (int i = 0; i < 6; ++i) form.colors[static_cast<size_t>(i)] = *kColorSettings[i];
     for (int i = 0; i < 5; ++i) form.fontNames[static_cast<size_t>(i)] = *kFontNameSettings[i];
-    for (int i = 0; i < 7; ++i) form.fontSizes[static_cast<size_t>(i)] = vb::CStr(*kFontSizeSettings[i]);
+    for (int i = 0; i < 7; ++i)
+        form.fontSizes[static_cast<size_t>(i)] = vb::CStr(*kFontSizeSettings[i]);
     for (int i = 0; i < 14; ++i) form.projectTexts[static_cast<size_t>(i)] = *kTextSettings[i];
     form.pendingImageText = ProductionImageText;
     form.pendingImageRatio = PRODUCTION_IMAGESIZERATIO;
@@ -185,7 +199,8 @@ void FillDownDimmers(std::vector<DimmerRow>& rows, int row, int col, int rowSel,
     const std::string value = rows[static_cast<size_t>(row - 1)][static_cast<size_t>(c1)];
     const int last = std::min(std::max(row, rowSel), static_cast<int>(rows.size()));
     for (int r = std::max(std::min(row, rowSel), 1); r <= last; ++r)
-        for (int c = c1; c <= c2; ++c) rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)] = value;
+        for (int c = c1; c <= c2; ++c)
+            rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)] = value;
 }
 
 void FillSeriesDimmers(std::vector<DimmerRow>& rows, int row, int col, int rowSel, int colSel) {
@@ -196,7 +211,8 @@ void FillSeriesDimmers(std::vector<DimmerRow>& rows, int row, int col, int rowSe
     const int step = row < rowSel ? 1 : -1;
     rowSel = std::clamp(rowSel, 1, static_cast<int>(rows.size()));
     for (int r = row;; r += step) {
-        for (int c = c1; c <= c2; ++c) rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)] = std::to_string(n++);
+        for (int c = c1; c <= c2; ++c)
+            rows[static_cast<size_t>(r - 1)][static_cast<size_t>(c)] = std::to_string(n++);
         if (r == rowSel) break;
     }
 }
@@ -294,7 +310,8 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
         if (!removed.empty() && Instruments.IsCreated())
             for (int32_t i = 1; i <= Instruments.UBound(); ++i)
                 for (int c = 1; c <= kInstrumentCircuits; ++c)
-                    if (removed.count(Instruments(i).DimmerNumber(c))) Instruments(i).DimmerNumber(c) = 0;
+                    if (removed.count(Instruments(i).DimmerNumber(c)))
+                        Instruments(i).DimmerNumber(c) = 0;
         changed = true;
     }
     // 4. Circuits: the table follows the count; the default load and style go
@@ -311,17 +328,20 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
             for (int32_t i = old + 1; i <= n; ++i) Circuits(i).Number = std::to_string(i);
             changed = true;
         }
-        const bool defaults = form.circuitLoad != loaded.circuitLoad || form.circuitType != loaded.circuitType;
+        const bool defaults =
+            form.circuitLoad != loaded.circuitLoad || form.circuitType != loaded.circuitType;
         const int16_t load = vb::CInt(vb::Val(form.circuitLoad));
         for (int32_t i = 1; i <= n; ++i) {
             if (!defaults && i <= old) continue;
             Store(Circuits(i).Load, load, changed);
             Store(Circuits(i).Type, form.circuitType, changed);
         }
-        if (form.numCircuits != loaded.numCircuits) Store(CIRCUITMAX, static_cast<int16_t>(n), changed);
+        if (form.numCircuits != loaded.numCircuits)
+            Store(CIRCUITMAX, static_cast<int16_t>(n), changed);
         if (form.circuitLoad != loaded.circuitLoad) Store(CIRCUITMAXLOAD, load, changed);
         if (form.circuitType != loaded.circuitType) Store(CIRCUITTYPE, form.circuitType, changed);
-        if (Circuits.UBound() < CircuitCount) Store(CircuitCount, static_cast<int32_t>(CIRCUITMAX), changed);
+        if (Circuits.UBound() < CircuitCount)
+            Store(CircuitCount, static_cast<int32_t>(CIRCUITMAX), changed);
     });
     // 5. Selection distance, 0.01 to 1 feet.
     if (form.selectDistance != loaded.selectDistance) {
@@ -350,8 +370,10 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
     });
     Step("System Preference Settings", [&] {
         // 9, 10. Default layers and colours.
-        for (int i = 0; i < 4; ++i) Store(*kDefaultLayerSettings[i], form.defaultLayers[static_cast<size_t>(i)], changed);
-        for (int i = 0; i < 6; ++i) Store(*kColorSettings[i], form.colors[static_cast<size_t>(i)], changed);
+        for (int i = 0; i < 4; ++i)
+            Store(*kDefaultLayerSettings[i], form.defaultLayers[static_cast<size_t>(i)], changed);
+        for (int i = 0; i < 6; ++i)
+            Store(*kColorSettings[i], form.colors[static_cast<size_t>(i)], changed);
     });
     // 11. Fonts: sizes of the first five rows at most 36; an empty cable font keeps its name.
     for (int i = 0; i < 5; ++i) {
@@ -359,8 +381,12 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
         if (i == 2 && name.empty()) continue;
         Store(*kFontNameSettings[i], name, changed);
     }
-    const char* const sizeNames[7] = {"Instruments", "Rigging", "Cable", "Lines",
-                                      "Report Project Text Size", "Report Name Text",
+    const char* const sizeNames[7] = {"Instruments",
+                                      "Rigging",
+                                      "Cable",
+                                      "Lines",
+                                      "Report Project Text Size",
+                                      "Report Name Text",
                                       "Report Body Text Size"};
     for (int i = 0; i < 7; ++i) {
         const std::string& text = form.fontSizes[static_cast<size_t>(i)];
@@ -376,7 +402,8 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
         Store(*kFontSizeSettings[i], size, changed);
     }
     // 12, 13. Production texts and image.
-    for (int i = 0; i < 14; ++i) Store(*kTextSettings[i], form.projectTexts[static_cast<size_t>(i)], changed);
+    for (int i = 0; i < 14; ++i)
+        Store(*kTextSettings[i], form.projectTexts[static_cast<size_t>(i)], changed);
     Store(PRODUCTION_IMAGEFILENAME, form.pendingImageFile, changed);
     Store(PRODUCTION_IMAGESIZERATIO, form.pendingImageRatio, changed);
     Store(ProductionImageText, form.pendingImageText, changed);
@@ -385,7 +412,8 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
         for (int32_t i = 1; i <= Cables.UBound(); ++i) {
             Cable& cable = Cables(i);
             if (cable.LabelFont == FONTCIRCUIT && cable.LabelSize == FONTCIRCUITSIZE) continue;
-            if (form.fontNames[2] == loaded.fontNames[2] && form.fontSizes[2] == loaded.fontSizes[2])
+            if (form.fontNames[2] == loaded.fontNames[2] &&
+                form.fontSizes[2] == loaded.fontSizes[2])
                 continue;
             cable.LabelFont = FONTCIRCUIT;
             cable.LabelSize = FONTCIRCUITSIZE;

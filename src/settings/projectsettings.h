@@ -36,8 +36,8 @@ struct ProjectPropForm {
     std::string selectDistance;
     // Control page.
     std::string maxChannels, numDMXBuses, numCircuits, circuitLoad, circuitType;
-    std::vector<DimmerRow> dimmers;        // grid rows 1..n
-    std::vector<std::string> groupNames;   // grid rows 1..n
+    std::vector<DimmerRow> dimmers;          // grid rows 1..n
+    std::vector<std::string> groupNames;     // grid rows 1..n
     std::array<int16_t, 4> defaultLayers{};  // legend, instruments, distribution, rigging
     // System Colors: grid, move, sheet outline, 3D background, pre-hung, fill.
     std::array<uint32_t, 6> colors{};

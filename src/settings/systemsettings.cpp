@@ -1,12 +1,12 @@
 #include "settings/systemsettings.h"
 
+#include <filesystem>
+
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
-
-#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -14,14 +14,15 @@ const std::array<int, kSystemPathRows> kSystemPathOrder = {7, 4, 0, 3, 8, 9, 1, 
 
 std::string& SystemPathSetting(int box) {
     std::string* const settings[kSystemPathRows] = {
-        &LibraryDirectory, &PictureDirectory,     &ReferenceDocDirectory, &SymbolLibraryDirectory,
-        &FileDirectory,    &BrowserDirectory,     &GoboPictureDirectory,  &DefaultDesignFile,
+        &LibraryDirectory, &PictureDirectory, &ReferenceDocDirectory, &SymbolLibraryDirectory,
+        &FileDirectory,    &BrowserDirectory, &GoboPictureDirectory,  &DefaultDesignFile,
         &ModelDirectory,   &TextureDirectory};
     return *settings[box];
 }
 
 int32_t SystemPathCaptionId(int box) {
-    constexpr int32_t ids[kSystemPathRows] = {1109, 1110, 1111, 1113, 1114, 1112, 1115, 1116, 1137, 1138};
+    constexpr int32_t ids[kSystemPathRows] = {1109, 1110, 1111, 1113, 1114,
+                                              1112, 1115, 1116, 1137, 1138};
     return ids[box];
 }
 
@@ -29,7 +30,8 @@ SystemSettingsForm LoadSystemSettingsForm() {
     SystemSettingsForm form;
     form.language = static_cast<int16_t>(LanguageOffset / 5000);
     form.measure = static_cast<int16_t>(MeasureSystem == 2 ? 1 : 0);
-    for (int k = 0; k < kSystemPathRows; ++k) form.paths[static_cast<size_t>(k)] = SystemPathSetting(k);
+    for (int k = 0; k < kSystemPathRows; ++k)
+        form.paths[static_cast<size_t>(k)] = SystemPathSetting(k);
     return form;
 }
 
@@ -93,7 +95,7 @@ PathCheck CheckSystemPath(int box, const std::string& path) {
     std::error_code ec;
     if (box == 7)
         return path.size() >= 2 && fs::is_regular_file(path, ec) ? PathCheck::Found
-                                                                   : PathCheck::Missing;
+                                                                 : PathCheck::Missing;
     const bool exists = !path.empty() && fs::exists(path, ec);
     if (box == 3) return exists ? PathCheck::FolderFound : PathCheck::Missing;
     return exists ? PathCheck::Found : PathCheck::Missing;

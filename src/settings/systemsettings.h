@@ -20,8 +20,8 @@ extern const std::array<int, kSystemPathRows> kSystemPathOrder;
 int32_t SystemPathCaptionId(int box);
 
 struct SystemSettingsForm {
-    int16_t language = 0;  // list index: offset / 5000
-    int16_t measure = 0;   // list index: MeasureSystem - 1
+    int16_t language = 0;        // list index: offset / 5000
+    int16_t measure = 0;         // list index: MeasureSystem - 1
     bool printerDialog = false;  // the settings file's switch, kept by the window
     std::array<std::string, kSystemPathRows> paths;
 };

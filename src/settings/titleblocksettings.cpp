@@ -1,20 +1,20 @@
 #include "settings/titleblocksettings.h"
 
+#include <cmath>
+
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/preferences_properties.h"
 #include "settings/settingstext.h"
 
-#include <cmath>
-
 namespace {
 
-std::string* const kTexts[6] = {&PRODUCTION, &VENUE, &DESIGNER, &DIRECTOR, &DRAFTSMAN,
-                                &TBLOCKKUSERLABEL};
+std::string* const kTexts[6] = {&PRODUCTION, &VENUE,     &DESIGNER,
+                                &DIRECTOR,   &DRAFTSMAN, &TBLOCKKUSERLABEL};
 
-const char* const kLengthNames[6] = {"Width", "Height", "Production", "Venue", "Drawing Name",
-                                     "User Label"};
+const char* const kLengthNames[6] = {"Width", "Height",       "Production",
+                                     "Venue", "Drawing Name", "User Label"};
 
 bool Imperial() {
     return MeasureSystem == 1;
@@ -67,20 +67,29 @@ std::string TitleBlockUnitText() {
 
 float& TitleBlockLength(DrawingSheet& sheet, int box) {
     switch (box) {
-        case 0: return sheet.TBWidth;
-        case 1: return sheet.TBHeight;
-        case 2: return sheet.TBHgtProduction;
-        case 3: return sheet.TBHgtVenue;
-        case 4: return sheet.TBHgtDrawingName;
-        default: return sheet.TBHgtUserFields;
+        case 0:
+            return sheet.TBWidth;
+        case 1:
+            return sheet.TBHeight;
+        case 2:
+            return sheet.TBHgtProduction;
+        case 3:
+            return sheet.TBHgtVenue;
+        case 4:
+            return sheet.TBHgtDrawingName;
+        default:
+            return sheet.TBHgtUserFields;
     }
 }
 
 TitleBlockFont& TitleBlockFontOfGroup(DrawingSheet& sheet, int group) {
     switch (group) {
-        case 0: return sheet.TBFontVenue;
-        case 1: return sheet.TBFontProduction;
-        default: return sheet.TBFontUserFields;
+        case 0:
+            return sheet.TBFontVenue;
+        case 1:
+            return sheet.TBFontProduction;
+        default:
+            return sheet.TBFontUserFields;
     }
 }
 
@@ -164,8 +173,7 @@ bool ApplyTitleBlockForm(const TitleBlockForm& form, const TitleBlockForm& loade
     layout.texts = loaded.texts;
     const bool edited = layout.placement != loaded.placement || layout.style != loaded.style ||
                         layout.fieldSep != loaded.fieldSep || layout.lengths != loaded.lengths ||
-                        layout.fontSizes != loaded.fontSizes ||
-                        !(layout.fonts == loaded.fonts);
+                        layout.fontSizes != loaded.fontSizes || !(layout.fonts == loaded.fonts);
     if (edited)
         for (int d = 1; d <= kDrawingCount; ++d)
             if (d != CurrentDrawing) CopyLayout(sheet, DrawingSheets(d));
@@ -186,7 +194,8 @@ PreviewWindow TitleBlockPreviewWindow(DrawingSheet& sheet, int boxWidth, int box
     const float h = perFoot * sheet.TBHeight / scale;
     const float w = perFoot * sheet.TBWidth / scale;
     const float s = std::max(std::fabs(h), std::fabs(w)) * 1.01F;
-    const float r = boxHeight > 0 ? static_cast<float>(boxWidth) / static_cast<float>(boxHeight) : 1.0F;
+    const float r =
+        boxHeight > 0 ? static_cast<float>(boxWidth) / static_cast<float>(boxHeight) : 1.0F;
     PreviewWindow window;
     window.width = r >= 1.0F ? s * r : s;
     window.height = r >= 1.0F ? s : s / r;

@@ -103,7 +103,8 @@ TEST_F(ProjectSettingsTest, FillDownAndFillSeriesOfTheDimmerGrid) {
 }
 
 TEST_F(ProjectSettingsTest, DimmerRowsDeletedAndRacksAdded) {
-    std::vector<DimmerRow> rows = {{"1", "1", "100"}, {"2", "2", "200"}, {"3", "3", "300"}, {"4", "4", "400"}};
+    std::vector<DimmerRow> rows = {
+        {"1", "1", "100"}, {"2", "2", "200"}, {"3", "3", "300"}, {"4", "4", "400"}};
     DeleteDimmerRows(rows, 3, 2);
     const std::vector<DimmerRow> expected = {{"1", "1", "100"}, {"2", "4", "400"}};
     EXPECT_EQ(rows, expected) << "numbers stay in place; racks and wattages move up";
@@ -191,7 +192,8 @@ TEST_F(ProjectSettingsTest, RemovingPatchedDimmersAsksAndUnpatches) {
     Circuits(11 - 1).Page = 1;
     form = loaded;
     form.numCircuits = "8";
-    EXPECT_EQ(RemovalQuestion(form, loaded), "1 placed circuit(s) lie above circuit 8 and will be removed. Continue?");
+    EXPECT_EQ(RemovalQuestion(form, loaded),
+              "1 placed circuit(s) lie above circuit 8 and will be removed. Continue?");
     ApplyProjectPropForm(form, loaded, true);
     EXPECT_EQ(Circuits.UBound(), 10) << "declined: the circuits stay";
 }
@@ -219,7 +221,8 @@ TEST_F(ProjectSettingsTest, SelectionDistanceAndFontSizes) {
         form.selectDistance = ".";
         ApplyProjectPropForm(form, loaded);
         EXPECT_FLOAT_EQ(FindWidth, 0.35F);
-        EXPECT_EQ(ui.Prompts().at(0).text, "Selection Distance is incorrect format! Must be between .01 and 1");
+        EXPECT_EQ(ui.Prompts().at(0).text,
+                  "Selection Distance is incorrect format! Must be between .01 and 1");
     }
     FONTCIRCUITSIZE = 9;
     Cables.ReDim(2);
@@ -282,7 +285,8 @@ class SystemSettingsTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         home_ = std::filesystem::temp_directory_path() /
-                ("darvello-system-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ("darvello-system-" +
+                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(home_);
         const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -308,12 +312,17 @@ class SystemSettingsTest : public ::testing::Test {
 };
 
 TEST_F(SystemSettingsTest, PathTextsAsStored) {
-    const std::pair<const char*, const char*> trims[] = {
-        {"/home/a/Files/", "/home/a/Files"}, {"C:\\", "C:"}, {"/data", "/data"}, {"/", "/"}, {"", ""}};
+    const std::pair<const char*, const char*> trims[] = {{"/home/a/Files/", "/home/a/Files"},
+                                                         {"C:\\", "C:"},
+                                                         {"/data", "/data"},
+                                                         {"/", "/"},
+                                                         {"", ""}};
     for (const auto& [text, stored] : trims) EXPECT_EQ(TrimPathString(text), stored) << text;
-    const std::pair<const char*, const char*> designs[] = {
-        {"/t/Plan.OVD", "/t/Plan.OVD"}, {"/t/plan", "/t/plan.ovd"}, {"/t/old.ovp", "/t/old.ovd"},
-        {"", ".ovd"}, {"/t/Mixed.Ovp", "/t/Mixed.ovd"}};
+    const std::pair<const char*, const char*> designs[] = {{"/t/Plan.OVD", "/t/Plan.OVD"},
+                                                           {"/t/plan", "/t/plan.ovd"},
+                                                           {"/t/old.ovp", "/t/old.ovd"},
+                                                           {"", ".ovd"},
+                                                           {"/t/Mixed.Ovp", "/t/Mixed.ovd"}};
     for (const auto& [text, stored] : designs) EXPECT_EQ(DefaultDesignFileOf(text), stored) << text;
 }
 
@@ -351,7 +360,8 @@ TEST_F(SystemSettingsTest, SettingsFileWrittenReadBackAndCompared) {
 TEST_F(SystemSettingsTest, RestoreAndCheck) {
     DefaultDesignFile = (home_ / "none.ovd").string();
     EXPECT_EQ(MissingDefaultDesignMessage(),
-              "File " + DefaultDesignFile + " is not found, suggest select it by using the Default Design File search.");
+              "File " + DefaultDesignFile +
+                  " is not found, suggest select it by using the Default Design File search.");
     const auto paths = RestoredSystemPaths();
     EXPECT_EQ(paths[4], JoinPath(UserDataFolder, "Files"));
     EXPECT_EQ(paths[8], JoinPath(JoinPath(UserDataFolder, "Library"), "Models"));
@@ -359,8 +369,10 @@ TEST_F(SystemSettingsTest, RestoreAndCheck) {
     EXPECT_EQ(CheckSystemPath(4, home_.string()), PathCheck::Found);
     EXPECT_EQ(CheckSystemPath(4, (home_ / "missing").string()), PathCheck::Missing);
     EXPECT_EQ(CheckSystemPath(3, home_.string()), PathCheck::FolderFound);
-    EXPECT_EQ(CheckSystemPath(7, home_.string()), PathCheck::Missing) << "a folder is no design file";
-    EXPECT_EQ(SymbolFolderCheckMessage("/s", PathCheck::FolderFound), "folder /s found,  now look for the gph file");
+    EXPECT_EQ(CheckSystemPath(7, home_.string()), PathCheck::Missing)
+        << "a folder is no design file";
+    EXPECT_EQ(SymbolFolderCheckMessage("/s", PathCheck::FolderFound),
+              "folder /s found,  now look for the gph file");
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ TEST_F(SettingsFormsTest, DrawingCellsInBothMeasuringSystems) {
         const char* area;
     };
     const Case cases[] = {
-        {1, 0, 0.25F, "44 ft W x 34 ft H"},   // A at 1/4 in = 1 ft
-        {2, 6, 0.12F, "30 m W x 21 m H"},     // A4 at 1 : 100
-        {1, 3, 0.5F, "68 ft W x 44 ft H"},    // D at 1/2 in = 1 ft
+        {1, 0, 0.25F, "44 ft W x 34 ft H"},  // A at 1/4 in = 1 ft
+        {2, 6, 0.12F, "30 m W x 21 m H"},    // A4 at 1 : 100
+        {1, 3, 0.5F, "68 ft W x 44 ft H"},   // D at 1/2 in = 1 ft
     };
     for (const Case& c : cases) {
         MeasureSystem = c.measure;
@@ -111,9 +111,9 @@ TEST_F(SettingsFormsTest, GridSpacingTextsReadAndShow) {
 }
 
 TEST_F(SettingsFormsTest, CountBoxTakesOneToTwenty) {
-    const std::pair<const char*, int> cases[] = {{"1", 1}, {"12", 12}, {"20", 20}, {"25", 0},
-                                                 {"0", 0}, {"-3", 0},  {"x", 0},   {"", 0},
-                                                 {"99999", 0}};
+    const std::pair<const char*, int> cases[] = {{"1", 1},  {"12", 12}, {"20", 20},
+                                                 {"25", 0}, {"0", 0},   {"-3", 0},
+                                                 {"x", 0},  {"", 0},    {"99999", 0}};
     for (const auto& [text, n] : cases) {
         const auto count = DrawingCountOfBox(text);
         EXPECT_EQ(count.value_or(0), n) << text;
@@ -222,8 +222,10 @@ TEST_F(SettingsFormsTest, TitleBlockLengthsInInchesAndMillimetres) {
         const char* shown;
         const char* unit;
     };
-    const Case cases[] = {{1, 1.15F, "1.15", "in."}, {1, 4.0F, "4", "in."},
-                          {2, 4.0F, "101.6", "mm."}, {2, 1.15F, "29.21", "mm."}};
+    const Case cases[] = {{1, 1.15F, "1.15", "in."},
+                          {1, 4.0F, "4", "in."},
+                          {2, 4.0F, "101.6", "mm."},
+                          {2, 1.15F, "29.21", "mm."}};
     for (const Case& c : cases) {
         MeasureSystem = c.measure;
         EXPECT_EQ(TitleBlockLengthText(c.inches), c.shown);
@@ -260,8 +262,8 @@ TEST_F(SettingsFormsTest, TitleBlockOkCopiesTheLayoutAndKeepsEachFreePoint) {
     form.texts[0] = "Hamlet";
     form.placement = 4;
     form.style = 1;
-    form.lengths[0] = "5";    // width
-    form.lengths[2] = "0.4";  // production row
+    form.lengths[0] = "5";     // width
+    form.lengths[2] = "0.4";   // production row
     form.lengths[3] = "tall";  // venue row: no number, kept with a message
     form.fonts[2].Style = "Serif";
     form.fontSizes[2] = "14";

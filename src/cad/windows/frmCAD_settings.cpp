@@ -1,9 +1,14 @@
 // The drawing window's settings commands: drawing settings, page set-up,
 // preferences, title block, layers, instrument attributes and the system
 // settings, each opening its window and refreshing what it changed.
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
 #include "attributes/propertygrid.h"
 #include "cad/attributewindows.h"
 #include "cad/planview.h"
+#include "cad/windows/frmCAD.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
@@ -19,12 +24,6 @@
 #include "settings/windows/frmProjectProp.h"
 #include "settings/windows/frmSystemProp.h"
 #include "settings/windows/frmTitleBlockSettings.h"
-
-#include "cad/windows/frmCAD.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QTimer>
 
 void frmCAD::ArmAutoSaveTimer() {
     if (AutoSave != 0)
@@ -54,11 +53,12 @@ bool frmCAD::RunSettingsMenuItem(const QString& name) {
         window.AfterStore = [this](bool pageChanged) {
             ComputeWorldExtent(CurrentDrawing);
             FillPropertyGrid();
-            GridSpacingLabel->setText(QString::fromStdString(
-                GridSpacingFeetCaption(DrawingSheets(CurrentDrawing).GridSpacing, UnitsPerFoot, MeasureSystem)));
+            GridSpacingLabel->setText(QString::fromStdString(GridSpacingFeetCaption(
+                DrawingSheets(CurrentDrawing).GridSpacing, UnitsPerFoot, MeasureSystem)));
             if (pageChanged) {
                 Surface& plan = PlotPicture->surface();
-                CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2, plan.ScaleTop() + plan.ScaleHeight() / 2);
+                CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2,
+                           plan.ScaleTop() + plan.ScaleHeight() / 2);
                 ShowPanScrollBars();
             } else {
                 RedrawViews();
@@ -114,7 +114,8 @@ bool frmCAD::RunSettingsMenuItem(const QString& name) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setModal(false);
         window->CheckMenuItem = [this](int index, bool on) {
-            if (QAction* item = Item(QString::fromLatin1(AttributeMenuItemName(index)))) item->setChecked(on);
+            if (QAction* item = Item(QString::fromLatin1(AttributeMenuItemName(index))))
+                item->setChecked(on);
         };
         window->RedrawViews = [this] { RedrawViews(); };
         window->show();

@@ -1,5 +1,11 @@
 #include "settings/windows/DisplaySettings.h"
 
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
 #include "platform/ui/userinterface.h"
 #include "settings/attributedisplay.h"
 #include "settings/windows/settingswindow.h"
@@ -7,12 +13,6 @@
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/localizeform.h"
 #include "storage/windows/folderlist.h"
-
-#include <QCheckBox>
-#include <QEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabBar>
 
 DisplaySettings::DisplaySettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DisplaySettings"));
@@ -28,7 +28,8 @@ DisplaySettings::DisplaySettings(QWidget* parent) : QDialog(parent) {
                                                   2222, 2223, 2224, 2225, 2058};
     for (int i = 0; i < kAttributeSwitches; ++i) {
         const std::string name = "InstrumentAttr" + std::to_string(i);
-        InstrumentAttr.push_back(SettingsCheck(this, name.c_str(), captions[i], 1020, 630 + 420 * i, 2985, 240));
+        InstrumentAttr.push_back(
+            SettingsCheck(this, name.c_str(), captions[i], 1020, 630 + 420 * i, 2985, 240));
     }
     for (int i = 0; i < kAttributeColors; ++i) {
         auto* box = new QLabel(this);
@@ -54,14 +55,17 @@ void DisplaySettings::Form_Load() {
     CenterOnMainWindow(this);
     LocalizeForm(this);
     const AttributeDisplayForm form = LoadAttributeDisplayForm();
-    for (int i = 0; i < kAttributeSwitches; ++i) InstrumentAttr[static_cast<size_t>(i)]->setChecked(form.on[static_cast<size_t>(i)]);
-    for (int i = 0; i < kAttributeColors; ++i) ShowSwatch(ColorBox[static_cast<size_t>(i)], form.colors[static_cast<size_t>(i)]);
+    for (int i = 0; i < kAttributeSwitches; ++i)
+        InstrumentAttr[static_cast<size_t>(i)]->setChecked(form.on[static_cast<size_t>(i)]);
+    for (int i = 0; i < kAttributeColors; ++i)
+        ShowSwatch(ColorBox[static_cast<size_t>(i)], form.colors[static_cast<size_t>(i)]);
     optColor->setChecked(form.layerColor);
 }
 
 void DisplaySettings::ColorBox_Click(int index) {
     uint32_t color = SwatchValue(ColorBox[static_cast<size_t>(index)]);
-    if (ChooseColor(color, QStringLiteral("Color Selection"), this)) ShowSwatch(ColorBox[static_cast<size_t>(index)], color);
+    if (ChooseColor(color, QStringLiteral("Color Selection"), this))
+        ShowSwatch(ColorBox[static_cast<size_t>(index)], color);
 }
 
 void DisplaySettings::OKDisplay_Click() {
@@ -71,7 +75,8 @@ void DisplaySettings::OKDisplay_Click() {
             form.on[static_cast<size_t>(i)] = InstrumentAttr[static_cast<size_t>(i)]->isChecked();
             if (CheckMenuItem) CheckMenuItem(i, form.on[static_cast<size_t>(i)]);
         }
-        for (int i = 0; i < kAttributeColors; ++i) form.colors[static_cast<size_t>(i)] = SwatchValue(ColorBox[static_cast<size_t>(i)]);
+        for (int i = 0; i < kAttributeColors; ++i)
+            form.colors[static_cast<size_t>(i)] = SwatchValue(ColorBox[static_cast<size_t>(i)]);
         form.layerColor = optColor->isChecked();
         ApplyAttributeDisplayForm(form);
         {

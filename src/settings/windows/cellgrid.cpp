@@ -1,12 +1,12 @@
 #include "settings/windows/cellgrid.h"
 
-#include "settings/windows/settingswindow.h"
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
+
+#include "settings/windows/settingswindow.h"
 
 CellEditing::CellEditing(QTableWidget* grid, std::function<bool(int)> editable,
                          std::function<void(int, const CellBlock&)> open)
@@ -40,7 +40,8 @@ void CellEditing::StartText(QLineEdit* editor, QTableWidget* grid, int code) {
         editor->selectAll();
     }
     editor->setProperty("startText", editor->text());
-    editor->setProperty("cellText", grid->item(row, col) ? grid->item(row, col)->text() : QString());
+    editor->setProperty("cellText",
+                        grid->item(row, col) ? grid->item(row, col)->text() : QString());
     PlaceOverCell(editor, grid, row, col);
 }
 

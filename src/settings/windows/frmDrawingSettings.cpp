@@ -1,18 +1,5 @@
 #include "settings/windows/frmDrawingSettings.h"
 
-#include "base/vbstrings.h"
-#include "model/currentstate.h"
-#include "model/sheets_pages.h"
-#include "platform/strings/resourcestrings.h"
-#include "render/scales.h"
-#include "platform/ui/userinterface.h"
-#include "settings/settingstext.h"
-#include "settings/windows/settingswindow.h"
-#include "shell/helptopics.h"
-#include "shell/windows/formhelpers.h"
-#include "shell/windows/localizeform.h"
-#include "storage/windows/folderlist.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -23,6 +10,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include "base/vbstrings.h"
+#include "model/currentstate.h"
+#include "model/sheets_pages.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "render/scales.h"
+#include "settings/settingstext.h"
+#include "settings/windows/settingswindow.h"
+#include "shell/helptopics.h"
+#include "shell/windows/formhelpers.h"
+#include "shell/windows/localizeform.h"
+#include "storage/windows/folderlist.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ void frmDrawingSettings::Form_Load() {
     suppressEvents = true;
     workSheets = CopyDrawingSheets();
     if (DrawingCountValue() > kDrawingCount) DrawingCount = "20";
-    int16_t count = static_cast<int16_t>(std::clamp<int32_t>(DrawingCountValue(), 1, kDrawingCount));
+    int16_t count =
+        static_cast<int16_t>(std::clamp<int32_t>(DrawingCountValue(), 1, kDrawingCount));
     // A count that is no number (or below 1) is shown as the one drawing the design uses.
     numDrawings->setText(LeadingNumber(DrawingCount) && DrawingCountValue() >= 1
                              ? QString::fromStdString(DrawingCount)
@@ -125,9 +126,15 @@ void frmDrawingSettings::setDrawingGrid(int16_t& count) {
     QString number = ResourceText(3229);
     std::string plain = number.toStdString();
     plain = vb::Trim(vb::Replace(plain, ":", ""));
-    const QString headers[9] = {QString::fromStdString(plain), ResourceText(706), ResourceText(1261),
-                                ResourceText(3223), ResourceText(2421), ResourceText(3221),
-                                ResourceText(3277), ResourceText(3217), ResourceText(2236)};
+    const QString headers[9] = {QString::fromStdString(plain),
+                                ResourceText(706),
+                                ResourceText(1261),
+                                ResourceText(3223),
+                                ResourceText(2421),
+                                ResourceText(3221),
+                                ResourceText(3277),
+                                ResourceText(3217),
+                                ResourceText(2236)};
     const int widths[9] = {600, 1900, 800, 1700, 1300, 1100, 1500, 700, 650};
     DrawingsGrid->setHorizontalHeaderLabels(QStringList(std::begin(headers), std::end(headers)));
     DrawingsGrid->horizontalHeader()->setFixedHeight(500 / 15);
@@ -159,7 +166,9 @@ void frmDrawingSettings::ShowRow(int d) {
             font.setItalic(emptyRepro);
             item->setFont(font);
         }
-        if (d % 2 == 0) item->setBackground(QApplication::palette().color(QPalette::Inactive, QPalette::Window));
+        if (d % 2 == 0)
+            item->setBackground(
+                QApplication::palette().color(QPalette::Inactive, QPalette::Window));
         DrawingsGrid->setItem(d - 1, c, item);
     }
 }
@@ -184,7 +193,8 @@ void frmDrawingSettings::OpenEditor(int code, const CellBlock& block) {
         std::string name;
         FindScaleIndex(scale, index, name);
         // A factor of the other system's list opens on the fall-back entry.
-        PageScale->setCurrentIndex(index < PageScale->count() ? index : (MeasureSystem == 2 ? 3 : 5));
+        PageScale->setCurrentIndex(index < PageScale->count() ? index
+                                                              : (MeasureSystem == 2 ? 3 : 5));
     } else if (col == 8) {
         suppressEvents = true;
         tbYesNo->setCurrentIndex(sheet.TBVisible == 0 ? 1 : 0);
@@ -208,22 +218,29 @@ void frmDrawingSettings::EditText_LostFocus() {
         if (r < 0 || r >= DrawingsGrid->rowCount()) continue;
         DrawingSheet& sheet = workSheets[static_cast<size_t>(r + 1)];
         switch (edit_.col) {
-            case 1: sheet.Name = text; break;
-            case 2: sheet.Number = text; break;
+            case 1:
+                sheet.Name = text;
+                break;
+            case 2:
+                sheet.Number = text;
+                break;
             case 5: {
                 const std::string trimmed = vb::Trim(text);
-                sheet.ReproductionScale = trimmed == ReproductionPlaceholder() ? std::string() : trimmed;
+                sheet.ReproductionScale =
+                    trimmed == ReproductionPlaceholder() ? std::string() : trimmed;
                 break;
             }
             case 7:
                 if (const auto spacing = GridSpacingFromText(text)) {
                     sheet.GridSpacing = *spacing;
                 } else {
-                    ReportNotANumber(ResourceText(3217).toStdString(), text, GridSpacingCellText(sheet.GridSpacing));
+                    ReportNotANumber(ResourceText(3217).toStdString(), text,
+                                     GridSpacingCellText(sheet.GridSpacing));
                     return;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         ShowRow(r + 1);
     }
@@ -266,10 +283,11 @@ void frmDrawingSettings::cmdOK_Click() {
     const int32_t old = std::clamp<int32_t>(DrawingCountValue(), 1, kDrawingCount);
     if (count < old && hidden > 0) {
         const std::string question =
-            std::to_string(hidden) + " item(s) lie on drawings " + std::to_string(count + 1) + " to " +
-            std::to_string(old) + ". They are hidden while those drawings are not in use, and their "
-            "line items are deleted when the design is saved. Use " + std::to_string(count) +
-            " drawing(s)?";
+            std::to_string(hidden) + " item(s) lie on drawings " + std::to_string(count + 1) +
+            " to " + std::to_string(old) +
+            ". They are hidden while those drawings are not in use, and their "
+            "line items are deleted when the design is saved. Use " +
+            std::to_string(count) + " drawing(s)?";
         if (MsgBox(question, vbYesNo | vbQuestion) != vbYes) count = static_cast<int16_t>(old);
     }
     const DrawingSettingsResult result =

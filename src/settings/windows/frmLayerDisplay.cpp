@@ -1,14 +1,5 @@
 #include "settings/windows/frmLayerDisplay.h"
 
-#include "model/currentstate.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "settings/windows/settingswindow.h"
-#include "shell/helptopics.h"
-#include "shell/windows/formhelpers.h"
-#include "shell/windows/localizeform.h"
-#include "storage/windows/folderlist.h"
-
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,6 +8,15 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+
+#include "model/currentstate.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "settings/windows/settingswindow.h"
+#include "shell/helptopics.h"
+#include "shell/windows/formhelpers.h"
+#include "shell/windows/localizeform.h"
+#include "storage/windows/folderlist.h"
 
 namespace {
 
@@ -151,7 +151,8 @@ bool frmLayerDisplay::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = dynamic_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse)
             pressRow_ = LayerSettings->rowAt(static_cast<int>(mouse->position().y())) + 1;
-        if (event->type() == QEvent::MouseButtonRelease && mouse && mouse->button() == Qt::LeftButton) {
+        if (event->type() == QEvent::MouseButtonRelease && mouse &&
+            mouse->button() == Qt::LeftButton) {
             const QPoint at = mouse->position().toPoint();
             int over = LayerSettings->rowAt(at.y());
             over = over < 0 ? (at.y() < 0 ? 1 : static_cast<int>(rows_.size())) : over + 1;

@@ -1,5 +1,14 @@
 #include "settings/windows/frmPageSettings.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "platform/strings/resourcestrings.h"
@@ -10,15 +19,6 @@
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/localizeform.h"
 #include "storage/windows/folderlist.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QFrame>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 
 frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPageSettings"));
@@ -37,10 +37,12 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent) {
     EditText->setFrame(false);
     EditText->hide();
     EditText->installEventFilter(this);
-    new CellEditing(PageGrid, [](int) { return true; }, [this](int code, const CellBlock& block) {
-        edit_ = block;
-        CellEditing::StartText(EditText, PageGrid, code);
-    });
+    new CellEditing(
+        PageGrid, [](int) { return true; },
+        [this](int code, const CellBlock& block) {
+            edit_ = block;
+            CellEditing::StartText(EditText, PageGrid, code);
+        });
     cmdRestoreDefaults = SettingsButton(this, "cmdRestoreDefaults", 3298, 120, 6240, 1800, 400);
     cmdOK = SettingsButton(this, "cmdOK", 3201, 4560, 6240, 1170, 400);
     cmdCancel = SettingsButton(this, "cmdCancel", 3202, 5880, 6240, 1170, 400);
@@ -48,7 +50,8 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(42); });
-    connect(cmdRestoreDefaults, &QPushButton::clicked, this, [this] { cmdRestoreDefaults_Click(); });
+    connect(cmdRestoreDefaults, &QPushButton::clicked, this,
+            [this] { cmdRestoreDefaults_Click(); });
     Form_Load();
 }
 
@@ -63,9 +66,10 @@ void frmPageSettings::setGrid(int rows) {
     PageGrid->setRowCount(rows);
     PageGrid->setColumnCount(7);
     const QString margin = ResourceText(3227) + QString::fromStdString(NewLineText);
-    const QString headers[7] = {ResourceText(3223), ResourceText(3225), ResourceText(3226),
-                                margin + ResourceText(2169), margin + ResourceText(2168),
-                                margin + ResourceText(2167), margin + ResourceText(2161)};
+    const QString headers[7] = {ResourceText(3223),          ResourceText(3225),
+                                ResourceText(3226),          margin + ResourceText(2169),
+                                margin + ResourceText(2168), margin + ResourceText(2167),
+                                margin + ResourceText(2161)};
     PageGrid->setHorizontalHeaderLabels(QStringList(std::begin(headers), std::end(headers)));
     PageGrid->horizontalHeader()->setFixedHeight(500 / 15);
     for (int c = 0; c < 7; ++c) PageGrid->setColumnWidth(c, (c == 0 ? 2000 : 1000) / 15);
@@ -77,11 +81,13 @@ void frmPageSettings::setGrid(int rows) {
 
 void frmPageSettings::ShowCell(int row, int col) {
     PageSize& page = workPageSizes[static_cast<size_t>(row)];
-    auto* item = new QTableWidgetItem(col == 0 ? QString::fromStdString(page.Name)
-                                               : QString::fromStdString(PageValueText(PageSizeField(page, col))));
+    auto* item = new QTableWidgetItem(
+        col == 0 ? QString::fromStdString(page.Name)
+                 : QString::fromStdString(PageValueText(PageSizeField(page, col))));
     item->setTextAlignment(Qt::AlignCenter);
     // Rows 2, 4, ... of the grid are shaded.
-    if (row % 2 == 1) item->setBackground(QApplication::palette().color(QPalette::Inactive, QPalette::Window));
+    if (row % 2 == 1)
+        item->setBackground(QApplication::palette().color(QPalette::Inactive, QPalette::Window));
     PageGrid->setItem(row, col, item);
 }
 
@@ -90,9 +96,12 @@ void frmPageSettings::EditText_LostFocus() {
     EditText->hide();
     const QString text = EditText->text();
     // An edit that leaves the shown text as it was changes nothing.
-    if (text == EditText->property("startText").toString() && text == EditText->property("cellText").toString()) return;
+    if (text == EditText->property("startText").toString() &&
+        text == EditText->property("cellText").toString())
+        return;
     for (int r = std::min(edit_.row, edit_.rowSel); r <= std::max(edit_.row, edit_.rowSel); ++r) {
-        for (int c = std::min(edit_.col, edit_.colSel); c <= std::max(edit_.col, edit_.colSel); ++c) {
+        for (int c = std::min(edit_.col, edit_.colSel); c <= std::max(edit_.col, edit_.colSel);
+             ++c) {
             if (r < 0 || r >= kPageSizeCount || c < 0) continue;
             PageSize& page = workPageSizes[static_cast<size_t>(r)];
             if (c == 0) {
@@ -100,8 +109,12 @@ void frmPageSettings::EditText_LostFocus() {
             } else if (const auto value = PageValueFromText(text.toStdString())) {
                 PageSizeField(page, c) = *value;
             } else {
-                ReportNotANumber(PageGrid->horizontalHeaderItem(c)->text().replace(QString::fromStdString(NewLineText), QStringLiteral(" ")).toStdString(),
-                                 text.toStdString(), PageValueText(PageSizeField(page, c)));
+                ReportNotANumber(
+                    PageGrid->horizontalHeaderItem(c)
+                        ->text()
+                        .replace(QString::fromStdString(NewLineText), QStringLiteral(" "))
+                        .toStdString(),
+                    text.toStdString(), PageValueText(PageSizeField(page, c)));
                 return;
             }
             ShowCell(r, c);

@@ -1,23 +1,5 @@
 #include "settings/windows/frmProjectProp.h"
 
-#include "base/enc64.h"
-#include "base/vberror.h"
-#include "base/vbnumbers.h"
-#include "libraries/symboltextsizes.h"
-#include "model/currentstate.h"
-#include "model/preferences_project.h"
-#include "model/sheets_layers.h"
-#include "model/userfolders.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "settings/windows/settingswindow.h"
-#include "shell/helptopics.h"
-#include "shell/windows/formhelpers.h"
-#include "shell/windows/localizeform.h"
-#include "storage/imagepicker.h"
-#include "storage/windows/folderlist.h"
-#include "storage/windows/frmSelectImage.h"
-
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -36,6 +18,24 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <filesystem>
+
+#include "base/enc64.h"
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "libraries/symboltextsizes.h"
+#include "model/currentstate.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "settings/windows/settingswindow.h"
+#include "shell/helptopics.h"
+#include "shell/windows/formhelpers.h"
+#include "shell/windows/localizeform.h"
+#include "storage/imagepicker.h"
+#include "storage/windows/folderlist.h"
+#include "storage/windows/frmSelectImage.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ const ControlBox kControlBoxes[4] = {
 
 QTableWidgetItem* Cell(const QString& text, bool shaded = false) {
     auto* item = new QTableWidgetItem(text);
-    if (shaded) item->setBackground(QApplication::palette().color(QPalette::Inactive, QPalette::Window));
+    if (shaded)
+        item->setBackground(QApplication::palette().color(QPalette::Inactive, QPalette::Window));
     return item;
 }
 
@@ -95,8 +96,10 @@ frmProjectProp::frmProjectProp(QWidget* parent) : QDialog(parent) {
     TabStrip1->setExpanding(false);
     TabStrip1->setUsesScrollButtons(true);
     for (int i = 0; i < 8; ++i) {
-        const int tab = TabStrip1->addTab(kTabIds[i] ? ResourceText(kTabIds[i]) : QString::fromLatin1(kTabCaptions[i]));
-        if (kTabIds[i]) TabStrip1->setTabData(tab, QVariantMap{{QStringLiteral("tag"), kTabIds[i]}});
+        const int tab = TabStrip1->addTab(kTabIds[i] ? ResourceText(kTabIds[i])
+                                                     : QString::fromLatin1(kTabCaptions[i]));
+        if (kTabIds[i])
+            TabStrip1->setTabData(tab, QVariantMap{{QStringLiteral("tag"), kTabIds[i]}});
         auto* page = new QFrame(this);
         page->setObjectName(QStringLiteral("AttrFrame%1").arg(i));
         page->setGeometry(TwipsRect(120, kPageTop, kPageWidth, kPageHeight));
@@ -104,7 +107,8 @@ frmProjectProp::frmProjectProp(QWidget* parent) : QDialog(parent) {
     }
     TabStrip1->setGeometry(TwipsRect(120, 120, kPageWidth, 360));
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) {
-        for (size_t i = 0; i < AttrFrame.size(); ++i) AttrFrame[i]->setVisible(static_cast<int>(i) == tab);
+        for (size_t i = 0; i < AttrFrame.size(); ++i)
+            AttrFrame[i]->setVisible(static_cast<int>(i) == tab);
     });
     OKSystemSettings = SettingsButton(this, "OKSystemSettings", 3201, 5640, 480, 1300, 360);
     CancelSystemSettings = SettingsButton(this, "CancelSystemSettings", 3202, 5640, 960, 1300, 360);
@@ -165,10 +169,12 @@ void frmProjectProp::BuildGroups() {
     EditText[0]->setFrame(false);
     EditText[0]->hide();
     EditText[0]->installEventFilter(this);
-    new CellEditing(GroupNameGrid, [](int col) { return col == 1; }, [this](int code, const CellBlock& block) {
-        Edit = block;
-        CellEditing::StartText(EditText[0], GroupNameGrid, code);
-    });
+    new CellEditing(
+        GroupNameGrid, [](int col) { return col == 1; },
+        [this](int code, const CellBlock& block) {
+            Edit = block;
+            CellEditing::StartText(EditText[0], GroupNameGrid, code);
+        });
 }
 
 void frmProjectProp::BuildControl() {
@@ -209,13 +215,16 @@ void frmProjectProp::BuildControl() {
     EditText[2]->setFrame(false);
     EditText[2]->hide();
     EditText[2]->installEventFilter(this);
-    new CellEditing(DimmerGrid, [](int col) { return col == 1 || col == 2; }, [this](int code, const CellBlock& block) {
-        if (code != 0 && (code < '0' || code > '9')) return;
-        Edit = block;
-        CellEditing::StartText(EditText[2], DimmerGrid, code);
-    });
+    new CellEditing(
+        DimmerGrid, [](int col) { return col == 1 || col == 2; },
+        [this](int code, const CellBlock& block) {
+            if (code != 0 && (code < '0' || code > '9')) return;
+            Edit = block;
+            CellEditing::StartText(EditText[2], DimmerGrid, code);
+        });
     for (int i = 0; i < 4; ++i)
-        connect(CmdButtonGroup[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { CmdButtonGroup_Click(i); });
+        connect(CmdButtonGroup[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { CmdButtonGroup_Click(i); });
     connect(cmdFillDwn, &QPushButton::clicked, this, [this] { cmdFillDwn_Click(); });
     connect(cmdFillSeries, &QPushButton::clicked, this, [this] { cmdFillSeries_Click(); });
     for (QTableWidget* grid : {DimmerGrid, GroupNameGrid})
@@ -250,7 +259,8 @@ void frmProjectProp::BuildLayersColorsFonts() {
         box->installEventFilter(this);
         ColorBox[static_cast<size_t>(index)] = box;
         const std::string label = "ColorLabel" + std::to_string(index);
-        SettingsLabel(AttrFrame[4], label.c_str(), kColorLabelIds[row], 840, 230 + static_cast<int>(row) * 480, 3000, 300,
+        SettingsLabel(AttrFrame[4], label.c_str(), kColorLabelIds[row], 840,
+                      230 + static_cast<int>(row) * 480, 3000, 300,
                       QString::fromLatin1(kColorLabels[row]));
     }
     SettingsLabel(AttrFrame[4], "lblColorHint", 3174, 300, 3200, 4000, 300);
@@ -273,28 +283,34 @@ void frmProjectProp::BuildLayersColorsFonts() {
         name->setGeometry(TwipsRect(1800, top, 2400, 315));
         name->installEventFilter(this);
         FontStyle[static_cast<size_t>(i)] = name;
-        SizeFont[static_cast<size_t>(i)] = SizeBox(fonts, QStringLiteral("SizeFont%1").arg(i), 4300, top);
+        SizeFont[static_cast<size_t>(i)] =
+            SizeBox(fonts, QStringLiteral("SizeFont%1").arg(i), 4300, top);
         SizeFont[static_cast<size_t>(i)]->installEventFilter(this);
     }
     const char* const reportSizes[2] = {"Report Name Text", "Report Body Text Size"};
     for (int i = 5; i <= 6; ++i) {
         const int top = 360 + (i - 1) * 400;
         const std::string label = "lblFontRow" + std::to_string(i);
-        SettingsLabel(fonts, label.c_str(), 0, 1800, top + 30, 2400, 300, QString::fromLatin1(reportSizes[i - 5]));
-        SizeFont[static_cast<size_t>(i)] = SizeBox(fonts, QStringLiteral("SizeFont%1").arg(i), 4300, top);
+        SettingsLabel(fonts, label.c_str(), 0, 1800, top + 30, 2400, 300,
+                      QString::fromLatin1(reportSizes[i - 5]));
+        SizeFont[static_cast<size_t>(i)] =
+            SizeBox(fonts, QStringLiteral("SizeFont%1").arg(i), 4300, top);
     }
     ChangeFont = SettingsButton(fonts, "ChangeFont", 2463, 120, 3300, 1800, 360);
     connect(ChangeFont, &QPushButton::clicked, this, [this] { ChangeFont_Click(); });
-    SettingsLabel(fonts, "lblAttrSizes", 0, 120, 3800, 5000, 300, QStringLiteral("Symbol Attribute Text Size"));
+    SettingsLabel(fonts, "lblAttrSizes", 0, 120, 3800, 5000, 300,
+                  QStringLiteral("Symbol Attribute Text Size"));
     AttrFontSize.assign(11, nullptr);
     for (int i = 1; i <= 10; ++i) {
         const int left = i <= 5 ? 120 : 2700;
         const int top = 4150 + ((i - 1) % 5) * 400;
         const std::string label = "AttrLabel" + std::to_string(i);
         SettingsLabel(fonts, label.c_str(), 2215 + i, left, top + 30, 1600, 300);
-        AttrFontSize[static_cast<size_t>(i)] = SizeBox(fonts, QStringLiteral("AttrFontSize%1").arg(i), left + 1650, top);
+        AttrFontSize[static_cast<size_t>(i)] =
+            SizeBox(fonts, QStringLiteral("AttrFontSize%1").arg(i), left + 1650, top);
     }
-    cmdApplyChanges = SettingsButton(fonts, "cmdApplyChanges", 0, 120, 6250, 1800, 360, QStringLiteral("Apply Changes"));
+    cmdApplyChanges = SettingsButton(fonts, "cmdApplyChanges", 0, 120, 6250, 1800, 360,
+                                     QStringLiteral("Apply Changes"));
     connect(cmdApplyChanges, &QPushButton::clicked, this, [this] { cmdApplyChanges_Click(); });
 }
 
@@ -303,7 +319,8 @@ void frmProjectProp::BuildProjectPages() {
     for (int i = 0; i < 14; ++i) {
         const int height = (i == 10 || i == 12 || i == 13) ? 600 : 330;
         const std::string label = "lblProjectText" + std::to_string(i);
-        SettingsLabel(AttrFrame[6], label.c_str(), 0, 120, top + 30, 1700, 300, QString::fromLatin1(kProjectTextLabels[static_cast<size_t>(i)]));
+        SettingsLabel(AttrFrame[6], label.c_str(), 0, 120, top + 30, 1700, 300,
+                      QString::fromLatin1(kProjectTextLabels[static_cast<size_t>(i)]));
         auto* box = new QPlainTextEdit(AttrFrame[6]);
         box->setObjectName(QStringLiteral("ProjectText%1").arg(i));
         box->setGeometry(TwipsRect(1850, top, 3400, height));
@@ -313,9 +330,11 @@ void frmProjectProp::BuildProjectPages() {
     production_Image = new QLabel(AttrFrame[7]);
     production_Image->setObjectName(QStringLiteral("production_Image"));
     production_Image->setGeometry(TwipsRect(120, 120, kImageWidth, kImageHeight));
-    production_Image->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
+    production_Image->setStyleSheet(
+        QStringLiteral("background-color: white; border: 1px solid gray;"));
     production_Image->setAlignment(Qt::AlignCenter);
-    cmdBrowseImage = SettingsButton(AttrFrame[7], "cmdBrowseImage", 0, 120, 4100, 2400, 360, QStringLiteral("Browse for Image ..."));
+    cmdBrowseImage = SettingsButton(AttrFrame[7], "cmdBrowseImage", 0, 120, 4100, 2400, 360,
+                                    QStringLiteral("Browse for Image ..."));
     connect(cmdBrowseImage, &QPushButton::clicked, this, [this] { cmdBrowseImage_Click(); });
 }
 
@@ -328,19 +347,23 @@ void frmProjectProp::Form_Load() {
     NumDMXBuses->setText(QString::fromStdString(form.numDMXBuses));
     NumCircuits->setText(QString::fromStdString(form.numCircuits));
     CircuitLoad->setText(QString::fromStdString(form.circuitLoad));
-    for (const char* style : {"Twist Lock", "Stage Pins", "U Ground", "Schuko"}) CircuitTypeList->addItem(QString::fromLatin1(style));
+    for (const char* style : {"Twist Lock", "Stage Pins", "U Ground", "Schuko"})
+        CircuitTypeList->addItem(QString::fromLatin1(style));
     CircuitTypeList->setEditText(QString::fromStdString(form.circuitType));
     dimmers_ = form.dimmers;
     ShowDimmers();
     SelectDistance->setText(QString::fromStdString(form.selectDistance));
-    for (int i = 0; i < kPreferenceChecks; ++i) PreferenceChecks[static_cast<size_t>(i)]->setChecked(form.checks[static_cast<size_t>(i)] != 0);
+    for (int i = 0; i < kPreferenceChecks; ++i)
+        PreferenceChecks[static_cast<size_t>(i)]->setChecked(form.checks[static_cast<size_t>(i)] !=
+                                                             0);
     DisplayGelAs->setText(QString::fromStdString(form.noColor));
     groups_ = form.groupNames;
     ShowGroups();
     for (int i = 0; i < 4; ++i) {
         QComboBox* box = defLayers[static_cast<size_t>(i)];
         box->addItem(ResourceText(2495));
-        for (int layer = 1; layer <= kUserLayerCount; ++layer) box->addItem(QString::fromStdString(Layers(layer).Name));
+        for (int layer = 1; layer <= kUserLayerCount; ++layer)
+            box->addItem(QString::fromStdString(Layers(layer).Name));
         box->setCurrentIndex(form.defaultLayers[static_cast<size_t>(i)]);
     }
     for (size_t row = 0; row < kColorBoxIndex.size(); ++row)
@@ -352,10 +375,15 @@ void frmProjectProp::Form_Load() {
         box->addItems(families);
         box->setCurrentIndex(0);
     }
-    for (int i = 0; i < 7; ++i) SizeFont[static_cast<size_t>(i)]->setEditText(QString::fromStdString(form.fontSizes[static_cast<size_t>(i)]));
+    for (int i = 0; i < 7; ++i)
+        SizeFont[static_cast<size_t>(i)]->setEditText(
+            QString::fromStdString(form.fontSizes[static_cast<size_t>(i)]));
     const int starts[10] = {8, 8, 10, 8, 8, 8, 8, 8, 8, 6};
-    for (int i = 1; i <= 10; ++i) AttrFontSize[static_cast<size_t>(i)]->setEditText(QString::number(starts[i - 1]));
-    for (int i = 0; i < 14; ++i) ProjectText[static_cast<size_t>(i)]->setPlainText(QString::fromStdString(form.projectTexts[static_cast<size_t>(i)]));
+    for (int i = 1; i <= 10; ++i)
+        AttrFontSize[static_cast<size_t>(i)]->setEditText(QString::number(starts[i - 1]));
+    for (int i = 0; i < 14; ++i)
+        ProjectText[static_cast<size_t>(i)]->setPlainText(
+            QString::fromStdString(form.projectTexts[static_cast<size_t>(i)]));
     pendingImageText_ = form.pendingImageText;
     pendingImageRatio_ = form.pendingImageRatio;
     pendingImageFile_ = form.pendingImageFile;
@@ -375,17 +403,23 @@ void frmProjectProp::Form_Load() {
 
 void frmProjectProp::SelectTab(int tab) {
     TabStrip1->setCurrentIndex(tab - 1);
-    for (size_t i = 0; i < AttrFrame.size(); ++i) AttrFrame[i]->setVisible(static_cast<int>(i) == tab - 1);
+    for (size_t i = 0; i < AttrFrame.size(); ++i)
+        AttrFrame[i]->setVisible(static_cast<int>(i) == tab - 1);
 }
 
 void frmProjectProp::ShowDimmers() {
     DimmerGrid->setColumnCount(3);
-    DimmerGrid->setHorizontalHeaderLabels({ResourceText(3248), ResourceText(3247), ResourceText(3249)});
+    DimmerGrid->setHorizontalHeaderLabels(
+        {ResourceText(3248), ResourceText(3247), ResourceText(3249)});
     const int widths[3] = {900, 650, 900};
     for (int c = 0; c < 3; ++c) DimmerGrid->setColumnWidth(c, widths[c] / 15);
     DimmerGrid->setRowCount(static_cast<int>(dimmers_.size()));
     for (int r = 0; r < static_cast<int>(dimmers_.size()); ++r)
-        for (int c = 0; c < 3; ++c) DimmerGrid->setItem(r, c, Cell(QString::fromStdString(dimmers_[static_cast<size_t>(r)][static_cast<size_t>(c)]), c == 0));
+        for (int c = 0; c < 3; ++c)
+            DimmerGrid->setItem(r, c,
+                                Cell(QString::fromStdString(
+                                         dimmers_[static_cast<size_t>(r)][static_cast<size_t>(c)]),
+                                     c == 0));
 }
 
 void frmProjectProp::ShowGroups() {
@@ -402,7 +436,9 @@ void frmProjectProp::ShowGroups() {
 
 ProjectPropForm frmProjectProp::FormOfControls() const {
     ProjectPropForm form;
-    for (int i = 0; i < kPreferenceChecks; ++i) form.checks[static_cast<size_t>(i)] = PreferenceChecks[static_cast<size_t>(i)]->isChecked() ? 1 : 0;
+    for (int i = 0; i < kPreferenceChecks; ++i)
+        form.checks[static_cast<size_t>(i)] =
+            PreferenceChecks[static_cast<size_t>(i)]->isChecked() ? 1 : 0;
     form.noColor = DisplayGelAs->text().toStdString();
     form.selectDistance = SelectDistance->text().toStdString();
     form.maxChannels = MaxChannels->text().toStdString();
@@ -412,11 +448,20 @@ ProjectPropForm frmProjectProp::FormOfControls() const {
     form.circuitType = CircuitTypeList->currentText().toStdString();
     form.dimmers = dimmers_;
     form.groupNames = groups_;
-    for (int i = 0; i < 4; ++i) form.defaultLayers[static_cast<size_t>(i)] = static_cast<int16_t>(std::max(defLayers[static_cast<size_t>(i)]->currentIndex(), 0));
-    for (size_t row = 0; row < kColorBoxIndex.size(); ++row) form.colors[row] = SwatchValue(ColorBox[static_cast<size_t>(kColorBoxIndex[row])]);
-    for (int i = 0; i < 5; ++i) form.fontNames[static_cast<size_t>(i)] = FontStyle[static_cast<size_t>(i)]->currentText().toStdString();
-    for (int i = 0; i < 7; ++i) form.fontSizes[static_cast<size_t>(i)] = SizeFont[static_cast<size_t>(i)]->currentText().toStdString();
-    for (int i = 0; i < 14; ++i) form.projectTexts[static_cast<size_t>(i)] = ProjectText[static_cast<size_t>(i)]->toPlainText().toStdString();
+    for (int i = 0; i < 4; ++i)
+        form.defaultLayers[static_cast<size_t>(i)] =
+            static_cast<int16_t>(std::max(defLayers[static_cast<size_t>(i)]->currentIndex(), 0));
+    for (size_t row = 0; row < kColorBoxIndex.size(); ++row)
+        form.colors[row] = SwatchValue(ColorBox[static_cast<size_t>(kColorBoxIndex[row])]);
+    for (int i = 0; i < 5; ++i)
+        form.fontNames[static_cast<size_t>(i)] =
+            FontStyle[static_cast<size_t>(i)]->currentText().toStdString();
+    for (int i = 0; i < 7; ++i)
+        form.fontSizes[static_cast<size_t>(i)] =
+            SizeFont[static_cast<size_t>(i)]->currentText().toStdString();
+    for (int i = 0; i < 14; ++i)
+        form.projectTexts[static_cast<size_t>(i)] =
+            ProjectText[static_cast<size_t>(i)]->toPlainText().toStdString();
     form.pendingImageText = pendingImageText_;
     form.pendingImageRatio = pendingImageRatio_;
     form.pendingImageFile = pendingImageFile_;
@@ -448,12 +493,18 @@ void frmProjectProp::CommitEditor(int index) {
     if (text.empty()) text = "0";
     for (int r = std::min(Edit.row, Edit.rowSel); r <= std::max(Edit.row, Edit.rowSel); ++r) {
         if (index == 0) {
-            if (r >= 0 && r < static_cast<int>(groups_.size())) groups_[static_cast<size_t>(r)] = text;
-        } else if (r >= 0 && r < static_cast<int>(dimmers_.size()) && Edit.col >= 1 && Edit.col <= 2) {
-            dimmers_[static_cast<size_t>(r)][static_cast<size_t>(Edit.col)] = std::to_string(vb::CLng(vb::Val(text)));
+            if (r >= 0 && r < static_cast<int>(groups_.size()))
+                groups_[static_cast<size_t>(r)] = text;
+        } else if (r >= 0 && r < static_cast<int>(dimmers_.size()) && Edit.col >= 1 &&
+                   Edit.col <= 2) {
+            dimmers_[static_cast<size_t>(r)][static_cast<size_t>(Edit.col)] =
+                std::to_string(vb::CLng(vb::Val(text)));
         }
     }
-    if (index == 0) ShowGroups(); else ShowDimmers();
+    if (index == 0)
+        ShowGroups();
+    else
+        ShowDimmers();
 }
 
 void frmProjectProp::MoveEditor(int index, int key) {
@@ -479,7 +530,8 @@ void frmProjectProp::CmdButtonGroup_Click(int index) {
         case 1: {
             const int row = GroupNameGrid->currentRow();
             if (row < 0 || groups_.size() < 2) return;
-            const std::string question = groups_[static_cast<size_t>(row)] + NewLineText + GetResourceText(730);
+            const std::string question =
+                groups_[static_cast<size_t>(row)] + NewLineText + GetResourceText(730);
             if (MsgBox(question, vbYesNo) != vbYes) return;
             DeleteGroupRow(groups_, row + 1);
             ShowGroups();
@@ -491,7 +543,8 @@ void frmProjectProp::CmdButtonGroup_Click(int index) {
             if (count.empty()) return;
             const std::string rack = InputBox(GetResourceText(3247), title, "1");
             if (rack.empty() || rack == "0") return;
-            const std::string watts = InputBox(GetResourceText(3249), title, std::to_string(DIMMERMAXLOAD));
+            const std::string watts =
+                InputBox(GetResourceText(3249), title, std::to_string(DIMMERMAXLOAD));
             if (watts.empty()) return;
             DIMMERMAXLOAD = vb::CInt(vb::Val(watts));
             AddDimmerRack(dimmers_, vb::CInt(vb::Val(count)), rack, DIMMERMAXLOAD);
@@ -525,29 +578,41 @@ void frmProjectProp::ChangeFont_Click() {
     const int row = std::clamp(CurrentFontRow, 0, 4);
     TitleBlockFont font;
     font.Style = FontStyle[static_cast<size_t>(row)]->currentText().toStdString();
-    font.Size = static_cast<float>(vb::Val(SizeFont[static_cast<size_t>(row)]->currentText().toStdString()));
+    font.Size = static_cast<float>(
+        vb::Val(SizeFont[static_cast<size_t>(row)]->currentText().toStdString()));
     if (!ChooseFont(font, this)) return;
     QComboBox* names = FontStyle[static_cast<size_t>(row)];
     if (!font.Style.empty()) {
         names->setItemText(0, QString::fromStdString(font.Style));
         names->setCurrentIndex(0);
     }
-    if (font.Size != 0.0F) SizeFont[static_cast<size_t>(row)]->setEditText(QString::fromStdString(vb::CStr(font.Size)));
+    if (font.Size != 0.0F)
+        SizeFont[static_cast<size_t>(row)]->setEditText(
+            QString::fromStdString(vb::CStr(font.Size)));
     names->setFocus();
 }
 
 void frmProjectProp::cmdApplyChanges_Click() {
-    if (MsgBox("Are you sure you want to permanantly change the Attribute Text Size of all Symbols in the current design file?",
+    if (MsgBox("Are you sure you want to permanantly change the Attribute Text Size of all Symbols "
+               "in the current design file?",
                vbYesNo | vbQuestion, "Change Symbol Attribute Text Size") != vbYes) {
         MsgBox("No changes made", vbOKOnly);
         return;
     }
     std::array<float, 10> sizes{};
-    for (int i = 1; i <= 10; ++i) sizes[static_cast<size_t>(i - 1)] = static_cast<float>(vb::Val(AttrFontSize[static_cast<size_t>(i)]->currentText().toStdString()));
+    for (int i = 1; i <= 10; ++i)
+        sizes[static_cast<size_t>(i - 1)] = static_cast<float>(
+            vb::Val(AttrFontSize[static_cast<size_t>(i)]->currentText().toStdString()));
     if (ApplySymbolAttrTextSizes(sizes) != 0)
-        MsgBox("Finished updating  Attribute Text Size Symbol for all symbols in the current design file", vbOKOnly);
+        MsgBox(
+            "Finished updating  Attribute Text Size Symbol for all symbols in the current design "
+            "file",
+            vbOKOnly);
     else
-        MsgBox("An error was encountered updating Symbol Attribute Text Size, the function may not have completed correctly", vbOKOnly);
+        MsgBox(
+            "An error was encountered updating Symbol Attribute Text Size, the function may not "
+            "have completed correctly",
+            vbOKOnly);
 }
 
 void frmProjectProp::ColorBox_Click(int index) {
@@ -559,13 +624,16 @@ void frmProjectProp::ColorBox_Click(int index) {
 void frmProjectProp::TakeProductionImage(const std::string& path, const std::string& name) {
     QImage picture;
     if (!picture.load(QString::fromStdString(path))) {
-        MsgBox("The picture " + path + " cannot be read. The production image stays as it was.", vbOKOnly | vbExclamation);
+        MsgBox("The picture " + path + " cannot be read. The production image stays as it was.",
+               vbOKOnly | vbExclamation);
         return;
     }
     const QSize box = production_Image->size();
-    const FittedPicture fitted = FitPictureInBox(static_cast<float>(picture.width()), static_cast<float>(picture.height()),
-                                                 static_cast<float>(box.width()), static_cast<float>(box.height()));
-    QImage shown(std::max(static_cast<int>(std::lround(fitted.width)), 1), std::max(static_cast<int>(std::lround(fitted.height)), 1), QImage::Format_RGB32);
+    const FittedPicture fitted =
+        FitPictureInBox(static_cast<float>(picture.width()), static_cast<float>(picture.height()),
+                        static_cast<float>(box.width()), static_cast<float>(box.height()));
+    QImage shown(std::max(static_cast<int>(std::lround(fitted.width)), 1),
+                 std::max(static_cast<int>(std::lround(fitted.height)), 1), QImage::Format_RGB32);
     shown.fill(Qt::white);
     {
         QPainter painter(&shown);
@@ -577,7 +645,9 @@ void frmProjectProp::TakeProductionImage(const std::string& path, const std::str
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
     if (!shown.save(&buffer, "BMP")) {
-        MsgBox("The picture " + path + " cannot be converted. The production image stays as it was.", vbOKOnly | vbExclamation);
+        MsgBox(
+            "The picture " + path + " cannot be converted. The production image stays as it was.",
+            vbOKOnly | vbExclamation);
         return;
     }
     pendingImageText_ = EncodeBase64(std::vector<uint8_t>(bmp.begin(), bmp.end()));
@@ -593,7 +663,8 @@ void frmProjectProp::cmdBrowseImage_Click() {
         picker.SetPath(FileDirectory);
         picker.exec();
         std::error_code ec;
-        if (SelectedImagePath != savedPath && std::filesystem::is_regular_file(SelectedImagePath, ec) && !SelectedImageName.empty())
+        if (SelectedImagePath != savedPath &&
+            std::filesystem::is_regular_file(SelectedImagePath, ec) && !SelectedImageName.empty())
             TakeProductionImage(SelectedImagePath, SelectedImageName);
     } catch (const std::exception& error) {
         MsgBox(error.what(), vbOKOnly);
@@ -620,38 +691,48 @@ bool frmProjectProp::eventFilter(QObject* watched, QEvent* event) {
             }
         for (QComboBox* size : SizeFont)
             if (watched == size) ChangeFont->setEnabled(false);
-        if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != EditText[0] && box != EditText[2])
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && box != EditText[0] && box != EditText[2])
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         for (size_t i = 0; i < ColorBox.size(); ++i)
-            if (ColorBox[i] && watched == ColorBox[i]) ColorBox[i]->setStyleSheet(ColorBox[i]->styleSheet().replace(QStringLiteral("1px"), QStringLiteral("2px")));
+            if (ColorBox[i] && watched == ColorBox[i])
+                ColorBox[i]->setStyleSheet(ColorBox[i]->styleSheet().replace(
+                    QStringLiteral("1px"), QStringLiteral("2px")));
     }
     if (event->type() == QEvent::FocusOut) {
         for (int i : {0, 2})
             if (watched == EditText[static_cast<size_t>(i)]) CommitEditor(i);
         for (size_t i = 0; i < ColorBox.size(); ++i)
-            if (ColorBox[i] && watched == ColorBox[i]) ShowSwatch(ColorBox[i], SwatchValue(ColorBox[i]));
+            if (ColorBox[i] && watched == ColorBox[i])
+                ShowSwatch(ColorBox[i], SwatchValue(ColorBox[i]));
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1) {
             if (watched == SelectDistance) {
-                MsgBox("Enter the desired Selection Distance used to select Pipe and Line Items.", vbOKOnly);
+                MsgBox("Enter the desired Selection Distance used to select Pipe and Line Items.",
+                       vbOKOnly);
                 return true;
             }
             QLineEdit* boxes[4] = {MaxChannels, NumDMXBuses, NumCircuits, CircuitLoad};
             for (int i = 0; i < 4; ++i)
                 if (watched == boxes[i]) {
-                    MsgBox(QString::fromLatin1(kControlBoxes[i].help).replace(QLatin1Char('|'), QString::fromStdString(NewLineText)).toStdString(), vbOKOnly);
+                    MsgBox(QString::fromLatin1(kControlBoxes[i].help)
+                               .replace(QLatin1Char('|'), QString::fromStdString(NewLineText))
+                               .toStdString(),
+                           vbOKOnly);
                     return true;
                 }
             if (watched == CircuitTypeList) {
                 MsgBox("Select or enter the circuit connector style." + NewLineText +
-                           "This is a global default. Circuits may be individually defined by editing their Attributes.",
+                           "This is a global default. Circuits may be individually defined by "
+                           "editing their Attributes.",
                        vbOKOnly);
                 return true;
             }
         }
-        if (watched == SelectDistance && !AcceptNumberKey(key->text(), key->key(), false)) return true;
+        if (watched == SelectDistance && !AcceptNumberKey(key->text(), key->key(), false))
+            return true;
         for (QLineEdit* box : {MaxChannels, NumDMXBuses, NumCircuits, CircuitLoad})
             if (watched == box && key->text() == QStringLiteral(".")) {
                 QApplication::beep();
@@ -662,16 +743,20 @@ bool frmProjectProp::eventFilter(QObject* watched, QEvent* event) {
         for (QComboBox* size : SizeFont)
             if (watched == size && !AcceptNumberKey(key->text(), key->key(), false)) return true;
         for (QComboBox* names : FontStyle)
-            if (watched == names && key->text().size() == 1 && key->text().at(0).isPrint()) return true;
+            if (watched == names && key->text().size() == 1 && key->text().at(0).isPrint())
+                return true;
         for (int i : {0, 2}) {
             QLineEdit* editor = EditText[static_cast<size_t>(i)];
             if (watched != editor) continue;
             const int k = key->key();
-            if (!(key->modifiers() & Qt::ShiftModifier) && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down || k == Qt::Key_Up)) {
+            if (!(key->modifiers() & Qt::ShiftModifier) &&
+                (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down ||
+                 k == Qt::Key_Up)) {
                 MoveEditor(i, k);
                 return true;
             }
-            if (i == 2 && key->text().size() == 1 && !key->text().at(0).isDigit() && k != Qt::Key_Backspace) {
+            if (i == 2 && key->text().size() == 1 && !key->text().at(0).isDigit() &&
+                k != Qt::Key_Backspace) {
                 QApplication::beep();
                 return true;
             }

@@ -46,15 +46,16 @@ class frmProjectProp : public QDialog {
     QTableWidget* DimmerGrid = nullptr;
     QPushButton* cmdFillDwn = nullptr;
     QPushButton* cmdFillSeries = nullptr;
-    std::vector<QPushButton*> CmdButtonGroup;  // 0 new group, 1 delete group, 2 new rack, 3 delete dimmers
-    std::vector<QLineEdit*> EditText;          // 0 group names, 2 dimmers
+    std::vector<QPushButton*>
+        CmdButtonGroup;                // 0 new group, 1 delete group, 2 new rack, 3 delete dimmers
+    std::vector<QLineEdit*> EditText;  // 0 group names, 2 dimmers
     // Default layers.
     std::vector<QComboBox*> defLayers;  // 0 legend, 1 instruments, 2 distribution, 3 rigging
     // System colours (indices 0, 1, 2, 6, 7, 9).
     std::vector<QLabel*> ColorBox;
     // Fonts.
-    std::vector<QComboBox*> FontStyle;    // 0 to 4
-    std::vector<QComboBox*> SizeFont;     // 0 to 6
+    std::vector<QComboBox*> FontStyle;     // 0 to 4
+    std::vector<QComboBox*> SizeFont;      // 0 to 6
     std::vector<QComboBox*> AttrFontSize;  // 1 to 10
     QPushButton* ChangeFont = nullptr;
     QPushButton* cmdApplyChanges = nullptr;

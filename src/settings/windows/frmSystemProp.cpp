@@ -1,5 +1,13 @@
 #include "settings/windows/frmSystemProp.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "platform/strings/resourcestrings.h"
@@ -12,14 +20,6 @@
 #include "shell/windows/localizeform.h"
 #include "storage/windows/folderlist.h"
 #include "storage/windows/frmSelectDir.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabBar>
 
 namespace {
 
@@ -68,8 +68,8 @@ frmSystemProp::frmSystemProp(QWidget* parent) : QDialog(parent) {
             SettingsLabel(Frame1, label.c_str(), SystemPathCaptionId(k), 120, top + 30, 2400, 300);
         QLineEdit* box = SettingsText(Frame1, text.c_str(), 2640, top, 7300, 315);
         DirectoryPathText[static_cast<size_t>(k)] = box;
-        QPushButton* button = SettingsButton(Frame1, browse.c_str(), 0, 10020, top, 420, 315,
-                                             QStringLiteral("..."));
+        QPushButton* button =
+            SettingsButton(Frame1, browse.c_str(), 0, 10020, top, 420, 315, QStringLiteral("..."));
         button->setProperty("toolTipId", 1105);
         button->setToolTip(ResourceText(1105));
         BrowseCommand[static_cast<size_t>(k)] = button;
@@ -119,7 +119,8 @@ SystemSettingsForm frmSystemProp::FormOfControls() const {
     form.measure = static_cast<int16_t>(std::max(MeasureSystem->currentIndex(), 0));
     form.printerDialog = chkPrinterDialog->isChecked();
     for (int k = 0; k < kSystemPathRows; ++k)
-        form.paths[static_cast<size_t>(k)] = DirectoryPathText[static_cast<size_t>(k)]->text().toStdString();
+        form.paths[static_cast<size_t>(k)] =
+            DirectoryPathText[static_cast<size_t>(k)]->text().toStdString();
     return form;
 }
 
@@ -134,8 +135,12 @@ void frmSystemProp::Command2_Click(int index) {
                 accept();
                 return;
             }
-            case 1: reject(); return;
-            case 2: ShowHelpTopic(1001); return;
+            case 1:
+                reject();
+                return;
+            case 2:
+                ShowHelpTopic(1001);
+                return;
             case 3: {
                 const std::string missing = MissingDefaultDesignMessage();
                 if (!missing.empty()) MsgBox(missing, vbOKOnly);

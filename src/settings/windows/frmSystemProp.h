@@ -28,10 +28,10 @@ class frmSystemProp : public QDialog {
     QComboBox* MeasureSystem = nullptr;
     QCheckBox* chkPrinterDialog = nullptr;
     QLabel* lblProgramFolder = nullptr;
-    std::vector<QLabel*> DirectoryPathLabel;     // by box index
-    std::vector<QLineEdit*> DirectoryPathText;   // 0 to 9
-    std::vector<QPushButton*> BrowseCommand;     // 0 to 9
-    std::vector<QPushButton*> Command2;          // 0 OK, 1 Cancel, 2 Help, 3 Restore, 4 Check
+    std::vector<QLabel*> DirectoryPathLabel;    // by box index
+    std::vector<QLineEdit*> DirectoryPathText;  // 0 to 9
+    std::vector<QPushButton*> BrowseCommand;    // 0 to 9
+    std::vector<QPushButton*> Command2;         // 0 OK, 1 Cancel, 2 Help, 3 Restore, 4 Check
 
     void Command2_Click(int index);
     void BrowseCommand_Click(int index);

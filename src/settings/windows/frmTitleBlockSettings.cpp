@@ -1,16 +1,5 @@
 #include "settings/windows/frmTitleBlockSettings.h"
 
-#include "base/vbnumbers.h"
-#include "model/currentstate.h"
-#include "platform/qt/picturebox.h"
-#include "platform/ui/userinterface.h"
-#include "render/titleblock.h"
-#include "settings/windows/settingswindow.h"
-#include "shell/helptopics.h"
-#include "shell/windows/formhelpers.h"
-#include "shell/windows/localizeform.h"
-#include "storage/windows/folderlist.h"
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -21,6 +10,17 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
+
+#include "base/vbnumbers.h"
+#include "model/currentstate.h"
+#include "platform/qt/picturebox.h"
+#include "platform/ui/userinterface.h"
+#include "render/titleblock.h"
+#include "settings/windows/settingswindow.h"
+#include "shell/helptopics.h"
+#include "shell/windows/formhelpers.h"
+#include "shell/windows/localizeform.h"
+#include "storage/windows/folderlist.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ void frmTitleBlockSettings::BuildControls() {
         AttrFrame.push_back(frame);
     }
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) {
-        for (size_t i = 0; i < AttrFrame.size(); ++i) AttrFrame[i]->setVisible(static_cast<int>(i) == tab);
+        for (size_t i = 0; i < AttrFrame.size(); ++i)
+            AttrFrame[i]->setVisible(static_cast<int>(i) == tab);
     });
 
     // Text.
@@ -89,8 +90,10 @@ void frmTitleBlockSettings::BuildControls() {
         const std::string name = "ProjectText" + std::to_string(k);
         const std::string label = "ProjectTextLabel" + std::to_string(k);
         ProjectTextLabel[static_cast<size_t>(k)] =
-            SettingsLabel(AttrFrame[0], label.c_str(), row < 2 ? labels[row] : 0, 120, 150 + row * 450, 1500, 300);
-        ProjectText[static_cast<size_t>(k)] = SettingsText(AttrFrame[0], name.c_str(), 1680, 120 + row * 450, 3500, 315);
+            SettingsLabel(AttrFrame[0], label.c_str(), row < 2 ? labels[row] : 0, 120,
+                          150 + row * 450, 1500, 300);
+        ProjectText[static_cast<size_t>(k)] =
+            SettingsText(AttrFrame[0], name.c_str(), 1680, 120 + row * 450, 3500, 315);
         connect(ProjectText[static_cast<size_t>(k)], &QLineEdit::textChanged, this, [this] {
             if (loading_) return;
             ProductionTexts texts = FormOfControls().texts;
@@ -105,7 +108,8 @@ void frmTitleBlockSettings::BuildControls() {
         auto* picture = new QLabel(AttrFrame[1]);
         picture->setObjectName(QStringLiteral("PosImage%1").arg(i));
         picture->setPixmap(PagePicture(0, i));
-        picture->setGeometry(i < 4 ? TwipsRect(300 + i * 1200, 600, 720, 540) : TwipsRect(300, 1500, 720, 540));
+        picture->setGeometry(i < 4 ? TwipsRect(300 + i * 1200, 600, 720, 540)
+                                   : TwipsRect(300, 1500, 720, 540));
         picture->installEventFilter(this);
         PosImage.push_back(picture);
     }
@@ -131,15 +135,20 @@ void frmTitleBlockSettings::BuildControls() {
     for (int i = 0; i < 6; ++i) {
         const bool size = i < 2;
         const int left = size ? 120 : 2700;
+        const int labelWidth = size ? 900 : 1300;
         const int top = 420 + (size ? i : i - 2) * 420;
         const std::string label = "lblLength" + std::to_string(i);
-        SettingsLabel(AttrFrame[3], label.c_str(), size ? sizeLabels[i] : spacingLabels[i - 2], left, top + 30, 1100, 300);
-        const std::string name = size ? "TBSize" + std::to_string(i) : "Spacing" + std::to_string(i - 2);
-        QLineEdit* box = SettingsText(AttrFrame[3], name.c_str(), left + 1150, top, 800, 315);
+        SettingsLabel(AttrFrame[3], label.c_str(), size ? sizeLabels[i] : spacingLabels[i - 2],
+                      left, top + 30, labelWidth, 300);
+        const std::string name =
+            size ? "TBSize" + std::to_string(i) : "Spacing" + std::to_string(i - 2);
+        QLineEdit* box =
+            SettingsText(AttrFrame[3], name.c_str(), left + labelWidth + 50, top, 800, 315);
         box->installEventFilter(this);
         (size ? TBSize : Spacing).push_back(box);
         const std::string unit = "OneLabel" + std::to_string(i);
-        OneLabel.push_back(SettingsLabel(AttrFrame[3], unit.c_str(), 0, left + 2000, top + 30, 500, 300));
+        OneLabel.push_back(SettingsLabel(AttrFrame[3], unit.c_str(), 0, left + labelWidth + 900,
+                                         top + 30, 450, 300));
         connect(box, &QLineEdit::textChanged, this, [this] { LiveEdit(); });
     }
 
@@ -164,8 +173,10 @@ void frmTitleBlockSettings::BuildControls() {
         const std::string italic = "TypeItalic" + std::to_string(g);
         const std::string underline = "TypeUnderline" + std::to_string(g);
         TypeBold.push_back(SettingsCheck(AttrFrame[4], bold.c_str(), 3326, 4080, top, 1200, 280));
-        TypeItalic.push_back(SettingsCheck(AttrFrame[4], italic.c_str(), 3327, 4080, top + 280, 1200, 280));
-        TypeUnderline.push_back(SettingsCheck(AttrFrame[4], underline.c_str(), 3328, 4080, top + 560, 1200, 280));
+        TypeItalic.push_back(
+            SettingsCheck(AttrFrame[4], italic.c_str(), 3327, 4080, top + 280, 1200, 280));
+        TypeUnderline.push_back(
+            SettingsCheck(AttrFrame[4], underline.c_str(), 3328, 4080, top + 560, 1200, 280));
         for (QCheckBox* box : {TypeBold.back(), TypeItalic.back(), TypeUnderline.back()})
             connect(box, &QCheckBox::clicked, this, [this] { LiveEdit(); });
     }
@@ -182,7 +193,8 @@ void frmTitleBlockSettings::BuildControls() {
     CancelSystemSettings = SettingsButton(this, "CancelSystemSettings", 3202, 5640, 960, 1250, 360);
     SystemSettingsHelp = SettingsButton(this, "SystemSettingsHelp", 3203, 5640, 1440, 1250, 360);
     connect(OKSystemSettings, &QPushButton::clicked, this, [this] { OKSystemSettings_Click(); });
-    connect(CancelSystemSettings, &QPushButton::clicked, this, [this] { CancelSystemSettings_Click(); });
+    connect(CancelSystemSettings, &QPushButton::clicked, this,
+            [this] { CancelSystemSettings_Click(); });
     connect(SystemSettingsHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(87); });
 }
 
@@ -193,7 +205,8 @@ void frmTitleBlockSettings::Form_Load() {
     const QString userLabel = ResourceText(2225);
     const int boxes[4] = {2, 3, 4, 6};
     for (int i = 0; i < 4; ++i)
-        ProjectTextLabel[static_cast<size_t>(boxes[i])]->setText(userLabel + QStringLiteral(" %1").arg(i + 1));
+        ProjectTextLabel[static_cast<size_t>(boxes[i])]->setText(userLabel +
+                                                                 QStringLiteral(" %1").arg(i + 1));
     DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
     loaded_ = LoadTitleBlockForm(sheet);
     textsAtLoad_ = loaded_.texts;
@@ -208,12 +221,14 @@ void frmTitleBlockSettings::Form_Load() {
 void frmTitleBlockSettings::ShowForm(const TitleBlockForm& form) {
     const int boxes[6] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i)
-        ProjectText[static_cast<size_t>(boxes[i])]->setText(QString::fromStdString(form.texts[static_cast<size_t>(i)]));
+        ProjectText[static_cast<size_t>(boxes[i])]->setText(
+            QString::fromStdString(form.texts[static_cast<size_t>(i)]));
     SelectPicture(PosImage, form.placement);
     SelectPicture(StyleImage, form.style);
     dispFieldSep->setChecked(form.fieldSep != 0);
     for (int i = 0; i < 6; ++i) {
-        QLineEdit* box = i < 2 ? TBSize[static_cast<size_t>(i)] : Spacing[static_cast<size_t>(i - 2)];
+        QLineEdit* box =
+            i < 2 ? TBSize[static_cast<size_t>(i)] : Spacing[static_cast<size_t>(i - 2)];
         box->setText(QString::fromStdString(form.lengths[static_cast<size_t>(i)]));
         OneLabel[static_cast<size_t>(i)]->setText(QString::fromStdString(TitleBlockUnitText()));
     }
@@ -221,13 +236,15 @@ void frmTitleBlockSettings::ShowForm(const TitleBlockForm& form) {
         const TitleBlockFont& font = form.fonts[static_cast<size_t>(g)];
         QLineEdit* box = TextItemFontStyle[static_cast<size_t>(g)];
         // A group without a font name shows Arial; the drawing keeps its own until one is chosen.
-        const QString shown = font.Style.empty() ? QStringLiteral("Arial") : QString::fromStdString(font.Style);
+        const QString shown =
+            font.Style.empty() ? QStringLiteral("Arial") : QString::fromStdString(font.Style);
         box->setText(shown);
         box->setProperty("fontName", QString::fromStdString(font.Style));
         box->setProperty("foreColor", QVariant::fromValue(static_cast<qulonglong>(font.ForeColor)));
         box->setFont(QFont(shown));
         box->setStyleSheet(QStringLiteral("color: %1;").arg(ColorOfValue(font.ForeColor).name()));
-        TextItemFontSize[static_cast<size_t>(g)]->setText(QString::fromStdString(form.fontSizes[static_cast<size_t>(g)]));
+        TextItemFontSize[static_cast<size_t>(g)]->setText(
+            QString::fromStdString(form.fontSizes[static_cast<size_t>(g)]));
         TypeBold[static_cast<size_t>(g)]->setChecked(font.Bold != 0);
         TypeItalic[static_cast<size_t>(g)]->setChecked(font.Italic != 0);
         TypeUnderline[static_cast<size_t>(g)]->setChecked(font.Underline != 0);
@@ -238,15 +255,19 @@ TitleBlockForm frmTitleBlockSettings::FormOfControls() const {
     TitleBlockForm form;
     const int boxes[6] = {0, 1, 2, 3, 4, 6};
     for (int i = 0; i < 6; ++i)
-        form.texts[static_cast<size_t>(i)] = ProjectText[static_cast<size_t>(boxes[i])]->text().toStdString();
+        form.texts[static_cast<size_t>(i)] =
+            ProjectText[static_cast<size_t>(boxes[i])]->text().toStdString();
     form.placement = form.style = -1;
     for (int i = 0; i < static_cast<int>(PosImage.size()); ++i)
-        if (PosImage[static_cast<size_t>(i)]->property("selected").toBool()) form.placement = static_cast<int16_t>(i);
+        if (PosImage[static_cast<size_t>(i)]->property("selected").toBool())
+            form.placement = static_cast<int16_t>(i);
     for (int i = 0; i < static_cast<int>(StyleImage.size()); ++i)
-        if (StyleImage[static_cast<size_t>(i)]->property("selected").toBool()) form.style = static_cast<int16_t>(i);
+        if (StyleImage[static_cast<size_t>(i)]->property("selected").toBool())
+            form.style = static_cast<int16_t>(i);
     form.fieldSep = dispFieldSep->isChecked() ? 1 : 0;
     for (int i = 0; i < 6; ++i) {
-        const QLineEdit* box = i < 2 ? TBSize[static_cast<size_t>(i)] : Spacing[static_cast<size_t>(i - 2)];
+        const QLineEdit* box =
+            i < 2 ? TBSize[static_cast<size_t>(i)] : Spacing[static_cast<size_t>(i - 2)];
         form.lengths[static_cast<size_t>(i)] = box->text().toStdString();
     }
     for (int g = 0; g < 3; ++g) {
@@ -257,7 +278,8 @@ TitleBlockForm frmTitleBlockSettings::FormOfControls() const {
         font.Bold = TypeBold[static_cast<size_t>(g)]->isChecked() ? 1 : 0;
         font.Italic = TypeItalic[static_cast<size_t>(g)]->isChecked() ? 1 : 0;
         font.Underline = TypeUnderline[static_cast<size_t>(g)]->isChecked() ? 1 : 0;
-        form.fontSizes[static_cast<size_t>(g)] = TextItemFontSize[static_cast<size_t>(g)]->text().toStdString();
+        form.fontSizes[static_cast<size_t>(g)] =
+            TextItemFontSize[static_cast<size_t>(g)]->text().toStdString();
     }
     return form;
 }
@@ -281,7 +303,8 @@ void frmTitleBlockSettings::previewTitleBlock() {
     if (loading_) return;
     QImageSurface& surface = picPreview->surface();
     DrawingSheet sheet = PreviewSheet;
-    const PreviewWindow window = TitleBlockPreviewWindow(sheet, picPreview->width(), picPreview->height());
+    const PreviewWindow window =
+        TitleBlockPreviewWindow(sheet, picPreview->width(), picPreview->height());
     surface.SetBackColor(0xFFFFFF);
     surface.Scale(window.left, window.top, window.left + window.width, window.top + window.height);
     surface.Cls();
@@ -314,7 +337,8 @@ void frmTitleBlockSettings::ChangeTextFont(int index) {
     box->setProperty("foreColor", QVariant::fromValue(static_cast<qulonglong>(font.ForeColor)));
     box->setFont(QFont(QString::fromStdString(font.Style)));
     box->setStyleSheet(QStringLiteral("color: %1;").arg(ColorOfValue(font.ForeColor).name()));
-    TextItemFontSize[static_cast<size_t>(index)]->setText(QString::fromStdString(form.fontSizes[static_cast<size_t>(index)]));
+    TextItemFontSize[static_cast<size_t>(index)]->setText(
+        QString::fromStdString(form.fontSizes[static_cast<size_t>(index)]));
     TypeBold[static_cast<size_t>(index)]->setChecked(font.Bold != 0);
     TypeItalic[static_cast<size_t>(index)]->setChecked(font.Italic != 0);
     TypeUnderline[static_cast<size_t>(index)]->setChecked(font.Underline != 0);
@@ -339,7 +363,8 @@ bool frmTitleBlockSettings::eventFilter(QObject* watched, QEvent* event) {
             if (watched == box && !AcceptNumberKey(key->text(), key->key(), true)) return true;
     }
     if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }

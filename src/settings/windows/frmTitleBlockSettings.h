@@ -22,15 +22,15 @@ class frmTitleBlockSettings : public QDialog {
     explicit frmTitleBlockSettings(QWidget* parent = nullptr);
 
     QTabBar* TabStrip1 = nullptr;
-    std::vector<QFrame*> AttrFrame;          // 0 to 4, one per tab
-    std::vector<QLineEdit*> ProjectText;     // 0 to 6, no element 5
-    std::vector<QLabel*> ProjectTextLabel;   // labels of the boxes
-    std::vector<QLabel*> PosImage;           // 0 to 4
-    std::vector<QLabel*> StyleImage;         // 0 and 1
+    std::vector<QFrame*> AttrFrame;         // 0 to 4, one per tab
+    std::vector<QLineEdit*> ProjectText;    // 0 to 6, no element 5
+    std::vector<QLabel*> ProjectTextLabel;  // labels of the boxes
+    std::vector<QLabel*> PosImage;          // 0 to 4
+    std::vector<QLabel*> StyleImage;        // 0 and 1
     QCheckBox* dispFieldSep = nullptr;
-    std::vector<QLineEdit*> TBSize;          // 0 width, 1 height
-    std::vector<QLineEdit*> Spacing;         // 0 production, 1 venue, 2 drawing name, 3 user fields
-    std::vector<QLabel*> OneLabel;           // unit labels 0 to 5
+    std::vector<QLineEdit*> TBSize;   // 0 width, 1 height
+    std::vector<QLineEdit*> Spacing;  // 0 production, 1 venue, 2 drawing name, 3 user fields
+    std::vector<QLabel*> OneLabel;    // unit labels 0 to 5
     std::vector<QLineEdit*> TextItemFontStyle;  // font groups 0 venue, 1 production, 2 user label
     std::vector<QLineEdit*> TextItemFontSize;
     std::vector<QCheckBox*> TypeBold;

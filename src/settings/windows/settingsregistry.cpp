@@ -6,7 +6,8 @@
 
 void RegisterSettingsWindows(frmMain& frame) {
     frame.RegisterWindow(
-        QStringLiteral("frmSystemProp"), [](frmMain& owner) { return new frmSystemProp(&owner); }, false);
+        QStringLiteral("frmSystemProp"), [](frmMain& owner) { return new frmSystemProp(&owner); },
+        false);
     frame.RegisterWindow(
         QStringLiteral("frmProjectProp"),
         [](frmMain& owner) {

@@ -1,7 +1,5 @@
 #include "settings/windows/settingswindow.h"
 
-#include "storage/windows/folderlist.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -10,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include "storage/windows/folderlist.h"
 
 namespace {
 
@@ -62,8 +62,8 @@ QPushButton* SettingsButton(QWidget* parent, const char* name, int32_t id, int l
     return button;
 }
 
-QLabel* SettingsLabel(QWidget* parent, const char* name, int32_t id, int left, int top,
-                      int width, int height, const QString& caption) {
+QLabel* SettingsLabel(QWidget* parent, const char* name, int32_t id, int left, int top, int width,
+                      int height, const QString& caption) {
     return Tagged(new QLabel(parent), name, id, left, top, width, height, caption);
 }
 
@@ -124,8 +124,8 @@ bool ChooseFont(TitleBlockFont& font, QWidget* parent) {
     start.setItalic(font.Italic != 0);
     start.setUnderline(font.Underline != 0);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, parent, QString(),
-                                              QFontDialog::ScalableFonts);
+    const QFont chosen =
+        QFontDialog::getFont(&ok, start, parent, QString(), QFontDialog::ScalableFonts);
     if (!ok) return false;
     font.Style = chosen.family().toStdString();
     font.Size = static_cast<float>(chosen.pointSizeF());

@@ -28,8 +28,8 @@ uint32_t SwatchValue(const QWidget* swatch);
 // a fixed caption) and a place in twips.
 QPushButton* SettingsButton(QWidget* parent, const char* name, int32_t id, int left, int top,
                             int width, int height, const QString& caption = {});
-QLabel* SettingsLabel(QWidget* parent, const char* name, int32_t id, int left, int top,
-                      int width, int height, const QString& caption = {});
+QLabel* SettingsLabel(QWidget* parent, const char* name, int32_t id, int left, int top, int width,
+                      int height, const QString& caption = {});
 QCheckBox* SettingsCheck(QWidget* parent, const char* name, int32_t id, int left, int top,
                          int width, int height, const QString& caption = {});
 QLineEdit* SettingsText(QWidget* parent, const char* name, int left, int top, int width,

@@ -1,13 +1,9 @@
 // The settings windows reached from the drawing window's menus and the main
 // frame, driven through their controls offscreen; each is saved as a picture.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,13 +13,16 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <fstream>
 
 #include "base/enc64.h"
+#include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
 #include "platform/qt/picturebox.h"
 #include "render/redrawhooks.h"
 #include "settings/windows/DisplaySettings.h"
@@ -81,9 +80,11 @@ void Type(QWidget* target, const QString& text) {
 void MouseClick(QWidget* target, QPoint at = {2, 2}) {
     const QPointF local(at);
     const QPointF global(target->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(target, &release);
 }
 
@@ -160,27 +161,29 @@ TEST_F(SettingsWindowsTest, SystemSettingsCheckColoursThePathsAndCancelStoresNot
 }
 
 TEST_F(SettingsWindowsTest, TitleBlockEditShowsOnTheRedrawnSheet) {
-    DrawingSheets(1).TBVisible = -1;
-    frmCAD* cad = ShowCad();
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    ASSERT_EQ(DrawingSheets(1).Name, "Plan");
     RedrawPlot(1, 0, 0, 0);
     const QImage before = cad->PlotPicture->surface().Image().copy();
-    WhenModalShows<frmTitleBlockSettings>("frmTitleBlockSettings", [&](frmTitleBlockSettings& window) {
-        EXPECT_EQ(window.TabStrip1->count(), 5);
-        EXPECT_EQ(window.ProjectTextLabel[6]->text(), "User Label 4");
-        const QImage empty = window.picPreview->surface().Image().copy();
-        window.ProjectText[0]->setText("Midsummer Night");
-        window.TabStrip1->setCurrentIndex(3);
-        window.TBSize[0]->selectAll();
-        window.TBSize[0]->setFocus();
-        Type(window.TBSize[0], "6x");  // the letter is dropped
-        EXPECT_EQ(window.TBSize[0]->text(), "6");
-        EXPECT_GT(DifferentPixels(empty, window.picPreview->surface().Image()), 0) << "live preview";
-        SaveTestImage(window.grab().toImage(), "TitleBlock_Window");
-        window.OKSystemSettings->click();
-    });
+    WhenModalShows<frmTitleBlockSettings>(
+        "frmTitleBlockSettings", [&](frmTitleBlockSettings& window) {
+            EXPECT_EQ(window.TabStrip1->count(), 5);
+            EXPECT_EQ(window.ProjectTextLabel[6]->text(), "User Label 4");
+            const QImage empty = window.picPreview->surface().Image().copy();
+            window.ProjectText[0]->setText("Midsummer Night");
+            window.TabStrip1->setCurrentIndex(3);
+            window.TBSize[0]->selectAll();
+            window.TBSize[0]->setFocus();
+            Type(window.TBSize[0], "8x");  // the letter is dropped
+            EXPECT_EQ(window.TBSize[0]->text(), "8");
+            EXPECT_GT(DifferentPixels(empty, window.picPreview->surface().Image()), 0)
+                << "live preview";
+            SaveTestImage(window.grab().toImage(), "TitleBlock_Window");
+            window.OKSystemSettings->click();
+        });
     cad->Item("mnuTitleBlock")->trigger();
     EXPECT_EQ(PRODUCTION, "Midsummer Night");
-    for (int d : {1, 2, 20}) EXPECT_FLOAT_EQ(DrawingSheets(d).TBWidth, 6) << d;
+    for (int d : {1, 2, 20}) EXPECT_FLOAT_EQ(DrawingSheets(d).TBWidth, 8) << d;
     EXPECT_EQ(DesignModified, -1);
     RedrawPlot(1, 0, 0, 0);
     const QImage after = cad->PlotPicture->surface().Image();
@@ -217,8 +220,10 @@ TEST_F(SettingsWindowsTest, SettingsWindowsOpenedAndCancelledOrConfirmedChangeNo
                     }
                 });
                 cad->Item(w.item)->trigger();
-                EXPECT_TRUE(DesignSnapshot::Take() == before) << w.window << (ok ? " OK" : " Cancel") << " measure " << measure;
-                EXPECT_EQ(DesignModified, 0) << w.window << (ok ? " OK" : " Cancel") << " measure " << measure;
+                EXPECT_TRUE(DesignSnapshot::Take() == before)
+                    << w.window << (ok ? " OK" : " Cancel") << " measure " << measure;
+                EXPECT_EQ(DesignModified, 0)
+                    << w.window << (ok ? " OK" : " Cancel") << " measure " << measure;
             }
         }
     }
@@ -320,11 +325,12 @@ TEST_F(SettingsWindowsTest, ProjectPropertiesPagesAndStores) {
     WhenModalShows<frmProjectProp>("frmProjectProp", [&](frmProjectProp& window) {
         EXPECT_EQ(window.TabStrip1->currentIndex(), 0);
         EXPECT_TRUE(window.AttrFrame[0]->isVisible());
-        const char* names[8] = {"Preferences", "GroupNames", "Control", "DefaultLayers",
+        const char* names[8] = {"Preferences",  "GroupNames",   "Control",     "DefaultLayers",
                                 "SystemColors", "FontSettings", "ProjectInfo", "ProjectImage"};
         for (int tab = 1; tab <= 8; ++tab) {
             window.SelectTab(tab);
-            SaveTestImage(window.grab().toImage(), std::string("ProjectProperties_") + names[tab - 1]);
+            SaveTestImage(window.grab().toImage(),
+                          std::string("ProjectProperties_") + names[tab - 1]);
         }
         window.SelectTab(3);
         window.MaxChannels->setText("0");
@@ -353,6 +359,34 @@ TEST_F(SettingsWindowsTest, ProjectPropertiesPagesAndStores) {
     EXPECT_EQ(DIMMERMAXLOAD, 1200);
     EXPECT_EQ(GridColor, 0x0000FFu);
     EXPECT_EQ(VENUE, "Globe");
+    EXPECT_EQ(DesignModified, -1);
+}
+
+TEST_F(SettingsWindowsTest, ProjectInfoFromTheMainFrameAndSymbolTextSizesAtOnce) {
+    SymbolLibrary.ReDim(1);
+    WhenModalShows<frmProjectProp>("frmProjectProp", [&](frmProjectProp& window) {
+        EXPECT_EQ(window.TabStrip1->currentIndex(), 6) << "the Project Info page";
+        EXPECT_TRUE(window.AttrFrame[6]->isVisible());
+        window.ProjectText[0]->setPlainText("The Tempest");
+        window.SelectTab(6);
+        window.AttrFontSize[3]->setEditText("14");
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbNo);
+            ui.AnswerMessageBox(vbOK);
+            window.cmdApplyChanges->click();
+            EXPECT_EQ(ui.Prompts().at(1).text, "No changes made");
+            EXPECT_FLOAT_EQ(SymbolLibrary(1).Texts(3).FontSize, 0);
+            ui.AnswerMessageBox(vbYes);
+            ui.AnswerMessageBox(vbOK);
+            window.cmdApplyChanges->click();
+        }
+        EXPECT_FLOAT_EQ(SymbolLibrary(1).Texts(3).FontSize, 14) << "applied at once";
+        EXPECT_FLOAT_EQ(SymbolLibrary(0).Texts(10).FontSize, 6);
+        window.OKSystemSettings->click();
+    });
+    frame->mnuPropertiesProject_Click();
+    EXPECT_EQ(PRODUCTION, "The Tempest");
     EXPECT_EQ(DesignModified, -1);
 }
 
