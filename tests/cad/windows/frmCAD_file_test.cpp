@@ -388,14 +388,13 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
     ExpectBackupTimerAsAsked(cad);
 }
 
-TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
+TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
     const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
                            "mnuLibraryGobo", "mnuFilePropPipe", "mnuLibraryMounting",
                            "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
                            "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
-                           "mnuLibraryComponents", "mnuTitleBlock", "mnuSettingsDrawNames",
-                           "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage"};
+                           "mnuLibraryComponents"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
