@@ -34,6 +34,8 @@
 #include "settings/windows/frmTitleBlockSettings.h"
 #include "settings/windows/settingswindow.h"
 #include "shell/settings.h"
+#include "storage/windows/folderlist.h"
+#include "storage/windows/frmSelectDir.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 
@@ -158,6 +160,20 @@ TEST_F(SettingsWindowsTest, SystemSettingsCheckColoursThePathsAndCancelStoresNot
     });
     cad->Item("mnuPropertiesSystem")->trigger();
     EXPECT_EQ(FileDirectory, files);
+}
+
+TEST_F(SettingsWindowsTest, SystemSettingsBrowsePicksAFolderWithTheFolderPicker) {
+    const std::filesystem::path models = folder / "models";
+    std::filesystem::create_directories(models);
+    frmSystemProp window;
+    window.DirectoryPathText[8]->setText(QString::fromStdString(models.string()));
+    WhenModalShows<frmSelectDir>("frmSelectDir", [&](frmSelectDir& picker) {
+        EXPECT_EQ(picker.Dir1->Path(), models.string()) << "starts at the row's path";
+        EXPECT_TRUE(picker.Dir1->SetPath(folder.string()));
+        picker.com1[0]->click();
+    });
+    window.BrowseCommand[8]->click();
+    EXPECT_EQ(window.DirectoryPathText[8]->text().toStdString(), folder.string());
 }
 
 TEST_F(SettingsWindowsTest, TitleBlockEditShowsOnTheRedrawnSheet) {
