@@ -110,6 +110,12 @@ bool frmCAD::RunSettingsMenuItem(const QString& name) {
         return true;
     }
     if (name == "mnuViewInstAttribute") {
+        // One window at a time: the command brings an open one to the front.
+        if (auto* open = findChild<DisplaySettings*>(QStringLiteral("DisplaySettings"))) {
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
         auto* window = new DisplaySettings(this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setModal(false);

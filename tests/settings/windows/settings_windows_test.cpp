@@ -277,6 +277,28 @@ TEST_F(SettingsWindowsTest, DrawingSettingsCountNamesAndTabs) {
     EXPECT_EQ(DesignModified, -1);
 }
 
+TEST_F(SettingsWindowsTest, DrawingSettingsInMetricTakeScalesAndGridSpacing) {
+    MeasureSystem = 2;
+    frmCAD* cad = ShowCad();
+    WhenModalShows<frmDrawingSettings>("frmDrawingSettings", [&](frmDrawingSettings& window) {
+        ASSERT_EQ(window.PageScale->count(), 9);
+        ClickCell(window.DrawingsGrid, 0, 4);
+        ASSERT_TRUE(window.PageScale->isVisible());
+        window.PageScale->setCurrentIndex(1);  // 1 : 50
+        KeyClick(window.PageScale, Qt::Key_Return);
+        EXPECT_EQ(window.DrawingsGrid->item(0, 4)->text(), "1 : 50");
+        window.DrawingsGrid->setCurrentCell(0, 7);
+        KeyClick(window.DrawingsGrid, '2');
+        KeyClick(window.EditText, Qt::Key_Return);
+        EXPECT_EQ(window.DrawingsGrid->item(0, 7)->text(), "2.0 m");
+        SaveTestImage(window.grab().toImage(), "DrawingSettings_Metric");
+        window.cmdOK->click();
+    });
+    cad->Item("mnuSettingsDrawNames")->trigger();
+    EXPECT_FLOAT_EQ(DrawingSheets(1).PageScale, 0.24F);
+    EXPECT_NEAR(DrawingSheets(1).GridSpacing, 2 * 12 * 3.2808, 0.001);
+}
+
 TEST_F(SettingsWindowsTest, DrawingSettingsAskBeforeHidingDrawingsThatHoldItems) {
     DrawingCount = "3";
     Instruments.ReDim(1);
@@ -485,6 +507,10 @@ TEST_F(SettingsWindowsTest, InstrumentAttributeWindowIsNotModalAndSetsTheMenuChe
     EXPECT_EQ(DisplayPreferences(1).ShowScrollerCh, 1);
     EXPECT_EQ(DisplayPreferences(1).InstNumColor, 0x0080FFu);
     EXPECT_FALSE(cad->Item("M_ShowWattage")->isChecked());
+    QApplication::processEvents();
+    cad->Item("mnuViewInstAttribute")->trigger();
+    cad->Item("mnuViewInstAttribute")->trigger();
+    EXPECT_EQ(cad->findChildren<DisplaySettings*>().size(), 1) << "one window at a time";
     EXPECT_TRUE(cad->Item("M_ShowScrollerCh")->isChecked());
 }
 
