@@ -44,6 +44,7 @@
 #include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
+#include "settings/windows/settingsregistry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -432,6 +433,7 @@ void frmCAD::Form_Load() {
 
     SyncViewMenuChecks();
     RebuildDrawingTabs();
+    RegisterSettingsHooks();
 
     Item("mnuFilePrintInventoryOrder")->setText(Text(1505, "Shop Order"));
     Menu("mnuLibrary")->setTitle("&" + Text(670, "Inventory"));
@@ -703,6 +705,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunFileCommand(name, index)) return;  // the file commands (frmCAD_file.cpp)
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
+        if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
@@ -1027,6 +1030,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 // --- registration -----------------------------------------------------------------
 
 void RegisterCadWindows(frmMain& frame) {
+    RegisterSettingsWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {

@@ -265,6 +265,13 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Edit menu and symbol editor: true when the item was theirs.
     bool RunEditMenuItem(const QString& name, int index);
     bool RunSymbolEditorItem(const QString& name, int index);
+    // The settings windows of the Settings and View menus (frmCAD_settings.cpp); true when the
+    // item was theirs. RegisterSettingsHooks lets the attributes tool open the title block.
+    bool RunSettingsMenuItem(const QString& name);
+    void RegisterSettingsHooks();
+    void mnuTitleBlock_Click();
+    // Runs the automatic-backup timer exactly while AutoSave is set.
+    void ArmAutoSaveTimer();
     // Shows the symbol builder on a new symbol and, when the library grew, offers a fixture type
     // for the symbol it added.
     void BuildSymbolAndOfferFixture();
