@@ -132,6 +132,7 @@ frmCAD::~frmCAD() {
     UnregisterPlacementServices();
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
+    UnregisterBeamServices();
     UnregisterCopyToolServices();
     UnregisterClickServices();
     UnregisterPlotKeyServices();
@@ -414,6 +415,7 @@ void frmCAD::Form_Load() {
     RegisterPlacementServices();
     RegisterPointerTracking();
     RegisterDrawToolServices();
+    RegisterBeamServices();
     RegisterCopyToolServices();
     RegisterClickServices();
     RegisterPlotKeyServices();
@@ -694,6 +696,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);

@@ -102,14 +102,13 @@ float BeamSourceHeight(int32_t index) {
 }
 
 int16_t ChooseBeamAngle(int32_t index) {
-    Instrument& unit = Instruments(index);
+    const Instrument& unit = Instruments(index);
     int16_t a = unit.BeamFocus;
     if (a == 0) {
         const FixtureType& type = TypeOf(unit);
         a = Rounded(type.AngleFMax > 0 ? type.AngleFMax : type.AngleFMin);
         if (a <= 0) a = Rounded(type.AngleBMax > 0 ? type.AngleBMax : type.AngleBMin);
         if (a == 0) a = 30;
-        unit.BeamFocus = a;
     }
     return a;
 }

@@ -1,23 +1,24 @@
 #include "render/elevation/lineelevation.h"
 
+#include <utility>
+
+#include "base/resumenext.h"
 #include "model/currentstate.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/linepatterns.h"
-#include "model/linepoints.h"
 #include "render/steps.h"
 
 namespace {
 
+// A drawing step that fails is left out; the next one runs.
 template <class F>
 void Try(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    ResumeNextStep(std::forward<F>(step));
 }
 
 struct Elevation {

@@ -127,7 +127,7 @@ TEST_F(InstrumentBeamTest, ARolledPipeRaisesTheUnitByItsPlaceAcrossThePipe) {
     EXPECT_NEAR(TracedHeight(15), 342, 0.05);
 }
 
-TEST_F(InstrumentBeamTest, AnUnchosenAngleIsTakenFromTheFixtureTypeAndKept) {
+TEST_F(InstrumentBeamTest, AnUnchosenAngleIsTakenFromTheFixtureTypeAndNotWritten) {
     const struct {
         const char* what;
         int16_t beamFocus;
@@ -146,7 +146,9 @@ TEST_F(InstrumentBeamTest, AnUnchosenAngleIsTakenFromTheFixtureTypeAndKept) {
         t.AngleFMin = c.fMin, t.AngleFMax = c.fMax, t.AngleBMin = c.bMin, t.AngleBMax = c.bMax;
         Unit().BeamFocus = c.beamFocus;
         DrawInstrumentBeam(pic, 1, 0);
-        EXPECT_EQ(Unit().BeamFocus, c.chosen) << c.what;
+        // Drawing leaves the design as it was: the unit keeps its own (unchosen) angle.
+        EXPECT_EQ(Unit().BeamFocus, c.beamFocus) << c.what;
+        EXPECT_EQ(ChooseBeamAngle(1), c.chosen) << c.what;
         EXPECT_FLOAT_EQ(BeamHalfAngle, c.chosen / 2.0f) << c.what;
         EXPECT_NEAR(TracedHeight(c.chosen / 2.0), 120, 0.05) << c.what;
     }
