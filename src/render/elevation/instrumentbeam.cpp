@@ -172,10 +172,8 @@ void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, in
     step([&] { plan.SetDrawWidth(1); });
     step([&] { plan.SetDrawStyle(drawStyle); });
     step([&] { plan.Line(BeamFixtureX, BeamFixtureY, BeamFocusX, BeamFocusY); });
-    step([&] {
-        const int16_t a = Instruments(index).BeamFocus;
-        BeamHalfAngle = static_cast<float>((a != 0 ? a : 30) / 2.0);
-    });
+    // The angle the unit's own beam is drawn with, so that the XOR beam covers the same floor.
+    step([&] { BeamHalfAngle = static_cast<float>(ChooseBeamAngle(index) / 2.0); });
     step([&] {
         DrawBeamEllipse(plan, -1, fixtureHeight, focusHeight, XorBeamMaxY, XorBeamMinY, 15);
     });
@@ -213,7 +211,7 @@ void DragFocus(Surface& plan, float x, float y, int32_t index) {
             // and boom units counts here.
             const float height =
                 unit.HolderNumber <= 0 ? Mult() * unit.Trim : Mult() * holder.TrimL - hang;
-            const int16_t angle = unit.BeamFocus != 0 ? unit.BeamFocus : int16_t{30};
+            const int16_t angle = ChooseBeamAngle(index);
             plan.SetForeColor(MoveColor);
             plan.SetDrawMode(Surface::vbXorPen);
             plan.Line(AnchorX, AnchorY, x, y);

@@ -105,6 +105,19 @@ TEST_F(BeamScenarioTest, TheBeamToolSwitchesABeamOnThroughShowBeam) {
     EXPECT_GT(gel, 20) << "the footprint about the focus point in the gel's colour";
 }
 
+TEST_F(BeamScenarioTest, AnIndexThatNamesNoUnitIsRefused) {
+    frmCAD* cad = Hang();
+    ASSERT_NE(cad, nullptr);
+    Instruments(3).Flag = -1;
+    for (const int32_t index : {0, 3, 99}) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(BeamSel::Open(cad, index, 0)) << index;
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find("no instrument"), std::string::npos);
+    }
+}
+
 TEST_F(BeamScenarioTest, CancelChangesNothing) {
     for (const int16_t measure : {int16_t{1}, int16_t{2}}) {
         SCOPED_TRACE(measure);
