@@ -114,7 +114,8 @@ void DrawLineElevation(int32_t index, int16_t view, Surface& picture) {
     Elevation el{picture};
     switch (line.Type) {
         case kShapeLine:
-            if (line.Attr == 3 && line.Purpose != 1000 && line.Purpose != 1001) {
+            // The front view's purpose-1000 form and the purpose-1001 form come before steps.
+            if (line.Attr == 3 && !(view != -1 && line.Purpose == 1000) && line.Purpose != 1001) {
                 DrawStepsAlongLine(picture, view == -1 ? 1 : 2, line);
                 return;
             }
