@@ -286,6 +286,11 @@ TEST_F(LabelTextTest, ColourLabelEndsWithTheIlluminanceThroughItsGels) {
     EXPECT_EQ(Label(kLabelColour), "R02/L201  430lux");
     Show().ShowColorNum = 0;  // the gels hidden, the illuminance stays
     EXPECT_EQ(Label(kLabelColour), "1075lux");
+    // A focus point at the fixture itself still gives a number to show (the throw counts as
+    // one foot), never an empty value before the unit.
+    MeasureSystem = 1;
+    Unit().Trim = 0;
+    EXPECT_EQ(Label(kLabelColour), "40000fc");
 }
 
 TEST_F(LabelTextTest, OutsideTheTablesGivesNothing) {
