@@ -383,8 +383,13 @@ TEST_F(RedrawViewsTest, TheTheatreWrittenAsSectionAndFrontDrawings) {
     for (const auto& d : drawings) {
         DrawingSheet& sheet = DrawingSheets(d.target);
         sheet = DrawingSheets(1);
-        sheet.MeasX = d.kind == kSectionCross ? 432 + 340 : 432;
-        sheet.MeasY = 520;
+        // Placed as the Draw menu places it: the plan's origin on the same spot across the
+        // page, the floor line a quarter of the printable height below the page's centre.
+        const DrawingSheet& source = DrawingSheets(1);
+        sheet.MeasX = d.kind == kSectionCross
+                          ? source.PageCenterY - source.MeasY + sheet.PageCenterX
+                          : source.MeasX;
+        sheet.MeasY = sheet.PageCenterY + 528.0f / 4;
         const int32_t symbolsBefore = SymbolPlacements.IsCreated() ? SymbolPlacements.UBound() : 0;
         EXPECT_EQ(GenerateSectionDrawing(d.kind, 1, d.target), 0);
         EXPECT_EQ(CurrentDrawing, 1);
