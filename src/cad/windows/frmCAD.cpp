@@ -135,6 +135,7 @@ frmCAD::~frmCAD() {
     UnregisterPlacementServices();
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
+    UnregisterBeamServices();
     UnregisterCopyToolServices();
     UnregisterClickServices();
     UnregisterPlotKeyServices();
@@ -420,6 +421,7 @@ void frmCAD::Form_Load() {
     RegisterPlacementServices();
     RegisterPointerTracking();
     RegisterDrawToolServices();
+    RegisterBeamServices();
     RegisterCopyToolServices();
     RegisterClickServices();
     RegisterPlotKeyServices();
@@ -707,6 +709,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);

@@ -289,6 +289,11 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RegisterPointerTracking();
     void UnregisterPointerTracking();
     void PlotPicture_MouseMove(int button, int shift, float x, float y);
+    // Beams and section drawings: the Show Beam window of the beam tool and the Draw menu's
+    // section drawing commands (frmCAD_beams.cpp).
+    void RegisterBeamServices();
+    void UnregisterBeamServices();
+    void mnuDrawSectionDrawing_Click(int index);
     // Draw tools: the picture picker of the image tool (frmCAD_drawtools.cpp).
     void RegisterDrawToolServices();
     void UnregisterDrawToolServices();
