@@ -42,6 +42,8 @@
 #include "cad/windows/frmCAD.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "attributes/windows/rigwindowhooks.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -136,6 +138,7 @@ frmCAD::~frmCAD() {
     UnregisterClickServices();
     UnregisterPlotKeyServices();
     UnregisterInventoryTreeServices();
+    UnregisterRiggingAttributeWindows();
 }
 
 // --- construction -------------------------------------------------------------
@@ -418,6 +421,7 @@ void frmCAD::Form_Load() {
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterRiggingAttributeWindows(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -694,6 +698,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);
