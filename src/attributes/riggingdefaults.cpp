@@ -245,12 +245,17 @@ void ApplyRiggingDefaultsForm(const RiggingDefaultsForm& shown, const RiggingDef
         const auto it = form.text.find(control);
         return it == form.text.end() ? std::string() : it->second;
     };
+    // The least counts and lengths hold for the fields the user typed in; a row left alone keeps
+    // what it has.
+    std::array<bool, 6> countTyped{}, lengthTyped{};
     for (int tab = 0; tab < 6; ++tab) {
         PositionType* row = Row(tab);
         if (row == nullptr) continue;
         for (const RigDefaultField& field : RigDefaultFields(tab)) {
             const std::string now = textOf(edited, field.control);
             if (now == textOf(shown, field.control)) continue;
+            if (field.target == T::Number) countTyped[static_cast<size_t>(tab)] = true;
+            if (field.target == T::Length) lengthTyped[static_cast<size_t>(tab)] = true;
             double value = 0;
             if (!ReadField(field, tab, now, value)) {
                 faults.Add(std::string(RigTabCaption(tab)) + " " + field.caption, now);
@@ -272,12 +277,13 @@ void ApplyRiggingDefaultsForm(const RiggingDefaultsForm& shown, const RiggingDef
     }
     for (int tab = 1; tab < 6; ++tab) {
         PositionType* row = Row(tab);
-        if (row != nullptr && row->Number == 0) row->Number = tab == 1 ? int16_t{2} : int16_t{1};
+        if (row != nullptr && countTyped[static_cast<size_t>(tab)] && row->Number == 0)
+            row->Number = tab == 1 ? int16_t{2} : int16_t{1};
     }
     for (int tab = 0; tab < 6; ++tab) {
         PositionType* row = Row(tab);
         if (row == nullptr) continue;
-        if (row->Length == 0) row->Length = 0.1F;
+        if (lengthTyped[static_cast<size_t>(tab)] && row->Length == 0) row->Length = 0.1F;
         const size_t k = static_cast<size_t>(tab + 1);
         if (edited.NameDisplay[k] != shown.NameDisplay[k])
             row->HideName = edited.NameDisplay[k] != 0 ? -1 : 0;

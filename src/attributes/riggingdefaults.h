@@ -59,7 +59,7 @@ struct RiggingDefaultsForm {
 // The six tabs filled from rows 1 to 6 in the current measuring system.
 RiggingDefaultsForm FillRiggingDefaultsForm();
 // OK: writes the edited tabs into rows 1 to 6 (`shown` as filled). A ladder with fewer than 2
-// pipes gets 2 and a message; zero counts and lengths get their least values; texts that are not
+// pipes gets 2 and a message; a typed count or length of 0 gets its least value; texts that are not
 // numbers are named in one message and keep their values.
 void ApplyRiggingDefaultsForm(const RiggingDefaultsForm& shown, const RiggingDefaultsForm& edited);
 

@@ -7,7 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "attributes/windows/RulerAttr.h"
 #include "attributes/windows/TextAttr.h"
@@ -16,6 +21,7 @@
 #include "model/plot_tables.h"
 #include "platform/ui/userinterface.h"
 #include "plot_scenario_design.h"
+#include "storage/plotfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
@@ -141,6 +147,59 @@ TEST_F(RiggingWindowsScenarioTest, InventoryMenuOpensTheRiggingDefaults) {
     EXPECT_TRUE(shown);
     for (int16_t k = 1; k <= 6; ++k)
         EXPECT_RECORD_EQ(PositionTypes(k), before(k), kPositionTypeKeys);
+}
+
+TEST_F(RiggingWindowsScenarioTest, OpenAndOkInEveryWindowSavesTheSameFile) {
+    frmCAD* cad = LoadPipeWithUnits();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuDrawTool_Click(kDrawRuler);
+    MoveAndClick(300, 460);
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("SR");
+        cad->mnuDrawTool_Click(kDrawText);
+        MoveAndClick(600, 480);
+    }
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int16_t system : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE(system);
+        MeasureSystem = system;
+        const auto before = folder / ("before" + std::to_string(system) + ".ovd");
+        const auto after = folder / ("after" + std::to_string(system) + ".ovd");
+        ASSERT_EQ(OpenPlotFile(before.string(), 1, 2), 0);
+        int shown = 0;
+        cad->EditTool_Click(3);
+        WhenModalShows<frmHolderAttr>("frmHolderAttr", [&](frmHolderAttr& w) {
+            ++shown;
+            w.OKHolderAttr->click();
+        });
+        MoveAndClick(300, 300);
+        WhenModalShows<RulerAttr>("RulerAttr", [&](RulerAttr& w) {
+            ++shown;
+            w.OK->click();
+        });
+        MoveAndClick(300, 460);
+        WhenModalShows<TextAttr>("TextAttr", [&](TextAttr& w) {
+            ++shown;
+            w.OK->click();
+        });
+        MoveAndClick(600, 480);
+        WhenModalShows<frmPipeSettings>("frmPipeSettings", [&](frmPipeSettings& w) {
+            ++shown;
+            w.OK->click();
+        });
+        cad->Item("mnuFilePropPipe")->trigger();
+        EXPECT_EQ(shown, 4);
+        ASSERT_EQ(OpenPlotFile(after.string(), 1, 2), 0);
+        const std::string was = read(before), now = read(after);
+        const size_t at = static_cast<size_t>(
+            std::mismatch(was.begin(), was.end(), now.begin(), now.end()).first - was.begin());
+        EXPECT_TRUE(was == now) << "the design file changed near: "
+                                << was.substr(at > 120 ? at - 120 : 0, 240);
+    }
 }
 
 }  // namespace
