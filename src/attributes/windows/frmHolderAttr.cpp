@@ -115,6 +115,7 @@ void frmHolderAttr::BuildSettings() {
         QLabel* label =
             MakeNamedLabel(SettingsFrame, "PipeLabel", labelIndex, QString::fromLatin1(caption));
         PipeLabel[labelIndex] = label;
+        label->installEventFilter(this);
         grid->addWidget(label, r, 0);
         if (box != nullptr) grid->addWidget(box, r, 1);
         if (unit != nullptr) grid->addWidget(unit, r, 2);

@@ -391,7 +391,7 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
 TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
     const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
-                           "mnuLibraryGobo", "mnuFilePropPipe", "mnuLibraryMounting",
+                           "mnuLibraryGobo", "mnuLibraryMounting",
                            "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
                            "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
                            "mnuLibraryComponents", "mnuTitleBlock", "mnuSettingsDrawNames",
