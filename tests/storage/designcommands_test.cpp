@@ -139,13 +139,13 @@ TEST_F(DesignCommandsTest, AReadDesignStartsUnmodifiedOnDrawingOneUnderItsName) 
     EXPECT_EQ(CurrentLayer, 1);
     EXPECT_EQ(DrawingSheets(1).Name, "Stage");
     EXPECT_EQ(Instruments(1).Number, "7");
-    // A backup becomes the design of its name; a zero grid becomes 12.
+    // A backup becomes the design of its name; a zero grid takes the default 4 ft grid.
     {
         ScriptedUi ui;
         ASSERT_TRUE(LoadDesignFile(folder_.File("nogrid.ovB"), DesignNaming::FromFile));
     }
     EXPECT_EQ(CurrentFileName, folder_.File("nogrid.ovd"));
-    EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 12);
+    EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 48);
     // A template is read as a new, unnamed design.
     {
         ScriptedUi ui;
