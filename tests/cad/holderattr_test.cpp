@@ -287,7 +287,18 @@ TEST_F(HolderAttrTest, APositionMovedToAnotherDrawingIsPlacedFromThatDrawingsOri
     DrawingSheets(2).MeasY = 120;
     const int32_t p = Position(kRigPipe, 120, 60);
     const int32_t u = Unit(p, 130, 60);
-    Apply(p, [](HolderAttrForm& f) { f.PipePage = 1; });
+    plan.ClearRecords();
+    Apply(p, [](HolderAttrForm& f) {
+        f.PipePage = 1;
+        f.PipeTrim[0] = "25";  // a trim change redraws units, but only on their own drawing
+    });
+    int drawn = 0, erased = 0;
+    for (const SurfaceRecord& r : plan.Records()) {
+        if (r.op == SurfaceOp::Cls) continue;
+        (r.colour == plan.BackColor() ? erased : drawn)++;
+    }
+    EXPECT_GT(erased, 0) << "the position and its unit leave the drawing shown";
+    EXPECT_EQ(drawn, 0) << "nothing is drawn on the drawing shown";
     EXPECT_EQ(LightingPositions(p).Page, 2);
     EXPECT_FLOAT_EQ(LightingPositions(p).X, 360);
     EXPECT_FLOAT_EQ(LightingPositions(p).Y, 180);
