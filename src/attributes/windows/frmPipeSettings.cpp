@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QVariantMap>
 #include <algorithm>
 #include <string>
 
@@ -119,6 +121,8 @@ frmPipeSettings::frmPipeSettings(QWidget* parent) : QDialog(parent) {
         frame->setProperty("index", tab);
         AttrFrame[static_cast<size_t>(tab)] = frame;
         TabStrip1->addTab(frame, QString::fromLatin1(RigTabCaption(tab)));
+        // The tab's caption in the user's language; the rows keep their own names.
+        TabStrip1->tabBar()->setTabData(tab, QVariantMap{{QStringLiteral("tag"), 2971 + tab}});
         auto* grid = new QGridLayout(frame);
         int r = 0;
         auto*& hide = NameDisplay[static_cast<size_t>(tab + 1)];

@@ -25,6 +25,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/qt/picturebox.h"
+#include "platform/strings/resourcestrings.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -236,6 +237,15 @@ TEST_F(RiggingWindowsTest, RiggingDefaultsShowEveryTabWithItsPreview) {
     EXPECT_EQ(PositionTypes(kRigLadder).Number, 3);
     EXPECT_EQ(PositionTypes(kRigPipe).HideName, -1);
     EXPECT_FLOAT_EQ(PositionTypes(kRigPipe).Length, 20) << "an untouched field keeps its value";
+}
+
+TEST_F(RiggingWindowsTest, RiggingDefaultsInAnotherLanguageKeepTheRowNames) {
+    LanguageOffset = 5000;  // French
+    frmPipeSettings w;
+    EXPECT_EQ(w.TabStrip1->tabText(0), "Perche");
+    w.OK->click();
+    EXPECT_EQ(PositionTypes(kRigPipe).Name, "Pipe");
+    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).Name, "Truss Pre-Rigged");
 }
 
 TEST_F(RiggingWindowsTest, RulerWindowPreviewsAndStores) {
