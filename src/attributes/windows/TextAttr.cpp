@@ -29,6 +29,9 @@
 
 namespace {
 
+// The largest font size (points) the sample box shows.
+constexpr double kLargestSampleSize = 2048;
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -206,6 +209,12 @@ void TextAttr::LoadText(int32_t index) {
     PosX->setText(Q(f.PosX));
     PosY->setText(Q(f.PosY));
     ShowSample();
+    // A size the sample box cannot take is named with the item; the window still opens.
+    const double size = LeadingFieldNumber(f.TextItemFontSize);
+    if (!(size > 0 && size <= kLargestSampleSize))
+        MsgBox("Invalid property value" + NewLineText + "Text Item: " + f.TextItemContents +
+                   NewLineText + "Font Style: " + f.TextItemFontStyle,
+               vbOKOnly);
     shown_ = CurrentForm();
 }
 

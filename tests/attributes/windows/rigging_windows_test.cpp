@@ -22,6 +22,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/qt/picturebox.h"
@@ -304,6 +305,18 @@ TEST_F(RiggingWindowsTest, TextWindowShowsTheTextInItsFontAndStores) {
     EXPECT_EQ(TextItems(t).FontBold, 1);
     EXPECT_EQ(TextItems(t).Layer, 0) << "the layer list was not touched";
     EXPECT_EQ(TextItems(t).TextString, "Stage Right");
+
+    // A size the sample box refuses is named with the text and its font; the window opens.
+    TextItems(t).FontSize = 0;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    TextAttr refused;
+    refused.LoadText(t);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
+                                        "Text Item: Stage Right" + NewLineText +
+                                        "Font Style: Arial");
+    EXPECT_EQ(refused.TextItemContents->text(), "Stage Right");
 }
 
 }  // namespace
