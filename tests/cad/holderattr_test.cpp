@@ -413,6 +413,37 @@ TEST_F(HolderAttrTest, CablePointsFollowATrimChangeAndAMovedUnit) {
     EXPECT_EQ(Cables(c).Nodes(3).X, 500);
 }
 
+TEST_F(HolderAttrTest, RedrawnUnitsTakeTheirGelColoursOnThePlanAndIn3D) {
+    threeD = true;
+    ShowInstrumentsColored = -1;
+    Gels(2).Red = Gels(2).Green = Gels(2).Blue = 255;  // white gel L201
+    const int32_t p = Position(kRigPipe);
+    struct Case {
+        const char* gel;
+        uint32_t plan, gel3D;
+    };
+    const Case cases[] = {{"", 0, 0xFFFFFF}, {"L201", 0, 0xFFFFFF}, {"R02", 0xB4DCFA, 0xB4DCFA}};
+    std::vector<int32_t> units;
+    for (const Case& c : cases) {
+        units.push_back(Unit(p, 124, 100));
+        Instruments(units.back()).GelNumber(1) = c.gel;
+    }
+    std::vector<Node3DCall> calls;
+    const auto previous = SetNode3DHook([&](const Node3DCall& call) {
+        if (call.routine == "Refresh3DFixture") calls.push_back(call);
+    });
+    Apply(
+        p, [](HolderAttrForm& f) { f.PipeAngle = "90"; }, -1);
+    SetNode3DHook(previous);
+    ASSERT_EQ(calls.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(cases[k].gel);
+        EXPECT_EQ(calls[k].index, units[k]);
+        EXPECT_EQ(calls[k].colour, cases[k].plan) << "white draws black on the plan";
+        EXPECT_EQ(calls[k].gel, cases[k].gel3D);
+    }
+}
+
 TEST_F(HolderAttrTest, PreviewRecordFollowsTheFieldsAndFramesEachKind) {
     const int32_t p = Position(kRigTruss, 0, 0);
     LightingPosition working = LightingPositions(p);
