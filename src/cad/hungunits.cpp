@@ -14,6 +14,8 @@
 #include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "platform/surface/recordingsurface.h"
+#include "render/aiming.h"
 #include "render/geometry.h"
 #include "render/redraw/nodes3dhook.h"
 
@@ -126,8 +128,14 @@ void MoveHungInstruments(int32_t position, float dX, float dY, int32_t angleDelt
             step([&] { unit.Orientation = vb::CheckInt16(a); });
             redraw = shown;
         } else if (!Unfocused(unit)) {
-            SetPlanPen(UnitColour(i));
-            PlanAimInstrument(i, unit.FocusX, unit.FocusY);
+            if (shown) {
+                SetPlanPen(UnitColour(i));
+                PlanAimInstrument(i, unit.FocusX, unit.FocusY);
+            } else {
+                // Turned toward its focus on its own drawing, which is not shown.
+                RecordingSurface scratch;
+                step([&] { AimInstrumentAt(scratch, i, unit.FocusX, unit.FocusY); });
+            }
         } else {
             step([&] { unit.Orientation = vb::CheckInt16(angle); });
             redraw = shown;

@@ -287,11 +287,16 @@ TEST_F(HolderAttrTest, APositionMovedToAnotherDrawingIsPlacedFromThatDrawingsOri
     DrawingSheets(2).MeasY = 120;
     const int32_t p = Position(kRigPipe, 120, 60);
     const int32_t u = Unit(p, 130, 60);
+    const int32_t aimed = Unit(p, 140, 60, 140, 300);
     plan.ClearRecords();
-    Apply(p, [](HolderAttrForm& f) {
-        f.PipePage = 1;
-        f.PipeTrim[0] = "25";  // a trim change redraws units, but only on their own drawing
-    });
+    Apply(
+        p,
+        [](HolderAttrForm& f) {
+            f.PipePage = 1;
+            f.PipeAngle = "90";
+            f.PipeTrim[0] = "25";  // a trim change redraws units, but only on their own drawing
+        },
+        -1);
     int drawn = 0, erased = 0;
     for (const SurfaceRecord& r : plan.Records()) {
         if (r.op == SurfaceOp::Cls) continue;
@@ -303,7 +308,9 @@ TEST_F(HolderAttrTest, APositionMovedToAnotherDrawingIsPlacedFromThatDrawingsOri
     EXPECT_FLOAT_EQ(LightingPositions(p).X, 360);
     EXPECT_FLOAT_EQ(LightingPositions(p).Y, 180);
     EXPECT_EQ(Instruments(u).Page, 2);
-    EXPECT_FLOAT_EQ(Instruments(u).X, 370) << "the unit travels with its position";
+    EXPECT_FLOAT_EQ(Instruments(u).X, 360) << "the unit travels with its position";
+    EXPECT_FLOAT_EQ(Instruments(u).Y, 190);
+    EXPECT_NE(Instruments(aimed).Orientation, 0) << "a focused unit is aimed on its own drawing";
 }
 
 TEST_F(HolderAttrTest, HungUnitsFollowAMoveATurnAndATrim) {
