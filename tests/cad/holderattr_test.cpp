@@ -260,9 +260,12 @@ TEST_F(HolderAttrTest, MetricTextsTurnIntoFeetInchesAndPounds) {
         f.PipeParam[4] = "2";
         f.PipeLength = "99";  // hidden for a boom
         f.xPipe = {true, true};
+        f.NameDisplay = {0, 1, 0, 1};
     });
     EXPECT_NEAR(LightingPositions(boom).Length, 6.56166, 1e-4);
     EXPECT_EQ(LightingPositions(boom).SideArm, 3);
+    EXPECT_EQ(LightingPositions(boom).AppendTrim, -1) << "switches are stored as -1";
+    EXPECT_EQ(LightingPositions(boom).RotateLabel, -1);
 }
 
 TEST_F(HolderAttrTest, TextsThatAreNoNumbersAreNamedAndKeepTheirFields) {
