@@ -110,6 +110,7 @@ void FinishOpenedDesign() {
     DesignModified = 0;
     if (DrawingSheets(1).GridSpacing == 0) DrawingSheets(1).GridSpacing = kDefaultGridSpacing;
     if (UnitsPerFoot == 0) UnitsPerFoot = 12;
+    RepairOpenedInstruments();
     RelinkPlacedSymbols();
     RelinkInventorySymbols();
 }
