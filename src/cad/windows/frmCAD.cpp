@@ -45,6 +45,8 @@
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 #include "settings/windows/settingsregistry.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "attributes/windows/rigwindowhooks.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -140,6 +142,7 @@ frmCAD::~frmCAD() {
     UnregisterClickServices();
     UnregisterPlotKeyServices();
     UnregisterInventoryTreeServices();
+    UnregisterRiggingAttributeWindows();
 }
 
 // --- construction -------------------------------------------------------------
@@ -426,6 +429,7 @@ void frmCAD::Form_Load() {
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterRiggingAttributeWindows(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -710,6 +714,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
         if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
+        if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);

@@ -441,7 +441,7 @@ TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
 TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
     const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
-                           "mnuLibraryGobo", "mnuFilePropPipe", "mnuLibraryMounting",
+                           "mnuLibraryGobo", "mnuLibraryMounting",
                            "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
                            "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
                            "mnuLibraryComponents"};
