@@ -39,6 +39,7 @@
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
+#include "attributes/windows/InstrumentAttr.h"
 #include "cad/windows/frmCAD.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
@@ -418,6 +419,7 @@ void frmCAD::Form_Load() {
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterInstrumentAttributeWindow(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
