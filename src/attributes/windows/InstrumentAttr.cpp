@@ -90,6 +90,7 @@ QTableWidget* Grid(QWidget* parent, const char* name, QRect place) {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::ContiguousSelection);
     t->setWordWrap(false);
+    t->setTextElideMode(Qt::ElideNone);
     QFont f = t->font();
     f.setPointSize(8);
     t->setFont(f);
@@ -150,6 +151,8 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
     }
     TabStrip1->setExpanding(false);
     TabStrip1->setDrawBase(true);
+    TabStrip1->setUsesScrollButtons(false);
+    TabStrip1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     for (int i = 0; i < kPages; ++i) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("AttrFrame"));
@@ -233,8 +236,8 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
 // ---- Pages ----------------------------------------------------------------------------------
 
 void InstrumentAttr::BuildInstrumentPage(QFrame* p) {
-    Caption(p, 2793, "Instrument Number:", TwipsRect(120, 150, 1700, 285));
-    InstrumentNumber = Box(p, "InstrumentNumber", TwipsRect(1850, 120, 1300, 315));
+    Caption(p, 2793, "Instrument Number:", TwipsRect(120, 150, 2000, 285));
+    InstrumentNumber = Box(p, "InstrumentNumber", TwipsRect(2150, 120, 1300, 315));
     SelectInst = new QPushButton(QStringLiteral("&Select . . ."), p);
     SelectInst->setObjectName(QStringLiteral("SelectInst"));
     SelectInst->setProperty("tag", 2794);
@@ -263,13 +266,14 @@ void InstrumentAttr::BuildInstrumentPage(QFrame* p) {
     BeamOrientation = new QComboBox(p);
     BeamOrientation->setObjectName(QStringLiteral("BeamOrientation"));
     BeamOrientation->setGeometry(TwipsRect(1900, 2100, 1400, 315));
-    Caption(p, 4079, "&Focus Status", TwipsRect(3450, 1830, 1600, 285));
+    QLabel* statusLabel = Caption(p, 4079, "&Focus Status", TwipsRect(3450, 1830, 1600, 285));
     lstFocusStatus = new QComboBox(p);
+    statusLabel->setBuddy(lstFocusStatus);
     lstFocusStatus->setObjectName(QStringLiteral("lstFocusStatus"));
     lstFocusStatus->setGeometry(TwipsRect(3450, 2100, 1850, 315));
     chkHangStatus = new QCheckBox(QStringLiteral("Instrument is Hung"), p);
     chkHangStatus->setObjectName(QStringLiteral("chkHangStatus"));
-    chkHangStatus->setGeometry(TwipsRect(3450, 2500, 1900, 285));
+    chkHangStatus->setGeometry(TwipsRect(3200, 2500, 2250, 285));
 
     Caption(p, 2801, "Focus Notes", TwipsRect(120, 2520, 1600, 285));
     FocusNote = Box(p, "FocusNote", TwipsRect(120, 2790, 5200, 315));
@@ -353,8 +357,8 @@ void InstrumentAttr::BuildPositionPage(QFrame* p) {
     ViewFrontView = check("ViewFrontView", 2814, "Always include in Front View", 3300);
     ResetAttr = check("ResetAttr", 2815, "Reset Text Attribute Locations", 3570);
     ResetFocus = check("ResetFocus", 2816, "Reset Beam Focus", 3570);
-    ResetAttr->setGeometry(TwipsRect(120, 3570, 2700, 285));
-    ResetFocus->setGeometry(TwipsRect(2900, 3570, 2400, 285));
+    ResetAttr->setGeometry(TwipsRect(120, 3570, 3300, 285));
+    ResetFocus->setGeometry(TwipsRect(3450, 3570, 2000, 285));
 }
 
 void InstrumentAttr::BuildGelPage(QFrame* p) {
@@ -415,7 +419,7 @@ void InstrumentAttr::BuildAccessoryPage(QFrame* p) {
 }
 
 void InstrumentAttr::BuildPatchPage(QFrame* p) {
-    DataDisplay = Grid(p, "DataDisplay", TwipsRect(0, 120, 5505, 3800));
+    DataDisplay = Grid(p, "DataDisplay", TwipsRect(0, 120, 5505, 3600));
     GrpSel = new QComboBox(p);
     GrpSel->setObjectName(QStringLiteral("GrpSel"));
     GrpSel->hide();
@@ -867,12 +871,10 @@ void InstrumentAttr::resizeEvent(QResizeEvent* event) {
     InstAttrHelp->setGeometry(OKInstrumentAttr->x() - gap - small.width(), buttonTop, small.width(),
                               small.height());
     CmdDataEditor->setGeometry(L, buttonTop, TwipsRect(0, 0, 1890, 0).width(), small.height());
-    // The patch page grows with the window.
+    // The patch page grows with the window's width; its grid ends above the pictures.
     QFrame* patch = AttrFrame[5];
-    patch->resize(width() - patch->x() - L,
-                  std::max(buttonTop - patch->y() - TwipsRect(0, 0, 0, 2200).height(),
-                           TwipsRect(0, 0, 0, 3975).height()));
-    DataDisplay->resize(patch->width(), patch->height() - DataDisplay->y());
+    patch->resize(width() - patch->x() - L, patch->height());
+    DataDisplay->resize(patch->width(), DataDisplay->height());
 }
 
 // ---- Keys, F1 and the floating editors ------------------------------------------------------
@@ -1064,6 +1066,8 @@ bool InstrumentAttr::eventFilter(QObject* watched, QEvent* event) {
     const bool typed = !text.isEmpty() && c.isPrint();
     if (watched == EditText[0] || watched == EditText[1]) {
         const int editor = watched == EditText[1] ? 1 : 0;
+        // Enter moves on in the grid (on its release); it does not press the default button.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
         if (!typed && !backspace) return false;
         return !EditKeyAccepted(anchor_[editor].Col, editor == 1 ? 4 : 5,
                                 backspace ? 8 : c.unicode());
