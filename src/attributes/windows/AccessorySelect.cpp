@@ -42,7 +42,7 @@ AccessorySelect::AccessorySelect(QWidget* parent) : QDialog(parent) {
     setProperty("tag", 2040);
     setWindowTitle(QStringLiteral("Accessories"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsRect(0, 0, 8800, 6700).size());
+    setFixedSize(TwipsRect(0, 0, 8800, 6800).size());
     AccessoriesTab = new QTabBar(this);
     AccessoriesTab->setObjectName(QStringLiteral("AccessoriesTab"));
     AccessoriesTab->addTab(QStringLiteral("Settings"));
@@ -54,7 +54,7 @@ AccessorySelect::AccessorySelect(QWidget* parent) : QDialog(parent) {
     DmxFrame->setGeometry(TwipsRect(5760, 480, 2800, 4900));
     LensFrame = new QGroupBox(QStringLiteral("Lens Tube"), this);
     LensFrame->setObjectName(QStringLiteral("LensFrame"));
-    LensFrame->setGeometry(TwipsRect(120, 4320, 5500, 1680));
+    LensFrame->setGeometry(TwipsRect(120, 4320, 5500, 1800));
     Accessory.assign(kAccessoryBoxes, nullptr);
     for (int k = 0; k < kAccessoryBoxes; ++k) {
         auto* box = new QCheckBox(this);
@@ -90,11 +90,11 @@ AccessorySelect::AccessorySelect(QWidget* parent) : QDialog(parent) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setProperty("tag", 1118);
     Command1->setDefault(true);
-    Command1->setGeometry(TwipsRect(5880, 6120, 1260, 400));
+    Command1->setGeometry(TwipsRect(5880, 6240, 1260, 400));
     Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setProperty("tag", 1119);
-    Command2->setGeometry(TwipsRect(7300, 6120, 1260, 400));
+    Command2->setGeometry(TwipsRect(7300, 6240, 1260, 400));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 

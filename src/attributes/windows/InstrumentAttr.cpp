@@ -660,7 +660,10 @@ void InstrumentAttr::ShowTypeFields() {
 }
 
 void InstrumentAttr::ShowLayout() {
+    const bool was = showing_;
+    showing_ = true;
     for (int i = 0; i < 2; ++i) {
+        OrientAngle[static_cast<size_t>(i)]->setText(Q(form_.OrientAngle[static_cast<size_t>(i)]));
         OrientAngle[static_cast<size_t>(i)]->setVisible(form_.MovingLayout);
         OrientAngle[static_cast<size_t>(i)]->setEnabled(form_.MovingLayout);
     }
@@ -669,6 +672,7 @@ void InstrumentAttr::ShowLayout() {
     GoboSelect->setEnabled(form_.GoboSelectEnabled);
     ConfigAccy->setEnabled(form_.ConfigAccyEnabled);
     ShowGrid(DataDisplay, form_.DataDisplay);
+    showing_ = was;
 }
 
 void InstrumentAttr::ShowPicture() {
