@@ -48,7 +48,7 @@ frmGoboAssign::frmGoboAssign(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGoboAssign"));
     setWindowTitle(QStringLiteral("Assign Gobo"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(TwipsRect(0, 0, 7900, 4300).size());
+    resize(TwipsRect(0, 0, 7900, 4600).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(QStringLiteral("Change Gobo"));
@@ -62,16 +62,16 @@ frmGoboAssign::frmGoboAssign(QWidget* parent) : QDialog(parent) {
     cmdAdd = new QPushButton(QStringLiteral("&Add to List"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setProperty("tag", 2500);
-    cmdAdd->setGeometry(TwipsRect(120, 3660, 1500, 400));
+    cmdAdd->setGeometry(TwipsRect(120, 3960, 1500, 400));
     SelectGEL = new QPushButton(QStringLiteral("&OK"), this);
     SelectGEL->setObjectName(QStringLiteral("SelectGEL"));
     SelectGEL->setProperty("tag", 2482);
-    SelectGEL->setGeometry(TwipsRect(5040, 3660, 1155, 400));
+    SelectGEL->setGeometry(TwipsRect(5040, 3960, 1155, 400));
     SelectGEL->setDefault(true);
     CancelGELSelect = new QPushButton(QStringLiteral("&Cancel"), this);
     CancelGELSelect->setObjectName(QStringLiteral("CancelGELSelect"));
     CancelGELSelect->setProperty("tag", 2483);
-    CancelGELSelect->setGeometry(TwipsRect(6525, 3660, 1155, 400));
+    CancelGELSelect->setGeometry(TwipsRect(6525, 3960, 1155, 400));
 
     connect(ColorSelect, &QComboBox::currentIndexChanged, this, [this] { ColorSelect_Click(); });
     connect(NewColorSelect, &QComboBox::currentIndexChanged, this,
@@ -106,7 +106,7 @@ QGroupBox* frmGoboAssign::MakePanel(int index, QComboBox*& select, QLineEdit*& m
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setProperty("index", index);
-    frame->setGeometry(TwipsRect(120 + 3840 * index, 540, 3720, 3000));
+    frame->setGeometry(TwipsRect(120 + 3840 * index, 540, 3720, 3300));
     select = new QComboBox(frame);
     select->setObjectName(index == 0 ? QStringLiteral("ColorSelect")
                                      : QStringLiteral("NewColorSelect"));
@@ -124,7 +124,7 @@ QGroupBox* frmGoboAssign::MakePanel(int index, QComboBox*& select, QLineEdit*& m
         *boxes[i] = box;
     }
     picture = new QLabel(frame);
-    picture->setGeometry(TwipsRect(120, 1740, 1200, 1200));
+    picture->setGeometry(TwipsRect(120, 1980, 1200, 1200));
     picture->setFrameShape(QFrame::Box);
     return frame;
 }
