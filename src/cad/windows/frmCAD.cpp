@@ -41,6 +41,8 @@
 
 #include "attributes/windows/InstrumentAttr.h"
 #include "cad/windows/frmCAD.h"
+#include "shell/viewermenus.h"
+#include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 
@@ -463,6 +465,11 @@ void frmCAD::Form_Load() {
     ShowZoomLevel(Sheet().ZoomLevel);
     ReSizePropertyBar(0, 3600);
     ConnectPropertyGrid(*this);
+    // A design opened for viewing keeps the viewing, printing and opening commands only.
+    if (ViewerMode != 0) {
+        WidgetMenuItems items(this);
+        SetWindowMenusVisible(items, 1, -1);
+    }
 }
 
 void frmCAD::Form_Activate() {
@@ -769,6 +776,10 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
     return true;
 }
 
+void frmCAD::MenuItemClicked(std::string_view item, int16_t index) {
+    RunMenuItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())), index);
+}
+
 void frmCAD::mnuViewDisplayView_Click(int index) {
     bool on[4];
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
@@ -785,6 +796,7 @@ void frmCAD::mnuViewStatusBar_Click() {
 
 void frmCAD::mnuViewPropertiesBar_Click() {
     CADFormResize();
+    if (Item("mnuViewPropertiesBar")->isChecked()) FillPropertyGrid();
 }
 
 void frmCAD::mnuViewBirdsEye_Click() {
