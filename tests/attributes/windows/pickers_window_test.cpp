@@ -211,4 +211,19 @@ TEST_F(PickerWindows, InstrumentWindowHandlers) {
     EXPECT_EQ(CurrentFixtureType, 1);
 }
 
+TEST_F(PickerWindows, DataEditorDiscardsTheWindowsEdits) {
+    const Instrument unit = Instruments(1);
+    InstrumentAttr w;
+    w.LoadForm(1);
+    w.show();
+    w.InstrumentNumber->setText(QStringLiteral("99"));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    w.CmdDataEditor->click();
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Data Editor is not available in this version.");
+    EXPECT_RECORD_EQ(Instruments(1), unit, kInstrumentKeys);
+}
+
 }  // namespace

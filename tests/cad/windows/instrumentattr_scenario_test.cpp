@@ -268,4 +268,17 @@ TEST_F(InstrumentWindowScenario, EditMenuGoboWindowAssignsAndChanges) {
     EXPECT_EQ(Instruments(1).Gobo(1), "G1") << "Esc cancels";
 }
 
+TEST_F(InstrumentWindowScenario, ViewMenuOpensTheAccessoryColours) {
+    frmCAD* cad = HangOneUnit();
+    ASSERT_NE(cad, nullptr);
+    bool shown = false;
+    WhenModalShows(QStringLiteral("frmAccyDisplay"), [&](QWidget* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), "Accessory Display Color");
+        w->close();
+    });
+    cad->Item("mnuViewAccyColor")->trigger();
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
