@@ -19,6 +19,7 @@
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
@@ -625,6 +626,40 @@ TEST_F(InstrumentForm, AccessoryPickerCodes) {
     CurrentFixtureType = kSpot;
     AddCodesToCurrentFixtureType("AX");
     EXPECT_EQ(FixtureTypes(kSpot).Accessories, "AN1BX");
+}
+
+TEST_F(InstrumentForm, OkResetsLabelsAndFocusWhenAsked) {
+    SymbolLibrary.ReDim(0, 2);
+    SymbolLibrary(1).Texts(1).X = 5;
+    SymbolLibrary(2).Texts(1).X = 7;
+    FixtureTypes(kSpot).GraphIndex1 = 1;
+    FixtureTypes(kSpot).GraphIndex2 = 2;
+    struct Case {
+        bool resetAttr, resetFocus;
+        int16_t symbol;
+        float labelX, focusX;
+    };
+    const Case cases[] = {
+        {false, false, 0, 99, 500},  // neither: labels and focus stay
+        {true, false, 0, 5, 500},    // "Reset Text Attribute Locations"
+        {false, false, 1, 7, 500},   // the other symbol places the labels
+        {false, true, 0, 99, 144},   // "Reset Beam Focus": the focus on the unit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.resetAttr) + std::to_string(c.resetFocus) +
+                     std::to_string(c.symbol));
+        Instruments(1).Labels(1).X = 99;
+        Instruments(1).UseGraphic = 0;
+        Instruments(1).FocusX = 500;
+        InstrumentAttrForm form = LoadInstrumentAttrForm(1);
+        form.ResetAttr = c.resetAttr;
+        form.ResetFocus = c.resetFocus;
+        form.GraphicChoice = c.symbol;
+        OKInstrumentAttr(form);
+        EXPECT_EQ(Instruments(1).UseGraphic, c.symbol);
+        EXPECT_EQ(Instruments(1).Labels(1).X, c.labelX);
+        EXPECT_EQ(Instruments(1).FocusX, c.focusX);
+    }
 }
 
 }  // namespace

@@ -883,10 +883,6 @@ void InstrumentAttr::resizeEvent(QResizeEvent* event) {
 
 // ---- Keys, F1 and the floating editors ------------------------------------------------------
 
-void InstrumentAttr::keyPressEvent(QKeyEvent* event) {
-    QDialog::keyPressEvent(event);
-}
-
 QTableWidget* InstrumentAttr::GridOf(int editor) const {
     return editor == 1 ? DataDisplay : AccyDataGrid;
 }
