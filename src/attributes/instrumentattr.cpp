@@ -582,8 +582,11 @@ InstrumentAttrForm LoadInstrumentAttrForm(int32_t index) {
     form.InstLayer = unit.Layer >= 1 && unit.Layer <= 250 ? unit.Layer - 1 : 0;
     form.ColorBox = unit.ObjectColor;
     form.ColorBy = unit.ObjectColorBy != 0 ? 1 : 0;
-    Section("Picture",
-            [&] { form.PictureFile = FixturePictureFile(TypeOf(form.FixtureTypeIndex).PicFile); });
+    Section("Picture", [&] {
+        const FixtureType& t = TypeOf(form.FixtureTypeIndex);
+        form.PictureFile = FixturePictureFile(t.PicFile);
+        form.PictureKind = t.Type;
+    });
     Section("Gobo", [&] { loadGoboGrid(form); });
     form.PreviewSymbol = PreviewSymbolOf(form);
     return form;

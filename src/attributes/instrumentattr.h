@@ -69,6 +69,9 @@ struct InstrumentAttrForm {
     std::array<std::string, 2> GraphicCaption;
     int16_t GraphicChoice = 0;  // 0 main symbol, 1 alternate
     std::string PictureFile;    // the fixture picture shown, "" none
+    // Without a picture file of its own, the window shows the generic picture of this kind of
+    // fixture (the type's Type text; "" after a type chosen in the window).
+    std::string PictureKind;
 
     // "Position" page.
     std::string PosX = "0", PosY = "0";

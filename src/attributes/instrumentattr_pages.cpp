@@ -67,6 +67,7 @@ void ChooseFixtureType(InstrumentAttrForm& form, int16_t type) {
         const int32_t lamp = FindLampRow(t.Lamp);
         form.LampWattage = lamp ? std::to_string(Lamps(lamp).Wattage) : std::string();
         form.PictureFile = FixturePictureFile(t.PicFile);
+        form.PictureKind.clear();
     } catch (const std::exception&) {
         MsgBox("Selected Instrument Type is not valid.", vbOKOnly);
     }

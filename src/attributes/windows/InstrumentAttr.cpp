@@ -25,6 +25,7 @@
 #include "cad/attributewindows.h"
 #include "libraries/instrumenttypes.h"
 #include "model/currentstate.h"
+#include "model/fonts_pictures.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_gels.h"
 #include "model/programvalues.h"
@@ -677,7 +678,16 @@ void InstrumentAttr::ShowLayout() {
 
 void InstrumentAttr::ShowPicture() {
     QPixmap picture;
-    if (!form_.PictureFile.empty()) picture.load(Q(form_.PictureFile));
+    if (!form_.PictureFile.empty()) {
+        picture.load(Q(form_.PictureFile));
+    } else if (!form_.PictureKind.empty()) {
+        // The generic picture of the fixture's kind.
+        QImageSurface generic(InstImage->width(), InstImage->height());
+        generic.SetBackColor(0xFFFFFF);
+        generic.Cls();
+        ShowInstrumentPicture(generic, form_.PictureKind, "");
+        picture = QPixmap::fromImage(generic.Image());
+    }
     if (picture.isNull()) {
         InstImage->clear();
         return;

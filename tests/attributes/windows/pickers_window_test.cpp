@@ -26,6 +26,7 @@
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/userfolders.h"
 #include "shell/programstate.h"
 #include "shell/settings.h"
 #include "testing/modal_dialogs.h"
@@ -165,9 +166,12 @@ TEST_F(PickerWindows, AccessoryColoursOkStoresCancelDrops) {
 
 TEST_F(PickerWindows, InstrumentWindowHandlers) {
     const Instrument unit = Instruments(1);
+    PictureDirectory = DARVELLO_STARTER_DIR "/Library/pictures";
     InstrumentAttr w;
     w.LoadForm(1);
     w.show();
+    // A type without a picture of its own shows the generic picture of its kind.
+    EXPECT_GT(CountInk(w.InstImage->pixmap().toImage()), 100);
     // The unit-number box takes every key; the place boxes digits, signs and separators only;
     // the rotation box digits only (the moving layout shows it).
     TypeInto(*w.PosX, "a-1,5.");
