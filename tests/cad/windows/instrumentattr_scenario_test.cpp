@@ -183,6 +183,11 @@ TEST_F(InstrumentWindowScenario, EditsThroughEveryPageShowOnThePlan) {
     EXPECT_GT(DifferentPixels(before, after), 0);
     EXPECT_EQ(StrayPixels(*cad, "InstrumentAttr_plan_after"), 0)
         << "the plan shows what a redraw shows";
+    // The channel label shows the new channel: with the old one the plan differs.
+    Instruments(1).ChannelNumber(1) = "5";
+    cad->RedrawViews();
+    EXPECT_GT(DifferentPixels(after, cad->PlotPicture->surface().Image()), 0)
+        << "the channel label";
 }
 
 TEST_F(InstrumentWindowScenario, CancelAndOkWithoutEditsChangeNothing) {
