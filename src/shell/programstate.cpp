@@ -49,6 +49,8 @@
 #include "render/redrawstate.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
+#include "reports/reportdefs.h"
+#include "reports/reportfurniture.h"
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -114,6 +116,8 @@ void ResetProgramState() {
     ResetViewWindow();
     ResetInventoryPresence();
     ResetEditMenuState();
+    ResetReportDefs();
+    ResetReportFurniture();
     ResetUnitToolState();
     ResetPanTiltGeometry();
     ResetBeamParameters();
