@@ -767,6 +767,10 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
     return true;
 }
 
+void frmCAD::MenuItemClicked(std::string_view item, int16_t index) {
+    RunMenuItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())), index);
+}
+
 void frmCAD::mnuViewDisplayView_Click(int index) {
     bool on[4];
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
@@ -783,6 +787,7 @@ void frmCAD::mnuViewStatusBar_Click() {
 
 void frmCAD::mnuViewPropertiesBar_Click() {
     CADFormResize();
+    if (Item("mnuViewPropertiesBar")->isChecked()) FillPropertyGrid();
 }
 
 void frmCAD::mnuViewBirdsEye_Click() {
