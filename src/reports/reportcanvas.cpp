@@ -18,7 +18,15 @@ float ReportCanvas::TextWidth(std::string_view text) {
     return static_cast<float>(TextWidthInches(font_, text) * UnitsPerInch());
 }
 
+void ReportCanvas::ResolvePendingX() {
+    if (!pendingX_) return;
+    pendingX_ = false;
+    currentX_ += static_cast<float>(TextWidthInches(pendingFont_, pendingText_) * UnitsPerInch());
+}
+
 void ReportCanvas::Print(std::string_view text, bool endLine) {
+    if (!text.empty() || !endLine) ResolvePendingX();
+    pendingX_ = false;
     const float height = TextHeight();
     // The printer starts a page by itself when the line would run past the bottom.
     if (IsPrinter() && currentY_ > scaleTop_ && currentY_ + height > scaleTop_ + scaleHeight_) {
@@ -31,12 +39,15 @@ void ReportCanvas::Print(std::string_view text, bool endLine) {
     if (endLine) {
         currentY_ += height;
         currentX_ = scaleLeft_;
-    } else {
-        currentX_ += TextWidth(text);
+    } else if (!text.empty()) {
+        pendingX_ = true;
+        pendingText_.assign(text.data(), text.size());
+        pendingFont_ = font_;
     }
 }
 
 void ReportCanvas::Line(float x1, float y1, float x2, float y2) {
+    pendingX_ = false;
     BeforeOutput();
     DrawLine(x1, y1, x2, y2, foreColor_, drawWidth_);
     currentX_ = x2;
@@ -44,6 +55,7 @@ void ReportCanvas::Line(float x1, float y1, float x2, float y2) {
 }
 
 void ReportCanvas::FilledBox(float x1, float y1, float x2, float y2) {
+    pendingX_ = false;
     BeforeOutput();
     DrawBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), foreColor_);
     currentX_ = x2;
@@ -56,6 +68,7 @@ bool ReportCanvas::PaintPicture(const std::string& file, float x, float y) {
 }
 
 void ReportCanvas::Cls() {
+    pendingX_ = false;
     Clear();
     currentX_ = 0;
     currentY_ = 0;
@@ -66,6 +79,7 @@ void ReportCanvas::NewPage() {
     BeforeOutput();
     StartNextPage();
     ++page_;
+    pendingX_ = false;
     currentX_ = 0;
     currentY_ = 0;
 }
@@ -75,6 +89,7 @@ void ReportCanvas::EndDoc() {
     if (inDocument_) FinishDocument();
     inDocument_ = false;
     page_ = 1;
+    pendingX_ = false;
     currentX_ = 0;
     currentY_ = 0;
 }

@@ -38,9 +38,15 @@ class ReportCanvas {
     float ScaleWidth() const { return scaleWidth_; }
     float ScaleHeight() const { return scaleHeight_; }
 
-    float CurrentX() const { return currentX_; }
+    float CurrentX() {
+        ResolvePendingX();
+        return currentX_;
+    }
     float CurrentY() const { return currentY_; }
-    void SetCurrentX(float x) { currentX_ = x; }
+    void SetCurrentX(float x) {
+        pendingX_ = false;
+        currentX_ = x;
+    }
     void SetCurrentY(float y) { currentY_ = y; }
 
     const std::string& FontName() const { return font_.name; }
@@ -124,6 +130,10 @@ class ReportCanvas {
 
   private:
     void BeforeOutput();
+    // Text printed staying on the line moves the current X by its width; the width is measured
+    // only when something asks for the current X, as a renderer that places every cell itself
+    // never does.
+    void ResolvePendingX();
 
     int16_t scaleMode_;
     float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
@@ -135,6 +145,9 @@ class ReportCanvas {
     int16_t page_ = 1;
     int16_t copies_ = 1;
     bool inDocument_ = false;
+    bool pendingX_ = false;
+    std::string pendingText_;
+    Font pendingFont_;
 };
 
 // What a recording canvas saw, one entry per primitive, in canvas units.
@@ -183,9 +196,9 @@ class RecordingReportCanvas : public ReportCanvas {
     void Clear() override;
     void StartNextPage() override;
     void FinishDocument() override;
+    explicit RecordingReportCanvas(bool printer);
 
   private:
-    explicit RecordingReportCanvas(bool printer);
     bool printer_;
     std::vector<RecordedItem> items_;
     std::vector<std::string> pictures_;

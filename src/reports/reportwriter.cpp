@@ -37,6 +37,8 @@ void ReportWriterModel::Load() {
     for (int n = 1; n <= kReportCount; ++n) work_[static_cast<size_t>(n)] = ReportDefinitions(n);
     logoTop = LogoPositionText(LogoTop, imperial_);
     logoLeft = LogoPositionText(LogoLeft, imperial_);
+    loadedTop_ = logoTop;
+    loadedLeft_ = logoLeft;
     std::error_code ec;
     logoName = !LogoFile.empty() && std::filesystem::is_regular_file(LogoFile, ec) ? LogoFile
                                                                                    : std::string();
@@ -110,8 +112,10 @@ void ReportWriterModel::Restore(int report) {
 }
 
 bool ReportWriterModel::Commit() {
-    const auto top = LogoPositionTwips(logoTop, imperial_);
-    const auto left = LogoPositionTwips(logoLeft, imperial_);
+    const auto top = logoTop == loadedTop_ ? std::optional<int32_t>(LogoTop)
+                                           : LogoPositionTwips(logoTop, imperial_);
+    const auto left = logoLeft == loadedLeft_ ? std::optional<int32_t>(LogoLeft)
+                                              : LogoPositionTwips(logoLeft, imperial_);
     if (!top || !left) {
         MsgBox("\"" + (!top ? logoTop : logoLeft) +
                    "\" is not a logo position: enter a number of " +

@@ -51,13 +51,16 @@ class ReportWriterModel {
     bool Imperial() const { return imperial_; }
     std::string UnitLabel() const { return imperial_ ? "in" : "mm"; }
 
-    // Copies the work back, takes the logo settings from the texts and saves. A position text
+    // Copies the work back, takes the logo settings from the texts and saves. A box whose text is
+    // the one it was loaded with keeps its stored position. A position text
     // that is no number ("abc") is refused with a message and nothing is committed; "0,75" is
     // read as 0.75. Returns false when refused.
     bool Commit();
 
   private:
     std::array<ReportDefinition, 21> work_{};
+    // The position texts as loaded: a box left as it was keeps the stored position exactly.
+    std::string loadedTop_, loadedLeft_;
     bool imperial_ = true;
 };
 

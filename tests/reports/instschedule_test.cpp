@@ -290,8 +290,11 @@ TEST_F(Schedules, PrinterBreaksPagesWithAPageLineAndTheRepeatedHeader) {
         if (item.kind == Kind::Text && item.page == 2 && item.y == line * 5)
             headerFollows = item.text.rfind("Location: ", 0) == 0;
     EXPECT_TRUE(headerFollows);
-    for (const RecordedItem& item : canvas.Items())
-        if (item.kind == Kind::Text) EXPECT_LE(item.y + line, 4200) << item.text;
+    for (const RecordedItem& item : canvas.Items()) {
+        if (item.kind == Kind::Text) {
+            EXPECT_LE(item.y + line, 4200) << item.text;
+        }
+    }
 }
 
 TEST_F(Schedules, PreviewStopsHalfAnInchBelowItsViewAndDrawsWhatPrints) {

@@ -97,6 +97,9 @@ frmReportWriter::frmReportWriter(QWidget* parent) : QDialog(parent) {
     ReportGrid = new QTableWidget(1, kReportColumnSlots + 1, this);
     ReportGrid->setObjectName(QStringLiteral("ReportGrid"));
     ReportGrid->verticalHeader()->hide();
+    QStringList places;
+    for (int c = 0; c <= kReportColumnSlots; ++c) places << QString();
+    ReportGrid->setHorizontalHeaderLabels(places);
     ReportGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ReportGrid->setFixedHeight(70);
     ReportGrid->viewport()->installEventFilter(this);

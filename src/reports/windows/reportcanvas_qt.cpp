@@ -79,6 +79,7 @@ void QtReportCanvas::BeginDocument() {
     }
     painter_.reset();
     fontSet_ = false;
+    penSet_ = false;
     Painter();
 }
 
@@ -86,6 +87,7 @@ void QtReportCanvas::FinishDocument() {
     if (painter_ && painter_->isActive()) painter_->end();
     painter_.reset();
     fontSet_ = false;
+    penSet_ = false;
     if (!pdfBase_.isEmpty()) printer_->setOutputFileName(pdfBase_);
 }
 
@@ -138,7 +140,7 @@ void QtReportCanvas::DrawText(float x, float y, std::string_view text, const Fon
         p->setFont(qfont_);
         fontSet_ = true;
     }
-    p->setPen(ColourOf(colour));
+    UsePen(colour, penSet_ && penColour_ == colour ? penWidth_ : 1.0);  // text ignores the width
     const QPointF at = Device(x, y);
     p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), Utf8(text));
 }
@@ -146,15 +148,23 @@ void QtReportCanvas::DrawText(float x, float y, std::string_view text, const Fon
 void QtReportCanvas::DrawLine(float x1, float y1, float x2, float y2, uint32_t colour,
                               int16_t width) {
     QPainter* p = Painter();
-    QPen pen(ColourOf(colour));
-    pen.setWidthF(std::max(1.0, width * dpiX_ / 96.0));
-    p->setPen(pen);
+    UsePen(colour, std::max(1.0, width * dpiX_ / 96.0));
     p->drawLine(Device(x1, y1), Device(x2, y2));
 }
 
 void QtReportCanvas::DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) {
     QPainter* p = Painter();
     p->fillRect(QRectF(Device(x1, y1), Device(x2, y2)), ColourOf(colour));
+}
+
+void QtReportCanvas::UsePen(uint32_t colour, double width) {
+    if (penSet_ && colour == penColour_ && width == penWidth_) return;
+    QPen pen(ColourOf(colour));
+    pen.setWidthF(width);
+    Painter()->setPen(pen);
+    penSet_ = true;
+    penColour_ = colour;
+    penWidth_ = width;
 }
 
 bool QtReportCanvas::DrawPicture(const std::string& file, float x, float y) {

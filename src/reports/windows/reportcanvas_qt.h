@@ -60,4 +60,9 @@ class QtReportCanvas : public ReportCanvas {
     QFont qfont_;
     std::unique_ptr<QFontMetricsF> metrics_;
     bool fontSet_ = false;
+    // The pen last given to the painter (a new pen costs a state change in a PDF).
+    bool penSet_ = false;
+    uint32_t penColour_ = 0;
+    double penWidth_ = 0;
+    void UsePen(uint32_t colour, double width);
 };

@@ -22,8 +22,8 @@
 #include "platform/resources/embedded.h"
 #include "platform/shell/shellopen.h"
 #include "shell/startpage.h"
-#include "testing/modal_dialogs.h"
 #include "shell/windowslots.h"
+#include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -106,11 +106,14 @@ TEST_F(FrameWindowTest, ReportsButtonOpensThePrintReportDialog) {
     frame->tbToolBar_ButtonClick("Reports");
     EXPECT_TRUE(shown);
     EXPECT_TRUE(std::filesystem::exists(config / "Darvello10" / "REPORTS.INI"));
-    if (old) ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
-    else ::unsetenv("XDG_CONFIG_HOME");
+    if (old)
+        ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(config);
     frame->tbToolBar_ButtonClick("Cloud");
-    EXPECT_NE(frame->FindChildWindow("frmCloudServices"), nullptr) << "a window that is there opens";
+    EXPECT_NE(frame->FindChildWindow("frmCloudServices"), nullptr)
+        << "a window that is there opens";
 }
 
 TEST_F(FrameWindowTest, ActiveChildWindowWithMenusTakesTheMenuBar) {

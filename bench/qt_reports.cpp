@@ -1,0 +1,80 @@
+// Printing reports 1 and 2 of the large design (about 1,500 units) to PDF through the printer
+// canvas, and as the reference the same cells drawn straight with QPainter into a PDF.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "attributes/accessorykinds.h"
+#include "largedesign.h"
+#include "reports/instschedule.h"
+#include "reports/reportcanvas.h"
+#include "reports/reportdefs.h"
+#include "reports/windows/reportcanvas_qt.h"
+
+namespace {
+
+QString PdfPath(const char* name) {
+    return QDir::temp().filePath(QString("darvello_bench_%1.pdf").arg(name));
+}
+
+void PrepareDesign() {
+    largedesign::GenerateLargeDesign();
+    InitAccessoryTable();
+    SetDefaultReportDefs(0);
+    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+}
+
+void PrintToPdf(benchmark::State& state, void (*renderer)(ReportCanvas&), const char* name) {
+    PrepareDesign();
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PdfPath(name));
+        auto canvas = QtReportCanvas::ForPrinter(printer);
+        renderer(*canvas);
+    }
+}
+
+void BM_InstrumentScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintInstSchedule, "schedule");
+}
+void BM_AlternateScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintAltInstSchedule, "alternate");
+}
+
+// The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
+void BM_ReferencePainterTextToPdf(benchmark::State& state) {
+    PrepareDesign();
+    auto recorded = RecordingReportCanvas::Printer(11520, 15120);
+    PrintInstSchedule(recorded);
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PdfPath("reference"));
+        QPainter painter(&printer);
+        const double scale = printer.resolution() / 1440.0;
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(9);
+        painter.setFont(font);
+        for (const RecordedItem& item : recorded.Items()) {
+            if (item.kind == RecordedItem::Kind::NewPage)
+                printer.newPage();
+            else if (item.kind == RecordedItem::Kind::Text)
+                painter.drawText(QPointF(item.x * scale, item.y * scale + 100),
+                                 QString::fromStdString(item.text));
+            else if (item.kind == RecordedItem::Kind::Line)
+                painter.drawLine(QPointF(item.x * scale, item.y * scale),
+                                 QPointF(item.x2 * scale, item.y2 * scale));
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_InstrumentScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlternateScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);
