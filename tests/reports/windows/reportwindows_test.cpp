@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -103,6 +105,34 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
                 QFileInfo::exists(images + "/report_instrument_schedule-01.png"));
 }
 
+// Cancelling the printer dialog prints nothing; an orientation chosen there holds for this
+// print only while the same printer stays chosen.
+TEST_F(ReportWindows, PrinterDialogCancelAndOrientation) {
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "cancelled.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetOrientation(vbPRORPortrait);
+    bool answer = false;
+    device.SetDialogHandler([&](QPrinter& printer, int16_t) {
+        if (answer) printer.setPageOrientation(QPageLayout::Landscape);  // a cancel changes nothing
+        return answer;
+    });
+    PrintDevice* previous = SetPrintDevice(&device);
+    {
+        PrintReport dialog;
+        dialog.InstrumentCheck[0]->setChecked(true);
+        dialog.PrintStart->click();
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << "cancelled: nothing printed";
+        answer = true;
+        dialog.PrintStart->click();
+    }
+    SetPrintDevice(previous);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(device.Orientation(), vbPRORPortrait) << "the orientation comes back after the print";
+    const std::string text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(text.find("End of Report"), std::string::npos);
+}
+
 TEST_F(ReportWindows, DialogOptionsAndPreview) {
     largedesign::GenerateLargeDesign();
     InitAccessoryTable();
@@ -111,6 +141,9 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     EXPECT_FALSE(dialog.ChannelSchedule->isEnabled()) << "its renderer is not in this version";
     EXPECT_FALSE(dialog.lstGelReport->isEnabled());
     EXPECT_TRUE(dialog.InstrumentCheck[0]->isEnabled());
+    EXPECT_EQ(dialog.windowTitle(), "Report Writer");
+    EXPECT_EQ(dialog.InstrumentCheck[1]->text(), "Alternate Instrument Schedule");
+    EXPECT_TRUE(dialog.PrintCancel->isDefault());
     dialog.InstrumentCheck[0]->setChecked(true);
     ReportChoices choices = dialog.Choices();
     EXPECT_TRUE(choices.Ticked(1));
