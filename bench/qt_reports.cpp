@@ -10,6 +10,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "largedesign.h"
+#include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
@@ -46,6 +47,10 @@ void BM_AlternateScheduleToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintAltInstSchedule, "alternate");
 }
 
+void BM_FocusScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintFocusSchedule, "focus");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -77,4 +82,5 @@ void BM_ReferencePainterTextToPdf(benchmark::State& state) {
 
 BENCHMARK(BM_InstrumentScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlternateScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FocusScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

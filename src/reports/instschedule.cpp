@@ -20,124 +20,9 @@
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
 #include "reports/schedulecells.h"
+#include "reports/schedulerun.h"
 
 namespace {
-
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kTotalBandGrey = 14737632;  // red, green and blue 224
-constexpr float kRowRoomTwips = 1500;
-constexpr float kFooterRoomTwips = 1100;
-
-// What both schedules keep while they render.
-class ScheduleRun {
-  public:
-    ScheduleRun(ReportCanvas& canvas, int16_t report)
-        : canvas_(canvas), report_(report), columns_(LayoutColumns(report, canvas)) {}
-
-    ReportCanvas& canvas() { return canvas_; }
-    const ScheduleColumns& columns() const { return columns_; }
-    float x0() const { return columns_.margin; }
-    bool printer() const { return canvas_.IsPrinter(); }
-
-    void Start() {
-        if (printer()) {
-            canvas_.SetFontTransparent(true);
-            ReportLastPage = canvas_.Page();
-            pageHeight_ = canvas_.ScaleHeight();
-            PrintReportHeader(canvas_, report_);
-        }
-        canvas_.SetFontSize(REPORTFONTSIZETITLE);
-        canvas_.SetFontBold(true);
-        canvas_.NewLine();
-        canvas_.SetCurrentX(x0());
-        canvas_.Print(GetResourceText(3057));
-        canvas_.SetFontBold(false);
-        canvas_.SetFontSize(REPORTFONTSIZEBODY);
-    }
-
-    // Less than `twips` left below the current line of the page (printer only).
-    bool NoRoomFor(float twips) const {
-        return printer() && canvas_.CurrentY() + twips > pageHeight_;
-    }
-
-    // A new page headed by its page line (printer only).
-    void NewPageWithNumber() {
-        if (!printer()) return;
-        canvas_.NewPage();
-        PageNumberLines();
-    }
-    void PageNumberLines() {
-        canvas_.SetFontTransparent(true);
-        canvas_.NewLine();
-        canvas_.SetCurrentX(x0());
-        canvas_.Print(GetResourceText(3205) + " " + std::to_string(canvas_.Page()));
-        canvas_.NewLine();
-        canvas_.NewLine();
-        ReportLastPage = canvas_.Page();
-    }
-
-    void Header(int32_t instrument) { PrintPositionHeader(report_, instrument, canvas_); }
-
-    float RightEdge() const {
-        return canvas_.ScaleLeft() + canvas_.ScaleWidth() - (printer() ? x0() : 0.0f);
-    }
-
-    // A cell's text at its column on the row's line.
-    void Cell(int index, float rowTop, const std::string& text) {
-        if (!columns_.Shown(index) || text.empty()) return;
-        canvas_.SetCurrentY(rowTop);
-        canvas_.SetCurrentX(columns_.Left(index));
-        canvas_.Print(text, false);
-    }
-
-    void EndRow() {
-        canvas_.NewLine();
-        canvas_.SetForeColor(kBlack);
-        canvas_.Line(x0(), canvas_.CurrentY(), RightEdge(), canvas_.CurrentY());
-        canvas_.SetCurrentX(canvas_.ScaleLeft());
-    }
-
-    // The preview draws no further than half an inch below its visible area.
-    bool PastPreview() const {
-        return !printer() && canvas_.CurrentY() > canvas_.ScaleTop() + canvas_.ScaleHeight() + 0.5f;
-    }
-
-    void ClosingLines() {
-        canvas_.SetFontSize(REPORTFONTSIZEBODY);
-        canvas_.NewLine();
-        canvas_.SetFontBold(false);
-        canvas_.SetCurrentX(x0());
-        canvas_.Print(GetResourceText(680));
-        canvas_.SetCurrentX(x0());
-        canvas_.Print(GetResourceText(684));
-        canvas_.SetFontBold(true);
-        canvas_.SetFontSize(REPORTFONTSIZEBODY);
-        canvas_.NewLine();
-        canvas_.SetCurrentX(x0());
-        canvas_.Print(GetResourceText(608));
-    }
-
-    // The legend, when the Accy column prints: on a page of its own on the printer.
-    void Legend(int emptyLines) {
-        if (!columns_.Shown(14)) return;
-        if (printer()) {
-            canvas_.NewPage();
-            ReportLastPage = canvas_.Page();
-        }
-        for (int i = 0; i < emptyLines; ++i) canvas_.NewLine();
-        PrintAccessoryLegend(canvas_, report_);
-    }
-
-    void End() {
-        if (printer()) canvas_.EndDoc();
-    }
-
-  private:
-    ReportCanvas& canvas_;
-    int16_t report_;
-    ScheduleColumns columns_;
-    float pageHeight_ = 0;
-};
 
 // A position's name as the groups compare it: trimmed, in capitals; empty for none.
 std::string GroupName(int32_t position) {
@@ -286,17 +171,7 @@ class InstScheduleRun : public ScheduleRun {
             }
             return text;
         });
-        cell(12, [&] {
-            std::string text;
-            const int slots = std::max(1, circuits);
-            for (int k = 1; k <= slots && k <= 12; ++k) {
-                bool scroller = false;
-                const std::string part = ColourText(unit, k, &scroller);
-                if (scroller) return part;
-                if (!part.empty()) text += (text.empty() ? "" : " ") + part;
-            }
-            return vb::Trim(text);
-        });
+        cell(12, [&] { return InstrumentColourText(unit, circuits); });
         cell(13, [&] { return FormatGoboColumn(unit); });
         cell(14, [&] { return unit.Accessory; });
         cell(6, [&] { return DistanceText(unit); });
@@ -345,7 +220,7 @@ class InstScheduleRun : public ScheduleRun {
         const float h = c.TextHeight("W");
         c.SetForeColor(kTotalBandGrey);
         c.FilledBox(x0(), y0 + h, RightEdge(), y0);
-        c.SetForeColor(kBlack);
+        c.SetForeColor(kRuleBlack);
         c.SetFontTransparent(true);
         c.SetCurrentX(x0());
         c.SetCurrentY(y0);

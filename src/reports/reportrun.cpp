@@ -2,6 +2,7 @@
 
 #include "base/vberror.h"
 #include "platform/ui/userinterface.h"
+#include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
@@ -61,7 +62,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
         {"ScrollerCheck", 12, 12, false, nullptr},
         {"MovingFixCheck", 13, 13, false, nullptr},
         {"InstAccyCheck", 16, 16, false, nullptr},
-        {"FocusCheck", 17, 17, false, nullptr},
+        {"FocusCheck", 17, 17, false, Schedule(PrintFocusSchedule)},
         {"ControlSystemSum", 14, 14, false, nullptr},
     };
     return order;

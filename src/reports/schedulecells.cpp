@@ -192,3 +192,15 @@ std::string ColourText(const Instrument& unit, int k, bool* scroller) {
     }
     return SHOWNOCOLOR != 0 ? vb::Trim(NOCOLOR) : std::string();
 }
+
+std::string InstrumentColourText(const Instrument& unit, int circuits) {
+    std::string text;
+    const int slots = std::max(1, circuits);
+    for (int k = 1; k <= slots && k <= 12; ++k) {
+        bool scroller = false;
+        const std::string part = ColourText(unit, k, &scroller);
+        if (scroller) return part;
+        if (!part.empty()) text += (text.empty() ? "" : " ") + part;
+    }
+    return vb::Trim(text);
+}

@@ -60,3 +60,6 @@ std::string GroupText(const Instrument& unit, int k);
 // patch for an instrument with the scroller accessory and no colour, or the "no colour" text.
 // scroller tells which of the two last it gave.
 std::string ColourText(const Instrument& unit, int k, bool* scroller = nullptr);
+// The colours of all of an instrument's circuits joined by blanks ("R02 L201"), or its colour
+// scroller's patch when a circuit without colour has the scroller accessory.
+std::string InstrumentColourText(const Instrument& unit, int circuits);

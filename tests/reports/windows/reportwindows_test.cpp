@@ -66,10 +66,17 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
         PrintReport dialog;
         dialog.InstrumentCheck[0]->setChecked(true);
         dialog.InstrumentCheck[1]->setChecked(true);
+        dialog.FocusCheck->setChecked(true);
         dialog.PrintStart->click();
     }
     SetPrintDevice(previous);
     EXPECT_EQ(dialogs, 1);
+    const QString third = QString::fromStdString((folder_ / "reports (3).pdf").string());
+    ASSERT_TRUE(QFileInfo::exists(third));
+    const std::string focus = RunTool("pdftotext", {"-layout", third, "-"});
+    EXPECT_NE(focus.find("Focus Schedule"), std::string::npos);
+    EXPECT_EQ(focus.find("Date:"), focus.rfind("Date:")) << "one page header";
+    EXPECT_NE(focus.find("End of Report"), std::string::npos);
     const QString second = QString::fromStdString((folder_ / "reports (2).pdf").string());
     ASSERT_TRUE(QFileInfo::exists(pdf));
     ASSERT_TRUE(QFileInfo::exists(second)) << "each report is a print job of its own";
@@ -87,9 +94,10 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        if (schedule.find(" " + number + " ") == std::string::npos &&
-            schedule.find("\n" + number + " ") == std::string::npos)
-            ++missing;
+        for (const std::string* text : {&schedule, &focus})
+            if (text->find(" " + number + " ") == std::string::npos &&
+                text->find("\n" + number + " ") == std::string::npos)
+                ++missing;
     }
     EXPECT_GT(live, 1000);
     EXPECT_EQ(missing, 0);
@@ -101,8 +109,11 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
                          images + "/report_instrument_schedule"});
     RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", second,
                          images + "/report_alternate_schedule"});
-    EXPECT_TRUE(QFileInfo::exists(images + "/report_instrument_schedule-1.png") ||
-                QFileInfo::exists(images + "/report_instrument_schedule-01.png"));
+    RunTool("pdftoppm",
+            {"-png", "-r", "60", "-f", "1", "-l", "1", third, images + "/report_focus_schedule"});
+    for (const char* name :
+         {"report_instrument_schedule", "report_alternate_schedule", "report_focus_schedule"})
+        EXPECT_TRUE(QDir(images).entryList({QString(name) + "-*.png"}).size() > 0) << name;
 }
 
 // Cancelling the printer dialog prints nothing; an orientation chosen there holds for this
