@@ -12,6 +12,7 @@
 #include "largedesign.h"
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
+#include "reports/listrun.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "reports/windows/reportcanvas_qt.h"
@@ -51,6 +52,13 @@ void BM_FocusScheduleToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintFocusSchedule, "focus");
 }
 
+void BM_LampListToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintLampList, "lamps");
+}
+void BM_InventoryListToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintInventoryList, "inventory");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -83,4 +91,6 @@ void BM_ReferencePainterTextToPdf(benchmark::State& state) {
 BENCHMARK(BM_InstrumentScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlternateScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FocusScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LampListToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventoryListToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "platform/ui/userinterface.h"
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
+#include "reports/listrun.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
@@ -52,8 +53,8 @@ const std::vector<ReportEntry>& ReportRunOrder() {
         {"GelReport", 5, 5, true, nullptr},
         {"GelSheetReport", 19, 19, false, nullptr},
         {"GoboReport", 6, 6, false, nullptr},
-        {"LampReport", 7, 7, false, nullptr},
-        {"InventoryReport", 8, 8, false, nullptr},
+        {"LampReport", 7, 7, false, Schedule(PrintLampList)},
+        {"InventoryReport", 8, 8, false, Schedule(PrintInventoryList)},
         {"ComponentReport", 20, 8, false, nullptr},
         {"GroupCheck", 9, 9, false, nullptr},
         {"ChannelCheck", 10, 10, false, nullptr},

@@ -67,11 +67,20 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
         dialog.InstrumentCheck[0]->setChecked(true);
         dialog.InstrumentCheck[1]->setChecked(true);
         dialog.FocusCheck->setChecked(true);
+        dialog.LampReport->setChecked(true);
+        dialog.InventoryReport->setChecked(true);
         dialog.PrintStart->click();
     }
     SetPrintDevice(previous);
     EXPECT_EQ(dialogs, 1);
-    const QString third = QString::fromStdString((folder_ / "reports (3).pdf").string());
+    // In print order: the two instrument schedules, the lamp list, the inventory list, the
+    // focus schedule.
+    const QString lamps = QString::fromStdString((folder_ / "reports (3).pdf").string());
+    const QString inventory = QString::fromStdString((folder_ / "reports (4).pdf").string());
+    const QString third = QString::fromStdString((folder_ / "reports (5).pdf").string());
+    EXPECT_NE(RunTool("pdftotext", {"-layout", lamps, "-"}).find("Lamp List"), std::string::npos);
+    EXPECT_NE(RunTool("pdftotext", {"-layout", inventory, "-"}).find("Inventory List"),
+              std::string::npos);
     ASSERT_TRUE(QFileInfo::exists(third));
     const std::string focus = RunTool("pdftotext", {"-layout", third, "-"});
     EXPECT_NE(focus.find("Focus Schedule"), std::string::npos);
@@ -109,10 +118,13 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
                          images + "/report_instrument_schedule"});
     RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", second,
                          images + "/report_alternate_schedule"});
-    RunTool("pdftoppm",
-            {"-png", "-r", "60", "-f", "1", "-l", "1", third, images + "/report_focus_schedule"});
-    for (const char* name :
-         {"report_instrument_schedule", "report_alternate_schedule", "report_focus_schedule"})
+    const std::pair<QString, const char*> pages[] = {{third, "report_focus_schedule"},
+                                                     {lamps, "report_lamp_list"},
+                                                     {inventory, "report_inventory_list"}};
+    for (const auto& [file, name] : pages)
+        RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", file, images + "/" + name});
+    for (const char* name : {"report_instrument_schedule", "report_alternate_schedule",
+                             "report_focus_schedule", "report_lamp_list", "report_inventory_list"})
         EXPECT_TRUE(QDir(images).entryList({QString(name) + "-*.png"}).size() > 0) << name;
 }
 

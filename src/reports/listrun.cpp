@@ -1,0 +1,187 @@
+#include "reports/listrun.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "base/resumenext.h"
+#include "base/vbstrings.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sort_shell.h"
+#include "platform/strings/resourcestrings.h"
+#include "reports/reportfurniture.h"
+
+ListRun::ListRun(ReportCanvas& canvas, int16_t report, std::string title)
+    : canvas_(canvas),
+      report_(report),
+      title_(std::move(title)),
+      columns_(LayoutColumns(report, canvas)) {
+    if (canvas_.IsPrinter()) pageHeight_ = canvas_.ScaleHeight();
+}
+
+void ListRun::Open() {
+    ResumeNextStep([&] {
+        canvas_.SetFontSize(REPORTFONTSIZETITLE);
+        canvas_.SetFontBold(true);
+        canvas_.NewLine();
+        canvas_.SetCurrentX(columns_.margin);
+        canvas_.Print(title_);
+        canvas_.SetFontBold(false);
+        canvas_.SetFontSize(REPORTFONTSIZEBODY);
+        canvas_.NewLine();
+    });
+    ResumeNextStep([&] { PrintColumnHeaders(report_, true, canvas_); });
+}
+
+void ListRun::BeforeRow(float reserveTwips) {
+    ResumeNextStep([&] {
+        if (!canvas_.IsPrinter() || canvas_.CurrentY() + reserveTwips < pageHeight_) return;
+        canvas_.NewPage();
+        canvas_.NewLine();
+        canvas_.NewLine();
+        canvas_.SetCurrentX(columns_.margin);
+        canvas_.Print(title_ + "  Page: " + std::to_string(canvas_.Page()));
+        canvas_.NewLine();
+        canvas_.NewLine();
+        PrintColumnHeaders(report_, true, canvas_);
+        canvas_.NewLine();
+    });
+    rowTop_ = canvas_.CurrentY();
+}
+
+void ListRun::Field(int index, const std::string& text) {
+    if (!columns_.Shown(index) || text.empty()) return;
+    ResumeNextStep([&] {
+        canvas_.SetCurrentY(rowTop_);
+        canvas_.SetCurrentX(columns_.Left(index));
+        canvas_.Print(text, false);
+    });
+}
+
+void ListRun::EndRow() {
+    ResumeNextStep([&] {
+        canvas_.SetCurrentY(rowTop_);
+        canvas_.NewLine();
+        const float right = canvas_.ScaleLeft() + canvas_.ScaleWidth() -
+                            (canvas_.IsPrinter() ? columns_.margin : 0.0f);
+        canvas_.SetForeColor(0);
+        canvas_.Line(columns_.margin, canvas_.CurrentY(), right, canvas_.CurrentY());
+        canvas_.SetCurrentX(canvas_.ScaleLeft());
+    });
+}
+
+void ListRun::Close() {
+    ResumeNextStep([&] {
+        canvas_.SetFontBold(true);
+        canvas_.SetFontSize(REPORTFONTSIZEBODY);
+        canvas_.NewLine();
+        canvas_.SetCurrentX(columns_.margin);
+        canvas_.Print(GetResourceText(608));
+    });
+    if (canvas_.IsPrinter()) ResumeNextStep([&] { canvas_.EndDoc(); });
+}
+
+namespace {
+
+constexpr float kListReserveTwips = 300;
+
+std::string Positive(int64_t value) {
+    return value > 0 ? std::to_string(value) : std::string();
+}
+
+// The live instruments of each fixture type, by type index.
+std::map<int32_t, int64_t> InstrumentsPerType() {
+    std::map<int32_t, int64_t> used;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0 || unit.Type.IsEmpty()) continue;
+        ResumeNextStep([&] { ++used[unit.Type.ToLong()]; });
+    }
+    return used;
+}
+
+struct IndexTable {
+    std::vector<int32_t> items;
+    int32_t& operator()(int64_t i) { return items[static_cast<size_t>(i)]; }
+};
+
+}  // namespace
+
+void PrintLampList(ReportCanvas& canvas) {
+    ListRun run(canvas, 7, GetResourceText(3069));
+    run.Open();
+    // Lamps needed per lamp code: each live instrument adds its fixture type's lamps.
+    std::map<std::string, int64_t> needed;
+    for (const auto& [type, count] : InstrumentsPerType()) {
+        if (type < 0 || type > FixtureTypes.UBound()) continue;
+        const FixtureType& fixture = FixtureTypes(type);
+        needed[vb::Trim(fixture.Lamp)] += count * fixture.NumLamps;
+    }
+    for (int32_t l = 1; l <= Lamps.UBound(); ++l) {
+        const LampType& lamp = Lamps(l);
+        const auto found = needed.find(vb::Trim(lamp.Code));
+        const int64_t count = found == needed.end() ? 0 : found->second;
+        if (count < 1) continue;
+        run.BeforeRow(kListReserveTwips);
+        run.Field(7, std::to_string(count));
+        run.Field(4, lamp.Code);
+        run.Field(13, Positive(lamp.Voltage));
+        run.Field(5, Positive(lamp.Wattage));
+        run.Field(14, Positive(lamp.ColorTemperature));
+        run.Field(8, Positive(lamp.Lumens));
+        run.Field(3, Positive(lamp.Hours));
+        run.Field(6, lamp.Manuf);
+        run.EndRow();
+    }
+    run.Close();
+}
+
+void PrintInventoryList(ReportCanvas& canvas) {
+    ListRun run(canvas, 8, GetResourceText(3071));
+    run.Open();
+    // The fixture types in kind and model order, as an index: the library keeps its order.
+    IndexTable order;
+    const int32_t n = FixtureTypes.UBound() < 0 ? 0 : FixtureTypes.UBound();
+    for (int32_t i = 0; i <= n; ++i) order.items.push_back(i);
+    ShellSortRecords(order, n, [](int32_t a, int32_t b) {
+        const FixtureType& x = FixtureTypes(a);
+        const FixtureType& y = FixtureTypes(b);
+        return SortKeys()
+            .Text(x.Type, y.Type)
+            .Text(x.TypeMod, y.TypeMod)
+            .Text(x.Manuf, y.Manuf)
+            .Text(x.Model, y.Model)
+            .After();
+    });
+    const std::map<int32_t, int64_t> usedPerType = InstrumentsPerType();
+    for (int32_t place = 1; place <= n; ++place) {
+        const int32_t t = order.items[static_cast<size_t>(place)];
+        const FixtureType& type = FixtureTypes(t);
+        if (type.Flag != 0) continue;
+        const auto found = usedPerType.find(t);
+        const int64_t used = found == usedPerType.end() ? 0 : found->second;
+        if (used < 1 && type.Qty < 1) continue;
+        run.BeforeRow(kListReserveTwips);
+        run.Field(8, Positive(type.Qty));
+        run.Field(7, std::to_string(used));
+        run.Field(13, Positive(used - type.Qty));
+        run.Field(3, vb::Trim(vb::Left(type.Manuf + " " + type.TypeMod + " " + type.Model, 32)));
+        std::string watts;
+        if (type.Moveable != 0) {
+            if (type.FxWattage > 0) watts = PlainNumber(type.FxWattage);
+        } else {
+            for (int32_t l = 1; l <= Lamps.UBound(); ++l)
+                if (Lamps(l).Code == type.Lamp) {
+                    watts = PlainNumber(Lamps(l).Wattage);
+                    break;
+                }
+        }
+        run.Field(5, watts);
+        run.Field(16, type.Notes);
+        run.EndRow();
+    }
+    run.Close();
+}

@@ -1,0 +1,139 @@
+// The lamp list and the inventory list: their rows, counts and columns, the printer's
+// continuation header, and a fixture library left in its order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "reports/listrun.h"
+#include "reports/reportcanvas.h"
+#include "reports/reports_testing.h"
+
+namespace {
+
+using Kind = RecordedItem::Kind;
+using Cells = std::vector<std::pair<std::string, float>>;
+
+class EquipmentLists : public ReportsTest {
+  protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        LoadReportDefs();
+        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        FixtureTypes.ReDim(4);
+        Type(1, "Source Four", "ETC", "26deg", "HPL575 ", 1, 0, 3);
+        Type(2, "Par", "ETC", "Twin", "HPL575", 2, 0, 0);
+        Type(3, "Mover", "Martin", "Mac", "HPL575", 1, 2, 1);
+        FixtureTypes(3).FxWattage = 0;
+        Type(4, "Zoom", "Altman", "Shakespeare", "", 0, 0, 1);
+        FixtureTypes(4).Flag = -1;
+        Lamps.ReDim(3);
+        Lamps(1).Code = "HPL575";
+        Lamps(1).Wattage = 575;
+        Lamps(1).Voltage = 115;
+        Lamps(1).Manuf = "Ushio";
+        Lamps(2).Code = "hpl575";
+        Lamps(3).Code = "FEL";
+        Instruments.ReDim(7);
+        for (int i = 1; i <= 3; ++i) Instruments(i).Type = 1;
+        for (int i = 4; i <= 5; ++i) Instruments(i).Type = 2;
+        Instruments(6).Type = 4;
+        Instruments(7).Type = 1;
+        Instruments(7).Flag = -1;
+    }
+    static void Type(int t, const char* kind, const char* manuf, const char* model,
+                     const char* lamp, int16_t lamps, int16_t moveable, int16_t qty) {
+        FixtureType& type = FixtureTypes(t);
+        type.Type = kind;
+        type.Manuf = manuf;
+        type.Model = model;
+        type.Lamp = lamp;
+        type.NumLamps = lamps;
+        type.Moveable = moveable;
+        type.Qty = qty;
+    }
+    // The rows: texts of each line between the band and "End of Report", left to right.
+    static std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
+        std::vector<Cells> rows;
+        float y = -1;
+        bool inRows = false;
+        for (const RecordedItem& item : canvas.Items()) {
+            if (item.kind == Kind::Box) inRows = true;
+            if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
+            if (item.text == "End of Report") break;
+            if (item.y != y) rows.emplace_back();
+            y = item.y;
+            rows.back().emplace_back(item.text, item.x);
+        }
+        for (Cells& row : rows)
+            std::stable_sort(row.begin(), row.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        return rows;
+    }
+};
+
+TEST_F(EquipmentLists, LampListCountsTheLampsOfLiveInstrumentsFixtureTypes) {
+    auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+    PrintLampList(canvas);
+    // Qty 300, Code 1000, Volts 2440, Watts 3140, Temp K 3840, Lumens 4540, Hours 5240,
+    // Supplier 5940. 3 x 1 + 2 x 2 lamps; the trailing space of type 1's code still matches;
+    // "hpl575" differs in case; FEL is used by nothing.
+    EXPECT_EQ(Rows(canvas),
+              (std::vector<Cells>{
+                  {{"7", 300}, {"HPL575", 1000}, {"115", 2440}, {"575", 3140}, {"Ushio", 5940}}}));
+    EXPECT_EQ(canvas.Texts().front(), "Lamp List");
+    EXPECT_EQ(canvas.Texts().back(), "End of Report");
+    EXPECT_EQ(canvas.Items().back().kind, Kind::EndDoc);
+}
+
+TEST_F(EquipmentLists, InventoryListComparesStockWithUse) {
+    const auto library = FixtureTypes;
+    auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+    PrintInventoryList(canvas);
+    // Stock 300, Used 1000, Rent 1700, Type 2400, Watts 5260, Notes 5960; by kind: Mover,
+    // Par, Source Four; the deleted zoom never shows. The mover in stock but unused shows no
+    // watts for its FxWattage 0; the Source Four's lamp code with a trailing space finds no lamp.
+    EXPECT_EQ(Rows(canvas), (std::vector<Cells>{
+                                {{"1", 300}, {"0", 1000}, {"Martin  Mac", 2400}},
+                                {{"2", 1000}, {"2", 1700}, {"ETC  Twin", 2400}, {" 575 ", 5260}},
+                                {{"3", 300}, {"3", 1000}, {"ETC  26deg", 2400}},
+                            }));
+    ASSERT_EQ(FixtureTypes.UBound(), library.UBound());
+    for (int t = 1; t <= FixtureTypes.UBound(); ++t)
+        EXPECT_TRUE(FixtureTypes(t) == library(t)) << t;
+}
+
+TEST_F(EquipmentLists, PrinterBreaksWithTheContinuationLine) {
+    Lamps.ReDim(40);
+    FixtureTypes.ReDim(40);
+    Instruments.ReDim(40);
+    for (int l = 1; l <= 40; ++l) {
+        Lamps(l).Code = "L" + std::to_string(l);
+        FixtureTypes(l).Lamp = Lamps(l).Code;
+        FixtureTypes(l).NumLamps = 1;
+        Instruments(l).Type = l;
+        Instruments(l).Flag = 0;
+    }
+    auto canvas = RecordingReportCanvas::Printer(15840, 6000);
+    PrintLampList(canvas);
+    const std::vector<std::string> texts = canvas.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Lamp List  Page: 2"), texts.end());
+    int rules = 0;
+    for (const RecordedItem& item : canvas.Items()) {
+        rules += item.kind == Kind::Line;
+        if (item.kind == Kind::Text) {
+            EXPECT_LE(item.y, 6000) << item.text;
+        }
+    }
+    EXPECT_EQ(rules, 40);
+    auto preview = RecordingReportCanvas::Preview(0, 0, 8, 5);
+    PrintLampList(preview);
+    const std::vector<std::string> previewTexts = preview.Texts();
+    EXPECT_EQ(std::find(previewTexts.begin(), previewTexts.end(), "Lamp List  Page: 2"),
+              previewTexts.end());
+}
+
+}  // namespace
