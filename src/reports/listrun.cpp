@@ -6,6 +6,7 @@
 
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
+#include "model/components_inventory.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -14,10 +15,11 @@
 #include "platform/strings/resourcestrings.h"
 #include "reports/reportfurniture.h"
 
-ListRun::ListRun(ReportCanvas& canvas, int16_t report, std::string title)
+ListRun::ListRun(ReportCanvas& canvas, int16_t report, std::string title, std::string continuation)
     : canvas_(canvas),
       report_(report),
       title_(std::move(title)),
+      continuation_(continuation.empty() ? title_ : std::move(continuation)),
       columns_(LayoutColumns(report, canvas)) {
     if (canvas_.IsPrinter()) pageHeight_ = canvas_.ScaleHeight();
 }
@@ -43,7 +45,7 @@ void ListRun::BeforeRow(float reserveTwips) {
         canvas_.NewLine();
         canvas_.NewLine();
         canvas_.SetCurrentX(columns_.margin);
-        canvas_.Print(title_ + "  Page: " + std::to_string(canvas_.Page()));
+        canvas_.Print(continuation_ + "  Page: " + std::to_string(canvas_.Page()));
         canvas_.NewLine();
         canvas_.NewLine();
         PrintColumnHeaders(report_, true, canvas_);
@@ -181,6 +183,37 @@ void PrintInventoryList(ReportCanvas& canvas) {
         }
         run.Field(5, watts);
         run.Field(16, type.Notes);
+        run.EndRow();
+    }
+    run.Close();
+}
+
+void PrintComponentList(ReportCanvas& canvas) {
+    // Its page header and continuation line are the inventory list's.
+    ListRun run(canvas, 20, "Component List", GetResourceText(3071));
+    run.Open();
+    // Live links per fixture type and component.
+    std::map<std::pair<int32_t, int32_t>, int64_t> links;
+    for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r) {
+        const ComponentReference& link = ComponentReferences(r);
+        if (link.Flag == 0) ++links[{link.ItemID, link.ComponentID}];
+    }
+    const std::map<int32_t, int64_t> usedPerType = InstrumentsPerType();
+    for (int32_t c = 1; c <= Components.UBound(); ++c) {
+        const Component& component = Components(c);
+        if (component.Flag != 0) continue;
+        int64_t used = 0;
+        for (const auto& [type, count] : usedPerType) {
+            const auto found = links.find({type, component.ID});
+            if (found != links.end()) used += count * found->second;
+        }
+        if (used < 1 && component.Qty < 1) continue;
+        run.BeforeRow(kListReserveTwips);
+        run.Field(8, Positive(component.Qty));
+        run.Field(7, Positive(used));
+        run.Field(13, Positive(used - component.Qty));
+        run.Field(3, vb::Trim(component.Manuf));
+        run.Field(6, component.Name);
         run.EndRow();
     }
     run.Close();

@@ -10,7 +10,8 @@
 
 class ListRun {
   public:
-    ListRun(ReportCanvas& canvas, int16_t report, std::string title);
+    // continuation: the title of the continuation line after a page break (the title when empty).
+    ListRun(ReportCanvas& canvas, int16_t report, std::string title, std::string continuation = {});
 
     // The title, an empty line and the band.
     void Open();
@@ -27,6 +28,7 @@ class ListRun {
     ReportCanvas& canvas_;
     int16_t report_;
     std::string title_;
+    std::string continuation_;
     ScheduleColumns columns_;
     float pageHeight_ = 0;
     float rowTop_ = 0;
@@ -36,3 +38,5 @@ class ListRun {
 void PrintLampList(ReportCanvas& canvas);
 // Report 8: every fixture type in stock or in use, with its stock, use and rental.
 void PrintInventoryList(ReportCanvas& canvas);
+// Report 20: every component in stock or used by the live instruments' fixture types.
+void PrintComponentList(ReportCanvas& canvas);

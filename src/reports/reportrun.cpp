@@ -55,7 +55,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
         {"GoboReport", 6, 6, false, nullptr},
         {"LampReport", 7, 7, false, Schedule(PrintLampList)},
         {"InventoryReport", 8, 8, false, Schedule(PrintInventoryList)},
-        {"ComponentReport", 20, 8, false, nullptr},
+        {"ComponentReport", 20, 8, false, Schedule(PrintComponentList)},
         {"GroupCheck", 9, 9, false, nullptr},
         {"ChannelCheck", 10, 10, false, nullptr},
         {"DimmerCheck", 11, 11, false, nullptr},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/components_inventory.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -104,6 +105,47 @@ TEST_F(EquipmentLists, InventoryListComparesStockWithUse) {
     ASSERT_EQ(FixtureTypes.UBound(), library.UBound());
     for (int t = 1; t <= FixtureTypes.UBound(); ++t)
         EXPECT_TRUE(FixtureTypes(t) == library(t)) << t;
+}
+
+TEST_F(EquipmentLists, ComponentListCountsLinkedComponentsOfLiveInstruments) {
+    Components.ReDim(4);
+    const struct {
+        int16_t id, qty, flag;
+        const char* manuf;
+        const char* name;
+    } components[] = {{10, 2, 0, " ETC ", "Lens tube"},
+                      {11, 6, 0, "ETC", "Base cap"},
+                      {12, 0, 0, "Rosco", "Unused"},
+                      {13, 5, -1, "Gone", "Deleted"}};
+    for (int c = 0; c < 4; ++c) {
+        Component& component = Components(c + 1);
+        component.ID = components[c].id;
+        component.Qty = components[c].qty;
+        component.Flag = components[c].flag;
+        component.Manuf = components[c].manuf;
+        component.Name = components[c].name;
+    }
+    ComponentReferences.ReDim(4);
+    const struct {
+        int16_t item, component, flag;
+    } links[] = {{1, 10, 0}, {2, 10, 0}, {2, 10, 0}, {1, 11, -1}};
+    for (int r = 0; r < 4; ++r) {
+        ComponentReferences(r + 1).ItemID = links[r].item;
+        ComponentReferences(r + 1).ComponentID = links[r].component;
+        ComponentReferences(r + 1).Flag = links[r].flag;
+        ComponentReferences(r + 1).Qty = 9;  // plays no part
+    }
+    auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+    PrintComponentList(canvas);
+    // Stock 300, Used 1000, Rent 1700, Manufacturer 2400, Name 5260. Lens tube: three live
+    // Source Fours and two Pars linked twice: 3 + 2 x 2 = 7 used, 5 to rent; the base cap's
+    // link is deleted, so it shows its stock alone.
+    EXPECT_EQ(Rows(canvas),
+              (std::vector<Cells>{
+                  {{"2", 300}, {"7", 1000}, {"5", 1700}, {"ETC", 2400}, {"Lens tube", 5260}},
+                  {{"6", 300}, {"ETC", 2400}, {"Base cap", 5260}},
+              }));
+    EXPECT_EQ(canvas.Texts().front(), "Component List");
 }
 
 TEST_F(EquipmentLists, PrinterBreaksWithTheContinuationLine) {

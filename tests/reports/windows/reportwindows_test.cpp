@@ -69,15 +69,20 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
         dialog.FocusCheck->setChecked(true);
         dialog.LampReport->setChecked(true);
         dialog.InventoryReport->setChecked(true);
+        dialog.ComponentReport->setChecked(true);
         dialog.PrintStart->click();
     }
     SetPrintDevice(previous);
     EXPECT_EQ(dialogs, 1);
     // In print order: the two instrument schedules, the lamp list, the inventory list, the
-    // focus schedule.
+    // component list, the focus schedule.
     const QString lamps = QString::fromStdString((folder_ / "reports (3).pdf").string());
     const QString inventory = QString::fromStdString((folder_ / "reports (4).pdf").string());
-    const QString third = QString::fromStdString((folder_ / "reports (5).pdf").string());
+    const QString components = QString::fromStdString((folder_ / "reports (5).pdf").string());
+    const QString third = QString::fromStdString((folder_ / "reports (6).pdf").string());
+    const std::string componentText = RunTool("pdftotext", {"-layout", components, "-"});
+    EXPECT_NE(componentText.find("Component List"), std::string::npos);
+    EXPECT_NE(componentText.find("End of Report"), std::string::npos);
     EXPECT_NE(RunTool("pdftotext", {"-layout", lamps, "-"}).find("Lamp List"), std::string::npos);
     EXPECT_NE(RunTool("pdftotext", {"-layout", inventory, "-"}).find("Inventory List"),
               std::string::npos);
