@@ -38,9 +38,30 @@ void ListRun::Open() {
     ResumeNextStep([&] { PrintColumnHeaders(report_, true, canvas_); });
 }
 
+void ListRun::DmxContinuation() {
+    const bool accessories = style_ == Continuation::DmxAccessory;
+    canvas_.NewPage();
+    canvas_.SetFontTransparent(true);
+    canvas_.NewLine();
+    if (!accessories) canvas_.NewLine();
+    canvas_.SetFontBold(false);
+    canvas_.SetFontSize(REPORTFONTSIZEBODY);
+    canvas_.SetCurrentX(columns_.margin);
+    canvas_.Print(GetResourceText(3205) + std::to_string(canvas_.Page()));
+    canvas_.SetFontBold(true);
+    canvas_.NewLine();
+    canvas_.SetCurrentX(columns_.margin);
+    canvas_.Print(title_);
+    canvas_.SetFontBold(false);
+    canvas_.NewLine();
+    if (accessories) canvas_.NewLine();
+    PrintColumnHeaders(report_, true, canvas_);
+}
+
 void ListRun::BeforeRow(float reserveTwips) {
     ResumeNextStep([&] {
         if (!canvas_.IsPrinter() || canvas_.CurrentY() + reserveTwips < pageHeight_) return;
+        if (style_ != Continuation::EquipmentList) return DmxContinuation();
         canvas_.NewPage();
         canvas_.NewLine();
         canvas_.NewLine();
@@ -75,7 +96,16 @@ void ListRun::EndRow() {
     });
 }
 
-void ListRun::Close() {
+void ListRun::Close(int32_t noteId) {
+    if (noteId != 0) {
+        ResumeNextStep([&] {
+            canvas_.SetFontSize(REPORTFONTSIZEBODY);
+            canvas_.NewLine();
+            canvas_.SetFontBold(false);
+            canvas_.SetCurrentX(columns_.margin);
+            canvas_.Print(GetResourceText(noteId));
+        });
+    }
     ResumeNextStep([&] {
         canvas_.SetFontBold(true);
         canvas_.SetFontSize(REPORTFONTSIZEBODY);

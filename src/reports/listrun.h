@@ -10,6 +10,11 @@
 
 class ListRun {
   public:
+    // The top of a continued page: the equipment lists' "<title>  Page: <n>" line, or the DMX
+    // schedules' "Page<n>" line followed by the title (the accessory schedule with one more
+    // empty line at the top and before the band).
+    enum class Continuation { EquipmentList, DmxAccessory, MovingFixture };
+
     // continuation: the title of the continuation line after a page break (the title when empty).
     ListRun(ReportCanvas& canvas, int16_t report, std::string title, std::string continuation = {});
 
@@ -21,8 +26,9 @@ class ListRun {
     void Field(int index, const std::string& text);
     // Ends the row's line and rules it off.
     void EndRow();
-    // "End of Report", and on the printer the end of the print job.
-    void Close();
+    // "End of Report", after a note when noteId is given; on the printer the end of the job.
+    void Close(int32_t noteId = 0);
+    void SetContinuation(Continuation style) { style_ = style; }
 
   private:
     ReportCanvas& canvas_;
@@ -32,11 +38,17 @@ class ListRun {
     ScheduleColumns columns_;
     float pageHeight_ = 0;
     float rowTop_ = 0;
+    Continuation style_ = Continuation::EquipmentList;
+    void DmxContinuation();
 };
 
 // Report 7: how many lamps of each lamp type the live instruments' fixture types need.
 void PrintLampList(ReportCanvas& canvas);
 // Report 8: every fixture type in stock or in use, with its stock, use and rental.
 void PrintInventoryList(ReportCanvas& canvas);
+// Report 12: one line per DMX accessory of every live instrument, with its patch.
+void PrintDmxAccessorySchedule(ReportCanvas& canvas);
+// Report 13: one line per live automated fixture, with its DMX start and end.
+void PrintMovingFixtureSchedule(ReportCanvas& canvas);
 // Report 20: every component in stock or used by the live instruments' fixture types.
 void PrintComponentList(ReportCanvas& canvas);

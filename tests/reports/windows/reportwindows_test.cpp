@@ -48,7 +48,10 @@ class ReportWindows : public ReportsTest {
     }
 };
 
-TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
+// Every report this program prints, ticked in the dialog and printed to PDF: one print job per
+// report, in the fixed order, each with its title, its rows and its end; the first page of each
+// rasterised as a picture.
+TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     largedesign::GenerateLargeDesign();
     InitAccessoryTable();
     SetReportDateSource([] { return std::string("12/17/2026"); });
@@ -64,42 +67,46 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
     PrintDevice* previous = SetPrintDevice(&device);
     {
         PrintReport dialog;
-        dialog.InstrumentCheck[0]->setChecked(true);
-        dialog.InstrumentCheck[1]->setChecked(true);
-        dialog.FocusCheck->setChecked(true);
-        dialog.LampReport->setChecked(true);
-        dialog.InventoryReport->setChecked(true);
-        dialog.ComponentReport->setChecked(true);
+        for (QCheckBox* box : {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1],
+                               dialog.LampReport, dialog.InventoryReport, dialog.ComponentReport,
+                               dialog.ScrollerCheck, dialog.MovingFixCheck, dialog.FocusCheck})
+            box->setChecked(true);
         dialog.PrintStart->click();
     }
     SetPrintDevice(previous);
     EXPECT_EQ(dialogs, 1);
-    // In print order: the two instrument schedules, the lamp list, the inventory list, the
-    // component list, the focus schedule.
-    const QString lamps = QString::fromStdString((folder_ / "reports (3).pdf").string());
-    const QString inventory = QString::fromStdString((folder_ / "reports (4).pdf").string());
-    const QString components = QString::fromStdString((folder_ / "reports (5).pdf").string());
-    const QString third = QString::fromStdString((folder_ / "reports (6).pdf").string());
-    const std::string componentText = RunTool("pdftotext", {"-layout", components, "-"});
-    EXPECT_NE(componentText.find("Component List"), std::string::npos);
-    EXPECT_NE(componentText.find("End of Report"), std::string::npos);
-    EXPECT_NE(RunTool("pdftotext", {"-layout", lamps, "-"}).find("Lamp List"), std::string::npos);
-    EXPECT_NE(RunTool("pdftotext", {"-layout", inventory, "-"}).find("Inventory List"),
-              std::string::npos);
-    ASSERT_TRUE(QFileInfo::exists(third));
-    const std::string focus = RunTool("pdftotext", {"-layout", third, "-"});
-    EXPECT_NE(focus.find("Focus Schedule"), std::string::npos);
-    EXPECT_EQ(focus.find("Date:"), focus.rfind("Date:")) << "one page header";
-    EXPECT_NE(focus.find("End of Report"), std::string::npos);
-    const QString second = QString::fromStdString((folder_ / "reports (2).pdf").string());
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    ASSERT_TRUE(QFileInfo::exists(second)) << "each report is a print job of its own";
-    const std::string schedule = RunTool("pdftotext", {"-layout", pdf, "-"});
-    const std::string alternate = RunTool("pdftotext", {"-layout", second, "-"});
-    ASSERT_FALSE(schedule.empty());
-    EXPECT_NE(schedule.find("Instrument Schedule"), std::string::npos);
-    EXPECT_NE(schedule.find("End of Report"), std::string::npos);
-    EXPECT_NE(schedule.find("Total Pipe Weight"), std::string::npos);
+    // The print jobs in print order, each in its own file.
+    const struct {
+        const char* title;
+        const char* picture;
+    } jobs[] = {{"Instrument Schedule", "report_instrument_schedule"},
+                {"Instrument Schedule", "report_alternate_schedule"},
+                {"Lamp List", "report_lamp_list"},
+                {"Inventory List", "report_inventory_list"},
+                {"Component List", "report_component_list"},
+                {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
+                {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
+                {"Focus Schedule", "report_focus_schedule"}};
+    const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
+    QDir().mkpath(images);
+    std::vector<std::string> texts;
+    for (size_t j = 0; j < std::size(jobs); ++j) {
+        const QString file =
+            j == 0 ? pdf
+                   : QString::fromStdString(
+                         (folder_ / ("reports (" + std::to_string(j + 1) + ").pdf")).string());
+        ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].picture;
+        texts.push_back(RunTool("pdftotext", {"-layout", file, "-"}));
+        EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].picture;
+        EXPECT_NE(texts.back().find("End of Report"), std::string::npos) << jobs[j].picture;
+        EXPECT_EQ(texts.back().find("Date:"), texts.back().rfind("Date:")) << "one page header";
+        RunTool("pdftoppm",
+                {"-png", "-r", "60", "-f", "1", "-l", "1", file, images + "/" + jobs[j].picture});
+        EXPECT_FALSE(QDir(images).entryList({QString(jobs[j].picture) + "-*.png"}).isEmpty())
+            << jobs[j].picture;
+    }
+    EXPECT_NE(texts[0].find("Total Pipe Weight"), std::string::npos);
+    // Every live unit has its row in the instrument schedule and in the focus schedule.
     int live = 0, missing = 0;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
@@ -108,29 +115,13 @@ TEST_F(ReportWindows, PrintsBothSchedulesOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&schedule, &focus})
+        for (const std::string* text : {&texts[0], &texts[7]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
     }
     EXPECT_GT(live, 1000);
     EXPECT_EQ(missing, 0);
-    EXPECT_NE(alternate.find("End of Report"), std::string::npos);
-    // The first pages as pictures.
-    const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
-    QDir().mkpath(images);
-    RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "2", pdf,
-                         images + "/report_instrument_schedule"});
-    RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", second,
-                         images + "/report_alternate_schedule"});
-    const std::pair<QString, const char*> pages[] = {{third, "report_focus_schedule"},
-                                                     {lamps, "report_lamp_list"},
-                                                     {inventory, "report_inventory_list"}};
-    for (const auto& [file, name] : pages)
-        RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", file, images + "/" + name});
-    for (const char* name : {"report_instrument_schedule", "report_alternate_schedule",
-                             "report_focus_schedule", "report_lamp_list", "report_inventory_list"})
-        EXPECT_TRUE(QDir(images).entryList({QString(name) + "-*.png"}).size() > 0) << name;
 }
 
 // Cancelling the printer dialog prints nothing; an orientation chosen there holds for this
