@@ -40,6 +40,8 @@
 #include "storage/plotfile.h"
 
 #include "cad/windows/frmCAD.h"
+#include "shell/viewermenus.h"
+#include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 
@@ -344,7 +346,10 @@ void frmCAD::AutoSaveTimer_Timer() {
         return OpenPlotFile(path, 1, 2);
     });
     DrawingWindowFileHooks.addRecentFileOpen = std::move(recent);
-    if (status == 0) AutoSaveTicks = 0;  // a failed backup is tried again at the next tick
+    // A failed backup has shown its message; it is tried again on the usual schedule, eleven
+    // ticks on, not at every tick.
+    (void)status;
+    AutoSaveTicks = 0;
 }
 
 void frmCAD::ConnectCommands() {
@@ -461,6 +466,11 @@ void frmCAD::Form_Load() {
     ShowZoomLevel(Sheet().ZoomLevel);
     ReSizePropertyBar(0, 3600);
     ConnectPropertyGrid(*this);
+    // A design opened for viewing keeps the viewing, printing and opening commands only.
+    if (ViewerMode != 0) {
+        WidgetMenuItems items(this);
+        SetWindowMenusVisible(items, 1, -1);
+    }
 }
 
 void frmCAD::Form_Activate() {

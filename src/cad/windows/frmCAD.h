@@ -143,6 +143,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // distribution, 3 cables, 12 graphic symbols; another mode leaves the tree as it is.
     void FillInventoryTree(int16_t mode);
     void RefreshInstrumentInventory();
+    bool RefuseSaveInViewer();
     // Refills the tree for a newly chosen draw tool, when the tool has a tree.
     void FillInventoryTreeForTool(int16_t tool);
     // A click on a node: what it picked (-9999 after the add node of the fixture types, the

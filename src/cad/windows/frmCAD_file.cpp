@@ -4,6 +4,7 @@
 
 #include "attributes/propertygrid.h"
 #include "base/texthelpers.h"
+#include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "cad/inventorypresence.h"
 #include "cad/autosave.h"
@@ -164,7 +165,15 @@ void frmCAD::mnuFileMRU_Click(int index) {
     if (OpenRecentDesignCommand(path, [this] { mnuFileSave_Click(); })) RefreshAfterDesignLoad();
 }
 
+// A design opened for viewing is never written: Save and Save As say so before any window.
+bool frmCAD::RefuseSaveInViewer() {
+    if (ViewerMode == 0) return false;
+    MsgBox("This design is open for viewing only and cannot be saved.", vbOKOnly | vbInformation);
+    return true;
+}
+
 void frmCAD::mnuFileSave_Click() {
+    if (RefuseSaveInViewer()) return;
     // In the symbol editor, Save (and its Ctrl+S) saves the symbol being edited.
     if (CurrentDrawing == 0) {
         int16_t command = 0;
@@ -176,6 +185,7 @@ void frmCAD::mnuFileSave_Click() {
 }
 
 void frmCAD::mnuFileSaveAs_Click() {
+    if (RefuseSaveInViewer()) return;
     if (FileBusy != 0) return;
     if (CurrentFileName.empty()) CurrentFileName = UnnamedDesignPath();
     const BackupPaused backup(AutoSaveTimer);
@@ -262,7 +272,11 @@ void frmCAD::mnuFilePlotLibLoad_Click() {
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
     LegacyLibraryFile = path;
-    if (LoadInventoryFile(path)) DesignModified = -1;
+    try {
+        if (LoadInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4622), vbOKOnly);
+    }
     RefreshInstrumentInventory();
     RedrawViews();
 }
@@ -274,7 +288,11 @@ void frmCAD::mnuFilePlotLibMerge_Click() {
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
     LegacyLibraryFile = path;
-    if (MergeInventoryFile(path)) DesignModified = -1;
+    try {
+        if (MergeInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4623), vbOKOnly);
+    }
     RefreshInstrumentInventory();
 }
 
