@@ -59,6 +59,19 @@ void BM_InventoryListToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintInventoryList, "inventory");
 }
 
+void BM_ComponentListToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintComponentList, "components");
+}
+void BM_DmxAccessoryScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintDmxAccessorySchedule, "dmxaccessories");
+}
+void BM_MovingFixtureScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintMovingFixtureSchedule, "movers");
+}
+void BM_AccessoryScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintAccessorySchedule, "accessories");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -93,4 +106,8 @@ BENCHMARK(BM_AlternateScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FocusScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LampListToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InventoryListToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentListToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DmxAccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingFixtureScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,11 @@
 #include "reports/listrun.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "attributes/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "model/components_inventory.h"
@@ -61,6 +63,18 @@ void ListRun::DmxContinuation() {
 void ListRun::BeforeRow(float reserveTwips) {
     ResumeNextStep([&] {
         if (!canvas_.IsPrinter() || canvas_.CurrentY() + reserveTwips < pageHeight_) return;
+        if (style_ == Continuation::AccessorySchedule) {
+            canvas_.NewPage();
+            canvas_.SetFontTransparent(true);
+            canvas_.NewLine();
+            canvas_.NewLine();
+            canvas_.SetCurrentX(canvas_.ScaleLeft());
+            canvas_.Print(title_ + "  " + GetResourceText(3205) + " " +
+                          std::to_string(canvas_.Page()));
+            canvas_.NewLine();
+            PrintColumnHeaders(report_, false, canvas_);
+            return;
+        }
         if (style_ != Continuation::EquipmentList) return DmxContinuation();
         canvas_.NewPage();
         canvas_.NewLine();
@@ -85,9 +99,19 @@ void ListRun::Field(int index, const std::string& text) {
 }
 
 void ListRun::EndRow() {
+    EndLine();
+    Rule();
+}
+
+void ListRun::EndLine() {
     ResumeNextStep([&] {
         canvas_.SetCurrentY(rowTop_);
         canvas_.NewLine();
+    });
+}
+
+void ListRun::Rule() {
+    ResumeNextStep([&] {
         const float right = canvas_.ScaleLeft() + canvas_.ScaleWidth() -
                             (canvas_.IsPrinter() ? columns_.margin : 0.0f);
         canvas_.SetForeColor(0);
@@ -246,5 +270,54 @@ void PrintComponentList(ReportCanvas& canvas) {
         run.Field(6, component.Name);
         run.EndRow();
     }
+    run.Close();
+}
+
+void PrintAccessorySchedule(ReportCanvas& canvas) {
+    struct Row {
+        std::string name, type, notes;
+    };
+    std::vector<Row> rows;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0) continue;
+        const FixtureType* fixture = FixtureTypeOf(unit);
+        const std::string type =
+            fixture ? vb::Trim(fixture->Manuf + " " + fixture->Model) : std::string();
+        const std::string notes = fixture ? vb::Trim(fixture->Notes) : std::string();
+        for (char code : unit.Accessory) {
+            std::string name(1, code);
+            for (int k = 0; k <= kLastAccessoryKind; ++k)
+                if (AccessoryKinds(k).Code == name) {
+                    name = AccessoryKinds(k).Name;
+                    break;
+                }
+            rows.push_back({name, type, notes});
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        const int byName = CompareSortText(a.name, b.name);
+        return byName != 0 ? byName < 0 : CompareSortText(a.type, b.type) < 0;
+    });
+    canvas.SetFontTransparent(true);
+    ListRun run(canvas, 16, GetResourceText(3047));
+    run.SetContinuation(ListRun::Continuation::AccessorySchedule);
+    run.Open();
+    for (size_t r = 0; r < rows.size();) {
+        size_t end = r + 1;
+        while (end < rows.size() && vb::Trim(rows[end].name) == vb::Trim(rows[r].name) &&
+               rows[end].type == rows[r].type)
+            ++end;
+        const Row& last = rows[end - 1];
+        run.BeforeRow(350);
+        run.Rule();
+        run.Field(7, PlainNumber(static_cast<double>(end - r)));
+        run.Field(3, vb::Trim(last.type));
+        run.Field(14, vb::Trim(last.name));
+        run.Field(16, vb::Trim(last.notes));
+        run.EndLine();
+        r = end;
+    }
+    run.Rule();
     run.Close();
 }

@@ -13,7 +13,7 @@ class ListRun {
     // The top of a continued page: the equipment lists' "<title>  Page: <n>" line, or the DMX
     // schedules' "Page<n>" line followed by the title (the accessory schedule with one more
     // empty line at the top and before the band).
-    enum class Continuation { EquipmentList, DmxAccessory, MovingFixture };
+    enum class Continuation { EquipmentList, DmxAccessory, MovingFixture, AccessorySchedule };
 
     // continuation: the title of the continuation line after a page break (the title when empty).
     ListRun(ReportCanvas& canvas, int16_t report, std::string title, std::string continuation = {});
@@ -26,6 +26,9 @@ class ListRun {
     void Field(int index, const std::string& text);
     // Ends the row's line and rules it off.
     void EndRow();
+    // Ends the row's line without a rule; a rule at the current line.
+    void EndLine();
+    void Rule();
     // "End of Report", after a note when noteId is given; on the printer the end of the job.
     void Close(int32_t noteId = 0);
     void SetContinuation(Continuation style) { style_ = style; }
@@ -50,5 +53,7 @@ void PrintInventoryList(ReportCanvas& canvas);
 void PrintDmxAccessorySchedule(ReportCanvas& canvas);
 // Report 13: one line per live automated fixture, with its DMX start and end.
 void PrintMovingFixtureSchedule(ReportCanvas& canvas);
+// Report 16: how many accessories of each kind the live instruments of each fixture type carry.
+void PrintAccessorySchedule(ReportCanvas& canvas);
 // Report 20: every component in stock or used by the live instruments' fixture types.
 void PrintComponentList(ReportCanvas& canvas);

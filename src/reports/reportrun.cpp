@@ -62,7 +62,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
         {"Dimmer2ChannelCheck", 15, 15, false, nullptr},
         {"ScrollerCheck", 12, 12, false, Schedule(PrintDmxAccessorySchedule)},
         {"MovingFixCheck", 13, 13, false, Schedule(PrintMovingFixtureSchedule)},
-        {"InstAccyCheck", 16, 16, false, nullptr},
+        {"InstAccyCheck", 16, 16, false, Schedule(PrintAccessorySchedule)},
         {"FocusCheck", 17, 17, false, Schedule(PrintFocusSchedule)},
         {"ControlSystemSum", 14, 14, false, nullptr},
     };

@@ -148,6 +148,34 @@ TEST_F(EquipmentLists, ComponentListCountsLinkedComponentsOfLiveInstruments) {
     EXPECT_EQ(canvas.Texts().front(), "Component List");
 }
 
+TEST_F(EquipmentLists, AccessoryScheduleCountsEachAccessoryPerFixtureType) {
+    FixtureTypes(1).Notes = " Check lamps ";
+    FixtureTypes(2).Manuf = "";
+    Instruments(1).Accessory = "AAB";  // the code A twice
+    Instruments(2).Accessory = "A";
+    Instruments(4).Accessory = "A,";  // a code no accessory kind has
+    Instruments(7).Accessory = "A";   // deleted
+    const std::string a = AccessoryKinds(1).Name, b = AccessoryKinds(2).Name;
+    ASSERT_EQ(AccessoryKinds(1).Code, "A");
+    auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+    PrintAccessorySchedule(canvas);
+    // Qty 300, Accessory 1000, Instrument Type 3160, Notes 5320; groups by the accessory's
+    // name, then the type; the count a bare number.
+    std::vector<Cells> expected = {
+        {{" 1 ", 300}, {",", 1000}, {"Twin", 3160}},
+        {{" 1 ", 300}, {a, 1000}, {"Twin", 3160}},
+        {{" 3 ", 300}, {a, 1000}, {"ETC 26deg", 3160}, {"Check lamps", 5320}},
+        {{" 1 ", 300}, {b, 1000}, {"ETC 26deg", 3160}, {"Check lamps", 5320}},
+    };
+    std::sort(expected.begin(), expected.end(), [](const Cells& x, const Cells& y) {
+        return x[1].first != y[1].first ? x[1].first < y[1].first : x[2].first < y[2].first;
+    });
+    EXPECT_EQ(Rows(canvas), expected);
+    int rules = 0;
+    for (const RecordedItem& item : canvas.Items()) rules += item.kind == Kind::Line;
+    EXPECT_EQ(rules, 5) << "a rule above each group and one under the last";
+}
+
 TEST_F(EquipmentLists, PrinterBreaksWithTheContinuationLine) {
     Lamps.ReDim(40);
     FixtureTypes.ReDim(40);

@@ -67,9 +67,10 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     PrintDevice* previous = SetPrintDevice(&device);
     {
         PrintReport dialog;
-        for (QCheckBox* box : {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1],
-                               dialog.LampReport, dialog.InventoryReport, dialog.ComponentReport,
-                               dialog.ScrollerCheck, dialog.MovingFixCheck, dialog.FocusCheck})
+        for (QCheckBox* box :
+             {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.LampReport,
+              dialog.InventoryReport, dialog.ComponentReport, dialog.ScrollerCheck,
+              dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck})
             box->setChecked(true);
         dialog.PrintStart->click();
     }
@@ -86,6 +87,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"Component List", "report_component_list"},
                 {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
                 {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
+                {"Accessory Schedule", "report_accessory_schedule"},
                 {"Focus Schedule", "report_focus_schedule"}};
     const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
     QDir().mkpath(images);
@@ -115,7 +117,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[7]})
+        for (const std::string* text : {&texts[0], &texts[8]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
