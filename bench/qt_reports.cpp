@@ -72,6 +72,10 @@ void BM_AccessoryScheduleToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintAccessorySchedule, "accessories");
 }
 
+void BM_GroupSummaryToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintGroupSummary, "groups");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -110,4 +114,5 @@ BENCHMARK(BM_ComponentListToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DmxAccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingFixtureScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupSummaryToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

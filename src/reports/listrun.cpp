@@ -63,7 +63,7 @@ void ListRun::DmxContinuation() {
 void ListRun::BeforeRow(float reserveTwips) {
     ResumeNextStep([&] {
         if (!canvas_.IsPrinter() || canvas_.CurrentY() + reserveTwips < pageHeight_) return;
-        if (style_ == Continuation::AccessorySchedule) {
+        if (style_ == Continuation::TitleAndPage) {
             canvas_.NewPage();
             canvas_.SetFontTransparent(true);
             canvas_.NewLine();
@@ -301,7 +301,7 @@ void PrintAccessorySchedule(ReportCanvas& canvas) {
     });
     canvas.SetFontTransparent(true);
     ListRun run(canvas, 16, GetResourceText(3047));
-    run.SetContinuation(ListRun::Continuation::AccessorySchedule);
+    run.SetContinuation(ListRun::Continuation::TitleAndPage);
     run.Open();
     for (size_t r = 0; r < rows.size();) {
         size_t end = r + 1;
@@ -317,6 +317,53 @@ void PrintAccessorySchedule(ReportCanvas& canvas) {
         run.Field(16, vb::Trim(last.notes));
         run.EndLine();
         r = end;
+    }
+    run.Rule();
+    run.Close();
+}
+
+void PrintGroupSummary(ReportCanvas& canvas) {
+    struct Row {
+        std::string group, channel, purpose, note;
+    };
+    std::vector<Row> rows;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0) continue;
+        // One row per channel and group of an instrument, however many of its circuits share it.
+        std::vector<std::pair<std::string, int16_t>> made;
+        const int circuits = ScheduleLineCount(unit);
+        for (int k = 1; k <= circuits; ++k) {
+            const int16_t group = unit.GroupNumber(k);
+            if (group < 1 || group > GroupNames.UBound()) continue;
+            const std::pair<std::string, int16_t> key{unit.ChannelNumber(k), group};
+            if (std::find(made.begin(), made.end(), key) != made.end()) continue;
+            made.push_back(key);
+            rows.push_back({GroupNames(group), vb::Trim(unit.ChannelNumber(k)),
+                            vb::Trim(unit.Purpose(k)), vb::Trim(unit.Note)});
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        const int byGroup = CompareSortText(a.group, b.group);
+        if (byGroup != 0) return byGroup < 0;
+        return CompareNumberTexts(a.channel, b.channel) < 0;
+    });
+    canvas.SetFontTransparent(true);
+    ListRun run(canvas, 9, GetResourceText(3073));
+    run.SetContinuation(ListRun::Continuation::TitleAndPage);
+    run.Open();
+    std::string previous;
+    for (const Row& row : rows) {
+        run.BeforeRow(350);
+        if (row.group != previous) {
+            run.Rule();
+            run.Field(11, vb::Trim(row.group));
+        }
+        run.Field(10, row.channel);
+        run.Field(15, row.purpose);
+        run.Field(16, row.note);
+        run.EndLine();
+        previous = row.group;
     }
     run.Rule();
     run.Close();

@@ -10,10 +10,11 @@
 
 class ListRun {
   public:
-    // The top of a continued page: the equipment lists' "<title>  Page: <n>" line, or the DMX
+    // The top of a continued page: the equipment lists' "<title>  Page: <n>" line; the DMX
     // schedules' "Page<n>" line followed by the title (the accessory schedule with one more
-    // empty line at the top and before the band).
-    enum class Continuation { EquipmentList, DmxAccessory, MovingFixture, AccessorySchedule };
+    // empty line at the top and before the band); or "<title>  Page <n>" at the page's left
+    // edge right above the band (the accessory schedule and the group summary).
+    enum class Continuation { EquipmentList, DmxAccessory, MovingFixture, TitleAndPage };
 
     // continuation: the title of the continuation line after a page break (the title when empty).
     ListRun(ReportCanvas& canvas, int16_t report, std::string title, std::string continuation = {});
@@ -55,5 +56,7 @@ void PrintDmxAccessorySchedule(ReportCanvas& canvas);
 void PrintMovingFixtureSchedule(ReportCanvas& canvas);
 // Report 16: how many accessories of each kind the live instruments of each fixture type carry.
 void PrintAccessorySchedule(ReportCanvas& canvas);
+// Report 9: the channels of each control group, with their purposes and notes.
+void PrintGroupSummary(ReportCanvas& canvas);
 // Report 20: every component in stock or used by the live instruments' fixture types.
 void PrintComponentList(ReportCanvas& canvas);

@@ -56,7 +56,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
         {"LampReport", 7, 7, false, Schedule(PrintLampList)},
         {"InventoryReport", 8, 8, false, Schedule(PrintInventoryList)},
         {"ComponentReport", 20, 8, false, Schedule(PrintComponentList)},
-        {"GroupCheck", 9, 9, false, nullptr},
+        {"GroupCheck", 9, 9, false, Schedule(PrintGroupSummary)},
         {"ChannelCheck", 10, 10, false, nullptr},
         {"DimmerCheck", 11, 11, false, nullptr},
         {"Dimmer2ChannelCheck", 15, 15, false, nullptr},

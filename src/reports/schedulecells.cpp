@@ -204,3 +204,14 @@ std::string InstrumentColourText(const Instrument& unit, int circuits) {
     }
     return vb::Trim(text);
 }
+
+int CompareNumberTexts(const std::string& a, const std::string& b) {
+    const bool aNumber = vb::IsNumeric(a), bNumber = vb::IsNumeric(b);
+    if (aNumber && bNumber) {
+        const double x = vb::CDbl(a), y = vb::CDbl(b);
+        if (x != y) return x < y ? -1 : 1;
+        return CompareSortText(a, b);
+    }
+    if (aNumber != bNumber) return aNumber ? -1 : 1;
+    return CompareSortText(a, b);
+}

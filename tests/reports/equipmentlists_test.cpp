@@ -176,6 +176,49 @@ TEST_F(EquipmentLists, AccessoryScheduleCountsEachAccessoryPerFixtureType) {
     EXPECT_EQ(rules, 5) << "a rule above each group and one under the last";
 }
 
+TEST_F(EquipmentLists, GroupSummaryListsEachGroupsChannelsInNumberOrder) {
+    GroupNames.ReDim(3);
+    GroupNames(1) = "Reds";
+    GroupNames(2) = "Blues";
+    GroupNames(3) = "0";
+    FixtureTypes(1).NumCircuits = 3;
+    FixtureTypes(2).NumCircuits = 1;
+    // Unit 1: three circuits on channel 20 in Reds; units 2 and 3: channel 10 and 9 in Reds;
+    // unit 4 shares channel 5 with unit 5 in another group; unit 6 in the group named "0".
+    const struct {
+        int unit;
+        const char* channel;
+        int16_t group;
+    } circuits[] = {{1, "20", 1}, {2, "10", 1}, {3, "9", 1}, {4, "5", 1}, {5, "5", 2}, {6, "7", 3}};
+    for (const auto& c : circuits) {
+        Instrument& unit = Instruments(c.unit);
+        for (int k = 1; k <= 3; ++k) {
+            unit.ChannelNumber(k) = c.channel;
+            unit.GroupNumber(k) = c.group;
+            unit.Purpose(k) = "P" + std::to_string(c.unit);
+        }
+    }
+    Instruments(4).Type = 2;
+    Instruments(5).Type = 2;
+    Instruments(5).Flag = 0;
+    Instruments(6).Type = 2;
+    Instruments(6).Flag = 0;
+    auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+    PrintGroupSummary(canvas);
+    // Group 300, Channel 1740, Purpose 3180, Notes 5340.
+    EXPECT_EQ(Rows(canvas), (std::vector<Cells>{
+                                {{"0", 300}, {"7", 1740}, {"P6", 3180}},
+                                {{"Blues", 300}, {"5", 1740}, {"P5", 3180}},
+                                {{"Reds", 300}, {"5", 1740}, {"P4", 3180}},
+                                {{"9", 1740}, {"P3", 3180}},
+                                {{"10", 1740}, {"P2", 3180}},
+                                {{"20", 1740}, {"P1", 3180}},
+                            }));
+    int rules = 0;
+    for (const RecordedItem& item : canvas.Items()) rules += item.kind == Kind::Line;
+    EXPECT_EQ(rules, 4) << "a rule above each group and one under the last line";
+}
+
 TEST_F(EquipmentLists, PrinterBreaksWithTheContinuationLine) {
     Lamps.ReDim(40);
     FixtureTypes.ReDim(40);

@@ -69,8 +69,8 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         PrintReport dialog;
         for (QCheckBox* box :
              {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.LampReport,
-              dialog.InventoryReport, dialog.ComponentReport, dialog.ScrollerCheck,
-              dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck})
+              dialog.InventoryReport, dialog.ComponentReport, dialog.GroupCheck,
+              dialog.ScrollerCheck, dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck})
             box->setChecked(true);
         dialog.PrintStart->click();
     }
@@ -85,6 +85,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"Lamp List", "report_lamp_list"},
                 {"Inventory List", "report_inventory_list"},
                 {"Component List", "report_component_list"},
+                {"Group Summary", "report_group_summary"},
                 {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
                 {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
                 {"Accessory Schedule", "report_accessory_schedule"},
@@ -117,7 +118,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[8]})
+        for (const std::string* text : {&texts[0], &texts[9]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
