@@ -10,6 +10,7 @@
 
 #include "attributes/accessorykinds.h"
 #include "largedesign.h"
+#include "reports/channelschedule.h"
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
@@ -76,6 +77,11 @@ void BM_GroupSummaryToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintGroupSummary, "groups");
 }
 
+void BM_ChannelScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(
+        state, [](ReportCanvas& canvas) { PrintChannelSchedule(canvas, false); }, "channels");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -115,4 +121,5 @@ BENCHMARK(BM_DmxAccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingFixtureScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupSummaryToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "base/vberror.h"
 #include "platform/ui/userinterface.h"
+#include "reports/channelschedule.h"
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
@@ -47,7 +48,10 @@ const std::vector<ReportEntry>& ReportRunOrder() {
     static const std::vector<ReportEntry> order = {
         {"InstrumentCheck(0)", 1, 1, true, Schedule(PrintInstSchedule)},
         {"InstrumentCheck(1)", 2, 2, true, Schedule(PrintAltInstSchedule)},
-        {"ChannelSchedule", 3, 3, true, nullptr},
+        {"ChannelSchedule", 3, 3, true,
+         [](ReportCanvas& canvas, const ReportChoices& choices, bool) {
+             PrintChannelSchedule(canvas, choices.suppressNoChannel);
+         }},
         {"GroupSchedule", 18, 18, true, nullptr},
         {"DimmerLoad", 4, 4, true, nullptr},
         {"GelReport", 5, 5, true, nullptr},

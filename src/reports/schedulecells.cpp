@@ -206,6 +206,7 @@ std::string InstrumentColourText(const Instrument& unit, int circuits) {
 }
 
 int CompareNumberTexts(const std::string& a, const std::string& b) {
+    if (a.empty() != b.empty()) return a.empty() ? -1 : 1;
     const bool aNumber = vb::IsNumeric(a), bNumber = vb::IsNumeric(b);
     if (aNumber && bNumber) {
         const double x = vb::CDbl(a), y = vb::CDbl(b);

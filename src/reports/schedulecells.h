@@ -63,7 +63,8 @@ std::string ColourText(const Instrument& unit, int k, bool* scroller = nullptr);
 // The colours of all of an instrument's circuits joined by blanks ("R02 L201"), or its colour
 // scroller's patch when a circuit without colour has the scroller accessory.
 std::string InstrumentColourText(const Instrument& unit, int circuits);
-// Orders two texts that may hold numbers (channels, dimmers, circuits, buses): numbers by value
-// (9 before 10), a number before a text that is none, other texts by character code. Returns
+// Orders two texts that may hold numbers (channels, dimmers, circuits, buses): an empty text
+// first, numbers by value (9 before 10), a number before a text that is none, other texts by
+// character code. Returns
 // -1, 0 or 1.
 int CompareNumberTexts(const std::string& a, const std::string& b);

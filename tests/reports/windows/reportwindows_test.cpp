@@ -68,8 +68,8 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     {
         PrintReport dialog;
         for (QCheckBox* box :
-             {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.LampReport,
-              dialog.InventoryReport, dialog.ComponentReport, dialog.GroupCheck,
+             {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.ChannelSchedule,
+              dialog.LampReport, dialog.InventoryReport, dialog.ComponentReport, dialog.GroupCheck,
               dialog.ScrollerCheck, dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck})
             box->setChecked(true);
         dialog.PrintStart->click();
@@ -82,6 +82,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         const char* picture;
     } jobs[] = {{"Instrument Schedule", "report_instrument_schedule"},
                 {"Instrument Schedule", "report_alternate_schedule"},
+                {"Channel Schedule", "report_channel_schedule"},
                 {"Lamp List", "report_lamp_list"},
                 {"Inventory List", "report_inventory_list"},
                 {"Component List", "report_component_list"},
@@ -118,7 +119,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[9]})
+        for (const std::string* text : {&texts[0], &texts[10]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
@@ -160,7 +161,14 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     InitAccessoryTable();
     PrintReport dialog;
     EXPECT_FALSE(dialog.ChannelScheduleOption->isEnabled());
-    EXPECT_FALSE(dialog.ChannelSchedule->isEnabled()) << "its renderer is not in this version";
+    EXPECT_FALSE(dialog.DimmerLoad->isEnabled()) << "its renderer is not in this version";
+    dialog.ChannelSchedule->setChecked(true);
+    EXPECT_TRUE(dialog.ChannelScheduleOption->isEnabled());
+    EXPECT_FALSE(dialog.ChannelScheduleOption->isChecked());
+    dialog.ChannelScheduleOption->setChecked(true);
+    dialog.ChannelSchedule->setChecked(false);
+    EXPECT_FALSE(dialog.ChannelScheduleOption->isEnabled());
+    EXPECT_FALSE(dialog.ChannelScheduleOption->isChecked());
     EXPECT_FALSE(dialog.lstGelReport->isEnabled());
     EXPECT_TRUE(dialog.InstrumentCheck[0]->isEnabled());
     EXPECT_EQ(dialog.windowTitle(), "Report Writer");
