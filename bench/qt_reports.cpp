@@ -82,6 +82,10 @@ void BM_ChannelScheduleToPdf(benchmark::State& state) {
         state, [](ReportCanvas& canvas) { PrintChannelSchedule(canvas, false); }, "channels");
 }
 
+void BM_GroupScheduleToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintGroupSchedule, "groupschedule");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -122,4 +126,5 @@ BENCHMARK(BM_MovingFixtureScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupSummaryToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

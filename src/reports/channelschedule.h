@@ -36,3 +36,12 @@ std::vector<ScheduleRow> FillChannelScheduleRows(bool suppressNoChannel);
 void ChannelSort(std::vector<ScheduleRow>& rows);
 
 void PrintChannelSchedule(ReportCanvas& canvas, bool suppressNoChannel);
+
+// The rows of report 18, the group schedule: as the channel schedule's, with the dimmer and
+// DMX texts carrying their bus ("2.45", "2.101-116"), no universe, and accessory rows named by
+// their accessory kind under the instrument's unit and location.
+std::vector<ScheduleRow> FillGroupScheduleRows();
+// Orders rows by group, channel, dimmer, circuit and unit, numbers by their value.
+void GroupSort(std::vector<ScheduleRow>& rows);
+// Report 18: the rows grouped by control group, a rule and the group's name opening each group.
+void PrintGroupSchedule(ReportCanvas& canvas);

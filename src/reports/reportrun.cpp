@@ -52,7 +52,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
          [](ReportCanvas& canvas, const ReportChoices& choices, bool) {
              PrintChannelSchedule(canvas, choices.suppressNoChannel);
          }},
-        {"GroupSchedule", 18, 18, true, nullptr},
+        {"GroupSchedule", 18, 18, true, Schedule(PrintGroupSchedule)},
         {"DimmerLoad", 4, 4, true, nullptr},
         {"GelReport", 5, 5, true, nullptr},
         {"GelSheetReport", 19, 19, false, nullptr},

@@ -102,3 +102,40 @@ TEST_F(ChannelSchedule, EachChannelGetsOneRuleAndIsPrintedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChannelSchedule, GroupScheduleFilesEachCircuitUnderItsGroup) {
+    GroupNames.ReDim(4);
+    GroupNames(1) = "10";
+    GroupNames(2) = "2";
+    GroupNames(3) = "0";
+    GroupNames(4) = "Group 1";
+    Instruments(1).GroupNumber(1) = 1;  // channel 12
+    Instruments(2).GroupNumber(1) = 1;  // channel 5
+    Instruments(3).GroupNumber(1) = 2;  // channel B3
+    Instruments(4).GroupNumber(1) = 3;  // the group named 0
+    Instruments(5).GroupNumber(1) = 4;
+    Instruments(5).GroupNumber(2) = 4;
+    NumDMXBus = 2;
+    Instruments(6).DMXUniverse(1) = "2";
+    std::vector<ScheduleRow> rows = FillGroupScheduleRows();
+    EXPECT_EQ(rows.back().DimmerText, "2.1-16");
+    GroupSort(rows);
+    std::vector<std::string> order;
+    for (const ScheduleRow& row : rows)
+        order.push_back(row.GroupText + ":" + row.ChannelText + row.UnitSuffix);
+    // Ungrouped lines (the accessory rows and the mover) first, then groups 0, 2, 10 by value
+    // and "Group 1"; within a group channels by value.
+    EXPECT_EQ(order, (std::vector<std::string>{":40", ":40", ":100", "0:", "2:B3", "10:5", "10:12",
+                                               "Group 1:30-A", "Group 1:31-B"}));
+    auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+    PrintGroupSchedule(canvas);
+    const std::vector<std::string> texts = canvas.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Group 1"), 1)
+        << "the name once, on the group's first line";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0"), texts.end()) << "a group named 0 prints";
+    EXPECT_EQ(texts.back(), "End of Report");
+}
+
+}  // namespace

@@ -69,8 +69,9 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         PrintReport dialog;
         for (QCheckBox* box :
              {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.ChannelSchedule,
-              dialog.LampReport, dialog.InventoryReport, dialog.ComponentReport, dialog.GroupCheck,
-              dialog.ScrollerCheck, dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck})
+              dialog.GroupSchedule, dialog.LampReport, dialog.InventoryReport,
+              dialog.ComponentReport, dialog.GroupCheck, dialog.ScrollerCheck,
+              dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck})
             box->setChecked(true);
         dialog.PrintStart->click();
     }
@@ -83,6 +84,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     } jobs[] = {{"Instrument Schedule", "report_instrument_schedule"},
                 {"Instrument Schedule", "report_alternate_schedule"},
                 {"Channel Schedule", "report_channel_schedule"},
+                {"Group Schedule", "report_group_schedule"},
                 {"Lamp List", "report_lamp_list"},
                 {"Inventory List", "report_inventory_list"},
                 {"Component List", "report_component_list"},
@@ -119,7 +121,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[10]})
+        for (const std::string* text : {&texts[0], &texts[11]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
