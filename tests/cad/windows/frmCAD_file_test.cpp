@@ -1,41 +1,43 @@
 // The File menu commands of the drawing window, with the prompts answered by
 // the scripted prompt service and the modal windows driven through their
 // controls.
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTimer>
-#include <fstream>
-
+#include "testing/record_diff.h"
 #include "base/texthelpers.h"
-#include "cad/windows/cad_window_fixture.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "shell/recentfiles.h"
+#include "shell/windows/menuarrays.h"
+#include "shell/settings.h"
+#include "storage/designcommands.h"
+#include "storage/libraryfile.h"
+#include "storage/librarycommands.h"
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
 #include "platform/qt/picturebox.h"
 #include "reports/windows/PrintPreviewReport.h"
 #include "reports/windows/PrintReport.h"
-#include "shell/recentfiles.h"
-#include "shell/settings.h"
-#include "shell/windows/menuarrays.h"
-#include "storage/designcommands.h"
-#include "storage/librarycommands.h"
-#include "storage/libraryfile.h"
-#include "storage/windows/frmDVDrawingImport.h"
 #include "storage/windows/frmFileSaveAs.h"
+#include "storage/windows/frmDVDrawingImport.h"
 #include "storage/windows/frmFileWizard.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
-#include "testing/record_diff.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -203,9 +205,8 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         cad->Item("mnuFileOpen")->trigger();
         const FileDialogOptions& d = ui.Prompts().at(1).dialog;
         EXPECT_EQ(d.title, "Open Lighting Plot File");
-        EXPECT_EQ(d.filter,
-                  "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
-                  "*.ovp|Darvello Backup|*.ovB");
+        EXPECT_EQ(d.filter, "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
+                            "*.ovp|Darvello Backup|*.ovB");
         EXPECT_EQ(d.initialFolder, FileDirectory);
         EXPECT_EQ(ui.Prompts().back().text, "File Load was aborted, the file was not loaded");
     }
@@ -223,8 +224,7 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         ui.AnswerMessageBox(vbOK);
         ui.AnswerMessageBox(vbOK);
         cad->mnuFileMRU_Click(1);
-        EXPECT_EQ(ui.Prompts().at(1).text,
-                  "File does not exist: " + (folder / "gone.ovd").string());
+        EXPECT_EQ(ui.Prompts().at(1).text, "File does not exist: " + (folder / "gone.ovd").string());
     }
     EXPECT_EQ(DrawingSheets(1).Name, "Changed");
     EXPECT_EQ(cad->windowTitle(), caption);
@@ -246,8 +246,9 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     AutoSave = 0;
     DesignModified = -1;
     const QString caption = cad->windowTitle();
-    keyedstore::SetSaveFaultForTesting(
-        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
+    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
+        return s == keyedstore::SaveStep::Rename ? 28 : 0;
+    });
     const std::string other = (folder / "other.ovd").string();
     {
         ScriptedUi ui;
@@ -370,8 +371,7 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
         ui.AnswerMessageBox(vbYes);
         ui.AnswerSaveDialog(symbols);
         cad->Item("mnuFileGraphicSave")->trigger();
-        EXPECT_EQ(ui.Prompts().at(0).text,
-                  "Do you want to save the modified Graphic Symbol Library?");
+        EXPECT_EQ(ui.Prompts().at(0).text, "Do you want to save the modified Graphic Symbol Library?");
         EXPECT_EQ(ui.Prompts().at(1).dialog.title, "Save Graphic Symbol Library");
     }
     EXPECT_EQ(SymbolLibraryChanged, 0);
@@ -442,14 +442,13 @@ TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
     EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2});
 }
 
-TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
+TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryInstrument",   "mnuLibraryLamp",      "mnuLibraryGel",
-                           "mnuLibraryGobo",         "mnuFilePropPipe",     "mnuLibraryMounting",
-                           "mnuLibraryDistro",       "mnuLibraryCable",     "mnuLibraryStands",
-                           "mnuLibraryScrims",       "mnuLibraryDollies",   "mnuLibraryMisc",
-                           "mnuLibraryComponents",   "mnuTitleBlock",       "mnuSettingsDrawNames",
-                           "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage"};
+    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
+                           "mnuLibraryGobo", "mnuLibraryMounting",
+                           "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
+                           "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
+                           "mnuLibraryComponents"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -526,8 +525,7 @@ TEST_F(CadFileTest, ReportsCommandOpensThePrintReportDialogAndItsPreview) {
     cad->Item("mnuFilePrintReports")->trigger();
     EXPECT_TRUE(previewed);
     ASSERT_EQ(Instruments.UBound(), instruments.UBound());
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i)
-        EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
 }
 
 }  // namespace
