@@ -6,6 +6,7 @@
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
+#include "reports/patchreports.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
@@ -61,9 +62,9 @@ const std::vector<ReportEntry>& ReportRunOrder() {
         {"InventoryReport", 8, 8, false, Schedule(PrintInventoryList)},
         {"ComponentReport", 20, 8, false, Schedule(PrintComponentList)},
         {"GroupCheck", 9, 9, false, Schedule(PrintGroupSummary)},
-        {"ChannelCheck", 10, 10, false, nullptr},
-        {"DimmerCheck", 11, 11, false, nullptr},
-        {"Dimmer2ChannelCheck", 15, 15, false, nullptr},
+        {"ChannelCheck", 10, 10, false, Schedule(PrintChannelDimmerPatch)},
+        {"DimmerCheck", 11, 11, false, Schedule(PrintDimmerCircuitPatch)},
+        {"Dimmer2ChannelCheck", 15, 15, false, Schedule(PrintDimmerChannelPatch)},
         {"ScrollerCheck", 12, 12, false, Schedule(PrintDmxAccessorySchedule)},
         {"MovingFixCheck", 13, 13, false, Schedule(PrintMovingFixtureSchedule)},
         {"InstAccyCheck", 16, 16, false, Schedule(PrintAccessorySchedule)},

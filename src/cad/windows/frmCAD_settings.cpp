@@ -12,6 +12,7 @@
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
+#include "platform/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
