@@ -14,6 +14,7 @@
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
+#include "reports/patchreports.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "reports/windows/reportcanvas_qt.h"
@@ -86,6 +87,16 @@ void BM_GroupScheduleToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintGroupSchedule, "groupschedule");
 }
 
+void BM_ChannelDimmerPatchToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintChannelDimmerPatch, "chandim");
+}
+void BM_DimmerCircuitPatchToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintDimmerCircuitPatch, "dimcir");
+}
+void BM_DimmerChannelPatchToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintDimmerChannelPatch, "dimchan");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -127,4 +138,7 @@ BENCHMARK(BM_AccessoryScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupSummaryToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupScheduleToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelDimmerPatchToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DimmerCircuitPatchToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DimmerChannelPatchToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "largedesign.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -100,6 +101,26 @@ TEST_F(PatchReports, TheBusIsPartOfTheDimmer) {
     EXPECT_EQ(Lines(canvas), (std::vector<Cells>{{{"1.5", 300}, {"12,", 1740}},
                                                  {{"2.5", 300}, {"12,", 1740}},
                                                  {{"10.5", 300}, {"9,", 1740}, {"10,", 2460}}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PatchReportsOnTheLargeDesign, EachEndsItsPrintJob) {
+    ResetProgramState();
+    largedesign::GenerateLargeDesign();
+    SetDefaultReportDefs(0);
+    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+    for (auto renderer :
+         {PrintChannelDimmerPatch, PrintDimmerCircuitPatch, PrintDimmerChannelPatch}) {
+        auto canvas = RecordingReportCanvas::Printer(15840, 12240);
+        renderer(canvas);
+        ASSERT_FALSE(canvas.Items().empty());
+        EXPECT_EQ(canvas.Items().back().kind, Kind::EndDoc);
+        EXPECT_EQ(canvas.Texts().back(), "End of Report");
+    }
+    ResetProgramState();
 }
 
 }  // namespace

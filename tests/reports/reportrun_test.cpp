@@ -68,8 +68,8 @@ TEST_F(ReportRun, OrderIsFixedAndEveryReportHasOneEntry) {
                                        20, 9, 10, 11, 15, 12, 13, 16, 17, 14}));
     EXPECT_EQ(ReportRunOrder()[10].headerReport, 8)
         << "the component list heads with the inventory list's header";
-    EXPECT_TRUE(ReportAvailable(1));
-    EXPECT_TRUE(ReportAvailable(2));
+    for (int n : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20})
+        EXPECT_TRUE(ReportAvailable(n)) << n;
 }
 
 TEST_F(ReportRun, EachTickedReportIsAPrintJobOfItsOwn) {

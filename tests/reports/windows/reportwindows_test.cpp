@@ -70,8 +70,9 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         for (QCheckBox* box :
              {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.ChannelSchedule,
               dialog.GroupSchedule, dialog.LampReport, dialog.InventoryReport,
-              dialog.ComponentReport, dialog.GroupCheck, dialog.ScrollerCheck,
-              dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck})
+              dialog.ComponentReport, dialog.GroupCheck, dialog.ChannelCheck, dialog.DimmerCheck,
+              dialog.Dimmer2ChannelCheck, dialog.ScrollerCheck, dialog.MovingFixCheck,
+              dialog.InstAccyCheck, dialog.FocusCheck})
             box->setChecked(true);
         dialog.PrintStart->click();
     }
@@ -89,6 +90,9 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"Inventory List", "report_inventory_list"},
                 {"Component List", "report_component_list"},
                 {"Group Summary", "report_group_summary"},
+                {"Channel -> Dimmer Patch", "report_channel_dimmer_patch"},
+                {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch"},
+                {"Dimmer -> Channel Patch", "report_dimmer_channel_patch"},
                 {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
                 {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
                 {"Accessory Schedule", "report_accessory_schedule"},
@@ -121,7 +125,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[11]})
+        for (const std::string* text : {&texts[0], &texts[14]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
