@@ -11,6 +11,7 @@
 #include "attributes/accessorykinds.h"
 #include "largedesign.h"
 #include "reports/channelschedule.h"
+#include "reports/controlsummary.h"
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
@@ -97,6 +98,10 @@ void BM_DimmerChannelPatchToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintDimmerChannelPatch, "dimchan");
 }
 
+void BM_ControlSummaryToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintControlSummary, "control");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -141,4 +146,5 @@ BENCHMARK(BM_GroupScheduleToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelDimmerPatchToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DimmerCircuitPatchToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DimmerChannelPatchToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlSummaryToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "base/vberror.h"
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
+#include "reports/controlsummary.h"
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
@@ -69,7 +70,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
         {"MovingFixCheck", 13, 13, false, Schedule(PrintMovingFixtureSchedule)},
         {"InstAccyCheck", 16, 16, false, Schedule(PrintAccessorySchedule)},
         {"FocusCheck", 17, 17, false, Schedule(PrintFocusSchedule)},
-        {"ControlSystemSum", 14, 14, false, nullptr},
+        {"ControlSystemSum", 14, 14, false, Schedule(PrintControlSummary)},
     };
     return order;
 }

@@ -68,7 +68,7 @@ TEST_F(ReportRun, OrderIsFixedAndEveryReportHasOneEntry) {
                                        20, 9, 10, 11, 15, 12, 13, 16, 17, 14}));
     EXPECT_EQ(ReportRunOrder()[10].headerReport, 8)
         << "the component list heads with the inventory list's header";
-    for (int n : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 20})
+    for (int n : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20})
         EXPECT_TRUE(ReportAvailable(n)) << n;
 }
 

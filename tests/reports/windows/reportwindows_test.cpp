@@ -72,7 +72,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
               dialog.GroupSchedule, dialog.LampReport, dialog.InventoryReport,
               dialog.ComponentReport, dialog.GroupCheck, dialog.ChannelCheck, dialog.DimmerCheck,
               dialog.Dimmer2ChannelCheck, dialog.ScrollerCheck, dialog.MovingFixCheck,
-              dialog.InstAccyCheck, dialog.FocusCheck})
+              dialog.InstAccyCheck, dialog.FocusCheck, dialog.ControlSystemSum})
             box->setChecked(true);
         dialog.PrintStart->click();
     }
@@ -96,7 +96,8 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
                 {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
                 {"Accessory Schedule", "report_accessory_schedule"},
-                {"Focus Schedule", "report_focus_schedule"}};
+                {"Focus Schedule", "report_focus_schedule"},
+                {"Control System Summary", "report_control_summary"}};
     const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
     QDir().mkpath(images);
     std::vector<std::string> texts;
@@ -108,7 +109,10 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].picture;
         texts.push_back(RunTool("pdftotext", {"-layout", file, "-"}));
         EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].picture;
-        EXPECT_NE(texts.back().find("End of Report"), std::string::npos) << jobs[j].picture;
+        const bool summary =
+            std::string(jobs[j].picture) == "report_control_summary";  // one page, no end line
+        EXPECT_EQ(texts.back().find("End of Report") != std::string::npos, !summary)
+            << jobs[j].picture;
         EXPECT_EQ(texts.back().find("Date:"), texts.back().rfind("Date:")) << "one page header";
         RunTool("pdftoppm",
                 {"-png", "-r", "60", "-f", "1", "-l", "1", file, images + "/" + jobs[j].picture});
