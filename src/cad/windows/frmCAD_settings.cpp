@@ -14,6 +14,7 @@
 #include "model/sheets_drawing.h"
 #include "platform/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 #include "render/worldunits.h"
