@@ -40,6 +40,10 @@
 #include "storage/plotfile.h"
 
 #include "cad/windows/frmCAD.h"
+#include "attributes/windows/LineStyles.h"
+#include "attributes/windows/LinesAttr.h"
+#include "attributes/windows/frmCableAttr.h"
+#include "attributes/windows/frmDistroAttr.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 
@@ -136,6 +140,10 @@ frmCAD::~frmCAD() {
     UnregisterClickServices();
     UnregisterPlotKeyServices();
     UnregisterInventoryTreeServices();
+    UnregisterLinesAttrWindow();
+    UnregisterLineStylesWindow();
+    UnregisterEquipmentAttrWindows();
+    UnregisterCableAttrWindow();
 }
 
 // --- construction -------------------------------------------------------------
@@ -418,6 +426,10 @@ void frmCAD::Form_Load() {
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterLinesAttrWindow(this);
+    RegisterLineStylesWindow(this);
+    RegisterEquipmentAttrWindows(this);
+    RegisterCableAttrWindow(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
