@@ -23,6 +23,7 @@
 #include "cad/drawtools.h"
 #include "cad/placementstate.h"
 #include "model/currentstate.h"
+#include "model/fonts_check.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
@@ -367,6 +368,28 @@ void LinesAttr::BuildLabel() {
     HTMLcmd->setGeometry(TwipsRect(1700, 3190, 2900, 330));
     Fill(HTMLcmd, ConsoleCommandLinks());
 
+    connect(ChangeFont, &QPushButton::clicked, this, [this] {
+        TextStyleChoice style;
+        style.name = TextItemFontStyle->text().toStdString();
+        style.size = static_cast<float>(vb::Val(TextItemFontSize->currentText().toStdString()));
+        style.bold = TypeBold->isChecked();
+        style.italic = TypeItalic->isChecked();
+        style.underline = TypeUnderline->isChecked();
+        if (!CurrentFontServices().ChooseTextStyle(style, 4, 24))
+            return;  // cancelled: nothing changes
+        TextItemFontStyle->setText(Q(style.name));
+        TextItemFontSize->setEditText(Q(vb::CStr(style.size)));
+        TypeBold->setChecked(style.bold);
+        TypeItalic->setChecked(style.italic);
+        TypeUnderline->setChecked(style.underline);
+        Changed(
+            [this, style] {
+                form_.Working.FontStyle = style.name;
+                RefreshWorkingLine(form_);
+            },
+            false);
+        TextItemFontStyle->setFocus();
+    });
     connect(LabelText, &QLineEdit::textChanged, this,
             [this] { Changed([this] { RefreshWorkingLine(form_); }, false); });
     connect(TextItemFontSize, &QComboBox::activated, this, [this] {

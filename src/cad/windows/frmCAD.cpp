@@ -44,6 +44,7 @@
 #include "attributes/windows/LinesAttr.h"
 #include "attributes/windows/frmCableAttr.h"
 #include "attributes/windows/frmDistroAttr.h"
+#include "attributes/windows/frmGraphicAttr.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 
@@ -144,6 +145,7 @@ frmCAD::~frmCAD() {
     UnregisterLineStylesWindow();
     UnregisterEquipmentAttrWindows();
     UnregisterCableAttrWindow();
+    UnregisterSymbolAttrWindows();
 }
 
 // --- construction -------------------------------------------------------------
@@ -430,6 +432,7 @@ void frmCAD::Form_Load() {
     RegisterLineStylesWindow(this);
     RegisterEquipmentAttrWindows(this);
     RegisterCableAttrWindow(this);
+    RegisterSymbolAttrWindows(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
