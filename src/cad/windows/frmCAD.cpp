@@ -45,6 +45,7 @@
 #include "attributes/windows/frmCableAttr.h"
 #include "attributes/windows/frmDistroAttr.h"
 #include "attributes/windows/frmGraphicAttr.h"
+#include "attributes/windows/frmLegendBuilder.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 
@@ -146,6 +147,7 @@ frmCAD::~frmCAD() {
     UnregisterEquipmentAttrWindows();
     UnregisterCableAttrWindow();
     UnregisterSymbolAttrWindows();
+    UnregisterLegendBuilder();
 }
 
 // --- construction -------------------------------------------------------------
@@ -433,6 +435,7 @@ void frmCAD::Form_Load() {
     RegisterEquipmentAttrWindows(this);
     RegisterCableAttrWindow(this);
     RegisterSymbolAttrWindows(this);
+    RegisterLegendBuilder(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -902,6 +905,7 @@ void frmCAD::mnuDrawTool_Click(int16_t index) {
     if (const int16_t layer = DrawToolLayer(tool); layer > 0) CurrentLayer = layer;
     if (tool == kDrawGrip) DrawTool = kDrawPosition;  // grip items are placed as positions
     if (!request.fromTree) FillInventoryTreeForTool(tool);
+    if (tool == kDrawLegend) ShowLegendBuilder(this);
     FillPropertyGrid();
 }
 

@@ -1,18 +1,24 @@
 // The line windows reached as a user reaches them: the Attributes tool's click on a line opens
 // the line window, and a click on a line row of the attribute panel opens the line styles window.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "attributes/linestyles.h"
 #include "attributes/windows/LineStyles.h"
 #include "attributes/windows/LinesAttr.h"
+#include "attributes/windows/frmLegendBuilder.h"
 #include "cad/attributewindows.h"
 #include "model/currentstate.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
+#include "testing/modal_dialogs.h"
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
 
@@ -105,6 +111,85 @@ TEST_F(PlotClicksTest, PanelStyleRowOpensTheLineStylesWindow) {
     EXPECT_EQ(NewLineWidth, 1);
     EXPECT_NE(grid->item(styleRow, 0)->text().toStdString().find("Dash"), std::string::npos)
         << "the panel is filled again";
+}
+
+// The legend tool: its builder window's two pages, Complete, then a click on the plan places the
+// legend there.
+TEST_F(PlotClicksTest, LegendToolBuildsTheLegendWhereThePlanIsClicked) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    Layers(1).Display = -1;
+    CurrentLayer = 1;
+    SymbolLibrary.ReDim(0, 2);
+    for (int k = 1; k <= 2; ++k) {
+        SymbolDefinition& s = SymbolLibrary(k);
+        s.Name = k == 1 ? "Profile" : "Wash";
+        s.MinX = -10;
+        s.MaxX = 10;
+        s.MinY = -6 * k;
+        s.MaxY = 6 * k;
+        for (int e = 1; e <= 2; ++e) {
+            SymbolPrimitive& p = s.Lines(e);
+            p.Flag = -1;
+            p.Type = e == 1 ? kSymbolRectangle : kSymbolCircle;
+            p.StartX = e == 1 ? -10.0f : 0.0f;
+            p.StartY = e == 1 ? -6.0f * k : 0.0f;
+            p.EndX = 10;
+            p.EndY = 6.0f * k;
+            p.Radius = 4;
+            p.Thickness = 1;
+        }
+    }
+    FixtureTypes.ReDim(0, 2);
+    FixtureTypes(1).Manuf = "ETC";
+    FixtureTypes(1).Model = "Source Four 26";
+    FixtureTypes(1).GraphIndex1 = 1;
+    FixtureTypes(1).Notes = "575 W";
+    FixtureTypes(2).Manuf = "ETC";
+    FixtureTypes(2).Model = "Source Four 26";
+    FixtureTypes(2).GraphIndex1 = 2;
+    FixtureTypes(2).Notes = "wide";
+    Instruments.ReDim(3);
+    for (int i = 1; i <= 3; ++i) {
+        Instruments(i).Page = 1;
+        Instruments(i).Type = i == 3 ? 2 : 1;
+    }
+    bool seen = false;
+    WhenModalShows<frmLegendBuilder>(QStringLiteral("frmLegendBuilder"), [&](frmLegendBuilder& w) {
+        seen = true;
+        SaveTestImage(w.grab().toImage(), "frmLegendBuilder_options");
+        w.cmdNext->click();
+        ASSERT_EQ(w.DataGrid->rowCount(), 2)
+            << "two fixture types of one maker and model keep their own lines";
+        EXPECT_EQ(w.DataGrid->item(0, 1)->text(), "2");
+        EXPECT_EQ(w.DataGrid->item(1, 4)->text(), "wide");
+        w.DataGrid->item(0, 3)->setText("Profile 26");
+        SaveTestImage(w.grab().toImage(), "frmLegendBuilder_contents");
+        w.cmdPrev->click();
+        EXPECT_TRUE(w.AttrFrame[0]->isVisible());
+        w.cmdNext->click();
+        EXPECT_EQ(w.DataGrid->item(0, 3)->text(), "Profile 26") << "Back and Next keep the edits";
+        w.cmdSave->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    cad->mnuDrawTool_Click(kDrawLegend);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(ToolStep, 2) << "waiting for the click";
+    MoveTo(200, 250);
+    ClickAt(200, 250);
+    EXPECT_EQ(EditTool, 3) << "the Attributes tool follows";
+    ASSERT_TRUE(SymbolPlacements.IsCreated());
+    EXPECT_EQ(SymbolPlacements.UBound(), 2);
+    std::vector<std::string> texts;
+    for (int32_t i = 1; TextItems.IsCreated() && i <= TextItems.UBound(); ++i)
+        texts.push_back(TextItems(i).TextString);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Profile 26"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Legend"), texts.end());
+    ASSERT_TRUE(LineItems.IsCreated());
+    EXPECT_NEAR(LineItems(LineItems.UBound()).X1, 200, 1.5) << "the border starts at the click";
+    EXPECT_NEAR(LineItems(LineItems.UBound()).Y1, 250, 1.5);
+    cad->RedrawViews();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "legend_placed_on_the_plot");
 }
 
 }  // namespace
