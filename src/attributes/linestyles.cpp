@@ -118,6 +118,14 @@ LineStylesWindow SetLineStylesWindow(LineStylesWindow window) {
     return std::exchange(Window(), std::move(window));
 }
 
+void mnuStyleLine_Click() {
+    if (!Window()) {
+        MsgBox("Line Styles is not available yet.", vbOKOnly);
+        return;
+    }
+    Window()(1, false, false);
+}
+
 void LineStylesPanelRowClicked(int16_t tab) {
     if (!Window()) {
         MsgBox("Line Styles is not available yet.", vbOKOnly);

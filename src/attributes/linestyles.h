@@ -40,6 +40,10 @@ int16_t LineStylesTabOfPanelRow(const std::string& rowText);
 using LineStylesWindow = std::function<void(int16_t tab, bool onlyTab, bool convert)>;
 LineStylesWindow SetLineStylesWindow(LineStylesWindow window);
 
+// Style > Lines: the window on its first tab with all four tabs; what it stores becomes the
+// default of new lines.
+void mnuStyleLine_Click();
+
 // A click on a line row of the attribute panel (tab 1 to 4). While a draw tool is active the
 // window sets the defaults; while an edit tool is active it shows the row's tab alone and, for
 // the Attributes and Select tools, gives the new value to the selected group's live lines on the

@@ -1,4 +1,5 @@
 // The model headers come before any Qt header (see below).
+#include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -719,6 +720,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuStyleLine") return mnuStyleLine_Click();
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);

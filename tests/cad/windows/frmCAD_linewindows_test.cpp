@@ -1,6 +1,9 @@
-// The line windows reached as a user reaches them: the Attributes tool's click on a line opens
-// the line window, and a click on a line row of the attribute panel opens the line styles window.
+// The attribute windows reached as a user reaches them: the Attributes tool's click on a line
+// opens the line window; a line row of the attribute panel and Style > Lines open the line
+// styles window; the distro tool prompts for the new distro's attributes; the legend tool's
+// builder and its click on the plan place a legend.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,11 +14,14 @@
 #include "attributes/linestyles.h"
 #include "attributes/windows/LineStyles.h"
 #include "attributes/windows/LinesAttr.h"
+#include "attributes/windows/frmDistroAttr.h"
 #include "attributes/windows/frmLegendBuilder.h"
 #include "cad/attributewindows.h"
 #include "model/currentstate.h"
+#include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "testing/modal_dialogs.h"
@@ -190,6 +196,47 @@ TEST_F(PlotClicksTest, LegendToolBuildsTheLegendWhereThePlanIsClicked) {
     EXPECT_NEAR(LineItems(LineItems.UBound()).Y1, 250, 1.5);
     cad->RedrawViews();
     SaveTestImage(cad->PlotPicture->surface().Image(), "legend_placed_on_the_plot");
+}
+
+TEST_F(PlotClicksTest, StyleLinesMenuOpensTheLineStylesWindow) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    NewLineFill = 1;
+    bool seen = false;
+    WhenModalShows<LineStyles>(QStringLiteral("LineStyles"), [&](LineStyles& w) {
+        seen = true;
+        EXPECT_EQ(w.TabStrip1->count(), 4);
+        EXPECT_TRUE(w.AttrFrame[0]->isVisible()) << "the first tab";
+        w.OptionFill[6]->click();
+        w.OK->click();
+    });
+    cad->Item("mnuStyleLine")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(NewLineFill, 6);
+}
+
+// With "Prompt for Attributes on Add" the distro tool opens the new distro's window.
+TEST_F(PlotClicksTest, DistroToolPromptsForTheNewDistrosAttributes) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    Layers(1).Display = -1;
+    CurrentLayer = 1;
+    DistroTypes.ReDim(1);
+    DistroTypes(1).Type = "Rack 6";
+    CurrentDistroType = 1;
+    ATTRIBUTEPROMPT = -1;
+    cad->mnuDrawTool_Click(2);
+    bool seen = false;
+    WhenModalShows<frmDistroAttr>(QStringLiteral("frmDistroAttr"), [&](frmDistroAttr& w) {
+        seen = true;
+        EXPECT_EQ(w.GraphicSelect->currentText(), "Rack 6");
+        w.LabelText->setText("DR 1");
+        w.OKInstrumentAttr->click();
+    });
+    ClickAt(300, 300);
+    EXPECT_TRUE(seen) << "the new distro's window opened";
+    ASSERT_TRUE(Distros.IsCreated());
+    EXPECT_EQ(Distros(Distros.UBound()).Label, "DR 1");
 }
 
 }  // namespace
