@@ -14,9 +14,11 @@
 #include "attributes/linestyles.h"
 #include "attributes/windows/LineStyles.h"
 #include "attributes/windows/LinesAttr.h"
+#include "attributes/windows/frmCableAttr.h"
 #include "attributes/windows/frmDistroAttr.h"
 #include "attributes/windows/frmLegendBuilder.h"
 #include "cad/attributewindows.h"
+#include "cad/place_position.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
@@ -237,6 +239,50 @@ TEST_F(PlotClicksTest, DistroToolPromptsForTheNewDistrosAttributes) {
     EXPECT_TRUE(seen) << "the new distro's window opened";
     ASSERT_TRUE(Distros.IsCreated());
     EXPECT_EQ(Distros(Distros.UBound()).Label, "DR 1");
+}
+
+// The grip placing routine prompts for the new grip item's attributes; the Attributes tool's
+// click on a cable point opens the cable window.
+TEST_F(PlotClicksTest, GripPromptAndCableClickOpenTheirWindows) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    Layers(1).Display = -1;
+    CurrentLayer = 1;
+    ATTRIBUTEPROMPT = -1;
+    bool gripSeen = false;
+    WhenModalShows<frmGripAttr>(QStringLiteral("frmGripAttr"), [&](frmGripAttr& w) {
+        gripSeen = true;
+        w.Rotate->setEditText("90");
+        w.OKInstrumentAttr->click();
+    });
+    PlaceLightingPosition(kRigGrip, 0, 250, 250, 250, 250);
+    EXPECT_TRUE(gripSeen);
+    ASSERT_TRUE(GripItems.IsCreated());
+    EXPECT_EQ(GripItems(GripItems.UBound()).Rotation, 90);
+
+    CableLibTypes.ReDim(1);
+    CableLibTypes(1).Name = "Socapex";
+    CableLibTypes(1).Length = 50;
+    Cables.ReDim(1);
+    Cable& c = Cables(1);
+    c.Page = 1;
+    c.Layer = 1;
+    c.Type = "Socapex";
+    c.Length = 50;
+    c.Nodes(1) = {-1, 0, 400, 400, 0};
+    c.Nodes(2) = {-1, 0, 600, 400, 0};
+    cad->RedrawViews();
+    cad->Item("mnuEditProp")->trigger();
+    bool cableSeen = false;
+    WhenModalShows<frmCableAttr>(QStringLiteral("frmCableAttr"), [&](frmCableAttr& w) {
+        cableSeen = true;
+        SaveTestImage(w.grab().toImage(), "frmCableAttr_from_attributes_tool");
+        w.LabelText->setText("SOCA 1");
+        w.OKAttr->click();
+    });
+    ClickAt(400, 400);
+    EXPECT_TRUE(cableSeen);
+    EXPECT_EQ(Cables(1).LabelText, "SOCA 1");
 }
 
 }  // namespace
