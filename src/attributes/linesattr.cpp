@@ -707,19 +707,23 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
         const float dY =
             v.PosY == o.PosY ? 0.0f : vb::CSng(vb::CDbl(v.PosY) * posFactor - f.PosYTag * Mult());
         // A control left as it was filled leaves its field as stored.
-#define CHANGED(control) (v.control != o.control)
-        if (CHANGED(LinePage) && v.LinePage >= 0) r.Page = static_cast<int16_t>(v.LinePage + 1);
-        if (CHANGED(LineLayer) && v.LineLayer >= 0) r.Layer = static_cast<int16_t>(v.LineLayer + 1);
+        const auto changed = [&](auto LinesAttrValues::*control) {
+            return v.*control != o.*control;
+        };
+        if (changed(&LinesAttrValues::LinePage) && v.LinePage >= 0)
+            r.Page = static_cast<int16_t>(v.LinePage + 1);
+        if (changed(&LinesAttrValues::LineLayer) && v.LineLayer >= 0)
+            r.Layer = static_cast<int16_t>(v.LineLayer + 1);
         r.LabelX = stored.LabelX + dX;
         r.LabelY = stored.LabelY + dY;
         if (stored.Type == kShapePicture) {
-            if (CHANGED(picFileName)) r.FileName = vb::Trim(v.picFileName);
-            if (CHANGED(HTMLLabelText)) r.HtmlLabel = v.HTMLLabelText;
-            if (CHANGED(HTMLcmd)) r.HtmlRef = v.HTMLcmd;
+            if (changed(&LinesAttrValues::picFileName)) r.FileName = vb::Trim(v.picFileName);
+            if (changed(&LinesAttrValues::HTMLLabelText)) r.HtmlLabel = v.HTMLLabelText;
+            if (changed(&LinesAttrValues::HTMLcmd)) r.HtmlRef = v.HTMLcmd;
             const float scale = PageScaleOf(r.Page);
             float width = stored.X2 - stored.X1, height = stored.Y2 - stored.Y1;
-            const bool resized =
-                CHANGED(LineRadiusTop) || CHANGED(LineHeight2) || r.Page != stored.Page;
+            const bool resized = changed(&LinesAttrValues::LineRadiusTop) ||
+                                 changed(&LinesAttrValues::LineHeight2) || r.Page != stored.Page;
             if (resized) {
                 width = PictureSizeWorld(vb::CSng(vb::CDbl(v.LineRadiusTop)), scale);
                 height = PictureSizeWorld(vb::CSng(vb::CDbl(v.LineHeight2)), scale);
@@ -729,11 +733,12 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
             r.X2 = resized ? r.X1 + width : stored.X2 + dX;
             r.Y2 = resized ? r.Y1 + height : stored.Y2 + dY;
         } else {
-            if (CHANGED(LabelText)) r.LabelText = v.LabelText;
-            if (CHANGED(ColorBox)) r.ObjectColor = v.ColorBox;
-            if (CHANGED(LineAttr) && v.LineAttr >= 0) r.Purpose = v.LineAttr;
-            if (CurrentDrawing == 0 && CHANGED(isSimplified)) r.Simplified = v.isSimplified;
-            if (CHANGED(LineType) && v.LineType >= 0) {
+            if (changed(&LinesAttrValues::LabelText)) r.LabelText = v.LabelText;
+            if (changed(&LinesAttrValues::ColorBox)) r.ObjectColor = v.ColorBox;
+            if (changed(&LinesAttrValues::LineAttr) && v.LineAttr >= 0) r.Purpose = v.LineAttr;
+            if (CurrentDrawing == 0 && changed(&LinesAttrValues::isSimplified))
+                r.Simplified = v.isSimplified;
+            if (changed(&LinesAttrValues::LineType) && v.LineType >= 0) {
                 if (IsCircle(stored)) {
                     r.Shape = v.LineType;
                 } else {
@@ -741,21 +746,22 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
                     r.Shape = 0;
                 }
             }
-            if (CHANGED(LineWidth) && v.LineWidth >= 0)
+            if (changed(&LinesAttrValues::LineWidth) && v.LineWidth >= 0)
                 r.Thickness = static_cast<int16_t>(v.LineWidth + 1);
-            if (CHANGED(LineStyle) && v.LineStyle >= 0) r.LineStyle = v.LineStyle;
-            if (CHANGED(LineFillStyle) && v.LineFillStyle >= 0) r.FillStyle = v.LineFillStyle;
-            if (CHANGED(TextItemFontStyle)) r.FontStyle = v.TextItemFontStyle;
+            if (changed(&LinesAttrValues::LineStyle) && v.LineStyle >= 0) r.LineStyle = v.LineStyle;
+            if (changed(&LinesAttrValues::LineFillStyle) && v.LineFillStyle >= 0)
+                r.FillStyle = v.LineFillStyle;
+            if (changed(&LinesAttrValues::TextItemFontStyle)) r.FontStyle = v.TextItemFontStyle;
             r.FontSize = Read(v.TextItemFontSize, o.TextItemFontSize, stored.FontSize, 1.0);
-            if (CHANGED(TypeBold)) r.FontBold = v.TypeBold;
-            if (CHANGED(TypeItalic)) r.FontItalic = v.TypeItalic;
-            if (CHANGED(TypeUnderline)) r.FontUnderline = v.TypeUnderline;
-            if (CHANGED(Arrows)) r.Arrow = ArrowCode(v);
+            if (changed(&LinesAttrValues::TypeBold)) r.FontBold = v.TypeBold;
+            if (changed(&LinesAttrValues::TypeItalic)) r.FontItalic = v.TypeItalic;
+            if (changed(&LinesAttrValues::TypeUnderline)) r.FontUnderline = v.TypeUnderline;
+            if (changed(&LinesAttrValues::Arrows)) r.Arrow = ArrowCode(v);
             r.TrimHgt = Read(v.LineTrim, o.LineTrim, stored.TrimHgt, k);
             r.Radius = Read(v.LineRadius, o.LineRadius, stored.Radius, k);
             const bool sphere = IsCircle(stored) && r.Shape != 0;
             if (sphere) {
-                if (CHANGED(LineType)) r.Radius2 = r.Height = r.Height2 = 0;
+                if (changed(&LinesAttrValues::LineType)) r.Radius2 = r.Height = r.Height2 = 0;
             } else {
                 r.Radius2 = Read(v.LineRadiusTop, o.LineRadiusTop, stored.Radius2, k);
                 r.Height = Read(v.LineHeight, o.LineHeight, stored.Height, k);
@@ -766,9 +772,9 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
                 case kShapeRectangle: {
                     r.X1 = stored.X1 + dX;
                     r.Y1 = stored.Y1 + dY;
-                    const bool changed =
+                    const bool extents =
                         v.LineRadius != o.LineRadius || v.LineRadiusTop != o.LineRadiusTop;
-                    if (changed) {
+                    if (extents) {
                         const float a = vb::CSng(vb::CDbl(v.LineRadius) * k);
                         const float b = vb::CSng(vb::CDbl(v.LineRadiusTop) * k);
                         if (!(a == 0 && b == 0)) {
@@ -783,8 +789,8 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
                         r.Y2 = stored.Y2 + dY;
                     }
                     if (stored.Type == kShapeRectangle) {
-                        if (CHANGED(HTMLLabelText)) r.HtmlLabel = v.HTMLLabelText;
-                        if (CHANGED(HTMLcmd)) r.HtmlRef = v.HTMLcmd;
+                        if (changed(&LinesAttrValues::HTMLLabelText)) r.HtmlLabel = v.HTMLLabelText;
+                        if (changed(&LinesAttrValues::HTMLcmd)) r.HtmlRef = v.HTMLcmd;
                     }
                     break;
                 }
@@ -792,18 +798,21 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
                 case kShapeEllipse:
                     r.X1 = stored.X1 + dX;
                     r.Y1 = stored.Y1 + dY;
-                    if (CHANGED(HTMLLabelText)) r.HtmlLabel = v.HTMLLabelText;
-                    if (CHANGED(HTMLcmd)) r.HtmlRef = v.HTMLcmd;
+                    if (changed(&LinesAttrValues::HTMLLabelText)) r.HtmlLabel = v.HTMLLabelText;
+                    if (changed(&LinesAttrValues::HTMLcmd)) r.HtmlRef = v.HTMLcmd;
                     break;
                 case kShapeArc:
                     r.CenterX = stored.CenterX + dX;
                     r.CenterY = stored.CenterY + dY;
                     break;
                 case kShapePolyline:
-                    if (CHANGED(closedPolyline)) r.Closed = v.closedPolyline;
-                    if (CHANGED(Cap3D)) r.Cap3D = static_cast<int16_t>(v.Cap3D[0] + 2 * v.Cap3D[1]);
-                    if (CHANGED(LineHeight) || CHANGED(LineHeight2)) r.Height2 = r.Height;
-                    if (CHANGED(FillColorBox)) r.FillColor = v.FillColorBox;
+                    if (changed(&LinesAttrValues::closedPolyline)) r.Closed = v.closedPolyline;
+                    if (changed(&LinesAttrValues::Cap3D))
+                        r.Cap3D = static_cast<int16_t>(v.Cap3D[0] + 2 * v.Cap3D[1]);
+                    if (changed(&LinesAttrValues::LineHeight) ||
+                        changed(&LinesAttrValues::LineHeight2))
+                        r.Height2 = r.Height;
+                    if (changed(&LinesAttrValues::FillColorBox)) r.FillColor = v.FillColorBox;
                     break;
                 default:
                     break;
@@ -823,10 +832,9 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
                     r.X2 = r.CenterX + r.Radius * std::cos(r.AngleStart);
                     r.Y2 = r.CenterY - r.Radius * std::sin(r.AngleStart);
                 }
-            } else if (CHANGED(LineAngle)) {
+            } else if (changed(&LinesAttrValues::LineAngle)) {
                 r.Orientation = vb::CInt(vb::CDbl(v.LineAngle));
             }
-#undef CHANGED
         }
     } catch (const VbError& e) {
         return e.Description();
