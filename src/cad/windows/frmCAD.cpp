@@ -51,6 +51,9 @@
 #include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
+#include "settings/windows/settingsregistry.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "attributes/windows/rigwindowhooks.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -141,6 +144,7 @@ frmCAD::~frmCAD() {
     UnregisterPlacementServices();
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
+    UnregisterBeamServices();
     UnregisterCopyToolServices();
     UnregisterClickServices();
     UnregisterPlotKeyServices();
@@ -151,6 +155,7 @@ frmCAD::~frmCAD() {
     UnregisterCableAttrWindow();
     UnregisterSymbolAttrWindows();
     UnregisterLegendBuilder();
+    UnregisterRiggingAttributeWindows();
 }
 
 // --- construction -------------------------------------------------------------
@@ -432,6 +437,7 @@ void frmCAD::Form_Load() {
     RegisterPlacementServices();
     RegisterPointerTracking();
     RegisterDrawToolServices();
+    RegisterBeamServices();
     RegisterCopyToolServices();
     RegisterClickServices();
     RegisterPlotKeyServices();
@@ -442,6 +448,7 @@ void frmCAD::Form_Load() {
     RegisterCableAttrWindow(this);
     RegisterSymbolAttrWindows(this);
     RegisterLegendBuilder(this);
+    RegisterRiggingAttributeWindows(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -451,6 +458,7 @@ void frmCAD::Form_Load() {
 
     SyncViewMenuChecks();
     RebuildDrawingTabs();
+    RegisterSettingsHooks();
 
     Item("mnuFilePrintInventoryOrder")->setText(Text(1505, "Shop Order"));
     Menu("mnuLibrary")->setTitle("&" + Text(670, "Inventory"));
@@ -722,8 +730,11 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunFileCommand(name, index)) return;  // the file commands (frmCAD_file.cpp)
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
+        if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
         if (name == "mnuStyleLine") return mnuStyleLine_Click();
+        if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
+        if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);
@@ -1048,6 +1059,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 // --- registration -----------------------------------------------------------------
 
 void RegisterCadWindows(frmMain& frame) {
+    RegisterSettingsWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {
