@@ -81,7 +81,7 @@ std::string PictureSizeText(float world, float scale) {
     if (scale == 0) return "0";
     const double paperInches = static_cast<double>(world) * scale / Mult();
     if (Metric()) return vb::Format(paperInches / (kFeetPerMetre * 12.0) * 100.0, "###0.0##");
-    return vb::Format(paperInches);
+    return vb::Format(static_cast<float>(paperInches));
 }
 
 float PictureSizeWorld(float value, float scale) {
