@@ -40,6 +40,7 @@
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
+#include "attributes/windows/InstrumentAttr.h"
 #include "cad/windows/frmCAD.h"
 #include "attributes/windows/LineStyles.h"
 #include "attributes/windows/LinesAttr.h"
@@ -449,6 +450,7 @@ void frmCAD::Form_Load() {
     RegisterSymbolAttrWindows(this);
     RegisterLegendBuilder(this);
     RegisterRiggingAttributeWindows(this);
+    RegisterInstrumentAttributeWindow(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();

@@ -166,6 +166,11 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFileBMPExport_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
+    // Edit > Assign Gobo (the gobo window choosing the assign-gobo tool's gobo) and Change Gobo
+    // Assignment (the same window changing one gobo into another everywhere).
+    void mnuEditGobo_Click(bool change);
+    // View > Accessory Display Color.
+    void mnuViewAccyColor_Click();
     // Drawing import: shows the window that merges a drawing of another design file.
     void mnuFileMergeDrawing_Click();
     // Caption "Lighting Plot - <design path>".
