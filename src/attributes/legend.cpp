@@ -171,8 +171,9 @@ std::vector<LegendRow> InstLegendArrayFill(bool allDrawings) {
 
 std::vector<LegendGridRow> LoadLegendGrid(const std::vector<LegendRow>& rows) {
     std::vector<LegendGridRow> grid(1);
-    std::string note = Text(2792, "Note:");
-    if (!note.empty()) note.pop_back();
+    // The note heading is "Note:" without its colon (the block's text 2792 now serves the
+    // instrument window's patch page).
+    const std::string note = "Note";
     std::string sort = Text(1125, "&Sort");
     sort.erase(std::remove(sort.begin(), sort.end(), '&'), sort.end());
     grid[0].cells = {sort, Text(3620, "Qty"),    Text(2276, "Symbol"), Text(624, "Type"),
