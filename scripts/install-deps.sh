@@ -11,6 +11,7 @@ PACKAGES=(
   libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev
   adwaita-icon-theme
+  poppler-utils
 )
 
 missing=()

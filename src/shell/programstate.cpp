@@ -26,6 +26,7 @@
 #include "cad/edithistory.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "print/printcontext.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -109,6 +110,7 @@ void ResetProgramState() {
     ResetDrawToolState();
     ResetEditHistory();
     ResetRenderState();
+    ResetPrintContext();
     ResetImagePicker();
     ResetDrawingWindowViews();
     ResetViewWindow();

@@ -161,6 +161,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibSave_Click();
     void mnuFileView2ClipBoard_Click();
     void mnuFileBMPExport_Click();
+    void mnuFilePrintPlot_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
     // Drawing import: shows the window that merges a drawing of another design file.

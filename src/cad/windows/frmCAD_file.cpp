@@ -17,8 +17,14 @@
 #include "platform/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "cad/editmenu.h"
+#include "model/preferences_project.h"
+#include "print/plotprintcommand.h"
+#include "print/windows/PrintDefn.h"
 #include "render/worldunits.h"
 #include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "shell/windows/formhelpers.h"
 #include "shell/windows/frmMain.h"
 #include "storage/designcommands.h"
 #include "storage/librarycommands.h"
@@ -323,6 +329,30 @@ void frmCAD::mnuEditGel_Click(bool change) {
     if (change) EditTool = kept;
 }
 
+// File > Print > Lighting Plot: the print-plot dialog, the printer, the printout; then the
+// window's prompt, pointers and backup timer as they were.
+void frmCAD::mnuFilePrintPlot_Click() {
+    try {
+        PrintPlotCommand(
+            [this] {
+                PrintDefn dialog(PrinterDrawingDevice, PrinterDrawingOrientation,
+                                 PrinterDrawingPageSize, this);
+                dialog.exec();
+            },
+            {PrinterDrawingDevice, PrinterDrawingOrientation, PrinterDrawingPageSize},
+            PrinterDialog);
+    } catch (const std::exception& error) {
+        ReportEventError(error);
+    }
+    if (AutoSave != 0)
+        AutoSaveTimer->start();
+    else
+        AutoSaveTimer->stop();
+    ShowPrompt(PromptText);
+    unsetCursor();
+    PlotPicture->setCursor(Qt::CrossCursor);
+}
+
 bool frmCAD::RunFileCommand(const QString& name, int index) {
     if (name == "mnuFileNew") mnuFileNew_Click();
     else if (name == "mnuFileOpen") mnuFileOpen_Click();
@@ -340,6 +370,8 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFilePlotLibSave") mnuFilePlotLibSave_Click();
     else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
     else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
+    else if (name == "mnuFilePrintPlot") mnuFilePrintPlot_Click();
+    else if (name == "mnuFilePrint") return true;  // the sub-menu's title
     else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
     else return false;
