@@ -41,6 +41,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QCursor>
+#include <QMenu>
 #include <QTimer>
 #include <filesystem>
 
@@ -371,7 +373,10 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
     else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
     else if (name == "mnuFilePrintPlot") mnuFilePrintPlot_Click();
-    else if (name == "mnuFilePrint") return true;  // the sub-menu's title
+    else if (name == "mnuFilePrint") {
+        // the tool bar's Print button opens the File > Print sub-menu where the pointer is
+        if (QMenu* menu = Menu(name)) menu->popup(QCursor::pos());
+    }
     else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
     else return false;
