@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
@@ -345,6 +346,49 @@ TEST_F(PrintTheatreTest, TiledOnLetterPaperPrintsTheWholeSheet) {
     const int right = mosaic.width() - 1, bottom = mosaic.height() - 1;
     EXPECT_TRUE(InkNear(mosaic, right - 2 * kDotsPerInch, bottom - kDotsPerInch / 2, 6));
     EXPECT_TRUE(InkNear(screen, right - 2 * kDotsPerInch, bottom - kDotsPerInch / 2, 6));
+}
+
+// The main frame's Quick Links "Print the lighting plot" opens the same dialog; Quick Print
+// goes straight to the remembered printer (here a PDF file) without the printer dialog, and
+// remembers it for the next time.
+TEST_F(PrintTheatreTest, QuickPrintFromTheMainFrameGoesToTheRememberedPrinter) {
+    const std::string pdf = (folder / "quick.pdf").string();
+    PrinterDrawingDevice = pdf;
+    PrinterDrawingOrientation = 2;
+    PrinterDrawingPageSize = 0;
+    int dialogs = 0;
+    printer->SetDialogHandler([&](QPrinter&, int16_t) {
+        ++dialogs;
+        return false;
+    });
+    bool quickPrintOffered = false;
+    WhenModalShows<PrintDefn>(QStringLiteral("PrintDefn"), [&](PrintDefn& dialog) {
+        quickPrintOffered = dialog.cmdQuickPrint->isEnabled();
+        dialog.ColorOption[1]->click();
+        dialog.cmdQuickPrint->click();
+    });
+    frame->SetQuickLinksVisible(true);
+    frame->QuikBrowser_BeforeNavigate2(QStringLiteral("darvello:command=PrintPlot"));
+    QApplication::processEvents();
+    EXPECT_TRUE(quickPrintOffered);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(PrintMode, kPrintOneSheet);
+    EXPECT_EQ(PrintInColor, 0);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Rasterise(QString::fromStdString(pdf), "print_theatre_quick").size(), 1u);
+    EXPECT_EQ(PrinterDrawingDevice, pdf);
+    EXPECT_EQ(PrinterDrawingOrientation, 2);
+
+    // Cancel (Esc) prints nothing
+    std::filesystem::remove(pdf);
+    WhenModalShows<PrintDefn>(QStringLiteral("PrintDefn"), [](PrintDefn& dialog) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &esc);
+    });
+    cad->Item("mnuFilePrintPlot")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(PrintMode, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace
