@@ -59,7 +59,8 @@ class PrintDevice {
     // area in printer dots (y downwards), its device context answers HORZRES, VERTRES,
     // PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX and PHYSICALOFFSETY, and pens wider
     // than one pixel take the printer's line widths (PrintPenWidth). Monochrome turns every
-    // ink but white black. nullptr when the printer cannot print. EndDocument sends the job.
+    // ink but white black and pictures grey. nullptr when the printer cannot print.
+    // EndDocument sends the job.
     virtual Surface* StartDrawing(std::string_view, bool) { return nullptr; }
     // Starts the next page of a drawn job. Returns false when the printer failed.
     virtual bool NewPage() { return false; }

@@ -94,6 +94,18 @@ int QPrinterSurface::PenPixels(int width) const {
     return std::max(1, static_cast<int>(std::lround(PrintPenWidth(dotsPerInch_, code))));
 }
 
+void QPrinterSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                                        float height) {
+    const auto* image = dynamic_cast<const QtSurfaceImage*>(&picture);
+    if (monochrome_ && image != nullptr) {
+        // a monochrome printout shows pictures in shades of grey
+        const QtSurfaceImage grey(image->Image().convertToFormat(QImage::Format_Grayscale8));
+        QPainterSurface::PaintWorldPicture(grey, x, y, width, height);
+        return;
+    }
+    QPainterSurface::PaintWorldPicture(picture, x, y, width, height);
+}
+
 double QPrinterSurface::DashScale() const {
     return dotsPerInch_ / 96.0;
 }

@@ -27,6 +27,8 @@ class QPrinterSurface : public QPainterSurface {
     QColor Ink(uint32_t colour) const override;
     int PenPixels(int width) const override;
     double DashScale() const override;
+    void PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                           float height) override;
 
   private:
     QPrinter& printer_;
