@@ -153,6 +153,45 @@ TEST_F(PrintPlotTest, LayersAndDrawingsDecideWhatPrints) {
     EXPECT_EQ(InkOrder(printer), (std::vector<uint32_t>{0x0000AA}));
 }
 
+// A boom's side arm 3 is both arms, one to each side of the pole, as the pipe settings
+// window and the design file define it; arms 1 and 2 go to one side.
+TEST_F(PrintPlotTest, BoomSideArmsPrintAsTheWindowsDefineThem) {
+    struct Case {
+        int16_t sideArm;
+        float left, right;  // world x of the arms' ends, the pole at 200, arms 2 ft long
+    };
+    const Case cases[] = {{1, 176, 200}, {2, 200, 224}, {3, 176, 224}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sideArm);
+        LightingPositions.ReDim(0, 1);
+        LightingPosition& boom = LightingPositions(1);
+        boom.Page = 1;
+        boom.Layer = 1;
+        boom.Type = kRigBoom;
+        boom.X = 200;
+        boom.Y = 200;
+        boom.SymbolX = 200;
+        boom.SymbolY = 200;
+        boom.Height = 10;
+        boom.NumberPipes = 1;
+        boom.Length = 2;
+        boom.SideArm = c.sideArm;
+        boom.Thickness = 1;
+        boom.ObjectColor = kLineColour;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        bool arm = false;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if (r.op == SurfaceOp::Line && r.y1 == r.y2 && r.y1 < 200) {
+                arm = true;
+                EXPECT_FLOAT_EQ(std::min(r.x1, r.x2), c.left);
+                EXPECT_FLOAT_EQ(std::max(r.x1, r.x2), c.right);
+            }
+        EXPECT_TRUE(arm);
+    }
+}
+
 TEST_F(PrintPlotTest, TiledPrintoutHasAPagePerTile) {
     PageSizes(kCustomPageSize).Width = 34;
     PageSizes(kCustomPageSize).Height = 22;
