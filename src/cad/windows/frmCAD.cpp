@@ -40,6 +40,8 @@
 #include "storage/plotfile.h"
 
 #include "cad/windows/frmCAD.h"
+#include "shell/viewermenus.h"
+#include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 
@@ -461,6 +463,11 @@ void frmCAD::Form_Load() {
     ShowZoomLevel(Sheet().ZoomLevel);
     ReSizePropertyBar(0, 3600);
     ConnectPropertyGrid(*this);
+    // A design opened for viewing keeps the viewing, printing and opening commands only.
+    if (ViewerMode != 0) {
+        WidgetMenuItems items(this);
+        SetWindowMenusVisible(items, 1, -1);
+    }
 }
 
 void frmCAD::Form_Activate() {
@@ -767,6 +774,10 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
     return true;
 }
 
+void frmCAD::MenuItemClicked(std::string_view item, int16_t index) {
+    RunMenuItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())), index);
+}
+
 void frmCAD::mnuViewDisplayView_Click(int index) {
     bool on[4];
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
@@ -783,6 +794,7 @@ void frmCAD::mnuViewStatusBar_Click() {
 
 void frmCAD::mnuViewPropertiesBar_Click() {
     CADFormResize();
+    if (Item("mnuViewPropertiesBar")->isChecked()) FillPropertyGrid();
 }
 
 void frmCAD::mnuViewBirdsEye_Click() {

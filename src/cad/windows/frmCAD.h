@@ -42,6 +42,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // The unload steps; false keeps the window (and the program) open.
     bool Form_Unload();
     bool RunWindowCommand(std::string_view command, std::optional<int16_t> argument) override;
+    void MenuItemClicked(std::string_view item, int16_t index) override;
     bool KnowsWindowCommand(std::string_view command,
                             std::optional<int16_t> argument) const override;
 
@@ -141,6 +142,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Refills InvTree for a draw tool: 0 fixture types, 1 and 16 rigging and grip, 2
     // distribution, 3 cables, 12 graphic symbols; another mode leaves the tree as it is.
     void FillInventoryTree(int16_t mode);
+    void RefreshInstrumentInventory();
+    bool RefuseSaveInViewer();
     // Refills the tree for a newly chosen draw tool, when the tool has a tree.
     void FillInventoryTreeForTool(int16_t tool);
     // A click on a node: what it picked (-9999 after the add node of the fixture types, the

@@ -9,6 +9,7 @@
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "shell/recentfiles.h"
+#include "shell/windows/menuarrays.h"
 #include "shell/settings.h"
 #include "storage/designcommands.h"
 #include "storage/libraryfile.h"
@@ -386,6 +387,55 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
     EXPECT_TRUE(mine);
     EXPECT_FALSE(renamed);
     ExpectBackupTimerAsAsked(cad);
+}
+
+// After Load Inventory the Instruments menu lists the loaded types only: a
+// type of the inventory before leaves no item behind; Merge adds its types.
+TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
+    auto setTypes = [](std::initializer_list<std::pair<const char*, const char*>> rows) {
+        FixtureTypes.ReDim(0, static_cast<int32_t>(rows.size()));
+        int32_t i = 0;
+        for (const auto& [type, model] : rows) {
+            FixtureType& t = FixtureTypes(++i);
+            t.Type = type;
+            t.Manuf = "Acme";
+            t.Model = model;
+        }
+    };
+    auto shown = [](frmCAD* cad, const char* array) {
+        std::vector<int> items;
+        for (int index : MenuArrayIndexes(*cad, array))
+            if (index > 0 && cad->Item(array, index)->isVisible()) items.push_back(index);
+        return items;
+    };
+    const std::string pcs = (folder / "pcs.flb").string();
+    setTypes({{"PC", "PC 6in"}});
+    ASSERT_EQ(SaveInventoryFile(pcs), true);
+
+    setTypes({{"FRESNEL", "F6"}, {"PAR", "Par 64"}});
+    frmCAD* cad = ShowCad();
+    ASSERT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{1});
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(pcs);
+        cad->Item("mnuFilePlotLibLoad")->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 1);
+    EXPECT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{});
+    EXPECT_EQ(shown(cad, "mnuInstTypePAR"), std::vector<int>{});
+    EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{1});
+    EXPECT_TRUE(cad->Item("mnuInstTypeFresnel", 0)->isVisible()) << "None";
+
+    setTypes({{"FRESNEL", "F6"}});
+    RebuildInstrumentTypeMenu(*cad);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(pcs);
+        cad->Item("mnuFilePlotLibMerge")->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{1});
+    EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2});
 }
 
 TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
