@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
@@ -78,6 +79,20 @@ TEST_F(PrintDefnWindowTest, ChoicesThroughTheControls) {
         EXPECT_EQ(PrintMode, 0);
         EXPECT_EQ(PrintInColor, -1);
     }
+}
+
+// The tool bar's Print button opens the drawing window's File > Print menu, whose Lighting Plot
+// item prints the plot.
+TEST_F(PrintDefnWindowTest, ThePrintButtonOpensThePrintMenu) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    QMenu* menu = cad->findChild<QMenu*>(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    frame->tbToolBar_ButtonClick(QStringLiteral("Print"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->actions().contains(cad->Item("mnuFilePrintPlot")));
+    menu->close();
 }
 
 // --- the theatre printed to PDF -------------------------------------------------------------
