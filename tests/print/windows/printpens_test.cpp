@@ -14,6 +14,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
@@ -22,6 +23,7 @@
 #include "print/printplot.h"
 #include "render/redraw/drawingwindow.h"
 #include "shell/programstate.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 
 namespace {
@@ -135,6 +137,24 @@ TEST_F(PrintPensTest, LinesAndCablesTakeThePrintersLineWidths) {
     const QRgb ink = mono.pixel(1200, 300);
     EXPECT_LT(qRed(ink), 80);
     EXPECT_LT(qBlue(ink), 80);
+}
+
+// A PDF file that cannot be written is a printer that fails: one message, nothing left behind.
+TEST_F(PrintPensTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    QtPrintDevice printer;
+    printer.SetPdfOutput(QStringLiteral("/nonexistent-folder/plot.pdf"));
+    PrintDevice* previous = SetPrintDevice(&printer);
+    PrintInColor = -1;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(PrintPlot());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "482  Printer error" + NewLineText + "Module: PrintPltAPI" +
+                                            NewLineText + "Printer: /nonexistent-folder/plot.pdf");
+    }
+    SetPrintDevice(previous);
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder/plot.pdf"));
 }
 
 }  // namespace
