@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cmath>
 #include <filesystem>
 
 #include "model/currentstate.h"
@@ -94,16 +95,21 @@ class PrintPensTest : public ::testing::Test {
         PrintMode = kPrintOneSheet;
     }
 
-    QImage PrintAndRasterise(int printerDots, bool colour, const std::string& name) {
+    static QPageLayout SheetPaper() {
+        return QPageLayout(
+            QPageSize(QSizeF(8, 4), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    }
+
+    QImage PrintAndRasterise(int printerDots, bool colour, const std::string& name,
+                             const QPageLayout& paper = SheetPaper()) {
         const auto folder = std::filesystem::temp_directory_path() / "darvello-print-pens";
         std::filesystem::create_directories(folder);
         const QString pdf = QString::fromStdString((folder / (name + ".pdf")).string());
         QtPrintDevice printer;
         printer.SetPdfOutput(pdf);
         printer.Printer().setResolution(printerDots);
-        printer.Printer().setPageLayout(QPageLayout(
-            QPageSize(QSizeF(8, 4), QPageSize::Inch, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+        printer.Printer().setPageLayout(paper);
         PrintDevice* previous = SetPrintDevice(&printer);
         PrintInColor = colour ? -1 : 0;
         EXPECT_TRUE(PrintPlot());
@@ -155,6 +161,34 @@ TEST_F(PrintPensTest, AFileThatCannotBeWrittenIsReportedOnce) {
     }
     SetPrintDevice(previous);
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder/plot.pdf"));
+}
+
+// On paper larger than the sheet, with margins that differ on every side, the sheet's centre
+// lies on the paper's centre in both orientations.
+TEST_F(PrintPensTest, TheSheetSitsOnThePaperByItsRealMarginsInBothOrientations) {
+    struct Case {
+        QPageLayout::Orientation orientation;
+        double paperWidth, paperHeight;
+        const char* name;
+    };
+    const Case cases[] = {{QPageLayout::Portrait, 8.5, 11, "print_letter_portrait"},
+                          {QPageLayout::Landscape, 11, 8.5, "print_letter_landscape"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPageLayout letter(QPageSize(QPageSize::Letter), c.orientation,
+                                 QMarginsF(0.5, 0.25, 0.3, 0.75), QPageLayout::Inch);
+        const QImage page = PrintAndRasterise(600, true, c.name, letter);
+        ASSERT_EQ(page.width(), static_cast<int>(std::lround(c.paperWidth * 300)));
+        // the line item runs 1 in. below the sheet's top, from 1 in. to 7 in. across it
+        const double top = (c.paperHeight - 4) / 2, left = (c.paperWidth - 8) / 2;
+        const int y = static_cast<int>(std::lround((top + 1) * 300));
+        const int first = static_cast<int>(std::lround((left + 1) * 300));
+        const int last = static_cast<int>(std::lround((left + 7) * 300));
+        EXPECT_GE(InkRunAt(page, first + 3, y - 10, y + 10), 4);
+        EXPECT_GE(InkRunAt(page, last - 3, y - 10, y + 10), 4);
+        EXPECT_EQ(InkRunAt(page, first - 6, y - 10, y + 10), 0);
+        EXPECT_EQ(InkRunAt(page, last + 6, y - 10, y + 10), 0);
+    }
 }
 
 }  // namespace
