@@ -346,7 +346,10 @@ void frmCAD::AutoSaveTimer_Timer() {
         return OpenPlotFile(path, 1, 2);
     });
     DrawingWindowFileHooks.addRecentFileOpen = std::move(recent);
-    if (status == 0) AutoSaveTicks = 0;  // a failed backup is tried again at the next tick
+    // A failed backup has shown its message; it is tried again on the usual schedule, eleven
+    // ticks on, not at every tick.
+    (void)status;
+    AutoSaveTicks = 0;
 }
 
 void frmCAD::ConnectCommands() {

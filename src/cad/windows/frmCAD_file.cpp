@@ -4,6 +4,7 @@
 
 #include "attributes/propertygrid.h"
 #include "base/texthelpers.h"
+#include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "cad/inventorypresence.h"
 #include "cad/autosave.h"
@@ -278,7 +279,11 @@ void frmCAD::mnuFilePlotLibLoad_Click() {
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
     LegacyLibraryFile = path;
-    if (LoadInventoryFile(path)) DesignModified = -1;
+    try {
+        if (LoadInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4622), vbOKOnly);
+    }
     RefreshInstrumentInventory();
     RedrawViews();
 }
@@ -290,7 +295,11 @@ void frmCAD::mnuFilePlotLibMerge_Click() {
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
     LegacyLibraryFile = path;
-    if (MergeInventoryFile(path)) DesignModified = -1;
+    try {
+        if (MergeInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4623), vbOKOnly);
+    }
     RefreshInstrumentInventory();
 }
 
