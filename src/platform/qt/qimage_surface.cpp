@@ -362,6 +362,12 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
     QPainter* painter = ActivePainter();
     if (painter == nullptr) return;
     QImage* raster = RasterImage();
+    if (raster == nullptr && !bounds.isNull()) {
+        // A figure wholly off a device without pixels (a printer's page) is left out, so that
+        // a tile of a printout carries only what shows on it.
+        const int reach = PenPixels(10) + 2;
+        if (!bounds.intersects(DeviceRect().adjusted(-reach, -reach, reach, reach))) return;
+    }
     if (drawMode == vbCopyPen || raster == nullptr) {
         ApplyClip(*painter);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -558,7 +564,7 @@ void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t styl
         // A device without pixels of its own (the printer) takes the run as one figure.
         const QPen pen = MakePen(PenSpec{style, 1, colour});
         const QPolygon polygon = ToPolygon(points);
-        Draw(QRect(), false, [&](QPainter& p) {
+        Draw(polygon.boundingRect().adjusted(-2, -2, 2, 2), false, [&](QPainter& p) {
             Prepare(p, pen, Qt::NoBrush);
             if (closed)
                 p.drawPolygon(polygon);
@@ -898,10 +904,11 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
                 return;
         }
     }
-    // The pixels the text covers matter only to the pens that combine with the picture; the
-    // copy pen draws straight, without measuring the glyphs' ink.
+    // The pixels the text covers matter only to the pens that combine with the picture, and to
+    // a page, which leaves out a text off it; the copy pen on a picture draws straight, without
+    // measuring the glyphs' ink.
     QRect bounds;
-    if (drawMode != vbCopyPen) {
+    if (drawMode != vbCopyPen || RasterImage() == nullptr) {
         const QRect ink = metrics.boundingRect(s).translated(dx, baseline).united(cell);
         QTransform place;
         place.translate(at.x, at.y);

@@ -280,6 +280,7 @@ TEST_F(PrintTheatreTest, OneSheetInColourAndMonochromeMatchesTheScreen) {
         const QString pdf = PrintToPdf(name, false, colour, paper, QPageLayout::Portrait);
         const std::vector<QImage> pages = Rasterise(pdf, name);
         ASSERT_EQ(pages.size(), 1u);
+        RecordProperty(name + "_pdf_bytes", static_cast<int>(QFileInfo(pdf).size()));
         if (colour) {
             // a closer look at the first electric: symbols, labels and the pipe's name
             const QString detail = QString::fromStdString((folder / "detail").string());
@@ -332,6 +333,7 @@ TEST_F(PrintTheatreTest, TiledOnLetterPaperPrintsTheWholeSheet) {
     const QString pdf = PrintToPdf("print_theatre_tiled", true, true, QPageSize(QPageSize::Letter),
                                    QPageLayout::Landscape);
     const std::vector<QImage> pages = Rasterise(pdf, "print_theatre_tiled");
+    RecordProperty("pdf_bytes", static_cast<int>(QFileInfo(pdf).size()));
     // printable 10.5 x 8 in. with tiles overlapping by 10 dots
     const double across = (page.Width - 10.5) / (10.5 - 10.0 / 1200);
     const double down = (page.Height - 8.0) / (8.0 - 10.0 / 1200);
