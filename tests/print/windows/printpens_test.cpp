@@ -2,6 +2,7 @@
 // printer's line widths (thickness k is (k - 1) hundredths of an inch), whatever the printer's
 // resolution; colour and monochrome inks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -103,7 +104,9 @@ class PrintPensTest : public ::testing::Test {
 
     QImage PrintAndRasterise(int printerDots, bool colour, const std::string& name,
                              const QPageLayout& paper = SheetPaper()) {
-        const auto folder = std::filesystem::temp_directory_path() / "darvello-print-pens";
+        // one folder per test program: ctest runs the tests side by side
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("darvello-print-pens-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(folder);
         const QString pdf = QString::fromStdString((folder / (name + ".pdf")).string());
         QtPrintDevice printer;
