@@ -64,7 +64,7 @@ bool MovingFixture(int32_t unit) {
     ResumeNextStep([&] {
         const int32_t type = Instruments(unit).Type.ToLong();
         if (!FixtureTypes.InRange(type)) return;
-        moving = vb::InStr(vb::UCase(vb::Trim(FixtureTypes(type).Type)), "MOVING") > 0;
+        moving = IsMovingFixture(FixtureTypes(type));
     });
     return moving;
 }

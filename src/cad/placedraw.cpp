@@ -141,8 +141,7 @@ bool UnitIsMoving(int32_t index) {
     ResumeNextStep([&] {
         const int32_t type = Instruments(index).Type.ToLong();
         if (!FixtureTypes.InRange(type)) return;
-        const std::string kind = vb::UCase(FixtureTypes(type).Type);
-        moving = kind == "MOVING FIXTURE" || kind == "MOVING";
+        moving = IsMovingFixture(FixtureTypes(type));
     });
     return moving;
 }

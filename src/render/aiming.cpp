@@ -7,9 +7,9 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
-#include "render/displaycolours.h"
 #include "render/geometry.h"
 #include "render/instruments.h"
+#include "render/redraw/instrumentcolours.h"
 
 namespace {
 
@@ -49,9 +49,8 @@ void AimInstrumentAt(Surface& plan, int32_t index, float x, float y) {
     DrawInstrument(plan, index);
     // A direction a hair short of a full turn rounds to 360, which is the same as 0.
     unit.Orientation = static_cast<int16_t>(vb::CInt(angle) % 360);
-    uint32_t colour = InstrumentDisplayColour(index);
-    if (colour == kWhite) colour = 0;
-    SetColour(plan, colour);
+    // Drawn as the full redraw draws it (white already drawn black there).
+    SetColour(plan, InstrumentPlanColour(index));
     DrawInstrument(plan, index);
 }
 
@@ -62,8 +61,7 @@ int16_t GetAimAngle(int16_t flag, int32_t index, float x1, float y1, float x2, f
     ClampSmall(dY);
     if (index < 1) return 90;
     const FixtureType& type = FixtureTypes(Instruments(index).Type.ToLong());
-    const std::string kind = vb::UCase(type.Type);
-    if (kind == "MOVING FIXTURE" || kind == "MOVING") return flag == -1 ? 90 : 0;
+    if (IsMovingFixture(type)) return flag == -1 ? 90 : 0;
     double value = 0;
     if (dX > 0 && dY < 0)
         value = std::fabs(Atn(double(dX) / dY));

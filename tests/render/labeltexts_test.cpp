@@ -292,6 +292,11 @@ TEST_F(LabelTextTest, ColourLabelEndsWithTheIlluminanceThroughItsGels) {
     MeasureSystem = 1;
     Gels(2).Transmission = 700;
     EXPECT_EQ(Label(kLabelColour), "R02/L201  50fc");
+    // A focus point at the fixture itself still gives a number to show (the throw counts as
+    // one foot), never an empty value before the unit.
+    Show().ShowColorNum = 0;
+    Unit().Trim = 0;
+    EXPECT_EQ(Label(kLabelColour), "40000fc");
 }
 
 TEST_F(LabelTextTest, OutsideTheTablesGivesNothing) {

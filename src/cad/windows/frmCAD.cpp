@@ -39,11 +39,15 @@
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
+#include "attributes/windows/InstrumentAttr.h"
 #include "cad/windows/frmCAD.h"
 #include "shell/viewermenus.h"
 #include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
+#include "settings/windows/settingsregistry.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "attributes/windows/rigwindowhooks.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -134,10 +138,12 @@ frmCAD::~frmCAD() {
     UnregisterPlacementServices();
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
+    UnregisterBeamServices();
     UnregisterCopyToolServices();
     UnregisterClickServices();
     UnregisterPlotKeyServices();
     UnregisterInventoryTreeServices();
+    UnregisterRiggingAttributeWindows();
 }
 
 // --- construction -------------------------------------------------------------
@@ -419,10 +425,13 @@ void frmCAD::Form_Load() {
     RegisterPlacementServices();
     RegisterPointerTracking();
     RegisterDrawToolServices();
+    RegisterBeamServices();
     RegisterCopyToolServices();
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterRiggingAttributeWindows(this);
+    RegisterInstrumentAttributeWindow(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -432,6 +441,7 @@ void frmCAD::Form_Load() {
 
     SyncViewMenuChecks();
     RebuildDrawingTabs();
+    RegisterSettingsHooks();
 
     Item("mnuFilePrintInventoryOrder")->setText(Text(1505, "Shop Order"));
     Menu("mnuLibrary")->setTitle("&" + Text(670, "Inventory"));
@@ -703,7 +713,10 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunFileCommand(name, index)) return;  // the file commands (frmCAD_file.cpp)
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
+        if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
+        if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);
@@ -1027,6 +1040,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 // --- registration -----------------------------------------------------------------
 
 void RegisterCadWindows(frmMain& frame) {
+    RegisterSettingsWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {

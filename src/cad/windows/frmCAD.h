@@ -167,6 +167,11 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePrintPlot_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
+    // Edit > Assign Gobo (the gobo window choosing the assign-gobo tool's gobo) and Change Gobo
+    // Assignment (the same window changing one gobo into another everywhere).
+    void mnuEditGobo_Click(bool change);
+    // View > Accessory Display Color.
+    void mnuViewAccyColor_Click();
     // Drawing import: shows the window that merges a drawing of another design file.
     void mnuFileMergeDrawing_Click();
     // Caption "Lighting Plot - <design path>".
@@ -266,6 +271,13 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Edit menu and symbol editor: true when the item was theirs.
     bool RunEditMenuItem(const QString& name, int index);
     bool RunSymbolEditorItem(const QString& name, int index);
+    // The settings windows of the Settings and View menus (frmCAD_settings.cpp); true when the
+    // item was theirs. RegisterSettingsHooks lets the attributes tool open the title block.
+    bool RunSettingsMenuItem(const QString& name);
+    void RegisterSettingsHooks();
+    void mnuTitleBlock_Click();
+    // Runs the automatic-backup timer exactly while AutoSave is set.
+    void ArmAutoSaveTimer();
     // Shows the symbol builder on a new symbol and, when the library grew, offers a fixture type
     // for the symbol it added.
     void BuildSymbolAndOfferFixture();
@@ -283,6 +295,11 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RegisterPointerTracking();
     void UnregisterPointerTracking();
     void PlotPicture_MouseMove(int button, int shift, float x, float y);
+    // Beams and section drawings: the Show Beam window of the beam tool and the Draw menu's
+    // section drawing commands (frmCAD_beams.cpp).
+    void RegisterBeamServices();
+    void UnregisterBeamServices();
+    void mnuDrawSectionDrawing_Click(int index);
     // Draw tools: the picture picker of the image tool (frmCAD_drawtools.cpp).
     void RegisterDrawToolServices();
     void UnregisterDrawToolServices();

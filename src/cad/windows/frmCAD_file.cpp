@@ -10,6 +10,7 @@
 #include "cad/autosave.h"
 #include "cad/planview.h"
 #include "cad/edithistory.h"
+#include "cad/editmenu.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/programvalues.h"
@@ -33,6 +34,8 @@
 #include "storage/plotfile.h"
 
 #include "cad/windows/frmCAD.h"
+#include "attributes/windows/frmAccyDisplay.h"
+#include "attributes/windows/frmGoboAssign.h"
 #include "cad/windows/GELAssign.h"
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
@@ -366,6 +369,26 @@ void frmCAD::mnuEditGel_Click(bool change) {
     if (change) EditTool = kept;
 }
 
+void frmCAD::mnuEditGobo_Click(bool change) {
+    if (ViewerMode != 0) return;  // gobos are assigned only where the design may change
+    const int16_t kept = EditTool;
+    if (!change) {
+        const std::string prompt = StartAssignGobo();
+        if (!prompt.empty()) ShowPrompt(prompt);
+    } else {
+        EditTool = 20;
+    }
+    frmGoboAssign window(this);
+    window.RedrawViews = [this] { RedrawViews(); };
+    if (window.exec() == QDialog::Accepted && change) DesignModified = -1;
+    if (change) EditTool = kept;
+}
+
+void frmCAD::mnuViewAccyColor_Click() {
+    frmAccyDisplay window(this);
+    if (window.exec() == QDialog::Accepted && Item("mnuViewDisplayView", 0)->isChecked()) RedrawViews(true);
+}
+
 // File > Print > Lighting Plot: the print-plot dialog, the printer, the printout; then the
 // window's prompt, pointers and backup timer as they were.
 void frmCAD::mnuFilePrintPlot_Click() {
@@ -414,6 +437,9 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     }
     else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
+    else if (name == "mnuEditAssignGobo") mnuEditGobo_Click(false);
+    else if (name == "mnuEditChangeGobo") mnuEditGobo_Click(true);
+    else if (name == "mnuViewAccyColor") mnuViewAccyColor_Click();
     else return false;
     return true;
 }

@@ -438,14 +438,13 @@ TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
     EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2});
 }
 
-TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
+TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
     const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
-                           "mnuLibraryGobo", "mnuFilePropPipe", "mnuLibraryMounting",
+                           "mnuLibraryGobo", "mnuLibraryMounting",
                            "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
                            "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
-                           "mnuLibraryComponents", "mnuTitleBlock", "mnuSettingsDrawNames",
-                           "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage"};
+                           "mnuLibraryComponents"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
