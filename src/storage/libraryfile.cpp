@@ -18,6 +18,7 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "storage/filecheck.h"
 #include "storage/filepass.h"
 #include "storage/symbolfile.h"
 
@@ -335,14 +336,31 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
             MsgBox(text + ": " + path, vbOKOnly | vbExclamation);
             return -1;
         }
+        if (const std::string refusal = NotRegularFileRefusal(path, "equipment library");
+            !refusal.empty()) {
+            MsgBox(refusal, vbOKOnly | vbExclamation);
+            return -1;
+        }
         if (OpenDataFile(path, 0) == 0) {
             MsgBox(WithStoreError("File and/or Path '" + path + "' not found."),
                    vbOKOnly | vbExclamation);
             return -1;
         }
+        // A file that cannot be read whole changes none of the tables.
+        if (const std::string refusal = OpenKeyedFileRefusal(path, "equipment library");
+            !refusal.empty()) {
+            CloseDataFile();
+            MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+            return -1;
+        }
+        const std::string damage = SkippedLinesNote();
         const std::string version = LibraryFileVersion();
         const int16_t result = LibraryFileIO(kLibraryRead, mergeFlag, version);
         CloseDataFile();
+        if (!damage.empty())
+            MsgBox("The equipment library " + path + " is damaged: " + damage + "." + NewLineText +
+                       "The rest of the library was read.",
+                   vbOKOnly | vbExclamation, "Damaged File");
         return result > 0 ? 0 : -1;
     }
     if (OpenDataFile(path, 1) == 0) {

@@ -43,6 +43,9 @@ int16_t LibraryFileIO(int16_t mode, int16_t mergeFlag);
 // Reads (mode 0), writes (mode 1) or writes with header and end section
 // (mode 2) the library file at path. A file read is interpreted by the
 // version of its own "HEADER" (the program's version when it has none).
+// A file to read must be a regular file that ends with its "EOF" section
+// and holds more than its first line; any other is refused before a table
+// changes. Damaged lines left out of a file read are reported.
 // Returns 0 when done, -1 when the file could not be found, opened, read or
 // saved; the failure is shown to the user and a failed save leaves the old
 // file whole.

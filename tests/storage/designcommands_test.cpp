@@ -1,5 +1,7 @@
 // The design commands without their window: the save question, reading a
 // design in place of another, the names a design takes, saving under a name.
+#include "storage/designcommands.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +17,6 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "plotfile_testing.h"
 #include "setup_design.h"
-#include "storage/designcommands.h"
 #include "testing/record_diff.h"
 
 namespace plotfile_test {
@@ -52,7 +53,8 @@ TEST(DesignPathsTest, ReaderAndNameFollowTheWholePath) {
         {"/shows/plot.ovB", DesignReader::Design, "/shows/plot.ovd"},
         {"/shows/old.ovp", DesignReader::LegacyPlot, "/shows/old.ovd"},
         // The test looks at the whole path, folders included.
-        {"/shows/old.ovp files/show.ovd", DesignReader::LegacyPlot, "/shows/old.ovp files/show.ovd"},
+        {"/shows/old.ovp files/show.ovd", DesignReader::LegacyPlot,
+         "/shows/old.ovp files/show.ovd"},
         {"/shows/notes.txt", DesignReader::None, "/shows/notes.ovd"},
     };
     for (const Case& c : cases) {
@@ -63,7 +65,8 @@ TEST(DesignPathsTest, ReaderAndNameFollowTheWholePath) {
 
 TEST_F(DesignCommandsTest, TemplatesAreTheFilesOfTheTemplatesFolderOnly) {
     const fs::path templates = DesignTemplatesFolder();
-    for (const char* name : {"stage.ovd", "Arena.OVD", "notes.txt"}) std::ofstream(templates / name) << "x";
+    for (const char* name : {"stage.ovd", "Arena.OVD", "notes.txt"})
+        std::ofstream(templates / name) << "x";
     fs::create_directories(templates / "sub");
     const std::vector<std::string> found = ListDesignTemplates();
     ASSERT_EQ(found.size(), 2U);
@@ -182,9 +185,11 @@ TEST_F(DesignCommandsTest, AFailedOpenLeavesTheDesignInHandWhole) {
         std::string firstPrompt;
     } cases[] = {
         {damaged, {vbCancel, vbOK}, "A problem was encountered reading the file"},
-        {folder_.File("absent.ovd"), {vbOK, vbOK}, "File does not exist: "},
+        {folder_.File("absent.ovd"), {vbOK}, "File does not exist: "},
         {folder_.File("old.ovp"), {vbOK}, folder_.File("old.ovp")},
-        {folder_.File("notes.txt"), {vbOK}, folder_.File("notes.txt") + " is not a lighting plot file!"},
+        {folder_.File("notes.txt"),
+         {vbOK},
+         folder_.File("notes.txt") + " is not a lighting plot file!"},
     };
     for (const Case& c : cases) {
         ScriptedUi ui;
@@ -214,9 +219,8 @@ TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {
     FixtureTypes(1).Alias = "unused";
     FixtureTypes(2).Alias = "stocked";
     FixtureTypes(2).Qty = 4;
-    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
-        return s == keyedstore::SaveStep::Rename ? 28 : 0;
-    });
+    keyedstore::SetSaveFaultForTesting(
+        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -240,7 +244,7 @@ TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {
 
 TEST_F(DesignCommandsTest, UnusedFixtureTypesHaveNoStockAndNoLiveInstrument) {
     FixtureTypes.ReDim(4);
-    FixtureTypes(2).Qty = 3;  // stocked
+    FixtureTypes(2).Qty = 3;    // stocked
     FixtureTypes(4).Flag = -1;  // used by a live unit: the old mark goes
     Instruments.ReDim(3);
     Instruments(1).Type = VariantValue(4);

@@ -1,5 +1,6 @@
 // OpenPlotFile and PlotFileIO: the frame of every open and save.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -52,19 +53,36 @@ TEST_F(OpenPlotFileTest, AMissingFileIsReportedAndNothingIsRead) {
     EXPECT_EQ(StatusText, "Opening file: " + path);
 }
 
-TEST_F(OpenPlotFileTest, AFileTheStoreCannotOpenIsReported) {
+TEST_F(OpenPlotFileTest, AFileTheStoreCannotOpenIsReportedWithTheReason) {
     const std::string notADesign = folder_.File("picture.ovd");
     WriteBytes(notADesign, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11));
-    std::filesystem::create_directory(folder_.File("folder.ovd"));
-    for (const std::string& path : {notADesign, folder_.File("folder.ovd")}) {
+    const std::string folder = folder_.File("folder.ovd");
+    std::filesystem::create_directory(folder);
+    const std::string fifo = folder_.File("pipe.ovd");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        int16_t result;
+        std::string message;
+    } cases[] = {
+        {notADesign, -1,
+         "A problem was encountered attempting to open the file: " + notADesign + NewLineText +
+             "\"" + notADesign + "\" is not a Darvello data file." + NewLineText +
+             "Please email your file to support@darvello.example with an explanation of the "
+             "problem you are having."},
+        {folder, kPlotFileRefused,
+         folder + " is not a design file: it is a folder. It was not opened."},
+        // A pipe would block the read for ever: refused before it is opened.
+        {fifo, kPlotFileRefused,
+         fifo + " is not a design file: it is no regular file (a device or a pipe). It was not "
+                "opened."},
+    };
+    for (const Case& c : cases) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(OpenPlotFile(path, 0, 0), -1);
+        EXPECT_EQ(OpenPlotFile(c.path, 0, 0), c.result);
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text,
-                  "A problem was encountered attempting to open the file: " + path + NewLineText +
-                      "Please email your file to support@darvello.example with an explanation "
-                      "of the problem you are having.");
+        EXPECT_EQ(ui.Prompts()[0].text, c.message);
         EXPECT_EQ(FileBusy, 0);
     }
 }
@@ -146,10 +164,11 @@ TEST_F(OpenPlotFileTest, AFailedSaveReportsFailureAndLeavesThePreviousFileWhole)
         ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text, "Error writing file: " + path + NewLineText + " to drive!" +
-                                            NewLineText +
-                                            "The drive may be full or write protected." +
-                                            NewLineText + "File not saved.");
+        // Saving failed, with the system's reason.
+        EXPECT_EQ(ui.Prompts()[0].text, "Saving failed: the design could not be saved to " + path +
+                                            "." + NewLineText + "Could not save \"" + path +
+                                            "\": No space left on device." + NewLineText +
+                                            "The file was not changed.");
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_EQ(FolderFiles(), files);
         EXPECT_EQ(FileBusy, 0);
@@ -161,9 +180,11 @@ TEST_F(OpenPlotFileTest, AFailedSaveReportsFailureAndLeavesThePreviousFileWhole)
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(
-        ui.Prompts()[0].text.rfind("A problem was encountered attempting to open the file: ", 0),
-        0u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Saving failed: the design could not be saved to " + path +
+                                        "." + NewLineText + "Could not save \"" + path +
+                                        "\": Permission denied." + NewLineText +
+                                        "The file was not changed.");
+    EXPECT_EQ(StatusText, "Saving file: " + path);
     EXPECT_EQ(ReadBytes(path), before);
 }
 
@@ -207,7 +228,7 @@ TEST_F(OpenPlotFileTest, TheExitPromptKeepsTheUnsavedChangesFlagWhenTheSaveFails
     ui.AnswerMessageBox(vbOK);   // the program stays open
     EXPECT_FALSE(MainFrameUnload());
     EXPECT_EQ(DesignModified, -1);
-    EXPECT_EQ(ui.Prompts()[1].text.rfind("Error writing file: ", 0), 0u);
+    EXPECT_EQ(ui.Prompts()[1].text.rfind("Saving failed: ", 0), 0u);
 }
 
 // A file whose header lacks a key, with one production text after it.

@@ -6,6 +6,9 @@
 //   first line   "DARVELLO-KEYED-STORE 1"
 //   "[Section]"  starts a section
 //   "Key=<t|i|s>:<value>"  one value: t text, i 32-bit integer, s single
+//   "#check <16 hex digits>"  last: the 64-bit FNV-1a hash of every byte
+//                before this line, so that a reader can tell a file changed
+//                or damaged after its save (files without it read as before)
 // Texts are escaped (\\ \t \n \r and \xHH for every other control byte) so
 // that a value never spans lines. A damaged line is skipped; the rest reads.
 //
@@ -48,6 +51,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "base/atomicfile.h"
 
 // Value types of a record.
 enum : int32_t { kValueText = 0, kValueInteger = 1, kValueSingle = 2 };
@@ -93,6 +98,9 @@ int32_t GetDataRecord();
 const std::string& DataFileLastError();
 // Damaged lines the last file read left out (0 for a whole file).
 int32_t DataFileSkippedLines();
+// True when the last file read ends with a check line that its content no
+// longer matches: a part of it was changed or damaged after it was saved.
+bool DataFileCheckFailed();
 // Records the open file holds (distinct section and key pairs; for a file
 // being written, those written so far); 0 with no file open.
 int32_t DataFileRecordCount();
@@ -103,6 +111,9 @@ int32_t DataFileOpenMode();
 void ResetKeyedStore();
 
 namespace keyedstore {
+
+// What the check line of the file read last says.
+enum class CheckState { None, Matched, Mismatched };
 
 // The store as an object, for code that does not go through the shared
 // record (tests, benchmarks, tools). The functions above use one instance.
@@ -142,6 +153,8 @@ class Store {
     const std::string& LastError() const;
     // Damaged lines the last read left out.
     size_t SkippedLines() const;
+    // The check line of the last read.
+    CheckState Check() const;
     // Records held (distinct section and key pairs).
     size_t Size() const;
 
@@ -151,7 +164,7 @@ class Store {
 };
 
 // The steps of a save, for tests that make one of them fail.
-enum class SaveStep { CreateTemp, Write, Flush, Close, Rename };
+using SaveStep = AtomicWriteStep;
 // Test seam: called before each step of every save; a non-zero result makes
 // that step fail with it as the system error number. Pass {} to remove.
 void SetSaveFaultForTesting(int (*hook)(SaveStep));

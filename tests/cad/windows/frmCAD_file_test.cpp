@@ -1,38 +1,37 @@
 // The File menu commands of the drawing window, with the prompts answered by
 // the scripted prompt service and the modal windows driven through their
 // controls.
-#include "testing/record_diff.h"
-#include "base/texthelpers.h"
-#include "model/library_fixtures.h"
-#include "model/plot_tables.h"
-#include "model/preferences_project.h"
-#include "model/sheets_layers.h"
-#include "platform/keyedstore/keyedstore.h"
-#include "shell/recentfiles.h"
-#include "shell/settings.h"
-#include "storage/designcommands.h"
-#include "storage/libraryfile.h"
-#include "storage/librarycommands.h"
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 
+#include "base/texthelpers.h"
+#include "cad/windows/cad_window_fixture.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
+#include "platform/keyedstore/keyedstore.h"
 #include "platform/qt/picturebox.h"
-#include "storage/windows/frmFileSaveAs.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "storage/designcommands.h"
+#include "storage/librarycommands.h"
+#include "storage/libraryfile.h"
 #include "storage/windows/frmDVDrawingImport.h"
+#include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
 #include "testing/modal_dialogs.h"
+#include "testing/record_diff.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -188,22 +187,29 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         cad->Item("mnuFileOpen")->trigger();
         EXPECT_EQ(ui.Prompts().size(), 1U);
     }
-    // No, then a file that cannot be read (its header damaged, the read cancelled).
+    // No, then the design cut short halfway: refused in one message.
     const std::string damaged = (folder / "damaged.ovd").string();
     {
-        std::ofstream(damaged) << "Darvello keyed store 1\n[NOTHING]\nKey=t:x\n";
+        std::ifstream in(path, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), {}};
+        std::ofstream(damaged, std::ios::binary) << whole.substr(0, whole.size() / 2);
+        const QString prompt = cad->PanelText("Prompt");
         ScriptedUi ui;
         ui.AnswerMessageBox(vbNo);
         ui.AnswerOpenDialog(damaged);
-        ui.AnswerMessageBox(vbCancel);  // the header problem: abort the open
-        ui.AnswerMessageBox(vbOK);      // "File Load was aborted"
+        ui.AnswerMessageBox(vbOK);  // the file ends early
         cad->Item("mnuFileOpen")->trigger();
         const FileDialogOptions& d = ui.Prompts().at(1).dialog;
         EXPECT_EQ(d.title, "Open Lighting Plot File");
-        EXPECT_EQ(d.filter, "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
-                            "*.ovp|Darvello Backup|*.ovB");
+        EXPECT_EQ(d.filter,
+                  "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
+                  "*.ovp|Darvello Backup|*.ovB");
         EXPECT_EQ(d.initialFolder, FileDirectory);
-        EXPECT_EQ(ui.Prompts().back().text, "File Load was aborted, the file was not loaded");
+        ASSERT_EQ(ui.Prompts().size(), 3U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts().back().text.rfind("The design file " + damaged + " ends early", 0),
+                  0U)
+            << ui.PromptLog();
+        EXPECT_EQ(cad->PanelText("Prompt"), prompt);
     }
     EXPECT_EQ(CurrentFileName, path);
     EXPECT_EQ(DesignModified, -1);
@@ -217,9 +223,10 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbNo);
         ui.AnswerMessageBox(vbOK);
-        ui.AnswerMessageBox(vbOK);
         cad->mnuFileMRU_Click(1);
-        EXPECT_EQ(ui.Prompts().at(1).text, "File does not exist: " + (folder / "gone.ovd").string());
+        EXPECT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts().at(1).text,
+                  "File does not exist: " + (folder / "gone.ovd").string());
     }
     EXPECT_EQ(DrawingSheets(1).Name, "Changed");
     EXPECT_EQ(cad->windowTitle(), caption);
@@ -241,14 +248,15 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     AutoSave = 0;
     DesignModified = -1;
     const QString caption = cad->windowTitle();
-    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
-        return s == keyedstore::SaveStep::Rename ? 28 : 0;
-    });
+    keyedstore::SetSaveFaultForTesting(
+        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
     const std::string other = (folder / "other.ovd").string();
     {
         ScriptedUi ui;
         SaveAsThroughWindow(cad, other, false, ui, 1);  // the writer reports the failure
-        EXPECT_EQ(ui.Prompts().at(1).text.rfind("Error writing file: " + other, 0), 0U)
+        EXPECT_EQ(ui.Prompts().at(1).text.rfind(
+                      "Saving failed: the design could not be saved to " + other, 0),
+                  0U)
             << ui.PromptLog();
     }
     EXPECT_FALSE(fs::exists(other));
@@ -366,7 +374,8 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
         ui.AnswerMessageBox(vbYes);
         ui.AnswerSaveDialog(symbols);
         cad->Item("mnuFileGraphicSave")->trigger();
-        EXPECT_EQ(ui.Prompts().at(0).text, "Do you want to save the modified Graphic Symbol Library?");
+        EXPECT_EQ(ui.Prompts().at(0).text,
+                  "Do you want to save the modified Graphic Symbol Library?");
         EXPECT_EQ(ui.Prompts().at(1).dialog.title, "Save Graphic Symbol Library");
     }
     EXPECT_EQ(SymbolLibraryChanged, 0);
@@ -390,11 +399,11 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
 
 TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
-                           "mnuLibraryGobo", "mnuFilePropPipe", "mnuLibraryMounting",
-                           "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
-                           "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
-                           "mnuLibraryComponents", "mnuTitleBlock", "mnuSettingsDrawNames",
+    const char* items[] = {"mnuLibraryInstrument",   "mnuLibraryLamp",      "mnuLibraryGel",
+                           "mnuLibraryGobo",         "mnuFilePropPipe",     "mnuLibraryMounting",
+                           "mnuLibraryDistro",       "mnuLibraryCable",     "mnuLibraryStands",
+                           "mnuLibraryScrims",       "mnuLibraryDollies",   "mnuLibraryMisc",
+                           "mnuLibraryComponents",   "mnuTitleBlock",       "mnuSettingsDrawNames",
                            "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage"};
     for (const char* name : items) {
         ScriptedUi ui;
