@@ -38,9 +38,8 @@ std::string OpenKeyedFileRefusal(const std::string& path, std::string_view kind,
 std::string NotRegularFileRefusal(const std::string& path, std::string_view kind) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    return path + " is not a " + std::string(kind) + ": it is " +
-           (S_ISDIR(st.st_mode) ? "a folder" : "no regular file (a device or a pipe)") +
-           ". It was not opened.";
+    return Named(kind, path) + " was not opened: it is " +
+           (S_ISDIR(st.st_mode) ? "a folder." : "no regular file but a device or a pipe.");
 }
 
 std::string KeyedFileRefusal(const std::string& path, std::string_view kind,

@@ -3,9 +3,13 @@
 #include "storage/designcommands.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
@@ -15,6 +19,7 @@
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "platform/ui/userinterface.h"
 #include "plotfile_testing.h"
 #include "setup_design.h"
 #include "testing/record_diff.h"
@@ -208,6 +213,77 @@ TEST_F(DesignCommandsTest, AFailedOpenLeavesTheDesignInHandWhole) {
         for (size_t i = 0; i < sheets.size(); ++i)
             EXPECT_RECORD_EQ(DrawingSheets.Items()[i], sheets[i], kDrawingSheetKeys) << i;
     }
+}
+
+// Looks, at the first prompt, for the scratch copy of the design in hand
+// that an open keeps in the temporary folder, and cancels it; any later
+// prompt is answered OK.
+class ScratchCopyWatch : public UserInterface {
+  public:
+    ScratchCopyWatch() : previous_(SetUserInterface(this)) {}
+    ~ScratchCopyWatch() override { SetUserInterface(previous_); }
+    ScratchCopyWatch(const ScratchCopyWatch&) = delete;
+    ScratchCopyWatch& operator=(const ScratchCopyWatch&) = delete;
+
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest&) override {
+        if (++prompts > 1) return vbOK;
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+            if (e.path().filename().string().rfind(Prefix(), 0) == 0) copies.push_back(e.path());
+        if (!copies.empty()) mode = fs::status(copies.front()).permissions();
+        return vbCancel;
+    }
+    InputBoxAnswer ShowInputBox(const InputBoxRequest&) override { return {"", true}; }
+    FileDialogAnswer ShowFileDialog(PromptKind, const FileDialogOptions&) override { return {}; }
+    void ProcessPendingEvents() override {}
+    void ShowBusyPointer(bool) override {}
+
+    static std::string Prefix() { return "darvello-open-" + std::to_string(::getpid()) + "-"; }
+    std::vector<fs::path> copies;
+    fs::perms mode = fs::perms::unknown;
+    int prompts = 0;
+
+  private:
+    UserInterface* previous_;
+};
+
+TEST_F(DesignCommandsTest, TheCopyOfTheDesignInHandIsPrivateAndGoesWhenTheOpenEnds) {
+    const std::string kept = folder_.File("kept.ovd");
+    SaveDesign(kept, "Kept", "1");
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(kept, DesignNaming::FromFile));
+    }
+    // A design whose header is damaged: the open asks while the copy exists.
+    const std::string damaged = folder_.File("damaged.ovd");
+    std::string bytes = ReadBytes(kept);
+    bytes.replace(bytes.find("[HEADER]"), 8, "[HEADEX]");
+    WriteBytes(damaged, bytes);
+    {
+        ScratchCopyWatch watch;  // Cancel: the open is abandoned
+        EXPECT_FALSE(LoadDesignFile(damaged, DesignNaming::FromFile));
+        ASSERT_EQ(watch.copies.size(), 1U);
+        EXPECT_EQ(watch.mode, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::exists(watch.copies.front()));
+    }
+    EXPECT_EQ(DrawingSheets(1).Name, "Kept");
+
+    // Copies that runs which died during an open left go at start; a live
+    // run's copy, and files of other names, stay.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const fs::path temp = fs::temp_directory_path();
+    const fs::path dead = temp / ("darvello-open-" + std::to_string(child) + "-77.ovd");
+    const fs::path live = temp / (ScratchCopyWatch::Prefix() + "78.ovd");
+    const fs::path other = temp / ("darvello-open-" + std::to_string(child) + "-77.txt");
+    for (const fs::path& p : {dead, live, other}) WriteBytes(p.string(), "copy");
+    EXPECT_GE(RemoveOpenSnapshotLeftovers(), 1);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
+    fs::remove(live);
+    fs::remove(other);
 }
 
 TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {

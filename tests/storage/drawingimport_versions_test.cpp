@@ -252,7 +252,7 @@ TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenChangesNothing) {
                       NewLineText +
                       "Please email your file to support@darvello.example with an explanation "
                       "of the problem you are having."},
-        {folder, folder + " is not a design file: it is a folder. It was not opened."},
+        {folder, "The design file " + folder + " was not opened: it is a folder."},
     };
     for (const auto& [path, message] : cases) {
         ScriptedUi ui;

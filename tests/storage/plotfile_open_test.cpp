@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -71,11 +72,11 @@ TEST_F(OpenPlotFileTest, AFileTheStoreCannotOpenIsReportedWithTheReason) {
              "Please email your file to support@darvello.example with an explanation of the "
              "problem you are having."},
         {folder, kPlotFileRefused,
-         folder + " is not a design file: it is a folder. It was not opened."},
+         "The design file " + folder + " was not opened: it is a folder."},
         // A pipe would block the read for ever: refused before it is opened.
         {fifo, kPlotFileRefused,
-         fifo + " is not a design file: it is no regular file (a device or a pipe). It was not "
-                "opened."},
+         "The design file " + fifo +
+             " was not opened: it is no regular file but a device or a pipe."},
     };
     for (const Case& c : cases) {
         ScriptedUi ui;
@@ -186,6 +187,65 @@ TEST_F(OpenPlotFileTest, AFailedSaveReportsFailureAndLeavesThePreviousFileWhole)
                                         "The file was not changed.");
     EXPECT_EQ(StatusText, "Saving file: " + path);
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(OpenPlotFileTest, ADesignFileMarkedReadOnlyIsNotReplaced) {
+    const std::string path = SavedDesign("read only.ovd", "Original");
+    const std::string before = ReadBytes(path);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    VENUE = "Changed";
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "The design file " + path + " is marked read-only, so it was not replaced." +
+                      NewLineText + "Use Save As to save the design under another name.");
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FolderFiles(), std::vector<std::string>{"read only.ovd"});
+    EXPECT_EQ(FileBusy, 0);
+    // Save As under another name goes on as usual.
+    Save(folder_.File("copy.ovd"));
+    EXPECT_NE(ReadBytes(folder_.File("copy.ovd")).find("VENUE=t:Changed"), std::string::npos);
+}
+
+TEST_F(OpenPlotFileTest, CountsThatClaimMoreThanTheFileHoldsCostNoTimeOrMemory) {
+    // Many polylines, each claiming the most points a line can have, with
+    // two points in the file: tens of millions of claimed points.
+    const std::string path = folder_.File("claims.ovd");
+    constexpr int32_t kLines = 6000;  // more records than one line may claim
+    {
+        FixtureFile f(path);
+        f.Header("10.0.0").Int("LINES", "Number", kLines);
+        for (int32_t i = 1; i <= kLines; ++i) {
+            const std::string section = "LINE" + std::to_string(i);
+            f.Int(section, "Type", kShapePolyline)
+                .Int(section, "Page", 1)
+                .Text(section, "lineID", "line " + std::to_string(i))
+                .Int(section, "NumberOfPolylinePoints", 32767)
+                .Text(section, "PolyPoint1", "1,0,0,0")
+                .Text(section, "PolyPoint2", "2,1,1,0");
+        }
+        f.Close();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 0, 0), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+        EXPECT_NE(ui.Prompts()[0].text.find("polyline points, more than the file holds"),
+                  std::string::npos)
+            << ui.PromptLog();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(LineItems.UBound(), kLines);
+    // Every point read is a point of the file.
+    EXPECT_LE(PolylinePoints.UBound(), 2 * kLines);
 }
 
 TEST_F(OpenPlotFileTest, AWriteThatFailsMidwayFailsTheWholeSave) {
