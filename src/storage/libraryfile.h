@@ -27,7 +27,9 @@ inline constexpr int16_t kLibraryAppend = -1;
 // the deleted lamps, gels, gobos and stock rows are left out.
 //
 // Reading interprets the file by fileVersion (the version text of the file
-// being read). A stock row, or a fixture type, whose section is missing
+// being read). A count out of range, or one of fixture types, lamps, gels or
+// gobos beyond the rows the file can hold, reads no rows and is noted as
+// damage. A stock row, or a fixture type, whose section is missing
 // reads back as a deleted row, never as a blank live one. The gels are
 // sorted by maker and alias after they are read. A step that fails (a
 // value that does not fit its field) is skipped and the rest is read.

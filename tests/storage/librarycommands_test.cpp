@@ -193,6 +193,36 @@ TEST_F(LibraryCommandsTest, ALibraryFileThatIsNotWholeIsRefusedWithItsReason) {
     }
 }
 
+TEST_F(LibraryCommandsTest, ALibraryCountBeyondTheFileIsReportedAndReadsNoRows) {
+    Types({{"One", "Maker", "A"}, {"Two", "Maker", "B"}});
+    const std::string path = PathOf("counts.flb");
+    ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, path), 0);
+    std::string text = ReadText(path);
+    const size_t count = text.find("NumberTypes=i:2");
+    ASSERT_NE(count, std::string::npos);
+    struct Case {
+        const char* value;
+        const char* note;
+    } cases[] = {
+        {"32767", "The library lists 32767 rows in FIXTURETYPES, more than the file holds."},
+        {"-4", "The library lists -4 rows in FIXTURETYPES, a number a library cannot hold."},
+    };
+    for (const Case& c : cases) {
+        std::string damaged = text;
+        damaged.replace(count + 14, 1, c.value);
+        WriteText(path, damaged);
+        Types({{"Kept", "Maker", "Two"}});
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(LoadInventoryFile(path));
+        ASSERT_EQ(ui.Prompts().size(), 1U);
+        EXPECT_NE(ui.Prompts()[0].text.find(std::string("- ") + c.note + " They were not read."),
+                  std::string::npos)
+            << ui.PromptLog();
+        EXPECT_EQ(FixtureTypes.UBound(), 0) << c.value;
+    }
+}
+
 TEST_F(LibraryCommandsTest, SaveWritesDeletionsAndAFailedSaveKeepsTheChangedMark) {
     const std::string file = SymbolFile("mine.gph", {"Alpha", "Beta", "Kept"});
     Library({"Alpha", "Beta", "New"});

@@ -177,7 +177,14 @@ inline long PeakMemoryKb() {
 // no more than `memoryKb` above where the cases started.
 class CaseBounds {
   public:
-    CaseBounds(std::chrono::duration<double> whole, long memoryKb = 256 * 1024)
+    // The address sanitizer keeps freed memory aside for a while: its
+    // quarantine adds to the bound.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr long kDefaultMemoryKb = 1024 * 1024;
+#else
+    static constexpr long kDefaultMemoryKb = 256 * 1024;
+#endif
+    CaseBounds(std::chrono::duration<double> whole, long memoryKb = kDefaultMemoryKb)
         : limit_(std::chrono::duration<double>(3.0) + 20 * whole),
           memoryKb_(memoryKb),
           startKb_(PeakMemoryKb()) {}

@@ -13,9 +13,9 @@
 // that a value never spans lines. A damaged line is skipped; the rest reads.
 //
 // Reading loads the whole file into a hash map at open. Writing collects the
-// records and, at close, writes a temporary file beside the target, flushes
-// it and renames it over the target, so a failed save leaves the old file
-// whole.
+// records and, at close, writes them through the program's atomic writer
+// (base/atomicfile.h): a temporary file beside the target, flushed and
+// renamed over it, so a failed save leaves the old file whole.
 //
 // Details the callers can rely on:
 // - Section and key names are compared exactly: letter case counts, and
@@ -45,8 +45,8 @@
 //   short and is skipped too. DataFileSkippedLines() counts them.
 // - Saving: a write the store refuses (an unknown ValueType) fails the whole
 //   save, so the old file stays. A replaced file keeps its permissions;
-//   saving through a symbolic link replaces the file it points to; a folder
-//   or a device is never replaced.
+//   saving through a symbolic link replaces the file it points to; a folder,
+//   a device and a file marked read-only are never replaced.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,8 +73,10 @@ extern DataFileRecord DataRecord;
 // mode 0: open an existing file to read; mode 1: create or replace it to write.
 // Returns 0 when the file could not be opened, non-zero when it is open.
 // Opening closes any file still open (its pending writes are discarded).
-// Reading fails for a missing file, a folder, and a file that is neither
-// headed as a store file nor holds one readable record. Writing creates the
+// Reading fails for a missing file, anything but a regular file (a folder,
+// a device, a pipe: refused before it is opened, so nothing blocks), and a
+// file that is neither headed as a store file nor holds one readable record.
+// A read takes the file's size when opened, never more. Writing creates the
 // temporary file at once, so a missing or read-only folder fails here.
 int32_t OpenDataFile(const std::string& path, int16_t mode);
 // Stores the value of rec.ValueType under rec.Section / rec.Key.
