@@ -44,7 +44,7 @@ void LoadLineAttributeForm(int32_t line) {
 }
 
 void LoadTextAttributeForm(int32_t text) {
-    Open(Hooks().LoadTextAttributeForm, "Text Attributes", text);
+    if (Hooks().LoadTextAttributeForm) Hooks().LoadTextAttributeForm(text);
 }
 
 void LoadSymbolAttributeForm(int32_t placement) {
@@ -56,7 +56,7 @@ void LoadSymbolTextAttributeForm(int32_t placement, int16_t slot) {
 }
 
 void LoadRulerAttributeForm(int32_t ruler) {
-    Open(Hooks().LoadRulerAttributeForm, "Ruler Attributes", ruler);
+    if (Hooks().LoadRulerAttributeForm) Hooks().LoadRulerAttributeForm(ruler);
 }
 
 void LoadCableAttributeForm(int32_t cable) {
@@ -68,10 +68,7 @@ void ShowTitleBlockSettings() {
 }
 
 void OpenPipeAttributes(int32_t position) {
-    if (RegisteredPlacementWindowHooks().LoadPipeAttributeForm)
-        LoadPipeAttributeForm(position);
-    else
-        WindowNotAvailableYet("Pipe Attributes");
+    LoadPipeAttributeForm(position);
 }
 
 void OpenDistroAttributes(int32_t distro) {

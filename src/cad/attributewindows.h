@@ -29,7 +29,8 @@ AttributeWindowHooks SetAttributeWindowHooks(AttributeWindowHooks hooks);
 // yet." with an OK button. Every tool that opens a window says it the same way.
 void WindowNotAvailableYet(const std::string& caption);
 
-// The windows by name; an unregistered one shows its "not available yet" message.
+// The windows by name; an unregistered one shows its "not available yet" message (the ruler and
+// text windows, registered by the drawing window, do nothing while unregistered).
 void LoadInstrumentAttributeForm(int32_t instrument);
 void LoadLineAttributeForm(int32_t line);
 void LoadTextAttributeForm(int32_t text);
@@ -38,8 +39,8 @@ void LoadSymbolTextAttributeForm(int32_t placement, int16_t slot);
 void LoadRulerAttributeForm(int32_t ruler);
 void LoadCableAttributeForm(int32_t cable);
 void ShowTitleBlockSettings();
-// The lighting-position, distro and grip windows of the placing tools' services, with the same
-// message while none is registered.
+// The lighting-position, distro and grip windows of the placing tools' services; the distro and
+// grip windows give the same message while none is registered.
 void OpenPipeAttributes(int32_t position);
 void OpenDistroAttributes(int32_t distro);
 void OpenGripAttributes(int32_t grip);

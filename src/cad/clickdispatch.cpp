@@ -396,20 +396,18 @@ std::string TypedOffsetText(float delta) {
 void PlotMouseDown(int16_t& button, int16_t& shift, float& x, float& y) {
     ClickTrap trap;
     FileErrorMark = 0;
-    const int16_t stepBefore = ToolStep;
     const ClickRoute route = RouteClick(button, shift, EditTool, DrawTool, ToolStep, ViewerMode);
     trap([&] {
-        // The right button changes the design when it ends a drawing operation under way or
-        // brings back the item the Delete tool removed.
-        const bool changes = route == ClickRoute::RightButton
-                                 ? (EditTool == 0 && stepBefore != 0) || EditTool == 1
-                                 : RouteChangesDesign(route, EditTool);
-        if (changes) MarkChanged();
+        if (route != ClickRoute::RightButton && RouteChangesDesign(route, EditTool)) MarkChanged();
     });
     trap([&] { SnapPoint(shift, x, y); });
     if (route == ClickRoute::RightButton) {
+        // The right button changes the design when what it ends, takes back or brings back
+        // changes a record: an undone item, an item put back, a unit's focus or hang status.
         int16_t result = 0;
+        const int32_t editsBefore = DesignEditCount;
         trap([&] { result = HandleRightButton(EditTool, x, y); });
+        if (DesignEditCount != editsBefore) trap([] { MarkChanged(); });
         if (result != 1)
             trap([&] {
                 RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0);

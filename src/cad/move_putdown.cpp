@@ -10,6 +10,7 @@
 #include "cad/pickstate.h"
 #include "cad/placementstate.h"
 #include "model/library_fixtures.h"
+#include "cad/placedraw.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
@@ -54,9 +55,7 @@ uint32_t LayerColour(int16_t layer) {
 }
 
 uint32_t MovedUnitColour(int32_t unit) {
-    if (!Instruments.InRange(unit)) return 0;
-    if (ShowInstrumentsColored != 0) return InstrumentFirstGelValue(unit);
-    return LayerColour(Instruments(unit).Layer);
+    return UnitColour(unit);
 }
 
 bool MovingFixture(int32_t unit) {
@@ -65,7 +64,7 @@ bool MovingFixture(int32_t unit) {
     ResumeNextStep([&] {
         const int32_t type = Instruments(unit).Type.ToLong();
         if (!FixtureTypes.InRange(type)) return;
-        moving = vb::InStr(vb::UCase(vb::Trim(FixtureTypes(type).Type)), "MOVING") > 0;
+        moving = IsMovingFixture(FixtureTypes(type));
     });
     return moving;
 }

@@ -49,8 +49,10 @@ uint32_t ItemColour(uint32_t objectColor, int16_t layer) {
 }
 
 uint32_t UnitColour(int32_t instrument) {
+    // What the full redraw draws the unit in, so that a unit looks the same however it was
+    // drawn last.
     if (!Instruments.InRange(instrument)) return 0;
-    return InstrumentElevationColour(instrument);
+    return InstrumentPlanColour(instrument);
 }
 
 bool ThreeDShown() {
@@ -139,8 +141,7 @@ bool UnitIsMoving(int32_t index) {
     ResumeNextStep([&] {
         const int32_t type = Instruments(index).Type.ToLong();
         if (!FixtureTypes.InRange(type)) return;
-        const std::string kind = vb::UCase(FixtureTypes(type).Type);
-        moving = kind == "MOVING FIXTURE" || kind == "MOVING";
+        moving = IsMovingFixture(FixtureTypes(type));
     });
     return moving;
 }

@@ -7,8 +7,9 @@
 // The colour of an item drawn by the editing tools: its own colour under VIEWCOLORBY 1, else
 // its layer's colour.
 uint32_t ItemColour(uint32_t objectColor, int16_t layer);
-// The one colour rule of instruments drawn by these tools: the colour of the first gel (found by
-// its alias) while ShowInstrumentsColored is set, else ItemColour.
+// The one colour rule of instruments drawn on the plan by the tools: the colour the full redraw
+// draws the unit in (InstrumentPlanColour: focus, gel, object or layer colour, white drawn
+// black, then the group and pre-hung colours). 0 for an index outside the table.
 uint32_t UnitColour(int32_t instrument);
 // How many drawing steps of the routines below have failed (and were left out) since the
 // program started; a caller compares the count before and after a change it shows.

@@ -57,7 +57,7 @@ bool SelectSavedView(int16_t index) {
     display.ViewOrigin = view.Origin;
     display.ViewGrid = view.Grid;
 
-    if (view.GridSpacing == 0) view.GridSpacing = 48;
+    if (view.GridSpacing == 0) view.GridSpacing = kDefaultGridSpacing;
     sheet.GridSpacing = view.GridSpacing;
 
     if (view.ZoomScale == 0) {

@@ -121,7 +121,10 @@ void ResetDrawToolState() {
 
 void TextToolClick(int16_t, float x, float y) {
     AnchorX = x, AnchorY = y;
+    const int32_t before = TextItems.IsCreated() ? TextItems.UBound() : 0;
     AddTextItem();
+    const int32_t n = TextItems.IsCreated() ? TextItems.UBound() : 0;
+    if (n != before && ATTRIBUTEPROMPT != 0) LoadTextAttributeForm(n);
 }
 
 void SymbolToolClick(int16_t, float x, float y) {

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 void SetPlanPointer(int16_t shape) {
     if (Surface* plan = PlanPicture()) ResumeNextStep([&] { plan->SetMousePointer(shape); });
@@ -49,17 +48,6 @@ void Rewrite(int32_t unit, Write&& write, Colour&& colour) {
     PlanDrawInstrument(unit);
 }
 
-uint32_t GelToolColour(const Instrument& unit) {
-    uint32_t colour = 0;
-    if (ShowInstrumentsColored != 0) {
-        const std::string& gel = unit.GelNumber(1);
-        if (!gel.empty()) colour = GelRowColour(GelRowOf(gel));
-    } else {
-        colour = Layers.InRange(unit.Layer) ? Layers(unit.Layer).Color : 0;
-    }
-    return colour == kWhite ? 0 : colour;
-}
-
 // The dimmer (4506), circuit (4505) and channel (4504) tools: the unit under the point takes
 // NextAssignNumber, which then moves on; the prompt shows the next number.
 template <class Write>
@@ -83,7 +71,8 @@ void AssignGelClick(float x, float y) {
     const int32_t unit = InstrumentSymbolAt(x, y);
     if (unit > 0)
         Rewrite(
-            unit, [](Instrument& i) { i.GelNumber(1) = AssignGel; }, GelToolColour);
+            unit, [](Instrument& i) { i.GelNumber(1) = AssignGel; },
+            [unit](const Instrument&) { return UnitColour(unit); });
     SetCrossPointers();
 }
 

@@ -3,6 +3,7 @@
 // "Undo Draw" offer of the item the tool made last).
 #include "cad/tool_delete.h"
 #include "cad/tool_finish.h"
+#include "cad/designedits.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -86,6 +87,7 @@ int16_t UndoInstrument() {
     const int32_t n = OfferedItem(Instruments, 1);
     if (n == 0 || !UndoDraw(Text(4567) + std::to_string(n))) return 1;
     Instruments(n).Flag = -1;
+    NoteDesignEdit();
     SetPlanPen(PlanBackColour());
     PlanDrawInstrument(n);
     ResumeNextStep([&] { ShowHolderOfErasedUnit(n); });
@@ -98,6 +100,7 @@ int16_t UndoPosition() {
     if (n == 0) return 1;
     if (!UndoDraw(Text(4568) + std::to_string(n) + "  " + LightingPositions(n).Name)) return 1;
     LightingPositions(n).Flag = -1;
+    NoteDesignEdit();
     SetPlanPen(PlanBackColour());
     PlanDrawPipe(n);
     if (ThreeDShown()) Refresh3DPosition(n);
@@ -117,6 +120,7 @@ int16_t UndoDistro() {
     const int32_t n = OfferedItem(Distros, 3);
     if (n == 0 || !UndoDraw(Text(4573) + Distros(n).Type)) return 1;
     Distros(n).Flag = -1;
+    NoteDesignEdit();
     SetPlanPen(PlanBackColour());
     PlanDrawDistro(n);
     if (ThreeDShown()) Refresh3DDistro(n, LayerDisplayColour(Distros(n).Layer));
@@ -127,6 +131,7 @@ int16_t UndoText() {
     const int32_t n = OfferedItem(TextItems, 5);
     if (n == 0 || !UndoDraw(Text(4570) + TextItems(n).TextString)) return 1;
     TextItems(n).Flag = -1;
+    NoteDesignEdit();
     SetPlanPen(PlanBackColour());
     PlanDrawText(n);
     return 1;
@@ -139,6 +144,7 @@ int16_t UndoSymbol() {
     const std::string name = SymbolLibrary.InRange(symbol) ? SymbolLibrary(symbol).Name : "";
     if (!UndoDraw(Text(4571) + name)) return 0;
     SymbolPlacements(n).Flag = -1;
+    NoteDesignEdit();
     SetPlanPen(PlanBackColour());
     PlanDrawSymbol(n);
     if (ThreeDShown()) Refresh3DSymbol(n, LayerDisplayColour(SymbolPlacements(n).Layer));
@@ -149,6 +155,7 @@ int16_t UndoRuler() {
     const int32_t n = OfferedItem(Rulers, 7);
     if (n == 0 || !UndoDraw(Text(4572) + std::to_string(n))) return 0;
     Rulers(n).Flag = -1;
+    NoteDesignEdit();
     SetPlanPen(PlanBackColour());
     PlanDrawRuler(n);
     if (ThreeDShown()) Refresh3DRuler(n);
@@ -166,6 +173,7 @@ int16_t DropCable(float x, float y) {
         PlanDrawCable(CurrentCable);
         Cables(CurrentCable).Flag = -1;
         Cables(CurrentCable).Group = 0;
+        NoteDesignEdit();
         if (ThreeDShown()) Refresh3DCable(CurrentCable);
     }
     ShowPromptText(4398);
@@ -189,6 +197,7 @@ bool FinishPolyline() {
         return false;
     line.Closed = -1;
     line.Cap3D = 0;
+    NoteDesignEdit();
     return true;
 }
 
@@ -381,6 +390,9 @@ void ExplodeAllSelectionGroups() {
 
 int16_t HandleRightButton(int16_t editTool, float x, float y) {
     EditTool = editTool;
+    // A design opened for viewing is never changed: the right button of a tool that edits
+    // (undo draw, put back, focus and hang status) does nothing there.
+    if (DesignEditRefused() && editTool >= 0) return 1;
     try {
         return RunRightButton(x, y);
     } catch (const VbError& error) {

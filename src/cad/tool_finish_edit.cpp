@@ -12,6 +12,7 @@
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
 #include "cad/polyline_edits.h"
+#include "cad/designedits.h"
 #include "cad/tool_finish.h"
 #include "cad/tool_stretch.h"
 #include "cad/viewmodes.h"
@@ -39,11 +40,16 @@ int16_t StepInstrumentStatus(float x, float y) {
             unit.FocusStatus = "Focused";
         else
             unit.FocusStatus = "Not Focused";
+        NoteDesignEdit();
+        return 0;
     } else if (unit.HangStatus == 0) {
         unit.HangStatus = -1;
     } else if (unit.HangStatus == -1) {
         unit.HangStatus = 0;
+    } else {
+        return 0;
     }
+    NoteDesignEdit();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The right button of the delete tool: what the last delete click removed comes back, drawn in
 // its display colour, and nothing deleted before it.
+#include "cad/designedits.h"
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
 #include "cad/place_instrument.h"
@@ -133,6 +134,7 @@ int16_t UndoLastDelete() {
         result = Restore(show, kind, index);
         if (show.Failed()) result = 1;  // the guard redraws the views
     }
+    NoteDesignEdit();  // the item is back in the design
     DeletedItemParts = {};
     return result;
 }

@@ -261,3 +261,7 @@ void ResetFixtureLibrary() {
     FixtureDatabase.Erase();
     InitFixtureTypeNames();
 }
+
+bool IsMovingFixture(const FixtureType& f) {
+    return f.Moveable == 1 || f.Moveable == 2;
+}

@@ -99,6 +99,10 @@ void InitFixtureTypeNames();
 // anything else 0.
 void ApplyMovingFixtureRules(FixtureType& f, bool moveableFound);
 
+// True for a fixture type that aims its beam by pan and tilt (Moveable 1 mirror, 2 head): such
+// a fixture is drawn untilted in the elevations and is never turned toward its focus point.
+bool IsMovingFixture(const FixtureType& f);
+
 // "LampSpacing" is stored only in files newer than 8.017; for older ones a
 // type "STRIP" (exactly) gets a spacing of 8 inches.
 bool LampSpacingStored(double version);

@@ -1,5 +1,7 @@
 #include "model/plot_tables.h"
 
+#include "base/vberror.h"
+
 #include "model/positiontypes.h"
 
 VbArray<Instrument> Instruments;
@@ -57,4 +59,34 @@ void ResetPlotTables() {
     InitPatchTables(kStartPatchRows, 0, 0);
     CueList.ReDim(0, 1);
     InitLightingPositionTypes();
+}
+
+int32_t RepairOpenedInstruments() {
+    if (!Instruments.IsCreated()) return 0;
+    int32_t repaired = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        Instrument& unit = Instruments(i);
+        if (unit.Flag == 0 && unit.Page == 0) {
+            bool blank = unit.Type.IsEmpty();
+            if (!blank) {
+                try {
+                    blank = unit.Type.ToLong() == 0;
+                } catch (const VbError&) {
+                    blank = false;  // a type that is not a number is left to its reader
+                }
+            }
+            if (blank) {
+                unit.Flag = -1;
+                ++repaired;
+                continue;
+            }
+        }
+        if (unit.Flag != 0 || unit.HolderNumber == 0) continue;
+        const bool named = LightingPositions.IsCreated() && LightingPositions.InRange(unit.HolderNumber);
+        if (!named || LightingPositions(unit.HolderNumber).Flag == -1) {
+            unit.HolderNumber = 0;
+            ++repaired;
+        }
+    }
+    return repaired;
 }

@@ -104,3 +104,10 @@ int32_t CountLiveRecords(const VbArray<T>& table) {
         if (IsLiveRecord(table(i))) ++n;
     return n;
 }
+
+// The two repairs a design gets when it is opened, so that a damaged record is not saved again:
+// an instrument record on no drawing (`Page` 0) whose `Type` is 0 or holds no value is marked
+// deleted; a live instrument hung on a lighting position that is deleted or that names no row is
+// taken off it (`HolderNumber` 0). A `Type` that cannot be read leaves the record as it is.
+// Returns the number of records changed.
+int32_t RepairOpenedInstruments();

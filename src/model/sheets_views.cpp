@@ -75,7 +75,7 @@ const FieldKey<V> kKeys[] = {
     Int16Or<&V::Grid, -1>("View#Grid"),
     Key<V>("View#GridSpacing", Single<&V::GridSpacing>())
         .AfterRead([](V& v, int, const KeyPass&, KeyRead) {
-            if (v.GridSpacing == 0.0f) v.GridSpacing = 48.0f;
+            if (v.GridSpacing == 0.0f) v.GridSpacing = kDefaultGridSpacing;
         }),
     Key<V>("View#ZoomLevel", ZoomLevelAccess())
         .AfterRead([](V& v, int, const KeyPass& pass, KeyRead read) {

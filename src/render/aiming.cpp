@@ -62,8 +62,7 @@ int16_t GetAimAngle(int16_t flag, int32_t index, float x1, float y1, float x2, f
     ClampSmall(dY);
     if (index < 1) return 90;
     const FixtureType& type = FixtureTypes(Instruments(index).Type.ToLong());
-    const std::string kind = vb::UCase(type.Type);
-    if (kind == "MOVING FIXTURE" || kind == "MOVING") return flag == -1 ? 90 : 0;
+    if (IsMovingFixture(type)) return flag == -1 ? 90 : 0;
     double value = 0;
     if (dX > 0 && dY < 0)
         value = std::fabs(Atn(double(dX) / dY));

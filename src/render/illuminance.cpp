@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "render/elevation/instrumentbeam.h"
 #include "render/geometry.h"
 
 namespace {
@@ -19,8 +21,11 @@ const T* Row(const VbArray<T>& table, int64_t i) {
     return &table(i);
 }
 
-int32_t Candela(const FixtureType& type, const Instrument& unit) {
-    const int32_t span = std::abs(type.PCMax - type.PCMin);
+// The least throw (feet) the inverse-square law is taken at: a focus point at the fixture itself
+// gives a finite value, that of a point one foot away.
+constexpr float kLeastThrow = 1;
+
+int32_t Candela(const FixtureType& type, const Instrument& unit, int16_t beamFocus) {
     const bool field = unit.BeamAngle != 0;
     const float maxAngle = field ? type.AngleFMax : type.AngleBMax;
     const float minAngle = field ? type.AngleFMin : type.AngleBMin;
@@ -28,13 +33,15 @@ int32_t Candela(const FixtureType& type, const Instrument& unit) {
     const float range = std::fabs(maxAngle - minAngle);
     double f = 1;
     if (range > 0) {
-        f = (unit.BeamFocus - reference) / range;
+        f = (beamFocus - reference) / range;
         if (f == 0) f = 1;
     }
     int32_t lo = type.PCMin;
     int32_t hi = type.PCMax;
     if (hi == 0) hi = lo;
     if (lo == 0) lo = hi;
+    // The span of the two ends as used: a type with one end missing has one intensity.
+    const int64_t span = std::llabs(static_cast<int64_t>(hi) - lo);
     if (static_cast<int64_t>(lo) + hi == 0) return 0;
     if (f == -1) return lo;
     if (f < 0) return vb::CLng(hi + std::fabs(f * span));
@@ -48,8 +55,9 @@ double GetIlluminanceAtFocus(int32_t index, int16_t transmission) {
     if (!unit) return 0;
     const LightingPosition* pos = Row(LightingPositions, unit->HolderNumber);
     const float mult = UnitsPerFoot;
+    // The fixture's height by the rule its beam is drawn with, in feet.
     float z = unit->Trim;
-    if (unit->HolderNumber > 0 && pos && mult != 0) z = pos->TrimL - 12.0f / mult;
+    if (mult != 0) ResumeNextStep([&] { z = BeamSourceHeight(index) / mult; });
     float x = unit->X;
     float y = unit->Y;
     if (pos && pos->Type == 4) {
@@ -70,7 +78,9 @@ double GetIlluminanceAtFocus(int32_t index, int16_t transmission) {
     const FixtureType* type = nullptr;
     try {
         type = Row(FixtureTypes, unit->Type.ToLong());
-        if (type) c = Candela(*type, *unit);
+        int16_t angle = unit->BeamFocus;
+        ResumeNextStep([&] { angle = ChooseBeamAngle(index); });
+        if (type) c = Candela(*type, *unit, angle);
     } catch (const VbError&) {
         // a type text that is no number names no fixture type; an overflowing candela is 0
     }
@@ -86,7 +96,7 @@ double GetIlluminanceAtFocus(int32_t index, int16_t transmission) {
         if (lampLumens > 0 && type->Lumens > 0 && product <= 2147483647LL)
             c = vb::CLng(static_cast<double>(product) / type->Lumens);
     }
-    ClampSmall(d);  // a throw of 0 cannot divide
+    if (!(d >= kLeastThrow)) d = kLeastThrow;
     const double d2 = static_cast<double>(d) * d;
     if (MeasureSystem == 1) return (c / d2) * transmission / 100.0;
     return c / (d2 * 0.093) * transmission / 100.0;

@@ -1,5 +1,7 @@
 #include "render/labeltexts.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <vector>
 
@@ -52,16 +54,17 @@ const GelColor* FindGel(const std::string& alias) {
     return nullptr;
 }
 
-// The transmission through one more gel of T percent; a product outside 16 bits leaves it.
+// The transmission through one more gel of T percent. The product t x T is a 16-bit product:
+// one that overflows leaves t as it was.
 void Filter(int16_t& t, int16_t T) {
     if (T <= 0) return;
     if (t <= 0) {
         t = T;
         return;
     }
-    const double v = static_cast<double>(t) * T / 100.0;
-    if (v < -32768.5 || v > 32767.5) return;
-    t = vb::CInt(v);
+    const int32_t product = static_cast<int32_t>(t) * T;
+    if (product < INT16_MIN || product > INT16_MAX) return;
+    t = vb::CInt(static_cast<double>(product) / 100.0);
 }
 
 std::string GelCode(const GelColor& gel) {

@@ -15,7 +15,20 @@ std::map<std::string, int16_t>& MissingFonts() {
     return fonts;
 }
 
+std::optional<int16_t>& TextAnswer() {
+    static std::optional<int16_t> answer;
+    return answer;
+}
+
 }  // namespace
+
+std::optional<int16_t> TextPropertyAnswer() {
+    return TextAnswer();
+}
+
+void RememberTextPropertyAnswer(int16_t answer) {
+    TextAnswer() = answer;
+}
 
 std::optional<int16_t> MissingFontAnswer(const std::string& fontName) {
     const auto it = MissingFonts().find(vb::UCase(fontName));
@@ -29,6 +42,7 @@ void RememberMissingFontAnswer(const std::string& fontName, int16_t answer) {
 
 void StartRedrawReports() {
     MissingFonts().clear();
+    TextAnswer().reset();
 }
 
 void ResetRenderState() {

@@ -12,6 +12,10 @@ extern std::string RedrawErrorDetail;
 // this redraw, if any (the message box result, OK or Cancel).
 std::optional<int16_t> MissingFontAnswer(const std::string& fontName);
 void RememberMissingFontAnswer(const std::string& fontName, int16_t answer);
+// A text item whose property the picture refuses (a damaged size) is reported once per redraw:
+// the answer given in this redraw (OK goes on drawing the item, Cancel leaves it), if any.
+std::optional<int16_t> TextPropertyAnswer();
+void RememberTextPropertyAnswer(int16_t answer);
 // Every redraw of the views calls this first, so that a font still missing is reported again.
 void StartRedrawReports();
 

@@ -33,11 +33,16 @@ class TextPass {
             step();
             return true;
         } catch (const VbError&) {
+            // One message per redraw: the texts after the first take the answer given to it.
+            if (const std::optional<int16_t> answer = TextPropertyAnswer())
+                return *answer != vbCancel;
             const std::string prompt = "Error setting Text property " + RedrawErrorDetail +
                                        " for Text item number " + vb::CStr(index_) + "  " +
                                        TextItems(index_).TextString + NewLineText +
                                        "Select OK to continue.";
-            return MsgBox(prompt, vbOKCancel) != vbCancel;
+            const int16_t answer = MsgBox(prompt, vbOKCancel);
+            RememberTextPropertyAnswer(answer);
+            return answer != vbCancel;
         }
     }
 
@@ -78,13 +83,14 @@ void DrawTextItem(Surface& plan, int32_t index) {
     if (vb::Trim(item.TextString).empty()) return;
     TextPass pass(plan, index);
     std::string fontName = item.FontStyle.empty() ? plan.FontName() : item.FontStyle;
-    RedrawErrorDetail = "Font Name = " + fontName;
     float size = item.FontSize == 0 ? kDefaultSize : item.FontSize;
+    RedrawErrorDetail = "Font Size = " + vb::CStr(size);
     if (!pass.Step([&] {
             PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
             plan.SetFontSize(size);
         }))
         return;
+    RedrawErrorDetail = "Font Name = " + fontName;
     if (!pass.Step([&] { fontName = pass.SetFont(fontName); })) return;
     plan.SetFontBold(item.FontBold != 0);
     plan.SetFontItalic(item.FontItalic != 0);

@@ -319,7 +319,9 @@ int16_t SaveSettings() {
         });
     }
     ResumeNextStep([] {
-        WriteSetting("ToolBarCaptions", std::to_string(ToolBarCaptionsSetting()));
+        // A viewer shows no captions whatever the editor's setting is: it keeps that setting.
+        if (ViewerMode == 0)
+            WriteSetting("ToolBarCaptions", std::to_string(ToolBarCaptionsSetting()));
         WriteSetting("PrinterDialog", std::to_string(PrinterDialog));
         WriteSetting("PrinterDrawingDevice", PrinterDrawingDevice);
         WriteSetting("PrinterDrawingOrientation", std::to_string(PrinterDrawingOrientation));

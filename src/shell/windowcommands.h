@@ -30,6 +30,14 @@ class WindowCommandTarget {
         return false;
     }
 
+    // A menu item of the window was clicked: the item named item with its index in its menu
+    // array (-1 for an item that is not in an array). A check item has already switched itself,
+    // so this runs the item's command without clicking the item again.
+    virtual void MenuItemClicked(std::string_view item, int16_t index) {
+        (void)item;
+        (void)index;
+    }
+
     // The window has become the active child window of the main frame.
     virtual void Form_Activate() {}
 };

@@ -133,8 +133,9 @@ void FinishOpenedDesign() {
     CurrentDrawing = 1;
     CurrentLayer = 1;
     DesignModified = 0;
-    if (DrawingSheets(1).GridSpacing == 0) DrawingSheets(1).GridSpacing = 12;
+    if (DrawingSheets(1).GridSpacing == 0) DrawingSheets(1).GridSpacing = kDefaultGridSpacing;
     if (UnitsPerFoot == 0) UnitsPerFoot = 12;
+    RepairOpenedInstruments();
     RelinkPlacedSymbols();
     RelinkInventorySymbols();
 }

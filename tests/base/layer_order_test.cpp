@@ -1,6 +1,6 @@
 // The source folders form layers, lowest first:
 //   base < platform < model < {libraries, render, cad, cues, attributes,
-//   reports} < storage < {online, print, interchange} < shell < windows < app
+//   reports, settings} < storage < {online, print, interchange} < shell < windows < app
 // A file may include headers of its own layer and of the layers below; an
 // include that points upward fails. The window folders (src/<area>/windows/)
 // form the windows layer whatever area they belong to.
@@ -21,7 +21,8 @@ namespace {
 const std::map<std::string, int>& LayerRanks() {
     static const std::map<std::string, int> ranks = {
         {"base", 0},       {"platform", 1},   {"model", 2},     {"libraries", 3}, {"render", 3},
-        {"cad", 3},        {"cues", 3},       {"attributes", 3}, {"reports", 3},  {"storage", 4},
+        {"cad", 3},        {"cues", 3},       {"attributes", 3}, {"reports", 3},  {"settings", 3},
+        {"storage", 4},
         {"online", 5},     {"print", 5},      {"interchange", 5}, {"shell", 6},   {"windows", 7},
         {"app", 8},
     };

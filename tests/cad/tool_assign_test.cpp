@@ -1,5 +1,8 @@
 // The click-assign tools: gel, gobo, dimmer, circuit and channel given to the unit clicked.
 #include <gtest/gtest.h>
+#include "render/redraw/instrumentcolours.h"
+#include "cad/placedraw.h"
+#include "cad/move_putdown.h"
 
 #include <functional>
 #include <string>
@@ -78,6 +81,41 @@ TEST_F(AssignToolTest, GelToolWritesTheFirstGelAndRedrawsInItsColour) {
         EXPECT_EQ(Instruments(unit).NumGels, 2);
         EXPECT_EQ(PenColours(plan), (std::vector<uint32_t>{0x101010, c.colour}));
         EXPECT_EQ(plan.MousePointer(), 2);
+    }
+}
+
+// Every route that draws a unit on the plan (put-down of a move, group move, rotation and copy,
+// the placing tools, the gel tool) draws it in the colour the full redraw gives it: a white gel
+// or a white layer is drawn black, a grouped unit in the highlight colour.
+TEST_F(AssignToolTest, EveryRouteDrawsAUnitInTheFullRedrawsColour) {
+    Gels.ReDimPreserve(3);
+    Gels(3).Alias = "N/C";
+    Gels(3).Red = Gels(3).Green = Gels(3).Blue = 255;
+    const int32_t unit = AddUnit(50, 50);
+    struct Case {
+        const char* name;
+        const char* gel;
+        int16_t coloured, group;
+        uint32_t layerColour, colour;
+    } cases[] = {
+        {"white gel", "N/C", -1, 0, 0x00AA00, 0},
+        {"white layer", "N/C", 0, 0, 0xFFFFFF, 0},
+        {"known gel", "R02", -1, 0, 0x00AA00, RgbColour(250, 220, 180)},
+        {"grouped", "N/C", -1, 2, 0x00AA00, 0x0000FF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Instruments(unit).GelNumber(1) = c.gel;
+        Instruments(unit).Group = c.group;
+        ShowInstrumentsColored = c.coloured;
+        Layers(Instruments(unit).Layer).Color = c.layerColour;
+        EXPECT_EQ(InstrumentPlanColour(unit), c.colour);
+        EXPECT_EQ(UnitColour(unit), c.colour);
+        EXPECT_EQ(putdown::MovedUnitColour(unit), c.colour);
+        AssignGel = c.gel;
+        plan.ClearRecords();
+        AssignGelClick(50, 50);
+        EXPECT_EQ(PenColours(plan).back(), c.colour);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/clickdispatch.h"
 #include "cad/clicktools.h"
 #include "cad/edithistory.h"
 #include "cad/line_previews.h"
@@ -16,6 +17,9 @@
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
+#include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -69,6 +73,63 @@ TEST_F(RightButtonTest, FocusStatusStepsThroughItsThreeStates) {
     EXPECT_EQ(HandleRightButton(3, 100, 100), 1);
     EXPECT_EQ(Instruments(i).HangStatus, 0);
     EXPECT_EQ(Instruments(i).FocusStatus, "Not Focused");
+}
+
+// Through the press on the plan: the right button marks the design changed exactly when it
+// changed a record, and changes nothing in a design opened for viewing.
+TEST_F(RightButtonTest, MarksTheDesignChangedOnlyWhenItChangedARecord) {
+    Instrument u = Item<Instrument>();
+    u.Type = 1;
+    u.X = 100, u.Y = 100;
+    u.FocusStatus = "Not Focused";
+    SymbolLibrary(1).MinX = SymbolLibrary(1).MinY = -10;
+    SymbolLibrary(1).MaxX = SymbolLibrary(1).MaxY = 10;
+    const int32_t i = Add(Instruments, u);
+    auto rightClick = [](int16_t editTool, int16_t drawTool) {
+        EditTool = editTool;
+        DrawTool = drawTool;
+        DesignModified = 0;
+        int16_t button = 2, shift = 0;
+        float x = 100, y = 100;
+        PlotMouseDown(button, shift, x, y);
+        return DesignModified != 0;
+    };
+    FocusMode = -1;
+    EXPECT_TRUE(rightClick(3, 0)) << "focus status stepped";
+    EXPECT_EQ(Instruments(i).FocusStatus, "Partly Focused");
+    FocusMode = 0;
+    HangMode = -1;
+    EXPECT_TRUE(rightClick(3, 0)) << "hang status stepped";
+    EXPECT_EQ(Instruments(i).HangStatus, -1);
+    HangMode = 0;
+    EXPECT_FALSE(rightClick(3, 0)) << "neither mode on";
+    EXPECT_FALSE(rightClick(1, 0)) << "nothing deleted to put back";
+
+    // Undo Draw of the unit the instrument tool placed last, answered Yes and No.
+    PushEditStack(0, kDrawInstrument, 1, i);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        EXPECT_FALSE(rightClick(0, kDrawInstrument));
+        EXPECT_EQ(Instruments(i).Flag, 0);
+    }
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        EXPECT_TRUE(rightClick(0, kDrawInstrument));
+        EXPECT_EQ(Instruments(i).Flag, -1);
+    }
+
+    // Viewer mode: the status stays, the design is not marked, no question is asked.
+    Instruments(i).Flag = 0;
+    ViewerMode = -1;
+    FocusMode = -1;
+    EXPECT_FALSE(rightClick(3, 0));
+    EXPECT_EQ(Instruments(i).FocusStatus, "Partly Focused");
+    PushEditStack(0, kDrawInstrument, 1, i);
+    EXPECT_FALSE(rightClick(0, kDrawInstrument));
+    EXPECT_EQ(Instruments(i).Flag, 0);
+    ViewerMode = 0;
 }
 
 TEST_F(RightButtonTest, StretchButtonDoesNothingWithoutAStretch) {

@@ -94,20 +94,27 @@ TEST_F(AimTest, TiltAngleOfTheElevations) {
     struct Case {
         int16_t flag;
         int32_t index;
-        std::string kind;
+        int16_t moveable;
         float x2, y2;
         int16_t expected;
     } const cases[] = {
-        {0, 1, "ELLIPSOIDAL", 10, -10, 45},   {0, 1, "ELLIPSOIDAL", 10, 10, 135},
-        {0, 1, "ELLIPSOIDAL", -10, -10, -45}, {0, 1, "ELLIPSOIDAL", -10, 10, -135},
-        {0, 1, "ELLIPSOIDAL", 0, 0, 135},     {0, 1, "ELLIPSOIDAL", 10, -5.77f, 60},
-        {1, 1, "moving fixture", 10, 10, 0},  {-1, 1, "Moving", 10, 10, 90},
-        {0, 0, "ELLIPSOIDAL", 10, 10, 90},
+        {0, 1, 0, 10, -10, 45},
+        {0, 1, 0, 10, 10, 135},
+        {0, 1, 0, -10, -10, -45},
+        {0, 1, 0, -10, 10, -135},
+        {0, 1, 0, 0, 0, 135},
+        {0, 1, 0, 10, -5.77f, 60},
+        // Moving fixtures (mirror 1, head 2) are not tilted; an LED colour changer (3) is.
+        {1, 1, 1, 10, 10, 0},
+        {-1, 1, 2, 10, 10, 90},
+        {0, 1, 3, 10, 10, 135},
+        {0, 0, 0, 10, 10, 90},
     };
     for (const Case& c : cases) {
-        FixtureTypes(1).Type = c.kind;
+        FixtureTypes(1).Type = c.moveable != 0 ? "MOVING HEAD" : "ELLIPSOIDAL";
+        FixtureTypes(1).Moveable = c.moveable;
         EXPECT_EQ(GetAimAngle(c.flag, c.index, 0, 0, c.x2, c.y2), c.expected)
-            << c.kind << " to " << c.x2 << "," << c.y2;
+            << c.moveable << " to " << c.x2 << "," << c.y2;
     }
     EXPECT_EQ(Instruments(1).Orientation, 0) << "the tilt changes nothing";
 }

@@ -28,21 +28,40 @@ class IlluminanceTest : public ::testing::Test {
     static Instrument& Unit() { return Instruments(1); }
 };
 
-TEST_F(IlluminanceTest, ThrowTransmissionAndUnits) {
-    EXPECT_NEAR(GetIlluminanceAtFocus(1, 100), 100, 1e-9);
-    EXPECT_NEAR(GetIlluminanceAtFocus(1, 50), 50, 1e-9);
-    MeasureSystem = 2;
-    EXPECT_NEAR(GetIlluminanceAtFocus(1, 100), 40000 / (400 * 0.093), 1e-6);
-    MeasureSystem = 1;
-    // Hung on a pipe at 20 ft the unit hangs a foot lower.
-    Unit().HolderNumber = 1;
-    LightingPositions(1).Type = 1;
-    LightingPositions(1).TrimL = 20;
-    EXPECT_NEAR(GetIlluminanceAtFocus(1, 100), 40000.0 / (19 * 19), 1e-6);
-    // A ladder lends its plan point: 15 ft across, 19 ft down.
-    LightingPositions(1).Type = 3;
-    LightingPositions(1).X = 180;
-    EXPECT_NEAR(GetIlluminanceAtFocus(1, 100), 40000.0 / (15 * 15 + 19 * 19), 1e-3);
+TEST_F(IlluminanceTest, ThrowTransmissionUnitsAndTheBeamsHeight) {
+    // The fixture height is the one its beam is drawn from: a hung unit hangs its type's yoke
+    // length below the trim (a foot when the type gives none), on a truss below its depth.
+    struct Case {
+        const char* what;
+        int16_t measure;
+        int16_t holderKind;  // 0 none
+        float yoke;          // inches
+        float depth;         // truss depth, inches
+        float planX;         // the position's plan x (ladder)
+        int16_t transmission;
+        double expected;
+    };
+    const Case cases[] = {
+        {"free unit 20 ft up, fc", 1, 0, 18, 0, 0, 100, 100},
+        {"the same in lux", 2, 0, 18, 0, 0, 100, 40000 / (400 * 0.093)},
+        {"half the light through its gels", 1, 0, 0, 0, 0, 50, 50},
+        {"pipe at 20 ft, 18 in yoke: 18.5 ft", 1, 1, 18, 0, 0, 100, 40000.0 / (18.5 * 18.5)},
+        {"pipe, no yoke: a foot below", 1, 1, 0, 0, 0, 100, 40000.0 / (19 * 19)},
+        {"truss 12 in deep, 12 in yoke", 1, 2, 12, 12, 0, 100, 40000.0 / (18 * 18)},
+        {"ladder: own trim, the ladder's point 15 ft across", 1, 3, 0, 0, 180, 100,
+         40000.0 / (15 * 15 + 19 * 19)},
+    };
+    for (const Case& c : cases) {
+        MeasureSystem = c.measure;
+        Type().YLENI = c.yoke;
+        Type().YLENM = c.yoke * 25.4f;
+        Unit().HolderNumber = c.holderKind == 0 ? 0 : 1;
+        LightingPositions(1).Type = c.holderKind;
+        LightingPositions(1).TrimL = 20;
+        LightingPositions(1).Height = c.depth;
+        LightingPositions(1).X = c.planX;
+        EXPECT_NEAR(GetIlluminanceAtFocus(1, c.transmission), c.expected, 1e-3) << c.what;
+    }
 }
 
 TEST_F(IlluminanceTest, ZoomRangeAndLamp) {
@@ -76,8 +95,21 @@ TEST_F(IlluminanceTest, NothingToWorkWith) {
     Unit().Type = 7;  // no such type: no candela
     EXPECT_EQ(GetIlluminanceAtFocus(1, 100), 0);
     Unit().Type = 1;
-    Unit().Trim = 0;  // the focus point on the unit: a tiny throw, no division by zero
-    EXPECT_GT(GetIlluminanceAtFocus(1, 100), 1e9);
+    // The focus point on the unit: the throw counts as a foot, a value a label can show.
+    Unit().Trim = 0;
+    EXPECT_NEAR(GetIlluminanceAtFocus(1, 100), 40000, 1e-6);
+}
+
+TEST_F(IlluminanceTest, ATypeWithOneEndOfItsRangeMissingHasOneIntensity) {
+    Unit().Trim = 10;  // 10 ft straight above its focus point
+    Type().AngleBMin = 20;
+    Type().AngleBMax = 40;
+    Type().PCMin = 30000;
+    Type().PCMax = 0;
+    for (const int16_t focus : {20, 30, 40, 10}) {
+        Unit().BeamFocus = focus;
+        EXPECT_NEAR(GetIlluminanceAtFocus(1, 100), 300, 1e-6) << focus;
+    }
 }
 
 }  // namespace

@@ -286,6 +286,17 @@ TEST_F(LabelTextTest, ColourLabelEndsWithTheIlluminanceThroughItsGels) {
     EXPECT_EQ(Label(kLabelColour), "R02/L201  430lux");
     Show().ShowColorNum = 0;  // the gels hidden, the illuminance stays
     EXPECT_EQ(Label(kLabelColour), "1075lux");
+    // A second gel whose product with the first overflows 16 bits (50 x 700) leaves the
+    // transmission of the first: 50 percent of 100 fc.
+    Show().ShowColorNum = -1;
+    MeasureSystem = 1;
+    Gels(2).Transmission = 700;
+    EXPECT_EQ(Label(kLabelColour), "R02/L201  50fc");
+    // A focus point at the fixture itself still gives a number to show (the throw counts as
+    // one foot), never an empty value before the unit.
+    Show().ShowColorNum = 0;
+    Unit().Trim = 0;
+    EXPECT_EQ(Label(kLabelColour), "40000fc");
 }
 
 TEST_F(LabelTextTest, OutsideTheTablesGivesNothing) {

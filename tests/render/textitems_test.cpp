@@ -122,20 +122,26 @@ TEST_F(TextItemTest, MissingFontCancelKeepsTheFontAndDrawsWithTheSubstitute) {
     EXPECT_EQ(ui.Prompts().size(), 2u);
 }
 
-TEST_F(TextItemTest, OtherFailuresNameTheStepAndCancelLeavesTheItem) {
+// A damaged size is named in one message per redraw; the texts after it in the same redraw take
+// its answer (Cancel leaves them, OK goes on drawing them).
+TEST_F(TextItemTest, ADamagedSizeIsReportedOncePerRedrawWithTheSizeNamed) {
     ScriptedUi ui;
     TextItems(1).FontSize = 1.0e6f;  // far beyond any font size the picture takes
     ui.AnswerMessageBox(vbCancel);
     DrawTextItem(pic, 1);
+    DrawTextItem(pic, 1);  // another damaged text of the same redraw: no second box
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text,
-              "Error setting Text property Font Name = Times New Roman for Text item number 1  "
+              "Error setting Text property Font Size = 1000000 for Text item number 1  "
               "Stage Left" +
                   NewLineText + "Select OK to continue.");
     EXPECT_TRUE(Texts().empty());
-    ui.AnswerMessageBox(vbOK);  // OK goes on with the next steps
+    StartRedrawReports();  // the next redraw asks again
+    ui.AnswerMessageBox(vbOK);
     DrawTextItem(pic, 1);
-    EXPECT_EQ(Texts().size(), 1u);
+    DrawTextItem(pic, 1);
+    EXPECT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_EQ(Texts().size(), 2u);
 }
 
 TEST_F(TextItemTest, ProgramResetForgetsTheAnsweredFonts) {

@@ -42,6 +42,7 @@ class DesignCommandsTest : public DesignFileTest {
         DrawingSheets(1).GridSpacing = 24;
         Instruments.ReDim(1);
         Instruments(1).Number = unit;
+        Instruments(1).Page = 1;
         Instruments(1).Type = VariantValue(0);
         Save(path);
     }
@@ -127,6 +128,55 @@ TEST_F(DesignCommandsTest, TheSaveQuestionGoesOnOnlyWhenNoWorkIsLost) {
     EXPECT_TRUE(ui.Prompts().empty());
 }
 
+// Opening repairs what must not be saved again: blank instrument records and units hung on a
+// position that is gone. Everything else stays as it was read.
+TEST_F(DesignCommandsTest, OpeningRepairsBlankUnitsAndLostHolders) {
+    struct Row {
+        int16_t page;
+        VariantValue type;
+        int16_t holder;
+        int16_t flag, holderAfter;  // after the open
+    };
+    const Row rows[] = {
+        {0, VariantValue(), 0, -1, 0},   // blank: no drawing, no type
+        {0, VariantValue(0), 0, -1, 0},  // blank: no drawing, type 0
+        {0, VariantValue(3), 0, 0, 0},   // no drawing but a real type: kept
+        {1, VariantValue(), 0, 0, 0},    // on a drawing: kept
+        {1, VariantValue(2), 1, 0, 1},   // hung on a live position
+        {1, VariantValue(2), 2, 0, 0},   // hung on a deleted position
+    };
+    FixtureTypes.ReDim(3);
+    LightingPositions.ReDim(2);
+    LightingPositions(2).Flag = -1;
+    Instruments.ReDim(static_cast<int32_t>(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        Instrument& unit = Instruments(static_cast<int32_t>(i + 1));
+        unit.Number = std::to_string(i + 1);
+        unit.Page = rows[i].page;
+        unit.Type = rows[i].type;
+        unit.HolderNumber = rows[i].holder;
+    }
+    const std::string path = folder_.File("repairs.ovd");
+    Save(path);
+    ResetDesign();
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(path, DesignNaming::FromFile)) << ui.PromptLog();
+    }
+    ASSERT_EQ(Instruments.UBound(), static_cast<int32_t>(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Instrument& unit = Instruments(static_cast<int32_t>(i + 1));
+        EXPECT_EQ(unit.Flag, rows[i].flag) << "unit " << i + 1;
+        EXPECT_EQ(unit.HolderNumber, rows[i].holderAfter) << "unit " << i + 1;
+        EXPECT_EQ(unit.Number, std::to_string(i + 1));
+    }
+    // A unit naming a position that is not there at all is taken off it too.
+    Instruments(5).HolderNumber = 9;
+    EXPECT_EQ(RepairOpenedInstruments(), 1);
+    EXPECT_EQ(Instruments(5).HolderNumber, 0);
+    EXPECT_EQ(RepairOpenedInstruments(), 0) << "nothing left to repair";
+}
+
 TEST_F(DesignCommandsTest, AReadDesignStartsUnmodifiedOnDrawingOneUnderItsName) {
     const std::string path = folder_.File("Hamlet.ovd");
     SaveDesign(path, "Stage", "7");
@@ -147,13 +197,13 @@ TEST_F(DesignCommandsTest, AReadDesignStartsUnmodifiedOnDrawingOneUnderItsName) 
     EXPECT_EQ(CurrentLayer, 1);
     EXPECT_EQ(DrawingSheets(1).Name, "Stage");
     EXPECT_EQ(Instruments(1).Number, "7");
-    // A backup becomes the design of its name; a zero grid becomes 12.
+    // A backup becomes the design of its name; a zero grid takes the default 4 ft grid.
     {
         ScriptedUi ui;
         ASSERT_TRUE(LoadDesignFile(folder_.File("nogrid.ovB"), DesignNaming::FromFile));
     }
     EXPECT_EQ(CurrentFileName, folder_.File("nogrid.ovd"));
-    EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 12);
+    EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 48);
     // A template is read as a new, unnamed design.
     {
         ScriptedUi ui;

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "libraries/instrumenttypes.h"
 #include "model/fixtureclassifier.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -23,6 +24,7 @@
 #include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "model/picturefiles.h"
@@ -182,9 +184,16 @@ TEST_F(StarterContent, EquipmentLibraryTypesDrawLibrarySymbolsAndNameLibraryLamp
     }
     // The common kinds of instrument are all there.
     for (const char* kind :
-         {"ELLIPSOIDAL", "FRESNEL", "PLANO/CONVEX", "PAR", "PAR LED", "FLOOD", "CYC", "SCOOP",
-          "STRIP", "STRIP LED", "FOLLOW", "MOVING HEAD", "MOVING MIRROR", "LED"})
+         {"ELLIPSOIDAL", "FRESNEL", "PLANO/CONVEX", "PAR", "PAR LED", "OPEN FACE", "CYC", "CYC LED",
+          "SCOOP", "STRIP", "STRIP LED", "FOLLOW", "MOVING HEAD", "MOVING MIRROR", "LED"})
         EXPECT_TRUE(kinds.count(kind)) << kind;
+    // Each type lands in the Instruments submenu of its kind; only the LED
+    // wash panels, which have no kind of their own, fall under Special.
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        const FixtureType& f = FixtureTypes(i);
+        if (f.Type == "LED") continue;
+        EXPECT_NE(InstrumentTypeMenuFor(f.Type), kMenuSpecial) << f.Alias << " " << f.Type;
+    }
     // A zoom type shows ZOOM as its field angle label.
     for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
         if (FixtureTypes(i).Alias.find("Zoom") != std::string::npos) {
@@ -330,6 +339,22 @@ TEST_F(StarterContent, TemplatesOpenAsDesignsWithTheirLibrary) {
         EXPECT_EQ(d.PageSize, c.pageSize);
         EXPECT_EQ(d.ReproductionScale, c.scale);
         EXPECT_FALSE(Layers(1).Name.empty());
+        // The layers a designer recognises, and a "Default View" that shows
+        // what the template shows: every layer, the sheet, the title block
+        // and the grid, so that recalling it never blanks the plot.
+        EXPECT_EQ(Layers(DefaultLayerInst).Name, "Lighting Instruments");
+        EXPECT_EQ(Layers(DefaultLayerPipe).Name, "Rigging");
+        EXPECT_EQ(Layers(7).Name, "Architecture");
+        ASSERT_GE(SavedViews.UBound(), 1);
+        const SavedView& view = SavedViews(1);
+        EXPECT_EQ(view.Name, "Default View");
+        for (int k = 1; k <= kUserLayerCount; ++k) {
+            EXPECT_NE(Layers(k).Display, 0) << "layer " << k;
+            EXPECT_EQ(view.LayerDisplay(k), Layers(k).Display) << "layer " << k;
+        }
+        EXPECT_NE(view.SheetOutline, 0);
+        EXPECT_NE(view.TitleBlock, 0);
+        EXPECT_NE(view.Grid, 0);
         ASSERT_GE(FixtureTypes.UBound(), 30);
         EXPECT_GE(Gels.UBound(), 150);
         for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)

@@ -389,7 +389,7 @@ void AddInstrumentSymbols(std::vector<SymbolDefinition>& out) {
     out.push_back(CycLight("Cyc Light 1 Cell", "CYC", "Cyc light, one cell", 1, false));
     out.push_back(CycLight("Cyc Light 3 Cell", "CYC", "Cyc light, three cells", 3, false));
     out.push_back(CycLight("Cyc Light 4 Cell", "CYC", "Cyc light, four cells", 4, false));
-    out.push_back(CycLight("LED Cyc Light", "FLOOD LED", "LED cyc light", 2, true));
+    out.push_back(CycLight("LED Cyc Light", "CYC LED", "LED cyc light", 2, true));
     out.push_back(Scoop("Scoop 14in", "Scoop, 14 inch reflector", 7.0f));
     out.push_back(Scoop("Scoop 18in", "Scoop, 18 inch reflector", 9.0f));
     out.push_back(Strip("Strip Light 6ft", "STRIP", "Strip light, 6 feet, 12 lamps in 4 circuits",

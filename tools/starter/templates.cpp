@@ -42,6 +42,35 @@ Sheet SheetOf(TemplateKind kind) {
     }
 }
 
+// The layers a designer starts with, named for what goes on them, each in a
+// colour that reads on white paper; the rest stay free, in black.
+void NameTemplateLayers() {
+    struct Named {
+        int16_t layer;
+        const char* name;
+        uint32_t colour;  // red in the low byte
+    };
+    constexpr Named kLayers[] = {
+        {1, "Legend and Notes", 0x000000},     {2, "Rigging", 0x006400},
+        {3, "Grip", 0x4F4F4F},                 {4, "Distribution", 0xC00000},
+        {5, "Scenery", 0x00648C},              {6, "Lighting Instruments", 0x000000},
+        {7, "Architecture", 0x808080},         {8, "Labels", 0x6E2D00},
+        {9, "Dimensions", 0x8C0064},           {10, "Masking and Soft Goods", 0x505000},
+    };
+    for (int i = 1; i <= kUserLayerCount; ++i) Layers(i).Color = 0x000000;
+    for (const Named& l : kLayers) {
+        Layers(l.layer).Name = l.name;
+        Layers(l.layer).Color = l.colour;
+        Layers(l.layer).Display = -1;
+        Layers(l.layer).Freeze = 0;
+    }
+    DefaultLayerLegend = 1;
+    DefaultLayerPipe = 2;
+    DefaultLayerGrip = 3;
+    DefaultLayerDistro = 4;
+    DefaultLayerInst = 6;
+}
+
 }  // namespace
 
 void BuildTemplateDesign(TemplateKind kind) {
@@ -78,6 +107,11 @@ void BuildTemplateDesign(TemplateKind kind) {
     // A new plot opens on its paper: the sheet outline and the grid shown.
     DisplayPreferences(1).ViewGrid = -1;
     DisplayPreferences(1).ShowSheetOutline = -1;
+
+    NameTemplateLayers();
+    // The saved view "Default View" shows what the template shows: its
+    // layers, the sheet, the title block and the grid.
+    SavedViews(1) = MakeSavedView("Default View", 1, 0, 0, 0);
 
     PRODUCTION = "New Production";
     VENUE = "Venue";

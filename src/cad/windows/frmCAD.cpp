@@ -40,8 +40,13 @@
 #include "storage/plotfile.h"
 
 #include "cad/windows/frmCAD.h"
+#include "shell/viewermenus.h"
+#include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/windows/frmGraphicBuilder.h"
+#include "settings/windows/settingsregistry.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "attributes/windows/rigwindowhooks.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -132,10 +137,12 @@ frmCAD::~frmCAD() {
     UnregisterPlacementServices();
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
+    UnregisterBeamServices();
     UnregisterCopyToolServices();
     UnregisterClickServices();
     UnregisterPlotKeyServices();
     UnregisterInventoryTreeServices();
+    UnregisterRiggingAttributeWindows();
 }
 
 // --- construction -------------------------------------------------------------
@@ -344,7 +351,10 @@ void frmCAD::AutoSaveTimer_Timer() {
         return OpenPlotFile(path, 1, 2);
     });
     DrawingWindowFileHooks.addRecentFileOpen = std::move(recent);
-    if (status == 0) AutoSaveTicks = 0;  // a failed backup is tried again at the next tick
+    // A failed backup has shown its message; it is tried again on the usual schedule, eleven
+    // ticks on, not at every tick.
+    (void)status;
+    AutoSaveTicks = 0;
 }
 
 void frmCAD::ConnectCommands() {
@@ -414,10 +424,12 @@ void frmCAD::Form_Load() {
     RegisterPlacementServices();
     RegisterPointerTracking();
     RegisterDrawToolServices();
+    RegisterBeamServices();
     RegisterCopyToolServices();
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterRiggingAttributeWindows(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -427,6 +439,7 @@ void frmCAD::Form_Load() {
 
     SyncViewMenuChecks();
     RebuildDrawingTabs();
+    RegisterSettingsHooks();
 
     Item("mnuFilePrintInventoryOrder")->setText(Text(1505, "Shop Order"));
     Menu("mnuLibrary")->setTitle("&" + Text(670, "Inventory"));
@@ -461,6 +474,11 @@ void frmCAD::Form_Load() {
     ShowZoomLevel(Sheet().ZoomLevel);
     ReSizePropertyBar(0, 3600);
     ConnectPropertyGrid(*this);
+    // A design opened for viewing keeps the viewing, printing and opening commands only.
+    if (ViewerMode != 0) {
+        WidgetMenuItems items(this);
+        SetWindowMenusVisible(items, 1, -1);
+    }
 }
 
 void frmCAD::Form_Activate() {
@@ -693,7 +711,10 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunFileCommand(name, index)) return;  // the file commands (frmCAD_file.cpp)
         if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
+        if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
+        if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
         for (const auto& [itemName, code] : kEditToolItems)
             if (name == itemName) return EditTool_Click(code);
         if (name == "mnuEditSelectGroup") return EditTool_Click(9);
@@ -767,6 +788,10 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
     return true;
 }
 
+void frmCAD::MenuItemClicked(std::string_view item, int16_t index) {
+    RunMenuItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())), index);
+}
+
 void frmCAD::mnuViewDisplayView_Click(int index) {
     bool on[4];
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
@@ -783,6 +808,7 @@ void frmCAD::mnuViewStatusBar_Click() {
 
 void frmCAD::mnuViewPropertiesBar_Click() {
     CADFormResize();
+    if (Item("mnuViewPropertiesBar")->isChecked()) FillPropertyGrid();
 }
 
 void frmCAD::mnuViewBirdsEye_Click() {
@@ -1012,6 +1038,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 // --- registration -----------------------------------------------------------------
 
 void RegisterCadWindows(frmMain& frame) {
+    RegisterSettingsWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {

@@ -42,6 +42,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // The unload steps; false keeps the window (and the program) open.
     bool Form_Unload();
     bool RunWindowCommand(std::string_view command, std::optional<int16_t> argument) override;
+    void MenuItemClicked(std::string_view item, int16_t index) override;
     bool KnowsWindowCommand(std::string_view command,
                             std::optional<int16_t> argument) const override;
 
@@ -141,6 +142,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Refills InvTree for a draw tool: 0 fixture types, 1 and 16 rigging and grip, 2
     // distribution, 3 cables, 12 graphic symbols; another mode leaves the tree as it is.
     void FillInventoryTree(int16_t mode);
+    void RefreshInstrumentInventory();
+    bool RefuseSaveInViewer();
     // Refills the tree for a newly chosen draw tool, when the tool has a tree.
     void FillInventoryTreeForTool(int16_t tool);
     // A click on a node: what it picked (-9999 after the add node of the fixture types, the
@@ -262,6 +265,13 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Edit menu and symbol editor: true when the item was theirs.
     bool RunEditMenuItem(const QString& name, int index);
     bool RunSymbolEditorItem(const QString& name, int index);
+    // The settings windows of the Settings and View menus (frmCAD_settings.cpp); true when the
+    // item was theirs. RegisterSettingsHooks lets the attributes tool open the title block.
+    bool RunSettingsMenuItem(const QString& name);
+    void RegisterSettingsHooks();
+    void mnuTitleBlock_Click();
+    // Runs the automatic-backup timer exactly while AutoSave is set.
+    void ArmAutoSaveTimer();
     // Shows the symbol builder on a new symbol and, when the library grew, offers a fixture type
     // for the symbol it added.
     void BuildSymbolAndOfferFixture();
@@ -279,6 +289,11 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RegisterPointerTracking();
     void UnregisterPointerTracking();
     void PlotPicture_MouseMove(int button, int shift, float x, float y);
+    // Beams and section drawings: the Show Beam window of the beam tool and the Draw menu's
+    // section drawing commands (frmCAD_beams.cpp).
+    void RegisterBeamServices();
+    void UnregisterBeamServices();
+    void mnuDrawSectionDrawing_Click(int index);
     // Draw tools: the picture picker of the image tool (frmCAD_drawtools.cpp).
     void RegisterDrawToolServices();
     void UnregisterDrawToolServices();

@@ -2,7 +2,9 @@
 // save and save as, close and exit, the symbol library and inventory files,
 // and the view copied to the clipboard or an image file.
 
+#include "attributes/propertygrid.h"
 #include "base/texthelpers.h"
+#include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "cad/inventorypresence.h"
 #include "cad/autosave.h"
@@ -103,7 +105,7 @@ void frmCAD::RefreshAfterDesignLoad() {
     ShowDesignCaption();
     ShowRecentFiles();
     // The design brings its own inventory and layers.
-    RebuildInstrumentTypeMenu(*this);
+    RefreshInstrumentInventory();
     RefreshInventoryPresence();
     LoadLayerMenus();
     SyncViewMenuChecks();
@@ -116,6 +118,15 @@ void frmCAD::RefreshAfterDesignLoad() {
     for (int i = 0; i <= 25; ++i) Item("mnuViewZoomLevel", i)->setChecked(i == sheet.ZoomLevel);
     ZoomDisplayLabel->setText(QString::fromStdString(ZoomLevelCaption(sheet.ZoomLevel)));
     CenterPlan(sheet.ZoomCenterX, sheet.ZoomCenterY);
+}
+
+// The Instruments menu, the inventory tree and the attribute panel follow the
+// fixture types in the tables now: a type deleted or replaced leaves no item.
+void frmCAD::RefreshInstrumentInventory() {
+    ResetInstrumentTypeMenus(*this);
+    RebuildInstrumentTypeMenu(*this);
+    RefreshInventoryPresence();
+    FillPropertyGrid();
 }
 
 void frmCAD::mnuFileNew_Click() {
@@ -153,13 +164,27 @@ void frmCAD::mnuFileMRU_Click(int index) {
     if (OpenRecentDesignCommand(path, [this] { mnuFileSave_Click(); })) RefreshAfterDesignLoad();
 }
 
+// A design opened for viewing is never written: Save and Save As say so before any window.
+bool frmCAD::RefuseSaveInViewer() {
+    if (ViewerMode == 0) return false;
+    MsgBox("This design is open for viewing only and cannot be saved.", vbOKOnly | vbInformation);
+    return true;
+}
+
 void frmCAD::mnuFileSave_Click() {
-    if (CurrentDrawing == 0) return NotAvailable(Item("mnuEditSaveGraphic"));
+    if (RefuseSaveInViewer()) return;
+    // In the symbol editor, Save (and its Ctrl+S) saves the symbol being edited.
+    if (CurrentDrawing == 0) {
+        int16_t command = 0;
+        cmdGraphicEditor(command);
+        return;
+    }
     if (FileBusy != 0) return;
     mnuFileSaveAs_Click();
 }
 
 void frmCAD::mnuFileSaveAs_Click() {
+    if (RefuseSaveInViewer()) return;
     if (FileBusy != 0) return;
     if (CurrentFileName.empty()) CurrentFileName = UnnamedDesignPath();
     const BackupPaused backup(AutoSaveTimer);
@@ -246,7 +271,12 @@ void frmCAD::mnuFilePlotLibLoad_Click() {
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
     LegacyLibraryFile = path;
-    if (LoadInventoryFile(path)) DesignModified = -1;
+    try {
+        if (LoadInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4622), vbOKOnly);
+    }
+    RefreshInstrumentInventory();
     RedrawViews();
 }
 
@@ -257,7 +287,12 @@ void frmCAD::mnuFilePlotLibMerge_Click() {
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
     LegacyLibraryFile = path;
-    if (MergeInventoryFile(path)) DesignModified = -1;
+    try {
+        if (MergeInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4623), vbOKOnly);
+    }
+    RefreshInstrumentInventory();
 }
 
 void frmCAD::mnuFilePlotLibSave_Click() {

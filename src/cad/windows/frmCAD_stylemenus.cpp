@@ -1,5 +1,6 @@
 // The drawing window's Styles, Window, Tasks and Help menus, Drawing Info and
 // the design statistics.
+#include "attributes/propertygrid.h"
 #include "cad/drawinginfo.h"
 #include "cad/stylemenu.h"
 #include "model/currentstate.h"
@@ -24,6 +25,7 @@
 
 void frmCAD::mnuStyleFont_Click() {
     ChooseTextStyle();
+    FillPropertyGrid();  // the panel shows the text style now in use
 }
 
 void frmCAD::mnuStyleLayers_Click(int index) {
@@ -34,6 +36,7 @@ void frmCAD::mnuStyleLayers_Click(int index) {
         if (!item) break;
         item->setChecked(i == index);
     }
+    FillPropertyGrid();
 }
 
 void frmCAD::mnuStyleLayersSymbol_Click(int index) {
@@ -42,12 +45,14 @@ void frmCAD::mnuStyleLayersSymbol_Click(int index) {
     // The symbol-layer menu marks no choice: the item keeps the check mark it had.
     if (QAction* item = Item("mnuStyleLayersSymbol", index); item->isCheckable())
         item->setChecked(!item->isChecked());
+    FillPropertyGrid();
 }
 
 void frmCAD::mnuStyleRulers_Click(int index) {
     if (index < 0 || index > 2) return;
     DefaultRulerStyle = static_cast<int16_t>(index);
     for (int i = 0; i < 3; ++i) Item("mnuStyleRulers", i)->setChecked(i == index);
+    FillPropertyGrid();
 }
 
 // --- Window ----------------------------------------------------------------------

@@ -3,12 +3,8 @@
 #include <cmath>
 
 #include "base/resumenext.h"
-#include "model/currentstate.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/geometry.h"
-#include "render/scales.h"
-
-float CachedPrintableWidth = 0, CachedPrintableHeight = 0;
 
 namespace {
 
@@ -71,7 +67,12 @@ struct Trace {
         const auto p = static_cast<float>(c.radius * std::sin(angle));
         const auto q = static_cast<float>(c.radius * std::cos(angle));
         float u = c.tilt - VectorAngle(p, c.slant);
-        if (!(u > -kHalfPiSingle && u < kHalfPiSingle)) return;
+        // A ray that misses the plane lifts the pen: the two ends of an open footprint are not
+        // joined across the gap.
+        if (!(u > -kHalfPiSingle && u < kHalfPiSingle)) {
+            penDown = false;
+            return;
+        }
         ClampSmall(u);
         auto w = static_cast<float>(c.drop + p * std::cos(c.below));
         ClampSmall(w);
@@ -96,20 +97,23 @@ struct Trace {
         penDown = true;
     }
 
-    // Rays from `start` to 360 degrees, one every `step`.
+    // Rays from `start` to 360 degrees, one every `step`; when the steps do not reach 360
+    // exactly, the ray at 360 (the first ray again) closes the curve.
     void Sweep(const Cone& c, float start, int16_t step) {
         if (step < 1) return;
-        for (float g = start; g <= 360; g += static_cast<float>(step)) Ray(c, g);
+        float g = start;
+        float last = start;
+        for (; g <= 360; g += static_cast<float>(step)) {
+            Ray(c, g);
+            last = g;
+        }
+        if (last < 360 && start <= 0) Ray(c, 360);
     }
 };
 
-// A trace of the loaded beam: the printable extent fetched once, the extents and the pen reset.
+// A trace of the loaded beam: the extents and the pen reset. A trace reads the beam parameter
+// block and nothing of the design, and changes nothing but the block's extents.
 Trace StartTrace(Surface& target, int16_t mode, float& maxY, float& minY) {
-    if (CachedPrintableHeight == 0) {
-        ResumeNextStep([] {
-            GetPrintableExtent(CurrentDrawing, CachedPrintableWidth, CachedPrintableHeight);
-        });
-    }
     Trace trace{target, mode == -1, maxY, minY};
     trace.Reset();
     return trace;
@@ -145,8 +149,4 @@ void DrawBeamEllipseCalc(Surface& target, int16_t mode, float fixtureHeight, flo
                 kPi * 180);
         trace.Sweep(cone, start, 360);
     }
-}
-
-void ResetBeamEllipse() {
-    CachedPrintableWidth = CachedPrintableHeight = 0;
 }

@@ -9,16 +9,14 @@
 
 class Surface;
 
-// The printable extent of the current drawing, fetched the first time a tracer runs.
-extern float CachedPrintableWidth, CachedPrintableHeight;
-
 // Traces the footprint of the loaded beam for a fixture at `fixtureHeight` aimed at a point at
 // `focusHeight` (both above the cut plane, in the unit of the plan coordinates), one ray every
 // `stepDegrees` from 0 to 360 (360 itself when the steps reach it, closing the curve; a step
-// below 1 traces nothing). Mode -1 draws on the target in its pen with DrawSegment; rays that
-// miss the plane leave the pen down, so the two ends of an open curve are joined, unless a line
-// would reach 10000 or more from the origin. Other modes only measure. Errors are ignored step
-// by step.
+// below 1 traces nothing; a step that does not divide 360 still ends with the ray at 360, which
+// closes the curve). Mode -1 draws on the target in its pen with DrawSegment; a ray that misses
+// the plane lifts the pen, so an open footprint stays open, and a line reaching 10000 or more
+// from the origin is left out. Other modes only measure. Errors are ignored step by step. A
+// trace changes nothing of the design.
 void DrawBeamEllipse(Surface& target, int16_t mode, float fixtureHeight, float focusHeight,
                      float& maxY, float& minY, int16_t stepDegrees);
 // The side-view variant: in mode -1 the same drawing pass; in other modes it measures every 8
@@ -26,6 +24,3 @@ void DrawBeamEllipse(Surface& target, int16_t mode, float fixtureHeight, float f
 // cone holds them), so that a beam whose edge lies just below the horizon reports a far extent.
 void DrawBeamEllipseCalc(Surface& target, int16_t mode, float fixtureHeight, float focusHeight,
                          float& maxY, float& minY, int16_t stepDegrees);
-
-// Start-up values of the cached printable extent.
-void ResetBeamEllipse();

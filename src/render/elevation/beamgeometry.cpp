@@ -1,5 +1,7 @@
 #include "render/elevation/beamgeometry.h"
 
+#include <algorithm>
+
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 
@@ -25,9 +27,11 @@ void GetBeamEllipseXRange(float& minX, float& maxX) {
 
 void DrawSegment(Surface& target, float x1, float y1, float x2, float y2) {
     constexpr float kFar = 30000;
-    if (x2 > kFar) {
-        y2 = static_cast<float>(y1 + (static_cast<double>(y2) - y1) /
-                                         (static_cast<double>(x2) - x1) * kFar);
+    // The far end is pulled back along the line itself, so the line keeps its slope; a
+    // vertical line far out has no slope to follow and is drawn as it is.
+    if (x2 > kFar && x2 != x1) {
+        const double slope = (static_cast<double>(y2) - y1) / (static_cast<double>(x2) - x1);
+        y2 = static_cast<float>(y1 + slope * (kFar - static_cast<double>(x1)));
         x2 = kFar;
     }
     target.Line(x1, y1, x2, y2);
@@ -69,31 +73,32 @@ int16_t ClipPointToRect(float& x, float& y, const ClipRect& r, int16_t nth) {
 }
 
 void DrawClippedLine(Surface& picture, float x1, float y1, float x2, float y2) {
-    ClipRect rect;
-    rect.left = picture.ScaleLeft();
-    rect.top = picture.ScaleTop();
-    rect.right = picture.ScaleLeft() + picture.ScaleWidth();
-    rect.bottom = picture.ScaleTop() + picture.ScaleHeight();
-    float dx = x2 - x1;
-    ClampSmall(dx);
-    rect.slope = (y2 - y1) / dx;
-    ClampSmall(rect.slope);
-    rect.intercept = y1 - rect.slope * x1;
-    const int16_t in1 = PointInRect(x1, y1, rect), in2 = PointInRect(x2, y2, rect);
-    bool draw = true;
-    if (in1 == 1 && in2 == 0) {
-        draw = ClipPointToRect(x2, y2, rect, 1) == 1;
-    } else if (in1 == 0 && in2 == 1) {
-        draw = ClipPointToRect(x1, y1, rect, 1) == 1;
-    } else if (in1 == 0 && in2 == 0) {
-        const bool oneSide =
-            (x1 < rect.left && x2 < rect.left) || (x1 > rect.right && x2 > rect.right) ||
-            (y1 < rect.top && y2 < rect.top) || (y1 > rect.bottom && y2 > rect.bottom);
-        const int16_t first = ClipPointToRect(x1, y1, rect, 1);
-        const int16_t second = ClipPointToRect(x2, y2, rect, 2);
-        draw = first == 1 && second == 1 && !oneSide;
-    }
-    if (draw) picture.Line(x1, y1, x2, y2);
+    // The visible window, whichever way its scale runs.
+    const double left = std::min(picture.ScaleLeft(), picture.ScaleLeft() + picture.ScaleWidth());
+    const double right = std::max(picture.ScaleLeft(), picture.ScaleLeft() + picture.ScaleWidth());
+    const double top = std::min(picture.ScaleTop(), picture.ScaleTop() + picture.ScaleHeight());
+    const double bottom = std::max(picture.ScaleTop(), picture.ScaleTop() + picture.ScaleHeight());
+    // The line as x1 + t dx, y1 + t dy for t in 0..1, cut down to the part inside each border
+    // in turn; a line parallel to a border lies wholly inside or wholly outside it.
+    const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+    double t0 = 0, t1 = 1;
+    const auto cut = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!cut(-dx, x1 - left) || !cut(dx, right - x1) || !cut(-dy, y1 - top) ||
+        !cut(dy, bottom - y1))
+        return;
+    picture.Line(static_cast<float>(x1 + t0 * dx), static_cast<float>(y1 + t0 * dy),
+                 static_cast<float>(x1 + t1 * dx), static_cast<float>(y1 + t1 * dy));
 }
 
 void ResetBeamParameters() {

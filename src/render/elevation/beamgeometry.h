@@ -24,9 +24,9 @@ void SetBeamParameters(float fixtureX, float fixtureY, float focusX, float focus
 // The first-coordinate extent of the footprint traced last.
 void GetBeamEllipseXRange(float& minX, float& maxX);
 
-// One straight line in the target's pen. An end x beyond 30000 is replaced by 30000 with
-// y = y1 + slope x 30000 (the slope times 30000, not times 30000 - x1); the start is never
-// touched. Errors of the target reach the caller.
+// One straight line in the target's pen. An end x beyond 30000 is pulled back to 30000 along
+// the line, so that the line keeps its slope (a vertical line far out is drawn as it is); the
+// start is never touched. Errors of the target reach the caller.
 void DrawSegment(Surface& target, float x1, float y1, float x2, float y2);
 
 // The rectangle a line is clipped to, with the line's slope and intercept.
@@ -40,10 +40,9 @@ int16_t PointInRect(float x, float y, const ClipRect& rect);
 // bottom borders in turn on the point left by the step before; returns 1 once `nth` crossings
 // inside the border's range have been found, else 0 (the point keeps its last coordinates).
 int16_t ClipPointToRect(float& x, float& y, const ClipRect& rect, int16_t nth);
-// The part of the line inside the picture's visible world rectangle, drawn as DrawSegment
-// draws but without its guard. A line with both ends outside is drawn only when two
-// successive borders each give a crossing, which in a picture with a positive ScaleHeight
-// rarely happens.
+// The part of the line inside the picture's visible world rectangle (edges included, whichever
+// way the picture's scale runs), drawn in the picture's pen; a line whose both ends lie outside
+// but which crosses the picture is drawn across it, one that misses it is not drawn.
 void DrawClippedLine(Surface& picture, float x1, float y1, float x2, float y2);
 
 // Start-up values of the block (all 0).

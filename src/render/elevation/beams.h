@@ -7,7 +7,13 @@ class Surface;
 
 // Mode -1 draws the beam of instrument `index` on the plan picture in its first gel's colour
 // (black when the slot is empty, "0", names no gel or a pure white one); any other mode draws it
-// in white, which takes it off a white plan. The picture is left in the copy pen, solid, one
-// pixel wide, with a transparent fill and the beam's colour as ForeColor and FillColor. Errors
-// (an index outside Instruments, a missing fixture type or position) reach the caller.
+// in the picture's background colour, which takes it off the plan. The picture is left in the copy
+// pen, solid, one pixel wide, with a transparent fill and the beam's colour as ForeColor and
+// FillColor. Errors (an index outside Instruments, a missing fixture type or position) reach the
+// caller.
 void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode);
+
+// The elevation form of instrument `index`'s beam on an elevation picture (its axis dotted and
+// its edge lines) in its first gel's colour, with the copy pen one pixel wide and a transparent
+// fill; the picture's DrawStyle is the caller's. Each step that fails is skipped.
+void PaintInstrumentBeam(Surface& picture, int32_t index);

@@ -102,14 +102,13 @@ float BeamSourceHeight(int32_t index) {
 }
 
 int16_t ChooseBeamAngle(int32_t index) {
-    Instrument& unit = Instruments(index);
+    const Instrument& unit = Instruments(index);
     int16_t a = unit.BeamFocus;
     if (a == 0) {
         const FixtureType& type = TypeOf(unit);
         a = Rounded(type.AngleFMax > 0 ? type.AngleFMax : type.AngleFMin);
         if (a <= 0) a = Rounded(type.AngleBMax > 0 ? type.AngleBMax : type.AngleBMin);
         if (a == 0) a = 30;
-        unit.BeamFocus = a;
     }
     return a;
 }
@@ -173,10 +172,8 @@ void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, in
     step([&] { plan.SetDrawWidth(1); });
     step([&] { plan.SetDrawStyle(drawStyle); });
     step([&] { plan.Line(BeamFixtureX, BeamFixtureY, BeamFocusX, BeamFocusY); });
-    step([&] {
-        const int16_t a = Instruments(index).BeamFocus;
-        BeamHalfAngle = static_cast<float>((a != 0 ? a : 30) / 2.0);
-    });
+    // The angle the unit's own beam is drawn with, so that the XOR beam covers the same floor.
+    step([&] { BeamHalfAngle = static_cast<float>(ChooseBeamAngle(index) / 2.0); });
     step([&] {
         DrawBeamEllipse(plan, -1, fixtureHeight, focusHeight, XorBeamMaxY, XorBeamMinY, 15);
     });
@@ -214,7 +211,7 @@ void DragFocus(Surface& plan, float x, float y, int32_t index) {
             // and boom units counts here.
             const float height =
                 unit.HolderNumber <= 0 ? Mult() * unit.Trim : Mult() * holder.TrimL - hang;
-            const int16_t angle = unit.BeamFocus != 0 ? unit.BeamFocus : int16_t{30};
+            const int16_t angle = ChooseBeamAngle(index);
             plan.SetForeColor(MoveColor);
             plan.SetDrawMode(Surface::vbXorPen);
             plan.Line(AnchorX, AnchorY, x, y);

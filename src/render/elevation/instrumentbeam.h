@@ -23,8 +23,8 @@ float BeamHangingLength(int32_t index);
 // less the hanging length; a rolled pipe raises the unit by its place across the pipe.
 float BeamSourceHeight(int32_t index);
 // The unit's beam angle in whole degrees: its BeamFocus, or when that is 0 the field angle of
-// its fixture type (the larger end when above 0), then the beam angle, then 30; the choice is
-// kept in BeamFocus.
+// its fixture type (the larger end when above 0), then the beam angle, then 30. Nothing is
+// written: drawing a beam never changes the design.
 int16_t ChooseBeamAngle(int32_t index);
 
 // Draws unit `index`'s beam on the target in the target's pen. Style -1: the elevation form

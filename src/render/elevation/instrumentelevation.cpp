@@ -1,23 +1,20 @@
 #include "render/elevation/instrumentelevation.h"
 
 #include <cmath>
+#include <utility>
 
+#include "base/resumenext.h"
+#include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
+#include "render/elevation/beams.h"
 #include "render/geometry.h"
+#include "render/symbols.h"
 
 namespace {
-
-template <class F>
-void Try(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 float HangingOffset(const Instrument& unit, const FixtureType& type) {
     if (unit.HolderNumber == 0) return 0;
@@ -89,37 +86,111 @@ bool InstrumentElevationPlace(int32_t index, int16_t view, float& u, float& v) {
     return true;
 }
 
+void DrawInstrumentSymbolElevation(int16_t view, Surface& picture, int32_t symbolIndex,
+                                   int32_t index, float u, float v) {
+    const Instrument& unit = Instruments(index);
+    const int16_t ang = ElevationTurn(view, index, u, v);
+    picture.SetFillColor(picture.ForeColor());
+    if (!SymbolLibrary.InRange(symbolIndex)) return;
+    const SymbolDefinition& symbol = SymbolLibrary(symbolIndex);
+    constexpr double kPi = 3.14159265358979;
+    const auto turned = [&](float x, float y) {
+        RotatePoint(ang, u, v, x, y);
+        return std::pair<float, float>{x, y};
+    };
+    ResumeNext step;
+    for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
+        const SymbolPrimitive& slot = symbol.Lines(k);
+        if (slot.Flag == 0) continue;
+        if (slot.Attr != 0 && !InstrumentShowsAccessory(slot.Attr, unit.Accessory)) continue;
+        const auto [x1, y1] = turned(u + slot.StartX, v + slot.StartY);
+        const auto [x2, y2] = turned(u + slot.EndX, v + slot.EndY);
+        const float r = slot.Radius;
+        step([&] { picture.SetDrawWidth(slot.Thickness); });
+        step([&] { picture.SetFillStyle(slot.FillPat); });
+        step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+        step([&] { picture.SetDrawStyle(slot.LineStyle); });
+        switch (slot.Type) {
+            case kSymbolLine:
+                step([&] { picture.Line(-x1, -y1, -x2, -y2); });
+                break;
+            case kSymbolRectangle: {
+                const float xs[4] = {slot.StartX, slot.EndX, slot.EndX, slot.StartX};
+                const float ys[4] = {slot.StartY, slot.StartY, slot.EndY, slot.EndY};
+                std::pair<float, float> c[4];
+                for (int i = 0; i < 4; ++i) c[i] = turned(u + xs[i], v + ys[i]);
+                for (int i = 0; i < 4; ++i) {
+                    const auto& a = c[i];
+                    const auto& b = c[(i + 1) % 4];
+                    step([&] { picture.Line(-a.first, -a.second, -b.first, -b.second); });
+                }
+                break;
+            }
+            case kSymbolCircle:
+                step([&] { picture.Circle(-x1, -y1, r); });
+                break;
+            case kSymbolEllipse:
+                step([&] { picture.Circle(-x1, -y1, r, {}, {}, {}, slot.Aspect); });
+                break;
+            case kSymbolArc: {
+                const double twoPi = 2 * kPi;
+                const auto inRange = [&](double a) {
+                    if (a > twoPi) a -= twoPi;
+                    if (a < 0) a += twoPi;
+                    return a;
+                };
+                const double s = inRange(slot.AngleStart - ang * kPi / 180);
+                const double e = inRange(slot.AngleEnd - ang * kPi / 180);
+                const float cx0 = view == -1 ? u + slot.CenterX : u - slot.CenterX;
+                const auto [cx, cy] = turned(cx0, v + slot.CenterY);
+                step([&] {
+                    picture.Circle(-cx, -cy, r, {}, static_cast<float>(std::fabs(s)),
+                                   static_cast<float>(std::fabs(e)));
+                });
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+int16_t ElevationTurn(int16_t view, int32_t index, float u, float v) {
+    const Instrument& unit = Instruments(index);
+    const FixtureType& type = FixtureTypes(unit.Type.ToLong());
+    float dh = (view == -1 ? unit.FocusY : unit.FocusX) - u;
+    float dv = static_cast<float>(UnitsPerFoot) * unit.FocusZ - v;
+    ClampSmall(dh);
+    ClampSmall(dv);
+    if (IsMovingFixture(type)) return view == -1 ? 90 : 0;
+    const auto A = [](double t) { return std::fabs(std::atan(t)) * 180 / 3.14159265358979; };
+    double ang = 0;
+    if (dh > 0 && dv < 0)
+        ang = A(static_cast<double>(dh) / dv);
+    else if (dh > 0 && dv > 0)
+        ang = A(static_cast<double>(dv) / dh) + 90;
+    else if (dh < 0 && dv > 0)
+        ang = A(static_cast<double>(dh) / dv) - 180;
+    else
+        ang = A(static_cast<double>(dv) / dh) - 90;
+    return vb::CInt(ang);
+}
+
 void DrawInstrumentElevation(int32_t index, int16_t view, Surface& picture) {
     float u = 0, v = 0;
     InstrumentElevationPlace(index, view, u, v);  // an error here goes to the redraw
     const Instrument& unit = Instruments(index);
-    Try([&] {
-        picture.SetDrawStyle(Surface::vbSolid);
-        picture.SetDrawWidth(1);
-    });
+    ResumeNext step;
+    int32_t symbol = 0;
+    step([&] { symbol = SymbolNamed(FixtureTypes(unit.Type.ToLong()).Graphic); });
+    step([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    step([&] { picture.SetDrawWidth(1); });
     if (unit.Orientation > 360) {
-        Try([&] { picture.Line(-u - 6, -v - 6, -u + 6, -v + 6, {}, LineBox::B); });
-        Try([&] { picture.Circle(-u, -v, 4.5f); });
+        step([&] { picture.Line(-u - 6, -v - 6, -u + 6, -v + 6, {}, LineBox::B); });
+        step([&] { picture.Circle(-u, -v, 4.5f); });
     } else {
-        Try([&] {
-            picture.SetDrawMode(Surface::vbCopyPen);
-            const FixtureType& type = FixtureTypes(unit.Type.ToLong());
-            const SymbolDefinition& s = SymbolLibrary(SymbolNamed(type.Graphic));
-            const float w = std::fabs(s.MinX) + std::fabs(s.MaxX);
-            const float l = std::fabs(s.MinY) + std::fabs(s.MaxY);
-            if (w <= 0 || l <= 0) return;  // no symbol: no body
-            // yoke from the hanging point, body below it
-            picture.Line(-u, -v, -u, -v + l * 0.25f);
-            picture.Line(-u - w / 2, -v + l * 0.25f, -u + w / 2, -v + l * 1.25f, {}, LineBox::B);
-        });
+        step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+        step([&] { DrawInstrumentSymbolElevation(view, picture, symbol, index, u, v); });
     }
-    if (unit.BeamOn == -1) {
-        Try([&] {
-            const float uf = view == -1 ? unit.FocusY : unit.FocusX;
-            const int16_t style = picture.DrawStyle();
-            picture.SetDrawStyle(Surface::vbDot);
-            picture.Line(-u, -v, -uf, -unit.FocusZ * UnitsPerFoot);
-            picture.SetDrawStyle(style);
-        });
-    }
+    if (unit.BeamOn == -1) PaintInstrumentBeam(picture, index);
 }

@@ -1,23 +1,24 @@
 #include "render/elevation/lineelevation.h"
 
+#include <utility>
+
+#include "base/resumenext.h"
 #include "model/currentstate.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/linepatterns.h"
-#include "model/linepoints.h"
 #include "render/steps.h"
 
 namespace {
 
+// A drawing step that fails is left out; the next one runs.
 template <class F>
 void Try(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    ResumeNextStep(std::forward<F>(step));
 }
 
 struct Elevation {
@@ -113,7 +114,8 @@ void DrawLineElevation(int32_t index, int16_t view, Surface& picture) {
     Elevation el{picture};
     switch (line.Type) {
         case kShapeLine:
-            if (line.Attr == 3 && line.Purpose != 1000 && line.Purpose != 1001) {
+            // The front view's purpose-1000 form and the purpose-1001 form come before steps.
+            if (line.Attr == 3 && !(view != -1 && line.Purpose == 1000) && line.Purpose != 1001) {
                 DrawStepsAlongLine(picture, view == -1 ? 1 : 2, line);
                 return;
             }

@@ -58,10 +58,16 @@ bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, i
     if (!clamped) return false;
     const float t = std::tan(P);
     const float s = std::sqrt(t * t + 1);
-    const float k = s / std::tan(T + kHalfPi);
+    // A tilt held level (T' = 0) aims at the horizon: the point goes as far out as a
+    // clamped divisor takes it, never through a division by zero.
+    float tanTilt = std::tan(T + kHalfPi);
+    ClampSmall(tanTilt);
+    const float k = s / tanTilt;
     dz = g.PivotZ - focusZ;
     const float m = k * std::cos(g.TiltBase), n = k * std::sin(g.TiltBase);
-    const float f = dz / (std::cos(g.TiltBase) + n);
+    float divisor = std::cos(g.TiltBase) + n;
+    ClampSmall(divisor);
+    const float f = dz / divisor;
     const float gg = dz - f * n;
     const float h = gg * std::tan(g.TiltBase);
     const float u2 = f * m - h, v2 = f * t;

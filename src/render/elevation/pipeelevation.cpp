@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "base/resumenext.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
@@ -14,12 +16,10 @@ struct P {
     float x = 0, y = 0;
 };
 
+// A drawing step that fails is left out; the next one runs.
 template <class F>
 void Try(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
+    ResumeNextStep(std::forward<F>(step));
 }
 
 struct Elevation {

@@ -11,7 +11,7 @@ void RedrawErrors::Note(const std::string& description) {
     if (itemCounter > 0) {
         text += symbolEditor_ ? "Error encountered during Re-draw Symbol Editor" + passLabel
                               : "Error encountered during Re-draw " + passLabel;
-        text += " item number " + std::to_string(itemCounter - 1) + NewLineText +
+        text += " item number " + std::to_string(itemCounter) + NewLineText +
                 "Display may not be correct.";
     } else {
         text += "Error encountered during Re-draw " + passLabel + "  " + RedrawErrorDetail;

@@ -2,7 +2,7 @@
 // The error report of one redraw. Each step of a redraw runs through Step(): a step that fails
 // is counted and the redraw goes on with the next one. At the end Show() raises at most one
 // message box ("Error", OK only) for the first failure, naming the pass and the item's number
-// (the item's index less one) or, outside an item pass, the renderer's last font step
+// (its own index in its table) or, outside an item pass, the renderer's last font step
 // (RedrawErrorDetail), followed by the count of further failures. A damaged design thus never
 // buries the user under one box per item.
 #include <cstdint>

@@ -64,7 +64,7 @@ QAction* LoadMenuArrayElement(QWidget& window, const QString& name, int index) {
     QWidget* target = &window;
     QObject::connect(action, &QAction::triggered, &window, [target, name, index] {
         if (auto* commands = dynamic_cast<WindowCommandTarget*>(target))
-            commands->RunWindowCommand((name + "_Click").toStdString(), static_cast<int16_t>(index));
+            commands->MenuItemClicked(name.toStdString(), static_cast<int16_t>(index));
     });
     return action;
 }

@@ -3,8 +3,9 @@
 // are told apart by their "index" property. Items made with the window are
 // its designed elements; further elements are loaded and unloaded while the
 // program runs. A loaded element sits in the menu of the array's element 0,
-// in index order, takes its check-mark ability, and runs the window's
-// command "<name>_Click" with its index (WindowCommandTarget).
+// in index order, takes its check-mark ability, and a click on it runs the
+// window's menu item handler once with its name and index
+// (WindowCommandTarget::MenuItemClicked).
 #include <QString>
 #include <vector>
 

@@ -16,7 +16,8 @@ frmSaveView::frmSaveView(std::string& viewInput, QWidget* parent)
     : QDialog(parent), viewInput_(viewInput) {
     setObjectName(QStringLiteral("frmSaveView"));
     setWindowTitle(QStringLiteral("Save Current View"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(6240 / kTwips, 3030 / kTwips);
     setModal(true);
 
@@ -58,4 +59,6 @@ void frmSaveView::cmdButton_Click(int index) {
     done(index == 0 ? Accepted : Rejected);
 }
 
-void frmSaveView::reject() {}
+void frmSaveView::reject() {
+    cmdButton_Click(1);  // Esc and the close button cancel, as Cancel does
+}

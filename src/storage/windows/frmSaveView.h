@@ -2,7 +2,7 @@
 // The saved-view name window: asks for the name under which the drawing
 // window stores its current view, listing the saved views to pick one to
 // replace. OK hands the text as shown back into the opener's text, Cancel
-// an empty text; Enter presses OK, Esc does nothing.
+// an empty text; Enter presses OK, Esc and the close button cancel.
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ class frmSaveView : public QDialog {
     void cmdButton_Click(int index);
 
   protected:
-    void reject() override;  // Esc: the window has no cancel key
+    void reject() override;  // Esc and the close button: Cancel
 
   private:
     std::string& viewInput_;

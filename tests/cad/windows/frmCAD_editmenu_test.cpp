@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include "cad/editmenu.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
@@ -276,6 +278,30 @@ TEST_F(CadWindowTest, ViewerModeRefusesEveryEditCommand) {
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
     EXPECT_EQ(EditTool, 3);
     EXPECT_EQ(TextItems(note).Flag, 0);
+    ViewerMode = 0;
+}
+
+// A window opened for viewing shows the viewing, printing and opening commands only, and File >
+// Save refuses before any save window.
+TEST_F(CadWindowTest, ViewerWindowCutsItsMenusAndRefusesToSave) {
+    ViewerMode = -1;
+    frmCAD* cad = ShowCad();
+    for (const char* menu : {"mnuDraw", "mnuInstruments", "mnuStyleS"})
+        EXPECT_FALSE(cad->Menu(menu)->menuAction()->isVisible()) << menu;
+    for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuEditCut", "mnuEditProp",
+                             "mnuEditAssignChannel", "mnuViewPropertiesBar"})
+        EXPECT_FALSE(cad->Item(item)->isVisible()) << item;
+    for (const char* item : {"mnuFileOpen", "mnuFileNew", "mnuEditSheetOrigin", "M_ShowSheet"})
+        EXPECT_TRUE(cad->Item(item)->isVisible()) << item;
+    DesignModified = -1;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileSave")->trigger();  // as Ctrl+S does
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, "This design is open for viewing only and cannot be saved.");
+    }
+    EXPECT_EQ(DesignModified, -1);
     ViewerMode = 0;
 }
 

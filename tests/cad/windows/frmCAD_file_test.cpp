@@ -1,37 +1,40 @@
 // The File menu commands of the drawing window, with the prompts answered by
 // the scripted prompt service and the modal windows driven through their
 // controls.
-#include <gtest/gtest.h>
-
-#include <QCheckBox>
-#include <QClipboard>
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTimer>
-#include <fstream>
-#include <iterator>
-
+#include "testing/record_diff.h"
 #include "base/texthelpers.h"
-#include "cad/windows/cad_window_fixture.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
-#include "platform/qt/picturebox.h"
 #include "shell/recentfiles.h"
+#include "shell/windows/menuarrays.h"
 #include "shell/settings.h"
 #include "storage/designcommands.h"
-#include "storage/librarycommands.h"
 #include "storage/libraryfile.h"
-#include "storage/windows/frmDVDrawingImport.h"
+#include "storage/librarycommands.h"
+#include "cad/windows/cad_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include "platform/qt/picturebox.h"
 #include "storage/windows/frmFileSaveAs.h"
+#include "storage/windows/frmDVDrawingImport.h"
 #include "storage/windows/frmFileWizard.h"
 #include "testing/modal_dialogs.h"
-#include "testing/record_diff.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -201,9 +204,8 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         cad->Item("mnuFileOpen")->trigger();
         const FileDialogOptions& d = ui.Prompts().at(1).dialog;
         EXPECT_EQ(d.title, "Open Lighting Plot File");
-        EXPECT_EQ(d.filter,
-                  "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
-                  "*.ovp|Darvello Backup|*.ovB");
+        EXPECT_EQ(d.filter, "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
+                            "*.ovp|Darvello Backup|*.ovB");
         EXPECT_EQ(d.initialFolder, FileDirectory);
         ASSERT_EQ(ui.Prompts().size(), 3U) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts().back().text.rfind("The design file " + damaged + " ends early", 0),
@@ -225,8 +227,7 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         ui.AnswerMessageBox(vbOK);
         cad->mnuFileMRU_Click(1);
         EXPECT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts().at(1).text,
-                  "File does not exist: " + (folder / "gone.ovd").string());
+        EXPECT_EQ(ui.Prompts().at(1).text, "File does not exist: " + (folder / "gone.ovd").string());
     }
     EXPECT_EQ(DrawingSheets(1).Name, "Changed");
     EXPECT_EQ(cad->windowTitle(), caption);
@@ -248,14 +249,16 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     AutoSave = 0;
     DesignModified = -1;
     const QString caption = cad->windowTitle();
-    keyedstore::SetSaveFaultForTesting(
-        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
+    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
+        return s == keyedstore::SaveStep::Rename ? 28 : 0;
+    });
     const std::string other = (folder / "other.ovd").string();
     {
         ScriptedUi ui;
         SaveAsThroughWindow(cad, other, false, ui, 1);  // the writer reports the failure
-        EXPECT_EQ(ui.Prompts().at(1).text.rfind(
-                      "Saving failed: the design could not be saved to " + other, 0),
+        EXPECT_EQ(ui.Prompts().at(1).text.rfind("Saving failed: the design could not be saved to " +
+                                                    other,
+                                                0),
                   0U)
             << ui.PromptLog();
     }
@@ -374,8 +377,7 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
         ui.AnswerMessageBox(vbYes);
         ui.AnswerSaveDialog(symbols);
         cad->Item("mnuFileGraphicSave")->trigger();
-        EXPECT_EQ(ui.Prompts().at(0).text,
-                  "Do you want to save the modified Graphic Symbol Library?");
+        EXPECT_EQ(ui.Prompts().at(0).text, "Do you want to save the modified Graphic Symbol Library?");
         EXPECT_EQ(ui.Prompts().at(1).dialog.title, "Save Graphic Symbol Library");
     }
     EXPECT_EQ(SymbolLibraryChanged, 0);
@@ -397,14 +399,62 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
     ExpectBackupTimerAsAsked(cad);
 }
 
-TEST_F(CadFileTest, LibraryAndSettingsWindowsNotBuiltSaySo) {
+// After Load Inventory the Instruments menu lists the loaded types only: a
+// type of the inventory before leaves no item behind; Merge adds its types.
+TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
+    auto setTypes = [](std::initializer_list<std::pair<const char*, const char*>> rows) {
+        FixtureTypes.ReDim(0, static_cast<int32_t>(rows.size()));
+        int32_t i = 0;
+        for (const auto& [type, model] : rows) {
+            FixtureType& t = FixtureTypes(++i);
+            t.Type = type;
+            t.Manuf = "Acme";
+            t.Model = model;
+        }
+    };
+    auto shown = [](frmCAD* cad, const char* array) {
+        std::vector<int> items;
+        for (int index : MenuArrayIndexes(*cad, array))
+            if (index > 0 && cad->Item(array, index)->isVisible()) items.push_back(index);
+        return items;
+    };
+    const std::string pcs = (folder / "pcs.flb").string();
+    setTypes({{"PC", "PC 6in"}});
+    ASSERT_EQ(SaveInventoryFile(pcs), true);
+
+    setTypes({{"FRESNEL", "F6"}, {"PAR", "Par 64"}});
     frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryInstrument",   "mnuLibraryLamp",      "mnuLibraryGel",
-                           "mnuLibraryGobo",         "mnuFilePropPipe",     "mnuLibraryMounting",
-                           "mnuLibraryDistro",       "mnuLibraryCable",     "mnuLibraryStands",
-                           "mnuLibraryScrims",       "mnuLibraryDollies",   "mnuLibraryMisc",
-                           "mnuLibraryComponents",   "mnuTitleBlock",       "mnuSettingsDrawNames",
-                           "mnuSettingsPreferences", "mnuPropertiesSystem", "mnuSettingsPage"};
+    ASSERT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{1});
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(pcs);
+        cad->Item("mnuFilePlotLibLoad")->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 1);
+    EXPECT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{});
+    EXPECT_EQ(shown(cad, "mnuInstTypePAR"), std::vector<int>{});
+    EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{1});
+    EXPECT_TRUE(cad->Item("mnuInstTypeFresnel", 0)->isVisible()) << "None";
+
+    setTypes({{"FRESNEL", "F6"}});
+    RebuildInstrumentTypeMenu(*cad);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(pcs);
+        cad->Item("mnuFilePlotLibMerge")->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{1});
+    EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2});
+}
+
+TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
+    frmCAD* cad = ShowCad();
+    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
+                           "mnuLibraryGobo", "mnuLibraryMounting",
+                           "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
+                           "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
+                           "mnuLibraryComponents"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);

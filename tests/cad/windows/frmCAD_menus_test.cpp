@@ -157,6 +157,40 @@ TEST_F(CadMenusTest, LayerMenusTakeTheLayerNames) {
     EXPECT_EQ(items[57]->property("index").toInt(), 57);
 }
 
+// Every element the window loads into a menu array while it runs is clicked through its menu:
+// its command runs once (a check item is not clicked again by its own command).
+TEST_F(CadMenusTest, EveryLoadedMenuElementRunsItsCommandOnceWhenClicked) {
+    SetFixtureTypes({{"Fresnel", "", "Acme", "F6", 0},
+                     {"Strip", "", "Acme", "S8", 0},
+                     {"PC", "", "Acme", "PC 6in", 0}});
+    frmCAD* cad = ShowCad();
+    for (int i = 1; i <= 250; ++i) {
+        QAction* item = cad->Item("mnuStyleLayers", i);
+        ASSERT_NE(item, nullptr) << i;
+        item->trigger();
+        ASSERT_EQ(CurrentLayer, i);
+        EXPECT_TRUE(item->isChecked()) << i;
+        EXPECT_FALSE(cad->Item("mnuStyleLayers", i == 1 ? 250 : i - 1)->isChecked()) << i;
+    }
+    for (int i = 1; i <= 7; ++i) {
+        QAction* item = cad->Item("mnuStyleLayersSymbol", i);
+        ASSERT_NE(item, nullptr) << i;
+        const bool checked = item->isChecked();
+        item->trigger();
+        EXPECT_EQ(CurrentSymbolLayer, i);
+        EXPECT_EQ(item->isChecked(), checked) << "symbol layer " << i;
+    }
+    const std::pair<const char*, int> types[] = {
+        {"mnuInstTypeFresnel", 1}, {"mnuInstTypeStrip", 2}, {"mnuInstTypePlano", 3}};
+    for (const auto& [array, type] : types) {
+        QAction* item = cad->Item(array, type);
+        ASSERT_NE(item, nullptr) << array;
+        item->trigger();
+        EXPECT_EQ(CurrentFixtureType, type) << array;
+        EXPECT_FALSE(item->isChecked()) << array;
+    }
+}
+
 TEST_F(CadMenusTest, ViewMenuChecksFollowTheDisplaySettings) {
     frmCAD* cad = ShowCad();
     DisplayPreferencesRecord& display = DisplayPreferences(1);

@@ -143,6 +143,17 @@ TEST_F(AttributePanelWindow, PanelFollowsTheChosenTool) {
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
 }
 
+// A style chosen from the Styles menu shows in the panel at once.
+TEST_F(AttributePanelWindow, StyleMenusRefillThePanel) {
+    frmCAD* cad = ShowCad();
+    ASSERT_EQ(RowText(cad, 0), "Layer: Layout");
+    cad->Item("mnuStyleLayers", 3)->trigger();
+    EXPECT_EQ(CurrentLayer, 3);
+    EXPECT_EQ(RowText(cad, 0), "Layer: Rigging");
+    cad->Item("mnuStyleLayers", 6)->trigger();
+    EXPECT_EQ(RowText(cad, 0), "Layer: Lighting");
+}
+
 TEST_F(AttributePanelWindow, ImageToolShowsThePictureInsideItsCell) {
     QImage wide(300, 100, QImage::Format_RGB32);
     wide.fill(QColor(30, 140, 60));

@@ -186,6 +186,31 @@ TEST_F(SymbolBuilderCommandsTest, EditingAfterASaveFromTheEditorKeepsTheEditorOp
     EXPECT_EQ(SymbolLibrary(SymbolLibrary.UBound()).Name, "Delta");
 }
 
+// In the symbol editor, File > Save (Ctrl+S) saves the symbol, not the design.
+TEST_F(SymbolBuilderCommandsTest, FileSaveInTheEditorSavesTheSymbol) {
+    frmCAD* cad = OpenWithLibrary();
+    Toggle(cad);
+    AddLine(0, 0, -6, 0, 6, 0);
+    const int32_t before = SymbolLibrary.UBound();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);   // layers
+    ui.AnswerMessageBox(vbYes);  // into the library file
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbNo);   // not into the symbol editor again
+    ui.AnswerMessageBox(vbNo);   // no fixture type
+    bool builderShown = false;
+    WhenBuilderShows([&](frmGraphicBuilder& b) {
+        builderShown = true;
+        b.txtName->setText("Echo");
+        b.cmdButton[0]->click();
+    });
+    cad->Item("mnuFileSave")->trigger();
+    EXPECT_TRUE(builderShown);
+    EXPECT_EQ(SymbolLibrary.UBound(), before + 1) << ui.PromptLog();
+    EXPECT_EQ(SymbolLibrary(SymbolLibrary.UBound()).Name, "Echo");
+    EXPECT_EQ(CurrentDrawing, 0) << "still in the editor";
+}
+
 TEST_F(SymbolBuilderCommandsTest, EditHidesTheBuilderUntilTheEditorIsLeft) {
     frmCAD* cad = OpenWithLibrary();
     Toggle(cad);

@@ -1,5 +1,6 @@
 // The fixture first: it brings the program's headers in before Qt's.
 #include "cad/windows/cad_window_fixture.h"
+#include "platform/keyedstore/keyedstore.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,31 @@ TEST_F(CadWindowTest, TheBackupIsAFileOfItsOwn) {
     EXPECT_EQ(DesignModified, -1) << "the backup is no save of the design";
     EXPECT_EQ(RecentFiles.captions, recent.captions);
     EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + design);
+}
+
+// A backup that cannot be written says so once, then waits for its next turn eleven ticks on.
+TEST_F(CadWindowTest, AFailedBackupIsTriedAgainOnItsScheduleNotAtEveryTick) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    AutoSave = -1;
+    DesignModified = -1;
+    keyedstore::SetSaveFaultForTesting(
+        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
+    for (int tick = 1; tick <= 10; ++tick) cad->AutoSaveTimer_Timer();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->AutoSaveTimer_Timer();  // the eleventh tick fails
+        EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    }
+    {
+        ScriptedUi ui;  // nothing is asked during the next ten ticks
+        for (int tick = 1; tick <= 10; ++tick) cad->AutoSaveTimer_Timer();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    keyedstore::SetSaveFaultForTesting({});
+    cad->AutoSaveTimer_Timer();
+    EXPECT_TRUE(std::filesystem::exists(folder / "backup.ovd"));
+    EXPECT_EQ(DesignModified, -1);
 }
 
 }  // namespace

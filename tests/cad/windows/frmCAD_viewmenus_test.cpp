@@ -303,7 +303,7 @@ TEST_F(CadWindowTest, SaveAndRecallAViewOfAnotherDrawing) {
     EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 2)->text(), "stage left view");
 }
 
-TEST_F(CadWindowTest, TheSaveViewWindowKeepsTheNameAsTypedAndIgnoresEsc) {
+TEST_F(CadWindowTest, TheSaveViewWindowKeepsTheNameAsTypedAndEscCancels) {
     ResetSavedViews();
     std::string viewInput = "old";
     frmSaveView dialog(viewInput);
@@ -311,10 +311,15 @@ TEST_F(CadWindowTest, TheSaveViewWindowKeepsTheNameAsTypedAndIgnoresEsc) {
     EXPECT_EQ(dialog.lstOfViews->count(), 1);
     EXPECT_EQ(dialog.lstOfViews->item(0)->text(), "Default View");
     EXPECT_TRUE(dialog.cmdButton[0]->isDefault());
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     dialog.show();
+    dialog.lstOfViewsText->setText("Typed");
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &esc);
-    EXPECT_TRUE(dialog.isVisible()) << "Esc does nothing";
+    EXPECT_FALSE(dialog.isVisible()) << "Esc cancels";
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(viewInput, "") << "a cancelled name saves no view";
+    dialog.show();
     dialog.lstOfViewsText->setText("  Wide shot ");
     dialog.cmdButton_Click(0);
     EXPECT_EQ(viewInput, "  Wide shot ");

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "model/currentstate.h"
+#include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/elevation/beamgeometry.h"
 #include "shell/programstate.h"
@@ -117,10 +119,10 @@ TEST_F(BeamEllipseTest, TheStepSetsTheRaysAndWhetherTheCurveCloses) {
         size_t lines;
         bool closed;
     } cases[] = {
-        {15, 24, true},  // 0, 15, ..., 360: 25 rays
-        {7, 51, false},  // 0 to 357: 52 rays, open between 357 and 0
-        {2, 180, true},
-        {0, 0, false},  // no step traces nothing
+        {25, 15, true},                 // 0 to 350, then 360
+        {15, 24, true},                 // 0, 15, ..., 360: 25 rays
+        {7, 52, true},                  // 0 to 357 and then 360 itself: 53 rays, closed
+        {2, 180, true}, {0, 0, false},  // no step traces nothing
     };
     for (const auto& c : cases) {
         pic.ClearRecords();
@@ -143,7 +145,7 @@ TEST_F(BeamEllipseTest, MeasuringDrawsNothingButSetsTheExtents) {
     EXPECT_NEAR(maxY - minY, 128.616, 0.01);
 }
 
-TEST_F(BeamEllipseTest, AnOpenFootprintIsJoinedAcrossTheRaysThatMissUnlessItReachesFar) {
+TEST_F(BeamEllipseTest, AnOpenFootprintStaysOpenAndLeavesOutFarLines) {
     // Aimed 5 degrees below the horizon with a 30 degree cone: the upper rays miss the floor.
     const float h = 240;
     const float reach = static_cast<float>(h / std::tan(5 * kPi / 180));  // about 2743
@@ -161,18 +163,44 @@ TEST_F(BeamEllipseTest, AnOpenFootprintIsJoinedAcrossTheRaysThatMissUnlessItReac
     GetBeamEllipseXRange(minX, maxX);
     EXPECT_GT(maxX, 10000) << "the extent counts the far points even where no line is drawn";
     // Coarser rays that all land nearer than 10000: a 40 degree cone aimed 10 degrees below the
-    // horizon. The rays above it are skipped and the pen stays down, so one chain of lines
-    // runs on across the gap: each line starts where the one before ended.
+    // horizon. A ray above the horizon lifts the pen, so the two ends of the open curve are not
+    // joined by a chord across the gap: the chain of lines breaks exactly once (the runs after
+    // and before 0 degrees meet at 360).
     pic.ClearRecords();
     const float near = static_cast<float>(h / std::tan(10 * kPi / 180));
     Trace(0, 0, h, near, 0, 0, 20, 15);
     lines = Lines();
     ASSERT_GT(lines.size(), 5u);
     EXPECT_LT(lines.size(), 24u) << "rays above the horizon add no line";
-    for (size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_FLOAT_EQ(lines[i].x2, lines[i - 1].x1) << i;
-        EXPECT_FLOAT_EQ(lines[i].y2, lines[i - 1].y1) << i;
+    int breaks = 0;
+    size_t at = 0;
+    double longest = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        longest = std::max<double>(
+            longest, std::hypot(lines[i].x2 - lines[i].x1, lines[i].y2 - lines[i].y1));
+        if (i > 0 && (lines[i].x2 != lines[i - 1].x1 || lines[i].y2 != lines[i - 1].y1)) {
+            ++breaks;
+            at = i;
+        }
     }
+    ASSERT_EQ(breaks, 1);
+    // The free ends of the curve, on either side of the gap: no line is as long as the chord
+    // that would join them.
+    const double gap = std::hypot(lines[at].x2 - lines[at - 1].x1, lines[at].y2 - lines[at - 1].y1);
+    EXPECT_LT(longest, gap);
+}
+
+TEST_F(BeamEllipseTest, ATraceChangesNothingOfTheDesign) {
+    CurrentDrawing = 1;
+    // A sheet whose centre is not fixed yet: working out its printable extent would fix it.
+    DrawingSheets(1).PageCenterX = 0;
+    DrawingSheets(1).PageCenterY = 0;
+    const DrawingSheet before = DrawingSheets(1);
+    Trace(0, 0, 240, 100, 50, 0, 15);
+    EXPECT_EQ(DrawingSheets(1).PageCenterX, before.PageCenterX);
+    EXPECT_EQ(DrawingSheets(1).PageCenterY, before.PageCenterY);
+    EXPECT_EQ(DrawingSheets(1).MeasX, before.MeasX);
+    EXPECT_EQ(DrawingSheets(1).MeasY, before.MeasY);
 }
 
 TEST_F(BeamEllipseTest, TheSideViewTracerAddsTheRaysAtTheHorizon) {

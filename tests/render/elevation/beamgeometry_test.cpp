@@ -44,16 +44,17 @@ TEST_F(BeamGeometryTest, TheBlockKeepsWhatWasLoadedAndTheExtentOfTheLastTrace) {
     EXPECT_EQ(maxX, -1000000.0f);
 }
 
-TEST_F(BeamGeometryTest, DrawSegmentHoldsAFarEndAtThirtyThousand) {
+TEST_F(BeamGeometryTest, DrawSegmentPullsAFarEndBackAlongTheLine) {
     const struct {
         float x1, y1, x2, y2;
         float endX, endY;
     } cases[] = {
         {0, 0, 40000, 400, 30000, 300},
-        {10000, 0, 40000, 300, 30000, 300},  // slope x 30000, not x (30000 - x1)
+        {10000, 0, 40000, 300, 30000, 200},  // the line's own slope from its start
         {0, 0, 30000, 5, 30000, 5},          // exactly 30000 stays
         {40000, 7, 100, 100, 100, 100},      // the start is never touched
         {-50000, 0, -40000, 9, -40000, 9},   // only the upper bound counts
+        {35000, 0, 35000, 50, 35000, 50},    // vertical far out: nothing to divide by
     };
     for (const auto& c : cases) {
         pic.ClearRecords();
@@ -80,9 +81,11 @@ TEST_F(BeamGeometryTest, ClippedLinesKeepOnlyWhatTheWindowShows) {
         {"start above the top", 20, -20, 20, 60, true, 20, 0, 20, 60},
         {"both left", -30, 10, -10, 90, false, 0, 0, 0, 0},
         {"both below", 10, 120, 90, 150, false, 0, 0, 0, 0},
-        // Both ends outside on opposite sides: the first border found ends the search, so
-        // such a line is not drawn in a window whose height grows downward.
-        {"across", -50, 50, 150, 50, false, 0, 0, 0, 0},
+        // Both ends outside but crossing the window: the part inside is drawn.
+        {"across", -50, 50, 150, 50, true, 0, 50, 100, 50},
+        {"diagonally across", -50, -50, 150, 150, true, 0, 0, 100, 100},
+        {"both outside, passing a corner", -50, 40, 40, -50, false, 0, 0, 0, 0},
+        {"horizontal below", -50, 101, 150, 101, false, 0, 0, 0, 0},
         {"edges count as inside", 0, 0, 100, 100, true, 0, 0, 100, 100},
     };
     for (const auto& c : cases) {
@@ -96,6 +99,16 @@ TEST_F(BeamGeometryTest, ClippedLinesKeepOnlyWhatTheWindowShows) {
         EXPECT_NEAR(lines[0].x2, c.ex2, 0.01) << c.what;
         EXPECT_NEAR(lines[0].y2, c.ey2, 0.01) << c.what;
     }
+}
+
+TEST_F(BeamGeometryTest, AMirroredWindowClipsTheSame) {
+    // A picture whose scale runs right to left and bottom to top (as the elevations do).
+    pic.Scale(100, 100, 0, 0);
+    DrawClippedLine(pic, -50, 50, 150, 50);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].x1, 0, 0.01);
+    EXPECT_NEAR(lines[0].x2, 100, 0.01);
 }
 
 TEST_F(BeamGeometryTest, BorderCrossingsAreCountedStepByStep) {

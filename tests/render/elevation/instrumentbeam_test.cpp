@@ -17,6 +17,7 @@
 #include "model/preferences_project.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/elevation/beamgeometry.h"
+#include "render/elevation/beams.h"
 #include "render/redraw/drawingwindow.h"
 #include "shell/programstate.h"
 
@@ -127,7 +128,7 @@ TEST_F(InstrumentBeamTest, ARolledPipeRaisesTheUnitByItsPlaceAcrossThePipe) {
     EXPECT_NEAR(TracedHeight(15), 342, 0.05);
 }
 
-TEST_F(InstrumentBeamTest, AnUnchosenAngleIsTakenFromTheFixtureTypeAndKept) {
+TEST_F(InstrumentBeamTest, AnUnchosenAngleIsTakenFromTheFixtureTypeAndNotWritten) {
     const struct {
         const char* what;
         int16_t beamFocus;
@@ -146,7 +147,9 @@ TEST_F(InstrumentBeamTest, AnUnchosenAngleIsTakenFromTheFixtureTypeAndKept) {
         t.AngleFMin = c.fMin, t.AngleFMax = c.fMax, t.AngleBMin = c.bMin, t.AngleBMax = c.bMax;
         Unit().BeamFocus = c.beamFocus;
         DrawInstrumentBeam(pic, 1, 0);
-        EXPECT_EQ(Unit().BeamFocus, c.chosen) << c.what;
+        // Drawing leaves the design as it was: the unit keeps its own (unchosen) angle.
+        EXPECT_EQ(Unit().BeamFocus, c.beamFocus) << c.what;
+        EXPECT_EQ(ChooseBeamAngle(1), c.chosen) << c.what;
         EXPECT_FLOAT_EQ(BeamHalfAngle, c.chosen / 2.0f) << c.what;
         EXPECT_NEAR(TracedHeight(c.chosen / 2.0), 120, 0.05) << c.what;
     }
@@ -233,6 +236,27 @@ TEST_F(InstrumentBeamTest, TheXorBeamShowsTheGelOverTheBackColour) {
             EXPECT_EQ(l.state.drawWidth, 1);
         }
     }
+}
+
+TEST_F(InstrumentBeamTest, TheXorBeamAndThePlanBeamShareTheUnitsAngle) {
+    // A unit whose spread is not chosen yet: both beams take its type's field angle.
+    Unit().BeamFocus = 0;
+    FixtureTypes(1).AngleFMax = 36;
+    Unit().FocusX = 160, Unit().FocusY = 340;
+    DrawInstrumentBeamXor(pic, 1, 240, Surface::vbSolid);
+    EXPECT_FLOAT_EQ(BeamHalfAngle, 18);
+    DrawInstrumentBeam(pic, 1, 0);
+    EXPECT_FLOAT_EQ(BeamHalfAngle, 18);
+    EXPECT_EQ(Unit().BeamFocus, 0);
+}
+
+TEST_F(InstrumentBeamTest, ErasingAPlanBeamDrawsItInThePicturesBackColour) {
+    Unit().FocusX = 160, Unit().FocusY = 340;
+    pic.SetBackColor(0x303030);
+    ShowInstrumentBeam(pic, 1, 0);
+    const auto lines = Lines(pic);
+    ASSERT_FALSE(lines.empty());
+    for (const SurfaceRecord& l : lines) EXPECT_EQ(l.state.foreColor, 0x303030u);
 }
 
 TEST_F(InstrumentBeamTest, TheFocusDragArmsThenDrawsThenErasesAndDrawsAgain) {

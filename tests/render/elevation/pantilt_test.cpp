@@ -64,3 +64,53 @@ TEST_F(PanTiltTest, FullTurnsNeverMoveThePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The angles that aim the fixture, and back: held a hair inside the angles they need, the
+// angles move each point to where they aim, which is (within the hair) the point itself.
+TEST_F(PanTiltTest, ThePointTheHeldAnglesAimAtIsTheInverseOfTheAim) {
+    struct Case {
+        const char* what;
+        float offset, rotation, mountTilt;
+        float x, y, z;
+    };
+    const Case cases[] = {
+        {"plain yoke, ahead and aside", 0, 0, 0, 100, 50, 0},
+        {"turned fixture, pivot offset", 10, 90, 0, -80, 120, 0},
+        {"tilted mounting", 6, 30, 20, 150, -60, 0},
+        {"focus raised above the floor", 0, 200, 0, 40, 300, 60},
+    };
+    for (const Case& c : cases) {
+        SetMovingFixtureGeometry(0, 0, 240, c.offset, c.rotation, c.mountTilt, 360, 360);
+        float x = c.x, y = c.y, pan = 0, tilt = 0;
+        ASSERT_FALSE(FocusToPanTilt(x, y, c.z, pan, tilt, 0, 0, 0)) << c.what;
+        // Outputs run from one end of the full ranges: back to angles about the middle.
+        const double P = 3.14159265358979 - pan, T = tilt - 3.14159265358979;
+        const double hair = 1e-4;
+        const auto held = [&](double a) {
+            return std::fabs(a) > 0.01
+                       ? static_cast<float>((std::fabs(a) - hair) * 360 / 3.14159265358979)
+                       : 360.0f;
+        };
+        const float panRange = held(P), tiltRange = held(T);
+        SetMovingFixtureGeometry(0, 0, 240, c.offset, c.rotation, c.mountTilt, panRange, tiltRange);
+        ASSERT_TRUE(FocusToPanTilt(x, y, c.z, pan, tilt, 0, 0, 0)) << c.what;
+        EXPECT_NEAR(x, c.x, 0.5) << c.what;
+        EXPECT_NEAR(y, c.y, 0.5) << c.what;
+    }
+}
+
+TEST_F(PanTiltTest, AHeldPanWithTheTiltLevelStaysFinite) {
+    // A point at the pivot's own height lies on the horizon (tilt level); held by a 90-degree
+    // pan range, the inverse would divide by the tangent of a level tilt.
+    SetMovingFixtureGeometry(0, 0, 240, 0, 0, 0, 90, 270);
+    float x = 240, y = 0, pan = 0, tilt = 0;
+    EXPECT_TRUE(FocusToPanTilt(x, y, 240, pan, tilt, 0, 0, 0));
+    EXPECT_TRUE(std::isfinite(x));
+    EXPECT_TRUE(std::isfinite(y));
+    EXPECT_TRUE(std::isfinite(pan));
+    EXPECT_TRUE(std::isfinite(tilt));
+}
+
+}  // namespace

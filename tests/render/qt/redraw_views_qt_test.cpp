@@ -2,10 +2,13 @@
 // screen pictures and written under build/test-images for a designer's eye.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <memory>
 #include <string>
 
 #include "cad/editingstate.h"
+#include "cad/sectiondrawing.h"
 #include "cad/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -13,21 +16,17 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/symbols_definition.h"
+#include "platform/qt/qimage_surface.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
-#include "testing/scripted_ui.h"
-
-#include <QApplication>
-#include <QImage>
+#include "shell/programstate.h"
 #include "testing/qt_application.h"
-
-#include "platform/qt/qimage_surface.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 
 namespace {
@@ -367,6 +366,45 @@ TEST_F(RedrawViewsTest, ATheatreInPlanSectionAndFront) {
         for (int dx = -3; dx <= 3; ++dx)
             marked += (section->Image().pixel(pipeX + dx, pipeY + dy) & 0xFFFFFF) == 0x2A2A9A;
     EXPECT_GT(marked, 0) << "the pipe's dot in its layer's colour";
+}
+
+// The theatre written as a cross-section drawing onto drawing 2 and a front-view drawing onto
+// drawing 3, each then shown as its own plan.
+TEST_F(RedrawViewsTest, TheTheatreWrittenAsSectionAndFrontDrawings) {
+    ScriptedUi ui;
+    int32_t marked = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+        marked += Instruments(i).Flag == 0 && Instruments(i).Page == 1;
+    const struct {
+        int16_t kind, target;
+        const char* picture;
+    } drawings[] = {{kSectionCross, 2, "section_drawing_theatre_cross"},
+                    {kSectionFront, 3, "section_drawing_theatre_front"}};
+    for (const auto& d : drawings) {
+        DrawingSheet& sheet = DrawingSheets(d.target);
+        sheet = DrawingSheets(1);
+        // Placed as the Draw menu places it: the plan's origin on the same spot across the
+        // page, the floor line a quarter of the printable height below the page's centre.
+        const DrawingSheet& source = DrawingSheets(1);
+        sheet.MeasX = d.kind == kSectionCross
+                          ? source.PageCenterY - source.MeasY + sheet.PageCenterX
+                          : source.MeasX;
+        sheet.MeasY = sheet.PageCenterY + 528.0f / 4;
+        const int32_t symbolsBefore = SymbolPlacements.IsCreated() ? SymbolPlacements.UBound() : 0;
+        EXPECT_EQ(GenerateSectionDrawing(d.kind, 1, d.target), 0);
+        EXPECT_EQ(CurrentDrawing, 1);
+        int32_t symbols = 0, lines = 0;
+        for (int32_t i = symbolsBefore + 1; i <= SymbolPlacements.UBound(); ++i)
+            symbols += SymbolPlacements(i).Page == d.target;
+        for (int32_t i = 1; i <= LineItems.UBound(); ++i) lines += LineItems(i).Page == d.target;
+        EXPECT_EQ(symbols, marked) << "every unit is marked for both views";
+        EXPECT_GT(lines, 20) << d.picture;
+        CurrentDrawing = d.target;
+        CenterViewAndRedraw(432, 340);
+        SaveTestImage(plan->Image(), d.picture);
+        EXPECT_GT(NonWhite(plan->Image()), 3000) << d.picture;
+        CurrentDrawing = 1;
+    }
 }
 
 TEST_F(RedrawViewsTest, TheSameTheatreZoomedFocusedAndPictorial) {

@@ -245,7 +245,7 @@ TEST_F(FullRedrawTest, FailuresShowOneBoxNamingThePassTheItemAndTheFurtherCount)
     EXPECT_EQ(ui.Prompts()[0].title, "Error");
     EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
     EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
-                                        "Error encountered during Re-draw Text item number 2" +
+                                        "Error encountered during Re-draw Text item number 3" +
                                         NewLineText + "Display may not be correct." + NewLineText +
                                         "Further errors during this Re-draw: 1");
     EXPECT_TRUE(Logged("text 4")) << "the items after a failure are still drawn";
@@ -274,7 +274,7 @@ TEST_F(FullRedrawTest, ALayerOutsideTheTableIsOneReportedItem) {
     ui.AnswerMessageBox(vbOK);
     RedrawPlot(-1, 0, 0, 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_NE(ui.Prompts()[0].text.find("Re-draw Rulers item number 0"), std::string::npos)
+    EXPECT_NE(ui.Prompts()[0].text.find("Re-draw Rulers item number 1"), std::string::npos)
         << ui.Prompts()[0].text;
     EXPECT_TRUE(Logged("11:1")) << "the redraw goes on";
 }

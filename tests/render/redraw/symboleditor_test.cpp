@@ -135,7 +135,7 @@ TEST_F(SymbolEditorTest, ElevationsAndErrorMessages) {
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text, "Invalid procedure call or argument" + NewLineText +
                                         "Error encountered during Re-draw Symbol EditorText item "
-                                        "number 3" +
+                                        "number 4" +
                                         NewLineText + "Display may not be correct.");
 }
 

@@ -1,0 +1,167 @@
+#include "attributes/rulerattr.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "attributes/rigformtexts.h"
+#include "base/resumenext.h"
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
+#include "cad/placedraw.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kFeetPerMetrePlace = 3.28083;
+constexpr double kFeetPerMetreLength = 3.2808;
+
+void Origin(int16_t page, float& x, float& y) {
+    x = y = 0;
+    if (DrawingSheets.IsCreated() && DrawingSheets.InRange(page)) {
+        x = DrawingSheets(page).MeasX;
+        y = DrawingSheets(page).MeasY;
+    }
+}
+
+// A metric length in feet, kept to a tenth of a foot.
+double MetricLengthFeet(double metres) {
+    return std::round(metres * kFeetPerMetreLength * 10.0) / 10.0;
+}
+
+uint32_t LayerColor(int16_t layer) {
+    return Layers.IsCreated() && Layers.InRange(layer) ? Layers(layer).Color : 0;
+}
+
+}  // namespace
+
+RulerAttrForm FillRulerAttrForm(int32_t index) {
+    RulerAttrForm f;
+    if (!Rulers.IsCreated() || !Rulers.InRange(index)) return f;
+    const Ruler& r = Rulers(index);
+    const float mult = static_cast<float>(UnitsPerFoot);
+    ResumeNext step;
+    if (r.Style >= 0 && r.Style <= 2) f.RulerStyle = r.Style;
+    if (r.Page >= 1 && r.Page <= 20) f.RulerPage = r.Page - 1;
+    if (r.Layer >= 1 && r.Layer <= 250) f.RulerLayer = r.Layer - 1;
+    f.ColorBox = r.ObjectColor;
+    f.RulerAngle = vb::CStr(int32_t{r.Rotation});
+    float ox = 0, oy = 0;
+    Origin(CurrentDrawing, ox, oy);
+    if (MeasureSystem == 2) {
+        f.RulerLength = vb::Format(r.Length * kMetresPerFoot, "##0.0#");
+        step([&] { f.PosX = vb::Format((r.X - ox) / mult * kMetresPerFoot, "####0.0##"); });
+        step([&] { f.PosY = vb::Format((r.Y - oy) / mult * kMetresPerFoot, "####0.0##"); });
+    } else {
+        f.RulerLength = vb::CStr(r.Length);
+        step([&] { f.PosX = vb::CStr(vb::CSng((r.X - ox) / mult)); });
+        step([&] { f.PosY = vb::CStr(vb::CSng((r.Y - oy) / mult)); });
+    }
+    f.RulerFontStyle = r.FontStyle;
+    f.RulerFontSize = vb::CStr(r.FontSize);
+    f.TypeBold = std::abs(r.FontBold) != 0 ? 1 : 0;
+    f.TypeItalic = std::abs(r.FontItalic) != 0 ? 1 : 0;
+    return f;
+}
+
+void ApplyRulerAttrForm(int32_t index, const RulerAttrForm& shown, const RulerAttrForm& f) {
+    if (!Rulers.IsCreated() || !Rulers.InRange(index)) return;
+    FieldTextFaults faults;
+    Ruler& r = Rulers(index);
+    const bool metric = MeasureSystem == 2;
+    const float mult = static_cast<float>(UnitsPerFoot);
+    ResumeNext step;
+
+    SetPlanPen(PlanBackColour());
+    PlanDrawRuler(index);
+
+    if (f.RulerFontStyle != shown.RulerFontStyle) r.FontStyle = f.RulerFontStyle;
+    if (f.RulerFontSize != shown.RulerFontSize)
+        step([&] { r.FontSize = vb::CSng(LeadingFieldNumber(f.RulerFontSize)); });
+    if (f.TypeBold != shown.TypeBold) r.FontBold = static_cast<int16_t>(f.TypeBold);
+    if (f.TypeItalic != shown.TypeItalic) r.FontItalic = static_cast<int16_t>(f.TypeItalic);
+    if (f.RulerStyle >= 0 && f.RulerStyle != shown.RulerStyle)
+        r.Style = static_cast<int16_t>(f.RulerStyle);
+    const int16_t oldPage = r.Page;
+    if (f.RulerPage >= 0 && f.RulerPage != shown.RulerPage)
+        r.Page = static_cast<int16_t>(f.RulerPage + 1);
+    if (f.RulerLayer >= 0 && f.RulerLayer != shown.RulerLayer)
+        r.Layer = static_cast<int16_t>(f.RulerLayer + 1);
+    r.ObjectColor = f.ColorBox;
+    if (f.RulerAngle != shown.RulerAngle) {
+        double a = 0;
+        if (f.RulerAngle.empty()) {
+            r.Rotation = 0;
+        } else if (ReadFieldNumber(f.RulerAngle, a)) {
+            step([&] { r.Rotation = vb::CInt(a); });
+        } else {
+            faults.Add("Angle", f.RulerAngle);
+        }
+    }
+    double v = 0;
+    if (f.RulerLength != shown.RulerLength) {
+        if (ReadFieldNumber(f.RulerLength, v))
+            step([&] { r.Length = vb::CSng(metric ? MetricLengthFeet(v) : v); });
+        else
+            faults.Add("Length", f.RulerLength);
+    }
+    // The place, from the measuring origin of the ruler's own drawing.
+    float ox = 0, oy = 0;
+    Origin(r.Page, ox, oy);
+    const bool pageMoved = r.Page != oldPage;
+    const double feet = metric ? kFeetPerMetrePlace : 1.0;
+    auto place = [&](const char* caption, const std::string& was, const std::string& now,
+                     float origin, float& at) {
+        if (!pageMoved && was == now) return;
+        double d = 0;
+        if (!ReadFieldNumber(now, d)) {
+            faults.Add(caption, now);
+            return;
+        }
+        step([&] { at = vb::CSng(d * feet * mult + origin); });
+    };
+    place("Location X:", shown.PosX, f.PosX, ox, r.X);
+    place("Location Y:", shown.PosY, f.PosY, oy, r.Y);
+
+    const bool shownLayer =
+        Layers.IsCreated() && Layers.InRange(r.Layer) && Layers(r.Layer).Display != 0;
+    if (r.Page == CurrentDrawing && shownLayer) {
+        SetPlanPen(ItemColour(r.ObjectColor, r.Layer));
+        PlanDrawRuler(index);
+    }
+    faults.Report();
+}
+
+Ruler RulerPreviewCopy(int32_t index) {
+    Ruler copy;
+    if (Rulers.IsCreated() && Rulers.InRange(index)) copy = Rulers(index);
+    copy.X = 0;
+    copy.Y = 0;
+    return copy;
+}
+
+bool RulerPreviewLength(const std::string& text, float& length) {
+    double v = 0;
+    if (text.empty() || !ReadFieldNumber(text, v)) return false;
+    try {
+        length = vb::CSng(MeasureSystem == 2 ? MetricLengthFeet(v) : v);
+    } catch (const VbError&) {
+        return false;
+    }
+    return true;
+}
+
+uint32_t RulerPreviewColour(int layerIndex, uint32_t colorBox) {
+    if (layerIndex < 0) return LayerColor(1);
+    if ((colorBox & 0xFFFFFF) != 0xFFFFFF) return colorBox;
+    return LayerColor(static_cast<int16_t>(layerIndex + 1));
+}
+
+float RulerPreviewSide(Ruler& working) {
+    if (working.Length == 0) working.Length = 1;
+    return static_cast<float>(UnitsPerFoot) * working.Length * 1.1F;
+}

@@ -1,0 +1,136 @@
+#include "attributes/textattr.h"
+
+#include <string>
+
+#include "attributes/rigformtexts.h"
+#include "base/resumenext.h"
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
+#include "cad/placedraw.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/plot_texts.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "platform/ui/userinterface.h"
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kFeetPerMetre = 3.28083;
+
+void Origin(int16_t page, float& x, float& y) {
+    x = y = 0;
+    if (DrawingSheets.IsCreated() && DrawingSheets.InRange(page)) {
+        x = DrawingSheets(page).MeasX;
+        y = DrawingSheets(page).MeasY;
+    }
+}
+
+int16_t Flag(int value) {
+    return value != 0 ? int16_t{1} : int16_t{0};
+}
+
+}  // namespace
+
+std::string WithoutLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+std::string CheckedAngleText(const std::string& text) {
+    if (text.empty()) return "0";
+    double v = 0;
+    if (ReadFieldNumber(text, v) && v > 360) return "0";
+    return text;
+}
+
+TextAttrForm FillTextAttrForm(int32_t index) {
+    TextAttrForm f;
+    if (!TextItems.IsCreated() || !TextItems.InRange(index)) return f;
+    const TextItem& t = TextItems(index);
+    const float mult = static_cast<float>(UnitsPerFoot);
+    ResumeNext step;
+    f.TextItemContents = t.TextString;
+    if (t.Page >= 1 && t.Page <= 20) f.TextPage = t.Page - 1;
+    if (t.Layer >= 0 && t.Layer <= 250) f.TextLayer = t.Layer == 0 ? 0 : t.Layer - 1;
+    f.ColorBox = t.ObjectColor;
+    f.TextAngle = vb::CStr(int32_t{t.Rotation});
+    f.TextItemFontStyle = t.FontStyle;
+    f.TextItemFontSize = vb::CStr(t.FontSize);
+    f.TypeBold = t.FontBold != 0 ? 1 : 0;
+    f.TypeItalic = t.FontItalic != 0 ? 1 : 0;
+    f.TypeUnderline = t.FontUnderline != 0 ? 1 : 0;
+    float ox = 0, oy = 0;
+    Origin(CurrentDrawing, ox, oy);
+    if (MeasureSystem == 2) {
+        step([&] { f.PosX = vb::Format((t.X - ox) / mult * kMetresPerFoot, "####0.0##"); });
+        step([&] { f.PosY = vb::Format((t.Y - oy) / mult * kMetresPerFoot, "####0.0##"); });
+    } else {
+        step([&] { f.PosX = vb::CStr(vb::CSng((t.X - ox) / mult)); });
+        step([&] { f.PosY = vb::CStr(vb::CSng((t.Y - oy) / mult)); });
+    }
+    return f;
+}
+
+void ApplyTextAttrForm(int32_t index, const TextAttrForm& shown, const TextAttrForm& f) {
+    if (!TextItems.IsCreated() || !TextItems.InRange(index)) return;
+    FieldTextFaults faults;
+    TextItem& t = TextItems(index);
+    const float mult = static_cast<float>(UnitsPerFoot);
+    ResumeNext step;
+    if (t.Page == CurrentDrawing) {
+        SetPlanPen(PlanBackColour());
+        PlanDrawText(index);
+    }
+    if (f.TextItemContents != shown.TextItemContents)
+        t.TextString = WithoutLineBreaks(f.TextItemContents);
+    if (f.TextItemFontStyle != shown.TextItemFontStyle) t.FontStyle = f.TextItemFontStyle;
+    if (f.TextItemFontSize != shown.TextItemFontSize)
+        step([&] { t.FontSize = vb::CSng(LeadingFieldNumber(f.TextItemFontSize)); });
+    if (f.TypeBold != shown.TypeBold) t.FontBold = Flag(f.TypeBold);
+    if (f.TypeItalic != shown.TypeItalic) t.FontItalic = Flag(f.TypeItalic);
+    if (f.TypeUnderline != shown.TypeUnderline) t.FontUnderline = Flag(f.TypeUnderline);
+    const int16_t oldPage = t.Page;
+    if (f.TextPage >= 0 && f.TextPage != shown.TextPage)
+        t.Page = static_cast<int16_t>(f.TextPage + 1);
+    if (f.TextLayer >= 0 && f.TextLayer != shown.TextLayer)
+        t.Layer = static_cast<int16_t>(f.TextLayer + 1);
+    t.ObjectColor = f.ColorBox;
+    if (f.TextAngle != shown.TextAngle) {
+        double a = 0;
+        if (ReadFieldNumber(CheckedAngleText(f.TextAngle), a))
+            step([&] { t.Rotation = vb::CheckInt16(vb::CLng(a)); });
+        else
+            faults.Add("Angle:", f.TextAngle);
+    }
+    float ox = 0, oy = 0;
+    Origin(t.Page, ox, oy);
+    const bool pageMoved = t.Page != oldPage;
+    const double feet = MeasureSystem == 2 ? kFeetPerMetre : 1.0;
+    auto place = [&](const char* caption, const std::string& was, const std::string& now,
+                     float origin, float& at) {
+        if (!pageMoved && was == now) return;
+        double d = 0;
+        if (!ReadFieldNumber(now, d)) {
+            faults.Add(caption, now);
+            return;
+        }
+        step([&] { at = vb::CSng(d * feet * mult + origin); });
+    };
+    place("Location X:", shown.PosX, f.PosX, ox, t.X);
+    place("Location Y:", shown.PosY, f.PosY, oy, t.Y);
+
+    const bool layerShown = t.Layer == 0 || (Layers.IsCreated() && Layers.InRange(t.Layer) &&
+                                             Layers(t.Layer).Display != 0);
+    if (t.Page == CurrentDrawing && layerShown) {
+        const uint32_t colour =
+            Layers.IsCreated() && Layers.InRange(t.Layer) ? Layers(t.Layer).Color : 0;
+        SetPlanPen(colour);
+        PlanDrawText(index);
+    }
+    faults.Report();
+}

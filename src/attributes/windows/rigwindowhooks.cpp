@@ -1,0 +1,37 @@
+#include "attributes/windows/rigwindowhooks.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "attributes/windows/RulerAttr.h"
+#include "attributes/windows/TextAttr.h"
+#include "attributes/windows/frmHolderAttr.h"
+#include "cad/attributewindows.h"
+#include "cad/placementstate.h"
+
+void RegisterRiggingAttributeWindows(QWidget* owner) {
+    QPointer<QWidget> parent(owner);
+    AttributeWindowHooks windows = RegisteredAttributeWindowHooks();
+    windows.LoadRulerAttributeForm = [parent](int32_t ruler) {
+        ShowRulerAttributeWindow(ruler, parent);
+    };
+    windows.LoadTextAttributeForm = [parent](int32_t text) {
+        ShowTextAttributeWindow(text, parent);
+    };
+    SetAttributeWindowHooks(windows);
+    PlacementWindowHooks placing = RegisteredPlacementWindowHooks();
+    placing.LoadPipeAttributeForm = [parent](int32_t position) {
+        ShowPipeAttributeWindow(position, parent);
+    };
+    SetPlacementWindowHooks(placing);
+}
+
+void UnregisterRiggingAttributeWindows() {
+    AttributeWindowHooks windows = RegisteredAttributeWindowHooks();
+    windows.LoadRulerAttributeForm = nullptr;
+    windows.LoadTextAttributeForm = nullptr;
+    SetAttributeWindowHooks(windows);
+    PlacementWindowHooks placing = RegisteredPlacementWindowHooks();
+    placing.LoadPipeAttributeForm = nullptr;
+    SetPlacementWindowHooks(placing);
+}

@@ -1,0 +1,322 @@
+// The lighting-position, rigging defaults, ruler and text attribute windows offscreen: each
+// rigging kind laid out with its preview, the fields' key rules, the style and width lists, the
+// colour swatch, OK and Cancel; every window is written under build/test-images.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <string>
+
+#include "attributes/windows/RulerAttr.h"
+#include "attributes/windows/TextAttr.h"
+#include "attributes/windows/frmHolderAttr.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "attributes/windows/rigcolourdialog.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "platform/qt/picturebox.h"
+#include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
+#include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+
+namespace {
+
+class RiggingWindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ResetProgramState();
+        UnitsPerFoot = 12;
+        MeasureSystem = 1;
+        CurrentDrawing = 1;
+        for (int16_t d = 1; d <= 20; ++d) DrawingSheets(d).Name = "Drawing " + std::to_string(d);
+        for (int16_t l = 1; l <= 250; ++l) {
+            Layers(l).Name = "Layer " + std::to_string(l);
+            Layers(l).Display = -1;
+        }
+        Layers(2).Color = 0;
+        const char* kinds[] = {"Pipe", "Truss",           "Ladder",
+                               "Boom", "Pipe Pre-Rigged", "Truss Pre-Rigged"};
+        for (int16_t k = 1; k <= 6; ++k) {
+            PositionType& row = PositionTypes(k);
+            row.Name = kinds[k - 1];
+            row.Length = k == kRigLadder || k == kRigBoom ? 8 : 20;
+            row.Weight = 40, row.TrimL = row.TrimR = 18, row.Spaceing = 24, row.Height = 12;
+            row.Number = 4, row.SideArm = 3, row.Orientation = 0;
+        }
+    }
+
+    int32_t Position(int16_t type) {
+        const int32_t i = LightingPositions.Grow();
+        LightingPosition& p = LightingPositions(i);
+        p.Page = 1, p.Layer = 1, p.Type = type, p.Name = "FOH " + std::to_string(i);
+        p.X = 240, p.Y = 240, p.Length = type == kRigLadder || type == kRigBoom ? 6 : 20;
+        p.TrimL = p.TrimR = 20, p.Thickness = 1, p.NumberPipes = 4, p.Spaceing = 18, p.Height = 8;
+        p.Sections = 2, p.SideArm = 1, p.LabelX = 240, p.LabelY = 220, p.Number = i;
+        if (type == kRigPipe) p.Radius = 0;
+        return i;
+    }
+
+    static void Type(QWidget* box, const QString& keys) {
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    static void Press(QWidget* box, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                        key == Qt::Key_Backspace ? "\b" : "");
+        QApplication::sendEvent(box, &press);
+    }
+};
+
+TEST_F(RiggingWindowsTest, EachRiggingKindIsLaidOutWithItsPreview) {
+    struct Case {
+        int16_t type;
+        bool lengthShown, radiusOn, sidesOn, sectionsOn, armsShown, connectorOn;
+    };
+    const Case cases[] = {
+        {kRigPipe, true, true, false, false, false, false},
+        {kRigTruss, true, true, true, true, false, false},
+        {kRigLadder, true, false, true, false, false, false},
+        {kRigBoom, false, false, true, true, true, false},
+        {kRigPipePreRigged, true, false, false, false, false, true},
+        {kRigTrussPreRigged, true, false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const int32_t p = Position(c.type);
+        frmHolderAttr w;
+        w.LoadPosition(p);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.PipeLength->isVisible(), c.lengthShown);
+        EXPECT_EQ(w.PipeParam[2]->isEnabled() && w.PipeParam[2]->isVisible(), c.radiusOn);
+        EXPECT_EQ(w.PipeParam[0]->isEnabled(), c.sidesOn);
+        EXPECT_EQ(w.NumSections->isEnabled(), c.sectionsOn);
+        EXPECT_EQ(w.xPipe[0]->isVisible(), c.armsShown);
+        EXPECT_EQ(w.ConnEnd[1]->isEnabled(), c.connectorOn);
+        EXPECT_EQ(w.PipeType->text().toStdString(), PositionTypes(c.type).Name);
+        // The preview shows the position: the picture is not blank.
+        const QImage preview = w.gphDisplay->surface().Image();
+        EXPECT_NE(preview.pixel(0, 0), 0u);
+        int ink = 0;
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x) ink += qGray(preview.pixel(x, y)) < 128;
+        EXPECT_GT(ink, 10);
+        SaveTestImage(w.grab().toImage(), "frmHolderAttr_kind" + std::to_string(c.type));
+    }
+    // The boom's side arms follow SideArm 1 (left only); its unit reads ft.
+    frmHolderAttr boom;
+    boom.LoadPosition(Position(kRigBoom));
+    EXPECT_TRUE(boom.xPipe[0]->isChecked());
+    EXPECT_FALSE(boom.xPipe[1]->isChecked());
+    EXPECT_EQ(boom.PipeLabel[16]->text(), "Cross Pipe Length:");
+    EXPECT_EQ(boom.OneLabel[0]->text(), "ft.");
+}
+
+TEST_F(RiggingWindowsTest, MetricWindowShowsMetresAndKilograms) {
+    MeasureSystem = 2;
+    const int32_t p = Position(kRigTruss);
+    LightingPositions(p).Weight = 100;
+    frmHolderAttr w;
+    w.LoadPosition(p);
+    w.show();
+    EXPECT_EQ(w.WeightLabel->text(), "kg.");
+    EXPECT_EQ(w.TenLabel[1]->text(), "m.");
+    EXPECT_EQ(w.PipeWeight->text(), "45.36");
+    EXPECT_EQ(w.PipeTrim[0]->text(), "6.096");
+    SaveTestImage(w.grab().toImage(), "frmHolderAttr_truss_metric");
+}
+
+TEST_F(RiggingWindowsTest, FieldsKeepTheirKeyRules) {
+    const int32_t truss = Position(kRigTruss);
+    frmHolderAttr w;
+    w.LoadPosition(truss);
+    w.show();
+    w.NumSections->clear();
+    Type(w.NumSections, "123");
+    EXPECT_EQ(w.NumSections->text(), "12") << "at most 99 sections";
+    w.PipeParam[0]->clear();
+    Type(w.PipeParam[0], "1234a");
+    EXPECT_EQ(w.PipeParam[0]->text(), "123");
+    w.PosX->clear();
+    Type(w.PosX, "-1x.5");
+    EXPECT_EQ(w.PosX->text(), "-1.5");
+    // Leaving the angle box rewrites it; 400 is 0, 045 is 45.
+    for (const auto& [typed, left] : {std::pair{"400", "0"}, std::pair{"045", "45"}}) {
+        w.PipeAngle->setEditText(typed);
+        QFocusEvent leave(QEvent::FocusOut);
+        QApplication::sendEvent(w.PipeAngle->lineEdit(), &leave);
+        EXPECT_EQ(w.PipeAngle->currentText(), left);
+    }
+    // F1 in a sides box says nothing; in the name box it explains the field.
+    ScriptedUi ui;
+    Press(w.PipeParam[0], Qt::Key_F1);
+    EXPECT_TRUE(ui.Prompts().empty());
+    ui.AnswerMessageBox(vbOK);
+    Press(w.PipeName, Qt::Key_F1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Enter the name of the Pipe ie. FOH #1");
+
+    const int32_t boom = Position(kRigBoom);
+    frmHolderAttr b;
+    b.LoadPosition(boom);
+    b.show();
+    b.NumSections->setText("10");
+    Type(b.NumSections, "0");
+    EXPECT_EQ(b.NumSections->text(), "100");
+    Type(b.NumSections, "0");
+    EXPECT_EQ(b.NumSections->text(), "100") << "a boom is at most 100 high";
+    Type(b.NumSections, ".5");
+    EXPECT_EQ(b.NumSections->text(), "100.") << "100.5 is too high";
+}
+
+TEST_F(RiggingWindowsTest, StyleAndWidthAndColourWorkTogether) {
+    const int32_t p = Position(kRigPipe);
+    frmHolderAttr w;
+    w.LoadPosition(p);
+    w.show();
+    w.LineWidth->setCurrentIndex(2);
+    w.LineStyle->setCurrentIndex(1);
+    EXPECT_EQ(w.LineWidth->currentIndex(), 0) << "a dashed line is one pixel wide";
+    w.LineWidth->setCurrentIndex(2);
+    EXPECT_EQ(w.LineStyle->currentIndex(), 0) << "a wide line is solid";
+    w.PipeLayer->setCurrentIndex(1);
+    EXPECT_TRUE(w.PipeLayer->styleSheet().contains("white")) << "a black layer shows white text";
+    const auto previous = SetSwatchColourChooser([](uint32_t& c) {
+        c = 0x0000FF;
+        return true;
+    });
+    w.ColorBox_Click();
+    SetSwatchColourChooser(previous);
+    w.OKHolderAttr->click();
+    EXPECT_EQ(LightingPositions(p).ObjectColor, 0x0000FFu);
+    EXPECT_EQ(LightingPositions(p).Thickness, 3);
+    EXPECT_EQ(LightingPositions(p).Layer, 2);
+}
+
+TEST_F(RiggingWindowsTest, RiggingDefaultsShowEveryTabWithItsPreview) {
+    frmPipeSettings w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.windowTitle(), "Lighting Position Default Settings");
+    for (int tab = 0; tab < 6; ++tab) {
+        w.TabStrip1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(w.pipeTabIndex, tab);
+        EXPECT_EQ(w.previewPipe.Type, tab + 1);
+        SaveTestImage(w.grab().toImage(), "frmPipeSettings_tab" + std::to_string(tab + 1));
+    }
+    // Suppressing the name redraws the preview without it.
+    w.TabStrip1->setCurrentIndex(0);
+    const QImage named = w.gphDisplay->surface().Image().copy();
+    w.NameDisplay[1]->click();
+    EXPECT_EQ(w.previewPipe.HideName, -1);
+    EXPECT_GT(DifferentPixels(named, w.gphDisplay->surface().Image()), 0);
+    // Keys: the ladder's count takes digits only.
+    auto* count = static_cast<QLineEdit*>(w.Field.at("LadderParam(0)"));
+    count->clear();
+    Type(count, "3.x");
+    EXPECT_EQ(count->text(), "3");
+    w.SetFieldText("TrussParam(2)", "12.5");
+    w.OK->click();
+    EXPECT_FLOAT_EQ(PositionTypes(kRigTruss).Length, 12.5F);
+    EXPECT_EQ(PositionTypes(kRigLadder).Number, 3);
+    EXPECT_EQ(PositionTypes(kRigPipe).HideName, -1);
+    EXPECT_FLOAT_EQ(PositionTypes(kRigPipe).Length, 20) << "an untouched field keeps its value";
+}
+
+TEST_F(RiggingWindowsTest, RiggingDefaultsInAnotherLanguageKeepTheRowNames) {
+    LanguageOffset = 5000;  // French
+    frmPipeSettings w;
+    EXPECT_EQ(w.TabStrip1->tabText(0), "Perche");
+    w.OK->click();
+    EXPECT_EQ(PositionTypes(kRigPipe).Name, "Pipe");
+    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).Name, "Truss Pre-Rigged");
+}
+
+TEST_F(RiggingWindowsTest, RulerWindowPreviewsAndStores) {
+    const int32_t r = Rulers.Grow();
+    Ruler& ruler = Rulers(r);
+    ruler.Page = 1, ruler.Layer = 1, ruler.Length = 20, ruler.X = 600, ruler.Y = 24;
+    ruler.FontStyle = "Arial", ruler.FontSize = 8, ruler.Style = 1, ruler.ObjectColor = 0xFFFFFF;
+    Layers(1).Color = 0xC00000;
+    RulerAttr w;
+    w.LoadRuler(r);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.RulerLength->text(), "20");
+    EXPECT_EQ(w.TenLabel[1]->text(), "ft");
+    EXPECT_EQ(w.RulerStyle->currentText(), "T-Square");
+    EXPECT_FLOAT_EQ(w.PreviewRecord().X, 0) << "the preview is centred on the origin";
+    w.RulerLength->setText("10");
+    EXPECT_FLOAT_EQ(w.PreviewRecord().Length, 10);
+    w.RulerFontSize->setCurrentIndex(3);
+    Q_EMIT w.RulerFontSize->activated(3);
+    EXPECT_FLOAT_EQ(w.PreviewRecord().FontSize, 10) << "a size picked from the list";
+    SaveTestImage(w.grab().toImage(), "RulerAttr_window");
+    w.OK->click();
+    EXPECT_FLOAT_EQ(Rulers(r).Length, 10);
+    EXPECT_FLOAT_EQ(Rulers(r).FontSize, 10);
+    EXPECT_FLOAT_EQ(Rulers(r).X, 600);
+}
+
+TEST_F(RiggingWindowsTest, TextWindowShowsTheTextInItsFontAndStores) {
+    const int32_t t = TextItems.Grow();
+    TextItem& text = TextItems(t);
+    text.Page = 1, text.Layer = 0, text.TextString = "Stage Right", text.FontStyle = "Arial";
+    text.FontSize = 14, text.FontItalic = -1, text.X = 120, text.Y = 36;
+    TextAttr w;
+    w.LoadText(t);
+    w.show();
+    EXPECT_EQ(w.TextLayer->currentIndex(), 0);
+    EXPECT_TRUE(w.TypeItalic->isChecked());
+    EXPECT_TRUE(w.TextItemContents->font().italic());
+    EXPECT_EQ(w.PosX->text(), "10");
+    SaveTestImage(w.grab().toImage(), "TextAttr_window");
+    w.Cancel->click();
+    EXPECT_EQ(TextItems(t).Layer, 0) << "cancelled: the text stays on layer 0";
+    TextAttr again;
+    again.LoadText(t);
+    again.show();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(again.TextItemContents, &enter);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+    }
+    again.TypeBold->setChecked(true);
+    again.OK->click();
+    EXPECT_EQ(TextItems(t).FontBold, 1);
+    EXPECT_EQ(TextItems(t).Layer, 0) << "the layer list was not touched";
+    EXPECT_EQ(TextItems(t).TextString, "Stage Right");
+
+    // A size the sample box refuses is named with the text and its font; the window opens.
+    TextItems(t).FontSize = 0;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    TextAttr refused;
+    refused.LoadText(t);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Invalid property value" + NewLineText +
+                                        "Text Item: Stage Right" + NewLineText +
+                                        "Font Style: Arial");
+    EXPECT_EQ(refused.TextItemContents->text(), "Stage Right");
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// Beams and elevations as a designer reaches them: the beam tool opens Show Beam, whose OK puts
+// the unit's beam on the plan at the chosen spread and level and whose Cancel changes nothing;
+// the Draw menu writes a cross-section drawing of the plan onto another drawing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <string>
+
+#include "cad/drawtools.h"
+#include "cad/showbeam.h"
+#include "cad/unit_tools.h"
+#include "cad/windows/BeamSel.h"
+#include "cad/windows/plot_scenario_design.h"
+#include "model/library_expendables.h"
+#include "model/sheets_drawing.h"
+#include "testing/modal_dialogs.h"
+#include "testing/record_diff.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+using plotscenario::ScenarioTest;
+
+class BeamScenarioTest : public ScenarioTest {
+  protected:
+    // Three units hung on a pipe across the plan, focused downstage, gels in their first slot.
+    frmCAD* Hang() {
+        frmCAD* cad = LoadScenario();
+        if (!cad) return nullptr;
+        FixtureTypes(1).AngleFMin = 19, FixtureTypes(1).AngleFMax = 36;
+        FixtureTypes(1).AngleBMin = 10, FixtureTypes(1).AngleBMax = 26;
+        FixtureTypes(1).NumCircuits = 1;
+        Gels.ReDim(0, 1);
+        Gels(1).Alias = "R80";
+        Gels(1).Blue = 220, Gels(1).Green = 80;
+        cad->mnuStylePositions_Click(kRigPipe);
+        MoveAndClick(300, 216);
+        cad->mnuDrawTool_Click(-1000);
+        for (float x : {228.0F, 300.0F, 372.0F}) MoveAndClick(x, 216);
+        for (int32_t u = 1; u <= 3; ++u) {
+            Instruments(u).FocusX = Instruments(u).X;
+            Instruments(u).FocusY = 420;
+            Instruments(u).GelNumber(1) = "R80";
+            Instruments(u).ChannelNumber(1) = u == 3 ? "5" : "4";
+            Instruments(u).ViewXSection = -1;
+            Instruments(u).BeamAngle = 0;  // the beam angle, not the field angle
+        }
+        cad->RedrawViews();
+        return cad;
+    }
+};
+
+TEST_F(BeamScenarioTest, TheBeamToolSwitchesABeamOnThroughShowBeam) {
+    frmCAD* cad = Hang();
+    ASSERT_NE(cad, nullptr);
+    DesignModified = 0;
+    cad->mnuDrawTool_Click(kDrawBeam);
+    bool shown = false;
+    WhenModalShows<BeamSel>("BeamSel", [&](BeamSel& window) {
+        shown = true;
+        EXPECT_EQ(window.windowTitle(), "Show Beam");
+        EXPECT_EQ(window.OnOption[0]->text(), "Unit 2 only");
+        EXPECT_EQ(window.OnOption[1]->text(), "All units on Channel 4");
+        EXPECT_TRUE(window.BeamOption[1]->isChecked()) << "the unit shows its beam angle";
+        EXPECT_EQ(window.AngleLabel[0]->text(), "10");
+        EXPECT_EQ(window.AngleLabel[1]->text(), "26");
+        window.BeamOption[0]->click();  // the field angle
+        EXPECT_EQ(window.AngleLabel[0]->text(), "19");
+        EXPECT_EQ(window.AngleLabel[1]->text(), "36");
+        window.FocusAngle->setValue(30);
+        EXPECT_EQ(window.AngleLabel[2]->text(), "30");
+        window.OnOption[1]->click();
+        window.cmdLevel[2]->click();
+        EXPECT_EQ(window.Level->text(), "100%");
+        EXPECT_EQ(Instruments(1).Intensity, 255) << "the channel's other unit follows live";
+        EXPECT_EQ(Instruments(3).Intensity, 0) << "a unit on another channel does not";
+        SaveTestImage(window.grab().toImage(), "show_beam_window");
+        window.Command1[1]->click();
+    });
+    MoveAndClick(300, 216);
+    ASSERT_TRUE(shown);
+    const Instrument& unit = Instruments(2);
+    EXPECT_EQ(unit.BeamOn, -1);
+    EXPECT_EQ(unit.BeamAngle, 1);
+    EXPECT_EQ(unit.BeamFocus, 30);
+    EXPECT_EQ(unit.Intensity, 255);
+    EXPECT_EQ(Instruments(1).BeamOn, -1);
+    EXPECT_EQ(Instruments(3).BeamOn, 0);
+    // The beams are on the plan in the gel's colour, down to the focus line.
+    const QImage& plan = cad->PlotPicture->surface().Image();
+    SaveTestImage(plan, "show_beam_plan");
+    const QPoint focus = QPoint(static_cast<int>(cad->PlotPicture->surface().WorldToPixelX(300)),
+                                static_cast<int>(cad->PlotPicture->surface().WorldToPixelY(420)));
+    int gel = 0;
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = -40; dx <= 40; ++dx) {
+            const QPoint p = focus + QPoint(dx, dy);
+            if (plan.rect().contains(p) && (plan.pixel(p) & 0xFFFFFF) == 0x0050DC) ++gel;
+        }
+    EXPECT_GT(gel, 20) << "the footprint about the focus point in the gel's colour";
+}
+
+TEST_F(BeamScenarioTest, AnIndexThatNamesNoUnitIsRefused) {
+    frmCAD* cad = Hang();
+    ASSERT_NE(cad, nullptr);
+    Instruments(3).Flag = -1;
+    for (const int32_t index : {0, 3, 99}) {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(BeamSel::Open(cad, index, 0)) << index;
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find("no instrument"), std::string::npos);
+    }
+}
+
+TEST_F(BeamScenarioTest, CancelChangesNothing) {
+    for (const int16_t measure : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE(measure);
+        frmCAD* cad = Hang();
+        ASSERT_NE(cad, nullptr);
+        MeasureSystem = measure;
+        Instruments(1).Intensity = 77;
+        Instruments(1).BeamOn = -1;
+        const Instrument before = Instruments(2), other = Instruments(1);
+        cad->mnuDrawTool_Click(kDrawBeam);
+        WhenModalShows<BeamSel>("BeamSel", [&](BeamSel& window) {
+            window.FocusAngle->setValue(12);
+            window.OnOption[1]->click();
+            window.LevelScroll->setValue(40);
+            EXPECT_EQ(Instruments(1).Intensity, 102);
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&window, &esc);
+        });
+        MoveAndClick(300, 216);
+        EXPECT_RECORD_EQ(Instruments(2), before, kInstrumentKeys);
+        EXPECT_EQ(Instruments(2).Intensity, before.Intensity);
+        EXPECT_EQ(Instruments(1).Intensity, 77) << "its own level back";
+        EXPECT_EQ(Instruments(1).BeamOn, other.BeamOn);
+        // Open and OK without edits stores the choices the window opened with and lights it.
+        WhenModalShows<BeamSel>("BeamSel", [&](BeamSel& window) { window.Command1[1]->click(); });
+        MoveAndClick(300, 216);
+        EXPECT_EQ(Instruments(2).BeamOn, -1);
+        EXPECT_EQ(Instruments(2).BeamFocus, 26) << "the design value held to the beam range";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BeamScenarioTest, TheDrawMenuWritesACrossSectionDrawing) {
+    frmCAD* cad = Hang();
+    ASSERT_NE(cad, nullptr);
+    Instruments(2).BeamOn = -1;
+    const int32_t linesBefore = LineItems.IsCreated() ? LineItems.UBound() : 0;
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("2");
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuDrawSectionDrawing", 0)->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_EQ(ui.Prompts()[0].title, "Auto Draw Section Drawing");
+        EXPECT_EQ(ui.Prompts()[1].title, "Auto Position Section Drawing");
+    }
+    EXPECT_EQ(CurrentDrawing, 1) << "the user stays on the plan";
+    EXPECT_EQ(DrawingSheets(2).Name, "Cross Section");
+    EXPECT_EQ(DrawingSheets(2).PageScale, DrawingSheets(1).PageScale);
+    int32_t written = 0;
+    for (int32_t i = linesBefore + 1; i <= LineItems.UBound(); ++i)
+        written += LineItems(i).Page == 2;
+    EXPECT_GE(written, 2) << "the floor band and the pipe";
+    int32_t symbols = 0;
+    for (int32_t i = 1; SymbolPlacements.IsCreated() && i <= SymbolPlacements.UBound(); ++i)
+        symbols += SymbolPlacements(i).Page == 2;
+    EXPECT_EQ(symbols, 3) << "the three units marked for the section";
+    // The generated drawing, as the user sees it on drawing 2.
+    cad->DrawingTabStrip->setCurrentIndex(1);
+    QApplication::processEvents();
+    CurrentDrawing = 2;
+    cad->RedrawViews();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "section_drawing_generated");
+    // Cancel at the placing question writes nothing.
+    const int32_t all = LineItems.UBound();
+    ScriptedUi ui;
+    ui.AnswerInputBox("3");
+    ui.AnswerMessageBox(vbCancel);
+    CurrentDrawing = 1;
+    cad->Item("mnuDrawSectionDrawing", 1)->trigger();
+    EXPECT_EQ(LineItems.UBound(), all);
+}
+
+}  // namespace

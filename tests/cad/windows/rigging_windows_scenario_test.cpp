@@ -1,0 +1,205 @@
+// A designer reaches the lighting-position, ruler, text and rigging defaults windows the way the
+// program offers them: the Attributes tool on a pipe (its OK turns the pipe and its units on the
+// plan), the placing tools with "Prompt for Attributes on Add", and the Inventory menu.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "attributes/windows/RulerAttr.h"
+#include "attributes/windows/TextAttr.h"
+#include "attributes/windows/frmHolderAttr.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "model/plot_tables.h"
+#include "platform/ui/userinterface.h"
+#include "plot_scenario_design.h"
+#include "storage/plotfile.h"
+#include "testing/modal_dialogs.h"
+#include "testing/record_diff.h"
+#include "testing/test_images.h"
+
+namespace {
+
+using plotscenario::ScenarioTest;
+
+class RiggingWindowsScenarioTest : public ScenarioTest {
+  protected:
+    // A pipe at y = 300 from x = 288 to 528 with units at 360 and 456.
+    frmCAD* LoadPipeWithUnits() {
+        frmCAD* cad = LoadScenario();
+        if (cad == nullptr) return nullptr;
+        cad->mnuStylePositions_Click(kRigPipe);
+        MoveAndClick(408, 300);
+        cad->mnuDrawTool_Click(-1000);
+        MoveAndClick(360, 300);
+        MoveAndClick(456, 300);
+        EXPECT_EQ(LightingPositions.UBound(), 1);
+        EXPECT_EQ(Instruments.UBound(), 2);
+        return cad;
+    }
+};
+
+TEST_F(RiggingWindowsScenarioTest, AttributesToolTurnsAPipeAndItsUnitsOnThePlan) {
+    frmCAD* cad = LoadPipeWithUnits();
+    ASSERT_NE(cad, nullptr);
+    const LightingPosition pipe = LightingPositions(1);
+    const Instrument a = Instruments(1), b = Instruments(2);
+    cad->EditTool_Click(3);
+    bool shown = false;
+    WhenModalShows<frmHolderAttr>("frmHolderAttr", [&](frmHolderAttr& w) {
+        shown = true;
+        EXPECT_EQ(w.PipeName->text().toStdString(), pipe.Name);
+        EXPECT_EQ(w.AngleMark(), "0");
+        w.PipeAngle->setEditText("90");
+        EXPECT_EQ(w.AngleMark(), "-1");
+        EXPECT_EQ(w.WorkingRecord().Orientation, 90) << "the preview follows the angle";
+        SaveTestImage(w.grab().toImage(), "frmHolderAttr_turned_pipe");
+        w.OKHolderAttr->click();
+    });
+    MoveAndClick(300, 300);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(LightingPositions(1).Orientation, 90);
+    for (const auto& [i, before] : {std::pair{1, a}, std::pair{2, b}}) {
+        // Turned by 90 degrees about the pipe's start point, and given its angle.
+        EXPECT_NEAR(Instruments(i).X, pipe.X - (before.Y - pipe.Y), 0.01);
+        EXPECT_NEAR(Instruments(i).Y, pipe.Y + (before.X - pipe.X), 0.01);
+        EXPECT_EQ(Instruments(i).Orientation, 90);
+    }
+    EXPECT_EQ(StrayPixels(*cad, "rigging_turned_pipe_stray"), 0)
+        << "the plan shows the pipe and its units where a redraw puts them";
+    SaveTestImage(cad->PlotPicture->surface().Image(), "rigging_turned_pipe_plan");
+}
+
+TEST_F(RiggingWindowsScenarioTest, CancelAndPlainOkLeaveThePipeAsItWas) {
+    frmCAD* cad = LoadPipeWithUnits();
+    ASSERT_NE(cad, nullptr);
+    const LightingPosition pipe = LightingPositions(1);
+    cad->EditTool_Click(3);
+    for (bool ok : {false, true}) {
+        WhenModalShows<frmHolderAttr>("frmHolderAttr", [ok](frmHolderAttr& w) {
+            w.PipeLength->setText("55");  // edited, then cancelled
+            if (ok) w.PipeLength->setText(w.PipeLength->text() == "55" ? "20.0" : "");
+            (ok ? w.OKHolderAttr : w.CancelHolderAttr)->click();
+        });
+        MoveAndClick(300, 300);
+        EXPECT_RECORD_EQ(LightingPositions(1), pipe, kLightingPositionKeys);
+    }
+}
+
+TEST_F(RiggingWindowsScenarioTest, PlacingToolsOpenTheirWindowsWhenPromptIsOn) {
+    frmCAD* cad = LoadScenario();
+    ASSERT_NE(cad, nullptr);
+    ATTRIBUTEPROMPT = -1;
+    std::vector<std::string> opened;
+    WhenModalShows<frmHolderAttr>("frmHolderAttr", [&](frmHolderAttr& w) {
+        opened.push_back("position");
+        EXPECT_TRUE(w.PipeParam[2]->isEnabled()) << "a pipe may be curved";
+        EXPECT_FALSE(w.PipeParam[0]->isEnabled()) << "a pipe has no sides";
+        w.CancelHolderAttr->click();
+    });
+    cad->mnuStylePositions_Click(kRigPipe);
+    MoveAndClick(300, 200);
+    WhenModalShows<RulerAttr>("RulerAttr", [&](RulerAttr& w) {
+        opened.push_back("ruler");
+        w.RulerAngle->setEditText("45");
+        w.OK->click();
+    });
+    cad->mnuDrawTool_Click(kDrawRuler);
+    MoveAndClick(300, 400);
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("SL");
+        WhenModalShows<TextAttr>("TextAttr", [&](TextAttr& w) {
+            opened.push_back("text");
+            EXPECT_EQ(w.TextItemContents->text(), "SL");
+            w.TextItemContents->setText("Stage Left");
+            w.OK->click();
+        });
+        cad->mnuDrawTool_Click(kDrawText);
+        MoveAndClick(500, 400);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"position", "ruler", "text"}));
+    EXPECT_EQ(Rulers(Rulers.UBound()).Rotation, 45);
+    EXPECT_EQ(TextItems(TextItems.UBound()).TextString, "Stage Left");
+}
+
+TEST_F(RiggingWindowsScenarioTest, InventoryMenuOpensTheRiggingDefaults) {
+    frmCAD* cad = LoadScenario();
+    ASSERT_NE(cad, nullptr);
+    const auto before = PositionTypes;
+    bool shown = false;
+    WhenModalShows<frmPipeSettings>("frmPipeSettings", [&](frmPipeSettings& w) {
+        shown = true;
+        EXPECT_EQ(w.TabStrip1->count(), 6);
+        EXPECT_EQ(w.FieldText("PipeParam(0)"), "20.0");
+        w.SetFieldText("PipeParam(0)", "30");
+        w.Cancel->click();
+    });
+    cad->Item("mnuFilePropPipe")->trigger();
+    EXPECT_TRUE(shown);
+    for (int16_t k = 1; k <= 6; ++k)
+        EXPECT_RECORD_EQ(PositionTypes(k), before(k), kPositionTypeKeys);
+}
+
+TEST_F(RiggingWindowsScenarioTest, OpenAndOkInEveryWindowSavesTheSameFile) {
+    frmCAD* cad = LoadPipeWithUnits();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuDrawTool_Click(kDrawRuler);
+    MoveAndClick(300, 460);
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("SR");
+        cad->mnuDrawTool_Click(kDrawText);
+        MoveAndClick(600, 480);
+    }
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int16_t system : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE(system);
+        MeasureSystem = system;
+        const auto before = folder / ("before" + std::to_string(system) + ".ovd");
+        const auto after = folder / ("after" + std::to_string(system) + ".ovd");
+        ASSERT_EQ(OpenPlotFile(before.string(), 1, 2), 0);
+        int shown = 0;
+        cad->EditTool_Click(3);
+        WhenModalShows<frmHolderAttr>("frmHolderAttr", [&](frmHolderAttr& w) {
+            ++shown;
+            w.OKHolderAttr->click();
+        });
+        MoveAndClick(300, 300);
+        WhenModalShows<RulerAttr>("RulerAttr", [&](RulerAttr& w) {
+            ++shown;
+            w.OK->click();
+        });
+        MoveAndClick(300, 460);
+        WhenModalShows<TextAttr>("TextAttr", [&](TextAttr& w) {
+            ++shown;
+            w.OK->click();
+        });
+        MoveAndClick(600, 480);
+        WhenModalShows<frmPipeSettings>("frmPipeSettings", [&](frmPipeSettings& w) {
+            ++shown;
+            w.OK->click();
+        });
+        cad->Item("mnuFilePropPipe")->trigger();
+        EXPECT_EQ(shown, 4);
+        ASSERT_EQ(OpenPlotFile(after.string(), 1, 2), 0);
+        const std::string was = read(before), now = read(after);
+        const size_t at = static_cast<size_t>(
+            std::mismatch(was.begin(), was.end(), now.begin(), now.end()).first - was.begin());
+        EXPECT_TRUE(was == now) << "the design file changed near: "
+                                << was.substr(at > 120 ? at - 120 : 0, 240);
+    }
+}
+
+}  // namespace
