@@ -39,6 +39,7 @@
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
+#include "attributes/windows/InstrumentAttr.h"
 #include "cad/windows/frmCAD.h"
 #include "shell/viewermenus.h"
 #include "shell/windows/menuitems.h"
@@ -430,6 +431,7 @@ void frmCAD::Form_Load() {
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
     RegisterRiggingAttributeWindows(this);
+    RegisterInstrumentAttributeWindow(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();

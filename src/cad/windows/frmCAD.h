@@ -163,9 +163,15 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibMerge_Click();
     void mnuFilePlotLibSave_Click();
     void mnuFileView2ClipBoard_Click();
+    void mnuFilePrintReports_Click();
     void mnuFileBMPExport_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
+    // Edit > Assign Gobo (the gobo window choosing the assign-gobo tool's gobo) and Change Gobo
+    // Assignment (the same window changing one gobo into another everywhere).
+    void mnuEditGobo_Click(bool change);
+    // View > Accessory Display Color.
+    void mnuViewAccyColor_Click();
     // Drawing import: shows the window that merges a drawing of another design file.
     void mnuFileMergeDrawing_Click();
     // Caption "Lighting Plot - <design path>".

@@ -67,8 +67,7 @@ bool frmCAD::RunEditMenuItem(const QString& name, int /*index*/) {
     bool numbering = false;
     for (const auto& [item, tool] : kNumbering) numbering = numbering || name == item;
     const bool known =
-        numbering || name == "mnuEditAssignGel" || name == "mnuEditAssignGobo" ||
-        name == "mnuEditChangeGel" || name == "mnuEditChangeGobo" ||
+        numbering || name == "mnuEditAssignGel" || name == "mnuEditChangeGel" ||
         name == "mnuEditAddPipeToGroup" || name == "mnuEditDelPipeGroup" ||
         name == "mnuEditExplodeGroup" || name == "mnuEditExplodeGroupAll" ||
         name == "mnuEditDelCurrentLayer" || name == "mnuEditDelCurrentDrawing" ||
@@ -83,16 +82,16 @@ bool frmCAD::RunEditMenuItem(const QString& name, int /*index*/) {
             ShowPrompt(StartNumberingTool(tool));
             return true;
         }
-    if (name == "mnuEditAssignGel" || name == "mnuEditAssignGobo") {
-        const std::string prompt = name == "mnuEditAssignGel" ? StartAssignGel() : StartAssignGobo();
+    if (name == "mnuEditAssignGel") {
+        const std::string prompt = StartAssignGel();
         if (!prompt.empty()) ShowPrompt(prompt);
-        // The gel and gobo windows that choose what is assigned are not built yet.
+        // The gel window that chooses what is assigned is not built yet.
         NotAvailable(Item(name));
         return true;
     }
-    if (name == "mnuEditChangeGel" || name == "mnuEditChangeGobo") {
+    if (name == "mnuEditChangeGel") {
         SavedEditTool = EditTool;
-        EditTool = name == "mnuEditChangeGel" ? 18 : 20;
+        EditTool = 18;
         NotAvailable(Item(name));  // the change window is not built yet
         EditTool = SavedEditTool;
         return true;

@@ -10,9 +10,11 @@
 #include "cad/autosave.h"
 #include "cad/planview.h"
 #include "cad/edithistory.h"
+#include "cad/editmenu.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/programvalues.h"
+#include "reports/windows/PrintReport.h"
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "model/zoomlevels.h"
@@ -27,6 +29,8 @@
 #include "storage/plotfile.h"
 
 #include "cad/windows/frmCAD.h"
+#include "attributes/windows/frmAccyDisplay.h"
+#include "attributes/windows/frmGoboAssign.h"
 #include "cad/windows/GELAssign.h"
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
@@ -358,6 +362,26 @@ void frmCAD::mnuEditGel_Click(bool change) {
     if (change) EditTool = kept;
 }
 
+void frmCAD::mnuEditGobo_Click(bool change) {
+    if (ViewerMode != 0) return;  // gobos are assigned only where the design may change
+    const int16_t kept = EditTool;
+    if (!change) {
+        const std::string prompt = StartAssignGobo();
+        if (!prompt.empty()) ShowPrompt(prompt);
+    } else {
+        EditTool = 20;
+    }
+    frmGoboAssign window(this);
+    window.RedrawViews = [this] { RedrawViews(); };
+    if (window.exec() == QDialog::Accepted && change) DesignModified = -1;
+    if (change) EditTool = kept;
+}
+
+void frmCAD::mnuViewAccyColor_Click() {
+    frmAccyDisplay window(this);
+    if (window.exec() == QDialog::Accepted && Item("mnuViewDisplayView", 0)->isChecked()) RedrawViews(true);
+}
+
 bool frmCAD::RunFileCommand(const QString& name, int index) {
     if (name == "mnuFileNew") mnuFileNew_Click();
     else if (name == "mnuFileOpen") mnuFileOpen_Click();
@@ -375,8 +399,17 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFilePlotLibSave") mnuFilePlotLibSave_Click();
     else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
     else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
+    else if (name == "mnuFilePrintReports") mnuFilePrintReports_Click();
     else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
+    else if (name == "mnuEditAssignGobo") mnuEditGobo_Click(false);
+    else if (name == "mnuEditChangeGobo") mnuEditGobo_Click(true);
+    else if (name == "mnuViewAccyColor") mnuViewAccyColor_Click();
     else return false;
     return true;
+}
+
+void frmCAD::mnuFilePrintReports_Click() {
+    PrintReport dialog(this);
+    dialog.exec();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <tuple>
 
 #include "cad/editmenu.h"
 #include "model/plot_tables.h"
@@ -111,25 +112,26 @@ TEST_F(CadWindowTest, GroupAndOriginPicksSaveTheToolTheyReturnTo) {
     EXPECT_EQ(Prompt(cad), "Select new center point for Sheet Outline");
 }
 
-TEST_F(CadWindowTest, ChangeGelLeavesTheToolAndItsPrompt) {
+TEST_F(CadWindowTest, ChangeGelAndGoboLeaveTheToolAndItsPrompt) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     EditTool = 2;
     cad->SetPanelText("Prompt", "Moving");
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbOK);
-    // Change GEL Color opens the gel window, which is closed here without a change.
-    bool gelWindowShown = false;
-    WhenModalShows(QStringLiteral("GELAssign"), [&](QWidget* window) {
-        gelWindowShown = true;
-        window->close();
-    });
-    cad->Item("mnuEditChangeGel")->trigger();
-    EXPECT_TRUE(gelWindowShown);
-    cad->Item("mnuEditChangeGobo")->trigger();
-    ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Change Gobo Assignment is not available in this version.");
+    // Change GEL Color and Change Gobo Assignment open their windows, closed here without a
+    // change; each sees the change tool while it is shown.
+    for (const auto& [item, window, tool] :
+         {std::tuple{"mnuEditChangeGel", "GELAssign", 18}, {"mnuEditChangeGobo", "frmGoboAssign", 20}}) {
+        bool shown = false;
+        int16_t toolShown = 0;
+        WhenModalShows(QString::fromLatin1(window), [&](QWidget* w) {
+            shown = true;
+            toolShown = EditTool;
+            w->close();
+        });
+        cad->Item(item)->trigger();
+        EXPECT_TRUE(shown) << item;
+        EXPECT_EQ(toolShown, tool) << item;
+    }
     EXPECT_EQ(EditTool, 2);
-    EXPECT_EQ(SavedEditTool, 2);
     EXPECT_EQ(Prompt(cad), "Moving");
 }
 

@@ -1,0 +1,351 @@
+// The instrument attribute window's OK: the form written back into the instrument record, and
+// the instrument shown again on the plan, the elevations, its beam and its 3D node.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "attributes/accessorykinds.h"
+#include "attributes/instrumentattr.h"
+#include "attributes/instrumentattr_internal.h"
+#include "base/resumenext.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "cad/attribute_resets.h"
+#include "cad/editingstate.h"
+#include "cad/place_instrument.h"
+#include "cad/placedraw.h"
+#include "cad/placementstate.h"
+#include "cad/tool_shown.h"
+#include "cues/dmxpatch.h"
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/lookup_symbols.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "render/redraw/instrumentcolours.h"
+#include "render/redrawhooks.h"
+
+namespace {
+
+using namespace instrumentattr;
+
+// A step of the write-back: a failure (a text that is not a number, a value beyond 16 bits, an
+// index beyond a table) leaves its field as it was and the next step runs.
+template <class F>
+void Step(F&& f) {
+    ResumeNextStep(std::forward<F>(f));
+}
+
+int16_t WholeNumber(const std::string& text) {
+    return vb::CInt(vb::CDbl(text));  // error 13 for a text that is no number, 6 beyond 16 bits
+}
+
+const std::string& GridCell(const FormGrid& g, int32_t row, int32_t col) {
+    return g.Cell(row, col);
+}
+
+// The accessory codes of the ticked list items, in list order.
+std::string TickedCodes(const InstrumentAttrForm& form,
+                        bool (*ticked)(const InstrumentAttrForm&, size_t, const std::string&),
+                        const std::string& stored) {
+    std::string codes;
+    for (size_t i = 0; i < form.AccyList.size(); ++i) {
+        const int16_t row = xRef2AccessoryNum(form.AccyList[i].text);
+        const std::string code = AccessoryCodeOf(row);
+        if (!code.empty() && ticked(form, i, stored)) codes += code;
+    }
+    return codes;
+}
+
+bool TickedNow(const InstrumentAttrForm& form, size_t i, const std::string&) {
+    return form.AccyList[i].ticked;
+}
+
+bool TickedInRecord(const InstrumentAttrForm& form, size_t i, const std::string& stored) {
+    const std::string code = AccessoryCodeOf(xRef2AccessoryNum(form.AccyList[i].text));
+    return !code.empty() && stored.find(code) != std::string::npos;
+}
+
+// The gel a grid cell names: the first gel with exactly that alias (or the alias the window made
+// for a gel without one); "" when none has it.
+std::string GelAliasOfCell(const InstrumentAttrForm& form, const std::string& cell) {
+    if (!Gels.IsCreated() || cell.empty()) return {};
+    for (int32_t k = 1; k <= Gels.UBound(); ++k) {
+        if (Gels(k).Alias == cell) return cell;
+        if (Gels(k).Alias.empty())
+            for (const auto& [row, alias] : form.PendingGelAliases)
+                if (row == k && alias == cell) return cell;
+    }
+    return {};
+}
+
+void ApplyPatchConventional(const InstrumentAttrForm& form, Instrument& unit, int32_t circuits) {
+    const FormGrid& g = form.DataDisplay;
+    for (int32_t k = 1; k <= kInstrumentCircuits && k < g.Rows(); ++k) {
+        Step([&] {
+            const std::string& group = GridCell(g, k, 1);
+            std::string shown;
+            ResumeNextStep([&] { shown = GroupNameOf(unit.GroupNumber(k)); });
+            if (group != shown) unit.GroupNumber(k) = static_cast<int16_t>(FindGroupName(group));
+        });
+        unit.ChannelNumber(k) = GridCell(g, k, 2);
+        unit.DMXUniverse(k) = GridCell(g, k, 3);
+        Step([&] {
+            const std::string shown =
+                unit.DimmerNumber(k) > 0 ? std::to_string(unit.DimmerNumber(k)) : "";
+            if (GridCell(g, k, 4) != shown) unit.DimmerNumber(k) = WholeNumber(GridCell(g, k, 4));
+        });
+        if (GridCell(g, k, 5) != vb::Trim(unit.CircuitNumber(k)))
+            unit.CircuitNumber(k) = GridCell(g, k, 5);
+        unit.Purpose(k) = GridCell(g, k, 6);
+        if (k >= circuits) break;
+    }
+}
+
+void ApplyPatchMoving(const InstrumentAttrForm& form, Instrument& unit, bool wasConventional) {
+    if (wasConventional) {
+        for (int k = 1; k <= kInstrumentCircuits; ++k) {
+            unit.GroupNumber(k) = 0;
+            unit.ChannelNumber(k) = "0";
+            unit.DimmerNumber(k) = 0;
+            unit.CircuitNumber(k).clear();
+        }
+        unit.LegacyColor = "0";
+        unit.LegacyGobo.clear();
+    }
+    Step([&] {
+        if (form.OrientAngle[0] != std::to_string(unit.Orientation))
+            unit.Orientation = vb::CInt(vb::Val(form.OrientAngle[0]));
+    });
+    Step([&] {
+        if (form.OrientAngle[1] != vb::CStr(unit.Pitch))
+            unit.Pitch = vb::CSng(vb::Val(form.OrientAngle[1]));
+    });
+    const FormGrid& g = form.DataDisplay;
+    if (g.Rows() < 2) return;
+    unit.ChannelNumber(1) = GridCell(g, 1, 2);
+    unit.DMXUniverse(1) = GridCell(g, 1, 3);
+    Step([&] {
+        if (GridCell(g, 1, 4) != std::to_string(unit.DMXAssign))
+            unit.DMXAssign = WholeNumber(GridCell(g, 1, 4));
+    });
+    if (GridCell(g, 1, 5) != vb::Trim(unit.CircuitNumber(1)))
+        unit.CircuitNumber(1) = GridCell(g, 1, 5);
+    unit.Purpose(1) = GridCell(g, 1, 6);
+}
+
+void ApplyAccessoryPatch(const InstrumentAttrForm& form, Instrument& unit) {
+    const FormGrid& g = form.AccyDataGrid;
+    for (int32_t r = 1; r <= 15 && r < g.Rows(); ++r) {
+        DmxAccessoryPatch& p = unit.AccessoryPatches(r);
+        p.Name = GridCell(g, r, 1);
+        p.Unit = GridCell(g, r, 2);
+        p.StartChan = GridCell(g, r, 3);
+        p.Bus = GridCell(g, r, 4);
+        p.DMXAddr = GridCell(g, r, 5);
+        Step([&] {
+            if (GridCell(g, r, 6) != std::to_string(p.NumChan))
+                p.NumChan = WholeNumber(GridCell(g, r, 6));
+        });
+        p.Circuit = GridCell(g, r, 7);
+        p.Purpose = GridCell(g, r, 8);
+    }
+}
+
+void ApplyGels(const InstrumentAttrForm& form, Instrument& unit, int32_t circuits) {
+    const FormGrid& g = form.GelGrid;
+    for (int32_t r = 1; r < g.Rows() && r <= kInstrumentCircuits; ++r) {
+        for (const int col : {1, 3}) {
+            const int slot = col == 1 ? r : r + 12;
+            const std::string& cell = GridCell(g, r, col);
+            if (cell != GelCellOf(unit.GelNumber(slot)))
+                unit.GelNumber(slot) = GelAliasOfCell(form, cell);
+        }
+        if (r >= circuits) break;
+    }
+}
+
+void ApplyGobos(const InstrumentAttrForm& form, Instrument& unit, bool recount) {
+    const int32_t rows = std::min<int32_t>(form.GoboGrid.Rows() - 1, kInstrumentGobos);
+    bool changed = false;
+    for (int32_t k = 1; k <= rows; ++k)
+        if (form.GoboChanged[static_cast<size_t>(k)]) {
+            unit.Gobo(k) = form.GoboAlias[static_cast<size_t>(k)];
+            changed = true;
+        }
+    if (!changed && !recount) return;
+    int16_t count = 0;
+    for (int32_t k = 1; k <= rows; ++k)
+        if (!vb::Trim(unit.Gobo(k)).empty()) ++count;
+    unit.NumGobos = count == 0 || unit.Automated != 0 ? count : int16_t{4};
+}
+
+void ApplyLamp(const InstrumentAttrForm& form, Instrument& unit, const FixtureType& type,
+               bool typeChanged) {
+    if (!typeChanged && form.LampCode == ShownLampCode(unit)) return;  // the lamp as it was
+    unit.Lamp = form.LampCode;
+    const int32_t lamp = FindLampRow(form.LampCode);
+    const int64_t load = lamp ? static_cast<int64_t>(Lamps(lamp).Wattage) * type.NumLamps : 0;
+    unit.Load = static_cast<int16_t>(std::clamp<int64_t>(load, INT16_MIN, INT16_MAX));
+}
+
+void ApplyPlace(const InstrumentAttrForm& form, Instrument& unit) {
+    const bool metric = MeasureSystem == 2;
+    const PositionTexts shown = PositionTextsOf([&] {
+        Instrument bare = unit;
+        bare.HolderNumber = 0;
+        return bare;
+    }());
+    PositionTexts hung = shown;
+    ResumeNextStep([&] { hung = PositionTextsOf(unit); });
+    if (form.FocusHeight != shown.focusHeight)
+        unit.FocusZ = static_cast<float>(vb::Val(form.FocusHeight) * (metric ? 3.2808 : 1.0));
+    if (form.PositionTrim != hung.trim && form.PositionTrim != shown.trim)
+        unit.Trim = static_cast<float>(vb::Val(form.PositionTrim) * (metric ? 3.2808 : 1.0));
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const double mult = UnitsPerFoot;
+    float dX = 0, dY = 0;
+    if (form.PosX != shown.posX)
+        Step([&] {
+            dX = static_cast<float>(vb::CDbl(form.PosX) * (metric ? 3.28083 : 1.0) * mult +
+                                    sheet.MeasX - unit.X);
+        });
+    if (form.PosY != shown.posY)
+        Step([&] {
+            dY = static_cast<float>(vb::CDbl(form.PosY) * (metric ? 3.28083 : 1.0) * mult +
+                                    sheet.MeasY - unit.Y);
+        });
+    if (dX != 0 || dY != 0) {
+        if (unit.X == unit.FocusX && unit.Y == unit.FocusY) {
+            unit.FocusX += dX;
+            unit.FocusY += dY;
+        }
+        unit.X += dX;
+        unit.Y += dY;
+    }
+    if (unit.HolderNumber == 0 && form.PositionLocation != shown.location)
+        unit.Position = vb::Trim(form.PositionLocation);
+}
+
+}  // namespace
+
+void ApplyInstrumentAttributeForm(const InstrumentAttrForm& form, int32_t index, int16_t type) {
+    if (!Instruments.InRange(index)) return;
+    // Aliases the window offered for gels without one become theirs now.
+    for (const auto& [row, alias] : form.PendingGelAliases)
+        if (Gels.InRange(row) && Gels(row).Alias.empty()) Gels(row).Alias = alias;
+
+    Instrument& unit = Instruments(index);
+    if (form.PendingTypeAccessories) {
+        const int16_t own = static_cast<int16_t>(unit.Type.ToLong());
+        if (TypeExists(own)) FixtureTypes(own).Accessories = *form.PendingTypeAccessories;
+    }
+    const bool typeChanged = type != static_cast<int16_t>(unit.Type.ToLong());
+    // 1. Identity.
+    unit.Number = form.InstrumentNumber;
+    if (typeChanged) unit.Type = VariantValue(static_cast<int32_t>(type));
+    if (form.InstLayer != (unit.Layer >= 1 && unit.Layer <= 250 ? unit.Layer - 1 : 0))
+        unit.Layer = static_cast<int16_t>(form.InstLayer + 1);
+    unit.ObjectColor = form.ColorBox;
+    if (form.ColorBy != (unit.ObjectColorBy != 0 ? 1 : 0))
+        unit.ObjectColorBy = form.ColorBy == 1 ? 1 : 0;
+    // 2. Accessories: kept when the list shows the same ticks as it opened with.
+    const std::string ticked = TickedCodes(form, TickedNow, unit.Accessory);
+    const std::string before = unit.Accessory;
+    if (ticked != TickedCodes(form, TickedInRecord, unit.Accessory)) unit.Accessory = ticked;
+    const bool scroller = unit.Accessory.find('N') != std::string::npos;
+    // 3. to 8. Patch, colours and gobos by the chosen type.
+    Step([&] {
+        const FixtureType& t = TypeOf(type);
+        const bool wasConventional = unit.Automated == 0;
+        const int16_t automatedBefore = unit.Automated;
+        if (t.Moveable != 0) {
+            unit.Automated = t.Moveable;
+            ApplyPatchMoving(form, unit, wasConventional);
+            ApplyAccessoryPatch(form, unit);
+            if (t.Moveable == 3) Step([&] { ApplyGels(form, unit, t.NumCircuits); });
+        } else {
+            unit.Automated = 0;
+            ApplyPatchConventional(form, unit, t.NumCircuits);
+            ApplyAccessoryPatch(form, unit);
+            if (scroller) {
+                unit.LegacyColor.clear();
+                for (int k = 1; k <= kInstrumentCircuits; ++k) unit.GelNumber(k).clear();
+            } else {
+                ApplyGels(form, unit, t.NumCircuits);
+                // The scroller's patch goes with the scroller (and a moving head's address
+                // with the moving head).
+                if (before.find('N') != std::string::npos || automatedBefore != 0) {
+                    unit.UnitAssign = 0;
+                    unit.DMXAssign = 0;
+                    unit.ScrollerChannel = 0;
+                }
+            }
+            unit.FrameSize = form.FrameSize;
+        }
+        ApplyGobos(form, unit, automatedBefore != unit.Automated);
+        ApplyLamp(form, unit, t, typeChanged);
+    });
+    if (PropertiesBarShown()) {
+        int32_t total = 0;
+        ShowPageWattage(total, -1);
+    }
+    // 11. Display switches, notes and heights.
+    unit.UseGraphic = form.GraphicChoice;
+    unit.Note = form.InstrumentNote;
+    unit.FocusNote = form.FocusNote;
+    if (form.FocusOption != (unit.FocusEdge >= 0 && unit.FocusEdge <= 5 ? unit.FocusEdge : 0))
+        unit.FocusEdge = form.FocusOption;
+    if (form.FocusStatus !=
+        (unit.FocusStatus.empty() ? std::string("Not Focused") : unit.FocusStatus))
+        unit.FocusStatus = form.FocusStatus;
+    if (form.BeamOrientation != (unit.FocusBeam >= 0 && unit.FocusBeam <= 4 ? unit.FocusBeam : 0))
+        unit.FocusBeam = form.BeamOrientation;
+    if (form.HangStatus != (unit.HangStatus != 0)) unit.HangStatus = form.HangStatus ? -1 : 0;
+    if (form.ViewXSec != std::abs(unit.ViewXSection)) unit.ViewXSection = form.ViewXSec;
+    if (form.ViewFrontView != std::abs(unit.ViewFront)) unit.ViewFront = form.ViewFrontView;
+    unit.Overhang = form.OverHang;
+    // 12. and 13. Heights, plan place and location text.
+    Step([&] { ApplyPlace(form, unit); });
+}
+
+InstrumentOkColours InstrumentAttrColours(int32_t index) {
+    return {InstrumentPlanColour(index), InstrumentFirstGelValue(index)};
+}
+
+void OKInstrumentAttr(const InstrumentAttrForm& form) {
+    const int32_t i = form.Instrument;
+    if (!Instruments.InRange(i)) return;
+    ShownChange show;
+    if (Instruments(i).BeamOn == -1) show([&] { PlanShowBeam(i, 0); });
+    show([&] {
+        SetErasePen();
+        ShowInstrument(i);
+        ShowHolderOfErasedUnit(i);
+    });
+    const int16_t usedGraphic = Instruments(i).UseGraphic;
+    ApplyInstrumentAttributeForm(form, i, form.FixtureTypeIndex);
+    CurrentFixtureType = form.FixtureTypeIndex;
+    if (usedGraphic != form.GraphicChoice || form.ResetAttr)
+        show([&] { ResetInstrumentAttributes(i); });
+    if (form.ResetFocus) show([&] { ResetFocusPoint(i); });
+    const InstrumentOkColours colours = InstrumentAttrColours(i);
+    show([&] {
+        SetPlanPen(colours.plan);
+        ShowInstrument(i);
+    });
+    show([&] { RedrawPlot(0, DisplayViewChecked(1), DisplayViewChecked(2), 0); });
+    if (Instruments(i).BeamOn == -1) show([&] { PlanShowBeam(i, -1); });
+    if (ThreeDShown()) show([&] { Refresh3DFixture(i, colours.plan, colours.gel); });
+    show([] { UpdateHighestDmxChannel(); });
+    show([] { RebuildPatchLookup(); });
+    if (EditTool == 3 && DrawTool == 0 && PropertiesBarShown())
+        show([&] {
+            const int16_t t = static_cast<int16_t>(Instruments(i).Type.ToLong());
+            if (TypeExists(t)) UpdateFixtureTypeNode(FixtureTypes(t).Model);
+        });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A user's input to the widgets of a window: a click on a grid cell (with Shift to extend the
+// selection), keys typed into a widget, and a choice in a drop-down list.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+inline void ClickGridCell(QTableWidget& grid, int row, int col,
+                          Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    grid.scrollToItem(grid.item(row, col));
+    const QPoint at = grid.visualRect(grid.model()->index(row, col)).center();
+    const QPointF global(grid.viewport()->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      keys);
+    QApplication::sendEvent(grid.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, keys);
+    QApplication::sendEvent(grid.viewport(), &release);
+    QApplication::processEvents();
+}
+
+inline void PressKeyOn(QWidget& widget, int key, const QString& text = {},
+                       Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, keys, text);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, keys, text);
+    QApplication::sendEvent(&widget, &release);
+    QApplication::processEvents();
+}
+
+// Each character typed as a key press and release.
+inline void TypeInto(QWidget& widget, const QString& text) {
+    for (const QChar c : text) {
+        const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+        PressKeyOn(widget, key, QString(c));
+    }
+}
+
+// The item with that text picked in the list, as a click on it does.
+inline bool ChooseListItem(QComboBox& list, const QString& text) {
+    const int i = list.findText(text);
+    if (i < 0) return false;
+    list.setCurrentIndex(i);
+    Q_EMIT list.activated(i);
+    QApplication::processEvents();
+    return true;
+}
