@@ -14,6 +14,7 @@
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/programvalues.h"
+#include "reports/windows/PrintReport.h"
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "model/zoomlevels.h"
@@ -398,6 +399,7 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFilePlotLibSave") mnuFilePlotLibSave_Click();
     else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
     else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
+    else if (name == "mnuFilePrintReports") mnuFilePrintReports_Click();
     else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
     else if (name == "mnuEditAssignGobo") mnuEditGobo_Click(false);
@@ -405,4 +407,9 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuViewAccyColor") mnuViewAccyColor_Click();
     else return false;
     return true;
+}
+
+void frmCAD::mnuFilePrintReports_Click() {
+    PrintReport dialog(this);
+    dialog.exec();
 }

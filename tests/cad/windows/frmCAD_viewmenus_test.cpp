@@ -326,6 +326,18 @@ TEST_F(CadWindowTest, TheSaveViewWindowKeepsTheNameAsTypedAndEscCancels) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// The elevation views of a fresh design, with nothing in them, show without an error.
+TEST_F(CadWindowTest, ElevationViewsOfAFreshDesignShowWithoutAnError) {
+    frame->MDIForm_Load();
+    frmCAD* cad = ShowCad();
+    for (int view : {1, 2}) {
+        ScriptedUi ui;  // nothing may be said
+        cad->Item("mnuViewDisplayView", view)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(ui.Prompts().empty()) << "view " << view << ": " << ui.PromptLog();
+    }
+}
+
 // --- black-out ----------------------------------------------------------------------------------
 
 TEST_F(CadWindowTest, BlackOutAndRestoreTheSameBeamsAlsoAfterSaveAndReopen) {
