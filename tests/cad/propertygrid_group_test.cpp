@@ -125,3 +125,29 @@ TEST_F(PanelGroupTest, ColourRowGivesTheGroupTheChosenColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// A font row: only the settings the font dialog changed are given to the group's texts.
+TEST_F(PanelGroupTest, FontRowsGiveTheGroupOnlyWhatChanged) {
+    TextItem text = Item<TextItem>(1, 1, kGroup);
+    text.FontStyle = "Courier";
+    text.FontSize = 10;
+    text.FontBold = -1;
+    Add(TextItems, text);
+    FONTTEXT = "Arial";
+    FONTTEXTSIZE = 10;
+    TEXTBOLD = 0;
+    PanelEditHooks hooks = RegisteredPanelEditHooks();
+    hooks.TextFontCommand = [] { FONTTEXTSIZE = 14; };  // only the size chosen anew
+    SetPanelEditHooks(hooks);
+    EditTool = 3;
+    SelectedGroup = kGroup;
+    ui.AnswerMessageBox(vbYes);
+    Click(style_rows::Underline);
+    EXPECT_FLOAT_EQ(TextItems(1).FontSize, 14.0f);
+    EXPECT_EQ(TextItems(1).FontStyle, "Courier");
+    EXPECT_EQ(TextItems(1).FontBold, -1);
+}
+
+}  // namespace
