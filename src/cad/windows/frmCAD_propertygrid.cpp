@@ -11,6 +11,7 @@
 
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_click.h"
+#include "cad/gelassign.h"
 #include "attributes/windows/AccessorySelect.h"
 #include "attributes/windows/rigcolourdialog.h"
 #include "cad/windows/GELAssign.h"
@@ -152,8 +153,12 @@ void InstallPanelEditHooks(frmCAD& cad) {
     };
     hooks.GelWindow = [window] {
         if (!window) return;
+        // In its choose-a-gel mode the window's OK leaves its choice in AssignGel, which is the
+        // gel tool's own: the panel takes the choice as the next unit's gel and leaves the tool's.
+        const std::string toolGel = AssignGel;
         GELAssign gel(window);
-        gel.exec();
+        if (gel.exec() == QDialog::Accepted) CurrentGel = AssignGel;
+        AssignGel = toolGel;
     };
     hooks.AccessoryWindow = [window](std::string& codes) {
         AccessorySelect picker(window);

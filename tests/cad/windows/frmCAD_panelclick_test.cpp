@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "attributes/propertygrid_click.h"
 #include "attributes/propertygrid_rows.h"
 #include "attributes/windows/rigcolourdialog.h"
 #include "cad/create_lines.h"
+#include "cad/gelassign.h"
+#include "cad/windows/GELAssign.h"
+#include "model/library_expendables.h"
 #include "cad/pickstate.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_lines.h"
@@ -152,6 +158,36 @@ TEST_F(PanelClickWindow, DefaultsChangedInThePanelGoToTheNextLine) {
     ASSERT_EQ(LineItems.UBound(), before + 1);
     EXPECT_EQ(LineItems(before + 1).ObjectColor, 0x00FF00u);
     EXPECT_FLOAT_EQ(LineItems(before + 1).Height, 120.0f);
+}
+
+// The gel row opens the gel window in its choose-a-gel mode; its OK gives the next unit the gel
+// and leaves the edit tool and the gel tool's own gel as they were.
+TEST_F(PanelClickWindow, GelRowChoosesTheNextUnitsGel) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    Gels.ReDim(0, 2);
+    Gels(1).Alias = "R02";
+    Gels(2).Alias = "R80";
+    CurrentGel = "R02";
+    AssignGel = "L201";
+    cad->mnuDrawTool_Click(0);
+    const int16_t tool = EditTool;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<GELAssign*>(QApplication::activeModalWidget());
+        if (!window) return;
+        shown = true;
+        EXPECT_EQ(EditTool, 12);
+        const int at = window->ColorSelect->findText(QStringLiteral("R80"), Qt::MatchStartsWith);
+        if (at >= 0) window->ColorSelect->setCurrentIndex(at);
+        window->SelectGEL->click();
+    });
+    ClickRow(cad, instrument_rows::Gel);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(CurrentGel, "R80");
+    EXPECT_EQ(AssignGel, "L201");
+    EXPECT_EQ(EditTool, tool);
+    EXPECT_EQ(cad->PropertyGrid->item(instrument_rows::Gel, 0)->text(), QStringLiteral("GEL: R80"));
 }
 
 }  // namespace
