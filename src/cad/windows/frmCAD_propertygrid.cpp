@@ -11,9 +11,9 @@
 
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_click.h"
-#include "cad/gelassign.h"
 #include "attributes/windows/AccessorySelect.h"
 #include "attributes/windows/rigcolourdialog.h"
+#include "cad/gelassign.h"
 #include "cad/windows/GELAssign.h"
 #include "cad/windows/frmCAD.h"
 #include "libraries/windows/frmGraphicBuilder.h"

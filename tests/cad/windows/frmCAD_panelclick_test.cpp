@@ -2,10 +2,12 @@
 // the selected group on the plan, and a default changed in the panel taken by the next line.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QImage>
-#include <QMouseEvent>
 #include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -15,10 +17,10 @@
 #include "attributes/windows/rigcolourdialog.h"
 #include "cad/create_lines.h"
 #include "cad/gelassign.h"
-#include "cad/windows/GELAssign.h"
-#include "model/library_expendables.h"
 #include "cad/pickstate.h"
+#include "cad/windows/GELAssign.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/library_expendables.h"
 #include "model/plot_lines.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
@@ -188,6 +190,44 @@ TEST_F(PanelClickWindow, GelRowChoosesTheNextUnitsGel) {
     EXPECT_EQ(AssignGel, "L201");
     EXPECT_EQ(EditTool, tool);
     EXPECT_EQ(cad->PropertyGrid->item(instrument_rows::Gel, 0)->text(), QStringLiteral("GEL: R80"));
+}
+
+// The layer row opens the layer menu at the row; with the Select tool the chosen layer is then
+// offered to the group, and No leaves the group where it was.
+TEST_F(PanelClickWindow, LayerRowOpensTheLayerMenuAndOffersTheLayerToTheGroup) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    LineItems.ReDim(0, 1);
+    LineItems(1) = Line(100, 100, 400, 100, kGroup);
+    cad->EditTool_Click(9);
+    SelectedGroup = kGroup;
+    auto choose = [](int index) {
+        QTimer::singleShot(0, [index] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->objectName(), QStringLiteral("mnuStyleLayer"));
+            for (QAction* action : menu->actions())
+                if (action->property("index").toInt() == index) action->trigger();
+            menu->close();
+        });
+    };
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    choose(3);
+    ClickRow(cad, style_rows::Layer);
+    EXPECT_EQ(CurrentLayer, 3);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Do you want to move the selected item(s) to the new layer?");
+    EXPECT_EQ(LineItems(1).Layer, 1);
+    ui.AnswerMessageBox(vbYes);
+    choose(4);
+    ClickRow(cad, style_rows::Layer);
+    EXPECT_EQ(CurrentLayer, 4);
+    EXPECT_EQ(LineItems(1).Layer, 4);
+    EXPECT_NE(cad->PropertyGrid->item(style_rows::Layer, 0)
+                  ->text()
+                  .indexOf(QString::fromStdString(Layers(4).Name)),
+              -1);
 }
 
 }  // namespace
