@@ -1,9 +1,11 @@
 #include "attributes/propertygrid_click.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "attributes/accessorykinds.h"
+#include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_fill.h"
 #include "base/vberror.h"
@@ -139,12 +141,23 @@ bool Popup(const Click& c, const std::string& menu) {
     return Hooks().PopupMenu && Hooks().PopupMenu(menu, c.left, c.top);
 }
 
-bool LineStylesWindow(int16_t tab, bool onlyTab, bool convert) {
-    if (!Hooks().LineStylesWindow) {
+// The line styles window; true when its OK changed a line default (a cancel, or OK with the same
+// choices, changes nothing).
+bool OpenLineStyles(int16_t tab, bool onlyTab, bool convert) {
+    if (Hooks().LineStylesWindow) return Hooks().LineStylesWindow(tab, onlyTab, convert);
+    const LineStylesWindow window = SetLineStylesWindow({});
+    SetLineStylesWindow(window);
+    if (!window) {
         WindowNotAvailableYet("Line Styles");
         return false;
     }
-    return Hooks().LineStylesWindow(tab, onlyTab, convert);
+    auto defaults = [] {
+        return std::tuple(NewLineStyle, NewLineWidth, NewLineFill, NewLinePurpose, NewMaskingType,
+                          NewSymbolLinePurpose);
+    };
+    const auto before = defaults();
+    window(tab, onlyTab, convert);
+    return defaults() != before;
 }
 
 void TextFontCommand() {
@@ -255,7 +268,7 @@ void StyleRowClicked(const Click& c) {
         case LineStyle:
         case LineWidth:
         case FillStyle: {
-            if (!LineStylesWindow(static_cast<int16_t>(c.row), true, false) || !GroupTool()) return;
+            if (!OpenLineStyles(static_cast<int16_t>(c.row), true, false) || !GroupTool()) return;
             if (AskGroup(1816, true)) {
                 if (c.row == LineStyle) SetGroupLineStyle(group, NewLineStyle);
                 if (c.row == LineWidth) SetGroupLineWidth(group, NewLineWidth);
@@ -266,7 +279,7 @@ void StyleRowClicked(const Click& c) {
         }
         case Purpose: {
             const int16_t remembered = NewLinePurpose;
-            const bool ok = LineStylesWindow(4, true, !symbolEditor);
+            const bool ok = OpenLineStyles(4, true, !symbolEditor);
             if (NewLinePurpose == -1) {
                 NewLinePurpose = remembered;
                 if (!GroupTool()) return;
@@ -380,7 +393,7 @@ void PositionRowClicked(const Click& c, PositionRow row) {
         case R::LineWidth: {
             // The window's OK stores the line defaults, which the kind then takes; a cancel changes
             // nothing.
-            if (!LineStylesWindow(row == R::LineStyle ? 1 : 2, false, false) || grip) return;
+            if (!OpenLineStyles(row == R::LineStyle ? 1 : 2, false, false) || grip) return;
             PositionType& t = PositionTypes(kind);
             t.LineStyle = NewLineStyle;
             t.Thickness = NewLineWidth;
@@ -510,7 +523,7 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
             Popup(c, "mnuStyleLayerSymbol");
             return true;
         case PanelEdit::LineStyleTab:
-            LineStylesWindow(e.tab, false, false);
+            OpenLineStyles(e.tab, false, false);
             return true;
         case PanelEdit::LineHeight:
             (void)AskWorldUnits(DefaultLineHeight, 4716);

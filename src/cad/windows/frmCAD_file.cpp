@@ -32,6 +32,8 @@
 #include "attributes/windows/frmAccyDisplay.h"
 #include "attributes/windows/frmGoboAssign.h"
 #include "cad/windows/GELAssign.h"
+#include "libraries/inventorytree.h"
+#include "libraries/windows/frmMergeGraphicLib.h"
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
 
@@ -256,7 +258,14 @@ void frmCAD::mnuFileGraphicMerge_Click(int index) {
             return;
         }
     }
-    NotAvailable(Item("mnuFileGraphicMerge", index));
+    frmMergeGraphicLib window(this);
+    if (index == 1) {
+        window.loadSymbols2MergeArray(JoinPath(SymbolLibraryDirectory, "mySymbols.gph"), "MySymbols");
+        window.M_FileOpen->setVisible(false);
+        window.setWindowTitle(QStringLiteral("Merge updated system graphics library with user drawn symbols"));
+    }
+    // Close refills the inventory tree; the window's close box does not.
+    if (window.exec() == QDialog::Accepted) FillInventoryTree(InventoryTreeMode);
 }
 
 void frmCAD::mnuFileGraphicSave_Click() {

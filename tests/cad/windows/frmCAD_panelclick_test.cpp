@@ -22,8 +22,10 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_expendables.h"
 #include "model/plot_lines.h"
+#include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "platform/qt/picturebox.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
