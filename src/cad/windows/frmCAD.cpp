@@ -1,5 +1,61 @@
 // The model headers come before any Qt header (see below).
+#include "attributes/linestyles.h"
+#include "attributes/propertygrid.h"
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "cad/cadlayout.h"
+#include "cad/cadmenutree.h"
+#include "cad/editingstate.h"
+#include "cad/planview.h"
+#include "cad/toolselect.h"
+#include "cad/autosave.h"
+#include "cad/inventorypresence.h"
+#include "cad/viewmodes.h"
+#include "model/preferences_project.h"
+#include "shell/windows/menuarrays.h"
+#include "cad/stylemenu.h"
+#include "cad/edithistory.h"
+#include "cad/plotkeys.h"
+#include "model/currentstate.h"
+#include "model/preferences_display.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "platform/qt/picturebox.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
+#include "render/redrawhooks.h"
+#include "render/worldunits.h"
+#include "model/zoomlevels.h"
+#include "shell/recentfiles.h"
+#include "shell/startup.h"
+#include "base/texthelpers.h"
+#include "model/lengthtext.h"
+#include "model/userfolders.h"
+#include "shell/windows/frmMain.h"
+#include "shell/windows/localizeform.h"
+#include "shell/toolbar.h"
+#include "shell/windowslots.h"
+#include "storage/plotfile.h"
+
+#include "attributes/windows/InstrumentAttr.h"
 #include "cad/windows/frmCAD.h"
+#include "attributes/windows/LineStyles.h"
+#include "attributes/windows/LinesAttr.h"
+#include "attributes/windows/frmCableAttr.h"
+#include "attributes/windows/frmDistroAttr.h"
+#include "attributes/windows/frmGraphicAttr.h"
+#include "attributes/windows/frmLegendBuilder.h"
+#include "shell/viewermenus.h"
+#include "shell/windows/menuitems.h"
+#include "cad/windows/frmCAD_propertygrid.h"
+#include "libraries/windows/frmGraphicBuilder.h"
+#include "settings/windows/settingsregistry.h"
+#include "attributes/windows/frmPipeSettings.h"
+#include "attributes/windows/rigwindowhooks.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,57 +75,9 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <utility>
+#include <filesystem>
 
-#include "attributes/propertygrid.h"
-#include "attributes/windows/InstrumentAttr.h"
-#include "attributes/windows/frmPipeSettings.h"
-#include "attributes/windows/rigwindowhooks.h"
-#include "base/texthelpers.h"
-#include "base/vbformat.h"
-#include "base/vbnumbers.h"
-#include "base/vbstrings.h"
-#include "cad/autosave.h"
-#include "cad/cadlayout.h"
-#include "cad/cadmenutree.h"
-#include "cad/edithistory.h"
-#include "cad/editingstate.h"
-#include "cad/inventorypresence.h"
-#include "cad/planview.h"
-#include "cad/plotkeys.h"
-#include "cad/stylemenu.h"
-#include "cad/toolselect.h"
-#include "cad/viewmodes.h"
-#include "cad/windows/frmCAD_propertygrid.h"
-#include "libraries/windows/frmGraphicBuilder.h"
-#include "model/currentstate.h"
-#include "model/lengthtext.h"
-#include "model/preferences_display.h"
-#include "model/preferences_project.h"
-#include "model/programvalues.h"
-#include "model/sheets_drawing.h"
-#include "model/sheets_pages.h"
-#include "model/userfolders.h"
-#include "model/zoomlevels.h"
-#include "platform/qt/picturebox.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "render/redraw/drawingwindow.h"
-#include "render/redraw/viewwindow.h"
-#include "render/redrawhooks.h"
-#include "render/worldunits.h"
-#include "settings/windows/settingsregistry.h"
-#include "shell/recentfiles.h"
-#include "shell/startup.h"
-#include "shell/toolbar.h"
-#include "shell/viewermenus.h"
-#include "shell/windows/frmMain.h"
-#include "shell/windows/localizeform.h"
-#include "shell/windows/menuarrays.h"
-#include "shell/windows/menuitems.h"
-#include "shell/windowslots.h"
-#include "storage/plotfile.h"
 
 namespace {
 
@@ -154,6 +162,12 @@ frmCAD::~frmCAD() {
     UnregisterClickServices();
     UnregisterPlotKeyServices();
     UnregisterInventoryTreeServices();
+    UnregisterLinesAttrWindow();
+    UnregisterLineStylesWindow();
+    UnregisterEquipmentAttrWindows();
+    UnregisterCableAttrWindow();
+    UnregisterSymbolAttrWindows();
+    UnregisterLegendBuilder();
     UnregisterRiggingAttributeWindows();
 }
 
@@ -450,6 +464,12 @@ void frmCAD::Form_Load() {
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterLinesAttrWindow(this);
+    RegisterLineStylesWindow(this);
+    RegisterEquipmentAttrWindows(this);
+    RegisterCableAttrWindow(this);
+    RegisterSymbolAttrWindows(this);
+    RegisterLegendBuilder(this);
     RegisterRiggingAttributeWindows(this);
     RegisterInstrumentAttributeWindow(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
@@ -748,6 +768,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuStyleLine") return mnuStyleLine_Click();
         if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
         if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
         for (const auto& [itemName, code] : kEditToolItems)
@@ -949,6 +970,7 @@ void frmCAD::mnuDrawTool_Click(int16_t index) {
     if (const int16_t layer = DrawToolLayer(tool); layer > 0) CurrentLayer = layer;
     if (tool == kDrawGrip) DrawTool = kDrawPosition;  // grip items are placed as positions
     if (!request.fromTree) FillInventoryTreeForTool(tool);
+    if (tool == kDrawLegend) ShowLegendBuilder(this);
     FillPropertyGrid();
 }
 
