@@ -296,8 +296,8 @@ TEST_F(CadWindowTest, OneToolButtonIsPressedAndCommandButtonsStayCommands) {
     ShowCad();
     SharedToolbar& bar = *frame->tbToolBar;
     // Clicked on the tool bar, each tool button alone shows pressed, whatever was pressed before.
-    for (const char* key : {"Move", "AddInstrument", "DrawLine", "DrawImage", "Rotate",
-                            "DrawLegend", "AddPipe", "Properties"}) {
+    for (const char* key : {"Move", "AddInstrument", "DrawLine", "DrawImage", "Rotate", "DrawRuler",
+                            "AddPipe", "Properties"}) {
         SCOPED_TRACE(key);
         bar.Button(QString::fromLatin1(key))->trigger();
         QApplication::processEvents();
