@@ -1,9 +1,11 @@
 #include "reports/reportrun.h"
 
 #include "base/vberror.h"
+#include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
+#include "reports/dimmerload.h"
 #include "reports/focusschedule.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
@@ -55,7 +57,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
              PrintChannelSchedule(canvas, choices.suppressNoChannel);
          }},
         {"GroupSchedule", 18, 18, true, Schedule(PrintGroupSchedule)},
-        {"DimmerLoad", 4, 4, true, nullptr},
+        {"DimmerLoad", 4, 4, true, Schedule(PrintDimmerLoad)},
         {"GelReport", 5, 5, true, nullptr},
         {"GelSheetReport", 19, 19, false, nullptr},
         {"GoboReport", 6, 6, false, nullptr},

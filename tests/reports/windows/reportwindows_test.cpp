@@ -69,7 +69,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         PrintReport dialog;
         for (QCheckBox* box :
              {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.ChannelSchedule,
-              dialog.GroupSchedule, dialog.LampReport, dialog.InventoryReport,
+              dialog.GroupSchedule, dialog.DimmerLoad, dialog.LampReport, dialog.InventoryReport,
               dialog.ComponentReport, dialog.GroupCheck, dialog.ChannelCheck, dialog.DimmerCheck,
               dialog.Dimmer2ChannelCheck, dialog.ScrollerCheck, dialog.MovingFixCheck,
               dialog.InstAccyCheck, dialog.FocusCheck, dialog.ControlSystemSum})
@@ -86,6 +86,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"Instrument Schedule", "report_alternate_schedule"},
                 {"Channel Schedule", "report_channel_schedule"},
                 {"Group Schedule", "report_group_schedule"},
+                {"Dimmer Loading Report", "report_dimmer_loading"},
                 {"Lamp List", "report_lamp_list"},
                 {"Inventory List", "report_inventory_list"},
                 {"Component List", "report_component_list"},
@@ -120,6 +121,8 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
             << jobs[j].picture;
     }
     EXPECT_NE(texts[0].find("Total Pipe Weight"), std::string::npos);
+    EXPECT_NE(texts[4].find("Total Load"), std::string::npos);
+    EXPECT_NE(texts[4].find("Dimmer column format is"), std::string::npos);
     // Every live unit has its row in the instrument schedule and in the focus schedule.
     int live = 0, missing = 0;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
@@ -129,7 +132,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[14]})
+        for (const std::string* text : {&texts[0], &texts[15]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
@@ -171,7 +174,8 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     InitAccessoryTable();
     PrintReport dialog;
     EXPECT_FALSE(dialog.ChannelScheduleOption->isEnabled());
-    EXPECT_FALSE(dialog.DimmerLoad->isEnabled()) << "its renderer is not in this version";
+    EXPECT_TRUE(dialog.DimmerLoad->isEnabled());
+    EXPECT_FALSE(dialog.GelReport->isEnabled()) << "its renderer is not in this version";
     dialog.ChannelSchedule->setChecked(true);
     EXPECT_TRUE(dialog.ChannelScheduleOption->isEnabled());
     EXPECT_FALSE(dialog.ChannelScheduleOption->isChecked());
