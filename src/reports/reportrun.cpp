@@ -1,10 +1,13 @@
 #include "reports/reportrun.h"
 
 #include "base/vberror.h"
+#include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
+#include "reports/dimmerload.h"
 #include "reports/focusschedule.h"
+#include "reports/gelcuts.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
 #include "reports/patchreports.h"
@@ -55,9 +58,12 @@ const std::vector<ReportEntry>& ReportRunOrder() {
              PrintChannelSchedule(canvas, choices.suppressNoChannel);
          }},
         {"GroupSchedule", 18, 18, true, Schedule(PrintGroupSchedule)},
-        {"DimmerLoad", 4, 4, true, nullptr},
-        {"GelReport", 5, 5, true, nullptr},
-        {"GelSheetReport", 19, 19, false, nullptr},
+        {"DimmerLoad", 4, 4, true, Schedule(PrintDimmerLoad)},
+        {"GelReport", 5, 5, false,
+         [](ReportCanvas& canvas, const ReportChoices& choices, bool) {
+             PrintGelCutList(canvas, choices.gelLayout);
+         }},
+        {"GelSheetReport", 19, 19, false, Schedule(PrintGelSheetCount)},
         {"GoboReport", 6, 6, false, nullptr},
         {"LampReport", 7, 7, false, Schedule(PrintLampList)},
         {"InventoryReport", 8, 8, false, Schedule(PrintInventoryList)},

@@ -69,10 +69,11 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         PrintReport dialog;
         for (QCheckBox* box :
              {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.ChannelSchedule,
-              dialog.GroupSchedule, dialog.LampReport, dialog.InventoryReport,
-              dialog.ComponentReport, dialog.GroupCheck, dialog.ChannelCheck, dialog.DimmerCheck,
-              dialog.Dimmer2ChannelCheck, dialog.ScrollerCheck, dialog.MovingFixCheck,
-              dialog.InstAccyCheck, dialog.FocusCheck, dialog.ControlSystemSum})
+              dialog.GroupSchedule, dialog.DimmerLoad, dialog.GelReport, dialog.GelSheetReport,
+              dialog.LampReport, dialog.InventoryReport, dialog.ComponentReport, dialog.GroupCheck,
+              dialog.ChannelCheck, dialog.DimmerCheck, dialog.Dimmer2ChannelCheck,
+              dialog.ScrollerCheck, dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck,
+              dialog.ControlSystemSum})
             box->setChecked(true);
         dialog.PrintStart->click();
     }
@@ -86,6 +87,9 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"Instrument Schedule", "report_alternate_schedule"},
                 {"Channel Schedule", "report_channel_schedule"},
                 {"Group Schedule", "report_group_schedule"},
+                {"Dimmer Loading Report", "report_dimmer_loading"},
+                {"GEL Cut List - Summary", "report_gel_cut_list"},
+                {"GEL Sheet Count", "report_gel_sheet_count"},
                 {"Lamp List", "report_lamp_list"},
                 {"Inventory List", "report_inventory_list"},
                 {"Component List", "report_component_list"},
@@ -120,6 +124,10 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
             << jobs[j].picture;
     }
     EXPECT_NE(texts[0].find("Total Pipe Weight"), std::string::npos);
+    EXPECT_NE(texts[4].find("Total Load"), std::string::npos);
+    EXPECT_NE(texts[4].find("Dimmer column format is"), std::string::npos);
+    EXPECT_NE(texts[5].find(" x "), std::string::npos);
+    EXPECT_NE(texts[6].find("in. X "), std::string::npos);
     // Every live unit has its row in the instrument schedule and in the focus schedule.
     int live = 0, missing = 0;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
@@ -129,7 +137,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[14]})
+        for (const std::string* text : {&texts[0], &texts[17]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
@@ -171,7 +179,9 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     InitAccessoryTable();
     PrintReport dialog;
     EXPECT_FALSE(dialog.ChannelScheduleOption->isEnabled());
-    EXPECT_FALSE(dialog.DimmerLoad->isEnabled()) << "its renderer is not in this version";
+    EXPECT_TRUE(dialog.DimmerLoad->isEnabled());
+    EXPECT_TRUE(dialog.GelSheetReport->isEnabled());
+    EXPECT_FALSE(dialog.GoboReport->isEnabled()) << "its renderer is not in this version";
     dialog.ChannelSchedule->setChecked(true);
     EXPECT_TRUE(dialog.ChannelScheduleOption->isEnabled());
     EXPECT_FALSE(dialog.ChannelScheduleOption->isChecked());
