@@ -1,0 +1,231 @@
+// Every command a user can click: each visible menu item of the drawing window and of the main
+// frame, and each visible tool-bar button, run on a fresh design in the editor and in viewer
+// mode. A command may ask, open a window or say that it is not there yet; it must not crash,
+// hang or end in an error box. Questions are answered No or Cancel, dialogs cancelled, and
+// any window left open modally is closed.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "platform/ui/userinterface.h"
+
+namespace cadwindowtest {
+namespace {
+
+// Answers every prompt the way a cautious user backs out of it, and keeps what it was shown.
+class BackingOutUi : public UserInterface {
+  public:
+    BackingOutUi() { previous_ = SetUserInterface(this); }
+    ~BackingOutUi() override { SetUserInterface(previous_); }
+    BackingOutUi(const BackingOutUi&) = delete;
+    BackingOutUi& operator=(const BackingOutUi&) = delete;
+
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+        shown.push_back(request.prompt);
+        switch (request.buttons & 7) {
+            case vbOKCancel:
+            case vbRetryCancel:
+            case vbYesNoCancel:
+                return vbCancel;
+            case vbYesNo:
+                return vbNo;
+            case vbAbortRetryIgnore:
+                return vbAbort;
+            default:
+                return vbOK;
+        }
+    }
+    InputBoxAnswer ShowInputBox(const InputBoxRequest& request) override {
+        shown.push_back(request.prompt);
+        InputBoxAnswer answer;
+        answer.cancelled = true;
+        return answer;
+    }
+    FileDialogAnswer ShowFileDialog(PromptKind, const FileDialogOptions& options) override {
+        shown.push_back(options.title);
+        return {};  // no path: cancelled
+    }
+    void ProcessPendingEvents() override {}
+    void ShowBusyPointer(bool) override {}
+
+    std::vector<std::string> shown;
+
+  private:
+    UserInterface* previous_ = nullptr;
+};
+
+// The texts of the program's error reports: a run-time error's description or an error heading.
+bool IsErrorReport(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : {"error", "subscript out of range", "overflow", "type mismatch",
+                             "invalid procedure", "object variable", "division by zero"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+// Closes whatever window a command leaves open modally, while the command runs.
+class ModalCloser {
+  public:
+    ModalCloser() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            ++closed;
+            // done() ends the window's loop even where Esc is kept from closing it.
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
+        });
+        timer_.start();
+    }
+    int closed = 0;
+
+  private:
+    QTimer timer_;
+};
+
+struct Command {
+    std::string what;  // menu path or button key, for the failure message
+    QString name;
+    int index;
+    bool button;
+};
+
+bool Shown(const QAction* action) {
+    return action->isVisible() && action->isEnabled() && !action->isSeparator();
+}
+
+// The visible commands below a menu, submenus walked; of a menu array only its first elements
+// (the layer list alone has 250).
+void Collect(QMenu* menu, const std::string& path, std::vector<Command>& out) {
+    for (QAction* action : menu->actions()) {
+        if (!Shown(action)) continue;
+        const std::string caption = path + " > " + action->text().toStdString();
+        if (QMenu* sub = action->menu()) {
+            Collect(sub, caption, out);
+            continue;
+        }
+        if (action->objectName().isEmpty()) continue;
+        const QVariant index = action->property("index");
+        const int i = index.isValid() ? index.toInt() : -1;
+        if (i > 12) continue;
+        out.push_back({caption, action->objectName(), i, false});
+    }
+}
+
+class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<int> {
+  protected:
+    bool Viewer() const { return GetParam() != 0; }
+
+    // A fresh frame on a fresh design, with the drawing window unless only the frame is wanted.
+    frmCAD* Fresh(bool withDrawingWindow = true) {
+        frame.reset();
+        StartUpState();
+        FileDirectory = folder.string();
+        ViewerMode = Viewer() ? -1 : 0;
+        frame = std::make_unique<frmMain>();
+        RegisterCadWindows(*frame);
+        frame->resize(1100, 760);
+        frame->show();
+        frame->MDIForm_Load();
+        return withDrawingWindow ? ShowCad() : nullptr;
+    }
+
+    enum Source { kDrawingWindowMenus, kFrameMenus, kToolBar };
+
+    // The commands a user sees, in the order of the menus.
+    std::vector<Command> Commands(frmCAD* cad, Source source) {
+        std::vector<Command> commands;
+        if (source == kToolBar) {
+            for (int b = 1; b <= frame->tbToolBar->ButtonCount(); ++b)
+                if (QAction* button = frame->tbToolBar->Button(b); button && Shown(button))
+                    commands.push_back({"tool bar " + button->objectName().toStdString(),
+                                        button->objectName(), b, true});
+            return commands;
+        }
+        QMenuBar* bar = source == kFrameMenus ? frame->menuBar() : cad->menuBar;
+        for (QAction* top : bar->actions())
+            if (Shown(top) && top->menu())
+                Collect(top->menu(), top->text().toStdString(), commands);
+        return commands;
+    }
+
+    // Finds the command again in a fresh window: the same item of the same menu.
+    QAction* Find(frmCAD* cad, Source source, const Command& c) {
+        if (c.button) return frame->tbToolBar->Button(c.index);
+        QMenuBar* bar = source == kFrameMenus ? frame->menuBar() : cad->menuBar;
+        QList<QMenu*> menus;
+        for (QAction* top : bar->actions())
+            if (top->menu()) menus.push_back(top->menu());
+        while (!menus.empty()) {
+            QMenu* menu = menus.takeFirst();
+            for (QAction* a : menu->actions()) {
+                if (a->menu()) {
+                    menus.push_back(a->menu());
+                    continue;
+                }
+                const QVariant index = a->property("index");
+                if (a->objectName() == c.name && (index.isValid() ? index.toInt() : -1) == c.index)
+                    return a;
+            }
+        }
+        return nullptr;
+    }
+
+    void Sweep(Source source) {
+        const bool withDrawingWindow = source != kFrameMenus;
+        const std::vector<Command> commands = Commands(Fresh(withDrawingWindow), source);
+        ASSERT_FALSE(commands.empty());
+        int run = 0;
+        for (const Command& c : commands) {
+            SCOPED_TRACE(c.what);
+            frmCAD* cad = Fresh(withDrawingWindow);
+            ModalCloser closer;
+            BackingOutUi ui;
+            QAction* action = Find(cad, source, c);
+            ASSERT_NE(action, nullptr) << "the same command in a fresh window";
+            action->trigger();
+            QApplication::processEvents();
+            ++run;
+            for (const std::string& text : ui.shown)
+                EXPECT_FALSE(IsErrorReport(text)) << c.what << ": " << text;
+            DesignModified = 0;  // nothing to ask when the frame goes
+        }
+        EXPECT_GT(run, 0);
+        ViewerMode = 0;
+    }
+};
+
+TEST_P(CommandSweep, DrawingWindowMenus) {
+    Sweep(kDrawingWindowMenus);
+}
+
+// The main frame's own menus, as it shows them before a design window opens.
+TEST_P(CommandSweep, MainFrameMenus) {
+    Sweep(kFrameMenus);
+}
+
+TEST_P(CommandSweep, ToolBarButtons) {
+    Sweep(kToolBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorAndViewer, CommandSweep, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("Editor") : std::string("Viewer");
+                         });
+
+}  // namespace
+}  // namespace cadwindowtest
