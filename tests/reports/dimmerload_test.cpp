@@ -92,21 +92,7 @@ class DimmerLoad : public ReportsTest {
     }
     // The texts below the column band, line by line, each with its left edge.
     static std::vector<Cells> Lines(const RecordingReportCanvas& canvas) {
-        std::vector<Cells> lines;
-        float y = -1;
-        bool inRows = false;
-        for (const RecordedItem& item : canvas.Items()) {
-            if (item.kind == Kind::Box) inRows = true;
-            if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-            if (item.text.rfind("Note:", 0) == 0) break;
-            if (item.y != y) lines.emplace_back();
-            y = item.y;
-            lines.back().emplace_back(item.text, item.x);
-        }
-        for (Cells& line : lines)
-            std::stable_sort(line.begin(), line.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        return lines;
+        return LinesBelowTheBand(canvas);
     }
 };
 

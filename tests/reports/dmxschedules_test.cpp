@@ -62,21 +62,7 @@ class DmxSchedules : public ReportsTest {
         NumDMXBus = 2;
     }
     static std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
-        std::vector<Cells> rows;
-        float y = -1;
-        bool inRows = false;
-        for (const RecordedItem& item : canvas.Items()) {
-            if (item.kind == Kind::Box) inRows = true;
-            if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-            if (item.text.rfind("Note:", 0) == 0) break;
-            if (item.y != y) rows.emplace_back();
-            y = item.y;
-            rows.back().emplace_back(item.text, item.x);
-        }
-        for (Cells& row : rows)
-            std::stable_sort(row.begin(), row.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        return rows;
+        return LinesBelowTheBand(canvas);
     }
 };
 

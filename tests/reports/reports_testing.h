@@ -6,11 +6,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "attributes/accessorykinds.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
+#include "reports/reportcanvas.h"
 #include "shell/programstate.h"
 
 class ReportsTest : public ::testing::Test {
@@ -43,3 +47,26 @@ class ReportsTest : public ::testing::Test {
     std::string oldConfig_;
     bool hadConfig_ = false;
 };
+
+// One printed line: its texts with their left edges, left to right.
+using ReportCells = std::vector<std::pair<std::string, float>>;
+
+// The black texts below a report's column band, line by line, up to its closing note.
+inline std::vector<ReportCells> LinesBelowTheBand(const RecordingReportCanvas& canvas) {
+    using Kind = RecordedItem::Kind;
+    std::vector<ReportCells> lines;
+    float y = -1;
+    bool inRows = false;
+    for (const RecordedItem& item : canvas.Items()) {
+        if (item.kind == Kind::Box) inRows = true;
+        if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
+        if (item.text.rfind("Note:", 0) == 0) break;
+        if (item.y != y) lines.emplace_back();
+        y = item.y;
+        lines.back().emplace_back(item.text, item.x);
+    }
+    for (ReportCells& line : lines)
+        std::stable_sort(line.begin(), line.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return lines;
+}
