@@ -1,15 +1,14 @@
 #include "base/enc64.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -117,6 +116,8 @@ int16_t WriteFailureNumber(int error) {
     }
 }
 
+}  // namespace
+
 // Writes the bytes as the whole content of path through a temporary file in
 // the same folder that is renamed over the target once it is complete, so a
 // failure never leaves a half-written file. Returns -1 or a failure number.
@@ -170,6 +171,8 @@ int16_t WriteFileAtomically(const std::string& path, const std::vector<uint8_t>&
     }
     return -1;
 }
+
+namespace {
 
 std::string_view TrimSpaces(std::string_view s) {
     size_t first = s.find_first_not_of(' ');
@@ -254,7 +257,8 @@ std::vector<uint8_t> MyDecode(const std::string& text) {
         }
     }
     // The padding stands for bytes that were never there: drop them from the end.
-    bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(std::min(bytes.size(), padding)), bytes.end());
+    bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(std::min(bytes.size(), padding)),
+                bytes.end());
     return bytes;
 }
 

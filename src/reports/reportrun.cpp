@@ -1,6 +1,7 @@
 #include "reports/reportrun.h"
 
 #include "base/vberror.h"
+#include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
