@@ -3,9 +3,7 @@
 #include "reports/exportreports.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
+#include "reports/reportfurniture.h"
 #include "reports/schedulecells.h"
 
 ExportRecords& ExportRecords::Text(std::string_view text) {
@@ -178,12 +177,7 @@ std::string WriteFailureText(int16_t failure) {
 }  // namespace
 
 std::string ExportDateText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%x", &local);
-    return text;
+    return ReportDateText();
 }
 
 std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText) {

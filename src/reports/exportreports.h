@@ -33,7 +33,7 @@ class ExportRecords {
     bool itemInRecord_ = false;
 };
 
-// The date text of the production header: today in the short date form.
+// The date text of the production header: today in the short date form of the reports.
 std::string ExportDateText();
 
 // The whole export file for the ticked reports, as UTF-8 text. dateText stands for today's date.
