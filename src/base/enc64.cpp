@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/atomicfile.h"
 #include "base/vberror.h"
 
 namespace {
@@ -66,32 +67,37 @@ class FileDescriptor {
 
 // Reads the whole content of the file at path.
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Only a regular file is read, and only as much as it held when opened:
+    // a FIFO would block and a device would never end.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+            throw VbError::FileNotFound();
+        throw PathFileAccessError();
+    }
+    if (!S_ISREG(info.st_mode)) throw PathFileAccessError();
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
             throw VbError::FileNotFound();
         throw PathFileAccessError();
     }
-    struct stat info {};
     if (::fstat(file.Get(), &info) != 0) throw DeviceIoError();
-    if (S_ISDIR(info.st_mode)) throw PathFileAccessError();
+    if (!S_ISREG(info.st_mode)) throw PathFileAccessError();
 
-    std::vector<uint8_t> bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<size_t>(info.st_size) + 1);
-    // Read until the end rather than trusting the size taken above, so a file
-    // that changes meanwhile still gives exactly the bytes read.
-    std::array<uint8_t, 65536> buffer;
-    for (;;) {
-        ssize_t got = ::read(file.Get(), buffer.data(), buffer.size());
+    const size_t size = static_cast<size_t>(info.st_size);
+    std::vector<uint8_t> bytes(size);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t got = ::read(file.Get(), bytes.data() + done, size - done);
         if (got < 0) {
             if (errno == EINTR) continue;
-            if (errno == EISDIR) throw PathFileAccessError();
             throw DeviceIoError();
         }
-        if (got == 0) break;
-        bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + got);
+        if (got == 0) break;  // the file shrank meanwhile
+        done += static_cast<size_t>(got);
     }
+    bytes.resize(done);
     return bytes;
 }
 
@@ -121,54 +127,18 @@ int16_t WriteFailureNumber(int error) {
 // Writes the bytes as the whole content of path through a temporary file in
 // the same folder that is renamed over the target once it is complete, so a
 // failure never leaves a half-written file. Returns -1 or a failure number.
-int16_t WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+int16_t WriteBytesAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0) {
         // Keep the refusals of opening an existing file for writing.
         if (S_ISDIR(target.st_mode) || ::access(path.c_str(), W_OK) != 0) return 75;
     }
-
-    const std::filesystem::path target_path(path);
-    const std::string name = target_path.filename().string();
-    if (name.empty()) return 75;
-    std::string temp_path;
-    int fd = -1;
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp_path = (target_path.parent_path() / ("." + name + ".tmp" + std::to_string(::getpid()) +
-                                                  "-" + std::to_string(++counter)))
-                        .string();
-        fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return WriteFailureNumber(errno);
-    }
-    if (fd < 0) return 75;
-
-    FileDescriptor file(fd);
-    auto fail = [&](int error) {
-        file.Close();
-        ::unlink(temp_path.c_str());
-        return WriteFailureNumber(error);
-    };
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t put = ::write(file.Get(), bytes.data() + written, bytes.size() - written);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        written += static_cast<size_t>(put);
-    }
-    if (::fsync(file.Get()) != 0) return fail(errno);
-    if (!file.Close()) {
-        int error = errno;
-        ::unlink(temp_path.c_str());
-        return WriteFailureNumber(error);
-    }
-    if (::rename(temp_path.c_str(), path.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temp_path.c_str());
-        return WriteFailureNumber(error);
-    }
+    if (std::filesystem::path(path).filename().empty()) return 75;
+    AtomicFileWriter writer;
+    if (!writer.Begin(path)) return WriteFailureNumber(writer.Error());
+    if (!writer.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ||
+        !writer.Commit())
+        return WriteFailureNumber(writer.Error());
     return -1;
 }
 
@@ -269,7 +239,7 @@ int16_t Base64ToFile(const std::string& text, const std::string& path) {
     } catch (const VbError&) {
         return kBase64ToFileInvalidText;
     }
-    return WriteFileAtomically(path, bytes);
+    return WriteBytesAtomically(path, bytes);
 }
 
 int32_t SplitLinesAtCR(const std::string& text, VbArray<std::string>& lines) {

@@ -8,11 +8,10 @@
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
-#include "model/programvalues.h"
+#include "cad/editingstate.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
-#include "cad/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -21,6 +20,7 @@
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
@@ -35,6 +35,7 @@
 #include "shell/toolbar.h"
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
+#include "storage/designcommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
@@ -333,6 +334,8 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     step(9);
     Yield();
     SetDefaultUserFolders();
+    // Scratch copies of the design that runs which died during an open left.
+    Trapped([] { RemoveOpenSnapshotLeftovers(); });
     step(10);
     Trapped(SetStartUpAccessoryColors);
     step(11);

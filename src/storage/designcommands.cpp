@@ -1,8 +1,15 @@
 #include "storage/designcommands.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <random>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <utility>
 
 #include "base/vbstrings.h"
@@ -16,12 +23,17 @@
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "storage/filecheck.h"
 #include "storage/plotfile.h"
 #include "storage/recovery.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The name of the scratch copies of the design in hand: the prefix, the
+// process id, "-", a random number and ".ovd".
+constexpr std::string_view kSnapshotPrefix = "darvello-open-";
 
 // Keeps the file commands' own reads and writes out of the recent files.
 class RecentFilesPaused {
@@ -62,11 +74,24 @@ int16_t ReadDesign(std::string& path) {
 class DesignSnapshot {
   public:
     DesignSnapshot() : name_(CurrentFileName), modified_(DesignModified) {
-        std::error_code ec;
-        path_ = (fs::temp_directory_path(ec) /
-                 ("darvello-open-" + std::to_string(std::random_device{}()) + ".ovd"))
-                    .string();
         if (ViewerMode != 0) return;  // the viewer cannot write a design
+        // Private to the user, and created before the save fills it so that
+        // the save keeps its permissions.
+        std::error_code ec;
+        const fs::path folder = fs::temp_directory_path(ec);
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const std::string name = std::string(kSnapshotPrefix) + std::to_string(::getpid()) +
+                                     "-" + std::to_string(std::random_device{}()) + ".ovd";
+            const std::string candidate = (folder / name).string();
+            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::close(fd);
+                path_ = candidate;
+            } else if (errno != EEXIST) {
+                break;
+            }
+        }
+        if (path_.empty()) return;
         const RecentFilesPaused paused(true);
         const int16_t symbols = SymbolsSavedToDrawing;
         kept_ = OpenPlotFile(path_, 1, 2) == 0;
@@ -76,7 +101,7 @@ class DesignSnapshot {
     }
     ~DesignSnapshot() {
         std::error_code ec;
-        fs::remove(path_, ec);
+        if (!path_.empty()) fs::remove(path_, ec);
     }
     DesignSnapshot(const DesignSnapshot&) = delete;
     DesignSnapshot& operator=(const DesignSnapshot&) = delete;
@@ -190,7 +215,11 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
     if (!fs::exists(path, ec)) {
         // The reader says so and touches nothing.
         OpenPlotFile(path, 0, 0);
-        MsgBox("File Load was aborted, the file was not loaded", vbOKOnly);
+        return false;
+    }
+    // A file that cannot be read whole is refused before anything changes.
+    if (const std::string refusal = KeyedFileRefusal(path, "design file"); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
         return false;
     }
     DesignSnapshot before;
@@ -202,13 +231,38 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
         status = ReadDesign(read);
     }
     if (status != 0) {
-        if (status != -2) MsgBox("File Load was aborted, the file was not loaded", vbOKOnly);
+        if (status != -2 && status != kPlotFileRefused)
+            MsgBox("File Load was aborted, the file was not loaded", vbOKOnly);
         before.Restore();
         return false;
     }
     FinishOpenedDesign();
-    CurrentFileName = naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(read);
+    CurrentFileName =
+        naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(read);
     return true;
+}
+
+int RemoveOpenSnapshotLeftovers() {
+    std::error_code ec;
+    const fs::path folder = fs::temp_directory_path(ec);
+    if (ec) return 0;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kSnapshotPrefix, 0) != 0 || name.size() < kSnapshotPrefix.size() + 5 ||
+            name.substr(name.size() - 4) != ".ovd")
+            continue;
+        const std::string rest = name.substr(kSnapshotPrefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos) continue;
+        if (rest.find_first_not_of("0123456789") != dash) continue;
+        const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        // A run that still lives keeps its copy; only a dead run's goes.
+        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 void MarkUnusedFixtureTypes() {

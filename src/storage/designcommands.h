@@ -62,13 +62,21 @@ enum class DesignNaming {
 // foot become 12, the placed symbols and inventories are relinked to the
 // symbol library. Returns true.
 //
+// Refused (no regular file, empty, cut short: see OpenPlotFile): one
+// message says why, and nothing changes at all. Returns false.
+//
 // Not read: the design that was open is put back whole (it is written to a
-// scratch file before the read and read back from it), with its name and
+// scratch file of the temporary folder, readable by the user only and
+// removed when the open ends, and read back from it), with its name and
 // its modified flag; when even that fails, a new unnamed design from the
 // default design takes its place. The failure has been shown. Returns false.
 //
 // addToRecent false keeps the file out of the recent files (templates).
 bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRecent = true);
+
+// Removes the scratch copies that runs which died during an open left in
+// the temporary folder (a copy of a live run stays); their number.
+int RemoveOpenSnapshotLeftovers();
 
 // Marks as unused (Flag -1) every fixture type without stock (Qty 0) that no
 // live instrument uses, and clears the mark on every other type.

@@ -20,6 +20,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "storage/drawingimport_steps.h"
+#include "storage/filecheck.h"
 #include "storage/filepass.h"
 #include "storage/plotsections.h"
 
@@ -112,9 +113,8 @@ void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t s
     if (kinds[kImportRulers] == -1)
         PassOver([&] { MergeRows(Rulers, run.ImportedRulers, source, target); });
     if (kinds[kImportPositions] == -1)
-        PassOver([&] {
-            MergeRows(LightingPositions, run.ImportedLightingPositions, source, target);
-        });
+        PassOver(
+            [&] { MergeRows(LightingPositions, run.ImportedLightingPositions, source, target); });
     if (kinds[kImportSymbols] == -1)
         PassOver([&] {
             LinkMergedSymbols(
@@ -134,6 +134,10 @@ void ShowDesignOpenProblem(const std::string& path) {
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
                           int16_t sourceDrawing, int16_t targetDrawing,
                           int32_t excludeHiddenLayers) {
+    if (const std::string refusal = NotRegularFileRefusal(path, "design file"); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return -1;
+    }
     FileBusy = -1;
     if (OpenDataFile(path, 0) == 0) {
         ShowDesignOpenProblem(path);
@@ -141,16 +145,23 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         FileBusy = 0;
         return -1;
     }
+    // Only a file that reads whole is merged: nothing changes otherwise.
+    if (const std::string refusal = OpenKeyedFileRefusal(path, "design file"); !refusal.empty()) {
+        CloseDataFile();
+        FileBusy = 0;
+        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+        return -1;
+    }
+    const std::string damage = SkippedLinesNote();
     DrawingImportRun run;
+    run.pointBudget = DataFileRecordCount();
     run.excludeHiddenLayers = excludeHiddenLayers;
     {
         const OpenDataFileScope open;
         NormalizeDrawingCount();
         DataRecord = DataFileRecord{};
         PassOver([&] { ReadImportHeader(run); });
-        PassOver([&] {
-            PlotFileIO_Layers(run.pass, 0, -1, run.sourceLayerVisible.data());
-        });
+        PassOver([&] { PlotFileIO_Layers(run.pass, 0, -1, run.sourceLayerVisible.data()); });
         const auto chosen = [&importKinds](int kind) { return importKinds[kind] == -1; };
         if (chosen(kImportSymbols)) PassOver([&] { ReadImportedSymbolPlacements(run); });
         DoEvents();
@@ -160,13 +171,16 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         if (chosen(kImportTexts)) PassOver([&] { ReadImportedTextItems(run); });
         if (chosen(kImportRulers)) PassOver([&] { ReadImportedRulers(run); });
         for (int i = 0; i < 3; ++i) DoEvents();
-        // The end record is not read: the import does not ask whether the
-        // other file ends whole.
+        // The end record was checked before the first step.
         DataRecord.Section = "EOF";
         DataRecord.Key = "Error";
         DataRecord.ValueType = kValueText;
         PassOver([] { CheckDrawingFonts(); });
     }
     Merge(run, importKinds, sourceDrawing, targetDrawing);
+    if (!damage.empty())
+        MsgBox("The design file " + path + " is damaged: " + damage + "." + NewLineText +
+                   "The rest of the drawing was imported.",
+               vbOKOnly | vbExclamation, "Damaged File");
     return 0;
 }

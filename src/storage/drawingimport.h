@@ -36,9 +36,12 @@ using ImportKindChoice = std::array<int16_t, 5>;
 // that its points follow; placed symbols find their symbol by name in the
 // open design's library.
 //
-// Returns -1 when the file cannot be opened: one message names the file, and
-// the design, FileVersion and DrawingCount stay as they were. Otherwise 0:
-// damaged or missing parts of the file are passed over without a message.
+// Returns -1 when the file cannot be opened or read whole (no regular file;
+// empty, cut short): one message names the file, and the design, FileVersion
+// and DrawingCount stay as they were. Otherwise 0: damaged or missing parts
+// of the file are passed over, and damaged lines the store left out are
+// reported in one message after the merge. Memory and time grow with the
+// file: the tables are sized by the rows the file can hold.
 // FileBusy is -1 while the file is open and 0 when this returns; FileVersion
 // then holds the other file's version.
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,

@@ -26,7 +26,9 @@ int32_t ReadRowCount(const KeyPass& pass, std::string_view section, std::string_
     bool found = false;
     RunKeyStep(pass, [&] { found = TransferInt(pass, section, key, stored); });
     if (!found || stored < 0) return -1;
-    return stored > kMostImportedRows ? 0 : stored;
+    // Every row writes at least one key: a count above the file's records
+    // is damage, and the table is not sized by it.
+    return stored > kMostImportedRows || stored > DataFileRecordCount() ? 0 : stored;
 }
 
 // Sizes the table to rows 0 to n and reads row k from section stem + k with
@@ -70,7 +72,8 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        fields.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        fields.push_back(
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -79,14 +82,16 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
 
 // The points of one line: "NumberOfPolylinePoints" rows are added to the
 // points table and "PolyPoint<p>" fills row p of them; a point missing in the
-// file leaves its row fresh (not in use). A count above the number of values
-// the file holds is damage and adds no rows.
+// file leaves its row fresh (not in use). A count above the points the file
+// can still hold (its records less the points of the lines before) is damage
+// and adds no rows.
 void ReadLinePoints(DrawingImportRun& run, const LineItem& line, std::string_view section) {
     const KeyPass& pass = run.pass;
     int32_t count = 0;
     bool found = false;
     RunKeyStep(pass, [&] { found = TransferInt(pass, section, "NumberOfPolylinePoints", count); });
-    if (!found || count < 1 || count > DataFileRecordCount()) return;
+    if (!found || count < 1 || count > run.pointBudget) return;
+    run.pointBudget -= count;
     VbArray<PolylinePoint>& points = run.ImportedPolylinePoints;
     const int32_t before = points.UBound();
     points.ReDimPreserve(before + count);

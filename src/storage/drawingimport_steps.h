@@ -31,6 +31,9 @@ struct DrawingImportRun {
     VbArray<PolylinePoint> ImportedPolylinePoints;
     VbArray<TextItem> ImportedTextItems;
     VbArray<Ruler> ImportedRulers;
+    // Polyline points the other lines may still add: every point is a key of
+    // the file, so all lines together add at most the file's record count.
+    int64_t pointBudget = 0;
 
     // Flag -1 for a row whose layer is outside 0 to 250 or, when hidden
     // layers are excluded, hidden in the other design.

@@ -49,7 +49,9 @@ bool IsSavedDrawingPage(int32_t page);
 // open file holds (when `eachItemHasAKey`: every item of the section writes
 // at least one key) is noted as damage of the file (`what` names the records
 // counted, "cues") and gives -1; the caller then reads the section as if its
-// count were missing. A table is never sized by a refused count. A section
+// count were missing. A table is never sized by a refused count. Within one
+// design read, the counts of every section together claim at most the file's
+// record count: a count beyond what is left is refused the same way. A section
 // may also raise kErrTableFull or kErrPatchCountRefused from a step of a read
 // pass: PlotFileIO notes it as damage the same way.
 int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey, std::string_view what);

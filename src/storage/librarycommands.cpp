@@ -109,14 +109,15 @@ void LoadSymbolLibraryFile(const std::string& path) {
         return;
     } else if (Contains(lower, ".gph")) {
         const bool merge =
-            MsgBox("Select YES to merge the selected symbol library with the currently loaded "
-                   "symbols or NO to overwrite currently loaded symbols with the Selected Symbol "
-                   "Library.",
-                   vbYesNo, "Load Symbol Library") == vbYes;
+            MsgBox(
+                "Select YES to merge the selected symbol library with the currently loaded "
+                "symbols or NO to overwrite currently loaded symbols with the Selected Symbol "
+                "Library.",
+                vbYesNo, "Load Symbol Library") == vbYes;
         BusyPointer busy;
-        const int16_t status = OpenSymbolFile(0, merge ? int16_t{-1} : int16_t{0}, path);
-        // A failed merge keeps the symbols that were loaded.
-        if (status != 0 && !merge) InitDefaultSymbolLibrary();
+        // A file not read (refused as damaged, or the user stopped) keeps the
+        // symbols that were loaded, whether merging or replacing.
+        if (OpenSymbolFile(0, merge ? int16_t{-1} : int16_t{0}, path) != 0) return;
     } else {
         MsgBox("File " + path + " is not a valid file.", vbOKOnly);
         return;
@@ -197,7 +198,8 @@ void RelinkInstrumentTypes(const std::vector<std::string>& aliases) {
     for (size_t i = 0; i < aliases.size() && static_cast<int32_t>(i) <= Instruments.UBound(); ++i) {
         if (aliases[i].empty()) continue;
         const auto it = byAlias.find(aliases[i]);
-        Instruments(static_cast<int32_t>(i)).Type = VariantValue(it == byAlias.end() ? 0 : it->second);
+        Instruments(static_cast<int32_t>(i)).Type =
+            VariantValue(it == byAlias.end() ? 0 : it->second);
     }
 }
 

@@ -19,11 +19,11 @@ FileDialogOptions SymbolLibraryOpenOptions();
 FileDialogOptions SymbolLibrarySaveOptions();
 // Reads the symbol library file the user chose. A ".gph" file asks whether
 // to merge it with the loaded symbols (Yes) or to replace them (No). A file
-// that cannot be read leaves the loaded library when merging, the built-in
-// default library when replacing. A legacy ".sym" file, which this version
+// that cannot be read whole (damaged, cut short, no regular file) is refused
+// and leaves the loaded library as it was. A legacy ".sym" file, which this version
 // cannot read, and a file of any other kind are reported and change nothing.
-// A file that is gone: the built-in default library. In every case the
-// placed symbols and inventories are relinked afterwards.
+// A file that is gone: the built-in default library. Whenever the library
+// changed, the placed symbols and inventories are relinked afterwards.
 void LoadSymbolLibraryFile(const std::string& path);
 // Writes the library into the file at path: the file's symbols of the same
 // names are replaced, its others kept, new ones added, and symbols deleted in

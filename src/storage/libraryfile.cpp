@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/vbnumbers.h"
@@ -18,6 +19,7 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "storage/filecheck.h"
 #include "storage/filepass.h"
 #include "storage/symbolfile.h"
 
@@ -41,14 +43,56 @@ bool HasKey(const std::string& section, std::string_view key) {
     return GetData(probe) > 0;
 }
 
+// Damage a library read finds in its counts: shown by OpenLibraryFile for a
+// library file of its own, noted with the design's damage for a library
+// embedded in a design file.
+std::vector<std::string>* g_countDamage = nullptr;
+
+void NoteCountDamage(std::string text) {
+    if (g_countDamage)
+        g_countDamage->push_back(std::move(text));
+    else
+        NoteFileDamage(std::move(text));
+}
+
+// Rows the counts of the read in progress may still claim (-1: no limit).
+// Each fixture type, lamp, gel and gobo row of a file is a section with keys,
+// so together they claim at most the file's record count; the read's time
+// then follows the file's size, whatever a count says.
+int64_t g_rowBudget = -1;
+
 // Reads a count; found and within 0 to kMaxRecords gives it, a value out of
-// range gives 0. Missing gives nothing.
-bool ReadCount(const KeyPass& pass, std::string_view section, int32_t& n) {
+// range gives 0 (noted as damage). Missing gives nothing. With `everyRow`
+// (each row counted is in the file), a count beyond the rows the file can
+// still hold is damage too and gives 0.
+bool ReadCount(const KeyPass& pass, std::string_view section, int32_t& n, bool everyRow = false) {
     int32_t v = 0;
     if (!TransferInt(pass, section, kCountKey, v)) return false;
-    n = (v >= 0 && v <= kMaxRecords) ? v : 0;
+    n = 0;
+    const std::string lists =
+        "The library lists " + std::to_string(v) + " rows in " + std::string(section);
+    if (v < 0 || v > kMaxRecords) {
+        NoteCountDamage(lists + ", a number a library cannot hold. They were not read.");
+        return true;
+    }
+    if (everyRow && g_rowBudget >= 0) {
+        if (v > g_rowBudget) {
+            NoteCountDamage(lists + ", more than the file holds. They were not read.");
+            return true;
+        }
+        g_rowBudget -= v;
+    }
+    n = v;
     return true;
 }
+
+// Sets the row budget for the length of one read.
+struct RowBudgetScope {
+    RowBudgetScope() { g_rowBudget = DataFileRecordCount(); }
+    ~RowBudgetScope() { g_rowBudget = -1; }
+    RowBudgetScope(const RowBudgetScope&) = delete;
+    RowBudgetScope& operator=(const RowBudgetScope&) = delete;
+};
 
 // ---- writing -----------------------------------------------------------------
 
@@ -167,7 +211,7 @@ ReadRange PrepareTable(VbArray<R>& table, int32_t n, bool append, int32_t lower 
 
 void ReadFixtureTypes(const KeyPass& pass, bool append) {
     int32_t n = 0;
-    ReadCount(pass, "FIXTURETYPES", n);
+    ReadCount(pass, "FIXTURETYPES", n, true);
     const ReadRange range = PrepareTable(FixtureTypes, n, append);
     for (int32_t i = range.first; i <= range.last; ++i) {
         StatusItem = i;
@@ -187,7 +231,7 @@ void ReadRows(const KeyPass& pass, VbArray<R>& table, std::string_view title,
     StatusText = std::string(title);
     StatusItem = 0;
     int32_t n = 0;
-    ReadCount(pass, countSection, n);
+    ReadCount(pass, countSection, n, true);
     const ReadRange range = PrepareTable(table, n, append, lower);
     for (int32_t i = range.first; i <= range.last; ++i) {
         StatusItem = i;
@@ -312,6 +356,7 @@ int16_t LibraryFileIO(int16_t mode, int16_t mergeFlag, std::string_view fileVers
     pass.direction = kFileRead;
     pass.version = VersionNumber(version);
     pass.versionText = version;
+    const RowBudgetScope budget;
     ReadAll(pass, mergeFlag == kLibraryAppend);
     return 1;
 }
@@ -335,14 +380,36 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
             MsgBox(text + ": " + path, vbOKOnly | vbExclamation);
             return -1;
         }
+        if (const std::string refusal = NotRegularFileRefusal(path, "equipment library");
+            !refusal.empty()) {
+            MsgBox(refusal, vbOKOnly | vbExclamation);
+            return -1;
+        }
         if (OpenDataFile(path, 0) == 0) {
             MsgBox(WithStoreError("File and/or Path '" + path + "' not found."),
                    vbOKOnly | vbExclamation);
             return -1;
         }
+        // A file that cannot be read whole changes none of the tables.
+        if (const std::string refusal = OpenKeyedFileRefusal(path, "equipment library");
+            !refusal.empty()) {
+            CloseDataFile();
+            MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+            return -1;
+        }
+        std::vector<std::string> damage;
+        if (std::string note = SkippedLinesNote(); !note.empty()) damage.push_back(note + ".");
         const std::string version = LibraryFileVersion();
+        g_countDamage = &damage;
         const int16_t result = LibraryFileIO(kLibraryRead, mergeFlag, version);
+        g_countDamage = nullptr;
         CloseDataFile();
+        if (!damage.empty()) {
+            std::string text = "The equipment library " + path + " is damaged:";
+            for (const std::string& note : damage) text += NewLineText + "- " + note;
+            MsgBox(text + NewLineText + "The rest of the library was read.",
+                   vbOKOnly | vbExclamation, "Damaged File");
+        }
         return result > 0 ? 0 : -1;
     }
     if (OpenDataFile(path, 1) == 0) {

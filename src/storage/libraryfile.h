@@ -27,7 +27,9 @@ inline constexpr int16_t kLibraryAppend = -1;
 // the deleted lamps, gels, gobos and stock rows are left out.
 //
 // Reading interprets the file by fileVersion (the version text of the file
-// being read). A stock row, or a fixture type, whose section is missing
+// being read). A count out of range, or one of fixture types, lamps, gels or
+// gobos beyond the rows the file can hold, reads no rows and is noted as
+// damage. A stock row, or a fixture type, whose section is missing
 // reads back as a deleted row, never as a blank live one. The gels are
 // sorted by maker and alias after they are read. A step that fails (a
 // value that does not fit its field) is skipped and the rest is read.
@@ -43,6 +45,9 @@ int16_t LibraryFileIO(int16_t mode, int16_t mergeFlag);
 // Reads (mode 0), writes (mode 1) or writes with header and end section
 // (mode 2) the library file at path. A file read is interpreted by the
 // version of its own "HEADER" (the program's version when it has none).
+// A file to read must be a regular file that ends with its "EOF" section
+// and holds more than its first line; any other is refused before a table
+// changes. Damaged lines left out of a file read are reported.
 // Returns 0 when done, -1 when the file could not be found, opened, read or
 // saved; the failure is shown to the user and a failed save leaves the old
 // file whole.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "base/atomicfile.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cues/dmxpatch.h"
@@ -24,6 +26,7 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "storage/filecheck.h"
 #include "storage/plotsections.h"
 
 std::string OpenFileName;
@@ -40,6 +43,20 @@ namespace {
 
 // Damage found by the read in progress, shown once when it ends.
 std::vector<std::string> g_damage;
+
+// Items the counts of the design read in progress may still claim (-1 when no
+// design is being read): every item writes at least one key, so all counted
+// sections together hold at most the file's record count. A read's time and
+// memory thus follow the file's size, whatever its counts claim.
+int64_t g_itemBudget = -1;
+
+// Sets the budget for the length of one read.
+struct ItemBudgetScope {
+    ItemBudgetScope() { g_itemBudget = DataFileRecordCount(); }
+    ~ItemBudgetScope() { g_itemBudget = -1; }
+    ItemBudgetScope(const ItemBudgetScope&) = delete;
+    ItemBudgetScope& operator=(const ItemBudgetScope&) = delete;
+};
 
 // A step of a read that refused a count (too many records for a table) is
 // damage of the file; any other failing step is skipped without a word.
@@ -78,6 +95,14 @@ void ShowWriteError(const std::string& path) {
     MsgBox("Error writing file: " + path + NewLineText + " to drive!" + NewLineText +
                "The drive may be full or write protected." + NewLineText + "File not saved.",
            vbOKOnly);
+}
+
+// A save whose file could not be created or put in place: the system's reason.
+void ShowSaveFailure(const std::string& path) {
+    std::string text = "Saving failed: the design could not be saved to " + path + ".";
+    if (!DataFileLastError().empty()) text += NewLineText + DataFileLastError();
+    text += NewLineText + "The file was not changed.";
+    MsgBox(text, vbOKOnly | vbExclamation);
 }
 
 void ShowDamage(const std::string& path) {
@@ -181,6 +206,14 @@ int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey,
         NoteFileDamage(lists + ", more than the file holds" + notRead);
         return -1;
     }
+    if (eachItemHasAKey && g_itemBudget >= 0) {
+        // The counts of one read together claim at most a key each.
+        if (stored > g_itemBudget) {
+            NoteFileDamage(lists + ", more than the file holds besides its other items" + notRead);
+            return -1;
+        }
+        g_itemBudget -= stored;
+    }
     return stored;
 }
 
@@ -195,10 +228,10 @@ std::string FileProgressText() {
 }
 
 int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option) {
-    StatusText = "Opening file: " + path;
+    const bool reading = direction == kFileRead;
+    StatusText = (reading ? "Opening file: " : "Saving file: ") + path;
     StatusItem = 0;
     OpenFileName = path;
-    const bool reading = direction == kFileRead;
 
     std::error_code ec;
     if (reading && !std::filesystem::exists(path, ec)) {
@@ -206,21 +239,48 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
         FileBusy = 0;
         return -1;
     }
+    if (reading) {
+        const std::string refusal = NotRegularFileRefusal(path, "design file");
+        if (!refusal.empty()) {
+            MsgBox(refusal, vbOKOnly | vbExclamation);
+            FileBusy = 0;
+            return kPlotFileRefused;
+        }
+    }
     if (!reading && ViewerMode != 0) {
         // Refused before the store is opened, so the file stays as it was.
         return PlotFileIO(path, direction, option);
+    }
+    if (!reading && IsReadOnlyFile(path)) {
+        MsgBox("The design file " + path + " is marked read-only, so it was not replaced." +
+                   NewLineText + "Use Save As to save the design under another name.",
+               vbOKOnly | vbExclamation);
+        FileBusy = 0;
+        return -1;
     }
 
     int16_t result = -1;
     {
         FileBusyScope busy;
         if (OpenDataFile(path, direction) == 0) {
-            MsgBox("A problem was encountered attempting to open the file: " + path + NewLineText +
-                       "Please email your file to " + GetResourceText(64) +
-                       " with an explanation of the problem you are having.",
-                   vbOKOnly);
+            if (reading)
+                MsgBox("A problem was encountered attempting to open the file: " + path +
+                           NewLineText + DataFileLastError() + NewLineText +
+                           "Please email your file to " + GetResourceText(64) +
+                           " with an explanation of the problem you are having.",
+                       vbOKOnly);
+            else
+                ShowSaveFailure(path);
             CloseDataFile();
             return -1;
+        }
+        if (reading) {
+            const std::string refusal = OpenKeyedFileRefusal(path, "design file");
+            if (!refusal.empty()) {
+                CloseDataFile();
+                MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+                return kPlotFileRefused;
+            }
         }
         bool goOn = true;
         try {
@@ -237,7 +297,7 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
             ResetKeyedStore();  // a save that did not run to its end: the old file stays
         if (!reading && closed <= 0 && result == 0) {
             // The store did not put the file in place: the old one is whole.
-            ShowWriteError(path);
+            ShowSaveFailure(path);
             result = -1;
         }
         if (!goOn || result != 0) return result;
@@ -282,10 +342,15 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     DoEvents();
     DataRecord = DataFileRecord{};
     g_stageOutOfMemory = false;
-    if (reading) g_damage.clear();
+    if (reading) {
+        g_damage.clear();
+        if (std::string note = SkippedLinesNote(); !note.empty()) NoteFileDamage(std::move(note));
+    }
     if (!reading) CheckDrawingEntityLimit();
 
     int16_t result = 0;
+    std::optional<ItemBudgetScope> budget;
+    if (reading) budget.emplace();
     SetStatus("File Header");
     KeyPass pass;
     pass.direction = direction;

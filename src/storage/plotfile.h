@@ -24,7 +24,15 @@
 //   -2 the header is damaged and the user asked for a repair: the caller
 //      runs RecoverPlotFile and, while that returns -1, opens the path it
 //      gives.
+//   kPlotFileRefused (reading) the file was not read: it is no regular file,
+//      or it is empty, ends early or lacks what a design file must hold. The
+//      user has been told why in one message; nothing was changed.
+// A file read whole with damaged lines left out is read, and the damage is
+// shown in one message naming the file.
+// Saving refuses a file marked read-only (the message offers Save As), and a
+// save that fails tells the system's reason.
 // Callers keep their unsaved-changes flag unless the result is 0.
+inline constexpr int16_t kPlotFileRefused = -3;
 int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option);
 // The pass itself, between opening and closing the store file; results as
 // OpenPlotFile's.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/atomicfile.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "model/programvalues.h"
@@ -32,6 +33,10 @@ std::string ReadWholeFile(const std::string& path) {
     if (!std::filesystem::exists(path, ec)) throw VbError::FileNotFound();
     if (std::filesystem::is_directory(path, ec))
         throw FileError(kErrPathAccess, "Path/File access error: " + path + " is a folder", 0);
+    // A FIFO would block the read and a device would never end.
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw FileError(kErrPathAccess,
+                        "Path/File access error: " + path + " is not a regular file", 0);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileError(kErrPathAccess, "Path/File access error: " + path, errno);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -42,24 +47,14 @@ std::string ReadWholeFile(const std::string& path) {
 // Writes text beside target under a temporary name, then renames it over
 // target; on failure the temporary file is removed and target is untouched.
 void WriteWholeFile(const std::string& target, const std::string& text) {
-    const std::string temp = target + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw FileError(kErrPathAccess, "Path/File access error: " + temp, errno);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            const int err = errno;
-            out.close();
-            std::remove(temp.c_str());
-            throw FileError(61, "Disk full: " + target, err);
-        }
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        std::remove(temp.c_str());
-        throw FileError(kErrPathAccess, "Path/File access error: " + target, err);
-    }
+    AtomicFileWriter writer;
+    if (!writer.Begin(target))
+        throw FileError(kErrPathAccess, "Path/File access error: " + target, writer.Error());
+    if (!writer.Write(text) || !writer.Commit())
+        throw FileError(
+            writer.Error() == ENOSPC ? 61 : kErrPathAccess,
+            (writer.Error() == ENOSPC ? "Disk full: " : "Path/File access error: ") + target,
+            writer.Error());
 }
 
 // An error of the repair: not found and reading past the end are passed
@@ -89,6 +84,11 @@ int16_t RecoverPlotFile(std::string& path) {
     } catch (const VbError& error) {
         if (!PassOverError(error)) return 0;
     }
+    // The repair changes the file on purpose: the check line its save wrote
+    // no longer holds and is left out of the copy.
+    if (const size_t check = text.rfind("\n#check ");
+        check != std::string::npos && text.find('\n', check + 1) + 1 >= text.size())
+        text.resize(check + 1);
     std::string cleaned;
     cleaned.reserve(text.size() + 2);
     for (char c : text)

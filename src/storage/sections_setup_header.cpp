@@ -31,16 +31,17 @@ bool NeverRead(double) {
     return false;
 }
 
-// A text the header writes from a value of the program; reading keeps it
-// (kept = nullptr) or stores it.
+// Where reading puts a header text the program does not keep.
+std::string g_unkeptHeaderText;
+
+// A text the header writes from a value of the program; reading stores it in
+// Kept.
 template <const std::string* Written, std::string* Kept, bool H::*Found>
 constexpr FieldKey<H> HeaderKey(std::string_view key) {
     FieldAccess<H> a;
     a.kind = ValueKind::Text;
     a.getText = [](const H&, int) -> const std::string& { return *Written; };
-    a.setText = [](H&, int, std::string v) {
-        if constexpr (Kept != nullptr) *Kept = std::move(v);
-    };
+    a.setText = [](H&, int, std::string v) { *Kept = std::move(v); };
     return Key<H>(key, a, StoreWhen::Always, ReadFix::Trim)
         .AfterRead([](H& h, int, const KeyPass&, KeyRead read) {
             if (read == KeyRead::Found) h.*Found = true;
@@ -78,7 +79,7 @@ void TransferVersion(H& h, std::string_view section, const KeyPass& pass) {
 
 const FieldKey<H> kHeaderKeys[] = {
     HeaderKey<&kApplicationName, &FileApplication, &H::application>("Application"),
-    HeaderKey<&kExecutableName, nullptr, &H::exe>("Exe"),
+    HeaderKey<&kExecutableName, &g_unkeptHeaderText, &H::exe>("Exe"),
     Custom<H>(&TransferVersion),
     FolderKey<&CurrentFileName>("FileSavedPath"),
     FolderKey<&ProgramFolder>("ProgramDir"),

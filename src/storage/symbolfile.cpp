@@ -24,6 +24,7 @@
 #include "model/sort_tables.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/ui/userinterface.h"
+#include "storage/filecheck.h"
 #include "storage/filepass.h"
 #include "storage/libraryfile.h"
 
@@ -348,6 +349,40 @@ void ShowNotFound(const std::string& path) {
     MsgBox(WithStoreError("File and/or Path '" + path + "' not found."), vbOKOnly | vbExclamation);
 }
 
+constexpr RequiredFileKey kSymbolFileKeys[] = {
+    {kSymbolsSection, "NumberSymbols", "its count of symbols"}};
+
+// Opens a symbol library to read, whole or not at all: a path that is no
+// regular file, or a file that is empty, cut short or without its symbol
+// count, is refused (the user is told why) and the store left closed.
+bool OpenWholeSymbolFile(const std::string& path, int16_t mode) {
+    if (const std::string refusal = NotRegularFileRefusal(path, "graphic symbol library");
+        !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return false;
+    }
+    if (OpenDataFile(path, mode) == 0) {
+        ShowNotFound(path);
+        return false;
+    }
+    if (const std::string refusal =
+            OpenKeyedFileRefusal(path, "graphic symbol library", kSymbolFileKeys);
+        !refusal.empty()) {
+        CloseDataFile();
+        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+        return false;
+    }
+    return true;
+}
+
+// Tells the user of the damaged lines the read left out.
+void ShowSkippedLines(const std::string& path, const std::string& damage) {
+    if (damage.empty()) return;
+    MsgBox("The graphic symbol library " + path + " is damaged: " + damage + "." + NewLineText +
+               "The rest of the library was read.",
+           vbOKOnly | vbExclamation, "Damaged File");
+}
+
 std::string CurrentDateTimeText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -437,11 +472,9 @@ std::string SymbolPointText(const PolylinePoint& point) {
 int16_t OpenSymbolFile(int16_t mode, int16_t flag, const std::string& path) {
     DataFilePath = path;
     StoreGuard store;
-    if (OpenDataFile(path, mode) == 0) {
-        ShowNotFound(path);
-        return -1;
-    }
+    if (!OpenWholeSymbolFile(path, mode)) return -1;
     store.Opened();
+    const std::string damage = SkippedLinesNote();
     int16_t result = kSymbolFileFailed;
     if (!OpenStep(path, [&] {
             result = symbolFileIO(kFileRead, flag != 0 ? kSymbolsReadMerge : kSymbolsReadReplace,
@@ -454,6 +487,7 @@ int16_t OpenSymbolFile(int16_t mode, int16_t flag, const std::string& path) {
          {&SymbolLibrarySort, &SortSymbolElements, &RelinkInventorySymbols, &RelinkPlacedSymbols})
         if (!OpenStep(path, step)) return -1;
     store.Close();
+    ShowSkippedLines(path, damage);
     return 0;
 }
 
@@ -461,15 +495,15 @@ int16_t ReadSymbolFileToArray(int16_t mode, int16_t flag, const std::string& pat
                               VbArray<SymbolDefinition>& symbols) {
     DataFilePath = path;
     StoreGuard store;
-    if (OpenDataFile(path, mode) == 0) {
-        ShowNotFound(path);
-        return -1;
-    }
+    if (!OpenWholeSymbolFile(path, mode)) return -1;
     store.Opened();
+    const std::string damage = SkippedLinesNote();
     const int16_t result =
         symbolFileIO(kFileRead, flag != 0 ? kSymbolsReadMerge : kSymbolsReadReplace, symbols);
     store.Close();
-    return result == kSymbolFileFailed ? -1 : 0;
+    if (result == kSymbolFileFailed) return -1;
+    ShowSkippedLines(path, damage);
+    return 0;
 }
 
 int16_t SaveSymbolFile(const std::string& path, const VbArray<SymbolDefinition>& symbols,

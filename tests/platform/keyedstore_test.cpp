@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,10 @@ std::string ReadBytes(const fs::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::set<std::string> FolderListing(const fs::path& dir) {
@@ -207,6 +212,18 @@ TEST_F(KeyedStoreTest, NumbersSurviveASaveAndLoadBitForBit) {
     }
 }
 
+// The text of a saved file before its check line, which every save writes
+// last: "#check " and sixteen hexadecimal digits.
+std::string BeforeCheckLine(const std::string& bytes) {
+    const size_t start = bytes.rfind("#check ");
+    if (start == std::string::npos || bytes.size() != start + 7 + 16 + 1 || bytes.back() != '\n') {
+        ADD_FAILURE() << "no check line at the end of:\n" << bytes;
+        return bytes;
+    }
+    EXPECT_EQ(bytes.find_first_not_of("0123456789abcdef", start + 7), bytes.size() - 1) << bytes;
+    return bytes.substr(0, start);
+}
+
 TEST_F(KeyedStoreTest, FileIsReadableTextWithNoRawControlByte) {
     const std::string path = PathOf("layout.dks");
     ASSERT_NE(OpenDataFile(path, 1), 0);
@@ -216,7 +233,7 @@ TEST_F(KeyedStoreTest, FileIsReadableTextWithNoRawControlByte) {
     PutText("Other", "k=v", "[x]");
     PutText("Other", "[k", "\x01\x7F\xC2\x85\xFF");
     ASSERT_EQ(CloseDataFile(), 1);
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(BeforeCheckLine(ReadBytes(path)),
               "DARVELLO-KEYED-STORE 1\n"
               "[Main]\n"
               "Note=t:Line one\\nLine\\ttwo \\\\ end\n"
@@ -288,7 +305,7 @@ TEST_F(KeyedStoreTest, SecondWriteOfAKeyWinsInThePlaceOfTheFirst) {
     PutInt("A", "One", 11);  // another type, another section in between
     PutText("A", "Three", "3");
     ASSERT_EQ(CloseDataFile(), 1);
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(BeforeCheckLine(ReadBytes(path)),
               "DARVELLO-KEYED-STORE 1\n[A]\nOne=i:11\nTwo=i:2\nThree=t:3\n\n[B]\nX=t:x\n");
 
     // A file with a key on two lines: the later line wins.
@@ -555,6 +572,63 @@ TEST_F(KeyedStoreTest, OpeningForReadFails) {
     EXPECT_FALSE(DataFileLastError().empty());
     EXPECT_EQ(Ask("Design", "Title", kValueText), 0);
     EXPECT_TRUE(FolderListing(dir_).empty());
+}
+
+TEST_F(KeyedStoreTest, OnlyARegularFileIsRead) {
+    const std::string fifo = PathOf("pipe.dks");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = PathOf("zero.dks");
+    fs::create_symlink("/dev/zero", zero);
+    // Neither blocks nor grows a buffer: both are refused before a read.
+    for (const std::string& path : {fifo, zero, std::string("/dev/urandom")}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(OpenDataFile(path, 0), 0) << path;
+        EXPECT_EQ(DataFileLastError(),
+                  "Could not open \"" + path + "\": it is not a regular file.");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+        EXPECT_EQ(DataFileOpenMode(), -1);
+    }
+}
+
+TEST_F(KeyedStoreTest, TheCheckLineTellsAFileChangedAfterItsSave) {
+    const std::string path = PathOf("checked.dks");
+    SaveSample(path);
+    const std::string saved = ReadBytes(path);
+    const std::string body = BeforeCheckLine(saved);
+    const std::string check = saved.substr(body.size());
+    const size_t value = body.find("=i:");
+    ASSERT_NE(value, std::string::npos);
+    std::string flipped = saved;
+    flipped[value + 3] = flipped[value + 3] == '7' ? '8' : '7';  // still a number
+    std::string renamedKey = saved;
+    renamedKey[value - 1] ^= 0x20;  // another key, still a whole line
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool failed;
+        int32_t skipped;
+    } cases[] = {
+        {"as saved", saved, false, 0},
+        {"a digit changed", flipped, true, 0},
+        {"a key renamed", renamedKey, true, 0},
+        {"no check line (an older file)", body, false, 0},
+        {"CRLF line ends",
+         [&] {
+             std::string crlf;
+             for (char c : saved) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return crlf;
+         }(),
+         true, 0},
+        {"a check line of another content", body + "[X]\nK=i:1\n" + check, true, 0},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(path, c.bytes);
+        ASSERT_NE(OpenDataFile(path, 0), 0) << c.name << ": " << DataFileLastError();
+        EXPECT_EQ(DataFileCheckFailed(), c.failed) << c.name;
+        // The check line is no record and no damage.
+        EXPECT_EQ(DataFileSkippedLines(), c.skipped) << c.name;
+        CloseDataFile();
+    }
 }
 
 TEST_F(KeyedStoreTest, WritingIntoAMissingFolderOrOntoAFolderFailsCleanly) {

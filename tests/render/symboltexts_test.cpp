@@ -158,8 +158,9 @@ TEST_F(SymbolTextTest, ReadingDirection) {
         PlacementText(1, "Label", 20, 0);
         SymbolPlacements(1).Orientation = c.angle;
         DrawSymbol(pic, 1, 0, 100, 100, 1, 0, 1);
-        ASSERT_EQ(Texts().size(), 1u) << c.angle;
-        const SurfaceRecord& t = Texts()[0];
+        const std::vector<SurfaceRecord> texts = Texts();
+        ASSERT_EQ(texts.size(), 1u) << c.angle;
+        const SurfaceRecord& t = texts[0];
         EXPECT_EQ(t.font.escapement, c.escapement) << c.angle;
         if (c.centred) {
             const auto [w, h] = Half("Label");

@@ -1,9 +1,15 @@
 // The design commands without their window: the save question, reading a
 // design in place of another, the names a design takes, saving under a name.
+#include "storage/designcommands.h"
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
@@ -13,9 +19,9 @@
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "platform/ui/userinterface.h"
 #include "plotfile_testing.h"
 #include "setup_design.h"
-#include "storage/designcommands.h"
 #include "testing/record_diff.h"
 
 namespace plotfile_test {
@@ -53,7 +59,8 @@ TEST(DesignPathsTest, ReaderAndNameFollowTheWholePath) {
         {"/shows/plot.ovB", DesignReader::Design, "/shows/plot.ovd"},
         {"/shows/old.ovp", DesignReader::LegacyPlot, "/shows/old.ovd"},
         // The test looks at the whole path, folders included.
-        {"/shows/old.ovp files/show.ovd", DesignReader::LegacyPlot, "/shows/old.ovp files/show.ovd"},
+        {"/shows/old.ovp files/show.ovd", DesignReader::LegacyPlot,
+         "/shows/old.ovp files/show.ovd"},
         {"/shows/notes.txt", DesignReader::None, "/shows/notes.ovd"},
     };
     for (const Case& c : cases) {
@@ -64,7 +71,8 @@ TEST(DesignPathsTest, ReaderAndNameFollowTheWholePath) {
 
 TEST_F(DesignCommandsTest, TemplatesAreTheFilesOfTheTemplatesFolderOnly) {
     const fs::path templates = DesignTemplatesFolder();
-    for (const char* name : {"stage.ovd", "Arena.OVD", "notes.txt"}) std::ofstream(templates / name) << "x";
+    for (const char* name : {"stage.ovd", "Arena.OVD", "notes.txt"})
+        std::ofstream(templates / name) << "x";
     fs::create_directories(templates / "sub");
     const std::vector<std::string> found = ListDesignTemplates();
     ASSERT_EQ(found.size(), 2U);
@@ -232,9 +240,11 @@ TEST_F(DesignCommandsTest, AFailedOpenLeavesTheDesignInHandWhole) {
         std::string firstPrompt;
     } cases[] = {
         {damaged, {vbCancel, vbOK}, "A problem was encountered reading the file"},
-        {folder_.File("absent.ovd"), {vbOK, vbOK}, "File does not exist: "},
+        {folder_.File("absent.ovd"), {vbOK}, "File does not exist: "},
         {folder_.File("old.ovp"), {vbOK}, folder_.File("old.ovp")},
-        {folder_.File("notes.txt"), {vbOK}, folder_.File("notes.txt") + " is not a lighting plot file!"},
+        {folder_.File("notes.txt"),
+         {vbOK},
+         folder_.File("notes.txt") + " is not a lighting plot file!"},
     };
     for (const Case& c : cases) {
         ScriptedUi ui;
@@ -255,6 +265,77 @@ TEST_F(DesignCommandsTest, AFailedOpenLeavesTheDesignInHandWhole) {
     }
 }
 
+// Looks, at the first prompt, for the scratch copy of the design in hand
+// that an open keeps in the temporary folder, and cancels it; any later
+// prompt is answered OK.
+class ScratchCopyWatch : public UserInterface {
+  public:
+    ScratchCopyWatch() : previous_(SetUserInterface(this)) {}
+    ~ScratchCopyWatch() override { SetUserInterface(previous_); }
+    ScratchCopyWatch(const ScratchCopyWatch&) = delete;
+    ScratchCopyWatch& operator=(const ScratchCopyWatch&) = delete;
+
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest&) override {
+        if (++prompts > 1) return vbOK;
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+            if (e.path().filename().string().rfind(Prefix(), 0) == 0) copies.push_back(e.path());
+        if (!copies.empty()) mode = fs::status(copies.front()).permissions();
+        return vbCancel;
+    }
+    InputBoxAnswer ShowInputBox(const InputBoxRequest&) override { return {"", true}; }
+    FileDialogAnswer ShowFileDialog(PromptKind, const FileDialogOptions&) override { return {}; }
+    void ProcessPendingEvents() override {}
+    void ShowBusyPointer(bool) override {}
+
+    static std::string Prefix() { return "darvello-open-" + std::to_string(::getpid()) + "-"; }
+    std::vector<fs::path> copies;
+    fs::perms mode = fs::perms::unknown;
+    int prompts = 0;
+
+  private:
+    UserInterface* previous_;
+};
+
+TEST_F(DesignCommandsTest, TheCopyOfTheDesignInHandIsPrivateAndGoesWhenTheOpenEnds) {
+    const std::string kept = folder_.File("kept.ovd");
+    SaveDesign(kept, "Kept", "1");
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(kept, DesignNaming::FromFile));
+    }
+    // A design whose header is damaged: the open asks while the copy exists.
+    const std::string damaged = folder_.File("damaged.ovd");
+    std::string bytes = ReadBytes(kept);
+    bytes.replace(bytes.find("[HEADER]"), 8, "[HEADEX]");
+    WriteBytes(damaged, bytes);
+    {
+        ScratchCopyWatch watch;  // Cancel: the open is abandoned
+        EXPECT_FALSE(LoadDesignFile(damaged, DesignNaming::FromFile));
+        ASSERT_EQ(watch.copies.size(), 1U);
+        EXPECT_EQ(watch.mode, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(fs::exists(watch.copies.front()));
+    }
+    EXPECT_EQ(DrawingSheets(1).Name, "Kept");
+
+    // Copies that runs which died during an open left go at start; a live
+    // run's copy, and files of other names, stay.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const fs::path temp = fs::temp_directory_path();
+    const fs::path dead = temp / ("darvello-open-" + std::to_string(child) + "-77.ovd");
+    const fs::path live = temp / (ScratchCopyWatch::Prefix() + "78.ovd");
+    const fs::path other = temp / ("darvello-open-" + std::to_string(child) + "-77.txt");
+    for (const fs::path& p : {dead, live, other}) WriteBytes(p.string(), "copy");
+    EXPECT_GE(RemoveOpenSnapshotLeftovers(), 1);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
+    fs::remove(live);
+    fs::remove(other);
+}
+
 TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {
     const std::string before = folder_.File("before.ovd");
     const std::string target = folder_.File("after.ovd");
@@ -264,9 +345,8 @@ TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {
     FixtureTypes(1).Alias = "unused";
     FixtureTypes(2).Alias = "stocked";
     FixtureTypes(2).Qty = 4;
-    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
-        return s == keyedstore::SaveStep::Rename ? 28 : 0;
-    });
+    keyedstore::SetSaveFaultForTesting(
+        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
     {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -290,7 +370,7 @@ TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {
 
 TEST_F(DesignCommandsTest, UnusedFixtureTypesHaveNoStockAndNoLiveInstrument) {
     FixtureTypes.ReDim(4);
-    FixtureTypes(2).Qty = 3;  // stocked
+    FixtureTypes(2).Qty = 3;    // stocked
     FixtureTypes(4).Flag = -1;  // used by a live unit: the old mark goes
     Instruments.ReDim(3);
     Instruments(1).Type = VariantValue(4);

@@ -3,18 +3,17 @@
 // the import leaves.
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "plotfile_testing.h"
 #include "storage/drawingimport.h"
 #include "storage/filepass.h"
-
-#include "plotfile_testing.h"
 #include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 
@@ -216,8 +215,8 @@ TEST_F(DrawingImportFileTest, DamagedCountsReadNoRows) {
 
 TEST_F(DrawingImportFileTest, HeaderVersionWithACommaOrMissing) {
     const struct {
-        std::string header;     // "" no Version key
-        std::string before;     // FileVersion before the import
+        std::string header;  // "" no Version key
+        std::string before;  // FileVersion before the import
         std::string after;
         int16_t layer;
     } cases[] = {
@@ -246,16 +245,22 @@ TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenChangesNothing) {
     DrawingCount = "0";
     FileVersion = "10.0";
     const std::vector<TextItem> texts = TextItems.Items();
-    for (const std::string& path : {folder_.File("missing.ovd"), folder_.path().string()}) {
+    const std::string missing = folder_.File("missing.ovd");
+    const std::string folder = folder_.path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "A problem was encountered attempting to open the file: " + missing +
+                      NewLineText +
+                      "Please email your file to support@darvello.example with an explanation "
+                      "of the problem you are having."},
+        {folder, "The design file " + folder + " was not opened: it is a folder."},
+    };
+    for (const auto& [path, message] : cases) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportDrawingFile(path, kAllKinds, 1, 1, 0), -1);
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text,
-                  "A problem was encountered attempting to open the file: " + path + NewLineText +
-                      "Please email your file to support@darvello.example with an explanation "
-                      "of the problem you are having.");
-        EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly);
+        EXPECT_EQ(ui.Prompts()[0].text, message);
+        EXPECT_EQ(ui.Prompts()[0].buttons & 0xF, vbOKOnly);
         EXPECT_EQ(FileBusy, 0);
         EXPECT_RECORDS_EQ(TextItems.Items(), texts, kTextItemKeys);
         EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);

@@ -23,7 +23,6 @@
 #include "storage/sections_items_common.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
-
 #include "testing/store_values.h"
 
 namespace itemstest {
@@ -142,19 +141,21 @@ class DesignFile {
     std::string path_;
 };
 
-using storetest::StoreValue;
-using storetest::Txt;
 using storetest::Int;
 using storetest::Sng;
+using storetest::StoreValue;
+using storetest::Txt;
 using storetest::WriteStore;
 
-// The values of a whole design file of `version`: its header, then `values`.
+// The values of a whole design file of `version`: its header, then
+// `values`, then the end record.
 inline std::vector<StoreValue> WholeFile(const std::string& version,
                                          std::vector<StoreValue> values) {
     std::vector<StoreValue> all{Txt("HEADER", "Application", "Darvello"),
                                 Txt("HEADER", "Exe", "darvello"),
                                 Txt("HEADER", "Version", version)};
     for (StoreValue& v : values) all.push_back(std::move(v));
+    all.push_back(Txt("EOF", "Error", "0"));
     return all;
 }
 

@@ -1,17 +1,20 @@
 // The symbol library and inventory file commands without their window.
+#include "storage/librarycommands.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "libraryfile_testing.h"
 #include "model/currentstate.h"
-#include "model/programvalues.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "storage/libraryfile.h"
-#include "storage/librarycommands.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 
@@ -20,6 +23,11 @@ namespace {
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class LibraryCommandsTest : public LibraryFileTest {
@@ -60,7 +68,8 @@ class LibraryCommandsTest : public LibraryFileTest {
     }
     static std::vector<std::string> TypeAliases() {
         std::vector<std::string> aliases;
-        for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) aliases.push_back(FixtureTypes(i).Alias);
+        for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
+            aliases.push_back(FixtureTypes(i).Alias);
         return aliases;
     }
 };
@@ -126,6 +135,94 @@ TEST_F(LibraryCommandsTest, AFailedReadKeepsTheLibraryWhenMergingAndNothingElseI
     }
 }
 
+TEST_F(LibraryCommandsTest, ALibraryFileThatIsNotWholeIsRefusedWithItsReason) {
+    const std::string symbols = SymbolFile("whole.gph", {"Beta"});
+    Types({{"Mine", "Maker", "One"}});
+    const std::string equipment = PathOf("whole.flb");
+    ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, equipment), 0);
+    const std::string pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string notRead = NewLineText + "It was not read; nothing was changed.";
+    struct Case {
+        std::string name;
+        bool symbolLibrary;
+        std::string bytes;  // empty: the pipe in the file's place
+        std::string message;
+    } cases[] = {
+        {"first line.gph", true, "DARVELLO-KEYED-STORE 1\n",
+         "The graphic symbol library " + PathOf("first line.gph") +
+             " is empty: it holds its first line and nothing else." + notRead},
+        {"first line.flb", false, "DARVELLO-KEYED-STORE 1\n",
+         "The equipment library " + PathOf("first line.flb") +
+             " is empty: it holds its first line and nothing else." + notRead},
+        {"cut.gph", true, ReadText(symbols).substr(0, ReadText(symbols).size() * 2 / 3),
+         "The graphic symbol library " + PathOf("cut.gph") +
+             " ends early: its end record is missing, so it was cut short or damaged." + notRead},
+        {"cut.flb", false, ReadText(equipment).substr(0, ReadText(equipment).size() / 2),
+         "The equipment library " + PathOf("cut.flb") +
+             " ends early: its end record is missing, so it was cut short or damaged." + notRead},
+        {"no count.gph", true, "DARVELLO-KEYED-STORE 1\n[GRAPHIC0]\nName=t:X\n[EOF]\nError=t:0\n",
+         "The graphic symbol library " + PathOf("no count.gph") + " lacks its count of symbols." +
+             notRead},
+        {"pipe.gph", true, "",
+         "The graphic symbol library " + PathOf("pipe.gph") +
+             " was not opened: it is no regular file but a device or a pipe."},
+        {"pipe.flb", false, "",
+         "The equipment library " + PathOf("pipe.flb") +
+             " was not opened: it is no regular file but a device or a pipe."},
+    };
+    for (const Case& c : cases) {
+        const std::string path = PathOf(c.name);
+        if (c.bytes.empty())
+            std::filesystem::create_symlink(pipe, path);
+        else
+            WriteText(path, c.bytes);
+        Library({"Alpha"});
+        Types({{"Kept", "Maker", "Two"}});
+        ScriptedUi ui;
+        if (c.symbolLibrary) ui.AnswerMessageBox(vbNo);  // replace the library
+        ui.AnswerMessageBox(vbOK);
+        if (c.symbolLibrary)
+            LoadSymbolLibraryFile(path);
+        else
+            EXPECT_FALSE(LoadInventoryFile(path));
+        ASSERT_FALSE(ui.Prompts().empty());
+        EXPECT_EQ(ui.Prompts().back().text, c.message) << ui.PromptLog();
+        EXPECT_EQ(LibraryNames(), std::vector<std::string>{"Alpha"}) << c.name;
+        EXPECT_EQ(TypeAliases(), std::vector<std::string>{"Kept"}) << c.name;
+    }
+}
+
+TEST_F(LibraryCommandsTest, ALibraryCountBeyondTheFileIsReportedAndReadsNoRows) {
+    Types({{"One", "Maker", "A"}, {"Two", "Maker", "B"}});
+    const std::string path = PathOf("counts.flb");
+    ASSERT_EQ(OpenLibraryFile(kLibraryWriteWithHeader, 0, path), 0);
+    std::string text = ReadText(path);
+    const size_t count = text.find("NumberTypes=i:2");
+    ASSERT_NE(count, std::string::npos);
+    struct Case {
+        const char* value;
+        const char* note;
+    } cases[] = {
+        {"32767", "The library lists 32767 rows in FIXTURETYPES, more than the file holds."},
+        {"-4", "The library lists -4 rows in FIXTURETYPES, a number a library cannot hold."},
+    };
+    for (const Case& c : cases) {
+        std::string damaged = text;
+        damaged.replace(count + 14, 1, c.value);
+        WriteText(path, damaged);
+        Types({{"Kept", "Maker", "Two"}});
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(LoadInventoryFile(path));
+        ASSERT_EQ(ui.Prompts().size(), 1U);
+        EXPECT_NE(ui.Prompts()[0].text.find(std::string("- ") + c.note + " They were not read."),
+                  std::string::npos)
+            << ui.PromptLog();
+        EXPECT_EQ(FixtureTypes.UBound(), 0) << c.value;
+    }
+}
+
 TEST_F(LibraryCommandsTest, SaveWritesDeletionsAndAFailedSaveKeepsTheChangedMark) {
     const std::string file = SymbolFile("mine.gph", {"Alpha", "Beta", "Kept"});
     Library({"Alpha", "Beta", "New"});
@@ -145,9 +242,8 @@ TEST_F(LibraryCommandsTest, SaveWritesDeletionsAndAFailedSaveKeepsTheChangedMark
     EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Default", "Kept", "New"}));
 
     SymbolLibraryChanged = -1;
-    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
-        return s == keyedstore::SaveStep::Rename ? 28 : 0;
-    });
+    keyedstore::SetSaveFaultForTesting(
+        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     EXPECT_FALSE(SaveSymbolLibraryFile(file));
@@ -165,8 +261,8 @@ TEST_F(LibraryCommandsTest, LoadInventoryRelinksInstrumentsByAlias) {
     // The design's own types, in another order and with one the file lacks.
     Types({{{"Wash", "M", "W1"}}, {{"Gone", "M", "G"}}, {{"Spot", "M", "S1"}}});
     Instruments.ReDim(3);
-    Instruments(1).Type = VariantValue(1);  // Wash
-    Instruments(2).Type = VariantValue(2);  // Gone
+    Instruments(1).Type = VariantValue(1);                 // Wash
+    Instruments(2).Type = VariantValue(2);                 // Gone
     Instruments(3).Type = VariantValue(std::string("3"));  // Spot
     CurrentFixtureType = 3;
     {

@@ -12,6 +12,7 @@
 #include "model/library_fixtures.h"
 #include "storage/libraryfile.h"
 #include "storage/symbolfile.h"
+#include "testing/store_values.h"
 
 using namespace libfiles_test;
 
@@ -117,7 +118,7 @@ TEST_F(RandomLibraryFileTest, ReadersStayWholeOnRandomContents) {
             for (int r = 1; r <= 4; ++r)
                 for (const std::string& key : libraryKeys)
                     if (random_() % 2) Put(stem + std::to_string(r), key);
-        ASSERT_GT(CloseDataFile(), 0);
+        ASSERT_GT(storetest::CloseWithEndRecord(), 0);
 
         EXPECT_EQ(OpenSymbolFile(0, static_cast<int16_t>(round % 2 ? -1 : 0), path), 0);
         ASSERT_TRUE(SymbolLibrary.IsCreated());

@@ -19,6 +19,7 @@
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 #include "testing/record_diff.h"
+#include "testing/store_values.h"
 
 using namespace libfiles_test;
 
@@ -367,7 +368,7 @@ TEST_F(LibraryFileIOTest, StockSectionsReplaceOnlyWhenTheFileHoldsThem) {
     PutInt("CableLib1", "Flag", 0);
     PutText("CableLib1", "Name", "  Twofer  ");
     PutInt("CableLib1", "Length", 40000);  // does not fit: left as it was
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     DistroTypes.ReDim(0, 1);
     DistroTypes(1).Type = "Keep me";
     MiscLibTypes.ReDim(0, 1);
@@ -401,7 +402,7 @@ TEST_F(LibraryFileIOTest, ALibraryIsReadByItsOwnVersion) {
         PutInt("FIXTURETYPE1", "Flag", 0);
         PutText("FIXTURETYPE1", "Type", "STRIP");
         PutSingle("FIXTURETYPE1", "LampSpacing", 6.0f);
-        ASSERT_GT(CloseDataFile(), 0);
+        ASSERT_GT(storetest::CloseWithEndRecord(), 0);
         FileVersion = c.header && c.header[0] == '9' ? "7.0" : "10.1.22";  // the last design
         const std::string design = FileVersion;
         ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, path), 0);
@@ -501,7 +502,7 @@ TEST_F(LibraryFileIOTest, HeaderVersionReadsWithItsFirstCommaAsAPoint) {
     ASSERT_NE(OpenDataFile(path, 1), 0);
     PutText("HEADER", "Application", "  Other  ");
     PutText("HEADER", "Version", " 9,1,5 ");
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     ASSERT_NE(OpenDataFile(path, 0), 0);
     EXPECT_EQ(HeaderSectionIO(kLibraryRead), 0);
     CloseDataFile();
@@ -516,7 +517,7 @@ TEST_F(LibraryFileIOTest, ProgressNamesEachSection) {
     const std::string path = PathOf("p.flb");
     ASSERT_NE(OpenDataFile(path, 1), 0);
     ASSERT_EQ(LibraryFileIO(kLibraryWrite, 0), 1);
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     EXPECT_EQ(StatusText, "Miscellaneous Library");
     EXPECT_EQ(StatusItem, 3);
     EXPECT_GT(ui_.DoEventsCalls(), 10);

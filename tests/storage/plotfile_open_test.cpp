@@ -1,7 +1,9 @@
 // OpenPlotFile and PlotFileIO: the frame of every open and save.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -52,19 +54,36 @@ TEST_F(OpenPlotFileTest, AMissingFileIsReportedAndNothingIsRead) {
     EXPECT_EQ(StatusText, "Opening file: " + path);
 }
 
-TEST_F(OpenPlotFileTest, AFileTheStoreCannotOpenIsReported) {
+TEST_F(OpenPlotFileTest, AFileTheStoreCannotOpenIsReportedWithTheReason) {
     const std::string notADesign = folder_.File("picture.ovd");
     WriteBytes(notADesign, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11));
-    std::filesystem::create_directory(folder_.File("folder.ovd"));
-    for (const std::string& path : {notADesign, folder_.File("folder.ovd")}) {
+    const std::string folder = folder_.File("folder.ovd");
+    std::filesystem::create_directory(folder);
+    const std::string fifo = folder_.File("pipe.ovd");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        int16_t result;
+        std::string message;
+    } cases[] = {
+        {notADesign, -1,
+         "A problem was encountered attempting to open the file: " + notADesign + NewLineText +
+             "\"" + notADesign + "\" is not a Darvello data file." + NewLineText +
+             "Please email your file to support@darvello.example with an explanation of the "
+             "problem you are having."},
+        {folder, kPlotFileRefused,
+         "The design file " + folder + " was not opened: it is a folder."},
+        // A pipe would block the read for ever: refused before it is opened.
+        {fifo, kPlotFileRefused,
+         "The design file " + fifo +
+             " was not opened: it is no regular file but a device or a pipe."},
+    };
+    for (const Case& c : cases) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
-        EXPECT_EQ(OpenPlotFile(path, 0, 0), -1);
+        EXPECT_EQ(OpenPlotFile(c.path, 0, 0), c.result);
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text,
-                  "A problem was encountered attempting to open the file: " + path + NewLineText +
-                      "Please email your file to support@darvello.example with an explanation "
-                      "of the problem you are having.");
+        EXPECT_EQ(ui.Prompts()[0].text, c.message);
         EXPECT_EQ(FileBusy, 0);
     }
 }
@@ -146,10 +165,11 @@ TEST_F(OpenPlotFileTest, AFailedSaveReportsFailureAndLeavesThePreviousFileWhole)
         ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text, "Error writing file: " + path + NewLineText + " to drive!" +
-                                            NewLineText +
-                                            "The drive may be full or write protected." +
-                                            NewLineText + "File not saved.");
+        // Saving failed, with the system's reason.
+        EXPECT_EQ(ui.Prompts()[0].text, "Saving failed: the design could not be saved to " + path +
+                                            "." + NewLineText + "Could not save \"" + path +
+                                            "\": No space left on device." + NewLineText +
+                                            "The file was not changed.");
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_EQ(FolderFiles(), files);
         EXPECT_EQ(FileBusy, 0);
@@ -161,10 +181,71 @@ TEST_F(OpenPlotFileTest, AFailedSaveReportsFailureAndLeavesThePreviousFileWhole)
     ui.AnswerMessageBox(vbOK);
     EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(
-        ui.Prompts()[0].text.rfind("A problem was encountered attempting to open the file: ", 0),
-        0u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Saving failed: the design could not be saved to " + path +
+                                        "." + NewLineText + "Could not save \"" + path +
+                                        "\": Permission denied." + NewLineText +
+                                        "The file was not changed.");
+    EXPECT_EQ(StatusText, "Saving file: " + path);
     EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(OpenPlotFileTest, ADesignFileMarkedReadOnlyIsNotReplaced) {
+    const std::string path = SavedDesign("read only.ovd", "Original");
+    const std::string before = ReadBytes(path);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    VENUE = "Changed";
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 1, 2), -1);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "The design file " + path + " is marked read-only, so it was not replaced." +
+                      NewLineText + "Use Save As to save the design under another name.");
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(FolderFiles(), std::vector<std::string>{"read only.ovd"});
+    EXPECT_EQ(FileBusy, 0);
+    // Save As under another name goes on as usual.
+    Save(folder_.File("copy.ovd"));
+    EXPECT_NE(ReadBytes(folder_.File("copy.ovd")).find("VENUE=t:Changed"), std::string::npos);
+}
+
+TEST_F(OpenPlotFileTest, CountsThatClaimMoreThanTheFileHoldsCostNoTimeOrMemory) {
+    // Many polylines, each claiming the most points a line can have, with
+    // two points in the file: tens of millions of claimed points.
+    const std::string path = folder_.File("claims.ovd");
+    constexpr int32_t kLines = 6000;  // more records than one line may claim
+    {
+        FixtureFile f(path);
+        f.Header("10.0.0").Int("LINES", "Number", kLines);
+        for (int32_t i = 1; i <= kLines; ++i) {
+            const std::string section = "LINE" + std::to_string(i);
+            f.Int(section, "Type", kShapePolyline)
+                .Int(section, "Page", 1)
+                .Text(section, "lineID", "line " + std::to_string(i))
+                .Int(section, "NumberOfPolylinePoints", 32767)
+                .Text(section, "PolyPoint1", "1,0,0,0")
+                .Text(section, "PolyPoint2", "2,1,1,0");
+        }
+        f.Close();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(OpenPlotFile(path, 0, 0), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].title, "Damaged File");
+        EXPECT_NE(ui.Prompts()[0].text.find("polyline points, more than the file holds"),
+                  std::string::npos)
+            << ui.PromptLog();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(LineItems.UBound(), kLines);
+    // Every point read is a point of the file.
+    EXPECT_LE(PolylinePoints.UBound(), 2 * kLines);
 }
 
 TEST_F(OpenPlotFileTest, AWriteThatFailsMidwayFailsTheWholeSave) {
@@ -207,7 +288,7 @@ TEST_F(OpenPlotFileTest, TheExitPromptKeepsTheUnsavedChangesFlagWhenTheSaveFails
     ui.AnswerMessageBox(vbOK);   // the program stays open
     EXPECT_FALSE(MainFrameUnload());
     EXPECT_EQ(DesignModified, -1);
-    EXPECT_EQ(ui.Prompts()[1].text.rfind("Error writing file: ", 0), 0u);
+    EXPECT_EQ(ui.Prompts()[1].text.rfind("Saving failed: ", 0), 0u);
 }
 
 // A file whose header lacks a key, with one production text after it.

@@ -74,9 +74,10 @@ TEST_F(RecoveryTest, AFileWithStrayControlBytesIsRepairedAndOpens) {
     ExpectSameSetup(TakeSetupSnapshot(), saved);
     EXPECT_EQ(FileApplication, "Darvello");
 
-    // The copy is the file without those bytes, as one line ended by CR LF.
+    // The copy is the file without those bytes, and without the check line
+    // that the repair makes untrue, ended by CR LF.
     std::string expected;
-    for (char c : damaged)
+    for (char c : damaged.substr(0, damaged.rfind("#check ")))
         if (c != 26 && c != 18 && c != 16) expected.push_back(c);
     EXPECT_EQ(ReadBytes(path), expected + "\r\n");
     // The damaged file itself is left as it was.
@@ -166,38 +167,30 @@ TEST_F(RecoveryTest, BrokenFilesNeverCrashTheOpen) {
     struct Case {
         const char* name;
         std::string bytes;
-        bool headerPrompt;  // else the store cannot open it, or it opens
         int16_t result;
+        std::string prompt;  // how the one message starts
     };
     const Case cases[] = {
-        {"random bytes", random, false, -1},
-        {"empty", "", false, -1},
-        {"header line alone", "DARVELLO-KEYED-STORE 1\n", true, -1},
-        // Cut in the middle of the production texts: what came before is read.
-        {"cut short", whole.substr(0, venue + 10), false, 0},
+        {"random bytes", random, -1, "A problem was encountered attempting to open"},
+        {"empty", "", -1, "A problem was encountered attempting to open"},
+        {"header line alone", "DARVELLO-KEYED-STORE 1\n", kPlotFileRefused,
+         "The design file " + folder_.File("header line alone.ovd") + " is empty"},
+        // Cut in the middle of the production texts: nothing is read.
+        {"cut short", whole.substr(0, venue + 10), kPlotFileRefused,
+         "The design file " + folder_.File("cut short.ovd") + " ends early"},
     };
     for (const Case& c : cases) {
         const std::string path = folder_.File(std::string(c.name) + ".ovd");
         WriteBytes(path, c.bytes);
         ResetDesign();
+        VENUE = "Kept";
         ScriptedUi ui;
-        if (c.result != 0) ui.AnswerMessageBox(c.headerPrompt ? vbCancel : vbOK);
+        ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(OpenPlotFile(path, 0, 0), c.result) << c.name;
         EXPECT_EQ(FileBusy, 0);
-        if (c.result == 0) {
-            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
-            EXPECT_EQ(FileApplication, "Darvello");
-            EXPECT_EQ(VENUE, "");  // its line was cut: missing
-        } else {
-            ASSERT_EQ(ui.Prompts().size(), 1u) << c.name;
-            EXPECT_EQ(
-                ui.Prompts()[0].text.rfind(c.headerPrompt ? "A problem was encountered reading"
-                                                          : "A problem was encountered "
-                                                            "attempting to open",
-                                           0),
-                0u)
-                << c.name;
-        }
+        ASSERT_EQ(ui.Prompts().size(), 1u) << c.name;
+        EXPECT_EQ(ui.Prompts()[0].text.rfind(c.prompt, 0), 0u) << ui.PromptLog();
+        EXPECT_EQ(VENUE, "Kept") << c.name;
     }
 }
 

@@ -87,8 +87,12 @@ class FixtureFile {
         return *this;
     }
     FixtureFile& Pref(std::string_view key, int32_t v) { return Int("PREFERENCES", key, v); }
-    // Writes the file.
-    void Close() { ASSERT_TRUE(store_->Close()) << store_->LastError(); }
+    // Writes the file, with the end record every save writes last unless
+    // the file is to be cut short.
+    void Close(bool withEndRecord = true) {
+        if (withEndRecord) Text("EOF", "Error", "0");
+        ASSERT_TRUE(store_->Close()) << store_->LastError();
+    }
     const std::string& path() const { return path_; }
 
   private:

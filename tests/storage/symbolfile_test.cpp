@@ -15,8 +15,9 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
-#include "testing/record_diff.h"
 #include "testing/polylinepoint_diff.h"
+#include "testing/record_diff.h"
+#include "testing/store_values.h"
 
 using namespace libfiles_test;
 
@@ -100,7 +101,8 @@ TEST_F(SymbolFileTest, LibraryRoundTripKeepsEveryStoredValueAndPoint) {
 
     ASSERT_EQ(SaveSymbolFile(path, SymbolLibrary, 0), 0);
     EXPECT_EQ(ui_.Prompts().size(), 0u);
-    EXPECT_TRUE(RecordsEqual(SymbolLibrary.Items(), saved.Items(), kSymbolDefinitionKeys));  // writing changes nothing
+    EXPECT_TRUE(RecordsEqual(SymbolLibrary.Items(), saved.Items(),
+                             kSymbolDefinitionKeys));  // writing changes nothing
     EXPECT_TRUE(PointsEqual(SymbolPolylinePoints.Items(), savedPoints.Items()));
     EXPECT_EQ(ReadText(path, "GRAPHICHEADER", "Application"), "Darvello");
     EXPECT_EQ(ReadInt(path, "GRAPHICHEADER", "LibraryVersion"), 5);
@@ -200,7 +202,7 @@ TEST_F(SymbolFileTest, WriterStoresOnlyLiveNamedSymbolsAndLeavesTheArrayAlone) {
     const std::string path = PathOf("w.gph");
     ASSERT_NE(OpenDataFile(path, 1), 0);
     EXPECT_EQ(symbolFileIO(kFileWrite, kSymbolsWriteAll, symbols), 0);
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     EXPECT_TRUE(RecordsEqual(symbols.Items(), before.Items(), kSymbolDefinitionKeys));
     EXPECT_EQ(ReadInt(path, "GRAPHICSYMBOLS", "NumberSymbols"), 1);
     EXPECT_EQ(ReadText(path, "GRAPHIC0", "Name"), "Bench");
@@ -220,7 +222,7 @@ TEST_F(SymbolFileTest, UsedSymbolsAreWrittenInListOrderWithoutDeletedOnes) {
     const std::string path = PathOf("design.ovd");
     ASSERT_NE(OpenDataFile(path, 1), 0);
     EXPECT_EQ(symbolFileIO(kFileWrite, kSymbolsWriteUsed, SymbolLibrary), 0);
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     EXPECT_EQ(ReadInt(path, "GRAPHICSYMBOLS", "NumberSymbols"), 3);
     const char* names[] = {"S7", "S3", "S9"};
     for (int n = 0; n < 3; ++n) {
@@ -284,7 +286,8 @@ TEST_F(SymbolFileTest, PointTexts) {
         {"0,57,2,L1,2,1.5,-2.25", PolylinePoint{}},
         {"", PolylinePoint{}},
     };
-    for (const Case& c : cases) EXPECT_TRUE(PointsEqual(parseCSVpolypoint(c.text), c.want)) << c.text;
+    for (const Case& c : cases)
+        EXPECT_TRUE(PointsEqual(parseCSVpolypoint(c.text), c.want)) << c.text;
     PolylinePoint stored = sample;
     stored.SourceIndex = 57;
     EXPECT_EQ(SymbolPointText(stored), "0,57,2,L1,2,1.5,-2.25,0");
@@ -319,7 +322,7 @@ TEST_F(SymbolFileTest, OlderVersionsReadByTheirOwnRules) {
         }
         PutText("GRAPHIC0", "TEXT1FontStyle", "0");
         PutText("GRAPHIC0", "TEXT1String", "  UNIT  ");
-        ASSERT_GT(CloseDataFile(), 0);
+        ASSERT_GT(storetest::CloseWithEndRecord(), 0);
         VbArray<SymbolDefinition> read;
         ASSERT_EQ(ReadSymbolFileToArray(0, 0, path, read), 0) << c.version;
         const SymbolDefinition& s = read(0);
@@ -340,7 +343,7 @@ TEST_F(SymbolFileTest, MissingSectionGivesNoSymbol) {
     PutInt("GRAPHICSYMBOLS", "NumberSymbols", 3);
     PutText("GRAPHIC0", "Name", "First");
     PutInt("GRAPHIC2", "Number", 2);  // no Name: read under a stand-in name
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     VbArray<SymbolDefinition> read;
     ASSERT_EQ(ReadSymbolFileToArray(0, 0, path, read), 0);
     ASSERT_EQ(read.UBound(), 1);
@@ -362,7 +365,7 @@ TEST_F(SymbolFileTest, AFailedStepIsReportedAndCancelLeavesEverythingAsItWas) {
     PutInt("GRAPHIC1", "LINE1Thickness", 40000);  // does not fit 16 bits
     PutInt("GRAPHIC1", "LINE1NUMBEROFPOINTS", 1);
     PutText("GRAPHIC1", "LINE1POINT1", "0,0,1,X,1,1,2,3");
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     const VbArray<SymbolDefinition> library = SymbolLibrary;
     const VbArray<PolylinePoint> points = SymbolPolylinePoints;
 
@@ -397,7 +400,7 @@ TEST_F(SymbolFileTest, NoHidesFurtherReports) {
     PutText("GRAPHIC0", "Name", "Bad");
     PutInt("GRAPHIC0", "Class", 70000);
     PutInt("GRAPHIC0", "Terms", 70000);
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     ui_.AnswerMessageBox(vbNo);
     VbArray<SymbolDefinition> read;
     ASSERT_NE(OpenDataFile(path, 0), 0);
@@ -416,7 +419,7 @@ TEST_F(SymbolFileTest, AVersionThatDoesNotFitReadsAsTheOldestFormat) {
     PutInt("GRAPHIC0", "LINE1Type", 7);
     PutInt("GRAPHIC0", "LINE1Flag", -1);
     PutInt("GRAPHIC0", "LINE1Attr", 8);
-    ASSERT_GT(CloseDataFile(), 0);
+    ASSERT_GT(storetest::CloseWithEndRecord(), 0);
     ui_.AnswerMessageBox(vbYes);
     VbArray<SymbolDefinition> read;
     ASSERT_EQ(ReadSymbolFileToArray(0, 0, path, read), 0);
@@ -545,7 +548,8 @@ TEST_F(SymbolFileTest, MergeAppendsEveryLibrarySymbolWhenNoneIsInTheFile) {
         const std::string path = PathOf(std::string(c.name) + ".gph");
         if (!c.fileNames.empty()) {
             VbArray<SymbolDefinition> file(0, static_cast<int32_t>(c.fileNames.size()) - 1);
-            for (size_t i = 0; i < c.fileNames.size(); ++i) file(static_cast<int32_t>(i)).Name = c.fileNames[i];
+            for (size_t i = 0; i < c.fileNames.size(); ++i)
+                file(static_cast<int32_t>(i)).Name = c.fileNames[i];
             ASSERT_EQ(SaveSymbolFile(path, file, 0), 0);
         } else {
             ui_.AnswerMessageBox(vbOK);  // the file is not found

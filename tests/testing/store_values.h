@@ -30,6 +30,18 @@ inline StoreValue Sng(std::string section, std::string key, float v) {
 }
 
 // Writes the given values as a store file (the keys an older program wrote).
+// Writes the end record that every save of a whole keyed file writes last,
+// and closes the file; CloseDataFile's result.
+inline int32_t CloseWithEndRecord() {
+    DataFileRecord end;
+    end.Section = "EOF";
+    end.Key = "Error";
+    end.ValueType = kValueText;
+    end.Text = "0";
+    if (WriteData(end) <= 0) return 0;
+    return CloseDataFile();
+}
+
 inline void WriteStore(const std::string& path, const std::vector<StoreValue>& values) {
     ASSERT_NE(OpenDataFile(path, 1), 0) << DataFileLastError();
     for (const StoreValue& v : values) {

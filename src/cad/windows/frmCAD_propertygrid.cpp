@@ -1,18 +1,27 @@
 #include "cad/windows/frmCAD_propertygrid.h"
 
-#include "attributes/linestyles.h"
-#include "attributes/propertygrid.h"
-#include "platform/surface/surface.h"
-
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "attributes/propertygrid.h"
+#include "attributes/propertygrid_click.h"
+#include "attributes/windows/AccessorySelect.h"
+#include "attributes/windows/rigcolourdialog.h"
+#include "cad/gelassign.h"
+#include "cad/windows/GELAssign.h"
 #include "cad/windows/frmCAD.h"
+#include "libraries/windows/frmGraphicBuilder.h"
+#include "model/currentstate.h"
 #include "platform/qt/picturebox.h"
 #include "platform/qt/qimage_surface.h"
+#include "platform/surface/surface.h"
+#include "render/windows/ViewGraphic.h"
 
 namespace {
 
@@ -27,9 +36,12 @@ QColor ToQColor(uint32_t colour) {
 
 Qt::Alignment TextAlignment(int16_t alignment) {
     switch (alignment) {
-    case kCellLeftTop: return Qt::AlignLeft | Qt::AlignTop;
-    case kCellCentreCentre: return Qt::AlignCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case kCellLeftTop:
+            return Qt::AlignLeft | Qt::AlignTop;
+        case kCellCentreCentre:
+            return Qt::AlignCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -59,8 +71,10 @@ class PanelCellPainter : public QStyledItemDelegate {
         const QVariant font = index.data(Qt::FontRole);
         painter->setFont(font.isValid() ? font.value<QFont>() : option.font);
         const QVariant fore = index.data(Qt::ForegroundRole);
-        painter->setPen(fore.isValid() ? fore.value<QBrush>().color() : option.palette.text().color());
-        const auto alignment = static_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole).toInt());
+        painter->setPen(fore.isValid() ? fore.value<QBrush>().color()
+                                       : option.palette.text().color());
+        const auto alignment =
+            static_cast<Qt::Alignment>(index.data(Qt::TextAlignmentRole).toInt());
         painter->drawText(cell.adjusted(4, 1, -4, -1), static_cast<int>(alignment),
                           index.data(Qt::DisplayRole).toString());
 
@@ -82,6 +96,92 @@ void MeasureGrid(frmCAD& cad) {
     panel.PlanBackColor = cad.PlotPicture->surface().BackColor();
 }
 
+// A mouse release on the grid runs the panel's click editor with the row under the pointer.
+class PanelClickFilter : public QObject {
+  public:
+    PanelClickFilter(QTableWidget* grid) : QObject(grid), grid_(grid) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != grid_->viewport() || event->type() != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(watched, event);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const int row = grid_->rowAt(at.y());
+        const int16_t button = mouse->button() == Qt::LeftButton    ? 1
+                               : mouse->button() == Qt::RightButton ? 2
+                                                                    : 4;
+        int32_t left = 0, top = 0;
+        if (row >= 0) {
+            left = grid_->columnViewportPosition(0) * kTwipsPerPixel;
+            top = grid_->rowViewportPosition(row) * kTwipsPerPixel;
+        }
+        PropertyGridMouseUp(button, static_cast<float>(at.y() * kTwipsPerPixel), row, left, top);
+        return false;
+    }
+
+  private:
+    QTableWidget* grid_;
+};
+
+// Opens a menu of the drawing window at a cell of the grid; true when an item was chosen (its
+// handler has run by then).
+bool PopupAtCell(frmCAD& cad, const std::string& name, int32_t left, int32_t top) {
+    const QString menuName =
+        name == "mnuStylePositions" ? QStringLiteral("mnuDrawTool") : QString::fromStdString(name);
+    QMenu* menu = cad.Menu(menuName);
+    if (!menu) return false;
+    bool chosen = false;
+    const auto connection = QObject::connect(menu, &QMenu::triggered, [&chosen] { chosen = true; });
+    const QPoint at = cad.PropertyGrid->viewport()->mapToGlobal(
+        QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel));
+    menu->exec(at);
+    QObject::disconnect(connection);
+    return chosen;
+}
+
+void InstallPanelEditHooks(frmCAD& cad) {
+    QPointer<frmCAD> window(&cad);
+    PanelEditHooks hooks;
+    hooks.PopupMenu = [window](const std::string& menu, int32_t left, int32_t top) {
+        return window && PopupAtCell(*window, menu, left, top);
+    };
+    hooks.ChooseColour = [window](uint32_t& colour, const std::string&) {
+        return ChooseSwatchColour(window, colour);
+    };
+    hooks.TextFontCommand = [window] {
+        if (window) window->mnuStyleFont_Click();
+    };
+    hooks.GelWindow = [window] {
+        if (!window) return;
+        // In its choose-a-gel mode the window's OK leaves its choice in AssignGel, which is the
+        // gel tool's own: the panel takes the choice as the next unit's gel and leaves the tool's.
+        const std::string toolGel = AssignGel;
+        GELAssign gel(window);
+        if (gel.exec() == QDialog::Accepted) CurrentGel = AssignGel;
+        AssignGel = toolGel;
+    };
+    hooks.AccessoryWindow = [window](std::string& codes) {
+        AccessorySelect picker(window);
+        picker.setProperty("tag", QStringLiteral("3"));
+        picker.AccessoriesTab->setProperty("tag", QString::fromStdString(codes));
+        picker.exec();
+        codes = picker.AccessoriesTab->property("tag").toString().toStdString();
+        return true;
+    };
+    hooks.SymbolViewer = [window] { return PickLibrarySymbol(window); };
+    hooks.SymbolBuilder = [window] {
+        if (!window) return;
+        ShowGraphicBuilder(window, QStringLiteral("True"), false);
+        window->FillInventoryTree(DrawTool);
+    };
+    hooks.ViewChecked = [window](int16_t view) {
+        QAction* item = window ? window->Item(QStringLiteral("mnuViewDisplayView"), view) : nullptr;
+        return item && item->isChecked();
+    };
+    hooks.LineStylesWindow = RegisteredPanelEditHooks().LineStylesWindow;
+    SetPanelEditHooks(std::move(hooks));
+}
+
 }  // namespace
 
 void ConnectPropertyGrid(frmCAD& cad) {
@@ -96,14 +196,9 @@ void ConnectPropertyGrid(frmCAD& cad) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setItemDelegate(new PanelCellPainter(grid));
-    // The line rows (style, width, fill, purpose) open the line styles window.
-    QObject::connect(grid, &QTableWidget::cellClicked, grid, [](int row, int) {
-        const PropertyGridData& panel = AttributePanel();
-        if (row < 0 || row >= panel.Rows()) return;
-        if (const int16_t tab = LineStylesTabOfPanelRow(panel.Cell(row).Text)) LineStylesPanelRowClicked(tab);
-    });
 
-    AttributePanel().NewPicture = [](int32_t widthTwips, int32_t heightTwips) -> std::unique_ptr<Surface> {
+    AttributePanel().NewPicture = [](int32_t widthTwips,
+                                     int32_t heightTwips) -> std::unique_ptr<Surface> {
         return std::make_unique<QImageSurface>(std::max(1, widthTwips / kTwipsPerPixel),
                                                std::max(1, heightTwips / kTwipsPerPixel));
     };
@@ -115,7 +210,12 @@ void ConnectPropertyGrid(frmCAD& cad) {
         [window] {
             if (window) ShowPropertyGrid(*window);
         });
-    QObject::connect(&cad, &QObject::destroyed, [] { SetAttributePanelHooks({}, {}); });
+    grid->viewport()->installEventFilter(new PanelClickFilter(grid));
+    InstallPanelEditHooks(cad);
+    QObject::connect(&cad, &QObject::destroyed, [] {
+        SetAttributePanelHooks({}, {});
+        SetPanelEditHooks({});
+    });
     FillPropertyGrid();
 }
 
@@ -133,8 +233,12 @@ void ShowPropertyGrid(frmCAD& cad) {
             grid->setItem(r, 0, item);
         }
         item->setText(QString::fromStdString(cell.Text));
-        item->setData(Qt::BackgroundRole, cell.BackColor != 0 ? QVariant(QBrush(ToQColor(cell.BackColor))) : QVariant());
-        item->setData(Qt::ForegroundRole, cell.ForeColor != 0 ? QVariant(QBrush(ToQColor(cell.ForeColor))) : QVariant());
+        item->setData(Qt::BackgroundRole, cell.BackColor != 0
+                                              ? QVariant(QBrush(ToQColor(cell.BackColor)))
+                                              : QVariant());
+        item->setData(Qt::ForegroundRole, cell.ForeColor != 0
+                                              ? QVariant(QBrush(ToQColor(cell.ForeColor)))
+                                              : QVariant());
         QFont font = grid->font();
         font.setBold(cell.FontBold);
         font.setItalic(cell.FontItalic);
@@ -142,7 +246,8 @@ void ShowPropertyGrid(frmCAD& cad) {
         item->setData(Qt::FontRole, font);
         item->setData(Qt::TextAlignmentRole, static_cast<int>(TextAlignment(cell.Alignment)));
         QVariant picture;
-        if (auto* surface = dynamic_cast<QImageSurface*>(cell.Picture.get())) picture = surface->Image().copy();
+        if (auto* surface = dynamic_cast<QImageSurface*>(cell.Picture.get()))
+            picture = surface->Image().copy();
         item->setData(Qt::DecorationRole, picture);
         item->setData(kPictureAlignmentRole, static_cast<int>(cell.PictureAlignment));
         grid->setRowHeight(r, std::max(1, panel.RowHeight(r) / kTwipsPerPixel));

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/atomicfile.h"
 #include "base/vbstrings.h"
 
 namespace fs = std::filesystem;
@@ -195,42 +196,6 @@ StatResult StatFile(const fs::path& file, Stamp& stamp) {
     return StatResult::Exists;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes bytes to a new file beside target, flushes it to disk and renames it
-// over target. On any failure the temporary file is removed and target is untouched.
-bool ReplaceFile(const fs::path& target, const std::string& bytes, const Stamp& old) {
-    static unsigned counter = 0;
-    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                      std::to_string(++counter));
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
-    if (ok && old.exists) ::fchmod(fd, old.mode & 07777);  // keep the file's permissions
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 // --- the cache of parsed files -----------------------------------------
 
 struct CachedFile {
@@ -289,9 +254,7 @@ fs::path WriteTarget(const fs::path& file) {
 
 bool Save(const fs::path& file, CachedFile& cached) {
     const fs::path target = WriteTarget(file);
-    Stamp old;
-    StatFile(target, old);
-    if (!ReplaceFile(target, Serialize(cached.doc), old)) return false;
+    if (!WriteFileAtomically(target.string(), Serialize(cached.doc))) return false;
     cached.dirty = false;
     StatFile(file, cached.stamp);
     return true;

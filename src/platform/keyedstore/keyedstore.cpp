@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "base/atomicfile.h"
 #include "platform/keyedstore/keyedformat.h"
 #include "platform/keyedstore/keyedtable.h"
 
@@ -26,49 +27,12 @@ namespace {
 using detail::Entry;
 using detail::Table;
 
-int (*g_saveFault)(SaveStep) = nullptr;
-
-// The error a save step fails with: the test seam's, or 0 to go on.
-int InjectedFault(SaveStep step) {
-    return g_saveFault ? g_saveFault(step) : 0;
-}
-
 std::string Quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
 
 std::string SystemError(int err) {
     return std::strerror(err);
-}
-
-std::string ParentFolder(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Writes all of [p, p + n) to fd; false with errno set on failure.
-bool WriteAll(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        if (const int err = InjectedFault(SaveStep::Write)) {
-            errno = err;
-            return false;
-        }
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
 }
 
 // Rounds a single to an integer as CLng does; false for NaN or out of range.
@@ -90,6 +54,46 @@ bool DoubleToInt(double d, int32_t& out) {
     return true;
 }
 
+// The check of a file's content: 64-bit FNV-1a of every byte before the
+// check line.
+constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
+
+uint64_t HashBytes(uint64_t h, const char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+constexpr std::string_view kCheckStem = "#check ";
+constexpr size_t kCheckDigits = 16;
+
+// The check line at the end of data[0, n): where it starts, and the value it
+// holds; false when the last line is no check line.
+bool FindCheckLine(const char* data, size_t n, size_t& start, uint64_t& value) {
+    if (n == 0 || data[n - 1] != '\n') return false;
+    size_t end = n - 1;
+    if (end > 0 && data[end - 1] == '\r') --end;
+    if (end < kCheckStem.size() + kCheckDigits) return false;
+    start = end - kCheckStem.size() - kCheckDigits;
+    if (start > 0 && data[start - 1] != '\n') return false;
+    if (std::string_view(data + start, kCheckStem.size()) != kCheckStem) return false;
+    value = 0;
+    for (size_t i = end - kCheckDigits; i < end; ++i) {
+        const char c = data[i];
+        int digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            return false;
+        value = (value << 4) | static_cast<uint64_t>(digit);
+    }
+    return true;
+}
+
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -106,21 +110,16 @@ struct Store::Impl {
     detail::Block readBuf;    // the file as read, decoded in place
     detail::ByteArena arena;  // keys and texts of a file being written
     std::string target;       // the file a save replaces
-    std::string tempPath;
-    int tempFd = -1;
-    bool targetExisted = false;
-    mode_t targetMode = 0;
-    bool failed = false;  // a write failed: the save will not replace the target
+    AtomicFileWriter writer;  // the file being saved
+    bool failed = false;      // a write failed: the save will not replace the target
     std::string lastError;
     size_t skipped = 0;
+    CheckState check = CheckState::None;
 
     const char* Base() const { return mode == Mode::Reading ? readBuf.data() : arena.data(); }
 
     void Release() {
-        if (tempFd >= 0) ::close(tempFd);
-        tempFd = -1;
-        if (!tempPath.empty()) ::unlink(tempPath.c_str());
-        tempPath.clear();
+        writer.Abandon();
         target.clear();
         table.Clear();
         readBuf.Free();
@@ -138,6 +137,17 @@ struct Store::Impl {
     bool LoadBytes(detail::Block buf, size_t n, const std::string& what) {
         readBuf = std::move(buf);
         mode = Mode::Reading;
+        // The check line a save writes last: the content before it must
+        // still give the value it holds.
+        size_t checkStart = 0;
+        uint64_t checkValue = 0;
+        check = CheckState::None;
+        if (FindCheckLine(readBuf.data(), n, checkStart, checkValue)) {
+            check = HashBytes(kCheckSeed, readBuf.data(), checkStart) == checkValue
+                        ? CheckState::Matched
+                        : CheckState::Mismatched;
+            n = checkStart;
+        }
         const detail::ParseResult r = detail::ParseStoreText(readBuf.data(), n, table);
         skipped = r.skipped;
         if (!r.header && r.records == 0) {
@@ -207,26 +217,36 @@ bool Store::OpenRead(const std::string& path) {
     d.Release();
     d.lastError.clear();
     d.skipped = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return d.Fail("Could not open " + Quoted(path) + ": " + SystemError(errno) + ".");
+    d.check = CheckState::None;
+    // Only a regular file is read: a FIFO would block the read for ever and a
+    // device would never end. Checked before the open (which would block on a
+    // FIFO) and again on what was opened.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::stat(path.c_str(), &st) != 0)
+        return d.Fail("Could not open " + Quoted(path) + ": " + SystemError(errno) + ".");
+    if (S_ISDIR(st.st_mode))
+        return d.Fail("Could not open " + Quoted(path) + ": " + SystemError(EISDIR) + ".");
+    if (!S_ISREG(st.st_mode))
+        return d.Fail("Could not open " + Quoted(path) + ": it is not a regular file.");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return d.Fail("Could not open " + Quoted(path) + ": " + SystemError(errno) + ".");
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return d.Fail("Could not open " + Quoted(path) + ": " + SystemError(err) + ".");
+        return d.Fail("Could not open " + Quoted(path) + ": it is not a regular file.");
     }
-    // The whole file in one read where the size is known; a file that grows
-    // or reports no size is read on until its end.
+    if (static_cast<uint64_t>(st.st_size) > Table::kMaxBytes) {
+        ::close(fd);
+        return d.Fail(Quoted(path) + " is too large to read.");
+    }
+    // The whole file in one read of its size; a file that grows meanwhile is
+    // read up to the size it had when opened.
+    const size_t size = static_cast<size_t>(st.st_size);
     size_t n = 0;
     detail::Block buf;
     try {
-        buf.Grow(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 2 : 65536);
-        for (;;) {
-            if (n + 1 >= buf.size()) {  // room for the byte the parser may add
-                if (n > Table::kMaxBytes) break;
-                buf.Grow(buf.size() * 2);
-            }
-            const ssize_t r = ::read(fd, buf.data() + n, buf.size() - 1 - n);
+        buf.Grow(size + 2);  // room for the byte the parser may add
+        while (n < size) {
+            const ssize_t r = ::read(fd, buf.data() + n, size - n);
             if (r < 0) {
                 if (errno == EINTR) continue;
                 const int err = errno;
@@ -255,6 +275,7 @@ void Store::LoadFromText(std::string_view text) {
     d.Release();
     d.lastError.clear();
     d.skipped = 0;
+    d.check = CheckState::None;
     try {
         if (text.size() > Table::kMaxBytes) {
             d.Fail("The text is too large to read.");
@@ -274,49 +295,12 @@ bool Store::OpenWrite(const std::string& path) {
     d.Release();
     d.lastError.clear();
     d.skipped = 0;
+    d.check = CheckState::None;
     if (path.empty()) return d.Fail("No file name to save to.");
-    // Saving through a link replaces the file it points to, not the link.
-    std::string target = path;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    d.targetExisted = false;
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return d.Fail("Could not save " + Quoted(path) + ": it is a folder.");
-        if (!S_ISREG(st.st_mode))
-            return d.Fail("Could not save " + Quoted(path) + ": it is not a regular file.");
-        d.targetExisted = true;
-        d.targetMode = st.st_mode & 07777;
-    }
-    // The temporary file: hidden, beside the target, a name nobody else holds.
-    const std::string folder = ParentFolder(target);
-    const std::string stem = folder + "/." + BaseName(target) + ".";
-    static std::mt19937_64 rng(
-        std::random_device{}() ^
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    int err = InjectedFault(SaveStep::CreateTemp);
-    for (int attempt = 0; err == 0 && attempt < 100; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, "%012llx.tmp",
-                      static_cast<unsigned long long>(rng() & 0xffffffffffffull));
-        std::string name = stem + suffix;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            d.tempFd = fd;
-            d.tempPath = std::move(name);
-            d.target = std::move(target);
-            d.mode = Impl::Mode::Writing;
-            return true;
-        }
-        if (errno != EEXIST) err = errno;
-    }
-    if (err == 0) err = EEXIST;
-    return d.Fail("Could not save " + Quoted(path) + ": " + SystemError(err) + ".");
+    if (!d.writer.Begin(path)) return d.Fail(d.writer.ErrorText());
+    d.target = d.writer.Target();
+    d.mode = Impl::Mode::Writing;
+    return true;
 }
 
 bool Store::IsOpen() const {
@@ -449,10 +433,7 @@ bool Store::Get(DataFileRecord& rec) const {
 }
 
 bool Store::Impl::Save() {
-    const std::string shown = Quoted(target);
-    auto failWith = [&](int err) {
-        return Fail("Could not save " + shown + ": " + SystemError(err) + ".");
-    };
+    auto failed = [&]() { return Fail(writer.ErrorText()); };
     const detail::EntryList& entries = table.Entries();
 
     // Sections in the order of their first write, keys in the order of theirs.
@@ -470,8 +451,10 @@ bool Store::Impl::Save() {
 
     detail::Block buf(size_t{4} << 20);
     size_t used = 0;
+    uint64_t hash = kCheckSeed;
     auto flush = [&]() {
-        const bool ok = WriteAll(tempFd, buf.data(), used);
+        hash = HashBytes(hash, buf.data(), used);
+        const bool ok = writer.Write(buf.data(), used);
         used = 0;
         return ok;
     };
@@ -496,7 +479,7 @@ bool Store::Impl::Save() {
         if (e.section != current) {
             current = e.section;
             const std::string_view name = table.SectionName(current);
-            if (!(p = room(detail::EscapedBound(name.size()) + 4))) return failWith(errno);
+            if (!(p = room(detail::EscapedBound(name.size()) + 4))) return failed();
             if (n > 0) *p++ = '\n';
             *p++ = '[';
             p = detail::AppendEscaped(p, name, detail::EscapeKind::Section);
@@ -506,7 +489,7 @@ bool Store::Impl::Save() {
         }
         const size_t valueBound =
             e.type == kValueText ? detail::EscapedBound(e.textLen) : detail::kSingleBound;
-        if (!(p = room(detail::EscapedBound(e.keyLen) + valueBound + 4))) return failWith(errno);
+        if (!(p = room(detail::EscapedBound(e.keyLen) + valueBound + 4))) return failed();
         p = detail::AppendEscaped(p, {base + e.keyOff, e.keyLen}, detail::EscapeKind::Key);
         *p++ = '=';
         switch (e.type) {
@@ -530,30 +513,13 @@ bool Store::Impl::Save() {
         *p++ = '\n';
         used = static_cast<size_t>(p - buf.data());
     }
-    if (!flush()) return failWith(errno);
-
-    if (int err = InjectedFault(SaveStep::Flush)) return failWith(err);
-    if (::fsync(tempFd) != 0) return failWith(errno);
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    if (targetExisted) (void)::fchmod(tempFd, targetMode);
-    {
-        const int fd = tempFd;
-        tempFd = -1;
-        const int injected = InjectedFault(SaveStep::Close);
-        const int rc = ::close(fd);
-        if (injected) return failWith(injected);
-        if (rc != 0) return failWith(errno);
-    }
-    if (int err = InjectedFault(SaveStep::Rename)) return failWith(err);
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) return failWith(errno);
-    tempPath.clear();
-    // Make the rename itself durable; some file systems cannot sync a folder,
-    // and the data is already safe, so this one is best effort.
-    const int dirFd = ::open(ParentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        (void)::fsync(dirFd);
-        ::close(dirFd);
-    }
+    if (!flush()) return failed();
+    char checkLine[64];
+    const int checkLength = std::snprintf(checkLine, sizeof checkLine, "%.*s%016llx\n",
+                                          static_cast<int>(kCheckStem.size()), kCheckStem.data(),
+                                          static_cast<unsigned long long>(hash));
+    if (!writer.Write(checkLine, static_cast<size_t>(checkLength))) return failed();
+    if (!writer.Commit()) return failed();
     return true;
 }
 
@@ -579,6 +545,7 @@ void Store::Discard() {
     d_->Release();
     d_->lastError.clear();
     d_->skipped = 0;
+    d_->check = CheckState::None;
 }
 
 const std::string& Store::LastError() const {
@@ -589,12 +556,16 @@ size_t Store::SkippedLines() const {
     return d_->skipped;
 }
 
+CheckState Store::Check() const {
+    return d_->check;
+}
+
 size_t Store::Size() const {
     return d_->table.Size();
 }
 
 void SetSaveFaultForTesting(int (*hook)(SaveStep)) {
-    g_saveFault = hook;
+    SetAtomicWriteFaultForTesting(hook);
 }
 
 }  // namespace keyedstore
@@ -638,6 +609,10 @@ const std::string& DataFileLastError() {
 
 int32_t DataFileSkippedLines() {
     return static_cast<int32_t>(SharedStore().SkippedLines());
+}
+
+bool DataFileCheckFailed() {
+    return SharedStore().Check() == keyedstore::CheckState::Mismatched;
 }
 
 int32_t DataFileRecordCount() {

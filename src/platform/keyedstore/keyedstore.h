@@ -6,13 +6,16 @@
 //   first line   "DARVELLO-KEYED-STORE 1"
 //   "[Section]"  starts a section
 //   "Key=<t|i|s>:<value>"  one value: t text, i 32-bit integer, s single
+//   "#check <16 hex digits>"  last: the 64-bit FNV-1a hash of every byte
+//                before this line, so that a reader can tell a file changed
+//                or damaged after its save (files without it read as before)
 // Texts are escaped (\\ \t \n \r and \xHH for every other control byte) so
 // that a value never spans lines. A damaged line is skipped; the rest reads.
 //
 // Reading loads the whole file into a hash map at open. Writing collects the
-// records and, at close, writes a temporary file beside the target, flushes
-// it and renames it over the target, so a failed save leaves the old file
-// whole.
+// records and, at close, writes them through the program's atomic writer
+// (base/atomicfile.h): a temporary file beside the target, flushed and
+// renamed over it, so a failed save leaves the old file whole.
 //
 // Details the callers can rely on:
 // - Section and key names are compared exactly: letter case counts, and
@@ -42,12 +45,14 @@
 //   short and is skipped too. DataFileSkippedLines() counts them.
 // - Saving: a write the store refuses (an unknown ValueType) fails the whole
 //   save, so the old file stays. A replaced file keeps its permissions;
-//   saving through a symbolic link replaces the file it points to; a folder
-//   or a device is never replaced.
+//   saving through a symbolic link replaces the file it points to; a folder,
+//   a device and a file marked read-only are never replaced.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "base/atomicfile.h"
 
 // Value types of a record.
 enum : int32_t { kValueText = 0, kValueInteger = 1, kValueSingle = 2 };
@@ -68,8 +73,10 @@ extern DataFileRecord DataRecord;
 // mode 0: open an existing file to read; mode 1: create or replace it to write.
 // Returns 0 when the file could not be opened, non-zero when it is open.
 // Opening closes any file still open (its pending writes are discarded).
-// Reading fails for a missing file, a folder, and a file that is neither
-// headed as a store file nor holds one readable record. Writing creates the
+// Reading fails for a missing file, anything but a regular file (a folder,
+// a device, a pipe: refused before it is opened, so nothing blocks), and a
+// file that is neither headed as a store file nor holds one readable record.
+// A read takes the file's size when opened, never more. Writing creates the
 // temporary file at once, so a missing or read-only folder fails here.
 int32_t OpenDataFile(const std::string& path, int16_t mode);
 // Stores the value of rec.ValueType under rec.Section / rec.Key.
@@ -93,6 +100,9 @@ int32_t GetDataRecord();
 const std::string& DataFileLastError();
 // Damaged lines the last file read left out (0 for a whole file).
 int32_t DataFileSkippedLines();
+// True when the last file read ends with a check line that its content no
+// longer matches: a part of it was changed or damaged after it was saved.
+bool DataFileCheckFailed();
 // Records the open file holds (distinct section and key pairs; for a file
 // being written, those written so far); 0 with no file open.
 int32_t DataFileRecordCount();
@@ -103,6 +113,9 @@ int32_t DataFileOpenMode();
 void ResetKeyedStore();
 
 namespace keyedstore {
+
+// What the check line of the file read last says.
+enum class CheckState { None, Matched, Mismatched };
 
 // The store as an object, for code that does not go through the shared
 // record (tests, benchmarks, tools). The functions above use one instance.
@@ -142,6 +155,8 @@ class Store {
     const std::string& LastError() const;
     // Damaged lines the last read left out.
     size_t SkippedLines() const;
+    // The check line of the last read.
+    CheckState Check() const;
     // Records held (distinct section and key pairs).
     size_t Size() const;
 
@@ -151,7 +166,7 @@ class Store {
 };
 
 // The steps of a save, for tests that make one of them fail.
-enum class SaveStep { CreateTemp, Write, Flush, Close, Rename };
+using SaveStep = AtomicWriteStep;
 // Test seam: called before each step of every save; a non-zero result makes
 // that step fail with it as the system error number. Pass {} to remove.
 void SetSaveFaultForTesting(int (*hook)(SaveStep));

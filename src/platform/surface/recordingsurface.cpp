@@ -1,8 +1,11 @@
 #include "platform/surface/recordingsurface.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -73,6 +76,9 @@ bool ReadJpegSize(const std::vector<unsigned char>& d, int32_t& width, int32_t& 
 }  // namespace
 
 bool ReadPictureSize(const std::string& path, int32_t& width, int32_t& height) {
+    // Only a regular file: a FIFO would block the read, a device never end.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     // Headers are small, but a JPEG may carry large metadata before its frame header.
@@ -88,8 +94,14 @@ bool ReadPictureSize(const std::string& path, int32_t& width, int32_t& height) {
             width = static_cast<int32_t>(Le16(&d[18]));
             height = static_cast<int32_t>(Le16(&d[20]));
         } else {
-            width = static_cast<int32_t>(Le32(&d[18]));
-            height = std::abs(static_cast<int32_t>(Le32(&d[22])));
+            // Signed fields; a negative height marks a top-down picture. A
+            // value no picture has (the lowest integer, whose size has no
+            // positive form) is refused.
+            const auto w = static_cast<int32_t>(Le32(&d[18]));
+            const auto h = static_cast<int32_t>(Le32(&d[22]));
+            if (w <= 0 || h == 0 || h == INT32_MIN) return false;
+            width = w;
+            height = h < 0 ? -h : h;
         }
     } else if (d.size() >= 10 && std::equal(d.begin(), d.begin() + 4, "GIF8")) {
         width = static_cast<int32_t>(Le16(&d[6]));

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include <QAction>
 #include <QCheckBox>
@@ -193,22 +194,28 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         cad->Item("mnuFileOpen")->trigger();
         EXPECT_EQ(ui.Prompts().size(), 1U);
     }
-    // No, then a file that cannot be read (its header damaged, the read cancelled).
+    // No, then the design cut short halfway: refused in one message.
     const std::string damaged = (folder / "damaged.ovd").string();
     {
-        std::ofstream(damaged) << "Darvello keyed store 1\n[NOTHING]\nKey=t:x\n";
+        std::ifstream in(path, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), {}};
+        std::ofstream(damaged, std::ios::binary) << whole.substr(0, whole.size() / 2);
+        const QString prompt = cad->PanelText("Prompt");
         ScriptedUi ui;
         ui.AnswerMessageBox(vbNo);
         ui.AnswerOpenDialog(damaged);
-        ui.AnswerMessageBox(vbCancel);  // the header problem: abort the open
-        ui.AnswerMessageBox(vbOK);      // "File Load was aborted"
+        ui.AnswerMessageBox(vbOK);  // the file ends early
         cad->Item("mnuFileOpen")->trigger();
         const FileDialogOptions& d = ui.Prompts().at(1).dialog;
         EXPECT_EQ(d.title, "Open Lighting Plot File");
         EXPECT_EQ(d.filter, "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
                             "*.ovp|Darvello Backup|*.ovB");
         EXPECT_EQ(d.initialFolder, FileDirectory);
-        EXPECT_EQ(ui.Prompts().back().text, "File Load was aborted, the file was not loaded");
+        ASSERT_EQ(ui.Prompts().size(), 3U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts().back().text.rfind("The design file " + damaged + " ends early", 0),
+                  0U)
+            << ui.PromptLog();
+        EXPECT_EQ(cad->PanelText("Prompt"), prompt);
     }
     EXPECT_EQ(CurrentFileName, path);
     EXPECT_EQ(DesignModified, -1);
@@ -222,8 +229,8 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbNo);
         ui.AnswerMessageBox(vbOK);
-        ui.AnswerMessageBox(vbOK);
         cad->mnuFileMRU_Click(1);
+        EXPECT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts().at(1).text, "File does not exist: " + (folder / "gone.ovd").string());
     }
     EXPECT_EQ(DrawingSheets(1).Name, "Changed");
@@ -253,7 +260,10 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     {
         ScriptedUi ui;
         SaveAsThroughWindow(cad, other, false, ui, 1);  // the writer reports the failure
-        EXPECT_EQ(ui.Prompts().at(1).text.rfind("Error writing file: " + other, 0), 0U)
+        EXPECT_EQ(ui.Prompts().at(1).text.rfind("Saving failed: the design could not be saved to " +
+                                                    other,
+                                                0),
+                  0U)
             << ui.PromptLog();
     }
     EXPECT_FALSE(fs::exists(other));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -113,7 +114,13 @@ TEST_F(PlotClicksTest, PanelStyleRowOpensTheLineStylesWindow) {
             w.OK->click();
         },
         seen);
-    Q_EMIT grid->cellClicked(styleRow, 0);
+    {  // a left click on the row, as the mouse gives it
+        const QPoint at = grid->visualItemRect(grid->item(styleRow, 0)).center();
+        const QPoint global = grid->viewport()->mapToGlobal(at);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &release);
+    }
     EXPECT_TRUE(seen);
     EXPECT_EQ(NewLineStyle, 1);
     EXPECT_EQ(NewLineWidth, 1);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <filesystem>
 #include <fstream>
 
@@ -18,12 +22,6 @@
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 #include "storage/windows/frmDVDrawingImport.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
@@ -210,9 +208,8 @@ TEST_F(DrawingImportWindowTest, AFailedReadDisablesMergeSoNoOtherFilesDrawingsAr
         ui.AnswerMessageBox(vbOK);
         w.cmdButton[0]->click();
         ASSERT_EQ(ui.Prompts().size(), 2u);
-        EXPECT_EQ(ui.Prompts()[1].text.rfind("A problem was encountered attempting to open the file: " +
-                                                 garbage,
-                                             0),
+        EXPECT_EQ(ui.Prompts()[1].text.rfind(
+                      "A problem was encountered attempting to open the file: " + garbage, 0),
                   0u);
     }
     EXPECT_EQ(w.lstImportPage->itemText(0).toStdString(), "No Active Drawings in Selected File");
@@ -234,6 +231,7 @@ TEST_F(DrawingImportWindowTest, AMergedDrawingNeverTakesScaleZero) {
         store.PutText("HEADER", "Version", "10.0");
         store.PutText("PREFERENCES", "DRAWINGNUMBEROF", "1");
         store.PutText("PREFERENCES", "DRAWING1NAME", "Plain");
+        store.PutText("EOF", "Error", "0");
         ASSERT_TRUE(store.Close());
     }
     const struct {

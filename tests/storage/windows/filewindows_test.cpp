@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -23,18 +33,6 @@
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
 #include "storage/windows/frmSelectDir.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabBar>
-#include <QTimer>
-
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
@@ -185,7 +183,14 @@ TEST_F(FileWindowsTest, AFailedSaveKeepsTheWindowTheNameAndTheFlag) {
         ui.AnswerMessageBox(vbOK);
         window.OKDisplay->click();
         ASSERT_EQ(ui.Prompts().size(), 1U);
+        // Saving failed, with the system's reason; the caption speaks of saving.
+        EXPECT_EQ(ui.Prompts()[0].text, "Saving failed: the design could not be saved to " +
+                                            blocked + "." + NewLineText + "Could not save \"" +
+                                            blocked + "\": No such file or directory." +
+                                            NewLineText + "The file was not changed.");
     }
+    window.Timer1_Timer();
+    EXPECT_EQ(window.windowTitle().toStdString(), "Processing Saving file: " + blocked);
     EXPECT_FALSE(window.Saved());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(CurrentFileName, (root / "Files" / "hamlet.ovd").string());
@@ -230,7 +235,8 @@ TEST_F(FileWindowsTest, WizardWithoutTemplatesSaysSo) {
     ui.AnswerMessageBox(vbOK);
     frmFileWizard wizard({});
     ASSERT_EQ(ui.Prompts().size(), 1U);
-    EXPECT_EQ(ui.Prompts()[0].text, "No design templates found in folder " + DesignTemplatesFolder());
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "No design templates found in folder " + DesignTemplatesFolder());
     EXPECT_EQ(ui.Prompts()[0].buttons, vbOKOnly | vbInformation);
     ui.AnswerMessageBox(vbOK);
     wizard.cmdOK->click();
@@ -243,8 +249,9 @@ TEST_F(FileWindowsTest, WizardStartsANamedOrUnnamedDesignFromATemplate) {
     struct Case {
         std::string name;  // empty: the naming dialog is cancelled
         std::string expected;
-    } cases[] = {{(root / "Files" / "Hamlet.ovd").string(), (root / "Files" / "Hamlet.ovd").string()},
-                 {"", (root / "Files" / "unnamed.ovd").string()}};
+    } cases[] = {
+        {(root / "Files" / "Hamlet.ovd").string(), (root / "Files" / "Hamlet.ovd").string()},
+        {"", (root / "Files" / "unnamed.ovd").string()}};
     for (const Case& c : cases) {
         CurrentFileName = "/before.ovd";
         int shown = 0;
