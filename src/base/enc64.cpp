@@ -122,8 +122,6 @@ int16_t WriteFailureNumber(int error) {
     }
 }
 
-}  // namespace
-
 // Writes the bytes as the whole content of path through a temporary file in
 // the same folder that is renamed over the target once it is complete, so a
 // failure never leaves a half-written file. Returns -1 or a failure number.
@@ -141,8 +139,6 @@ int16_t WriteBytesAtomically(const std::string& path, const std::vector<uint8_t>
         return WriteFailureNumber(writer.Error());
     return -1;
 }
-
-namespace {
 
 std::string_view TrimSpaces(std::string_view s) {
     size_t first = s.find_first_not_of(' ');

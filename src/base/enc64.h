@@ -43,11 +43,6 @@ std::vector<uint8_t> MyDecode(const std::string& text);
 // valid Base64 (nothing is written), 76 "Path not found" when the folder does
 // not exist, 75 "Path/File access error" when the file cannot be created or
 // replaced, 61 "Disk full", 57 "Device I/O error" for other write failures.
-// Writes bytes as the whole content of path through a temporary file in the same folder,
-// renamed over the target once complete: a failure leaves the old file whole. Returns -1, or
-// the program's error number of the failure (75 path refused, 61 disk full, ...).
-int16_t WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
-
 int16_t Base64ToFile(const std::string& text, const std::string& path);
 
 // Splits the text into lines at carriage returns. A carriage return ends a

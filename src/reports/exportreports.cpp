@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "attributes/accessorykinds.h"
+#include "base/atomicfile.h"
 #include "base/cp1252.h"
-#include "base/enc64.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -160,20 +160,6 @@ std::string DesignFilePath() {
     return (std::filesystem::path(FileDirectory) / "unnamed.ovd").string();
 }
 
-// The message of a failure number of the file writer.
-std::string WriteFailureText(int16_t failure) {
-    switch (failure) {
-        case 61:
-            return "Disk full";
-        case 57:
-            return "Device I/O error";
-        case 76:
-            return "Path not found";
-        default:
-            return "Path/File access error";
-    }
-}
-
 }  // namespace
 
 std::string ExportDateText() {
@@ -209,10 +195,11 @@ bool ExportReports(const std::string& path, const ReportChoices& choices) {
     std::string description;
     try {
         const std::string text = vb::Utf8ToCp1252(BuildReportExport(choices, ExportDateText()));
-        const int16_t failure =
-            WriteFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()));
-        if (failure < 0) return true;
-        description = WriteFailureText(failure);
+        if (std::filesystem::is_directory(path)) {
+            description = "Path/File access error";
+        } else {
+            if (WriteFileAtomically(path, text, &description)) return true;
+        }
     } catch (const VbError& error) {
         description = error.Description();
     } catch (const std::exception& error) {
