@@ -74,6 +74,15 @@ void OpenBlock(ExportRecords& out, std::string_view title) {
         out.Record({AccessoryKinds(row).Code, AccessoryKinds(row).Name});
 }
 
+// The notes and the end line that close the channel and group schedules.
+void CloseScheduleBlock(ExportRecords& out) {
+    out.BlankLine();
+    out.Text(GetResourceText(680)).End();
+    out.Text("Note: Gobo format is  gate/gate[rotator/rotator]").End();
+    out.EmptyTextLine();
+    out.Text(GetResourceText(608)).End();
+}
+
 void ExportChannelSchedule(ExportRecords& out, bool suppressNoChannel) {
     OpenBlock(out, GetResourceText(3061));
     out.Record({"Channel", "Dimmer", "Circuit", "Group", "Inst", "Location", "Instrument Type",
@@ -97,11 +106,29 @@ void ExportChannelSchedule(ExportRecords& out, bool suppressNoChannel) {
         previous = channel;
         first = false;
     }
-    out.BlankLine();
-    out.Text(GetResourceText(680)).End();
-    out.Text("Note: Gobo format is  gate/gate[rotator/rotator]").End();
-    out.EmptyTextLine();
-    out.Text(GetResourceText(608)).End();
+    CloseScheduleBlock(out);
+}
+
+void ExportGroupSchedule(ExportRecords& out) {
+    OpenBlock(out, GetResourceText(3043));
+    out.Record({"Group", "Channel", "Dimmer", "Circuit", "Inst", "Location", "Instrument Type",
+                "Watts", "Color", "Pattern", "Purpose", "Notes"});
+    std::vector<ScheduleRow> rows = FillGroupScheduleRows();
+    GroupSort(rows);
+    std::string previous;
+    bool first = true;
+    for (const ScheduleRow& row : rows) {
+        const std::string group = vb::Trim(row.GroupText);
+        if (group == "0") continue;
+        out.Record({(!first && group == previous) ? std::string() : group,
+                    vb::Trim(row.ChannelText) == "0" ? std::string() : row.ChannelText,
+                    row.DimmerText, row.CircuitText, row.UnitText + row.UnitSuffix,
+                    row.LocationText, row.TypeText, std::to_string(row.Watts), row.ColorText,
+                    row.GoboText, row.PurposeText, row.NotesText});
+        previous = group;
+        first = false;
+    }
+    CloseScheduleBlock(out);
 }
 
 // The DMX start address of an automated fixture with its bus in front when the design has
@@ -177,6 +204,9 @@ std::string BuildReportExport(const ReportChoices& choices, const std::string& d
         switch (report) {
             case 3:
                 ExportChannelSchedule(out, choices.suppressNoChannel);
+                break;
+            case 18:
+                ExportGroupSchedule(out);
                 break;
             case 13:
                 ExportMovingFixtureSchedule(out);

@@ -130,6 +130,29 @@ TEST_F(ReportExport, SmallDesignMatchesGoldenFileAndChangesNothing) {
         EXPECT_TRUE(Instruments(i) == before(i)) << i;
 }
 
+TEST_F(ReportExport, GroupScheduleFollowsChannelScheduleWithTheGroupNamedOnce) {
+    GroupNames.ReDim(1);
+    GroupNames(1) = "Warm";
+    Instruments(1).GroupNumber(1) = 1;
+    Instruments(4).Type = 1;
+    Instruments(4).Automated = 0;
+    Instruments(4).ChannelNumber(1) = "5";
+    Instruments(4).GroupNumber(1) = 1;
+    ReportChoices choices;
+    choices.ticked[18] = true;
+    choices.ticked[3] = true;
+    const std::string text = BuildReportExport(choices, "d");
+    const size_t channel = text.find("\r\n\r\n\"Channel Schedule\"\r\n\r\n");
+    const size_t group = text.find("\r\n\r\n\"Group Schedule\"\r\n\r\n\"Group\",\"Channel\"");
+    ASSERT_NE(channel, std::string::npos);
+    ASSERT_NE(group, std::string::npos);
+    EXPECT_LT(channel, group);
+    const size_t five = text.find("\r\n\"Warm\",\"5\",", group);
+    ASSERT_NE(five, std::string::npos);
+    EXPECT_NE(text.find("\r\n\"\",\"12\",", five), std::string::npos);
+    EXPECT_EQ(text.find("\"Warm\"", five + 3), std::string::npos);
+}
+
 TEST_F(ReportExport, MovingFixtureAddressShowsBusTwoAndAbove) {
     struct Case {
         int16_t buses;
