@@ -120,7 +120,7 @@ LineStylesWindow SetLineStylesWindow(LineStylesWindow window) {
 
 void mnuStyleLine_Click() {
     if (!Window()) {
-        MsgBox("Line Styles is not available yet.", vbOKOnly);
+        MsgBox("Line Styles is not available in this version.", vbOKOnly);
         return;
     }
     Window()(1, false, false);
@@ -128,7 +128,7 @@ void mnuStyleLine_Click() {
 
 void LineStylesPanelRowClicked(int16_t tab) {
     if (!Window()) {
-        MsgBox("Line Styles is not available yet.", vbOKOnly);
+        MsgBox("Line Styles is not available in this version.", vbOKOnly);
         return;
     }
     if (EditTool == 0) {

@@ -24,7 +24,8 @@ void Open(const F& window, const char* caption, Args... args) {
 }  // namespace
 
 void WindowNotAvailableYet(const std::string& caption) {
-    MsgBox(caption + " is not available yet.", vbOKOnly);
+    // One wording for every command not built yet, as the menus use it.
+    MsgBox(caption + " is not available in this version.", vbOKOnly | vbInformation);
 }
 
 const AttributeWindowHooks& RegisteredAttributeWindowHooks() {

@@ -26,11 +26,11 @@ const AttributeWindowHooks& RegisteredAttributeWindowHooks();
 AttributeWindowHooks SetAttributeWindowHooks(AttributeWindowHooks hooks);
 
 // The message of a window the drawing window has not registered: "<caption> is not available
-// yet." with an OK button. Every tool that opens a window says it the same way.
+// in this version." with an OK button. Every tool that opens a window says it the same way.
 void WindowNotAvailableYet(const std::string& caption);
 
-// The windows by name; an unregistered one shows its "not available yet" message (the ruler and
-// text windows, registered by the drawing window, do nothing while unregistered).
+// The windows by name; an unregistered one shows its "not available in this version" message (the
+// ruler and text windows, registered by the drawing window, do nothing while unregistered).
 void LoadInstrumentAttributeForm(int32_t instrument);
 void LoadLineAttributeForm(int32_t line);
 void LoadTextAttributeForm(int32_t text);

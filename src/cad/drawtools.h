@@ -1,8 +1,9 @@
 #pragma once
 // What the shape, text, symbol, ruler, image and legend draw tools keep between clicks, and the
 // drawing window's services they open: the picture picker and the legend builder (the attribute
-// windows of a new symbol or ruler are those of the attributes tool, cad/attributewindows.h). The window registers the services when it loads;
-// a service it has not registered says "<caption> is not available yet.".
+// windows of a new symbol or ruler are those of the attributes tool, cad/attributewindows.h). The
+// window registers the services when it loads; a service it has not registered says "<caption> is
+// not available in this version.".
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,7 +1,9 @@
 #include "cad/editmenu.h"
 
+#include <cctype>
 #include <cmath>
 
+#include "base/texthelpers.h"
 #include "base/vbnumbers.h"
 #include "cad/editingstate.h"
 #include "cad/unit_tools.h"
@@ -58,12 +60,36 @@ int16_t StartNumberFromAnswer(const std::string& answer) {
     return static_cast<int16_t>(n);
 }
 
+bool StartNumberReadable(const std::string& answer) {
+    size_t i = answer.find_first_not_of(" \t");
+    if (i == std::string::npos) return true;  // a blank answer counts as "1"
+    if (answer[i] == '&' && i + 1 < answer.size() &&
+        (answer[i + 1] == 'H' || answer[i + 1] == 'h' || answer[i + 1] == 'O' ||
+         answer[i + 1] == 'o'))
+        return i + 2 < answer.size() && std::isxdigit(static_cast<unsigned char>(answer[i + 2]));
+    if (answer[i] == '+' || answer[i] == '-') ++i;
+    if (i < answer.size() && answer[i] == '.') ++i;
+    if (i >= answer.size() || !std::isdigit(static_cast<unsigned char>(answer[i]))) return false;
+    const double n = std::nearbyint(vb::Val(answer));
+    return n >= -32768 && n <= 32767;
+}
+
 std::string StartNumberingTool(int16_t tool) {
     for (const NumberingTool& t : kNumberingTools) {
         if (t.tool != tool) continue;
-        // The title keeps its "&", as the menu caption it comes from.
-        const std::string answer =
-            InputBox(GetResourceText(t.questionId), GetResourceText(t.titleId), "1");
+        // The title is the menu caption it comes from, without its accelerator mark.
+        std::string title = GetResourceText(t.titleId);
+        StripAmpersand(title);
+        bool cancelled = false;
+        const std::string answer = InputBox(GetResourceText(t.questionId), title, "1", &cancelled);
+        if (cancelled) return {};
+        if (!StartNumberReadable(answer)) {
+            MsgBox("\"" + answer +
+                       "\" is not a number to start from: enter a whole number from -32768 "
+                       "to 32767. The tool is not started.",
+                   vbOKOnly | vbExclamation, title);
+            return {};
+        }
         NextAssignNumber = StartNumberFromAnswer(answer);
         AssignNumbersUsedUp = false;
         EditTool = tool;

@@ -25,9 +25,14 @@ inline constexpr int16_t kToolAssignCircuit = 15;
 // whole number, a half to the even neighbour, held to -32768..32767.
 int16_t StartNumberFromAnswer(const std::string& answer);
 
+// True when an answer gives a start number: blank, or a leading number
+// within -32768..32767 ("abc" and "99999" do not).
+bool StartNumberReadable(const std::string& answer);
+
 // Asks for the tool's start number (default "1"), sets NextAssignNumber and
 // EditTool, and returns the prompt: the tool's text followed by the number.
-// A code that is not a numbering tool changes nothing and returns "".
+// Cancel, an answer without a number (after a message saying so) and a code
+// that is not a numbering tool change nothing and return "".
 std::string StartNumberingTool(int16_t tool);
 
 // The pick tools that need no input: EditTool set, the prompt returned.

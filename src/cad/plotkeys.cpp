@@ -38,10 +38,22 @@ void ZoomStep(int delta) {
     DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
     const int level = sheet.ZoomLevel + delta;
     if (level < 0 || level > kTopZoomLevel) return;
+    // The point under the pointer stays under it: the view's centre moves toward the pointer in
+    // the ratio of the two view sizes.
+    float centreX = PointerX, centreY = PointerY;
+    const Surface* plan = PlanPicture();
+    if (plan != nullptr && sheet.ZoomLevel >= 0 && sheet.ZoomLevel <= kTopZoomLevel) {
+        const float ratio =
+            ZoomViewFactor(static_cast<int16_t>(level)) / ZoomViewFactor(sheet.ZoomLevel);
+        const float oldX = plan->ScaleLeft() + plan->ScaleWidth() / 2;
+        const float oldY = plan->ScaleTop() + plan->ScaleHeight() / 2;
+        centreX = PointerX + (oldX - PointerX) * ratio;
+        centreY = PointerY + (oldY - PointerY) * ratio;
+    }
     sheet.ZoomLevel = static_cast<int16_t>(level);
     sheet.ZoomScale = GetZoomScale(sheet.ZoomLevel);
     RestartPreview();
-    CenterViewAndRedraw(PointerX, PointerY);
+    CenterViewAndRedraw(centreX, centreY);
     if (Hooks().ShowZoomLevel) Hooks().ShowZoomLevel(sheet.ZoomLevel);
 }
 
@@ -57,6 +69,16 @@ void SetBars(const Surface& plan) {
     step([&] { window.PanVScroll.SetValue(vb::CInt(plan.ScaleTop() + plan.ScaleHeight() / 2)); });
 }
 
+// Pans to (x, y) and sets the pan scroll bars in step, unless they are what moved the view.
+void PanAndSetBars(const Surface& plan, float x, float y) {
+    PanTo(x, y);
+    if (ScrollSyncBusy == -1) return;
+    ScrollSyncBusy = -1;
+    SetBars(plan);
+    ScrollSyncBusy = 0;
+    if (Hooks().PanScrollBarsSet) Hooks().PanScrollBarsSet();
+}
+
 void PanStep(int16_t key) {
     Surface* plan = PlanPicture();
     if (plan == nullptr) return;
@@ -69,12 +91,7 @@ void PanStep(int16_t key) {
     if (key == kKeyRight) x = plan->ScaleLeft() + halfWidth * 1.5f;
     if (key == kKeyUp) y = plan->ScaleTop() + halfHeight * 0.5f;
     if (key == kKeyDown) y = plan->ScaleTop() + halfHeight * 1.5f;
-    PanTo(x, y);
-    if (ScrollSyncBusy == -1) return;
-    ScrollSyncBusy = -1;
-    SetBars(*plan);
-    ScrollSyncBusy = 0;
-    if (Hooks().PanScrollBarsSet) Hooks().PanScrollBarsSet();
+    PanAndSetBars(*plan, x, y);
 }
 
 void CopyShownView() {
@@ -90,6 +107,14 @@ void CopyShownView() {
 }
 
 }  // namespace
+
+void PanViewTo(float x, float y) {
+    if (CurrentDrawing < 1) return;
+    const Surface* plan = PlanPicture();
+    if (plan == nullptr) return;
+    RestartPreview();
+    PanAndSetBars(*plan, x, y);
+}
 
 PlotKeyHooks SetPlotKeyHooks(PlotKeyHooks hooks) {
     return std::exchange(Hooks(), std::move(hooks));

@@ -44,6 +44,10 @@ void PlotKeyUp(int16_t keyCode, int16_t shift);
 // zooms out one step, 0 and above in.
 void PlotWheel(int32_t rotation);
 
+// Pans the plan view so that world point (x, y) is in its middle, keeping the zoom, and sets the
+// pan scroll bars in step: a click on the bird's-eye view. No drawing open: nothing.
+void PanViewTo(float x, float y);
+
 // The view Shift+F1 copies: the first of plan (0), cross section (1), front (2) and 3D (3) that
 // the View menu shows; the plan when none is shown.
 int16_t ViewToCopy();

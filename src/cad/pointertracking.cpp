@@ -257,13 +257,12 @@ std::string FeetInchesReadout(float length) {
 }
 
 std::string MetricReadout(float length) {
-    return vb::Format(static_cast<double>(length) / 39.37, "##0.## m");
+    // Always two decimals: a whole number of metres reads "2.00 m", never "2. m".
+    return vb::Format(static_cast<double>(length) / 39.37, "##0.00") + " m";
 }
 
 std::string CoordinateReadout(float dx, float dy) {
-    if (MeasureSystem == 2)
-        return "X:" + vb::Format(static_cast<double>(dx) / 39.37, "##0.## m ") +
-               "Y:" + MetricReadout(dy);
+    if (MeasureSystem == 2) return "X:" + MetricReadout(dx) + " Y:" + MetricReadout(dy);
     return "X:" + FeetInchesReadout(dx) + " Y:" + FeetInchesReadout(dy);
 }
 

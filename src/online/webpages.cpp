@@ -1,5 +1,8 @@
 #include "online/webpages.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "online/webservice.h"
@@ -7,25 +10,47 @@
 #include "platform/ui/userinterface.h"
 
 namespace {
-void OpenOrReport(bool opened, const char* message) {
-    if (!opened) MsgBox(message, vbOKOnly);
+
+// A page on the web: the command needs the website, and says so when no browser shows it.
+void OpenWebsite(const std::string& host, const char* page) {
+    const std::string address = "https://" + host;
+    if (!ShellOpenUrl(address))
+        MsgBox(std::string(page) + " is on the website " + address +
+                   ", and no web browser could be started to show it. Open the address in a "
+                   "browser yourself.",
+               vbOKOnly | vbExclamation);
 }
+
+// A page of the guide that comes with the program.
+void OpenGuidePage(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        MsgBox("The guide that comes with the program is missing: " + path +
+                   " was not found. Installing the program again puts it back.",
+               vbOKOnly | vbExclamation);
+        return;
+    }
+    if (!ShellOpenFile(path))
+        MsgBox("No program on this computer could show the guide page " + path +
+                   ". Open it in a web browser yourself.",
+               vbOKOnly | vbExclamation);
+}
+
 }  // namespace
 
 void OpenWebPage(int16_t pageCode) {
     switch (pageCode) {
         case 0:
-            OpenOrReport(ShellOpenUrl("https://" + ProductURL), "Error opening Home Page");
+            OpenWebsite(ProductURL, "The home page");
             break;
         case 1:
-            OpenOrReport(ShellOpenUrl("https://" + SupportURL), "Error launching Website");
+            OpenWebsite(SupportURL, "Technical support");
             break;
         case 2:
-            OpenOrReport(ShellOpenUrl("https://" + UserForumURL),
-                         "Error opening User Forum Web Page");
+            OpenWebsite(UserForumURL, "The user forum");
             break;
         case 4:
-            OpenOrReport(ShellOpenUrl("https://" + GVWSserver), "Error launching Website");
+            OpenWebsite(GVWSserver, "The online shop");
             break;
         default:
             break;
@@ -33,16 +58,21 @@ void OpenWebPage(int16_t pageCode) {
 }
 
 void OpenStartHereGuide() {
-    OpenOrReport(ShellOpenFile(ReferenceDocDirectory + "/DarvelloStartHereGuide.pdf"),
-                 "Error opening Start Here Guide");
+    // The printed guide when the user has put it in the reference folder, else our own pages.
+    const std::string printed = ReferenceDocDirectory + "/DarvelloStartHereGuide.pdf";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(printed, error)) {
+        OpenGuidePage(printed);
+        return;
+    }
+    OpenGuidePage(BrowserDirectory +
+                  (ViewerMode != 0 ? "/viewer_index.html" : "/HTML/getting_started.html"));
 }
 
 void OpenLocalHelp(int16_t flag, const std::string& page) {
-    std::string path;
     if (flag == 0)
-        path =
-            BrowserDirectory + (ViewerMode != 0 ? "/viewer_index.html" : "/HTML/basic_index.html");
+        OpenGuidePage(BrowserDirectory +
+                      (ViewerMode != 0 ? "/viewer_index.html" : "/HTML/basic_index.html"));
     else
-        path = BrowserDirectory + "/HTML/" + page;
-    OpenOrReport(ShellOpenFile(path), "Error opening Home Page");
+        OpenGuidePage(BrowserDirectory + "/HTML/" + page);
 }

@@ -5,16 +5,17 @@
 
 // Opens a web page: 0 the home page (ProductURL), 1 technical support
 // (SupportURL), 2 the user forum (UserForumURL), 4 the online shop's web
-// service (GVWSserver), each as "https://" + host. A failure shows "Error
-// opening Home Page" (0), "Error launching Website" (1, 4) or "Error opening
-// User Forum Web Page" (2). Other codes open nothing.
+// service (GVWSserver), each as "https://" + host. When no browser opens it,
+// a message names the page and its address. Other codes open nothing.
 void OpenWebPage(int16_t pageCode);
 
-// Opens "DarvelloStartHereGuide.pdf" of the reference-documents folder;
-// "Error opening Start Here Guide" on failure.
+// The Users Guide: "DarvelloStartHereGuide.pdf" of the reference-documents
+// folder when the user has one there, else the getting-started page of the
+// guide shipped in BrowserDirectory (the viewer's page in viewer mode).
 void OpenStartHereGuide();
 
-// flag 0: opens the local help index (BrowserDirectory/HTML/basic_index.html,
+// flag 0: opens the guide's contents (BrowserDirectory/HTML/basic_index.html,
 // in viewer mode BrowserDirectory/viewer_index.html), ignoring page; else
-// BrowserDirectory/HTML/page. "Error opening Home Page" on failure.
+// BrowserDirectory/HTML/page. A missing page, or one no program can show, is
+// reported with its path.
 void OpenLocalHelp(int16_t flag, const std::string& page);

@@ -19,6 +19,17 @@ TEST(EditMenu, StartNumberFromTheAnswer) {
         EXPECT_EQ(StartNumberFromAnswer(answer), start) << '"' << answer << '"';
 }
 
+TEST(EditMenu, AStartNumberMustBeThereAndFitTheNumbers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},       {"  ", true},       {"7", true},       {" -12", true},
+        {".5", true},     {"101 East", true}, {"&H10", true},    {"32767", true},
+        {"-32768", true}, {"abc", false},     {"East 5", false}, {"-", false},
+        {"&Hz", false},   {"32768", false},   {"-40000", false}, {"1e30", false},
+    };
+    for (const auto& [answer, readable] : cases)
+        EXPECT_EQ(StartNumberReadable(answer), readable) << '"' << answer << '"';
+}
+
 TEST(EditMenu, ProgramResetClearsTheToolsState) {
     NextAssignNumber = 40;
     AssignGel = "R02";

@@ -83,6 +83,11 @@ TEST_F(PlotKeysTest, ZoomStepsAboutThePointerWithinTheList) {
         ToolStep = -1;
         redraws.clear();
         zoomShown.clear();
+        plan.Scale(0, 0, 800, 600);  // centre (400, 300)
+        // The pointer's point keeps its place: the centre moves toward it in the ratio of the
+        // sizes.
+        const float ratio = ZoomViewFactor(c.after) / ZoomViewFactor(c.level);
+        const float wantX = 120 + (400 - 120) * ratio, wantY = 80 + (300 - 80) * ratio;
         Press(c.key, c.shift);
         EXPECT_EQ(DrawingSheets(1).ZoomLevel, c.after);
         EXPECT_FLOAT_EQ(DrawingSheets(1).ZoomScale, GetZoomScale(c.after));
@@ -90,8 +95,9 @@ TEST_F(PlotKeysTest, ZoomStepsAboutThePointerWithinTheList) {
         if (c.redrawn) {
             EXPECT_EQ(zoomShown, std::vector<int16_t>{c.after});
             EXPECT_EQ(ToolStep, 3) << "the edit tool's preview starts afresh";
-            EXPECT_FLOAT_EQ(DrawingSheets(1).ZoomCenterX, 120);
-            EXPECT_FLOAT_EQ(DrawingSheets(1).ZoomCenterY, 80);
+            EXPECT_FLOAT_EQ(DrawingSheets(1).ZoomCenterX, wantX);
+            EXPECT_FLOAT_EQ(DrawingSheets(1).ZoomCenterY, wantY);
+            EXPECT_NE(DrawingSheets(1).ZoomCenterX, 120) << "not the pointer itself";
         } else {
             EXPECT_TRUE(zoomShown.empty());
             EXPECT_EQ(ToolStep, -1);

@@ -44,8 +44,8 @@ TEST(PointerReadoutTexts, Metres) {
         float v;
         const char* text;
     } cases[] = {
-        {39.37f, "1. m"}, {59.055f, "1.5 m"}, {9.8425f, "0.25 m"},
-        {0, "0. m"},      {-39.37f, "-1. m"}, {3937, "100. m"},
+        {39.37f, "1.00 m"},   {59.055f, "1.50 m"}, {9.8425f, "0.25 m"}, {0, "0.00 m"},
+        {-39.37f, "-1.00 m"}, {3937, "100.00 m"},  {78.74f, "2.00 m"},  {1.9685f, "0.05 m"},
     };
     for (const auto& c : cases) EXPECT_EQ(MetricReadout(c.v), c.text) << c.v;
 }
@@ -56,8 +56,8 @@ TEST(PointerReadoutTexts, PanelsInBothMeasuringSystems) {
     EXPECT_EQ(CoordinateReadout(150, -5), "X:12 ' 6\" Y:-0 ' 5\"");
     EXPECT_EQ(DistanceReadout(36, 48), "dX:3 ' 0\" dY:4 ' 0\" dXY:5 ' 0\"");
     MeasureSystem = 2;
-    EXPECT_EQ(CoordinateReadout(59.055f, 88.5825f), "X:1.5 m Y:2.25 m");
-    EXPECT_EQ(DistanceReadout(39.37f, 0), "dX:1. m dY:0. m dXY:1. m");
+    EXPECT_EQ(CoordinateReadout(59.055f, 78.74f), "X:1.50 m Y:2.00 m");
+    EXPECT_EQ(DistanceReadout(39.37f, 0), "dX:1.00 m dY:0.00 m dXY:1.00 m");
     EXPECT_EQ(AngleReadout(90), "Angle:90 deg");
 }
 
@@ -142,8 +142,8 @@ TEST_F(PointerTrackingTest, WithNoToolRunningOnlyTheReadoutsChange) {
 
     MeasureSystem = 2;
     Move(480 + 59.055f, 480 + 88.5825f);
-    EXPECT_EQ(panels["XY"], "X:1.5 m Y:2.25 m");
-    EXPECT_EQ(panels["dXY"].rfind("dX:1.5 m dY:2.25 m dXY:2.7", 0), 0u) << panels["dXY"];
+    EXPECT_EQ(panels["XY"], "X:1.50 m Y:2.25 m");
+    EXPECT_EQ(panels["dXY"].rfind("dX:1.50 m dY:2.25 m dXY:2.7", 0), 0u) << panels["dXY"];
 }
 
 TEST_F(PointerTrackingTest, SnapOfEachMoveAndTheRawPointKept) {

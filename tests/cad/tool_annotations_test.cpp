@@ -108,7 +108,7 @@ TEST_F(AnnotationToolsTest, SymbolOpensItsAttributeWindowOnlyWhenAskedFor) {
     ui.AnswerMessageBox(vbOK);
     SymbolToolClick(0, 7, 8);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Graphic Symbol Attributes is not available yet.");
+    EXPECT_EQ(ui.Prompts()[0].text, "Graphic Symbol Attributes is not available in this version.");
 }
 
 TEST_F(AnnotationToolsTest, RulerIsDrawnAfterItsWindowWithTheValuesChosenThere) {
@@ -274,7 +274,7 @@ TEST_F(AnnotationToolsTest, LegendIsBuiltAtTheClickAndTheAttributesToolTakesOver
     EditTool = 0, ToolStep = 2;
     LegendToolLaterClick(1, 1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Instrument Legend is not available yet.");
+    EXPECT_EQ(ui.Prompts()[0].text, "Instrument Legend is not available in this version.");
     EXPECT_EQ(EditTool, 3);
     EXPECT_EQ(fullRedraws.back(), 0);
 }

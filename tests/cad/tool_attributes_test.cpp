@@ -166,8 +166,8 @@ TEST_F(AttributesToolTest, AWindowNotBuiltYetSaysSoAndTheItemIsShownNormallyAgai
         AttributesToolClick(0, 50, 400);
         AttributesToolClick(0, 0, 0);
         ASSERT_EQ(ui.Prompts().size(), 2u);
-        EXPECT_EQ(ui.Prompts()[0].text, "Line Attributes is not available yet.");
-        EXPECT_EQ(ui.Prompts()[1].text, "Instrument Attributes is not available yet.");
+        EXPECT_EQ(ui.Prompts()[0].text, "Line Attributes is not available in this version.");
+        EXPECT_EQ(ui.Prompts()[1].text, "Instrument Attributes is not available in this version.");
     }
     EXPECT_NE(scene.plan.ForeColor(), MoveColor);
     SetAttributeWindowHooks(previous);

@@ -88,7 +88,7 @@ TEST_F(BeamToolTest, OffThenOnAgainAndMisses) {
     ui.AnswerMessageBox(vbOK);
     BeamToolClick(0, 50, 50);  // the second click asks for the window, which is not there yet
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Show Beam is not available yet.");
+    EXPECT_EQ(ui.Prompts()[0].text, "Show Beam is not available in this version.");
     EXPECT_EQ(ToolStep, 0);
 }
 

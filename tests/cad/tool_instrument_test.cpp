@@ -218,7 +218,7 @@ TEST_F(InstrumentToolTest, AttributePromptOpensTheUnitsWindow) {
     ui.AnswerMessageBox(vbOK);
     InstrumentToolClick(0, 0, 0);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Instrument Attributes is not available yet.");
+    EXPECT_EQ(ui.Prompts()[0].text, "Instrument Attributes is not available in this version.");
     EXPECT_EQ(Placed(), 2);  // the unit is placed all the same
 }
 

@@ -66,8 +66,8 @@ TEST_F(UnitToolsTest, WindowsNotThereYetSaySo) {
     LoadInstrumentAttributeForm(3);
     OpenBeamWindow(3, 0);
     ASSERT_EQ(ui.Prompts().size(), 2u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Instrument Attributes is not available yet.");
-    EXPECT_EQ(ui.Prompts()[1].text, "Show Beam is not available yet.");
+    EXPECT_EQ(ui.Prompts()[0].text, "Instrument Attributes is not available in this version.");
+    EXPECT_EQ(ui.Prompts()[1].text, "Show Beam is not available in this version.");
     std::vector<int32_t> calls;
     AttributeWindowHooks attributes;
     attributes.LoadInstrumentAttributeForm = [&](int32_t i) { calls.push_back(i); };

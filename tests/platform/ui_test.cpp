@@ -37,14 +37,14 @@ TEST(MessageBoxStyle, ButtonSetIconDefaultAndEscape) {
          vbExclamation,
          vbNo,
          vbCancel},
-        {vbYesNo + vbCritical + vbDefaultButton2, {vbYes, vbNo}, vbCritical, vbNo, 0},
-        {vbYesNo + vbInformation, {vbYes, vbNo}, vbInformation, vbYes, 0},
+        {vbYesNo + vbCritical + vbDefaultButton2, {vbYes, vbNo}, vbCritical, vbNo, vbNo},
+        {vbYesNo + vbInformation, {vbYes, vbNo}, vbInformation, vbYes, vbNo},
         {vbRetryCancel + vbDefaultButton2, {vbRetry, vbCancel}, 0, vbCancel, vbCancel},
         // A default button beyond the set falls back to the first button.
-        {vbYesNo + vbDefaultButton3, {vbYes, vbNo}, 0, vbYes, 0},
+        {vbYesNo + vbDefaultButton3, {vbYes, vbNo}, 0, vbYes, vbNo},
         {vbOKOnly + vbDefaultButton2, {vbOK}, 0, vbOK, vbOK},
         // Modality flags change nothing; icon bits that name no icon show none.
-        {vbYesNo + vbSystemModal + vbQuestion, {vbYes, vbNo}, vbQuestion, vbYes, 0},
+        {vbYesNo + vbSystemModal + vbQuestion, {vbYes, vbNo}, vbQuestion, vbYes, vbNo},
         {vbOKOnly + 80, {vbOK}, 0, vbOK, vbOK},
         // Unknown button sets show OK alone.
         {7, {vbOK}, 0, vbOK, vbOK},

@@ -37,6 +37,7 @@
 #include "model/userfolders.h"
 #include "shell/windows/frmMain.h"
 #include "shell/windows/localizeform.h"
+#include "shell/toolbar.h"
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
@@ -72,6 +73,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <filesystem>
@@ -80,6 +82,9 @@
 namespace {
 
 constexpr float kTwipsPerPixel = 15.0F;
+// The least size in which the drawing window can be worked in, in pixels.
+constexpr int kSmallestWorkingWidth = 320;
+constexpr int kSmallestWorkingHeight = 240;
 
 int Px(float twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -120,6 +125,13 @@ void PressButton(int16_t button, bool pressed) {
     if (frmMain* frame = MainFrame())
         if (button <= frame->tbToolBar->ButtonCount())
             frame->tbToolBar->SetButtonPressed(button, pressed);
+}
+
+// The four view buttons of the tool bar show the views the window shows.
+void PressViewButtons(const bool (&on)[4]) {
+    static const char* const keys[] = {"ViewPlan", "ViewSection", "ViewFront", "View3D"};
+    for (int i = 0; i < 4; ++i)
+        PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), on[i]);
 }
 
 }  // namespace
@@ -258,6 +270,9 @@ void frmCAD::CreateControls() {
     InvTree = new QTreeWidget(StyleBar);
     InvTree->setObjectName("InvTree");
     InvTree->setHeaderHidden(true);
+    // A name wider than the panel scrolls rather than being cut short.
+    InvTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    InvTree->header()->setStretchLastSection(false);
     lblBirdsEye = new QLabel(tr("Birds Eye View"), StyleBar);
     BirdsEye = new PictureBox(StyleBar);
     BirdsEye->setObjectName("BirdsEye");
@@ -380,6 +395,12 @@ void frmCAD::ConnectCommands() {
     connect(PanVScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
     connect(PlotPicture, &PictureBox::mouseDown, this, &frmCAD::PlotPicture_MouseDown);
+    // The bird's-eye view shows world units: a click there pans the plan to the point clicked.
+    connect(BirdsEye, &PictureBox::mouseDown, this, [this](int button, int, float x, float y) {
+        if (button != 1) return;
+        PanViewTo(x, y);
+        RepaintViews();
+    });
 }
 
 QAction* frmCAD::Item(const QString& name, int index) const {
@@ -493,7 +514,9 @@ void frmCAD::Form_Load() {
     if (!ViewerMode) ShowToolPrompt();
 
     ShowZoomLevel(Sheet().ZoomLevel);
-    ReSizePropertyBar(0, 3600);
+    // The side panel opens wide enough for the names of the inventory, within reason.
+    ReSizePropertyBar(
+        0, static_cast<float>(std::clamp(InventoryTreeWidth() + 4, 240, 420)) * kTwipsPerPixel);
     ConnectPropertyGrid(*this);
     // A design opened for viewing keeps the viewing, printing and opening commands only.
     if (ViewerMode != 0) {
@@ -517,6 +540,9 @@ void frmCAD::Form_Activate() {
         SyncToolbarViewMenu(this);
     else
         ShowCadToolbarButtons(0);
+    bool on[4];
+    for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
+    PressViewButtons(on);
 }
 
 bool frmCAD::Form_Unload() {
@@ -582,8 +608,15 @@ void frmCAD::showEvent(QShowEvent* event) {
     } else if (slot.State == 1) {
         sub->showMinimized();
     } else if (slot.Width > 0 && slot.Height > 0) {
-        sub->setGeometry(Px(static_cast<float>(slot.Left)), Px(static_cast<float>(slot.Top)),
-                         Px(static_cast<float>(slot.Width)), Px(static_cast<float>(slot.Height)));
+        // A place too small to work in (a title bar, say) is not taken again: the window fills
+        // the frame instead.
+        const int width = Px(static_cast<float>(slot.Width)),
+                  height = Px(static_cast<float>(slot.Height));
+        if (width < kSmallestWorkingWidth || height < kSmallestWorkingHeight)
+            sub->showMaximized();
+        else
+            sub->setGeometry(Px(static_cast<float>(slot.Left)), Px(static_cast<float>(slot.Top)),
+                             width, height);
     }
 }
 
@@ -611,7 +644,8 @@ void frmCAD::StyleBar_Resize() {
     if (!on) return;
     const int w = StyleBar->width();
     const int h = StyleBar->height();
-    const bool birds = Item("mnuViewBirdsEye")->isChecked() && Item("mnuViewBirdsEye")->isVisible();
+    // The overview shows while its item is checked; the item itself stays out of the menu.
+    const bool birds = Item("mnuViewBirdsEye")->isChecked();
     const int birdsHeight = birds ? std::min(w, h / 3) : 0;
     int y = 0;
     lblProperties->setGeometry(4, y, w - 8, 17);
@@ -821,6 +855,7 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
     on[index] = !on[index];
     ToggleDisplayView(on, index);
     for (int i = 0; i < 4; ++i) Item("mnuViewDisplayView", i)->setChecked(on[i]);
+    PressViewButtons(on);
     CADFormResize();
 }
 
@@ -1037,9 +1072,13 @@ void frmCAD::GridSpacingLabel_Click() {
     } catch (const VbError&) {
         spacing = 0;
     }
-    if (!(spacing > 0)) {
-        MsgBox("\"" + answer + "\" is not a grid spacing: enter a length greater than zero. The "
-                               "grid spacing stays " + GridSpacingLabel->text().toStdString() + ".",
+    // A grid wider than a thousand feet shows no line on any sheet, and its label would not fit.
+    constexpr float kLargestGridFeet = 1000;
+    if (!(spacing > 0) || !(spacing <= kLargestGridFeet * perFoot)) {
+        MsgBox("\"" + answer +
+                   "\" is not a grid spacing: enter a length greater than zero and at most " +
+                   std::string(feet ? "1000 ft" : "304.8 m") + ". The grid spacing stays " +
+                   GridSpacingLabel->text().toStdString() + ".",
                vbOKOnly | vbExclamation);
         return;
     }

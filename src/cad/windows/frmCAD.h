@@ -311,6 +311,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RegisterInventoryTreeServices();
     void UnregisterInventoryTreeServices();
     void ShowInventoryNodes();
+    // The side panel width, in pixels, that shows the inventory tree's widest name whole.
+    int InventoryTreeWidth() const;
     std::shared_ptr<InventoryTree> inventory_;
     std::vector<QTreeWidgetItem*> inventoryItems_;
     // Clicks: the move-by-distance window for an Alt click (frmCAD_mouse.cpp).

@@ -79,7 +79,8 @@ bool frmCAD::RunEditMenuItem(const QString& name, int /*index*/) {
 
     for (const auto& [item, tool] : kNumbering)
         if (name == item) {
-            ShowPrompt(StartNumberingTool(tool));
+            const std::string prompt = StartNumberingTool(tool);
+            if (!prompt.empty()) ShowPrompt(prompt);
             return true;
         }
     if (name == "mnuEditAssignGel") {

@@ -1,21 +1,24 @@
 // The side panel's inventory tree: the nodes the core fills for the draw tool shown as tree
 // items with small category pictures, and a click on a node.
-#include "attributes/propertygrid.h"
-#include "cad/placementstate.h"
-#include "libraries/inventorytree.h"
-#include "libraries/inventorytreeclick.h"
-#include "model/currentstate.h"
-
-#include "cad/windows/frmCAD.h"
-#include "platform/qt/picturebox.h"
-#include "shell/windows/toolbaricons.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+
+#include "attributes/propertygrid.h"
+#include "cad/placementstate.h"
+#include "cad/windows/frmCAD.h"
+#include "libraries/inventorytree.h"
+#include "libraries/inventorytreeclick.h"
+#include "model/currentstate.h"
+#include "platform/qt/picturebox.h"
+#include "shell/windows/toolbaricons.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ void frmCAD::RegisterInventoryTreeServices() {
         if (!item) return;
         const InventoryNode& node = inventory_->nodes[static_cast<size_t>(i)];
         item->setText(0, QString::fromStdString(node.text));
+        item->setToolTip(0, item->text(0));  // the whole name, however narrow the panel
         item->setIcon(0, CategoryBadge(QString::fromStdString(node.image)));
     };
     SetPlacementWindowHooks(hooks);
@@ -80,6 +84,7 @@ void frmCAD::ShowInventoryNodes() {
         if (!node.parentKey.empty() && !parent) continue;
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(InvTree);
         item->setText(0, QString::fromStdString(node.text));
+        item->setToolTip(0, item->text(0));  // the whole name, however narrow the panel
         item->setIcon(0, CategoryBadge(QString::fromStdString(node.image)));
         item->setData(0, kKeyRole, QString::fromStdString(node.key));
         item->setData(0, kTagRole, QString::fromStdString(node.tag));
@@ -92,6 +97,22 @@ void frmCAD::ShowInventoryNodes() {
         for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
     InvTree->setUpdatesEnabled(true);
     if (!shown.empty()) InvTree->scrollToItem(shown.back());
+}
+
+int frmCAD::InventoryTreeWidth() const {
+    // The widest row: its indentation, its badge and its text, with the tree's frame and bar.
+    const QFontMetrics metrics(InvTree->font());
+    int widest = 0;
+    std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item,
+                                                                int depth) {
+        const int width = (depth + 1) * InvTree->indentation() + InvTree->iconSize().width() + 8 +
+                          metrics.horizontalAdvance(item->text(0));
+        widest = std::max(widest, width);
+        for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < InvTree->topLevelItemCount(); ++i) walk(InvTree->topLevelItem(i), 0);
+    return widest + 2 * InvTree->frameWidth() + InvTree->verticalScrollBar()->sizeHint().width() +
+           4;
 }
 
 void frmCAD::InvTree_NodeClick(QTreeWidgetItem* node) {

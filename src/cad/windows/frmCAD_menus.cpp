@@ -1,19 +1,6 @@
 // The drawing window's menus that follow the design: the Instruments
 // submenus built from the fixture types, the layer menus built from the
 // layers, and the side panel's splitter.
-#include "base/resumenext.h"
-#include "base/vbstrings.h"
-#include "cad/inventorypresence.h"
-#include "libraries/instrumenttypes.h"
-#include "model/currentstate.h"
-#include "model/library_fixtures.h"
-#include "model/sheets_layers.h"
-#include "platform/ui/userinterface.h"
-#include "shell/windows/frmMain.h"
-#include "shell/windows/menuarrays.h"
-
-#include "cad/windows/frmCAD.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -21,6 +8,19 @@
 #include <QTableWidget>
 #include <QWindow>
 #include <cmath>
+
+#include "base/resumenext.h"
+#include "base/vbstrings.h"
+#include "cad/inventorypresence.h"
+#include "cad/windows/frmCAD.h"
+#include "libraries/instrumenttypes.h"
+#include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/programvalues.h"
+#include "model/sheets_layers.h"
+#include "platform/ui/userinterface.h"
+#include "shell/windows/frmMain.h"
+#include "shell/windows/menuarrays.h"
 
 namespace {
 
@@ -153,6 +153,10 @@ void frmCAD::mnuInstType_Click(int index) {
         DataEditPickedType = index;
         return;
     }
+    CurrentFixtureType = static_cast<int16_t>(index);
+    // A type chosen is a type to hang: the instrument tool takes it, unless it is already on.
+    if (ViewerMode != 0 || (EditTool == 0 && DrawTool == kDrawInstrument)) return;
+    mnuDrawTool_Click(kDrawInstrument);
     CurrentFixtureType = static_cast<int16_t>(index);
 }
 

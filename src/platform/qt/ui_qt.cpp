@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -120,7 +121,11 @@ std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request
     box->setWindowTitle(ToQString(request.title));
     box->setTextFormat(Qt::PlainText);
     box->setText(QtPromptText(request.prompt));
-    box->setIcon(ToQtIcon(MessageBoxIcon(request.buttons)));
+    // A question shows the question mark, never the stop sign: the stop sign is for errors.
+    const auto set = MessageBoxButtonSet(request.buttons);
+    const bool question = std::find(set.begin(), set.end(), vbYes) != set.end();
+    const int32_t icon = MessageBoxIcon(request.buttons);
+    box->setIcon(ToQtIcon(question && icon == vbCritical ? vbQuestion : icon));
     box->setWindowModality(Qt::ApplicationModal);
     for (VbMsgBoxResult result : MessageBoxButtonSet(request.buttons))
         box->addButton(ToStandardButton(result));

@@ -79,6 +79,7 @@ VbMsgBoxResult MessageBoxDefaultResult(int32_t buttons) {
 int16_t MessageBoxEscapeResult(int32_t buttons) {
     const auto set = MessageBoxButtonSet(buttons);
     if (std::find(set.begin(), set.end(), vbCancel) != set.end()) return vbCancel;
+    if (std::find(set.begin(), set.end(), vbNo) != set.end()) return vbNo;
     if (set.size() == 1) return set.front();
     return 0;
 }

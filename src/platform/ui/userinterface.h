@@ -55,7 +55,8 @@ int32_t MessageBoxIcon(
     int32_t buttons);  // 0, vbCritical, vbQuestion, vbExclamation or vbInformation
 VbMsgBoxResult MessageBoxDefaultResult(int32_t buttons);
 // The answer when the box is closed with Esc or its close button: Cancel when
-// the set has one, OK for an OK box, 0 when the set cannot be dismissed that way.
+// the set has one, else No when it has one, OK for an OK box, 0 when the set
+// cannot be dismissed that way (Abort/Retry/Ignore).
 int16_t MessageBoxEscapeResult(int32_t buttons);
 std::string_view MessageBoxResultName(int16_t result);  // "OK", "Cancel", ... for logs
 

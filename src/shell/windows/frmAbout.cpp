@@ -55,7 +55,7 @@ void frmAbout::SetDriver3DInfoSource(std::function<Driver3DInfo()> source) {
     DriverSource() = std::move(source);
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(8925 / kTwipsPerPixel, 5250 / kTwipsPerPixel);
     QPalette palette;
@@ -95,6 +95,8 @@ void frmAbout::Form_Load() {
         lblTitle->setText(QString::fromStdString(name));
     }
     lblDescription->setText(QString::fromStdString(name));
+    // A window of its own, with a caption that says what it is.
+    setWindowTitle(QStringLiteral("About %1").arg(QString::fromStdString(name)));
     lblVersion->setText(QString::fromStdString("Build " + VersionText));
     lblTrademark->setText(QStringLiteral("Darvello is a trademark of its makers."));
     lblRights->setText(QStringLiteral("All rights reserved."));

@@ -13,12 +13,15 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 #include <filesystem>
 
 #include "attributes/accessorykinds.h"
 #include "base/resumenext.h"
+#include "base/texthelpers.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -31,8 +34,8 @@
 #include "reports/windows/PrintReport.h"
 #include "shell/helptopics.h"
 #include "shell/mainframe.h"
-#include "shell/settings.h"
 #include "shell/newdesign.h"
+#include "shell/settings.h"
 #include "shell/startpage.h"
 #include "shell/versioninfo.h"
 #include "shell/viewermenus.h"
@@ -159,10 +162,13 @@ void SharedToolbar::SetButtonEnabled(int index, bool enabled) {
 }
 
 void SharedToolbar::SetButtonPressed(int index, bool pressed) {
-    if (QAction* action = Button(index)) {
-        action->setCheckable(true);
-        action->setChecked(pressed);
-    }
+    QAction* action = Button(index);
+    if (action == nullptr) return;
+    // Releasing a command button leaves it a command button: made checkable, its next click
+    // would leave it pressed.
+    if (!pressed && !action->isCheckable()) return;
+    action->setCheckable(true);
+    action->setChecked(pressed);
 }
 
 void SharedToolbar::SetButtonSize(int32_t heightTwips, int32_t widthTwips) {
@@ -199,6 +205,7 @@ void frmMain::CreateMenus() {
     mnuFile = TopMenu(bar, this, "mnuFile", 1000);
     mnuFileNew = MenuItem(mnuFile, "mnuFileNew", 990);
     mnuFileNew->setVisible(false);
+    mnuFileTask = MenuItem(mnuFile, "mnuFileTask", 1048);
     mnuFileClose = MenuItem(mnuFile, "mnuFileClose", 1003);
     mnuPropertiesProject = MenuItem(mnuFile, "mnuPropertiesProject", 3197);
     mnuFilePropSystem = MenuItem(mnuFile, "mnuFilePropSystem", 3200);
@@ -214,6 +221,7 @@ void frmMain::CreateMenus() {
     mnuViewToolbar->setChecked(true);
 
     mnuTools = TopMenu(bar, this, "mnuTools", 1049);
+    mnuToolsTaskManager = MenuItem(mnuTools, "mnuToolsTaskManager", 1048);
     mnuToolsLightPlot = MenuItem(mnuTools, "mnuToolsLightPlot", 1038);
     mnuToolsCueEditor = MenuItem(mnuTools, "mnuToolsCueEditor", 1047);
     mnuTools->addSeparator();
@@ -260,6 +268,9 @@ void frmMain::CreateMenus() {
     connect(mnuHelpQuikStart, &QAction::triggered, this, &frmMain::mnuHelpQuikStart_Click);
     connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
     connect(mnuToolsLightPlot, &QAction::triggered, this, &frmMain::mnuToolsLightPlot_Click);
+    // The Task Manager is the new-design wizard, shown without a question.
+    for (QAction* task : {mnuFileTask, mnuToolsTaskManager})
+        connect(task, &QAction::triggered, this, &frmMain::ShowTaskManager);
     connect(mnuToolsCueEditor, &QAction::triggered, this,
             [this] { ShowChildWindow("frmCueEditor"); });
     connect(mnuToolsCloudServices, &QAction::triggered, this,
@@ -271,7 +282,33 @@ void frmMain::CreateMenus() {
     connect(mnuToolsCalcElectrics, &QAction::triggered, this,
             [this] { ShowChildWindow("frmCalcElectrics"); });
     connect(mnuToolsNotePad, &QAction::triggered, this, &frmMain::mnuToolsNotePad_Click);
-    connect(mnuWindowCascade, &QAction::triggered, mdiArea, &QMdiArea::cascadeSubWindows);
+    connect(mnuWindowCascade, &QAction::triggered, this, [this] {
+        // Cascaded, each a title bar lower and to the right of the one before, each large enough
+        // to work in: three quarters of the area, never less than half of it.
+        const QList<QMdiSubWindow*> windows = mdiArea->subWindowList();
+        const QSize area = mdiArea->viewport()->size();
+        int step = 0, count = 0;
+        for (QMdiSubWindow* w : windows)
+            if (!w->isMinimized() && !w->isHidden()) {
+                ++count;
+                step =
+                    std::max(step, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w));
+            }
+        if (count == 0) return;
+        step = std::max(step, 20);
+        const int width = std::max(area.width() * 3 / 4, area.width() / 2);
+        const int height = std::max(area.height() * 3 / 4, area.height() / 2);
+        int offset = 0;
+        for (QMdiSubWindow* w : windows) {
+            if (w->isMinimized() || w->isHidden()) continue;
+            w->showNormal();
+            const int x = std::min(offset, std::max(0, area.width() - width));
+            const int y = std::min(offset, std::max(0, area.height() - height));
+            w->setGeometry(x, y, std::min(width, area.width()), std::min(height, area.height()));
+            w->raise();
+            offset += step;
+        }
+    });
     connect(mnuWindowTileHorizontal, &QAction::triggered, this, [this] {
         // Tiled one above the other, each the area's full width.
         const QList<QMdiSubWindow*> windows = mdiArea->subWindowList();
@@ -428,14 +465,36 @@ QWidget* frmMain::ActiveChildWindow() const {
     return sub && !sub->isHidden() ? sub->widget() : nullptr;
 }
 
+void frmMain::ReportWindowNotBuilt(const QString& name) const {
+    // The command as the menu or tool bar shows it, not the window's inner name.
+    const std::pair<const char*, QAction*> commands[] = {
+        {"frmCueEditor", mnuToolsCueEditor},
+        {"frmCloudServices", mnuToolsCloudServices},
+        {"frmCalcPhotometrics", mnuToolsCalcPhotometrics},
+        {"frmTVFilmCalcs", mnuToolsFilmCalcs},
+        {"frmCalcElectrics", mnuToolsCalcElectrics},
+        {"frmProjectProp", mnuPropertiesProject},
+        {"frmSystemProp", mnuFilePropSystem},
+        {"frmCAD", mnuToolsLightPlot},
+        {"frmFileWizard", mnuToolsTaskManager},
+        {"PrintReport", tbToolBar ? tbToolBar->Button(QStringLiteral("Reports")) : nullptr},
+    };
+    QString caption = name;
+    for (const auto& [window, action] : commands)
+        if (name == QLatin1String(window) && action != nullptr)
+            caption = action->text().isEmpty() ? action->toolTip() : action->text();
+    std::string text = caption.toStdString();
+    StripAmpersand(text);
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+    MsgBox(text + " is not available in this version.", vbOKOnly | vbInformation);
+}
+
 QWidget* frmMain::ShowChildWindow(const QString& name, bool report) {
     QWidget* window = FindChildWindow(name);
     if (!window) {
         auto it = factories_.find(name);
         if (it == factories_.end() || !it->second.second) {
-            if (report)
-                MsgBox(name.toStdString() + " is not available in this version.",
-                       vbOKOnly | vbInformation);
+            if (report) ReportWindowNotBuilt(name);
             return nullptr;
         }
         window = it->second.first(*this);
@@ -454,12 +513,26 @@ QWidget* frmMain::ShowChildWindow(const QString& name, bool report) {
     return window;
 }
 
+void frmMain::ShowTaskManager() {
+    const QString name = QStringLiteral("frmFileWizard");
+    auto shown = [this, &name]() -> QWidget* {
+        for (QWidget* window : findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly))
+            if (window->isWindow() && window->isVisible()) return window;
+        return nullptr;
+    };
+    // One wizard at a time: a second click brings the open one forward.
+    QWidget* wizard = shown();
+    if (!wizard && !ShowOwnedWindow(name, false)) return;
+    if (!wizard) wizard = shown();
+    if (!wizard) return;
+    wizard->raise();
+    wizard->activateWindow();
+}
+
 bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report) {
     auto it = factories_.find(name);
     if (it == factories_.end()) {
-        if (report)
-            MsgBox(name.toStdString() + " is not available in this version.",
-                   vbOKOnly | vbInformation);
+        if (report) ReportWindowNotBuilt(name);
         return false;
     }
     QWidget* window = it->second.first(*this);

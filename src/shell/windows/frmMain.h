@@ -63,12 +63,14 @@ class frmMain : public QMainWindow {
     QMenu* mnuWindow = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuFileNew = nullptr;
+    QAction* mnuFileTask = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuPropertiesProject = nullptr;
     QAction* mnuFilePropSystem = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuHelpQuikStart = nullptr;
     QAction* mnuViewToolbar = nullptr;
+    QAction* mnuToolsTaskManager = nullptr;
     QAction* mnuToolsLightPlot = nullptr;
     QAction* mnuToolsCueEditor = nullptr;
     QAction* mnuToolsBar1 = nullptr;
@@ -99,6 +101,10 @@ class frmMain : public QMainWindow {
     // Shows the child window (loading it first), modeless, and gives it the
     // focus. A window not available in this build is reported when report is set.
     QWidget* ShowChildWindow(const QString& name, bool report = true);
+    // Tasks > Task Manager and File > Task Manager: the new-design wizard, shown modeless.
+    void ShowTaskManager();
+    // "<command> is not available in this version.", the command named as its menu shows it.
+    void ReportWindowNotBuilt(const QString& name) const;
     // Shows a window of its own modally (or modeless when modal is false),
     // owned by the frame. Returns false when the window is not available.
     bool ShowOwnedWindow(const QString& name, bool modal, bool report = true);

@@ -23,44 +23,58 @@ std::string Prompt(frmCAD* cad) {
 struct NumberingCase {
     const char* item;
     const char* answer;  // nullptr: Cancel
-    int16_t tool;
+    int16_t tool;        // 3: not started, the Attributes tool stays
     const char* question;
     const char* title;
     int16_t start;
     const char* prompt;
+    const char* refusal;  // the message that refuses the answer, or nullptr
 };
 
 TEST_F(CadWindowTest, NumberingToolsAskForTheirStartNumber) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     const NumberingCase cases[] = {
-        {"mnuEditAssignChannel", nullptr, 13, "Enter number to start Channel numbering from:",
-         "Assign Channel Number", 1, "Select Instrument to assign channel number 1"},
         {"mnuEditAssignDimmer", "12.5", 14, "Enter number to start Dimmer numbering from:",
-         "Assign Dimmer Number", 12, "Select Instrument to assign dimmer number 12"},
+         "Assign Dimmer Number", 12, "Select Instrument to assign dimmer number 12", nullptr},
         {"mnuEditAssignCircuit", "13.5 A", 15, "Enter number to start Circuit numbering from:",
-         "Assign Circuit Number", 14, "Select Instrument to assign circuit number 14"},
-        {"mnuEditManRenumInst", "none", 10, "Enter number to start Instrument renumbering from:",
-         "Manual Ren&umber Instruments", 0, "Select Instrument to renumber to 0"},
+         "Assign Circuit Number", 14, "Select Instrument to assign circuit number 14", nullptr},
         {"mnuEditAssignChannel", "", 13, "Enter number to start Channel numbering from:",
-         "Assign Channel Number", 1, "Select Instrument to assign channel number 1"},
-        {"mnuEditAssignDimmer", "99999", 14, "Enter number to start Dimmer numbering from:",
-         "Assign Dimmer Number", 32767, "Select Instrument to assign dimmer number 32767"},
+         "Assign Channel Number", 1, "Select Instrument to assign channel number 1", nullptr},
+        {"mnuEditManRenumInst", "-0.4", 10, "Enter number to start Instrument renumbering from:",
+         "Manual Renumber Instruments", 0, "Select Instrument to renumber to 0", nullptr},
+        // Cancel starts no tool; an answer without a number, or past the largest, is refused.
+        {"mnuEditAssignChannel", nullptr, 3, "Enter number to start Channel numbering from:",
+         "Assign Channel Number", 77, "Moving", nullptr},
+        {"mnuEditAssignChannel", "abc", 3,
+         "Enter number to start Channel numbering from:", "Assign Channel Number", 77, "Moving",
+         "\"abc\" is not a number to start from: enter a whole number from -32768 to 32767. The "
+         "tool is not started."},
+        {"mnuEditAssignDimmer", "99999", 3,
+         "Enter number to start Dimmer numbering from:", "Assign Dimmer Number", 77, "Moving",
+         "\"99999\" is not a number to start from: enter a whole number from -32768 to 32767. "
+         "The tool is not started."},
     };
     for (const NumberingCase& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " answered " + (c.answer ? c.answer : "Cancel"));
         EditTool = 3;
         ToolStep = 2;
+        NextAssignNumber = 77;
+        cad->SetPanelText("Prompt", "Moving");
         ScriptedUi ui;
         if (c.answer)
             ui.AnswerInputBox(c.answer);
         else
             ui.CancelInputBox();
+        if (c.refusal) ui.AnswerMessageBox(vbOK);
         cad->Item(c.item)->trigger();
-        ASSERT_EQ(ui.Prompts().size(), 1u);
+        ASSERT_EQ(ui.Prompts().size(), c.refusal ? 2u : 1u);
         EXPECT_EQ(ui.Prompts()[0].kind, PromptKind::InputBox);
         EXPECT_EQ(ui.Prompts()[0].text, c.question);
         EXPECT_EQ(ui.Prompts()[0].title, c.title);
         EXPECT_EQ(ui.Prompts()[0].defaultText, "1");
+        if (c.refusal) {
+            EXPECT_EQ(ui.Prompts()[1].text, c.refusal);
+        }
         EXPECT_EQ(EditTool, c.tool);
         EXPECT_EQ(NextAssignNumber, c.start);
         EXPECT_EQ(Prompt(cad), c.prompt);

@@ -9,6 +9,7 @@
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "shell/recentfiles.h"
+#include "shell/toolbar.h"
 #include "shell/windows/menuarrays.h"
 #include "shell/settings.h"
 #include "storage/designcommands.h"
@@ -401,6 +402,36 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
     EXPECT_TRUE(mine);
     EXPECT_FALSE(renamed);
     ExpectBackupTimerAsAsked(cad);
+}
+
+// A type chosen from the Instruments menu is hung with the instrument tool, whatever tool was on.
+TEST_F(CadFileTest, ChoosingAnInstrumentTypeTakesUpTheInstrumentTool) {
+    FixtureTypes.ReDim(0, 2);
+    FixtureTypes(1).Type = "FRESNEL", FixtureTypes(1).Manuf = "Acme", FixtureTypes(1).Model = "F6";
+    FixtureTypes(2).Type = "PAR", FixtureTypes(2).Manuf = "Acme", FixtureTypes(2).Model = "Par 64";
+    frmCAD* cad = ShowCad();
+    RebuildInstrumentTypeMenu(*cad);
+    const int instrumentButton = ToolbarButtonIndex("AddInstrument");
+    const struct {
+        const char* before;
+        const char* item;
+        int16_t type;
+    } cases[] = {{"Move", "mnuInstTypeFresnel", 1},
+                 {"Line", "mnuInstTypePAR", 2},
+                 {"Instrument", "mnuInstTypeFresnel", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " then " + c.item);
+        if (std::string(c.before) == "Move") cad->EditTool_Click(2);
+        if (std::string(c.before) == "Line") cad->mnuDrawTool_Click(kDrawLine);
+        if (std::string(c.before) == "Instrument") cad->mnuDrawTool_Click(kDrawInstrument);
+        ASSERT_NE(cad->Item(c.item, c.type), nullptr);
+        cad->Item(c.item, c.type)->trigger();
+        EXPECT_EQ(EditTool, 0);
+        EXPECT_EQ(DrawTool, kDrawInstrument);
+        EXPECT_EQ(CurrentFixtureType, c.type);
+        EXPECT_EQ(cad->PanelText("Prompt"), "Select location to draw Instrument");
+        EXPECT_TRUE(frame->tbToolBar->Button(instrumentButton)->isChecked());
+    }
 }
 
 // After Load Inventory the Instruments menu lists the loaded types only: a

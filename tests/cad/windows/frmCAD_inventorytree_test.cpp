@@ -1,12 +1,14 @@
 // The drawing window's inventory tree: filled with the design's fixture types when the window
 // loads, refilled when a tool is chosen, and a click on a node picks what the tool places.
-#include "cad_window_fixture.h"
+#include <QApplication>
+#include <QTreeWidget>
+#include <functional>
+
 #include "cad/placementstate.h"
+#include "cad_window_fixture.h"
 #include "libraries/inventorytree.h"
 #include "testing/inventorytree_testing.h"
 #include "testing/test_images.h"
-
-#include <QTreeWidget>
 
 namespace {
 
@@ -30,6 +32,30 @@ class InventoryTreeWindowTest : public CadWindowTest {
         return found.isEmpty() ? nullptr : found.first();
     }
 };
+
+// A type's whole name shows: in its tool tip, and in the panel, which opens wide enough for it.
+TEST_F(InventoryTreeWindowTest, TypesShowTheirWholeNames) {
+    inventorytest::SmallDesign();
+    FixtureTypes(1).Model = "Spot 50 Zoom Profile 15-30 Long Throw";
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    cad->InvTree->expandAll();
+    QApplication::processEvents();
+    QTreeWidgetItem* longest =
+        ItemWithText(*cad->InvTree, "(12/3) Acme Spot 50 Zoom Profile 15-30 Long Throw");
+    ASSERT_NE(longest, nullptr);
+    std::function<void(QTreeWidgetItem*)> check = [&](QTreeWidgetItem* item) {
+        EXPECT_EQ(item->toolTip(0), item->text(0));
+        for (int i = 0; i < item->childCount(); ++i) check(item->child(i));
+    };
+    for (int i = 0; i < cad->InvTree->topLevelItemCount(); ++i)
+        check(cad->InvTree->topLevelItem(i));
+    const QRect row = cad->InvTree->visualItemRect(longest);
+    const int textRight = row.left() + cad->InvTree->iconSize().width() +
+                          cad->InvTree->fontMetrics().horizontalAdvance(longest->text(0));
+    EXPECT_LE(textRight, cad->InvTree->viewport()->width()) << "the name is not cut short";
+    SaveTestImage(cad->grab().toImage(), "frmCAD_inventory_whole_names");
+}
 
 TEST_F(InventoryTreeWindowTest, LoadShowsTheFixtureTypesAndToolsRefillTheTree) {
     inventorytest::SmallDesign();

@@ -231,9 +231,12 @@ TEST_F(CadMenusTest, ViewMenuChecksFollowTheDisplaySettings) {
 
 TEST_F(CadMenusTest, DraggingTheSplitterSetsTheSidePanelsWidth) {
     frmCAD* cad = ShowCad();
-    EXPECT_EQ(cad->StyleBar->width(), 240) << "3600 twips at load";
+    // At load: 3600 twips, or wider when the inventory's names need it.
+    const int start = cad->StyleBar->width();
+    EXPECT_GE(start, 240);
+    EXPECT_LE(start, 420);
     QWidget* bar = cad->ResizePropBar0;
-    EXPECT_EQ(bar->x(), 240);
+    EXPECT_EQ(bar->x(), start);
     // The pointer at x in the window's own pixels, as the bar gets it where it is now.
     const auto send = [bar](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
         const QPointF at(x - bar->x(), 20);
@@ -241,20 +244,20 @@ TEST_F(CadMenusTest, DraggingTheSplitterSetsTheSidePanelsWidth) {
         QApplication::sendEvent(bar, &event);
     };
     // Grabbed 1 pixel into the bar, moved 100 pixels right and dropped.
-    send(QEvent::MouseButtonPress, 241, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, 291, Qt::NoButton, Qt::LeftButton);
-    EXPECT_EQ(bar->x(), 290) << "the splitter follows the pointer";
-    EXPECT_EQ(cad->StyleBar->width(), 240) << "the panel waits for the drop";
-    send(QEvent::MouseMove, 341, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, 341, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, start + 1, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + 51, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(bar->x(), start + 50) << "the splitter follows the pointer";
+    EXPECT_EQ(cad->StyleBar->width(), start) << "the panel waits for the drop";
+    send(QEvent::MouseMove, start + 101, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + 101, Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
-    EXPECT_EQ(cad->StyleBar->width(), 340);
-    EXPECT_EQ(bar->x(), 340);
-    EXPECT_GE(cad->PlotPicture->x(), 340) << "the views make room";
+    EXPECT_EQ(cad->StyleBar->width(), start + 100);
+    EXPECT_EQ(bar->x(), start + 100);
+    EXPECT_GE(cad->PlotPicture->x(), start + 100) << "the views make room";
     EXPECT_EQ(cad->PropertyGrid->columnWidth(0), cad->PropertyGrid->width());
 
     // A drop left of the window's edge gives no negative width.
-    send(QEvent::MouseButtonPress, 341, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, start + 101, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, -160, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(cad->StyleBar->width(), 0);
     // The width in twips is taken whole, a negative one as its size.

@@ -27,7 +27,7 @@ TEST_F(CadWindowTest, PointerMovesWriteTheReadoutsAndDrawTheBand) {
 
     MeasureSystem = 2;
     Q_EMIT cad->PlotPicture->mouseMove(0, 0, 480 + 59.055f, 480 + 88.5825f);
-    EXPECT_EQ(cad->PanelText("XY").toStdString(), "X:1.5 m Y:2.25 m");
+    EXPECT_EQ(cad->PanelText("XY").toStdString(), "X:1.50 m Y:2.25 m");
 
     // The line tool after its first click: the band follows the pointer on the plan.
     QImageSurface& plan = cad->PlotPicture->surface();

@@ -1,21 +1,23 @@
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/cad_window_fixture.h"
-#include "platform/keyedstore/keyedstore.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "cad/toolselect.h"
+#include "cad/windows/cad_window_fixture.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
+#include "platform/keyedstore/keyedstore.h"
 #include "platform/qt/picturebox.h"
 #include "shell/recentfiles.h"
 #include "testing/modal_dialogs.h"
@@ -249,7 +251,7 @@ TEST_F(CadWindowTest, CommandsNotBuiltSaySoAndChangeNothing) {
 TEST_F(CadWindowTest, TypedGridSpacingIsCheckedBeforeItIsKept) {
     frmCAD* cad = ShowCad();
     ScriptedUi ui;
-    for (const char* bad : {"abc", "0", "-2"}) {
+    for (const char* bad : {"abc", "0", "-2", "1e30", "1001"}) {
         ui.AnswerInputBox(bad);
         ui.AnswerMessageBox(vbOK);
         cad->GridSpacingLabel_Click();
@@ -260,9 +262,24 @@ TEST_F(CadWindowTest, TypedGridSpacingIsCheckedBeforeItIsKept) {
     cad->GridSpacingLabel_Click();
     EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 72);
     EXPECT_EQ(cad->GridSpacingLabel->text(), "6' 0\"");
-    ASSERT_EQ(ui.Prompts().size(), 7U);
+    ASSERT_EQ(ui.Prompts().size(), 11U);
     EXPECT_EQ(ui.Prompts()[0].text, "Enter a new Grid Spacing in feet");
     EXPECT_EQ(ui.Prompts()[0].defaultText, "4");
+    EXPECT_EQ(
+        ui.Prompts()[7].text,
+        "\"1e30\" is not a grid spacing: enter a length greater than zero and at most 1000 ft. "
+        "The grid spacing stays 4 ft.");
+    // The largest spacing is kept; in metric the limit reads in metres.
+    ui.AnswerInputBox("1000");
+    cad->GridSpacingLabel_Click();
+    EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 12000);
+    MeasureSystem = 2;
+    ui.AnswerInputBox("1e30");
+    ui.AnswerMessageBox(vbOK);
+    cad->GridSpacingLabel_Click();
+    EXPECT_FLOAT_EQ(DrawingSheets(1).GridSpacing, 12000);
+    ASSERT_EQ(ui.Prompts().size(), 14U);
+    EXPECT_NE(ui.Prompts()[13].text.find("at most 304.8 m."), std::string::npos);
 }
 
 }  // namespace
@@ -273,6 +290,58 @@ namespace {
 
 bool Pressed(frmMain& frame, int button) {
     return frame.tbToolBar->Button(button)->isChecked();
+}
+
+TEST_F(CadWindowTest, OneToolButtonIsPressedAndCommandButtonsStayCommands) {
+    ShowCad();
+    SharedToolbar& bar = *frame->tbToolBar;
+    // Clicked on the tool bar, each tool button alone shows pressed, whatever was pressed before.
+    for (const char* key : {"Move", "AddInstrument", "DrawLine", "DrawImage", "Rotate", "DrawRuler",
+                            "AddPipe", "Properties"}) {
+        SCOPED_TRACE(key);
+        bar.Button(QString::fromLatin1(key))->trigger();
+        QApplication::processEvents();
+        std::vector<std::string> pressed;
+        for (int b = 1; b <= bar.ButtonCount(); ++b)
+            if (ReleasedOnToolChange(static_cast<int16_t>(b)) && Pressed(*frame, b))
+                pressed.push_back(bar.ButtonKey(b));
+        EXPECT_EQ(pressed, std::vector<std::string>{key});
+    }
+    // Command buttons never become toggles: a click cannot leave them pressed.
+    for (const char* key : {"New", "Open", "Save", "Print", "Bold", "Layers", "Reports",
+                            "DataEditor", "CueEditor", "ReRender", "Back", "Home"}) {
+        EXPECT_FALSE(bar.Button(QString::fromLatin1(key))->isCheckable()) << key;
+    }
+}
+
+TEST_F(CadWindowTest, ViewButtonsAndTheViewMenuAgreeWithTheViewsShown) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    cad->Form_Activate();
+    SharedToolbar& bar = *frame->tbToolBar;
+    const char* keys[] = {"ViewPlan", "ViewSection", "ViewFront"};
+    // Each click, on a button or on the menu item, leaves buttons and items showing the same views.
+    const struct {
+        const char* how;
+        int view;
+        bool shown[3];
+    } clicks[] = {
+        {"button", 0, {true, false, false}},  // the last view shown cannot be switched off
+        {"button", 1, {true, true, false}},  {"menu", 0, {false, true, false}},
+        {"button", 2, {false, true, true}},  {"menu", 1, {false, false, true}},
+        {"button", 0, {true, false, true}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(std::string(c.how) + " " + keys[c.view]);
+        if (std::string(c.how) == "button")
+            bar.Button(QString::fromLatin1(keys[c.view]))->trigger();
+        else
+            cad->Item("mnuViewDisplayView", c.view)->trigger();
+        QApplication::processEvents();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(cad->Item("mnuViewDisplayView", i)->isChecked(), c.shown[i]) << i;
+            EXPECT_EQ(bar.Button(QString::fromLatin1(keys[i]))->isChecked(), c.shown[i]) << keys[i];
+        }
+    }
 }
 
 TEST_F(CadWindowTest, EachDrawToolShowsItsPromptAndPressesItsButton) {

@@ -1,6 +1,4 @@
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -21,17 +20,20 @@
 
 #include "cad/stylemenu.h"
 #include "cad/viewmodes.h"
+#include "cad/windows/cad_window_fixture.h"
 #include "model/fonts_check.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
+#include "model/userfolders.h"
 #include "platform/qt/picturebox.h"
 #include "platform/shell/shellopen.h"
 #include "render/redrawhooks.h"
-#include "storage/windows/frmSaveView.h"
+#include "shell/windowslots.h"
 #include "storage/windows/frmFileSaveAs.h"
+#include "storage/windows/frmSaveView.h"
 #include "testing/modal_dialogs.h"
 #include "model/symbols_definition.h"
 #include "testing/test_images.h"
@@ -210,6 +212,13 @@ TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
     const Surface& plan = cad->PlotPicture->surface();
     const float wantX = plan.PixelToWorldX(at.x()), wantY = plan.PixelToWorldY(at.y());
     ASSERT_GT(std::abs(wantX - centreX), fullWidth / 10) << "the pick is off the centre";
+    // A note where the zoom goes, so that the picture shows what it zooms into.
+    const int32_t note = AddPlotRecord(TextItems);
+    TextItems(note).Page = 1;
+    TextItems(note).Layer = 0;  // always shown
+    TextItems(note).TextString = "Zoomed here";
+    TextItems(note).X = wantX, TextItems(note).Y = wantY;
+    TextItems(note).FontStyle = "Arial", TextItems(note).FontSize = 24;
     ClickAt(cad->PlotPicture, at);
     EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 2, fullWidth * 1e-4);
     EXPECT_NEAR(CentreX(cad), wantX, fullWidth * 1e-3);
@@ -217,6 +226,11 @@ TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
     EXPECT_EQ(EditTool, tool) << "the edit tool is back";
     EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt);
     SaveTestImage(cad->PlotPicture->surface().Image(), "cad_zoom_200_at_pick");
+    const QImage zoomed = cad->PlotPicture->surface().Image();
+    int inked = 0;
+    for (int y = 0; y < zoomed.height(); ++y)
+        for (int x = 0; x < zoomed.width(); ++x) inked += qGray(zoomed.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(inked, 20) << "the note zoomed into shows";
 
     // A further click is the edit tool's again: the view stays.
     ClickAt(cad->PlotPicture, QPoint(5, 5));
@@ -237,6 +251,37 @@ TEST_F(CadWindowTest, PanMovesTheCentreToTheClickAndKeepsTheSize) {
     EXPECT_FLOAT_EQ(cad->PlotPicture->surface().ScaleWidth(), width);
     EXPECT_EQ(EditTool, 3);
     EXPECT_EQ(cad->PanelText("Prompt"), toolPrompt);
+}
+
+TEST_F(CadWindowTest, AClickOnTheBirdsEyeViewPansThePlanThere) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    cad->Item("mnuViewZoomLevel", 8)->trigger();  // zoomed in, so that there is room to pan
+    ClickAt(cad->PlotPicture,
+            QPoint(cad->PlotPicture->width() / 2, cad->PlotPicture->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(cad->BirdsEye->isVisible()) << "the overview is on from the start";
+    const float width = cad->PlotPicture->surface().ScaleWidth();
+    const int16_t tool = EditTool;
+    // Two corners of the overview: each click brings the plan's centre to the point clicked.
+    for (const QPoint at :
+         {QPoint(cad->BirdsEye->width() / 4, cad->BirdsEye->height() / 4),
+          QPoint(cad->BirdsEye->width() * 3 / 4, cad->BirdsEye->height() * 2 / 3)}) {
+        const Surface& overview = cad->BirdsEye->surface();
+        const QPoint inside = at - cad->BirdsEye->contentsRect().topLeft();  // within its frame
+        const auto wantX = static_cast<float>(overview.PixelToWorldX(inside.x()));
+        const auto wantY = static_cast<float>(overview.PixelToWorldY(inside.y()));
+        ASSERT_GT(std::abs(wantX - CentreX(cad)), width / 10) << "the click is off the centre";
+        ClickAt(cad->BirdsEye, at);
+        const float pixel =
+            std::abs(overview.ScaleWidth()) / static_cast<float>(cad->BirdsEye->width());
+        EXPECT_NEAR(CentreX(cad), wantX, pixel);
+        EXPECT_NEAR(CentreY(cad), wantY, pixel);
+        EXPECT_FLOAT_EQ(cad->PlotPicture->surface().ScaleWidth(), width) << "the zoom stays";
+        EXPECT_NEAR(cad->PanHScroll->value(), CentreX(cad), 1.0) << "the scroll bars follow";
+        EXPECT_NEAR(cad->PanVScroll->value(), CentreY(cad), 1.0);
+    }
+    EXPECT_EQ(EditTool, tool) << "the tool stays";
+    SaveTestImage(cad->grab().toImage(), "cad_birds_eye_pan");
 }
 
 // --- saved views ---------------------------------------------------------------------------
@@ -491,8 +536,19 @@ TEST_F(CadWindowTest, WindowArrangementsAndTopMostActOnTheMainFrame) {
     EXPECT_NE(first->y(), second->y());
     EXPECT_EQ(first->width(), frame->mdiArea->viewport()->width());
     cad->Item("mnuWindowCascade")->trigger();
+    QApplication::processEvents();
     EXPECT_NE(first->pos(), second->pos());
     EXPECT_NE(first->x(), second->x());
+    // Cascaded, the drawing window stays large enough to work in, its plan on show.
+    const QSize area = frame->mdiArea->viewport()->size();
+    for (QMdiSubWindow* w : {first, second}) {
+        EXPECT_GE(w->width(), area.width() / 2);
+        EXPECT_GE(w->height(), area.height() / 2);
+        EXPECT_TRUE(frame->mdiArea->viewport()->rect().contains(w->geometry()))
+            << "inside the area";
+    }
+    EXPECT_GT(cad->PlotPicture->height(), area.height() / 4);
+    SaveTestImage(frame->grab().toImage(), "cad_window_cascaded");
     second->showMinimized();
     cad->Item("mnuWindowArrangeIcons")->trigger();
     EXPECT_EQ(second->y() + second->height(), frame->mdiArea->viewport()->height());
@@ -505,6 +561,19 @@ TEST_F(CadWindowTest, WindowArrangementsAndTopMostActOnTheMainFrame) {
     EXPECT_FALSE(cad->Item("mnuWindowTopMost")->isChecked());
 }
 
+// A place of the last run too small to work in (what the old cascade left) is not taken again;
+// one large enough is.
+TEST_F(CadWindowTest, TheLastRunsPlaceIsTakenOnlyWhenLargeEnoughToWorkIn) {
+    WindowSlots(kWindowSlotCad) = WindowSlot{0, 150, 150, 330, 4500};  // a title bar
+    auto* cad = qobject_cast<frmCAD*>(frame->ShowChildWindow(QStringLiteral("frmCAD")));
+    ASSERT_NE(cad, nullptr);
+    QApplication::processEvents();
+    auto* sub = qobject_cast<QMdiSubWindow*>(cad->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_GT(cad->PlotPicture->height(), 100);
+}
+
 TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
     frmCAD* cad = ShowCad();
     {
@@ -515,28 +584,33 @@ TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
                                     {"mnuToolsCloudServices", "Cloud Service"},
                                     {"mnuToolsCalcPhotometrics", "Fixture Photometrics"},
                                     {"mnuToolsFilmCalcs", "TV/Film Lighting Calculators"},
-                                    {"mnuToolsCalcElectrics", "Electrics Calculators"},
-                                    {"mnuHelpUserGuide", "Error opening Start Here Guide"}};
+                                    {"mnuToolsCalcElectrics", "Electrics Calculators"}};
         for (size_t i = 0; i < std::size(missing); ++i) ui.AnswerMessageBox(vbOK);
         for (const auto& [item, text] : missing) cad->Item(item)->trigger();
         ASSERT_EQ(ui.Prompts().size(), std::size(missing));
-        for (size_t i = 0; i + 1 < std::size(missing); ++i)
+        for (size_t i = 0; i < std::size(missing); ++i)
             EXPECT_EQ(ui.Prompts()[i].text,
                       std::string(missing[i][1]) + " is not available in this version.");
-        EXPECT_EQ(ui.Prompts().back().text.rfind("Error opening Start Here Guide", 0), 0u)
-            << "no shell opener: the guide cannot open";
     }
 
-    // Help pages go to the desktop's opener.
+    // Contents and Users Guide open the guide shipped next to the program, through the
+    // desktop's opener; a website command opens its address.
+    BrowserDirectory = DARVELLO_SHIPPED_DOCS;
+    ReferenceDocDirectory = (folder / "no reference").string();
     RecordingShellOpener opener;
     ScopedShellOpener scope(opener);
-    cad->Item("mnuHelpContents")->trigger();
-    cad->Item("mnuHelpSupport", 1)->trigger();
-    cad->Item("mnuHelpUserGuide")->trigger();
+    {
+        ScriptedUi ui;
+        cad->Item("mnuHelpContents")->trigger();
+        cad->Item("mnuHelpSupport", 1)->trigger();
+        cad->Item("mnuHelpUserGuide")->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << "no error message";
+    }
+    const std::string docs = std::string("file://") + DARVELLO_SHIPPED_DOCS;
     ASSERT_EQ(opener.Opened().size(), 3u);
-    EXPECT_NE(opener.Opened()[0].find("basic_index.html"), std::string::npos) << opener.Opened()[0];
+    EXPECT_EQ(opener.Opened()[0], docs + "/HTML/basic_index.html");
     EXPECT_EQ(opener.Opened()[1].rfind("https://", 0), 0u) << opener.Opened()[1];
-    EXPECT_NE(opener.Opened()[2].find("DarvelloStartHereGuide.pdf"), std::string::npos);
+    EXPECT_EQ(opener.Opened()[2], docs + "/HTML/getting_started.html");
 
     // Quick Links twice: shown with both check marks, then hidden again.
     cad->Item("mnuHelpQuikStart")->trigger();

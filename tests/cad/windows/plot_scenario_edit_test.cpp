@@ -234,29 +234,43 @@ TEST_F(EditScenarioTest, WheelAndPageKeysZoomAboutThePointerAndArrowsPan) {
     const int16_t level = DrawingSheets(1).ZoomLevel;
     const float width = plan.ScaleWidth();
 
-    // The wheel turned forward and back over the pipe, the page keys likewise: each step
-    // centres the view on the pointer, and the two directions undo each other.
+    // The wheel turned forward and back over a unit, the page keys likewise: each step keeps
+    // the point under the pointer where it is on the screen, a few steps in do not drift off it,
+    // and the same number of steps back undo them.
     struct Zoom {
         const char* how;
         int forward, back;  // a wheel delta, or a key
         bool wheel;
+        float x, y;  // the pointer, off the view's centre
     };
-    const Zoom zooms[] = {{"wheel", 120, -120, true},
-                          {"page keys", Qt::Key_PageDown, Qt::Key_PageUp, false}};
+    const Zoom zooms[] = {{"wheel", 120, -120, true, 360, 300},
+                          {"page keys", Qt::Key_PageDown, Qt::Key_PageUp, false, 456, 300}};
     for (const Zoom& z : zooms) {
         SCOPED_TRACE(z.how);
-        MoveTo(360, 300, 2);
-        if (z.wheel) TurnWheel(360, 300, z.forward);
-        else PressKey(z.forward);
-        const int16_t first = DrawingSheets(1).ZoomLevel;
-        EXPECT_NE(first, level) << "one step";
-        EXPECT_EQ(std::abs(first - level), 1);
-        const float pixel = plan.ScaleWidth() / static_cast<float>(plan.ClientWidthPixels());
-        EXPECT_NEAR(centreX(), 360, 2 * pixel);
-        EXPECT_NEAR(centreY(), 300, 2 * pixel);
+        MoveTo(z.x, z.y, 2);
+        if (z.wheel)
+            SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_before_wheel");
+        const double pixelX = plan.WorldToPixelX(z.x), pixelY = plan.WorldToPixelY(z.y);
+        ASSERT_GT(std::abs(z.x - centreX()), width / 20) << "the pointer is off the centre";
+        for (int step = 1; step <= 3; ++step) {
+            if (z.wheel)
+                TurnWheel(z.x, z.y, z.forward);
+            else
+                PressKey(z.forward);
+            EXPECT_EQ(DrawingSheets(1).ZoomLevel, level + step);
+            EXPECT_NEAR(plan.PixelToWorldX(pixelX), z.x,
+                        2 * plan.ScaleWidth() / plan.ClientWidthPixels());
+            EXPECT_NEAR(plan.PixelToWorldY(pixelY), z.y,
+                        2 * plan.ScaleWidth() / plan.ClientWidthPixels());
+        }
+        EXPECT_LT(plan.ScaleWidth(), width / 2) << "three steps in";
         if (z.wheel) SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_zoomed_in");
-        if (z.wheel) TurnWheel(360, 300, z.back);
-        else PressKey(z.back);
+        for (int step = 1; step <= 3; ++step) {
+            if (z.wheel)
+                TurnWheel(z.x, z.y, z.back);
+            else
+                PressKey(z.back);
+        }
         EXPECT_EQ(DrawingSheets(1).ZoomLevel, level) << "back where it was";
         EXPECT_NEAR(plan.ScaleWidth(), width, 0.01F * width);
     }

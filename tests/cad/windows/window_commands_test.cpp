@@ -6,6 +6,8 @@
 #include "shell/startpage.h"
 #include "shell/windowcommands.h"
 
+#include <QAction>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -133,6 +135,38 @@ TEST_F(CadWindowTest, EveryCommandSentByNameIsOneTheDrawingWindowHas) {
     for (const SentCommand& c : sent)
         EXPECT_TRUE(cad->KnowsWindowCommand(c.command, c.argument))
             << Describe(c) << ", which the drawing window does not have";
+}
+
+// The viewer's start page offers only what the viewer does: every command it sends is an item
+// the viewer's drawing window shows, no view that is not built, and its help is the guide shipped
+// with the program.
+TEST_F(CadWindowTest, TheViewersStartPageOffersOnlyWhatTheViewerDoes) {
+    ViewerMode = -1;
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    int commands = 0, help = 0;
+    for (const std::string& link : StartPageLinks("StartHereViewer.htm")) {
+        const StartPageAction a = StartPageNavigation(link, true);
+        SCOPED_TRACE(link);
+        switch (a.kind) {
+            case StartPageActionKind::DrawingCommand: {
+                ++commands;
+                const QString item = QString::fromStdString(a.command).chopped(6);
+                QAction* action = cad->Item(item, a.argument ? *a.argument : -1);
+                ASSERT_NE(action, nullptr);
+                EXPECT_TRUE(action->isVisible()) << "the viewer offers it in its menus";
+                EXPECT_NE(a.command, "mnuFilePrintPlot_Click") << "plot printing is not built";
+                EXPECT_FALSE(item == "mnuViewDisplayView" && a.argument == 3) << "no 3D view yet";
+                break;
+            }
+            case StartPageActionKind::OpenLocalHelp: ++help; break;
+            default: ADD_FAILURE() << "the viewer's page sends the viewer elsewhere"; break;
+        }
+    }
+    EXPECT_GE(commands, 4);
+    EXPECT_EQ(help, 1);
+    EXPECT_TRUE(std::filesystem::exists(std::string(DARVELLO_SHIPPED_DOCS) + "/viewer_index.html"));
+    ViewerMode = 0;
 }
 
 }  // namespace

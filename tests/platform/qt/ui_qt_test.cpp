@@ -117,24 +117,57 @@ TEST_F(QtUi, ShowMessageBoxAnswersTheClickedButton) {
               vbYes);
 }
 
-TEST_F(QtUi, EscapeAnswersCancelOrOkAndIsRefusedWhereTheBoxHasNoSuchAnswer) {
+TEST_F(QtUi, EscapeAndTheCloseButtonAnswerCancelNoOrOk) {
     auto pressEscape = [](QMessageBox& shown) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&shown, &esc);
     };
-    WhenModalShown<QMessageBox>(pressEscape);
-    EXPECT_EQ(ui.ShowMessageBox({"Save?", vbYesNoCancel, "Darvello"}), vbCancel);
-    WhenModalShown<QMessageBox>(pressEscape);
-    EXPECT_EQ(ui.ShowMessageBox({"Saved.", vbOKOnly + vbInformation, "Darvello"}), vbOK);
+    auto closeIt = [](QMessageBox& shown) { shown.close(); };
+    const struct {
+        const char* how;
+        int32_t buttons;
+        VbMsgBoxResult answer;
+    } cases[] = {
+        {"Esc", vbYesNoCancel, vbCancel},
+        {"close", vbYesNoCancel + vbDefaultButton1, vbCancel},
+        {"Esc", vbOKOnly + vbInformation, vbOK},
+        {"Esc", vbYesNo + vbQuestion, vbNo},
+        {"close", vbYesNo + vbCritical, vbNo},
+        {"Esc", vbRetryCancel, vbCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " on buttons " + std::to_string(c.buttons));
+        WhenModalShown<QMessageBox>(std::string(c.how) == "Esc"
+                                        ? std::function<void(QMessageBox&)>(pressEscape)
+                                        : std::function<void(QMessageBox&)>(closeIt));
+        EXPECT_EQ(ui.ShowMessageBox({"Go on?", c.buttons, "Darvello"}), c.answer);
+    }
 
-    // Yes/No: Esc and closing do nothing; the box stays until a button is pressed.
+    // Abort/Retry/Ignore has no answer for them: the box stays until a button is pressed.
     WhenModalShown<QMessageBox>([pressEscape](QMessageBox& shown) {
         pressEscape(shown);
         shown.close();
         EXPECT_TRUE(shown.isVisible());
-        shown.button(QMessageBox::No)->click();
+        shown.button(QMessageBox::Retry)->click();
     });
-    EXPECT_EQ(ui.ShowMessageBox({"Replace?", vbYesNo, "Darvello"}), vbNo);
+    EXPECT_EQ(ui.ShowMessageBox({"Disk not ready.", vbAbortRetryIgnore, "Darvello"}), vbRetry);
+}
+
+TEST_F(QtUi, AQuestionShowsTheQuestionMarkNotTheStopSign) {
+    const struct {
+        int32_t buttons;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {vbYesNo + vbCritical, QMessageBox::Question},
+        {vbYesNoCancel + vbCritical, QMessageBox::Question},
+        {vbYesNo + vbExclamation, QMessageBox::Warning},
+        {vbOKOnly + vbCritical, QMessageBox::Critical},
+        {vbAbortRetryIgnore + vbCritical, QMessageBox::Critical},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("buttons " + std::to_string(c.buttons));
+        EXPECT_EQ(CreateQtMessageBox({"?", c.buttons, "Darvello"})->icon(), c.icon);
+    }
 }
 
 TEST(QtPromptText, ProgramLineBreaksBecomeSingleLineFeeds) {

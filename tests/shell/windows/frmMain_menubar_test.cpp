@@ -40,6 +40,7 @@ TEST_F(FrameMenuBarTest, MenusItemsCaptionsAndShortcutsInOrder) {
     const std::vector<std::string> expected = {
         "|mnuFile|1000|&File|",
         "mnuFile|mnuFileNew|990|New Project|",
+        "mnuFile|mnuFileTask|1048|Task Manager|",
         "mnuFile|mnuFileClose|1003|&Close|",
         "mnuFile|mnuPropertiesProject|3197|Project Properties|",
         "mnuFile|mnuFilePropSystem|3200|System Properties|",
@@ -49,6 +50,7 @@ TEST_F(FrameMenuBarTest, MenusItemsCaptionsAndShortcutsInOrder) {
         "mnuView|mnuHelpQuikStart|4750|Quick Links|",
         "mnuView|mnuViewToolbar|1021|&Toolbar|",
         "|mnuTools|1049|&Tasks|",
+        "mnuTools|mnuToolsTaskManager|1048|Task Manager|",
         "mnuTools|mnuToolsLightPlot|1038|&Lighting Plot|",
         "mnuTools|mnuToolsCueEditor|1047|C&ue Editor|",
         "mnuTools|-",

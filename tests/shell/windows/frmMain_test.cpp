@@ -1,5 +1,6 @@
 #include "shell/windows/frmMain.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QMdiSubWindow>
@@ -114,6 +115,57 @@ TEST_F(FrameWindowTest, ReportsButtonOpensThePrintReportDialog) {
     frame->tbToolBar_ButtonClick("Cloud");
     EXPECT_NE(frame->FindChildWindow("frmCloudServices"), nullptr)
         << "a window that is there opens";
+}
+
+// A command whose window is not in this version names itself as the menu shows it, never the
+// window's inner name.
+TEST_F(FrameWindowTest, MenuCommandsNotBuiltNameThemselves) {
+    ScriptedUi ui;
+    const std::pair<QAction*, const char*> commands[] = {
+        {frame->mnuToolsCalcPhotometrics, "Fixture Photometrics is not available in this version."},
+        {frame->mnuToolsFilmCalcs,
+         "TV/Film Lighting Calculators is not available in this version."},
+    };
+    for (const auto& [item, text] : commands) {
+        ui.AnswerMessageBox(vbOK);
+        item->trigger();
+        EXPECT_EQ(ui.Prompts().back().text, text);
+    }
+}
+
+// The Task Manager (the new-design wizard) from the frame's File and Tasks menus: one at a time.
+TEST_F(FrameWindowTest, TaskManagerOpensFromTheFileAndTasksMenus) {
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        frame->mnuFileTask->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Task Manager is not available in this version.");
+    }
+    int made = 0;
+    frame->RegisterWindow(
+        "frmFileWizard",
+        [&made](frmMain&) -> QWidget* {
+            ++made;
+            return new QDialog;
+        },
+        false);
+    auto wizards = [this] {
+        int open = 0;
+        for (QWidget* w : frame->findChildren<QWidget*>("frmFileWizard"))
+            if (w->isWindow() && w->isVisible()) ++open;
+        return open;
+    };
+    frame->mnuFileTask->trigger();
+    EXPECT_EQ(wizards(), 1);
+    frame->mnuToolsTaskManager->trigger();
+    EXPECT_EQ(wizards(), 1) << "the open one comes forward";
+    EXPECT_EQ(made, 1);
+    for (QWidget* w : frame->findChildren<QWidget*>("frmFileWizard")) w->close();
+    QApplication::processEvents();
+    frame->mnuToolsTaskManager->trigger();
+    EXPECT_EQ(wizards(), 1);
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(FrameWindowTest, ActiveChildWindowWithMenusTakesTheMenuBar) {

@@ -124,7 +124,8 @@ TEST_F(InfoWindowsTest, AboutWindowTexts) {
     EXPECT_EQ(about.cmdOK->text(), "OK");
     EXPECT_EQ(about.cmdVerInfo->text(), "&Version Info...");
     EXPECT_TRUE(about.cmdOK->isDefault());
-    EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(about.windowFlags() & Qt::FramelessWindowHint) << "it has its title bar";
+    EXPECT_EQ(about.windowTitle(), "About Darvello 10");
 
     ViewerMode = -1;
     frmAbout viewer;
