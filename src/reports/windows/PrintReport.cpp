@@ -16,6 +16,7 @@
 #include "platform/qt/print_qt.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "reports/exportreports.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
 #include "reports/windows/PrintPreviewReport.h"
@@ -282,8 +283,7 @@ void PrintReport::ReportSetup_Click() {
 }
 
 void PrintReport::ExportReport_Click() {
-    MsgBox("Exporting the reports as text is not available in this version.",
-           vbOKOnly | vbInformation, "Report Writer");
+    ExportReportCommand(Choices());
 }
 
 void PrintReport::HelpButton_Click() {

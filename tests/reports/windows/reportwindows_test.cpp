@@ -16,8 +16,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <set>
 
+#include "base/vbstrings.h"
 #include "largedesign.h"
 #include "model/plot_tables.h"
 #include "platform/qt/print_qt.h"
@@ -279,3 +282,39 @@ TEST_F(ReportWindows, WriterCancelChangesNothing) {
 }
 
 }  // namespace
+
+// The Export button of the print-report dialog: the save dialog with its title, filter and
+// default extension, then the ticked reports of the generated theatre written to the chosen
+// file in the fixed order, every live automated fixture in the moving fixture block.
+TEST_F(ReportWindows, ExportButtonWritesTheTickedReportsToTheChosenFile) {
+    largedesign::GenerateLargeDesign();
+    InitAccessoryTable();
+    SetReportDateSource([] { return std::string("12/17/2026"); });
+    const auto before = Instruments;
+    ScriptedUi ui;
+    const std::filesystem::path file = folder_ / "theatre.txt";
+    ui.AnswerSaveDialog(file.string());
+    PrintReport dialog;
+    dialog.MovingFixCheck->setChecked(true);
+    dialog.ChannelSchedule->setChecked(true);
+    dialog.ExportReport->click();
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].title, "Save Export Report File");
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t channel = text.find("\r\n\r\n\"Channel Schedule\"\r\n\r\n");
+    const size_t moving = text.find("\r\n\r\n\"Moving Fixture Schedule\"\r\n\r\n");
+    ASSERT_NE(channel, std::string::npos);
+    ASSERT_NE(moving, std::string::npos);
+    EXPECT_LT(channel, moving);
+    int movers = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0 || unit.Automated == 0) continue;
+        ++movers;
+        EXPECT_NE(text.find("\",\"" + vb::Trim(unit.Number) + "\",", moving), std::string::npos)
+            << unit.Number;
+    }
+    EXPECT_GT(movers, 0);
+    for (int32_t i = 0; i <= Instruments.UBound(); ++i) EXPECT_TRUE(Instruments(i) == before(i));
+}

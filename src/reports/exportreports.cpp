@@ -1,0 +1,263 @@
+// The report text export: the frame of the file, the order of its blocks and the blocks built
+// from the report rows the printed reports use.
+#include "reports/exportreports.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "attributes/accessorykinds.h"
+#include "base/atomicfile.h"
+#include "base/cp1252.h"
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "reports/channelschedule.h"
+#include "reports/reportfurniture.h"
+#include "reports/schedulecells.h"
+
+ExportRecords& ExportRecords::Text(std::string_view text) {
+    if (itemInRecord_) bytes_ += ',';
+    bytes_ += '"';
+    for (char c : text) {
+        if (c == '"') bytes_ += '"';
+        bytes_ += c;
+    }
+    bytes_ += '"';
+    itemInRecord_ = true;
+    return *this;
+}
+
+ExportRecords& ExportRecords::Number(long long value) {
+    if (itemInRecord_) bytes_ += ',';
+    bytes_ += std::to_string(value);
+    itemInRecord_ = true;
+    return *this;
+}
+
+void ExportRecords::End() {
+    bytes_ += "\r\n";
+    itemInRecord_ = false;
+}
+
+void ExportRecords::Record(std::initializer_list<std::string_view> texts) {
+    for (std::string_view text : texts) Text(text);
+    End();
+}
+
+namespace {
+
+// The opening of a block: an empty line, the title, an empty line.
+void OpenBlock(ExportRecords& out, std::string_view title) {
+    out.BlankLine();
+    out.Text(title).End();
+    out.BlankLine();
+}
+
+// The legend of the accessory codes that closes the instrument schedules.
+[[maybe_unused]] void ExportAccessoryLegend(ExportRecords& out) {
+    out.Text(GetResourceText(612)).End();
+    out.EmptyTextLine();
+    out.Record({GetResourceText(614), GetResourceText(2768)});
+    out.EmptyTextLine();
+    for (int row = 1; row <= kLastAccessoryKind && row <= AccessoryKinds.UBound(); ++row)
+        out.Record({AccessoryKinds(row).Code, AccessoryKinds(row).Name});
+}
+
+// The notes and the end line that close the channel and group schedules.
+void CloseScheduleBlock(ExportRecords& out) {
+    out.BlankLine();
+    out.Text(GetResourceText(680)).End();
+    out.Text("Note: Gobo format is  gate/gate[rotator/rotator]").End();
+    out.EmptyTextLine();
+    out.Text(GetResourceText(608)).End();
+}
+
+void ExportChannelSchedule(ExportRecords& out, bool suppressNoChannel) {
+    OpenBlock(out, GetResourceText(3061));
+    out.Record({"Channel", "Dimmer", "Circuit", "Group", "Inst", "Location", "Instrument Type",
+                "Watts", "Color", "Pattern", "Purpose", "Notes"});
+    std::vector<ScheduleRow> rows = FillChannelScheduleRows(suppressNoChannel);
+    ChannelSort(rows);
+    std::string previous;
+    bool first = true;
+    for (const ScheduleRow& row : rows) {
+        const std::string channel = vb::Trim(row.ChannelText);
+        if (channel == "0") continue;
+        std::string dimmer = row.DimmerText;
+        if (NumDMXBus >= 2 && !dimmer.empty())
+            dimmer =
+                (row.UniverseText.empty() ? std::string("1") : row.UniverseText) + "." + dimmer;
+        if (vb::Trim(dimmer) == "0") dimmer.clear();
+        out.Record({(!first && channel == previous) ? std::string() : channel, dimmer,
+                    row.CircuitText, row.GroupText, row.UnitText + row.UnitSuffix, row.LocationText,
+                    row.TypeText, std::to_string(row.Watts), row.ColorText, row.GoboText,
+                    row.PurposeText, row.NotesText});
+        previous = channel;
+        first = false;
+    }
+    CloseScheduleBlock(out);
+}
+
+void ExportGroupSchedule(ExportRecords& out) {
+    OpenBlock(out, GetResourceText(3043));
+    out.Record({"Group", "Channel", "Dimmer", "Circuit", "Inst", "Location", "Instrument Type",
+                "Watts", "Color", "Pattern", "Purpose", "Notes"});
+    std::vector<ScheduleRow> rows = FillGroupScheduleRows();
+    GroupSort(rows);
+    std::string previous;
+    bool first = true;
+    for (const ScheduleRow& row : rows) {
+        const std::string group = vb::Trim(row.GroupText);
+        if (group == "0") continue;
+        out.Record({(!first && group == previous) ? std::string() : group,
+                    vb::Trim(row.ChannelText) == "0" ? std::string() : row.ChannelText,
+                    row.DimmerText, row.CircuitText, row.UnitText + row.UnitSuffix,
+                    row.LocationText, row.TypeText, std::to_string(row.Watts), row.ColorText,
+                    row.GoboText, row.PurposeText, row.NotesText});
+        previous = group;
+        first = false;
+    }
+    CloseScheduleBlock(out);
+}
+
+// The DMX start address of an automated fixture with its bus in front when the design has
+// several buses and the fixture is on bus 2 or above; bus 1 is never shown.
+std::string MovingFixtureAddress(const Instrument& unit) {
+    const std::string& bus = unit.DMXUniverse(1);
+    std::string text = std::to_string(unit.DMXAssign);
+    if (NumDMXBus > 1 && !bus.empty() && vb::Val(bus) >= 2) text = bus + "." + text;
+    return text;
+}
+
+void ExportMovingFixtureSchedule(ExportRecords& out) {
+    OpenBlock(out, "Moving Fixture Schedule");
+    out.Record(
+        {"Location", "Inst#", "Type", "Channel", "DMX Ch", "thru", "Circuit", "Purpose", "Notes"});
+    // By lighting position, then start address, over an index: the design keeps its order.
+    std::vector<int32_t> order;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [](int32_t a, int32_t b) {
+        const Instrument& x = Instruments(a);
+        const Instrument& y = Instruments(b);
+        if (x.HolderNumber != y.HolderNumber) return x.HolderNumber < y.HolderNumber;
+        return x.DMXAssign < y.DMXAssign;
+    });
+    for (int32_t i : order) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0 || unit.Automated == 0) continue;
+        const FixtureType* type = FixtureTypeOf(unit);
+        const LightingPosition* position = PositionOf(unit);
+        std::string thru;
+        if (type && type->NumDMXCh >= 1)
+            thru = std::to_string(static_cast<int>(unit.DMXAssign) + type->NumDMXCh - 1);
+        out.Record({vb::Left(position ? position->Name : std::string(), 14), vb::Trim(unit.Number),
+                    type ? vb::Trim(type->Model) : std::string(), unit.ChannelNumber(1),
+                    MovingFixtureAddress(unit), thru, vb::Trim(unit.CircuitNumber(1)),
+                    vb::Trim(unit.Purpose(1)), vb::Trim(unit.Note)});
+    }
+    out.BlankLine();
+    out.Text(GetResourceText(682)).End();
+}
+
+// The production header: the texts that are set, then the date.
+void ExportProductionHeader(ExportRecords& out, const std::string& dateText) {
+    if (!VENUE.empty()) out.Text(GetResourceText(3211) + VENUE).End();
+    if (!PRODUCTION.empty()) out.Text(GetResourceText(3212) + PRODUCTION).End();
+    if (!DIRECTOR.empty()) out.Text(DIRECTOR).End();
+    if (!DESIGNER.empty()) out.Text(DESIGNER).End();
+    if (!TBLOCKKUSERLABEL.empty()) out.Text(TBLOCKKUSERLABEL).End();
+    out.Text(GetResourceText(610) + dateText).End();
+}
+
+// The full path of the open design file; "unnamed.ovd" in the design-file folder for a design
+// that has no file yet.
+std::string DesignFilePath() {
+    if (!CurrentFileName.empty()) return CurrentFileName;
+    return (std::filesystem::path(FileDirectory) / "unnamed.ovd").string();
+}
+
+}  // namespace
+
+std::string ExportDateText() {
+    return ReportDateText();
+}
+
+std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText) {
+    ExportRecords out;
+    ExportProductionHeader(out, dateText);
+    // The blocks in their fixed order, by report number, whatever order the boxes were ticked.
+    static constexpr int kOrder[] = {1, 2,  3,  18, 4,  5,  6,  7,  8, 20,
+                                     9, 10, 11, 15, 12, 13, 14, 17, 16};
+    for (int report : kOrder) {
+        if (!choices.Ticked(report)) continue;
+        switch (report) {
+            case 3:
+                ExportChannelSchedule(out, choices.suppressNoChannel);
+                break;
+            case 18:
+                ExportGroupSchedule(out);
+                break;
+            case 13:
+                ExportMovingFixtureSchedule(out);
+                break;
+            default:
+                break;
+        }
+    }
+    out.BlankLine();
+    out.Text(GetResourceText(604) + DesignFilePath()).End();
+    return out.Bytes();
+}
+
+bool ExportReports(const std::string& path, const ReportChoices& choices) {
+    BusyPointer busy;
+    std::string description;
+    try {
+        const std::string text = vb::Utf8ToCp1252(BuildReportExport(choices, ExportDateText()));
+        if (std::filesystem::is_directory(path)) {
+            description = "Path/File access error";
+        } else {
+            if (WriteFileAtomically(path, text, &description)) return true;
+        }
+    } catch (const VbError& error) {
+        description = error.Description();
+    } catch (const std::exception& error) {
+        description = error.what();
+    }
+    MsgBox(description + "\r\nAn error was encountered while saving Report file " + path +
+               "\r\nReport File was not saved.",
+           vbOKOnly);
+    return false;
+}
+
+void ExportReportCommand(const ReportChoices& choices) {
+    FileDialogOptions options;
+    options.title = GetResourceText(820);
+    options.flags = 2054;
+    options.cancelError = true;
+    options.filter = "*.txt";
+    options.filterIndex = 1;
+    options.defaultExt = "txt";
+    options.fileName = "*.txt";
+    options.initialFolder = FileDirectory;
+    std::string path;
+    try {
+        path = ShowSaveDialog(options);
+    } catch (const VbError& error) {
+        if (error.Number() != cdlCancel) MsgBox(error.Description(), vbOKOnly);
+        return;
+    }
+    if (path.empty()) return;
+    ExportReports(path, choices);
+}
