@@ -193,6 +193,11 @@ std::string ExportDateText() {
     return ReportDateText();
 }
 
+// The reports whose blocks the export writes; a ticked report outside them is named to the user.
+bool ReportHasExportBlock(int report) {
+    return report == 3 || report == 18 || report == 13;
+}
+
 std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText) {
     ExportRecords out;
     ExportProductionHeader(out, dateText);
@@ -259,5 +264,13 @@ void ExportReportCommand(const ReportChoices& choices) {
         return;
     }
     if (path.empty()) return;
-    ExportReports(path, choices);
+    if (!ExportReports(path, choices)) return;
+    // The export is not quietly short of a report the user ticked.
+    bool missing = false;
+    for (int report = 1; report <= 20; ++report)
+        missing = missing || (choices.Ticked(report) && !ReportHasExportBlock(report));
+    if (missing)
+        MsgBox("The export file holds the channel schedule, group schedule and moving fixture "
+               "schedule. The other reports ticked are not exported in this version.",
+               vbOKOnly | vbInformation);
 }

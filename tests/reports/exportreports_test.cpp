@@ -221,6 +221,19 @@ TEST_F(ReportExport, SaveDialogCancelWritesNothingAndOkReplacesTheFile) {
     EXPECT_EQ(ReadFile(file), BuildReportExport({}, ExportDateText()));
     ASSERT_GE(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[1].title, "Save Export Report File");
+    // A ticked report the export has no block for is named, not left out in silence.
+    ReportChoices choices;
+    choices.ticked[3] = true;
+    choices.ticked[1] = true;
+    ui.AnswerSaveDialog(file.string());
+    ui.AnswerMessageBox(vbOK);
+    ExportReportCommand(choices);
+    ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[3].text.find("not exported in this version"), std::string::npos);
+    choices.ticked[1] = false;
+    ui.AnswerSaveDialog(file.string());
+    ExportReportCommand(choices);
+    EXPECT_EQ(ui.Prompts().size(), 5u) << "every ticked report exported: nothing to say";
 }
 
 }  // namespace
