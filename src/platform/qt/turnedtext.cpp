@@ -53,10 +53,11 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
         p.setPen(Qt::black);
         p.drawGlyphRun(QPointF(0, 0), run);
     }
-    int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
+    const int width = scratch.width(), height = scratch.height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) < 128) continue;
             left = std::min(left, x);
             right = std::max(right, x);
