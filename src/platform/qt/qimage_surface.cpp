@@ -528,8 +528,7 @@ void QPainterSurface::PaintCls() {
 }
 
 void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) {
-    const QPen pen = MakePen(PenSpec{DrawStyle(), DrawWidth(), colour});
-    if (pen.style() == Qt::NoPen) return;
+    if (DrawStyle() == PS_NULL) return;
     double ax = WorldToPixelX(x1);
     double ay = WorldToPixelY(y1);
     double bx = WorldToPixelX(x2);
@@ -547,6 +546,8 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
         DrawThinRun(run, DrawStyle(), colour, false);
         return;
     }
+    // One-pixel lines are plotted above; the pen is made only for a wide one.
+    const QPen pen = MakePen(PenSpec{DrawStyle(), w, colour});
     Draw(bounds, false, [&](QPainter& p) {
         Prepare(p, pen, Qt::NoBrush);
         p.drawLine(a, b);
@@ -745,12 +746,12 @@ std::shared_ptr<SurfaceImage> QPainterSurface::ReadPicture(const std::string& pa
 
 void QPainterSurface::PaintLines(std::span<const GdiPoint> points, bool closed,
                                  const PenSpec& pen) {
-    const QPen qpen = MakePen(pen);
-    if (qpen.style() == Qt::NoPen) return;
+    if (pen.style == PS_NULL) return;
     if (pen.width <= 1) {
         DrawThinRun(points, pen.style, pen.colour, closed);
         return;
     }
+    const QPen qpen = MakePen(pen);
     const QPolygon polygon = ToPolygon(points);
     const int w = pen.width;
     const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
