@@ -1,4 +1,5 @@
 #include "cad/drawinginfo.h"
+#include "libraries/symbolmerge.h"
 
 #include <set>
 #include <string>
@@ -148,6 +149,8 @@ bool RunDrawingInfo(int16_t index) {
         case 6: PrintLightingPositionData(0); return true;
         case 7: PrintLineData(0); return true;
         case 8: PrintTextData(0); return true;
+        case 9: MarkAllSymbolsAsSystem(); return true;
+        case 10: RenumberSymbols(); return true;
         case 11: CleanInventory(InventoryKind::Fixtures); return true;
         case 12: CleanInventory(InventoryKind::Gels); return true;
         case 13: CleanInventory(InventoryKind::Gobos); return true;

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 // Runs item `index` of the Drawing Info menu: 0 to 8 dump a table into the
-// information window, 11 to 13 clean an inventory (after asking). False for
-// an item this program does not run (9 and 10 belong to the graphic symbol
-// library) or a number outside the menu.
+// information window, 9 marks every graphic symbol a system symbol, 10
+// renumbers the graphic symbol library, 11 to 13 clean an inventory (after
+// asking). False for a number outside the menu.
 bool RunDrawingInfo(int16_t index);
 
 enum class InventoryKind { Fixtures, Gels, Gobos };

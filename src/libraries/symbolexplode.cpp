@@ -156,3 +156,45 @@ int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDef
     }
     return 0;
 }
+
+bool RescaleGraphicSymbol(SymbolDefinition& symbol, float factor) {
+    bool failed = false;
+    auto scale = [&](float& v) {
+        const double r = static_cast<double>(v) * factor;
+        if (std::isfinite(r) && std::fabs(r) <= 3.4028234e38)
+            v = static_cast<float>(r);
+        else
+            failed = true;
+    };
+    for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
+        SymbolPrimitive& p = symbol.Lines(k);
+        if (p.Flag == 0) break;
+        switch (p.Type) {
+            case kSymbolLine:
+            case kSymbolRectangle:
+            case kSymbolPolyline:
+                scale(p.StartX);
+                scale(p.StartY);
+                scale(p.EndX);
+                scale(p.EndY);
+                break;
+            case kSymbolCircle:
+            case kSymbolEllipse:
+                scale(p.Radius);
+                scale(p.StartX);
+                scale(p.StartY);
+                break;
+            case kSymbolArc:
+                scale(p.Radius);
+                scale(p.CenterX);
+                scale(p.CenterY);
+                break;
+            default: break;
+        }
+    }
+    for (int k = 1; k <= kSymbolTextSlots; ++k) {
+        scale(symbol.Texts(k).X);
+        scale(symbol.Texts(k).Y);
+    }
+    return failed;
+}

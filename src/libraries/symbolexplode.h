@@ -21,3 +21,11 @@ using AccessoryShowFlags = std::array<int16_t, 48>;
 int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
                              const AccessoryShowFlags& showParts, float x, float y,
                              int16_t angle);
+
+// Multiplies the symbol's element geometry (slots from 1 up to the first free one: line and
+// rectangle ends, circle and ellipse centre and radius, arc centre and radius, a polyline's
+// ends) and its text positions by `factor`. The extents, heights, aspect, arc angles, pen
+// widths and font sizes stay. A polyline's vertices live in the shared point table and are left
+// as they are, so that a working copy never changes a library symbol's points. Returns true
+// when a value could not be multiplied (it kept its old value).
+bool RescaleGraphicSymbol(SymbolDefinition& symbol, float factor);

@@ -1,5 +1,7 @@
 #include "libraries/symbolmerge.h"
 
+#include "model/sort_tables.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -47,4 +49,16 @@ int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
         firstOfName.emplace(sym.Name, at);
     }
     return 0;
+}
+
+void RenumberSymbols() {
+    GraphicLibTypeSort();
+    if (!SymbolLibrary.IsCreated()) return;
+    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i) SymbolLibrary(i).Number = i;
+}
+
+void MarkAllSymbolsAsSystem() {
+    GraphicLibTypeSort();
+    if (!SymbolLibrary.IsCreated()) return;
+    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i) SymbolLibrary(i).Class = 0;
 }

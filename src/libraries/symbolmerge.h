@@ -18,3 +18,10 @@ bool IsDefaultSymbolName(std::string_view name);
 // is equal (exact comparison), or is appended when there is none. Returns 0.
 int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
                           const VbArray<SymbolDefinition>& source);
+
+// Debug menu "ReIndex/Renumber all Graphic Symbols in the Symbol Library": sorts SymbolLibrary by
+// Manuf, Lib and Name and numbers every record with its index.
+void RenumberSymbols();
+// Debug menu "Mark all Graphic Symbols as System Symbols": sorts SymbolLibrary the same way and
+// makes every symbol a system symbol (Class 0).
+void MarkAllSymbolsAsSystem();

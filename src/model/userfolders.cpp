@@ -33,6 +33,18 @@ std::string DefaultUserDataFolder() {
     return JoinPath(JoinPath(home ? home : "", "Documents"), "Darvello10");
 }
 
+std::string UserSettingsFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path base;
+    if (config != nullptr && std::filesystem::path(config).is_absolute()) {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home ? home : "") / ".config";
+    }
+    return (base / "Darvello10").string();
+}
+
 void SetDefaultUserFolders() {
     UserDataFolder = DefaultUserDataFolder();
     FileDirectory = JoinPath(UserDataFolder, "Files");

@@ -33,6 +33,11 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // "/Documents/Darvello10".
 std::string DefaultUserDataFolder();
 
+// The per-user settings folder: $XDG_CONFIG_HOME/Darvello10, or
+// $HOME/.config/Darvello10 when XDG_CONFIG_HOME is unset or not an absolute
+// path. "Darvello10.ini" and "REPORTS.INI" live there. Nothing is created.
+std::string UserSettingsFolder();
+
 // Gives every folder and path above, and CurrentFileName, its built-in
 // default from $HOME, ProgramFolder and SymbolLibraryFileName (which start-up
 // sets first). Nothing is tested or created here.

@@ -7,9 +7,9 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
-#include "render/displaycolours.h"
 #include "render/geometry.h"
 #include "render/instruments.h"
+#include "render/redraw/instrumentcolours.h"
 
 namespace {
 
@@ -49,9 +49,8 @@ void AimInstrumentAt(Surface& plan, int32_t index, float x, float y) {
     DrawInstrument(plan, index);
     // A direction a hair short of a full turn rounds to 360, which is the same as 0.
     unit.Orientation = static_cast<int16_t>(vb::CInt(angle) % 360);
-    uint32_t colour = InstrumentDisplayColour(index);
-    if (colour == kWhite) colour = 0;
-    SetColour(plan, colour);
+    // Drawn as the full redraw draws it (white already drawn black there).
+    SetColour(plan, InstrumentPlanColour(index));
     DrawInstrument(plan, index);
 }
 

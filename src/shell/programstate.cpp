@@ -48,6 +48,8 @@
 #include "render/redrawstate.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
+#include "reports/reportdefs.h"
+#include "reports/reportfurniture.h"
 #include "shell/mainframe.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -113,6 +115,8 @@ void ResetProgramState() {
     ResetViewWindow();
     ResetInventoryPresence();
     ResetEditMenuState();
+    ResetReportDefs();
+    ResetReportFurniture();
     ResetUnitToolState();
     ResetPanTiltGeometry();
     ResetBeamParameters();

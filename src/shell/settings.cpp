@@ -195,15 +195,7 @@ void ReadDisplayAndPrinter() {
 }  // namespace
 
 fs::path SettingsFilePath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    fs::path base;
-    if (config != nullptr && fs::path(config).is_absolute()) {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home ? home : "") / ".config";
-    }
-    return base / "Darvello10" / kSettingsFileName;
+    return fs::path(UserSettingsFolder()) / kSettingsFileName;
 }
 
 bool SeedSettingsFile() {

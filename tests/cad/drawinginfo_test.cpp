@@ -122,8 +122,6 @@ TEST_F(DrawingInfoTest, DumpItemsFillTheInformationTextAndSymbolItemsAreNotRunHe
                  {6, true, "Lighting Position Array Data"},
                  {7, true, "Graphic Line Array Data"},
                  {8, true, "Text Array Data"},
-                 {9, false, ""},
-                 {10, false, ""},
                  {14, false, ""},
                  {-1, false, ""}};
     for (const Case& c : cases) {

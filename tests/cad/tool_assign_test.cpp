@@ -115,7 +115,10 @@ TEST_F(AssignToolTest, EveryRouteDrawsAUnitInTheFullRedrawsColour) {
         AssignGel = c.gel;
         plan.ClearRecords();
         AssignGelClick(50, 50);
-        EXPECT_EQ(PenColours(plan).back(), c.colour);
+        EXPECT_EQ(PenColours(plan).back(), c.colour) << "gel tool";
+        plan.ClearRecords();
+        PlanAimInstrument(unit, 80, 20);  // the placing tool turns a unit toward its focus
+        EXPECT_EQ(PenColours(plan).back(), c.colour) << "aimed";
     }
 }
 

@@ -1,4 +1,5 @@
 // The model headers come before any Qt header (see below).
+#include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -41,6 +42,12 @@
 
 #include "attributes/windows/InstrumentAttr.h"
 #include "cad/windows/frmCAD.h"
+#include "attributes/windows/LineStyles.h"
+#include "attributes/windows/LinesAttr.h"
+#include "attributes/windows/frmCableAttr.h"
+#include "attributes/windows/frmDistroAttr.h"
+#include "attributes/windows/frmGraphicAttr.h"
+#include "attributes/windows/frmLegendBuilder.h"
 #include "shell/viewermenus.h"
 #include "shell/windows/menuitems.h"
 #include "cad/windows/frmCAD_propertygrid.h"
@@ -143,6 +150,12 @@ frmCAD::~frmCAD() {
     UnregisterClickServices();
     UnregisterPlotKeyServices();
     UnregisterInventoryTreeServices();
+    UnregisterLinesAttrWindow();
+    UnregisterLineStylesWindow();
+    UnregisterEquipmentAttrWindows();
+    UnregisterCableAttrWindow();
+    UnregisterSymbolAttrWindows();
+    UnregisterLegendBuilder();
     UnregisterRiggingAttributeWindows();
 }
 
@@ -430,6 +443,12 @@ void frmCAD::Form_Load() {
     RegisterClickServices();
     RegisterPlotKeyServices();
     RegisterInventoryTreeServices();
+    RegisterLinesAttrWindow(this);
+    RegisterLineStylesWindow(this);
+    RegisterEquipmentAttrWindows(this);
+    RegisterCableAttrWindow(this);
+    RegisterSymbolAttrWindows(this);
+    RegisterLegendBuilder(this);
     RegisterRiggingAttributeWindows(this);
     RegisterInstrumentAttributeWindow(this);
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
@@ -715,6 +734,7 @@ void frmCAD::RunMenuItem(const QString& name, int index) {
         if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
         if (RunSettingsMenuItem(name)) return;
         if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuStyleLine") return mnuStyleLine_Click();
         if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
         if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
         for (const auto& [itemName, code] : kEditToolItems)
@@ -915,6 +935,7 @@ void frmCAD::mnuDrawTool_Click(int16_t index) {
     if (const int16_t layer = DrawToolLayer(tool); layer > 0) CurrentLayer = layer;
     if (tool == kDrawGrip) DrawTool = kDrawPosition;  // grip items are placed as positions
     if (!request.fromTree) FillInventoryTreeForTool(tool);
+    if (tool == kDrawLegend) ShowLegendBuilder(this);
     FillPropertyGrid();
 }
 

@@ -163,6 +163,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibMerge_Click();
     void mnuFilePlotLibSave_Click();
     void mnuFileView2ClipBoard_Click();
+    void mnuFilePrintReports_Click();
     void mnuFileBMPExport_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);

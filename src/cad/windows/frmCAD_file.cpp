@@ -14,6 +14,7 @@
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/programvalues.h"
+#include "reports/windows/PrintReport.h"
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "model/zoomlevels.h"
@@ -31,6 +32,8 @@
 #include "attributes/windows/frmAccyDisplay.h"
 #include "attributes/windows/frmGoboAssign.h"
 #include "cad/windows/GELAssign.h"
+#include "libraries/inventorytree.h"
+#include "libraries/windows/frmMergeGraphicLib.h"
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
 
@@ -255,7 +258,14 @@ void frmCAD::mnuFileGraphicMerge_Click(int index) {
             return;
         }
     }
-    NotAvailable(Item("mnuFileGraphicMerge", index));
+    frmMergeGraphicLib window(this);
+    if (index == 1) {
+        window.loadSymbols2MergeArray(JoinPath(SymbolLibraryDirectory, "mySymbols.gph"), "MySymbols");
+        window.M_FileOpen->setVisible(false);
+        window.setWindowTitle(QStringLiteral("Merge updated system graphics library with user drawn symbols"));
+    }
+    // Close refills the inventory tree; the window's close box does not.
+    if (window.exec() == QDialog::Accepted) FillInventoryTree(InventoryTreeMode);
 }
 
 void frmCAD::mnuFileGraphicSave_Click() {
@@ -398,6 +408,7 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFilePlotLibSave") mnuFilePlotLibSave_Click();
     else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
     else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
+    else if (name == "mnuFilePrintReports") mnuFilePrintReports_Click();
     else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
     else if (name == "mnuEditAssignGobo") mnuEditGobo_Click(false);
@@ -405,4 +416,9 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuViewAccyColor") mnuViewAccyColor_Click();
     else return false;
     return true;
+}
+
+void frmCAD::mnuFilePrintReports_Click() {
+    PrintReport dialog(this);
+    dialog.exec();
 }

@@ -1,5 +1,6 @@
 #include "cad/windows/frmCAD_propertygrid.h"
 
+#include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
 #include "platform/surface/surface.h"
 
@@ -95,6 +96,12 @@ void ConnectPropertyGrid(frmCAD& cad) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setItemDelegate(new PanelCellPainter(grid));
+    // The line rows (style, width, fill, purpose) open the line styles window.
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, [](int row, int) {
+        const PropertyGridData& panel = AttributePanel();
+        if (row < 0 || row >= panel.Rows()) return;
+        if (const int16_t tab = LineStylesTabOfPanelRow(panel.Cell(row).Text)) LineStylesPanelRowClicked(tab);
+    });
 
     AttributePanel().NewPicture = [](int32_t widthTwips, int32_t heightTwips) -> std::unique_ptr<Surface> {
         return std::make_unique<QImageSurface>(std::max(1, widthTwips / kTwipsPerPixel),

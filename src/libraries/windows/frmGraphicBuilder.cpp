@@ -12,6 +12,8 @@
 #include "storage/buildersave.h"
 #include "storage/symbolfile.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,6 +32,8 @@
 #include <QTimer>
 
 #include "cad/windows/entrydialog.h"
+#include "attributes/symboltextattr.h"
+#include "attributes/windows/frmSymTxtAttr.h"
 #include "libraries/windows/frmGraphicBuilder.h"
 #include "platform/qt/picturebox.h"
 #include "cad/windows/frmCAD.h"
@@ -381,6 +385,24 @@ void frmGraphicBuilder::ShowAttributeBox(int i) {
 
 // --- attribute texts and preview options ----------------------------------------------------
 
+int16_t frmGraphicBuilder::UpdateGraphicAttributeLabel(const SymbolTextAttrForm& form) {
+    return ApplySymbolTextChoice(working_->symbol.Texts, form);
+}
+
+void frmGraphicBuilder::OpenSymbolTextAttributes(int i) {
+    if (i < 0 || i >= kSymbolTextSlots) return;
+    frmSymTxtAttr window(this);
+    window.Fill(LoadSymbolTextAttrForm(working_->symbol.Texts, -1, static_cast<int16_t>(i + 1)));
+    window.DisableScopes();
+    window.Apply = [this, &window] { return UpdateGraphicAttributeLabel(window.Form()); };
+    window.exec();
+    UpdatingControls = -1;
+    ShowAttributeBox(i);
+    UpdatingControls = 0;
+    redrawPictControl(0);
+    txtAttrDisplay[i]->setFocus();
+}
+
 void frmGraphicBuilder::txtAttrDisplay_Click(int index) {
     if (UpdatingControls != 0) return;
     UpdatingControls = -1;
@@ -562,8 +584,9 @@ bool frmGraphicBuilder::eventFilter(QObject* watched, QEvent* event) {
         auto* box = qobject_cast<QCheckBox*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (box && mouse->button() == Qt::RightButton && !(mouse->modifiers() & Qt::ShiftModifier)) {
-            MsgBox("Symbol Text Attributes is not available in this version.",
-                   vbOKOnly | vbInformation);
+            const auto at = std::find(txtAttrDisplay.begin(), txtAttrDisplay.end(), box);
+            if (at == txtAttrDisplay.end()) return false;
+            OpenSymbolTextAttributes(static_cast<int>(at - txtAttrDisplay.begin()));
             return true;
         }
     }

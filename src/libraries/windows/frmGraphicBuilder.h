@@ -21,6 +21,7 @@
 struct BuilderWorkingCopy;
 struct PolylinePoint;
 struct SymbolDefinition;
+struct SymbolTextAttrForm;
 template <class T>
 class VbArray;
 class PictureBox;
@@ -68,6 +69,11 @@ class frmGraphicBuilder : public QDialog {
 
     // --- window state ---
     SymbolDefinition& WorkingSymbol();
+    // The OK of the text attribute window opened from an attribute box: the choice goes into the
+    // working symbol (and, for the all-symbols scopes, the library). 0, or -1 when declined.
+    int16_t UpdateGraphicAttributeLabel(const SymbolTextAttrForm& form);
+    // Opens the text attribute window on attribute box i (0..9), as a right click on it does.
+    void OpenSymbolTextAttributes(int i);
     VbArray<PolylinePoint>& WorkingPoints();
     std::array<int16_t, 12> viewSymbolLayer{};  // 0..7 component layers drawn, 11 simplified
     int16_t UpdatingControls = 0;

@@ -1,5 +1,6 @@
 #include "render/elevation/lineelevation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/resumenext.h"
@@ -100,7 +101,44 @@ void DrawRectangle(const LineItem& line, int16_t view, Elevation& el) {
 
 void DrawLineElevation(int32_t index, int16_t view, Surface& picture) {
     if (!LineItems.InRange(index)) return;
-    const LineItem& line = LineItems(index);
+    DrawLineElevation(LineItems(index), view, picture);
+}
+
+void PreviewLineElevation(Surface& picture, const LineItem& line, int16_t fit, int16_t view,
+                          uint32_t colour) {
+    // The plan's Y axis runs across in view 0 (the cross section), X in any other.
+    const int16_t elevation = view == 0 ? int16_t{-1} : int16_t{0};
+    if (fit != 0) {
+        float a = elevation == -1 ? line.Y1 : line.X1;
+        float b = elevation == -1 ? line.Y2 : line.X2;
+        if (line.Type == kShapeCircle || line.Type == kShapeEllipse || line.Type == kShapeArc) {
+            const float c =
+                line.Type == kShapeArc ? (elevation == -1 ? line.CenterY : line.CenterX) : a;
+            a = c - line.Radius;
+            b = c + line.Radius;
+        } else if (line.Type == kShapePolyline) {
+            Try([&] {
+                const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
+                a = elevation == -1 ? bounds(0).Y : bounds(0).X;
+                b = elevation == -1 ? bounds(1).Y : bounds(1).X;
+            });
+        }
+        if (a > b) std::swap(a, b);
+        const float top = line.TrimHgt + std::max(line.Height, line.Height2);
+        float size = 1.1f * std::max(b - a, top);
+        if (size <= 0) size = 1;
+        const float middle = -(a + b) / 2;
+        Try([&] { picture.SetScaleWidth(size); });
+        Try([&] { picture.SetScaleHeight(size); });
+        Try([&] { picture.SetScaleLeft(middle - size / 2); });
+        Try([&] { picture.SetScaleTop(-size); });
+    }
+    picture.SetForeColor(colour);
+    picture.SetFillColor(colour);
+    DrawLineElevation(line, elevation, picture);
+}
+
+void DrawLineElevation(const LineItem& line, int16_t view, Surface& picture) {
     const float u1 = view == -1 ? line.Y1 : line.X1;
     const float u2 = view == -1 ? line.Y2 : line.X2;
     const float t = line.TrimHgt, h1 = line.Height;

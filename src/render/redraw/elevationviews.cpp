@@ -17,6 +17,9 @@
 #include "render/scales.h"
 
 void SetElevationWindow(Surface& picture, int16_t view, float across, float centre) {
+    // A picture not laid out yet (no width or height) has no world window to set: it is set
+    // at the redraw that follows its layout.
+    if (!(picture.Width() > 0) || !(picture.Height() > 0)) return;
     const float r = picture.Height() / picture.Width();
     if (view == -1) {
         picture.SetScaleWidth(across);

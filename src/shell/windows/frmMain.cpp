@@ -28,6 +28,7 @@
 #include "platform/shell/shellopen.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "reports/windows/PrintReport.h"
 #include "shell/helptopics.h"
 #include "shell/mainframe.h"
 #include "shell/settings.h"
@@ -180,6 +181,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::OnSubWindowActivated);
     CreateMenus();
     CreateToolbars();
+    RegisterWindow(
+        QStringLiteral("PrintReport"), [](frmMain& frame) { return new PrintReport(&frame); }, false);
     g_mainFrame = this;
     SetMainFrameWindow(this);
 }

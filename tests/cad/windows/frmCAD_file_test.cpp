@@ -20,6 +20,7 @@
 
 #include <fstream>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QClipboard>
@@ -30,10 +31,13 @@
 #include <QTimer>
 
 #include "platform/qt/picturebox.h"
+#include "reports/windows/PrintPreviewReport.h"
+#include "reports/windows/PrintReport.h"
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmDVDrawingImport.h"
 #include "storage/windows/frmFileWizard.h"
 #include "testing/modal_dialogs.h"
+#include "testing/qt_application.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -497,6 +501,31 @@ TEST_F(CadFileTest, TheShownViewGoesToTheClipboardAndToAnImageFile) {
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), copied.size());
     SaveTestImage(written, "CadFile_ViewExported");
+}
+
+// File > Reports opens the print-report dialog over the drawing; its preview shows the design's
+// instrument schedule, and closing both changes nothing in the design.
+TEST_F(CadFileTest, ReportsCommandOpensThePrintReportDialogAndItsPreview) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    ASSERT_NE(cad, nullptr);
+    const auto instruments = Instruments;
+    bool previewed = false;
+    WhenModalShows(QStringLiteral("PrintReport"), [&](QWidget* window) {
+        auto* dialog = static_cast<PrintReport*>(window);
+        dialog->InstrumentCheck[0]->setChecked(true);
+        WhenModalShows(QStringLiteral("PrintPreviewReport"), [&](QWidget* preview) {
+            auto* report = static_cast<PrintPreviewReport*>(preview);
+            previewed = CountInk(report->Picture()) > 0;
+            SaveTestImage(report->grab().toImage(), "CadFile_ReportPreview");
+            report->Button(QStringLiteral("Exit"))->trigger();
+        });
+        dialog->PrintPreview->click();
+        dialog->PrintCancel->click();
+    });
+    cad->Item("mnuFilePrintReports")->trigger();
+    EXPECT_TRUE(previewed);
+    ASSERT_EQ(Instruments.UBound(), instruments.UBound());
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QTableWidget>
 
+#include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -135,7 +136,9 @@ TEST_F(AttributePanelWindow, PanelFollowsTheChosenTool) {
     // Rows below the panel's foot are reached by scrolling.
     EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
 
-    cad->mnuDrawTool_Click(15);  // the legend tool has no rows
+    // The legend tool shows its builder window first (closed here) and has no rows.
+    WhenModalShows(QStringLiteral("frmLegendBuilder"), [](QWidget* w) { w->close(); });
+    cad->mnuDrawTool_Click(15);
     EXPECT_EQ(grid->rowCount(), 0);
 
     cad->EditTool_Click(2);

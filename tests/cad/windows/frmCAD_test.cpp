@@ -18,6 +18,7 @@
 #include "model/sheets_layers.h"
 #include "platform/qt/picturebox.h"
 #include "shell/recentfiles.h"
+#include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -301,6 +302,8 @@ TEST_F(CadWindowTest, EachDrawToolShowsItsPromptAndPressesItsButton) {
         {15, "Select location to place Legend", 40},
     };
     for (const Case& c : cases) {
+        // The legend tool shows its builder window first; closed here, the tool stays.
+        if (c.index == 15) WhenModalShows(QStringLiteral("frmLegendBuilder"), [](QWidget* w) { w->close(); });
         cad->Item("mnuDrawTool", c.index)->trigger();
         EXPECT_EQ(DrawTool, c.index);
         EXPECT_EQ(EditTool, 0);

@@ -33,6 +33,7 @@
 #include "storage/windows/frmSaveView.h"
 #include "storage/windows/frmFileSaveAs.h"
 #include "testing/modal_dialogs.h"
+#include "model/symbols_definition.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -326,6 +327,18 @@ TEST_F(CadWindowTest, TheSaveViewWindowKeepsTheNameAsTypedAndEscCancels) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// The elevation views of a fresh design, with nothing in them, show without an error.
+TEST_F(CadWindowTest, ElevationViewsOfAFreshDesignShowWithoutAnError) {
+    frame->MDIForm_Load();
+    frmCAD* cad = ShowCad();
+    for (int view : {1, 2}) {
+        ScriptedUi ui;  // nothing may be said
+        cad->Item("mnuViewDisplayView", view)->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(ui.Prompts().empty()) << "view " << view << ": " << ui.PromptLog();
+    }
+}
+
 // --- black-out ----------------------------------------------------------------------------------
 
 TEST_F(CadWindowTest, BlackOutAndRestoreTheSameBeamsAlsoAfterSaveAndReopen) {
@@ -567,15 +580,25 @@ TEST_F(CadWindowTest, DrawingInfoDumpsTablesAndCleansOnlyAfterAsking) {
     ScriptedUi ui;
     ui.AnswerMessageBox(vbNo);
     ui.AnswerMessageBox(vbYes);
-    ui.AnswerMessageBox(vbOK);
     cad->Item("mnuDebug", 12)->trigger();
     EXPECT_EQ(Gels.UBound(), 2) << "No keeps the inventory";
     cad->Item("mnuDebug", 12)->trigger();
     EXPECT_EQ(Gels.UBound(), 1);
+    // The symbol library commands: every symbol a system symbol; every symbol numbered by its place.
+    SymbolLibrary.ReDim(0, 2);
+    SymbolLibrary(0).Name = "Default";
+    SymbolLibrary(1).Name = "Zoom";
+    SymbolLibrary(1).Manuf = "ETC";
+    SymbolLibrary(1).Class = -1;
+    SymbolLibrary(2).Name = "PAR";
+    SymbolLibrary(2).Manuf = "Altman";
+    SymbolLibrary(2).Number = 9;
     cad->Item("mnuDebug", 9)->trigger();
-    ASSERT_EQ(ui.Prompts().size(), 3u);
-    EXPECT_EQ(ui.Prompts()[2].text,
-              "Mark all Graphic Symbols as System Symbols is not available in this version.");
+    EXPECT_EQ(SymbolLibrary(2).Class, 0);
+    EXPECT_EQ(SymbolLibrary(1).Manuf, "Altman") << "sorted by maker";
+    cad->Item("mnuDebug", 10)->trigger();
+    for (int32_t i = 0; i <= 2; ++i) EXPECT_EQ(SymbolLibrary(i).Number, i);
+    EXPECT_EQ(ui.Prompts().size(), 2u) << "no message";
 }
 
 }  // namespace

@@ -34,6 +34,9 @@
 
 #include "platform/qt/picturebox.h"
 #include "libraries/windows/builder_testing.h"
+#include "attributes/windows/frmSymTxtAttr.h"
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 // clang-format on
@@ -361,6 +364,39 @@ TEST_F(GraphicBuilderTest, ANameClashKeepsTheWindowOpenAndCloseCanStay) {
     EXPECT_EQ(LoadedGraphicBuilder(), nullptr);
     EXPECT_EQ(SymbolLibrary(2).Flag, -1) << "closing brings no deleted symbol back";
     EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
+}
+
+
+// A right click on an attribute box opens the text window on that text; its OK changes the
+// working symbol only (the scopes are off in the builder).
+TEST_F(GraphicBuilderTest, RightClickOnAnAttributeBoxEditsItsText) {
+    const SymbolDefinition alpha = SymbolLibrary(1);
+    CurrentLibrarySymbol = 1;
+    RunBuilder("False", true, [&](frmGraphicBuilder& b) {
+        bool seen = false;
+        WhenModalShows<frmSymTxtAttr>(QStringLiteral("frmSymTxtAttr"), [&](frmSymTxtAttr& w) {
+            seen = true;
+            EXPECT_EQ(w.AttrLabel->text(), "Text Attributes: Channel");
+            EXPECT_EQ(w.TextItemContents->toPlainText(), "CHANNEL");
+            EXPECT_FALSE(w.SymOption[1]->isEnabled());
+            w.TextItemContents->setPlainText("CHAN");
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbYes);
+            w.cmdButton[0]->click();
+        });
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b.txtAttrDisplay[2], &release);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(b.WorkingSymbol().Texts(3).String, "CHAN");
+        EXPECT_EQ(b.txtAttrDisplay[2]->text(), "CHAN") << "the box shows the new text";
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        b.cmdButton[1]->click();
+        EXPECT_EQ(ui.Prompts().at(0).text, "Do you want to save your changes before Exiting?")
+            << "the edited text is a change of the working symbol";
+    });
+    EXPECT_EQ(SymbolLibrary(1), alpha) << "the library is not changed";
 }
 
 }  // namespace

@@ -322,7 +322,12 @@ TEST_F(SettingsWindowsTest, PageSizesEditedInMillimetres) {
     WhenModalShows<frmPageSettings>("frmPageSettings", [&](frmPageSettings& window) {
         EXPECT_EQ(window.windowTitle(), "Page Setup");
         EXPECT_EQ(window.PageGrid->item(6, 1)->text(), "297 mm");
+        // The window is active before the keys come, so that no late focus change ends the edit.
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
         window.PageGrid->setFocus();
+        QApplication::processEvents();
         window.PageGrid->setCurrentCell(11, 1);
         KeyClick(window.PageGrid, '5');
         Type(window.EditText, "00a");  // the letter is dropped

@@ -1,11 +1,13 @@
 #include "shell/windows/frmMain.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "platform/shell/shellopen.h"
 #include "shell/startpage.h"
 #include "shell/windowslots.h"
+#include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -87,16 +90,30 @@ TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
     EXPECT_EQ(frame->ActiveChildWindow(), cad);
 }
 
-// A button whose window is not in this version says so, as the menus do.
-TEST_F(FrameWindowTest, ButtonsOfWindowsNotBuiltSaySo) {
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbOK);
+// The Reports button opens the print-report dialog, modally; the report settings go to a
+// settings folder of the test's own.
+TEST_F(FrameWindowTest, ReportsButtonOpensThePrintReportDialog) {
+    const auto config = std::filesystem::temp_directory_path() / "darvello_frame_reports";
+    std::filesystem::remove_all(config);
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string previous = old ? old : "";
+    ::setenv("XDG_CONFIG_HOME", config.string().c_str(), 1);
+    bool shown = false;
+    WhenModalShows(QStringLiteral("PrintReport"), [&](QWidget* dialog) {
+        shown = true;
+        static_cast<QDialog*>(dialog)->reject();
+    });
     frame->tbToolBar_ButtonClick("Reports");
-    ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "PrintReport is not available in this version.");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(std::filesystem::exists(config / "Darvello10" / "REPORTS.INI"));
+    if (old)
+        ::setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(config);
     frame->tbToolBar_ButtonClick("Cloud");
-    EXPECT_NE(frame->FindChildWindow("frmCloudServices"), nullptr) << "a window that is there opens";
-    EXPECT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(frame->FindChildWindow("frmCloudServices"), nullptr)
+        << "a window that is there opens";
 }
 
 TEST_F(FrameWindowTest, ActiveChildWindowWithMenusTakesTheMenuBar) {

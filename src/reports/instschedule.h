@@ -1,0 +1,24 @@
+#pragma once
+// The instrument schedules: report 1, one line per instrument with the values of its circuits
+// joined, grouped by lighting position with each position's weight and trim lines; and report
+// 2, the alternate instrument schedule, one line per circuit. Both render on the printer (with
+// pages, page lines and the end of the print job) or on the preview (one continuous surface,
+// drawn down to half an inch below the visible area). The preview shows the same texts in the
+// same formats as the printed page.
+#include <cstdint>
+#include <string>
+
+class ReportCanvas;
+
+void PrintInstSchedule(ReportCanvas& canvas);
+void PrintAltInstSchedule(ReportCanvas& canvas);
+
+// The texts of report 1's group footer in the design's measuring system.
+std::string PipeWeightText(double poundsOfPipe, bool endOfReport);
+std::string TotalWeightText(double instrumentWeight, double poundsOfPipe);
+std::string TrimHeightText(float trimFeet);
+// The weight a lighting position adds: its sections times its weight for a truss.
+double OwnWeight(int32_t position);
+
+// The kilogram in pounds, for every weight the reports convert.
+inline constexpr double kKilogramsPerPound = 0.45359237;

@@ -1,0 +1,62 @@
+#pragma once
+// The frame of the equipment lists: the title and column band at the top, one ruled line per
+// row with each field under its column, the printer's page break with a continuation line
+// ("<title>  Page: <n>") and the band again, and "End of Report".
+#include <cstdint>
+#include <string>
+
+#include "reports/reportcanvas.h"
+#include "reports/schedulecells.h"
+
+class ListRun {
+  public:
+    // The top of a continued page: the equipment lists' "<title>  Page: <n>" line; the DMX
+    // schedules' "Page<n>" line followed by the title (the accessory schedule with one more
+    // empty line at the top and before the band); or "<title>  Page <n>" at the page's left
+    // edge right above the band (the accessory schedule and the group summary).
+    enum class Continuation { EquipmentList, DmxAccessory, MovingFixture, TitleAndPage };
+
+    // continuation: the title of the continuation line after a page break (the title when empty).
+    ListRun(ReportCanvas& canvas, int16_t report, std::string title, std::string continuation = {});
+
+    // The title, an empty line and the band.
+    void Open();
+    // Before a row: on the printer, a page break when less than reserve twips remain.
+    void BeforeRow(float reserveTwips);
+    // A field's text at its column, when the column prints.
+    void Field(int index, const std::string& text);
+    // Ends the row's line and rules it off.
+    void EndRow();
+    // Ends the row's line without a rule; a rule at the current line.
+    void EndLine();
+    void Rule();
+    // "End of Report", after a note when noteId is given; on the printer the end of the job.
+    void Close(int32_t noteId = 0);
+    void SetContinuation(Continuation style) { style_ = style; }
+
+  private:
+    ReportCanvas& canvas_;
+    int16_t report_;
+    std::string title_;
+    std::string continuation_;
+    ScheduleColumns columns_;
+    float pageHeight_ = 0;
+    float rowTop_ = 0;
+    Continuation style_ = Continuation::EquipmentList;
+    void DmxContinuation();
+};
+
+// Report 7: how many lamps of each lamp type the live instruments' fixture types need.
+void PrintLampList(ReportCanvas& canvas);
+// Report 8: every fixture type in stock or in use, with its stock, use and rental.
+void PrintInventoryList(ReportCanvas& canvas);
+// Report 12: one line per DMX accessory of every live instrument, with its patch.
+void PrintDmxAccessorySchedule(ReportCanvas& canvas);
+// Report 13: one line per live automated fixture, with its DMX start and end.
+void PrintMovingFixtureSchedule(ReportCanvas& canvas);
+// Report 16: how many accessories of each kind the live instruments of each fixture type carry.
+void PrintAccessorySchedule(ReportCanvas& canvas);
+// Report 9: the channels of each control group, with their purposes and notes.
+void PrintGroupSummary(ReportCanvas& canvas);
+// Report 20: every component in stock or used by the live instruments' fixture types.
+void PrintComponentList(ReportCanvas& canvas);

@@ -1,0 +1,176 @@
+#include "reports/reportcanvas.h"
+
+#include <algorithm>
+#include <utility>
+
+void ReportCanvas::BeforeOutput() {
+    if (IsPrinter() && !inDocument_) {
+        inDocument_ = true;
+        BeginDocument();
+    }
+}
+
+float ReportCanvas::TextHeight(std::string_view) {
+    return static_cast<float>(LineHeightInches(font_) * UnitsPerInch());
+}
+
+float ReportCanvas::TextWidth(std::string_view text) {
+    return static_cast<float>(TextWidthInches(font_, text) * UnitsPerInch());
+}
+
+void ReportCanvas::ResolvePendingX() {
+    if (!pendingX_) return;
+    pendingX_ = false;
+    currentX_ += static_cast<float>(TextWidthInches(pendingFont_, pendingText_) * UnitsPerInch());
+}
+
+void ReportCanvas::Print(std::string_view text, bool endLine) {
+    if (!text.empty() || !endLine) ResolvePendingX();
+    pendingX_ = false;
+    const float height = TextHeight();
+    // The printer starts a page by itself when the line would run past the bottom.
+    if (IsPrinter() && currentY_ > scaleTop_ && currentY_ + height > scaleTop_ + scaleHeight_) {
+        NewPage();
+    }
+    if (!text.empty()) {
+        BeforeOutput();
+        DrawText(currentX_, currentY_, text, font_, foreColor_);
+    }
+    if (endLine) {
+        currentY_ += height;
+        currentX_ = scaleLeft_;
+    } else if (!text.empty()) {
+        pendingX_ = true;
+        pendingText_.assign(text.data(), text.size());
+        pendingFont_ = font_;
+    }
+}
+
+void ReportCanvas::Line(float x1, float y1, float x2, float y2) {
+    pendingX_ = false;
+    BeforeOutput();
+    DrawLine(x1, y1, x2, y2, foreColor_, drawWidth_);
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+void ReportCanvas::FilledBox(float x1, float y1, float x2, float y2) {
+    pendingX_ = false;
+    BeforeOutput();
+    DrawBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), foreColor_);
+    currentX_ = x2;
+    currentY_ = y2;
+}
+
+bool ReportCanvas::PaintPicture(const std::string& file, float x, float y) {
+    BeforeOutput();
+    return DrawPicture(file, x, y);
+}
+
+void ReportCanvas::Cls() {
+    pendingX_ = false;
+    Clear();
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void ReportCanvas::NewPage() {
+    if (!IsPrinter()) return;
+    BeforeOutput();
+    StartNextPage();
+    ++page_;
+    pendingX_ = false;
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void ReportCanvas::EndDoc() {
+    if (!IsPrinter()) return;
+    if (inDocument_) FinishDocument();
+    inDocument_ = false;
+    page_ = 1;
+    pendingX_ = false;
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+// --- the recording canvas ------------------------------------------------------------------
+
+RecordingReportCanvas::RecordingReportCanvas(bool printer)
+    : ReportCanvas(printer ? kTwips : kInches), printer_(printer) {}
+
+RecordingReportCanvas RecordingReportCanvas::Printer(float widthTwips, float heightTwips) {
+    RecordingReportCanvas canvas(true);
+    canvas.SetScaleArea(0, 0, widthTwips, heightTwips);
+    return canvas;
+}
+
+RecordingReportCanvas RecordingReportCanvas::Preview(float left, float top, float width,
+                                                     float height) {
+    RecordingReportCanvas canvas(false);
+    canvas.SetScaleArea(left, top, width, height);
+    return canvas;
+}
+
+std::vector<std::string> RecordingReportCanvas::Texts() const {
+    std::vector<std::string> texts;
+    for (const RecordedItem& item : items_)
+        if (item.kind == RecordedItem::Kind::Text) texts.push_back(item.text);
+    return texts;
+}
+
+double RecordingReportCanvas::TextWidthInches(const Font& font, std::string_view text) {
+    // Characters of a UTF-8 text.
+    double count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count * font.size * 10.0 / 1440.0;
+}
+
+double RecordingReportCanvas::LineHeightInches(const Font& font) {
+    return font.size * 24.0 / 1440.0;
+}
+
+void RecordingReportCanvas::DrawText(float x, float y, std::string_view text, const Font& font,
+                                     uint32_t colour) {
+    RecordedItem item;
+    item.kind = RecordedItem::Kind::Text;
+    item.x = x;
+    item.y = y;
+    item.text = std::string(text);
+    item.fontSize = font.size;
+    item.bold = font.bold;
+    item.underline = font.underline;
+    item.colour = colour;
+    item.page = Page();
+    items_.push_back(std::move(item));
+}
+
+void RecordingReportCanvas::DrawLine(float x1, float y1, float x2, float y2, uint32_t colour,
+                                     int16_t) {
+    items_.push_back(
+        {RecordedItem::Kind::Line, x1, y1, x2, y2, {}, 0, false, false, colour, Page()});
+}
+
+void RecordingReportCanvas::DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) {
+    items_.push_back(
+        {RecordedItem::Kind::Box, x1, y1, x2, y2, {}, 0, false, false, colour, Page()});
+}
+
+bool RecordingReportCanvas::DrawPicture(const std::string& file, float x, float y) {
+    if (std::find(pictures_.begin(), pictures_.end(), file) == pictures_.end()) return false;
+    items_.push_back({RecordedItem::Kind::Picture, x, y, x, y, file, 0, false, false, 0, Page()});
+    return true;
+}
+
+void RecordingReportCanvas::Clear() {
+    items_.push_back({RecordedItem::Kind::Clear, 0, 0, 0, 0, {}, 0, false, false, 0, Page()});
+}
+
+void RecordingReportCanvas::StartNextPage() {
+    items_.push_back({RecordedItem::Kind::NewPage, 0, 0, 0, 0, {}, 0, false, false, 0, Page()});
+}
+
+void RecordingReportCanvas::FinishDocument() {
+    items_.push_back({RecordedItem::Kind::EndDoc, 0, 0, 0, 0, {}, 0, false, false, 0, Page()});
+}

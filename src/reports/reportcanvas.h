@@ -1,0 +1,205 @@
+#pragma once
+// The surface a paperwork report renders on: the printer (in twips, with pages) or the picture
+// of the report preview window (in inches, one continuous surface scrolled by moving its scale
+// origin). Reports use only the members below, so every layout rule lives in the report code
+// and in this class, and the printer, the preview and the recording canvas of the tests all
+// place the same texts at the same places.
+//
+// Print works as on the toolkit's printer object: the text's top-left corner stands at the
+// current point; ending the line moves the current Y down by the text height of the current
+// font and the current X back to the left edge, staying on the line moves the current X to the
+// end of the text. On the printer a line that would run past the bottom of the page starts a
+// new page first (the printer does this by itself; Page() tells the report).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ReportCanvas {
+  public:
+    static constexpr int16_t kTwips = 1;
+    static constexpr int16_t kInches = 5;
+
+    virtual ~ReportCanvas() = default;
+
+    // The printer canvas: pages, page numbers and the end of the print job.
+    virtual bool IsPrinter() const = 0;
+
+    // 1 (twips) or any other value (inches).
+    int16_t ScaleMode() const { return scaleMode_; }
+    // Canvas units per inch: 1440 on a twips canvas, 1 on any other.
+    float UnitsPerInch() const { return scaleMode_ == kTwips ? 1440.0f : 1.0f; }
+    // A length the settings give in twips, in canvas units.
+    float FromTwips(double twips) const {
+        return static_cast<float>(twips / 1440.0 * UnitsPerInch());
+    }
+    float ScaleLeft() const { return scaleLeft_; }
+    float ScaleTop() const { return scaleTop_; }
+    float ScaleWidth() const { return scaleWidth_; }
+    float ScaleHeight() const { return scaleHeight_; }
+
+    float CurrentX() {
+        ResolvePendingX();
+        return currentX_;
+    }
+    float CurrentY() const { return currentY_; }
+    void SetCurrentX(float x) {
+        pendingX_ = false;
+        currentX_ = x;
+    }
+    void SetCurrentY(float y) { currentY_ = y; }
+
+    const std::string& FontName() const { return font_.name; }
+    void SetFontName(const std::string& name) { font_.name = name; }
+    float FontSize() const { return font_.size; }
+    void SetFontSize(float points) {
+        if (points > 0) font_.size = points;
+    }
+    bool FontBold() const { return font_.bold; }
+    void SetFontBold(bool on) { font_.bold = on; }
+    bool FontUnderline() const { return font_.underline; }
+    void SetFontUnderline(bool on) { font_.underline = on; }
+    uint32_t ForeColor() const { return foreColor_; }
+    void SetForeColor(uint32_t colour) { foreColor_ = colour; }
+    bool FontTransparent() const { return transparent_; }
+    void SetFontTransparent(bool on) { transparent_ = on; }
+    int16_t DrawWidth() const { return drawWidth_; }
+    void SetDrawWidth(int16_t width) {
+        if (width > 0) drawWidth_ = width;
+    }
+
+    // Prints text at the current point; endLine false stays on the line.
+    void Print(std::string_view text, bool endLine = true);
+    // An empty line.
+    void NewLine() { Print({}, true); }
+    float TextHeight(std::string_view text = "W");
+    float TextWidth(std::string_view text);
+
+    // A line, or a box filled solid, in the current colour.
+    void Line(float x1, float y1, float x2, float y2);
+    void FilledBox(float x1, float y1, float x2, float y2);
+    // Paints the picture of a file at its own size with its top-left corner at (x, y); false
+    // when no picture can be loaded from it. The current point does not move.
+    bool PaintPicture(const std::string& file, float x, float y);
+
+    // Erases everything and puts the current point at (0, 0) (the preview).
+    void Cls();
+
+    // Printer only: a new page, the end of the print job, the page being printed (1 on the
+    // first page of a job), the copies each job prints.
+    void NewPage();
+    void EndDoc();
+    int16_t Page() const { return page_; }
+    int16_t Copies() const { return copies_; }
+    void SetCopies(int16_t copies) { copies_ = copies; }
+
+  protected:
+    struct Font {
+        std::string name = "Arial";
+        float size = 9;
+        bool bold = false;
+        bool underline = false;
+    };
+
+    explicit ReportCanvas(int16_t scaleMode) : scaleMode_(scaleMode) {}
+    void SetScaleArea(float left, float top, float width, float height) {
+        scaleLeft_ = left;
+        scaleTop_ = top;
+        scaleWidth_ = width;
+        scaleHeight_ = height;
+    }
+    const Font& CurrentFont() const { return font_; }
+
+    // Measures in inches in the given font: the width of a text and the height of a line.
+    virtual double TextWidthInches(const Font& font, std::string_view text) = 0;
+    virtual double LineHeightInches(const Font& font) = 0;
+    // Draws at canvas coordinates.
+    virtual void DrawText(float x, float y, std::string_view text, const Font& font,
+                          uint32_t colour) = 0;
+    virtual void DrawLine(float x1, float y1, float x2, float y2, uint32_t colour,
+                          int16_t width) = 0;
+    virtual void DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) = 0;
+    virtual bool DrawPicture(const std::string& file, float x, float y) = 0;
+    virtual void Clear() {}
+    // Printer: the page break and the end of the job (after which the next output opens a new
+    // job that starts again at page 1).
+    virtual void StartNextPage() {}
+    virtual void FinishDocument() {}
+    // Printer: called before anything is drawn into a job that has not begun.
+    virtual void BeginDocument() {}
+
+  private:
+    void BeforeOutput();
+    // Text printed staying on the line moves the current X by its width; the width is measured
+    // only when something asks for the current X, as a renderer that places every cell itself
+    // never does.
+    void ResolvePendingX();
+
+    int16_t scaleMode_;
+    float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
+    float currentX_ = 0, currentY_ = 0;
+    Font font_;
+    uint32_t foreColor_ = 0;
+    bool transparent_ = true;
+    int16_t drawWidth_ = 1;
+    int16_t page_ = 1;
+    int16_t copies_ = 1;
+    bool inDocument_ = false;
+    bool pendingX_ = false;
+    std::string pendingText_;
+    Font pendingFont_;
+};
+
+// What a recording canvas saw, one entry per primitive, in canvas units.
+struct RecordedItem {
+    enum class Kind { Text, Line, Box, Picture, NewPage, EndDoc, Clear };
+    Kind kind = Kind::Text;
+    float x = 0, y = 0, x2 = 0, y2 = 0;
+    std::string text;  // the text, or the picture's file
+    float fontSize = 0;
+    bool bold = false;
+    bool underline = false;
+    uint32_t colour = 0;
+    int16_t page = 1;
+};
+
+// A canvas for tests that lists what is drawn. Its font metrics are fixed: a line is
+// 0.0166 inch per point (24 twips per point), a character 10 twips per point wide, so the
+// positions it lists can be worked out by hand.
+class RecordingReportCanvas : public ReportCanvas {
+  public:
+    // A printer canvas of the given printable size in twips, or a preview canvas showing the
+    // area (left, top, width, height) in inches.
+    static RecordingReportCanvas Printer(float widthTwips, float heightTwips);
+    static RecordingReportCanvas Preview(float left, float top, float width, float height);
+
+    bool IsPrinter() const override { return printer_; }
+    const std::vector<RecordedItem>& Items() const { return items_; }
+    // The texts drawn, in order.
+    std::vector<std::string> Texts() const;
+    void ClearItems() { items_.clear(); }
+    // Moves the preview's view (the window scrolled or resized).
+    void SetView(float left, float top, float width, float height) {
+        SetScaleArea(left, top, width, height);
+    }
+    // Files that load as pictures.
+    void SetLoadablePictures(std::vector<std::string> files) { pictures_ = std::move(files); }
+
+  protected:
+    double TextWidthInches(const Font& font, std::string_view text) override;
+    double LineHeightInches(const Font& font) override;
+    void DrawText(float x, float y, std::string_view text, const Font& font,
+                  uint32_t colour) override;
+    void DrawLine(float x1, float y1, float x2, float y2, uint32_t colour, int16_t width) override;
+    void DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) override;
+    bool DrawPicture(const std::string& file, float x, float y) override;
+    void Clear() override;
+    void StartNextPage() override;
+    void FinishDocument() override;
+    explicit RecordingReportCanvas(bool printer);
+
+  private:
+    bool printer_;
+    std::vector<RecordedItem> items_;
+    std::vector<std::string> pictures_;
+};

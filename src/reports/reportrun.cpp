@@ -1,0 +1,128 @@
+#include "reports/reportrun.h"
+
+#include "base/vberror.h"
+#include "platform/ui/userinterface.h"
+#include "reports/channelschedule.h"
+#include "reports/controlsummary.h"
+#include "reports/focusschedule.h"
+#include "reports/instschedule.h"
+#include "reports/listrun.h"
+#include "reports/patchreports.h"
+#include "reports/reportcanvas.h"
+#include "reports/reportdefs.h"
+#include "reports/reportfurniture.h"
+
+namespace {
+
+using Render = std::function<void(ReportCanvas&, const ReportChoices&, bool)>;
+
+Render Schedule(void (*renderer)(ReportCanvas&)) {
+    return [renderer](ReportCanvas& canvas, const ReportChoices&, bool) { renderer(canvas); };
+}
+
+VbError AsError(const std::exception& e) {
+    if (const auto* vb = dynamic_cast<const VbError*>(&e)) return *vb;
+    return VbError(51, e.what());
+}
+
+// Asks whether to go on after an error in a report; true for OK.
+bool ContinueAfterPrintError(const VbError& error, int report) {
+    const std::string incomplete = "\"" + ReportTitle(report) + "\" is incomplete." + ReportNewLine;
+    if (error.Number() == 9 || error.Number() == 380)
+        return MsgBox(incomplete + error.Description() + ". Select OK to continue printing," +
+                          ReportNewLine + "Cancel to abort printing.",
+                      vbOKCancel | vbExclamation, "Report Writer") == vbOK;
+    return MsgBox(incomplete + error.Description() + "\r\nError while printing report.\r\n" +
+                      "Select OK to try to continue, Cancel to abort printing.",
+                  vbOKCancel, "Report Writer") == vbOK;
+}
+
+bool ContinueAfterPreviewError(const VbError& error, int report) {
+    return MsgBox("\"" + ReportTitle(report) + "\" is incomplete." + NewLineText +
+                      error.Description() + ". Select OK to continue," + NewLineText +
+                      "Cancel to abort report generation.",
+                  vbOKCancel | vbExclamation, "Report Generator") == vbOK;
+}
+
+}  // namespace
+
+const std::vector<ReportEntry>& ReportRunOrder() {
+    static const std::vector<ReportEntry> order = {
+        {"InstrumentCheck(0)", 1, 1, true, Schedule(PrintInstSchedule)},
+        {"InstrumentCheck(1)", 2, 2, true, Schedule(PrintAltInstSchedule)},
+        {"ChannelSchedule", 3, 3, true,
+         [](ReportCanvas& canvas, const ReportChoices& choices, bool) {
+             PrintChannelSchedule(canvas, choices.suppressNoChannel);
+         }},
+        {"GroupSchedule", 18, 18, true, Schedule(PrintGroupSchedule)},
+        {"DimmerLoad", 4, 4, true, nullptr},
+        {"GelReport", 5, 5, true, nullptr},
+        {"GelSheetReport", 19, 19, false, nullptr},
+        {"GoboReport", 6, 6, false, nullptr},
+        {"LampReport", 7, 7, false, Schedule(PrintLampList)},
+        {"InventoryReport", 8, 8, false, Schedule(PrintInventoryList)},
+        {"ComponentReport", 20, 8, false, Schedule(PrintComponentList)},
+        {"GroupCheck", 9, 9, false, Schedule(PrintGroupSummary)},
+        {"ChannelCheck", 10, 10, false, Schedule(PrintChannelDimmerPatch)},
+        {"DimmerCheck", 11, 11, false, Schedule(PrintDimmerCircuitPatch)},
+        {"Dimmer2ChannelCheck", 15, 15, false, Schedule(PrintDimmerChannelPatch)},
+        {"ScrollerCheck", 12, 12, false, Schedule(PrintDmxAccessorySchedule)},
+        {"MovingFixCheck", 13, 13, false, Schedule(PrintMovingFixtureSchedule)},
+        {"InstAccyCheck", 16, 16, false, Schedule(PrintAccessorySchedule)},
+        {"FocusCheck", 17, 17, false, Schedule(PrintFocusSchedule)},
+        {"ControlSystemSum", 14, 14, false, Schedule(PrintControlSummary)},
+    };
+    return order;
+}
+
+bool ReportAvailable(int report) {
+    for (const ReportEntry& entry : ReportRunOrder())
+        if (entry.report == report) return static_cast<bool>(entry.render);
+    return false;
+}
+
+void PrintReports(ReportCanvas& printer, const ReportChoices& choices, int16_t copies) {
+    BusyPointer busy;
+    printer.SetFontTransparent(true);
+    printer.SetCurrentY(0);
+    printer.SetCurrentX(0);
+    ReportLastPage = printer.Page();
+    const int16_t count = copies <= 0 ? 1 : copies;
+    for (const ReportEntry& entry : ReportRunOrder()) {
+        if (!choices.Ticked(entry.report) || !entry.render) continue;
+        try {
+            printer.SetCopies(count);
+            if (!entry.ownHeader) PrintReportHeader(printer, entry.headerReport);
+            entry.render(printer, choices, true);
+        } catch (const std::exception& e) {
+            if (!ContinueAfterPrintError(AsError(e), entry.report)) {
+                printer.EndDoc();
+                return;
+            }
+            // The pages made so far of the broken report come out; the next report starts
+            // its own job.
+            printer.EndDoc();
+        }
+    }
+}
+
+float PreviewReports(ReportCanvas& preview, const ReportChoices& choices) {
+    BusyPointer busy;
+    preview.Cls();
+    for (const ReportEntry& entry : ReportRunOrder()) {
+        if (!choices.Ticked(entry.report) || !entry.render) continue;
+        bool go = true;
+        for (int step = 0; step < 2 && go; ++step) {
+            try {
+                if (step == 0)
+                    PrintReportHeader(preview, entry.headerReport);
+                else
+                    entry.render(preview, choices, false);
+            } catch (const std::exception& e) {
+                go = ContinueAfterPreviewError(AsError(e), entry.report);
+            }
+        }
+        if (!go) break;
+    }
+    return preview.CurrentY();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The pieces the schedules share: the order in which they list the instruments, the left edges
+// of a report's printed columns, and the texts of the cells an instrument's circuits give.
+// Nothing here changes the design: the order is an index over Instruments.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ReportCanvas;
+struct Instrument;
+struct FixtureType;
+struct LightingPosition;
+
+// The instruments (indexes into Instruments, deleted ones included) in schedule order: by the
+// Number of their lighting position, then their location text, then their unit number aligned
+// to four characters. The design's own order stays as it is.
+std::vector<int32_t> ScheduleOrder();
+
+// Left edges (canvas units) of the printed columns of a report, by column identity 1 to 20.
+struct ScheduleColumns {
+    float margin = 0;
+    std::array<float, 21> left{};
+    std::array<bool, 21> shown{};
+    bool Shown(int index) const {
+        return index >= 1 && index <= 20 && shown[static_cast<size_t>(index)];
+    }
+    float Left(int index) const { return left[static_cast<size_t>(index)]; }
+};
+ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas);
+
+// The fixture type and the lighting position of an instrument, or nullptr when its numbers
+// name none.
+const FixtureType* FixtureTypeOf(const Instrument& unit);
+const LightingPosition* PositionOf(const Instrument& unit);
+// The circuits an instrument's lines cover: its fixture type's NumCircuits (its own when its
+// type names none, and at least one line then), at most 12.
+int ScheduleLineCount(const Instrument& unit);
+
+// A number as the printer prints it: one blank for the sign, the number's shortest decimal text
+// (up to 15 significant digits) and one blank after it.
+std::string PlainNumber(double value);
+
+// The unit number of line k of an instrument: trimmed, with "-" and the circuit letter when its
+// type has two or more circuits.
+std::string UnitLineText(const Instrument& unit, int k);
+// "<maker> <type> <model>", cut to 32 characters.
+std::string FixtureTypeText(const FixtureType* type);
+// The wattage that falls on one circuit, as a plain number; empty when it is unknown.
+std::string CircuitWattsText(const Instrument& unit, const FixtureType* type);
+// The DMX address text of an automated instrument: "101-116", "2.101-116" on universe 2.
+std::string AutomatedAddressText(const Instrument& unit, const FixtureType* type);
+// The dimmer of circuit k of a conventional instrument ("45", "2.45" with universes); the
+// dimmer part blank for dimmer 0 when blankZero is set.
+std::string DimmerText(const Instrument& unit, int k, bool blankZero);
+// The group name of circuit k, or "".
+std::string GroupText(const Instrument& unit, int k);
+// The colour of circuit k (both colours of the circuit, "R02/L201"), the colour scroller's
+// patch for an instrument with the scroller accessory and no colour, or the "no colour" text.
+// scroller tells which of the two last it gave.
+std::string ColourText(const Instrument& unit, int k, bool* scroller = nullptr);
+// The colours of all of an instrument's circuits joined by blanks ("R02 L201"), or its colour
+// scroller's patch when a circuit without colour has the scroller accessory.
+std::string InstrumentColourText(const Instrument& unit, int circuits);
+// Orders two texts that may hold numbers (channels, dimmers, circuits, buses): an empty text
+// first, numbers by value (9 before 10), a number before a text that is none, other texts by
+// character code. Returns
+// -1, 0 or 1.
+int CompareNumberTexts(const std::string& a, const std::string& b);

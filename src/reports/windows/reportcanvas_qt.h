@@ -1,0 +1,68 @@
+#pragma once
+// The report canvas on Qt: the printer (a QPrinter, CUPS or PDF, in twips, one print job per
+// report) and the preview picture (a QImage at 96 dots per inch, in inches, scrolled by its
+// scale origin). Both measure and draw text with the same QFont the report asks for.
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "reports/reportcanvas.h"
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+
+class QtReportCanvas : public ReportCanvas {
+  public:
+    // The printer's printable area becomes the canvas. When the printer writes a PDF file,
+    // the second and later print jobs go to "<name> (2).pdf" and so on.
+    static std::unique_ptr<QtReportCanvas> ForPrinter(QPrinter& printer);
+    // A preview picture showing the canvas from (left, top) inches on.
+    static std::unique_ptr<QtReportCanvas> ForImage(QImage& image, float left, float top);
+    ~QtReportCanvas() override;
+
+    bool IsPrinter() const override { return printer_ != nullptr; }
+    // The files the print jobs went to (PDF output only).
+    const QStringList& Documents() const { return documents_; }
+
+  protected:
+    double TextWidthInches(const Font& font, std::string_view text) override;
+    double LineHeightInches(const Font& font) override;
+    void DrawText(float x, float y, std::string_view text, const Font& font,
+                  uint32_t colour) override;
+    void DrawLine(float x1, float y1, float x2, float y2, uint32_t colour, int16_t width) override;
+    void DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) override;
+    bool DrawPicture(const std::string& file, float x, float y) override;
+    void Clear() override;
+    void StartNextPage() override;
+    void FinishDocument() override;
+    void BeginDocument() override;
+
+  private:
+    QtReportCanvas(int16_t scaleMode, QPaintDevice* device, QPrinter* printer, QImage* image);
+    const QFontMetricsF& Metrics(const Font& font);
+    QPointF Device(float x, float y) const;
+    QPainter* Painter();
+
+    QPaintDevice* device_;
+    QPrinter* printer_;
+    QImage* image_;
+    std::unique_ptr<QPainter> painter_;
+    double dpiX_ = 96, dpiY_ = 96;
+    QString pdfBase_;
+    QStringList documents_;
+    // The font last asked for, and its Qt form and metrics.
+    Font cachedFont_;
+    bool hasCache_ = false;
+    QFont qfont_;
+    std::unique_ptr<QFontMetricsF> metrics_;
+    bool fontSet_ = false;
+    // The pen last given to the painter (a new pen costs a state change in a PDF).
+    bool penSet_ = false;
+    uint32_t penColour_ = 0;
+    double penWidth_ = 0;
+    void UsePen(uint32_t colour, double width);
+};

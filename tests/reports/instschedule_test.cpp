@@ -1,0 +1,357 @@
+// The instrument schedules on the recording canvas: the cells of the listed cases at their
+// columns, the group footers, page breaks on the printer, the preview's stop and the rule that
+// rendering leaves the design as it was.
+#include "reports/instschedule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "reports/gobotexts.h"
+#include "reports/reportcanvas.h"
+#include "reports/reports_testing.h"
+
+namespace {
+
+using Kind = RecordedItem::Kind;
+
+// A small theatre: two positions named alike, a truss, a three-circuit cyc light, a moving
+// light on universe 2, a scroller on no position and a deleted unit.
+class Schedules : public ReportsTest {
+  protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        LoadReportDefs();
+        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        FixtureTypes.ReDim(3);
+        FixtureTypes(1) = Type("ETC", "S4", "26deg", "HPL575", 1, 1, 18, 8);
+        FixtureTypes(2) = Type("Altman", "Sky", "Cyc", "FFT", 1, 3, 30, 14);
+        FixtureTypes(3) = Type("Martin", "Mac", "250", "", 1, 1, 50, 22);
+        FixtureTypes(3).NumDMXCh = 16;
+        FixtureTypes(3).FxWattage = 250;
+        Lamps.ReDim(2);
+        Lamps(1).Code = "HPL575";
+        Lamps(1).Wattage = 575;
+        Lamps(2).Code = "FFT";
+        Lamps(2).Wattage = 1000;
+        Gels.ReDim(2);
+        Gels(2).Alias = "L201";
+        Gels(2).Manuf = "Lee";
+        Gels(2).ColorNumber = 201;
+        Gels(1).Alias = "R02";
+        Gels(1).Manuf = "Rosco";
+        Gels(1).ColorNumber = 2;
+        GroupNames.ReDim(1);
+        GroupNames(1) = "Warm";
+        LightingPositions.ReDim(3);
+        Position(1, 1, "Electric 1", 1, 40, 20);
+        Position(2, 2, " electric 1 ", 1, 10, 20);
+        Position(3, 3, "Truss", 2, 50, 22);
+        LightingPositions(3).Sections = 3;
+        Instruments.ReDim(5);
+        Instrument& cyc = Unit(1, "12", 2, 1);
+        for (int k = 1; k <= 3; ++k) {
+            cyc.CircuitNumber(k) = k == 2 ? "0" : std::to_string(k + 20);
+            cyc.DimmerNumber(k) = static_cast<int16_t>(k == 2 ? 0 : 10 + k);
+            cyc.ChannelNumber(k) = std::to_string(100 + k);
+            cyc.Purpose(k) = "Cyc " + std::to_string(k);
+            cyc.DMXUniverse(k) = "1";
+        }
+        cyc.GroupNumber(1) = 1;
+        cyc.GelNumber(1) = "R02";
+        Instrument& spot = Unit(2, "1", 1, 2);
+        spot.GelNumber(1) = "R02";
+        spot.GelNumber(13) = "L201";
+        spot.Gobo(1) = " Dots ";
+        spot.Gobo(4) = "Flames";
+        spot.DMXUniverse(1) = "1";
+        spot.DimmerNumber(1) = 45;
+        Instrument& mover = Unit(3, "30", 3, 3);
+        mover.Automated = -1;
+        mover.DMXAssign = 101;
+        mover.DMXUniverse(1) = "2";
+        mover.ChannelNumber(1) = "301";
+        Instrument& scroller = Unit(4, "7", 1, 0);
+        scroller.Position = "FOH";
+        scroller.Accessory = "N";
+        scroller.AccessoryPatches(1).StartChan = "5";
+        scroller.AccessoryPatches(1).DMXAddr = "101";
+        Instrument& gone = Unit(5, "99", 1, 1);
+        gone.Flag = -1;
+        NumDMXBus = 2;
+        SHOWCOLORALIAS = 0;
+    }
+
+    static FixtureType Type(const char* manuf, const char* typeMod, const char* model,
+                            const char* lamp, int16_t lamps, int16_t circuits, float wtI,
+                            float wtM) {
+        FixtureType t;
+        t.Manuf = manuf;
+        t.TypeMod = typeMod;
+        t.Model = model;
+        t.Lamp = lamp;
+        t.NumLamps = lamps;
+        t.NumCircuits = circuits;
+        t.WtI = wtI;
+        t.WtM = wtM;
+        return t;
+    }
+    static void Position(int n, int32_t number, const char* name, int16_t type, float weight,
+                         float trim) {
+        LightingPosition& p = LightingPositions(n);
+        p.Number = number;
+        p.Name = name;
+        p.Type = type;
+        p.Weight = weight;
+        p.TrimL = trim;
+    }
+    static Instrument& Unit(int i, const char* number, int32_t type, int16_t holder) {
+        Instrument& unit = Instruments(i);
+        unit.Number = number;
+        unit.Type = type;
+        unit.HolderNumber = holder;
+        return unit;
+    }
+
+    // The texts printed on the line whose top is y, with their x.
+    static std::vector<std::pair<std::string, float>> LineAt(const RecordingReportCanvas& canvas,
+                                                             float y) {
+        std::vector<std::pair<std::string, float>> line;
+        for (const RecordedItem& item : canvas.Items())
+            if (item.kind == Kind::Text && item.y == y) line.emplace_back(item.text, item.x);
+        std::stable_sort(line.begin(), line.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        return line;
+    }
+    static const RecordedItem* Find(const RecordingReportCanvas& canvas, const std::string& text,
+                                    int nth = 0) {
+        for (const RecordedItem& item : canvas.Items())
+            if (item.kind == Kind::Text && item.text == text && nth-- == 0) return &item;
+        return nullptr;
+    }
+};
+
+using Cells = std::vector<std::pair<std::string, float>>;
+
+TEST_F(Schedules, InstrumentScheduleRowsStandUnderTheirColumns) {
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    PrintInstSchedule(canvas);
+    // Column lefts of the default: margin 300, then Inst 700, Type 2160, Watts, Weight, Chan,
+    // Dim, Cir 700 each, Color 1440, Gobo, Accy 700, Purpose 2160, Notes.
+    const RecordedItem* cyc = Find(canvas, "12");
+    ASSERT_NE(cyc, nullptr);
+    EXPECT_EQ(LineAt(canvas, cyc->y), (Cells{{"12", 300},
+                                             {"Altman Sky Cyc", 1000},
+                                             {" 333.333333333333 ", 3160},
+                                             {"30.0", 3860},
+                                             {"101-102-103", 4560},
+                                             {"1.11-1.-1.13", 5260},
+                                             {"21--23", 5960},
+                                             {"R02", 6660},
+                                             {"Cyc 1 - Cyc 2 - Cyc 3", 9500}}));
+    const RecordedItem* spot = Find(canvas, "1");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(LineAt(canvas, spot->y), (Cells{{"1", 300},
+                                              {"ETC S4 26deg", 1000},
+                                              {" 575 ", 3160},
+                                              {"18.0", 3860},
+                                              {"1.45", 5260},
+                                              {"R02/L201", 6660},
+                                              {"Dots[Flames]", 8100}}));
+    const RecordedItem* mover = Find(canvas, "30");
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(LineAt(canvas, mover->y), (Cells{{"30", 300},
+                                               {"Martin Mac 250", 1000},
+                                               {" 250 ", 3160},
+                                               {"50.0", 3860},
+                                               {"301", 4560},
+                                               {"2.101-116", 5260}}));
+    const RecordedItem* scroller = Find(canvas, "7");
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(LineAt(canvas, scroller->y), (Cells{{"7", 300},
+                                                  {"ETC S4 26deg", 1000},
+                                                  {" 575 ", 3160},
+                                                  {"18.0", 3860},
+                                                  {".", 5260},
+                                                  {"5/101", 6660},
+                                                  {"N", 8800}}));
+    EXPECT_EQ(Find(canvas, "99"), nullptr);  // deleted
+}
+
+TEST_F(Schedules, InstrumentScheduleGroupsPositionsByNameAndClosesThemWithWeights) {
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    PrintInstSchedule(canvas);
+    const std::vector<std::string> texts = canvas.Texts();
+    auto count = [&](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
+    EXPECT_EQ(count("Location: FOH"), 1);
+    EXPECT_EQ(count("Location: Electric 1"), 1);  // " electric 1 " joins it
+    EXPECT_EQ(count("Location: Truss"), 1);
+    // Electric 1: 40 + 10 lb of pipe, 30 + 18 lb of instruments; the truss 3 x 50 and 50 lb.
+    const RecordedItem* pipe = Find(canvas, "50.0");  // the mover's weight cell comes later
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_EQ(LineAt(canvas, pipe->y), (Cells{{"Pipe Weight", 300}, {"50.0", 3860}}));
+    const RecordedItem* total = Find(canvas, "98.0 lbs");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->x, 3860);
+    EXPECT_NE(Find(canvas, "Trim Height: 20.0 ft"), nullptr);
+    // The last footer prints its pipe weight as a plain number.
+    EXPECT_NE(Find(canvas, " 150 "), nullptr);
+    EXPECT_NE(Find(canvas, "200.0 lbs"), nullptr);
+    EXPECT_NE(Find(canvas, "Trim Height: 22.0 ft"), nullptr);
+    const auto end = std::find(texts.begin(), texts.end(), "End of Report");
+    ASSERT_NE(end, texts.end());
+    EXPECT_EQ(*(end - 1), "Note: Gobo column format is  Gate1/Gate2[Rotator1/Rotator2]");
+    EXPECT_EQ(*(end + 1), "Instrument Accessory Legend");  // Accy prints in the default
+    EXPECT_EQ(canvas.Items().back().kind, Kind::EndDoc);
+}
+
+TEST_F(Schedules, MetricWeightsUseOneKilogramFactorAndHeavyPipesPrintTheirValue) {
+    MeasureSystem = 2;
+    LightingPositions(3).Weight = 20000;  // three sections: 60,000 lb
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    PrintInstSchedule(canvas);
+    EXPECT_NE(Find(canvas, "22.7"), nullptr);     // 50 lb of pipe
+    EXPECT_NE(Find(canvas, "44.7 kg"), nullptr);  // 14 + 8 kg of instruments + 22.68
+    EXPECT_NE(Find(canvas, "27215.5"), nullptr);  // 60,000 lb
+    EXPECT_NE(Find(canvas, "27237.5 kg"), nullptr);
+    EXPECT_NE(Find(canvas, "Trim Height: 6.1 m"), nullptr);
+    EXPECT_EQ(TrimHeightText(0.5f), "0.2 m");
+    MeasureSystem = 1;
+    EXPECT_EQ(TrimHeightText(0.5f), ".5 ft");
+}
+
+TEST_F(Schedules, AlternateScheduleGivesOneLinePerCircuit) {
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    PrintAltInstSchedule(canvas);
+    // Default columns: Inst 300, Type 1000, Watts 3160, Chan 3860, Dim 4560, Cir 5260,
+    // Color 5960, Purpose 7400.
+    const char* lines[] = {"12-A", "12-B", "12-C"};
+    const Cells expected[] = {
+        {{"12-A", 300},
+         {"Altman Sky Cyc", 1000},
+         {" 333.333333333333 ", 3160},
+         {"101", 3860},
+         {"1.11", 4560},
+         {"21", 5260},
+         {"R02", 5960},
+         {"Cyc 1", 7400}},
+        {{"12-B", 300},
+         {"Altman Sky Cyc", 1000},
+         {" 333.333333333333 ", 3160},
+         {"102", 3860},
+         {"1.0", 4560},
+         {"Cyc 2", 7400}},
+        {{"12-C", 300},
+         {"Altman Sky Cyc", 1000},
+         {" 333.333333333333 ", 3160},
+         {"103", 3860},
+         {"1.13", 4560},
+         {"23", 5260},
+         {"Cyc 3", 7400}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const RecordedItem* item = Find(canvas, lines[i]);
+        ASSERT_NE(item, nullptr) << lines[i];
+        EXPECT_EQ(LineAt(canvas, item->y), expected[i]);
+    }
+    EXPECT_NE(Find(canvas, "2.101-116"), nullptr);
+    DisplayPreferences(1).ShowDMXEndAddrRpt = -1;
+    canvas.ClearItems();
+    PrintAltInstSchedule(canvas);
+    EXPECT_NE(Find(canvas, "2.101"), nullptr);
+    const std::vector<std::string> texts = canvas.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Location: Electric 1"), 1);
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Pipe Weight"), texts.end());
+}
+
+TEST_F(Schedules, PrinterBreaksPagesWithAPageLineAndTheRepeatedHeader) {
+    // A page that holds the header, the title and a few lines only.
+    auto canvas = RecordingReportCanvas::Printer(11520, 4200);
+    PrintAltInstSchedule(canvas);
+    int pages = 1;
+    for (const RecordedItem& item : canvas.Items()) pages += item.kind == Kind::NewPage;
+    EXPECT_GE(pages, 3);
+    const RecordedItem* page2 = Find(canvas, "Page 2");
+    ASSERT_NE(page2, nullptr);
+    EXPECT_EQ(page2->page, 2);
+    const float line = REPORTFONTSIZEBODY * 24;  // the recording canvas's body line
+    EXPECT_EQ(page2->y, line);                   // below one empty body line
+    // The page line is followed by two empty lines and the group header, which starts with
+    // an empty line of its own.
+    bool headerFollows = false;
+    for (const RecordedItem& item : canvas.Items())
+        if (item.kind == Kind::Text && item.page == 2 && item.y == line * 5)
+            headerFollows = item.text.rfind("Location: ", 0) == 0;
+    EXPECT_TRUE(headerFollows);
+    for (const RecordedItem& item : canvas.Items()) {
+        if (item.kind == Kind::Text) {
+            EXPECT_LE(item.y + line, 4200) << item.text;
+        }
+    }
+}
+
+TEST_F(Schedules, PreviewStopsHalfAnInchBelowItsViewAndDrawsWhatPrints) {
+    auto preview = RecordingReportCanvas::Preview(0, 0, 8, 0.5f);
+    PrintAltInstSchedule(preview);
+    const std::vector<std::string> shortTexts = preview.Texts();
+    EXPECT_EQ(std::find(shortTexts.begin(), shortTexts.end(), "End of Report"), shortTexts.end());
+    auto full = RecordingReportCanvas::Preview(0, 0, 8, 40);
+    PrintAltInstSchedule(full);
+    const std::vector<std::string> texts = full.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "End of Report"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " 333.333333333333 "), texts.end());
+    // One rule under each of the six lines (12-A..C, 1, 30, 7), none more.
+    int rules = 0;
+    for (const RecordedItem& item : full.Items()) rules += item.kind == Kind::Line;
+    EXPECT_EQ(rules, 6);
+    // Positions in inches: the Inst cell at the margin, 300 twips.
+    const RecordedItem* unit = nullptr;
+    for (const RecordedItem& item : full.Items())
+        if (item.text == "12-A") unit = &item;
+    ASSERT_NE(unit, nullptr);
+    EXPECT_FLOAT_EQ(unit->x, 300.0f / 1440.0f);
+}
+
+TEST_F(Schedules, RenderingLeavesTheDesignAsItWas) {
+    const auto before = Instruments;
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    PrintInstSchedule(canvas);
+    PrintAltInstSchedule(canvas);
+    ASSERT_EQ(Instruments.UBound(), before.UBound());
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        EXPECT_EQ(Instruments(i).Number, before(i).Number) << i;
+        EXPECT_TRUE(Instruments(i) == before(i)) << "instrument " << i << " changed";
+    }
+}
+
+TEST(GoboTexts, GatesAndRotatorsInOneCell) {
+    const struct {
+        const char* gobos[5];
+        const char* column;
+        const char* rotators;
+    } cases[] = {
+        {{"", " ", "", "", ""}, "", ""},
+        {{" Dots ", "", "", "", ""}, "Dots", ""},
+        {{"", "Dots", "", "", ""}, "Dots", ""},
+        {{"Dots", "Leaves", "", "", ""}, "Dots/Leaves", ""},
+        {{"", "", "", "Flames", ""}, "[Flames]", "Flames"},
+        {{"Dots", "Leaves", "Flames", "Water", ""}, "Dots/Leaves[Flames/Water]", "Flames/Water"},
+        {{"Dots\t", "", "", "", ""}, "Dots\t", ""},
+        {{"", "", "", "", "Slot5"}, "", ""},
+    };
+    for (const auto& c : cases) {
+        Instrument unit;
+        for (int s = 0; s < 5; ++s) unit.Gobo(s + 1) = c.gobos[s];
+        EXPECT_EQ(FormatGoboColumn(unit), c.column);
+        EXPECT_EQ(FormatGoboRotators(unit), c.rotators);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// A fresh program state for the report tests, with the report settings folder in a temporary
+// folder of the test's own, a fixed date and the accessory table filled.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "attributes/accessorykinds.h"
+#include "reports/reportdefs.h"
+#include "reports/reportfurniture.h"
+#include "shell/programstate.h"
+
+class ReportsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("darvello_reports_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        oldConfig_ = old ? old : "";
+        hadConfig_ = old != nullptr;
+        ::setenv("XDG_CONFIG_HOME", folder_.string().c_str(), 1);
+        InitAccessoryTable();
+        SetReportDateSource([] { return std::string("12/17/2026"); });
+    }
+    void TearDown() override {
+        if (hadConfig_)
+            ::setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::remove_all(folder_);
+        ResetProgramState();
+    }
+    std::filesystem::path folder_;
+
+  private:
+    std::string oldConfig_;
+    bool hadConfig_ = false;
+};

@@ -1,0 +1,271 @@
+// The report windows offscreen: the print-report dialog printing reports 1 and 2 of the large
+// generated theatre design to PDF (every unit's row is in the text pdftotext reads back, and
+// the pages are rasterised as pictures), the preview drawn and scrolled, and the report writer
+// moving, ticking and sizing columns and storing the logo position.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <cstdio>
+#include <set>
+
+#include "largedesign.h"
+#include "model/plot_tables.h"
+#include "platform/qt/print_qt.h"
+#include "reports/reportdefs.h"
+#include "reports/reports_testing.h"
+#include "reports/windows/PrintPreviewReport.h"
+#include "reports/windows/PrintReport.h"
+#include "reports/windows/frmReportWriter.h"
+#include "testing/modal_dialogs.h"
+#include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+
+namespace {
+
+std::string RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) return {};
+    return process.readAllStandardOutput().toStdString();
+}
+
+class ReportWindows : public ReportsTest {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ReportsTest::SetUp();
+    }
+};
+
+// Every report this program prints, ticked in the dialog and printed to PDF: one print job per
+// report, in the fixed order, each with its title, its rows and its end; the first page of each
+// rasterised as a picture.
+TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
+    largedesign::GenerateLargeDesign();
+    InitAccessoryTable();
+    SetReportDateSource([] { return std::string("12/17/2026"); });
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "reports.pdf").string());
+    device.SetPdfOutput(pdf);
+    int dialogs = 0;
+    device.SetDialogHandler([&](QPrinter&, int16_t flags) {
+        EXPECT_EQ(flags, kPrintDialogSetup);
+        ++dialogs;
+        return true;
+    });
+    PrintDevice* previous = SetPrintDevice(&device);
+    {
+        PrintReport dialog;
+        for (QCheckBox* box :
+             {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.ChannelSchedule,
+              dialog.GroupSchedule, dialog.LampReport, dialog.InventoryReport,
+              dialog.ComponentReport, dialog.GroupCheck, dialog.ChannelCheck, dialog.DimmerCheck,
+              dialog.Dimmer2ChannelCheck, dialog.ScrollerCheck, dialog.MovingFixCheck,
+              dialog.InstAccyCheck, dialog.FocusCheck, dialog.ControlSystemSum})
+            box->setChecked(true);
+        dialog.PrintStart->click();
+    }
+    SetPrintDevice(previous);
+    EXPECT_EQ(dialogs, 1);
+    // The print jobs in print order, each in its own file.
+    const struct {
+        const char* title;
+        const char* picture;
+    } jobs[] = {{"Instrument Schedule", "report_instrument_schedule"},
+                {"Instrument Schedule", "report_alternate_schedule"},
+                {"Channel Schedule", "report_channel_schedule"},
+                {"Group Schedule", "report_group_schedule"},
+                {"Lamp List", "report_lamp_list"},
+                {"Inventory List", "report_inventory_list"},
+                {"Component List", "report_component_list"},
+                {"Group Summary", "report_group_summary"},
+                {"Channel -> Dimmer Patch", "report_channel_dimmer_patch"},
+                {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch"},
+                {"Dimmer -> Channel Patch", "report_dimmer_channel_patch"},
+                {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
+                {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
+                {"Accessory Schedule", "report_accessory_schedule"},
+                {"Focus Schedule", "report_focus_schedule"},
+                {"Control System Summary", "report_control_summary"}};
+    const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
+    QDir().mkpath(images);
+    std::vector<std::string> texts;
+    for (size_t j = 0; j < std::size(jobs); ++j) {
+        const QString file =
+            j == 0 ? pdf
+                   : QString::fromStdString(
+                         (folder_ / ("reports (" + std::to_string(j + 1) + ").pdf")).string());
+        ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].picture;
+        texts.push_back(RunTool("pdftotext", {"-layout", file, "-"}));
+        EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].picture;
+        const bool summary =
+            std::string(jobs[j].picture) == "report_control_summary";  // one page, no end line
+        EXPECT_EQ(texts.back().find("End of Report") != std::string::npos, !summary)
+            << jobs[j].picture;
+        EXPECT_EQ(texts.back().find("Date:"), texts.back().rfind("Date:")) << "one page header";
+        RunTool("pdftoppm",
+                {"-png", "-r", "60", "-f", "1", "-l", "1", file, images + "/" + jobs[j].picture});
+        EXPECT_FALSE(QDir(images).entryList({QString(jobs[j].picture) + "-*.png"}).isEmpty())
+            << jobs[j].picture;
+    }
+    EXPECT_NE(texts[0].find("Total Pipe Weight"), std::string::npos);
+    // Every live unit has its row in the instrument schedule and in the focus schedule.
+    int live = 0, missing = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0) continue;
+        ++live;
+        std::string number = unit.Number;
+        number.erase(0, number.find_first_not_of(' '));
+        number.erase(number.find_last_not_of(' ') + 1);
+        for (const std::string* text : {&texts[0], &texts[14]})
+            if (text->find(" " + number + " ") == std::string::npos &&
+                text->find("\n" + number + " ") == std::string::npos)
+                ++missing;
+    }
+    EXPECT_GT(live, 1000);
+    EXPECT_EQ(missing, 0);
+}
+
+// Cancelling the printer dialog prints nothing; an orientation chosen there holds for this
+// print only while the same printer stays chosen.
+TEST_F(ReportWindows, PrinterDialogCancelAndOrientation) {
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "cancelled.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetOrientation(vbPRORPortrait);
+    bool answer = false;
+    device.SetDialogHandler([&](QPrinter& printer, int16_t) {
+        if (answer) printer.setPageOrientation(QPageLayout::Landscape);  // a cancel changes nothing
+        return answer;
+    });
+    PrintDevice* previous = SetPrintDevice(&device);
+    {
+        PrintReport dialog;
+        dialog.InstrumentCheck[0]->setChecked(true);
+        dialog.PrintStart->click();
+        EXPECT_FALSE(QFileInfo::exists(pdf)) << "cancelled: nothing printed";
+        answer = true;
+        dialog.PrintStart->click();
+    }
+    SetPrintDevice(previous);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(device.Orientation(), vbPRORPortrait) << "the orientation comes back after the print";
+    const std::string text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(text.find("End of Report"), std::string::npos);
+}
+
+TEST_F(ReportWindows, DialogOptionsAndPreview) {
+    largedesign::GenerateLargeDesign();
+    InitAccessoryTable();
+    PrintReport dialog;
+    EXPECT_FALSE(dialog.ChannelScheduleOption->isEnabled());
+    EXPECT_FALSE(dialog.DimmerLoad->isEnabled()) << "its renderer is not in this version";
+    dialog.ChannelSchedule->setChecked(true);
+    EXPECT_TRUE(dialog.ChannelScheduleOption->isEnabled());
+    EXPECT_FALSE(dialog.ChannelScheduleOption->isChecked());
+    dialog.ChannelScheduleOption->setChecked(true);
+    dialog.ChannelSchedule->setChecked(false);
+    EXPECT_FALSE(dialog.ChannelScheduleOption->isEnabled());
+    EXPECT_FALSE(dialog.ChannelScheduleOption->isChecked());
+    EXPECT_FALSE(dialog.lstGelReport->isEnabled());
+    EXPECT_TRUE(dialog.InstrumentCheck[0]->isEnabled());
+    EXPECT_EQ(dialog.windowTitle(), "Report Writer");
+    EXPECT_EQ(dialog.InstrumentCheck[1]->text(), "Alternate Instrument Schedule");
+    EXPECT_TRUE(dialog.PrintCancel->isDefault());
+    dialog.InstrumentCheck[0]->setChecked(true);
+    ReportChoices choices = dialog.Choices();
+    EXPECT_TRUE(choices.Ticked(1));
+    EXPECT_FALSE(choices.Ticked(2));
+    dialog.show();
+    SaveTestImage(dialog.grab().toImage(), "report_print_dialog");
+
+    PrintPreviewReport preview(choices);
+    preview.resize(900, 700);
+    preview.show();
+    preview.PreviewReports();
+    EXPECT_GT(preview.VScroll->maximum(), 0);
+    EXPECT_GT(CountInk(preview.Picture()), 1000);
+    SaveTestImage(preview.grab().toImage(), "report_preview_top");
+    const QImage top = preview.Picture();
+    preview.VScroll->setValue(70);  // 10 inches down
+    EXPECT_NE(DifferentPixels(top, preview.Picture()), 0);
+    preview.MouseWheel(0, -120, 0, 0);
+    EXPECT_EQ(preview.VScroll->value(), 82);
+    SaveTestImage(preview.grab().toImage(), "report_preview_scrolled");
+    EXPECT_FALSE(preview.Button("Previous")->isVisible());
+}
+
+TEST_F(ReportWindows, WriterMovesTicksAndSavesColumnsAndTheLogoPosition) {
+    LoadReportDefs();
+    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+    frmReportWriter writer;
+    writer.show();
+    EXPECT_EQ(writer.LogoPos[0]->text(), "0");
+    // Tick Lamp on the instrument schedule.
+    QListWidgetItem* lamp = nullptr;
+    for (int i = 0; i < writer.ColList->count(); ++i)
+        if (writer.ColList->item(i)->text() == "Lamp") lamp = writer.ColList->item(i);
+    ASSERT_NE(lamp, nullptr);
+    lamp->setCheckState(Qt::Checked);
+    EXPECT_FALSE(writer.ReportGrid->isColumnHidden(4));
+    // Drag the column at place 5 (Watts) onto place 2.
+    ASSERT_TRUE(writer.GridMouseDown(5));
+    writer.GridMouseUp(2);
+    EXPECT_EQ(writer.ReportGrid->item(0, 2)->text(), "Watts");
+    EXPECT_EQ(writer.ReportGrid->item(0, 3)->text(), "Inst");
+    EXPECT_FALSE(writer.GridMouseDown(1));
+    writer.LogoPos[0]->setText("0,75");
+    writer.LogoPos[1]->setText("abc");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        writer.cmdOK->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find("is not a logo position"), std::string::npos);
+    }
+    EXPECT_EQ(LogoTop, 0) << "nothing committed";
+    SaveTestImage(writer.grab().toImage(), "report_writer");
+    writer.LogoPos[1]->setText("4");
+    writer.cmdOK->click();
+    EXPECT_EQ(LogoTop, 1080);
+    EXPECT_EQ(LogoLeft, 5760);
+    ResetReportDefs();
+    LoadReportDefs();
+    SortColPos(1);
+    std::string order;
+    for (int k = 1; k <= kReportColumnSlots; ++k)
+        if (ReportDefinitions(1).Col[static_cast<size_t>(k)].Prints())
+            order += ReportDefinitions(1).Col[static_cast<size_t>(k)].Caption + ",";
+    EXPECT_EQ(order.substr(0, 26), "Watts,Inst,Type,Lamp,Weigh");
+    EXPECT_EQ(LogoTop, 1080);
+}
+
+TEST_F(ReportWindows, WriterCancelChangesNothing) {
+    LoadReportDefs();
+    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+    const auto before = ReportDefinitions;
+    const auto file = ReportSettingsFilePath();
+    const auto stamp = std::filesystem::last_write_time(file);
+    frmReportWriter writer;
+    writer.GridMouseDown(5);
+    writer.GridMouseUp(2);
+    writer.LogoPos[0]->setText("3");
+    writer.cmdCancel->click();
+    for (int n = 1; n <= kReportCount; ++n) EXPECT_TRUE(ReportDefinitions(n) == before(n)) << n;
+    EXPECT_EQ(LogoTop, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(file), stamp);
+}
+
+}  // namespace
