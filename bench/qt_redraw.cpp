@@ -250,8 +250,9 @@ double Milliseconds(std::chrono::steady_clock::time_point from) {
 
 // The program's redraw and the replay of its recorded figures, one after the other in each
 // run (the time reported is the program's); "ratio" is the program's time over the replay's.
-void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel) {
-    largedesign::PrepareRedraw();
+void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel,
+                      void (*prepare)() = &largedesign::PrepareRedraw) {
+    prepare();
     QImageSurface view(1920, 1080);
     view.SetBackColor(0xFFFFFF);
     view.SetFontName("DejaVu Sans");
@@ -293,6 +294,12 @@ void BM_ZoomedPlanRedrawAgainstReplay(benchmark::State& state) {
     RunAgainstReplay(state, 10);
 }
 BENCHMARK(BM_ZoomedPlanRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The 1,000-unit plot (largedesign.h) at 100%.
+void BM_UnitPlotRedrawAgainstReplay(benchmark::State& state) {
+    RunAgainstReplay(state, 5, &largedesign::PrepareUnitPlotRedraw);
+}
+BENCHMARK(BM_UnitPlotRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A zoom step as the wheel makes it: each run draws the plan at the next zoom level on a new
 // screen picture (its fonts and turned glyphs not yet kept), then the same view again; the

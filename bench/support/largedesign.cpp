@@ -611,4 +611,55 @@ void GenerateLargeDesign() {
     }
 }
 
+// The 1,000-unit plot: one drawing of a rig of 60 pipes in three bays of twenty, each pipe
+// 40 feet long with 16 or 17 instruments of the shipped fixture types and all their labels,
+// over a set of 3,000 line items: platforms as rectangles, steps as lines, columns as circles
+// and arches as arcs.
+void GenerateUnitPlot() {
+    ResetProgramState();
+    LoadSystemFontList();
+    UnitsPerFoot = 12;
+    LoadShippedLibraries();
+    NameLayers();
+    DrawingCount = "1";
+    Patch patch;
+    const char* const kPurposes[] = {"Warm front wash", "Cool back light", "Top light",
+                                     "Specials DSC", "Side light"};
+    int32_t units = 0;
+    for (int32_t pipe = 0; pipe < 60; ++pipe) {
+        const int32_t bay = pipe / 20, row = pipe % 20;
+        const float x = (static_cast<float>(bay) - 1) * 44 * kFoot;
+        const float y = 420.0f - 48.0f * static_cast<float>(row);
+        const int32_t holder = AddPosition(1, Nth("Pipe ", pipe + 1), kRigPipe, x, y, 40, 24);
+        const int32_t count = std::min<int32_t>(pipe % 3 == 0 ? 16 : 17, 1000 - units);
+        HangAlong(patch, holder, count, pipe * 5, 6, 120, kPurposes[pipe % 5]);
+        units += count;
+    }
+    int32_t items = 0;
+    for (int32_t k = 0; items < 3000; ++k) {
+        const float x = -780.0f + 26.0f * static_cast<float>(k % 60);
+        const float y = -560.0f + 20.0f * static_cast<float>(k / 60);
+        switch (k % 4) {
+            case 0:
+                AddLine(1, kLayerScenery, kShapeRectangle, kLinePurpose2D, x, y, x + 22, y + 16);
+                break;
+            case 1:
+                AddLine(1, kLayerScenery, kShapeLine, kLinePurpose2D, x, y, x + 22, y + 8);
+                break;
+            case 2:
+                AddRound(1, kLayerScenery, kShapeCircle, kLinePurpose2D, x + 10, y + 8, 7);
+                break;
+            default: {
+                LineItem& arch =
+                    AddRound(1, kLayerScenery, kShapeArc, kLinePurpose2D, x + 11, y + 4, 10);
+                arch.AngleStart = 0.0f;
+                arch.AngleEnd = 3.14f;
+                break;
+            }
+        }
+        ++items;
+    }
+    RelinkPlacedSymbols();
+}
+
 }  // namespace largedesign
