@@ -169,8 +169,9 @@ void DrawBoom(Pass& d, int16_t mode, float x, float y, float fontSize) {
             break;
         case 2:
             break;
-        case 3:
-            start = foot.x - length / 2;
+        case 3:  // both arms, one to each side of the pole
+            start = foot.x - length;
+            arm = 2 * length;
             break;
         default:
             arm = 0;

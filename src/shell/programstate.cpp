@@ -26,6 +26,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "print/printcontext.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -110,6 +111,7 @@ void ResetProgramState() {
     ResetDrawToolState();
     ResetEditHistory();
     ResetRenderState();
+    ResetPrintContext();
     ResetImagePicker();
     ResetDrawingWindowViews();
     ResetViewWindow();

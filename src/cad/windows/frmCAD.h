@@ -165,6 +165,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFileView2ClipBoard_Click();
     void mnuFilePrintReports_Click();
     void mnuFileBMPExport_Click();
+    void mnuFilePrintPlot_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
     // Edit > Assign Gobo (the gobo window choosing the assign-gobo tool's gobo) and Change Gobo

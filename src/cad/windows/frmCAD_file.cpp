@@ -21,8 +21,14 @@
 #include "platform/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "cad/editmenu.h"
+#include "model/preferences_project.h"
+#include "print/plotprintcommand.h"
+#include "print/windows/PrintDefn.h"
 #include "render/worldunits.h"
 #include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "shell/windows/formhelpers.h"
 #include "shell/windows/frmMain.h"
 #include "storage/designcommands.h"
 #include "storage/librarycommands.h"
@@ -43,6 +49,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QCursor>
+#include <QMenu>
 #include <QTimer>
 #include <filesystem>
 
@@ -391,6 +399,30 @@ void frmCAD::mnuViewAccyColor_Click() {
     if (window.exec() == QDialog::Accepted && Item("mnuViewDisplayView", 0)->isChecked()) RedrawViews(true);
 }
 
+// File > Print > Lighting Plot: the print-plot dialog, the printer, the printout; then the
+// window's prompt, pointers and backup timer as they were.
+void frmCAD::mnuFilePrintPlot_Click() {
+    try {
+        PrintPlotCommand(
+            [this] {
+                PrintDefn dialog(PrinterDrawingDevice, PrinterDrawingOrientation,
+                                 PrinterDrawingPageSize, this);
+                dialog.exec();
+            },
+            {PrinterDrawingDevice, PrinterDrawingOrientation, PrinterDrawingPageSize},
+            PrinterDialog);
+    } catch (const std::exception& error) {
+        ReportEventError(error);
+    }
+    if (AutoSave != 0)
+        AutoSaveTimer->start();
+    else
+        AutoSaveTimer->stop();
+    ShowPrompt(PromptText);
+    unsetCursor();
+    PlotPicture->setCursor(Qt::CrossCursor);
+}
+
 bool frmCAD::RunFileCommand(const QString& name, int index) {
     if (name == "mnuFileNew") mnuFileNew_Click();
     else if (name == "mnuFileOpen") mnuFileOpen_Click();
@@ -409,6 +441,11 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
     else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
     else if (name == "mnuFilePrintReports") mnuFilePrintReports_Click();
+    else if (name == "mnuFilePrintPlot") mnuFilePrintPlot_Click();
+    else if (name == "mnuFilePrint") {
+        // the tool bar's Print button opens the File > Print sub-menu where the pointer is
+        if (QMenu* menu = Menu(name)) menu->popup(QCursor::pos());
+    }
     else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
     else if (name == "mnuEditAssignGobo") mnuEditGobo_Click(false);

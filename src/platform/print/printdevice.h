@@ -7,12 +7,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class Surface;
 
 inline constexpr int16_t vbPRORPortrait = 1;
 inline constexpr int16_t vbPRORLandscape = 2;
 
 // Flags of ShowPrinterDialog: the set-up form of the print dialog.
 inline constexpr int16_t kPrintDialogSetup = 64;
+
+// The width in printer dots of a pen of line thickness code `code` (1 to 10) on a printer of
+// `dotsPerInch`: code 1 is one dot, code k above 1 is (k - 1) hundredths of an inch; 0 below 1.
+float PrintPenWidth(float dotsPerInch, int32_t code);
 
 class PrintDevice {
   public:
@@ -36,6 +43,27 @@ class PrintDevice {
     virtual bool EndDocument() = 0;
     // Drops the job without sending it.
     virtual void AbortDocument() = 0;
+
+    // --- the printer's choice ---
+    // The installed printers' names, in the system's order.
+    virtual std::vector<std::string> PrinterNames() const { return {}; }
+    // Makes current the installed printer of exactly that name, or a PDF file when the name is
+    // a path ending in ".pdf". Returns false (and nothing changes) otherwise.
+    virtual bool SetPrinter(const std::string&) { return false; }
+    // The paper, as its Windows paper id (9 A4, 1 Letter...); 0 when it has none.
+    virtual int16_t PaperSize() const { return 0; }
+    virtual void SetPaperSize(int16_t) {}
+
+    // --- drawn pages ---
+    // Opens a print job whose pages are drawn on a surface: its client area is the printable
+    // area in printer dots (y downwards), its device context answers HORZRES, VERTRES,
+    // PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX and PHYSICALOFFSETY, and pens wider
+    // than one pixel take the printer's line widths (PrintPenWidth). Monochrome turns every
+    // ink but white black and pictures grey. nullptr when the printer cannot print.
+    // EndDocument sends the job.
+    virtual Surface* StartDrawing(std::string_view, bool) { return nullptr; }
+    // Starts the next page of a drawn job. Returns false when the printer failed.
+    virtual bool NewPage() { return false; }
 };
 
 // The device in use: the one set last, or the device without a printer.

@@ -1,28 +1,165 @@
 #include "platform/qt/print_qt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
-#include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTextLayout>
+#include <cmath>
 
 #include "platform/qt/ui_qt.h"
 
 QtPrintDevice::QtPrintDevice() : printer_(QPrinter::HighResolution) {
     dialog_ = [](QPrinter& printer, int16_t flags) {
-        if (flags & kPrintDialogSetup) {
-            QPageSetupDialog dialog(&printer);
-            return dialog.exec() == QDialog::Accepted;
-        }
+        // The set-up form chooses the printer (or a PDF file), its paper and orientation;
+        // pages and copies belong to the full form.
         QPrintDialog dialog(&printer);
+        if (flags & kPrintDialogSetup)
+            dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                              QAbstractPrintDialog::PrintShowPageSize);
         return dialog.exec() == QDialog::Accepted;
     };
 }
 
 QtPrintDevice::~QtPrintDevice() {
-    if (painter_) AbortDocument();
+    if (painter_ || drawing_) AbortDocument();
+}
+
+// --- drawn pages ---
+
+namespace {
+
+QRect PrintableRect(QPrinter& printer) {
+    return printer.pageLayout().paintRectPixels(printer.resolution());
+}
+
+}  // namespace
+
+QPrinterSurface::QPrinterSurface(QPrinter& printer, bool monochrome)
+    : QPainterSurface(std::max(PrintableRect(printer).width(), 1),
+                      std::max(PrintableRect(printer).height(), 1),
+                      1440.0f / static_cast<float>(printer.resolution()),
+                      1440.0f / static_cast<float>(printer.resolution())),
+      printer_(printer),
+      monochrome_(monochrome),
+      dotsPerInch_(static_cast<float>(printer.resolution())) {
+    InitFontName(DefaultFontName());
+}
+
+QPrinterSurface::~QPrinterSurface() {
+    EndPainting();
+}
+
+bool QPrinterSurface::Begin() {
+    return ActivePainter() != nullptr;
+}
+
+int32_t QPrinterSurface::GetDeviceCaps(int32_t index) {
+    const QPageLayout layout = printer_.pageLayout();
+    const int dpi = printer_.resolution();
+    const QRect paper = layout.fullRectPixels(dpi);
+    const QRect printable = layout.paintRectPixels(dpi);
+    switch (index) {
+        case HORZRES:
+            return printable.width();
+        case VERTRES:
+            return printable.height();
+        case PHYSICALWIDTH:
+            return paper.width();
+        case PHYSICALHEIGHT:
+            return paper.height();
+        case PHYSICALOFFSETX:
+            return printable.left() - paper.left();
+        case PHYSICALOFFSETY:
+            return printable.top() - paper.top();
+        default:
+            return QPainterSurface::GetDeviceCaps(index);
+    }
+}
+
+QColor QPrinterSurface::Ink(uint32_t colour) const {
+    const QColor ink = ToQColor(colour);
+    if (!monochrome_ || ink == QColor(Qt::white)) return ink;
+    return QColor(Qt::black);
+}
+
+int QPrinterSurface::PenPixels(int width) const {
+    if (width <= 1) return width;
+    const int code = std::min(width, 10);
+    return std::max(1, static_cast<int>(std::lround(PrintPenWidth(dotsPerInch_, code))));
+}
+
+void QPrinterSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                                        float height) {
+    const auto* image = dynamic_cast<const QtSurfaceImage*>(&picture);
+    if (monochrome_ && image != nullptr) {
+        // a monochrome printout shows pictures in shades of grey
+        const QtSurfaceImage grey(image->Image().convertToFormat(QImage::Format_Grayscale8));
+        QPainterSurface::PaintWorldPicture(grey, x, y, width, height);
+        return;
+    }
+    QPainterSurface::PaintWorldPicture(picture, x, y, width, height);
+}
+
+double QPrinterSurface::DashScale() const {
+    return dotsPerInch_ / 96.0;
+}
+
+std::vector<std::string> QtPrintDevice::PrinterNames() const {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.push_back(name.toStdString());
+    return names;
+}
+
+bool QtPrintDevice::SetPrinter(const std::string& name) {
+    const QString qname = QString::fromStdString(name);
+    if (QPrinterInfo::availablePrinterNames().contains(qname)) {
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_.setPrinterName(qname);
+        return printer_.isValid();
+    }
+    const QFileInfo file(qname);
+    if (file.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 &&
+        file.absoluteDir().exists()) {
+        printer_.setPrinterName(QString());
+        SetPdfOutput(file.absoluteFilePath());
+        return true;
+    }
+    return false;
+}
+
+int16_t QtPrintDevice::PaperSize() const {
+    return static_cast<int16_t>(printer_.pageLayout().pageSize().windowsId());
+}
+
+void QtPrintDevice::SetPaperSize(int16_t windowsId) {
+    const QPageSize::PageSizeId id = QPageSize::id(windowsId);
+    if (id != QPageSize::Custom) printer_.setPageSize(QPageSize(id));
+}
+
+Surface* QtPrintDevice::StartDrawing(std::string_view title, bool monochrome) {
+    if (painter_ || drawing_) AbortDocument();
+    printer_.setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    printer_.setFullPage(false);
+    drawing_ = std::make_unique<QPrinterSurface>(printer_, monochrome);
+    if (!drawing_->Begin()) {
+        drawing_.reset();
+        return nullptr;
+    }
+    failed_ = false;
+    return drawing_.get();
+}
+
+bool QtPrintDevice::NewPage() {
+    if (!drawing_) return false;
+    if (!printer_.newPage()) failed_ = true;
+    return !failed_;
 }
 
 void QtPrintDevice::SetPdfOutput(const QString& path) {
@@ -95,6 +232,11 @@ void QtPrintDevice::PrintText(std::string_view text) {
 }
 
 bool QtPrintDevice::EndDocument() {
+    if (drawing_) {
+        drawing_->EndPainting();
+        drawing_.reset();
+        return !failed_ && printer_.printerState() != QPrinter::Error;
+    }
     if (!painter_) return false;
     const bool ended = painter_->end();
     painter_.reset();
@@ -102,6 +244,12 @@ bool QtPrintDevice::EndDocument() {
 }
 
 void QtPrintDevice::AbortDocument() {
+    if (drawing_) {
+        printer_.abort();
+        drawing_->EndPainting();
+        drawing_.reset();
+        return;
+    }
     if (!painter_) return;
     printer_.abort();
     painter_->end();

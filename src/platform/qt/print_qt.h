@@ -5,9 +5,36 @@
 #include <memory>
 
 #include "platform/print/printdevice.h"
+#include "platform/qt/qimage_surface.h"
 
 class QPainter;
 class QWidget;
+
+// The pages of a drawn print job: a surface painted straight onto the QPrinter, its client area
+// the printable area of the page in printer dots.
+class QPrinterSurface : public QPainterSurface {
+  public:
+    QPrinterSurface(QPrinter& printer, bool monochrome);
+    ~QPrinterSurface() override;
+    // Begins painting (the job opens); false when the printer cannot print.
+    bool Begin();
+
+  protected:
+    QPaintDevice* PaintDevice() override { return &printer_; }
+    QImage* RasterImage() override { return nullptr; }
+    void ResizeBuffer(int32_t, int32_t) override {}
+    int32_t GetDeviceCaps(int32_t index) override;
+    QColor Ink(uint32_t colour) const override;
+    int PenPixels(int width) const override;
+    double DashScale() const override;
+    void PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                           float height) override;
+
+  private:
+    QPrinter& printer_;
+    bool monochrome_;
+    float dotsPerInch_;
+};
 
 class QtPrintDevice : public PrintDevice {
   public:
@@ -33,8 +60,16 @@ class QtPrintDevice : public PrintDevice {
     bool EndDocument() override;
     void AbortDocument() override;
 
+    std::vector<std::string> PrinterNames() const override;
+    bool SetPrinter(const std::string& name) override;
+    int16_t PaperSize() const override;
+    void SetPaperSize(int16_t windowsId) override;
+    Surface* StartDrawing(std::string_view title, bool monochrome) override;
+    bool NewPage() override;
+
   private:
     QPrinter printer_;
+    std::unique_ptr<QPrinterSurface> drawing_;
     DialogHandler dialog_;
     std::unique_ptr<QPainter> painter_;
     int y_ = 0;  // next line's top on the current page, device pixels

@@ -283,10 +283,16 @@ QRect QPainterSurface::DeviceRect() const {
     return QRect(0, 0, ClientWidthPixels(), ClientHeightPixels());
 }
 
+QList<qreal> QPainterSurface::Dashes(QList<qreal> pattern) const {
+    const double scale = DashScale();
+    for (qreal& length : pattern) length *= scale;
+    return pattern;
+}
+
 QPen QPainterSurface::MakePen(const PenSpec& spec) const {
     if (spec.style == PS_NULL) return QPen(Qt::NoPen);
-    QPen pen(ToQColor(spec.colour));
-    const int width = std::max(spec.width, 1);
+    QPen pen(Ink(spec.colour));
+    const int width = std::max(PenPixels(spec.width), 1);
     pen.setWidth(width);
     if (width == 1) {
         // A one-pixel line leaves out its last pixel, as the graphics interface draws it.
@@ -294,16 +300,16 @@ QPen QPainterSurface::MakePen(const PenSpec& spec) const {
         pen.setJoinStyle(Qt::MiterJoin);
         switch (spec.style) {
             case PS_DASH:
-                pen.setDashPattern({18, 6});
+                pen.setDashPattern(Dashes({18, 6}));
                 break;
             case PS_DOT:
-                pen.setDashPattern({3, 3});
+                pen.setDashPattern(Dashes({3, 3}));
                 break;
             case PS_DASHDOT:
-                pen.setDashPattern({9, 6, 3, 6});
+                pen.setDashPattern(Dashes({9, 6, 3, 6}));
                 break;
             case PS_DASHDOTDOT:
-                pen.setDashPattern({9, 3, 3, 3, 3, 3});
+                pen.setDashPattern(Dashes({9, 3, 3, 3, 3, 3}));
                 break;
             default:
                 break;
@@ -317,7 +323,7 @@ QPen QPainterSurface::MakePen(const PenSpec& spec) const {
 }
 
 QBrush QPainterSurface::MakeBrush(const BrushSpec& spec) const {
-    const QColor colour = ToQColor(spec.colour);
+    const QColor colour = Ink(spec.colour);
     switch (spec.kind) {
         case BS_SOLID:
             return QBrush(colour);
@@ -363,6 +369,12 @@ void QPainterSurface::Draw(const QRect& bounds, bool layered, const PaintFn& pai
     QPainter* painter = ActivePainter();
     if (painter == nullptr) return;
     QImage* raster = RasterImage();
+    if (raster == nullptr && !bounds.isNull()) {
+        // A figure wholly off a device without pixels (a printer's page) is left out, so that
+        // a tile of a printout carries only what shows on it.
+        const int reach = PenPixels(10) + 2;
+        if (!bounds.intersects(DeviceRect().adjusted(-reach, -reach, reach, reach))) return;
+    }
     if (drawMode == vbCopyPen || raster == nullptr) {
         ApplyClip(*painter);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -419,7 +431,7 @@ void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
     const int16_t drawMode = DrawMode();
     if (drawMode == vbNop || on.isEmpty()) return;
     const bool gaps = BkMode() == OPAQUE && !off.isEmpty();
-    const QColor ink = ToQColor(colour);
+    const QColor ink = Ink(colour);
     const QColor back = ToQColor(BackColor());
     if (RasterImage() == nullptr) {
         Draw(QRect(), false, [&](QPainter& p) {
@@ -556,6 +568,19 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
 
 void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour,
                                   bool closed) {
+    if (RasterImage() == nullptr) {
+        // A device without pixels of its own (the printer) takes the run as one figure.
+        const QPen pen = MakePen(PenSpec{style, 1, colour});
+        const QPolygon polygon = ToPolygon(points);
+        Draw(polygon.boundingRect().adjusted(-2, -2, 2, 2), false, [&](QPainter& p) {
+            Prepare(p, pen, Qt::NoBrush);
+            if (closed)
+                p.drawPolygon(polygon);
+            else
+                p.drawPolyline(polygon);
+        });
+        return;
+    }
     QPolygon on;
     QPolygon off;
     ThinRunPixels(points, style, closed, on, off);
@@ -583,7 +608,7 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
     const int bottom = std::max(ay, by);
 
     const QPen pen = MakePen(PenSpec{DrawStyle(), w, colour});
-    const QBrush brush = filled ? QBrush(ToQColor(colour)) : MakeBrush(DefaultBrush());
+    const QBrush brush = filled ? QBrush(Ink(colour)) : MakeBrush(DefaultBrush());
     const bool hasPen = pen.style() != Qt::NoPen;
     const bool hasFill = brush.style() != Qt::NoBrush;
     if (!hasPen && !hasFill) return;
@@ -597,7 +622,8 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
     QPolygon off;
     const bool solidEdges = DrawStyle() == vbSolid || DrawStyle() == vbInsideSolid;
     const bool copy = DrawMode() == vbCopyPen || RasterImage() == nullptr;
-    if (hasPen && w == 1 && !(solidEdges && copy)) {
+    const bool pixels = RasterImage() != nullptr;
+    if (hasPen && w == 1 && pixels && !(solidEdges && copy)) {
         const GdiPoint corners[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
         ThinRunPixels(corners, DrawStyle(), true, on, off);
         if (!hasFill) {
@@ -622,7 +648,7 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
             p.fillRect(QRect(QPoint(r, t), QPoint(r, b)), pen.color());
             return;
         }
-        if (w == 1) {
+        if (w == 1 && pixels) {
             Prepare(p, QPen(pen.color(), 1), Qt::NoBrush);
             p.drawPoints(on);
             if (gaps) {
@@ -691,8 +717,8 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
 
 void QPainterSurface::PaintWorldDot(float x, float y, uint32_t colour) {
     const QPoint at(RoundPixel(WorldToPixelX(x)), RoundPixel(WorldToPixelY(y)));
-    const int w = DrawWidth();
-    const QColor ink = ToQColor(colour);
+    const int w = PenPixels(DrawWidth());
+    const QColor ink = Ink(colour);
     if (w == 1) {
         PlotPixels(QPolygon({at}), QPolygon(), colour);
         return;
@@ -776,7 +802,7 @@ void QPainterSurface::PaintPolygon(std::span<const GdiPoint> points, int32_t fil
     }
     QPolygon on;
     QPolygon off;
-    const bool thin = hasPen && pen.width <= 1;
+    const bool thin = hasPen && pen.width <= 1 && RasterImage() != nullptr;
     if (thin) ThinRunPixels(points, pen.style, true, on, off);
     const QPolygon polygon = ToPolygon(points);
     const int w = std::max(pen.width, 1);
@@ -872,7 +898,7 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
         baseline = -descent;
     const QRect cell(dx, baseline - ascent, width, metrics.height());
     const double angle = font.escapement / 10.0;
-    const QColor pen = ToQColor(colour);
+    const QColor pen = Ink(colour);
     // A turned text is drawn from the kept turned glyphs, with every pen.
     const int16_t drawMode = DrawMode();
     if (angle != 0 && !opaque && drawMode != vbNop && RasterImage() != nullptr) {
@@ -886,10 +912,11 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
                 return;
         }
     }
-    // The pixels the text covers matter only to the pens that combine with the picture; the
-    // copy pen draws straight, without measuring the glyphs' ink.
+    // The pixels the text covers matter only to the pens that combine with the picture, and to
+    // a page, which leaves out a text off it; the copy pen on a picture draws straight, without
+    // measuring the glyphs' ink.
     QRect bounds;
-    if (drawMode != vbCopyPen) {
+    if (drawMode != vbCopyPen || RasterImage() == nullptr) {
         const QRect ink = metrics.boundingRect(s).translated(dx, baseline).united(cell);
         QTransform place;
         place.translate(at.x, at.y);
@@ -913,7 +940,7 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
 bool QPainterSurface::PaintPixel(GdiPoint at, uint32_t colour) {
     const QPoint point(at.x, at.y);
     if (!DeviceRect().contains(point)) return false;
-    const QColor ink = ToQColor(colour);
+    const QColor ink = Ink(colour);
     Draw(
         QRect(point, QSize(1, 1)), false,
         [&](QPainter& p) { p.fillRect(QRect(point, QSize(1, 1)), ink); }, Mode::Copy);

@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPolygon>
 #include <QRect>
@@ -99,6 +100,14 @@ class QPainterSurface : public Surface {
     // The first installed font of the preferred names, or the toolkit's general font.
     static std::string DefaultFontName();
 
+    // The colour a figure is drawn in (the printer's monochrome printouts turn every ink black).
+    virtual QColor Ink(uint32_t colour) const { return ToQColor(colour); }
+    // The device pixels of a pen `width` pixels wide (the printer widens its pens by its
+    // resolution); a width of 1 stays the thinnest line.
+    virtual int PenPixels(int width) const { return width; }
+    // How many times longer the dashes of a dashed one-pixel pen are than on the screen.
+    virtual double DashScale() const { return 1; }
+
   private:
     enum class Mode { Pen, Copy };
     using PaintFn = std::function<void(QPainter&)>;
@@ -118,6 +127,7 @@ class QPainterSurface : public Surface {
     void ApplyClip(QPainter& painter) const;
     QRect DeviceRect() const;
     QPen MakePen(const PenSpec& spec) const;
+    QList<qreal> Dashes(QList<qreal> pattern) const;
     QBrush MakeBrush(const BrushSpec& spec) const;
 
     QPainter painter_;

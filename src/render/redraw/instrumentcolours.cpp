@@ -59,7 +59,7 @@ uint32_t InstrumentFirstGelValue(int32_t index) {
     return 0;
 }
 
-uint32_t InstrumentPlanColour(int32_t index) {
+uint32_t InstrumentPlanColour(int32_t index, bool showSelection) {
     const Instrument& unit = Instruments(index);
     uint32_t colour;
     if (FocusMode == -1) {
@@ -77,7 +77,7 @@ uint32_t InstrumentPlanColour(int32_t index) {
         colour = LayerColourOf(unit.Layer);
     }
     if (colour == kWhite) colour = 0;
-    if (unit.Group > 0 && FocusMode == 0) return MoveColor;
+    if (showSelection && unit.Group > 0 && FocusMode == 0) return MoveColor;
     if (HangMode == -1 && unit.HangStatus != 0) return PreHungInstrumentColor;
     return colour;
 }

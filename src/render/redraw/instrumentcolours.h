@@ -14,8 +14,8 @@ uint32_t InstrumentFirstGelValue(int32_t index);
 // is on, else the gel colour while ShowInstrumentsColored is set, else its object colour under
 // VIEWCOLORBY 1, else its layer's colour; white becomes black. Then a grouped instrument takes
 // MoveColor (not in the focus view), else a pre-hung one PreHungInstrumentColor in the hang
-// view.
-uint32_t InstrumentPlanColour(int32_t index);
+// view. Without showSelection (a printout) a grouped instrument keeps its own colour.
+uint32_t InstrumentPlanColour(int32_t index, bool showSelection = true);
 
 // The colour of an instrument in the cross-section and front views: the gel colour while
 // ShowInstrumentsColored is set, else its object colour under VIEWCOLORBY 1, else its layer's

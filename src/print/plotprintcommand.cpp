@@ -1,0 +1,73 @@
+#include "print/plotprintcommand.h"
+
+#include "base/vbstrings.h"
+#include "platform/print/printdevice.h"
+#include "platform/ui/userinterface.h"
+#include "print/printcontext.h"
+#include "print/printplot.h"
+
+int16_t SelectPrinter(const std::string& name, int16_t orientation, int16_t paperSize) {
+    PrintDevice& device = CurrentPrintDevice();
+    const std::string wanted = vb::UCase(name);
+    bool found = false;
+    for (const std::string& installed : device.PrinterNames()) {
+        if (vb::UCase(installed) == wanted) {
+            found = device.SetPrinter(installed);
+            break;
+        }
+    }
+    if (!found && !name.empty()) {
+        const std::string lower = vb::LCase(name);
+        if (lower.size() > 4 && lower.ends_with(".pdf")) found = device.SetPrinter(name);
+    }
+    if (!found) return 0;
+    if (orientation > 0) device.SetOrientation(orientation);
+    if (paperSize > 0) device.SetPaperSize(paperSize);
+    if (orientation > 0) device.SetOrientation(orientation);
+    return -1;
+}
+
+int16_t ShowPrinterDialog(int16_t flags, int16_t printerDialogSetting) {
+    const int16_t asked = printerDialogSetting != 0 ? int16_t{0} : flags;
+    return CurrentPrintDevice().ShowPrinterDialog(asked) ? int16_t{0} : int16_t{-1};
+}
+
+bool PrintPlotCommand(const std::function<void()>& showDialog, RememberedPlotPrinter remembered,
+                      int16_t printerDialogSetting) {
+    showDialog();
+    if (PrintMode == 0) return false;
+    PrintDevice& device = CurrentPrintDevice();
+    const std::string previousName = device.DeviceName();
+    const int16_t previousOrientation = device.Orientation();
+    const int16_t previousPaper = device.PaperSize();
+
+    bool cancelled;
+    if (PrintMode > 0) {
+        SelectPrinter(remembered.device, remembered.orientation, remembered.paperSize);
+        cancelled = ShowPrinterDialog(kPrintDialogSetup, printerDialogSetting) != 0;
+    } else {
+        PrintMode = static_cast<int16_t>(-PrintMode - 10);
+        cancelled = true;
+        if (remembered.device.size() > 2) {
+            if (SelectPrinter(remembered.device, remembered.orientation, remembered.paperSize)) {
+                cancelled = false;
+            } else {
+                remembered.device.clear();
+                MsgBox("Invalid printer selection, reselect the printer.",
+                       vbOKOnly | vbExclamation);
+            }
+        }
+    }
+    if (cancelled) return false;
+
+    remembered.device = device.DeviceName();
+    remembered.orientation = device.Orientation();
+    remembered.paperSize = device.PaperSize();
+    const bool printed = PrintPlot();
+
+    if (device.DeviceName() == previousName)
+        device.SetOrientation(previousOrientation);
+    else
+        SelectPrinter(previousName, previousOrientation, previousPaper);
+    return printed;
+}

@@ -1,0 +1,143 @@
+#include "print/printcontext.h"
+
+#include <cmath>
+
+#include "base/vberror.h"
+#include "model/currentstate.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "platform/surface/surface.h"
+#include "render/worldunits.h"
+
+float PrintDotsPerInchX;
+float PrintDotsPerInchY;
+float PrintOffsetX;
+float PrintOffsetY;
+float PrintPageWorldWidth;
+float PrintPageWorldHeight;
+int16_t PrintPageCount;
+int16_t PrintPageNumber;
+int16_t PrintTileRow;
+int16_t PrintTileColumn;
+int16_t PrintInColor;
+int16_t PrintMode;
+
+namespace {
+
+float PageScaleOf(const DrawingSheet& sheet) {
+    if (sheet.PageScale == 0) throw VbError::DivisionByZero();
+    return sheet.PageScale;
+}
+
+// Tiles needed to print `sheet` dots with tiles of `tile` dots stepping by `step`.
+int16_t TilesFor(float sheet, float tile, float step) {
+    if (sheet <= tile || step <= 0) return 1;
+    // a thousandth of a dot of rounding never asks for a page of its own
+    const double more = std::ceil((static_cast<double>(sheet) - tile) / step - 1e-3);
+    return static_cast<int16_t>(std::min(1.0 + std::max(more, 0.0), 999.0));
+}
+
+}  // namespace
+
+PrinterPageMetrics MeasurePrinterPage(Surface& page) {
+    DeviceContext& dc = page.hDC();
+    PrinterPageMetrics m;
+    m.horzRes = dc.GetDeviceCaps(DeviceContext::HORZRES);
+    m.vertRes = dc.GetDeviceCaps(DeviceContext::VERTRES);
+    m.physicalWidth = dc.GetDeviceCaps(DeviceContext::PHYSICALWIDTH);
+    m.physicalHeight = dc.GetDeviceCaps(DeviceContext::PHYSICALHEIGHT);
+    m.offsetX = dc.GetDeviceCaps(DeviceContext::PHYSICALOFFSETX);
+    m.offsetY = dc.GetDeviceCaps(DeviceContext::PHYSICALOFFSETY);
+    m.dotsPerInchX = 1440.0f / page.TwipsPerPixelX();
+    m.dotsPerInchY = 1440.0f / page.TwipsPerPixelY();
+    return m;
+}
+
+PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode) {
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const float scale = PageScaleOf(sheet);
+    const PageSize& paper = PageSizes(sheet.PageSize);
+    const float unitsPerFoot = static_cast<float>(UnitsPerFoot);
+
+    PrintDotsPerInchX = page.dotsPerInchX;
+    PrintDotsPerInchY = page.dotsPerInchY;
+    PrintPageWorldWidth = unitsPerFoot * paper.Width / scale;
+    PrintPageWorldHeight = unitsPerFoot * paper.Height / scale;
+
+    float centreX = sheet.PageCenterX;
+    float centreY = sheet.PageCenterY;
+    if (centreX == 0 && centreY == 0) {
+        if (WorldExtent == 0) ComputeWorldExtent(CurrentDrawing);
+        centreX = centreY = static_cast<float>(WorldExtent) / 2;
+    }
+    // the sheet and its centre in dots
+    const float w = PrintPageWorldWidth / unitsPerFoot * scale * PrintDotsPerInchX;
+    const float h = PrintPageWorldHeight / unitsPerFoot * scale * PrintDotsPerInchY;
+    const float cx = centreX / unitsPerFoot * scale * PrintDotsPerInchX;
+    const float cy = centreY / unitsPerFoot * scale * PrintDotsPerInchY;
+    const float ex = static_cast<float>(page.horzRes - 1);
+    const float ey = static_cast<float>(page.vertRes - 1);
+
+    PrintPageLayout layout;
+    // centred on the paper: the paper's centre is PhysicalWidth / 2 - offset in device dots
+    const float centredX =
+        cx - static_cast<float>(page.physicalWidth) / 2 + static_cast<float>(page.offsetX);
+    const float centredY =
+        cy - static_cast<float>(page.physicalHeight) / 2 + static_cast<float>(page.offsetY);
+    layout.firstOffsetX = centredX;
+    layout.firstOffsetY = centredY;
+    if (mode == kPrintTiled) {
+        layout.stepX = ex - kTileOverlapDots;
+        layout.stepY = ey - kTileOverlapDots;
+        layout.columns = TilesFor(w, ex, layout.stepX);
+        layout.rows = TilesFor(h, ey, layout.stepY);
+        if (layout.columns > 1) layout.firstOffsetX = cx - w / 2;
+        if (layout.rows > 1) layout.firstOffsetY = cy - h / 2;
+    }
+    PrintPageCount = static_cast<int16_t>(layout.rows * layout.columns);
+    PrintPageNumber = 0;
+    SetPrintPage(layout, 1, 1);
+    return layout;
+}
+
+void SetPrintPage(const PrintPageLayout& layout, int16_t row, int16_t column) {
+    PrintTileRow = row;
+    PrintTileColumn = column;
+    PrintOffsetX = layout.OffsetX(column);
+    PrintOffsetY = layout.OffsetY(row);
+}
+
+float PrintDeviceX(float x) {
+    const float scale = DrawingSheets(CurrentDrawing).PageScale;
+    return PrintDotsPerInchX * x * scale / static_cast<float>(UnitsPerFoot) - PrintOffsetX;
+}
+
+float PrintDeviceY(float y) {
+    const float scale = DrawingSheets(CurrentDrawing).PageScale;
+    return PrintDotsPerInchY * y * scale / static_cast<float>(UnitsPerFoot) - PrintOffsetY;
+}
+
+void ApplyPrintTransform(Surface& page) {
+    const float scale = PageScaleOf(DrawingSheets(CurrentDrawing));
+    const double unitsPerDotX = static_cast<double>(UnitsPerFoot) / (PrintDotsPerInchX * scale);
+    const double unitsPerDotY = static_cast<double>(UnitsPerFoot) / (PrintDotsPerInchY * scale);
+    page.Scale(static_cast<float>(PrintOffsetX * unitsPerDotX),
+               static_cast<float>(PrintOffsetY * unitsPerDotY),
+               static_cast<float>((PrintOffsetX + page.ClientWidthPixels()) * unitsPerDotX),
+               static_cast<float>((PrintOffsetY + page.ClientHeightPixels()) * unitsPerDotY));
+}
+
+void ResetPrintContext() {
+    PrintDotsPerInchX = 0;
+    PrintDotsPerInchY = 0;
+    PrintOffsetX = 0;
+    PrintOffsetY = 0;
+    PrintPageWorldWidth = 0;
+    PrintPageWorldHeight = 0;
+    PrintPageCount = 0;
+    PrintPageNumber = 0;
+    PrintTileRow = 0;
+    PrintTileColumn = 0;
+    PrintInColor = -1;
+    PrintMode = 0;
+}

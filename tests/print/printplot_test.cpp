@@ -1,0 +1,376 @@
+// The plot print driver and the print command on a recording printer: the print order, the
+// layers printed, colour and monochrome, errors reported once, and the design left as it was.
+#include "print/printplot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "print/plotprintcommand.h"
+#include "print/printcontext.h"
+#include "print_fixture.h"
+#include "render/redraw/drawingwindow.h"
+#include "shell/programstate.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+using printtest::FakePrinter;
+using printtest::ScopedPrinter;
+
+constexpr uint32_t kFloorColour = 0x0000F1;
+constexpr uint32_t kLineColour = 0x0000F2;
+constexpr uint32_t kTextColour = 0x0000F3;
+constexpr uint32_t kLayerColour = 0x00F000;
+
+// The ink of a drawn record.
+uint32_t InkOf(const SurfaceRecord& r) {
+    switch (r.op) {
+        case SurfaceOp::DeviceLines:
+        case SurfaceOp::DevicePolygon:
+        case SurfaceOp::DeviceEllipse:
+        case SurfaceOp::DeviceArc:
+            return r.pen.colour;
+        case SurfaceOp::DeviceText:
+        case SurfaceOp::Text:
+            return r.op == SurfaceOp::Text ? r.state.foreColor : r.colour;
+        default:
+            return r.colour;
+    }
+}
+
+class PrintPlotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        InitPageSizes();
+        CurrentDrawing = 1;
+        DrawingSheet& sheet = DrawingSheets(1);
+        PageSizes(kCustomPageSize).Width = 11;
+        PageSizes(kCustomPageSize).Height = 8.5f;
+        sheet.PageSize = kCustomPageSize;
+        sheet.PageScale = 0.25f;
+        sheet.PageCenterX = 264;
+        sheet.PageCenterY = 204;
+        sheet.TBVisible = 0;
+        DrawingWindow().ShowSheetChecked = false;
+        VIEWCOLORBY = 1;
+        Layers(1).Display = -1;
+        Layers(1).Color = kLayerColour;
+        LineItems.ReDim(0, 0);
+        TextItems.ReDim(0, 0);
+        PrintMode = kPrintOneSheet;
+        PrintInColor = -1;
+    }
+    static int32_t AddLine(int16_t purpose, uint32_t colour, int16_t layer = 1, float y = 100) {
+        LineItem line;
+        line.Page = 1;
+        line.Layer = layer;
+        line.Type = kShapeLine;
+        line.Purpose = purpose;
+        line.Thickness = 1;
+        line.X1 = 50;
+        line.Y1 = y;
+        line.X2 = 400;
+        line.Y2 = y;
+        line.ObjectColor = colour;
+        const int32_t n = LineItems.Grow();
+        LineItems(n) = line;
+        return n;
+    }
+    static int32_t AddText(const std::string& text, uint32_t colour,
+                           const std::string& font = "Arial") {
+        TextItem item;
+        item.Page = 1;
+        item.Layer = 1;
+        item.TextString = text;
+        item.X = 100;
+        item.Y = 200;
+        item.FontStyle = font;
+        item.FontSize = 12;
+        item.ObjectColor = colour;
+        const int32_t n = TextItems.Grow();
+        TextItems(n) = item;
+        return n;
+    }
+    // The inks of the page in the order they first appear.
+    static std::vector<uint32_t> InkOrder(const FakePrinter& printer) {
+        std::vector<uint32_t> order;
+        for (const SurfaceRecord& r : printer.page->Records()) {
+            const uint32_t ink = InkOf(r);
+            if (std::find(order.begin(), order.end(), ink) == order.end()) order.push_back(ink);
+        }
+        return order;
+    }
+};
+
+TEST_F(PrintPlotTest, FloorLinesFirstThenLinesThenTextsInTheirColours) {
+    AddText("Stage left", kTextColour);
+    AddLine(0, kLineColour);
+    AddLine(4, kFloorColour);
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    EXPECT_TRUE(PrintPlot());
+    EXPECT_TRUE(printer.ended);
+    EXPECT_FALSE(printer.monochrome);
+    EXPECT_EQ(InkOrder(printer), (std::vector<uint32_t>{kFloorColour, kLineColour, kTextColour}));
+}
+
+TEST_F(PrintPlotTest, MonochromePrintsEveryItemBlack) {
+    AddText("Stage left", kTextColour);
+    AddLine(0, kLineColour);
+    PrintInColor = 0;
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    EXPECT_TRUE(PrintPlot());
+    EXPECT_TRUE(printer.monochrome);
+    EXPECT_EQ(InkOrder(printer), (std::vector<uint32_t>{0}));
+}
+
+TEST_F(PrintPlotTest, LayersAndDrawingsDecideWhatPrints) {
+    VIEWCOLORBY = 0;  // items in their layer's colour
+    Layers(0).Display = 0;
+    Layers(0).Color = 0x0000AA;
+    Layers(2).Display = 0;
+    Layers(2).Color = 0x0000BB;
+    AddLine(0, 0, 0);  // layer 0 prints even when hidden
+    AddLine(0, 0, 2);  // a hidden layer does not
+    const int32_t other = AddLine(0, 0, 1);
+    LineItems(other).Page = 2;  // nor another drawing
+    const int32_t gone = AddLine(0, 0, 1);
+    LineItems(gone).Flag = -1;  // nor a deleted item
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    EXPECT_TRUE(PrintPlot());
+    EXPECT_EQ(InkOrder(printer), (std::vector<uint32_t>{0x0000AA}));
+}
+
+// A boom's side arm 3 is both arms, one to each side of the pole, as the pipe settings
+// window and the design file define it; arms 1 and 2 go to one side.
+TEST_F(PrintPlotTest, BoomSideArmsPrintAsTheWindowsDefineThem) {
+    struct Case {
+        int16_t sideArm;
+        float left, right;  // world x of the arms' ends, the pole at 200, arms 2 ft long
+    };
+    const Case cases[] = {{1, 176, 200}, {2, 200, 224}, {3, 176, 224}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sideArm);
+        LightingPositions.ReDim(0, 1);
+        LightingPosition& boom = LightingPositions(1);
+        boom.Page = 1;
+        boom.Layer = 1;
+        boom.Type = kRigBoom;
+        boom.X = 200;
+        boom.Y = 200;
+        boom.SymbolX = 200;
+        boom.SymbolY = 200;
+        boom.Height = 10;
+        boom.NumberPipes = 1;
+        boom.Length = 2;
+        boom.SideArm = c.sideArm;
+        boom.Thickness = 1;
+        boom.ObjectColor = kLineColour;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        bool arm = false;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if (r.op == SurfaceOp::Line && r.y1 == r.y2 && r.y1 < 200) {
+                arm = true;
+                EXPECT_FLOAT_EQ(std::min(r.x1, r.x2), c.left);
+                EXPECT_FLOAT_EQ(std::max(r.x1, r.x2), c.right);
+            }
+        EXPECT_TRUE(arm);
+    }
+}
+
+TEST_F(PrintPlotTest, TiledPrintoutHasAPagePerTile) {
+    PageSizes(kCustomPageSize).Width = 34;
+    PageSizes(kCustomPageSize).Height = 22;
+    AddLine(0, kLineColour);
+    PrintMode = kPrintTiled;
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    EXPECT_TRUE(PrintPlot());
+    EXPECT_EQ(printer.documents, 1);
+    EXPECT_EQ(printer.pages, 12);
+    EXPECT_EQ(PrintPageNumber, 12);
+}
+
+TEST_F(PrintPlotTest, PrintingLeavesTheDesignAsItWas) {
+    DrawingSheets(1).PageCenterX = 0;
+    DrawingSheets(1).PageCenterY = 0;
+    DrawingSheets(1).TBVisible = -1;
+    DrawingWindow().ShowSheetChecked = true;
+    AddText("In a font nobody has", kTextColour, "No Such Font Anywhere");
+    AddLine(6, kLineColour);  // a dimension line
+    const DrawingSheet sheet = DrawingSheets(1);
+    const LineItem line = LineItems(1);
+    const TextItem text = TextItems(1);
+    DesignModified = 0;
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    ScriptedUi ui;  // a missing font asks nothing: the text prints in the page's font
+    EXPECT_TRUE(PrintPlot());
+    EXPECT_EQ(ui.Prompts().size(), 0u) << ui.PromptLog();
+    EXPECT_TRUE(DrawingSheets(1) == sheet);
+    EXPECT_TRUE(LineItems(1) == line);
+    EXPECT_EQ(TextItems(1).FontStyle, text.FontStyle);
+    EXPECT_EQ(DesignModified, 0);
+    const auto& records = printer.page->Records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const SurfaceRecord& r) {
+        return (r.op == SurfaceOp::DeviceText || r.op == SurfaceOp::Text) &&
+               r.text.find("nobody") != std::string::npos;
+    }));
+}
+
+TEST_F(PrintPlotTest, DamagedItemsAreReportedOnceAndTheRestPrints) {
+    AddLine(0, kLineColour, 400);  // layers outside the table
+    AddLine(0, kLineColour, 401);
+    AddText("Stage left", kTextColour);
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(PrintPlot());
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    const RecordedPrompt& message = ui.Prompts()[0];
+    EXPECT_EQ(message.title, "Error Encountered");
+    EXPECT_EQ(message.text.rfind("9  Subscript out of range" + NewLineText + "Lines 1", 0), 0u)
+        << message.text;
+    EXPECT_NE(message.text.find("1 further errors"), std::string::npos);
+    EXPECT_NE(message.text.find("The printout is incomplete"), std::string::npos);
+    EXPECT_EQ(message.text.find("Continueing"), std::string::npos);
+    EXPECT_EQ(InkOrder(printer), (std::vector<uint32_t>{kTextColour}));
+}
+
+TEST_F(PrintPlotTest, APrinterThatFailsEndsThePrintout) {
+    PageSizes(kCustomPageSize).Width = 34;
+    PageSizes(kCustomPageSize).Height = 22;
+    PrintMode = kPrintTiled;
+    FakePrinter printer;
+    printer.failNewPage = true;
+    ScopedPrinter installed(printer);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(PrintPlot());
+    EXPECT_TRUE(printer.ended);
+    EXPECT_EQ(PrintPageNumber, 1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "482  Printer error" + NewLineText + "Module: PrintPltAPI" +
+                                        NewLineText + "Printer: Office Laser");
+}
+
+// --- the printer choice and the command ---
+
+class PrintCommandTest : public PrintPlotTest {
+  protected:
+    std::string device;
+    int16_t orientation = 0;
+    int16_t paper = 0;
+    RememberedPlotPrinter Remembered() { return {device, orientation, paper}; }
+    static std::function<void()> Dialog(int16_t mode, int16_t colour = -1) {
+        return [=] {
+            PrintMode = mode;
+            PrintInColor = colour;
+        };
+    }
+};
+
+TEST_F(PrintCommandTest, SelectPrinterComparesWholeNamesInAnyCase) {
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    struct Case {
+        std::string name;
+        int16_t found;
+        std::string current;
+    };
+    const Case cases[] = {
+        {"plotter hp", -1, "Plotter HP"},  // the first of two alike
+        {"Plotter", 0, "Office Laser"},
+        {"Plotter HP 2", 0, "Office Laser"},
+        {"", 0, "Office Laser"},
+    };
+    for (const Case& c : cases) {
+        printer.current = "Office Laser";
+        EXPECT_EQ(SelectPrinter(c.name, 0, 0), c.found) << c.name;
+        EXPECT_EQ(printer.current, c.current) << c.name;
+    }
+    printer.orientation = 1;
+    printer.paper = 1;
+    SelectPrinter("Office Laser", 2, 0);
+    EXPECT_EQ(printer.orientation, 2);
+    EXPECT_EQ(printer.paper, 1);
+    SelectPrinter("Office Laser", 0, 9);
+    EXPECT_EQ(printer.orientation, 2);
+    EXPECT_EQ(printer.paper, 9);
+}
+
+TEST_F(PrintCommandTest, PrintOpensTheDialogOnTheRememberedPrinterAndPutsThePreviousBack) {
+    AddLine(0, kLineColour);
+    device = "Plotter HP";
+    orientation = 2;
+    paper = 3;
+    FakePrinter printer;
+    printer.userChoice = [](FakePrinter& p) { p.paper = 17; };
+    ScopedPrinter installed(printer);
+    EXPECT_TRUE(PrintPlotCommand(Dialog(kPrintTiled, 0), Remembered(), 0));
+    EXPECT_EQ(printer.dialogFlags, (std::vector<int16_t>{kPrintDialogSetup}));
+    EXPECT_EQ(printer.documents, 1);
+    EXPECT_TRUE(printer.monochrome);
+    EXPECT_EQ(device, "Plotter HP");
+    EXPECT_EQ(orientation, 2);
+    EXPECT_EQ(paper, 17);
+    EXPECT_EQ(printer.current, "Office Laser");  // the printer before
+    EXPECT_EQ(printer.orientation, vbPRORPortrait);
+}
+
+TEST_F(PrintCommandTest, CancelInTheDialogsPrintsNothing) {
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    EXPECT_FALSE(PrintPlotCommand(Dialog(0), Remembered(), 0));
+    EXPECT_TRUE(printer.dialogFlags.empty());
+    printer.dialogAccepts = false;
+    EXPECT_FALSE(PrintPlotCommand(Dialog(kPrintOneSheet), Remembered(), -1));
+    EXPECT_EQ(printer.dialogFlags, (std::vector<int16_t>{0}));  // the full dialog when set
+    EXPECT_EQ(printer.documents, 0);
+}
+
+TEST_F(PrintCommandTest, QuickPrintGoesStraightToTheRememberedPrinter) {
+    AddLine(0, kLineColour);
+    device = "plotter hp";
+    orientation = 2;
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    EXPECT_TRUE(PrintPlotCommand(Dialog(kQuickPrintOneSheet), Remembered(), 0));
+    EXPECT_TRUE(printer.dialogFlags.empty());
+    EXPECT_EQ(PrintMode, kPrintOneSheet);
+    EXPECT_EQ(printer.documents, 1);
+    EXPECT_EQ(device, "Plotter HP");
+}
+
+TEST_F(PrintCommandTest, QuickPrintToAPrinterNoLongerInstalledForgetsIt) {
+    device = "Old Plotter";
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(PrintPlotCommand(Dialog(kQuickPrintTiled), Remembered(), 0));
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "Invalid printer selection, reselect the printer.");
+    EXPECT_EQ(device, "");
+    EXPECT_EQ(printer.documents, 0);
+    // with no remembered printer Quick Print does nothing, without a message
+    EXPECT_FALSE(PrintPlotCommand(Dialog(kQuickPrintTiled), Remembered(), 0));
+    EXPECT_EQ(printer.documents, 0);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Pens on paper: a line item and a cable of the same thickness print equally wide, at the
+// printer's line widths (thickness k is (k - 1) hundredths of an inch), whatever the printer's
+// resolution; colour and monochrome inks.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cmath>
+#include <filesystem>
+
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "platform/qt/print_qt.h"
+#include "print/printcontext.h"
+#include "print/printplot.h"
+#include "render/redraw/drawingwindow.h"
+#include "shell/programstate.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_print_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    return app ? *app : *qApp;
+}
+
+constexpr uint32_t kRed = 0x0000FF;
+
+// The widths, in raster pixels, of the inked run crossing column x.
+int InkRunAt(const QImage& image, int x, int fromY, int toY) {
+    int run = 0, best = 0;
+    for (int y = fromY; y < toY; ++y) {
+        const QRgb p = image.pixel(x, y);
+        if (qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200)
+            best = std::max(best, ++run);
+        else
+            run = 0;
+    }
+    return best;
+}
+
+class PrintPensTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        App();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+        ResetProgramState();
+        InitPageSizes();
+        CurrentDrawing = 1;
+        PageSizes(kCustomPageSize).Width = 8;
+        PageSizes(kCustomPageSize).Height = 4;
+        DrawingSheet& sheet = DrawingSheets(1);
+        sheet.PageSize = kCustomPageSize;
+        sheet.PageScale = 0.25f;  // 4 ft to the inch
+        sheet.PageCenterX = 192;
+        sheet.PageCenterY = 96;
+        sheet.TBVisible = 0;
+        DrawingWindow().ShowSheetChecked = false;
+        VIEWCOLORBY = 1;
+        Layers(1).Display = -1;
+        // a line item at 1 in. down and a cable at 3 in. down, both thickness 3
+        LineItems.ReDim(0, 1);
+        LineItem& line = LineItems(1);
+        line.Page = 1;
+        line.Layer = 1;
+        line.Type = kShapeLine;
+        line.Thickness = 3;
+        line.X1 = 48;
+        line.Y1 = 48;
+        line.X2 = 336;
+        line.Y2 = 48;
+        line.ObjectColor = kRed;
+        Cables.ReDim(0, 1);
+        Cable& cable = Cables(1);
+        cable.Page = 1;
+        cable.Layer = 1;
+        cable.Thickness = 3;
+        cable.ObjectColor = kRed;
+        cable.Nodes(1) = {-1, 0, 48, 144, 0};
+        cable.Nodes(2) = {-1, 0, 336, 144, 0};
+        PrintMode = kPrintOneSheet;
+    }
+
+    static QPageLayout SheetPaper() {
+        return QPageLayout(
+            QPageSize(QSizeF(8, 4), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    }
+
+    QImage PrintAndRasterise(int printerDots, bool colour, const std::string& name,
+                             const QPageLayout& paper = SheetPaper()) {
+        // one folder per test program: ctest runs the tests side by side
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("darvello-print-pens-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::create_directories(folder);
+        const QString pdf = QString::fromStdString((folder / (name + ".pdf")).string());
+        QtPrintDevice printer;
+        printer.SetPdfOutput(pdf);
+        printer.Printer().setResolution(printerDots);
+        printer.Printer().setPageLayout(paper);
+        PrintDevice* previous = SetPrintDevice(&printer);
+        PrintInColor = colour ? -1 : 0;
+        EXPECT_TRUE(PrintPlot());
+        SetPrintDevice(previous);
+        const QString prefix = QString::fromStdString((folder / name).string());
+        EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                    {"-r", "300", "-png", "-singlefile", pdf, prefix}),
+                  0);
+        QImage image(prefix + ".png");
+        SaveTestImage(image, name);
+        std::filesystem::remove_all(folder);
+        return image;
+    }
+};
+
+TEST_F(PrintPensTest, LinesAndCablesTakeThePrintersLineWidths) {
+    for (int dots : {600, 1200}) {
+        SCOPED_TRACE(dots);
+        const QImage page = PrintAndRasterise(dots, true, "print_pens_" + std::to_string(dots));
+        ASSERT_FALSE(page.isNull());
+        // thickness 3: 0.02 in., 6 pixels of the 300-dpi raster
+        const int line = InkRunAt(page, 1200, 0, 600);
+        const int cable = InkRunAt(page, 1200, 600, 1200);
+        EXPECT_NEAR(line, 6, 1);
+        EXPECT_NEAR(cable, 6, 1);
+        const QRgb ink = page.pixel(1200, 300);
+        EXPECT_GT(qRed(ink), 200);
+        EXPECT_LT(qBlue(ink), 80);
+    }
+    const QImage mono = PrintAndRasterise(600, false, "print_pens_mono");
+    const QRgb ink = mono.pixel(1200, 300);
+    EXPECT_LT(qRed(ink), 80);
+    EXPECT_LT(qBlue(ink), 80);
+}
+
+// A PDF file that cannot be written is a printer that fails: one message, nothing left behind.
+TEST_F(PrintPensTest, AFileThatCannotBeWrittenIsReportedOnce) {
+    QtPrintDevice printer;
+    printer.SetPdfOutput(QStringLiteral("/nonexistent-folder/plot.pdf"));
+    PrintDevice* previous = SetPrintDevice(&printer);
+    PrintInColor = -1;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(PrintPlot());
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "482  Printer error" + NewLineText + "Module: PrintPltAPI" +
+                                            NewLineText + "Printer: /nonexistent-folder/plot.pdf");
+    }
+    SetPrintDevice(previous);
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder/plot.pdf"));
+}
+
+// On paper larger than the sheet, with margins that differ on every side, the sheet's centre
+// lies on the paper's centre in both orientations.
+TEST_F(PrintPensTest, TheSheetSitsOnThePaperByItsRealMarginsInBothOrientations) {
+    struct Case {
+        QPageLayout::Orientation orientation;
+        double paperWidth, paperHeight;
+        const char* name;
+    };
+    const Case cases[] = {{QPageLayout::Portrait, 8.5, 11, "print_letter_portrait"},
+                          {QPageLayout::Landscape, 11, 8.5, "print_letter_landscape"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPageLayout letter(QPageSize(QPageSize::Letter), c.orientation,
+                                 QMarginsF(0.5, 0.25, 0.3, 0.75), QPageLayout::Inch);
+        const QImage page = PrintAndRasterise(600, true, c.name, letter);
+        ASSERT_EQ(page.width(), static_cast<int>(std::lround(c.paperWidth * 300)));
+        // the line item runs 1 in. below the sheet's top, from 1 in. to 7 in. across it
+        const double top = (c.paperHeight - 4) / 2, left = (c.paperWidth - 8) / 2;
+        const int y = static_cast<int>(std::lround((top + 1) * 300));
+        const int first = static_cast<int>(std::lround((left + 1) * 300));
+        const int last = static_cast<int>(std::lround((left + 7) * 300));
+        EXPECT_GE(InkRunAt(page, first + 3, y - 10, y + 10), 4);
+        EXPECT_GE(InkRunAt(page, last - 3, y - 10, y + 10), 4);
+        EXPECT_EQ(InkRunAt(page, first - 6, y - 10, y + 10), 0);
+        EXPECT_EQ(InkRunAt(page, last + 6, y - 10, y + 10), 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+// The print-plot dialog driven through its controls, and the generated theatre printed to PDF
+// through File > Print > Lighting Plot: one sheet and tiled, in colour and monochrome, each PDF
+// rasterised and compared with the plan's screen redraw of the same drawing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "model/plot_tables.h"
+#include "model/sheets_layers.h"
+#include "platform/qt/print_qt.h"
+#include "platform/qt/qimage_surface.h"
+#include "print/printcontext.h"
+#include "print/windows/PrintDefn.h"
+#include "redraw_design.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/fullredraw.h"
+#include "render/redraw/redrawerrors.h"
+#include "render/redrawhooks.h"
+#include "shell/settings.h"
+#include "testing/modal_dialogs.h"
+#include "testing/test_images.h"
+
+namespace {
+
+using cadwindowtest::CadWindowTest;
+
+class PrintDefnWindowTest : public CadWindowTest {};
+
+TEST_F(PrintDefnWindowTest, ChoicesThroughTheControls) {
+    CurrentDrawing = 1;
+    DrawingSheets(1).PageSize = 0;
+    {
+        PrintDefn dialog("", 0, 0);
+        SaveTestImage(dialog.grab().toImage(), "print_plot_dialog");
+        EXPECT_EQ(dialog.windowTitle(), "Print Lighting Plot");
+        EXPECT_EQ(dialog.Label3->text(), "Printer not selected");
+        EXPECT_FALSE(dialog.cmdQuickPrint->isEnabled());
+        EXPECT_EQ(dialog.cmdQuickPrint->text(), "&Quick Print");
+        EXPECT_TRUE(dialog.PrintOutOptn[1]->isChecked());
+        EXPECT_TRUE(dialog.ColorOption[0]->isChecked());
+        EXPECT_TRUE(dialog.Label2->text().contains(QString::fromStdString(PageSizes(0).Name)));
+        dialog.PrintOutOptn[0]->click();
+        EXPECT_EQ(dialog.Label2->text(),
+                  "Select appropriate paper Orientation in Printer Setup\nSelect paper size in "
+                  "Printer Setup");
+        dialog.ColorOption[1]->click();
+        dialog.OK->click();
+        EXPECT_EQ(PrintMode, kPrintTiled);
+        EXPECT_EQ(PrintInColor, 0);
+    }
+    {
+        PrintDefn dialog("Plotter", 2, 9);
+        EXPECT_EQ(dialog.Label3->text(),
+                  "Printer: Plotter\nOrientation: Landscape\nPaper Size: A4 210 x 297 mm");
+        ASSERT_TRUE(dialog.cmdQuickPrint->isEnabled());
+        dialog.cmdQuickPrint->click();
+        EXPECT_EQ(PrintMode, kQuickPrintOneSheet);
+        EXPECT_EQ(PrintInColor, -1);
+    }
+    {
+        // the title bar's close button (and Esc) cancels
+        PrintDefn dialog("Plotter", 2, 9);
+        dialog.show();
+        dialog.close();
+        EXPECT_EQ(PrintMode, 0);
+        EXPECT_EQ(PrintInColor, -1);
+    }
+}
+
+// The tool bar's Print button opens the drawing window's File > Print menu, whose Lighting Plot
+// item prints the plot.
+TEST_F(PrintDefnWindowTest, ThePrintButtonOpensThePrintMenu) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    QMenu* menu = cad->findChild<QMenu*>(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    frame->tbToolBar_ButtonClick(QStringLiteral("Print"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->actions().contains(cad->Item("mnuFilePrintPlot")));
+    menu->close();
+}
+
+// --- the theatre printed to PDF -------------------------------------------------------------
+
+constexpr int kDotsPerInch = 20;  // of the rasterised pages and the screen redraw
+
+// Whether a pixel carries ink (anything but paper white).
+bool Ink(QRgb p) {
+    return qRed(p) < 235 || qGreen(p) < 235 || qBlue(p) < 235;
+}
+
+// Ink within `radius` pixels of (x, y).
+bool InkNear(const QImage& image, int x, int y, int radius) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px >= 0 && py >= 0 && px < image.width() && py < image.height() &&
+                Ink(image.pixel(px, py)))
+                return true;
+        }
+    return false;
+}
+
+// The share of the cells inked in `a` that are inked in `b` too, on a grid of `cell` pixels.
+double InkedCellsShared(const QImage& a, const QImage& b, int cell) {
+    int inA = 0, both = 0;
+    for (int y = 0; y + cell <= std::min(a.height(), b.height()); y += cell)
+        for (int x = 0; x + cell <= std::min(a.width(), b.width()); x += cell) {
+            bool ia = false, ib = false;
+            for (int j = 0; j < cell; ++j)
+                for (int i = 0; i < cell; ++i) {
+                    ia = ia || Ink(a.pixel(x + i, y + j));
+                    ib = ib || Ink(b.pixel(x + i, y + j));
+                }
+            inA += ia;
+            both += ia && ib;
+        }
+    return inA == 0 ? 0 : static_cast<double>(both) / inA;
+}
+
+struct Sample {
+    std::string kind;
+    float x, y;  // world inches
+};
+
+class PrintTheatreTest : public CadWindowTest {
+  protected:
+    void SetUp() override {
+        CadWindowTest::SetUp();
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+        largedesign::PrepareRedraw();
+        const std::string path = (folder / "theatre.ovd").string();
+        ASSERT_EQ(OpenPlotFile(path, 1, 2), 0);
+        cadwindowtest::StartUpState();
+        FileDirectory = folder.string();
+        cad = OpenDesign(path);
+        ASSERT_NE(cad, nullptr);
+        ASSERT_GT(Instruments.UBound(), 100);
+        printer = std::make_unique<QtPrintDevice>();
+        previous = SetPrintDevice(printer.get());
+    }
+    void TearDown() override {
+        SetPrintDevice(previous);
+        printer.reset();
+        CadWindowTest::TearDown();
+    }
+
+    // File > Print > Lighting Plot: the dialog's choices, then the printer dialog answered
+    // with a PDF file on `paper`.
+    QString PrintToPdf(const std::string& name, bool tiled, bool colour, const QPageSize& paper,
+                       QPageLayout::Orientation orientation) {
+        const QString pdf = QString::fromStdString((folder / (name + ".pdf")).string());
+        printer->SetDialogHandler([&](QPrinter& p, int16_t flags) {
+            EXPECT_EQ(flags, kPrintDialogSetup);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageSize(paper);
+            p.setPageOrientation(orientation);
+            p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+            return true;
+        });
+        WhenModalShows<PrintDefn>(QStringLiteral("PrintDefn"), [&](PrintDefn& dialog) {
+            dialog.PrintOutOptn[tiled ? 0 : 1]->click();
+            dialog.ColorOption[colour ? 0 : 1]->click();
+            dialog.OK->click();
+        });
+        const DrawingSheet before = DrawingSheets(CurrentDrawing);
+        const int32_t modified = DesignModified;
+        cad->Item("mnuFilePrintPlot")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(DrawingSheets(CurrentDrawing) == before) << "printing changed the drawing";
+        EXPECT_EQ(DesignModified, modified);
+        EXPECT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+        return pdf;
+    }
+
+    // The PDF's pages as pictures, also written as test images.
+    std::vector<QImage> Rasterise(const QString& pdf, const std::string& name) {
+        const QString prefix = QString::fromStdString((folder / name).string());
+        const int code = QProcess::execute(QStringLiteral("pdftoppm"),
+                                           {QStringLiteral("-r"), QString::number(kDotsPerInch),
+                                            QStringLiteral("-png"), pdf, prefix});
+        EXPECT_EQ(code, 0);
+        std::vector<QImage> pages;
+        QDir dir(QString::fromStdString(folder.string()));
+        const QStringList files =
+            dir.entryList({QString::fromStdString(name) + "-*.png"}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            pages.emplace_back(dir.filePath(file));
+            SaveTestImage(pages.back(), name + "_page" + std::to_string(pages.size()));
+        }
+        return pages;
+    }
+
+    // The plan's screen redraw of the whole sheet at the rasters' resolution.
+    QImage ScreenSheet(float& left, float& top) {
+        const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+        const PageSize& page = PageSizes(sheet.PageSize);
+        const float k = 12 / sheet.PageScale;
+        left = sheet.PageCenterX - page.Width * k / 2;
+        top = sheet.PageCenterY - page.Height * k / 2;
+        QImageSurface screen(static_cast<int32_t>(std::lround(page.Width * kDotsPerInch)),
+                             static_cast<int32_t>(std::lround(page.Height * kDotsPerInch)));
+        screen.SetBackColor(0xFFFFFF);
+        screen.SetFontName("DejaVu Sans");
+        screen.Scale(left, top, left + page.Width * k, top + page.Height * k);
+        RedrawErrors errors;
+        Surface* plan = SetPlanPicture(&screen);
+        RedrawPlanView(screen, errors);
+        SetPlanPicture(plan);
+        QImage image = screen.Image().copy();
+        SaveTestImage(image, "print_theatre_screen");
+        return image;
+    }
+
+    // A live item of each class on the drawing, inside the sheet.
+    std::vector<Sample> Samples(float left, float top, float width, float height) {
+        std::vector<Sample> samples;
+        auto inside = [&](float x, float y) {
+            return x > left + 24 && y > top + 24 && x < left + width - 24 && y < top + height - 24;
+        };
+        auto add = [&](const char* kind, auto& table, auto position) {
+            for (int32_t i = 1; i <= table.UBound(); ++i) {
+                const auto& item = table(i);
+                if (item.Page != CurrentDrawing || item.Flag != 0) continue;
+                const auto [x, y] = position(item);
+                if (!inside(x, y)) continue;
+                samples.push_back({kind, x, y});
+                return;
+            }
+            ADD_FAILURE() << "no " << kind << " on the sheet";
+        };
+        add("instrument", Instruments, [](const Instrument& u) { return std::pair{u.X, u.Y}; });
+        add("position", LightingPositions, [](const LightingPosition& p) {
+            return std::pair{p.X, p.Y};
+        });
+        add("line", LineItems, [](const LineItem& l) { return std::pair{l.X1, l.Y1}; });
+        add("distro", Distros, [](const Distro& d) { return std::pair{d.X, d.Y}; });
+        add("grip", GripItems, [](const GripItem& g) { return std::pair{g.X, g.Y}; });
+        add("symbol", SymbolPlacements, [](const SymbolPlacement& s) {
+            return std::pair{s.X, s.Y};
+        });
+        return samples;
+    }
+
+    frmCAD* cad = nullptr;
+    std::unique_ptr<QtPrintDevice> printer;
+    PrintDevice* previous = nullptr;
+};
+
+TEST_F(PrintTheatreTest, OneSheetInColourAndMonochromeMatchesTheScreen) {
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const PageSize& page = PageSizes(sheet.PageSize);
+    const QPageSize paper(QSizeF(page.Width, page.Height), QPageSize::Inch, QString(),
+                          QPageSize::ExactMatch);
+    float left = 0, top = 0;
+    const QImage screen = ScreenSheet(left, top);
+    const float k = 12 / sheet.PageScale;
+    const std::vector<Sample> samples = Samples(left, top, page.Width * k, page.Height * k);
+
+    for (bool colour : {true, false}) {
+        SCOPED_TRACE(colour ? "colour" : "monochrome");
+        const std::string name = colour ? "print_theatre_colour" : "print_theatre_mono";
+        const QString pdf = PrintToPdf(name, false, colour, paper, QPageLayout::Portrait);
+        const std::vector<QImage> pages = Rasterise(pdf, name);
+        ASSERT_EQ(pages.size(), 1u);
+        RecordProperty(name + "_pdf_bytes", static_cast<int>(QFileInfo(pdf).size()));
+        if (colour) {
+            // a closer look at the first electric: symbols, labels and the pipe's name
+            const QString detail = QString::fromStdString((folder / "detail").string());
+            EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                        {"-r", "100", "-x", "1000", "-y", "250", "-W", "900", "-H",
+                                         "500", "-png", "-singlefile", pdf, detail}),
+                      0);
+            SaveTestImage(QImage(detail + ".png"), name + "_detail");
+        }
+        const QImage& printed = pages[0];
+        EXPECT_NEAR(printed.width(), screen.width(), 2);
+        EXPECT_NEAR(printed.height(), screen.height(), 2);
+        // every class of item is on both, in the same place
+        for (const Sample& s : samples) {
+            const int x = static_cast<int>(std::lround((s.x - left) / k * kDotsPerInch));
+            const int y = static_cast<int>(std::lround((s.y - top) / k * kDotsPerInch));
+            EXPECT_TRUE(InkNear(screen, x, y, 3)) << s.kind << " not on the screen";
+            EXPECT_TRUE(InkNear(printed, x, y, 3)) << s.kind << " not printed";
+        }
+        // the title block in the bottom right corner
+        const int right = printed.width() - 1, bottom = printed.height() - 1;
+        EXPECT_TRUE(InkNear(printed, right - 2 * kDotsPerInch, bottom - kDotsPerInch / 2, 6));
+        // where the screen has ink the printout has it too, and the other way round
+        EXPECT_GT(InkedCellsShared(screen, printed, 4), 0.9);
+        EXPECT_GT(InkedCellsShared(printed, screen, 4), 0.85);
+        // monochrome: no coloured ink
+        int coloured = 0, inked = 0;
+        for (int y = 0; y < printed.height(); ++y)
+            for (int x = 0; x < printed.width(); ++x) {
+                const QRgb p = printed.pixel(x, y);
+                if (!Ink(p)) continue;
+                ++inked;
+                const int spread = std::max({qRed(p), qGreen(p), qBlue(p)}) -
+                                   std::min({qRed(p), qGreen(p), qBlue(p)});
+                coloured += spread > 40;
+            }
+        ASSERT_GT(inked, 1000);
+        if (colour)
+            EXPECT_GT(coloured, inked / 100);
+        else
+            EXPECT_LT(coloured, inked / 200);
+    }
+}
+
+TEST_F(PrintTheatreTest, TiledOnLetterPaperPrintsTheWholeSheet) {
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const PageSize& page = PageSizes(sheet.PageSize);
+    float left = 0, top = 0;
+    const QImage screen = ScreenSheet(left, top);
+    const QString pdf = PrintToPdf("print_theatre_tiled", true, true, QPageSize(QPageSize::Letter),
+                                   QPageLayout::Landscape);
+    const std::vector<QImage> pages = Rasterise(pdf, "print_theatre_tiled");
+    RecordProperty("pdf_bytes", static_cast<int>(QFileInfo(pdf).size()));
+    // printable 10.5 x 8 in. with tiles overlapping by 10 dots
+    const double across = (page.Width - 10.5) / (10.5 - 10.0 / 1200);
+    const double down = (page.Height - 8.0) / (8.0 - 10.0 / 1200);
+    const int columns = 1 + static_cast<int>(std::ceil(across - 1e-3));
+    const int rows = 1 + static_cast<int>(std::ceil(down - 1e-3));
+    ASSERT_EQ(static_cast<int>(pages.size()), rows * columns);
+    // the pages put back together (each printable area at its tile's place) give the sheet
+    QImage mosaic(screen.size(), QImage::Format_RGB32);
+    mosaic.fill(Qt::white);
+    {
+        QPainter p(&mosaic);
+        const double step = (10.5 - 10.0 / 1200) * kDotsPerInch;
+        const double stepY = (8.0 - 10.0 / 1200) * kDotsPerInch;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const QImage& tile = pages[static_cast<size_t>(r * columns + c)];
+                const QRect printable(kDotsPerInch / 4, kDotsPerInch / 4,
+                                      tile.width() - kDotsPerInch / 2,
+                                      tile.height() - kDotsPerInch / 2);
+                p.drawImage(QPointF(c * step, r * stepY), tile.copy(printable));
+            }
+    }
+    SaveTestImage(mosaic, "print_theatre_tiled_mosaic");
+    EXPECT_GT(InkedCellsShared(screen, mosaic, 4), 0.9);
+    EXPECT_GT(InkedCellsShared(mosaic, screen, 4), 0.85);
+    // the title block, in the sheet's bottom right corner, reaches the last row and column
+    const int right = mosaic.width() - 1, bottom = mosaic.height() - 1;
+    EXPECT_TRUE(InkNear(mosaic, right - 2 * kDotsPerInch, bottom - kDotsPerInch / 2, 6));
+    EXPECT_TRUE(InkNear(screen, right - 2 * kDotsPerInch, bottom - kDotsPerInch / 2, 6));
+}
+
+// The main frame's Quick Links "Print the lighting plot" opens the same dialog; Quick Print
+// goes straight to the remembered printer (here a PDF file) without the printer dialog, and
+// remembers it for the next time.
+TEST_F(PrintTheatreTest, QuickPrintFromTheMainFrameGoesToTheRememberedPrinter) {
+    const std::string pdf = (folder / "quick.pdf").string();
+    PrinterDrawingDevice = pdf;
+    PrinterDrawingOrientation = 2;
+    PrinterDrawingPageSize = 0;
+    int dialogs = 0;
+    printer->SetDialogHandler([&](QPrinter&, int16_t) {
+        ++dialogs;
+        return false;
+    });
+    bool quickPrintOffered = false;
+    WhenModalShows<PrintDefn>(QStringLiteral("PrintDefn"), [&](PrintDefn& dialog) {
+        quickPrintOffered = dialog.cmdQuickPrint->isEnabled();
+        dialog.ColorOption[1]->click();
+        dialog.cmdQuickPrint->click();
+    });
+    frame->SetQuickLinksVisible(true);
+    frame->QuikBrowser_BeforeNavigate2(QStringLiteral("darvello:command=PrintPlot"));
+    QApplication::processEvents();
+    EXPECT_TRUE(quickPrintOffered);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(PrintMode, kPrintOneSheet);
+    EXPECT_EQ(PrintInColor, 0);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Rasterise(QString::fromStdString(pdf), "print_theatre_quick").size(), 1u);
+    EXPECT_EQ(PrinterDrawingDevice, pdf);
+    EXPECT_EQ(PrinterDrawingOrientation, 2);
+
+    // Cancel (Esc) prints nothing
+    std::filesystem::remove(pdf);
+    WhenModalShows<PrintDefn>(QStringLiteral("PrintDefn"), [](PrintDefn& dialog) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &esc);
+    });
+    cad->Item("mnuFilePrintPlot")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(PrintMode, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
