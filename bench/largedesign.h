@@ -18,4 +18,8 @@ namespace largedesign {
 // Fills the plot tables with the large design (the program state is reset first).
 void GenerateLargeDesign();
 
+// Fills the plot tables with a plot of 1,000 units and their labels on 60 pipes over 3,000
+// line items, on drawing 1 (the program state is reset first).
+void GenerateUnitPlot();
+
 }  // namespace largedesign

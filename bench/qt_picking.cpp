@@ -4,6 +4,9 @@
 // lies, so that the cycling scans run both of their passes: the slowest click there is.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "cad/editingstate.h"
 #include "cad/hittest_items.h"
 #include "cad/pick_cables.h"
 #include "cad/pick_labels.h"
@@ -13,13 +16,16 @@
 #include "cad/window_select.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
-#include "model/plot_tables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
-#include "platform/surface/recordingsurface.h"
 #include "model/sheets_layers.h"
-
 #include "platform/qt/qimage_surface.h"
+#include "platform/surface/recordingsurface.h"
+#include "redraw_design.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
+#include "render/redrawhooks.h"
 
 namespace {
 
@@ -49,6 +55,46 @@ void BM_WindowSelectWholeDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowSelectWholeDrawing)->Arg(0)->Arg(-1)->Unit(benchmark::kMillisecond);
 
+// A selection window over the whole of drawing 1 as the user drags it at the 100% view of a
+// 1920 x 1080 drawing window, with the plan drawn there: each run selects once with nothing
+// selected (the time reported), then drags the same window again with that selection in hand
+// (its old items drawn back in their own colours first); "ratio" is the second's time over
+// the first's.
+void BM_WindowSelectAt100PercentView(benchmark::State& state) {
+    largedesign::PrepareRedraw();
+    QImageSurface view(1920, 1080);
+    view.SetBackColor(0xFFFFFF);
+    SetPlanPicture(&view);
+    SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
+    DrawingWindow().ShowSheetChecked = true;
+    CenterViewAndRedraw(0, 40);
+    const float left = view.ScaleLeft(), top = view.ScaleTop();
+    const float right = left + view.ScaleWidth(), bottom = top + view.ScaleHeight();
+    double first = 0, again = 0;
+    for (auto _ : state) {
+        SelectedGroup = 0;
+        float x1 = left, y1 = top, x2 = right, y2 = bottom;
+        auto t = std::chrono::steady_clock::now();
+        SelectPlotItems(view, 0, x1, y1, x2, y2);
+        benchmark::DoNotOptimize(view.Image().constBits());
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+        first += ms;
+        x1 = left, y1 = top, x2 = right, y2 = bottom;
+        t = std::chrono::steady_clock::now();
+        SelectPlotItems(view, 0, x1, y1, x2, y2);
+        benchmark::DoNotOptimize(view.Image().constBits());
+        again +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["with_selection_ms"] = again / static_cast<double>(state.iterations());
+    state.counters["ratio"] = first > 0 ? again / first : 0;
+    SetPlanPicture(nullptr);
+    SetDisplayViewCheckedHook({});
+}
+BENCHMARK(BM_WindowSelectAt100PercentView)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A picture that measures texts as the recording one does but paints and keeps nothing.
 class UnpaintedSurface : public RecordingSurface {
   public:
@@ -65,11 +111,13 @@ class UnpaintedSurface : public RecordingSurface {
         return std::make_shared<RecordedPicture>(path, 64, 64);
     }
     void PaintLines(std::span<const GdiPoint>, bool, const PenSpec&) override {}
-    void PaintPolygon(std::span<const GdiPoint>, int32_t, const PenSpec&, const BrushSpec&) override {}
+    void PaintPolygon(std::span<const GdiPoint>, int32_t, const PenSpec&,
+                      const BrushSpec&) override {}
     void PaintEllipse(const GdiRect&, const PenSpec&, const BrushSpec&) override {}
     void PaintArc(const GdiRect&, GdiPoint, GdiPoint, const PenSpec&) override {}
     void PaintRegion(const RegionSpec&, const BrushSpec&) override {}
-    void PaintText(GdiPoint, const std::string&, const FontSpec&, uint32_t, uint32_t, bool) override {}
+    void PaintText(GdiPoint, const std::string&, const FontSpec&, uint32_t, uint32_t,
+                   bool) override {}
     bool PaintPixel(GdiPoint, uint32_t) override { return true; }
 };
 

@@ -1,22 +1,29 @@
-// The full redraw of the plan view of the large design on a 1920 x 1080 screen picture, at
-// 100%, zoomed in to 400% and panned, against the same number of plain lines and texts drawn
-// straight with QPainter on the same picture.
+// The full redraw of the plan view of the large design (a touring production's theatre with
+// about 500 instruments and their labels on electrics, booms and trusses, seating, scenery and
+// notes; see largedesign.h) on a 1920 x 1080 screen picture: at 100%, zoomed in to 400% and
+// panned; each against the same figures recorded from it and replayed straight with QPainter in
+// the same run, and a zoom step with nothing kept against the same redraw repeated.
 #include <benchmark/benchmark.h>
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
-
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "cad/editingstate.h"
+#include "platform/qt/qimage_surface.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
-
-#include <QPainter>
-
-#include "platform/qt/qimage_surface.h"
 
 namespace {
 
@@ -90,42 +97,245 @@ void BM_PannedPlanRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PannedPlanRedraw)->Unit(benchmark::kMillisecond);
 
-// The same number of plain lines and texts as the 100% redraw, with QPainter on a 1920 x 1080
-// picture.
-void BM_PlainQPainterReference(benchmark::State& state) {
-    largedesign::PrepareRedraw();
-    QImageSurface view(1920, 1080);
-    view.SetFontName("DejaVu Sans");
-    SetPlanPicture(&view);
-    DrawingSheets(1).ZoomLevel = 5;
-    CenterViewAndRedraw(0, 40);
-    const Counts counts = CountFigures(view);
-    SetPlanPicture(nullptr);
-    QImage image(1920, 1080, QImage::Format_RGB32);
-    const QFont font("DejaVu Sans", 8);
-    for (auto _ : state) {
+// The figures of one redraw, recorded from it and turned into pixels, fonts and pens once:
+// what a program drawing the same plan straight with QPainter would draw.
+class Replay {
+  public:
+    explicit Replay(const Surface& like) {
+        RecordingSurface rec(1920, 1080);
+        rec.SetScaleLeft(like.ScaleLeft());
+        rec.SetScaleTop(like.ScaleTop());
+        rec.SetScaleWidth(like.ScaleWidth());
+        rec.SetScaleHeight(like.ScaleHeight());
+        Surface* previous = SetPlanPicture(&rec);
+        RedrawPlot(-1, 0, 0, 0);
+        SetPlanPicture(previous);
+        const double kx = 1920.0 / like.ScaleWidth(), ky = 1080.0 / like.ScaleHeight();
+        auto px = [&](float x, float y) {
+            return QPointF((x - like.ScaleLeft()) * kx, (y - like.ScaleTop()) * ky);
+        };
+        for (const SurfaceRecord& r : rec.Records()) {
+            Figure f;
+            f.pen = PenOf(r.colour, r.state.drawWidth);
+            switch (r.op) {
+                case SurfaceOp::Line:
+                    f.kind = Figure::Polyline;
+                    f.points = {px(r.x1, r.y1), px(r.x2, r.y2)};
+                    break;
+                case SurfaceOp::Box:
+                case SurfaceOp::FilledBox:
+                    f.kind = r.op == SurfaceOp::Box ? Figure::Rect : Figure::FilledRect;
+                    f.rect = QRectF(px(r.x1, r.y1), px(r.x2, r.y2)).normalized();
+                    break;
+                case SurfaceOp::Circle: {
+                    f.kind = Figure::Ellipse;
+                    const QPointF c = px(r.circle.x, r.circle.y);
+                    const double rad = r.circle.radius * kx;
+                    f.rect = QRectF(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad);
+                    break;
+                }
+                case SurfaceOp::DeviceLines:
+                case SurfaceOp::DevicePolygon:
+                    f.kind = Figure::Polyline;
+                    f.pen = PenOf(r.pen.colour, r.pen.width);
+                    for (const GdiPoint& g : r.points) f.points.append(QPointF(g.x, g.y));
+                    if (r.closed || r.op == SurfaceOp::DevicePolygon)
+                        f.points.append(f.points.front());
+                    break;
+                case SurfaceOp::DeviceEllipse:
+                case SurfaceOp::DeviceArc:
+                    f.kind = Figure::Ellipse;
+                    f.pen = PenOf(r.pen.colour, r.pen.width);
+                    f.rect = QRectF(r.box.left, r.box.top, r.box.right - r.box.left,
+                                    r.box.bottom - r.box.top);
+                    break;
+                case SurfaceOp::Text:
+                case SurfaceOp::DeviceText:
+                    f.kind = Figure::Text;
+                    f.at = r.op == SurfaceOp::Text ? px(r.x1, r.y1)
+                                                   : QPointF(r.points[0].x, r.points[0].y);
+                    f.text = QString::fromStdString(r.text);
+                    f.font = FontOf(r.font);
+                    f.angle = r.font.escapement / 10.0;
+                    break;
+                default:
+                    continue;
+            }
+            figures_.push_back(std::move(f));
+        }
+    }
+
+    void Draw(QImage& image) const {
         image.fill(Qt::white);
         QPainter p(&image);
-        p.setFont(font);
-        for (int64_t i = 0; i < counts.lines; ++i) {
-            const int x = static_cast<int>((i * 7919) % 1900),
-                      y = static_cast<int>((i * 104729) % 1060);
-            p.drawLine(x, y, x + 20, y + 10);
+        for (const Figure& f : figures_) {
+            p.setPen(pens_[f.pen]);
+            switch (f.kind) {
+                case Figure::Polyline:
+                    p.drawPolyline(f.points);
+                    break;
+                case Figure::Rect:
+                    p.drawRect(f.rect);
+                    break;
+                case Figure::FilledRect:
+                    p.fillRect(f.rect, pens_[f.pen].color());
+                    break;
+                case Figure::Ellipse:
+                    p.drawEllipse(f.rect);
+                    break;
+                case Figure::Text:
+                    p.setFont(fonts_[f.font]);
+                    if (f.angle == 0) {
+                        p.drawText(f.at, f.text);
+                    } else {
+                        p.save();
+                        p.translate(f.at);
+                        p.rotate(-f.angle);
+                        p.drawText(QPointF(0, 0), f.text);
+                        p.restore();
+                    }
+                    break;
+            }
         }
-        for (int64_t i = 0; i < counts.texts; ++i) {
-            const int x = static_cast<int>((i * 7919) % 1800),
-                      y = static_cast<int>((i * 104729) % 1060);
-            p.drawText(x, y, QStringLiteral("Note 123"));
-        }
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
     }
-    // DARVELLO_BENCH_IMAGE=<file.png> keeps the last picture drawn, to look at.
-    if (const char* image = std::getenv("DARVELLO_BENCH_IMAGE")) view.Image().save(image);
-    state.counters["lines"] = static_cast<double>(counts.lines);
-    state.counters["texts"] = static_cast<double>(counts.texts);
+
+    size_t Figures() const { return figures_.size(); }
+
+  private:
+    struct Figure {
+        enum Kind { Polyline, Rect, FilledRect, Ellipse, Text } kind = Polyline;
+        QPolygonF points;
+        QRectF rect;
+        QPointF at;
+        QString text;
+        size_t pen = 0;
+        size_t font = 0;
+        double angle = 0;
+    };
+
+    size_t PenOf(uint32_t colour, int32_t width) {
+        const QColor c(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                       static_cast<int>((colour >> 16) & 0xFF));
+        for (size_t i = 0; i < pens_.size(); ++i)
+            if (pens_[i].color() == c && pens_[i].width() == std::max(width, 1)) return i;
+        pens_.emplace_back(c, std::max(width, 1));
+        return pens_.size() - 1;
+    }
+
+    size_t FontOf(const FontSpec& spec) {
+        for (size_t i = 0; i < fontSpecs_.size(); ++i)
+            if (fontSpecs_[i].face == spec.face && fontSpecs_[i].height == spec.height &&
+                fontSpecs_[i].weight == spec.weight && fontSpecs_[i].italic == spec.italic)
+                return i;
+        QFont font(QString::fromStdString(spec.face));
+        font.setPixelSize(std::max(1, static_cast<int>(spec.height)));
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
+        font.setItalic(spec.italic);
+        font.setStyleStrategy(QFont::NoAntialias);
+        fontSpecs_.push_back(spec);
+        fonts_.push_back(font);
+        return fonts_.size() - 1;
+    }
+
+    std::vector<Figure> figures_;
+    std::vector<QPen> pens_;
+    std::vector<FontSpec> fontSpecs_;
+    std::vector<QFont> fonts_;
+};
+
+double Milliseconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+        .count();
 }
-BENCHMARK(BM_PlainQPainterReference)->Unit(benchmark::kMillisecond);
+
+// The program's redraw and the replay of its recorded figures, one after the other in each
+// run (the time reported is the program's); "ratio" is the program's time over the replay's.
+void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel,
+                      void (*prepare)() = &largedesign::PrepareRedraw) {
+    prepare();
+    QImageSurface view(1920, 1080);
+    view.SetBackColor(0xFFFFFF);
+    view.SetFontName("DejaVu Sans");
+    SetPlanPicture(&view);
+    SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
+    DrawingWindow().ShowSheetChecked = true;
+    DrawingSheets(1).ZoomLevel = zoomLevel;
+    CenterViewAndRedraw(0, 40);
+    const Replay replay(view);
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    double program = 0, reference = 0;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        RedrawPlot(-1, 0, 0, 0);
+        benchmark::DoNotOptimize(view.Image().constBits());
+        const double ms = Milliseconds(t);
+        program += ms;
+        t = std::chrono::steady_clock::now();
+        replay.Draw(image);
+        benchmark::DoNotOptimize(image.constBits());
+        reference += Milliseconds(t);
+        state.SetIterationTime(ms / 1000);
+    }
+    // DARVELLO_BENCH_IMAGE=<file.png> keeps the last replayed picture, to look at.
+    if (const char* file = std::getenv("DARVELLO_BENCH_IMAGE")) image.save(file);
+    state.counters["figures"] = static_cast<double>(replay.Figures());
+    state.counters["reference_ms"] = reference / static_cast<double>(state.iterations());
+    state.counters["ratio"] = reference > 0 ? program / reference : 0;
+    SetPlanPicture(nullptr);
+    SetDisplayViewCheckedHook({});
+}
+
+void BM_FullPlanRedrawAgainstReplay(benchmark::State& state) {
+    RunAgainstReplay(state, 5);
+}
+BENCHMARK(BM_FullPlanRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ZoomedPlanRedrawAgainstReplay(benchmark::State& state) {
+    RunAgainstReplay(state, 10);
+}
+BENCHMARK(BM_ZoomedPlanRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The 1,000-unit plot (largedesign.h) at 100%.
+void BM_UnitPlotRedrawAgainstReplay(benchmark::State& state) {
+    RunAgainstReplay(state, 5, &largedesign::PrepareUnitPlotRedraw);
+}
+BENCHMARK(BM_UnitPlotRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A zoom step as the wheel makes it: each run draws the plan at the next zoom level on a new
+// screen picture (its fonts and turned glyphs not yet kept), then the same view again; the
+// time reported is the first redraw's, "ratio" the first's over the repeated one's.
+void BM_ZoomStepColdAgainstRepeated(benchmark::State& state) {
+    largedesign::PrepareRedraw();
+    SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
+    DrawingWindow().ShowSheetChecked = true;
+    constexpr int16_t kLevels[] = {3, 4, 5, 6, 7, 8, 9, 10};
+    double cold = 0, repeated = 0;
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<QImageSurface>(1920, 1080);
+        view->SetBackColor(0xFFFFFF);
+        view->SetFontName("DejaVu Sans");
+        SetPlanPicture(view.get());
+        DrawingSheets(1).ZoomLevel = kLevels[step++ % std::size(kLevels)];
+        state.ResumeTiming();
+        auto t = std::chrono::steady_clock::now();
+        CenterViewAndRedraw(0, 40);
+        benchmark::DoNotOptimize(view->Image().constBits());
+        const double ms = Milliseconds(t);
+        cold += ms;
+        t = std::chrono::steady_clock::now();
+        CenterViewAndRedraw(0, 40);
+        benchmark::DoNotOptimize(view->Image().constBits());
+        repeated += Milliseconds(t);
+        state.SetIterationTime(ms / 1000);
+        SetPlanPicture(nullptr);
+    }
+    state.counters["repeated_ms"] = repeated / static_cast<double>(state.iterations());
+    state.counters["ratio"] = repeated > 0 ? cold / repeated : 0;
+    SetDisplayViewCheckedHook({});
+}
+BENCHMARK(BM_ZoomStepColdAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

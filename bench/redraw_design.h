@@ -1,7 +1,5 @@
 #pragma once
-// The large design made ready for a redraw of drawing 1: every layer shown, and a 36 x 24
-// sheet at a quarter inch to the foot (144 x 96 feet) showing the whole theatre in the 100%
-// view.
+// The benchmark designs (largedesign.h) made ready for a redraw of drawing 1.
 #include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
@@ -10,8 +8,9 @@
 
 namespace largedesign {
 
-inline void PrepareRedraw() {
-    GenerateLargeDesign();
+// Drawing 1 of the design in the plot tables made ready for its redraw: every layer shown,
+// a 36 x 24 sheet at a quarter inch to the foot (144 x 96 feet) in the 100% view.
+inline void PrepareSheet() {
     CurrentDrawing = 1;
     for (int16_t l = 0; l <= Layers.UBound(); ++l) Layers(l).Display = -1;
     DrawingSheet& sheet = DrawingSheets(1);
@@ -24,6 +23,17 @@ inline void PrepareRedraw() {
     sheet.ZoomLevel = 5;
     sheet.GridSpacing = 48;
     sheet.TBVisible = -1;
+}
+
+inline void PrepareRedraw() {
+    GenerateLargeDesign();
+    PrepareSheet();
+}
+
+// The 1,000-unit plot on the same sheet.
+inline void PrepareUnitPlotRedraw() {
+    GenerateUnitPlot();
+    PrepareSheet();
 }
 
 }  // namespace largedesign

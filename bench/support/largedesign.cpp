@@ -12,6 +12,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
@@ -77,7 +78,7 @@ struct Patch {
 };
 
 int32_t AddPosition(int16_t page, const std::string& name, int16_t type, float x, float y,
-                           float lengthFeet, float trimFeet) {
+                    float lengthFeet, float trimFeet) {
     const int32_t i = AddPlotRecord(LightingPositions);
     LightingPosition& p = LightingPositions(i);
     p.Number = i;
@@ -105,8 +106,8 @@ int32_t AddPosition(int16_t page, const std::string& name, int16_t type, float x
 
 // One instrument hung on holder at (x, y), pointing at its focus; its labels sit where the
 // fixture type's symbol puts its text slots.
-void HangUnit(Patch& patch, int32_t holder, int32_t unitNumber, int32_t type, float x,
-                     float y, float focusX, float focusY, const char* purpose) {
+void HangUnit(Patch& patch, int32_t holder, int32_t unitNumber, int32_t type, float x, float y,
+              float focusX, float focusY, const char* purpose) {
     const LightingPosition& pos = LightingPositions(holder);
     const int32_t i = AddPlotRecord(Instruments);
     Instrument& u = Instruments(i);
@@ -162,8 +163,8 @@ void HangUnit(Patch& patch, int32_t holder, int32_t unitNumber, int32_t type, fl
 }
 
 // A straight pipe or truss of `count` units, focused downstage of it.
-void HangAlong(Patch& patch, int32_t holder, int32_t count, int32_t firstType,
-                      int32_t typeSpan, float focusDepth, const char* purpose) {
+void HangAlong(Patch& patch, int32_t holder, int32_t count, int32_t firstType, int32_t typeSpan,
+               float focusDepth, const char* purpose) {
     const LightingPosition& pos = LightingPositions(holder);
     const float half = pos.Length * static_cast<float>(pos.Sections) * kFoot / 2;
     const float step = 2 * half / static_cast<float>(count);
@@ -175,8 +176,8 @@ void HangAlong(Patch& patch, int32_t holder, int32_t count, int32_t firstType,
 }
 
 // A curved position: its middle at (X, Y), its centre `Radius` feet upstage.
-void HangOnCurve(Patch& patch, int32_t holder, int32_t count, int32_t firstType,
-                        float focusY, const char* purpose) {
+void HangOnCurve(Patch& patch, int32_t holder, int32_t count, int32_t firstType, float focusY,
+                 const char* purpose) {
     const LightingPosition& pos = LightingPositions(holder);
     const float r = pos.Radius * kFoot;
     for (int32_t k = 0; k < count; ++k) {
@@ -213,8 +214,8 @@ void AddLighting(int16_t page, Patch& patch) {
         const LightingPosition& pos = LightingPositions(holder);
         for (int32_t k = 0; k < 16; ++k) {
             const float y = pos.Y - 168 + 21.0f * k;
-            HangUnit(patch, holder, k + 1, 1 + (20 + k % 3) % FixtureCount(), pos.X, y,
-                     -pos.X / 2, y + 60, "Moving lights");
+            HangUnit(patch, holder, k + 1, 1 + (20 + k % 3) % FixtureCount(), pos.X, y, -pos.X / 2,
+                     y + 60, "Moving lights");
         }
     }
     const int32_t foh = AddPosition(page, "FOH Truss", kRigTruss, 0, 330, 0, 26);
@@ -226,20 +227,19 @@ void AddLighting(int16_t page, Patch& patch) {
     truss.Spaceing = 20.5f;
     truss.LabelX = -420;
     HangOnCurve(patch, foh, 40, 0, -60, kPurposes[0]);
-    HangAlong(patch, AddPosition(page, "Balcony Rail", kRigPipe, 0, 540, 48, 18), 32, 5, 3,
-              -560, kPurposes[0]);
-    HangAlong(patch, AddPosition(page, "Torm Truss", kRigTrussPreRigged, 0, 24, 36, 20), 12, 12,
-              2, -140, kPurposes[3]);
+    HangAlong(patch, AddPosition(page, "Balcony Rail", kRigPipe, 0, 540, 48, 18), 32, 5, 3, -560,
+              kPurposes[0]);
+    HangAlong(patch, AddPosition(page, "Torm Truss", kRigTrussPreRigged, 0, 24, 36, 20), 12, 12, 2,
+              -140, kPurposes[3]);
     HangAlong(patch, AddPosition(page, "Cyc Pipe", kRigPipePreRigged, 0, -470, 40, 4), 12, 33, 2,
               40, kPurposes[4]);
     for (int side = -1; side <= 1; side += 2) {
         for (int b = 0; b < 4; ++b) {
             const float y = -60.0f - 100.0f * static_cast<float>(b);
-            const std::string name = std::string(side < 0 ? "SL Boom " : "SR Boom ") +
-                                     std::to_string(b + 1);
+            const std::string name =
+                std::string(side < 0 ? "SL Boom " : "SR Boom ") + std::to_string(b + 1);
             // The boom stands at the leg line; its elevation is drawn out in the wings.
-            const int32_t holder =
-                AddPosition(page, name, kRigBoom, 620.0f * side, y + 20, 2, 0);
+            const int32_t holder = AddPosition(page, name, kRigBoom, 620.0f * side, y + 20, 2, 0);
             LightingPosition& boom = LightingPositions(holder);
             boom.SymbolX = 372.0f * side;
             boom.SymbolY = y;
@@ -255,8 +255,9 @@ void AddLighting(int16_t page, Patch& patch) {
         }
         for (int l = 0; l < 2; ++l) {
             const float y = -110.0f - 180.0f * static_cast<float>(l);
-            const int32_t holder = AddPosition(page, Nth(side < 0 ? "SL Ladder " : "SR Ladder ", l + 1),
-                                               kRigLadder, 430.0f * side, y, 4, 18);
+            const int32_t holder =
+                AddPosition(page, Nth(side < 0 ? "SL Ladder " : "SR Ladder ", l + 1), kRigLadder,
+                            430.0f * side, y, 4, 18);
             LightingPositions(holder).NumberPipes = 4;
             LightingPositions(holder).Spaceing = 18;
             for (int32_t k = 0; k < 5; ++k)
@@ -268,8 +269,8 @@ void AddLighting(int16_t page, Patch& patch) {
 
 // ---- lines --------------------------------------------------------------------------------
 
-LineItem& AddLine(int16_t page, int16_t layer, int16_t type, int16_t purpose, float x1,
-                         float y1, float x2, float y2) {
+LineItem& AddLine(int16_t page, int16_t layer, int16_t type, int16_t purpose, float x1, float y1,
+                  float x2, float y2) {
     const int32_t i = AddPlotRecord(LineItems);
     LineItem& l = LineItems(i);
     l.Number = i;
@@ -290,9 +291,10 @@ LineItem& AddLine(int16_t page, int16_t layer, int16_t type, int16_t purpose, fl
     return l;
 }
 
-LineItem& AddRound(int16_t page, int16_t layer, int16_t type, int16_t purpose, float x,
-                          float y, float radius) {
-    LineItem& l = AddLine(page, layer, type, purpose, x - radius, y - radius, x + radius, y + radius);
+LineItem& AddRound(int16_t page, int16_t layer, int16_t type, int16_t purpose, float x, float y,
+                   float radius) {
+    LineItem& l =
+        AddLine(page, layer, type, purpose, x - radius, y - radius, x + radius, y + radius);
     l.CenterX = x;
     l.CenterY = y;
     l.Radius = l.Radius2 = radius;
@@ -301,7 +303,7 @@ LineItem& AddRound(int16_t page, int16_t layer, int16_t type, int16_t purpose, f
 }
 
 void AddPolyline(int16_t page, int16_t layer, int16_t purpose,
-                        std::initializer_list<std::pair<float, float>> points, bool closed) {
+                 std::initializer_list<std::pair<float, float>> points, bool closed) {
     const auto first = *points.begin();
     LineItem& l = AddLine(page, layer, kShapePolyline, purpose, first.first, first.second,
                           first.first, first.second);
@@ -351,8 +353,8 @@ void AddArchitecture(int16_t page) {
         l.LabelX = 0;
         l.LabelY = y - 6;
     }
-    LineItem& picture = AddLine(page, kLayerScenery, kShapePicture, kLinePurpose2D, -700, -490,
-                                -580, -410);
+    LineItem& picture =
+        AddLine(page, kLayerScenery, kShapePicture, kLinePurpose2D, -700, -490, -580, -410);
     picture.FileName = "show-logo.png";
 }
 
@@ -374,12 +376,14 @@ int32_t AddSeating(int16_t page, int32_t budget) {
         for (int seat = 0; seat < kSeatsPerRow && used + 6 <= budget; ++seat) {
             const float x = SeatX(seat);
             AddLine(page, kLayerSeating, kShapeRectangle, kLinePurpose2D, x + 2, y, x + 16, y + 14);
-            LineItem& back = AddRound(page, kLayerSeating, kShapeArc, kLinePurpose2D, x + 9, y + 12, 8);
+            LineItem& back =
+                AddRound(page, kLayerSeating, kShapeArc, kLinePurpose2D, x + 9, y + 12, 8);
             back.AngleStart = 0.0f;
             back.AngleEnd = 3.14f;
             for (float arm : {x, x + 18}) {
                 AddLine(page, kLayerSeating, kShapeLine, kLinePurpose2D, arm, y + 2, arm, y + 18);
-                AddLine(page, kLayerSeating, kShapeLine, kLinePurpose2D, arm - 1, y + 2, arm + 1, y + 2);
+                AddLine(page, kLayerSeating, kShapeLine, kLinePurpose2D, arm - 1, y + 2, arm + 1,
+                        y + 2);
             }
             used += 6;
         }
@@ -397,21 +401,22 @@ int32_t AddScenery(int16_t page, int32_t budget) {
         for (int spoke = 0; spoke < 36; ++spoke) {
             const double a = spoke * 10 * 3.14159265358979 / 180;
             AddLine(page, kLayerScenery, kShapeLine, kLinePurpose2D, 0, -220,
-                    static_cast<float>(144 * std::cos(a)), static_cast<float>(-220 + 144 * std::sin(a)));
+                    static_cast<float>(144 * std::cos(a)),
+                    static_cast<float>(-220 + 144 * std::sin(a)));
         }
         used += 37;
     }
     for (int w = 0; w < 4 && room(6); ++w) {
         const float x = -300.0f + 150.0f * static_cast<float>(w);
-        LineItem& wagon = AddLine(page, kLayerScenery, kShapeRectangle, kLinePurposeProp, x, -420,
-                                  x + 96, -372);
+        LineItem& wagon =
+            AddLine(page, kLayerScenery, kShapeRectangle, kLinePurposeProp, x, -420, x + 96, -372);
         wagon.FillStyle = 6;
         wagon.Height = 24;
         for (int c = 0; c < 4; ++c)
             AddRound(page, kLayerScenery, kShapeCircle, kLinePurpose2D, x + 8 + 80.0f * (c % 2),
                      -412 + 32.0f * static_cast<float>(c / 2), 3);
-        LineItem& table = AddRound(page, kLayerScenery, kShapeEllipse, kLinePurposeProp, x + 48,
-                                   -396, 20);
+        LineItem& table =
+            AddRound(page, kLayerScenery, kShapeEllipse, kLinePurposeProp, x + 48, -396, 20);
         table.Aspect = 0.6f;
         used += 6;
     }
@@ -424,7 +429,8 @@ int32_t AddScenery(int16_t page, int32_t budget) {
     // Floor pattern: square tiles over the deck (48 x 36 feet), as small as it takes to
     // spend the budget, row by row from downstage.
     const int32_t tiles = std::max(0, budget - used);
-    const float side = std::max(6.0f, std::sqrt(576.0f * 432.0f / static_cast<float>(std::max(1, tiles))));
+    const float side =
+        std::max(6.0f, std::sqrt(576.0f * 432.0f / static_cast<float>(std::max(1, tiles))));
     const int32_t perRow = std::max(1, static_cast<int32_t>(576.0f / side));
     for (int32_t b = 0; b < tiles; ++b) {
         const float x = -288.0f + side * static_cast<float>(b % perRow);
@@ -460,7 +466,8 @@ int32_t AddTexts(int16_t page) {
         "Focus the specials with the set dressed and the revolve at home",
     };
     int32_t n = 0;
-    for (const char* note : kNotes) AddText(page, note, 330, -490 + 16.0f * static_cast<float>(n++), 8);
+    for (const char* note : kNotes)
+        AddText(page, note, 330, -490 + 16.0f * static_cast<float>(n++), 8);
     AddText(page, "STAGE", -30, -160, 18);
     AddText(page, "HOUSE", -30, 572, 18);
     AddText(page, "Revolve 24'-0\" diameter, turns clockwise", -120, -60, 9);
@@ -475,7 +482,8 @@ int32_t AddTexts(int16_t page) {
         n += 2 + kSeatsPerRow / 10;
     }
     for (int w = 0; w < 4; ++w) {
-        AddText(page, std::string("Wagon ") + static_cast<char>('A' + w), -290.0f + 150.0f * w, -430, 7);
+        AddText(page, std::string("Wagon ") + static_cast<char>('A' + w), -290.0f + 150.0f * w,
+                -430, 7);
         ++n;
     }
     return n;
@@ -566,12 +574,25 @@ int32_t DrawnItems() {
            live(SymbolPlacements) + live(Distros) + live(Cables) + live(GripItems) + live(Rulers);
 }
 
+// The design's layers named for what they hold and shown, as a designer keeps them; the
+// others keep the program's own names and are shown too.
+void NameLayers() {
+    for (int16_t layer = 1; layer <= kUserLayerCount; ++layer)
+        Layers(layer) = MakeDefaultLayer(layer);
+    const char* const names[] = {"Architecture", "Seating", "Lighting positions",
+                                 "Instruments",  "Masking", "Scenery",
+                                 "Notes",        "Power"};
+    for (int16_t layer = kLayerArchitecture; layer <= kLayerPower; ++layer)
+        Layers(layer).Name = names[layer - kLayerArchitecture];
+}
+
 // The large design in the plot tables.
 void GenerateLargeDesign() {
     ResetProgramState();
     LoadSystemFontList();
     UnitsPerFoot = 12;
     LoadShippedLibraries();
+    NameLayers();
     DrawingCount = std::to_string(kDrawings);
     Patch patch;
     for (int16_t page = 1; page <= kDrawings; ++page) {
@@ -588,6 +609,57 @@ void GenerateLargeDesign() {
         const int32_t seats = AddSeating(page, left);
         AddScenery(page, left - seats);
     }
+}
+
+// The 1,000-unit plot: one drawing of a rig of 60 pipes in three bays of twenty, each pipe
+// 40 feet long with 16 or 17 instruments of the shipped fixture types and all their labels,
+// over a set of 3,000 line items: platforms as rectangles, steps as lines, columns as circles
+// and arches as arcs.
+void GenerateUnitPlot() {
+    ResetProgramState();
+    LoadSystemFontList();
+    UnitsPerFoot = 12;
+    LoadShippedLibraries();
+    NameLayers();
+    DrawingCount = "1";
+    Patch patch;
+    const char* const kPurposes[] = {"Warm front wash", "Cool back light", "Top light",
+                                     "Specials DSC", "Side light"};
+    int32_t units = 0;
+    for (int32_t pipe = 0; pipe < 60; ++pipe) {
+        const int32_t bay = pipe / 20, row = pipe % 20;
+        const float x = (static_cast<float>(bay) - 1) * 44 * kFoot;
+        const float y = 420.0f - 48.0f * static_cast<float>(row);
+        const int32_t holder = AddPosition(1, Nth("Pipe ", pipe + 1), kRigPipe, x, y, 40, 24);
+        const int32_t count = std::min<int32_t>(pipe % 3 == 0 ? 16 : 17, 1000 - units);
+        HangAlong(patch, holder, count, pipe * 5, 6, 120, kPurposes[pipe % 5]);
+        units += count;
+    }
+    int32_t items = 0;
+    for (int32_t k = 0; items < 3000; ++k) {
+        const float x = -780.0f + 26.0f * static_cast<float>(k % 60);
+        const float y = -560.0f + 20.0f * static_cast<float>(k / 60);
+        switch (k % 4) {
+            case 0:
+                AddLine(1, kLayerScenery, kShapeRectangle, kLinePurpose2D, x, y, x + 22, y + 16);
+                break;
+            case 1:
+                AddLine(1, kLayerScenery, kShapeLine, kLinePurpose2D, x, y, x + 22, y + 8);
+                break;
+            case 2:
+                AddRound(1, kLayerScenery, kShapeCircle, kLinePurpose2D, x + 10, y + 8, 7);
+                break;
+            default: {
+                LineItem& arch =
+                    AddRound(1, kLayerScenery, kShapeArc, kLinePurpose2D, x + 11, y + 4, 10);
+                arch.AngleStart = 0.0f;
+                arch.AngleEnd = 3.14f;
+                break;
+            }
+        }
+        ++items;
+    }
+    RelinkPlacedSymbols();
 }
 
 }  // namespace largedesign

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "cad/hittest_items.h"
 #include "cad/pick_cables.h"
@@ -60,18 +62,36 @@ void Highlight(Surface& plan) {
     plan.SetFillColor(MoveColor);
 }
 
+// While a window selection replaces the current one, the claimed items are drawn only after
+// the items the old selection keeps are shown in their own colours again: an item that stays
+// selected is not drawn twice.
+std::vector<std::function<void()>>* pendingHighlights = nullptr;
+
+// Shows a claimed item in the selection's colours, now or once the old selection is redrawn.
+template <class Draw>
+void ShowClaimed(Surface& plan, Draw&& draw) {
+    if (pendingHighlights != nullptr) {
+        pendingHighlights->emplace_back([&plan, draw] {
+            Highlight(plan);
+            draw();
+        });
+        return;
+    }
+    Highlight(plan);
+    draw();
+}
+
 // Claims each counted item of `table` that `inside` accepts; `draw(i)` shows it.
 template <class T, class Layer, class Inside, class Draw>
 int16_t Claim(Surface& plan, VbArray<T>& table, int32_t group, Layer&& layerOk, Inside&& inside,
-              Draw&& draw) {
+              Draw draw) {
     if (!table.IsCreated()) return 0;
     int16_t claimed = 0;
     for (int32_t i = 1; i <= table.UBound(); ++i) {
         T& item = table(i);
         if (!Counted(item) || !layerOk(item.Layer) || !inside(item)) continue;
         item.Group = group;
-        Highlight(plan);
-        draw(i);
+        ShowClaimed(plan, [draw, i] { draw(i); });
         claimed = -1;
     }
     return claimed;
@@ -80,21 +100,24 @@ int16_t Claim(Surface& plan, VbArray<T>& table, int32_t group, Layer&& layerOk, 
 bool LineInside(const LineItem& l, const Rect& r) {
     const float rad = std::max(l.Radius, l.Radius2);
     switch (l.Type) {
-    case kShapePicture: return false;
-    case kShapeLine: return r.Holds(l.X1, l.Y1) || r.Holds(l.X2, l.Y2);
-    case kShapeCircle:
-    case kShapeEllipse:
-        if (!r.Holds(l.X1, l.Y1)) return false;
-        return l.X1 - rad > r.x1 || l.X1 + rad < r.x2 || l.Y1 - rad > r.y1 || l.Y1 + rad < r.y2;
-    case kShapeArc: {
-        const bool C = r.Holds(l.CenterX, l.CenterY);
-        const bool P1 = r.Holds(l.X1, l.Y1);
-        const bool P2 = r.Holds(l.X2, l.Y2);
-        const bool H = r.InX(l.CenterX - rad) || r.InX(l.CenterX + rad);
-        const bool V = l.CenterY - rad > r.y1 && l.CenterY + rad < r.y2;
-        return (C && P1) || (C && P2) || (P1 && P2) || (H && P1) || (H && P2) || (C && H && V);
-    }
-    default: return (r.InX(l.X1) || r.InX(l.X2)) && (r.InY(l.Y1) || r.InY(l.Y2));
+        case kShapePicture:
+            return false;
+        case kShapeLine:
+            return r.Holds(l.X1, l.Y1) || r.Holds(l.X2, l.Y2);
+        case kShapeCircle:
+        case kShapeEllipse:
+            if (!r.Holds(l.X1, l.Y1)) return false;
+            return l.X1 - rad > r.x1 || l.X1 + rad < r.x2 || l.Y1 - rad > r.y1 || l.Y1 + rad < r.y2;
+        case kShapeArc: {
+            const bool C = r.Holds(l.CenterX, l.CenterY);
+            const bool P1 = r.Holds(l.X1, l.Y1);
+            const bool P2 = r.Holds(l.X2, l.Y2);
+            const bool H = r.InX(l.CenterX - rad) || r.InX(l.CenterX + rad);
+            const bool V = l.CenterY - rad > r.y1 && l.CenterY + rad < r.y2;
+            return (C && P1) || (C && P2) || (P1 && P2) || (H && P1) || (H && P2) || (C && H && V);
+        }
+        default:
+            return (r.InX(l.X1) || r.InX(l.X2)) && (r.InY(l.Y1) || r.InY(l.Y2));
     }
 }
 
@@ -141,7 +164,8 @@ int16_t SelectGripsInWindow(Surface& plan, int32_t group, float x1, float y1, fl
     CurrentLibrarySymbol = 0;
     return Claim(
         plan, GripItems, group, [](int16_t l) { return pick::Displayed(l); },
-        [&](const GripItem& g) { return r.Holds(g.X, g.Y); }, [&](int32_t i) { DrawGrip(plan, i); });
+        [&](const GripItem& g) { return r.Holds(g.X, g.Y); },
+        [&plan](int32_t i) { DrawGrip(plan, i); });
 }
 
 int16_t SelectInstrumentsInWindow(Surface& plan, int32_t group, float x1, float y1, float x2,
@@ -149,23 +173,25 @@ int16_t SelectInstrumentsInWindow(Surface& plan, int32_t group, float x1, float 
     const Rect r{x1, y1, x2, y2};
     return Claim(
         plan, Instruments, group, Open, [&](const Instrument& u) { return r.Holds(u.X, u.Y); },
-        [&](int32_t i) { DrawInstrument(plan, i); });
+        [&plan](int32_t i) { DrawInstrument(plan, i); });
 }
 
 int16_t SelectLinesInWindow(Surface& plan, int32_t group, float x1, float y1, float x2, float y2) {
     const Rect r{x1, y1, x2, y2};
     return Claim(
         plan, LineItems, group, OpenZeroUnlessFrozen,
-        [&](const LineItem& l) { return LineInside(l, r); }, [&](int32_t i) { DrawLine(plan, i); });
+        [&](const LineItem& l) { return LineInside(l, r); },
+        [&plan](int32_t i) { DrawLine(plan, i); });
 }
 
-int16_t SelectDistrosInWindow(Surface& plan, int32_t group, float x1, float y1, float x2, float y2) {
+int16_t SelectDistrosInWindow(Surface& plan, int32_t group, float x1, float y1, float x2,
+                              float y2) {
     const Rect r{x1, y1, x2, y2};
     // Distros are plot items: in the symbol editor (drawing 0) none is claimed.
     if (CurrentDrawing == 0) return 0;
     return Claim(
         plan, Distros, group, Open, [&](const Distro& d) { return r.Holds(d.X, d.Y); },
-        [&](int32_t i) { DrawDistro(plan, i); });
+        [&plan](int32_t i) { DrawDistro(plan, i); });
 }
 
 int16_t SelectTextInWindow(Surface& plan, int32_t group, float x1, float y1, float x2, float y2) {
@@ -173,24 +199,25 @@ int16_t SelectTextInWindow(Surface& plan, int32_t group, float x1, float y1, flo
     return Claim(
         plan, TextItems, group, OpenZeroUnlessFrozen,
         [&](const TextItem& t) { return r.Holds(t.X, t.Y); },
-        [&](int32_t i) { DrawTextItem(plan, i); });
+        [&plan](int32_t i) { DrawTextItem(plan, i); });
 }
 
 int16_t SelectRulersInWindow(Surface& plan, int32_t group, float x1, float y1, float x2, float y2) {
     const Rect r{x1, y1, x2, y2};
     return Claim(
         plan, Rulers, group, OpenZeroAlways, [&](const Ruler& u) { return r.Holds(u.X, u.Y); },
-        [&](int32_t i) { DrawRuler(plan, i); });
+        [&plan](int32_t i) { DrawRuler(plan, i); });
 }
 
-int16_t SelectSymbolsInWindow(Surface& plan, int32_t group, float x1, float y1, float x2, float y2) {
+int16_t SelectSymbolsInWindow(Surface& plan, int32_t group, float x1, float y1, float x2,
+                              float y2) {
     const Rect r{x1, y1, x2, y2};
     return Claim(
         plan, SymbolPlacements, group, OpenZeroAlways,
         [&](const SymbolPlacement& p) {
             return p.Purpose != kSymbolTemplatePurpose && r.Holds(p.X, p.Y);
         },
-        [&](int32_t i) {
+        [&plan](int32_t i) {
             const SymbolPlacement& p = SymbolPlacements(i);
             DrawSymbol(plan, p.Type, 0, p.X, p.Y, i, 0, 0);
         });
@@ -205,7 +232,7 @@ int16_t SelectPipesInWindow(Surface& plan, int32_t group, float x1, float y1, fl
                 return (r.InX(p.X) || r.InX(p.X2)) && (r.InY(p.Y) || r.InY(p.Y2));
             return r.Holds(p.X, p.Y);
         },
-        [&](int32_t i) {
+        [&plan](int32_t i) {
             int16_t angle = 0;
             DrawPipe(plan, LightingPositions(i), i, 0, 0, 0, angle);
         });
@@ -229,18 +256,18 @@ int16_t SelectCablesInWindow(Surface& plan, int32_t group, float x1, float y1, f
             any = true;
         }
         if (!any) continue;
-        Highlight(plan);
-        DrawCable(plan, i, marks ? group : 0);
+        const int32_t shown = marks ? group : 0;
+        ShowClaimed(plan, [&plan, i, shown] { DrawCable(plan, i, shown); });
         claimed = -1;
     }
     return claimed;
 }
 
 int32_t HighestGroupInDesign() {
-    int32_t top = std::max({HighestIn(LineItems), HighestIn(TextItems), HighestIn(Rulers),
-                            HighestIn(LightingPositions), HighestIn(Instruments),
-                            HighestIn(SymbolPlacements), HighestIn(Distros), HighestIn(GripItems),
-                            HighestIn(Cables)});
+    int32_t top =
+        std::max({HighestIn(LineItems), HighestIn(TextItems), HighestIn(Rulers),
+                  HighestIn(LightingPositions), HighestIn(Instruments), HighestIn(SymbolPlacements),
+                  HighestIn(Distros), HighestIn(GripItems), HighestIn(Cables)});
     if (Cables.IsCreated())
         for (int32_t i = 0; i <= Cables.UBound(); ++i)
             for (int k = 1; k <= kCableNodes; ++k)
@@ -254,10 +281,17 @@ void SelectPlotItems(Surface& plan, int16_t mode, float& x1, float& y1, float& x
         return;
     }
     if (mode != 0) return;
-    if (SelectedGroup > 0) RedrawGroup(plan, SelectedGroup, 0);
     // A number no item carries, so that the new group starts empty.
     const int32_t G = std::max(LastGroupNumber, HighestGroupInDesign()) + 1;
     LastGroupNumber = G;
+    // The old selection's items that the window leaves out go back to their own colours
+    // before the new selection is shown; the ones it claims again are drawn once, selected.
+    const int32_t previous = SelectedGroup;
+    std::vector<std::function<void()>> highlights;
+    if (previous > 0) pendingHighlights = &highlights;
+    struct Restore {
+        ~Restore() { pendingHighlights = nullptr; }
+    } restore;
     SelectGripsInWindow(plan, G, x1, y1, x2, y2);
     SelectInstrumentsInWindow(plan, G, x1, y1, x2, y2);
     SelectLinesInWindow(plan, G, x1, y1, x2, y2);
@@ -267,6 +301,11 @@ void SelectPlotItems(Surface& plan, int16_t mode, float& x1, float& y1, float& x
     SelectSymbolsInWindow(plan, G, x1, y1, x2, y2);
     SelectPipesInWindow(plan, G, x1, y1, x2, y2);
     SelectCablesInWindow(plan, G, x1, y1, x2, y2);
+    pendingHighlights = nullptr;
+    if (previous > 0) {
+        RedrawGroup(plan, previous, 0);
+        for (const auto& show : highlights) show();
+    }
     SelectedGroup = G;
 }
 

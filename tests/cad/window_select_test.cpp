@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "cad/hittest_items.h"
 #include "cad/pickstate.h"
 #include "cad_testing.h"
@@ -55,16 +58,21 @@ TEST_F(WindowSelectTest, EachKindByItsPointStrictlyInsideAndItsLayerRule) {
         bool frozen;
         bool hidden;
         bool onEdge;
-        bool claimedGrip, claimedInstrument, claimedLine, claimedText, claimedRuler,
-            claimedSymbol, claimedPosition, claimedDistro;
+        bool claimedGrip, claimedInstrument, claimedLine, claimedText, claimedRuler, claimedSymbol,
+            claimedPosition, claimedDistro;
     };
     const Case cases[] = {
         {"open layer", 1, false, false, false, true, true, true, true, true, true, true, true},
-        {"on the edge", 1, false, false, true, false, false, false, false, false, false, false, false},
-        {"frozen layer", 2, true, false, false, true, false, false, false, false, false, false, false},
-        {"hidden layer", 2, false, true, false, false, false, false, false, false, false, false, false},
-        {"layer 0 frozen", 0, true, false, false, true, false, false, false, true, true, false, false},
-        {"layer 0 hidden", 0, false, true, false, false, false, true, true, true, true, false, false},
+        {"on the edge", 1, false, false, true, false, false, false, false, false, false, false,
+         false},
+        {"frozen layer", 2, true, false, false, true, false, false, false, false, false, false,
+         false},
+        {"hidden layer", 2, false, true, false, false, false, false, false, false, false, false,
+         false},
+        {"layer 0 frozen", 0, true, false, false, true, false, false, false, true, true, false,
+         false},
+        {"layer 0 hidden", 0, false, true, false, false, false, true, true, true, true, false,
+         false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -176,6 +184,24 @@ TEST_F(WindowSelectTest, HighlightDrawnItemByItemAndTheOldSelectionDrawnNormally
         EXPECT_FLOAT_EQ(r.x1, order == 0 ? 150 : 350);
         ++order;
     }
+}
+
+TEST_F(WindowSelectTest, AnItemStayingSelectedIsDrawnOnceHighlightedAfterTheOnesLeftOut) {
+    Add(LineItems, Line(150, 150, 160, 160));  // in the first window only
+    Add(LineItems, Line(250, 250, 260, 260));  // in both
+    Add(LineItems, Line(350, 350, 360, 360));  // in the second window only
+    Window(100, 100, 300, 300);
+    plan.ClearRecords();
+    Window(200, 200, 400, 400);
+    EXPECT_EQ(LineItems(1).Group, SelectedGroup - 1);
+    EXPECT_EQ(LineItems(2).Group, SelectedGroup);
+    EXPECT_EQ(LineItems(3).Group, SelectedGroup);
+    std::vector<std::pair<float, uint32_t>> drawn;  // (x1, colour) in drawing order
+    for (const SurfaceRecord& r : plan.Records())
+        if (r.op == SurfaceOp::Line) drawn.emplace_back(r.x1, r.colour);
+    const std::vector<std::pair<float, uint32_t>> expected = {
+        {150.0f, 0x202020u}, {250.0f, kMove}, {350.0f, kMove}};
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(WindowSelectTest, CablesClaimedPointByPointOnlyInnerSegmentsHighlighted) {

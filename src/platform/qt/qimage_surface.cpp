@@ -1,7 +1,5 @@
 #include "platform/qt/qimage_surface.h"
 
-#include "platform/qt/fontfamilies.h"
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -13,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "platform/qt/fontfamilies.h"
 
 namespace {
 
@@ -201,7 +201,9 @@ QRegion ToRegion(const RegionSpec& region) {
                    region.fillMode == DeviceContext::WINDING ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
-const QStringList& InstalledFamilies() { return InstalledFontFamilies(); }
+const QStringList& InstalledFamilies() {
+    return InstalledFontFamilies();
+}
 
 // The parametric angle (degrees) on an ellipse of radii rx, ry of the ray from its centre
 // through (dx, dy), y pointing down.
@@ -247,10 +249,15 @@ std::string QPainterSurface::DefaultFontName() {
 }
 
 bool QPainterSurface::FindInstalledFont(const std::string& name, std::string& installedName) const {
+    if (const auto found = installedNames_.find(name); found != installedNames_.end()) {
+        installedName = found->second;
+        return true;
+    }
     const QString wanted = QString::fromStdString(name);
     for (const QString& family : InstalledFamilies()) {
         if (family.compare(wanted, Qt::CaseInsensitive) == 0) {
             installedName = family.toStdString();
+            if (installedNames_.size() < 256) installedNames_.emplace(name, installedName);
             return true;
         }
     }
@@ -480,7 +487,7 @@ bool SameFace(const FontSpec& a, const FontSpec& b) {
 constexpr size_t kMeasuredTexts = 8192;
 
 // Fonts kept before the list starts again.
-constexpr size_t kFontsKept = 32;
+constexpr size_t kFontsKept = 64;
 
 }  // namespace
 
@@ -508,8 +515,8 @@ QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
     QFont turned = font;
     turned.setHintingPreference(QFont::PreferNoHinting);
     if (fonts_.size() >= kFontsKept) fonts_.clear();
-    fonts_.push_back(std::make_unique<KeptFont>(
-        KeptFont{spec, font, turned, QFontMetrics(font), {}}));
+    fonts_.push_back(
+        std::make_unique<KeptFont>(KeptFont{spec, font, turned, QFontMetrics(font), {}}));
     return *(current_ = fonts_.back().get());
 }
 
@@ -533,8 +540,7 @@ void QPainterSurface::PaintCls() {
 }
 
 void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) {
-    const QPen pen = MakePen(PenSpec{DrawStyle(), DrawWidth(), colour});
-    if (pen.style() == Qt::NoPen) return;
+    if (DrawStyle() == PS_NULL) return;
     double ax = WorldToPixelX(x1);
     double ay = WorldToPixelY(y1);
     double bx = WorldToPixelX(x2);
@@ -552,6 +558,8 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
         DrawThinRun(run, DrawStyle(), colour, false);
         return;
     }
+    // One-pixel lines are plotted above; the pen is made only for a wide one.
+    const QPen pen = MakePen(PenSpec{DrawStyle(), w, colour});
     Draw(bounds, false, [&](QPainter& p) {
         Prepare(p, pen, Qt::NoBrush);
         p.drawLine(a, b);
@@ -764,12 +772,12 @@ std::shared_ptr<SurfaceImage> QPainterSurface::ReadPicture(const std::string& pa
 
 void QPainterSurface::PaintLines(std::span<const GdiPoint> points, bool closed,
                                  const PenSpec& pen) {
-    const QPen qpen = MakePen(pen);
-    if (qpen.style() == Qt::NoPen) return;
+    if (pen.style == PS_NULL) return;
     if (pen.width <= 1) {
         DrawThinRun(points, pen.style, pen.colour, closed);
         return;
     }
+    const QPen qpen = MakePen(pen);
     const QPolygon polygon = ToPolygon(points);
     const int w = pen.width;
     const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);

@@ -13,10 +13,6 @@
 //  - figures with a fill, and text, are drawn in copy mode into a scratch layer whose pixels
 //    are then combined.
 // On other devices (the printer) every mode draws as copy pen.
-#include <optional>
-#include <string>
-#include <unordered_map>
-#include <vector>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -27,9 +23,13 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
-#include "platform/surface/surface.h"
 #include "platform/qt/turnedtext.h"
+#include "platform/surface/surface.h"
 
 // A picture loaded by a Qt surface.
 class QtSurfaceImage : public SurfaceImage {
@@ -144,6 +144,8 @@ class QPainterSurface : public Surface {
     std::vector<std::unique_ptr<KeptFont>> fonts_;
     KeptFont* current_ = nullptr;
     TurnedTextPainter turned_;
+    // Installed names of the font names asked for: labels set their font by name one by one.
+    mutable std::unordered_map<std::string, std::string> installedNames_;
 };
 
 class QImageSurface : public QPainterSurface {

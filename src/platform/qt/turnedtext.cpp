@@ -9,7 +9,7 @@
 namespace {
 
 // Fonts and glyph pictures kept before the cache starts again.
-constexpr size_t kFontsKept = 16;
+constexpr size_t kFontsKept = 64;
 constexpr size_t kMasksKept = 20000;
 
 }  // namespace
@@ -31,8 +31,7 @@ TurnedTextPainter::FontGlyphs& TurnedTextPainter::GlyphsOf(const QFont& font) {
 
 const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, quint32 glyph,
                                                          int angleTenths) {
-    const uint64_t key = (static_cast<uint64_t>(glyph) << 32) |
-                         static_cast<uint32_t>(angleTenths);
+    const uint64_t key = (static_cast<uint64_t>(glyph) << 32) | static_cast<uint32_t>(angleTenths);
     auto found = glyphs.masks.find(key);
     if (found != glyphs.masks.end()) return found->second;
     if (glyphs.masks.size() >= kMasksKept) glyphs.masks.clear();
@@ -54,10 +53,11 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
         p.setPen(Qt::black);
         p.drawGlyphRun(QPointF(0, 0), run);
     }
-    int left = scratch.width(), top = scratch.height(), right = -1, bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
+    const int width = scratch.width(), height = scratch.height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) < 128) continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -78,8 +78,8 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
     return glyphs.masks.emplace(key, std::move(mask)).first->second;
 }
 
-bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font,
-                             QPointF at, double angle, QPointF start, const QString& text,
+bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
+                             double angle, QPointF start, const QString& text,
                              const std::function<QRgb(QRgb)>& ink) {
     if (font.underline() || font.strikeOut() || font.overline()) return false;
     for (const QChar c : text)
