@@ -1,11 +1,11 @@
 #include "cad/drawinginfo.h"
-#include "libraries/symbolmerge.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/vbstrings.h"
+#include "libraries/symbolmerge.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -149,8 +149,12 @@ bool RunDrawingInfo(int16_t index) {
         case 6: PrintLightingPositionData(0); return true;
         case 7: PrintLineData(0); return true;
         case 8: PrintTextData(0); return true;
-        case 9: MarkAllSymbolsAsSystem(); return true;
-        case 10: RenumberSymbols(); return true;
+        case 9:
+            MarkAllSymbolsAsSystem();
+            return true;
+        case 10:
+            RenumberSymbols();
+            return true;
         case 11: CleanInventory(InventoryKind::Fixtures); return true;
         case 12: CleanInventory(InventoryKind::Gels); return true;
         case 13: CleanInventory(InventoryKind::Gobos); return true;

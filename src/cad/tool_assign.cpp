@@ -20,7 +20,6 @@
 
 namespace {
 
-
 void SetPlanPointer(int16_t shape) {
     if (Surface* plan = PlanPicture()) ResumeNextStep([&] { plan->SetMousePointer(shape); });
 }

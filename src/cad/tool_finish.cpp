@@ -1,9 +1,7 @@
 // The right button on the plan picture: which branch runs for the running tool, and the draw
 // tools' branches (ending a rubber band, finishing a polyline, throwing away a cable, and the
 // "Undo Draw" offer of the item the tool made last).
-#include "cad/tool_delete.h"
 #include "cad/tool_finish.h"
-#include "cad/designedits.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include "base/resumenext.h"
 #include "cad/clicktools.h"
+#include "cad/designedits.h"
 #include "cad/drawtools.h"
 #include "cad/edithistory.h"
 #include "cad/editingstate.h"
@@ -19,6 +18,7 @@
 #include "cad/group_explode.h"
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
+#include "cad/tool_delete.h"
 #include "cad/tool_shown.h"
 #include "cad/unit_tools.h"
 #include "model/currentstate.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cad/clicktools.h"
+#include "cad/designedits.h"
 #include "cad/edithistory.h"
 #include "cad/line_previews.h"
 #include "cad/pick_positions.h"
@@ -12,7 +13,6 @@
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
 #include "cad/polyline_edits.h"
-#include "cad/designedits.h"
 #include "cad/tool_finish.h"
 #include "cad/tool_stretch.h"
 #include "cad/viewmodes.h"
@@ -25,7 +25,6 @@
 #include "render/highlight.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
-
 
 int16_t StepInstrumentStatus(float x, float y) {
     if (FocusMode == 0 && HangMode == 0) return 1;

@@ -1,10 +1,10 @@
 // The right button of the delete tool: what the last delete click removed comes back, drawn in
 // its display colour, and nothing deleted before it.
 #include "cad/designedits.h"
+#include "cad/pickstate.h"
+#include "cad/place_instrument.h"
 #include "cad/placedraw.h"
 #include "cad/placementstate.h"
-#include "cad/place_instrument.h"
-#include "cad/pickstate.h"
 #include "cad/polyline_edits.h"
 #include "cad/tool_delete.h"
 #include "cad/tool_shown.h"

@@ -189,7 +189,8 @@ bool RescaleGraphicSymbol(SymbolDefinition& symbol, float factor) {
                 scale(p.CenterX);
                 scale(p.CenterY);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     for (int k = 1; k <= kSymbolTextSlots; ++k) {

@@ -1,11 +1,10 @@
 #include "libraries/symbolmerge.h"
 
-#include "model/sort_tables.h"
-
 #include <string>
 #include <unordered_map>
 
 #include "base/vbstrings.h"
+#include "model/sort_tables.h"
 
 bool IsDefaultSymbolName(std::string_view name) {
     return vb::LCase(name) == "default";
@@ -54,11 +53,13 @@ int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
 void RenumberSymbols() {
     GraphicLibTypeSort();
     if (!SymbolLibrary.IsCreated()) return;
-    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i) SymbolLibrary(i).Number = i;
+    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i)
+        SymbolLibrary(i).Number = i;
 }
 
 void MarkAllSymbolsAsSystem() {
     GraphicLibTypeSort();
     if (!SymbolLibrary.IsCreated()) return;
-    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i) SymbolLibrary(i).Class = 0;
+    for (int32_t i = SymbolLibrary.LBound(); i <= SymbolLibrary.UBound(); ++i)
+        SymbolLibrary(i).Class = 0;
 }

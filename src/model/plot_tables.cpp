@@ -1,7 +1,6 @@
 #include "model/plot_tables.h"
 
 #include "base/vberror.h"
-
 #include "model/positiontypes.h"
 
 VbArray<Instrument> Instruments;
@@ -82,7 +81,8 @@ int32_t RepairOpenedInstruments() {
             }
         }
         if (unit.Flag != 0 || unit.HolderNumber == 0) continue;
-        const bool named = LightingPositions.IsCreated() && LightingPositions.InRange(unit.HolderNumber);
+        const bool named =
+            LightingPositions.IsCreated() && LightingPositions.InRange(unit.HolderNumber);
         if (!named || LightingPositions(unit.HolderNumber).Flag == -1) {
             unit.HolderNumber = 0;
             ++repaired;

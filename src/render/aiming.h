@@ -8,7 +8,8 @@ class Surface;
 // becomes the direction from its position to the point in whole degrees, 0 toward smaller y,
 // 90 toward larger x, from 0 up to 359 (a direction that rounds to 360 is stored as 0, and a
 // point on the instrument itself gives 0), and it is drawn again in the colour the full redraw
-// gives it (InstrumentPlanColour: black in place of white). An index outside Instruments raises error 9.
+// gives it (InstrumentPlanColour: black in place of white). An index outside Instruments raises
+// error 9.
 void AimInstrumentAt(Surface& plan, int32_t index, float x, float y);
 
 // The direction from (x1, y1) to (x2, y2) in whole degrees from -180 up to 180 for tilting

@@ -1,8 +1,7 @@
 #include "render/labeltexts.h"
 
-#include <cstdint>
-
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/vberror.h"

@@ -270,7 +270,8 @@ void ExportReportCommand(const ReportChoices& choices) {
     for (int report = 1; report <= 20; ++report)
         missing = missing || (choices.Ticked(report) && !ReportHasExportBlock(report));
     if (missing)
-        MsgBox("The export file holds the channel schedule, group schedule and moving fixture "
-               "schedule. The other reports ticked are not exported in this version.",
-               vbOKOnly | vbInformation);
+        MsgBox(
+            "The export file holds the channel schedule, group schedule and moving fixture "
+            "schedule. The other reports ticked are not exported in this version.",
+            vbOKOnly | vbInformation);
 }

@@ -20,11 +20,10 @@ namespace {
 
 const std::map<std::string, int>& LayerRanks() {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},       {"platform", 1},   {"model", 2},     {"libraries", 3}, {"render", 3},
-        {"cad", 3},        {"cues", 3},       {"attributes", 3}, {"reports", 3},  {"settings", 3},
-        {"storage", 4},
-        {"online", 5},     {"print", 5},      {"interchange", 5}, {"shell", 6},   {"windows", 7},
-        {"app", 8},
+        {"base", 0},    {"platform", 1}, {"model", 2},      {"libraries", 3},   {"render", 3},
+        {"cad", 3},     {"cues", 3},     {"attributes", 3}, {"reports", 3},     {"settings", 3},
+        {"storage", 4}, {"online", 5},   {"print", 5},      {"interchange", 5}, {"shell", 6},
+        {"windows", 7}, {"app", 8},
     };
     return ranks;
 }

@@ -1,8 +1,5 @@
 // The click-assign tools: gel, gobo, dimmer, circuit and channel given to the unit clicked.
 #include <gtest/gtest.h>
-#include "render/redraw/instrumentcolours.h"
-#include "cad/placedraw.h"
-#include "cad/move_putdown.h"
 
 #include <functional>
 #include <string>
@@ -10,8 +7,11 @@
 
 #include "cad/clicktools.h"
 #include "cad/editmenu.h"
+#include "cad/move_putdown.h"
 #include "cad/pick_positions.h"
+#include "cad/placedraw.h"
 #include "render/redraw/drawingwindow.h"
+#include "render/redraw/instrumentcolours.h"
 #include "testing/scripted_ui.h"
 #include "unit_tools_testing.h"
 

@@ -10,15 +10,15 @@
 #include "cad/edithistory.h"
 #include "cad/line_previews.h"
 #include "cad/pick_positions.h"
-#include "cad/polyline_edits.h"
 #include "cad/pickstate.h"
+#include "cad/polyline_edits.h"
 #include "cad/tool_finish.h"
 #include "cad/viewmodes.h"
+#include "model/currentstate.h"
+#include "model/programvalues.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
-#include "model/currentstate.h"
-#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

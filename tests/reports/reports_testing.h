@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "attributes/accessorykinds.h"
+#include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
-#include "reports/reportcanvas.h"
 #include "shell/programstate.h"
 
 class ReportsTest : public ::testing::Test {

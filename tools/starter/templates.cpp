@@ -51,11 +51,16 @@ void NameTemplateLayers() {
         uint32_t colour;  // red in the low byte
     };
     constexpr Named kLayers[] = {
-        {1, "Legend and Notes", 0x000000},     {2, "Rigging", 0x006400},
-        {3, "Grip", 0x4F4F4F},                 {4, "Distribution", 0xC00000},
-        {5, "Scenery", 0x00648C},              {6, "Lighting Instruments", 0x000000},
-        {7, "Architecture", 0x808080},         {8, "Labels", 0x6E2D00},
-        {9, "Dimensions", 0x8C0064},           {10, "Masking and Soft Goods", 0x505000},
+        {1, "Legend and Notes", 0x000000},
+        {2, "Rigging", 0x006400},
+        {3, "Grip", 0x4F4F4F},
+        {4, "Distribution", 0xC00000},
+        {5, "Scenery", 0x00648C},
+        {6, "Lighting Instruments", 0x000000},
+        {7, "Architecture", 0x808080},
+        {8, "Labels", 0x6E2D00},
+        {9, "Dimensions", 0x8C0064},
+        {10, "Masking and Soft Goods", 0x505000},
     };
     for (int i = 1; i <= kUserLayerCount; ++i) Layers(i).Color = 0x000000;
     for (const Named& l : kLayers) {

@@ -66,14 +66,13 @@ bool frmCAD::RunEditMenuItem(const QString& name, int /*index*/) {
     };
     bool numbering = false;
     for (const auto& [item, tool] : kNumbering) numbering = numbering || name == item;
-    const bool known =
-        numbering || name == "mnuEditAssignGel" || name == "mnuEditChangeGel" ||
-        name == "mnuEditAddPipeToGroup" || name == "mnuEditDelPipeGroup" ||
-        name == "mnuEditExplodeGroup" || name == "mnuEditExplodeGroupAll" ||
-        name == "mnuEditDelCurrentLayer" || name == "mnuEditDelCurrentDrawing" ||
-        name == "mnuEditSheetOrigin" || name == "mnuEditRulerOrigin" ||
-        name == "mnuEditAutoRenumInst" || name == "mnuEditResetAttributes" ||
-        name == "mnuEditResetFocusPoints";
+    const bool known = numbering || name == "mnuEditAssignGel" || name == "mnuEditChangeGel" ||
+                       name == "mnuEditAddPipeToGroup" || name == "mnuEditDelPipeGroup" ||
+                       name == "mnuEditExplodeGroup" || name == "mnuEditExplodeGroupAll" ||
+                       name == "mnuEditDelCurrentLayer" || name == "mnuEditDelCurrentDrawing" ||
+                       name == "mnuEditSheetOrigin" || name == "mnuEditRulerOrigin" ||
+                       name == "mnuEditAutoRenumInst" || name == "mnuEditResetAttributes" ||
+                       name == "mnuEditResetFocusPoints";
     if (!known) return false;
     if (ChangesTheDesign(name) && DesignEditRefused()) return true;
 

@@ -2,30 +2,46 @@
 // save and save as, close and exit, the symbol library and inventory files,
 // and the view copied to the clipboard or an image file.
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
+#include <filesystem>
+
 #include "attributes/propertygrid.h"
+#include "attributes/windows/frmAccyDisplay.h"
+#include "attributes/windows/frmGoboAssign.h"
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
-#include "cad/inventorypresence.h"
 #include "cad/autosave.h"
-#include "cad/planview.h"
 #include "cad/edithistory.h"
 #include "cad/editmenu.h"
+#include "cad/inventorypresence.h"
+#include "cad/planview.h"
+#include "cad/windows/GELAssign.h"
+#include "cad/windows/frmCAD.h"
+#include "libraries/inventorytree.h"
+#include "libraries/windows/frmMergeGraphicLib.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
+#include "model/preferences_project.h"
 #include "model/programvalues.h"
-#include "reports/windows/PrintReport.h"
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "model/zoomlevels.h"
 #include "platform/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "cad/editmenu.h"
-#include "model/preferences_project.h"
 #include "print/plotprintcommand.h"
 #include "print/windows/PrintDefn.h"
 #include "render/worldunits.h"
+#include "reports/windows/PrintReport.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/windows/formhelpers.h"
@@ -33,26 +49,8 @@
 #include "storage/designcommands.h"
 #include "storage/librarycommands.h"
 #include "storage/plotfile.h"
-
-#include "cad/windows/frmCAD.h"
-#include "attributes/windows/frmAccyDisplay.h"
-#include "attributes/windows/frmGoboAssign.h"
-#include "cad/windows/GELAssign.h"
-#include "libraries/inventorytree.h"
-#include "libraries/windows/frmMergeGraphicLib.h"
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QTabBar>
-#include <QCursor>
-#include <QMenu>
-#include <QTimer>
-#include <filesystem>
 
 namespace {
 
@@ -268,9 +266,11 @@ void frmCAD::mnuFileGraphicMerge_Click(int index) {
     }
     frmMergeGraphicLib window(this);
     if (index == 1) {
-        window.loadSymbols2MergeArray(JoinPath(SymbolLibraryDirectory, "mySymbols.gph"), "MySymbols");
+        window.loadSymbols2MergeArray(JoinPath(SymbolLibraryDirectory, "mySymbols.gph"),
+                                      "MySymbols");
         window.M_FileOpen->setVisible(false);
-        window.setWindowTitle(QStringLiteral("Merge updated system graphics library with user drawn symbols"));
+        window.setWindowTitle(
+            QStringLiteral("Merge updated system graphics library with user drawn symbols"));
     }
     // Close refills the inventory tree; the window's close box does not.
     if (window.exec() == QDialog::Accepted) FillInventoryTree(InventoryTreeMode);
@@ -396,7 +396,8 @@ void frmCAD::mnuEditGobo_Click(bool change) {
 
 void frmCAD::mnuViewAccyColor_Click() {
     frmAccyDisplay window(this);
-    if (window.exec() == QDialog::Accepted && Item("mnuViewDisplayView", 0)->isChecked()) RedrawViews(true);
+    if (window.exec() == QDialog::Accepted && Item("mnuViewDisplayView", 0)->isChecked())
+        RedrawViews(true);
 }
 
 // File > Print > Lighting Plot: the print-plot dialog, the printer, the printout; then the
@@ -440,17 +441,22 @@ bool frmCAD::RunFileCommand(const QString& name, int index) {
     else if (name == "mnuFilePlotLibSave") mnuFilePlotLibSave_Click();
     else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
     else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
-    else if (name == "mnuFilePrintReports") mnuFilePrintReports_Click();
-    else if (name == "mnuFilePrintPlot") mnuFilePrintPlot_Click();
+    else if (name == "mnuFilePrintReports")
+        mnuFilePrintReports_Click();
+    else if (name == "mnuFilePrintPlot")
+        mnuFilePrintPlot_Click();
     else if (name == "mnuFilePrint") {
         // the tool bar's Print button opens the File > Print sub-menu where the pointer is
         if (QMenu* menu = Menu(name)) menu->popup(QCursor::pos());
-    }
-    else if (name == "mnuEditAssignGel") mnuEditGel_Click(false);
+    } else if (name == "mnuEditAssignGel")
+        mnuEditGel_Click(false);
     else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
-    else if (name == "mnuEditAssignGobo") mnuEditGobo_Click(false);
-    else if (name == "mnuEditChangeGobo") mnuEditGobo_Click(true);
-    else if (name == "mnuViewAccyColor") mnuViewAccyColor_Click();
+    else if (name == "mnuEditAssignGobo")
+        mnuEditGobo_Click(false);
+    else if (name == "mnuEditChangeGobo")
+        mnuEditGobo_Click(true);
+    else if (name == "mnuViewAccyColor")
+        mnuViewAccyColor_Click();
     else return false;
     return true;
 }

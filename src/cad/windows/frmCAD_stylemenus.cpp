@@ -1,8 +1,16 @@
 // The drawing window's Styles, Window, Tasks and Help menus, Drawing Info and
 // the design statistics.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolBar>
+
 #include "attributes/propertygrid.h"
 #include "cad/drawinginfo.h"
 #include "cad/stylemenu.h"
+#include "cad/windows/frmCAD.h"
+#include "cad/windows/windowontop.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "model/stats_statistics.h"
@@ -11,15 +19,6 @@
 #include "platform/ui/userinterface.h"
 #include "shell/startup.h"
 #include "shell/windows/frmMain.h"
-
-#include "cad/windows/frmCAD.h"
-#include "cad/windows/windowontop.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QTextBrowser>
-#include <QToolBar>
 
 // --- Styles ----------------------------------------------------------------------
 

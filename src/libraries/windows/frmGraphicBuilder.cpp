@@ -1,18 +1,4 @@
-#include "base/vbnumbers.h"
-#include "cad/pickstate.h"
-#include "cad/symbolbuild.h"
-#include "libraries/symbolbuilder.h"
-#include "cad/symboleditor.h"
-#include "model/currentstate.h"
-#include "model/programvalues.h"
-#include "model/sheets_layers.h"
-#include "model/stats_dumps.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "storage/buildersave.h"
-#include "storage/symbolfile.h"
-
-#include <algorithm>
+#include "libraries/windows/frmGraphicBuilder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,16 +16,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
-#include "cad/windows/entrydialog.h"
 #include "attributes/symboltextattr.h"
 #include "attributes/windows/frmSymTxtAttr.h"
-#include "libraries/windows/frmGraphicBuilder.h"
-#include "platform/qt/picturebox.h"
+#include "base/vbnumbers.h"
+#include "cad/pickstate.h"
+#include "cad/symbolbuild.h"
+#include "cad/symboleditor.h"
+#include "cad/windows/entrydialog.h"
 #include "cad/windows/frmCAD.h"
+#include "libraries/symbolbuilder.h"
+#include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "model/sheets_layers.h"
+#include "model/stats_dumps.h"
+#include "platform/qt/picturebox.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
 #include "shell/windows/formhelpers.h"
 #include "shell/windows/frmMain.h"
 #include "shell/windows/localizeform.h"
+#include "storage/buildersave.h"
+#include "storage/symbolfile.h"
 
 namespace {
 

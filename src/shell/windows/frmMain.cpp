@@ -188,7 +188,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateToolbars();
     RegisterWindow(
-        QStringLiteral("PrintReport"), [](frmMain& frame) { return new PrintReport(&frame); }, false);
+        QStringLiteral("PrintReport"), [](frmMain& frame) { return new PrintReport(&frame); },
+        false);
     g_mainFrame = this;
     SetMainFrameWindow(this);
 }

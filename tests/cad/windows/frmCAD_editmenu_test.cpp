@@ -1,14 +1,13 @@
 // The Edit menu of the drawing window: each command sets its tool and its
 // prompt, or asks its question and acts only on the affirmative answer.
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <tuple>
 
 #include "cad/editmenu.h"
+#include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
 #include "testing/modal_dialogs.h"
@@ -132,8 +131,8 @@ TEST_F(CadWindowTest, ChangeGelAndGoboLeaveTheToolAndItsPrompt) {
     cad->SetPanelText("Prompt", "Moving");
     // Change GEL Color and Change Gobo Assignment open their windows, closed here without a
     // change; each sees the change tool while it is shown.
-    for (const auto& [item, window, tool] :
-         {std::tuple{"mnuEditChangeGel", "GELAssign", 18}, {"mnuEditChangeGobo", "frmGoboAssign", 20}}) {
+    for (const auto& [item, window, tool] : {std::tuple{"mnuEditChangeGel", "GELAssign", 18},
+                                             {"mnuEditChangeGobo", "frmGoboAssign", 20}}) {
         bool shown = false;
         int16_t toolShown = 0;
         WhenModalShows(QString::fromLatin1(window), [&](QWidget* w) {
@@ -315,7 +314,8 @@ TEST_F(CadWindowTest, ViewerWindowCutsItsMenusAndRefusesToSave) {
         ui.AnswerMessageBox(vbOK);
         cad->Item("mnuFileSave")->trigger();  // as Ctrl+S does
         ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts()[0].text, "This design is open for viewing only and cannot be saved.");
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "This design is open for viewing only and cannot be saved.");
     }
     EXPECT_EQ(DesignModified, -1);
     ViewerMode = 0;

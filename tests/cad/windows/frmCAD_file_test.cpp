@@ -1,45 +1,43 @@
 // The File menu commands of the drawing window, with the prompts answered by
 // the scripted prompt service and the modal windows driven through their
 // controls.
-#include "testing/record_diff.h"
-#include "base/texthelpers.h"
-#include "model/library_fixtures.h"
-#include "model/plot_tables.h"
-#include "model/preferences_project.h"
-#include "model/sheets_layers.h"
-#include "platform/keyedstore/keyedstore.h"
-#include "shell/recentfiles.h"
-#include "shell/toolbar.h"
-#include "shell/windows/menuarrays.h"
-#include "shell/settings.h"
-#include "storage/designcommands.h"
-#include "storage/libraryfile.h"
-#include "storage/librarycommands.h"
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 
+#include "base/texthelpers.h"
+#include "cad/windows/cad_window_fixture.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_layers.h"
+#include "platform/keyedstore/keyedstore.h"
 #include "platform/qt/picturebox.h"
 #include "reports/windows/PrintPreviewReport.h"
 #include "reports/windows/PrintReport.h"
-#include "storage/windows/frmFileSaveAs.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "shell/toolbar.h"
+#include "shell/windows/menuarrays.h"
+#include "storage/designcommands.h"
+#include "storage/librarycommands.h"
+#include "storage/libraryfile.h"
 #include "storage/windows/frmDVDrawingImport.h"
+#include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmFileWizard.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
+#include "testing/record_diff.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -261,9 +259,8 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     {
         ScriptedUi ui;
         SaveAsThroughWindow(cad, other, false, ui, 1);  // the writer reports the failure
-        EXPECT_EQ(ui.Prompts().at(1).text.rfind("Saving failed: the design could not be saved to " +
-                                                    other,
-                                                0),
+        EXPECT_EQ(ui.Prompts().at(1).text.rfind(
+                      "Saving failed: the design could not be saved to " + other, 0),
                   0U)
             << ui.PromptLog();
     }
@@ -485,11 +482,10 @@ TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
 
 TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp", "mnuLibraryGel",
-                           "mnuLibraryGobo", "mnuLibraryMounting",
-                           "mnuLibraryDistro", "mnuLibraryCable", "mnuLibraryStands",
-                           "mnuLibraryScrims", "mnuLibraryDollies", "mnuLibraryMisc",
-                           "mnuLibraryComponents"};
+    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp",     "mnuLibraryGel",
+                           "mnuLibraryGobo",       "mnuLibraryMounting", "mnuLibraryDistro",
+                           "mnuLibraryCable",      "mnuLibraryStands",   "mnuLibraryScrims",
+                           "mnuLibraryDollies",    "mnuLibraryMisc",     "mnuLibraryComponents"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -566,7 +562,8 @@ TEST_F(CadFileTest, ReportsCommandOpensThePrintReportDialogAndItsPreview) {
     cad->Item("mnuFilePrintReports")->trigger();
     EXPECT_TRUE(previewed);
     ASSERT_EQ(Instruments.UBound(), instruments.UBound());
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+        EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
 }
 
 }  // namespace

@@ -1,22 +1,20 @@
 // The attribute panel in the drawing window's side panel: it follows the chosen tool and shows
 // the rows' texts, colours, fonts and pictures.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QTableWidget>
+
 #include "attributes/accessorykinds.h"
 #include "attributes/propertygrid.h"
 #include "cad/pointertracking.h"
+#include "cad/windows/cad_window_fixture.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-
-#include "cad/windows/cad_window_fixture.h"
-
-#include <gtest/gtest.h>
-
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QImage>
-#include <QTableWidget>
-
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 

@@ -196,8 +196,8 @@ TEST_F(SymbolBuilderCommandsTest, FileSaveInTheEditorSavesTheSymbol) {
     ui.AnswerMessageBox(vbNo);   // layers
     ui.AnswerMessageBox(vbYes);  // into the library file
     ui.AnswerMessageBox(vbOK);
-    ui.AnswerMessageBox(vbNo);   // not into the symbol editor again
-    ui.AnswerMessageBox(vbNo);   // no fixture type
+    ui.AnswerMessageBox(vbNo);  // not into the symbol editor again
+    ui.AnswerMessageBox(vbNo);  // no fixture type
     bool builderShown = false;
     WhenBuilderShows([&](frmGraphicBuilder& b) {
         builderShown = true;

@@ -372,7 +372,8 @@ TEST_F(CadWindowTest, EachDrawToolShowsItsPromptAndPressesItsButton) {
     };
     for (const Case& c : cases) {
         // The legend tool shows its builder window first; closed here, the tool stays.
-        if (c.index == 15) WhenModalShows(QStringLiteral("frmLegendBuilder"), [](QWidget* w) { w->close(); });
+        if (c.index == 15)
+            WhenModalShows(QStringLiteral("frmLegendBuilder"), [](QWidget* w) { w->close(); });
         cad->Item("mnuDrawTool", c.index)->trigger();
         EXPECT_EQ(DrawTool, c.index);
         EXPECT_EQ(EditTool, 0);

@@ -27,6 +27,7 @@
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/qt/picturebox.h"
 #include "platform/shell/shellopen.h"
@@ -35,7 +36,6 @@
 #include "storage/windows/frmFileSaveAs.h"
 #include "storage/windows/frmSaveView.h"
 #include "testing/modal_dialogs.h"
-#include "model/symbols_definition.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -658,7 +658,8 @@ TEST_F(CadWindowTest, DrawingInfoDumpsTablesAndCleansOnlyAfterAsking) {
     EXPECT_EQ(Gels.UBound(), 2) << "No keeps the inventory";
     cad->Item("mnuDebug", 12)->trigger();
     EXPECT_EQ(Gels.UBound(), 1);
-    // The symbol library commands: every symbol a system symbol; every symbol numbered by its place.
+    // The symbol library commands: every symbol a system symbol; every symbol numbered by its
+    // place.
     SymbolLibrary.ReDim(0, 2);
     SymbolLibrary(0).Name = "Default";
     SymbolLibrary(1).Name = "Zoom";

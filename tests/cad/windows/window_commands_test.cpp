@@ -1,17 +1,17 @@
 // The shared tool bar, the start page and File > Close call the drawing
 // window's commands by name: every name they send must be one that the window
 // has, or the click would do nothing.
-#include "cad_window_fixture.h"
-#include "platform/resources/embedded.h"
-#include "shell/startpage.h"
-#include "shell/windowcommands.h"
-
 #include <QAction>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cad_window_fixture.h"
+#include "platform/resources/embedded.h"
+#include "shell/startpage.h"
+#include "shell/windowcommands.h"
 
 namespace cadwindowtest {
 namespace {
@@ -159,8 +159,12 @@ TEST_F(CadWindowTest, TheViewersStartPageOffersOnlyWhatTheViewerDoes) {
                 EXPECT_FALSE(item == "mnuViewDisplayView" && a.argument == 3) << "no 3D view yet";
                 break;
             }
-            case StartPageActionKind::OpenLocalHelp: ++help; break;
-            default: ADD_FAILURE() << "the viewer's page sends the viewer elsewhere"; break;
+            case StartPageActionKind::OpenLocalHelp:
+                ++help;
+                break;
+            default:
+                ADD_FAILURE() << "the viewer's page sends the viewer elsewhere";
+                break;
         }
     }
     EXPECT_GE(commands, 4);

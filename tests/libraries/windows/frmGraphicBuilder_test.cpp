@@ -366,7 +366,6 @@ TEST_F(GraphicBuilderTest, ANameClashKeepsTheWindowOpenAndCloseCanStay) {
     EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
 }
 
-
 // A right click on an attribute box opens the text window on that text; its OK changes the
 // working symbol only (the scopes are off in the builder).
 TEST_F(GraphicBuilderTest, RightClickOnAnAttributeBoxEditsItsText) {
@@ -384,8 +383,8 @@ TEST_F(GraphicBuilderTest, RightClickOnAnAttributeBoxEditsItsText) {
             ui.AnswerMessageBox(vbYes);
             w.cmdButton[0]->click();
         });
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(b.txtAttrDisplay[2], &release);
         EXPECT_TRUE(seen);
         EXPECT_EQ(b.WorkingSymbol().Texts(3).String, "CHAN");
