@@ -266,7 +266,7 @@ void ExportReportCommand(const ReportChoices& choices) {
     if (path.empty()) return;
     if (!ExportReports(path, choices)) return;
     // The export is not quietly short of a report the user ticked.
-    bool missing = false;
+    bool missing = choices.symbolListing;
     for (int report = 1; report <= 20; ++report)
         missing = missing || (choices.Ticked(report) && !ReportHasExportBlock(report));
     if (missing)

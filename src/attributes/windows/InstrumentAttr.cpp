@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -722,6 +723,8 @@ void InstrumentAttr::ShowColorBox() {
 }
 
 void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pictures) {
+    // The cell's text margins and grid line, in pixels, on either side of a caption.
+    constexpr int kCaptionMargins = 10;
     const QSignalBlocker block(table);
     table->setColumnCount(grid.Cols());
     table->setRowCount(grid.Rows());
@@ -751,6 +754,12 @@ void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pi
                     f.setBold(false);
                     f.setPointSize(8);
                     item->setFont(f);
+                    // A caption is never cut: its column is at least as wide as the caption
+                    // with the cell's margins.
+                    const int caption =
+                        QFontMetrics(f).horizontalAdvance(item->text()) + kCaptionMargins;
+                    if (!table->isColumnHidden(c) && table->columnWidth(c) < caption)
+                        table->setColumnWidth(c, caption);
                 }
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);

@@ -167,9 +167,16 @@ void QtReportCanvas::UsePen(uint32_t colour, double width) {
     penWidth_ = width;
 }
 
-bool QtReportCanvas::DrawPicture(const std::string& file, float x, float y) {
+bool QtReportCanvas::DrawPicture(const std::string& file, float x, float y, float width,
+                                 float height) {
     const QImage picture(QString::fromStdString(file));
     if (picture.isNull()) return false;
+    if (width > 0 && height > 0) {
+        const QPointF from = Device(x, y);
+        const QPointF to = Device(x + width, y + height);
+        Painter()->drawImage(QRectF(from, to), picture);
+        return true;
+    }
     const double pictureDpiX =
         picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96.0;
     const double pictureDpiY =
