@@ -87,31 +87,33 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     }
     SetPrintDevice(previous);
     EXPECT_EQ(dialogs, 1);
-    // The print jobs in print order, each in its own file.
+    // The print jobs in print order, each with a text of its rows (the generated theatre holds
+    // no components and no groups).
     const struct {
         const char* title;
         const char* picture;
-    } jobs[] = {{"Instrument Schedule", "report_instrument_schedule"},
-                {"Instrument Schedule", "report_alternate_schedule"},
-                {"Channel Schedule", "report_channel_schedule"},
-                {"Group Schedule", "report_group_schedule"},
-                {"Dimmer Loading Report", "report_dimmer_loading"},
-                {"GEL Cut List - Summary", "report_gel_cut_list"},
-                {"GEL Sheet Count", "report_gel_sheet_count"},
-                {"Gobo List", "report_gobo_list"},
-                {"Lamp List", "report_lamp_list"},
-                {"Inventory List", "report_inventory_list"},
-                {"Component List", "report_component_list"},
-                {"Group Summary", "report_group_summary"},
-                {"Channel -> Dimmer Patch", "report_channel_dimmer_patch"},
-                {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch"},
-                {"Dimmer -> Channel Patch", "report_dimmer_channel_patch"},
-                {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
-                {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
-                {"Accessory Schedule", "report_accessory_schedule"},
-                {"Focus Schedule", "report_focus_schedule"},
-                {"Control System Summary", "report_control_summary"},
-                {"Graphic Symbol Library Listing", "report_symbol_listing"}};
+        const char* row;
+    } jobs[] = {{"Instrument Schedule", "report_instrument_schedule", "Cool back light"},
+                {"Instrument Schedule", "report_alternate_schedule", "Cool back light"},
+                {"Channel Schedule", "report_channel_schedule", "Electric 8"},
+                {"Group Schedule", "report_group_schedule", "Electric 8"},
+                {"Dimmer Loading Report", "report_dimmer_loading", "Total Load"},
+                {"GEL Cut List - Summary", "report_gel_cut_list", " x "},
+                {"GEL Sheet Count", "report_gel_sheet_count", "in. X "},
+                {"Gobo List", "report_gobo_list", "Breakup Leaves"},
+                {"Lamp List", "report_lamp_list", "HPL 575/115"},
+                {"Inventory List", "report_inventory_list", "Cyc Light 3 Cell"},
+                {"Component List", "report_component_list", nullptr},
+                {"Group Summary", "report_group_summary", nullptr},
+                {"Channel -> Dimmer Patch", "report_channel_dimmer_patch", "59,"},
+                {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch", "Ele-36,"},
+                {"Dimmer -> Channel Patch", "report_dimmer_channel_patch", "\n59 "},
+                {"DMX Accessory Schedule", "report_dmx_accessory_schedule", "Balcony Rail"},
+                {"Moving Fixture Schedule", "report_moving_fixture_schedule", "LED Ellipsoidal 2"},
+                {"Accessory Schedule", "report_accessory_schedule", "Color Scroller"},
+                {"Focus Schedule", "report_focus_schedule", "Shutter off the proscenium"},
+                {"Control System Summary", "report_control_summary", "Number of Dimmers: 96"},
+                {"Graphic Symbol Library Listing", "report_symbol_listing", "Ellipsoidal 26deg"}};
     const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
     QDir().mkpath(images);
     std::vector<std::string> texts;
@@ -123,6 +125,9 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].picture;
         texts.push_back(RunTool("pdftotext", {"-layout", file, "-"}));
         EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].picture;
+        if (jobs[j].row) {
+            EXPECT_NE(texts.back().find(jobs[j].row), std::string::npos) << jobs[j].picture;
+        }
         const bool summary =
             std::string(jobs[j].picture) == "report_control_summary";  // one page, no end line
         EXPECT_EQ(texts.back().find("End of Report") != std::string::npos, !summary)
