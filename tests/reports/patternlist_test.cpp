@@ -226,12 +226,18 @@ TEST_F(PatternList, RowsWithoutPicturesAreOneLineHigh) {
     EXPECT_FLOAT_EQ(FindText(preview, "Breakup")->y, leaves + line);
     EXPECT_FLOAT_EQ(pictures[0].y, leaves + line + 0.075f);
 
-    // With the Image column hidden no picture is drawn and every row is one line high.
-    for (ReportColumn& column : ReportDefinitions(6).Col)
+    // With the Image column hidden no picture is drawn and every row is one line high; the
+    // Gobo column, shown, prints the gobo's number.
+    for (ReportColumn& column : ReportDefinitions(6).Col) {
         if (column.Index == 20) column.Show = 0;
+        if (column.Index == 13) column.Show = column.Include = -1;
+    }
     preview.ClearItems();
     PrintPatternList(preview);
     EXPECT_TRUE(ItemsOf(preview, Kind::Picture).empty());
+    ASSERT_NE(FindText(preview, "77733"), nullptr);
+    EXPECT_EQ(FindText(preview, "77733")->y, FindText(preview, "Breakup")->y);
+    EXPECT_EQ(FindText(preview, "250")->y, FindText(preview, "Leaves")->y);
     const std::vector<RecordedItem> rules = ItemsOf(preview, Kind::Line);
     ASSERT_EQ(rules.size(), 5u);
     for (size_t r = 1; r < rules.size(); ++r)
