@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "base/resumenext.h"
@@ -35,8 +36,8 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
-// The library's "Gobos" folder; on a file system that tells letter case apart, a folder of
-// that name in any case ("gobos" is the default gobo picture folder) serves.
+}  // namespace
+
 fs::path LibraryGoboFolder() {
     const fs::path library(LibraryDirectory);
     const fs::path exact = library / "Gobos";
@@ -48,6 +49,8 @@ fs::path LibraryGoboFolder() {
     }
     return exact;
 }
+
+namespace {
 
 std::string SlotLabel(int16_t automated, int slot) {
     if (automated != 0 && automated != 3) return " - Slot " + std::to_string(slot);
@@ -129,10 +132,10 @@ std::vector<GoboListEntry> GoboListRows(VbArray<GoboListEntry>& entries) {
     return rows;
 }
 
-std::string GoboPicturePath(const std::string& picFile) {
+std::string GoboPicturePath(const fs::path& folder, const std::string& picFile) {
     const std::string name = vb::Trim(picFile);
     if (name.empty()) return {};
-    const std::string base = (LibraryGoboFolder() / name).string();
+    const std::string base = (folder / name).string();
     for (const char* extension : {"", ".bmp", ".jpg", ".gif"}) {
         const std::string path = base + extension;
         if (IsFile(path)) return path;
@@ -148,6 +151,7 @@ void PrintPatternList(ReportCanvas& canvas) {
     VbArray<GoboListEntry> entries = GatherGoboList();
     const std::vector<GoboListEntry> rows = GoboListRows(entries);
     const float side = kPictureInches * canvas.UnitsPerInch();
+    std::optional<fs::path> pictures;
     for (const GoboListEntry& row : rows) {
         run.BeforeRow(kGoboRowReserveTwips);
         run.Field(4, row.GoboText);
@@ -161,7 +165,8 @@ void PrintPatternList(ReportCanvas& canvas) {
             run.EndRow();
             continue;
         }
-        const std::string path = GoboPicturePath(row.PicFile);
+        if (!pictures) pictures = LibraryGoboFolder();
+        const std::string path = GoboPicturePath(*pictures, row.PicFile);
         if (path.empty()) {
             run.EndRow();
             continue;

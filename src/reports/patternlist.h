@@ -4,6 +4,7 @@
 // gobo inventory, an instrument model and slot that carry it, and a small picture of the gobo
 // from the library's "Gobos" folder. And the graphic symbol listing: the symbol library, one
 // line per live symbol.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ VbArray<GoboListEntry> GatherGoboList();
 // The printed rows: the entries sorted by gobo text and gobo size, each run of equal pairs
 // merged into its last entry with Qty the run's length.
 std::vector<GoboListEntry> GoboListRows(VbArray<GoboListEntry>& entries);
-// The picture file a row shows: the row's picture name in the library's "Gobos" folder, as it
-// is or followed by ".bmp", ".jpg" or ".gif", whichever exists first; "" when none does.
-std::string GoboPicturePath(const std::string& picFile);
+// The library's "Gobos" folder; on a file system that tells letter case apart, a folder of
+// that name in any case ("gobos" is the default gobo picture folder) serves.
+std::filesystem::path LibraryGoboFolder();
+// The picture file a row shows: the row's picture name in the folder, as it is or followed by
+// ".bmp", ".jpg" or ".gif", whichever exists first; "" when none does.
+std::string GoboPicturePath(const std::filesystem::path& folder, const std::string& picFile);
 
 // Report 6, "Gobo List".
 void PrintPatternList(ReportCanvas& canvas);
