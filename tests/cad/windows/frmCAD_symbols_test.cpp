@@ -322,6 +322,7 @@ TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
     }
     EXPECT_EQ(names(), before);
     EXPECT_EQ(SymbolLibraryChanged, 0);
+    EXPECT_EQ(DesignModified, 0);
 
     {  // Rename the library "CANS" of "PAR": its two symbols, not those of "ETC".
         ScriptedUi ui;
@@ -336,6 +337,7 @@ TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
     EXPECT_EQ(names(), (std::vector<std::string>{"GENERIC/GENERIC", "PAR/FLOODS", "PAR/LEKO",
                                                  "ETC/CANS", "PAR/FLOODS"}));
     EXPECT_EQ(SymbolLibraryChanged, -1);
+    EXPECT_EQ(DesignModified, -1) << "the design holds the library it saves";
     EXPECT_EQ(TreeItem(*cad->InvTree, "PAR | CANS"), nullptr);
     ASSERT_NE(TreeItem(*cad->InvTree, "PAR | FLOODS"), nullptr);
     EXPECT_EQ(TreeItem(*cad->InvTree, "PAR | FLOODS")->childCount(), 2);
