@@ -256,8 +256,9 @@ QTreeWidgetItem* TreeItem(QTreeWidget& tree, const QString& key) {
     return found;
 }
 
-// A right click on a node of the symbol tree; true when it popped up the category menu.
-bool RightClickNode(frmCAD* cad, const QString& key) {
+// A right click on a node of the symbol tree; true when it popped up the category menu, which
+// is then written as the picture named, when one is.
+bool RightClickNode(frmCAD* cad, const QString& key, const char* picture = nullptr) {
     QMenu* menu = cad->Menu("mnuEditInventoryCategoryRightMouse");
     menu->hide();
     QTreeWidgetItem* item = TreeItem(*cad->InvTree, key);
@@ -268,6 +269,7 @@ bool RightClickNode(frmCAD* cad, const QString& key) {
     cad->InvTree->scrollToItem(item);
     Q_EMIT cad->InvTree->customContextMenuRequested(cad->InvTree->visualItemRect(item).center());
     const bool shown = menu->isVisible();
+    if (shown && picture) SaveTestImage(menu->grab().toImage(), picture);
     menu->hide();
     return shown;
 }
@@ -328,7 +330,7 @@ TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);
         ui.AnswerInputBox(" Floods ");
-        ASSERT_TRUE(RightClickNode(cad, "PAR | CANS"));
+        ASSERT_TRUE(RightClickNode(cad, "PAR | CANS", "symbol_tree_category_menu"));
         cad->Item("mnuEditInvCategoryRightMouse", 1)->trigger();
         ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].defaultText, "CANS");
