@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "attributes/propertygrid_click.h"
 #include "attributes/propertygrid_rows.h"
@@ -20,12 +21,14 @@
 #include "cad/pickstate.h"
 #include "cad/windows/GELAssign.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "cad/windows/frmCAD_propertygrid.h"
 #include "model/library_expendables.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/qt/picturebox.h"
+#include "testing/plot_clicks.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -64,20 +67,7 @@ class PanelClickWindow : public CadWindowTest {
     }
 
     // A left click on a row of the window's panel, as the mouse gives it.
-    void ClickRow(frmCAD* cad, int row) {
-        QTableWidget* grid = cad->PropertyGrid;
-        ASSERT_LT(row, grid->rowCount());
-        grid->scrollToItem(grid->item(row, 0));
-        const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
-        const QPoint global = grid->viewport()->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &release);
-        QApplication::processEvents();
-    }
+    void ClickRow(frmCAD* cad, int row) { plotclicks::ClickPanelRow(*cad, row); }
 
     std::function<bool(uint32_t&)> previousChooser;
     uint32_t chosenColour = kRed;
@@ -230,6 +220,45 @@ TEST_F(PanelClickWindow, LayerRowOpensTheLayerMenuAndOffersTheLayerToTheGroup) {
                   ->text()
                   .indexOf(QString::fromStdString(Layers(4).Name)),
               -1);
+}
+
+// The side panel's splitter dropped on the grid: the panel takes the drop point as it lies in the
+// grid (not in the window), and the grid's one column fills the grid again.
+TEST_F(PanelClickWindow, SplitterDroppedOnTheGridSetsThePanelsWidth) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    QTableWidget* grid = cad->PropertyGrid;
+    QWidget* bar = cad->ResizePropBar0;
+    const int start = cad->StyleBar->width();
+    // 200 pixels (3000 twips) into the grid, which stands a little right of the window's edge.
+    const QPoint drop = grid->mapTo(cad, QPoint(200, 10));
+    ASSERT_GT(drop.x(), 200);
+    ASSERT_LT(drop.x(), start) << "the drop point must lie over the grid";
+    const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
+        const QPointF local = bar->mapFrom(bar->parentWidget(), at);
+        QMouseEvent event(type, local, bar->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(start + 1, drop.y()), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, drop, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, drop, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(cad->StyleBar->width(), 200);
+    EXPECT_EQ(bar->x(), 200);
+    EXPECT_EQ(grid->columnWidth(0), grid->width());
+    EXPECT_GE(cad->PlotPicture->x(), 200) << "the views take the room";
+    SaveTestImage(frame->grab().toImage(), "cad_panel_splitter_dropped_on_grid");
+
+    // Whatever control was dragged, a drop at 3000 twips gives the panel 3000 twips (200 px);
+    // a negative x counts by its size.
+    cad->ReSizePropertyBar(0, 5250);
+    PropertyGridDragDrop(*cad, cad->InvTree, 3000, 0);
+    EXPECT_EQ(cad->StyleBar->width(), 200);
+    cad->ReSizePropertyBar(0, 5250);
+    PropertyGridDragDrop(*cad, nullptr, -3300, 40);
+    EXPECT_EQ(cad->StyleBar->width(), 220);
+    EXPECT_EQ(bar->x(), 220);
 }
 
 }  // namespace
