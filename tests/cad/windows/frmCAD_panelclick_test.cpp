@@ -22,11 +22,15 @@
 #include "cad/windows/GELAssign.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "cad/windows/frmCAD_propertygrid.h"
+#include "model/currentstate.h"
 #include "model/library_expendables.h"
+#include "model/library_fixtures.h"
 #include "model/plot_lines.h"
+#include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
 #include "platform/qt/picturebox.h"
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
@@ -259,6 +263,88 @@ TEST_F(PanelClickWindow, SplitterDroppedOnTheGridSetsThePanelsWidth) {
     PropertyGridDragDrop(*cad, nullptr, -3300, 40);
     EXPECT_EQ(cad->StyleBar->width(), 220);
     EXPECT_EQ(bar->x(), 220);
+}
+
+// Each draw tool's rows, clicked in the window below the tall picture rows: the prompt of the row
+// clicked answers, and the default that row shows takes the reply as the prompt converts it.
+TEST_F(PanelClickWindow, EachToolsRowsReachTheirDefaultsFromTheWindow) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    SymbolLibrary.ReDim(0, 1);
+    SymbolLibrary(1) = MakeDefaultSymbol();
+    SymbolLibrary(1).Name = "Square";
+    CurrentLibrarySymbol = 1;
+    FixtureTypes.ReDim(0, 1);
+    FixtureTypes(1).Model = "S4 26";
+    FixtureTypes(1).GraphIndex1 = 1;
+    CurrentFixtureType = 1;
+    PositionTypes(kRigTrussPreRigged).Sections = 4;
+    const struct {
+        const char* name;
+        int16_t tool;
+        int16_t kind;  // the rigging kind of the lighting-position tool
+        int row;
+        const char* reply;
+        std::function<double()> kept;
+        double expected;
+    } cases[] = {
+        {"instrument trim", kDrawInstrument, 0, instrument_rows::TrimHeight, "21.5",
+         [] { return HangHeight; }, 21.5},
+        {"cable height", kDrawCable, 0, cable_rows::Height, "12", [] { return DistroHeight; }, 12},
+        {"distro trim", kDrawDistro, 0, distro_rows::TrimHeight, "7.25",
+         [] { return DistroHeight; }, 7.25},
+        {"focus height", kDrawFocus, 0, focus_rows::FocusHeight, "6",
+         [] { return CurrentFocusHgt; }, 6},
+        {"symbol rotation", kDrawSymbol, 0, symbol_rows::Rotation, "450",
+         [] { return DefaultSymbolRotation; }, 90},
+        {"symbol trim", kDrawSymbol, 0, symbol_rows::TrimHeight, "3",
+         [] { return DefaultSymbolTrim; }, 3},
+        {"ruler rotation", kDrawRuler, 0, ruler_rows::Rotation, "-90",
+         [] { return DefaultRulerRotation; }, 270},
+        {"ruler length", kDrawRuler, 0, ruler_rows::Length, "25", [] { return DefaultRulerLength; },
+         25},
+        {"boom height", kDrawPosition, kRigBoom,
+         PositionRowIndex(kRigBoom, PositionRow::BoomHeight), "14",
+         [] { return PositionTypes(kRigBoom).Height; }, 14},
+        {"truss sections 101 gives 1", kDrawPosition, kRigTrussPreRigged,
+         PositionRowIndex(kRigTrussPreRigged, PositionRow::Sections), "101",
+         [] { return PositionTypes(kRigTrussPreRigged).Sections; }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tool == kDrawPosition) {
+            cad->mnuStylePositions_Click(c.kind);
+        } else {
+            cad->mnuDrawTool_Click(c.tool);
+        }
+        ASSERT_EQ(DrawTool, c.tool);
+        ASSERT_GE(c.row, 0);
+        ScriptedUi ui;
+        ui.AnswerInputBox(c.reply);
+        ClickRow(cad, c.row);
+        EXPECT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NEAR(c.kept(), c.expected, 1e-4);
+    }
+
+    // The image tool's file row takes the picture chosen in the open dialog.
+    cad->mnuDrawTool_Click(kDrawImage);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog("/pictures/backdrop.png");
+        ClickRow(cad, image_rows::FileName);
+    }
+    EXPECT_EQ(CurrentImageFile, "/pictures/backdrop.png");
+    EXPECT_NE(cad->PropertyGrid->item(image_rows::FileName, 0)->text().indexOf("backdrop.png"), -1);
+
+    // The beam tool's one row asks nothing and changes nothing.
+    cad->mnuDrawTool_Click(kDrawBeam);
+    {
+        ScriptedUi ui;
+        ClickRow(cad, beam_rows::Layer);
+        EXPECT_TRUE(ui.Prompts().empty());
+    }
+    cad->mnuDrawTool_Click(kDrawSymbol);
+    SaveTestImage(cad->StyleBar->grab().toImage(), "cad_panel_symbol_tool_rows");
 }
 
 }  // namespace
