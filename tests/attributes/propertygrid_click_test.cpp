@@ -428,6 +428,23 @@ TEST_F(PanelClick, ClickFilterAndSwitches) {
     AttributePanel().Cell(1).Text = "stale";
     PropertyGridMouseUp(1, 10, image_rows::Picture);
     EXPECT_EQ(AttributePanel().Cell(1).Text, "stale");
+    // The ruler-style menu closed without a choice leaves the style and the panel as they were:
+    // a chosen item fills the panel itself.
+    std::vector<std::string> menus;
+    PanelEditHooks hooks;
+    hooks.PopupMenu = [&menus](const std::string& menu, int32_t, int32_t) {
+        menus.push_back(menu);
+        return false;
+    };
+    SetPanelEditHooks(hooks);
+    DrawTool = kDrawRuler;
+    DefaultRulerStyle = 1;
+    FillPropertyGrid();
+    AttributePanel().Cell(ruler_rows::Style).Text = "stale";
+    PropertyGridMouseUp(1, 10, ruler_rows::Style);
+    EXPECT_EQ(menus, std::vector<std::string>{"mnuStyleRuler"});
+    EXPECT_EQ(DefaultRulerStyle, 1);
+    EXPECT_EQ(AttributePanel().Cell(ruler_rows::Style).Text, "stale");
 }
 
 TEST_F(PanelClick, ColourRowsEditTheirKindAndCancelKeepsIt) {

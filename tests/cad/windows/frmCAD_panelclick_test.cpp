@@ -347,5 +347,42 @@ TEST_F(PanelClickWindow, EachToolsRowsReachTheirDefaultsFromTheWindow) {
     SaveTestImage(cad->StyleBar->grab().toImage(), "cad_panel_symbol_tool_rows");
 }
 
+// The lighting-position tool's style row pops up the kinds at the row; choosing Truss shows the
+// truss rows at once, and closing the menu without a choice keeps the kind.
+TEST_F(PanelClickWindow, StyleRowOfThePositionToolChoosesTheKind) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuStylePositions_Click(kRigPipe);
+    ASSERT_EQ(cad->PropertyGrid->rowCount(), PositionRowsOf(kRigPipe).count);
+    QString shown;
+    auto choose = [&shown](int index) {
+        QTimer::singleShot(0, [index, &shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->objectName() == QLatin1String("mnuStylePositions"))
+                    shown += action->text() + "|";
+            for (QAction* action : menu->actions())
+                if (action->objectName() == QLatin1String("mnuStylePositions") &&
+                    action->property("index").toInt() == index)
+                    action->trigger();
+            menu->close();
+        });
+    };
+    choose(kRigTruss);
+    ClickRow(cad, PositionRowIndex(kRigPipe, PositionRow::Style));
+    EXPECT_EQ(shown.count('|'), 6) << shown.toStdString();
+    EXPECT_EQ(CurrentPositionType, kRigTruss);
+    EXPECT_EQ(DrawTool, kDrawPosition);
+    ASSERT_EQ(cad->PropertyGrid->rowCount(), PositionRowsOf(kRigTruss).count);
+    EXPECT_NE(cad->PropertyGrid->item(PositionRowIndex(kRigTruss, PositionRow::Width), 0)
+                  ->text()
+                  .indexOf("Width"),
+              -1);
+    choose(0);  // no such kind: the menu closes with nothing chosen
+    ClickRow(cad, PositionRowIndex(kRigTruss, PositionRow::Style));
+    EXPECT_EQ(CurrentPositionType, kRigTruss);
+}
+
 }  // namespace
 }  // namespace cadwindowtest
