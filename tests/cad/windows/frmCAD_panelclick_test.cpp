@@ -32,6 +32,7 @@
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "platform/qt/picturebox.h"
+#include "testing/inventorytree_testing.h"
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
 
@@ -382,6 +383,39 @@ TEST_F(PanelClickWindow, StyleRowOfThePositionToolChoosesTheKind) {
     choose(0);  // no such kind: the menu closes with nothing chosen
     ClickRow(cad, PositionRowIndex(kRigTruss, PositionRow::Style));
     EXPECT_EQ(CurrentPositionType, kRigTruss);
+}
+
+// A stand picked in the inventory tree: the lighting-position tool shows the grip rows, whose
+// height row sets the height the next stand stands at; the kind and type rows change nothing.
+TEST_F(PanelClickWindow, StandPickedInTheTreeShowsTheGripRowsAndTheirHeight) {
+    inventorytest::SmallDesign();
+    PositionTypes.ReDimPreserve(10);  // every kind has its row, as in a loaded design
+    SymbolLibrary(2) = MakeDefaultSymbol();
+    SymbolLibrary(2).Name = "Stand";
+    StandTypes(1).Graphic = "Stand";
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuDrawTool_Click(10001);  // the Lighting Position tool
+    const auto found =
+        cad->InvTree->findItems(QStringLiteral("Tall"), Qt::MatchContains | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    Q_EMIT cad->InvTree->itemClicked(found.first(), 0);
+    EXPECT_EQ(CurrentPositionType, 9);
+    ASSERT_EQ(cad->PropertyGrid->rowCount(), grip_rows::Count);
+    HangHeight = 4;
+    {
+        ScriptedUi ui;
+        ClickRow(cad, grip_rows::Category);
+        ClickRow(cad, grip_rows::Name);
+        EXPECT_TRUE(ui.Prompts().empty());
+        ui.AnswerInputBox("6.5");
+        ClickRow(cad, grip_rows::Height);
+        ASSERT_EQ(ui.Prompts().size(), 1U);
+        EXPECT_EQ(ui.Prompts()[0].defaultText, "4");
+    }
+    EXPECT_FLOAT_EQ(HangHeight, 6.5F);
+    EXPECT_NE(cad->PropertyGrid->item(grip_rows::Height, 0)->text().indexOf("6.5"), -1)
+        << cad->PropertyGrid->item(grip_rows::Height, 0)->text().toStdString();
 }
 
 }  // namespace
