@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/propertygrid.h"
-#include "cad/pointertracking.h"
+#include "cad/tools/pointertracking.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
