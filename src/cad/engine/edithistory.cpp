@@ -1,6 +1,7 @@
 #include "cad/engine/edithistory.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
