@@ -10,6 +10,7 @@
 #include "cad/tools/tool_finish.h"
 #include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
+#include "model/toolpoints.h"
 #include "model/sheets_drawing.h"
 #include "model/zoomlevels.h"
 #include "platform/strings/resourcestrings.h"
