@@ -248,7 +248,7 @@ TEST_F(EditScenarioTest, TheFirstMoveAfterAPickShowsTheOutlineAtThePointer) {
         float pickX, pickY, toX, toY;
     };
     const Carry carries[] = {
-        {"unit, move", 2, 456, 300, 640, 420},   {"line, move", 2, 216, 480, 320, 600},
+        {"pipe, move", 2, 300, 300, 420, 420},   {"line, move", 2, 216, 480, 320, 600},
         {"text, copy", 5, 600, 480, 480, 620},   {"line, stretch", 4, 216, 480, 280, 580},
         {"line, rotate", 8, 96, 480, 180, 600},  {"unit, rotate", 8, 456, 300, 560, 200},
     };
