@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cad_window_fixture.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "platform/resources/embedded.h"
 #include "shell/startpage.h"
 #include "shell/windowcommands.h"
