@@ -480,6 +480,62 @@ TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
     EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2});
 }
 
+// Help > Drawing Info > Clean Instrument Inventory asks first; Yes removes the deleted types,
+// moves the placed units with their types, rebuilds the Instruments menu so that each item picks
+// its type's new row, and marks the design changed; a clean that finds nothing to do does not.
+TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
+    const char* rows[][3] = {
+        {"PAR", "Par 64", "deleted"}, {"FRESNEL", "F6", ""}, {"PC", "PC 6in", ""}};
+    FixtureTypes.ReDim(0, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        FixtureType& t = FixtureTypes(i);
+        t.Type = rows[i - 1][0];
+        t.Manuf = "Acme";
+        t.Model = rows[i - 1][1];
+        t.Flag = std::string(rows[i - 1][2]).empty() ? 0 : -1;
+    }
+    Instruments.ReDim(0, 1);
+    Instruments(1).Type = VariantValue(3);  // a PC
+    auto shown = [](frmCAD* cad, const char* array) {
+        std::vector<int> items;
+        for (int index : MenuArrayIndexes(*cad, array))
+            if (index > 0 && cad->Item(array, index)->isVisible()) items.push_back(index);
+        return items;
+    };
+    frmCAD* cad = ShowCad();
+    ASSERT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{2});
+    ASSERT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{3});
+    QAction* clean = cad->Item("mnuDebug", 11);
+    ASSERT_TRUE(clean->isVisible());
+    EXPECT_EQ(clean->text(), "Clean Instrument Inventory");
+    DesignModified = 0;
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbYes);
+    clean->trigger();
+    EXPECT_EQ(FixtureTypes.UBound(), 3) << "No keeps every type";
+    EXPECT_EQ(DesignModified, 0);
+
+    clean->trigger();
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_EQ(FixtureTypes(Instruments(1).Type.ToLong()).Model, "PC 6in");
+    EXPECT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{1});
+    EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2}) << "no item left on row 3";
+    EXPECT_EQ(shown(cad, "mnuInstTypePAR"), std::vector<int>{});
+    cad->Item("mnuInstTypePlano", 2)->trigger();
+    EXPECT_EQ(FixtureTypes(CurrentFixtureType).Model, "PC 6in");
+
+    DesignModified = 0;
+    clean->trigger();  // nothing deleted, already in order
+    EXPECT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    for (const auto& prompt : ui.Prompts()) EXPECT_EQ(prompt.title, "Clean Instrument Inventory");
+}
+
 TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
     const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp",     "mnuLibraryGel",
