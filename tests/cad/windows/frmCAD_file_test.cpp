@@ -282,6 +282,48 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     EXPECT_EQ(DesignModified, 0);
 }
 
+// File > Open repairs what must not be saved again: a blank instrument record is marked
+// deleted, and a zero grid spacing takes the default 4 ft grid; File > Save then writes the
+// repaired design, without the blank record.
+TEST_F(CadFileTest, OpenRepairsBlankUnitsAndAZeroGridBeforeTheyAreSavedAgain) {
+    DrawingCount = "1";
+    DrawingSheets(1).Name = "Plan";
+    DrawingSheets(1).PageScale = 0.25F;
+    DrawingSheets(1).GridSpacing = 0;
+    Instruments.ReDim(0, 2);
+    Instruments(1).Number = "1";  // blank: no drawing, no type
+    Instruments(2).Number = "2";
+    Instruments(2).Page = 1;
+    Instruments(2).Type = VariantValue(1);
+    const std::string path = (folder / "repairs.ovd").string();
+    ASSERT_EQ(OpenPlotFile(path, 1, 2), 0);
+    StartUpState();
+    FileDirectory = folder.string();
+
+    frmCAD* cad = OpenDesign(path);
+    ASSERT_EQ(CurrentFileName, path);
+    ASSERT_EQ(Instruments.UBound(), 2);
+    EXPECT_EQ(Instruments(1).Flag, -1) << "the blank record is not a unit";
+    EXPECT_EQ(Instruments(2).Flag, 0);
+    EXPECT_EQ(DrawingSheets(1).GridSpacing, kDefaultGridSpacing);
+    EXPECT_EQ(cad->GridSpacingLabel->text(), "4 ft");
+
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs",
+                                  [&](frmFileSaveAs& w) { w.OKDisplay->click(); });
+    {
+        ScriptedUi ui;
+        cad->Item("mnuFileSave")->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    // The file as written, read back without any repair: the blank record is gone.
+    StartUpState();
+    ASSERT_EQ(OpenPlotFile(path, 0, 0), 0);
+    ASSERT_EQ(Instruments.UBound(), 1);
+    EXPECT_EQ(Instruments(1).Number, "2");
+    EXPECT_EQ(Instruments(1).Flag, 0);
+    EXPECT_EQ(DrawingSheets(1).GridSpacing, kDefaultGridSpacing);
+}
+
 TEST_F(CadFileTest, ExitAsksAndEachAnswerDoesItsPart) {
     frmCAD* cad = ShowCad();
     CurrentFileName = (folder / "exit.ovd").string();
