@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <fstream>
 #include <iterator>
 
@@ -569,6 +570,13 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
     EXPECT_EQ(shown(cad, "mnuInstTypePAR"), std::vector<int>{});
     cad->Item("mnuInstTypePlano", 2)->trigger();
     EXPECT_EQ(FixtureTypes(CurrentFixtureType).Model, "PC 6in");
+    // The inventory tree was filled again: its node picks the type's new row too.
+    CurrentFixtureType = 1;
+    const auto nodes =
+        cad->InvTree->findItems("Acme PC 6in", Qt::MatchEndsWith | Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    Q_EMIT cad->InvTree->itemClicked(nodes.first(), 0);
+    EXPECT_EQ(CurrentFixtureType, 2);
 
     DesignModified = 0;
     clean->trigger();  // nothing deleted, already in order
