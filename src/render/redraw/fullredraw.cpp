@@ -360,6 +360,8 @@ void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
         return;
     }
     if (StartUpInProgress == -1) return;
+    // A damaged text or missing font is reported once in each redraw, not once per text.
+    StartRedrawReports();
     if (CurrentDrawing == 0) {
         RedrawSymbolEditor(plan, section, front, threeD);
         return;

@@ -325,6 +325,52 @@ TEST_F(CadFileTest, OpenRepairsBlankUnitsAndAZeroGridBeforeTheyAreSavedAgain) {
     EXPECT_EQ(DrawingSheets(1).GridSpacing, kDefaultGridSpacing);
 }
 
+// A design whose texts carry a damaged size opens with one message for the whole redraw, naming
+// the size and the first such text; the next redraw (View > Redraw) says it once more.
+TEST_F(CadFileTest, DamagedTextSizesGiveOneMessagePerRedraw) {
+    DrawingCount = "1";
+    DrawingSheets(1).Name = "Plan";
+    DrawingSheets(1).PageScale = 0.25F;
+    DrawingSheets(1).PageCenterX = 408;
+    DrawingSheets(1).PageCenterY = 408;
+    Layers(1).Display = -1;
+    TextItems.ReDim(0, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        TextItem& text = TextItems(i);
+        text.Page = 1;
+        text.Layer = 1;
+        text.TextString = "Note " + std::to_string(i);
+        text.FontStyle = "DejaVu Sans";
+        text.FontSize = 1.0e6F;
+        text.X = 400.0F + 10.0F * static_cast<float>(i);
+        text.Y = 400;
+    }
+    const std::string path = (folder / "damaged sizes.ovd").string();
+    ASSERT_EQ(OpenPlotFile(path, 1, 2), 0);
+    StartUpState();
+    FileDirectory = folder.string();
+    frmCAD* cad = ShowCad();
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[1].text.find("Font Size = 1000000 for Text item number 1"),
+                  std::string::npos)
+            << ui.PromptLog();
+    }
+    ASSERT_EQ(CurrentFileName, path);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuViewRedraw")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    }
+}
+
 TEST_F(CadFileTest, ExitAsksAndEachAnswerDoesItsPart) {
     frmCAD* cad = ShowCad();
     CurrentFileName = (folder / "exit.ovd").string();
