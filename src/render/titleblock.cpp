@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -17,14 +18,6 @@
 #include "render/worldunits.h"
 
 namespace {
-
-template <class Step>
-void Guarded(Step step) {
-    try {
-        step();
-    } catch (const VbError&) {
-    }
-}
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -46,14 +39,14 @@ class BlockWriter {
 
     // Sets up the font of a group of rows.
     void Font(const TitleBlockFont& font) {
-        Guarded([&] { picture_.SetFontName(font.Style); });
-        Guarded([&] { picture_.SetFontBold(font.Bold != 0); });
-        Guarded([&] { picture_.SetFontItalic(font.Italic != 0); });
-        Guarded([&] { picture_.SetFontUnderline(font.Underline != 0); });
-        Guarded([&] {
+        ResumeNextStep([&] { picture_.SetFontName(font.Style); });
+        ResumeNextStep([&] { picture_.SetFontBold(font.Bold != 0); });
+        ResumeNextStep([&] { picture_.SetFontItalic(font.Italic != 0); });
+        ResumeNextStep([&] { picture_.SetFontUnderline(font.Underline != 0); });
+        ResumeNextStep([&] {
             if (picture_.ForeColor() != picture_.BackColor()) picture_.SetForeColor(font.ForeColor);
         });
-        Guarded([&] {
+        ResumeNextStep([&] {
             float size = font.Size;
             PointsToPictureFontSize(size, vb::CLng(picture_.Height()),
                                     vb::CLng(picture_.ScaleHeight()));
@@ -67,9 +60,9 @@ class BlockWriter {
     void Row(float height, const std::string& left, const std::string& right = {},
              bool centred = false) {
         float lineHeight = 0;
-        Guarded([&] { lineHeight = picture_.TextHeight("W"); });
-        Guarded([&] { picture_.SetCurrentY(rowTop_ + height - lineHeight); });
-        Guarded([&] {
+        ResumeNextStep([&] { lineHeight = picture_.TextHeight("W"); });
+        ResumeNextStep([&] { picture_.SetCurrentY(rowTop_ + height - lineHeight); });
+        ResumeNextStep([&] {
             if (centred) {
                 picture_.SetCurrentX(layout_.x0 + layout_.width / 2 - picture_.TextWidth(left) / 2);
             } else {
@@ -78,13 +71,13 @@ class BlockWriter {
             if (!left.empty()) picture_.Print(left, false);
         });
         if (!right.empty()) {
-            Guarded([&] {
+            ResumeNextStep([&] {
                 picture_.SetCurrentX(layout_.x0 + layout_.width / 2 + layout_.inset);
                 picture_.SetCurrentY(rowTop_ + height - lineHeight);
                 picture_.Print(right, false);
             });
         }
-        Guarded([&] { picture_.SetCurrentY(picture_.CurrentY() + lineHeight); });
+        ResumeNextStep([&] { picture_.SetCurrentY(picture_.CurrentY() + lineHeight); });
         rowTop_ = picture_.CurrentY();
     }
 
@@ -140,11 +133,11 @@ struct BlockPlace {
 // Each step guarded: a value a failing step would give keeps 0.
 BlockPlace PlaceBlock(const DrawingSheet& drawing, int16_t placement) {
     BlockPlace p;
-    Guarded([&] {
+    ResumeNextStep([&] {
         p.width = PaperToWorld(drawing.TBWidth, drawing.PageScale);
         p.height = PaperToWorld(drawing.TBHeight, drawing.PageScale);
     });
-    Guarded([&] {
+    ResumeNextStep([&] {
         const PageSize& page = PageSizes(drawing.PageSize);
         const float scale = drawing.PageScale;
         p.paperWidth = PaperToWorld(page.Width, scale);
@@ -206,7 +199,7 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
     SheetWorldHeight = place.paperHeight;
     PrintableRight = place.right;
     PrintableBottom = place.bottom;
-    Guarded([&] {
+    ResumeNextStep([&] {
         const float scale = drawing.PageScale;
         layout.production = PaperToWorld(drawing.TBHgtProduction, scale);
         layout.venue = PaperToWorld(drawing.TBHgtVenue, scale);
@@ -215,23 +208,23 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
         layout.inset = PaperToWorld(0.1f, scale);
     });
 
-    Guarded([&] { picture.SetDrawWidth(2); });
-    Guarded([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    Guarded([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    Guarded([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { picture.SetDrawWidth(2); });
+    ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
     picture.SetFontStrikethru(false);
     picture.SetFontBold(false);
     picture.SetFontUnderline(false);
     picture.SetFontItalic(false);
 
     const float x0 = layout.x0, y0 = layout.y0, w = layout.width, h = layout.height;
-    Guarded([&] { picture.Line(x0, y0, x0 + w, y0 + h, {}, LineBox::B); });
+    ResumeNextStep([&] { picture.Line(x0, y0, x0 + w, y0 + h, {}, LineBox::B); });
 
     const bool userLabel = !TBLOCKKUSERLABEL.empty();
     if (drawing.TBFieldSep != 0) {
-        Guarded([&] { picture.SetDrawWidth(2); });
+        ResumeNextStep([&] { picture.SetDrawWidth(2); });
         float y = y0 + layout.production;
-        auto separator = [&](float at) { Guarded([&] { picture.Line(x0, at, x0 + w, at); }); };
+        auto separator = [&](float at) { ResumeNextStep([&] { picture.Line(x0, at, x0 + w, at); }); };
         separator(y);
         y += layout.venue;
         separator(y);
@@ -245,7 +238,7 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
         }
         if (drawing.TBStyle == 0) {
             const float end = userLabel ? y : y0 + h;
-            Guarded([&] { picture.Line(x0 + w / 2, bodyTop, x0 + w / 2, end); });
+            ResumeNextStep([&] { picture.Line(x0 + w / 2, bodyTop, x0 + w / 2, end); });
         }
     }
 
@@ -259,9 +252,9 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
     writer.Row(layout.name, Trimmed(drawing.Name), {}, true);
 
     std::string sheetText, scaleText, dateText;
-    Guarded([&] { sheetText = TitleBlockSheetText(drawing); });
-    Guarded([&] { scaleText = TitleBlockScaleText(drawing); });
-    Guarded([&] { dateText = TitleBlockDateText(); });
+    ResumeNextStep([&] { sheetText = TitleBlockSheetText(drawing); });
+    ResumeNextStep([&] { scaleText = TitleBlockScaleText(drawing); });
+    ResumeNextStep([&] { dateText = TitleBlockDateText(); });
     const bool draftsman = !Trimmed(DRAFTSMAN).empty();
     if (drawing.TBStyle == 0) {
         writer.Row(layout.body, DESIGNER, sheetText);

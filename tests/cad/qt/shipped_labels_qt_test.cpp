@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/place_instrument.h"
+#include "cad/placing/place_instrument.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_expendables.h"
@@ -21,7 +21,7 @@
 #include "model/preferences_display.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "render/instruments.h"
 #include "shell/programstate.h"
 #include "storage/plotfile.h"
