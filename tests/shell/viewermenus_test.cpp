@@ -61,6 +61,10 @@ TEST(ViewerMenusTest, DrawingWindowKeepsViewingAndPrintingOnly) {
     for (int index = 9; index <= 13; ++index)
         EXPECT_FALSE(v.at("mnuDebug(" + std::to_string(index) + ")")) << index;
     EXPECT_EQ(v.count("mnuDebug(8)"), 0u);
+    // Merging, and the gobo and position-group tools, would change the design.
+    for (const char* hidden : {"mnuFileMergeDrawing", "mnuEditChangeGobo", "mnuEditAssignGobo",
+                               "mnuEditAddPipeToGroup", "mnuEditDelPipeGroup"})
+        EXPECT_FALSE(v.at(hidden)) << hidden;
     EXPECT_EQ(v.count("mnuToolsLightPlot"), 0u) << "items not named keep their state";
     EXPECT_EQ(v.count("mnuPropertiesSystem"), 0u);
     // The check marks go before the View items are set.
