@@ -32,6 +32,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
 #include "platform/strings/resourcestrings.h"
@@ -45,11 +46,6 @@
 namespace {
 
 constexpr int kPages = 6;
-
-QColor ToQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 uint32_t FromQColor(const QColor& c) {
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
@@ -217,7 +213,7 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
         return static_cast<int16_t>(chosen->data().toInt());
     };
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
-        const QColor c = QColorDialog::getColor(ToQColor(start), this, ResourceText(4522));
+        const QColor c = QColorDialog::getColor(BgrToQColor(start), this, ResourceText(4522));
         if (!c.isValid()) return std::nullopt;
         return FromQColor(c);
     };
@@ -713,13 +709,13 @@ void InstrumentAttr::ShowLayerColour() {
     const uint32_t colour = Layers(form_.InstLayer + 1).Color;
     const uint32_t text = ContrastTextColour(static_cast<int32_t>(colour));
     InstLayer->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; }")
-                                 .arg(ToQColor(colour).name(), ToQColor(text).name()));
+                                 .arg(BgrToQColor(colour).name(), BgrToQColor(text).name()));
 }
 
 void InstrumentAttr::ShowColorBox() {
     ColorBox->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;")
-                                .arg(ToQColor(form_.ColorBox).name()));
-    ColorBox->setProperty("color", ToQColor(form_.ColorBox));
+                                .arg(BgrToQColor(form_.ColorBox).name()));
+    ColorBox->setProperty("color", BgrToQColor(form_.ColorBox));
 }
 
 void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pictures) {
@@ -763,7 +759,7 @@ void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pi
                 }
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                item->setBackground(back ? QBrush(ToQColor(*back)) : QBrush());
+                item->setBackground(back ? QBrush(BgrToQColor(*back)) : QBrush());
             }
             if (pictures && c == 1 && r > 0) {
                 QPixmap picture;
