@@ -1,5 +1,6 @@
 #include "model/lookup_symbols.h"
 
+#include "base/resumenext.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/lookup_tables.h"

@@ -17,7 +17,7 @@ class CopyTool final : public EditToolObject {
     }
 
     void Preview(Surface& plot, float& x, float& y) const override {
-        CarriedItemPreview(plot, x, y);
+        PickedItemPreview(plot, x, y, CarriedItemPreview);
     }
 
     PointerReadout Readout(float /*x*/, float /*y*/, float /*measX*/,

@@ -18,7 +18,7 @@ class RotateTool final : public EditToolObject {
     }
 
     void Preview(Surface& plot, float& x, float& y) const override {
-        TurnedItemPreview(plot, x, y);
+        PickedItemPreview(plot, x, y, TurnedItemPreview);
     }
 
     PointerReadout Readout(float x, float y, float measX, float measY) const override {

@@ -19,7 +19,7 @@ class StretchTool final : public EditToolObject {
     }
 
     void Preview(Surface& plot, float& x, float& y) const override {
-        DrawStretchPreview(plot, x, y);
+        PickedItemPreview(plot, x, y, DrawStretchPreview);
     }
 
     PointerReadout Readout(float x, float y, float /*measX*/, float /*measY*/) const override {

@@ -11,6 +11,7 @@
 #include "cad/tools/toolregistry.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
+#include "model/toolpoints.h"
 #include "model/sheets_drawing.h"
 #include "model/zoomlevels.h"
 #include "platform/strings/resourcestrings.h"

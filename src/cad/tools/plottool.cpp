@@ -84,3 +84,11 @@ PointerReadout CarriedItemReadout() {
     }
     return r;
 }
+
+void PickedItemPreview(Surface& plot, float& x, float& y,
+                       void (*preview)(Surface& plot, float& x, float& y)) {
+    const bool firstMove = ToolStep == 3;
+    preview(plot, x, y);
+    if (firstMove && ToolStep == 2) preview(plot, x, y);
+    if (firstMove && ToolStep == -1) preview(plot, x, y);
+}

@@ -73,6 +73,13 @@ PointerReadout AnchorReadout(float x, float y);
 PointerReadout OriginReadout(float x, float y, float measX, float measY);
 PointerReadout CarriedItemReadout();
 
+// The preview of an edit tool that has picked an item: `preview` at the point; on the first move
+// after the pick (ToolStep 3), which draws the first outline where the item is or only arms a
+// turning preview, once more, so that the outline goes on to the pointer at once as a second
+// move to the same point takes it.
+void PickedItemPreview(Surface& plot, float& x, float& y,
+                       void (*preview)(Surface& plot, float& x, float& y));
+
 // The direction of (x2, y2) seen from (x1, y1) in whole degrees, as the "Angle" panel shows it.
 int16_t ReadoutDirection(float x1, float y1, float x2, float y2);
 // An angle above 180 degrees folded back to 0..180.

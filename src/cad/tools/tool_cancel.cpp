@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "cad/picking/pickstate.h"
 #include "cad/previews/boom_preview.h"
 #include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"

@@ -4,11 +4,13 @@
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vberror.h"
+#include "base/vbstrings.h"
 #include "model/editingstate.h"
 #include "cad/transforms/group_explode.h"
 #include "cad/picking/pickstate.h"
 #include "cad/engine/symboleditor.h"
 #include "model/viewmodes.h"
+#include "libraries/symbolgroups.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/preferences_project.h"
@@ -197,9 +199,41 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
             ShowGraphicBuilder(this, "False", true);
             FillInventoryTree(DrawTool);
             return;
+        case 6:
+        case 7:
+            ChangeSymbolGroup(command == 6);
+            return;
         default:
             return;
     }
+}
+
+// Deletes or renames the manufacturer or library of the symbol tree's selected node, with
+// every symbol in it, then fills the symbol tree again.
+void frmCAD::ChangeSymbolGroup(bool deleting) {
+    const std::string key = TreeClickKey();
+    if (key.empty()) return;  // no manufacturer or library chosen
+    int32_t changed = 0;
+    if (deleting) {
+        const std::string question =
+            "Are you sure you want to delete the entire selected category of " + key + "?";
+        if (MsgBox(question, vbYesNo) != vbYes) return;
+        MarkSymbolGroupDeleted(key, SymbolLibrary, &changed);
+    } else {
+        if (MsgBox("Are you sure you want to rename the entire selected category?", vbYesNo) !=
+            vbYes)
+            return;
+        const std::string newName = vb::Trim(
+            InputBox("Enter the new category name", "Rename", SymbolGroupRenameDefault(key)));
+        if (newName.empty()) return;
+        RenameSymbolGroup(key, newName, SymbolLibrary, &changed);
+    }
+    if (changed > 0) {
+        // The library file takes the change when the editor is left and the user agrees.
+        SymbolLibraryChanged = -1;
+        DesignModified = -1;
+    }
+    FillInventoryTree(kDrawSymbol);
 }
 
 void frmCAD::BuildSymbolAndOfferFixture() {
@@ -248,6 +282,11 @@ void frmCAD::AddSymbolEditorCommands(MenuCommandTable& table) {
     });
     add("mnuEditModifyGraphic", [](frmCAD& w, const QString&, int) {
         int16_t command = 3;
+        w.cmdGraphicEditor(command);
+    });
+    add("mnuEditInvCategoryRightMouse", [](frmCAD& w, const QString&, int index) {
+        if (index < 0 || index > 1) return;
+        int16_t command = static_cast<int16_t>(6 + index);
         w.cmdGraphicEditor(command);
     });
     add("mnuEditInvTreeRightMouse", [](frmCAD& w, const QString&, int index) {
