@@ -343,7 +343,7 @@ void OKInstrumentAttr(const InstrumentAttrForm& form) {
     if (ThreeDShown()) show([&] { Refresh3DFixture(i, colours.plan, colours.gel); });
     show([] { UpdateHighestDmxChannel(); });
     show([] { RebuildPatchLookup(); });
-    if (EditTool == 3 && DrawTool == 0 && PropertiesBarShown())
+    if (EditTool == kToolAttributes && DrawTool == 0 && PropertiesBarShown())
         show([&] {
             const int16_t t = static_cast<int16_t>(Instruments(i).Type.ToLong());
             if (TypeExists(t)) UpdateFixtureTypeNode(FixtureTypes(t).Model);

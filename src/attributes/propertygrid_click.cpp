@@ -226,7 +226,7 @@ uint32_t& ColourOfKind(int16_t kind) {
 // The Attributes and Select tools offer the new value to the selected group; nothing selected is
 // no group (group 0 is every ungrouped item).
 bool GroupTool() {
-    return (EditTool == 3 || EditTool == 9) && SelectedGroup != 0;
+    return (EditTool == kToolAttributes || EditTool == kToolSelectWindow) && SelectedGroup != 0;
 }
 
 bool AskGroup(int32_t questionId, bool highlight) {
@@ -374,7 +374,7 @@ void PositionRowClicked(const Click& c, PositionRow row) {
             return;
         case R::Gel: {
             const int16_t tool = EditTool;
-            EditTool = 12;
+            EditTool = kToolAssignGel;
             struct Restore {
                 int16_t tool;
                 ~Restore() { EditTool = tool; }

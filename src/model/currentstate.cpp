@@ -162,7 +162,7 @@ void SetDrawingWindowStartState() {
     DefaultViewXSection = -1;
     DefaultViewFront = -1;
     DrawTool = kDrawCable;
-    EditTool = 3;
+    EditTool = kToolAttributes;
     ToolStep = 0;
     UnitsPerFoot = 12;
 }

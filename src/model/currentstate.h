@@ -44,8 +44,9 @@ extern float DistroHeight;  // height of the next distro, feet
 extern std::string CurrentDistroLabel;
 
 // ---- Drawing-window tools -----------------------------------------------------
-// Draw tools (DrawTool, used while EditTool is 0).
-enum : int16_t {
+// Draw tools (DrawTool, used while EditTool is 0; the focus tool runs as -5 while it places a
+// moving fixture's focus).
+enum DrawToolCode : int16_t {
     kDrawInstrument = 0,
     kDrawPosition = 1,
     kDrawDistro = 2,
@@ -65,8 +66,34 @@ enum : int16_t {
     kDrawGrip = 16,
     kDrawPolyline = 17,
 };
+// Edit tools (EditTool): the view tools below 0, the draw tools at 0, the edit tools above. The
+// gel and gobo change codes mark the assignment window's change mode while it is open.
+enum EditToolCode : int16_t {
+    kViewToolOrigin = -4,       // the next click sets the measuring origin
+    kViewToolSheetCentre = -3,  // the next click sets the sheet outline's centre
+    kViewToolZoomCentre = -2,   // the next click centres the zoomed view
+    kViewToolPan = -1,          // the next click centres the view
+    kToolDraw = 0,              // the draw tool DrawTool
+    kToolDelete = 1,
+    kToolMove = 2,
+    kToolAttributes = 3,
+    kToolStretch = 4,
+    kToolCopy = 5,
+    kToolRotate = 8,
+    kToolSelectWindow = 9,
+    kToolRenumber = 10,
+    kToolAssignGel = 12,
+    kToolAssignChannel = 13,
+    kToolAssignDimmer = 14,
+    kToolAssignCircuit = 15,
+    kToolAddPositionToGroup = 16,
+    kToolExplodeGroup = 17,  // also takes a position out of its group (GroupToolAction)
+    kToolChangeGel = 18,
+    kToolAssignGobo = 19,
+    kToolChangeGobo = 20,
+};
 extern int16_t DrawTool;
-extern int16_t EditTool;       // -4 .. 19; 0 draws with DrawTool
+extern int16_t EditTool;       // an EditToolCode; 0 draws with DrawTool
 extern int16_t SavedEditTool;  // edit tool to return to after zoom or pan
 extern int16_t ToolStep;       // step of the running multi-click operation
 

@@ -99,40 +99,40 @@ std::string StartNumberingTool(int16_t tool) {
 }
 
 std::string StartAddPositionToGroup() {
-    return SetTool(16, 4371);
+    return SetTool(kToolAddPositionToGroup, 4371);
 }
 
 std::string StartDeletePositionFromGroup() {
     GroupToolAction = GroupToolMode::RemovePosition;
-    return SetTool(17, 4372);
+    return SetTool(kToolExplodeGroup, 4372);
 }
 
 std::string StartExplodeSelectedGroup() {
     SavedEditTool = EditTool;
     GroupToolAction = GroupToolMode::ExplodeGroup;
-    return SetTool(17, 4396);
+    return SetTool(kToolExplodeGroup, 4396);
 }
 
 std::string StartAssignGel() {
     if (!ReadsAsAssignment(AssignGel)) return {};
-    return SetTool(12, 4367);
+    return SetTool(kToolAssignGel, 4367);
 }
 
 std::string StartAssignGobo() {
     if (!ReadsAsAssignment(AssignGobo)) return {};
-    EditTool = 19;
+    EditTool = kToolAssignGobo;
     return "Select Instrument to assign GOBO to:";
 }
 
 std::string StartOriginPick(const std::string& shownPrompt) {
-    if (EditTool == -4) return {};
+    if (EditTool == kViewToolOrigin) return {};
     SavedEditTool = EditTool;
     PromptText = shownPrompt;
     return SetTool(-4, 4351);
 }
 
 std::string StartSheetOriginPick(const std::string& shownPrompt) {
-    if (EditTool == -3) return {};
+    if (EditTool == kViewToolSheetCentre) return {};
     if (EditTool >= 0 && EditTool <= 9) {
         SavedEditTool = EditTool;
         PromptText = shownPrompt;

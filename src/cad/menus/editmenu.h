@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/currentstate.h"
+
 // The number the next instrument clicked with a numbering tool receives.
 extern int16_t NextAssignNumber;
 // The gel colour and the gobo that the assignment tools give each clicked instrument.
@@ -14,11 +16,8 @@ extern std::string AssignGobo;
 // The status bar's prompt kept while a temporary tool shows its own.
 extern std::string PromptText;
 
-// Numbering tools: 10 renumber instruments, 13 channel, 14 dimmer, 15 circuit.
-inline constexpr int16_t kToolRenumber = 10;
-inline constexpr int16_t kToolAssignChannel = 13;
-inline constexpr int16_t kToolAssignDimmer = 14;
-inline constexpr int16_t kToolAssignCircuit = 15;
+// The numbering tools are kToolRenumber, kToolAssignChannel, kToolAssignDimmer and
+// kToolAssignCircuit (model/currentstate.h).
 
 // The start number an answer to a numbering question gives: "" (also
 // Cancel) 1; else its leading number (0 when it has none) to the nearest

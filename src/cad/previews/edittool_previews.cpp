@@ -81,7 +81,7 @@ void MovePreview(Surface& plot, float x, float y) {
             break;
         case kPickedPosition: {
             const int32_t index = std::abs(CurrentLightingPosition);
-            if (EditTool == 5 && LightingPositions(index).Type == kRigBoom)
+            if (EditTool == kToolCopy && LightingPositions(index).Type == kRigBoom)
                 DrawBoomCopyPreview(index, x, y);
             else
                 DrawPipeDragPreview(plot, x, y);
@@ -218,24 +218,31 @@ void RotatePreview(Surface& plot, float x, float y) {
 
 }  // namespace
 
+void CarriedItemPreview(Surface& plot, float& x, float& y) {
+    MovePreview(plot, x, y);
+}
+
+void TurnedItemPreview(Surface& plot, float& x, float& y) {
+    ResumeNext step;
+    step([&] { RotatePreview(plot, x, y); });
+    int16_t a = 0;
+    AngleBetweenPoints(a, AnchorX, AnchorY, x, y);
+    ShowPointerPanel("Angle", AngleReadout(a));
+    if (step.Failed()) throw *step.FirstError();
+}
+
 void EditToolPreview(Surface& plot, float& x, float& y) {
     switch (EditTool) {
-        case 2:
-        case 5:
-            MovePreview(plot, x, y);
+        case kToolMove:
+        case kToolCopy:
+            CarriedItemPreview(plot, x, y);
             break;
-        case 4:
+        case kToolStretch:
             DrawStretchPreview(plot, x, y);
             break;
-        case 8: {
-            ResumeNext step;
-            step([&] { RotatePreview(plot, x, y); });
-            int16_t a = 0;
-            AngleBetweenPoints(a, AnchorX, AnchorY, x, y);
-            ShowPointerPanel("Angle", AngleReadout(a));
-            if (step.Failed()) throw *step.FirstError();
+        case kToolRotate:
+            TurnedItemPreview(plot, x, y);
             break;
-        }
         default:
             break;
     }

@@ -13,3 +13,7 @@ class Surface;
 // aspect. Writes, besides the drawing, only PickedLabelText, CurrentLibrarySymbol, the vertex
 // of StretchPolyPoints and the "Angle" and "Prompt" panels.
 void EditToolPreview(Surface& plot, float& x, float& y);
+// The parts of it: the Move and Copy tools' carried item, and the Rotate tool's turned item with
+// its direction in the "Angle" panel (the Stretch tool's is DrawStretchPreview).
+void CarriedItemPreview(Surface& plot, float& x, float& y);
+void TurnedItemPreview(Surface& plot, float& x, float& y);

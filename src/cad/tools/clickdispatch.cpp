@@ -7,12 +7,13 @@
 #include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "cad/tools/clicktools.h"
-#include "cad/placing/placementstate.h"
-#include "model/editingstate.h"
-#include "cad/picking/pickstate.h"
 #include "cad/engine/symboleditor.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/toolregistry.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
@@ -88,37 +89,37 @@ ClickRoute LaterDrawClick(int16_t drawTool) {
 
 ClickRoute FirstClick(int16_t editTool, int16_t drawTool) {
     switch (editTool) {
-        case 0:
+        case kToolDraw:
             return FirstDrawClick(drawTool);
-        case 1:
+        case kToolDelete:
             return ClickRoute::Delete;
-        case 2:
+        case kToolMove:
             return ClickRoute::MovePick;
-        case 3:
+        case kToolAttributes:
             return ClickRoute::Attributes;
-        case 4:
+        case kToolStretch:
             return ClickRoute::StretchPick;
-        case 5:
+        case kToolCopy:
             return ClickRoute::CopyPick;
-        case 8:
+        case kToolRotate:
             return ClickRoute::RotatePick;
-        case 9:
+        case kToolSelectWindow:
             return ClickRoute::SelectionFirstCorner;
-        case 10:
+        case kToolRenumber:
             return ClickRoute::Renumber;
-        case 12:
+        case kToolAssignGel:
             return ClickRoute::AssignGel;
-        case 13:
+        case kToolAssignChannel:
             return ClickRoute::AssignChannel;
-        case 14:
+        case kToolAssignDimmer:
             return ClickRoute::AssignDimmer;
-        case 15:
+        case kToolAssignCircuit:
             return ClickRoute::AssignCircuit;
-        case 16:
+        case kToolAddPositionToGroup:
             return ClickRoute::AddPositionToGroup;
-        case 17:
+        case kToolExplodeGroup:
             return ClickRoute::ExplodeGroup;
-        case 19:
+        case kToolAssignGobo:
             return ClickRoute::AssignGobo;
         default:
             return ClickRoute::Nothing;
@@ -127,19 +128,19 @@ ClickRoute FirstClick(int16_t editTool, int16_t drawTool) {
 
 ClickRoute LaterClick(int16_t editTool, int16_t drawTool) {
     switch (editTool) {
-        case 0:
+        case kToolDraw:
             return LaterDrawClick(drawTool);
-        case 2:
+        case kToolMove:
             return ClickRoute::MovePutDown;
-        case 4:
+        case kToolStretch:
             return ClickRoute::StretchLater;
-        case 5:
+        case kToolCopy:
             return ClickRoute::CopyPlace;
-        case 8:
+        case kToolRotate:
             return ClickRoute::RotateLater;
-        case 9:
+        case kToolSelectWindow:
             return ClickRoute::SelectionSecondCorner;
-        case 16:
+        case kToolAddPositionToGroup:
             return ClickRoute::AddPositionToGroup;
         default:
             return ClickRoute::Nothing;
@@ -185,130 +186,15 @@ void TakeTypedOffset(ClickTrap& trap, float& x, float& y) {
     });
 }
 
+// Runs the step of a press: the running tool's object takes every route but those that do
+// nothing and the undefined draw tool.
 void RunStep(ClickRoute route, int16_t shift, float& x, float& y) {
-    switch (route) {
-        case ClickRoute::Nothing:
-        case ClickRoute::RightButton:
-            return;
-        case ClickRoute::DrawToolUndefined:
-            MsgBox("Drawing Tool Undefined", vbOKOnly);
-            return;
-        case ClickRoute::ViewToolFirst: {
-            const int16_t error = ApplyViewTool(EditTool, x, y);
-            if (error != 0) throw VbError(error, "Error " + std::to_string(error));
-            return;
-        }
-        case ClickRoute::ViewToolLater:
-            ViewToolLaterClick(EditTool, x, y);
-            return;
-        case ClickRoute::Instrument:
-            InstrumentToolClick(shift, x, y);
-            return;
-        case ClickRoute::PositionFirst:
-            PositionToolFirstClick(shift, x, y);
-            return;
-        case ClickRoute::PositionLater:
-            PositionToolLaterClick(shift, x, y);
-            return;
-        case ClickRoute::Distro:
-            DistroToolClick(shift, x, y);
-            return;
-        case ClickRoute::CableFirst:
-            CableToolFirstClick(shift, x, y);
-            return;
-        case ClickRoute::CableLater:
-            CableToolLaterClick(shift, x, y);
-            return;
-        case ClickRoute::Beam:
-            BeamToolClick(shift, x, y);
-            return;
-        case ClickRoute::FocusFirst:
-            FocusToolFirstClick(shift, x, y);
-            return;
-        case ClickRoute::FocusLater:
-            FocusToolLaterClick(shift, x, y);
-            return;
-        case ClickRoute::Text:
-            TextToolClick(shift, x, y);
-            return;
-        case ClickRoute::LineShapeFirst:
-            LineShapeFirstClick(Magnitude(DrawTool), x, y);
-            return;
-        case ClickRoute::LineShapeLater:
-            LineShapeLaterClick(Magnitude(DrawTool), x, y);
-            return;
-        case ClickRoute::Symbol:
-            SymbolToolClick(shift, x, y);
-            return;
-        case ClickRoute::Ruler:
-            RulerToolClick(shift, x, y);
-            return;
-        case ClickRoute::ImageFirst:
-            ImageToolFirstClick(x, y);
-            return;
-        case ClickRoute::ImageLater:
-            ImageToolLaterClick(x, y);
-            return;
-        case ClickRoute::LegendLater:
-            LegendToolLaterClick(x, y);
-            return;
-        case ClickRoute::Delete:
-            DeleteToolClick(shift, x, y);
-            return;
-        case ClickRoute::MovePick:
-            MoveToolFirstClick(shift, x, y);
-            return;
-        case ClickRoute::MovePutDown:
-            MoveToolPutDown(shift, x, y);
-            return;
-        case ClickRoute::Attributes:
-            AttributesToolClick(shift, x, y);
-            return;
-        case ClickRoute::StretchPick:
-            StretchToolFirstClick(shift, x, y);
-            return;
-        case ClickRoute::StretchLater:
-            StretchToolLaterClick(shift, x, y);
-            return;
-        case ClickRoute::CopyPick:
-        case ClickRoute::CopyPlace:
-            CopyToolClick(shift, x, y);
-            return;
-        case ClickRoute::RotatePick:
-            RotateToolFirstClick(shift, x, y);
-            return;
-        case ClickRoute::RotateLater:
-            RotateToolLaterClick(shift, x, y);
-            return;
-        case ClickRoute::SelectionFirstCorner:
-        case ClickRoute::SelectionSecondCorner:
-            SelectionWindowClick(shift, x, y);
-            return;
-        case ClickRoute::Renumber:
-            RenumberToolClick(x, y);
-            return;
-        case ClickRoute::AssignGel:
-            AssignGelClick(x, y);
-            return;
-        case ClickRoute::AssignChannel:
-            AssignChannelClick(x, y);
-            return;
-        case ClickRoute::AssignDimmer:
-            AssignDimmerClick(x, y);
-            return;
-        case ClickRoute::AssignCircuit:
-            AssignCircuitClick(x, y);
-            return;
-        case ClickRoute::AddPositionToGroup:
-            AddPositionToGroupClick(x, y);
-            return;
-        case ClickRoute::ExplodeGroup:
-            ExplodeGroupClick(x, y);
-            return;
-        case ClickRoute::AssignGobo:
-            AssignGoboClick(x, y);
-            return;
+    if (route == ClickRoute::Nothing || route == ClickRoute::RightButton) return;
+    if (route == ClickRoute::DrawToolUndefined) {
+        MsgBox("Drawing Tool Undefined", vbOKOnly);
+        return;
     }
+    if (const PlotTool* tool = RunningTool(EditTool, DrawTool)) tool->Press(route, shift, x, y);
 }
 
 }  // namespace
@@ -317,7 +203,7 @@ ClickRoute RouteClick(int16_t button, int16_t /*shift*/, int16_t editTool, int16
                       int16_t toolStep, int16_t viewerMode) {
     if (button == 2) return ClickRoute::RightButton;
     if (button != 1) return ClickRoute::Nothing;
-    if (editTool >= -4 && editTool <= -1)
+    if (editTool >= kViewToolOrigin && editTool <= kViewToolPan)
         return toolStep == 0 ? ClickRoute::ViewToolFirst : ClickRoute::ViewToolLater;
     // A design opened for viewing is looked at, never changed.
     if (viewerMode != 0) return ClickRoute::Nothing;
@@ -379,7 +265,7 @@ bool RouteChangesDesign(ClickRoute route, int16_t editTool) {
         case ClickRoute::ViewToolLater:
             // A new measuring origin or sheet centre is kept with the design; a pan or zoom is
             // only a look.
-            return editTool == -4 || editTool == -3;
+            return editTool == kViewToolOrigin || editTool == kViewToolSheetCentre;
         default:
             return true;
     }

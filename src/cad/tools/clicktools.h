@@ -7,6 +7,8 @@
 // view is shown, marks nothing as changed (the dispatcher did) and sets the prompt panel itself.
 #include <cstdint>
 
+enum class ClickRoute : uint8_t;
+
 // ---- The dispatcher and the pointer ------------------------------------------------------------
 
 // One press of a mouse button on the plan picture (button 1 left, 2 right, 4 middle). The point
@@ -23,6 +25,9 @@ int16_t HandleRightButton(int16_t editTool, float x, float y);
 // First click; 0, or the number of the last run-time error met.
 int16_t ApplyViewTool(int16_t& editTool, float x, float y);
 void ViewToolLaterClick(int16_t editTool, float x, float y);
+// The view tools' press: the first click's step (an error it meets is raised again) or the later
+// click's, for the running EditTool.
+void PressViewTool(ClickRoute route, float x, float y);
 
 // ---- Draw tools (EditTool 0, by |DrawTool|) ------------------------------------------------------
 void InstrumentToolClick(int16_t shift, float x, float y);        // 0

@@ -6,10 +6,11 @@
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
 #include "cad/engine/attributewindows.h"
-#include "model/editingstate.h"
-#include "cad/tools/tool_finish.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/tool_finish.h"
+#include "cad/tools/toolregistry.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/toolpoints.h"
 #include "model/sheets_drawing.h"
 #include "model/zoomlevels.h"
@@ -156,11 +157,7 @@ void PlotKeyDown(int16_t& keyCode, int16_t shift) {
 }
 
 void PlotKeyUp(int16_t keyCode, int16_t shift) {
-    if (keyCode != kKeyEscape || shift != 0 || EditTool != 9) return;
-    if (ToolStep != 0)
-        HandleRightButton(EditTool, LastPointX, LastPointY);
-    else
-        ExplodeAllSelectionGroups();
+    if (const PlotTool* tool = RunningTool(EditTool, DrawTool)) tool->KeyUp(keyCode, shift);
 }
 
 void PlotWheel(int32_t rotation) {

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/editingstate.h"
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
-#include "cad/previews/edittool_previews.h"
 #include "cad/picking/pickstate.h"
-#include "cad/previews/rubberbands.h"
 #include "cad/picking/snapping.h"
+#include "cad/previews/rubberbands.h"
+#include "cad/tools/toolregistry.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
@@ -49,125 +49,6 @@ float DirectionAbout(float cx, float cy, float x, float y) {
     auto f = static_cast<float>(a);
     if (!(f < static_cast<float>(kTwoPi))) f = 0;
     return f;
-}
-
-int16_t Direction(float x1, float y1, float x2, float y2) {
-    int16_t a = 0;
-    AngleBetweenPoints(a, x1, y1, x2, y2);
-    return a;
-}
-
-int16_t Folded(int16_t a) {
-    return a > 180 ? static_cast<int16_t>(std::abs(a - 360)) : a;
-}
-
-// The base point of the distance read-out and the direction shown, by the running edit tool.
-struct Readout {
-    bool hasBase = false;
-    float bx = 0, by = 0;
-    bool hasAngle = false;
-    int16_t angle = 0;
-};
-
-Readout ReadoutFor(float x, float y, float measX, float measY) {
-    Readout r;
-    const auto base = [&](float bx, float by) { r.hasBase = true, r.bx = bx, r.by = by; };
-    const auto angle = [&](int16_t a) { r.hasAngle = true, r.angle = a; };
-    switch (EditTool) {
-        case 0:
-            base(AnchorX, AnchorY);
-            angle(Direction(AnchorX, AnchorY, x, y));
-            break;
-        case 4:
-            if (PickedKind == kPickedLine) {
-                if (CurrentLineItem < 0)
-                    base(AnchorX, AnchorY);
-                else
-                    base(LastPointX, LastPointY);
-                angle(Direction(AnchorX, AnchorY, x, y));
-            }
-            break;
-        case 2:
-        case 5:
-            if (PickedKind == kPickedLine) {
-                const LineItem& l = LineItems(std::abs(CurrentLineItem));
-                if (CurrentLineItem < 0)
-                    base(l.X2, l.Y2);
-                else
-                    base(l.X1, l.Y1);
-            } else if (PickedKind == kPickedText) {
-                const TextItem& t = TextItems(CurrentTextItem);
-                base(t.X, t.Y);
-            } else if (PickedKind == kPickedInstrument) {
-                const Instrument& u = Instruments(CurrentInstrument);
-                base(u.X, u.Y);
-                angle(Folded(Direction(AnchorX, AnchorY, u.FocusX, u.FocusY)));
-            }
-            break;
-        default:
-            base(measX, measY);
-            if (EditTool == 8 && MeasureSystem != 2)
-                angle(Direction(AnchorX, AnchorY, x, y));
-            else
-                angle(Direction(measX, measY, x, y));
-            break;
-    }
-    return r;
-}
-
-// The preview of the running draw tool (EditTool 0) at the snapped point.
-void DrawToolPreview(Surface& plot, float& x, float& y) {
-    switch (std::abs(DrawTool)) {
-        case kDrawPosition:
-            if (CurrentPositionType == 3 || CurrentPositionType == 4)
-                DrawLineRubberBand(plot, x, y);
-            break;
-        case kDrawCable:
-        case kDrawLine:
-        case kDrawPolyline:
-            DrawLineRubberBand(plot, x, y);
-            break;
-        case kDrawFocus:
-            if (DrawTool > 0) {
-                DrawLineRubberBand(plot, x, y);
-                Panel("Angle", AngleReadout(std::abs(Direction(AnchorX, AnchorY, x, y) - 180)));
-            } else {
-                TrackFocusDrag(plot, x, y);
-            }
-            break;
-        case kDrawRectangle:
-            DrawBoxRubberBand(plot, x, y);
-            break;
-        case kDrawCircle:
-            DrawCircleRubberBand(plot, x, y);
-            break;
-        case kDrawEllipse:
-            DrawEllipseRubberBand(plot, x, y);
-            break;
-        case kDrawArc:
-            if (ArcStage == 1) {
-                DrawLineRubberBand(plot, x, y);
-            } else {
-                ThreePointArc(AnchorX, AnchorY, LastPointX, LastPointY, x, y);
-                DrawArcRubberBand(plot, x, y);
-            }
-            break;
-        case kDrawImage: {
-            // The attribute panel keeps the chosen picture's width-to-height ratio as text.
-            const std::string text = AttributePanelImageRatioText();
-            char* end = nullptr;
-            const float ratio = std::strtof(text.c_str(), &end);
-            // No picture chosen yet: no number, no band.
-            if (text.empty() || end == text.c_str() || !std::isfinite(ratio)) break;
-            DrawAspectBoxRubberBand(plot, x, y, ratio);
-            break;
-        }
-        case kDrawLegend:
-            DrawFixedBoxPreview(plot, x, y);
-            break;
-        default:
-            break;
-    }
 }
 
 // The percentage of a full range an angle (radians) gives, as a whole number.
@@ -227,7 +108,9 @@ void TrackFocusDrag(Surface& plot, float& x, float& y) {
         if (Instruments(index).Automated == 0 || !Hooks().SetPropertyGridText) return;
         Hooks().SetPropertyGridText(3, 0, "Tilt:  " + RangePercent(tilt, tiltRange) + "%");
     });
-    step([&] { Panel("Angle", AngleReadout(Folded(Direction(AnchorX, AnchorY, x, y)))); });
+    step([&] {
+        Panel("Angle", AngleReadout(FoldedDirection(ReadoutDirection(AnchorX, AnchorY, x, y))));
+    });
     step([&] { DragFocus(plot, x, y, index); });
 }
 
@@ -308,40 +191,21 @@ void PlotMouseMove(int16_t /*button*/, int16_t shift, float& x, float& y) {
     });
     step([&] { Panel("XY", CoordinateReadout(x - measX, y - measY)); });
     step([&] {
-        const Readout r = ReadoutFor(x, y, measX, measY);
+        const PlotTool* tool = RunningTool(EditTool, DrawTool);
+        PointerReadout r;
+        if (tool != nullptr)
+            r = tool->Readout(x, y, measX, measY);
+        else
+            r = EditTool == kToolDraw ? AnchorReadout(x, y) : OriginReadout(x, y, measX, measY);
         if (r.hasBase) Panel("dXY", DistanceReadout(x - r.bx, y - r.by));
         if (r.hasAngle) Panel("Angle", AngleReadout(r.angle));
     });
     if (ToolStep == 0) return;
-    const bool firstMove = ToolStep == 3;
     Surface* plot = PlanPicture();
     if (plot == nullptr) return;
     step([&] { plot->SetDrawWidth(1); });
     step([&] {
-        switch (EditTool) {
-            case -3:
-                DrawPageFrame(*plot, x, y);
-                break;
-            case 0:
-                DrawToolPreview(*plot, x, y);
-                break;
-            case 2:
-            case 4:
-            case 5:
-            case 8:
-                EditToolPreview(*plot, x, y);
-                // The first move after a pick draws the first outline where the item is (or
-                // only arms a turning preview): the outline goes on to the pointer at once, as
-                // a second move to the same point takes it.
-                if (firstMove && ToolStep == 2) EditToolPreview(*plot, x, y);
-                if (firstMove && ToolStep == -1) EditToolPreview(*plot, x, y);
-                break;
-            case 9:
-                DrawSelectWindowRubberBand(*plot, x, y);
-                break;
-            default:
-                break;
-        }
+        if (const PlotTool* tool = RunningTool(EditTool, DrawTool)) tool->Preview(*plot, x, y);
     });
 }
 

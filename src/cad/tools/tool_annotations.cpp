@@ -107,7 +107,7 @@ DrawToolWindowHooks SetDrawToolWindowHooks(DrawToolWindowHooks hooks) {
 
 void ChooseAttributesTool() {
     ToolStep = 0;
-    EditTool = 3;
+    EditTool = kToolAttributes;
     ShowPromptText(4358);
     if (Hooks().AttributesToolChosen) Hooks().AttributesToolChosen();
 }

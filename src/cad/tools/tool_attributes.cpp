@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "cad/engine/attributewindows.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
-#include "cad/picking/hittest_items.h"
+#include "cad/picking/itemsunder.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/displaycolours.h"
 #include "render/highlight.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -44,29 +44,48 @@ int32_t Abs(int32_t v) {
     return v < 0 ? -v : v;
 }
 
+// The attributes tool's order of "what is under the pointer".
+constexpr HitKind kAttributesOrder[] = {HitKind::Instrument, HitKind::Distro, HitKind::Position,
+                                        HitKind::Line,       HitKind::Text,   HitKind::Symbol,
+                                        HitKind::Ruler,      HitKind::Grip,   HitKind::Cable};
+constexpr HitKind kSymbolTexts[] = {HitKind::SymbolText};
+
 Pick PickForAttributes(float x, float y) {
     PickedLabelSlot = -1;
-    if (int32_t i = HitTestInstrument(PickedLabelSlot, x, y)) return {kPickedInstrument, i};
-    if (int32_t i = HitTestDistro(x, y)) return {kPickedDistro, i};
-    float px = x, py = y;
-    if (int32_t i = Abs(HitTestPipe(px, py))) return {kPickedPosition, i};
-    if (int32_t i = Abs(HitTestLine(x, y))) return {kPickedLine, i};
     Surface* plan = PlanPicture();
-    if (plan != nullptr)
-        if (int32_t i = HitTestText(*plan, x, y)) return {kPickedText, i};
-    if (int32_t i = HitTestSymbol(x, y)) return {kPickedSymbol, i};
-    float rx = x, ry = y;
-    if (int32_t i = HitTestRuler(rx, ry)) return {kPickedRuler, i};
-    if (int32_t i = HitTestGrip(x, y)) return {kPickedGrip, i};
-    int16_t node = 0;
-    if (int32_t i = HitTestCable(x, y, node)) {
-        CurrentCableNode = node;
-        return {kPickedCableNode, i};
+    if (const ItemHit hit = FirstItemUnder(kAttributesOrder, x, y, PickedLabelSlot, plan)) {
+        switch (hit.kind) {
+            case HitKind::Instrument:
+                return {kPickedInstrument, hit.index};
+            case HitKind::Distro:
+                return {kPickedDistro, hit.index};
+            case HitKind::Position:
+                return {kPickedPosition, Abs(hit.index)};
+            case HitKind::Line:
+                return {kPickedLine, Abs(hit.index)};
+            case HitKind::Text:
+                return {kPickedText, hit.index};
+            case HitKind::Symbol:
+                return {kPickedSymbol, hit.index};
+            case HitKind::Ruler:
+                return {kPickedRuler, hit.index};
+            case HitKind::Grip:
+                return {kPickedGrip, hit.index};
+            case HitKind::Cable:
+                CurrentCableNode = hit.slot;
+                return {kPickedCableNode, hit.index};
+            default:
+                return {};
+        }
     }
     if (CurrentDrawing == 0) {
-        if (plan != nullptr)
-            if (int32_t i = HitTestSymbolText(*plan, x, y, PickedLabelSlot))
-                return {kPickedSymbolText, i};
+        // In the symbol editor a symbol's text slot.
+        if (plan != nullptr) {
+            int16_t unused = -1;
+            const ItemHit hit = FirstItemUnder(kSymbolTexts, x, y, unused, plan);
+            PickedLabelSlot = hit.slot;
+            if (hit) return {kPickedSymbolText, hit.index};
+        }
     } else if (IsPointInTitleBlock(CurrentDrawing, x, y)) {
         return {kTitleBlock, 0};
     }

@@ -6,6 +6,7 @@
 
 #include "cad/picking/pickstate.h"
 #include "cad/previews/boom_preview.h"
+#include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/line_previews.h"
@@ -55,7 +56,7 @@ void EraseCarried(Surface& plan, float x, float y) {
         break;
     case kPickedPosition: {
         const int32_t index = std::abs(CurrentLightingPosition);
-        if (EditTool == 5 && LightingPositions.InRange(index) &&
+        if (EditTool == kToolCopy && LightingPositions.InRange(index) &&
             LightingPositions(index).Type == kRigBoom) {
             EraseBoomCopyPreview(index);
             break;
@@ -120,7 +121,8 @@ int32_t PickedIndex() {
     case kPickedPosition:
     case kPickedPositionLabel: return std::abs(CurrentLightingPosition);
     case kPickedDistro:
-    case kPickedDistroLabel: return EditTool == 8 ? CurrentDistro : PickedDistro;
+    case kPickedDistroLabel:
+        return EditTool == kToolRotate ? CurrentDistro : PickedDistro;
     case kPickedLine:
     case kPickedLineLabel: return std::abs(CurrentLineItem);
     case kPickedText: return CurrentTextItem;

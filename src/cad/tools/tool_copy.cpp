@@ -4,21 +4,21 @@
 
 #include <utility>
 
-#include "cad/tools/clicktools.h"
-#include "cad/transforms/copy_items.h"
-#include "cad/transforms/copy_lines.h"
-#include "model/editingstate.h"
-#include "cad/transforms/group_copy.h"
 #include "cad/picking/hittest_items.h"
+#include "cad/picking/itemsunder.h"
 #include "cad/previews/line_previews.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/transforms/copy_items.h"
+#include "cad/transforms/copy_lines.h"
+#include "cad/transforms/group_copy.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
@@ -27,6 +27,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
 #include "render/highlight.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
 
 namespace {
@@ -78,6 +79,11 @@ int32_t DistroTypeRow(const std::string& type) {
     return DistroTypes.UBound();
 }
 
+// The copy tool's order of "what is under the pointer".
+constexpr HitKind kCopyOrder[] = {HitKind::Instrument, HitKind::Position, HitKind::Distro,
+                                  HitKind::Line,       HitKind::Text,     HitKind::Symbol,
+                                  HitKind::Ruler,      HitKind::Grip};
+
 // The first click: the item under the point, its anchor in AnchorX, AnchorY, ToolStep 3.
 bool Pick(float x, float y) {
     int32_t group = 0;
@@ -85,45 +91,72 @@ bool Pick(float x, float y) {
     int32_t prompt = 0;
     int16_t kind = 0;
     int16_t symbolsOnly = -1;
-    float px = x, py = y, rx = x, ry = y;
     Surface* plan = PlanPicture();
-    if (int32_t i = HitTestInstrument(symbolsOnly, x, y)) {
-        kind = kPickedInstrument, CurrentInstrument = i, prompt = 4516;
-        group = Instruments(i).Group, ax = Instruments(i).X, ay = Instruments(i).Y;
-    } else if (int32_t p = HitTestPipe(px, py)) {
-        kind = kPickedPosition, CurrentLightingPosition = p, prompt = 4515;
-        const LightingPosition& pos = LightingPositions(Abs(p));
-        group = pos.Group, ax = pos.X, ay = pos.Y;
-    } else if (int32_t d = HitTestDistro(x, y)) {
-        kind = kPickedDistro, PickedDistro = d, prompt = 4518;
-        group = Distros(d).Group, ax = Distros(d).X, ay = Distros(d).Y;
-        CurrentDistroType = DistroTypeRow(Distros(d).Type);
-    } else if (int32_t l = HitTestLine(x, y)) {
-        kind = kPickedLine, CurrentLineItem = l, prompt = 4513;
-        LineItem& line = LineItems(Abs(l));
-        group = line.Group;
-        LineAnchor(line, ax, ay);
-        if (line.Thickness < 1) line.Thickness = 1;
-        if (plan != nullptr) {
-            ResumeNextStep([&] { plan->SetDrawWidth(line.Thickness); });
-            ResumeNextStep([&] { plan->SetFillStyle(line.FillStyle); });
-            ResumeNextStep([&] { plan->SetDrawStyle(line.LineStyle); });
+    const ItemHit hit = FirstItemUnder(kCopyOrder, x, y, symbolsOnly, plan);
+    if (!hit) return false;
+    switch (hit.kind) {
+        case HitKind::Instrument: {
+            const int32_t i = hit.index;
+            kind = kPickedInstrument, CurrentInstrument = i, prompt = 4516;
+            group = Instruments(i).Group, ax = Instruments(i).X, ay = Instruments(i).Y;
+            break;
         }
-    } else if (int32_t t = plan != nullptr ? HitTestText(*plan, x, y) : 0) {
-        kind = kPickedText, CurrentTextItem = t, prompt = 4512;
-        group = TextItems(t).Group, ax = TextItems(t).X, ay = TextItems(t).Y;
-    } else if (int32_t s = HitTestSymbol(x, y)) {
-        kind = kPickedSymbol, CurrentSymbolPlacement = s, prompt = 4511;
-        CurrentLibrarySymbol = SymbolPlacements(s).Type;
-        group = SymbolPlacements(s).Group, ax = SymbolPlacements(s).X, ay = SymbolPlacements(s).Y;
-    } else if (int32_t r = HitTestRuler(rx, ry)) {
-        kind = kPickedRuler, CurrentRuler = r, prompt = 4510;
-        group = Rulers(r).Group, ax = Rulers(r).X, ay = Rulers(r).Y;
-    } else if (int32_t g = HitTestGrip(x, y)) {
-        kind = kPickedGrip, CurrentGripItem = g, prompt = 4517;
-        group = GripItems(g).Group, ax = GripItems(g).X, ay = GripItems(g).Y;
-    } else {
-        return false;
+        case HitKind::Position: {
+            const int32_t p = hit.index;
+            kind = kPickedPosition, CurrentLightingPosition = p, prompt = 4515;
+            const LightingPosition& pos = LightingPositions(Abs(p));
+            group = pos.Group, ax = pos.X, ay = pos.Y;
+            break;
+        }
+        case HitKind::Distro: {
+            const int32_t d = hit.index;
+            kind = kPickedDistro, PickedDistro = d, prompt = 4518;
+            group = Distros(d).Group, ax = Distros(d).X, ay = Distros(d).Y;
+            CurrentDistroType = DistroTypeRow(Distros(d).Type);
+            break;
+        }
+        case HitKind::Line: {
+            const int32_t l = hit.index;
+            kind = kPickedLine, CurrentLineItem = l, prompt = 4513;
+            LineItem& line = LineItems(Abs(l));
+            group = line.Group;
+            LineAnchor(line, ax, ay);
+            if (line.Thickness < 1) line.Thickness = 1;
+            if (plan != nullptr) {
+                ResumeNextStep([&] { plan->SetDrawWidth(line.Thickness); });
+                ResumeNextStep([&] { plan->SetFillStyle(line.FillStyle); });
+                ResumeNextStep([&] { plan->SetDrawStyle(line.LineStyle); });
+            }
+            break;
+        }
+        case HitKind::Text: {
+            const int32_t t = hit.index;
+            kind = kPickedText, CurrentTextItem = t, prompt = 4512;
+            group = TextItems(t).Group, ax = TextItems(t).X, ay = TextItems(t).Y;
+            break;
+        }
+        case HitKind::Symbol: {
+            const int32_t s = hit.index;
+            kind = kPickedSymbol, CurrentSymbolPlacement = s, prompt = 4511;
+            CurrentLibrarySymbol = SymbolPlacements(s).Type;
+            group = SymbolPlacements(s).Group, ax = SymbolPlacements(s).X,
+            ay = SymbolPlacements(s).Y;
+            break;
+        }
+        case HitKind::Ruler: {
+            const int32_t r = hit.index;
+            kind = kPickedRuler, CurrentRuler = r, prompt = 4510;
+            group = Rulers(r).Group, ax = Rulers(r).X, ay = Rulers(r).Y;
+            break;
+        }
+        case HitKind::Grip: {
+            const int32_t g = hit.index;
+            kind = kPickedGrip, CurrentGripItem = g, prompt = 4517;
+            group = GripItems(g).Group, ax = GripItems(g).X, ay = GripItems(g).Y;
+            break;
+        }
+        default:
+            return false;
     }
     PickedKind = kind;
     if (plan != nullptr) {

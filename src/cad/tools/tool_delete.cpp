@@ -6,25 +6,25 @@
 #include <string>
 
 #include "cad/engine/bulk_delete.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
-#include "cad/picking/hittest_items.h"
+#include "cad/picking/itemsunder.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
-#include "cad/transforms/polyline_edits.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/transforms/polyline_edits.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 #include "render/displaycolours.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -46,28 +46,46 @@ int32_t Abs(int32_t v) {
     return v < 0 ? -v : v;
 }
 
-// The delete tool's pick chain: the first kind with an item under the point.
+// The delete tool's order of "what is under the pointer".
+constexpr HitKind kDeleteOrder[] = {
+    HitKind::Instrument, HitKind::Position, HitKind::Distro, HitKind::Vertex, HitKind::Line,
+    HitKind::Text,       HitKind::Symbol,   HitKind::Ruler,  HitKind::Grip,   HitKind::Cable};
+
+// The delete tool's pick: the first kind with an item under the point (a polyline's vertex only
+// on the current drawing).
 Pick PickForDelete(float x, float y) {
     PickedLabelSlot = -1;
-    if (int32_t i = HitTestInstrument(PickedLabelSlot, x, y)) return {kPickedInstrument, i};
-    float px = x, py = y;
-    if (int32_t i = Abs(HitTestPipe(px, py))) return {kPickedPosition, i};
-    if (int32_t i = HitTestDistro(x, y)) return {kPickedDistro, i};
-    if (int32_t i = Abs(FindPolyPointAt(x, y)))
-        if (isPolylinePointOnPage(std::to_string(i), CurrentDrawing)) return {kPickedVertex, i};
-    if (int32_t i = Abs(HitTestLine(x, y))) return {kPickedLine, i};
-    if (Surface* plan = PlanPicture())
-        if (int32_t i = HitTestText(*plan, x, y)) return {kPickedText, i};
-    if (int32_t i = HitTestSymbol(x, y)) return {kPickedSymbol, i};
-    float rx = x, ry = y;
-    if (int32_t i = HitTestRuler(rx, ry)) return {kPickedRuler, i};
-    if (int32_t i = HitTestGrip(x, y)) return {kPickedGrip, i};
-    int16_t node = 0;
-    if (int32_t i = HitTestCable(x, y, node)) {
-        CurrentCableNode = node;
-        return {kPickedCableNode, i};
+    const ItemHit hit =
+        FirstItemUnder(kDeleteOrder, x, y, PickedLabelSlot, PlanPicture(), [](const ItemHit& h) {
+            return h.kind != HitKind::Vertex ||
+                   isPolylinePointOnPage(std::to_string(Abs(h.index)), CurrentDrawing);
+        });
+    if (!hit) return {};
+    switch (hit.kind) {
+        case HitKind::Instrument:
+            return {kPickedInstrument, hit.index};
+        case HitKind::Position:
+            return {kPickedPosition, Abs(hit.index)};
+        case HitKind::Distro:
+            return {kPickedDistro, hit.index};
+        case HitKind::Vertex:
+            return {kPickedVertex, Abs(hit.index)};
+        case HitKind::Line:
+            return {kPickedLine, Abs(hit.index)};
+        case HitKind::Text:
+            return {kPickedText, hit.index};
+        case HitKind::Symbol:
+            return {kPickedSymbol, hit.index};
+        case HitKind::Ruler:
+            return {kPickedRuler, hit.index};
+        case HitKind::Grip:
+            return {kPickedGrip, hit.index};
+        case HitKind::Cable:
+            CurrentCableNode = hit.slot;
+            return {kPickedCableNode, hit.index};
+        default:
+            return {};
     }
-    return {};
 }
 
 // Group and deleted flag of the picked record.

@@ -9,19 +9,19 @@
 #include <utility>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
 #include "cad/engine/designedits.h"
-#include "cad/tools/drawtools.h"
 #include "cad/engine/edithistory.h"
-#include "model/editingstate.h"
 #include "cad/menus/editmenu.h"
-#include "cad/transforms/group_explode.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/drawtools.h"
 #include "cad/tools/tool_delete.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolregistry.h"
 #include "cad/tools/unit_tools.h"
+#include "cad/transforms/group_explode.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -30,6 +30,7 @@
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/displaycolours.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 #include "render/rotatedellipse.h"
@@ -70,6 +71,8 @@ void EraseBand(bool moveColour, F&& draw) {
     plan->SetDrawMode(Surface::vbXorPen);
     draw(*plan);
 }
+
+}  // namespace
 
 void EraseLineBand(bool moveColour) {
     EraseBand(moveColour, [](Surface& plan) { plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); });
@@ -180,6 +183,8 @@ int16_t DropCable(float x, float y) {
     return 1;
 }
 
+namespace {
+
 // Polyline tool: a line of two points or fewer becomes a plain line; a longer one may be closed.
 // True when the picture needs the line drawn again (it was closed).
 bool FinishPolyline() {
@@ -200,6 +205,8 @@ bool FinishPolyline() {
     NoteDesignEdit();
     return true;
 }
+
+}  // namespace
 
 int16_t FinishLine(float x, float y) {
     bool closed = false;
@@ -262,7 +269,7 @@ int16_t FinishLegend(float x, float y) {
         Hooks().ChooseAttributesTool();
     } else {
         DrawTool = 0;
-        EditTool = 3;
+        EditTool = kToolAttributes;
         ShowEditToolPrompt();
     }
     return 0;
@@ -305,25 +312,46 @@ int16_t EndSheetOutline(float x, float y) {
     return 0;
 }
 
+int16_t FinishPositionBand(float x, float y) {
+    EraseLineBand(false);
+    EndBand(x, y);
+    ShowPromptText(4381);
+    return 1;
+}
+
+int16_t FinishRectangle(float x, float y) {
+    EraseShapeRubberBand(kShapeRectangle);
+    EndBand(x, y);
+    ShowPromptText(4388);
+    return 0;
+}
+
+int16_t FinishRoundShape() {
+    EraseBand(true, [](Surface& plan) {
+        if (std::abs(DrawTool) == kDrawCircle)
+            plan.Circle(AnchorX, AnchorY, ShapeRadius);
+        else
+            DrawRotatedEllipse(plan, AnchorX, AnchorY, ShapeRadius, LastPointY, 0);
+    });
+    ToolStep = 0;
+    ShowPromptText(std::abs(DrawTool) == kDrawCircle ? 4389 : 4390);
+    return 0;
+}
+
+int16_t FinishImageFrame(float x, float y) {
+    EraseShapeRubberBand(kShapeRectangle);
+    EndBand(x, y);
+    ShowPromptText(4450);
+    return 0;
+}
+
+namespace {
+
+// The right button of the running tool.
 int16_t RunRightButton(float x, float y) {
-    switch (EditTool) {
-    case -3: return EndSheetOutline(x, y);
-    case 0: return FinishDrawTool(x, y);
-    case 1: return UndoLastDelete();
-    case 2:
-    case 5: CancelCopyMoveTool(AnchorX, AnchorY, x, y); return 1;
-    case 3: return StepInstrumentStatus(x, y);
-    case 4: return CancelStretch(x, y);
-    case 8: return CancelRotateTool(AnchorX, AnchorY, x, y) ? 1 : 0;
-    case 9: return FinishSelectWindow(x, y);
-    case kToolRenumber:
-    case kToolAssignChannel:
-    case kToolAssignDimmer:
-    case kToolAssignCircuit: return StepNumberBack();
-    case 16:
-    case 17: return 0;
-    default: return 1;
-    }
+    if (EditTool == kToolDraw) return FinishDrawTool(x, y);
+    const PlotTool* tool = FindEditTool(EditTool);
+    return tool != nullptr ? tool->RightButton(x, y) : int16_t{1};
 }
 
 }  // namespace
@@ -333,52 +361,8 @@ FinishWindowHooks SetFinishWindowHooks(FinishWindowHooks hooks) {
 }
 
 int16_t FinishDrawTool(float x, float y) {
-    const bool step = ToolStep != 0;
-    switch (std::abs(DrawTool)) {
-    case kDrawInstrument: return UndoInstrument();
-    case kDrawPosition:
-        if (!step) return UndoPosition();
-        EraseLineBand(false);
-        EndBand(x, y);
-        ShowPromptText(4381);
-        return 1;
-    case kDrawDistro: return UndoDistro();
-    case kDrawCable: return step ? DropCable(x, y) : 1;
-    case kDrawBeam: return 0;
-    case kDrawFocus: return FinishFocus(x, y);
-    case kDrawText: return UndoText();
-    case kDrawLine:
-    case kDrawPolyline: return FinishLine(x, y);
-    case kDrawRectangle:
-        if (!step) return 0;
-        EraseShapeRubberBand(kShapeRectangle);
-        EndBand(x, y);
-        ShowPromptText(4388);
-        return 0;
-    case kDrawCircle:
-    case kDrawEllipse:
-        if (!step) return 0;
-        EraseBand(true, [](Surface& plan) {
-            if (std::abs(DrawTool) == kDrawCircle)
-                plan.Circle(AnchorX, AnchorY, ShapeRadius);
-            else
-                DrawRotatedEllipse(plan, AnchorX, AnchorY, ShapeRadius, LastPointY, 0);
-        });
-        ToolStep = 0;
-        ShowPromptText(std::abs(DrawTool) == kDrawCircle ? 4389 : 4390);
-        return 0;
-    case kDrawArc: return step ? FinishArc(x, y) : 0;
-    case kDrawSymbol: return UndoSymbol();
-    case kDrawRuler: return UndoRuler();
-    case kDrawImage:
-        if (!step) return 0;
-        EraseShapeRubberBand(kShapeRectangle);
-        EndBand(x, y);
-        ShowPromptText(4450);
-        return 0;
-    case kDrawLegend: return FinishLegend(x, y);
-    default: return 0;
-    }
+    const PlotTool* tool = FindDrawTool(DrawTool);
+    return tool != nullptr ? tool->RightButton(x, y) : int16_t{0};
 }
 
 void ExplodeAllSelectionGroups() {

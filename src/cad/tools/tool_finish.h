@@ -26,6 +26,37 @@ int16_t FinishDrawTool(float x, float y);          // EditTool 0, by |DrawTool|
 int16_t StepInstrumentStatus(float x, float y);    // EditTool 3
 int16_t CancelStretch(float x, float y);           // EditTool 4
 
+// The right-button steps the tools' objects run (toolregistry.h), each returning the same.
+// The draw tools' "Undo Draw" offers of the item the running tool made last:
+int16_t UndoInstrument();
+int16_t UndoPosition();
+int16_t UndoDistro();
+int16_t UndoText();
+int16_t UndoSymbol();
+int16_t UndoRuler();
+// A rubber band ended: the position's ladder or boom band, the rectangle's, the circle's or
+// ellipse's, the image frame's; the line and polyline tools (a polyline may be closed), the
+// focus line, the arc; the cable being drawn thrown away whole; the legend placed.
+int16_t FinishPositionBand(float x, float y);
+int16_t FinishRectangle(float x, float y);
+int16_t FinishRoundShape();
+int16_t FinishImageFrame(float x, float y);
+int16_t FinishLine(float x, float y);
+int16_t FinishFocus(float x, float y);
+int16_t FinishArc(float x, float y);
+int16_t DropCable(float x, float y);
+int16_t FinishLegend(float x, float y);
+// The Select tool's selection band taken away, or with none, every selection group exploded.
+int16_t FinishSelectWindow(float x, float y);
+// The numbering tools' number stepped back by one.
+int16_t StepNumberBack();
+// The sheet centre tool's outline taken away and the tool handed back.
+int16_t EndSheetOutline(float x, float y);
+// Takes the line band from the anchor to the last point off the plan (XOR, in MoveColor when
+// moveColour) while one is on the screen; EndBand makes (x, y) the last point and ends the step.
+void EraseLineBand(bool moveColour);
+void EndBand(float x, float y);
+
 // The Move and Copy tools' cancel: the carried outline is taken off the plot and the picked item
 // and its group are shown without highlight. (x1, y1) is the anchor, (x, y) the pointer. Nothing
 // happens while ToolStep is 0; no record changes.

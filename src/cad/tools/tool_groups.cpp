@@ -6,20 +6,20 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
 #include "cad/menus/editmenu.h"
-#include "cad/transforms/group_explode.h"
 #include "cad/picking/hittest_items.h"
+#include "cad/picking/itemsunder.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
-#include "render/placedraw.h"
-#include "cad/placing/placementstate.h"
-#include "cad/tools/unit_tools.h"
 #include "cad/picking/window_select.h"
+#include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/unit_tools.h"
+#include "cad/transforms/group_explode.h"
 #include "model/compute_accessories.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
@@ -27,6 +27,7 @@
 #include "platform/surface/recordingsurface.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
 
 namespace {
@@ -61,21 +62,37 @@ void DrawPositionHighlighted(int32_t position) {
 
 // The group of the first item found under the point: instrument symbol, distro, lighting
 // position, line item, text item, placed symbol, ruler, grip item. 0 when none.
+constexpr HitKind kGroupOrder[] = {HitKind::Instrument, HitKind::Distro, HitKind::Position,
+                                   HitKind::Line,       HitKind::Text,   HitKind::Symbol,
+                                   HitKind::Ruler,      HitKind::Grip};
+
 int32_t GroupOfItemAt(float x, float y) {
     PickedLabelSlot = -1;
-    if (const int32_t i = HitTestInstrument(PickedLabelSlot, x, y); i != 0)
-        return Instruments(std::abs(i)).Group;
-    if (const int32_t d = HitTestDistro(x, y); d != 0) return Distros(std::abs(d)).Group;
-    if (const int32_t p = PositionAt(x, y); p != 0) return LightingPositions(p).Group;
-    if (const int32_t l = HitTestLine(x, y); l != 0) return LineItems(std::abs(l)).Group;
-    int32_t t = 0;
-    WithPlan([&](Surface& plan) { t = HitTestText(plan, x, y); });
-    if (t != 0) return TextItems(std::abs(t)).Group;
-    if (const int32_t s = HitTestSymbol(x, y); s != 0) return SymbolPlacements(std::abs(s)).Group;
-    float rx = x, ry = y;
-    if (const int32_t r = HitTestRuler(rx, ry); r != 0) return Rulers(std::abs(r)).Group;
-    if (const int32_t g = HitTestGrip(x, y); g != 0) return GripItems(std::abs(g)).Group;
-    return 0;
+    ItemHit hit;
+    WithPlan(
+        [&](Surface& plan) { hit = FirstItemUnder(kGroupOrder, x, y, PickedLabelSlot, &plan); });
+    const int32_t i = std::abs(hit.index);
+    if (!hit) return 0;
+    switch (hit.kind) {
+        case HitKind::Instrument:
+            return Instruments(i).Group;
+        case HitKind::Distro:
+            return Distros(i).Group;
+        case HitKind::Position:
+            return LightingPositions(i).Group;
+        case HitKind::Line:
+            return LineItems(i).Group;
+        case HitKind::Text:
+            return TextItems(i).Group;
+        case HitKind::Symbol:
+            return SymbolPlacements(i).Group;
+        case HitKind::Ruler:
+            return Rulers(i).Group;
+        case HitKind::Grip:
+            return GripItems(i).Group;
+        default:
+            return 0;
+    }
 }
 
 // "Delete Position from Group": the clicked lighting position leaves its group; the other

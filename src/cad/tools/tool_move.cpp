@@ -8,14 +8,15 @@
 
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
-#include "cad/tools/clicktools.h"
 #include "cad/picking/hittest_items.h"
+#include "cad/picking/itemsunder.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "model/editingstate.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
@@ -66,163 +67,177 @@ void LinePen(Surface& plan, const LineItem& line) {
     plan.SetDrawStyle(line.LineStyle);
 }
 
-// The chain of hit tests, first hit wins. Returns true when something was picked.
+// The move tool's order of "what is under the pointer": labels before their items; in the
+// symbol editor Alt alone reaches past the lines to what lies under them.
+constexpr HitKind kMoveOrder[] = {HitKind::Instrument,  HitKind::PositionLabel, HitKind::Position,
+                                  HitKind::DistroLabel, HitKind::Distro,        HitKind::LineLabel,
+                                  HitKind::Line,        HitKind::Text,          HitKind::SymbolText,
+                                  HitKind::Symbol,      HitKind::Ruler,         HitKind::GripLabel,
+                                  HitKind::Grip,        HitKind::CableLabel,    HitKind::Cable};
+constexpr HitKind kMoveOrderPastLines[] = {
+    HitKind::Instrument, HitKind::PositionLabel, HitKind::Position,  HitKind::DistroLabel,
+    HitKind::Distro,     HitKind::LineLabel,     HitKind::Text,      HitKind::SymbolText,
+    HitKind::Symbol,     HitKind::Ruler,         HitKind::GripLabel, HitKind::Grip,
+    HitKind::CableLabel, HitKind::Cable};
+
+// The first item under the pointer, picked. Returns true when something was picked.
 bool PickUnderPointer(Surface& plan, int16_t shift, float x, float y) {
     int16_t labelFlag = PickedLabelSlot;
-    if (const int32_t i = HitTestInstrument(labelFlag, x, y)) {
-        CurrentInstrument = i;
-        const Instrument& unit = Instruments(Abs(i));
-        if (labelFlag <= 0) {
-            TakeAnchor(plan, kPickedInstrument, unit.X, unit.Y);
-            HighlightGroup(unit.Group);
-            ShowPromptText(4541);
-        } else {
-            PickedLabelSlot = labelFlag;
-            const AttributeLabel& label = unit.Labels(labelFlag);
-            TakeAnchor(plan, kPickedInstrument, label.X, label.Y);
-            UseMoveColour(plan);
-            DrawInstrument(plan, Abs(i));
-            PickedLabelText =
-                vb::Trim(GetInstrumentLabelText(Abs(i), labelFlag, InstrumentSymbolIndex(Abs(i))));
-            ShowPromptText(4544);
-        }
-        return true;
-    }
-    if (const int32_t i = HitTestPipeLabel(plan, x, y)) {
-        CurrentLightingPosition = i;
-        const LightingPosition& p = LightingPositions(Abs(i));
-        TakeAnchor(plan, kPickedPositionLabel, p.LabelX, p.LabelY);
-        RedrawItem(plan, kPickedPosition, Abs(i), -1);
-        ShowPromptText(4540);
-        return true;
-    }
-    float px = x, py = y;  // the position test may pull the point onto the pipe
-    if (const int32_t i = HitTestPipe(px, py)) {
-        CurrentLightingPosition = i;  // negative at a boom's symbol place
-        const LightingPosition& p = LightingPositions(Abs(i));
-        TakeAnchor(plan, kPickedPosition, p.X, p.Y);
-        HighlightGroup(p.Group);
-        ShowPromptText(4539);
-        return true;
-    }
-    if (const int32_t i = HitTestDistroLabel(plan, x, y)) {
-        PickedDistro = i;
-        const Distro& d = Distros(Abs(i));
-        TakeAnchor(plan, kPickedDistroLabel, d.LabelX, d.LabelY);
-        RedrawItem(plan, kPickedDistroLabel, Abs(i), 0);
-        ShowPromptText(4544);
-        return true;
-    }
-    if (const int32_t i = HitTestDistro(x, y)) {
-        PickedDistro = i;
-        CurrentDistro = i;
-        const Distro& d = Distros(Abs(i));
-        TakeAnchor(plan, kPickedDistro, d.X, d.Y);
-        if (d.Group < 1)
-            RedrawItem(plan, kPickedDistro, Abs(i), 0);
-        else
-            HighlightGroup(d.Group);
-        ShowPromptText(4542);
-        return true;
-    }
-    if (const int32_t i = HitTestLineLabel(plan, x, y)) {
-        CurrentLineItem = i;
-        const LineItem& line = LineItems(Abs(i));
-        TakeAnchor(plan, kPickedLineLabel, line.LabelX, line.LabelY);
-        RedrawItem(plan, kPickedLineLabel, Abs(i), -1);
-        ShowPromptText(4540);
-        return true;
-    }
-    // In the symbol editor Alt alone reaches past the lines to what lies under them.
-    if (!(shift == 4 && CurrentDrawing == 0)) {
-        if (const int32_t i = HitTestLine(x, y)) {
-            CurrentLineItem = i;  // negative: by its second point
-            const LineItem& line = LineItems(Abs(i));
-            if (i > 0)
-                TakeAnchor(plan, kPickedLine, line.X1, line.Y1);
-            else
-                TakeAnchor(plan, kPickedLine, line.X2, line.Y2);
-            LinePen(plan, line);
-            if (line.Group > 0) {
-                HighlightGroup(line.Group);
-                LinePen(plan, line);
+    const bool pastLines = shift == 4 && CurrentDrawing == 0;
+    const ItemHit hit = pastLines ? FirstItemUnder(kMoveOrderPastLines, x, y, labelFlag, &plan)
+                                  : FirstItemUnder(kMoveOrder, x, y, labelFlag, &plan);
+    const int32_t i = hit.index;
+    if (hit) switch (hit.kind) {
+            case HitKind::Instrument: {
+                CurrentInstrument = i;
+                const Instrument& unit = Instruments(Abs(i));
+                if (labelFlag <= 0) {
+                    TakeAnchor(plan, kPickedInstrument, unit.X, unit.Y);
+                    HighlightGroup(unit.Group);
+                    ShowPromptText(4541);
+                } else {
+                    PickedLabelSlot = labelFlag;
+                    const AttributeLabel& label = unit.Labels(labelFlag);
+                    TakeAnchor(plan, kPickedInstrument, label.X, label.Y);
+                    UseMoveColour(plan);
+                    DrawInstrument(plan, Abs(i));
+                    PickedLabelText = vb::Trim(
+                        GetInstrumentLabelText(Abs(i), labelFlag, InstrumentSymbolIndex(Abs(i))));
+                    ShowPromptText(4544);
+                }
+                return true;
             }
-            ShowPromptText(4537);
-            return true;
+            case HitKind::PositionLabel: {
+                CurrentLightingPosition = i;
+                const LightingPosition& p = LightingPositions(Abs(i));
+                TakeAnchor(plan, kPickedPositionLabel, p.LabelX, p.LabelY);
+                RedrawItem(plan, kPickedPosition, Abs(i), -1);
+                ShowPromptText(4540);
+                return true;
+            }
+            case HitKind::Position: {
+                CurrentLightingPosition = i;  // negative at a boom's symbol place
+                const LightingPosition& p = LightingPositions(Abs(i));
+                TakeAnchor(plan, kPickedPosition, p.X, p.Y);
+                HighlightGroup(p.Group);
+                ShowPromptText(4539);
+                return true;
+            }
+            case HitKind::DistroLabel: {
+                PickedDistro = i;
+                const Distro& d = Distros(Abs(i));
+                TakeAnchor(plan, kPickedDistroLabel, d.LabelX, d.LabelY);
+                RedrawItem(plan, kPickedDistroLabel, Abs(i), 0);
+                ShowPromptText(4544);
+                return true;
+            }
+            case HitKind::Distro: {
+                PickedDistro = i;
+                CurrentDistro = i;
+                const Distro& d = Distros(Abs(i));
+                TakeAnchor(plan, kPickedDistro, d.X, d.Y);
+                if (d.Group < 1)
+                    RedrawItem(plan, kPickedDistro, Abs(i), 0);
+                else
+                    HighlightGroup(d.Group);
+                ShowPromptText(4542);
+                return true;
+            }
+            case HitKind::LineLabel: {
+                CurrentLineItem = i;
+                const LineItem& line = LineItems(Abs(i));
+                TakeAnchor(plan, kPickedLineLabel, line.LabelX, line.LabelY);
+                RedrawItem(plan, kPickedLineLabel, Abs(i), -1);
+                ShowPromptText(4540);
+                return true;
+            }
+            case HitKind::Line: {
+                CurrentLineItem = i;  // negative: by its second point
+                const LineItem& line = LineItems(Abs(i));
+                if (i > 0)
+                    TakeAnchor(plan, kPickedLine, line.X1, line.Y1);
+                else
+                    TakeAnchor(plan, kPickedLine, line.X2, line.Y2);
+                LinePen(plan, line);
+                if (line.Group > 0) {
+                    HighlightGroup(line.Group);
+                    LinePen(plan, line);
+                }
+                ShowPromptText(4537);
+                return true;
+            }
+            case HitKind::Text: {
+                CurrentTextItem = i;
+                const TextItem& text = TextItems(Abs(i));
+                TakeAnchor(plan, kPickedText, text.X, text.Y);
+                HighlightGroup(text.Group);
+                ShowPromptText(4536);
+                return true;
+            }
+            case HitKind::SymbolText: {
+                CurrentSymbolPlacement = i;
+                PickedLabelSlot = hit.slot;
+                const SymbolTextSlot& text = SymbolPlacements(Abs(i)).Texts(hit.slot);
+                TakeAnchor(plan, kPickedSymbolText, text.X, text.Y);
+                UseMoveColour(plan);
+                RedrawItem(plan, kPickedSymbolText, Abs(i), -1);
+                ShowPromptText(4540);
+                return true;
+            }
+            case HitKind::Symbol: {
+                CurrentSymbolPlacement = i;
+                const SymbolPlacement& s = SymbolPlacements(Abs(i));
+                CurrentLibrarySymbol = s.Type;
+                TakeAnchor(plan, kPickedSymbol, s.X, s.Y);
+                HighlightGroup(s.Group);
+                ShowPromptText(4535);
+                return true;
+            }
+            case HitKind::Ruler: {
+                CurrentRuler = i;
+                const Ruler& r = Rulers(Abs(i));
+                TakeAnchor(plan, kPickedRuler, r.X, r.Y);
+                HighlightGroup(r.Group);
+                ShowPromptText(4534);
+                return true;
+            }
+            case HitKind::GripLabel: {
+                CurrentGripItem = i;
+                const GripItem& g = GripItems(Abs(i));
+                TakeAnchor(plan, kPickedGripLabel, g.LabelX, g.LabelY);
+                UseMoveColour(plan);
+                DrawGrip(plan, Abs(i));
+                ShowPromptText(4540);
+                return true;
+            }
+            case HitKind::Grip: {
+                CurrentGripItem = i;
+                const GripItem& g = GripItems(Abs(i));
+                TakeAnchor(plan, kPickedGrip, g.X, g.Y);
+                HighlightGroup(g.Group);
+                ShowPromptText(4543);
+                return true;
+            }
+            case HitKind::CableLabel: {
+                CurrentCable = i;
+                RedrawItem(plan, kPickedCableNode, Abs(i), -1);
+                const Cable& c = Cables(Abs(i));
+                TakeAnchor(plan, kPickedCableLabel, c.LabelX, c.LabelY);
+                ShowPromptText(4540);
+                return true;
+            }
+            case HitKind::Cable: {
+                CurrentCable = i;
+                CurrentCableNode = hit.slot;
+                RedrawItem(plan, kPickedCableNode, Abs(i), -1);
+                const Cable& c = Cables(Abs(i));
+                TakeAnchor(plan, kPickedCableNode, c.LabelX, c.LabelY);
+                ShowPromptText(4538);
+                return true;
+            }
+            default:
+                break;
         }
-    }
-    if (const int32_t i = HitTestText(plan, x, y)) {
-        CurrentTextItem = i;
-        const TextItem& text = TextItems(Abs(i));
-        TakeAnchor(plan, kPickedText, text.X, text.Y);
-        HighlightGroup(text.Group);
-        ShowPromptText(4536);
-        return true;
-    }
-    int16_t slot = 0;
-    if (const int32_t i = HitTestSymbolText(plan, x, y, slot)) {
-        CurrentSymbolPlacement = i;
-        PickedLabelSlot = slot;
-        const SymbolTextSlot& text = SymbolPlacements(Abs(i)).Texts(slot);
-        TakeAnchor(plan, kPickedSymbolText, text.X, text.Y);
-        UseMoveColour(plan);
-        RedrawItem(plan, kPickedSymbolText, Abs(i), -1);
-        ShowPromptText(4540);
-        return true;
-    }
-    if (const int32_t i = HitTestSymbol(x, y)) {
-        CurrentSymbolPlacement = i;
-        const SymbolPlacement& s = SymbolPlacements(Abs(i));
-        CurrentLibrarySymbol = s.Type;
-        TakeAnchor(plan, kPickedSymbol, s.X, s.Y);
-        HighlightGroup(s.Group);
-        ShowPromptText(4535);
-        return true;
-    }
-    float rx = x, ry = y;  // the ruler test may pull the point onto the arm
-    if (const int32_t i = HitTestRuler(rx, ry)) {
-        CurrentRuler = i;
-        const Ruler& r = Rulers(Abs(i));
-        TakeAnchor(plan, kPickedRuler, r.X, r.Y);
-        HighlightGroup(r.Group);
-        ShowPromptText(4534);
-        return true;
-    }
-    if (const int32_t i = HitTestGripLabel(plan, x, y)) {
-        CurrentGripItem = i;
-        const GripItem& g = GripItems(Abs(i));
-        TakeAnchor(plan, kPickedGripLabel, g.LabelX, g.LabelY);
-        UseMoveColour(plan);
-        DrawGrip(plan, Abs(i));
-        ShowPromptText(4540);
-        return true;
-    }
-    if (const int32_t i = HitTestGrip(x, y)) {
-        CurrentGripItem = i;
-        const GripItem& g = GripItems(Abs(i));
-        TakeAnchor(plan, kPickedGrip, g.X, g.Y);
-        HighlightGroup(g.Group);
-        ShowPromptText(4543);
-        return true;
-    }
-    if (const int32_t i = HitTestCableLabel(plan, x, y)) {
-        CurrentCable = i;
-        RedrawItem(plan, kPickedCableNode, Abs(i), -1);
-        const Cable& c = Cables(Abs(i));
-        TakeAnchor(plan, kPickedCableLabel, c.LabelX, c.LabelY);
-        ShowPromptText(4540);
-        return true;
-    }
-    int16_t node = 0;
-    if (const int32_t i = HitTestCable(x, y, node)) {
-        CurrentCable = i;
-        CurrentCableNode = node;
-        RedrawItem(plan, kPickedCableNode, Abs(i), -1);
-        const Cable& c = Cables(Abs(i));
-        TakeAnchor(plan, kPickedCableNode, c.LabelX, c.LabelY);
-        ShowPromptText(4538);
-        return true;
-    }
     if (CurrentDrawing > 0 && IsPointInTitleBlock(CurrentDrawing, x, y)) {
         TakeAnchor(plan, kPickedTitleBlock, x, y);
         ShowPromptText(4548);

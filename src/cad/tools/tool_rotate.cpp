@@ -4,15 +4,16 @@
 #include <cstdlib>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
 #include "cad/picking/hittest_items.h"
+#include "cad/picking/itemsunder.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/transforms/rotate_apply.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
@@ -78,50 +79,51 @@ RotatePick ItemPick(int16_t kind, int32_t hit, const T& item, int32_t prompt) {
     return pick;
 }
 
-// The hit tests in the tool's order; the first that reports an item wins. A line item ends the
-// search whether or not it can be turned, except a circle, which counts as no hit.
+// The rotate tool's order of "what is under the pointer"; the first that reports an item wins.
+// A line item ends the search whether or not it can be turned, except a circle, which counts as
+// no hit.
+constexpr HitKind kRotateOrder[] = {HitKind::Instrument, HitKind::Position, HitKind::Line,
+                                    HitKind::Text,       HitKind::Symbol,   HitKind::Distro,
+                                    HitKind::Ruler,      HitKind::Grip};
+
 bool FindRotatePick(Surface* plan, float x, float y, RotatePick& pick) {
     PickedLabelSlot = -1;
     int16_t symbolOnly = -1;
-    if (const int32_t u = HitTestInstrument(symbolOnly, x, y); u != 0) {
-        PickedLabelSlot = 0;
-        pick = ItemPick(kPickedInstrument, u, Instruments(std::abs(u)), kNewAngle);
-        return true;
-    }
-    float px = x, py = y;
-    if (const int32_t p = HitTestPipe(px, py); p != 0) {
-        pick = ItemPick(kPickedPosition, p, LightingPositions(std::abs(p)), kPositionAngle);
-        return true;
-    }
-    if (const int32_t l = HitTestLine(x, y); l != 0 && LineItems(std::abs(l)).Type != kShapeCircle) {
-        SetPointer(2);
-        SelectedGroup = LineItems(std::abs(l)).Group;
-        return LinePick(l, pick);
-    }
-    if (plan) {
-        if (const int32_t t = HitTestText(*plan, x, y); t != 0) {
-            pick = ItemPick(kPickedText, t, TextItems(std::abs(t)), kNewAngle);
+    const ItemHit hit = FirstItemUnder(kRotateOrder, x, y, symbolOnly, plan, [](const ItemHit& h) {
+        return h.kind != HitKind::Line || LineItems(std::abs(h.index)).Type != kShapeCircle;
+    });
+    const int32_t i = hit.index;
+    if (!hit) return false;
+    switch (hit.kind) {
+        case HitKind::Instrument:
+            PickedLabelSlot = 0;
+            pick = ItemPick(kPickedInstrument, i, Instruments(std::abs(i)), kNewAngle);
             return true;
-        }
+        case HitKind::Position:
+            pick = ItemPick(kPickedPosition, i, LightingPositions(std::abs(i)), kPositionAngle);
+            return true;
+        case HitKind::Line:
+            SetPointer(2);
+            SelectedGroup = LineItems(std::abs(i)).Group;
+            return LinePick(i, pick);
+        case HitKind::Text:
+            pick = ItemPick(kPickedText, i, TextItems(std::abs(i)), kNewAngle);
+            return true;
+        case HitKind::Symbol:
+            pick = ItemPick(kPickedSymbol, i, SymbolPlacements(std::abs(i)), kSymbolAngle);
+            return true;
+        case HitKind::Distro:
+            pick = ItemPick(kPickedDistro, i, Distros(std::abs(i)), kDistroAngle);
+            return true;
+        case HitKind::Ruler:
+            pick = ItemPick(kPickedRuler, i, Rulers(std::abs(i)), kNewAngle);
+            return true;
+        case HitKind::Grip:
+            pick = ItemPick(kPickedGrip, i, GripItems(std::abs(i)), kNewAngle);
+            return true;
+        default:
+            return false;
     }
-    if (const int32_t s = HitTestSymbol(x, y); s != 0) {
-        pick = ItemPick(kPickedSymbol, s, SymbolPlacements(std::abs(s)), kSymbolAngle);
-        return true;
-    }
-    if (const int32_t d = HitTestDistro(x, y); d != 0) {
-        pick = ItemPick(kPickedDistro, d, Distros(std::abs(d)), kDistroAngle);
-        return true;
-    }
-    float rx = x, ry = y;
-    if (const int32_t r = HitTestRuler(rx, ry); r != 0) {
-        pick = ItemPick(kPickedRuler, r, Rulers(std::abs(r)), kNewAngle);
-        return true;
-    }
-    if (const int32_t g = HitTestGrip(x, y); g != 0) {
-        pick = ItemPick(kPickedGrip, g, GripItems(std::abs(g)), kNewAngle);
-        return true;
-    }
-    return false;
 }
 
 // The current item of the kind, the library symbol of the kinds drawn by one, and the

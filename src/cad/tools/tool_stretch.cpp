@@ -258,7 +258,7 @@ void PutDownNewVertex(Surface* plan) {
 }  // namespace
 
 bool StretchRunning() {
-    if (EditTool != 4 || ToolStep == 0) return false;
+    if (EditTool != kToolStretch || ToolStep == 0) return false;
     return PickedKind == kPickedLine || PickedKind == kPickedCableNode ||
            PickedKind == kPickedVertex || PickedKind == kPickedNewVertex;
 }

@@ -2,16 +2,19 @@
 // sheet outline (-3), the centre of a zoom (-2) or a new display centre (-1), then hands the
 // window back to the tool that was running, with its prompt.
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "base/resumenext.h"
+#include "base/vberror.h"
 #include "base/vbnumbers.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
-#include "cad/transforms/group_move.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clickdispatch.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/viewtools.h"
+#include "cad/transforms/group_move.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/surface.h"
 #include "render/redraw/drawingwindow.h"
@@ -71,7 +74,7 @@ DrawingSheet& CurrentSheet() {
 int16_t ApplyViewTool(int16_t& editTool, float x, float y) {
     LastErrorTrap trap;
     switch (editTool) {
-        case -4:
+        case kViewToolOrigin:
             if (CurrentDrawing < 1) {
                 // In the symbol editor the clicked point becomes the symbol's origin: its items
                 // move, those of the design's drawings stay where they are.
@@ -85,7 +88,7 @@ int16_t ApplyViewTool(int16_t& editTool, float x, float y) {
             trap([&] { RedrawShownViews(); });
             HandBack(trap, editTool);
             break;
-        case -3:
+        case kViewToolSheetCentre:
             trap([&] {
                 CurrentSheet().PageCenterX = x;
                 CurrentSheet().PageCenterY = y;
@@ -95,11 +98,11 @@ int16_t ApplyViewTool(int16_t& editTool, float x, float y) {
             trap([&] { ShowPrompt(PromptText); });
             trap([&] { RedrawShownViews(); });
             break;
-        case -2:
+        case kViewToolZoomCentre:
             trap([&] { CenterViewAndRedraw(x, y); });
             HandBack(trap, editTool);
             break;
-        case -1:
+        case kViewToolPan:
             trap([&] { PanTo(x, y); });
             HandBack(trap, editTool);
             break;
@@ -112,7 +115,7 @@ int16_t ApplyViewTool(int16_t& editTool, float x, float y) {
 void ViewToolLaterClick(int16_t editTool, float x, float y) {
     LastErrorTrap trap;
     switch (editTool) {
-        case -4:
+        case kViewToolOrigin:
             // Set while another operation runs, the origin falls on whole units.
             trap([&] {
                 CurrentSheet().MeasX = vb::Fix(x);
@@ -121,7 +124,7 @@ void ViewToolLaterClick(int16_t editTool, float x, float y) {
             trap([&] { RedrawShownViews(); });
             HandBack(trap, EditTool);
             break;
-        case -3:
+        case kViewToolSheetCentre:
             trap([&] {
                 CurrentSheet().PageCenterX = x;
                 CurrentSheet().PageCenterY = y;
@@ -134,11 +137,11 @@ void ViewToolLaterClick(int16_t editTool, float x, float y) {
             });
             ToolStep = 0;
             break;
-        case -2:
+        case kViewToolZoomCentre:
             trap([&] { CenterViewAndRedraw(x, y); });
             HandBack(trap, EditTool);
             break;
-        case -1: {
+        case kViewToolPan: {
             // The pan keeps the step of the operation it interrupted.
             const int16_t step = ToolStep;
             ToolStep = 0;
@@ -149,5 +152,14 @@ void ViewToolLaterClick(int16_t editTool, float x, float y) {
         }
         default:
             break;
+    }
+}
+
+void PressViewTool(ClickRoute route, float x, float y) {
+    if (route == ClickRoute::ViewToolFirst) {
+        const int16_t error = ApplyViewTool(EditTool, x, y);
+        if (error != 0) throw VbError(error, "Error " + std::to_string(error));
+    } else if (route == ClickRoute::ViewToolLater) {
+        ViewToolLaterClick(EditTool, x, y);
     }
 }

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr int16_t kViewToolPan = -1;
-inline constexpr int16_t kViewToolZoomCentre = -2;
+#include "model/currentstate.h"  // kViewToolPan, kViewToolZoomCentre
 
 // The prompt panel's text to put back when a view tool hands back.
 extern std::string PromptText;

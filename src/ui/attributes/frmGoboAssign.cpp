@@ -84,7 +84,7 @@ frmGoboAssign::frmGoboAssign(QWidget* parent) : QDialog(parent) {
     LocalizeForm(this);
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     FillGoboList(ColorSelect);
-    changeMode_ = EditTool != 19;
+    changeMode_ = EditTool != kToolAssignGobo;
     if (!changeMode_) {
         setFixedWidth(TwipsRect(0, 0, 4215, 0).width());
         TabStrip1->setFixedWidth(TwipsRect(0, 0, 3885, 0).width());

@@ -287,7 +287,7 @@ void frmLegendBuilder::cmdClose_Click() {
     WaitingBuilder() = nullptr;
     reject();
     deleteLater();
-    if (auto* cad = qobject_cast<frmCAD*>(parentWidget())) cad->EditTool_Click(3);
+    if (auto* cad = qobject_cast<frmCAD*>(parentWidget())) cad->EditTool_Click(kToolAttributes);
 }
 
 void ShowLegendBuilder(frmCAD* cad) {

@@ -114,7 +114,7 @@ void GELAssign::Form_Load() {
     LocalizeForm(this);
     if (parentWidget()) setWindowIcon(parentWidget()->windowIcon());
     FillGelList(ColorSelect);
-    changeMode_ = EditTool != 12;
+    changeMode_ = EditTool != kToolAssignGel;
     if (!changeMode_) {
         setFixedWidth(TwipsRect(0, 0, 4215, 0).width());
         TabStrip1->setFixedWidth(TwipsRect(0, 0, 3885, 0).width());

@@ -117,8 +117,10 @@ int16_t Checked(const QAction* a) {
 
 // The seven edit tool items and their tool codes.
 const std::pair<const char*, int16_t> kEditToolItems[] = {
-    {"mnuEditSelect", 9}, {"mnuEditCut", 1},     {"mnuEditMove", 2}, {"mnuEditCopy", 5},
-    {"mnuEditStretch", 4}, {"mnuEditRotate", 8}, {"mnuEditProp", 3}};
+    {"mnuEditSelect", kToolSelectWindow}, {"mnuEditCut", kToolDelete},
+    {"mnuEditMove", kToolMove},           {"mnuEditCopy", kToolCopy},
+    {"mnuEditStretch", kToolStretch},     {"mnuEditRotate", kToolRotate},
+    {"mnuEditProp", kToolAttributes}};
 
 void PressButton(int16_t button, bool pressed) {
     if (button <= 0) return;
@@ -439,7 +441,7 @@ void frmCAD::Form_Load() {
     CurrentFixtureType = 1;
     CurrentPositionType = 1;
     DrawTool = 3;
-    EditTool = 3;
+    EditTool = kToolAttributes;
     ToolStep = 0;
     CurrentLibrarySymbol = 0;
     CurrentSymbolPlacement = 0;
@@ -761,55 +763,89 @@ void frmCAD::NotAvailable(QAction* item) {
     MsgBox(caption + " is not available in this version.", vbOKOnly | vbInformation);
 }
 
+void frmCAD::AddMenuCommand(MenuCommandTable& table, const char* name, MenuCommand command) {
+    const QString key = QString::fromLatin1(name);
+    if (!table.contains(key)) table.insert(key, std::move(command));
+}
+
+const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
+    static const MenuCommandTable table = [] {
+        MenuCommandTable t;
+        AddViewMenuCommands(t);  // View, Styles, Window, Tasks and Help menus
+        AddFileCommands(t);      // the file commands
+        AddMenuCommand(t, "mnuDrawTool", [](frmCAD& w, const QString&, int index) {
+            w.mnuDrawTool_Click(static_cast<int16_t>(index));
+        });
+        AddEditMenuCommands(t);
+        AddSymbolEditorCommands(t);
+        AddSettingsCommands(t);
+        AddWindowCommands(t);
+        return t;
+    }();
+    return table;
+}
+
+void frmCAD::AddWindowCommands(MenuCommandTable& table) {
+    const auto add = [&table](const char* name, MenuCommand command) {
+        AddMenuCommand(table, name, std::move(command));
+    };
+    add("mnuStylePositions",
+        [](frmCAD& w, const QString&, int i) { w.mnuStylePositions_Click(i); });
+    add("mnuStyleLine", [](frmCAD&, const QString&, int) { mnuStyleLine_Click(); });
+    add("mnuDrawSectionDrawing",
+        [](frmCAD& w, const QString&, int i) { w.mnuDrawSectionDrawing_Click(i); });
+    add("mnuFilePropPipe", [](frmCAD& w, const QString&, int) { ShowRiggingDefaultsWindow(&w); });
+    for (const auto& [itemName, code] : kEditToolItems)
+        add(itemName, [code = code](frmCAD& w, const QString&, int) { w.EditTool_Click(code); });
+    add("mnuEditSelectGroup",
+        [](frmCAD& w, const QString&, int) { w.EditTool_Click(kToolSelectWindow); });
+    add("mnuViewDisplayView",
+        [](frmCAD& w, const QString&, int i) { w.mnuViewDisplayView_Click(i); });
+    add("mnuViewStatusBar", [](frmCAD& w, const QString&, int) { w.mnuViewStatusBar_Click(); });
+    add("mnuViewPropertiesBar",
+        [](frmCAD& w, const QString&, int) { w.mnuViewPropertiesBar_Click(); });
+    add("mnuViewBirdsEye", [](frmCAD& w, const QString&, int) { w.mnuViewBirdsEye_Click(); });
+    add("mnuViewZoomLevel", [](frmCAD& w, const QString&, int i) { w.mnuViewZoomLevel_Click(i); });
+    add("mnuViewRedraw", [](frmCAD& w, const QString&, int) { w.mnuViewRedraw_Click(); });
+    for (const char* item : {"mnuViewGrid", "M_ShowSheet", "M_ShowTitle"})
+        add(item, [](frmCAD& w, const QString& name, int) { w.ViewSwitch_Click(name); });
+    add("mnuStyleSnapMode", [](frmCAD& w, const QString&, int i) { w.mnuStyleSnapMode_Click(i); });
+    const struct {
+        const char* item;
+        int arrangement;
+    } arrangements[] = {{"mnuWindowCascade", 0},
+                        {"mnuWindowTileHorizontal", 1},
+                        {"mnuWindowTileVertical", 2},
+                        {"mnuWindowArrangeIcons", 3}};
+    for (const auto& a : arrangements)
+        add(a.item, [arrangement = a.arrangement](frmCAD& w, const QString&, int) {
+            w.mnuWindowArrange_Click(arrangement);
+        });
+    // The main frame's commands.
+    add("mnuToolsLightPlot", [](frmCAD&, const QString&, int) {
+        if (frmMain* frame = MainFrame()) frame->mnuToolsLightPlot_Click();
+    });
+    add("mnuHelpAbout", [](frmCAD&, const QString&, int) {
+        if (frmMain* frame = MainFrame()) frame->mnuHelpAbout_Click();
+    });
+    add("mnuHelpContents", [](frmCAD&, const QString&, int) {
+        if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
+    });
+    add("mnuHelpSupport", [](frmCAD&, const QString&, int index) {
+        if (frmMain* frame = MainFrame()) frame->mnuHelpSupport_Click(static_cast<int16_t>(index));
+    });
+    add("mnuToolsNotePad", [](frmCAD&, const QString&, int) {
+        if (frmMain* frame = MainFrame()) frame->mnuToolsNotePad_Click();
+    });
+}
+
 void frmCAD::RunMenuItem(const QString& name, int index) {
     QAction* item = Item(name, index);
     try {
-        if (RunViewMenuItem(name, index)) return;  // View, Styles, Window, Tasks and Help menus
-        if (RunFileCommand(name, index)) return;  // the file commands (frmCAD_file.cpp)
-        if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
-        if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
-        if (RunSettingsMenuItem(name)) return;
-        if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
-        if (name == "mnuStyleLine") return mnuStyleLine_Click();
-        if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
-        if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
-        for (const auto& [itemName, code] : kEditToolItems)
-            if (name == itemName) return EditTool_Click(code);
-        if (name == "mnuEditSelectGroup") return EditTool_Click(9);
-        if (name == "mnuViewDisplayView") return mnuViewDisplayView_Click(index);
-        if (name == "mnuViewStatusBar") return mnuViewStatusBar_Click();
-        if (name == "mnuViewPropertiesBar") return mnuViewPropertiesBar_Click();
-        if (name == "mnuViewBirdsEye") return mnuViewBirdsEye_Click();
-        if (name == "mnuViewZoomLevel") return mnuViewZoomLevel_Click(index);
-        if (name == "mnuViewRedraw") return mnuViewRedraw_Click();
-        if (name == "mnuViewGrid" || name == "M_ShowSheet" || name == "M_ShowTitle")
-            return ViewSwitch_Click(name);
-        if (name == "mnuStyleSnapMode") return mnuStyleSnapMode_Click(index);
+        const MenuCommandTable& commands = MenuCommands();
+        if (const auto command = commands.constFind(name); command != commands.constEnd())
+            return command.value()(*this, name, index);
         if (name.startsWith("mnuInstType")) return mnuInstType_Click(index);
-        if (name == "mnuWindowCascade") return mnuWindowArrange_Click(0);
-        if (name == "mnuWindowTileHorizontal") return mnuWindowArrange_Click(1);
-        if (name == "mnuWindowTileVertical") return mnuWindowArrange_Click(2);
-        if (name == "mnuWindowArrangeIcons") return mnuWindowArrange_Click(3);
-        if (name == "mnuToolsLightPlot") {
-            if (frmMain* frame = MainFrame()) frame->mnuToolsLightPlot_Click();
-            return;
-        }
-        if (name == "mnuHelpAbout") {
-            if (frmMain* frame = MainFrame()) frame->mnuHelpAbout_Click();
-            return;
-        }
-        if (name == "mnuHelpContents") {
-            if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
-            return;
-        }
-        if (name == "mnuHelpSupport") {
-            if (frmMain* frame = MainFrame()) frame->mnuHelpSupport_Click(static_cast<int16_t>(index));
-            return;
-        }
-        if (name == "mnuToolsNotePad") {
-            if (frmMain* frame = MainFrame()) frame->mnuToolsNotePad_Click();
-            return;
-        }
         // A checkable item whose command is not built yet keeps its check mark as it was.
         if (item && item->isCheckable()) item->setChecked(!item->isChecked());
         NotAvailable(item);
@@ -966,9 +1002,9 @@ void frmCAD::mnuDrawTool_Click(int16_t index) {
     Item("mnuDrawTool", 16)->setChecked(false);
     if (DrawTool == kDrawPolyline) {
         DrawTool = kDrawLine;
-        PressButton(32, false);
+        PressButton(DrawToolButton(kDrawLine), false);
     }
-    EditTool = 0;
+    EditTool = kToolDraw;
     if (QAction* old = Item("mnuDrawTool", std::abs(DrawTool))) old->setChecked(false);
     if (QAction* chosen = Item("mnuDrawTool", tool)) chosen->setChecked(true);
     for (const auto& [itemName, code] : kEditToolItems) Item(itemName)->setChecked(false);
@@ -987,10 +1023,11 @@ void frmCAD::EditTool_Click(int16_t code) {
     const int16_t old = EditTool;
     ForgetDrawnItems();
     ToolStep = 0;
-    if (old == 0 || old > 9) PressButton(DrawToolButton(static_cast<int16_t>(std::abs(DrawTool))), false);
+    if (old == kToolDraw || old > kToolSelectWindow)
+        PressButton(DrawToolButton(static_cast<int16_t>(std::abs(DrawTool))), false);
     if (DrawTool == kDrawPolyline) {
         DrawTool = kDrawLine;
-        PressButton(32, false);
+        PressButton(DrawToolButton(kDrawLine), false);
     }
     for (const auto& [itemName, tool] : kEditToolItems) PressButton(EditToolButton(tool), false);
     EditTool = code;

@@ -4,6 +4,7 @@
 // the side panel (attribute grid, inventory tree, bird's-eye view), the
 // drawing tabs, the pan scroll bars, the zoom panel, the status bar and the
 // menus through which the plot commands are reached.
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -226,8 +227,6 @@ class frmCAD : public QWidget, public WindowCommandTarget {
 
     // --- View display, zoom, saved views, black-out, Styles, Window, Tasks and Help menus ---
     std::string viewInput;  // the name the save-view window hands back; empty: save nothing
-    // Runs the commands of these menus; false for an item they do not hold.
-    bool RunViewMenuItem(const QString& name, int index);
     void mnuViewToolbar_Click();
     void mnuViewToolbarCaption_Click();
     void mnuViewPan_Click();
@@ -269,7 +268,19 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void CreateMenus();
     void ConnectCommands();
     void RunMenuItem(const QString& name, int index);
-    bool RunFileCommand(const QString& name, int index);
+    // The window's menu commands by item name: what a click on the item runs (index: its index
+    // in its menu array). Each group of menus adds its commands; a name added twice keeps the
+    // command added first.
+    using MenuCommand = std::function<void(frmCAD& window, const QString& name, int index)>;
+    using MenuCommandTable = QHash<QString, MenuCommand>;
+    static const MenuCommandTable& MenuCommands();
+    static void AddMenuCommand(MenuCommandTable& table, const char* name, MenuCommand command);
+    static void AddViewMenuCommands(MenuCommandTable& table);      // View, Styles, Tasks, Help
+    static void AddFileCommands(MenuCommandTable& table);          // frmCAD_file.cpp
+    static void AddEditMenuCommands(MenuCommandTable& table);      // frmCAD_edit.cpp
+    static void AddSymbolEditorCommands(MenuCommandTable& table);  // frmCAD_symbols.cpp
+    static void AddSettingsCommands(MenuCommandTable& table);      // frmCAD_settings.cpp
+    static void AddWindowCommands(MenuCommandTable& table);        // the rest, frmCAD.cpp
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);
@@ -278,14 +289,16 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void RepaintViews();
     void HandOverViews();
     void SaveDesignAtUnload();
-    // Edit menu and symbol editor: true when the item was theirs.
-    bool RunEditMenuItem(const QString& name, int index);
-    bool RunSymbolEditorItem(const QString& name, int index);
-    // The settings windows of the Settings and View menus (frmCAD_settings.cpp); true when the
-    // item was theirs. RegisterSettingsHooks lets the attributes tool open the title block.
-    bool RunSettingsMenuItem(const QString& name);
+    // RegisterSettingsHooks lets the attributes tool open the title block.
     void RegisterSettingsHooks();
     void mnuTitleBlock_Click();
+    // The settings windows of the Settings and View menus (frmCAD_settings.cpp).
+    void mnuSettingsDrawNames_Click();
+    void mnuSettingsPage_Click();
+    void mnuSettingsPreferences_Click();
+    void mnuViewLayers_Click();
+    void mnuViewInstAttribute_Click();
+    void mnuPropertiesSystem_Click();
     // Runs the automatic-backup timer exactly while AutoSave is set.
     void ArmAutoSaveTimer();
     // Shows the symbol builder on a new symbol and, when the library grew, offers a fixture type

@@ -23,11 +23,6 @@ int16_t CheckedFlag(const QAction* item) {
     return item && item->isChecked() ? int16_t{-1} : int16_t{0};
 }
 
-// The Edit menu items that change the design: refused in viewer mode.
-bool ChangesTheDesign(const QString& name) {
-    return name != "mnuEditCancel" && name != "mnuEditPatch";
-}
-
 }  // namespace
 
 void frmCAD::ShowPrompt(const std::string& prompt) {
@@ -48,91 +43,75 @@ void frmCAD::mnuEditPatch_Click() {
     NotAvailable(Item("mnuEditPatch"));
 }
 
-bool frmCAD::RunEditMenuItem(const QString& name, int /*index*/) {
-    if (!name.startsWith("mnuEdit")) return false;
-    if (name == "mnuEditPatch") {
-        mnuEditPatch_Click();
-        return true;
-    }
-    if (name == "mnuEditCancel") {
-        mnuEditCancel_Click();
-        return true;
-    }
-    static const std::pair<const char*, int16_t> kNumbering[] = {
+void frmCAD::AddEditMenuCommands(MenuCommandTable& table) {
+    AddMenuCommand(table, "mnuEditPatch",
+                   [](frmCAD& w, const QString&, int) { w.mnuEditPatch_Click(); });
+    AddMenuCommand(table, "mnuEditCancel",
+                   [](frmCAD& w, const QString&, int) { w.mnuEditCancel_Click(); });
+    // The others change the design: refused in viewer mode.
+    const auto add = [&table](const char* name, MenuCommand command) {
+        AddMenuCommand(table, name, [command](frmCAD& w, const QString& item, int index) {
+            if (DesignEditRefused()) return;
+            command(w, item, index);
+        });
+    };
+    const std::pair<const char*, int16_t> kNumbering[] = {
         {"mnuEditAssignChannel", kToolAssignChannel},
         {"mnuEditAssignDimmer", kToolAssignDimmer},
         {"mnuEditAssignCircuit", kToolAssignCircuit},
         {"mnuEditManRenumInst", kToolRenumber},
     };
-    bool numbering = false;
-    for (const auto& [item, tool] : kNumbering) numbering = numbering || name == item;
-    const bool known = numbering || name == "mnuEditAssignGel" || name == "mnuEditChangeGel" ||
-                       name == "mnuEditAddPipeToGroup" || name == "mnuEditDelPipeGroup" ||
-                       name == "mnuEditExplodeGroup" || name == "mnuEditExplodeGroupAll" ||
-                       name == "mnuEditDelCurrentLayer" || name == "mnuEditDelCurrentDrawing" ||
-                       name == "mnuEditSheetOrigin" || name == "mnuEditRulerOrigin" ||
-                       name == "mnuEditAutoRenumInst" || name == "mnuEditResetAttributes" ||
-                       name == "mnuEditResetFocusPoints";
-    if (!known) return false;
-    if (ChangesTheDesign(name) && DesignEditRefused()) return true;
-
     for (const auto& [item, tool] : kNumbering)
-        if (name == item) {
+        add(item, [tool = tool](frmCAD& w, const QString&, int) {
             const std::string prompt = StartNumberingTool(tool);
-            if (!prompt.empty()) ShowPrompt(prompt);
-            return true;
-        }
-    if (name == "mnuEditAssignGel") {
-        const std::string prompt = StartAssignGel();
-        if (!prompt.empty()) ShowPrompt(prompt);
-        // The gel window that chooses what is assigned is not built yet.
-        NotAvailable(Item(name));
-        return true;
-    }
-    if (name == "mnuEditChangeGel") {
-        SavedEditTool = EditTool;
-        EditTool = 18;
-        NotAvailable(Item(name));  // the change window is not built yet
-        EditTool = SavedEditTool;
-        return true;
-    }
-    if (name == "mnuEditAddPipeToGroup") ShowPrompt(StartAddPositionToGroup());
-    if (name == "mnuEditDelPipeGroup") ShowPrompt(StartDeletePositionFromGroup());
-    if (name == "mnuEditExplodeGroup") ShowPrompt(StartExplodeSelectedGroup());
-    if (name == "mnuEditExplodeGroupAll") mnuEditExplodeGroupAll_Click();
-    if (name == "mnuEditRulerOrigin" || name == "mnuEditSheetOrigin") {
-        const std::string shown = PanelText("Prompt").toStdString();
-        const std::string prompt = name == "mnuEditRulerOrigin" ? StartOriginPick(shown)
-                                                                : StartSheetOriginPick(shown);
-        if (!prompt.empty()) ShowPrompt(prompt);
-    }
-    if (name == "mnuEditDelCurrentDrawing" && ConfirmDeleteDrawingItems()) {
+            if (!prompt.empty()) w.ShowPrompt(prompt);
+        });
+    add("mnuEditAddPipeToGroup",
+        [](frmCAD& w, const QString&, int) { w.ShowPrompt(StartAddPositionToGroup()); });
+    add("mnuEditDelPipeGroup",
+        [](frmCAD& w, const QString&, int) { w.ShowPrompt(StartDeletePositionFromGroup()); });
+    add("mnuEditExplodeGroup",
+        [](frmCAD& w, const QString&, int) { w.ShowPrompt(StartExplodeSelectedGroup()); });
+    add("mnuEditExplodeGroupAll",
+        [](frmCAD& w, const QString&, int) { w.mnuEditExplodeGroupAll_Click(); });
+    add("mnuEditRulerOrigin", [](frmCAD& w, const QString&, int) {
+        const std::string prompt = StartOriginPick(w.PanelText("Prompt").toStdString());
+        if (!prompt.empty()) w.ShowPrompt(prompt);
+    });
+    add("mnuEditSheetOrigin", [](frmCAD& w, const QString&, int) {
+        const std::string prompt = StartSheetOriginPick(w.PanelText("Prompt").toStdString());
+        if (!prompt.empty()) w.ShowPrompt(prompt);
+    });
+    add("mnuEditDelCurrentDrawing", [](frmCAD& w, const QString&, int) {
+        if (!ConfirmDeleteDrawingItems()) return;
         DeleteCurrentDrawingItems();
-        RepaintViews();
-    }
-    if (name == "mnuEditDelCurrentLayer" && ConfirmDeleteLayerItems()) {
+        w.RepaintViews();
+    });
+    add("mnuEditDelCurrentLayer", [](frmCAD& w, const QString&, int) {
+        if (!ConfirmDeleteLayerItems()) return;
         DeleteCurrentLayerItems();
-        RepaintViews();
-    }
-    if (name == "mnuEditAutoRenumInst") {
+        w.RepaintViews();
+    });
+    add("mnuEditAutoRenumInst", [](frmCAD& w, const QString&, int) {
         {
             BusyPointer busy;
             AutoRenumberInstruments();
             RedrawPlot(-1, 0, 0, 0);
         }
-        RepaintViews();
-    }
-    if (name == "mnuEditResetAttributes" && ConfirmResetAttributeLocations()) {
+        w.RepaintViews();
+    });
+    add("mnuEditResetAttributes", [](frmCAD& w, const QString&, int) {
+        if (!ConfirmResetAttributeLocations()) return;
         ResetInstrumentAttributes(0);
-        RedrawPlot(CheckedFlag(Item("mnuViewDisplayView", 0)), 0, 0, 0);
-        RepaintViews();
-    }
-    if (name == "mnuEditResetFocusPoints" && ConfirmResetFocusPoints()) {
+        RedrawPlot(CheckedFlag(w.Item("mnuViewDisplayView", 0)), 0, 0, 0);
+        w.RepaintViews();
+    });
+    add("mnuEditResetFocusPoints", [](frmCAD& w, const QString&, int) {
+        if (!ConfirmResetFocusPoints()) return;
         ResetAllFocusPoints();
-        RedrawPlot(CheckedFlag(Item("mnuViewDisplayView", 0)),
-                   CheckedFlag(Item("mnuViewDisplayView", 1)),
-                   CheckedFlag(Item("mnuViewDisplayView", 2)), 0);
-        RepaintViews();
-    }
-    return true;
+        RedrawPlot(CheckedFlag(w.Item("mnuViewDisplayView", 0)),
+                   CheckedFlag(w.Item("mnuViewDisplayView", 1)),
+                   CheckedFlag(w.Item("mnuViewDisplayView", 2)), 0);
+        w.RepaintViews();
+    });
 }

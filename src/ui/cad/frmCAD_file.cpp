@@ -369,9 +369,9 @@ void frmCAD::mnuEditGel_Click(bool change) {
     if (ViewerMode != 0) return;  // gels are assigned only where the design may change
     const int16_t kept = EditTool;
     if (!change) {
-        EditTool_Click(12);
+        EditTool_Click(kToolAssignGel);
     } else {
-        EditTool = 18;
+        EditTool = kToolChangeGel;
     }
     GELAssign window(this);
     window.RedrawViews = [this] { RedrawViews(); };
@@ -386,7 +386,7 @@ void frmCAD::mnuEditGobo_Click(bool change) {
         const std::string prompt = StartAssignGobo();
         if (!prompt.empty()) ShowPrompt(prompt);
     } else {
-        EditTool = 20;
+        EditTool = kToolChangeGobo;
     }
     frmGoboAssign window(this);
     window.RedrawViews = [this] { RedrawViews(); };
@@ -424,41 +424,42 @@ void frmCAD::mnuFilePrintPlot_Click() {
     PlotPicture->setCursor(Qt::CrossCursor);
 }
 
-bool frmCAD::RunFileCommand(const QString& name, int index) {
-    if (name == "mnuFileNew") mnuFileNew_Click();
-    else if (name == "mnuFileOpen") mnuFileOpen_Click();
-    else if (name == "mnuFileMRU") mnuFileMRU_Click(index);
-    else if (name == "mnuFileSave") mnuFileSave_Click();
-    else if (name == "mnuFileSaveAs") mnuFileSaveAs_Click();
-    else if (name == "mnuFileClose") mnuFileClose_Click();
-    else if (name == "mnuFileExit") mnuFileExit_Click();
-    else if (name == "mnuFileMergeDrawing") mnuFileMergeDrawing_Click();
-    else if (name == "mnuFileGraphicLoad") mnuFileGraphicLoad_Click();
-    else if (name == "mnuFileGraphicMerge") mnuFileGraphicMerge_Click(index);
-    else if (name == "mnuFileGraphicSave") mnuFileGraphicSave_Click();
-    else if (name == "mnuFilePlotLibLoad") mnuFilePlotLibLoad_Click();
-    else if (name == "mnuFilePlotLibMerge") mnuFilePlotLibMerge_Click();
-    else if (name == "mnuFilePlotLibSave") mnuFilePlotLibSave_Click();
-    else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
-    else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
-    else if (name == "mnuFilePrintReports")
-        mnuFilePrintReports_Click();
-    else if (name == "mnuFilePrintPlot")
-        mnuFilePrintPlot_Click();
-    else if (name == "mnuFilePrint") {
-        // the tool bar's Print button opens the File > Print sub-menu where the pointer is
-        if (QMenu* menu = Menu(name)) menu->popup(QCursor::pos());
-    } else if (name == "mnuEditAssignGel")
-        mnuEditGel_Click(false);
-    else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
-    else if (name == "mnuEditAssignGobo")
-        mnuEditGobo_Click(false);
-    else if (name == "mnuEditChangeGobo")
-        mnuEditGobo_Click(true);
-    else if (name == "mnuViewAccyColor")
-        mnuViewAccyColor_Click();
-    else return false;
-    return true;
+void frmCAD::AddFileCommands(MenuCommandTable& table) {
+    const auto add = [&table](const char* name, MenuCommand command) {
+        AddMenuCommand(table, name, command);
+    };
+    add("mnuFileNew", [](frmCAD& w, const QString&, int) { w.mnuFileNew_Click(); });
+    add("mnuFileOpen", [](frmCAD& w, const QString&, int) { w.mnuFileOpen_Click(); });
+    add("mnuFileMRU", [](frmCAD& w, const QString&, int i) { w.mnuFileMRU_Click(i); });
+    add("mnuFileSave", [](frmCAD& w, const QString&, int) { w.mnuFileSave_Click(); });
+    add("mnuFileSaveAs", [](frmCAD& w, const QString&, int) { w.mnuFileSaveAs_Click(); });
+    add("mnuFileClose", [](frmCAD& w, const QString&, int) { w.mnuFileClose_Click(); });
+    add("mnuFileExit", [](frmCAD& w, const QString&, int) { w.mnuFileExit_Click(); });
+    add("mnuFileMergeDrawing",
+        [](frmCAD& w, const QString&, int) { w.mnuFileMergeDrawing_Click(); });
+    add("mnuFileGraphicLoad", [](frmCAD& w, const QString&, int) { w.mnuFileGraphicLoad_Click(); });
+    add("mnuFileGraphicMerge",
+        [](frmCAD& w, const QString&, int i) { w.mnuFileGraphicMerge_Click(i); });
+    add("mnuFileGraphicSave", [](frmCAD& w, const QString&, int) { w.mnuFileGraphicSave_Click(); });
+    add("mnuFilePlotLibLoad", [](frmCAD& w, const QString&, int) { w.mnuFilePlotLibLoad_Click(); });
+    add("mnuFilePlotLibMerge",
+        [](frmCAD& w, const QString&, int) { w.mnuFilePlotLibMerge_Click(); });
+    add("mnuFilePlotLibSave", [](frmCAD& w, const QString&, int) { w.mnuFilePlotLibSave_Click(); });
+    add("mnuFileView2ClipBoard",
+        [](frmCAD& w, const QString&, int) { w.mnuFileView2ClipBoard_Click(); });
+    add("mnuFileBMPExport", [](frmCAD& w, const QString&, int) { w.mnuFileBMPExport_Click(); });
+    add("mnuFilePrintReports",
+        [](frmCAD& w, const QString&, int) { w.mnuFilePrintReports_Click(); });
+    add("mnuFilePrintPlot", [](frmCAD& w, const QString&, int) { w.mnuFilePrintPlot_Click(); });
+    // The tool bar's Print button opens the File > Print sub-menu where the pointer is.
+    add("mnuFilePrint", [](frmCAD& w, const QString& name, int) {
+        if (QMenu* menu = w.Menu(name)) menu->popup(QCursor::pos());
+    });
+    add("mnuEditAssignGel", [](frmCAD& w, const QString&, int) { w.mnuEditGel_Click(false); });
+    add("mnuEditChangeGel", [](frmCAD& w, const QString&, int) { w.mnuEditGel_Click(true); });
+    add("mnuEditAssignGobo", [](frmCAD& w, const QString&, int) { w.mnuEditGobo_Click(false); });
+    add("mnuEditChangeGobo", [](frmCAD& w, const QString&, int) { w.mnuEditGobo_Click(true); });
+    add("mnuViewAccyColor", [](frmCAD& w, const QString&, int) { w.mnuViewAccyColor_Click(); });
 }
 
 void frmCAD::mnuFilePrintReports_Click() {

@@ -100,7 +100,7 @@ void frmCAD::RegisterPlotKeyServices() {
     keys.PanScrollBarsSet = [this] { ShowPanScrollBars(); };
     SetPlotKeyHooks(std::move(keys));
     FinishWindowHooks finish;
-    finish.ChooseAttributesTool = [this] { EditTool_Click(3); };
+    finish.ChooseAttributesTool = [this] { EditTool_Click(kToolAttributes); };
     SetFinishWindowHooks(std::move(finish));
 }
 

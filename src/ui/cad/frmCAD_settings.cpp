@@ -49,99 +49,108 @@ void frmCAD::mnuTitleBlock_Click() {
     window.exec();
 }
 
-bool frmCAD::RunSettingsMenuItem(const QString& name) {
-    if (name == "mnuSettingsDrawNames") {
-        frmDrawingSettings window(this);
-        window.AfterStore = [this](bool pageChanged) {
-            ComputeWorldExtent(CurrentDrawing);
-            FillPropertyGrid();
-            GridSpacingLabel->setText(QString::fromStdString(GridSpacingFeetCaption(
-                DrawingSheets(CurrentDrawing).GridSpacing, UnitsPerFoot, MeasureSystem)));
-            if (pageChanged) {
-                Surface& plan = PlotPicture->surface();
-                CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2,
-                           plan.ScaleTop() + plan.ScaleHeight() / 2);
-                ShowPanScrollBars();
-            } else {
-                RedrawViews();
-            }
-            ArmAutoSaveTimer();
-        };
-        window.exec();
-        LoadLayerMenus();
-        RebuildDrawingTabs();
+void frmCAD::mnuSettingsDrawNames_Click() {
+    frmDrawingSettings window(this);
+    window.AfterStore = [this](bool pageChanged) {
+        ComputeWorldExtent(CurrentDrawing);
         FillPropertyGrid();
-        return true;
-    }
-    if (name == "mnuSettingsPage") {
-        frmPageSettings window(this);
-        window.AfterStore = [this] {
-            FillPropertyGrid();
-            ComputeWorldExtent(CurrentDrawing);
+        GridSpacingLabel->setText(QString::fromStdString(GridSpacingFeetCaption(
+            DrawingSheets(CurrentDrawing).GridSpacing, UnitsPerFoot, MeasureSystem)));
+        if (pageChanged) {
+            Surface& plan = PlotPicture->surface();
+            CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2,
+                       plan.ScaleTop() + plan.ScaleHeight() / 2);
+            ShowPanScrollBars();
+        } else {
             RedrawViews();
-            ArmAutoSaveTimer();
-        };
-        window.exec();
+        }
+        ArmAutoSaveTimer();
+    };
+    window.exec();
+    LoadLayerMenus();
+    RebuildDrawingTabs();
+    FillPropertyGrid();
+}
+
+void frmCAD::mnuSettingsPage_Click() {
+    frmPageSettings window(this);
+    window.AfterStore = [this] {
         FillPropertyGrid();
-        return true;
-    }
-    if (name == "mnuSettingsPreferences") {
-        frmProjectProp window(this);
-        window.SelectTab(1);
-        window.AfterStore = [this] {
-            FillPropertyGrid();
-            RedrawViews();
-            ArmAutoSaveTimer();
-        };
-        window.exec();
-        LoadLayerMenus();
-        RebuildDrawingTabs();
-        FillPropertyGrid();
-        return true;
-    }
-    if (name == "mnuTitleBlock") {
-        ShowTitleBlockSettings();
-        return true;
-    }
-    if (name == "mnuViewLayers") {
-        frmLayerDisplay window(this);
-        window.exec();
-        LoadLayerMenus();
+        ComputeWorldExtent(CurrentDrawing);
+        RedrawViews();
+        ArmAutoSaveTimer();
+    };
+    window.exec();
+    FillPropertyGrid();
+}
+
+void frmCAD::mnuSettingsPreferences_Click() {
+    frmProjectProp window(this);
+    window.SelectTab(1);
+    window.AfterStore = [this] {
         FillPropertyGrid();
         RedrawViews();
-        return true;
+        ArmAutoSaveTimer();
+    };
+    window.exec();
+    LoadLayerMenus();
+    RebuildDrawingTabs();
+    FillPropertyGrid();
+}
+
+void frmCAD::mnuViewLayers_Click() {
+    frmLayerDisplay window(this);
+    window.exec();
+    LoadLayerMenus();
+    FillPropertyGrid();
+    RedrawViews();
+}
+
+void frmCAD::mnuViewInstAttribute_Click() {
+    // One window at a time: the command brings an open one to the front.
+    if (auto* open = findChild<DisplaySettings*>(QStringLiteral("DisplaySettings"))) {
+        open->raise();
+        open->activateWindow();
+        return;
     }
-    if (name == "mnuViewInstAttribute") {
-        // One window at a time: the command brings an open one to the front.
-        if (auto* open = findChild<DisplaySettings*>(QStringLiteral("DisplaySettings"))) {
-            open->raise();
-            open->activateWindow();
-            return true;
-        }
-        auto* window = new DisplaySettings(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setModal(false);
-        window->CheckMenuItem = [this](int index, bool on) {
-            if (QAction* item = Item(QString::fromLatin1(AttributeMenuItemName(index))))
-                item->setChecked(on);
-        };
-        window->RedrawViews = [this] { RedrawViews(); };
-        window->show();
-        return true;
+    auto* window = new DisplaySettings(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->CheckMenuItem = [this](int index, bool on) {
+        if (QAction* item = Item(QString::fromLatin1(AttributeMenuItemName(index))))
+            item->setChecked(on);
+    };
+    window->RedrawViews = [this] { RedrawViews(); };
+    window->show();
+}
+
+void frmCAD::mnuPropertiesSystem_Click() {
+    const int16_t before = LanguageOffset;
+    const int16_t changedBefore = DesignModified;
+    DesignModified = 0;
+    {
+        frmSystemProp window(this);
+        window.exec();
     }
-    if (name == "mnuPropertiesSystem") {
-        const int16_t before = LanguageOffset;
-        const int16_t changedBefore = DesignModified;
-        DesignModified = 0;
-        {
-            frmSystemProp window(this);
-            window.exec();
-        }
-        const bool changed = DesignModified == -1;
-        if (!changed) DesignModified = changedBefore;
-        if (LanguageOffset != before) MsgBox(GetResourceText(1123), vbOKOnly);
-        if (changed && Item("mnuViewDisplayView", 0)->isChecked()) RedrawViews(true);
-        return true;
-    }
-    return false;
+    const bool changed = DesignModified == -1;
+    if (!changed) DesignModified = changedBefore;
+    if (LanguageOffset != before) MsgBox(GetResourceText(1123), vbOKOnly);
+    if (changed && Item("mnuViewDisplayView", 0)->isChecked()) RedrawViews(true);
+}
+
+void frmCAD::AddSettingsCommands(MenuCommandTable& table) {
+    const auto add = [&table](const char* name, MenuCommand command) {
+        AddMenuCommand(table, name, command);
+    };
+    add("mnuSettingsDrawNames",
+        [](frmCAD& w, const QString&, int) { w.mnuSettingsDrawNames_Click(); });
+    add("mnuSettingsPage", [](frmCAD& w, const QString&, int) { w.mnuSettingsPage_Click(); });
+    add("mnuSettingsPreferences",
+        [](frmCAD& w, const QString&, int) { w.mnuSettingsPreferences_Click(); });
+    add("mnuTitleBlock", [](frmCAD&, const QString&, int) { ShowTitleBlockSettings(); });
+    add("mnuViewLayers", [](frmCAD& w, const QString&, int) { w.mnuViewLayers_Click(); });
+    add("mnuViewInstAttribute",
+        [](frmCAD& w, const QString&, int) { w.mnuViewInstAttribute_Click(); });
+    add("mnuPropertiesSystem",
+        [](frmCAD& w, const QString&, int) { w.mnuPropertiesSystem_Click(); });
 }

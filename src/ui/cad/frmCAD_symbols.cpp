@@ -255,48 +255,44 @@ void frmCAD::mnuLibraryGraphicBuilder_Click() {
     BuildSymbolAndOfferFixture();
 }
 
-bool frmCAD::RunSymbolEditorItem(const QString& name, int index) {
-    int16_t command = -1;
-    if (name == "mnuLibraryGraphicBuilder") {
-        mnuLibraryGraphicBuilder_Click();
-        return true;
-    }
-    if (name == "mnuLibraryGraphicEditor") {
-        mnuLibraryGraphicEditor_Click();
-        return true;
-    }
-    if (name == "mnuEditSaveGraphic" || name == "mnuEditDeleteGraphic") {
-        command = name == "mnuEditSaveGraphic" ? 0 : 4;
-        if (CurrentDrawing == 0) cmdGraphicEditor(command);
-        return true;
-    }
-    if (name == "mnuEditNewGraphic") {
+void frmCAD::AddSymbolEditorCommands(MenuCommandTable& table) {
+    const auto add = [&table](const char* name, MenuCommand command) {
+        AddMenuCommand(table, name, command);
+    };
+    add("mnuLibraryGraphicBuilder",
+        [](frmCAD& w, const QString&, int) { w.mnuLibraryGraphicBuilder_Click(); });
+    add("mnuLibraryGraphicEditor",
+        [](frmCAD& w, const QString&, int) { w.mnuLibraryGraphicEditor_Click(); });
+    add("mnuEditSaveGraphic", [](frmCAD& w, const QString&, int) {
+        int16_t command = 0;
+        if (CurrentDrawing == 0) w.cmdGraphicEditor(command);
+    });
+    add("mnuEditDeleteGraphic", [](frmCAD& w, const QString&, int) {
+        int16_t command = 4;
+        if (CurrentDrawing == 0) w.cmdGraphicEditor(command);
+    });
+    add("mnuEditNewGraphic", [](frmCAD& w, const QString&, int) {
         const std::string question =
             std::string("'New' will clear the current Symbol Editor workspace without saving.") +
             "\n" + "Select OK to continue" + "\n" + "Cancel to abort 'New' command";
         if (MsgBox(question, vbOKCancel | vbCritical) == vbOK) {
-            command = 1;
-            cmdGraphicEditor(command);
+            int16_t command = 1;
+            w.cmdGraphicEditor(command);
         }
-        return true;
-    }
-    if (name == "mnuEditModifyGraphic") {
-        command = 3;
-        cmdGraphicEditor(command);
-        return true;
-    }
-    if (name == "mnuEditInvCategoryRightMouse") {
-        if (index < 0 || index > 1) return true;
-        command = static_cast<int16_t>(6 + index);
-        cmdGraphicEditor(command);
-        return true;
-    }
-    if (name == "mnuEditInvTreeRightMouse") {
+    });
+    add("mnuEditModifyGraphic", [](frmCAD& w, const QString&, int) {
+        int16_t command = 3;
+        w.cmdGraphicEditor(command);
+    });
+    add("mnuEditInvCategoryRightMouse", [](frmCAD& w, const QString&, int index) {
+        if (index < 0 || index > 1) return;
+        int16_t command = static_cast<int16_t>(6 + index);
+        w.cmdGraphicEditor(command);
+    });
+    add("mnuEditInvTreeRightMouse", [](frmCAD& w, const QString&, int index) {
         static constexpr int16_t kCommands[] = {3, 4, 5};
-        if (index < 0 || index > 2) return true;
-        command = kCommands[index];
-        cmdGraphicEditor(command);
-        return true;
-    }
-    return false;
+        if (index < 0 || index > 2) return;
+        int16_t command = kCommands[index];
+        w.cmdGraphicEditor(command);
+    });
 }

@@ -47,43 +47,55 @@ QString Resource(int32_t id) {
 
 }  // namespace
 
-bool frmCAD::RunViewMenuItem(const QString& name, int index) {
-    if (name == "mnuViewToolbar") return mnuViewToolbar_Click(), true;
-    if (name == "mnuViewToolbarCaption") return mnuViewToolbarCaption_Click(), true;
-    if (name == "mnuViewPan") return mnuViewPan_Click(), true;
-    if (name == "mnuViewOrigin") return mnuViewOrigin_Click(), true;
-    if (name == "mnuViewByColor") return mnuViewByColor_Click(index), true;
-    if (name == "mnuViewSimplifiedSymbols") return mnuViewSimplifiedSymbols_Click(), true;
-    if (name == "mnuViewInstrumentPictorial" || name == "mnuViewFocusMode" ||
-        name == "mnuViewHangMode")
-        return ViewMode_Click(name), true;
-    if (name == "mnuViewSavedViewsList") return mnuViewSavedViewsList_Click(index), true;
-    if (name == "mnuViewAllOn") return mnuViewAllOn_Click(), true;
-    if (name == "mnuViewBO") return mnuViewBO_Click(), true;
-    if (name == "mnuStyleFont") return mnuStyleFont_Click(), true;
-    if (name == "mnuStyleLayers") return mnuStyleLayers_Click(index), true;
-    if (name == "mnuStyleLayersSymbol") return mnuStyleLayersSymbol_Click(index), true;
-    if (name == "mnuStyleRulers") return mnuStyleRulers_Click(index), true;
-    if (name == "mnuWindowTopMost") return mnuWindowTopMost_Click(), true;
-    if (name == "mnuDebug") return mnuDebug_Click(index), true;
-    if (name == "mnuDrawingStatistics") return mnuDrawingStatistics_Click(), true;
-    if (name == "mnuHelpQuikStart") return mnuHelpQuikStart_Click(), true;
-    if (name == "mnuHelpUserGuide") return mnuHelpUserGuide_Click(), true;
-    struct Task {
-        const char* item;
-        const char* window;
-        bool child;
+void frmCAD::AddViewMenuCommands(MenuCommandTable& table) {
+    const auto add = [&table](const char* name, MenuCommand command) {
+        AddMenuCommand(table, name, command);
     };
-    static const Task kTasks[] = {{"mnuFileTask", "frmFileWizard", false},
-                                  {"mnuToolsTaskManager", "frmFileWizard", false},
-                                  {"mnuToolsCueEditor", "frmCueEditor", true},
-                                  {"mnuToolsCloudServices", "frmCloudServices", true},
-                                  {"mnuToolsCalcPhotometrics", "frmCalcPhotometrics", true},
-                                  {"mnuToolsFilmCalcs", "frmTVFilmCalcs", true},
-                                  {"mnuToolsCalcElectrics", "frmCalcElectrics", true}};
-    for (const Task& task : kTasks)
-        if (name == task.item) return ShowTaskWindow(task.window, Item(name), task.child), true;
-    return false;
+    add("mnuViewToolbar", [](frmCAD& w, const QString&, int) { w.mnuViewToolbar_Click(); });
+    add("mnuViewToolbarCaption",
+        [](frmCAD& w, const QString&, int) { w.mnuViewToolbarCaption_Click(); });
+    add("mnuViewPan", [](frmCAD& w, const QString&, int) { w.mnuViewPan_Click(); });
+    add("mnuViewOrigin", [](frmCAD& w, const QString&, int) { w.mnuViewOrigin_Click(); });
+    add("mnuViewByColor", [](frmCAD& w, const QString&, int i) { w.mnuViewByColor_Click(i); });
+    add("mnuViewSimplifiedSymbols",
+        [](frmCAD& w, const QString&, int) { w.mnuViewSimplifiedSymbols_Click(); });
+    for (const char* mode : {"mnuViewInstrumentPictorial", "mnuViewFocusMode", "mnuViewHangMode"})
+        add(mode, [](frmCAD& w, const QString& name, int) { w.ViewMode_Click(name); });
+    add("mnuViewSavedViewsList",
+        [](frmCAD& w, const QString&, int i) { w.mnuViewSavedViewsList_Click(i); });
+    add("mnuViewAllOn", [](frmCAD& w, const QString&, int) { w.mnuViewAllOn_Click(); });
+    add("mnuViewBO", [](frmCAD& w, const QString&, int) { w.mnuViewBO_Click(); });
+    add("mnuStyleFont", [](frmCAD& w, const QString&, int) { w.mnuStyleFont_Click(); });
+    add("mnuStyleLayers", [](frmCAD& w, const QString&, int i) { w.mnuStyleLayers_Click(i); });
+    add("mnuStyleLayersSymbol",
+        [](frmCAD& w, const QString&, int i) { w.mnuStyleLayersSymbol_Click(i); });
+    add("mnuStyleRulers", [](frmCAD& w, const QString&, int i) { w.mnuStyleRulers_Click(i); });
+    add("mnuWindowTopMost", [](frmCAD& w, const QString&, int) { w.mnuWindowTopMost_Click(); });
+    add("mnuDebug", [](frmCAD& w, const QString&, int i) { w.mnuDebug_Click(i); });
+    add("mnuDrawingStatistics",
+        [](frmCAD& w, const QString&, int) { w.mnuDrawingStatistics_Click(); });
+    add("mnuHelpQuikStart", [](frmCAD& w, const QString&, int) { w.mnuHelpQuikStart_Click(); });
+    add("mnuHelpUserGuide", [](frmCAD& w, const QString&, int) { w.mnuHelpUserGuide_Click(); });
+    // The task windows of the main frame; the tools among them open as child windows.
+    for (const char* item : {"mnuFileTask", "mnuToolsTaskManager"})
+        add(item, [](frmCAD& w, const QString& name, int) {
+            w.ShowTaskWindow(QStringLiteral("frmFileWizard"), w.Item(name), false);
+        });
+    add("mnuToolsCueEditor", [](frmCAD& w, const QString& name, int) {
+        w.ShowTaskWindow(QStringLiteral("frmCueEditor"), w.Item(name), true);
+    });
+    add("mnuToolsCloudServices", [](frmCAD& w, const QString& name, int) {
+        w.ShowTaskWindow(QStringLiteral("frmCloudServices"), w.Item(name), true);
+    });
+    add("mnuToolsCalcPhotometrics", [](frmCAD& w, const QString& name, int) {
+        w.ShowTaskWindow(QStringLiteral("frmCalcPhotometrics"), w.Item(name), true);
+    });
+    add("mnuToolsFilmCalcs", [](frmCAD& w, const QString& name, int) {
+        w.ShowTaskWindow(QStringLiteral("frmTVFilmCalcs"), w.Item(name), true);
+    });
+    add("mnuToolsCalcElectrics", [](frmCAD& w, const QString& name, int) {
+        w.ShowTaskWindow(QStringLiteral("frmCalcElectrics"), w.Item(name), true);
+    });
 }
 
 // --- display switches ------------------------------------------------------------
