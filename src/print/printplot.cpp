@@ -282,6 +282,7 @@ bool PrintPlot() {
         ScopedUserInterface answering(messages);
         StartRedrawReports();
         Surface* page = device.StartDrawing(DocumentTitle(), PrintInColor == 0);
+        PrintDC = page != nullptr ? &page->hDC() : nullptr;
         if (page == nullptr) {
             printerFailed = true;
         } else {
@@ -310,6 +311,7 @@ bool PrintPlot() {
                     }
                 }
             }
+            PrintDC = nullptr;
             if (!device.EndDocument()) printerFailed = true;
         }
         StartRedrawReports();

@@ -29,7 +29,7 @@ void Step(F&& step) {
 void DrawItemLabel(Surface& plan, const std::string& text, int32_t symbol, float x, float y) {
     const SymbolTextSlot& slot = SymbolLibrary(symbol).Texts(10);
     float size = slot.FontSize;
-    PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
+    PointsToSurfaceFontSize(plan, size);
     // A font the picture refuses (a symbol without a font) leaves the picture's own.
     Step([&] { plan.SetFontSize(size); });
     Step([&] { plan.SetFontName(slot.FontStyle); });

@@ -93,7 +93,7 @@ void DrawPlaceholder(Surface& plan, const LineItem& item) {
     Step([&] { plan.SetFontName(FONTLINE); });
     float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
     Step([&] {
-        PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
+        PointsToSurfaceFontSize(plan, size);
         plan.SetFontSize(size);
     });
     Step([&] {

@@ -124,7 +124,7 @@ void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, 
     Step([&] { picture.SetFontName(FONTLINE); });
     float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
     Step([&] {
-        PointsToPictureFontSize(size, vb::CLng(picture.Height()), vb::CLng(picture.ScaleHeight()));
+        PointsToSurfaceFontSize(picture, size);
         picture.SetFontSize(size);
     });
     Step([&] {

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/texthelpers.h"
 #include "base/vbarray.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
+#include "model/lengthtext.h"
+#include "model/linepoints.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
@@ -16,14 +19,12 @@
 #include "render/geometry.h"
 #include "render/lineitems_internal.h"
 #include "render/linepatterns.h"
-#include "model/linepoints.h"
+#include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
 #include "render/skipstep.h"
 #include "render/steps.h"
 #include "render/worldunits.h"
-#include "base/texthelpers.h"
-#include "model/lengthtext.h"
 
 namespace {
 
@@ -53,10 +54,18 @@ void DrawPolyline(Surface& plan, const LineItem& item) {
     const int32_t n = points.UBound();
     if (n < 1) return;
     if (item.Closed != 0 && item.Attr == kLineTypePlain && item.Page > 0) {
+        const bool paper = IsPrintTarget(plan);
         VbArray<GdiPoint> device(0, n);
-        for (int32_t i = 1; i <= n; ++i) device(i) = plan.WorldToDevice(points(i).X, points(i).Y);
+        if (paper)
+            device = GetLineDevicePoints(item.lineID);
+        else
+            for (int32_t i = 1; i <= n; ++i)
+                device(i) = plan.WorldToDevice(points(i).X, points(i).Y);
+        // the screen's pen is Thickness pixels, the printer's the printout's line width
+        const int32_t width =
+            paper ? PrintedPenWidth(item.Thickness, item.LineStyle) : item.Thickness;
         SkipStep([&] {
-            DrawAPIPolyline(plan.hDC(), device, item.Thickness, plan.ForeColor(), item.LineStyle,
+            DrawAPIPolyline(plan.hDC(), device, width, plan.ForeColor(), item.LineStyle,
                             PolygonFillCode(item.FillStyle), item.FillColor);
         });
         return;
@@ -114,9 +123,7 @@ namespace lineitems {
 
 float PrepareLabelFont(Surface& picture, const LineItem& item) {
     float size = item.FontSize;
-    const bool sized = SkipStep([&] {
-        PointsToPictureFontSize(size, vb::CLng(picture.Height()), vb::CLng(picture.ScaleHeight()));
-    });
+    const bool sized = SkipStep([&] { PointsToSurfaceFontSize(picture, size); });
     if (!sized) size = 0;
     SkipStep([&] { picture.SetFontSize(size); });
     SkipStep([&] { picture.SetFontName(vb::Trim(item.FontStyle.str())); });

@@ -94,9 +94,7 @@ void SetRulerFont(RulerPass& p) {
     Step([&] { pic.SetDrawWidth(1); });
     Step([&] { pic.SetFontName(r.FontStyle); });
     float size = r.FontSize;
-    Step([&] {
-        PointsToPictureFontSize(size, vb::CLng(pic.Height()), vb::CLng(pic.ScaleHeight()));
-    });
+    Step([&] { PointsToSurfaceFontSize(pic, size); });
     p.size = size;
     Step([&] { pic.SetFontSize(size); });
     RedrawErrorDetail = "Font Size = " + vb::CStr(size);

@@ -115,7 +115,7 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
                float ay) {
     Surface& pic = call.picture;
     float size = font.size;
-    PointsToPictureFontSize(size, vb::CLng(pic.Height()), vb::CLng(pic.ScaleHeight()));
+    PointsToSurfaceFontSize(pic, size);
     Step([&] { pic.SetFontSize(size); });
     Step([&] { pic.SetFontName(font.name); });
     Step([&] { pic.SetFontSize(size); });
