@@ -148,10 +148,26 @@ TEST_F(PrintPensTest, LinesAndCablesTakeThePrintersLineWidths) {
     EXPECT_LT(qBlue(ink), 80);
 }
 
-// A curved pipe prints as a smooth arc at its thickness's width, and its label and a text item
-// print at their sizes times the printout's size factor.
+// A curved pipe prints as a smooth arc at its thickness's width, a curved truss's outer arc
+// thin, and a position's label at its size times the printout's size factor.
 TEST_F(PrintPensTest, CurvedPipesAndLabelsOnPaper) {
-    LightingPositions.ReDim(0, 1);
+    LightingPositions.ReDim(0, 2);
+    // a curved truss of two 45-degree sections at 2 in. across, 2 in. down: its inner arc at
+    // the thickness's width, its outer arc 1/8 in. further out one dot wide
+    LightingPosition& truss = LightingPositions(2);
+    truss.Page = 1;
+    truss.Layer = 1;
+    truss.Type = kRigTruss;
+    truss.HideName = -1;
+    truss.X = 96;
+    truss.Y = 96;
+    truss.Radius = 1;
+    truss.Sections = 2;
+    truss.AngleStart = 0;
+    truss.AngleEnd = 45;
+    truss.Spaceing = 6;
+    truss.Thickness = 3;
+    truss.ObjectColor = kRed;
     LightingPosition& pipe = LightingPositions(1);
     pipe.Page = 1;
     pipe.Layer = 1;
@@ -175,6 +191,11 @@ TEST_F(PrintPensTest, CurvedPipesAndLabelsOnPaper) {
     EXPECT_NEAR(InkRunAt(page, 2100, 560, 640), 6, 1);
     EXPECT_GE(InkRunAt(page, 2040, 560, 640), 4) << "the arc between the bottom and a side";
     EXPECT_EQ(InkRunAt(page, 2100, 440, 520), 0) << "the upper half is not drawn";
+    // beside the joint in the middle (column 600): the inner arc at y 597, the outer at 636
+    EXPECT_NEAR(InkRunAt(page, 620, 560, 620), 6, 1) << "the truss's inner arc";
+    const int outer = InkRunAt(page, 620, 620, 660);
+    EXPECT_GE(outer, 1) << "the truss's outer arc";
+    EXPECT_LE(outer, 2);
     // the label below its corner (1875, 750): capitals of 19.8 pt are 60 pixels high (at the
     // screen's 18 pt they would be 55)
     int labelInk = 0;
