@@ -9,8 +9,8 @@
 #include "render/geometry.h"
 #include "render/printtransform.h"
 
-int32_t WorldExtent = 0;
-float ExtentZoomFactor = 0;
+int32_t WorldExtent;
+float ExtentZoomFactor;
 
 using namespace vb;
 
