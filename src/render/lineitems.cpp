@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vbarray.h"
 #include "base/vbformat.h"
@@ -22,7 +23,6 @@
 #include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
-#include "base/resumenext.h"
 #include "render/steps.h"
 #include "render/worldunits.h"
 
@@ -78,11 +78,13 @@ void DrawStraightLine(Surface& plan, const LineItem& item) {
     if (item.Attr == kLineTypePlain) {
         ResumeNextStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2); });
         if (item.Arrow > 0)
-            ResumeNextStep([&] { DrawArrowHeads(plan, item.Arrow, item.X1, item.Y1, item.X2, item.Y2); });
+            ResumeNextStep(
+                [&] { DrawArrowHeads(plan, item.Arrow, item.X1, item.Y1, item.X2, item.Y2); });
     } else if (item.Attr == kLineTypeStep) {
         ResumeNextStep([&] { DrawStepsAlongLine(plan, kViewPlan, item); });
     } else {
-        ResumeNextStep([&] { DrawLineTypeSegment(plan, item.Attr, item.X1, item.Y1, item.X2, item.Y2); });
+        ResumeNextStep(
+            [&] { DrawLineTypeSegment(plan, item.Attr, item.X1, item.Y1, item.X2, item.Y2); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -19,7 +20,6 @@
 #include "render/printtransform.h"
 #include "render/redrawstate.h"
 #include "render/rotatedtext.h"
-#include "base/resumenext.h"
 #include "render/worldunits.h"
 
 namespace {

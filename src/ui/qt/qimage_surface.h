@@ -28,8 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/qt/turnedtext.h"
 #include "platform/surface/surface.h"
+#include "ui/qt/turnedtext.h"
 
 // A picture loaded by a Qt surface.
 class QtSurfaceImage : public SurfaceImage {

@@ -20,13 +20,13 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
-#include "ui/qt/print_qt.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
 #include "render/redraw/drawingwindow.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/print_qt.h"
 
 namespace {
 
