@@ -9,17 +9,12 @@
 #include "platform/surface/surface.h"
 #include "render/worldunits.h"
 
-float PrintDotsPerInchX;
-float PrintDotsPerInchY;
-float PrintOffsetX;
-float PrintOffsetY;
 float PrintPageWorldWidth;
 float PrintPageWorldHeight;
 int16_t PrintPageCount;
 int16_t PrintPageNumber;
 int16_t PrintTileRow;
 int16_t PrintTileColumn;
-int16_t PrintInColor;
 int16_t PrintMode;
 
 namespace {
@@ -55,12 +50,15 @@ PrinterPageMetrics MeasurePrinterPage(Surface& page) {
 
 PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode) {
     const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    PrintPenFactor = 1.0f;
     const float scale = PageScaleOf(sheet);
+    PrintPenFactor = scale * 3.3f;
     const PageSize& paper = PageSizes(sheet.PageSize);
     const float unitsPerFoot = static_cast<float>(UnitsPerFoot);
 
     PrintDotsPerInchX = page.dotsPerInchX;
     PrintDotsPerInchY = page.dotsPerInchY;
+    PrintLineWidths = PrintLineWidthsFor(PrintDotsPerInchX);
     PrintPageWorldWidth = unitsPerFoot * paper.Width / scale;
     PrintPageWorldHeight = unitsPerFoot * paper.Height / scale;
 
@@ -107,16 +105,6 @@ void SetPrintPage(const PrintPageLayout& layout, int16_t row, int16_t column) {
     PrintOffsetY = layout.OffsetY(row);
 }
 
-float PrintDeviceX(float x) {
-    const float scale = DrawingSheets(CurrentDrawing).PageScale;
-    return PrintDotsPerInchX * x * scale / static_cast<float>(UnitsPerFoot) - PrintOffsetX;
-}
-
-float PrintDeviceY(float y) {
-    const float scale = DrawingSheets(CurrentDrawing).PageScale;
-    return PrintDotsPerInchY * y * scale / static_cast<float>(UnitsPerFoot) - PrintOffsetY;
-}
-
 void ApplyPrintTransform(Surface& page) {
     const float scale = PageScaleOf(DrawingSheets(CurrentDrawing));
     const double unitsPerDotX = static_cast<double>(UnitsPerFoot) / (PrintDotsPerInchX * scale);
@@ -125,6 +113,7 @@ void ApplyPrintTransform(Surface& page) {
                static_cast<float>(PrintOffsetY * unitsPerDotY),
                static_cast<float>((PrintOffsetX + page.ClientWidthPixels()) * unitsPerDotX),
                static_cast<float>((PrintOffsetY + page.ClientHeightPixels()) * unitsPerDotY));
+    page.SetLineWidths(PrintLineWidths);
 }
 
 void ResetPrintContext() {
@@ -132,6 +121,10 @@ void ResetPrintContext() {
     PrintDotsPerInchY = 0;
     PrintOffsetX = 0;
     PrintOffsetY = 0;
+    PrintPenFactor = 1.0f;
+    PrintLineWidths = {};
+    PrintLineColor = 0;
+    PrintDC = nullptr;
     PrintPageWorldWidth = 0;
     PrintPageWorldHeight = 0;
     PrintPageCount = 0;

@@ -1,20 +1,16 @@
 #pragma once
 // The print context of a plot printout: how many printer dots make a paper inch, where the
 // drawing's paper sheet lies on the printer's pages, and the page being printed. The plot print
-// driver fills it at the start of every printout; it keeps its values until the next one.
-//
-// World to device: device x = PrintDotsPerInchX * x * PageScale / UnitsPerFoot - PrintOffsetX,
-// device y likewise, with the current drawing's PageScale. There is no flip: a larger world y
-// prints lower on the page. The page surface takes this as its world window, so that every
-// renderer of the plan draws the printout with the same geometry as the screen.
+// driver fills it at the start of every printout; it keeps its values until the next one. The
+// values the renderers read, and the world-to-device transform, are in render/printtransform.h.
+// The page surface takes the transform as its world window, so that every renderer of the plan
+// draws the printout with the same geometry as the screen.
 #include <cstdint>
+
+#include "render/printtransform.h"
 
 class Surface;
 
-extern float PrintDotsPerInchX;
-extern float PrintDotsPerInchY;
-extern float PrintOffsetX;  // the scaled world x that lands on device x 0 of the page printed
-extern float PrintOffsetY;
 // World size of the drawing's paper sheet.
 extern float PrintPageWorldWidth;
 extern float PrintPageWorldHeight;
@@ -23,8 +19,6 @@ extern int16_t PrintPageCount;
 extern int16_t PrintPageNumber;
 extern int16_t PrintTileRow;
 extern int16_t PrintTileColumn;
-// -1: items print in their own or their layer's colours; 0: everything prints black.
-extern int16_t PrintInColor;
 // 1 the drawing tiled on many sheets, 2 printed on one sheet. The print-plot dialog also
 // leaves 0 (cancelled), -11 and -12 (Quick Print tiled and one sheet).
 extern int16_t PrintMode;
@@ -72,19 +66,17 @@ struct PrintPageLayout {
 };
 
 // Fills the context for a printout of the current drawing in `mode` on a printer page and
-// returns its pages. The sheet's centre is the drawing's PageCenterX/Y, or half the world
-// extent both ways when both are 0; the drawing is never changed. A zero PageScale raises
-// error 11, a page-size row outside the table error 9.
+// returns its pages: PrintPenFactor first (1.0, then PageScale * 3.3), the resolution and the
+// pen widths of the thickness codes, then the sheet and the pages. The sheet's centre is the
+// drawing's PageCenterX/Y, or half the world extent both ways when both are 0; the drawing is never
+// changed. A zero PageScale raises error 11, a page-size row outside the table error 9.
 PrintPageLayout StartPrintContext(const PrinterPageMetrics& page, int16_t mode);
 
 // Sets the offsets of the page in row `row` and column `column` of the layout.
 void SetPrintPage(const PrintPageLayout& layout, int16_t row, int16_t column);
 
-// World position to device dots through the context (unrounded).
-float PrintDeviceX(float x);
-float PrintDeviceY(float y);
-
-// Makes the page surface's world window the print transform of the page in the context.
+// Makes the page surface's world window the print transform of the page in the context, and
+// gives it the pen widths of the thickness codes.
 void ApplyPrintTransform(Surface& page);
 
 // Start-up values.

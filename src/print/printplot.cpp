@@ -7,13 +7,13 @@
 
 #include "base/vberror.h"
 #include "base/vbformat.h"
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/viewmodes.h"
 #include "platform/print/printdevice.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
@@ -282,6 +282,7 @@ bool PrintPlot() {
         ScopedUserInterface answering(messages);
         StartRedrawReports();
         Surface* page = device.StartDrawing(DocumentTitle(), PrintInColor == 0);
+        PrintDC = page != nullptr ? &page->hDC() : nullptr;
         if (page == nullptr) {
             printerFailed = true;
         } else {
@@ -310,6 +311,7 @@ bool PrintPlot() {
                     }
                 }
             }
+            PrintDC = nullptr;
             if (!device.EndDocument()) printerFailed = true;
         }
         StartRedrawReports();

@@ -30,7 +30,7 @@ void DrawCable(Surface& plan, int32_t index, int32_t onlyMark) {
     if (text.empty() || !drawn) return;
     float size = cable.LabelSize;
     ResumeNextStep([&] {
-        PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
+        PointsToSurfaceFontSize(plan, size);
         plan.SetFontSize(size);
     });
     RedrawErrorDetail = "Font Size = " + vb::CStr(size);

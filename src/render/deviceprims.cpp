@@ -8,6 +8,7 @@
 #include "base/vbnumbers.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
+#include "render/printtransform.h"
 
 using namespace vb;
 
@@ -214,12 +215,19 @@ int16_t APIDrawCircle(DeviceContext& dc, float cx, float cy, float radius, float
     });
 }
 
-int16_t APIDrawArc(DeviceContext& dc, float cx, float cy, float radius, float& start, float& end,
-                   uint32_t colour, int32_t penWidth, int32_t penStyle) {
+namespace {
+
+// An arc of one-degree chords through the points `at` gives for the angles, from the start
+// angle anticlockwise to the end angle (through angle 0 when the start is the greater); equal
+// angles walk the full circle when `fullCircle`, else draw nothing visible. Each step is
+// guarded: the first error of the call is reported, later ones are skipped silently, and the
+// drawing goes on. Returns the result of the last LineTo.
+template <class PointOf>
+int32_t OneDegreeArc(DeviceContext& dc, const char* routine, float& start, float& end,
+                     bool fullCircle, uint32_t colour, int32_t penWidth, int32_t penStyle,
+                     PointOf at) {
     bool reported = false;
     int32_t result = 0;
-    // Each step is guarded: the first error of the call is shown, later
-    // ones are skipped silently, and the drawing goes on.
     auto step = [&](auto body) {
         try {
             body();
@@ -227,7 +235,7 @@ int16_t APIDrawArc(DeviceContext& dc, float cx, float cy, float radius, float& s
             if (!reported) {
                 reported = true;
                 SetBusyPointer(false);
-                ReportRoutineError("APIDrawArc", kModule, e.Description(), e.Number());
+                ReportRoutineError(routine, kModule, e.Description(), e.Number());
             }
         }
     };
@@ -238,7 +246,7 @@ int16_t APIDrawArc(DeviceContext& dc, float cx, float cy, float radius, float& s
     GdiPoint closing;
     auto segmentTo = [&](float t) {
         step([&] {
-            const GdiPoint p = ArcPoint(cx, cy, radius, t);
+            const GdiPoint p = at(t);
             dc.MoveToEx(current.x, current.y);
             result = dc.LineTo(p.x, p.y);
             current = p;
@@ -246,23 +254,23 @@ int16_t APIDrawArc(DeviceContext& dc, float cx, float cy, float radius, float& s
     };
     if (start > end) {
         step([&] {
-            current = ArcPoint(cx, cy, radius, end);
-            closing = ArcPoint(cx, cy, radius, start);
+            current = at(end);
+            closing = at(start);
         });
         const float low = static_cast<float>(start - 2 * kPi);
         for (float t = end; t >= low && t - d != t; t -= d) segmentTo(t);
-    } else if (start < end) {
+    } else if (start < end || !fullCircle) {
         step([&] {
-            current = ArcPoint(cx, cy, radius, start);
-            closing = ArcPoint(cx, cy, radius, end);
+            current = at(start);
+            closing = at(end);
         });
         for (float t = start; t <= end && t + d != t; t += d) segmentTo(t);
     } else {
         start = 0;
         end = fullTurn;
         step([&] {
-            current = ArcPoint(cx, cy, radius, fullTurn);
-            closing = ArcPoint(cx, cy, radius, 0);
+            current = at(fullTurn);
+            closing = at(0);
         });
         for (float t = fullTurn; t >= 0; t -= d) segmentTo(t);
     }
@@ -270,7 +278,31 @@ int16_t APIDrawArc(DeviceContext& dc, float cx, float cy, float radius, float& s
         dc.MoveToEx(current.x, current.y);
         result = dc.LineTo(closing.x, closing.y);
     });
+    return result;
+}
+
+}  // namespace
+
+int16_t APIDrawArc(DeviceContext& dc, float cx, float cy, float radius, float& start, float& end,
+                   uint32_t colour, int32_t penWidth, int32_t penStyle) {
+    const int32_t result =
+        OneDegreeArc(dc, "APIDrawArc", start, end, true, colour, penWidth, penStyle,
+                     [&](float t) { return ArcPoint(cx, cy, radius, t); });
     return static_cast<int16_t>(result != 0 ? 1 : 0);
+}
+
+int16_t APIDrawCurvedPipe(DeviceContext& dc, float cx, float cy, float radius, float start,
+                          float end, uint32_t colour, int32_t penWidth, int32_t penStyle) {
+    // centre and radius in paper inches, placed on the page through the print context
+    auto at = [&](float t) {
+        const double x = cx + radius * std::cos(static_cast<double>(t));
+        const double y = cy - radius * std::sin(static_cast<double>(t));
+        return GdiPoint{Round(x * PrintDotsPerInchX - PrintOffsetX),
+                        Round(y * PrintDotsPerInchY - PrintOffsetY)};
+    };
+    const int32_t result =
+        OneDegreeArc(dc, "APIDrawCurvedPipe", start, end, false, colour, penWidth, penStyle, at);
+    return static_cast<int16_t>(result);
 }
 
 int16_t RotateRect(std::array<int32_t, 4>& rect, float angle, int32_t cx, int32_t cy) {

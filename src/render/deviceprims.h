@@ -69,6 +69,12 @@ int16_t APIDrawCircle(DeviceContext& dc, float cx, float cy, float radius, float
 // the result of the last LineTo; one message at most per call.
 int16_t APIDrawArc(DeviceContext& dc, float cx, float cy, float radius, float& start, float& end,
                    uint32_t colour, int32_t penWidth, int32_t penStyle);
+// The arc of a curved lighting position on the printer page: as APIDrawArc, but the centre
+// and the radius are paper inches, each point of angle t (cx + r cos t, cy - r sin t) placed
+// on the page by PrintDotsPerInchX/Y and PrintOffsetX/Y; equal angles draw nothing visible.
+// Returns the result of the last LineTo.
+int16_t APIDrawCurvedPipe(DeviceContext& dc, float cx, float cy, float radius, float start,
+                          float end, uint32_t colour, int32_t penWidth, int32_t penStyle);
 // Turns the rectangle's two corners (x1, y1, x2, y2) about (cx, cy) by angle
 // degrees, clockwise on the page. Returns 1, or 0 after an error.
 int16_t RotateRect(std::array<int32_t, 4>& rect, float angle, int32_t cx, int32_t cy);

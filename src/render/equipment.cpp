@@ -21,7 +21,7 @@ namespace {
 void DrawItemLabel(Surface& plan, const std::string& text, int32_t symbol, float x, float y) {
     const SymbolTextSlot& slot = SymbolLibrary(symbol).Texts(10);
     float size = slot.FontSize;
-    PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
+    PointsToSurfaceFontSize(plan, size);
     // A font the picture refuses (a symbol without a font) leaves the picture's own.
     ResumeNextStep([&] { plan.SetFontSize(size); });
     ResumeNextStep([&] { plan.SetFontName(slot.FontStyle); });

@@ -85,7 +85,7 @@ void DrawPlaceholder(Surface& plan, const LineItem& item) {
     ResumeNextStep([&] { plan.SetFontName(FONTLINE); });
     float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
     ResumeNextStep([&] {
-        PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
+        PointsToSurfaceFontSize(plan, size);
         plan.SetFontSize(size);
     });
     ResumeNextStep([&] {

@@ -111,7 +111,7 @@ void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, 
     ResumeNextStep([&] { picture.SetFontName(FONTLINE); });
     float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
     ResumeNextStep([&] {
-        PointsToPictureFontSize(size, vb::CLng(picture.Height()), vb::CLng(picture.ScaleHeight()));
+        PointsToSurfaceFontSize(picture, size);
         picture.SetFontSize(size);
     });
     ResumeNextStep([&] {

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/resumenext.h"
+#include "base/texthelpers.h"
 #include "base/vbarray.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
+#include "model/lengthtext.h"
+#include "model/linepoints.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
@@ -16,14 +20,11 @@
 #include "render/geometry.h"
 #include "render/lineitems_internal.h"
 #include "render/linepatterns.h"
-#include "model/linepoints.h"
+#include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
-#include "base/resumenext.h"
 #include "render/steps.h"
 #include "render/worldunits.h"
-#include "base/texthelpers.h"
-#include "model/lengthtext.h"
 
 namespace {
 
@@ -53,10 +54,18 @@ void DrawPolyline(Surface& plan, const LineItem& item) {
     const int32_t n = points.UBound();
     if (n < 1) return;
     if (item.Closed != 0 && item.Attr == kLineTypePlain && item.Page > 0) {
+        const bool paper = IsPrintTarget(plan);
         VbArray<GdiPoint> device(0, n);
-        for (int32_t i = 1; i <= n; ++i) device(i) = plan.WorldToDevice(points(i).X, points(i).Y);
+        if (paper)
+            device = GetLineDevicePoints(item.lineID);
+        else
+            for (int32_t i = 1; i <= n; ++i)
+                device(i) = plan.WorldToDevice(points(i).X, points(i).Y);
+        // the screen's pen is Thickness pixels, the printer's the printout's line width
+        const int32_t width =
+            paper ? PrintedPenWidth(item.Thickness, item.LineStyle) : item.Thickness;
         ResumeNextStep([&] {
-            DrawAPIPolyline(plan.hDC(), device, item.Thickness, plan.ForeColor(), item.LineStyle,
+            DrawAPIPolyline(plan.hDC(), device, width, plan.ForeColor(), item.LineStyle,
                             PolygonFillCode(item.FillStyle), item.FillColor);
         });
         return;
@@ -69,11 +78,13 @@ void DrawStraightLine(Surface& plan, const LineItem& item) {
     if (item.Attr == kLineTypePlain) {
         ResumeNextStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2); });
         if (item.Arrow > 0)
-            ResumeNextStep([&] { DrawArrowHeads(plan, item.Arrow, item.X1, item.Y1, item.X2, item.Y2); });
+            ResumeNextStep(
+                [&] { DrawArrowHeads(plan, item.Arrow, item.X1, item.Y1, item.X2, item.Y2); });
     } else if (item.Attr == kLineTypeStep) {
         ResumeNextStep([&] { DrawStepsAlongLine(plan, kViewPlan, item); });
     } else {
-        ResumeNextStep([&] { DrawLineTypeSegment(plan, item.Attr, item.X1, item.Y1, item.X2, item.Y2); });
+        ResumeNextStep(
+            [&] { DrawLineTypeSegment(plan, item.Attr, item.X1, item.Y1, item.X2, item.Y2); });
     }
 }
 
@@ -114,9 +125,7 @@ namespace lineitems {
 
 float PrepareLabelFont(Surface& picture, const LineItem& item) {
     float size = item.FontSize;
-    const bool sized = ResumeNextStep([&] {
-        PointsToPictureFontSize(size, vb::CLng(picture.Height()), vb::CLng(picture.ScaleHeight()));
-    });
+    const bool sized = ResumeNextStep([&] { PointsToSurfaceFontSize(picture, size); });
     if (!sized) size = 0;
     ResumeNextStep([&] { picture.SetFontSize(size); });
     ResumeNextStep([&] { picture.SetFontName(vb::Trim(item.FontStyle.str())); });

@@ -4,21 +4,23 @@
 #include <cmath>
 #include <string>
 
+#include "base/resumenext.h"
+#include "base/texthelpers.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/lengthtext.h"
 #include "model/plot_positions.h"
 #include "model/preferences_project.h"
 #include "platform/surface/surface.h"
+#include "render/deviceprims.h"
 #include "render/geometry.h"
+#include "render/printtransform.h"
 #include "render/redrawstate.h"
 #include "render/rotatedtext.h"
-#include "base/resumenext.h"
 #include "render/worldunits.h"
-#include "base/texthelpers.h"
-#include "model/lengthtext.h"
 
 namespace {
 
@@ -85,6 +87,8 @@ void DrawCurvedTruss(const Pass& d) {
     const float sweep = p.AngleEnd - p.AngleStart;
     const float total = std::min(p.Sections * sweep, 360.0f);
     DrawCurvedPipeArc(d.pic, p.X, p.Y, p.X, p.Y - r, d.angle, r, 180 - total / 2, 180 + total / 2);
+    // on paper the outer arc and the joints between sections are thin lines
+    if (IsPrintTarget(d.pic)) d.Width(1);
     DrawCurvedPipeArc(d.pic, p.X, p.Y, p.X, p.Y - r, d.angle, r + s, 180 - total / 2,
                       180 + total / 2);
     for (int32_t i = 0; i <= p.Sections; ++i) {
@@ -231,8 +235,7 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
         ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
         ResumeNextStep([&] { picture.SetFontName(FONTPIPE); });
         ResumeNextStep([&] {
-            PointsToPictureFontSize(size, vb::CLng(picture.Height()),
-                                    vb::CLng(picture.ScaleHeight()));
+            PointsToSurfaceFontSize(picture, size);
             picture.SetFontSize(size);
         });
         RedrawErrorDetail = "Font Size = " + vb::CStr(size);
@@ -291,6 +294,17 @@ void DrawCurvedPipeArc(Surface& picture, float pivotX, float pivotY, float centr
     const float e = toRadians(endAngle);
     float cx = centreX, cy = centreY;
     RotatePoint(angle, pivotX, pivotY, cx, cy);
+    if (IsPrintTarget(picture)) {
+        // on paper the arc is drawn in printer dots, a full circle in one-degree chords too
+        const bool full = s == e;
+        ResumeNextStep([&] {
+            APIDrawCurvedPipe(picture.hDC(), WorldToPaper(cx), WorldToPaper(cy),
+                              WorldToPaper(radius), full ? 0.0f : s,
+                              full ? static_cast<float>(2 * kPi) : e, picture.ForeColor(),
+                              PrintPenDots(picture.DrawWidth()), picture.DrawStyle());
+        });
+        return;
+    }
     if (s == e || (s == 0 && e == static_cast<float>(2 * kPi))) {
         ResumeNextStep([&] { picture.Circle(cx, cy, radius); });
         return;

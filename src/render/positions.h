@@ -19,6 +19,8 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
 
 // The arc of the circle about (centreX, centreY) from startAngle to endAngle (degrees, 0 at the
 // top, growing clockwise on the screen) in 2-degree chords, the whole figure turned by `angle`
-// about the pivot. Equal angles draw the full circle.
+// about the pivot. Equal angles draw the full circle. On the printer's page the arc goes through
+// APIDrawCurvedPipe in one-degree chords, its pen the printout's width of the picture's
+// DrawWidth code.
 void DrawCurvedPipeArc(Surface& picture, float pivotX, float pivotY, float centreX, float centreY,
                        int16_t angle, float radius, float startAngle, float endAngle);

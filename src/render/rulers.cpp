@@ -86,9 +86,7 @@ void SetRulerFont(RulerPass& p) {
     ResumeNextStep([&] { pic.SetDrawWidth(1); });
     ResumeNextStep([&] { pic.SetFontName(r.FontStyle); });
     float size = r.FontSize;
-    ResumeNextStep([&] {
-        PointsToPictureFontSize(size, vb::CLng(pic.Height()), vb::CLng(pic.ScaleHeight()));
-    });
+    ResumeNextStep([&] { PointsToSurfaceFontSize(pic, size); });
     p.size = size;
     ResumeNextStep([&] { pic.SetFontSize(size); });
     RedrawErrorDetail = "Font Size = " + vb::CStr(size);

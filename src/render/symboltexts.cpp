@@ -107,7 +107,7 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
                float ay) {
     Surface& pic = call.picture;
     float size = font.size;
-    PointsToPictureFontSize(size, vb::CLng(pic.Height()), vb::CLng(pic.ScaleHeight()));
+    PointsToSurfaceFontSize(pic, size);
     ResumeNextStep([&] { pic.SetFontSize(size); });
     ResumeNextStep([&] { pic.SetFontName(font.name); });
     ResumeNextStep([&] { pic.SetFontSize(size); });

@@ -8,12 +8,12 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/plot_texts.h"
+#include "model/programvalues.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawstate.h"
 #include "render/rotatedtext.h"
 #include "render/worldunits.h"
-#include "model/programvalues.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void DrawTextItem(Surface& plan, int32_t index) {
     float size = item.FontSize == 0 ? kDefaultSize : item.FontSize;
     RedrawErrorDetail = "Font Size = " + vb::CStr(size);
     if (!pass.Step([&] {
-            PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
+            PointsToSurfaceFontSize(plan, size);
             plan.SetFontSize(size);
         }))
         return;

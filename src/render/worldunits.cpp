@@ -5,7 +5,9 @@
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
+#include "platform/surface/surface.h"
 #include "render/geometry.h"
+#include "render/printtransform.h"
 
 int32_t WorldExtent;
 float ExtentZoomFactor;
@@ -44,6 +46,15 @@ void PointsToPictureFontSize(float& size, int32_t pictureHeight, int32_t visible
     const float u = Divide(t, static_cast<float>(visibleHeight));
     const float b = CSng(pictureHeight / 1440.0 * u * 72.0);
     size = CSng(pageScale * (2.0 * b) * 1.5);
+}
+
+void PointsToSurfaceFontSize(Surface& picture, float& size) {
+    if (IsPrintTarget(picture)) {
+        size = CSng(static_cast<double>(size) * PrintPenFactor);
+        return;
+    }
+    PointsToPictureFontSize(size, CLng(static_cast<double>(picture.Height())),
+                            CLng(static_cast<double>(picture.ScaleHeight())));
 }
 
 void ResetWorldUnits() {

@@ -4,6 +4,8 @@
 // paper length L becomes L * UnitsPerFoot / PageScale world units.
 #include <cstdint>
 
+class Surface;
+
 // World length of the larger paper side of the sheet ComputeWorldExtent was
 // last called for (480 when that came out 0).
 extern int32_t WorldExtent;
@@ -22,6 +24,10 @@ int32_t ComputeWorldExtent(int16_t drawing);
 // world inches high. A size of 0 gives a small positive size. A zero
 // PageScale or visibleHeight raises error 11.
 void PointsToPictureFontSize(float& size, int32_t pictureHeight, int32_t visibleHeight);
+
+// The same for a text drawn on `picture`; on the printer's page the size in points is the
+// stored size * PrintPenFactor, the printout's size factor.
+void PointsToSurfaceFontSize(Surface& picture, float& size);
 
 // A paper length in inches as world units at a drawing scale (error 11 for a
 // zero scale).

@@ -39,10 +39,20 @@ class PrintContextTest : public ::testing::Test {
     }
 };
 
-TEST(PrintPenWidth, ThicknessCodesAt600Dots) {
-    const float expected[11] = {0, 1, 6, 12, 18, 24, 30, 36, 42, 48, 54};
+// A printout at 600 dots per inch and 1/4 in. = 1 ft: the pen widths of the thickness codes,
+// and the size factor of point sizes.
+TEST_F(PrintContextTest, PenWidthsAndSizeFactorOfA600DotPrintout) {
+    Sheet(11, 8.5f);
+    PrintPenFactor = 7;
+    StartPrintContext(Printer600(), kPrintOneSheet);
+    const std::array<float, 11> expected{0, 1, 6, 12, 18, 24, 30, 36, 42, 48, 54};
     for (int code = 0; code <= 10; ++code)
-        EXPECT_FLOAT_EQ(PrintPenWidth(600, code), expected[code]) << "code " << code;
+        EXPECT_FLOAT_EQ(PrintLineWidths[static_cast<size_t>(code)], expected[code]) << code;
+    EXPECT_FLOAT_EQ(PrintPenFactor, 0.825f);
+    // a zero scale fails after the factor was reset, which then keeps 1.0
+    DrawingSheets(1).PageScale = 0;
+    EXPECT_THROW(StartPrintContext(Printer600(), kPrintOneSheet), VbError);
+    EXPECT_FLOAT_EQ(PrintPenFactor, 1.0f);
 }
 
 TEST_F(PrintContextTest, OneSheetLiesOnThePaperAt600Dots) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/currentstate.h"
@@ -267,6 +268,136 @@ TEST_F(PrintPlotTest, APrinterThatFailsEndsThePrintout) {
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].text, "482  Printer error" + NewLineText + "Module: PrintPltAPI" +
                                         NewLineText + "Printer: Office Laser");
+}
+
+// --- what the renderers put on the printer's page ---
+
+// The device points of the page's DeviceLines records of pen width `width`.
+std::vector<GdiPoint> DevicePointsOfWidth(const FakePrinter& printer, int32_t width) {
+    std::vector<GdiPoint> points;
+    for (const SurfaceRecord& r : printer.page->Records())
+        if (r.op == SurfaceOp::DeviceLines && r.pen.width == width)
+            points.insert(points.end(), r.points.begin(), r.points.end());
+    return points;
+}
+
+// Curved pipes and trusses print as arcs of one-degree chords in printer dots, the pipe and the
+// inner arc at the printout's width of their thickness, a truss's outer arc and its joints thin.
+// On the fixture's page a world point (x, y) is device (12.5 x - 100, 12.5 y - 100).
+TEST_F(PrintPlotTest, CurvedPositionsPrintAsArcsAtTheirLineWidths) {
+    struct Case {
+        const char* what;
+        int16_t type;
+        float angleStart, angleEnd;
+        bool fullCircle;
+    } const cases[] = {
+        {"half a pipe circle through the position point", kRigPipe, 90, 270, false},
+        {"equal angles: the whole circle", kRigPipePreRigged, 45, 45, true},
+        {"a curved truss of two 30-degree sections", kRigTruss, 0, 30, false},
+    };
+    // the circle's centre: 2 ft above the position point (264, 204), radius 300 dots
+    const double cx = 3200, cy = 2150, inner = 300, outer = 450;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LightingPositions.ReDim(0, 1);
+        LightingPosition& p = LightingPositions(1);
+        p.Page = 1;
+        p.Layer = 1;
+        p.Type = c.type;
+        p.X = 264;
+        p.Y = 204;
+        p.Radius = 2;
+        p.AngleStart = c.angleStart;
+        p.AngleEnd = c.angleEnd;
+        p.Sections = 2;
+        p.Spaceing = 12;
+        p.Thickness = 3;  // 0.02 in.: 12 dots at 600 dots per inch
+        p.HideName = -1;
+        p.ObjectColor = kLineColour;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        const std::vector<GdiPoint> arc = DevicePointsOfWidth(printer, 12);
+        ASSERT_GT(arc.size(), 100u);
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (const GdiPoint& q : arc) {
+            EXPECT_NEAR(std::hypot(q.x - cx, q.y - cy), inner, 1.5);
+            minX = std::min<double>(minX, q.x), maxX = std::max<double>(maxX, q.x);
+            minY = std::min<double>(minY, q.y), maxY = std::max<double>(maxY, q.y);
+        }
+        EXPECT_NEAR(maxY, cy + inner, 1) << "through the position point";
+        if (c.fullCircle) {
+            EXPECT_NEAR(minY, cy - inner, 1);
+            EXPECT_NEAR(minX, cx - inner, 1);
+            EXPECT_NEAR(maxX, cx + inner, 1);
+        } else {
+            EXPECT_GE(minY, cy - 1) << "the lower half only";
+        }
+        const std::vector<GdiPoint> thin = DevicePointsOfWidth(printer, 1);
+        if (c.type == kRigTruss) {
+            ASSERT_FALSE(thin.empty());
+            for (const GdiPoint& q : thin) EXPECT_NEAR(std::hypot(q.x - cx, q.y - cy), outer, 1.5);
+            // the sweep of 60 degrees is centred below the centre
+            EXPECT_NEAR(minX, cx - inner * std::sin(30 * 3.14159265358979 / 180), 2);
+        } else {
+            EXPECT_TRUE(thin.empty());
+        }
+        for (const SurfaceRecord& r : printer.page->Records()) {
+            EXPECT_NE(r.op, SurfaceOp::Circle) << "no arc in world units";
+            if (r.op == SurfaceOp::Line) {
+                EXPECT_EQ(r.state.drawWidth, 1) << "thin joints";
+            }
+        }
+    }
+}
+
+// A closed polyline prints as one polygon through its vertices' device points, at the
+// printout's width of its thickness (a styled pen one dot wide); a text prints at its size times
+// the printout's size factor (PageScale * 3.3).
+TEST_F(PrintPlotTest, PolygonsAndTextsTakeThePrintoutsWidthsAndSizes) {
+    PolylinePoints.ReDim(0, 0);
+    for (const auto& [x, y] : {std::pair{100.0f, 100.0f}, {200, 100}, {200, 180}}) {
+        PolylinePoint v;
+        v.lineID = "P1";
+        v.Flag = -1;
+        v.X = x;
+        v.Y = y;
+        PolylinePoints(PolylinePoints.Grow()) = v;
+    }
+    AddText("Stage left", kTextColour);
+    struct Case {
+        int16_t style;
+        int32_t width;
+    } const cases[] = {{Surface::vbSolid, 18}, {Surface::vbDash, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        LineItems.ReDim(0, 0);
+        const int32_t n = AddLine(0, kLineColour);
+        LineItem& line = LineItems(n);
+        line.Type = kShapePolyline;
+        line.lineID = "P1";
+        line.Closed = -1;
+        line.Thickness = 4;
+        line.LineStyle = c.style;
+        line.FillStyle = Surface::vbFSTransparent;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        const SurfaceRecord* polygon = nullptr;
+        const SurfaceRecord* text = nullptr;
+        for (const SurfaceRecord& r : printer.page->Records()) {
+            if (r.op == SurfaceOp::DevicePolygon) polygon = &r;
+            if (r.op == SurfaceOp::Text && r.text == "Stage left") text = &r;
+        }
+        ASSERT_NE(polygon, nullptr);
+        EXPECT_EQ(polygon->points,
+                  (std::vector<GdiPoint>{{1150, 1150}, {2400, 1150}, {2400, 2150}}));
+        EXPECT_EQ(polygon->pen.width, c.width);
+        EXPECT_EQ(polygon->pen.colour, kLineColour);
+        ASSERT_NE(text, nullptr);
+        // 12 pt * 0.825 = 9.9 pt (the screen's rule would give 9 pt)
+        EXPECT_NEAR(text->state.fontSize, 9.9, 0.01);
+    }
 }
 
 // --- the printer choice and the command ---

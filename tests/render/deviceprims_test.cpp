@@ -8,6 +8,7 @@
 
 #include "base/expect_vberror.h"
 #include "platform/surface/recordingsurface.h"
+#include "render/printtransform.h"
 #include "render/rotatedtext.h"
 #include "testing/scripted_ui.h"
 
@@ -204,6 +205,37 @@ TEST_F(DevicePrimsTest, ArcsRunAnticlockwiseThroughZeroAndEqualAnglesMakeACircle
     EXPECT_GE(surface.Records().size(), 360u);
     EXPECT_LE(surface.Records().size(), 361u);
     EXPECT_EQ(surface.Records().back().points[1], (GdiPoint{300, 150}));
+}
+
+// A curved pipe on the printer's page: centre and radius in paper inches, placed by the
+// print context's resolution and page offsets.
+TEST_F(DevicePrimsTest, CurvedPipesArePlacedByThePrintContext) {
+    PrintDotsPerInchX = 600, PrintDotsPerInchY = 600;
+    PrintOffsetX = 100, PrintOffsetY = 50;
+    Remember();
+    // a quarter circle of 1/2 in. about (2 in., 1 in.): from its right-hand side up to its top
+    EXPECT_NE(APIDrawCurvedPipe(dc(), 2, 1, 0.5f, 0, static_cast<float>(kPi / 2), 0xFF, 12, 0), 0);
+    const GdiPoint centre{1100, 550};  // (2 * 600 - 100, 1 * 600 - 50)
+    ASSERT_GE(surface.Records().size(), 89u);
+    for (const SurfaceRecord& r : surface.Records()) {
+        ASSERT_EQ(r.op, SurfaceOp::DeviceLines);
+        EXPECT_EQ(r.pen.width, 12);
+        EXPECT_EQ(r.pen.colour, 0xFFu);
+        for (const GdiPoint& p : r.points) {
+            EXPECT_NEAR(std::hypot(p.x - centre.x, p.y - centre.y), 300, 1);
+            EXPECT_GE(p.x, centre.x - 1) << "the quarter never reaches the left";
+            EXPECT_LE(p.y, centre.y + 1) << "nor below the centre";
+        }
+    }
+    EXPECT_EQ(surface.Records().front().points[0], (GdiPoint{1400, 550}));
+    EXPECT_EQ(surface.Records().back().points[1], (GdiPoint{1100, 250}));
+    ExpectObjectsRestored();
+
+    // equal angles draw nothing visible
+    surface.ClearRecords();
+    APIDrawCurvedPipe(dc(), 2, 1, 0.5f, 1, 1, 0xFF, 12, 0);
+    EXPECT_TRUE(surface.Records().empty());
+    PrintDotsPerInchX = PrintDotsPerInchY = PrintOffsetX = PrintOffsetY = 0;
 }
 
 TEST_F(DevicePrimsTest, ErrorsAreReportedOncePerCall) {

@@ -1,11 +1,5 @@
 #include "platform/print/printdevice.h"
 
-float PrintPenWidth(float dotsPerInch, int32_t code) {
-    if (code < 1) return 0;
-    if (code == 1) return 1;
-    return dotsPerInch * static_cast<float>(code - 1) / 100;
-}
-
 namespace {
 
 class NoPrinterDevice : public PrintDevice {

@@ -17,10 +17,6 @@ inline constexpr int16_t vbPRORLandscape = 2;
 // Flags of ShowPrinterDialog: the set-up form of the print dialog.
 inline constexpr int16_t kPrintDialogSetup = 64;
 
-// The width in printer dots of a pen of line thickness code `code` (1 to 10) on a printer of
-// `dotsPerInch`: code 1 is one dot, code k above 1 is (k - 1) hundredths of an inch; 0 below 1.
-float PrintPenWidth(float dotsPerInch, int32_t code);
-
 class PrintDevice {
   public:
     virtual ~PrintDevice() = default;
@@ -57,8 +53,8 @@ class PrintDevice {
     // --- drawn pages ---
     // Opens a print job whose pages are drawn on a surface: its client area is the printable
     // area in printer dots (y downwards), its device context answers HORZRES, VERTRES,
-    // PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX and PHYSICALOFFSETY, and pens wider
-    // than one pixel take the printer's line widths (PrintPenWidth). Monochrome turns every
+    // PHYSICALWIDTH, PHYSICALHEIGHT, PHYSICALOFFSETX and PHYSICALOFFSETY, and its own pens
+    // take the line widths the printout gives it (Surface::SetLineWidths). Monochrome turns every
     // ink but white black and pictures grey. nullptr when the printer cannot print.
     // EndDocument sends the job.
     virtual Surface* StartDrawing(std::string_view, bool) { return nullptr; }

@@ -15,6 +15,7 @@
 //
 // Implementations: RecordingSurface (lists what is drawn, for tests), QImageSurface (screen
 // views, platform/qt), the printer surface.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -220,6 +221,9 @@ class Surface : protected DeviceContext {
     void SetDrawWidth(int16_t pixels);  // 1 or more
     int16_t FillStyle() const { return fillStyle_; }
     void SetFillStyle(int16_t style);  // 0 to 7
+    // A printer's page draws its own pens (DrawWidth 0 to 10) at these device widths, and a
+    // wider pen at its own width; other surfaces draw pen widths as pixels and ignore this.
+    virtual void SetLineWidths(const std::array<float, 11>&) {}
     int16_t MousePointer() const { return mousePointer_; }
     void SetMousePointer(int16_t shape);
 

@@ -5,6 +5,7 @@
 #include "base/resumenext.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/geometry.h"
+#include "render/printtransform.h"
 
 namespace {
 
@@ -92,7 +93,12 @@ struct Trace {
         }
         if (penDown && std::fabs(x) < kFarPoint && std::fabs(y) < kFarPoint &&
             std::fabs(lastX) < kFarPoint && std::fabs(lastY) < kFarPoint)
-            ResumeNextStep([&] { DrawSegment(target, x, y, lastX, lastY); });
+            ResumeNextStep([&] {
+                if (IsPrintTarget(target))
+                    DrawPrinterLine(target, x, y, lastX, lastY);
+                else
+                    DrawSegment(target, x, y, lastX, lastY);
+            });
         lastX = x, lastY = y;
         penDown = true;
     }

@@ -5,6 +5,7 @@
 #include "platform/surface/surface.h"
 #include "render/displaycolours.h"
 #include "render/elevation/instrumentbeam.h"
+#include "render/printtransform.h"
 
 void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
     const Instrument& unit = Instruments(index);
@@ -17,6 +18,8 @@ void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
     plan.SetForeColor(colour);
     plan.SetFillColor(colour);
     plan.SetFillStyle(Surface::vbFSTransparent);
+    // on paper the footprint's lines take the beam's colour from the print context
+    if (IsPrintTarget(plan)) PrintLineColor = PrintInColor == 0 && mode == -1 ? 0 : colour;
     plan.Line(unit.X, unit.Y, unit.FocusX, unit.FocusY);
     DrawInstrumentBeam(plan, index, 0);
 }

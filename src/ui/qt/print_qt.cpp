@@ -89,9 +89,8 @@ QColor QPrinterSurface::Ink(uint32_t colour) const {
 }
 
 int QPrinterSurface::PenPixels(int width) const {
-    if (width <= 1) return width;
-    const int code = std::min(width, 10);
-    return std::max(1, static_cast<int>(std::lround(PrintPenWidth(dotsPerInch_, code))));
+    if (width < 0 || width > 10) return width;
+    return std::max(1, static_cast<int>(std::lrint(lineWidths_[static_cast<size_t>(width)])));
 }
 
 void QPrinterSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,

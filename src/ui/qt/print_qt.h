@@ -1,6 +1,7 @@
 #pragma once
 // The print device on a QPrinter: a CUPS printer or a PDF file.
 #include <QPrinter>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@ class QPrinterSurface : public QPainterSurface {
     ~QPrinterSurface() override;
     // Begins painting (the job opens); false when the printer cannot print.
     bool Begin();
+    void SetLineWidths(const std::array<float, 11>& dots) override { lineWidths_ = dots; }
 
   protected:
     QPaintDevice* PaintDevice() override { return &printer_; }
@@ -34,6 +36,7 @@ class QPrinterSurface : public QPainterSurface {
     QPrinter& printer_;
     bool monochrome_;
     float dotsPerInch_;
+    std::array<float, 11> lineWidths_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 };
 
 class QtPrintDevice : public PrintDevice {

@@ -291,7 +291,7 @@ QList<qreal> QPainterSurface::Dashes(QList<qreal> pattern) const {
 QPen QPainterSurface::MakePen(const PenSpec& spec) const {
     if (spec.style == PS_NULL) return QPen(Qt::NoPen);
     QPen pen(Ink(spec.colour));
-    const int width = std::max(PenPixels(spec.width), 1);
+    const int width = std::max(spec.width, 1);
     pen.setWidth(width);
     if (width == 1) {
         // A one-pixel line leaves out its last pixel, as the graphics interface draws it.
@@ -550,7 +550,7 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
     const QPoint a(RoundPixel(ax), RoundPixel(ay));
     const QPoint b(RoundPixel(bx), RoundPixel(by));
     if (a == b) return;
-    const int w = DrawWidth();
+    const int w = PenPixels(DrawWidth());
     const QRect bounds = QRect(a, b).normalized().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     if (w == 1) {
         const GdiPoint run[2] = {{a.x(), a.y()}, {b.x(), b.y()}};
@@ -588,7 +588,7 @@ void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t styl
 
 void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint32_t colour,
                                     bool filled) {
-    const int w = DrawWidth();
+    const int w = PenPixels(DrawWidth());
     const int margin = w + 16;
     const QRect device = DeviceRect();
     auto clampX = [&](double v) {
@@ -665,7 +665,7 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
 }
 
 void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
-    const int w = DrawWidth();
+    const int w = PenPixels(DrawWidth());
     const double cx = RoundPixel(WorldToPixelX(figure.x));
     const double cy = RoundPixel(WorldToPixelY(figure.y));
     const double r = std::fabs(figure.radius * PixelsPerUnitX());

@@ -28,8 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/qt/turnedtext.h"
 #include "platform/surface/surface.h"
+#include "ui/qt/turnedtext.h"
 
 // A picture loaded by a Qt surface.
 class QtSurfaceImage : public SurfaceImage {
@@ -102,8 +102,8 @@ class QPainterSurface : public Surface {
 
     // The colour a figure is drawn in (the printer's monochrome printouts turn every ink black).
     virtual QColor Ink(uint32_t colour) const { return ToQColor(colour); }
-    // The device pixels of a pen `width` pixels wide (the printer widens its pens by its
-    // resolution); a width of 1 stays the thinnest line.
+    // The device pixels of the surface's own pen `width` wide (DrawWidth: the printer takes
+    // its line widths); the pens of the device context are device pixels as given.
     virtual int PenPixels(int width) const { return width; }
     // How many times longer the dashes of a dashed one-pixel pen are than on the screen.
     virtual double DashScale() const { return 1; }

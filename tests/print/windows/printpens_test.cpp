@@ -20,13 +20,13 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
-#include "ui/qt/print_qt.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
 #include "render/redraw/drawingwindow.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/print_qt.h"
 
 namespace {
 
@@ -146,6 +146,62 @@ TEST_F(PrintPensTest, LinesAndCablesTakeThePrintersLineWidths) {
     const QRgb ink = mono.pixel(1200, 300);
     EXPECT_LT(qRed(ink), 80);
     EXPECT_LT(qBlue(ink), 80);
+}
+
+// A curved pipe prints as a smooth arc at its thickness's width, a curved truss's outer arc
+// thin, and a position's label at its size times the printout's size factor.
+TEST_F(PrintPensTest, CurvedPipesAndLabelsOnPaper) {
+    LightingPositions.ReDim(0, 2);
+    // a curved truss of two 45-degree sections at 2 in. across, 2 in. down: its inner arc at
+    // the thickness's width, its outer arc 1/8 in. further out one dot wide
+    LightingPosition& truss = LightingPositions(2);
+    truss.Page = 1;
+    truss.Layer = 1;
+    truss.Type = kRigTruss;
+    truss.HideName = -1;
+    truss.X = 96;
+    truss.Y = 96;
+    truss.Radius = 1;
+    truss.Sections = 2;
+    truss.AngleStart = 0;
+    truss.AngleEnd = 45;
+    truss.Spaceing = 6;
+    truss.Thickness = 3;
+    truss.ObjectColor = kRed;
+    LightingPosition& pipe = LightingPositions(1);
+    pipe.Page = 1;
+    pipe.Layer = 1;
+    pipe.Type = kRigPipe;
+    pipe.Name = "ARC";
+    pipe.X = 336;  // 7 in. across, 2 in. down: the bottom of a circle of 1/4 in.
+    pipe.Y = 96;
+    pipe.Radius = 1;
+    pipe.AngleStart = 90;
+    pipe.AngleEnd = 270;
+    pipe.Thickness = 3;
+    pipe.LabelX = 300;
+    pipe.LabelY = 120;
+    pipe.ObjectColor = kRed;
+    FONTPIPE = "DejaVu Sans";
+    FONTPIPESIZE = 24;  // 24 * 0.825 = 19.8 pt on paper
+    const QImage page = PrintAndRasterise(600, true, "print_curved_pipe");
+    ASSERT_FALSE(page.isNull());
+    // the bottom of the arc at (2100, 600) of the 300-dot raster, 6 pixels wide; its sides at
+    // the centre's height (2025 and 2175, 525); nothing above the centre
+    EXPECT_NEAR(InkRunAt(page, 2100, 560, 640), 6, 1);
+    EXPECT_GE(InkRunAt(page, 2040, 560, 640), 4) << "the arc between the bottom and a side";
+    EXPECT_EQ(InkRunAt(page, 2100, 440, 520), 0) << "the upper half is not drawn";
+    // beside the joint in the middle (column 600): the inner arc at y 597, the outer at 636
+    EXPECT_NEAR(InkRunAt(page, 620, 560, 620), 6, 1) << "the truss's inner arc";
+    const int outer = InkRunAt(page, 620, 620, 660);
+    EXPECT_GE(outer, 1) << "the truss's outer arc";
+    EXPECT_LE(outer, 2);
+    // the label below its corner (1875, 750): capitals of 19.8 pt are 60 pixels high (at the
+    // screen's 18 pt they would be 55)
+    int labelInk = 0;
+    for (int x = 1876; x < 2080; ++x) labelInk = std::max(labelInk, InkRunAt(page, x, 745, 880));
+    EXPECT_GE(labelInk, 58);
+    EXPECT_LE(labelInk, 64);
 }
 
 // A PDF file that cannot be written is a printer that fails: one message, nothing left behind.

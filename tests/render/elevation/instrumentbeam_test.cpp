@@ -15,9 +15,11 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/beams.h"
+#include "render/printtransform.h"
 #include "render/redraw/drawingwindow.h"
 #include "shell/programstate.h"
 
@@ -257,6 +259,50 @@ TEST_F(InstrumentBeamTest, ErasingAPlanBeamDrawsItInThePicturesBackColour) {
     const auto lines = Lines(pic);
     ASSERT_FALSE(lines.empty());
     for (const SurfaceRecord& l : lines) EXPECT_EQ(l.state.foreColor, 0x303030u);
+}
+
+// On the printer's page the footprint is the screen's footprint, its lines drawn in printer
+// dots through the print transform in the beam's colour (black in a black printout).
+TEST_F(InstrumentBeamTest, APrintedFootprintIsTheScreensInPrinterDots) {
+    Gels.ReDim(0, 1);
+    Gels(1).Alias = "R02";
+    Gels(1).Red = 250, Gels(1).Green = 200, Gels(1).Blue = 150;
+    Unit().GelNumber(1) = "R02";
+    Unit().FocusX = 160, Unit().FocusY = 340;
+    ShowInstrumentBeam(pic, 1, -1);
+    const auto screen = Lines(pic);
+    ASSERT_GT(screen.size(), 100u) << "the focus line and the footprint's lines";
+
+    CurrentDrawing = 1;
+    DrawingSheets(1).PageScale = 0.25f;  // 12.5 dots to the world inch at 600 dots per inch
+    PrintDotsPerInchX = PrintDotsPerInchY = 600;
+    PrintOffsetX = PrintOffsetY = 0;
+    PrintLineWidths = PrintLineWidthsFor(600);
+    RecordingSurface page(6400, 4900, RecordingSurface::DefaultFonts(), 2.4f, 2.4f);
+    PrintDC = &page.hDC();
+    for (const auto& [inColour, colour] : {std::pair{int16_t{-1}, 0x96C8FAu}, {0, 0u}}) {
+        SCOPED_TRACE(inColour);
+        PrintInColor = inColour;
+        page.ClearRecords();
+        ShowInstrumentBeam(page, 1, -1);
+        std::vector<SurfaceRecord> footprint;
+        for (const SurfaceRecord& r : page.Records())
+            if (r.op == SurfaceOp::DeviceLines) footprint.push_back(r);
+        ASSERT_EQ(Lines(page).size(), 1u) << "the focus line in world units";
+        ASSERT_EQ(footprint.size(), screen.size() - 1);
+        for (size_t i = 0; i < footprint.size(); ++i) {
+            const SurfaceRecord& d = footprint[i];
+            const SurfaceRecord& w = screen[i + 1];
+            EXPECT_NEAR(d.points[0].x, 12.5 * w.x1, 1);
+            EXPECT_NEAR(d.points[0].y, 12.5 * w.y1, 1);
+            EXPECT_NEAR(d.points[1].x, 12.5 * w.x2, 1);
+            EXPECT_NEAR(d.points[1].y, 12.5 * w.y2, 1);
+            EXPECT_EQ(d.pen.colour, colour);
+            EXPECT_EQ(d.pen.width, 1);
+        }
+        EXPECT_EQ(PrintLineColor, colour);
+    }
+    PrintDC = nullptr;
 }
 
 TEST_F(InstrumentBeamTest, TheFocusDragArmsThenDrawsThenErasesAndDrawsAgain) {

@@ -1,0 +1,94 @@
+#include "render/printtransform.h"
+
+#include <algorithm>
+
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "model/currentstate.h"
+#include "model/plot_lines.h"
+#include "model/plot_tables.h"
+#include "model/sheets_drawing.h"
+#include "platform/surface/surface.h"
+#include "render/deviceprims.h"
+
+float PrintDotsPerInchX;
+float PrintDotsPerInchY;
+float PrintOffsetX;
+float PrintOffsetY;
+float PrintPenFactor = 1.0f;
+std::array<float, 11> PrintLineWidths{};
+uint32_t PrintLineColor;
+int16_t PrintInColor;
+const DeviceContext* PrintDC;
+
+namespace {
+
+constexpr float kFarX = 30000;
+
+float PageScale() {
+    return DrawingSheets(CurrentDrawing).PageScale;
+}
+
+}  // namespace
+
+std::array<float, 11> PrintLineWidthsFor(float dotsPerInch) {
+    std::array<float, 11> widths{};
+    widths[1] = 1.0f;
+    for (int k = 2; k <= 10; ++k) widths[k] = dotsPerInch * static_cast<float>(k - 1) / 100.0f;
+    return widths;
+}
+
+bool IsPrintTarget(Surface& target) {
+    return PrintDC != nullptr && &target.hDC() == PrintDC;
+}
+
+float PrintDeviceX(float x) {
+    const float scaled = PrintDotsPerInchX * x * PageScale();
+    return scaled / static_cast<float>(UnitsPerFoot) - PrintOffsetX;
+}
+
+float PrintDeviceY(float y) {
+    const float scaled = PrintDotsPerInchY * y * PageScale();
+    return scaled / static_cast<float>(UnitsPerFoot) - PrintOffsetY;
+}
+
+int32_t PrintPenDots(int32_t code) {
+    if (code < 0 || code > 10) return 1;
+    return std::max(vb::CLng(PrintLineWidths[static_cast<size_t>(code)]), 1);
+}
+
+int32_t PrintedPenWidth(int32_t code, int32_t style) {
+    return style > 0 ? 1 : PrintPenDots(code);
+}
+
+float WorldToPaper(float world) {
+    return world * PageScale() / static_cast<float>(UnitsPerFoot);
+}
+
+VbArray<GdiPoint> GetLineDevicePoints(std::string_view lineId) {
+    VbArray<GdiPoint> points(0, 0);
+    points(0) = {0, 0};
+    if (!PolylinePoints.IsCreated()) return points;
+    for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i) {
+        const PolylinePoint& p = PolylinePoints(i);
+        if (p.lineID != lineId || !PlotPolyPointInUse(p)) continue;
+        points(points.Grow()) = {vb::CLng(PrintDeviceX(p.X)), vb::CLng(PrintDeviceY(p.Y))};
+    }
+    return points;
+}
+
+void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2) {
+    float farX = x2;
+    float farY = y2;
+    if (x2 > kFarX) {
+        const float dx = x2 - x1;
+        if (dx == 0) throw VbError::DivisionByZero();
+        const float slope = (y2 - y1) / dx;
+        farX = kFarX;
+        farY = y1 + slope * kFarX;
+    }
+    const std::array<int32_t, 4> line{vb::CLng(PrintDeviceX(x1)), vb::CLng(PrintDeviceY(y1)),
+                                      vb::CLng(PrintDeviceX(farX)), vb::CLng(PrintDeviceY(farY))};
+    DrawAPILine(target.hDC(), line, PrintPenDots(target.DrawWidth()), PrintLineColor,
+                target.DrawStyle());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The part of the print context that the plan's renderers read while they draw on the printer:
+// how many printer dots make a paper inch, the offset of the page being printed, the size factor
+// of point sizes, the pen width of each line thickness code, the beam colour and the page itself.
+// The plot print driver fills these at the start of every printout (print/printcontext.h); they
+// keep their values until the next one, except that the page is forgotten when the printout ends.
+//
+// World to device: device x = PrintDotsPerInchX * x * PageScale / UnitsPerFoot - PrintOffsetX,
+// device y likewise, with the current drawing's PageScale. There is no flip: a larger world y
+// prints lower on the page.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "base/vbarray.h"
+#include "platform/surface/devicecontext.h"
+
+class Surface;
+
+extern float PrintDotsPerInchX;
+extern float PrintDotsPerInchY;
+extern float PrintOffsetX;  // the scaled world x that lands on device x 0 of the page printed
+extern float PrintOffsetY;
+// Point sizes of the printout (font sizes, text heights) are multiplied by this: the current
+// drawing's PageScale * 3.3, 1.0 until the driver has computed it.
+extern float PrintPenFactor;
+// Pen width in dots of line thickness codes 0 to 10: code 1 is one dot, code k from 2 to 10 is
+// (k - 1) hundredths of a paper inch; code 0 stays 0.
+extern std::array<float, 11> PrintLineWidths;
+// The colour of the lines DrawPrinterLine draws: the beam being printed.
+extern uint32_t PrintLineColor;
+// -1: items print in their own or their layer's colours; 0: everything prints black.
+extern int16_t PrintInColor;
+// The device context of the page being printed; nullptr outside a printout.
+extern const DeviceContext* PrintDC;
+
+// The pen widths of a printer of `dotsPerInch` dots per inch, as PrintLineWidths holds them.
+std::array<float, 11> PrintLineWidthsFor(float dotsPerInch);
+
+// True while `target` is the page of the printout in progress.
+bool IsPrintTarget(Surface& target);
+
+// World position to device dots through the context (unrounded).
+float PrintDeviceX(float x);
+float PrintDeviceY(float y);
+
+// The device width of a printed pen of thickness `code`: the PrintLineWidths entry rounded, at
+// least 1; a code outside 0 to 10 prints one dot wide.
+int32_t PrintPenDots(int32_t code);
+// The same for a line item in pen style `style`: a styled pen (dashes, dots) is one dot wide.
+int32_t PrintedPenWidth(int32_t code, int32_t style);
+
+// A point or a length in world inches as paper inches: * PageScale / UnitsPerFoot.
+float WorldToPaper(float world);
+
+// The in-use vertices of polyline `lineId` as device points 1..n, in table order; element 0 is
+// (0, 0). A line with no vertex in use gives element 0 alone.
+VbArray<GdiPoint> GetLineDevicePoints(std::string_view lineId);
+
+// One world line on the printer page `target` in PrintLineColor, with the target's pen style
+// and width code. A far end beyond world x 30000 is pulled back along the line to x 30000. The
+// arguments are never changed; a line of one x pulled back is a division by zero.
+void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2);
