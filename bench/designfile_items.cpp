@@ -1,14 +1,20 @@
-// Saving and opening a large design: about 3,000 instruments on 100
-// lighting positions, 25,000 line items of every kind with the points of
-// their polylines, 2,000 texts and a few of every other kind of item, just
-// under the design's limit of 31,000 drawing entities. Measured twice: the
-// item sections alone, and the whole design file through OpenPlotFile.
+// Saving and opening a large design (largedesign.h: a touring production's theatre on three
+// drawings, about 500 instruments per drawing with their labels, seating, scenery, a floor
+// pattern and notes, just under the design's limit of drawing entities). Measured twice: the
+// item sections alone, and the whole design file through OpenPlotFile; the whole file also
+// against a plain program reading the same file line by line, and writing the same lines and
+// flushing them to disk, in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/plot_tables.h"
@@ -17,8 +23,6 @@
 #include "storage/plotfile.h"
 #include "storage/plotsections.h"
 #include "storage/symbolfile.h"
-
-#include "largedesign.h"
 
 namespace {
 
@@ -137,5 +141,122 @@ void BM_OpenLargeDesignFile(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_OpenLargeDesignFile)->Unit(benchmark::kMillisecond);
+
+double Milliseconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+        .count();
+}
+
+// The processor time this thread has taken, in milliseconds (a busy machine's wall time counts
+// the other programs' turns too).
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The reference of an open: the same file read line by line with getline.
+size_t ReadLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    size_t total = 0;
+    for (std::string line; std::getline(in, line);) total += line.size() + 1;
+    return total;
+}
+
+// The reference of a save: the same lines written one by one, flushed and synced to disk.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = true;
+    for (const std::string& line : lines)
+        ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size() &&
+             std::fputc('\n', f) != EOF;
+    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    return std::fclose(f) == 0 && ok;
+}
+
+// Opening the whole design file, and reading the same file line by line, one after the other
+// in each run (the time reported is the program's); "ratio" is the program's time over the
+// plain reading's.
+void BM_OpenLargeDesignFileAgainstGetline(benchmark::State& state) {
+    GenerateLargeDesign();
+    const std::string path = TempPath();
+    if (OpenPlotFile(path, 1, 2) != 0) {
+        state.SkipWithError("the design could not be saved");
+        return;
+    }
+    ResetProgramState();
+    LoadSystemFontList();
+    SymbolLibraryLoaded = -1;
+    double program = 0, reference = 0, programCpu = 0, referenceCpu = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        double cpu = ThreadMilliseconds();
+        if (OpenPlotFile(path, 0, 0) != 0) {
+            state.SkipWithError("the design could not be opened");
+            break;
+        }
+        const double ms = Milliseconds(t);
+        programCpu += ThreadMilliseconds() - cpu;
+        program += ms;
+        t = std::chrono::steady_clock::now();
+        cpu = ThreadMilliseconds();
+        bytes = ReadLines(path);
+        benchmark::DoNotOptimize(bytes);
+        reference += Milliseconds(t);
+        referenceCpu += ThreadMilliseconds() - cpu;
+        state.SetIterationTime(ms / 1000);
+    }
+    Counters(state);
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["reference_ms"] = reference / static_cast<double>(state.iterations());
+    state.counters["ratio"] = reference > 0 ? program / reference : 0;
+    state.counters["cpu_ms"] = programCpu / static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = referenceCpu > 0 ? programCpu / referenceCpu : 0;
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenLargeDesignFileAgainstGetline)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Saving the whole design file, and writing the lines of the same file with a flush to disk,
+// one after the other in each run; "ratio" as above.
+void BM_SaveLargeDesignFileAgainstLineWrites(benchmark::State& state) {
+    GenerateLargeDesign();
+    const std::string path = TempPath();
+    const std::string plain = path + ".plain";
+    if (OpenPlotFile(path, 1, 2) != 0) {
+        state.SkipWithError("the design could not be saved");
+        return;
+    }
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(path, std::ios::binary);
+        for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+    }
+    double program = 0, reference = 0;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        if (OpenPlotFile(path, 1, 2) != 0) {
+            state.SkipWithError("the design could not be saved");
+            break;
+        }
+        const double ms = Milliseconds(t);
+        program += ms;
+        t = std::chrono::steady_clock::now();
+        if (!WriteLines(plain, lines)) {
+            state.SkipWithError("the plain lines could not be written");
+            break;
+        }
+        reference += Milliseconds(t);
+        state.SetIterationTime(ms / 1000);
+    }
+    Counters(state);
+    state.counters["lines_in_file"] = static_cast<double>(lines.size());
+    state.counters["reference_ms"] = reference / static_cast<double>(state.iterations());
+    state.counters["ratio"] = reference > 0 ? program / reference : 0;
+    std::remove(path.c_str());
+    std::remove(plain.c_str());
+}
+BENCHMARK(BM_SaveLargeDesignFileAgainstLineWrites)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "model/editingstate.h"
 #include "cad/picking/hittest_items.h"
@@ -28,6 +29,12 @@
 #include "render/redrawhooks.h"
 
 namespace {
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void BuildDesign() {
     largedesign::GenerateLargeDesign();
@@ -70,26 +77,33 @@ void BM_WindowSelectAt100PercentView(benchmark::State& state) {
     CenterViewAndRedraw(0, 40);
     const float left = view.ScaleLeft(), top = view.ScaleTop();
     const float right = left + view.ScaleWidth(), bottom = top + view.ScaleHeight();
-    double first = 0, again = 0;
+    double first = 0, again = 0, firstCpu = 0, againCpu = 0;
     for (auto _ : state) {
         SelectedGroup = 0;
         float x1 = left, y1 = top, x2 = right, y2 = bottom;
         auto t = std::chrono::steady_clock::now();
+        double cpu = ThreadMilliseconds();
         SelectPlotItems(view, 0, x1, y1, x2, y2);
         benchmark::DoNotOptimize(view.Image().constBits());
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+        firstCpu += ThreadMilliseconds() - cpu;
         first += ms;
         x1 = left, y1 = top, x2 = right, y2 = bottom;
         t = std::chrono::steady_clock::now();
+        cpu = ThreadMilliseconds();
         SelectPlotItems(view, 0, x1, y1, x2, y2);
         benchmark::DoNotOptimize(view.Image().constBits());
         again +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+        againCpu += ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     state.counters["with_selection_ms"] = again / static_cast<double>(state.iterations());
     state.counters["ratio"] = first > 0 ? again / first : 0;
+    // The processor time of this thread (a busy machine's wall time counts other programs).
+    state.counters["cpu_ms"] = firstCpu / static_cast<double>(state.iterations());
+    state.counters["with_selection_cpu_ms"] = againCpu / static_cast<double>(state.iterations());
     SetPlanPicture(nullptr);
     SetDisplayViewCheckedHook({});
 }

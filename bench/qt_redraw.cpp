@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -248,6 +249,14 @@ double Milliseconds(std::chrono::steady_clock::time_point from) {
         .count();
 }
 
+// The processor time this thread has taken, in milliseconds: on a busy machine the wall time
+// of a redraw counts the other programs' turns too.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The program's redraw and the replay of its recorded figures, one after the other in each
 // run (the time reported is the program's); "ratio" is the program's time over the replay's.
 void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel,
@@ -263,17 +272,21 @@ void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel,
     CenterViewAndRedraw(0, 40);
     const Replay replay(view);
     QImage image(1920, 1080, QImage::Format_RGB32);
-    double program = 0, reference = 0;
+    double program = 0, reference = 0, programCpu = 0, referenceCpu = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
+        double cpu = ThreadMilliseconds();
         RedrawPlot(-1, 0, 0, 0);
         benchmark::DoNotOptimize(view.Image().constBits());
         const double ms = Milliseconds(t);
+        programCpu += ThreadMilliseconds() - cpu;
         program += ms;
         t = std::chrono::steady_clock::now();
+        cpu = ThreadMilliseconds();
         replay.Draw(image);
         benchmark::DoNotOptimize(image.constBits());
         reference += Milliseconds(t);
+        referenceCpu += ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
     }
     // DARVELLO_BENCH_IMAGE=<file.png> keeps the last replayed picture, to look at.
@@ -281,6 +294,8 @@ void RunAgainstReplay(benchmark::State& state, int16_t zoomLevel,
     state.counters["figures"] = static_cast<double>(replay.Figures());
     state.counters["reference_ms"] = reference / static_cast<double>(state.iterations());
     state.counters["ratio"] = reference > 0 ? program / reference : 0;
+    state.counters["cpu_ms"] = programCpu / static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = referenceCpu > 0 ? programCpu / referenceCpu : 0;
     SetPlanPicture(nullptr);
     SetDisplayViewCheckedHook({});
 }
@@ -309,7 +324,7 @@ void BM_ZoomStepColdAgainstRepeated(benchmark::State& state) {
     SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });
     DrawingWindow().ShowSheetChecked = true;
     constexpr int16_t kLevels[] = {3, 4, 5, 6, 7, 8, 9, 10};
-    double cold = 0, repeated = 0;
+    double cold = 0, repeated = 0, coldCpu = 0, repeatedCpu = 0;
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -320,19 +335,25 @@ void BM_ZoomStepColdAgainstRepeated(benchmark::State& state) {
         DrawingSheets(1).ZoomLevel = kLevels[step++ % std::size(kLevels)];
         state.ResumeTiming();
         auto t = std::chrono::steady_clock::now();
+        double cpu = ThreadMilliseconds();
         CenterViewAndRedraw(0, 40);
         benchmark::DoNotOptimize(view->Image().constBits());
         const double ms = Milliseconds(t);
+        coldCpu += ThreadMilliseconds() - cpu;
         cold += ms;
         t = std::chrono::steady_clock::now();
+        cpu = ThreadMilliseconds();
         CenterViewAndRedraw(0, 40);
         benchmark::DoNotOptimize(view->Image().constBits());
         repeated += Milliseconds(t);
+        repeatedCpu += ThreadMilliseconds() - cpu;
         state.SetIterationTime(ms / 1000);
         SetPlanPicture(nullptr);
     }
     state.counters["repeated_ms"] = repeated / static_cast<double>(state.iterations());
     state.counters["ratio"] = repeated > 0 ? cold / repeated : 0;
+    state.counters["cpu_ms"] = coldCpu / static_cast<double>(state.iterations());
+    state.counters["cpu_ratio"] = repeatedCpu > 0 ? coldCpu / repeatedCpu : 0;
     SetDisplayViewCheckedHook({});
 }
 BENCHMARK(BM_ZoomStepColdAgainstRepeated)->UseManualTime()->Unit(benchmark::kMillisecond);

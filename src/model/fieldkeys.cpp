@@ -1,51 +1,40 @@
 #include "model/fieldkeys.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
-namespace {
-
-void Address(std::string_view section, std::string_view key, int32_t type) {
-    DataRecord.Section.assign(section);
-    DataRecord.Key.assign(key);
-    DataRecord.ValueType = type;
-}
-
-}  // namespace
+// Values go straight between the field and the shared store: names are passed as views and
+// never copied into the shared record.
 
 bool TransferText(const KeyPass& pass, std::string_view section, std::string_view key,
                   std::string& value) {
-    Address(section, key, kValueText);
-    if (pass.Writing()) {
-        DataRecord.Text = value;
-        return WriteData(DataRecord) > 0;
-    }
-    if (GetDataRecord() <= 0) return false;
-    value = DataRecord.Text;
-    return true;
+    keyedstore::Store& store = SharedDataFile();
+    if (pass.Writing()) return store.PutText(section, key, value);
+    return store.GetText(section, key, value);
+}
+
+bool WriteTextValue(std::string_view section, std::string_view key, std::string_view value) {
+    return SharedDataFile().PutText(section, key, value);
 }
 
 bool TransferInt(const KeyPass& pass, std::string_view section, std::string_view key,
                  int32_t& value) {
-    Address(section, key, kValueInteger);
-    if (pass.Writing()) {
-        DataRecord.IntValue = value;
-        return WriteData(DataRecord) > 0;
-    }
-    if (GetDataRecord() <= 0) return false;
-    value = DataRecord.IntValue;
+    keyedstore::Store& store = SharedDataFile();
+    if (pass.Writing()) return store.PutInt(section, key, value);
+    int32_t read = 0;
+    if (!store.GetInt(section, key, read)) return false;
+    value = read;
     return true;
 }
 
 bool TransferSingle(const KeyPass& pass, std::string_view section, std::string_view key,
                     float& value) {
-    Address(section, key, kValueSingle);
-    if (pass.Writing()) {
-        DataRecord.SingleValue = value;
-        return WriteData(DataRecord) > 0;
-    }
-    if (GetDataRecord() <= 0) return false;
-    value = DataRecord.SingleValue;
+    keyedstore::Store& store = SharedDataFile();
+    if (pass.Writing()) return store.PutSingle(section, key, value);
+    float read = 0.0f;
+    if (!store.GetSingle(section, key, read)) return false;
+    value = read;
     return true;
 }
 
@@ -57,11 +46,16 @@ int16_t ToInt16Checked(int32_t v) {
 
 std::string SlotKeyName(std::string_view stem, int slot, std::string_view suffix) {
     std::string k;
-    k.reserve(stem.size() + 4 + suffix.size());
-    k.append(stem);
-    k.append(std::to_string(slot));
-    k.append(suffix);
+    AppendSlotKeyName(k, stem, slot, suffix);
     return k;
+}
+
+void AppendSlotKeyName(std::string& out, std::string_view stem, int slot, std::string_view suffix) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+    out.append(stem);
+    out.append(digits, static_cast<size_t>(end - digits));
+    out.append(suffix);
 }
 
 bool IsBlankText(std::string_view s) {
@@ -85,14 +79,23 @@ int32_t RoundSingleToInt32(float v) {
 }
 
 std::string KeyPass::KeyName(std::string_view pattern, double numberedFrom) const {
-    std::string k(prefix);
-    k.reserve(prefix.size() + pattern.size() + 6);
-    const bool bare = Reading() && version < numberedFrom;
-    for (char c : pattern) {
-        if (c != '#')
-            k.push_back(c);
-        else if (!bare)
-            k.append(std::to_string(number));
-    }
+    std::string k;
+    AppendKeyName(k, pattern, numberedFrom);
     return k;
+}
+
+void KeyPass::AppendKeyName(std::string& out, std::string_view pattern, double numberedFrom) const {
+    out.append(prefix);
+    const bool bare = Reading() && version < numberedFrom;
+    while (!pattern.empty()) {
+        const size_t mark = pattern.find('#');
+        out.append(pattern.substr(0, mark));
+        if (mark == std::string_view::npos) break;
+        if (!bare) {
+            char digits[12];
+            const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+            out.append(digits, static_cast<size_t>(end - digits));
+        }
+        pattern.remove_prefix(mark + 1);
+    }
 }

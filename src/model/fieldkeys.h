@@ -97,6 +97,9 @@ struct KeyPass {
     // the record number (by nothing when reading a file older than
     // numberedFrom, whose keys carry no number).
     std::string KeyName(std::string_view pattern, double numberedFrom = 0.0) const;
+    // The same key appended to out.
+    void AppendKeyName(std::string& out, std::string_view pattern,
+                       double numberedFrom = 0.0) const;
     // The same pass for the keys of a sub-record under the given prefix
     // (replacing the pass's own prefix).
     KeyPass Under(std::string_view subPrefix) const {
@@ -122,6 +125,8 @@ bool TransferInt(const KeyPass& pass, std::string_view section, std::string_view
                  int32_t& value);
 bool TransferSingle(const KeyPass& pass, std::string_view section, std::string_view key,
                     float& value);
+// Stores a text under section / key (the writing half of TransferText, without a copy).
+bool WriteTextValue(std::string_view section, std::string_view key, std::string_view value);
 // A 16-bit field read from a 32-bit stored value: out of range raises error 6.
 int16_t ToInt16Checked(int32_t v);
 // A Single rounded to the nearest 32-bit integer, halves to the even
@@ -402,6 +407,9 @@ constexpr FieldKey<R> Custom(void (*f)(R&, std::string_view, const KeyPass&)) {
 
 // The key name of a slot: stem + slot + suffix.
 std::string SlotKeyName(std::string_view stem, int slot, std::string_view suffix = {});
+// The same name appended to out.
+void AppendSlotKeyName(std::string& out, std::string_view stem, int slot,
+                       std::string_view suffix = {});
 // True when a text is empty once trimmed of blanks (spaces and tabs).
 bool IsBlankText(std::string_view s);
 // The text trimmed of leading and trailing spaces (VB Trim).
@@ -461,9 +469,11 @@ KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std:
         if (!ShouldStore(k, rec, slot)) return KeyRead::Missing;
         switch (a.kind) {
             case ValueKind::Text: {
-                std::string v = k.writeTrimmed ? TrimSpaces(a.getText(rec, slot))
-                                               : a.getText(rec, slot);
-                TransferText(pass, section, key, v);
+                const std::string& held = a.getText(rec, slot);
+                if (k.writeTrimmed)
+                    WriteTextValue(section, key, TrimSpaces(held));
+                else
+                    WriteTextValue(section, key, held);
                 break;
             }
             case ValueKind::Integer: {
@@ -526,6 +536,10 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
                        const KeyPass& pass) {
     using namespace fieldkeys_detail;
     const int32_t failedBefore = pass.failedSteps;
+    // Key names are built in these buffers, which keep their room from key to key; a key
+    // that is its own name (no prefix, no record number) is used as it stands.
+    std::string built;
+    std::string slotKey;
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
             RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
@@ -545,15 +559,23 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
         } else if (k.when == StoreWhen::Never) {
             continue;
         }
-        const std::string stem = pass.KeyName(k.key, k.numberedFrom);
+        std::string_view stem = k.key;
+        if (!pass.prefix.empty() || k.key.find('#') != std::string_view::npos) {
+            built.clear();
+            pass.AppendKeyName(built, k.key, k.numberedFrom);
+            stem = built;
+        }
         if (k.slots == 0) {
             TransferStep(k, rec, section, stem, 0, pass);
             continue;
         }
         int last = k.slots;
         if (pass.Reading() && k.readSlots) last = std::min<int>(last, k.readSlots(pass.version));
-        for (int s = first; s <= last; ++s)
-            TransferStep(k, rec, section, SlotKeyName(stem, s, k.suffix), s, pass);
+        for (int s = first; s <= last; ++s) {
+            slotKey.clear();
+            AppendSlotKeyName(slotKey, stem, s, k.suffix);
+            TransferStep(k, rec, section, slotKey, s, pass);
+        }
         // Slots the file's version does not hold are not read, as for ReadIf.
         if (pass.Reading()) {
             for (int s = std::max(last + 1, first); s <= k.slots; ++s) {

@@ -1,6 +1,7 @@
 #include "render/arcs.h"
 
 #include <cmath>
+#include <vector>
 
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
@@ -9,39 +10,46 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-struct Point {
-    float x, y;
-};
+using Point = Surface::ChainPoint;
 
 Point At(float cx, float cy, float r, double a) {
     return {static_cast<float>(cx + r * std::cos(a)), static_cast<float>(cy - r * std::sin(a))};
 }
 
-// The chord chain of an arc from s to e (s may be above e), steps of d.
+// Most points drawn as one chain: a chain this long is drawn and the next starts at its end, so
+// that an arc of absurd angles costs time but never memory.
+constexpr size_t kChainPoints = 4096;
+
+// The chord chain of an arc from s to e (s may be above e), steps of d, drawn as one chain of
+// lines.
 void Chords(Surface& picture, float cx, float cy, float r, float s, float e, float d) {
-    Point previous;
+    std::vector<Point> chain;
+    auto add = [&](Point p) {
+        if (chain.size() == kChainPoints) {
+            picture.LineChain(chain);
+            chain.erase(chain.begin(), chain.end() - 1);
+        }
+        chain.push_back(p);
+    };
     Point final;
     if (s > e) {
-        previous = At(cx, cy, r, e);
+        add(At(cx, cy, r, e));
         final = At(cx, cy, r, s);
         const float low = static_cast<float>(s - 2 * kPi);
         for (float a = e; a >= low; a -= d) {
-            const Point p = At(cx, cy, r, a);
-            picture.Line(previous.x, previous.y, p.x, p.y);
-            previous = p;
+            add(At(cx, cy, r, a));
             if (a - d == a) break;  // an angle too large to step
         }
     } else {
-        previous = At(cx, cy, r, s);
+        add(At(cx, cy, r, s));
         final = At(cx, cy, r, e);
         for (float a = s; a <= e; a += d) {
-            const Point p = At(cx, cy, r, a);
-            picture.Line(previous.x, previous.y, p.x, p.y);
-            previous = p;
+            add(At(cx, cy, r, a));
             if (a + d == a) break;  // an angle too large to step
         }
     }
-    picture.Line(previous.x, previous.y, final.x, final.y);
+    add(final);
+    picture.LineChain(chain);
 }
 
 float Step(int degrees) {

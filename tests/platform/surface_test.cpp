@@ -284,6 +284,33 @@ TEST_F(SurfaceTest, NonFiniteCoordinatesOverflow) {
     EXPECT_TRUE(surface.Records().empty());
 }
 
+TEST_F(SurfaceTest, LineChainDrawsItsSegmentsAsLinesUpToAPointThatIsNoNumber) {
+    surface.SetForeColor(0x00FF00);
+    const std::vector<Surface::ChainPoint> chain = {{1, 1}, {4, 1}, {4, 5}, {1, 1}};
+    surface.LineChain(chain);
+    ASSERT_EQ(surface.Records().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        const SurfaceRecord& r = surface.Records()[i];
+        EXPECT_EQ(r.op, SurfaceOp::Line);
+        EXPECT_EQ((std::vector<float>{r.x1, r.y1, r.x2, r.y2}),
+                  (std::vector<float>{chain[i].x, chain[i].y, chain[i + 1].x, chain[i + 1].y}));
+        EXPECT_EQ(r.colour, 0x00FF00u);
+    }
+    EXPECT_EQ(surface.CurrentX(), 1);
+    EXPECT_EQ(surface.CurrentY(), 1);
+
+    // As Line does one by one: the lines before the bad point are drawn, then error 6.
+    surface.ClearRecords();
+    const float nan = std::nanf("");
+    EXPECT_EQ(ErrorNumber([&] { surface.LineChain({{{2, 2}, {3, 3}, {nan, 4}, {5, 5}}}); }), 6);
+    ASSERT_EQ(surface.Records().size(), 1u);
+    EXPECT_EQ(surface.Records()[0].x2, 3);
+    EXPECT_EQ(surface.CurrentX(), 3);
+    EXPECT_EQ(ErrorNumber([&] { surface.LineChain({{{7, 7}, {nan, 1}}}); }), 6);
+    EXPECT_EQ(surface.Records().size(), 1u);
+    EXPECT_EQ(surface.CurrentX(), 3);  // nothing drawn: the current point stays
+}
+
 TEST_F(SurfaceTest, ClsAndANewBackColourClearTheSurface) {
     surface.SetCurrentX(4);
     surface.SetCurrentY(3);

@@ -570,11 +570,15 @@ void SetSaveFaultForTesting(int (*hook)(SaveStep)) {
 
 }  // namespace keyedstore
 
+keyedstore::Store& SharedDataFile() {
+    static keyedstore::Store store;
+    return store;
+}
+
 namespace {
 
 keyedstore::Store& SharedStore() {
-    static keyedstore::Store store;
-    return store;
+    return SharedDataFile();
 }
 
 }  // namespace

@@ -172,3 +172,7 @@ using SaveStep = AtomicWriteStep;
 void SetSaveFaultForTesting(int (*hook)(SaveStep));
 
 }  // namespace keyedstore
+
+// The store the functions above use, for callers that name sections and keys as views (the
+// file sections, which would otherwise copy every name into the shared record).
+keyedstore::Store& SharedDataFile();

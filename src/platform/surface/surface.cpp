@@ -396,6 +396,27 @@ void Surface::Line(float x1, float y1, float x2, float y2, std::optional<uint32_
     currentY_ = y2;
 }
 
+void Surface::LineChain(std::span<const ChainPoint> points) {
+    // The lines up to a point that is no number are drawn before its error is raised.
+    size_t good = 0;
+    while (good < points.size() && std::isfinite(points[good].x) && std::isfinite(points[good].y))
+        ++good;
+    if (good >= 2) {
+        PaintWorldChain(points.first(good), foreColor_);
+        currentX_ = points[good - 1].x;
+        currentY_ = points[good - 1].y;
+    }
+    if (good < points.size()) {
+        CheckFinite(points[good].x);
+        CheckFinite(points[good].y);
+    }
+}
+
+void Surface::PaintWorldChain(std::span<const ChainPoint> points, uint32_t colour) {
+    for (size_t i = 1; i < points.size(); ++i)
+        PaintWorldLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, colour);
+}
+
 void Surface::LineTo(float x2, float y2, std::optional<uint32_t> colour, LineBox box) {
     Line(currentX_, currentY_, x2, y2, colour, box);
 }

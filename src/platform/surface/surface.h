@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/surface/devicecontext.h"
@@ -263,6 +264,13 @@ class Surface : protected DeviceContext {
     // that lines chained end to start meet without a pixel drawn twice.
     void Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> colour = {},
               LineBox box = LineBox::None);
+    // Lines in ForeColor from each point to the next, as Line draws them one after the other
+    // (the same pixels, and CurrentX/CurrentY become the last point): the chords of an arc.
+    // A point that is no number raises the error Line raises, after the lines before it.
+    struct ChainPoint {
+        float x, y;
+    };
+    void LineChain(std::span<const ChainPoint> points);
     // Line -(x2, y2): from the current point.
     void LineTo(float x2, float y2, std::optional<uint32_t> colour = {},
                 LineBox box = LineBox::None);
@@ -315,6 +323,9 @@ class Surface : protected DeviceContext {
     // World-level drawing: the current state (pen, fill, mode, font) is read from the getters.
     virtual void PaintCls() = 0;
     virtual void PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) = 0;
+    // The lines of LineChain (at least two points, every one a number); by default one
+    // PaintWorldLine per segment.
+    virtual void PaintWorldChain(std::span<const ChainPoint> points, uint32_t colour);
     virtual void PaintWorldBox(float x1, float y1, float x2, float y2, uint32_t colour,
                                bool filled) = 0;
     virtual void PaintWorldCircle(const CircleFigure& figure) = 0;

@@ -538,18 +538,43 @@ void QPainterSurface::PaintCls() {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) {
-    if (DrawStyle() == PS_NULL) return;
+bool QPainterSurface::SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a,
+                                  QPoint& b) const {
     double ax = WorldToPixelX(x1);
     double ay = WorldToPixelY(y1);
     double bx = WorldToPixelX(x2);
     double by = WorldToPixelY(y2);
     const QRectF reach =
         QRectF(DeviceRect()).adjusted(-kLineMargin, -kLineMargin, kLineMargin, kLineMargin);
-    if (!ClipSegment(ax, ay, bx, by, reach)) return;
-    const QPoint a(RoundPixel(ax), RoundPixel(ay));
-    const QPoint b(RoundPixel(bx), RoundPixel(by));
-    if (a == b) return;
+    if (!ClipSegment(ax, ay, bx, by, reach)) return false;
+    a = QPoint(RoundPixel(ax), RoundPixel(ay));
+    b = QPoint(RoundPixel(bx), RoundPixel(by));
+    return a != b;
+}
+
+void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32_t colour) {
+    // A solid one-pixel chain in the copy pen on a picture sets the pixels of its segments,
+    // whatever their order: they are gathered and set at once. Any other pen draws segment
+    // by segment (a combining pen must meet a pixel that two segments share twice).
+    if (DrawStyle() != vbSolid || PenPixels(DrawWidth()) != 1 || DrawMode() != vbCopyPen ||
+        RasterImage() == nullptr) {
+        Surface::PaintWorldChain(points, colour);
+        return;
+    }
+    QPolygon on;
+    QPolygon off;
+    for (size_t i = 1; i < points.size(); ++i) {
+        QPoint a, b;
+        if (SegmentEnds(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, a, b))
+            SegmentPixels(a, b, vbSolid, on, off);
+    }
+    PlotPixels(std::move(on), std::move(off), colour);
+}
+
+void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) {
+    if (DrawStyle() == PS_NULL) return;
+    QPoint a, b;
+    if (!SegmentEnds(x1, y1, x2, y2, a, b)) return;
     const int w = PenPixels(DrawWidth());
     const QRect bounds = QRect(a, b).normalized().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     if (w == 1) {

@@ -71,6 +71,7 @@ class QPainterSurface : public Surface {
 
     void PaintCls() override;
     void PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) override;
+    void PaintWorldChain(std::span<const ChainPoint> points, uint32_t colour) override;
     void PaintWorldBox(float x1, float y1, float x2, float y2, uint32_t colour,
                        bool filled) override;
     void PaintWorldCircle(const CircleFigure& figure) override;
@@ -117,6 +118,9 @@ class QPainterSurface : public Surface {
     // One-pixel segments from point to point (closed: back to the first), each leaving out
     // its last pixel.
     void DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour, bool closed);
+    // The device pixels of a world segment as a line is drawn (cut to the reach about the
+    // client area); false when nothing of it is drawn.
+    bool SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a, QPoint& b) const;
     // Pixels of one stroke (gaps in the background colour when it is opaque), combined in the
     // pen mode once each.
     void PlotPixels(QPolygon on, QPolygon off, uint32_t colour);

@@ -11,22 +11,32 @@ namespace {
 // Fonts and glyph pictures kept before the cache starts again.
 constexpr size_t kFontsKept = 64;
 constexpr size_t kMasksKept = 20000;
+// Fonts compared before one is looked up by name.
+constexpr size_t kRecentFonts = 8;
 
 }  // namespace
 
 TurnedTextPainter::FontGlyphs& TurnedTextPainter::GlyphsOf(const QFont& font) {
-    // Labels come in long runs of one font: the last one is found without naming it.
-    if (last_ != nullptr && font == lastFont_) return *last_;
+    for (size_t i = 0; i < recent_.size(); ++i) {
+        if (!(recent_[i].font == font)) continue;
+        if (i > 0)
+            std::rotate(recent_.begin(), recent_.begin() + static_cast<ptrdiff_t>(i),
+                        recent_.begin() + static_cast<ptrdiff_t>(i) + 1);
+        return *recent_.front().glyphs;
+    }
     const QString key = font.key();
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
-        if (fonts_.size() >= kFontsKept) fonts_.clear();
+        if (fonts_.size() >= kFontsKept) {
+            fonts_.clear();
+            recent_.clear();
+        }
         found = fonts_.emplace(key, FontGlyphs{}).first;
         found->second.raw = QRawFont::fromFont(font);
     }
-    lastFont_ = font;
-    last_ = &found->second;
-    return *last_;
+    if (recent_.size() >= kRecentFonts) recent_.pop_back();
+    recent_.insert(recent_.begin(), Recent{font, &found->second});
+    return found->second;
 }
 
 const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, quint32 glyph,

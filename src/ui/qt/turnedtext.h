@@ -21,13 +21,12 @@ class TurnedTextPainter {
     // baseline's start), the axes turned by angle degrees anticlockwise about `at`. False,
     // with nothing drawn, when the text needs the toolkit's own layout (characters the font
     // lacks, marks that combine, a decorated font).
-    bool Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
-              double angle, QPointF start, const QString& text,
-              const std::function<QRgb(QRgb)>& ink);
+    bool Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at, double angle,
+              QPointF start, const QString& text, const std::function<QRgb(QRgb)>& ink);
 
   private:
     struct Mask {
-        QImage image;  // Format_Alpha8, ink where not 0
+        QImage image;   // Format_Alpha8, ink where not 0
         QPoint offset;  // of the image's top left from the glyph's origin
     };
     struct FontGlyphs {
@@ -38,7 +37,12 @@ class TurnedTextPainter {
     const Mask& MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
 
     std::map<QString, FontGlyphs> fonts_;  // std::map: a kept font never moves
-    QFont lastFont_;
-    FontGlyphs* last_ = nullptr;  // of lastFont_
+    // The fonts used last, most recent first: labels switch between a few fonts for every
+    // unit, and naming a font (its key) costs more than comparing it.
+    struct Recent {
+        QFont font;
+        FontGlyphs* glyphs;
+    };
+    std::vector<Recent> recent_;
     std::vector<uchar> layer_;  // the text's ink, gathered before it is set
 };

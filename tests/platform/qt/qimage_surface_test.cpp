@@ -12,7 +12,6 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryDir>
-#include "testing/qt_application.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +20,8 @@
 #include <vector>
 
 #include "base/vberror.h"
+#include "testing/qt_application.h"
+#include "testing/test_images.h"
 
 namespace {
 
@@ -671,4 +672,65 @@ TEST(QImageSurfaceSize, FarAwayFiguresDrawTheirVisiblePart) {
         if (s->Point(120, static_cast<float>(y)) == 0x0000FF) ++red;
     EXPECT_EQ(red, 1);
     s->Circle(-1e8f, -1e8f, 10, 0x0000FF);  // wholly outside: nothing
+}
+
+// The chords of an arc go to the picture as one chain of lines: whatever the pen, the chain
+// leaves exactly the pixels of the same lines drawn one by one.
+TEST(QImageSurfaceChain, LeavesThePixelsOfItsLinesDrawnOneByOne) {
+    std::vector<Surface::ChainPoint> arc;
+    for (int d = 0; d <= 360; d += 3) {
+        const double a = d * std::numbers::pi / 180;
+        arc.push_back({static_cast<float>(120 + 70 * std::cos(a)),
+                       static_cast<float>(80 - 70 * std::sin(a))});
+    }
+    arc.push_back(arc.front());  // the closing chord ends where the chain began
+    const std::vector<Surface::ChainPoint> small = {{50, 50},       {50.4f, 50.2f}, {50.6f, 50.9f},
+                                                    {50.1f, 51.3f}, {49.7f, 50.4f}, {50, 50}};
+    const std::vector<Surface::ChainPoint> far = {{-1e7f, 20}, {60, 70}, {1e7f, 140}, {100, 10}};
+    const std::vector<Surface::ChainPoint> zigzag = {{10, 10},  {200, 20}, {15, 30},
+                                                     {210, 12}, {12, 40},  {190, 150}};
+    struct Case {
+        const char* name;
+        std::function<void(QImageSurface&)> pen;
+        const std::vector<Surface::ChainPoint>* points;
+    };
+    const std::vector<Case> cases = {
+        {"copy pen arc", [](QImageSurface&) {}, &arc},
+        {"copy pen tiny arc", [](QImageSurface&) {}, &small},
+        {"copy pen far beyond the picture", [](QImageSurface&) {}, &far},
+        {"copy pen crossing itself", [](QImageSurface&) {}, &zigzag},
+        {"xor pen crossing itself", [](QImageSurface& s) { s.SetDrawMode(Surface::vbXorPen); },
+         &zigzag},
+        {"xor pen arc", [](QImageSurface& s) { s.SetDrawMode(Surface::vbXorPen); }, &arc},
+        {"dotted on an opaque background",
+         [](QImageSurface& s) {
+             s.SetDrawStyle(Surface::vbDot);
+             s.SetFontTransparent(false);
+         },
+         &zigzag},
+        {"wide pen", [](QImageSurface& s) { s.SetDrawWidth(3); }, &arc},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage background = Noise(kW, kH);
+        auto chain = MakeSurface(background);
+        auto lines = MakeSurface(background);
+        for (QImageSurface* s : {chain.get(), lines.get()}) {
+            s->SetForeColor(0x2040C0);
+            c.pen(*s);
+        }
+        chain->LineChain(*c.points);
+        const std::vector<Surface::ChainPoint>& p = *c.points;
+        for (size_t i = 1; i < p.size(); ++i) lines->Line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
+        EXPECT_GT(CountDifferences(chain->Image(), background), 0);
+        EXPECT_EQ(CountDifferences(chain->Image(), lines->Image()), 0)
+            << "differences within " << DifferenceBounds(chain->Image(), lines->Image()).x();
+        EXPECT_EQ(chain->CurrentX(), lines->CurrentX());
+        EXPECT_EQ(chain->CurrentY(), lines->CurrentY());
+    }
+    // The arc's chords, to look at.
+    auto picture = MakeSurface(Plain(kW, kH, 0xFFFFFFFF));
+    picture->SetForeColor(0x2040C0);
+    picture->LineChain(arc);
+    SaveTestImage(picture->Image(), "qimage_surface_arc_chain");
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
@@ -106,6 +107,35 @@ TEST(TurnedText, KeptGlyphsDrawTheSameEverywhere) {
     const QImage moved = again.copy(40, 60, 360, 240);
     EXPECT_EQ(first.copy(0, 0, 360, 240), moved);
     EXPECT_GT(CountInk(first), 40);
+}
+
+// Labels switch fonts for every unit, among more fonts than are compared before one is named:
+// each font keeps drawing its own glyphs, in the toolkit's places, however the fonts alternate.
+TEST(TurnedText, EachOfManyAlternatingFontsDrawsItsOwnGlyphs) {
+    EnsureApplication();
+    TurnedTextPainter painter;
+    std::vector<QFont> fonts;
+    for (int pixels = 9; pixels <= 31; pixels += 2) fonts.push_back(LabelFont(pixels));
+    ASSERT_EQ(fonts.size(), 12u);
+    std::vector<QImage> first(fonts.size());
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < fonts.size(); ++i) {
+            const size_t f = round == 1 ? fonts.size() - 1 - i : i;  // back and forth
+            SCOPED_TRACE(fonts[f].pixelSize());
+            QImage image = Blank();
+            ASSERT_TRUE(DrawTurned(painter, image, fonts[f], {200, 150}, 23, "116 R80"));
+            if (round == 0) {
+                // Its own size: where the toolkit puts the same text in the same font.
+                const QRect ours = InkBounds(image);
+                const QRect theirs = InkBounds(ToolkitTurned(fonts[f], {200, 150}, 23, "116 R80"));
+                EXPECT_LE(std::abs(ours.width() - theirs.width()), 2);
+                EXPECT_LE(std::abs(ours.height() - theirs.height()), 2);
+                first[f] = image;
+            } else {
+                EXPECT_EQ(image, first[f]);
+            }
+        }
+    }
 }
 
 TEST(TurnedText, KeepsToTheRegionAndCombinesEachPixelOnce) {
