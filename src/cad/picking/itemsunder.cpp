@@ -5,6 +5,7 @@
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
+#include "cad/picking/pickstate.h"
 
 namespace {
 
@@ -78,4 +79,32 @@ ItemHit FirstItemUnder(std::span<const HitKind> order, float x, float y, int16_t
         if (hit && (!accept || accept(hit))) return hit;
     }
     return {};
+}
+
+PickOfHit PickFromHit(const ItemHit& hit) {
+    const int32_t whole = hit.index < 0 ? -hit.index : hit.index;
+    switch (hit.kind) {
+        case HitKind::Instrument:
+            return {kPickedInstrument, hit.index};
+        case HitKind::Position:
+            return {kPickedPosition, whole};
+        case HitKind::Distro:
+            return {kPickedDistro, hit.index};
+        case HitKind::Vertex:
+            return {kPickedVertex, whole};
+        case HitKind::Line:
+            return {kPickedLine, whole};
+        case HitKind::Text:
+            return {kPickedText, hit.index};
+        case HitKind::Symbol:
+            return {kPickedSymbol, hit.index};
+        case HitKind::Ruler:
+            return {kPickedRuler, hit.index};
+        case HitKind::Grip:
+            return {kPickedGrip, hit.index};
+        case HitKind::Cable:
+            return {kPickedCableNode, hit.index};
+        default:
+            return {};
+    }
 }

@@ -44,3 +44,12 @@ struct ItemHit {
 // leaves it. The text and label tests find nothing without a plan picture.
 ItemHit FirstItemUnder(std::span<const HitKind> order, float x, float y, int16_t& instrumentLabel,
                        Surface* plan, const std::function<bool(const ItemHit&)>& accept = {});
+
+// The pick a hit stands for: its PickedKind code (cad/picking/pickstate.h) and its item, made
+// absolute where the sign only says which end was hit (kind 0 for the label kinds, which no
+// pick of a whole item names). A cable hit is kPickedCableNode; its point is hit.slot.
+struct PickOfHit {
+    int16_t kind = 0;
+    int32_t index = 0;
+};
+PickOfHit PickFromHit(const ItemHit& hit);

@@ -40,10 +40,6 @@ struct Pick {
     int32_t index = 0;  // absolute
 };
 
-int32_t Abs(int32_t v) {
-    return v < 0 ? -v : v;
-}
-
 // The attributes tool's order of "what is under the pointer".
 constexpr HitKind kAttributesOrder[] = {HitKind::Instrument, HitKind::Distro, HitKind::Position,
                                         HitKind::Line,       HitKind::Text,   HitKind::Symbol,
@@ -54,29 +50,9 @@ Pick PickForAttributes(float x, float y) {
     PickedLabelSlot = -1;
     Surface* plan = PlanPicture();
     if (const ItemHit hit = FirstItemUnder(kAttributesOrder, x, y, PickedLabelSlot, plan)) {
-        switch (hit.kind) {
-            case HitKind::Instrument:
-                return {kPickedInstrument, hit.index};
-            case HitKind::Distro:
-                return {kPickedDistro, hit.index};
-            case HitKind::Position:
-                return {kPickedPosition, Abs(hit.index)};
-            case HitKind::Line:
-                return {kPickedLine, Abs(hit.index)};
-            case HitKind::Text:
-                return {kPickedText, hit.index};
-            case HitKind::Symbol:
-                return {kPickedSymbol, hit.index};
-            case HitKind::Ruler:
-                return {kPickedRuler, hit.index};
-            case HitKind::Grip:
-                return {kPickedGrip, hit.index};
-            case HitKind::Cable:
-                CurrentCableNode = hit.slot;
-                return {kPickedCableNode, hit.index};
-            default:
-                return {};
-        }
+        if (hit.kind == HitKind::Cable) CurrentCableNode = hit.slot;
+        const PickOfHit pick = PickFromHit(hit);
+        return {pick.kind, pick.index};
     }
     if (CurrentDrawing == 0) {
         // In the symbol editor a symbol's text slot.

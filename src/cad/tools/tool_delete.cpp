@@ -61,31 +61,9 @@ Pick PickForDelete(float x, float y) {
                    isPolylinePointOnPage(std::to_string(Abs(h.index)), CurrentDrawing);
         });
     if (!hit) return {};
-    switch (hit.kind) {
-        case HitKind::Instrument:
-            return {kPickedInstrument, hit.index};
-        case HitKind::Position:
-            return {kPickedPosition, Abs(hit.index)};
-        case HitKind::Distro:
-            return {kPickedDistro, hit.index};
-        case HitKind::Vertex:
-            return {kPickedVertex, Abs(hit.index)};
-        case HitKind::Line:
-            return {kPickedLine, Abs(hit.index)};
-        case HitKind::Text:
-            return {kPickedText, hit.index};
-        case HitKind::Symbol:
-            return {kPickedSymbol, hit.index};
-        case HitKind::Ruler:
-            return {kPickedRuler, hit.index};
-        case HitKind::Grip:
-            return {kPickedGrip, hit.index};
-        case HitKind::Cable:
-            CurrentCableNode = hit.slot;
-            return {kPickedCableNode, hit.index};
-        default:
-            return {};
-    }
+    if (hit.kind == HitKind::Cable) CurrentCableNode = hit.slot;
+    const PickOfHit pick = PickFromHit(hit);
+    return {pick.kind, pick.index};
 }
 
 // Group and deleted flag of the picked record.
