@@ -593,9 +593,12 @@ TEST_F(ExportBlocks, ListsCountAsTheirPrintedReportsAndQuoteEveryText) {
 }
 
 TEST_F(ExportBlocks, OrdinaryDataNeverEndsTheExport) {
-    // An instrument whose type names no fixture type, and a dimmer table without dimmer 1.
+    // An instrument whose type names no fixture type, a group number above the last group and
+    // a dimmer table without dimmer 1: written as they are, nothing in the design reset.
     Instruments(1).Type = 9;
+    Instruments(2).GroupNumber(1) = 7;
     Dimmers.ReDim(0);
+    const auto before = Instruments;
     ReportChoices choices;
     for (int report = 1; report <= 20; ++report) choices.ticked[static_cast<size_t>(report)] = true;
     const std::filesystem::path file = folder_ / "odd.txt";
@@ -605,6 +608,8 @@ TEST_F(ExportBlocks, OrdinaryDataNeverEndsTheExport) {
     EXPECT_NE(text.find("\"Rack\",\"Dimmer\",\"Wattage\"\r\n\r\n\r\n\"Number of Circuits: 0\""),
               std::string::npos);
     EXPECT_NE(text.find("\"Report for file: /shows/globe.ovd\"\r\n"), std::string::npos);
+    for (int32_t i = 0; i <= Instruments.UBound(); ++i)
+        EXPECT_TRUE(Instruments(i) == before(i)) << i;
 }
 
 }  // namespace
