@@ -85,7 +85,7 @@ void ExportDimmerPatchRows(ExportRecords& out, const std::vector<PatchRow>& rows
 }  // namespace
 
 void ExportDimmerLoad(ExportRecords& out) {
-    std::vector<DimmerLoadRow> rows = GatherDimmerLoadRows();
+    std::vector<DimmerLoadRow> rows = GatherDimmerLoadRows(true);
     DimLoadSort(rows);
     ExportOpenBlock(out, GetResourceText(3063));
     out.Record({"Dimmer", "Circuit", "Watts", "Unit", "Location", "Purpose"});

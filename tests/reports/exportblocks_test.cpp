@@ -338,6 +338,7 @@ TEST_F(ExportBlocks, DimmerLoadTotalsEachDimmerAndTestsItsCapacity) {
     // Dimmer 5 of bus 2 meets dimmer 5 of bus 1 in the sorted rows: one total, tested against
     // a table that ends at dimmer 4; dimmer 3 has no capacity.
     Instruments(2).DMXUniverse(1) = "2";
+    Instruments(4).DimmerNumber(1) = 4;  // on no lighting position: no location
     Dimmers.ReDim(4);
     for (int32_t d = 1; d <= 4; ++d) Dimmers(d).Load = d == 3 ? 0 : 2400;
     LightingPositions(2).Name = "Box Boom House Left";
@@ -350,6 +351,9 @@ TEST_F(ExportBlocks, DimmerLoadTotalsEachDimmerAndTestsItsCapacity) {
                            {"3", "10", "1000", "7", "Box Boom Hou", "cyc top"},
                            {" 2000  Watts   Total Load   "},
                            {"OVERLOADED BY  2000  Watts"},
+                           {},
+                           {"4", "B1", "0", "9", "", "special"},
+                           {" 0  Watts   Total Load   "},
                            {},
                            {"5", "A7", "575", "1", "1st Electric", "Wash, \"warm\""},
                            {"2.5", "A8", "575", "2", "1st Electric", ""},
