@@ -22,6 +22,7 @@
 #include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
@@ -180,10 +181,17 @@ bool ChooseLabelFont(PanelFontChoice& font) {
     return true;
 }
 
-// The label font of line items or rulers: read back on OK; a cancel changes nothing.
+// The label font of line items or rulers: read back on OK; a cancel changes nothing. The
+// dialog's failure says the font style was not changed, and the click goes on to the refill.
 void LabelFont(std::string& name, float& size, int16_t& bold, int16_t& italic) {
     PanelFontChoice font{name, size, bold != 0, italic != 0};
-    if (!ChooseLabelFont(font)) return;
+    try {
+        if (!ChooseLabelFont(font)) return;
+    } catch (const VbError& error) {
+        if (error.Number() != cdlCancel)
+            MsgBox(error.Description() + NewLineText + Res(3335), vbOKOnly);
+        return;
+    }
     name = font.name;
     size = font.size;
     italic = Flag(font.italic);
@@ -948,7 +956,7 @@ void PropertyGridMouseUp(int16_t button, float y, int32_t row, int32_t cellLeft,
             }
         } catch (const VbError& error) {
             if (error.Number() != cdlCancel)
-                MsgBox(error.Description() + "\n" +
+                MsgBox(error.Description() + NewLineText +
                        "Error encountered in Default Property selection");
         }
     }

@@ -15,6 +15,7 @@ constexpr CadMenuEntry kTree[] = {
     {"", "mnuFile", -1, 1000, "&File", "", M},
     {"", "mnuEdit", -1, 1013, "&Edit", "", M},
     {"", "mnuEditInventoryTreeRightMouse", -1, 0, "Inventory Tree", "", M | H},
+    {"", "mnuEditInventoryCategoryRightMouse", -1, 0, "Symbol Category", "", M | H},
     {"", "mnuView", -1, 1019, "&View", "", M},
     {"", "mnuTools", -1, 1049, "&Tasks", "", M},
     {"", "mnuStyleS", -1, 4080, "&Styles", "", M},
@@ -126,6 +127,8 @@ constexpr CadMenuEntry kTree[] = {
     {"mnuEditInventoryTreeRightMouse", "mnuEditInvTreeRightMouse", 0, 3370, "Edit Graphic Symbol", "", 0},
     {"mnuEditInventoryTreeRightMouse", "mnuEditInvTreeRightMouse", 1, 3368, "Delete Graphic Symbol", "", 0},
     {"mnuEditInventoryTreeRightMouse", "mnuEditInvTreeRightMouse", 2, 3369, "Rename Graphic Symbol", "", 0},
+    {"mnuEditInventoryCategoryRightMouse", "mnuEditInvCategoryRightMouse", 0, 0, "Delete Entire Category", "", 0},
+    {"mnuEditInventoryCategoryRightMouse", "mnuEditInvCategoryRightMouse", 1, 0, "Rename Entire Category", "", 0},
 
     // --- View ---
     {"mnuView", "mnuHelpQuikStart", -1, 4750, "Quick Links", "", C | H},

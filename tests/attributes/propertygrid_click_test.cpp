@@ -8,12 +8,14 @@
 
 #include "attributes/propertygrid_rows.h"
 #include "attributes/propertygrid_testing.h"
+#include "base/vberror.h"
 #include "cad/pickstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
 #include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 
 namespace panel_test {
@@ -426,6 +428,23 @@ TEST_F(PanelClick, ClickFilterAndSwitches) {
     AttributePanel().Cell(1).Text = "stale";
     PropertyGridMouseUp(1, 10, image_rows::Picture);
     EXPECT_EQ(AttributePanel().Cell(1).Text, "stale");
+    // The ruler-style menu closed without a choice leaves the style and the panel as they were:
+    // a chosen item fills the panel itself.
+    std::vector<std::string> menus;
+    PanelEditHooks hooks;
+    hooks.PopupMenu = [&menus](const std::string& menu, int32_t, int32_t) {
+        menus.push_back(menu);
+        return false;
+    };
+    SetPanelEditHooks(hooks);
+    DrawTool = kDrawRuler;
+    DefaultRulerStyle = 1;
+    FillPropertyGrid();
+    AttributePanel().Cell(ruler_rows::Style).Text = "stale";
+    PropertyGridMouseUp(1, 10, ruler_rows::Style);
+    EXPECT_EQ(menus, std::vector<std::string>{"mnuStyleRuler"});
+    EXPECT_EQ(DefaultRulerStyle, 1);
+    EXPECT_EQ(AttributePanel().Cell(ruler_rows::Style).Text, "stale");
 }
 
 TEST_F(PanelClick, ColourRowsEditTheirKindAndCancelKeepsIt) {
@@ -502,6 +521,51 @@ TEST_F(PanelClick, PositionLineStyleTakesTheWindowsChoiceOnlyOnOk) {
     ok = true;
     ClickRow(PositionRowIndex(1, PositionRow::LineWidth));
     EXPECT_EQ(PositionTypes(1).Thickness, 4);
+}
+
+// The label fonts of lines and rulers: OK reads the choice back; a cancel reported as a failure
+// is silent and a failure of the dialog says the style was not changed; either way the font
+// stays and the panel is filled again.
+TEST_F(PanelClick, LabelFontDialogsReadBackOrSayTheStyleWasNotChanged) {
+    std::function<bool(PanelFontChoice&)> dialog;
+    PanelEditHooks hooks;
+    hooks.ChooseLabelFont = [&](PanelFontChoice& font) { return dialog(font); };
+    SetPanelEditHooks(hooks);
+    const struct {
+        int16_t tool;
+        int32_t row;      // the row clicked
+        int32_t fontRow;  // the row that shows the font's name
+        std::string* name;
+        int16_t* bold;
+    } tools[] = {
+        {kDrawLine, line_rows::Font, line_rows::Font, &FONTLINE, &DefaultLineFontBold},
+        {kDrawRuler, ruler_rows::FontSize, ruler_rows::Font, &DefaultRulerFont, &DefaultRulerBold}};
+    EditTool = 0;
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.tool);
+        DrawTool = t.tool;
+        *t.name = "Arial";
+        *t.bold = 0;
+        const size_t asked = ui.Prompts().size();
+        dialog = [](PanelFontChoice&) -> bool { throw VbError(cdlCancel, "Cancel was selected."); };
+        ClickRow(t.row);
+        EXPECT_EQ(ui.Prompts().size(), asked);
+        dialog = [](PanelFontChoice&) -> bool { throw VbError(5, "Invalid procedure call"); };
+        ui.AnswerMessageBox(vbOK);
+        ClickRow(t.row);
+        ASSERT_EQ(ui.Prompts().size(), asked + 1);
+        EXPECT_EQ(ui.Prompts().back().text,
+                  "Invalid procedure call" + NewLineText + " Font Style not changed.");
+        EXPECT_EQ(*t.name, "Arial");
+        dialog = [](PanelFontChoice& font) {
+            font = {"Courier New", 12, true, false};
+            return true;
+        };
+        ClickRow(t.row);
+        EXPECT_EQ(*t.name, "Courier New");
+        EXPECT_EQ(*t.bold, -1);
+        EXPECT_NE(AttributePanel().Cell(t.fontRow).Text.find("Courier New"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "cad/pickstate.h"
 #include "cad_testing.h"
 #include "model/currentstate.h"
+#include "model/plot_positions.h"
+#include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "testing/scripted_ui.h"
 
@@ -122,6 +124,60 @@ TEST_F(PanelGroupTest, ColourRowGivesTheGroupTheChosenColour) {
     EXPECT_EQ(StyleColor, 0x0000FFu);
     EXPECT_EQ(LineItems(2).ObjectColor, 0x0000FFu);
     EXPECT_NE(LineItems(3).ObjectColor, 0x0000FFu);
+}
+
+// The purpose window's convert button: with the Select or Attributes tool the group's lines
+// become lighting positions without a second question; with another tool nothing is converted.
+// Either way the purpose chosen before stays.
+TEST_F(PanelGroupTest, ConvertButtonTurnsOnlyTheSelectedGroupIntoPositions) {
+    PanelEditHooks hooks = RegisteredPanelEditHooks();
+    hooks.LineStylesWindow = [](int16_t tab, bool, bool convert) {
+        EXPECT_EQ(tab, 4);
+        EXPECT_TRUE(convert);
+        NewLinePurpose = -1;  // the window asked, and was told Yes
+        return true;
+    };
+    SetPanelEditHooks(hooks);
+    for (int32_t i = 1; i <= 3; ++i) {
+        LineItems(i).Type = 7;
+        LineItems(i).X2 = 120;
+    }
+    const struct {
+        int16_t tool;
+        int32_t positions;
+    } cases[] = {{1, 0}, {9, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        LightingPositions.Erase();
+        EditTool = c.tool;
+        SelectedGroup = kGroup;
+        NewLinePurpose = 2;
+        Click(style_rows::Purpose);
+        EXPECT_TRUE(ui.Prompts().empty());
+        EXPECT_EQ(NewLinePurpose, 2);
+        EXPECT_EQ(LightingPositions.IsCreated() ? LightingPositions.UBound() : 0, c.positions);
+        EXPECT_EQ(LineItems(3).Flag, 0) << "the ungrouped line stays";
+    }
+}
+
+// The simplified switch of the symbol editor: each click turns it over and asks to give it to
+// the group's symbol lines.
+TEST_F(PanelGroupTest, SimplifiedSwitchInTheSymbolEditorAsksEachTime) {
+    CurrentDrawing = 0;
+    for (int32_t i = 1; i <= 3; ++i) LineItems(i).Page = 0;
+    EditTool = 9;
+    SelectedGroup = kGroup;
+    SimplifiedViewMode = 0;
+    ui.AnswerMessageBox(vbYes);
+    Click(symbol_style_rows::Simplified);
+    EXPECT_EQ(SimplifiedViewMode, 1);
+    EXPECT_EQ(LineItems(1).Simplified, 1);
+    EXPECT_EQ(LineItems(3).Simplified, 0);
+    ui.AnswerMessageBox(vbNo);
+    Click(symbol_style_rows::Simplified);
+    EXPECT_EQ(SimplifiedViewMode, 0);
+    EXPECT_EQ(LineItems(1).Simplified, 1) << "No leaves the lines";
+    EXPECT_EQ(ui.Prompts().size(), 2u);
 }
 
 }  // namespace

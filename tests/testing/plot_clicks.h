@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -69,6 +70,24 @@ inline void TurnPlanWheel(frmCAD& cad, float x, float y, int delta) {
     QWheelEvent wheel(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(&picture, &wheel);
+    QApplication::processEvents();
+}
+
+// A left press and release on row `row` of the attribute panel in the side panel, the row
+// scrolled into view first, as the user clicks it.
+inline void ClickPanelRow(frmCAD& cad, int row) {
+    QTableWidget* grid = cad.PropertyGrid;
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, grid->rowCount());
+    grid->scrollToItem(grid->item(row, 0));
+    const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
+    const QPoint global = grid->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &release);
     QApplication::processEvents();
 }
 

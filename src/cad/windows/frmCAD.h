@@ -129,7 +129,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuEditPatch_Click();
     // Enters the graphic symbol editor from plot editing, or leaves it.
     void mnuLibraryGraphicEditor_Click();
-    // The symbol editor's commands: 0 save, 1 new, 3 edit, 4 delete, 5 rename.
+    // The symbol editor's commands: 0 save, 1 new, 3 edit, 4 delete, 5 rename; on the symbol
+    // tree's selected manufacturer or library node, 6 delete it all and 7 rename it.
     void cmdGraphicEditor(int16_t& command);
     // The caption and menus of plot editing (-1) or of the symbol editor (0).
     void SetGraphicEditorMenus(int16_t plot);
@@ -138,6 +139,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // --- quick symbol builder (frmCAD_symbols.cpp) ---
     // Library > Quick Symbol: a graphic symbol from the current selection group.
     void mnuLibraryGraphicBuilder_Click();
+    // Commands 6 and 7 of the symbol editor: the whole group of the selected tree node.
+    void ChangeSymbolGroup(bool deleting);
     // --- inventory tree (frmCAD_inventorytree.cpp) ---
     // Refills InvTree for a draw tool: 0 fixture types, 1 and 16 rigging and grip, 2
     // distribution, 3 cables, 12 graphic symbols; another mode leaves the tree as it is.
@@ -149,6 +152,11 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // A click on a node: what it picked (-9999 after the add node of the fixture types, the
     // symbol in the symbol editor) and, for a -1 other than the add node, the node's row.
     void InvTree_NodeClick(QTreeWidgetItem* node);
+    // A right click on a manufacturer or library node of the symbol tree in the symbol editor
+    // selects the node and offers to delete or rename the whole group.
+    void InvTree_ContextMenu(const QPoint& pos);
+    // The key of the node TreeClickNode names; "" when none does.
+    std::string TreeClickKey() const;
     int32_t TreeClickResult = 0;
     int32_t TreeClickNode = -1;
     // --- file commands (frmCAD_file.cpp) ---

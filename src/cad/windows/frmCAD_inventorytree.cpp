@@ -33,6 +33,10 @@ void frmCAD::RegisterInventoryTreeServices() {
     disconnect(InvTree, &QTreeWidget::itemClicked, this, nullptr);
     connect(InvTree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* node, int) { InvTree_NodeClick(node); });
+    InvTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    disconnect(InvTree, &QTreeWidget::customContextMenuRequested, this, nullptr);
+    connect(InvTree, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { InvTree_ContextMenu(pos); });
     PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
     hooks.UpdateFixtureTypeNode = [this](const std::string& model) {
         const int32_t i = ::UpdateFixtureTypeNode(*inventory_, model);
@@ -73,6 +77,7 @@ void frmCAD::FillInventoryTreeForTool(int16_t tool) {
 void frmCAD::ShowInventoryNodes() {
     InvTree->setUpdatesEnabled(false);
     InvTree->clear();
+    TreeClickNode = -1;  // the rows are those of the new fill
     inventoryItems_.assign(inventory_->nodes.size(), nullptr);
     QHash<QString, QTreeWidgetItem*> byKey;
     std::vector<QTreeWidgetItem*> shown;
@@ -149,4 +154,23 @@ void frmCAD::InvTree_NodeClick(QTreeWidgetItem* node) {
         menu->popup(QCursor::pos());
     TreeClickResult = 0;
     PlotPicture->setFocus();
+}
+
+void frmCAD::InvTree_ContextMenu(const QPoint& pos) {
+    QTreeWidgetItem* node = InvTree->itemAt(pos);
+    if (!node || CurrentDrawing > 0 || InventoryTreeMode != kDrawSymbol) return;
+    const std::string key = node->data(0, kKeyRole).toString().toStdString();
+    // Only the groups: a symbol node ends with "[", the merge tree's root with ">".
+    if (key.empty() || key.back() == '[' || key.back() == '>') return;
+    TreeClickNode = node->data(0, kNodeRole).toInt();
+    InvTree->setCurrentItem(node);
+    if (QMenu* menu = Menu(QStringLiteral("mnuEditInventoryCategoryRightMouse")))
+        menu->popup(InvTree->viewport()->mapToGlobal(pos));
+}
+
+std::string frmCAD::TreeClickKey() const {
+    if (!inventory_ || TreeClickNode < 0 ||
+        static_cast<size_t>(TreeClickNode) >= inventory_->nodes.size())
+        return {};
+    return inventory_->nodes[static_cast<size_t>(TreeClickNode)].key;
 }

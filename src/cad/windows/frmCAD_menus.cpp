@@ -13,6 +13,7 @@
 #include "base/vbstrings.h"
 #include "cad/inventorypresence.h"
 #include "cad/windows/frmCAD.h"
+#include "cad/windows/frmCAD_propertygrid.h"
 #include "libraries/instrumenttypes.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
@@ -75,11 +76,22 @@ class SplitterDrag : public QObject {
                 if (!dragging_) return false;
                 bar_.move(left, bar_.y());
                 return true;
-            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonRelease: {
                 if (!dragging_ || mouse->button() != Qt::LeftButton) return false;
                 dragging_ = false;
+                // Dropped on the attribute grid: the grid takes the drop where it lies in it.
+                const QPoint at = bar_.mapTo(&window_, mouse->position().toPoint());
+                QTableWidget* grid = window_.PropertyGrid;
+                const QPoint inGrid = grid->mapFrom(&window_, at);
+                if (grid->isVisible() && grid->rect().contains(inGrid)) {
+                    PropertyGridDragDrop(window_, &bar_,
+                                         static_cast<float>(inGrid.x()) * kTwipsPerPixel,
+                                         static_cast<float>(inGrid.y()) * kTwipsPerPixel);
+                    return true;
+                }
                 window_.ReSizePropertyBar(0, static_cast<float>(left) * kTwipsPerPixel);
                 return true;
+            }
             default:
                 return false;
         }
@@ -109,7 +121,8 @@ void ResetInstrumentTypeMenus(QWidget& window) {
             }
             if (QAction* none = MenuArrayElement(window, name, 0)) none->setVisible(true);
         } catch (const VbError& error) {
-            MsgBox(error.Description() + " Error encountered rebuilding Instrument Menu!", vbOKOnly);
+            MsgBox(error.Description() + " Error encountered rebuilding Instrument Menu!",
+                   vbOKOnly);
             return;
         }
     }
@@ -198,4 +211,3 @@ void frmCAD::ReSizePropertyBar(int, float x) {
     // The grid's one column fills the grid as the layout has left it.
     PropertyGrid->setColumnWidth(0, PropertyGrid->width());
 }
-

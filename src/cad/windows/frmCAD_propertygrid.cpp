@@ -264,3 +264,7 @@ void SetPropertyGridCellText(frmCAD& cad, int row, int col, const std::string& t
     }
     item->setText(QString::fromStdString(text));
 }
+
+void PropertyGridDragDrop(frmCAD& cad, QWidget*, float x, float) {
+    cad.ReSizePropertyBar(0, x);
+}

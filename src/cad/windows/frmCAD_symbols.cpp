@@ -3,11 +3,13 @@
 // symbols of the library.
 #include "base/texthelpers.h"
 #include "base/vberror.h"
+#include "base/vbstrings.h"
 #include "cad/editingstate.h"
 #include "cad/group_explode.h"
 #include "cad/pickstate.h"
 #include "cad/symboleditor.h"
 #include "cad/viewmodes.h"
+#include "libraries/symbolgroups.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/preferences_project.h"
@@ -206,9 +208,41 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
             ShowGraphicBuilder(this, "False", true);
             FillInventoryTree(DrawTool);
             return;
+        case 6:
+        case 7:
+            ChangeSymbolGroup(command == 6);
+            return;
         default:
             return;
     }
+}
+
+// Deletes or renames the manufacturer or library of the symbol tree's selected node, with
+// every symbol in it, then fills the symbol tree again.
+void frmCAD::ChangeSymbolGroup(bool deleting) {
+    const std::string key = TreeClickKey();
+    if (key.empty()) return;  // no manufacturer or library chosen
+    int32_t changed = 0;
+    if (deleting) {
+        const std::string question =
+            "Are you sure you want to delete the entire selected category of " + key + "?";
+        if (MsgBox(question, vbYesNo) != vbYes) return;
+        MarkSymbolGroupDeleted(key, SymbolLibrary, &changed);
+    } else {
+        if (MsgBox("Are you sure you want to rename the entire selected category?", vbYesNo) !=
+            vbYes)
+            return;
+        const std::string newName = vb::Trim(
+            InputBox("Enter the new category name", "Rename", SymbolGroupRenameDefault(key)));
+        if (newName.empty()) return;
+        RenameSymbolGroup(key, newName, SymbolLibrary, &changed);
+    }
+    if (changed > 0) {
+        // The library file takes the change when the editor is left and the user agrees.
+        SymbolLibraryChanged = -1;
+        DesignModified = -1;
+    }
+    FillInventoryTree(kDrawSymbol);
 }
 
 void frmCAD::BuildSymbolAndOfferFixture() {
@@ -257,6 +291,12 @@ bool frmCAD::RunSymbolEditorItem(const QString& name, int index) {
     }
     if (name == "mnuEditModifyGraphic") {
         command = 3;
+        cmdGraphicEditor(command);
+        return true;
+    }
+    if (name == "mnuEditInvCategoryRightMouse") {
+        if (index < 0 || index > 1) return true;
+        command = static_cast<int16_t>(6 + index);
         cmdGraphicEditor(command);
         return true;
     }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "attributes/propertygrid_click.h"
 #include "attributes/propertygrid_rows.h"
@@ -20,12 +21,19 @@
 #include "cad/pickstate.h"
 #include "cad/windows/GELAssign.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "cad/windows/frmCAD_propertygrid.h"
+#include "model/currentstate.h"
 #include "model/library_expendables.h"
+#include "model/library_fixtures.h"
 #include "model/plot_lines.h"
+#include "model/plot_positions.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
 #include "platform/qt/picturebox.h"
+#include "testing/inventorytree_testing.h"
+#include "testing/plot_clicks.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {
@@ -64,20 +72,7 @@ class PanelClickWindow : public CadWindowTest {
     }
 
     // A left click on a row of the window's panel, as the mouse gives it.
-    void ClickRow(frmCAD* cad, int row) {
-        QTableWidget* grid = cad->PropertyGrid;
-        ASSERT_LT(row, grid->rowCount());
-        grid->scrollToItem(grid->item(row, 0));
-        const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
-        const QPoint global = grid->viewport()->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(grid->viewport(), &release);
-        QApplication::processEvents();
-    }
+    void ClickRow(frmCAD* cad, int row) { plotclicks::ClickPanelRow(*cad, row); }
 
     std::function<bool(uint32_t&)> previousChooser;
     uint32_t chosenColour = kRed;
@@ -230,6 +225,197 @@ TEST_F(PanelClickWindow, LayerRowOpensTheLayerMenuAndOffersTheLayerToTheGroup) {
                   ->text()
                   .indexOf(QString::fromStdString(Layers(4).Name)),
               -1);
+}
+
+// The side panel's splitter dropped on the grid: the panel takes the drop point as it lies in the
+// grid (not in the window), and the grid's one column fills the grid again.
+TEST_F(PanelClickWindow, SplitterDroppedOnTheGridSetsThePanelsWidth) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    QTableWidget* grid = cad->PropertyGrid;
+    QWidget* bar = cad->ResizePropBar0;
+    const int start = cad->StyleBar->width();
+    // 200 pixels (3000 twips) into the grid, which stands a little right of the window's edge.
+    const QPoint drop = grid->mapTo(cad, QPoint(200, 10));
+    ASSERT_GT(drop.x(), 200);
+    ASSERT_LT(drop.x(), start) << "the drop point must lie over the grid";
+    const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
+        const QPointF local = bar->mapFrom(bar->parentWidget(), at);
+        QMouseEvent event(type, local, bar->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(bar, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(start + 1, drop.y()), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, drop, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, drop, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(cad->StyleBar->width(), 200);
+    EXPECT_EQ(bar->x(), 200);
+    EXPECT_EQ(grid->columnWidth(0), grid->width());
+    EXPECT_GE(cad->PlotPicture->x(), 200) << "the views take the room";
+    SaveTestImage(frame->grab().toImage(), "cad_panel_splitter_dropped_on_grid");
+
+    // Whatever control was dragged, a drop at 3000 twips gives the panel 3000 twips (200 px);
+    // a negative x counts by its size.
+    cad->ReSizePropertyBar(0, 5250);
+    PropertyGridDragDrop(*cad, cad->InvTree, 3000, 0);
+    EXPECT_EQ(cad->StyleBar->width(), 200);
+    cad->ReSizePropertyBar(0, 5250);
+    PropertyGridDragDrop(*cad, nullptr, -3300, 40);
+    EXPECT_EQ(cad->StyleBar->width(), 220);
+    EXPECT_EQ(bar->x(), 220);
+}
+
+// Each draw tool's rows, clicked in the window below the tall picture rows: the prompt of the row
+// clicked answers, and the default that row shows takes the reply as the prompt converts it.
+TEST_F(PanelClickWindow, EachToolsRowsReachTheirDefaultsFromTheWindow) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    SymbolLibrary.ReDim(0, 1);
+    SymbolLibrary(1) = MakeDefaultSymbol();
+    SymbolLibrary(1).Name = "Square";
+    CurrentLibrarySymbol = 1;
+    FixtureTypes.ReDim(0, 1);
+    FixtureTypes(1).Model = "S4 26";
+    FixtureTypes(1).GraphIndex1 = 1;
+    CurrentFixtureType = 1;
+    PositionTypes(kRigTrussPreRigged).Sections = 4;
+    const struct {
+        const char* name;
+        int16_t tool;
+        int16_t kind;  // the rigging kind of the lighting-position tool
+        int row;
+        const char* reply;
+        std::function<double()> kept;
+        double expected;
+    } cases[] = {
+        {"instrument trim", kDrawInstrument, 0, instrument_rows::TrimHeight, "21.5",
+         [] { return HangHeight; }, 21.5},
+        {"cable height", kDrawCable, 0, cable_rows::Height, "12", [] { return DistroHeight; }, 12},
+        {"distro trim", kDrawDistro, 0, distro_rows::TrimHeight, "7.25",
+         [] { return DistroHeight; }, 7.25},
+        {"focus height", kDrawFocus, 0, focus_rows::FocusHeight, "6",
+         [] { return CurrentFocusHgt; }, 6},
+        {"symbol rotation", kDrawSymbol, 0, symbol_rows::Rotation, "450",
+         [] { return DefaultSymbolRotation; }, 90},
+        {"symbol trim", kDrawSymbol, 0, symbol_rows::TrimHeight, "3",
+         [] { return DefaultSymbolTrim; }, 3},
+        {"ruler rotation", kDrawRuler, 0, ruler_rows::Rotation, "-90",
+         [] { return DefaultRulerRotation; }, 270},
+        {"ruler length", kDrawRuler, 0, ruler_rows::Length, "25", [] { return DefaultRulerLength; },
+         25},
+        {"boom height", kDrawPosition, kRigBoom,
+         PositionRowIndex(kRigBoom, PositionRow::BoomHeight), "14",
+         [] { return PositionTypes(kRigBoom).Height; }, 14},
+        {"truss sections 101 gives 1", kDrawPosition, kRigTrussPreRigged,
+         PositionRowIndex(kRigTrussPreRigged, PositionRow::Sections), "101",
+         [] { return PositionTypes(kRigTrussPreRigged).Sections; }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tool == kDrawPosition) {
+            cad->mnuStylePositions_Click(c.kind);
+        } else {
+            cad->mnuDrawTool_Click(c.tool);
+        }
+        ASSERT_EQ(DrawTool, c.tool);
+        ASSERT_GE(c.row, 0);
+        ScriptedUi ui;
+        ui.AnswerInputBox(c.reply);
+        ClickRow(cad, c.row);
+        EXPECT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NEAR(c.kept(), c.expected, 1e-4);
+    }
+
+    // The image tool's file row takes the picture chosen in the open dialog.
+    cad->mnuDrawTool_Click(kDrawImage);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog("/pictures/backdrop.png");
+        ClickRow(cad, image_rows::FileName);
+    }
+    EXPECT_EQ(CurrentImageFile, "/pictures/backdrop.png");
+    EXPECT_NE(cad->PropertyGrid->item(image_rows::FileName, 0)->text().indexOf("backdrop.png"), -1);
+
+    // The beam tool's one row asks nothing and changes nothing.
+    cad->mnuDrawTool_Click(kDrawBeam);
+    {
+        ScriptedUi ui;
+        ClickRow(cad, beam_rows::Layer);
+        EXPECT_TRUE(ui.Prompts().empty());
+    }
+    cad->mnuDrawTool_Click(kDrawSymbol);
+    SaveTestImage(cad->StyleBar->grab().toImage(), "cad_panel_symbol_tool_rows");
+}
+
+// The lighting-position tool's style row pops up the kinds at the row; choosing Truss shows the
+// truss rows at once, and closing the menu without a choice keeps the kind.
+TEST_F(PanelClickWindow, StyleRowOfThePositionToolChoosesTheKind) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuStylePositions_Click(kRigPipe);
+    ASSERT_EQ(cad->PropertyGrid->rowCount(), PositionRowsOf(kRigPipe).count);
+    QString shown;
+    auto choose = [&shown](int index) {
+        QTimer::singleShot(0, [index, &shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->objectName() == QLatin1String("mnuStylePositions"))
+                    shown += action->text() + "|";
+            for (QAction* action : menu->actions())
+                if (action->objectName() == QLatin1String("mnuStylePositions") &&
+                    action->property("index").toInt() == index)
+                    action->trigger();
+            menu->close();
+        });
+    };
+    choose(kRigTruss);
+    ClickRow(cad, PositionRowIndex(kRigPipe, PositionRow::Style));
+    EXPECT_EQ(shown.count('|'), 6) << shown.toStdString();
+    EXPECT_EQ(CurrentPositionType, kRigTruss);
+    EXPECT_EQ(DrawTool, kDrawPosition);
+    ASSERT_EQ(cad->PropertyGrid->rowCount(), PositionRowsOf(kRigTruss).count);
+    EXPECT_NE(cad->PropertyGrid->item(PositionRowIndex(kRigTruss, PositionRow::Width), 0)
+                  ->text()
+                  .indexOf("Width"),
+              -1);
+    choose(0);  // no such kind: the menu closes with nothing chosen
+    ClickRow(cad, PositionRowIndex(kRigTruss, PositionRow::Style));
+    EXPECT_EQ(CurrentPositionType, kRigTruss);
+}
+
+// A stand picked in the inventory tree: the lighting-position tool shows the grip rows, whose
+// height row sets the height the next stand stands at; the kind and type rows change nothing.
+TEST_F(PanelClickWindow, StandPickedInTheTreeShowsTheGripRowsAndTheirHeight) {
+    inventorytest::SmallDesign();
+    PositionTypes.ReDimPreserve(10);  // every kind has its row, as in a loaded design
+    SymbolLibrary(2) = MakeDefaultSymbol();
+    SymbolLibrary(2).Name = "Stand";
+    StandTypes(1).Graphic = "Stand";
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    cad->mnuDrawTool_Click(10001);  // the Lighting Position tool
+    const auto found =
+        cad->InvTree->findItems(QStringLiteral("Tall"), Qt::MatchContains | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    Q_EMIT cad->InvTree->itemClicked(found.first(), 0);
+    EXPECT_EQ(CurrentPositionType, 9);
+    ASSERT_EQ(cad->PropertyGrid->rowCount(), grip_rows::Count);
+    HangHeight = 4;
+    {
+        ScriptedUi ui;
+        ClickRow(cad, grip_rows::Category);
+        ClickRow(cad, grip_rows::Name);
+        EXPECT_TRUE(ui.Prompts().empty());
+        ui.AnswerInputBox("6.5");
+        ClickRow(cad, grip_rows::Height);
+        ASSERT_EQ(ui.Prompts().size(), 1U);
+        EXPECT_EQ(ui.Prompts()[0].defaultText, "4");
+    }
+    EXPECT_FLOAT_EQ(HangHeight, 6.5F);
+    EXPECT_NE(cad->PropertyGrid->item(grip_rows::Height, 0)->text().indexOf("6.5"), -1)
+        << cad->PropertyGrid->item(grip_rows::Height, 0)->text().toStdString();
 }
 
 }  // namespace

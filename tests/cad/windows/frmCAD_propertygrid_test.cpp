@@ -9,8 +9,10 @@
 
 #include "attributes/accessorykinds.h"
 #include "attributes/propertygrid.h"
+#include "attributes/propertygrid_rows.h"
 #include "cad/pointertracking.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/fonts_check.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/sheets_layers.h"
@@ -45,6 +47,25 @@ SymbolDefinition FixtureSymbol() {
     return symbol;
 }
 
+// The font dialog answered with `choice`, for as long as this lives.
+class ChosenFont : public FontServices {
+  public:
+    explicit ChosenFont(TextStyleChoice choice)
+        : choice_(std::move(choice)), previous_(SetFontServices(this)) {}
+    ~ChosenFont() override { SetFontServices(previous_); }
+    int32_t FontCount() const override { return 1; }
+    std::string Fonts(int32_t) const override { return choice_.name; }
+    std::string ChooseFontName(int32_t) override { return {}; }
+    bool ChooseTextStyle(TextStyleChoice& style, float, float) override {
+        style = choice_;
+        return true;
+    }
+
+  private:
+    TextStyleChoice choice_;
+    FontServices* previous_;
+};
+
 class AttributePanelWindow : public CadWindowTest {
   protected:
     void SetUp() override {
@@ -56,7 +77,7 @@ class AttributePanelWindow : public CadWindowTest {
         DefaultLayerInst = 6;  // the instrument tool's layer
         Layers(6).Name = "Lighting";
         Layers(6).Color = 0x00000080;  // dark red
-        DefaultLayerPipe = 3;  // the lighting-position tool's layer
+        DefaultLayerPipe = 3;          // the lighting-position tool's layer
         Layers(3).Name = "Rigging";
         SymbolLibrary.ReDim(0, 1);
         SymbolLibrary(1) = FixtureSymbol();
@@ -110,7 +131,8 @@ TEST_F(AttributePanelWindow, PanelFollowsTheChosenTool) {
     // The symbol is drawn in its parts' accessory colour somewhere in the picture.
     bool drawn = false;
     for (int y = 0; y < picture.height() && !drawn; ++y)
-        for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixelColor(x, y) == QColor(0x80, 0, 0);
+        for (int x = 0; x < picture.width() && !drawn; ++x)
+            drawn = picture.pixelColor(x, y) == QColor(0x80, 0, 0);
     EXPECT_TRUE(drawn);
     EXPECT_EQ(grid->item(2, 0)->background().color(), QColor(0, 50, 200));
     EXPECT_EQ(grid->item(2, 0)->foreground().color(), QColor(Qt::white));
@@ -153,6 +175,32 @@ TEST_F(AttributePanelWindow, StyleMenusRefillThePanel) {
     EXPECT_EQ(RowText(cad, 0), "Layer: Rigging");
     cad->Item("mnuStyleLayers", 6)->trigger();
     EXPECT_EQ(RowText(cad, 0), "Layer: Lighting");
+
+    // The text tool's rows show the font the Font command chose.
+    cad->mnuDrawTool_Click(kDrawText);
+    {
+        ChosenFont font(TextStyleChoice{"Arial", 14, true, false, false});
+        cad->Item("mnuStyleFont")->trigger();
+    }
+    EXPECT_EQ(FONTTEXT, "Arial");
+    EXPECT_NE(RowText(cad, text_rows::Font).indexOf("Arial"), -1)
+        << RowText(cad, text_rows::Font).toStdString();
+    EXPECT_NE(RowText(cad, text_rows::FontSize).indexOf("14"), -1);
+
+    // The ruler tool's style row follows the Ruler menu.
+    cad->mnuDrawTool_Click(kDrawRuler);
+    EXPECT_EQ(RowText(cad, ruler_rows::Style).indexOf("Cross"), -1);
+    cad->Item("mnuStyleRulers", 2)->trigger();
+    EXPECT_NE(RowText(cad, ruler_rows::Style).indexOf("Cross"), -1);
+
+    // A default changed while the panel is hidden shows when View > Default Attributes shows the
+    // panel again.
+    cad->Item("mnuViewPropertiesBar")->trigger();
+    EXPECT_FALSE(cad->StyleBar->isVisible());
+    DefaultRulerStyle = 1;
+    cad->Item("mnuViewPropertiesBar")->trigger();
+    EXPECT_TRUE(cad->StyleBar->isVisible());
+    EXPECT_NE(RowText(cad, ruler_rows::Style).indexOf("T-Square"), -1);
 }
 
 TEST_F(AttributePanelWindow, ImageToolShowsThePictureInsideItsCell) {

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
+#include <QTreeWidget>
+#include <functional>
 
 #include "cad/symboleditor.h"
 #include "cad/viewmodes.h"
@@ -241,6 +243,126 @@ TEST_F(SymbolEditorTest, ADeletionReachesTheFileOnlyWhenSaved) {
     // The library in memory is what is saved: both deletions reach the file now.
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default"}));
     EXPECT_EQ(SymbolLibraryChanged, 0);
+}
+
+// The symbol tree's item for a node key; null when the tree shows none.
+QTreeWidgetItem* TreeItem(QTreeWidget& tree, const QString& key) {
+    QTreeWidgetItem* found = nullptr;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        if (item->data(0, Qt::UserRole + 1).toString() == key) found = item;
+        for (int i = 0; i < item->childCount(); ++i) walk(item->child(i));
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) walk(tree.topLevelItem(i));
+    return found;
+}
+
+// A right click on a node of the symbol tree; true when it popped up the category menu, which
+// is then written as the picture named, when one is.
+bool RightClickNode(frmCAD* cad, const QString& key, const char* picture = nullptr) {
+    QMenu* menu = cad->Menu("mnuEditInventoryCategoryRightMouse");
+    menu->hide();
+    QTreeWidgetItem* item = TreeItem(*cad->InvTree, key);
+    if (!item) {
+        ADD_FAILURE() << "no tree node " << key.toStdString();
+        return false;
+    }
+    cad->InvTree->scrollToItem(item);
+    Q_EMIT cad->InvTree->customContextMenuRequested(cad->InvTree->visualItemRect(item).center());
+    const bool shown = menu->isVisible();
+    if (shown && picture) SaveTestImage(menu->grab().toImage(), picture);
+    menu->hide();
+    return shown;
+}
+
+// Manufacturer and library nodes of the symbol tree offer to delete or rename their whole
+// group; the change reaches the library file when the editor is left and the library saved.
+TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    NameLibrary({"Default", "Alpha", "Beta", "Gamma", "Delta"});
+    const char* groups[][2] = {
+        {"GENERIC", "GENERIC"}, {"PAR", "CANS"}, {"PAR", "LEKO"}, {"ETC", "CANS"}, {"PAR", "CANS"}};
+    for (int i = 0; i <= 4; ++i) {
+        SymbolLibrary(i).Manuf = groups[i][0];
+        SymbolLibrary(i).Lib = groups[i][1];
+    }
+    WriteLibraryFile();
+    CurrentLibrarySymbol = 1;
+    cad->mnuDrawTool_Click(kDrawSymbol);
+    EXPECT_FALSE(RightClickNode(cad, "PAR | CANS")) << "on a drawing the symbols are kept";
+    Toggle(cad);
+    EXPECT_FALSE(RightClickNode(cad, "1[")) << "a symbol node is no group";
+
+    auto names = [] {
+        std::vector<std::string> out;
+        for (const SymbolDefinition& s : SymbolLibrary)
+            out.push_back(s.Manuf + "/" + s.Lib + (s.Flag == 0 ? "" : " deleted"));
+        return out;
+    };
+    const std::vector<std::string> before = names();
+    {  // No, Cancel and an empty or blank name change nothing.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);
+        ASSERT_TRUE(RightClickNode(cad, "PAR"));
+        cad->Item("mnuEditInvCategoryRightMouse", 0)->trigger();
+        ui.AnswerMessageBox(vbNo);
+        cad->Item("mnuEditInvCategoryRightMouse", 1)->trigger();
+        ui.AnswerMessageBox(vbYes);
+        ui.CancelInputBox();
+        cad->Item("mnuEditInvCategoryRightMouse", 1)->trigger();
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerInputBox("   ");
+        cad->Item("mnuEditInvCategoryRightMouse", 1)->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 6u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "Are you sure you want to delete the entire selected category of PAR?");
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  "Are you sure you want to rename the entire selected category?");
+        EXPECT_EQ(ui.Prompts()[3].kind, PromptKind::InputBox);
+        EXPECT_EQ(ui.Prompts()[3].text, "Enter the new category name");
+        EXPECT_EQ(ui.Prompts()[3].title, "Rename");
+        EXPECT_EQ(ui.Prompts()[3].defaultText, "PAR");
+    }
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(SymbolLibraryChanged, 0);
+    EXPECT_EQ(DesignModified, 0);
+
+    {  // Rename the library "CANS" of "PAR": its two symbols, not those of "ETC".
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerInputBox(" Floods ");
+        ASSERT_TRUE(RightClickNode(cad, "PAR | CANS", "symbol_tree_category_menu"));
+        cad->Item("mnuEditInvCategoryRightMouse", 1)->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].defaultText, "CANS");
+    }
+    // The refilled tree writes the new name in capitals, as it does every name.
+    EXPECT_EQ(names(), (std::vector<std::string>{"GENERIC/GENERIC", "PAR/FLOODS", "PAR/LEKO",
+                                                 "ETC/CANS", "PAR/FLOODS"}));
+    EXPECT_EQ(SymbolLibraryChanged, -1);
+    EXPECT_EQ(DesignModified, -1) << "the design holds the library it saves";
+    EXPECT_EQ(TreeItem(*cad->InvTree, "PAR | CANS"), nullptr);
+    ASSERT_NE(TreeItem(*cad->InvTree, "PAR | FLOODS"), nullptr);
+    EXPECT_EQ(TreeItem(*cad->InvTree, "PAR | FLOODS")->childCount(), 2);
+    cad->InvTree->expandAll();
+    SaveTestImage(cad->InvTree->grab().toImage(), "symbol_tree_category_renamed");
+
+    {  // Delete the manufacturer "PAR" with all its libraries.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        ASSERT_TRUE(RightClickNode(cad, "PAR"));
+        cad->Item("mnuEditInvCategoryRightMouse", 0)->trigger();
+    }
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"GENERIC/GENERIC", "PAR/FLOODS deleted", "PAR/LEKO deleted",
+                                        "ETC/CANS", "PAR/FLOODS deleted"}));
+    EXPECT_EQ(TreeItem(*cad->InvTree, "PAR"), nullptr);
+    EXPECT_NE(TreeItem(*cad->InvTree, "ETC | CANS"), nullptr);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // save the modified library
+        Toggle(cad);
+    }
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Gamma"}));
 }
 
 TEST_F(SymbolEditorTest, BackupWaitsWhileTheEditorIsOpenAndLosesNothing) {
