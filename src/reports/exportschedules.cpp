@@ -223,8 +223,7 @@ void ExportInstSchedule(ExportRecords& out) {
     };
     PositionGroups groups(out);
     for (int32_t i : ScheduleOrder()) {
-        ResumeNext step;
-        step([&] {
+        ResumeNextStep([&] {
             const Instrument& unit = Instruments(i);
             if (unit.Flag != 0) return;
             const FixtureType* type = FixtureTypeOf(unit);
@@ -256,8 +255,7 @@ void ExportAltInstSchedule(ExportRecords& out) {
     };
     PositionGroups groups(out);
     for (int32_t i : ScheduleOrder()) {
-        ResumeNext step;
-        step([&] {
+        ResumeNextStep([&] {
             const Instrument& unit = Instruments(i);
             if (unit.Flag != 0) return;
             const FixtureType* type = FixtureTypeOf(unit);
@@ -302,8 +300,7 @@ void ExportFocusSchedule(ExportRecords& out) {
     static const char* const kAxis[] = {"", "   |", "   /", "   --", "   \\"};
     PositionGroups groups(out);
     for (int32_t i : ScheduleOrder()) {
-        ResumeNext step;
-        step([&] {
+        ResumeNextStep([&] {
             const Instrument& unit = Instruments(i);
             if (unit.Flag != 0) return;
             const FixtureType* type = FixtureTypeOf(unit);
