@@ -4,8 +4,8 @@
 // turn the copy of the tables kept to undo a failed turn.
 #include <benchmark/benchmark.h>
 
-#include "cad/group_move.h"
-#include "cad/group_rotate.h"
+#include "cad/transforms/group_move.h"
+#include "cad/transforms/group_rotate.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "cad/hittest_items.h"
+#include "cad/picking/hittest_items.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"

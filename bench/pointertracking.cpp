@@ -1,12 +1,12 @@
 // One pointer move over the plan of a large design: the snap, the three read-outs and the
 // rubber band of a running tool. A move touches the sheet record and the one picked item only,
 // so its cost must not grow with the design.
-#include "cad/pointertracking.h"
+#include "cad/tools/pointertracking.h"
 
 #include <benchmark/benchmark.h>
 
-#include "cad/pickstate.h"
-#include "cad/stylemenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/menus/stylemenu.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "render/elevation/beamellipse.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/instrumentbeam.h"

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <cstdlib>
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"

@@ -16,7 +16,7 @@
 #include "render/symbolpreview.h"
 
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

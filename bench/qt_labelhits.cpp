@@ -5,8 +5,8 @@
 // measured), and one instrument's labels where its last label is hit.
 #include <benchmark/benchmark.h>
 
-#include "cad/editingstate.h"
-#include "cad/hittest_labels.h"
+#include "model/editingstate.h"
+#include "cad/picking/hittest_labels.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -17,7 +17,7 @@
 #include "render/geometry.h"
 #include "render/redrawhooks.h"
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 namespace {
 
 void ShowEveryLabel() {

@@ -17,7 +17,7 @@
 #include "render/textitems.h"
 
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/print/printdevice.h"
-#include "platform/qt/print_qt.h"
+#include "ui/qt/print_qt.h"
 #include "platform/surface/recordingsurface.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"

@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "cad/editingstate.h"
-#include "platform/qt/qimage_surface.h"
+#include "model/editingstate.h"
+#include "ui/qt/qimage_surface.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"

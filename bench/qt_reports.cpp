@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <memory>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "largedesign.h"
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
@@ -18,7 +18,7 @@
 #include "reports/patchreports.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
-#include "reports/windows/reportcanvas_qt.h"
+#include "ui/reports/reportcanvas_qt.h"
 
 namespace {
 

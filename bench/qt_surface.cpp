@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

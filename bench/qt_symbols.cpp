@@ -17,7 +17,7 @@
 #include "render/symbols.h"
 
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 // clang-format on
 
 namespace {

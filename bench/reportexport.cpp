@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "largedesign.h"
 #include "reports/exportreports.h"
 #include "reports/reportfurniture.h"

@@ -4,8 +4,8 @@
 // whole point table kept.
 #include <benchmark/benchmark.h>
 
-#include "cad/pickstate.h"
-#include "cad/rotate_apply.h"
+#include "cad/picking/pickstate.h"
+#include "cad/transforms/rotate_apply.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

@@ -295,6 +295,19 @@ function(darvello_unity_build target header_names)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "^${CMAKE_BINARY_DIR}/")
   darvello_plan_batches(plan ${DARVELLO_UNITY_BATCH} "${header_names}" ${qt_mode} ${sources})
+  # The plan as configured, for the check that runs before each build (CheckBatchPlan.cmake).
+  string(CONCAT record "set(planned_TARGET ${target})\nset(planned_SIZE ${DARVELLO_UNITY_BATCH})\n"
+         "set(planned_QT \"${qt_mode}\")\nset(planned_SOURCES \"${sources}\")\n"
+         "set(planned_ALONE \"${plan_ALONE}\")\nset(planned_BATCHES \"${plan_BATCHES}\")\n")
+  foreach(b IN LISTS plan_BATCHES)
+    string(APPEND record "set(planned_BATCH_${b} \"${plan_BATCH_${b}}\")\n")
+  endforeach()
+  file(WRITE "${DARVELLO_SCAN_CACHE}/plan-${target}.cmake.new" "${record}")
+  file(COPY_FILE "${DARVELLO_SCAN_CACHE}/plan-${target}.cmake.new"
+       "${DARVELLO_SCAN_CACHE}/plan-${target}.cmake" ONLY_IF_DIFFERENT)
+  if(TARGET unity_plan_check)
+    add_dependencies(${target} unity_plan_check)
+  endif()
   foreach(b IN LISTS plan_BATCHES)
     set_source_files_properties(${plan_BATCH_${b}} PROPERTIES UNITY_GROUP "${target}_${b}")
   endforeach()

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "cad/windows/frmCAD.h"
-#include "platform/qt/print_qt.h"
-#include "platform/qt/shell_qt.h"
-#include "platform/qt/ui_qt.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/qt/print_qt.h"
+#include "ui/qt/shell_qt.h"
+#include "ui/qt/ui_qt.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
-#include "shell/windows/frmMain.h"
-#include "shell/windows/startupwindows.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/startupwindows.h"
 
 int main(int argc, char** argv) {
     // Every global gets its start value from its area's reset routine.

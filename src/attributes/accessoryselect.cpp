@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -8,7 +8,7 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/placedraw.h"
+#include "render/placedraw.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"

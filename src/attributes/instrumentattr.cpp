@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/instrumentattr_internal.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"

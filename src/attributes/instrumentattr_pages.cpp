@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/instrumentattr.h"
 #include "attributes/instrumentattr_internal.h"
 #include "base/vbstrings.h"

@@ -6,11 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/place_items.h"
-#include "cad/placedraw.h"
+#include "cad/placing/place_items.h"
+#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -44,12 +45,11 @@ bool SameKind(const LegendRow& a, const LegendRow& b) {
 }
 
 void SetFont(Surface& plan, const LegendFont& font) {
-    try {
+    // A font this system lacks: the plan's font stands in for measuring, as the text item
+    // itself is drawn in a stand-in font.
+    ResumeNextStep([&] {
         plan.SetFontName(font.name);
-    } catch (const VbError&) {
-        // A font this system lacks: the plan's font stands in for measuring, as the text item
-        // itself is drawn in a stand-in font.
-    }
+    });
     float size = font.size;
     PointsToPictureFontSize(size, static_cast<int32_t>(plan.Height()),
                             static_cast<int32_t>(std::fabs(plan.ScaleHeight())));

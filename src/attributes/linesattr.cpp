@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/copy_lines.h"
-#include "cad/placedraw.h"
+#include "cad/transforms/copy_lines.h"
+#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/plot_tables.h"
@@ -339,14 +340,6 @@ int16_t ArrowCode(const LinesAttrValues& v) {
     return a;
 }
 
-template <class F>
-void Skip(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> LineWidthEntries() {
@@ -510,7 +503,7 @@ void LinesAttrStyleChosen(LinesAttrForm& f) {
 void LinesAttrAngleChanged(LinesAttrForm& f) {
     const std::string& text = f.Values.LineAngle;
     if (vb::Trim(text).empty()) return;
-    Skip([&] {
+    ResumeNextStep([&] {
         if (f.Working.Type == kShapeArc) {
             const float a = static_cast<float>(vb::CDbl(text) * kPi / 180.0);
             f.Working.AngleStart = TurnArcAngle(f.AtActivation.AngleStart, a);
@@ -536,7 +529,7 @@ std::string LineAngleOnLeave(const std::string& text) {
 void LinesAttrPictureWidthChanged(LinesAttrForm& f) {
     const LineItem& stored = LineItems(f.Line);
     if (stored.Type == kShapePicture) {
-        Skip([&] {
+        ResumeNextStep([&] {
             const float w = vb::CSng(vb::CDbl(f.Values.LineRadiusTop));
             const float aspect = f.Working.Aspect;
             if (aspect == 0) return;
@@ -559,10 +552,10 @@ void RefreshWorkingLine(LinesAttrForm& f) {
     const float k = LengthFactor();
     float dX = 0, dY = 0;
     const float posFactor = Metric() ? Mult() * kFeetPerMetre : Mult();
-    Skip([&] {
+    ResumeNextStep([&] {
         if (v.PosX != o.PosX) dX = vb::CSng(vb::CDbl(v.PosX) * posFactor - f.PosXTag * Mult());
     });
-    Skip([&] {
+    ResumeNextStep([&] {
         if (v.PosY != o.PosY) dY = vb::CSng(vb::CDbl(v.PosY) * posFactor - f.PosYTag * Mult());
     });
     w.Page = static_cast<int16_t>(v.LinePage + 1);
@@ -574,11 +567,11 @@ void RefreshWorkingLine(LinesAttrForm& f) {
         w.HtmlRef = v.HTMLcmd;
         float width = s.X2 - s.X1, height = s.Y2 - s.Y1;
         const float scale = PageScaleOf(w.Page);
-        Skip([&] {
+        ResumeNextStep([&] {
             if (v.LineRadiusTop != o.LineRadiusTop)
                 width = PictureSizeWorld(vb::CSng(vb::CDbl(v.LineRadiusTop)), scale);
         });
-        Skip([&] {
+        ResumeNextStep([&] {
             if (v.LineHeight2 != o.LineHeight2)
                 height = PictureSizeWorld(vb::CSng(vb::CDbl(v.LineHeight2)), scale);
         });
@@ -592,7 +585,7 @@ void RefreshWorkingLine(LinesAttrForm& f) {
     }
     if (v.LineAttr >= 0) w.Purpose = v.LineAttr;
     w.LabelText = v.LabelText == o.LabelText ? s.LabelText : v.LabelText;
-    Skip([&] { w.FontSize = Read(v.TextItemFontSize, o.TextItemFontSize, s.FontSize, 1.0); });
+    ResumeNextStep([&] { w.FontSize = Read(v.TextItemFontSize, o.TextItemFontSize, s.FontSize, 1.0); });
     w.FontBold = v.TypeBold;
     w.FontItalic = v.TypeItalic;
     w.FontUnderline = v.TypeUnderline;
@@ -603,7 +596,7 @@ void RefreshWorkingLine(LinesAttrForm& f) {
         if (v.LineType >= 0) w.Attr = v.LineType;
         w.Shape = 0;
     }
-    Skip([&] {
+    ResumeNextStep([&] {
         if (v.LineAngle != o.LineAngle && s.Type != kShapeArc)
             w.Orientation = vb::CInt(vb::CDbl(v.LineAngle));
     });
@@ -611,12 +604,12 @@ void RefreshWorkingLine(LinesAttrForm& f) {
     if (v.LineStyle >= 0) w.LineStyle = v.LineStyle;
     if (v.LineFillStyle >= 0) w.FillStyle = v.LineFillStyle;
     if (v.Arrows != o.Arrows) w.Arrow = ArrowCode(v);
-    Skip([&] { w.TrimHgt = Read(v.LineTrim, o.LineTrim, s.TrimHgt, k); });
-    Skip([&] { w.Radius = Read(v.LineRadius, o.LineRadius, s.Radius, k); });
+    ResumeNextStep([&] { w.TrimHgt = Read(v.LineTrim, o.LineTrim, s.TrimHgt, k); });
+    ResumeNextStep([&] { w.Radius = Read(v.LineRadius, o.LineRadius, s.Radius, k); });
     if (w.Shape == 0) {
-        Skip([&] { w.Radius2 = Read(v.LineRadiusTop, o.LineRadiusTop, s.Radius2, k); });
-        Skip([&] { w.Height = Read(v.LineHeight, o.LineHeight, s.Height, k); });
-        Skip([&] { w.Height2 = Read(v.LineHeight2, o.LineHeight2, s.Height2, k); });
+        ResumeNextStep([&] { w.Radius2 = Read(v.LineRadiusTop, o.LineRadiusTop, s.Radius2, k); });
+        ResumeNextStep([&] { w.Height = Read(v.LineHeight, o.LineHeight, s.Height, k); });
+        ResumeNextStep([&] { w.Height2 = Read(v.LineHeight2, o.LineHeight2, s.Height2, k); });
     } else {
         w.Radius2 = w.Height = w.Height2 = 0;
     }
@@ -625,8 +618,8 @@ void RefreshWorkingLine(LinesAttrForm& f) {
     auto extents = [&] {
         const bool changed = v.LineRadius != o.LineRadius || v.LineRadiusTop != o.LineRadiusTop;
         float r1 = 0, r2 = 0;
-        Skip([&] { r1 = vb::CSng(vb::CDbl(v.LineRadius) * k); });
-        Skip([&] { r2 = vb::CSng(vb::CDbl(v.LineRadiusTop) * k); });
+        ResumeNextStep([&] { r1 = vb::CSng(vb::CDbl(v.LineRadius) * k); });
+        ResumeNextStep([&] { r2 = vb::CSng(vb::CDbl(v.LineRadiusTop) * k); });
         if (changed && !(r1 == 0 && r2 == 0)) {
             w.X2 = w.X1 + r1;
             w.Y2 = w.Y1 + r2;
@@ -861,13 +854,13 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
             DrawLine(i);
         }
     }
-    Skip([&] {
+    ResumeNextStep([&] {
         if (ThreeDShown()) Refresh3DLineItem(i);
     });
     return {};
 }
 
 void ConvertLinesAttrToPipe(const LinesAttrForm& form) {
-    Skip([&] { ConvertLineToPipe(form.Line < 0 ? -form.Line : form.Line); });
-    Skip([&] { CurrentLightingPosition = LightingPositions.UBound(); });
+    ResumeNextStep([&] { ConvertLineToPipe(form.Line < 0 ? -form.Line : form.Line); });
+    ResumeNextStep([&] { CurrentLightingPosition = LightingPositions.UBound(); });
 }

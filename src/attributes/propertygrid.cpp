@@ -6,6 +6,7 @@
 #include "base/vbnumbers.h"
 #include "base/vberror.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 
 // --- the grid -------------------------------------------------------------------------------
 
@@ -119,6 +120,12 @@ PropertyGridData& AttributePanel() {
     return panel;
 }
 
+// The drawing tools refill the panel through the editing state, which lies below this folder.
+const bool kPanelLinkRegistered =
+    (SetAttributePanelLink({[] { FillPropertyGrid(); }, [] { return AttributePanel().ImageRatioTag; },
+                            [] { return PropertyGridImageRatio(AttributePanel()); }}),
+     true);
+
 void FillPropertyGrid() {
     if (Hooks().prepare) Hooks().prepare();
     FillPropertyGrid(AttributePanel());
@@ -128,8 +135,6 @@ void FillPropertyGrid() {
 void SetAttributePanelHooks(std::function<void()> prepare, std::function<void()> shown) {
     Hooks() = {std::move(prepare), std::move(shown)};
 }
-
-float AttributePanelImageRatio() { return PropertyGridImageRatio(AttributePanel()); }
 
 float PropertyGridImageRatio(const PropertyGridData& grid) {
     const std::string& tag = grid.ImageRatioTag;

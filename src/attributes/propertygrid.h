@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "model/editingstate.h"
+
 class Surface;
 class SurfaceImage;
 
@@ -96,6 +98,6 @@ void FillPropertyGrid();
 void SetAttributePanelHooks(std::function<void()> prepare, std::function<void()> shown);
 
 // The image tool's width-to-height ratio of its picture, read back from a grid's tag (0 when
-// no picture was loaded); AttributePanelImageRatio reads the drawing window's panel.
+// no picture was loaded); AttributePanelImageRatio (model/editingstate.h) reads the drawing
+// window's panel.
 float PropertyGridImageRatio(const PropertyGridData& grid);
-float AttributePanelImageRatio();

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_fill.h"
@@ -12,11 +12,11 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/attributewindows.h"
-#include "cad/copy_lines.h"
-#include "cad/group_setters.h"
-#include "cad/pickstate.h"
-#include "cad/stylemenu.h"
+#include "cad/engine/attributewindows.h"
+#include "cad/transforms/copy_lines.h"
+#include "cad/engine/group_setters.h"
+#include "cad/picking/pickstate.h"
+#include "cad/menus/stylemenu.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/plot_positions.h"

@@ -1,6 +1,6 @@
 // The current style while an edit tool runs, and the rows of the line, rectangle, circle,
 // ellipse and arc tools; in the graphic symbol editor both show the next symbol element's.
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/propertygrid_fill.h"
 #include "attributes/propertygrid_rows.h"
 #include "base/vbnumbers.h"

@@ -1,5 +1,5 @@
 // The rows of the instrument, distribution, cable, beam, focus and text tools.
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/propertygrid_fill.h"
 #include "attributes/propertygrid_rows.h"
 #include "base/texthelpers.h"

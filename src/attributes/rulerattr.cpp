@@ -8,7 +8,7 @@
 #include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "cad/placedraw.h"
+#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "cad/attribute_resets.h"
-#include "cad/editingstate.h"
-#include "cad/placedraw.h"
+#include "cad/engine/attribute_resets.h"
+#include "model/editingstate.h"
+#include "render/placedraw.h"
 #include "libraries/symbolexplode.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

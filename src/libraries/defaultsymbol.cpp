@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "model/sort_tables.h"
 #include "model/symbols_definition.h"
 

@@ -9,7 +9,7 @@
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "libraries/symbolcategory.h"
+#include "model/symbolcategory.h"
 #include "model/currentstate.h"
 #include "model/fixtureclassifier.h"
 #include "model/library_equipment.h"
@@ -18,7 +18,7 @@
 #include "model/sort_shell.h"
 #include "platform/strings/resourcestrings.h"
 
-int16_t InventoryTreeMode = 0;
+int16_t InventoryTreeMode;
 std::vector<InventoryTypeEntry> InventoryTypeList(1);
 std::vector<EquipmentListEntry> GripList(1), StandList(1), MountList(1), DollyList(1);
 

@@ -5,7 +5,7 @@
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "cad/symbolbuild.h"
+#include "libraries/symbolbuild.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_symbols.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "model/fixtureclassifier.h"
 #include "model/picturefiles.h"
@@ -69,11 +70,10 @@ void ShowInstrumentPictureFrom(std::string_view folder, Surface& box, std::strin
             box.Print("Generic Image");
         }
     } catch (const std::exception&) {
-        try {
+        // The box stays as it is.
+        ResumeNextStep([&] {
             box.Cls();
-        } catch (const std::exception&) {
-            // The box stays as it is.
-        }
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/lookup_symbols.h"
 
+#include "base/resumenext.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/lookup_tables.h"
@@ -95,13 +96,13 @@ int32_t GoboIndexByName(std::string_view text) {
 }
 
 int32_t FindGroupName(std::string_view name) {
-    try {
-        for (int32_t i = 1; i <= GroupNames.UBound(); ++i)
-            if (GroupNames(i) == name) return i;
-    } catch (const std::exception&) {
-        // An undimensioned list (or any other failure) finds nothing.
-    }
-    return 0;
+    // An undimensioned list (or any other failure) finds nothing.
+    int32_t found = 0;
+    ResumeNextStep([&] {
+        for (int32_t i = 1; i <= GroupNames.UBound() && found == 0; ++i)
+            if (GroupNames(i) == name) found = i;
+    });
+    return found;
 }
 
 int32_t LineIndexById(std::string_view lineId) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
@@ -18,11 +19,10 @@ namespace {
 // A count that stops where a failure stops it: what was counted so far.
 int32_t SafeCount(const std::function<void(int32_t&)>& count) {
     int32_t n = 0;
-    try {
+    // Skipped: the count stays as far as it got.
+    ResumeNextStep([&] {
         count(n);
-    } catch (const std::exception&) {
-        // Skipped: the count stays as far as it got.
-    }
+    });
     return n;
 }
 

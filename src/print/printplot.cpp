@@ -7,7 +7,7 @@
 
 #include "base/vberror.h"
 #include "base/vbformat.h"
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"

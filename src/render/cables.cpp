@@ -6,15 +6,15 @@
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 #include "render/redrawstate.h"
-#include "render/skipstep.h"
+#include "base/resumenext.h"
 #include "render/worldunits.h"
 
 void DrawCable(Surface& plan, int32_t index, int32_t onlyMark) {
     if (!Cables.InRange(index)) return;
     const Cable& cable = Cables(index);
-    SkipStep([&] { plan.SetDrawWidth(cable.Thickness); });
-    SkipStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    SkipStep([&] { plan.SetDrawStyle(cable.LineStyle); });
+    ResumeNextStep([&] { plan.SetDrawWidth(cable.Thickness); });
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { plan.SetDrawStyle(cable.LineStyle); });
     float x = cable.Nodes(1).X, y = cable.Nodes(1).Y;
     bool drawn = false;
     for (int i = 2; i <= kCableNodes; ++i) {
@@ -22,22 +22,22 @@ void DrawCable(Surface& plan, int32_t index, int32_t onlyMark) {
         if (!CableNodeInUse(node)) break;
         const bool wanted =
             onlyMark < 1 || (cable.Nodes(i - 1).Group == onlyMark && node.Group == onlyMark);
-        if (wanted && SkipStep([&] { plan.Line(x, y, node.X, node.Y); })) drawn = true;
+        if (wanted && ResumeNextStep([&] { plan.Line(x, y, node.X, node.Y); })) drawn = true;
         x = node.X;
         y = node.Y;
     }
     const std::string text = vb::Trim(cable.LabelText);
     if (text.empty() || !drawn) return;
     float size = cable.LabelSize;
-    SkipStep([&] {
+    ResumeNextStep([&] {
         PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
         plan.SetFontSize(size);
     });
     RedrawErrorDetail = "Font Size = " + vb::CStr(size);
-    SkipStep([&] { plan.SetFontName(vb::Trim(cable.LabelFont.str())); });
+    ResumeNextStep([&] { plan.SetFontName(vb::Trim(cable.LabelFont.str())); });
     plan.SetFontStrikethru(false);
     plan.SetFontUnderline(false);
-    SkipStep([&] {
+    ResumeNextStep([&] {
         plan.SetCurrentX(cable.LabelX - plan.TextWidth(text) / 2);
         plan.SetCurrentY(cable.LabelY);
         plan.Print(text);

@@ -1,7 +1,7 @@
 #include "render/displaycolours.h"
 
-#include "attributes/accessorykinds.h"
-#include "cad/viewmodes.h"
+#include "model/accessorykinds.h"
+#include "model/viewmodes.h"
 #include "model/lookup_gels.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -16,24 +17,15 @@
 
 namespace {
 
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-        // the step is left out and drawing goes on
-    }
-}
-
 // The label in the font of text slot 10 of the symbol, centred on (x, y).
 void DrawItemLabel(Surface& plan, const std::string& text, int32_t symbol, float x, float y) {
     const SymbolTextSlot& slot = SymbolLibrary(symbol).Texts(10);
     float size = slot.FontSize;
     PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
     // A font the picture refuses (a symbol without a font) leaves the picture's own.
-    Step([&] { plan.SetFontSize(size); });
-    Step([&] { plan.SetFontName(slot.FontStyle); });
-    Step([&] { plan.SetFontSize(size); });
+    ResumeNextStep([&] { plan.SetFontSize(size); });
+    ResumeNextStep([&] { plan.SetFontName(slot.FontStyle); });
+    ResumeNextStep([&] { plan.SetFontSize(size); });
     plan.SetFontBold(slot.FontBold != 0);
     plan.SetFontItalic(slot.FontItalic != 0);
     plan.SetFontUnderline(slot.FontUnderline != 0);
@@ -73,9 +65,9 @@ void DrawGrip(Surface& plan, int32_t index) {
     if (!GripItems.InRange(index)) return;
     const GripItem& g = GripItems(index);
     int32_t symbol = 0;
-    Step([&] { symbol = GripSymbolIndex(index); });
-    Step([&] { DrawSymbol(plan, symbol, 0, g.X, g.Y, -index, 0, 0); });
+    ResumeNextStep([&] { symbol = GripSymbolIndex(index); });
+    ResumeNextStep([&] { DrawSymbol(plan, symbol, 0, g.X, g.Y, -index, 0, 0); });
     const std::string text = vb::Trim(g.Label);
     if (text.empty()) return;
-    Step([&] { DrawItemLabel(plan, text, symbol, g.X + g.LabelX, g.Y + g.LabelY); });
+    ResumeNextStep([&] { DrawItemLabel(plan, text, symbol, g.X + g.LabelX, g.Y + g.LabelY); });
 }

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "model/plot_tables.h"
 
-float RotateInX = 0;
-float RotateInY = 0;
-float RotateOutX = 0;
-float RotateOutY = 0;
+float RotateInX;
+float RotateInY;
+float RotateOutX;
+float RotateOutY;
 
 using namespace vb;
 
@@ -104,11 +105,8 @@ int32_t RotatePolylineVertices(std::string_view lineId, float angle, float cx, f
         for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i) {
             PolylinePoint& p = PolylinePoints(i);
             if (p.lineID != lineId) continue;
-            try {
-                Turn(a, cx, cy, p.X, p.Y);
-            } catch (const VbError&) {
-                // The point keeps its place; the others still turn.
-            }
+            // A point that fails keeps its place; the others still turn.
+            ResumeNextStep([&] { Turn(a, cx, cy, p.X, p.Y); });
             last = i;
         }
         return last;

@@ -1,5 +1,6 @@
 #include "render/highlight.h"
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -30,11 +31,10 @@ void SetColour(Surface& plan, uint32_t colour) {
 }
 
 void CopyPen(Surface& plan) {
-    try {
+    // the picture keeps its pen mode
+    ResumeNextStep([&] {
         plan.SetDrawMode(Surface::vbCopyPen);
-    } catch (const VbError&) {
-        // the picture keeps its pen mode
-    }
+    });
 }
 
 void DrawPosition(Surface& plan, int32_t index) {

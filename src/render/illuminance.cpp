@@ -76,14 +76,13 @@ double GetIlluminanceAtFocus(int32_t index, int16_t transmission) {
     }
     int32_t c = 0;
     const FixtureType* type = nullptr;
-    try {
+    // a type text that is no number names no fixture type; an overflowing candela is 0
+    ResumeNextStep([&] {
         type = Row(FixtureTypes, unit->Type.ToLong());
         int16_t angle = unit->BeamFocus;
         ResumeNextStep([&] { angle = ChooseBeamAngle(index); });
         if (type) c = Candela(*type, *unit, angle);
-    } catch (const VbError&) {
-        // a type text that is no number names no fixture type; an overflowing candela is 0
-    }
+    });
     if (type) {
         int32_t lampLumens = 0;
         for (int32_t i = 1; Lamps.IsCreated() && i <= Lamps.UBound(); ++i) {

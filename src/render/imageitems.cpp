@@ -7,6 +7,7 @@
 #include <system_error>
 #include <typeindex>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "model/plot_tables.h"
@@ -33,15 +34,6 @@ struct CachedPicture {
 std::list<CachedPicture>& Cache() {
     static std::list<CachedPicture> cache;
     return cache;
-}
-
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-        // the step is left out and drawing goes on
-    }
 }
 
 // The decoded picture of a file fit to show, from the cache or read now; nullptr when the
@@ -83,20 +75,20 @@ void DrawPlaceholder(Surface& plan, const LineItem& item) {
     const uint32_t colour = Layers.InRange(item.Layer) ? Layers(item.Layer).Color : 0;
     plan.SetForeColor(colour);
     plan.SetFillColor(colour);
-    Step([&] { plan.SetDrawWidth(1); });
-    Step([&] { plan.SetDrawStyle(Surface::vbSolid); });
-    Step([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
-    Step([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    Step([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2, {}, LineBox::B); });
-    Step([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2); });
-    Step([&] { plan.Line(item.X2, item.Y1, item.X1, item.Y2); });
-    Step([&] { plan.SetFontName(FONTLINE); });
+    ResumeNextStep([&] { plan.SetDrawWidth(1); });
+    ResumeNextStep([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2, {}, LineBox::B); });
+    ResumeNextStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2); });
+    ResumeNextStep([&] { plan.Line(item.X2, item.Y1, item.X1, item.Y2); });
+    ResumeNextStep([&] { plan.SetFontName(FONTLINE); });
     float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
-    Step([&] {
+    ResumeNextStep([&] {
         PointsToPictureFontSize(size, vb::CLng(plan.Height()), vb::CLng(plan.ScaleHeight()));
         plan.SetFontSize(size);
     });
-    Step([&] {
+    ResumeNextStep([&] {
         const float w = plan.TextWidth(item.FileName);
         const float h = plan.TextHeight(item.FileName);
         plan.SetCurrentX(item.LabelX - w / 2);
@@ -116,12 +108,11 @@ void DrawImageItem(Surface& plan, int32_t index) {
     const LineItem& item = LineItems(index);
     const std::shared_ptr<SurfaceImage> picture = PictureFor(plan, item.FileName);
     if (picture) {
-        try {
-            plan.PaintPicture(*picture, item.X1, item.Y1, item.X2 - item.X1, item.Y2 - item.Y1);
+        // a picture that cannot be painted gets the placeholder
+        if (ResumeNextStep([&] {
+                plan.PaintPicture(*picture, item.X1, item.Y1, item.X2 - item.X1, item.Y2 - item.Y1);
+            }))
             return;
-        } catch (const VbError&) {
-            // a picture that cannot be painted gets the placeholder
-        }
     }
     DrawPlaceholder(plan, item);
 }

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -22,24 +23,14 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int16_t kPipeBandWidth = 5;
 
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-        // the step is left out and drawing goes on
-    }
-}
-
 const FixtureType* TypeOf(const Instrument& unit) {
-    try {
+    // a Type that is no number names no fixture type
+    const FixtureType* type = nullptr;
+    ResumeNextStep([&] {
         const int32_t t = unit.Type.ToLong();
-        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
-            return &FixtureTypes(t);
-    } catch (const VbError&) {
-        // a Type that is no number names no fixture type
-    }
-    return nullptr;
+        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound()) type = &FixtureTypes(t);
+    });
+    return type;
 }
 
 int32_t LinkedIndex(const Instrument& unit) {
@@ -67,14 +58,14 @@ void ClearPipeUnder(Surface& plan, const Instrument& unit, int32_t symbol) {
     const int16_t width = plan.DrawWidth();
     const int16_t mode = plan.DrawMode();
     plan.SetForeColor(kWhite);
-    Step([&] { plan.SetDrawStyle(Surface::vbSolid); });
-    Step([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    Step([&] { plan.SetDrawWidth(kPipeBandWidth); });
-    Step([&] { plan.Line(x1, y1, x2, y2); });
+    ResumeNextStep([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { plan.SetDrawWidth(kPipeBandWidth); });
+    ResumeNextStep([&] { plan.Line(x1, y1, x2, y2); });
     plan.SetForeColor(fore);
-    Step([&] { plan.SetDrawStyle(style); });
-    Step([&] { plan.SetDrawWidth(width); });
-    Step([&] { plan.SetDrawMode(mode); });
+    ResumeNextStep([&] { plan.SetDrawStyle(style); });
+    ResumeNextStep([&] { plan.SetDrawWidth(width); });
+    ResumeNextStep([&] { plan.SetDrawMode(mode); });
 }
 
 }  // namespace
@@ -95,39 +86,35 @@ void DrawInstrument(Surface& plan, int32_t index) {
     const int32_t symbol = InstrumentSymbolIndex(index);
     const Instrument& unit = Instruments(index);
     ClearPipeUnder(plan, unit, symbol);
-    Step([&] { plan.SetDrawStyle(Surface::vbSolid); });
-    Step([&] { plan.SetDrawWidth(1); });
-    Step([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    Step([&] { DrawSymbol(plan, symbol, index, unit.X, unit.Y, 0, 0, 0); });
+    ResumeNextStep([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { plan.SetDrawWidth(1); });
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { DrawSymbol(plan, symbol, index, unit.X, unit.Y, 0, 0, 0); });
 }
 
 void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, float y1, float x2,
                        float y2, uint32_t colour) {
     if (const std::shared_ptr<SurfaceImage> image = ImageItemPicture(picture, fileName)) {
-        try {
-            picture.PaintPicture(*image, x1, y1, x2 - x1, y2 - y1);
-            return;
-        } catch (const VbError&) {
-            // a picture that cannot be painted gets the placeholder
-        }
+        // a picture that cannot be painted gets the placeholder
+        if (ResumeNextStep([&] { picture.PaintPicture(*image, x1, y1, x2 - x1, y2 - y1); })) return;
     }
     picture.SetForeColor(colour);
     picture.SetFillColor(colour);
-    Step([&] { picture.SetDrawWidth(1); });
-    Step([&] { picture.SetDrawStyle(Surface::vbSolid); });
-    Step([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    Step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    Step([&] { picture.Line(x1, y1, x2, y2, {}, LineBox::B); });
-    Step([&] { picture.Line(x1, y1, x2, y2); });
-    Step([&] { picture.Line(x2, y1, x1, y2); });
+    ResumeNextStep([&] { picture.SetDrawWidth(1); });
+    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2, {}, LineBox::B); });
+    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2); });
+    ResumeNextStep([&] { picture.Line(x2, y1, x1, y2); });
     if (fileName.empty()) return;
-    Step([&] { picture.SetFontName(FONTLINE); });
+    ResumeNextStep([&] { picture.SetFontName(FONTLINE); });
     float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
-    Step([&] {
+    ResumeNextStep([&] {
         PointsToPictureFontSize(size, vb::CLng(picture.Height()), vb::CLng(picture.ScaleHeight()));
         picture.SetFontSize(size);
     });
-    Step([&] {
+    ResumeNextStep([&] {
         const float cx = x1 + std::fabs(x2 - x1) / 2;
         const float cy = y1 + std::fabs(y2 - y1) / 2;
         picture.SetCurrentX(cx - picture.TextWidth(fileName) / 2);
@@ -144,5 +131,5 @@ void DrawInstrumentLabels(Surface& picture, int32_t symbol, int32_t index, float
     const int16_t holder = Instruments(index).HolderNumber;
     if (AlignGraphicText != 0 && (holder < 1 || !LightingPositions.InRange(holder))) angle = 0;
     SymbolCall call{picture, symbol, index, x, y, 0, angle, 1.0f};
-    Step([&] { DrawSymbolTexts(call); });
+    ResumeNextStep([&] { DrawSymbolTexts(call); });
 }

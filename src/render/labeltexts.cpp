@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -21,14 +22,13 @@ namespace {
 
 // The unit's fixture type, or nullptr when its Type names no row.
 const FixtureType* TypeOf(const Instrument& unit) {
-    try {
+    // a type text that is no number names no row
+    const FixtureType* type = nullptr;
+    ResumeNextStep([&] {
         const int32_t t = unit.Type.ToLong();
-        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
-            return &FixtureTypes(t);
-    } catch (const VbError&) {
-        // a type text that is no number names no row
-    }
-    return nullptr;
+        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound()) type = &FixtureTypes(t);
+    });
+    return type;
 }
 
 // Cells 1..NumCircuits (at most the 12 the instrument keeps), in the design's numbering order.

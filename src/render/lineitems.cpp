@@ -19,7 +19,7 @@
 #include "model/linepoints.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
-#include "render/skipstep.h"
+#include "base/resumenext.h"
 #include "render/steps.h"
 #include "render/worldunits.h"
 #include "base/texthelpers.h"
@@ -40,7 +40,7 @@ int32_t PolygonFillCode(int16_t fillStyle) {
 }
 
 void Segment(Surface& plan, int16_t lineType, const PolylinePoint& a, const PolylinePoint& b) {
-    SkipStep([&] {
+    ResumeNextStep([&] {
         if (lineType == kLineTypePlain)
             plan.Line(a.X, a.Y, b.X, b.Y);
         else
@@ -55,7 +55,7 @@ void DrawPolyline(Surface& plan, const LineItem& item) {
     if (item.Closed != 0 && item.Attr == kLineTypePlain && item.Page > 0) {
         VbArray<GdiPoint> device(0, n);
         for (int32_t i = 1; i <= n; ++i) device(i) = plan.WorldToDevice(points(i).X, points(i).Y);
-        SkipStep([&] {
+        ResumeNextStep([&] {
             DrawAPIPolyline(plan.hDC(), device, item.Thickness, plan.ForeColor(), item.LineStyle,
                             PolygonFillCode(item.FillStyle), item.FillColor);
         });
@@ -67,13 +67,13 @@ void DrawPolyline(Surface& plan, const LineItem& item) {
 
 void DrawStraightLine(Surface& plan, const LineItem& item) {
     if (item.Attr == kLineTypePlain) {
-        SkipStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2); });
+        ResumeNextStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2); });
         if (item.Arrow > 0)
-            SkipStep([&] { DrawArrowHeads(plan, item.Arrow, item.X1, item.Y1, item.X2, item.Y2); });
+            ResumeNextStep([&] { DrawArrowHeads(plan, item.Arrow, item.X1, item.Y1, item.X2, item.Y2); });
     } else if (item.Attr == kLineTypeStep) {
-        SkipStep([&] { DrawStepsAlongLine(plan, kViewPlan, item); });
+        ResumeNextStep([&] { DrawStepsAlongLine(plan, kViewPlan, item); });
     } else {
-        SkipStep([&] { DrawLineTypeSegment(plan, item.Attr, item.X1, item.Y1, item.X2, item.Y2); });
+        ResumeNextStep([&] { DrawLineTypeSegment(plan, item.Attr, item.X1, item.Y1, item.X2, item.Y2); });
     }
 }
 
@@ -84,7 +84,7 @@ void DrawShape(Surface& plan, int32_t index, const LineItem& item) {
             break;
         case kShapeRectangle:
             if (item.Attr == kLineTypeStep)
-                SkipStep([&] { DrawStepsInRect(plan, kStepsPlan, item); });
+                ResumeNextStep([&] { DrawStepsInRect(plan, kStepsPlan, item); });
             else
                 lineitems::DrawRectangleShape(plan, item);
             break;
@@ -92,13 +92,13 @@ void DrawShape(Surface& plan, int32_t index, const LineItem& item) {
             lineitems::DrawCircleShape(plan, item);
             break;
         case kShapeEllipse:
-            SkipStep([&] {
+            ResumeNextStep([&] {
                 DrawRotatedEllipse(plan, item.X1, item.Y1, item.Radius, item.Aspect,
                                    item.Orientation);
             });
             break;
         case kShapeArc:
-            SkipStep([&] { DrawLineArc(plan, index); });
+            ResumeNextStep([&] { DrawLineArc(plan, index); });
             break;
         case kShapePolyline:
             DrawPolyline(plan, item);
@@ -114,19 +114,19 @@ namespace lineitems {
 
 float PrepareLabelFont(Surface& picture, const LineItem& item) {
     float size = item.FontSize;
-    const bool sized = SkipStep([&] {
+    const bool sized = ResumeNextStep([&] {
         PointsToPictureFontSize(size, vb::CLng(picture.Height()), vb::CLng(picture.ScaleHeight()));
     });
     if (!sized) size = 0;
-    SkipStep([&] { picture.SetFontSize(size); });
-    SkipStep([&] { picture.SetFontName(vb::Trim(item.FontStyle.str())); });
+    ResumeNextStep([&] { picture.SetFontSize(size); });
+    ResumeNextStep([&] { picture.SetFontName(vb::Trim(item.FontStyle.str())); });
     picture.SetFontStrikethru(false);
     return size;
 }
 
 void DrawRectangleShape(Surface& picture, const LineItem& item) {
     if (item.Orientation == 0) {
-        SkipStep([&] { picture.Line(item.X1, item.Y1, item.X2, item.Y2, {}, LineBox::B); });
+        ResumeNextStep([&] { picture.Line(item.X1, item.Y1, item.X2, item.Y2, {}, LineBox::B); });
         return;
     }
     const float cx = std::fmin(item.X1, item.X2) + std::fabs(item.X2 - item.X1) / 2;
@@ -143,22 +143,22 @@ void DrawRectangleShape(Surface& picture, const LineItem& item) {
     }
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
-        SkipStep([&] { picture.Line(tx[i], ty[i], tx[j], ty[j]); });
+        ResumeNextStep([&] { picture.Line(tx[i], ty[i], tx[j], ty[j]); });
     }
 }
 
 void DrawCircleShape(Surface& picture, const LineItem& item) {
-    SkipStep([&] { picture.Circle(item.X1, item.Y1, item.Radius); });
+    ResumeNextStep([&] { picture.Circle(item.X1, item.Y1, item.Radius); });
     if (item.Shape != 0) return;  // a sphere is its circle alone
     if (item.Radius2 > 0 && item.Radius2 != item.Radius)
-        SkipStep([&] { picture.Circle(item.X1, item.Y1, item.Radius2); });
+        ResumeNextStep([&] { picture.Circle(item.X1, item.Y1, item.Radius2); });
     else if (item.Radius2 <= 0)
-        SkipStep([&] { picture.Line(item.X1, item.Y1, item.X1, item.Y1 + item.Radius); });
+        ResumeNextStep([&] { picture.Line(item.X1, item.Y1, item.X1, item.Y1 + item.Radius); });
 }
 
 void DrawLabel(Surface& picture, const LineItem& item, const std::string& text, float size) {
     const int16_t angle = LineLabelAngle(item);
-    SkipStep([&] {
+    ResumeNextStep([&] {
         const float w = picture.TextWidth(text);
         const float h = picture.TextHeight(text);
         float x = item.LabelX - w / 2;
@@ -213,14 +213,14 @@ int16_t LineLabelAngle(const LineItem& item) {
 void DrawLine(Surface& plan, int32_t index) {
     if (!LineItems.InRange(index)) return;
     const LineItem& item = LineItems(index);
-    SkipStep([&] { plan.SetDrawStyle(item.LineStyle); });
-    SkipStep([&] { plan.SetDrawWidth(item.Thickness); });
-    SkipStep([&] { plan.SetFillStyle(item.FillStyle); });
-    SkipStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { plan.SetDrawStyle(item.LineStyle); });
+    ResumeNextStep([&] { plan.SetDrawWidth(item.Thickness); });
+    ResumeNextStep([&] { plan.SetFillStyle(item.FillStyle); });
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
     const float size = lineitems::PrepareLabelFont(plan, item);
     plan.SetFontUnderline(item.FontUnderline != 0);
     std::string label;
-    SkipStep([&] { label = LineLabelText(item); });
+    ResumeNextStep([&] { label = LineLabelText(item); });
     DrawShape(plan, index, item);
     if (!label.empty() && CurrentDrawing > 0) lineitems::DrawLabel(plan, item, label, size);
 }

@@ -6,7 +6,7 @@
 #include "model/plot_lines.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
-#include "render/skipstep.h"
+#include "base/resumenext.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Walker {
     float x;
     float y;
     void To(float nx, float ny) {
-        SkipStep([&] { pic.Line(x, y, nx, ny); });
+        ResumeNextStep([&] { pic.Line(x, y, nx, ny); });
         x = nx;
         y = ny;
     }
@@ -77,17 +77,17 @@ void Head(Surface& pic, float tipX, float tipY, float towardX, float towardY) {
     float ax = 0, ay = 0, bx = 0, by = 0;
     PolarToVector(kArrowLength, static_cast<float>(angle + kArrowHalfAngle), ax, ay);
     PolarToVector(kArrowLength, static_cast<float>(angle - kArrowHalfAngle), bx, by);
-    SkipStep([&] { pic.Line(tipX, tipY, tipX + ax, tipY + ay); });
-    SkipStep([&] { pic.Line(tipX, tipY, tipX + bx, tipY + by); });
-    SkipStep([&] { pic.Line(tipX + ax, tipY + ay, tipX + bx, tipY + by); });
+    ResumeNextStep([&] { pic.Line(tipX, tipY, tipX + ax, tipY + ay); });
+    ResumeNextStep([&] { pic.Line(tipX, tipY, tipX + bx, tipY + by); });
+    ResumeNextStep([&] { pic.Line(tipX + ax, tipY + ay, tipX + bx, tipY + by); });
 }
 
 void Box(Surface& pic, float x1, float y1, float x2, float y2) {
-    SkipStep([&] { pic.Line(x1, y1, x2, y2, {}, LineBox::B); });
+    ResumeNextStep([&] { pic.Line(x1, y1, x2, y2, {}, LineBox::B); });
 }
 
 void Marker(Surface& pic, float x, float y, uint32_t colour) {
-    SkipStep([&] { pic.Circle(x, y, kMarkerRadius, colour); });
+    ResumeNextStep([&] { pic.Circle(x, y, kMarkerRadius, colour); });
 }
 
 void PlanSteps(Surface& pic, const LineItem& item) {
@@ -123,14 +123,14 @@ void SectionSteps(Surface& pic, const LineItem& item) {
         Box(pic, -item.Y1, bottom, -item.Y2, top);
         for (int32_t k = 1; k < m; ++k) {
             const float x = -item.Y1 + k * (item.Y1 - item.Y2) / m;
-            SkipStep([&] { pic.Line(x, bottom, x, top); });
+            ResumeNextStep([&] { pic.Line(x, bottom, x, top); });
         }
     } else if (item.Type == kShapeRectangle) {
         const float rise = m > 0 ? item.Height / m : 0.0f;
         Box(pic, -item.Y1, bottom, -item.Y2, -(m * rise + item.TrimHgt));
         for (int32_t k = 1; k < m; ++k) {
             const float y = bottom - k * rise;
-            SkipStep([&] { pic.Line(-item.Y1, y, -item.Y2, y); });
+            ResumeNextStep([&] { pic.Line(-item.Y1, y, -item.Y2, y); });
         }
     }
 }
@@ -147,7 +147,7 @@ void FrontSteps(Surface& pic, const LineItem& item) {
         const float run = (item.Y2 - item.Y1) / n;
         for (int32_t k = 1; k < n; ++k) {
             const float x = -item.X1 - k * run;
-            SkipStep([&] { pic.Line(x, bottom, x, top); });
+            ResumeNextStep([&] { pic.Line(x, bottom, x, top); });
         }
     } else if (item.Type == kShapeRectangle) {
         Marker(pic, -item.X1, bottom, kMarkerGreen);
@@ -191,10 +191,10 @@ void DrawArrowHeads(Surface& picture, int16_t arrow, float x1, float y1, float x
     if (arrow < 1 || arrow > 3) return;
     // A head 8 long drawn dashed or dotted would not read as a head: solid for the moment.
     const int16_t style = picture.DrawStyle();
-    SkipStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
     if (arrow == 1 || arrow == 3) Head(picture, x1, y1, x2, y2);
     if (arrow == 2 || arrow == 3) Head(picture, x2, y2, x1, y1);
-    SkipStep([&] { picture.SetDrawStyle(style); });
+    ResumeNextStep([&] { picture.SetDrawStyle(style); });
 }
 
 void DrawStepsAlongLine(Surface& picture, int16_t view, const LineItem& item) {

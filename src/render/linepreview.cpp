@@ -12,17 +12,17 @@
 #include "render/lineitems_internal.h"
 #include "render/linepatterns.h"
 #include "render/rotatedellipse.h"
-#include "render/skipstep.h"
+#include "base/resumenext.h"
 
 namespace {
 
 constexpr float kFitMargin = 1.4f;
 
 void SetWindow(Surface& picture, float left, float top, float size) {
-    SkipStep([&] { picture.SetScaleHeight(size); });
-    SkipStep([&] { picture.SetScaleWidth(size); });
-    SkipStep([&] { picture.SetScaleLeft(left); });
-    SkipStep([&] { picture.SetScaleTop(top); });
+    ResumeNextStep([&] { picture.SetScaleHeight(size); });
+    ResumeNextStep([&] { picture.SetScaleWidth(size); });
+    ResumeNextStep([&] { picture.SetScaleLeft(left); });
+    ResumeNextStep([&] { picture.SetScaleTop(top); });
 }
 
 // The item in the middle of a square window 1.4 times its larger side. Circles and arcs are
@@ -79,14 +79,14 @@ void DrawPreviewShape(Surface& picture, const LineItem& item) {
     switch (item.Type) {
         case kShapeLine:
             if (item.Attr != kLineTypePlain) {
-                SkipStep([&] {
+                ResumeNextStep([&] {
                     DrawLineTypeSegment(picture, item.Attr, item.X1, item.Y1, item.X2, item.Y2);
                 });
                 break;
             }
-            SkipStep([&] { picture.Line(item.X1, item.Y1, item.X2, item.Y2); });
+            ResumeNextStep([&] { picture.Line(item.X1, item.Y1, item.X2, item.Y2); });
             if (item.Arrow > 0 && item.Page > 0)
-                SkipStep([&] {
+                ResumeNextStep([&] {
                     DrawArrowHeads(picture, item.Arrow, item.X1, item.Y1, item.X2, item.Y2);
                 });
             break;
@@ -97,13 +97,13 @@ void DrawPreviewShape(Surface& picture, const LineItem& item) {
             lineitems::DrawCircleShape(picture, item);
             break;
         case kShapeEllipse:
-            SkipStep([&] {
+            ResumeNextStep([&] {
                 DrawRotatedEllipse(picture, item.X1, item.Y1, item.Radius, item.Aspect,
                                    item.Orientation);
             });
             break;
         case kShapeArc:
-            SkipStep([&] {
+            ResumeNextStep([&] {
                 PreviewArc(picture, item.CenterX, item.CenterY, item.Radius, item.AngleStart,
                            item.AngleEnd);
             });
@@ -117,15 +117,15 @@ void DrawPreviewShape(Surface& picture, const LineItem& item) {
 
 void PreviewLine(Surface& picture, const LineItem& item, int16_t fit, uint32_t colour) {
     if (fit != 0) Fit(picture, item);
-    SkipStep([&] { picture.SetDrawWidth(item.Thickness); });
-    SkipStep([&] { picture.SetFillStyle(item.FillStyle); });
-    SkipStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.SetDrawWidth(item.Thickness); });
+    ResumeNextStep([&] { picture.SetFillStyle(item.FillStyle); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
     picture.SetForeColor(colour);
     picture.SetFillColor(colour);
-    SkipStep([&] { picture.SetDrawStyle(item.LineStyle); });
+    ResumeNextStep([&] { picture.SetDrawStyle(item.LineStyle); });
     const float size = lineitems::PrepareLabelFont(picture, item);
     std::string label;
-    SkipStep([&] { label = LineLabelText(item); });
+    ResumeNextStep([&] { label = LineLabelText(item); });
     DrawPreviewShape(picture, item);
     if (!label.empty()) lineitems::DrawLabel(picture, item, label, size);
 }
@@ -134,19 +134,19 @@ void PreviewImageItem(Surface& picture, const std::string& fileName, float x1, f
                       float y2, int16_t fit, uint32_t colour) {
     if (fit != 0) SetWindow(picture, x1, y1, std::max(std::fabs(x2 - x1), std::fabs(y2 - y1)));
     std::shared_ptr<SurfaceImage> image;
-    SkipStep([&] { image = ImageItemPicture(picture, fileName); });
+    ResumeNextStep([&] { image = ImageItemPicture(picture, fileName); });
     if (image) {
-        SkipStep(
+        ResumeNextStep(
             [&] { picture.PaintPicture(*image, x1, y1, std::fabs(x2 - x1), std::fabs(y2 - y1)); });
         return;
     }
     picture.SetForeColor(colour);
     picture.SetFillColor(colour);
-    SkipStep([&] { picture.SetDrawWidth(1); });
-    SkipStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
-    SkipStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    SkipStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    SkipStep([&] { picture.Line(x1, y1, x2, y2, {}, LineBox::B); });
-    SkipStep([&] { picture.Line(x1, y1, x2, y2); });
-    SkipStep([&] { picture.Line(x2, y1, x1, y2); });
+    ResumeNextStep([&] { picture.SetDrawWidth(1); });
+    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2, {}, LineBox::B); });
+    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2); });
+    ResumeNextStep([&] { picture.Line(x2, y1, x1, y2); });
 }

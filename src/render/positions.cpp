@@ -15,7 +15,7 @@
 #include "render/geometry.h"
 #include "render/redrawstate.h"
 #include "render/rotatedtext.h"
-#include "render/skipstep.h"
+#include "base/resumenext.h"
 #include "render/worldunits.h"
 #include "base/texthelpers.h"
 #include "model/lengthtext.h"
@@ -46,13 +46,13 @@ struct Pass {
     }
     Pt Turned(Pt a) const { return Turned(a, pivot); }
     void Line(Pt a, Pt b) const {
-        SkipStep([&] { pic.Line(a.x, a.y, b.x, b.y); });
+        ResumeNextStep([&] { pic.Line(a.x, a.y, b.x, b.y); });
     }
     void Width(int16_t w) const {
-        SkipStep([&] { pic.SetDrawWidth(w); });
+        ResumeNextStep([&] { pic.SetDrawWidth(w); });
     }
     void Style(int16_t s) const {
-        SkipStep([&] { pic.SetDrawStyle(s); });
+        ResumeNextStep([&] { pic.SetDrawStyle(s); });
     }
 };
 
@@ -74,7 +74,7 @@ void DrawPipeKind(const Pass& d) {
     d.Line(e1, e2);
     if (p.Type == kRigPipePreRigged) {
         const Pt c = p.Connector == 0 ? e2 : e1;
-        SkipStep([&] { d.pic.Circle(c.x, c.y, kConnectorRadius); });
+        ResumeNextStep([&] { d.pic.Circle(c.x, c.y, kConnectorRadius); });
     }
 }
 
@@ -129,7 +129,7 @@ void DrawLadder(const Pass& d) {
     const float half = Mult() * p.Length / 2;
     const float s = p.Spaceing;
     const float height = s * (rungs - 1);
-    SkipStep([&] { d.pic.Circle(p.X, p.Y, kLadderHookRadius); });
+    ResumeNextStep([&] { d.pic.Circle(p.X, p.Y, kLadderHookRadius); });
     d.Line(d.Turned({p.X - half, p.Y}), d.Turned({p.X - half, p.Y - height}));
     d.Line(d.Turned({p.X + half, p.Y}), d.Turned({p.X + half, p.Y - height}));
     for (int32_t k = 0; k < rungs; ++k) {
@@ -179,13 +179,13 @@ void DrawBoom(Pass& d, int16_t mode, float x, float y, float fontSize) {
     }
     const bool heights = mode == 0 && p.AppendTrim != 0 && p.SideArm > 0;
     float textHeight = 0;
-    if (heights) SkipStep([&] { textHeight = d.pic.TextHeight("W"); });
+    if (heights) ResumeNextStep([&] { textHeight = d.pic.TextHeight("W"); });
     for (int32_t i = 1; i <= n; ++i) {
         const float up = pole - (n - i) * p.Spaceing;
         const float yi = foot.y - up;
         d.Line(d.Turned({start, yi}), d.Turned({start + arm, yi}));
         if (!heights) continue;
-        SkipStep([&] {
+        ResumeNextStep([&] {
             const float h = up + Mult() * p.TrimL;
             const std::string text =
                 MeasureSystem == 2 ? MetricText(h / Mult() * kMetresPerFoot) : FormatFeetInches(h);
@@ -200,13 +200,13 @@ void DrawBoom(Pass& d, int16_t mode, float x, float y, float fontSize) {
 std::string LabelText(const LightingPosition& p, int32_t index) {
     std::string label = vb::Trim(p.Name);
     if (p.AppendTrim != 0 && p.Type != kRigBoom) {
-        SkipStep([&] {
+        ResumeNextStep([&] {
             label += " - " + (MeasureSystem == 2 ? MetricText(p.TrimL * kMetresPerFoot)
                                                  : FormatFeetInches(Mult() * p.TrimL));
         });
     }
     if (p.AppendWeight != 0) {
-        SkipStep([&] {
+        ResumeNextStep([&] {
             const float weight = GetPipeLoadWeight(index, MeasureSystem, -1);
             label += " - " + vb::Format(weight, "######0.#") + (MeasureSystem == 2 ? " kg" : " lb");
         });
@@ -225,12 +225,12 @@ int16_t LabelAngle(const LightingPosition& p, int16_t angle) {
 void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index, int16_t mode,
               float x, float y, int16_t& angle) {
     picture.SetFillColor(picture.ForeColor());
-    SkipStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
     float size = FONTPIPESIZE;
     if (mode == 0) {
-        SkipStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-        SkipStep([&] { picture.SetFontName(FONTPIPE); });
-        SkipStep([&] {
+        ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+        ResumeNextStep([&] { picture.SetFontName(FONTPIPE); });
+        ResumeNextStep([&] {
             PointsToPictureFontSize(size, vb::CLng(picture.Height()),
                                     vb::CLng(picture.ScaleHeight()));
             picture.SetFontSize(size);
@@ -240,8 +240,8 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
         picture.SetFontItalic(false);
         picture.SetFontUnderline(false);
     }
-    SkipStep([&] { picture.SetDrawStyle(position.LineStyle); });
-    SkipStep([&] { picture.SetDrawWidth(position.Thickness); });
+    ResumeNextStep([&] { picture.SetDrawStyle(position.LineStyle); });
+    ResumeNextStep([&] { picture.SetDrawWidth(position.Thickness); });
     if (position.Type < kRigPipe || position.Type > kRigTrussPreRigged) return;
     if (mode != 2) angle = position.Orientation;
     Pass d{picture, position, angle, {position.X, position.Y}};
@@ -266,12 +266,12 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
         default:
             break;
     }
-    SkipStep([&] { picture.SetDrawWidth(1); });
+    ResumeNextStep([&] { picture.SetDrawWidth(1); });
     if (mode != 0 || position.HideName != 0) return;
     const std::string label = LabelText(position, index);
     if (label.empty()) return;
     const int16_t labelAngle = LabelAngle(position, angle);
-    SkipStep([&] {
+    ResumeNextStep([&] {
         picture.SetCurrentX(position.LabelX);
         picture.SetCurrentY(position.LabelY);
         DrawRotatedText(picture, picture.hDC(), FONTPIPE, size, label, labelAngle, 0, 0, 0);
@@ -292,7 +292,7 @@ void DrawCurvedPipeArc(Surface& picture, float pivotX, float pivotY, float centr
     float cx = centreX, cy = centreY;
     RotatePoint(angle, pivotX, pivotY, cx, cy);
     if (s == e || (s == 0 && e == static_cast<float>(2 * kPi))) {
-        SkipStep([&] { picture.Circle(cx, cy, radius); });
+        ResumeNextStep([&] { picture.Circle(cx, cy, radius); });
         return;
     }
     auto at = [&](float t) {
@@ -307,7 +307,7 @@ void DrawCurvedPipeArc(Surface& picture, float pivotX, float pivotY, float centr
         const float low = static_cast<float>(s - 2 * kPi);
         for (float t = e; t >= low; t -= step) {
             const Pt q = at(t);
-            SkipStep([&] { picture.Line(previous.x, previous.y, q.x, q.y); });
+            ResumeNextStep([&] { picture.Line(previous.x, previous.y, q.x, q.y); });
             previous = q;
         }
     } else {
@@ -315,9 +315,9 @@ void DrawCurvedPipeArc(Surface& picture, float pivotX, float pivotY, float centr
         last = at(e);
         for (float t = s; t <= e; t += step) {
             const Pt q = at(t);
-            SkipStep([&] { picture.Line(previous.x, previous.y, q.x, q.y); });
+            ResumeNextStep([&] { picture.Line(previous.x, previous.y, q.x, q.y); });
             previous = q;
         }
     }
-    SkipStep([&] { picture.Line(previous.x, previous.y, last.x, last.y); });
+    ResumeNextStep([&] { picture.Line(previous.x, previous.y, last.x, last.y); });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
@@ -33,17 +34,15 @@ void DrawRotatedEllipse(Surface& picture, float cx, float cy, float radius, floa
     for (float t = 0; t <= end; t += step) {
         float x = 0, y = 0;
         EllipsePoint(cx, cy, radius, aspect, angle, t, x, y);
-        try {
+        // a segment the picture refuses is left out
+        ResumeNextStep([&] {
             picture.Line(lastX, lastY, x, y);
-        } catch (const VbError&) {
-            // a segment the picture refuses is left out
-        }
+        });
         lastX = x;
         lastY = y;
     }
-    try {
+    // as above
+    ResumeNextStep([&] {
         picture.Line(lastX, lastY, startX, startY);
-    } catch (const VbError&) {
-        // as above
-    }
+    });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
@@ -24,15 +25,6 @@ constexpr float kSecondArmNumber = 0.6f;
 // and a damaged length must not keep the redraw busy.
 constexpr int32_t kMaxTicks = 10000;
 
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-        // the statement is left out and drawing goes on
-    }
-}
-
 struct RulerPass {
     Surface& pic;
     const Ruler& r;
@@ -45,7 +37,7 @@ struct RulerPass {
 void TurnedLine(const RulerPass& p, float x1, float y1, float x2, float y2) {
     RotatePoint(p.angle, p.r.X, p.r.Y, x1, y1);
     RotatePoint(p.angle, p.r.X, p.r.Y, x2, y2);
-    Step([&] { p.pic.Line(x1, y1, x2, y2); });
+    ResumeNextStep([&] { p.pic.Line(x1, y1, x2, y2); });
 }
 
 void Tick(const RulerPass& p, int32_t c, float x) {
@@ -60,7 +52,7 @@ void Tick(const RulerPass& p, int32_t c, float x) {
     if (c == 0 && r.Style == 2) return;
     const std::string t = vb::CStr(static_cast<float>(c / p.divisions));
     float tx = 0, ty = 0;
-    Step([&] {
+    ResumeNextStep([&] {
         if (p.pass == 1) {
             tx = x - p.pic.TextWidth(t) / 2;
             ty = r.Y + mult * kFirstArmNumber;
@@ -73,7 +65,7 @@ void Tick(const RulerPass& p, int32_t c, float x) {
     p.pic.SetCurrentX(tx);
     p.pic.SetCurrentY(ty);
     const int16_t textAngle = static_cast<int16_t>(p.pass == 1 ? p.angle : p.angle + 90);
-    Step([&] {
+    ResumeNextStep([&] {
         DrawRotatedText(p.pic, p.pic.hDC(), r.FontStyle, p.size, t, textAngle, r.FontItalic,
                         r.FontBold, 0);
     });
@@ -90,17 +82,17 @@ void TickRun(const RulerPass& p, float end, float step) {
 void SetRulerFont(RulerPass& p) {
     Surface& pic = p.pic;
     const Ruler& r = p.r;
-    Step([&] { pic.SetDrawStyle(Surface::vbSolid); });
-    Step([&] { pic.SetDrawWidth(1); });
-    Step([&] { pic.SetFontName(r.FontStyle); });
+    ResumeNextStep([&] { pic.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { pic.SetDrawWidth(1); });
+    ResumeNextStep([&] { pic.SetFontName(r.FontStyle); });
     float size = r.FontSize;
-    Step([&] {
+    ResumeNextStep([&] {
         PointsToPictureFontSize(size, vb::CLng(pic.Height()), vb::CLng(pic.ScaleHeight()));
     });
     p.size = size;
-    Step([&] { pic.SetFontSize(size); });
+    ResumeNextStep([&] { pic.SetFontSize(size); });
     RedrawErrorDetail = "Font Size = " + vb::CStr(size);
-    Step([&] { pic.SetFontName(r.FontStyle); });
+    ResumeNextStep([&] { pic.SetFontName(r.FontStyle); });
     pic.SetFontBold(r.FontBold != 0);
     pic.SetFontItalic(r.FontItalic != 0);
 }
@@ -109,8 +101,8 @@ void SetRulerFont(RulerPass& p) {
 
 void PreviewRuler(Surface& picture, const Ruler& ruler) {
     if (UnitsPerFoot <= 0) return;
-    Step([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    Step([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
     const float mult = UnitsPerFoot;
     const bool metric = MeasureSystem == 2;
     const float unit = metric ? kFeetPerMetre : 1.0f;

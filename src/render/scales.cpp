@@ -8,12 +8,12 @@
 #include "platform/surface/surface.h"
 #include "render/worldunits.h"
 
-float SheetWorldWidth = 0;
-float SheetWorldHeight = 0;
-float PrintableRight = 0;
-float PrintableBottom = 0;
-float PreviewLastX = 0;
-float PreviewLastY = 0;
+float SheetWorldWidth;
+float SheetWorldHeight;
+float PrintableRight;
+float PrintableBottom;
+float PreviewLastX;
+float PreviewLastY;
 
 using namespace vb;
 

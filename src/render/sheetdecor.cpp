@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
@@ -39,15 +40,6 @@ Sheet CurrentSheet() {
             PaperToWorld(page.MarginTop, scale),
             PaperToWorld(page.MarginRight, scale),
             PaperToWorld(page.MarginBottom, scale)};
-}
-
-// Runs one drawing step; a step that fails is skipped.
-template <class Step>
-void Skipping(Step step) {
-    try {
-        step();
-    } catch (const VbError&) {
-    }
 }
 
 }  // namespace
@@ -108,55 +100,55 @@ int16_t DrawGrid(Surface& picture, float x1, float y1, float x2, float y2, float
 
 void DrawOrigin(Surface& plan) {
     float x = 0, y = 0;
-    Skipping([&] {
+    ResumeNextStep([&] {
         const DrawingSheet& drawing = DrawingSheets(CurrentDrawing);
         x = drawing.MeasX;
         y = drawing.MeasY;
     });
-    Skipping([&] { plan.SetCurrentX(x); });
-    Skipping([&] { plan.SetCurrentY(y); });
-    Skipping([&] { plan.SetDrawStyle(Surface::vbSolid); });
-    Skipping([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { plan.SetCurrentX(x); });
+    ResumeNextStep([&] { plan.SetCurrentY(y); });
+    ResumeNextStep([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
     const int16_t length = static_cast<int16_t>(2 * UnitsPerFoot);
-    Skipping([&] { plan.Line(x - length / 2.0f, y, x + length / 2.0f, y); });
-    Skipping([&] { plan.Line(x, y - length / 2.0f, x, y + length / 2.0f); });
-    Skipping([&] { plan.Circle(x, y, length / 4.0f); });
+    ResumeNextStep([&] { plan.Line(x - length / 2.0f, y, x + length / 2.0f, y); });
+    ResumeNextStep([&] { plan.Line(x, y - length / 2.0f, x, y + length / 2.0f); });
+    ResumeNextStep([&] { plan.Circle(x, y, length / 4.0f); });
 }
 
 void DrawSheetOutline(Surface& plan) {
-    Skipping([&] { plan.SetDrawWidth(2); });
-    Skipping([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
-    Skipping([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    Skipping([&] { plan.SetDrawStyle(Surface::vbSolid); });
-    Skipping([&] {
+    ResumeNextStep([&] { plan.SetDrawWidth(2); });
+    ResumeNextStep([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { plan.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] {
         GetPrintableExtent(CurrentDrawing, SheetWorldWidth, SheetWorldHeight);
         const DrawingSheet& drawing = DrawingSheets(CurrentDrawing);
         PrintableRight = drawing.PageCenterX + SheetWorldWidth / 2;
         PrintableBottom = drawing.PageCenterY + SheetWorldHeight / 2;
     });
     Sheet sheet{};
-    Skipping([&] { sheet = CurrentSheet(); });
-    Skipping([&] {
+    ResumeNextStep([&] { sheet = CurrentSheet(); });
+    ResumeNextStep([&] {
         plan.Line(sheet.Left() + sheet.marginLeft, sheet.Top() + sheet.marginTop,
                   sheet.Right() - sheet.marginRight, sheet.Bottom() - sheet.marginBottom, {},
                   LineBox::B);
     });
-    Skipping([&] {
+    ResumeNextStep([&] {
         if (plan.ForeColor() != plan.BackColor()) plan.SetForeColor(0);
     });
-    Skipping([&] { plan.SetDrawWidth(1); });
-    Skipping([&] {
+    ResumeNextStep([&] { plan.SetDrawWidth(1); });
+    ResumeNextStep([&] {
         plan.Line(sheet.Left(), sheet.Top(), sheet.Right(), sheet.Bottom(), {}, LineBox::B);
     });
-    Skipping([&] { plan.SetForeColor(kShadowColour); });
-    Skipping([&] { plan.SetFillColor(kShadowColour); });
-    Skipping([&] { plan.SetFillStyle(Surface::vbFSSolid); });
+    ResumeNextStep([&] { plan.SetForeColor(kShadowColour); });
+    ResumeNextStep([&] { plan.SetFillColor(kShadowColour); });
+    ResumeNextStep([&] { plan.SetFillStyle(Surface::vbFSSolid); });
     constexpr float kShadow = 1.5f;
-    Skipping([&] {
+    ResumeNextStep([&] {
         plan.Line(sheet.Right(), sheet.Top() + kShadow, sheet.Right() + kShadow,
                   sheet.Bottom() + kShadow, {}, LineBox::B);
     });
-    Skipping([&] {
+    ResumeNextStep([&] {
         plan.Line(sheet.Left() + kShadow, sheet.Bottom(), sheet.Right() + kShadow,
                   sheet.Bottom() + kShadow, {}, LineBox::B);
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "model/plot_lines.h"
@@ -47,14 +48,13 @@ void Outline(const Flight& f, const StepBox& box, const int (&corners)[4]) {
                 break;
         }
     }
-    try {
+    // an outline the picture refuses is left out
+    ResumeNextStep([&] {
         f.pic.SetCurrentX(px[0]);
         f.pic.SetCurrentY(py[0]);
         for (int i = 1; i < 4; ++i) f.pic.LineTo(px[i], py[i]);
         f.pic.LineTo(px[0], py[0]);
-    } catch (const VbError&) {
-        // an outline the picture refuses is left out
-    }
+    });
 }
 
 }  // namespace

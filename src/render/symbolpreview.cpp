@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
@@ -40,11 +42,7 @@ class Preview {
     // Runs one step; a failing step is left out and remembered.
     template <class F>
     void Step(F&& step) {
-        try {
-            step();
-        } catch (const VbError&) {
-            failed_ = true;
-        }
+        if (!ResumeNextStep(std::forward<F>(step))) failed_ = true;
     }
     bool Failed() const { return failed_; }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 
 class Surface;
 struct PolylinePoint;

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
+#include "base/resumenext.h"
 #include "base/vberror.h"
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -29,16 +30,6 @@ constexpr int32_t kPolyClosedOutline = 17;  // closed, the current brush inside
 constexpr int16_t kLastPlanAccessory = 35;
 constexpr int16_t kHeadAccessoryLayer = 6;
 constexpr int16_t kBarnDoorRow = 5;
-
-// Runs one step; a value the picture refuses costs only that step.
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-        // the step is left out and drawing goes on
-    }
-}
 
 char AccessoryCode(int16_t row) {
     return row <= 26 ? static_cast<char>('A' + row - 1) : static_cast<char>('1' + row - 27);
@@ -167,10 +158,10 @@ void DrawPrimitive(const SymbolCall& call, const SymbolPrimitive& slot) {
             Place(call, slot.EndX, slot.EndY, q.X3, q.Y3);
             Place(call, slot.StartX, slot.EndY, q.X4, q.Y4);
             RotateCorners(call.angle, call.x, call.y, q);
-            Step([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
-            Step([&] { pic.Line(q.X2, q.Y2, q.X3, q.Y3); });
-            Step([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
-            Step([&] { pic.Line(q.X4, q.Y4, q.X1, q.Y1); });
+            ResumeNextStep([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
+            ResumeNextStep([&] { pic.Line(q.X2, q.Y2, q.X3, q.Y3); });
+            ResumeNextStep([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
+            ResumeNextStep([&] { pic.Line(q.X4, q.Y4, q.X1, q.Y1); });
             break;
         }
         case kSymbolCircle:
@@ -236,13 +227,13 @@ int16_t DrawSymbol(Surface& picture, int32_t symbolIndex, int32_t ownerIndex, fl
             if (slot.Simplified != 1 && onlySimplified && !xor_) continue;
             if (!SlotShown(slot, unit, place)) continue;
             call.angle = SlotAngle(call, unit, place);
-            Step([&] { picture.SetDrawWidth(slot.Thickness); });
-            Step([&] { picture.SetFillStyle(slot.FillPat); });
-            Step([&] { picture.SetDrawStyle(slot.LineStyle); });
-            Step([&] { ApplyColourRules(call, slot, unit, place); });
-            Step([&] { DrawPrimitive(call, slot); });
+            ResumeNextStep([&] { picture.SetDrawWidth(slot.Thickness); });
+            ResumeNextStep([&] { picture.SetFillStyle(slot.FillPat); });
+            ResumeNextStep([&] { picture.SetDrawStyle(slot.LineStyle); });
+            ResumeNextStep([&] { ApplyColourRules(call, slot, unit, place); });
+            ResumeNextStep([&] { DrawPrimitive(call, slot); });
         }
     }
-    Step([&] { DrawSymbolTexts(call); });
+    ResumeNextStep([&] { DrawSymbolTexts(call); });
     return call.angle;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -26,15 +27,6 @@ namespace {
 
 constexpr float kFrameMargin = 1.3f;
 constexpr float kBoxFactor = 0.9f;
-
-template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-        // the step is left out and drawing goes on
-    }
-}
 
 // The display colour of label k.
 uint32_t LabelColour(int k) {
@@ -74,9 +66,9 @@ struct SlotFont {
 void DrawUsittFrame(Surface& pic, int k, float ax, float ay, float w, float h, int16_t t) {
     w = std::max(w, h);
     if (k == kLabelChannel) {
-        Step([&] { pic.SetDrawWidth(2); });
-        Step([&] { pic.SetFillStyle(Surface::vbFSTransparent); });
-        Step([&] { pic.SetDrawStyle(Surface::vbSolid); });
+        ResumeNextStep([&] { pic.SetDrawWidth(2); });
+        ResumeNextStep([&] { pic.SetFillStyle(Surface::vbFSTransparent); });
+        ResumeNextStep([&] { pic.SetDrawStyle(Surface::vbSolid); });
         const float r = w > h ? kFrameMargin * w : kFrameMargin * h;
         const float aspect = w > h ? h / w : 1.0f;
         DrawRotatedEllipse(pic, ax, ay, r, aspect, t);
@@ -85,26 +77,26 @@ void DrawUsittFrame(Surface& pic, int k, float ax, float ay, float w, float h, i
         const float bh = kFrameMargin * kBoxFactor * h;
         CornerQuad q{ax - bw, ay - bh, ax + bw, ay - bh, ax + bw, ay + bh, ax - bw, ay + bh};
         RotateCorners(t, ax, ay, q);
-        Step([&] { pic.SetDrawWidth(2); });
-        Step([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
-        Step([&] { pic.Line(q.X2, q.Y2, q.X3, q.Y3); });
-        Step([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
-        Step([&] { pic.Line(q.X4, q.Y4, q.X1, q.Y1); });
+        ResumeNextStep([&] { pic.SetDrawWidth(2); });
+        ResumeNextStep([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
+        ResumeNextStep([&] { pic.Line(q.X2, q.Y2, q.X3, q.Y3); });
+        ResumeNextStep([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
+        ResumeNextStep([&] { pic.Line(q.X4, q.Y4, q.X1, q.Y1); });
     } else if (k == kLabelCircuit) {
         const float fh = kFrameMargin * h;
         CornerQuad q{ax - w, ay - fh, ax + w, ay - fh, ax + w, ay + fh, ax - w, ay + fh};
         RotateCorners(t, ax, ay, q);
-        Step([&] { pic.SetDrawWidth(2); });
-        Step([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
-        Step([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
+        ResumeNextStep([&] { pic.SetDrawWidth(2); });
+        ResumeNextStep([&] { pic.Line(q.X1, q.Y1, q.X2, q.Y2); });
+        ResumeNextStep([&] { pic.Line(q.X3, q.Y3, q.X4, q.Y4); });
         float lx = ax - kFrameMargin * w, ly = ay;
         RotatePoint(t, ax, ay, lx, ly);
-        Step([&] { pic.Line(q.X1, q.Y1, lx, ly); });
-        Step([&] { pic.Line(lx, ly, q.X4, q.Y4); });
+        ResumeNextStep([&] { pic.Line(q.X1, q.Y1, lx, ly); });
+        ResumeNextStep([&] { pic.Line(lx, ly, q.X4, q.Y4); });
         float rx = ax + kFrameMargin * w, ry = ay;
         RotatePoint(t, ax, ay, rx, ry);
-        Step([&] { pic.Line(q.X2, q.Y2, rx, ry); });
-        Step([&] { pic.Line(rx, ry, q.X3, q.Y3); });
+        ResumeNextStep([&] { pic.Line(q.X2, q.Y2, rx, ry); });
+        ResumeNextStep([&] { pic.Line(rx, ry, q.X3, q.Y3); });
     }
 }
 
@@ -116,9 +108,9 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
     Surface& pic = call.picture;
     float size = font.size;
     PointsToPictureFontSize(size, vb::CLng(pic.Height()), vb::CLng(pic.ScaleHeight()));
-    Step([&] { pic.SetFontSize(size); });
-    Step([&] { pic.SetFontName(font.name); });
-    Step([&] { pic.SetFontSize(size); });
+    ResumeNextStep([&] { pic.SetFontSize(size); });
+    ResumeNextStep([&] { pic.SetFontName(font.name); });
+    ResumeNextStep([&] { pic.SetFontSize(size); });
     pic.SetFontBold(font.bold);
     pic.SetFontItalic(font.italic);
     pic.SetFontUnderline(font.underline);
@@ -149,7 +141,7 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
         RotatePoint(angle, ax, ay, cx, cy);
     pic.SetCurrentX(cx);
     pic.SetCurrentY(cy);
-    Step([&] {
+    ResumeNextStep([&] {
         DrawRotatedText(pic, pic.hDC(), font.name, size, text, t, font.italic, font.bold,
                         font.underline);
     });
@@ -225,6 +217,6 @@ void DrawSymbolTexts(SymbolCall& call) {
         }
         // An empty or "0" font name sets the text in Arial; the library keeps its own value.
         if (!templatePlacement && (font.name.empty() || font.name == "0")) font.name = "Arial";
-        Step([&] { PrintSlot(call, k, text, font, ax, ay); });
+        ResumeNextStep([&] { PrintSlot(call, k, text, font, ax, ay); });
     }
 }

@@ -5,7 +5,7 @@
 
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "libraries/symbolcategory.h"
+#include "model/symbolcategory.h"
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/surface.h"

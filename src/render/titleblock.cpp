@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -15,14 +16,6 @@
 #include "render/worldunits.h"
 
 namespace {
-
-template <class Step>
-void Guarded(Step step) {
-    try {
-        step();
-    } catch (const VbError&) {
-    }
-}
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -44,14 +37,14 @@ class BlockWriter {
 
     // Sets up the font of a group of rows.
     void Font(const TitleBlockFont& font) {
-        Guarded([&] { picture_.SetFontName(font.Style); });
-        Guarded([&] { picture_.SetFontBold(font.Bold != 0); });
-        Guarded([&] { picture_.SetFontItalic(font.Italic != 0); });
-        Guarded([&] { picture_.SetFontUnderline(font.Underline != 0); });
-        Guarded([&] {
+        ResumeNextStep([&] { picture_.SetFontName(font.Style); });
+        ResumeNextStep([&] { picture_.SetFontBold(font.Bold != 0); });
+        ResumeNextStep([&] { picture_.SetFontItalic(font.Italic != 0); });
+        ResumeNextStep([&] { picture_.SetFontUnderline(font.Underline != 0); });
+        ResumeNextStep([&] {
             if (picture_.ForeColor() != picture_.BackColor()) picture_.SetForeColor(font.ForeColor);
         });
-        Guarded([&] {
+        ResumeNextStep([&] {
             float size = font.Size;
             PointsToPictureFontSize(size, vb::CLng(picture_.Height()),
                                     vb::CLng(picture_.ScaleHeight()));
@@ -65,9 +58,9 @@ class BlockWriter {
     void Row(float height, const std::string& left, const std::string& right = {},
              bool centred = false) {
         float lineHeight = 0;
-        Guarded([&] { lineHeight = picture_.TextHeight("W"); });
-        Guarded([&] { picture_.SetCurrentY(rowTop_ + height - lineHeight); });
-        Guarded([&] {
+        ResumeNextStep([&] { lineHeight = picture_.TextHeight("W"); });
+        ResumeNextStep([&] { picture_.SetCurrentY(rowTop_ + height - lineHeight); });
+        ResumeNextStep([&] {
             if (centred) {
                 picture_.SetCurrentX(layout_.x0 + layout_.width / 2 - picture_.TextWidth(left) / 2);
             } else {
@@ -76,13 +69,13 @@ class BlockWriter {
             if (!left.empty()) picture_.Print(left, false);
         });
         if (!right.empty()) {
-            Guarded([&] {
+            ResumeNextStep([&] {
                 picture_.SetCurrentX(layout_.x0 + layout_.width / 2 + layout_.inset);
                 picture_.SetCurrentY(rowTop_ + height - lineHeight);
                 picture_.Print(right, false);
             });
         }
-        Guarded([&] { picture_.SetCurrentY(picture_.CurrentY() + lineHeight); });
+        ResumeNextStep([&] { picture_.SetCurrentY(picture_.CurrentY() + lineHeight); });
         rowTop_ = picture_.CurrentY();
     }
 
@@ -129,11 +122,11 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
     Layout layout;
     float paperWidth = 0, paperHeight = 0;
     float right = 0, bottom = 0, left = 0, top = 0;
-    Guarded([&] {
+    ResumeNextStep([&] {
         layout.width = PaperToWorld(drawing.TBWidth, drawing.PageScale);
         layout.height = PaperToWorld(drawing.TBHeight, drawing.PageScale);
     });
-    Guarded([&] {
+    ResumeNextStep([&] {
         const PageSize& page = PageSizes(drawing.PageSize);
         const float scale = drawing.PageScale;
         paperWidth = PaperToWorld(page.Width, scale);
@@ -171,7 +164,7 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
         default:
             break;
     }
-    Guarded([&] {
+    ResumeNextStep([&] {
         const float scale = drawing.PageScale;
         layout.production = PaperToWorld(drawing.TBHgtProduction, scale);
         layout.venue = PaperToWorld(drawing.TBHgtVenue, scale);
@@ -180,23 +173,23 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
         layout.inset = PaperToWorld(0.1f, scale);
     });
 
-    Guarded([&] { picture.SetDrawWidth(2); });
-    Guarded([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    Guarded([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    Guarded([&] { picture.SetDrawStyle(Surface::vbSolid); });
+    ResumeNextStep([&] { picture.SetDrawWidth(2); });
+    ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
     picture.SetFontStrikethru(false);
     picture.SetFontBold(false);
     picture.SetFontUnderline(false);
     picture.SetFontItalic(false);
 
     const float x0 = layout.x0, y0 = layout.y0, w = layout.width, h = layout.height;
-    Guarded([&] { picture.Line(x0, y0, x0 + w, y0 + h, {}, LineBox::B); });
+    ResumeNextStep([&] { picture.Line(x0, y0, x0 + w, y0 + h, {}, LineBox::B); });
 
     const bool userLabel = !TBLOCKKUSERLABEL.empty();
     if (drawing.TBFieldSep != 0) {
-        Guarded([&] { picture.SetDrawWidth(2); });
+        ResumeNextStep([&] { picture.SetDrawWidth(2); });
         float y = y0 + layout.production;
-        auto separator = [&](float at) { Guarded([&] { picture.Line(x0, at, x0 + w, at); }); };
+        auto separator = [&](float at) { ResumeNextStep([&] { picture.Line(x0, at, x0 + w, at); }); };
         separator(y);
         y += layout.venue;
         separator(y);
@@ -210,7 +203,7 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
         }
         if (drawing.TBStyle == 0) {
             const float end = userLabel ? y : y0 + h;
-            Guarded([&] { picture.Line(x0 + w / 2, bodyTop, x0 + w / 2, end); });
+            ResumeNextStep([&] { picture.Line(x0 + w / 2, bodyTop, x0 + w / 2, end); });
         }
     }
 
@@ -224,9 +217,9 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
     writer.Row(layout.name, Trimmed(drawing.Name), {}, true);
 
     std::string sheetText, scaleText, dateText;
-    Guarded([&] { sheetText = TitleBlockSheetText(drawing); });
-    Guarded([&] { scaleText = TitleBlockScaleText(drawing); });
-    Guarded([&] { dateText = TitleBlockDateText(); });
+    ResumeNextStep([&] { sheetText = TitleBlockSheetText(drawing); });
+    ResumeNextStep([&] { scaleText = TitleBlockScaleText(drawing); });
+    ResumeNextStep([&] { dateText = TitleBlockDateText(); });
     const bool draftsman = !Trimmed(DRAFTSMAN).empty();
     if (drawing.TBStyle == 0) {
         writer.Row(layout.body, DESIGNER, sheetText);

@@ -7,8 +7,8 @@
 #include "model/sheets_pages.h"
 #include "render/geometry.h"
 
-int32_t WorldExtent = 0;
-float ExtentZoomFactor = 0;
+int32_t WorldExtent;
+float ExtentZoomFactor;
 
 using namespace vb;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"

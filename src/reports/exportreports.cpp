@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
 #include "base/vberror.h"

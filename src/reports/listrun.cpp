@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "model/components_inventory.h"

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 VbArray<ReportDefinition> ReportDefinitions;
 std::string LogoFile;
-int32_t LogoTop = 0;
-int32_t LogoLeft = 0;
+int32_t LogoTop;
+int32_t LogoLeft;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "model/plot_tables.h"
@@ -16,7 +16,7 @@
 #include "reports/reportdefs.h"
 
 std::string ReportNewLine;
-int16_t ReportLastPage = 0;
+int16_t ReportLastPage;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"

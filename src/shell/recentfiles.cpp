@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "shell/settings.h"
 
@@ -50,10 +51,9 @@ void SaveRecentFiles() {
     SettingsWriteBatch batch;
     for (size_t j = 0; j < RecentFiles.captions.size(); ++j) {
         if (!IsRecentFileEntry(RecentFiles.captions[j])) continue;
-        try {
+        ResumeNextStep([&] {
             WriteSetting("RecentFile" + std::to_string(j + 1), RecentFiles.captions[j]);
-        } catch (const std::exception&) {
-        }
+        });
     }
 }
 

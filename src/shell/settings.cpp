@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/cp1252.h"
 #include "base/resumenext.h"
 #include "base/vberror.h"

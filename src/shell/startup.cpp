@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"

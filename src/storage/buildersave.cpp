@@ -6,7 +6,7 @@
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/symboleditor.h"
+#include "cad/engine/symboleditor.h"
 #include "libraries/symbolpoints.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

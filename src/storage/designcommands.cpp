@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "base/vbstrings.h"
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -25,19 +26,6 @@
 #include "storage/plotsections.h"
 
 namespace {
-
-// A step of the import that fails is passed over without a word; the import
-// goes on with the next one and keeps what was read or merged before.
-template <class F>
-void PassOver(F&& step) {
-    try {
-        step();
-    } catch (const VbError&) {
-        // skipped, as any damaged part of the other file
-    } catch (const std::bad_alloc&) {
-        // a table too large to hold: that kind is not imported
-    }
-}
 
 // The header: the other file's version, a comma taken as the decimal point.
 // Without a "Version" key the version held before stands.
@@ -101,22 +89,22 @@ void LinkMergedSymbols(const std::vector<int32_t>& added) {
 void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t source,
            int16_t target) {
     if (kinds[kImportLines] == -1) {
-        PassOver([&] { MergeRows(LineItems, run.ImportedLineItems, source, target); });
+        ResumeNextStep([&] { MergeRows(LineItems, run.ImportedLineItems, source, target); });
         // Every point row goes along, also those of lines not merged.
-        PassOver([&] {
+        ResumeNextStep([&] {
             if (run.ImportedPolylinePoints.IsCreated())
                 AppendPlotPolyPoints(run.ImportedPolylinePoints);
         });
     }
     if (kinds[kImportTexts] == -1)
-        PassOver([&] { MergeRows(TextItems, run.ImportedTextItems, source, target); });
+        ResumeNextStep([&] { MergeRows(TextItems, run.ImportedTextItems, source, target); });
     if (kinds[kImportRulers] == -1)
-        PassOver([&] { MergeRows(Rulers, run.ImportedRulers, source, target); });
+        ResumeNextStep([&] { MergeRows(Rulers, run.ImportedRulers, source, target); });
     if (kinds[kImportPositions] == -1)
-        PassOver(
+        ResumeNextStep(
             [&] { MergeRows(LightingPositions, run.ImportedLightingPositions, source, target); });
     if (kinds[kImportSymbols] == -1)
-        PassOver([&] {
+        ResumeNextStep([&] {
             LinkMergedSymbols(
                 MergeRows(SymbolPlacements, run.ImportedSymbolPlacements, source, target));
         });
@@ -160,22 +148,22 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         const OpenDataFileScope open;
         NormalizeDrawingCount();
         DataRecord = DataFileRecord{};
-        PassOver([&] { ReadImportHeader(run); });
-        PassOver([&] { PlotFileIO_Layers(run.pass, 0, -1, run.sourceLayerVisible.data()); });
+        ResumeNextStep([&] { ReadImportHeader(run); });
+        ResumeNextStep([&] { PlotFileIO_Layers(run.pass, 0, -1, run.sourceLayerVisible.data()); });
         const auto chosen = [&importKinds](int kind) { return importKinds[kind] == -1; };
-        if (chosen(kImportSymbols)) PassOver([&] { ReadImportedSymbolPlacements(run); });
+        if (chosen(kImportSymbols)) ResumeNextStep([&] { ReadImportedSymbolPlacements(run); });
         DoEvents();
-        if (chosen(kImportPositions)) PassOver([&] { ReadImportedLightingPositions(run); });
+        if (chosen(kImportPositions)) ResumeNextStep([&] { ReadImportedLightingPositions(run); });
         DoEvents();
-        if (chosen(kImportLines)) PassOver([&] { ReadImportedLineItems(run); });
-        if (chosen(kImportTexts)) PassOver([&] { ReadImportedTextItems(run); });
-        if (chosen(kImportRulers)) PassOver([&] { ReadImportedRulers(run); });
+        if (chosen(kImportLines)) ResumeNextStep([&] { ReadImportedLineItems(run); });
+        if (chosen(kImportTexts)) ResumeNextStep([&] { ReadImportedTextItems(run); });
+        if (chosen(kImportRulers)) ResumeNextStep([&] { ReadImportedRulers(run); });
         for (int i = 0; i < 3; ++i) DoEvents();
         // The end record was checked before the first step.
         DataRecord.Section = "EOF";
         DataRecord.Key = "Error";
         DataRecord.ValueType = kValueText;
-        PassOver([] { CheckDrawingFonts(); });
+        ResumeNextStep([] { CheckDrawingFonts(); });
     }
     Merge(run, importKinds, sourceDrawing, targetDrawing);
     if (!damage.empty())

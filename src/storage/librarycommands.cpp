@@ -9,7 +9,7 @@
 #include "base/vbstrings.h"
 #include "libraries/defaultsymbol.h"
 #include "libraries/symbolpoints.h"
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

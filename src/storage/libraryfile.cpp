@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/fieldkeys.h"
@@ -121,12 +122,11 @@ std::vector<bool> TypesInUse() {
     std::vector<bool> used(static_cast<size_t>(UpperBound(FixtureTypes)) + 1, false);
     if (!Instruments.IsCreated()) return used;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        try {
+        ResumeNextStep([&] {
             const int32_t t = Instruments(i).Type.ToLong();
             if (t >= 0 && t < static_cast<int32_t>(used.size()))
                 used[static_cast<size_t>(t)] = true;
-        } catch (const VbError&) {
-        }
+        });
     }
     return used;
 }
@@ -246,11 +246,10 @@ void ReadRows(const KeyPass& pass, VbArray<R>& table, std::string_view title,
 void CompleteGoboPicture(GoboPattern& gobo) {
     const std::string name = vb::Trim(gobo.PicFile);
     if (name.empty() || name.find('.') != std::string::npos) return;
-    try {
+    ResumeNextStep([&] {
         std::string found = ResolvePictureFileName(GoboPictureDirectory, name);
         if (!found.empty()) gobo.PicFile = std::move(found);
-    } catch (const VbError&) {
-    }
+    });
 }
 
 // A stock section replaces its table when the file holds its count, and
@@ -373,10 +372,9 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) {
             std::string text = "File does not exist";
-            try {
+            ResumeNextStep([&] {
                 text = GetResourceText(1801);
-            } catch (const VbError&) {
-            }
+            });
             MsgBox(text + ": " + path, vbOKOnly | vbExclamation);
             return -1;
         }

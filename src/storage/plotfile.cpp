@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/resumenext.h"
 #include "base/atomicfile.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -81,14 +82,16 @@ void SetStatus(const char* text) {
 // writing, so that a file missing a section is never taken as saved.
 bool g_stageOutOfMemory = false;
 
+// A stage that fails is passed over; one that runs out of memory is noted as well.
 template <class F>
 void RunStage(F&& stage) {
-    try {
-        stage();
-    } catch (const VbError&) {
-    } catch (const std::bad_alloc&) {
-        g_stageOutOfMemory = true;
-    }
+    ResumeNextStep([&] {
+        try {
+            stage();
+        } catch (const std::bad_alloc&) {
+            g_stageOutOfMemory = true;
+        }
+    });
 }
 
 void ShowWriteError(const std::string& path) {

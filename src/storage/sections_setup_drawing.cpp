@@ -2,7 +2,7 @@
 // a design file.
 #include <utility>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"

@@ -16,7 +16,7 @@
 #include "libraries/defaultsymbol.h"
 #include "libraries/symbolmerge.h"
 #include "libraries/symbolpoints.h"
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "libraries/usedsymbols.h"
 #include "model/currentstate.h"
 #include "model/fieldkeys.h"

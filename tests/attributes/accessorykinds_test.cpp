@@ -1,5 +1,5 @@
 // The accessory table: codes, names and the enabled switch of its 49 rows.
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/accessoryselect.h"
 #include "attributes/goboassign.h"
 #include "model/currentstate.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "model/currentstate.h"

@@ -9,7 +9,7 @@
 #include "attributes/propertygrid_rows.h"
 #include "attributes/propertygrid_testing.h"
 #include "base/vberror.h"
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
 #include "model/plot_positions.h"

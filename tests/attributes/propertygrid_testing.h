@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/propertygrid.h"
 #include "model/currentstate.h"
 #include "model/sheets_layers.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/symboltextattr.h"
 #include "libraries/symbolexplode.h"
 #include "model/currentstate.h"

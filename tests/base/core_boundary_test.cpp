@@ -1,5 +1,5 @@
-// The core library must build and run without Qt: no source outside the
-// window folders and platform/qt may include a Qt header.
+// The core library must build and run without Qt: no source outside src/ui/
+// (and the entry point) may include a Qt header.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,8 +15,7 @@ namespace {
 
 bool IsUiSource(const fs::path& p) {
     const std::string s = p.generic_string();
-    return s.find("/windows/") != std::string::npos || s.find("/platform/qt/") != std::string::npos ||
-           s.find("/src/app/") != std::string::npos;
+    return s.find("/src/ui/") != std::string::npos || s.find("/src/app/") != std::string::npos;
 }
 
 // Qt's own headers: a class header ("QString") or a module folder ("QtCore/...").

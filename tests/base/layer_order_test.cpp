@@ -1,14 +1,17 @@
 // The source folders form layers, lowest first:
-//   base < platform < model < {libraries, render, cad, cues, attributes,
-//   reports, settings} < storage < {online, print, interchange} < shell < windows < app
-// A file may include headers of its own layer and of the layers below; an
-// include that points upward fails. The window folders (src/<area>/windows/)
-// form the windows layer whatever area they belong to.
+//   base < platform < model < render < {libraries, cues} < cad < attributes
+//   < {reports, settings} < storage < {online, print, interchange} < shell < ui < app
+// A file may include headers of its own folder and of the layers below. An include that points
+// upward, or sideways to another folder of the same layer, fails, and so does any circle of
+// includes between folders. src/ui/ holds every window and the Qt implementations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,22 +23,39 @@ namespace {
 
 const std::map<std::string, int>& LayerRanks() {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},    {"platform", 1}, {"model", 2},      {"libraries", 3},   {"render", 3},
-        {"cad", 3},     {"cues", 3},     {"attributes", 3}, {"reports", 3},     {"settings", 3},
-        {"storage", 4}, {"online", 5},   {"print", 5},      {"interchange", 5}, {"shell", 6},
-        {"windows", 7}, {"app", 8},
+        {"base", 0},       {"platform", 1}, {"model", 2},    {"render", 3},       {"libraries", 4},
+        {"cues", 4},       {"cad", 5},      {"attributes", 6}, {"reports", 7},    {"settings", 7},
+        {"storage", 8},    {"online", 9},   {"print", 9},    {"interchange", 9}, {"shell", 10},
+        {"ui", 11},        {"app", 12},
     };
     return ranks;
 }
 
-// The layer of a path relative to src/ ("model/plot_tables.h"), or "" when
-// its first folder is not a layer.
-std::string LayerOf(const std::string& relative) {
+// The folder of a path relative to src/ ("model/plot_tables.h"): its first folder, or "" when
+// it has none.
+std::string FolderOf(const std::string& relative) {
     const size_t slash = relative.find('/');
-    if (slash == std::string::npos) return "";
-    if (relative.find("/windows/") != std::string::npos) return "windows";
-    const std::string folder = relative.substr(0, slash);
+    return slash == std::string::npos ? "" : relative.substr(0, slash);
+}
+
+// The layer of a path relative to src/, or "" when its first folder is not a layer.
+std::string LayerOf(const std::string& relative) {
+    const std::string folder = FolderOf(relative);
     return LayerRanks().count(folder) ? folder : "";
+}
+
+// The quoted includes of a file that name a folder ("cad/tools/drawtools.h").
+std::vector<std::string> FolderIncludesIn(const fs::path& file) {
+    std::vector<std::string> names;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto header = IncludedHeaderOf(line);
+        if (!header || !header->quoted) continue;
+        if (header->name.find('/') == std::string::npos) continue;  // generated or local
+        names.push_back(header->name);
+    }
+    return names;
 }
 
 struct Finding {
@@ -43,7 +63,7 @@ struct Finding {
     std::string message;
 };
 
-// The upward or unplaced includes of a file that stands at `relative` below src/.
+// The upward, sideways or unplaced includes of a file that stands at `relative` below src/.
 std::vector<Finding> LayerFaultsIn(const fs::path& file, const std::string& relative) {
     std::vector<Finding> faults;
     const std::string own = LayerOf(relative);
@@ -51,24 +71,79 @@ std::vector<Finding> LayerFaultsIn(const fs::path& file, const std::string& rela
         faults.push_back({relative, "lies in a folder that has no place in the layer order"});
         return faults;
     }
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto header = IncludedHeaderOf(line);
-        if (!header || !header->quoted) continue;
-        const std::string& target = header->name;
-        if (target.find('/') == std::string::npos) continue;  // a generated or local header
+    for (const std::string& target : FolderIncludesIn(file)) {
         const std::string layer = LayerOf(target);
         if (layer.empty()) {
             faults.push_back({target, "names a folder that has no place in the layer order"});
         } else if (LayerRanks().at(layer) > LayerRanks().at(own)) {
             faults.push_back({target, "points upward from " + own + " to " + layer});
+        } else if (layer != own && LayerRanks().at(layer) == LayerRanks().at(own)) {
+            faults.push_back({target, "points sideways from " + own + " to " + layer});
         }
     }
     return faults;
 }
 
-TEST(LayerOrder, NoSourceIncludesAHigherLayer) {
+using FolderGraph = std::map<std::string, std::set<std::string>>;
+
+// Which folders the files below `root` include, folder by folder.
+FolderGraph FolderIncludes(const fs::path& root) {
+    FolderGraph graph;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string from = FolderOf(fs::relative(entry.path(), root).generic_string());
+        if (from.empty()) continue;
+        for (const std::string& target : FolderIncludesIn(entry.path())) {
+            const std::string to = FolderOf(target);
+            if (to != from) graph[from].insert(to);
+        }
+    }
+    return graph;
+}
+
+// One circle of the graph as the folders along it ("a", "b", "a"), or empty when it has none.
+std::vector<std::string> CircleIn(const FolderGraph& graph) {
+    std::map<std::string, int> state;  // 1 on the path being walked, 2 finished
+    std::vector<std::string> path;
+    std::vector<std::string> circle;
+    std::function<bool(const std::string&)> walk = [&](const std::string& folder) {
+        state[folder] = 1;
+        path.push_back(folder);
+        const auto found = graph.find(folder);
+        if (found != graph.end()) {
+            for (const std::string& next : found->second) {
+                if (state[next] == 1) {
+                    auto start = std::find(path.begin(), path.end(), next);
+                    circle.assign(start, path.end());
+                    circle.push_back(next);
+                    return true;
+                }
+                if (state[next] == 0 && walk(next)) return true;
+            }
+        }
+        path.pop_back();
+        state[folder] = 2;
+        return false;
+    };
+    for (const auto& [folder, targets] : graph)
+        if (state[folder] == 0 && walk(folder)) break;
+    return circle;
+}
+
+std::string Joined(const std::vector<std::string>& folders) {
+    std::string text;
+    for (const std::string& f : folders) text += (text.empty() ? "" : " -> ") + f;
+    return text;
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+TEST(LayerOrder, NoSourceIncludesAHigherOrSidewaysLayer) {
     const fs::path src = fs::path(DARVELLO_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src));
     int scanned = 0;
@@ -84,41 +159,63 @@ TEST(LayerOrder, NoSourceIncludesAHigherLayer) {
     EXPECT_GT(scanned, 100);
 }
 
-TEST(LayerOrder, DetectorFindsUpwardAndUnplacedIncludes) {
-    const fs::path probe = fs::temp_directory_path() / "darvello_layer_probe.cpp";
-    {
-        std::ofstream out(probe);
-        out << "#include <vector>\n"
-               "#include \"base/vbarray.h\"\n"          // lower: allowed
-               "#include \"model/plot_tables.h\"\n"     // own layer: allowed
-               "#include \"render/zoomlevels.h\"\n"     // upward to a sibling group
-               "  # include \"shell/startup.h\"\n"       // upward, spaced
-               "#include \"model/windows/gelgrid.h\"\n"  // upward to the windows
-               "#include \"gadgets/thing.h\"\n"          // a folder with no layer
-               "#include \"moc_local.cpp\"\n";           // no folder: not judged
-    }
-    const std::vector<Finding> faults = LayerFaultsIn(probe, "model/probe.cpp");
-    fs::remove(probe);
-    ASSERT_EQ(faults.size(), 4u);
-    EXPECT_EQ(faults[0].include, "render/zoomlevels.h");
-    EXPECT_EQ(faults[0].message, "points upward from model to render");
-    EXPECT_EQ(faults[1].include, "shell/startup.h");
-    EXPECT_EQ(faults[2].message, "points upward from model to windows");
-    EXPECT_EQ(faults[3].include, "gadgets/thing.h");
+TEST(LayerOrder, NoCircleOfIncludesBetweenFolders) {
+    const FolderGraph graph = FolderIncludes(fs::path(DARVELLO_SOURCE_DIR) / "src");
+    ASSERT_GT(graph.size(), 10u);
+    EXPECT_TRUE(graph.at("ui").count("cad"));  // the scan sees the windows' includes
+    const std::vector<std::string> circle = CircleIn(graph);
+    EXPECT_TRUE(circle.empty()) << "folders include each other in a circle: " << Joined(circle);
+}
 
-    // The same layer group may include itself both ways; the windows of an
-    // area see everything but the entry point.
+TEST(LayerOrder, DetectorFindsUpwardSidewaysAndUnplacedIncludes) {
+    const fs::path probe = fs::temp_directory_path() / "darvello_layer_probe.cpp";
+    WriteFile(probe,
+              "#include <vector>\n"
+              "#include \"base/vbarray.h\"\n"          // lower: allowed
+              "#include \"libraries/symbolmerge.h\"\n"  // own folder: allowed
+              "#include \"cues/dmxpatch.h\"\n"          // sideways within the layer
+              "#include \"cad/tools/drawtools.h\"\n"    // upward
+              "  # include \"shell/startup.h\"\n"        // upward, spaced
+              "#include \"ui/cad/frmCAD.h\"\n"          // upward to the windows
+              "#include \"gadgets/thing.h\"\n"          // a folder with no layer
+              "#include \"moc_local.cpp\"\n");          // no folder: not judged
+    const std::vector<Finding> faults = LayerFaultsIn(probe, "libraries/probe.cpp");
+    fs::remove(probe);
+    ASSERT_EQ(faults.size(), 5u);
+    EXPECT_EQ(faults[0].include, "cues/dmxpatch.h");
+    EXPECT_EQ(faults[0].message, "points sideways from libraries to cues");
+    EXPECT_EQ(faults[1].message, "points upward from libraries to cad");
+    EXPECT_EQ(faults[2].include, "shell/startup.h");
+    EXPECT_EQ(faults[3].message, "points upward from libraries to ui");
+    EXPECT_EQ(faults[4].include, "gadgets/thing.h");
+
+    // The windows see everything but the entry point; a file outside every layer is reported.
     const fs::path ok = fs::temp_directory_path() / "darvello_layer_probe_ok.cpp";
-    {
-        std::ofstream out(ok);
-        out << "#include \"cad/viewmodes.h\"\n#include \"shell/startup.h\"\n"
-               "#include \"cues/windows/frmCueEditor.h\"\n";
-    }
-    EXPECT_TRUE(LayerFaultsIn(ok, "shell/windows/frmMain.cpp").empty());
-    EXPECT_EQ(LayerFaultsIn(ok, "render/probe.cpp").size(), 2u);
+    WriteFile(ok, "#include \"cad/tools/drawtools.h\"\n#include \"shell/startup.h\"\n"
+                  "#include \"ui/cues/frmCueEditor.h\"\n");
+    EXPECT_TRUE(LayerFaultsIn(ok, "ui/shell/frmMain.cpp").empty());
+    EXPECT_EQ(LayerFaultsIn(ok, "render/probe.cpp").size(), 3u);
     EXPECT_EQ(LayerFaultsIn(ok, "app/main.cpp").size(), 0u);
     EXPECT_EQ(LayerFaultsIn(ok, "gadgets/probe.cpp").size(), 1u);
     fs::remove(ok);
+}
+
+TEST(LayerOrder, DetectorFindsAPlantedCircle) {
+    const fs::path root = fs::temp_directory_path() / "darvello_circle_probe";
+    fs::remove_all(root);
+    WriteFile(root / "render/a.h", "#include \"model/b.h\"\n");
+    WriteFile(root / "model/b.cpp", "#include \"model/b.h\"\n#include \"base/c.h\"\n");
+    WriteFile(root / "base/c.h", "#include <string>\n");
+    EXPECT_TRUE(CircleIn(FolderIncludes(root)).empty());
+
+    // base -> render closes render -> model -> base.
+    WriteFile(root / "base/c.cpp", "#include \"render/a.h\"\n");
+    const std::vector<std::string> circle = CircleIn(FolderIncludes(root));
+    fs::remove_all(root);
+    ASSERT_EQ(circle.size(), 4u) << Joined(circle);
+    EXPECT_EQ(circle.front(), circle.back());
+    EXPECT_EQ(std::set<std::string>(circle.begin(), circle.end()),
+              (std::set<std::string>{"base", "model", "render"}));
 }
 
 }  // namespace

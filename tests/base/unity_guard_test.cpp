@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -187,6 +188,42 @@ TEST_F(UnityGuardTest, BatchesHoldAtMostTheirSizeAndOneFileIsNoBatch) {
     EXPECT_EQ(sizes.size(), 2u);
     for (const auto& [batch, size] : sizes) EXPECT_EQ(size, 2) << "batch " << batch;
     EXPECT_EQ(plan.alone, std::vector<std::string>{"f5.cpp"});
+}
+
+// The check before each build plans again from the sources as they are and stops the build (and
+// marks the configuration stale) only when an edit changed a plan.
+TEST_F(UnityGuardTest, TheCheckBeforeABuildStopsItOnlyWhenAnEditChangesThePlan) {
+    Write("src/a.cpp", "namespace {\nint HelperA() { return 1; }\n}  // namespace\nint A() { return HelperA(); }\n");
+    Write("src/b.cpp", "namespace {\nint HelperB() { return 2; }\n}  // namespace\nint B() { return HelperB(); }\n");
+    const fs::path scan = folder / "build" / "unity-scan";
+    fs::create_directories(scan);
+    const std::string a = (folder / "src" / "a.cpp").string();
+    const std::string b = (folder / "src" / "b.cpp").string();
+    std::ofstream(scan / "header-roots.cmake")
+        << "set(header_roots \"" << (folder / "include").string() << "\")\n";
+    std::ofstream(scan / "plan-probe.cmake")
+        << "set(planned_TARGET probe)\nset(planned_SIZE 8)\nset(planned_QT \"\")\n"
+        << "set(planned_SOURCES \"" << a << ";" << b << "\")\nset(planned_ALONE \"\")\n"
+        << "set(planned_BATCHES \"1\")\nset(planned_BATCH_1 \"" << a << ";" << b << "\")\n";
+    const fs::path log = folder / "check.txt";
+    auto check = [&] {
+        const std::string command = std::string("\"") + DARVELLO_CMAKE_COMMAND + "\" -DBIN=\"" +
+                                    (folder / "build").string() + "\" -P \"" + DARVELLO_SOURCE_DIR +
+                                    "/cmake/CheckBatchPlan.cmake\" > \"" + log.string() + "\" 2>&1";
+        return std::system(command.c_str());
+    };
+    EXPECT_EQ(check(), 0);
+    // An edit inside a function changes no plan.
+    Write("src/b.cpp", "namespace {\nint HelperB() { return 3; }\n}  // namespace\nint B() { return HelperB(); }\n");
+    EXPECT_EQ(check(), 0);
+    EXPECT_FALSE(fs::exists(scan / "replan.stamp"));
+    // A helper of the name a.cpp uses: the two may no longer share a batch.
+    Write("src/b.cpp", "namespace {\nint HelperA() { return 3; }\n}  // namespace\nint B() { return HelperA(); }\n");
+    EXPECT_NE(check(), 0);
+    EXPECT_TRUE(fs::exists(scan / "replan.stamp"));
+    std::ifstream in(log);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("run the build once more"), std::string::npos) << said;
 }
 
 }  // namespace

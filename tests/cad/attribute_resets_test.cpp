@@ -1,6 +1,6 @@
 // Putting focus points, instrument label places and placed-symbol texts back
 // to their defaults.
-#include "cad/attribute_resets.h"
+#include "cad/engine/attribute_resets.h"
 
 #include <gtest/gtest.h>
 

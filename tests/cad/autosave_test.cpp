@@ -1,4 +1,4 @@
-#include "cad/autosave.h"
+#include "cad/engine/autosave.h"
 
 #include <gtest/gtest.h>
 

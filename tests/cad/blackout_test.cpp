@@ -1,4 +1,4 @@
-#include "cad/blackout.h"
+#include "cad/engine/blackout.h"
 
 #include <gtest/gtest.h>
 

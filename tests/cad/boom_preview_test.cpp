@@ -1,7 +1,7 @@
 // The copy tool's outline of a boom: the leader alone at the first move, then leader and
 // outline following the pointer with the exclusive-or pen, and nothing but the dotted style at
 // any other step.
-#include "cad/boom_preview.h"
+#include "cad/previews/boom_preview.h"
 
 #include <gtest/gtest.h>
 

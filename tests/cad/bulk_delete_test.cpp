@@ -1,14 +1,14 @@
 // Deleting everything on the current drawing, on the current layer, or in a
 // selection group: what is deleted, what is left alone, the question, the
 // redraws, and that nothing is left pointing at what was deleted.
-#include "cad/bulk_delete.h"
+#include "cad/engine/bulk_delete.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "cad_testing.h"
 #include "model/polypoints_ops.h"
 #include "render/redrawhooks.h"

@@ -1,4 +1,4 @@
-#include "cad/cadlayout.h"
+#include "cad/menus/cadlayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cad/cadmenutree.h"
+#include "cad/menus/cadmenutree.h"
 
 #include <gtest/gtest.h>
 

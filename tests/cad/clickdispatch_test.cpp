@@ -1,6 +1,6 @@
 // The click dispatcher: which step each press runs, what marks the design changed, the typed
 // offset of the Alt key, the right button's redraw and the error trap of one press.
-#include "cad/clickdispatch.h"
+#include "cad/tools/clickdispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/clicktools.h"
-#include "cad/editingstate.h"
-#include "cad/editmenu.h"
-#include "cad/pickstate.h"
-#include "cad/placementstate.h"
-#include "cad/symboleditor.h"
-#include "cad/viewtools.h"
+#include "cad/tools/clicktools.h"
+#include "model/editingstate.h"
+#include "cad/menus/editmenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
+#include "cad/engine/symboleditor.h"
+#include "cad/tools/viewtools.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"

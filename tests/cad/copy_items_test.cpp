@@ -1,7 +1,7 @@
 // Copying single items: the focus rule of an instrument copy, lighting positions of each kind,
 // cables, distros, texts and rulers, line items of every kind and polylines with their points,
 // and turning lines into pipes.
-#include "cad/copy_items.h"
+#include "cad/transforms/copy_items.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/copy_lines.h"
-#include "cad/editingstate.h"
+#include "cad/transforms/copy_lines.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/linepoints.h"
 #include "model/programvalues.h"

@@ -1,6 +1,6 @@
 // Creating line items, pictures, rulers and texts from the draw tools: what is refused, the
 // fields each kind gets, the length text of dimension lines, and the fitted picture box.
-#include "cad/create_lines.h"
+#include "cad/placing/create_lines.h"
 
 #include <gtest/gtest.h>
 

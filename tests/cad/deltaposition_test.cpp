@@ -1,10 +1,10 @@
 // Reading the move-by-distance dialog's boxes: what each text means in feet and inches and in
 // metres, what is refused, the keys each system takes, and the point OK gives.
-#include "cad/deltaposition.h"
+#include "cad/transforms/deltaposition.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "cad_testing.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The outlines of carried items and labels on a recording picture: their boxes and figures,
 // what each stores, and how each ToolStep is answered.
-#include "cad/drag_previews.h"
+#include "cad/previews/drag_previews.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "cad/pickstate.h"
-#include "cad/pipe_previews.h"
+#include "cad/picking/pickstate.h"
+#include "cad/previews/pipe_previews.h"
 #include "cad_testing.h"
 #include "model/library_equipment.h"
 #include "model/preferences_project.h"

@@ -1,4 +1,4 @@
-#include "cad/drawinginfo.h"
+#include "cad/engine/drawinginfo.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "cad/editingstate.h"
-#include "cad/placementstate.h"
+#include "model/editingstate.h"
+#include "cad/placing/placementstate.h"
 #include "model/preferences_project.h"
 #include "placing_testing.h"
 #include "platform/strings/resourcestrings.h"

@@ -1,6 +1,6 @@
 // What the right button can take back: the item a draw tool made last, per kind, and what a
 // deletion took out with its item.
-#include "cad/edithistory.h"
+#include "cad/engine/edithistory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "cad/editmenu.h"
-#include "cad/symboleditor.h"
+#include "cad/menus/editmenu.h"
+#include "cad/engine/symboleditor.h"
 #include "shell/programstate.h"
 
 namespace {

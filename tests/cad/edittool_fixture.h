@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/placementstate.h"
+#include "cad/placing/placementstate.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
 

@@ -1,6 +1,6 @@
 // The preview step of the Move, Copy, Stretch and Rotate tools: which outline each picked kind
 // gets, what it draws at each ToolStep, and the texts the step writes.
-#include "cad/edittool_previews.h"
+#include "cad/previews/edittool_previews.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/pickstate.h"
-#include "cad/placementstate.h"
-#include "cad/pointertracking.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
+#include "cad/tools/pointertracking.h"
 #include "cad_testing.h"
 #include "model/library_fixtures.h"
 #include "model/polypoints_ops.h"

@@ -1,7 +1,7 @@
 // Choosing and changing colour filters (gels).
 #include <gtest/gtest.h>
 
-#include "cad/gelassign.h"
+#include "cad/engine/gelassign.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"

@@ -1,14 +1,14 @@
 // Copying the selection group: the question and the new group, hung instruments following their
 // position's copy or re-hung under their new place, the reflected instrument copy, booms copied
 // by their symbol point, cables, and who counts as a member.
-#include "cad/group_copy.h"
+#include "cad/transforms/group_copy.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/sheets_layers.h"
 #include "placing_testing.h"
 #include "render/redrawhooks.h"

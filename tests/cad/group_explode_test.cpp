@@ -1,6 +1,6 @@
 // Dissolving selection groups and taking hung instruments into the group of
 // their lighting positions.
-#include "cad/group_explode.h"
+#include "cad/transforms/group_explode.h"
 
 #include <gtest/gtest.h>
 

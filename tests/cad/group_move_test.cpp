@@ -1,13 +1,13 @@
 // Moving the selection group: the question, who moves, hung instruments that travel with their
 // position or are asked about, focus points, cables held in part, and the shift of a page.
-#include "cad/group_move.h"
+#include "cad/transforms/group_move.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "placing_testing.h"
 #include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"

@@ -1,7 +1,7 @@
 // Turning the selection group about the picked item: the turn of every kind, the picked item
 // taking the pointer's bearing, angles kept in 0 to 359, line items of every kind, arcs, hung
 // instruments, cables held in part, and a failed turn undone whole.
-#include "cad/group_rotate.h"
+#include "cad/transforms/group_rotate.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/linepoints.h"
 #include "placing_testing.h"
 #include "render/redrawhooks.h"

@@ -1,7 +1,7 @@
 // Giving one property to every member of a selection group: who counts as a
 // member, each setter's field and side rules, the cable length, and the
 // erase-and-redraw of text members.
-#include "cad/group_setters.h"
+#include "cad/engine/group_setters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Finding placed symbols, distros, grip items and circuits under the
 // pointer: cycling through overlapping items, turned and scaled boxes, box
 // edges, hidden and frozen layers, damaged indexes; and points near arcs.
-#include "cad/hittest_items.h"
+#include "cad/picking/hittest_items.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/hittest_labels.h"
+#include "cad/picking/hittest_labels.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"

@@ -1,4 +1,4 @@
-#include "cad/inventorypresence.h"
+#include "cad/engine/inventorypresence.h"
 
 #include <gtest/gtest.h>
 

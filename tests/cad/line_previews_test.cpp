@@ -1,13 +1,13 @@
 // The outlines of line items carried by the Move tool and reshaped by the Stretch tool: where
 // each is drawn and what it leaves for the committing click, which then writes exactly that.
-#include "cad/line_previews.h"
+#include "cad/previews/line_previews.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "cad_testing.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cad/clicktools.h"
+#include "cad/tools/clicktools.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
 #include "testing/record_diff.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "cad/clicktools.h"
+#include "cad/tools/clicktools.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
 #include "testing/record_diff.h"

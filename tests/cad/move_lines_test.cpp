@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/drag_previews.h"
-#include "cad/editingstate.h"
-#include "cad/line_previews.h"
-#include "cad/pickstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/previews/drag_previews.h"
+#include "model/editingstate.h"
+#include "cad/previews/line_previews.h"
+#include "cad/picking/pickstate.h"
 #include "drawtool_testing.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

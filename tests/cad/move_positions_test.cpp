@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
+#include "cad/tools/clicktools.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
 #include "base/vberror.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/drag_previews.h"
-#include "cad/pipe_previews.h"
+#include "cad/tools/clicktools.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/pipe_previews.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"

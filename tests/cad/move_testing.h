@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "cad/editingstate.h"
-#include "cad/pickstate.h"
-#include "cad/placementstate.h"
+#include "model/editingstate.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
 #include "model/preferences_display.h"
 #include "platform/surface/recordingsurface.h"
 #include "placing_testing.h"

@@ -1,11 +1,11 @@
 // Picking cables with the nearer end of the segment hit, deleting and inserting points, and
 // cable points following a moved item.
-#include "cad/pick_cables.h"
+#include "cad/picking/pick_cables.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/editingstate.h"
-#include "cad/hittest_items.h"
+#include "model/editingstate.h"
+#include "cad/picking/hittest_items.h"
 #include "cad_testing.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"

@@ -1,9 +1,9 @@
 // Finding items by their label or text box as the plot measures it, and rulers by their arms.
-#include "cad/pick_labels.h"
+#include "cad/picking/pick_labels.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/hittest_items.h"
+#include "cad/picking/hittest_items.h"
 #include "cad_testing.h"
 #include "model/library_equipment.h"
 #include "model/preferences_project.h"

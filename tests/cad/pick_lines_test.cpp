@@ -1,14 +1,14 @@
 // Finding line items under a click, with the sign that tells which end was grabbed, and the
 // polyline vertex and segment look-ups of the Delete and Stretch tools. Picking leaves every
 // record as it was.
-#include "cad/pick_lines.h"
+#include "cad/picking/pick_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "cad/hittest_items.h"
+#include "cad/picking/hittest_items.h"
 #include "cad_testing.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"

@@ -1,12 +1,12 @@
 // Finding lighting positions, their name labels and instruments under the pointer: the cycle
 // through overlapping items, each rigging kind's geometry, the snap onto square pipes, the
 // frozen-layer question, and units whose fixture type is missing.
-#include "cad/pick_positions.h"
+#include "cad/picking/pick_positions.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/hittest_items.h"
-#include "cad/pickstate.h"
+#include "cad/picking/hittest_items.h"
+#include "cad/picking/pickstate.h"
 #include "cad_testing.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_project.h"

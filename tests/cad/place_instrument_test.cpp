@@ -1,6 +1,6 @@
 // Hanging a new instrument: the record it gets, its orientation from the position it hangs on,
 // its lamp and load, the page's wattage in the status bar, and the focus tool's first click.
-#include "cad/place_instrument.h"
+#include "cad/placing/place_instrument.h"
 
 #include <gtest/gtest.h>
 

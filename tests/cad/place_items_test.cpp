@@ -1,6 +1,6 @@
 // Placing graphic symbols, distros and cables: the records they get, the accessory switches of
 // a placed symbol, the label of a cable, and the refusal of a cable's 51st point.
-#include "cad/place_items.h"
+#include "cad/placing/place_items.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Placing rigging: lighting positions of each kind with their labels, arcs and orientations, the
 // units of pre-rigged positions with their numbers and circuit names, grip items, and the sort
 // of the grip table after a new item.
-#include "cad/place_position.h"
+#include "cad/placing/place_position.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "attributes/propertygrid.h"
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"

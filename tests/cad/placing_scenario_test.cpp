@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "cad/bulk_delete.h"
-#include "cad/group_copy.h"
-#include "cad/group_explode.h"
-#include "cad/group_move.h"
-#include "cad/group_rotate.h"
-#include "cad/place_instrument.h"
-#include "cad/place_position.h"
+#include "cad/engine/bulk_delete.h"
+#include "cad/transforms/group_copy.h"
+#include "cad/transforms/group_explode.h"
+#include "cad/transforms/group_move.h"
+#include "cad/transforms/group_rotate.h"
+#include "cad/placing/place_instrument.h"
+#include "cad/placing/place_position.h"
 #include "model/programvalues.h"
 #include "placing_testing.h"
 #include "storage/plotfile_testing.h"

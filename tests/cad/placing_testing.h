@@ -12,7 +12,7 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_drawing.h"
-#include "cad/placementstate.h"
+#include "cad/placing/placementstate.h"
 #include "cad_testing.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

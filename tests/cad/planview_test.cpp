@@ -1,4 +1,4 @@
-#include "cad/planview.h"
+#include "cad/engine/planview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The plan picture's keys and wheel: zoom steps about the pointer, quarter-view pans with the
 // scroll bars following, the clipboard copy of the shown view, the drawing-information menu and
 // Escape in the Select tool.
-#include "cad/plotkeys.h"
+#include "cad/tools/plotkeys.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "cad_testing.h"
 #include "model/sheets_drawing.h"
 #include "model/zoomlevels.h"

@@ -1,6 +1,6 @@
 // Pointer tracking over the plan: the status bar read-outs in feet and inches and in metres,
 // the snap of each move, and which preview each running tool draws at the pointer.
-#include "cad/pointertracking.h"
+#include "cad/tools/pointertracking.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "attributes/propertygrid.h"
-#include "cad/pickstate.h"
-#include "cad/stylemenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/menus/stylemenu.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "cad_testing.h"

@@ -1,7 +1,7 @@
 // Editing polyline vertices: replacing a line's points and compacting the
 // table, inserting into and appending working arrays, deleting and putting
 // back a vertex with its line mended; and the two small helpers.
-#include "cad/polyline_edits.h"
+#include "cad/transforms/polyline_edits.h"
 
 #include <gtest/gtest.h>
 

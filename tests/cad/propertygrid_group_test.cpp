@@ -5,7 +5,7 @@
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_click.h"
 #include "attributes/propertygrid_rows.h"
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "cad_testing.h"
 #include "model/currentstate.h"
 #include "model/plot_positions.h"

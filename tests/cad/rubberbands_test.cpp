@@ -1,6 +1,6 @@
 // The rubber bands of the draw tools and the turned outlines of the rotate tool: the ToolStep
 // protocol, the figure each draws and the values each keeps for its erase.
-#include "cad/rubberbands.h"
+#include "cad/previews/rubberbands.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "cad_testing.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"

@@ -1,8 +1,8 @@
-#include "cad/savedviews.h"
+#include "cad/engine/savedviews.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"

@@ -1,6 +1,6 @@
 // The Show Beam form: the spread bar's range for the field or beam angle, the option captions,
 // the level for the unit or its whole channel, and what OK stores and Cancel puts back.
-#include "cad/showbeam.h"
+#include "cad/previews/showbeam.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The snap of plan points: to the nearest grid crossing, onto the anchor's horizontal or
 // vertical, and which keys suspend it.
-#include "cad/snapping.h"
+#include "cad/picking/snapping.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/clicktools.h"
-#include "cad/pickstate.h"
-#include "cad/stylemenu.h"
+#include "cad/tools/clicktools.h"
+#include "cad/picking/pickstate.h"
+#include "cad/menus/stylemenu.h"
 #include "cad_testing.h"
 #include "model/sheets_drawing.h"
 

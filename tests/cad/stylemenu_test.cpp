@@ -1,4 +1,4 @@
-#include "cad/stylemenu.h"
+#include "cad/menus/stylemenu.h"
 
 #include <gtest/gtest.h>
 

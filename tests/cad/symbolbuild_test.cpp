@@ -1,6 +1,6 @@
 // Turning the line items of a selection group into a graphic symbol: the slots and points it
 // writes, the extents of a symbol, moving its origin, its attribute texts and its name.
-#include "cad/symbolbuild.h"
+#include "libraries/symbolbuild.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "cad_testing.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"

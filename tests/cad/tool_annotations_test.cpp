@@ -11,11 +11,11 @@
 #include <unistd.h>
 
 #include "attributes/propertygrid.h"
-#include "cad/attributewindows.h"
-#include "cad/clicktools.h"
-#include "cad/drawtools.h"
-#include "cad/editingstate.h"
-#include "cad/pickstate.h"
+#include "cad/engine/attributewindows.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/drawtools.h"
+#include "model/editingstate.h"
+#include "cad/picking/pickstate.h"
 #include "drawtool_testing.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

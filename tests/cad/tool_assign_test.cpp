@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/editmenu.h"
-#include "cad/move_putdown.h"
-#include "cad/pick_positions.h"
-#include "cad/placedraw.h"
+#include "cad/tools/clicktools.h"
+#include "cad/menus/editmenu.h"
+#include "cad/transforms/move_putdown.h"
+#include "cad/picking/pick_positions.h"
+#include "render/placedraw.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/instrumentcolours.h"
 #include "testing/scripted_ui.h"

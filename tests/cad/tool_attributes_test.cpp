@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/attributewindows.h"
-#include "cad/clicktools.h"
-#include "cad/pick_positions.h"
-#include "cad/pickstate.h"
-#include "cad/tool_delete.h"
+#include "cad/engine/attributewindows.h"
+#include "cad/tools/clicktools.h"
+#include "cad/picking/pick_positions.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/tool_delete.h"
 #include "model/sheets_drawing.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"

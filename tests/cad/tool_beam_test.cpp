@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
+#include "cad/tools/clicktools.h"
 #include "model/library_fixtures.h"
 #include "render/elevation/pantilt.h"
 #include "testing/scripted_ui.h"

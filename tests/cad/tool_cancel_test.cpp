@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "cad/boom_preview.h"
-#include "cad/clicktools.h"
-#include "cad/drag_previews.h"
-#include "cad/line_previews.h"
-#include "cad/pipe_previews.h"
-#include "cad/tool_finish.h"
+#include "cad/previews/boom_preview.h"
+#include "cad/tools/clicktools.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/previews/pipe_previews.h"
+#include "cad/tools/tool_finish.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"

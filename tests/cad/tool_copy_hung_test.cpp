@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/pickstate.h"
-#include "cad/tool_copy.h"
+#include "cad/tools/clicktools.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/tool_copy.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"
 

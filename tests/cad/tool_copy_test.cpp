@@ -1,7 +1,7 @@
 // The copy tool's pick and the copies of distros, line items, texts, symbols, rulers and grip
 // items: what each first click picks, where each copy goes, groups and Ctrl, a turned
 // rectangle, and the full redraw that only a picture needs.
-#include "cad/tool_copy.h"
+#include "cad/tools/tool_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/clicktools.h"
-#include "cad/pickstate.h"
-#include "cad/stylemenu.h"
+#include "cad/tools/clicktools.h"
+#include "cad/picking/pickstate.h"
+#include "cad/menus/stylemenu.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"
 

@@ -1,7 +1,7 @@
 // The delete tool: what each click deletes, groups and their question, cable points with Ctrl,
 // polyline vertices and lines, what the right button puts back, and a drawing step that fails.
-#include "cad/pickstate.h"
-#include "cad/tool_delete.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/tool_delete.h"
 #include "model/programvalues.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/clicktools.h"
+#include "cad/tools/clicktools.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"
 

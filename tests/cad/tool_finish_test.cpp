@@ -1,8 +1,8 @@
 // The right button on the plan with a draw tool or a simple edit tool running: what each tool
 // takes back or ends, the prompt it shows, ToolStep afterwards, what it draws to take a rubber
 // band away, and its result (1: no redraw needed).
-#include "cad/tool_delete.h"
-#include "cad/tool_finish.h"
+#include "cad/tools/tool_delete.h"
+#include "cad/tools/tool_finish.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/edithistory.h"
-#include "cad/editmenu.h"
-#include "cad/unit_tools.h"
-#include "cad/viewtools.h"
+#include "cad/tools/clicktools.h"
+#include "cad/engine/edithistory.h"
+#include "cad/menus/editmenu.h"
+#include "cad/tools/unit_tools.h"
+#include "cad/tools/viewtools.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "placing_testing.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/attributewindows.h"
-#include "cad/clicktools.h"
+#include "cad/engine/attributewindows.h"
+#include "cad/tools/clicktools.h"
 #include "model/preferences_display.h"
 #include "testing/scripted_ui.h"
 #include "unit_tools_testing.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/drawtools.h"
-#include "cad/pickstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/drawtools.h"
+#include "cad/picking/pickstate.h"
 #include "drawtool_testing.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

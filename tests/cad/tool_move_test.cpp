@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/pick_positions.h"
-#include "cad/pickstate.h"
-#include "cad/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/picking/pick_positions.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
 #include "cad_testing.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/pick_positions.h"
+#include "cad/tools/clicktools.h"
+#include "cad/picking/pick_positions.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "testing/scripted_ui.h"

@@ -2,7 +2,7 @@
 // click gives every kind of item, straight lines, arcs and polylines turned about their pivot,
 // lighting positions carrying their instruments and cable points, groups and Ctrl, angles kept
 // within 0 to 359, a failed turn undone, and the redraw of the shown views.
-#include "cad/rotate_apply.h"
+#include "cad/transforms/rotate_apply.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/clicktools.h"
-#include "cad/editingstate.h"
-#include "cad/pickstate.h"
-#include "cad/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "model/editingstate.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
 #include "model/library_equipment.h"
 #include "model/symbols_definition.h"
 #include "model/linepoints.h"

@@ -2,7 +2,7 @@
 // cables last), the reshaped record of every line kind after the put-down, new polyline
 // vertices and cable points, dimension texts, a put-down before any pointer movement, the
 // prompts, the redraws and the 3D calls.
-#include "cad/tool_stretch.h"
+#include "cad/tools/tool_stretch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/editingstate.h"
-#include "cad/pickstate.h"
-#include "cad/placementstate.h"
-#include "cad/pointertracking.h"
-#include "cad/stylemenu.h"
+#include "cad/tools/clicktools.h"
+#include "model/editingstate.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
+#include "cad/tools/pointertracking.h"
+#include "cad/menus/stylemenu.h"
 #include "model/library_equipment.h"
 #include "model/linepoints.h"
 #include "model/polypoints_ops.h"

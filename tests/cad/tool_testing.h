@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/editingstate.h"
-#include "cad/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "model/editingstate.h"
+#include "cad/placing/placementstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"

@@ -1,4 +1,4 @@
-#include "cad/toolselect.h"
+#include "cad/tools/toolselect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // What the instrument, rigging, focus, assigning and group tools share: the direction of a
 // drag, the count of the numbering tools, the windows they open, and their start-up state.
-#include "cad/unit_tools.h"
+#include "cad/tools/unit_tools.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "cad/attributewindows.h"
-#include "cad/editmenu.h"
+#include "cad/engine/attributewindows.h"
+#include "cad/menus/editmenu.h"
 #include "model/library_expendables.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"

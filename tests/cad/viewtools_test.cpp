@@ -1,8 +1,8 @@
-#include "cad/viewtools.h"
+#include "cad/tools/viewtools.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/clicktools.h"
+#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 #include "shell/programstate.h"

@@ -1,14 +1,14 @@
 // The Select tool: which items a selection window claims by the rule of their kind, the group
 // numbers it takes, the Ctrl toggle, Shift, and the highlighting drawn on the plan.
-#include "cad/window_select.h"
+#include "cad/picking/window_select.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "cad/hittest_items.h"
-#include "cad/pickstate.h"
+#include "cad/picking/hittest_items.h"
+#include "cad/picking/pickstate.h"
 #include "cad_testing.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"

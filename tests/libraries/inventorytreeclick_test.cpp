@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "cad/toolselect.h"
+#include "cad/tools/toolselect.h"
 #include "libraries/inventorytree.h"
 #include "model/currentstate.h"
 #include "shell/programstate.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_symbols.h"
 #include "model/plot_tables.h"

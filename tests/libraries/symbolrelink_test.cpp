@@ -1,6 +1,6 @@
 // Relinking fixture types and placed symbols to the library by name, the
 // look-up by exact name, the built-in default symbol and the slot order.
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 
 #include <gtest/gtest.h>
 

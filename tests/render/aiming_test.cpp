@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_project.h"

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "attributes/accessorykinds.h"
-#include "cad/viewmodes.h"
+#include "model/accessorykinds.h"
+#include "model/viewmodes.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

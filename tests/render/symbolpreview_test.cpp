@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "attributes/accessorykinds.h"
-#include "cad/viewmodes.h"
+#include "model/accessorykinds.h"
+#include "model/viewmodes.h"
 #include "model/plot_lines.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"

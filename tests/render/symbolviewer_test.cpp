@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "libraries/symbolcategory.h"
+#include "model/symbolcategory.h"
 #include "shell/programstate.h"
 #include "model/symbols_definition.h"
 

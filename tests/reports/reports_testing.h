@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/cp1252.h"
 #include "base/vbstrings.h"
 #include "model/programvalues.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "base/texthelpers.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"

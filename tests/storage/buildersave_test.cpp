@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/vbstrings.h"
-#include "cad/symboleditor.h"
+#include "cad/engine/symboleditor.h"
 #include "libraryfile_testing.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

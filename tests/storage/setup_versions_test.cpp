@@ -2,7 +2,7 @@
 // preference, drawing set-up, component, dimmer, channel and cue sections.
 #include <gtest/gtest.h>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

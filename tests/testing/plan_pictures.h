@@ -2,7 +2,7 @@
 // A screen picture for plan tests: white, its world window from (0, 0), texts in DejaVu Sans.
 #include <memory>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 
 inline std::unique_ptr<QImageSurface> WhitePlanPicture(int width, int height, float worldWidth,
                                                        float worldHeight) {

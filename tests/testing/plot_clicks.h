@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "cad/windows/cad_window_fixture.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 
 namespace plotclicks {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "libraries/symbolrelink.h"
+#include "model/symbolrelink.h"
 #include "shell/programstate.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"

@@ -5,11 +5,11 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 
-float BeamFixtureX = 0, BeamFixtureY = 0;
-float BeamFocusX = 0, BeamFocusY = 0;
-float BeamHalfAngle = 0;
-float BeamEllipseMinX = 0, BeamEllipseMaxX = 0;
-float BeamFixtureHeight = 0, BeamFocusHeight = 0;
+float BeamFixtureX, BeamFixtureY;
+float BeamFocusX, BeamFocusY;
+float BeamHalfAngle;
+float BeamEllipseMinX, BeamEllipseMaxX;
+float BeamFixtureHeight, BeamFocusHeight;
 
 void SetBeamParameters(float fixtureX, float fixtureY, float focusX, float focusY,
                        float halfAngle) {

@@ -4,7 +4,7 @@
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
-#include "cad/pickstate.h"
+#include "model/toolpoints.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -17,8 +17,8 @@
 #include "render/geometry.h"
 #include "render/redraw/drawingwindow.h"
 
-uint32_t XorBeamColor = 0;
-float XorBeamMaxY = 0, XorBeamMinY = 0;
+uint32_t XorBeamColor;
+float XorBeamMaxY, XorBeamMinY;
 
 namespace {
 

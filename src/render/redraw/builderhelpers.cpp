@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/resumenext.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
@@ -30,13 +31,7 @@ void DrawBuilderGrid(Surface& picture, float originX, float originY, float& spac
 
 void DrawOriginMarker(Surface& picture, float x, float y, float width, float height,
                       uint32_t colour) {
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (const std::exception&) {
-        }
-    };
-    step([&] {
+    ResumeNextStep([&] {
         picture.SetCurrentX(x);
         picture.SetCurrentY(y);
         picture.SetForeColor(colour);
@@ -44,9 +39,9 @@ void DrawOriginMarker(Surface& picture, float x, float y, float width, float hei
         picture.SetDrawWidth(1);
         picture.SetFillStyle(Surface::vbFSTransparent);
     });
-    step([&] { picture.Line(x - width / 2, y, x + width / 2, y); });
-    step([&] { picture.Line(x, y - height / 2, x, y + height / 2); });
-    step([&] { picture.Circle(x, y, width / 4); });
+    ResumeNextStep([&] { picture.Line(x - width / 2, y, x + width / 2, y); });
+    ResumeNextStep([&] { picture.Line(x, y - height / 2, x, y + height / 2); });
+    ResumeNextStep([&] { picture.Circle(x, y, width / 4); });
 }
 
 int32_t CountDrawingElements(int16_t drawing, int32_t group) {

@@ -1,6 +1,6 @@
 #include "render/redraw/elevationviews.h"
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"

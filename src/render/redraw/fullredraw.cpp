@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -26,7 +26,7 @@
 #include "render/sheetdecor.h"
 #include "render/symbols.h"
 #include "render/titleblock.h"
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/programvalues.h"
 #include "render/redraw/scene3dhook.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "model/fixtureclassifier.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

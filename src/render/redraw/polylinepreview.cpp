@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -18,20 +19,12 @@
 
 namespace {
 
-template <class F>
-void Try(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 // Fits the window: a square of 1.4 x the larger extent centred on the bounds.
 void FitSquare(Surface& picture, float minX, float minY, float w, float h) {
-    Try([&] { picture.SetScaleHeight(1.4f * (w > h ? w : h)); });
-    Try([&] { picture.SetScaleWidth(picture.ScaleHeight()); });
-    Try([&] { picture.SetScaleLeft(minX - (picture.ScaleWidth() - w) / 2); });
-    Try([&] { picture.SetScaleTop(minY - (picture.ScaleHeight() - h) / 2); });
+    ResumeNextStep([&] { picture.SetScaleHeight(1.4f * (w > h ? w : h)); });
+    ResumeNextStep([&] { picture.SetScaleWidth(picture.ScaleHeight()); });
+    ResumeNextStep([&] { picture.SetScaleLeft(minX - (picture.ScaleWidth() - w) / 2); });
+    ResumeNextStep([&] { picture.SetScaleTop(minY - (picture.ScaleHeight() - h) / 2); });
 }
 
 }  // namespace
@@ -42,35 +35,35 @@ std::string DimensionLengthText(float length) {
 
 void PreviewPolyline(Surface& picture, LineItem& line, int16_t fit, uint32_t colour,
                      const VbArray<PolylinePoint>& points) {
-    Try([&] {
+    ResumeNextStep([&] {
         const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
         if (fit == 0) return;
         if (line.Type == kShapePolyline) {
             FitSquare(picture, bounds(0).X, bounds(0).Y, bounds(1).X - bounds(0).X,
                       bounds(1).Y - bounds(0).Y);
         } else {
-            Try([&] { picture.SetScaleHeight(140); });
-            Try([&] { picture.SetScaleWidth(140); });
+            ResumeNextStep([&] { picture.SetScaleHeight(140); });
+            ResumeNextStep([&] { picture.SetScaleWidth(140); });
         }
     });
-    Try([&] { picture.SetDrawWidth(line.Thickness); });
-    Try([&] { picture.SetFillStyle(line.FillStyle); });
-    Try([&] { picture.SetDrawMode(Surface::vbCopyPen); });
+    ResumeNextStep([&] { picture.SetDrawWidth(line.Thickness); });
+    ResumeNextStep([&] { picture.SetFillStyle(line.FillStyle); });
+    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
     picture.SetForeColor(colour);
     picture.SetFillColor(colour);
-    Try([&] { picture.SetDrawStyle(line.LineStyle); });
+    ResumeNextStep([&] { picture.SetDrawStyle(line.LineStyle); });
     float size = line.FontSize;
     const std::string fontName = vb::Trim(line.FontStyle.str());
-    Try([&] {
+    ResumeNextStep([&] {
         PointsToPictureFontSize(size, static_cast<int32_t>(picture.Height()),
                                 static_cast<int32_t>(picture.ScaleHeight()));
     });
-    Try([&] { picture.SetFontSize(size); });
-    Try([&] { picture.SetFontName(fontName); });
-    Try([&] { picture.SetFontStrikethru(false); });
+    ResumeNextStep([&] { picture.SetFontSize(size); });
+    ResumeNextStep([&] { picture.SetFontName(fontName); });
+    ResumeNextStep([&] { picture.SetFontStrikethru(false); });
     std::string text;
     const bool dimension = line.Purpose == kLinePurposeDimension && line.Page > 0;
-    Try([&] {
+    ResumeNextStep([&] {
         if (!dimension) {
             text = vb::Trim(line.LabelText);
             return;
@@ -86,12 +79,12 @@ void PreviewPolyline(Surface& picture, LineItem& line, int16_t fit, uint32_t col
     if (line.Type == kShapePolyline && points.IsCreated()) {
         const int32_t n = points.UBound();
         for (int32_t i = 2; i <= n; ++i)
-            Try([&] { picture.Line(points(i - 1).X, points(i - 1).Y, points(i).X, points(i).Y); });
+            ResumeNextStep([&] { picture.Line(points(i - 1).X, points(i - 1).Y, points(i).X, points(i).Y); });
         if (line.Closed != 0 && n >= 1)
-            Try([&] { picture.Line(points(n).X, points(n).Y, points(1).X, points(1).Y); });
+            ResumeNextStep([&] { picture.Line(points(n).X, points(n).Y, points(1).X, points(1).Y); });
     }
     if (text.empty()) return;
-    Try([&] {
+    ResumeNextStep([&] {
         float x = line.LabelX - picture.TextWidth(text) / 2;
         float y = line.LabelY - picture.TextHeight(text);
         RotatePoint(line.Orientation, line.LabelX, line.LabelY, x, y);
@@ -100,20 +93,20 @@ void PreviewPolyline(Surface& picture, LineItem& line, int16_t fit, uint32_t col
         DrawRotatedText(picture, picture.hDC(), fontName, size, text, line.Orientation,
                         line.FontItalic, line.FontBold, line.FontUnderline);
     });
-    if (dimension) Try([&] { picture.SetFontTransparent(true); });
+    if (dimension) ResumeNextStep([&] { picture.SetFontTransparent(true); });
 }
 
 int16_t PreviewPolylineFill(Surface& picture, float, float, const VbArray<PolylinePoint>& points,
                             int32_t penStyle, int32_t width, uint32_t colour, int16_t fillStyle,
                             int16_t, uint32_t fillColour) {
-    Try([&] {
+    ResumeNextStep([&] {
         const VbArray<PolylinePoint> bounds = PointArrayBounds(points);
         FitSquare(picture, bounds(0).X, bounds(0).Y, bounds(2).X, bounds(2).Y);
     });
     int32_t fillCode = devicefill::kOutline;
     if (fillStyle == 0) fillCode = devicefill::kSolidFill;
     if (fillStyle >= 2 && fillStyle <= 7) fillCode = fillStyle - 2;
-    Try([&] {
+    ResumeNextStep([&] {
         const double kx = (picture.Width() / picture.TwipsPerPixelX()) / picture.ScaleWidth();
         const double ky = (picture.Height() / picture.TwipsPerPixelY()) / picture.ScaleHeight();
         const int32_t n = points.IsCreated() ? points.UBound() : 0;

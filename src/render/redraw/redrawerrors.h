@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 
 class RedrawErrors {
@@ -28,13 +30,8 @@ class RedrawErrors {
 
     template <class F>
     void Step(F&& step) {
-        try {
-            step();
-        } catch (const VbError& e) {
-            Note(e.Description());
-        } catch (const std::exception& e) {
-            Note(e.what());
-        }
+        ResumeNext run;
+        if (!run(std::forward<F>(step))) Note(run.FirstError()->Description());
     }
 
     // Counts a failure; the first one's text is kept for the message.

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "attributes/accessorykinds.h"
-#include "cad/editingstate.h"
-#include "cad/viewmodes.h"
+#include "model/accessorykinds.h"
+#include "model/editingstate.h"
+#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
@@ -14,7 +15,7 @@
 #include "render/worldunits.h"
 #include "model/zoomlevels.h"
 
-int16_t ScrollSyncBusy = 0;
+int16_t ScrollSyncBusy;
 
 float ZoomViewFactor(int16_t level) {
     return 0.5f / GetZoomScale(level);
@@ -22,19 +23,11 @@ float ZoomViewFactor(int16_t level) {
 
 namespace {
 
-template <class F>
-void Try(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 // Sets a bar's range around `centre` and its value to `middle` when it lies in the range.
 void SyncBar(PanScrollBar& bar, float centre, float fitSize, double middle) {
-    Try([&] { bar.SetMin(vb::CInt(centre - fitSize)); });
-    Try([&] { bar.SetMax(vb::CInt(centre + fitSize)); });
-    Try([&] {
+    ResumeNextStep([&] { bar.SetMin(vb::CInt(centre - fitSize)); });
+    ResumeNextStep([&] { bar.SetMax(vb::CInt(centre + fitSize)); });
+    ResumeNextStep([&] {
         const int32_t value = vb::CLng(middle);
         if (value >= bar.Min && value <= bar.Max) bar.SetValue(static_cast<int16_t>(value));
     });
@@ -46,9 +39,9 @@ void CenterViewAndRedraw(float x, float y) {
     Surface* plan = PlanPicture();
     float fitSize = 0, fullWidth = 0, fullHeight = 0;
     DrawingSheet* sheet = nullptr;
-    Try([&] { sheet = &DrawingSheets(CurrentDrawing); });
+    ResumeNextStep([&] { sheet = &DrawingSheets(CurrentDrawing); });
     if (sheet && plan) {
-        Try([&] {
+        ResumeNextStep([&] {
             const float a = plan->Width() / plan->Height();
             const PageSize& page = PageSizes(sheet->PageSize);
             if (sheet->PageScale == 0) throw VbError::DivisionByZero();
@@ -65,10 +58,10 @@ void CenterViewAndRedraw(float x, float y) {
                 fullHeight = fitSize / a;
             }
         });
-        Try([&] { ComputeWorldExtent(CurrentDrawing); });
+        ResumeNextStep([&] { ComputeWorldExtent(CurrentDrawing); });
         // A drawing whose paper has no centre yet gets it now, before the view is
         // placed on it, so that a new or template design opens on its sheet.
-        Try([&] {
+        ResumeNextStep([&] {
             float width = 0, height = 0;
             GetPrintableExtent(CurrentDrawing, width, height);
         });
@@ -82,10 +75,10 @@ void CenterViewAndRedraw(float x, float y) {
         const bool onSheet = sheet->ZoomLevel <= 5;
         const float cx = onSheet ? sheet->PageCenterX : x;
         const float cy = onSheet ? sheet->PageCenterY : y;
-        Try([&] { plan->SetScaleWidth(fullWidth * factor); });
-        Try([&] { plan->SetScaleHeight(fullHeight * factor); });
-        Try([&] { plan->SetScaleLeft(cx - plan->ScaleWidth() / 2); });
-        Try([&] { plan->SetScaleTop(cy - plan->ScaleHeight() / 2); });
+        ResumeNextStep([&] { plan->SetScaleWidth(fullWidth * factor); });
+        ResumeNextStep([&] { plan->SetScaleHeight(fullHeight * factor); });
+        ResumeNextStep([&] { plan->SetScaleLeft(cx - plan->ScaleWidth() / 2); });
+        ResumeNextStep([&] { plan->SetScaleTop(cy - plan->ScaleHeight() / 2); });
     }
     if (ScrollSyncBusy != -1 && sheet && plan) {
         ScrollSyncBusy = -1;

@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/windows/frmCAD.h"
-#include "shell/windows/frmMain.h"
-#include "shell/windows/startupwindows.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/startupwindows.h"
 #include "testing/test_images.h"
 #include "testing/xvfb_session.h"
 

@@ -14,14 +14,14 @@
 #include <QTabBar>
 #include <string>
 
-#include "attributes/accessorykinds.h"
-#include "attributes/windows/LinesAttr.h"
+#include "model/accessorykinds.h"
+#include "ui/attributes/LinesAttr.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"

@@ -9,8 +9,8 @@
 #include <QTabBar>
 #include <string>
 
-#include "attributes/accessorykinds.h"
-#include "attributes/windows/LineStyles.h"
+#include "model/accessorykinds.h"
+#include "ui/attributes/LineStyles.h"
 #include "model/currentstate.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"

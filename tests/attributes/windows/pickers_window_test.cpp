@@ -16,10 +16,10 @@
 #include <optional>
 #include <string>
 
-#include "attributes/accessorykinds.h"
-#include "attributes/windows/AccessorySelect.h"
-#include "attributes/windows/InstrumentAttr.h"
-#include "attributes/windows/frmAccyDisplay.h"
+#include "model/accessorykinds.h"
+#include "ui/attributes/AccessorySelect.h"
+#include "ui/attributes/InstrumentAttr.h"
+#include "ui/attributes/frmAccyDisplay.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

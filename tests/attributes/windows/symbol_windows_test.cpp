@@ -14,16 +14,16 @@
 #include <QTimer>
 #include <string>
 
-#include "attributes/accessorykinds.h"
-#include "attributes/windows/frmGraphicAttr.h"
-#include "attributes/windows/frmSymTxtAttr.h"
-#include "cad/attributewindows.h"
+#include "model/accessorykinds.h"
+#include "ui/attributes/frmGraphicAttr.h"
+#include "ui/attributes/frmSymTxtAttr.h"
+#include "cad/engine/attributewindows.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cad/drag_previews.h"
-#include "cad/line_previews.h"
-#include "cad/pickstate.h"
-#include "cad/pipe_previews.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/picking/pickstate.h"
+#include "cad/previews/pipe_previews.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
@@ -27,7 +27,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/drag_previews.h"
-#include "cad/line_previews.h"
-#include "cad/pickstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -28,7 +28,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cad/drag_previews.h"
-#include "cad/line_previews.h"
-#include "cad/pickstate.h"
-#include "cad/pointertracking.h"
-#include "cad/rubberbands.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/pointertracking.h"
+#include "cad/previews/rubberbands.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -27,7 +27,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cad/clicktools.h"
-#include "cad/pickstate.h"
-#include "cad/placementstate.h"
-#include "cad/tool_stretch.h"
+#include "cad/tools/clicktools.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
+#include "cad/tools/tool_stretch.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -26,7 +26,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "cad/clicktools.h"
-#include "cad/editmenu.h"
-#include "cad/pickstate.h"
-#include "cad/unit_tools.h"
+#include "cad/tools/clicktools.h"
+#include "cad/menus/editmenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/unit_tools.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
@@ -25,7 +25,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"

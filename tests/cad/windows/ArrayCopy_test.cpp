@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "cad/windows/ArrayCopy.h"
+#include "ui/cad/ArrayCopy.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 

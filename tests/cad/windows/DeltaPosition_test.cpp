@@ -2,7 +2,7 @@
 // refuse, OK with a bad and a sound entry, and Cancel.
 #include <gtest/gtest.h>
 
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "cad/windows/DeltaPosition.h"
+#include "ui/cad/DeltaPosition.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 

@@ -18,7 +18,7 @@
 #include "shell/startup.h"
 #include "shell/toolbar.h"
 #include "model/userfolders.h"
-#include "shell/windows/frmMain.h"
+#include "ui/shell/frmMain.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 #include "platform/strings/resourcestrings.h"
@@ -29,8 +29,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "cad/windows/frmCAD.h"
-#include "shell/windows/formhelpers.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/common/formhelpers.h"
 
 namespace cadwindowtest {
 

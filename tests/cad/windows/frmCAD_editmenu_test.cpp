@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <tuple>
 
-#include "cad/editmenu.h"
+#include "cad/menus/editmenu.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "cad/placementstate.h"
+#include "cad/placing/placementstate.h"
 #include "cad_window_fixture.h"
 #include "libraries/inventorytree.h"
 #include "testing/inventorytree_testing.h"

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {

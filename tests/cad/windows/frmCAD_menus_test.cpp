@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "cad/windows/windowontop.h"
-#include "cad/inventorypresence.h"
-#include "cad/viewmodes.h"
+#include "ui/cad/windowontop.h"
+#include "cad/engine/inventorypresence.h"
+#include "model/viewmodes.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
-#include "platform/qt/picturebox.h"
-#include "shell/windows/menuarrays.h"
+#include "ui/qt/picturebox.h"
+#include "ui/shell/menuarrays.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {

@@ -1,9 +1,9 @@
 // Presses of the mouse on the drawing window's plan reach the click dispatcher: the Move tool
 // picks a unit hung on a pipe, Edit > Cancel is a right click that redraws, the pan tool hands
 // the Move tool back; and the Instrument tool hangs a unit on a pipe.
-#include "cad/pickstate.h"
-#include "cad/place_instrument.h"
-#include "cad/place_position.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/place_instrument.h"
+#include "cad/placing/place_position.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"

@@ -2,8 +2,8 @@
 // bar and the side panel's tick, given while the window lives and taken back when it goes.
 #include "cad_window_fixture.h"
 
-#include "cad/place_instrument.h"
-#include "cad/placementstate.h"
+#include "cad/placing/place_instrument.h"
+#include "cad/placing/placementstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 

@@ -3,10 +3,10 @@
 // The fixture first: it brings the program's headers in before Qt's.
 #include <gtest/gtest.h>
 
-#include "cad/pickstate.h"
-#include "cad/stylemenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/menus/stylemenu.h"
 #include "cad/windows/cad_window_fixture.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {

@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_rows.h"
-#include "cad/pointertracking.h"
+#include "cad/tools/pointertracking.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/fonts_check.h"
 #include "model/library_expendables.h"

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "cad/pickstate.h"
-#include "cad/symboleditor.h"
-#include "cad/viewmodes.h"
+#include "cad/picking/pickstate.h"
+#include "cad/engine/symboleditor.h"
+#include "model/viewmodes.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 

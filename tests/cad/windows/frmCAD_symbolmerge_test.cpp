@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "libraries/windows/frmMergeGraphicLib.h"
+#include "ui/libraries/frmMergeGraphicLib.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "storage/symbolfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/plot_clicks.h"

@@ -13,12 +13,12 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "cad/symboleditor.h"
-#include "cad/viewmodes.h"
+#include "cad/engine/symboleditor.h"
+#include "model/viewmodes.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "cad/toolselect.h"
+#include "cad/tools/toolselect.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "shell/recentfiles.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"

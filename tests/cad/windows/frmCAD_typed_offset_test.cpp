@@ -1,7 +1,7 @@
 // An Alt click at the rectangle tool's second corner on the drawing window's plan opens the
 // "Position" window prefilled with the pointer's offset from the first corner; OK puts the corner
 // at the typed distance, Cancel keeps the corner clicked, and without Alt no window opens.
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "testing/plot_clicks.h"
@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "cad/windows/DeltaPosition.h"
+#include "ui/cad/DeltaPosition.h"
 #include "testing/modal_dialogs.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <functional>
 #include <optional>
 
-#include "cad/stylemenu.h"
-#include "cad/viewmodes.h"
+#include "cad/menus/stylemenu.h"
+#include "model/viewmodes.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/fonts_check.h"
 #include "model/library_expendables.h"
@@ -29,12 +29,12 @@
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "platform/shell/shellopen.h"
 #include "render/redrawhooks.h"
 #include "shell/windowslots.h"
-#include "storage/windows/frmFileSaveAs.h"
-#include "storage/windows/frmSaveView.h"
+#include "ui/storage/frmFileSaveAs.h"
+#include "ui/storage/frmSaveView.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 

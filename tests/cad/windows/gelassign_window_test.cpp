@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cad/gelassign.h"
+#include "cad/engine/gelassign.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 
@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "cad/windows/GELAssign.h"
+#include "ui/cad/GELAssign.h"
 #include "testing/test_images.h"
 
 namespace cadwindowtest {

@@ -10,10 +10,10 @@
 #include <QTabBar>
 #include <QTableWidget>
 
-#include "attributes/accessorykinds.h"
-#include "attributes/windows/InstrumentAttr.h"
-#include "attributes/windows/frmGoboAssign.h"
-#include "cad/editmenu.h"
+#include "model/accessorykinds.h"
+#include "ui/attributes/InstrumentAttr.h"
+#include "ui/attributes/frmGoboAssign.h"
+#include "cad/menus/editmenu.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -10,10 +10,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "attributes/propertygrid_rows.h"
-#include "attributes/windows/rigcolourdialog.h"
-#include "cad/pickstate.h"
+#include "ui/attributes/rigcolourdialog.h"
+#include "cad/picking/pickstate.h"
 #include "cad/windows/symbol_library_fixture.h"
 #include "model/currentstate.h"
 #include "model/plot_lines.h"

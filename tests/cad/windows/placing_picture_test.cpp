@@ -3,15 +3,15 @@
 // in their gel colour; the picture is written for the eye to check.
 #include <gtest/gtest.h>
 
-#include "cad/editingstate.h"
-#include "cad/group_copy.h"
-#include "cad/group_explode.h"
-#include "cad/group_move.h"
-#include "cad/group_rotate.h"
-#include "cad/place_instrument.h"
-#include "cad/place_position.h"
-#include "cad/placedraw.h"
-#include "cad/placementstate.h"
+#include "model/editingstate.h"
+#include "cad/transforms/group_copy.h"
+#include "cad/transforms/group_explode.h"
+#include "cad/transforms/group_move.h"
+#include "cad/transforms/group_rotate.h"
+#include "cad/placing/place_instrument.h"
+#include "cad/placing/place_position.h"
+#include "render/placedraw.h"
+#include "cad/placing/placementstate.h"
 #include "cad/placing_testing.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -25,7 +25,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 

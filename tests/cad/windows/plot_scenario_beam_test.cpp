@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <string>
 
-#include "cad/drawtools.h"
-#include "cad/showbeam.h"
-#include "cad/unit_tools.h"
-#include "cad/windows/BeamSel.h"
+#include "cad/tools/drawtools.h"
+#include "cad/previews/showbeam.h"
+#include "cad/tools/unit_tools.h"
+#include "ui/cad/BeamSel.h"
 #include "cad/windows/plot_scenario_design.h"
 #include "model/library_expendables.h"
 #include "model/sheets_drawing.h"

@@ -5,7 +5,7 @@
 // it is made and asks nothing.
 #include <string>
 
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -1,10 +1,10 @@
 // A designer's session on the plan, driven by the mouse alone: one item of every kind placed
 // with the draw tools, then units deleted, copied, given gels, gobos, channels, dimmers and
 // circuits by clicks, renumbered, and positions grouped. The tables hold what each click made.
-#include "cad/drawtools.h"
-#include "cad/editmenu.h"
-#include "cad/pickstate.h"
-#include "cad/unit_tools.h"
+#include "cad/tools/drawtools.h"
+#include "cad/menus/editmenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/unit_tools.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -14,10 +14,10 @@
 #include <iterator>
 #include <string>
 
-#include "attributes/windows/RulerAttr.h"
-#include "attributes/windows/TextAttr.h"
-#include "attributes/windows/frmHolderAttr.h"
-#include "attributes/windows/frmPipeSettings.h"
+#include "ui/attributes/RulerAttr.h"
+#include "ui/attributes/TextAttr.h"
+#include "ui/attributes/frmHolderAttr.h"
+#include "ui/attributes/frmPipeSettings.h"
 #include "model/plot_tables.h"
 #include "platform/ui/userinterface.h"
 #include "plot_scenario_design.h"

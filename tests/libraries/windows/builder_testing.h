@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "libraries/windows/frmGraphicBuilder.h"
+#include "ui/libraries/frmGraphicBuilder.h"
 
 #include <QApplication>
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "attributes/accessorykinds.h"
-#include "cad/pickstate.h"
-#include "cad/symboleditor.h"
+#include "model/accessorykinds.h"
+#include "cad/picking/pickstate.h"
+#include "cad/engine/symboleditor.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -19,7 +19,7 @@
 #include "shell/programstate.h"
 #include "storage/symbolfile.h"
 #include "platform/ui/userinterface.h"
-#include "libraries/windows/frmGraphicBuilder.h"
+#include "ui/libraries/frmGraphicBuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +32,9 @@
 #include <QRadioButton>
 #include "testing/qt_application.h"
 
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "libraries/windows/builder_testing.h"
-#include "attributes/windows/frmSymTxtAttr.h"
+#include "ui/attributes/frmSymTxtAttr.h"
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include "testing/scripted_ui.h"

@@ -25,14 +25,14 @@
 
 #include "model/fonts_pictures.h"
 #include "model/programvalues.h"
-#include "model/windows/fontservices.h"
-#include "model/windows/gelgrid.h"
-#include "model/windows/infowindow.h"
-#include "model/windows/modelservices.h"
+#include "ui/common/fontservices.h"
+#include "ui/common/gelgrid.h"
+#include "ui/common/infowindow.h"
+#include "ui/common/modelservices.h"
 #include "model/windows/qt_app.h"
-#include "platform/qt/fontfamilies.h"
-#include "platform/qt/picturebox.h"
-#include "platform/qt/ui_qt.h"
+#include "ui/qt/fontfamilies.h"
+#include "ui/qt/picturebox.h"
+#include "ui/qt/ui_qt.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The font families the program accepts: the installed ones plus the Windows
 // names the system draws with a metric-compatible family.
-#include "platform/qt/fontfamilies.h"
+#include "ui/qt/fontfamilies.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The picture box widget: it shows its surface's back buffer, reports the mouse in world
 // coordinates with the toolkit's button and shift codes, keeps the buffer through a resize,
 // follows size requests from the surface and shows the surface's pointer shape.
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // twice and combines each pixel of a figure once, copy-pen pixels take the colour asked for,
 // world windows (mirrored too) place figures and never mirror text, fonts are checked, pen
 // widths stay in pixels, pictures stretch and mirror, and the device-context facade draws.
-#include "platform/qt/fontfamilies.h"
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/fontfamilies.h"
+#include "ui/qt/qimage_surface.h"
 
 #include <gtest/gtest.h>
 

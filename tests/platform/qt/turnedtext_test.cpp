@@ -1,7 +1,7 @@
 // Turned texts drawn from kept glyph pictures land where the toolkit would draw them, look the
 // same wherever they are drawn (the kept pictures are not disturbed by other angles and
 // fonts), keep to the region given, and decline what they cannot draw.
-#include "platform/qt/turnedtext.h"
+#include "ui/qt/turnedtext.h"
 
 #include <gtest/gtest.h>
 

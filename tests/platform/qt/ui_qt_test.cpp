@@ -1,7 +1,7 @@
 // The Qt user interface, run offscreen: the message box it builds for each
 // style, answers read back from real clicks, the input box, the file dialogs,
 // DoEvents and the busy pointer.
-#include "platform/qt/ui_qt.h"
+#include "ui/qt/ui_qt.h"
 
 #include <gtest/gtest.h>
 

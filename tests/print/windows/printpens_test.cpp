@@ -20,7 +20,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
-#include "platform/qt/print_qt.h"
+#include "ui/qt/print_qt.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
 #include "render/redraw/drawingwindow.h"

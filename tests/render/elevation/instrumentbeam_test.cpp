@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cad/pickstate.h"
+#include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -16,7 +16,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
 

@@ -8,7 +8,7 @@
 #include "testing/qt_application.h"
 #include <memory>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "render/deviceprims.h"
 #include "render/rotatedtext.h"
 #include "testing/test_images.h"

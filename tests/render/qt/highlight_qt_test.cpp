@@ -22,7 +22,7 @@
 #include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/test_images.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "cad/editingstate.h"
-#include "cad/sectiondrawing.h"
-#include "cad/viewmodes.h"
+#include "model/editingstate.h"
+#include "cad/engine/sectiondrawing.h"
+#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
@@ -20,7 +20,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/symbols_definition.h"
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"

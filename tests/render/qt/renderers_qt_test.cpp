@@ -10,7 +10,7 @@
 
 // clang-format off
 // The program's headers before Qt's, whose "slots" keyword would clash with them.
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -34,7 +34,7 @@
 #include <QPainter>
 #include "testing/qt_application.h"
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/test_images.h"
 // clang-format on
 

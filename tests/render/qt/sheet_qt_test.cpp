@@ -20,7 +20,7 @@
 #include "testing/qt_application.h"
 #include <memory>
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/test_images.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cad/viewmodes.h"
+#include "model/viewmodes.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redraw_testing.h"
 #include "render/redraw/redrawerrors.h"

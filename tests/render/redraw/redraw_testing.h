@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/editingstate.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

@@ -2,8 +2,8 @@
 // simplified lines, the status line and its error messages.
 #include <gtest/gtest.h>
 
-#include "attributes/accessorykinds.h"
-#include "cad/viewmodes.h"
+#include "model/accessorykinds.h"
+#include "model/viewmodes.h"
 #include "model/programvalues.h"
 #include "model/preferences_display.h"
 #include "render/redraw/builderhelpers.h"

@@ -11,7 +11,7 @@
 #include "shell/programstate.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
-#include "render/windows/ViewGraphic.h"
+#include "ui/render/ViewGraphic.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +20,7 @@
 #include <QTreeWidget>
 #include "testing/qt_application.h"
 
-#include "platform/qt/picturebox.h"
+#include "ui/qt/picturebox.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 // clang-format on

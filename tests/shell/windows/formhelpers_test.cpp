@@ -1,4 +1,4 @@
-#include "shell/windows/formhelpers.h"
+#include "ui/common/formhelpers.h"
 
 #include <gtest/gtest.h>
 

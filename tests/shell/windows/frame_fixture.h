@@ -16,7 +16,7 @@
 #include "shell/programstate.h"
 #include "shell/toolbar.h"
 #include "shell/windowcommands.h"
-#include "shell/windows/frmMain.h"
+#include "ui/shell/frmMain.h"
 
 inline QApplication& TestApplication() {
     static int argc = 1;

@@ -1,4 +1,4 @@
-#include "shell/windows/frmMain.h"
+#include "ui/shell/frmMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "attributes/accessorykinds.h"
+#include "model/accessorykinds.h"
 #include "frame_fixture.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"

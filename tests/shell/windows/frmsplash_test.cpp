@@ -1,5 +1,5 @@
 // The splash window: its look, its animation frames and their order.
-#include "shell/windows/frmSplash.h"
+#include "ui/shell/frmSplash.h"
 
 #include <gtest/gtest.h>
 

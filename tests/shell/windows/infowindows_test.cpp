@@ -10,12 +10,12 @@
 #include "frame_fixture.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
-#include "platform/qt/print_qt.h"
+#include "ui/qt/print_qt.h"
 #include "platform/shell/shellopen.h"
 #include "shell/versioninfo.h"
-#include "shell/windows/frmAbout.h"
-#include "shell/windows/frmNotePadLaunch.h"
-#include "shell/windows/frmVersionInfo.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmNotePadLaunch.h"
+#include "ui/shell/frmVersionInfo.h"
 #include "testing/scripted_ui.h"
 
 namespace fs = std::filesystem;

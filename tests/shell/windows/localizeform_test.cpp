@@ -1,6 +1,6 @@
 // LocalizeForm over real Qt widgets: the id convention of each kind of
 // control, the language offset, and the steps that fail quietly.
-#include "shell/windows/localizeform.h"
+#include "ui/shell/localizeform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Main with the Qt windows, offscreen: the splash shows while start-up runs
 // and is gone at its end; the main frame is loaded, placed and shown.
-#include "shell/windows/startupwindows.h"
+#include "ui/shell/startupwindows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
-#include "shell/windows/formhelpers.h"
-#include "shell/windows/frmMain.h"
-#include "shell/windows/frmSplash.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
 #include "shell/windows/qt_app.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"

@@ -19,7 +19,7 @@
 #include <QPainter>
 #include "testing/qt_application.h"
 
-#include "platform/qt/qimage_surface.h"
+#include "ui/qt/qimage_surface.h"
 #include "testing/test_images.h"
 // clang-format on
 

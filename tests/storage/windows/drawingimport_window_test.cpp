@@ -21,7 +21,7 @@
 #include "storage/filepass.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
-#include "storage/windows/frmDVDrawingImport.h"
+#include "ui/storage/frmDVDrawingImport.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/userinterface.h"
 #include "model/programvalues.h"
 #include "storage/imagepicker.h"
-#include "storage/windows/frmSelectImage.h"
+#include "ui/storage/frmSelectImage.h"
 
 #include <QApplication>
 #include <QComboBox>

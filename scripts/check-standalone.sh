@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Compiles each source, test and header file on its own (-fsyntax-only, no batches, no
+# precompiled header), so that a file which compiles only because a batch neighbour included
+# what it needs is caught.
+#   scripts/check-standalone.sh            the files changed against main (committed or not)
+#   scripts/check-standalone.sh --all      every file
+#   scripts/check-standalone.sh FILE...    the files named
+# The flags come from a configuration without batches in build-standalone/
+# (DARVELLO_STANDALONE_DIR names another folder). Exits non-zero when a file does not compile.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$here"
+out="${DARVELLO_STANDALONE_DIR:-$here/build-standalone}"
+# Configured each time (quick: nothing is built), so that added and moved files are known.
+cmake -S "$here" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDARVELLO_UNITY_BATCH=0 \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+
+files=()
+if [ "${1:-}" = "--all" ]; then
+  mapfile -t files < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' \
+    'bench/*.h' 'tools/*.cpp')
+elif [ $# -gt 0 ]; then
+  files=("$@")
+else
+  base="$(git merge-base HEAD main 2>/dev/null || echo HEAD)"
+  mapfile -t files < <({ git diff --name-only "$base"; git ls-files --others --exclude-standard; } |
+    grep -E '^(src|tests|bench|tools)/.*\.(cpp|h)$' | sort -u)
+fi
+[ ${#files[@]} -eq 0 ] && { echo "No files to check."; exit 0; }
+
+python3 - "$out/compile_commands.json" "$here" "${files[@]}" <<'PY'
+import json, os, shlex, subprocess, sys
+from concurrent.futures import ThreadPoolExecutor
+db_path, root, files = sys.argv[1], sys.argv[2], sys.argv[3:]
+db = json.load(open(db_path))
+by_file = {os.path.realpath(e["file"]): e for e in db}
+
+def flags_of(entry):
+    args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+    # Drop the launcher (cmake -E env ... ccache), the output and the source, and any
+    # precompiled header, which would hide a missing include.
+    while args and not os.path.basename(args[0]).startswith(("c++", "g++", "clang")):
+        args.pop(0)
+    kept, skip = [], False
+    for a in args[1:]:
+        if skip:
+            skip = False
+            continue
+        if a in ("-o", "-c", "-include", "-MF", "-MT", "-MQ"):
+            skip = a != "-c"
+            continue
+        if a in ("-MD", "-MMD", "-Winvalid-pch") or a.endswith(".gch") or a == entry["file"]:
+            continue
+        kept.append(a)
+    return args[0], kept
+
+def reference_for(path):
+    """The compile command of a neighbour: a source of the same folder, or of the nearest above."""
+    rel = os.path.relpath(path, root)
+    folder = os.path.dirname(path)
+    while folder.startswith(root):
+        for f, e in by_file.items():
+            if os.path.dirname(f) == folder and f.endswith(".cpp"):
+                return e
+        folder = os.path.dirname(folder)
+    raise SystemExit("no compile command for " + rel)
+
+def check(rel):
+    path = os.path.realpath(os.path.join(root, rel))
+    if not os.path.exists(path):
+        return rel, 0, ""  # deleted by the change
+    entry = by_file.get(path)
+    if entry is not None:
+        cc, flags = flags_of(entry)
+        cmd = [cc] + flags + ["-fsyntax-only", path]
+        src = None
+    else:
+        if path.endswith(".cpp"):
+            return rel, 0, ""  # not part of any target (a planted file, for example)
+        cc, flags = flags_of(reference_for(path))
+        cmd = [cc] + flags + ["-fsyntax-only", "-x", "c++", "-"]
+        src = '#include "%s"\n' % path
+    r = subprocess.run(cmd, input=src, capture_output=True, text=True,
+                       cwd=entry["directory"] if entry else os.path.dirname(db_path))
+    return rel, r.returncode, r.stderr
+
+failed = 0
+with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+    for rel, rc, err in pool.map(check, files):
+        if rc != 0:
+            failed += 1
+            print("does not compile on its own: " + rel)
+            print("\n".join(err.splitlines()[:12]))
+print("%d file(s) checked, %d failed" % (len(files), failed))
+sys.exit(1 if failed else 0)
+PY

@@ -1,0 +1,32 @@
+#include "cad/engine/inventorypresence.h"
+
+#include "model/currentstate.h"
+#include "model/library_equipment.h"
+
+int32_t DataEditPickedType;
+
+namespace {
+
+template <typename T>
+int32_t FirstTypeOf(const VbArray<T>& inventory) {
+    return inventory.IsCreated() && inventory.UBound() > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void RefreshInventoryPresence() {
+    CurrentLibrarySymbol = 0;
+    CurrentFixtureType = 1;
+    CurrentCableType = FirstTypeOf(CableLibTypes);
+    CurrentDistroType = FirstTypeOf(DistroTypes);
+    CurrentGripType = FirstTypeOf(GripTypes);
+    CurrentStandType = FirstTypeOf(StandTypes);
+    CurrentMountType = FirstTypeOf(MountTypes);
+    CurrentDollyType = FirstTypeOf(DollyTypes);
+    MultiCableName = "A";
+    DimmerRackNumber = 0;
+}
+
+void ResetInventoryPresence() {
+    DataEditPickedType = 0;
+}

@@ -1,0 +1,71 @@
+#include "cad/placing/placementstate.h"
+
+#include <utility>
+
+#include "cad/tools/clicktools.h"
+#include "platform/strings/resourcestrings.h"
+
+float ToolZ1, ToolZ2;
+int32_t DesignEditCount;
+std::string FocusPurpose;
+
+namespace {
+PlacementWindowHooks& Hooks() {
+    static PlacementWindowHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+const PlacementWindowHooks& RegisteredPlacementWindowHooks() {
+    return Hooks();
+}
+
+PlacementWindowHooks SetPlacementWindowHooks(PlacementWindowHooks hooks) {
+    return std::exchange(Hooks(), std::move(hooks));
+}
+
+void UpdateFixtureTypeNode(const std::string& model) {
+    if (Hooks().UpdateFixtureTypeNode) Hooks().UpdateFixtureTypeNode(model);
+}
+
+void LoadPipeAttributeForm(int32_t position) {
+    if (Hooks().LoadPipeAttributeForm) Hooks().LoadPipeAttributeForm(position);
+}
+
+void LoadGripAttributeForm(int32_t grip) {
+    if (Hooks().LoadGripAttributeForm) Hooks().LoadGripAttributeForm(grip);
+}
+
+void LoadDistroAttributeForm(int32_t distro) {
+    if (Hooks().LoadDistroAttributeForm) Hooks().LoadDistroAttributeForm(distro);
+}
+
+bool PropertiesBarShown() {
+    return Hooks().PropertiesBarShown && Hooks().PropertiesBarShown();
+}
+
+void ShowWattageText(const std::string& text) {
+    if (Hooks().ShowWattage) Hooks().ShowWattage(text);
+}
+
+void ShowPrompt(const std::string& text) {
+    if (Hooks().ShowPrompt) Hooks().ShowPrompt(text);
+}
+
+void ShowPromptText(int32_t resourceId) {
+    ShowPrompt(LoadResString(resourceId + LanguageOffset));
+}
+
+void ShowEditToolPrompt() {
+    ShowPromptText(4355 + EditTool);
+}
+
+void NoteDesignEdit() {
+    ++DesignEditCount;
+}
+
+void ResetPlacementState() {
+    DesignEditCount = 0;
+    ToolZ1 = ToolZ2 = 0.0f;
+    FocusPurpose.clear();
+}

@@ -1,0 +1,154 @@
+// The attributes tool: a click opens the attribute window of the item under the pointer, shown
+// in the highlight colour while the window is open, or the title block settings when the click
+// lies in the drawing's title block away from every item.
+#include "cad/engine/attributewindows.h"
+#include "cad/tools/clicktools.h"
+#include "model/editingstate.h"
+#include "cad/picking/hittest_items.h"
+#include "cad/picking/pick_cables.h"
+#include "cad/picking/pick_labels.h"
+#include "cad/picking/pick_lines.h"
+#include "cad/picking/pick_positions.h"
+#include "cad/picking/pickstate.h"
+#include "render/placedraw.h"
+#include "cad/placing/placementstate.h"
+#include "cad/tools/tool_shown.h"
+#include "model/compute_rigging.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "platform/ui/userinterface.h"
+#include "render/displaycolours.h"
+#include "render/highlight.h"
+#include "render/redraw/nodes3dhook.h"
+#include "render/redrawhooks.h"
+
+namespace {
+
+constexpr int16_t kHourglass = 11;
+constexpr int16_t kCross = 2;
+constexpr int16_t kTitleBlock = -1;  // the click lies in the title block
+
+struct Pick {
+    int16_t kind = 0;
+    int32_t index = 0;  // absolute
+};
+
+int32_t Abs(int32_t v) {
+    return v < 0 ? -v : v;
+}
+
+Pick PickForAttributes(float x, float y) {
+    PickedLabelSlot = -1;
+    if (int32_t i = HitTestInstrument(PickedLabelSlot, x, y)) return {kPickedInstrument, i};
+    if (int32_t i = HitTestDistro(x, y)) return {kPickedDistro, i};
+    float px = x, py = y;
+    if (int32_t i = Abs(HitTestPipe(px, py))) return {kPickedPosition, i};
+    if (int32_t i = Abs(HitTestLine(x, y))) return {kPickedLine, i};
+    Surface* plan = PlanPicture();
+    if (plan != nullptr)
+        if (int32_t i = HitTestText(*plan, x, y)) return {kPickedText, i};
+    if (int32_t i = HitTestSymbol(x, y)) return {kPickedSymbol, i};
+    float rx = x, ry = y;
+    if (int32_t i = HitTestRuler(rx, ry)) return {kPickedRuler, i};
+    if (int32_t i = HitTestGrip(x, y)) return {kPickedGrip, i};
+    int16_t node = 0;
+    if (int32_t i = HitTestCable(x, y, node)) {
+        CurrentCableNode = node;
+        return {kPickedCableNode, i};
+    }
+    if (CurrentDrawing == 0) {
+        if (plan != nullptr)
+            if (int32_t i = HitTestSymbolText(*plan, x, y, PickedLabelSlot))
+                return {kPickedSymbolText, i};
+    } else if (IsPointInTitleBlock(CurrentDrawing, x, y)) {
+        return {kTitleBlock, 0};
+    }
+    return {};
+}
+
+// Whether the window left the item in the design (it may delete it).
+bool StillLive(const Pick& p) {
+    switch (p.kind) {
+        case kPickedInstrument: return Instruments(p.index).Flag == 0;
+        case kPickedDistro: return Distros(p.index).Flag == 0;
+        case kPickedPosition: return LightingPositions(p.index).Flag == 0;
+        case kPickedLine: return LineItems(p.index).Flag == 0;
+        case kPickedText: return TextItems(p.index).Flag == 0;
+        case kPickedSymbol:
+        case kPickedSymbolText: return SymbolPlacements(p.index).Flag == 0;
+        case kPickedRuler: return Rulers(p.index).Flag == 0;
+        case kPickedGrip: return GripItems(p.index).Flag == 0;
+        case kPickedCableNode: return Cables(p.index).Flag == 0;
+        default: return false;
+    }
+}
+
+void OpenWindow(const Pick& p) {
+    const int32_t i = p.index;
+    // Whatever the window does is taken as a change: it may edit every field of the item.
+    NoteDesignEdit();
+    switch (p.kind) {
+        case kPickedInstrument: LoadInstrumentAttributeForm(CurrentInstrument); break;
+        case kPickedDistro: OpenDistroAttributes(PickedDistro); break;
+        case kPickedPosition: OpenPipeAttributes(CurrentLightingPosition); break;
+        case kPickedLine: LoadLineAttributeForm(i); break;
+        case kPickedText: LoadTextAttributeForm(i); break;
+        case kPickedSymbol: LoadSymbolAttributeForm(i); break;
+        case kPickedRuler: LoadRulerAttributeForm(i); break;
+        case kPickedGrip: OpenGripAttributes(i); break;
+        case kPickedCableNode: LoadCableAttributeForm(i); break;
+        case kPickedSymbolText: LoadSymbolTextAttributeForm(i, PickedLabelSlot); break;
+        default: break;
+    }
+}
+
+void Rebuild3D(const Pick& p) {
+    const int32_t i = p.index;
+    switch (p.kind) {
+        case kPickedDistro:
+            Refresh3DDistro(i, ItemColour(Distros(i).ObjectColor, Distros(i).Layer));
+            break;
+        case kPickedPosition: Refresh3DPosition(i); break;
+        case kPickedLine: Refresh3DLineItem(i); break;
+        case kPickedSymbol:
+        case kPickedSymbolText:
+            Refresh3DSymbol(i, LayerDisplayColour(SymbolPlacements(i).Layer));
+            break;
+        case kPickedRuler: Refresh3DRuler(i); break;
+        case kPickedGrip: Refresh3DGrip(i); break;
+        case kPickedCableNode: Refresh3DCable(i); break;
+        default: break;  // an instrument's window rebuilds its node itself
+    }
+}
+
+void Redraw(const Pick& p, int16_t highlight) {
+    if (Surface* plan = PlanPicture()) RedrawItem(*plan, p.kind, p.index, highlight);
+}
+
+}  // namespace
+
+void AttributesToolClick(int16_t, float x, float y) {
+    if (DesignEditRefused()) return;
+    SetPlanPointer(kHourglass);
+    Pick p;
+    {
+        BusyPointer busy;
+        p = PickForAttributes(x, y);
+    }
+    if (p.kind == kTitleBlock) {
+        ResumeNextStep([] { ShowTitleBlockSettings(); });
+    } else if (p.kind != 0) {
+        if (p.kind == kPickedInstrument) CurrentInstrument = p.index;
+        if (p.kind == kPickedDistro) PickedDistro = p.index;
+        if (p.kind == kPickedPosition) CurrentLightingPosition = p.index;
+        ShownChange show;
+        show([&] { Redraw(p, -1); });
+        // Whatever the window does, the item does not stay highlighted.
+        ResumeNextStep([&] { OpenWindow(p); });
+        show([&] {
+            if (StillLive(p)) Redraw(p, 0);
+        });
+        if (ThreeDShown()) show([&] { Rebuild3D(p); });
+    }
+    SetPlanPointer(kCross);
+}

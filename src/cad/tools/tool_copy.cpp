@@ -1,0 +1,310 @@
+// The copy tool: the first click picks the item under the pointer, the later click places a
+// copy of it, or of its selection group, at the pointer.
+#include "cad/tools/tool_copy.h"
+
+#include <utility>
+
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/copy_items.h"
+#include "cad/transforms/copy_lines.h"
+#include "model/editingstate.h"
+#include "cad/transforms/group_copy.h"
+#include "cad/picking/hittest_items.h"
+#include "cad/previews/line_previews.h"
+#include "cad/picking/pick_labels.h"
+#include "cad/picking/pick_lines.h"
+#include "cad/picking/pick_positions.h"
+#include "cad/picking/pickstate.h"
+#include "render/placedraw.h"
+#include "cad/placing/placementstate.h"
+#include "cad/tools/tool_shown.h"
+#include "model/currentstate.h"
+#include "model/library_equipment.h"
+#include "model/linepoints.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "platform/surface/surface.h"
+#include "platform/ui/userinterface.h"
+#include "render/geometry.h"
+#include "render/highlight.h"
+#include "render/redrawhooks.h"
+
+namespace {
+
+constexpr int16_t kHourglass = 11;
+constexpr int16_t kCross = 2;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+CopyToolWindowHooks& Hooks() {
+    static CopyToolWindowHooks hooks;
+    return hooks;
+}
+
+int32_t Abs(int32_t v) {
+    return v < 0 ? -v : v;
+}
+
+// The item the pick holds for PickedKind (absolute index).
+int32_t PickedIndex() {
+    switch (PickedKind) {
+        case kPickedInstrument: return Abs(CurrentInstrument);
+        case kPickedPosition: return Abs(CurrentLightingPosition);
+        case kPickedDistro: return PickedDistro;
+        case kPickedLine: return Abs(CurrentLineItem);
+        case kPickedText: return CurrentTextItem;
+        case kPickedSymbol: return CurrentSymbolPlacement;
+        case kPickedRuler: return CurrentRuler;
+        case kPickedGrip: return CurrentGripItem;
+        default: return 0;
+    }
+}
+
+void Redraw(int32_t index, int16_t highlight) {
+    if (Surface* plan = PlanPicture()) RedrawItem(*plan, PickedKind, index, highlight);
+}
+
+// A line item is picked by its second end when the index is negative (not an arc).
+void LineAnchor(const LineItem& line, float& ax, float& ay) {
+    const bool second = CurrentLineItem < 0 && line.Type != kShapeArc;
+    ax = second ? line.X2 : line.X1;
+    ay = second ? line.Y2 : line.Y1;
+}
+
+// The row of DistroTypes of the distro's type: the first of that name, else the last row.
+int32_t DistroTypeRow(const std::string& type) {
+    if (!DistroTypes.IsCreated()) return 0;
+    for (int32_t k = 1; k <= DistroTypes.UBound(); ++k)
+        if (DistroTypes(k).Type == type) return k;
+    return DistroTypes.UBound();
+}
+
+// The first click: the item under the point, its anchor in AnchorX, AnchorY, ToolStep 3.
+bool Pick(float x, float y) {
+    int32_t group = 0;
+    float ax = 0, ay = 0;
+    int32_t prompt = 0;
+    int16_t kind = 0;
+    int16_t symbolsOnly = -1;
+    float px = x, py = y, rx = x, ry = y;
+    Surface* plan = PlanPicture();
+    if (int32_t i = HitTestInstrument(symbolsOnly, x, y)) {
+        kind = kPickedInstrument, CurrentInstrument = i, prompt = 4516;
+        group = Instruments(i).Group, ax = Instruments(i).X, ay = Instruments(i).Y;
+    } else if (int32_t p = HitTestPipe(px, py)) {
+        kind = kPickedPosition, CurrentLightingPosition = p, prompt = 4515;
+        const LightingPosition& pos = LightingPositions(Abs(p));
+        group = pos.Group, ax = pos.X, ay = pos.Y;
+    } else if (int32_t d = HitTestDistro(x, y)) {
+        kind = kPickedDistro, PickedDistro = d, prompt = 4518;
+        group = Distros(d).Group, ax = Distros(d).X, ay = Distros(d).Y;
+        CurrentDistroType = DistroTypeRow(Distros(d).Type);
+    } else if (int32_t l = HitTestLine(x, y)) {
+        kind = kPickedLine, CurrentLineItem = l, prompt = 4513;
+        LineItem& line = LineItems(Abs(l));
+        group = line.Group;
+        LineAnchor(line, ax, ay);
+        if (line.Thickness < 1) line.Thickness = 1;
+        if (plan != nullptr) {
+            ResumeNextStep([&] { plan->SetDrawWidth(line.Thickness); });
+            ResumeNextStep([&] { plan->SetFillStyle(line.FillStyle); });
+            ResumeNextStep([&] { plan->SetDrawStyle(line.LineStyle); });
+        }
+    } else if (int32_t t = plan != nullptr ? HitTestText(*plan, x, y) : 0) {
+        kind = kPickedText, CurrentTextItem = t, prompt = 4512;
+        group = TextItems(t).Group, ax = TextItems(t).X, ay = TextItems(t).Y;
+    } else if (int32_t s = HitTestSymbol(x, y)) {
+        kind = kPickedSymbol, CurrentSymbolPlacement = s, prompt = 4511;
+        CurrentLibrarySymbol = SymbolPlacements(s).Type;
+        group = SymbolPlacements(s).Group, ax = SymbolPlacements(s).X, ay = SymbolPlacements(s).Y;
+    } else if (int32_t r = HitTestRuler(rx, ry)) {
+        kind = kPickedRuler, CurrentRuler = r, prompt = 4510;
+        group = Rulers(r).Group, ax = Rulers(r).X, ay = Rulers(r).Y;
+    } else if (int32_t g = HitTestGrip(x, y)) {
+        kind = kPickedGrip, CurrentGripItem = g, prompt = 4517;
+        group = GripItems(g).Group, ax = GripItems(g).X, ay = GripItems(g).Y;
+    } else {
+        return false;
+    }
+    PickedKind = kind;
+    if (plan != nullptr) {
+        plan->SetCurrentX(ax);
+        plan->SetCurrentY(ay);
+    }
+    AnchorX = ax;
+    AnchorY = ay;
+    ToolStep = 3;
+    if (group > 0) ResumeNextStep([&] { ShowGroup(group, -1); });
+    ShowPromptText(prompt);
+    return true;
+}
+
+// The preview a pointer move left at the copy's place is taken off before the copy is drawn.
+void EraseTextPreview() {
+    Surface* plan = PlanPicture();
+    if (plan == nullptr) return;
+    const CornerQuad& q = PreviewCorners;
+    SetErasePen();
+    plan->Line(q.X1, q.Y1, q.X2, q.Y2);
+    plan->Line(q.X2, q.Y2, q.X3, q.Y3);
+    plan->Line(q.X3, q.Y3, q.X4, q.Y4);
+    plan->Line(q.X4, q.Y4, q.X1, q.Y1);
+}
+
+void ErasePolylinePreview(const LineItem& line, float x, float y) {
+    Surface* plan = PlanPicture();
+    if (plan == nullptr) return;
+    const VbArray<PolylinePoint> points = GetLinePolyPoints(line.lineID);
+    plan->SetDrawStyle(2);
+    plan->SetForeColor(MoveColor);
+    plan->SetFillColor(MoveColor);
+    plan->SetFillStyle(1);
+    plan->SetDrawMode(Surface::vbXorPen);
+    DrawPolylineAt(*plan, x, y, points, line.Closed);
+    plan->SetDrawStyle(0);
+    plan->SetDrawMode(Surface::vbCopyPen);
+}
+
+// A copy of a line item; true when it is a picture, which only a full redraw shows.
+bool CopyLine(int16_t shift, int16_t mirror, float x, float y, bool previewShown) {
+    const int32_t index = Abs(CurrentLineItem);
+    const LineItem line = LineItems(index);
+    float ax = 0, ay = 0;
+    LineAnchor(line, ax, ay);
+    if (CopyGroupInstead(shift, mirror, line.Group, ax, ay, x, y)) return false;
+    if (line.Type == kShapeRectangle) {
+        // The copy's drawn first corner falls on the click, however the rectangle is turned.
+        const float cx = (line.X1 + line.X2) / 2, cy = (line.Y1 + line.Y2) / 2;
+        RotateInX = line.X1;
+        RotateInY = line.Y1;
+        RotateGlobalPoint(line.Orientation, cx, cy);
+        x -= RotateOutX - line.X1;
+        y -= RotateOutY - line.Y1;
+    }
+    if (line.Type == kShapePolyline && previewShown)
+        ResumeNextStep([&] { ErasePolylinePreview(line, x, y); });
+    CopyLineItem(CurrentLineItem, x, y);
+    if (line.Group >= 1) ResumeNextStep([&] { ShowGroup(line.Group, 0); });
+    return line.Type == kShapePicture;
+}
+
+// The later click for kinds 3 to 7 and 9; true when the copy needs a full redraw.
+bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown) {
+    Surface* plan = PlanPicture();
+    auto pen = [&](auto set) {
+        if (plan != nullptr) ResumeNextStep([&] { set(*plan); });
+    };
+    switch (PickedKind) {
+        case kPickedDistro: {
+            pen([](Surface& p) {
+                p.SetDrawMode(Surface::vbCopyPen);
+                p.SetFillStyle(0);
+                p.SetFillColor(kWhite);
+            });
+            const Distro d = Distros(PickedDistro);
+            if (CopyGroupInstead(shift, mirror, d.Group, d.X, d.Y, x, y)) break;
+            if (d.Group > 0) ResumeNextStep([&] { ShowGroup(d.Group, 0); });
+            CopyDistroItem(PickedDistro, x, y);
+            break;
+        }
+        case kPickedLine: return CopyLine(shift, mirror, x, y, previewShown);
+        case kPickedText: {
+            if (previewShown) ResumeNextStep([] { EraseTextPreview(); });
+            const TextItem t = TextItems(CurrentTextItem);
+            if (CopyGroupInstead(shift, mirror, t.Group, t.X, t.Y, x, y)) break;
+            AnchorX = x;
+            AnchorY = y;
+            CopyTextItem(CurrentTextItem, x, y);
+            if (t.Group > 0) ResumeNextStep([&] { ShowGroup(t.Group, 0); });
+            break;
+        }
+        case kPickedSymbol: {
+            pen([](Surface& p) {
+                p.SetDrawMode(Surface::vbCopyPen);
+                p.SetForeColor(p.BackColor());
+                p.SetFillColor(p.BackColor());
+            });
+            const SymbolPlacement s = SymbolPlacements(CurrentSymbolPlacement);
+            if (CopyGroupInstead(shift, mirror, s.Group, s.X, s.Y, x, y)) break;
+            if (s.Group > 0) ResumeNextStep([&] { ShowGroup(s.Group, 0); });
+            CopySymbolItem(CurrentSymbolPlacement, x, y);
+            break;
+        }
+        case kPickedRuler: {
+            pen([](Surface& p) { p.SetDrawMode(Surface::vbCopyPen); });
+            const Ruler r = Rulers(CurrentRuler);
+            if (CopyGroupInstead(shift, mirror, r.Group, r.X, r.Y, x, y)) break;
+            CopyRulerItem(CurrentRuler, x, y);
+            if (r.Group > 0) ResumeNextStep([&] { ShowGroup(r.Group, 0); });
+            break;
+        }
+        case kPickedGrip: {
+            pen([](Surface& p) { p.SetDrawMode(Surface::vbCopyPen); });
+            const GripItem g = GripItems(CurrentGripItem);
+            if (CopyGroupInstead(shift, mirror, g.Group, g.X, g.Y, x, y)) break;
+            // Copied alone out of its group (Ctrl), the group loses its highlight as with the
+            // other kinds.
+            if (g.Group > 0) ResumeNextStep([&] { ShowGroup(g.Group, 0); });
+            CopyGripItem(CurrentGripItem, x, y);
+            break;
+        }
+        default: break;
+    }
+    return false;
+}
+
+}  // namespace
+
+const CopyToolWindowHooks& RegisteredCopyToolWindowHooks() {
+    return Hooks();
+}
+
+CopyToolWindowHooks SetCopyToolWindowHooks(CopyToolWindowHooks hooks) {
+    return std::exchange(Hooks(), std::move(hooks));
+}
+
+bool CopyGroupInstead(int16_t shift, int16_t mirror, int32_t group, float ax, float ay, float x,
+                      float y) {
+    if (shift == 2 || group == 0) return false;
+    SelectedGroup = group;
+    CopySelection(group, mirror, x - ax, y - ay);
+    return true;
+}
+
+void CopyToolClick(int16_t shift, float& x, float& y) {
+    if (DesignEditRefused()) return;
+    const int16_t mirror = shift == 4 ? -1 : 0;
+    SetPlanPointer(kHourglass);
+    if (ToolStep == 0) {
+        if (Pick(x, y)) ResumeNextStep([] { Redraw(PickedIndex(), -1); });
+        SetPlanPointer(kCross);
+        return;
+    }
+    const bool previewShown = ToolStep == -1;
+    const int32_t source = PickedIndex();
+    ToolStep = 0;
+    bool fullRedraw = false;
+    {
+        // A copy whose drawing fails is shown by a redraw of the views.
+        ShownChange show;
+        show([&] {
+            switch (PickedKind) {
+                case kPickedInstrument: CopyInstrumentClick(shift, mirror, x, y); break;
+                case kPickedPosition: CopyPositionClick(shift, mirror, x, y); break;
+                case kPickedDistro:
+                case kPickedLine:
+                case kPickedText:
+                case kPickedSymbol:
+                case kPickedRuler:
+                case kPickedGrip:
+                    fullRedraw = CopyItem(shift, mirror, x, y, previewShown);
+                    ShowEditToolPrompt();
+                    break;
+                default: MsgBox("Copy not implemented yet", vbOKOnly); break;
+            }
+        });
+        show([&] { Redraw(source, 0); });
+        if (fullRedraw && !show.Failed())
+            show([] { RedrawPlot(DisplayViewChecked(0), 0, 0, 0); });
+    }
+    SetPlanPointer(kCross);
+}

@@ -1,0 +1,19 @@
+#include "cad/tools/viewtools.h"
+
+#include "model/currentstate.h"
+
+std::string PromptText;
+
+void StartViewTool(int16_t tool, const std::string& prompt) {
+    if (EditTool >= 0 && EditTool <= 18) {
+        SavedEditTool = EditTool;
+        PromptText = prompt;
+    } else {
+        ToolStep = 0;
+    }
+    EditTool = tool;
+}
+
+void ResetViewTools() {
+    PromptText.clear();
+}

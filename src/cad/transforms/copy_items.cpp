@@ -1,0 +1,197 @@
+#include "cad/transforms/copy_items.h"
+
+#include <string>
+
+#include "base/resumenext.h"
+#include "base/vbnumbers.h"
+#include "cad/placing/appendrecord.h"
+#include "cad/placing/place_instrument.h"
+#include "render/placedraw.h"
+#include "cad/placing/placementstate.h"
+#include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/lookup_symbols.h"
+#include "model/plot_tables.h"
+#include "model/symbols_definition.h"
+#include "render/redraw/nodes3dhook.h"
+#include "render/redrawhooks.h"
+
+namespace {
+
+// The record at index copied, live and out of any group, to (x, y) of the current drawing under
+// the next free number; its index.
+template <class R>
+int32_t AppendLiveCopyAt(VbArray<R>& table, int32_t index, float x, float y) {
+    R copy = table(index);
+    const int32_t n = NextRecordIndex(table);
+    copy.Number = n;
+    copy.Flag = 0;
+    copy.Page = CurrentDrawing;
+    copy.Group = 0;
+    copy.X = x;
+    copy.Y = y;
+    AppendRecord(table, std::move(copy));
+    return n;
+}
+
+}  // namespace
+
+void CopyInstrumentItem(int32_t index, int32_t position, float x, float y, std::optional<float> trim,
+                        std::optional<int16_t> orientation) {
+    ResumeNext step;
+    Instrument unit = Instruments(index);
+    const int32_t n = NextRecordIndex(Instruments);
+    step([&] { unit.HolderNumber = vb::CheckInt16(position); });
+    unit.Group = 0;
+    const float dX = x - unit.X;
+    const float dY = y - unit.Y;
+    unit.Index3D = n;
+    if ((unit.FocusX == 0 || unit.FocusY == 0) &&
+        (unit.FocusX == unit.X || unit.FocusY == unit.Y)) {
+        unit.FocusX = x;
+        unit.FocusY = y;
+    } else {
+        unit.FocusX += dX;
+        unit.FocusY += dY;
+    }
+    unit.X = x;
+    unit.Y = y;
+    unit.Page = CurrentDrawing;
+    if (trim) unit.Trim = *trim;
+    if (orientation) unit.Orientation = *orientation;
+    AppendRecord(Instruments, std::move(unit));
+    CurrentInstrument = n;
+    PushEditStack(EditTool, DrawTool, 1, n);
+    if (PropertiesBarShown())
+        step([&] { UpdateFixtureTypeNode(FixtureTypes(Instruments(n).Type.ToLong()).Model); });
+    int32_t total = 0;
+    ShowPageWattage(total, -1);
+}
+
+void CopyPipeItem(int32_t index, int32_t link, float x, float y) {
+    LightingPosition p = LightingPositions(index);
+    const LightingPosition& source = LightingPositions(index);
+    const int32_t n = NextRecordIndex(LightingPositions);
+    p.Flag = 0;
+    p.Page = CurrentDrawing;
+    p.Number = n;
+    p.Group = 0;
+    p.LabelX = source.LabelX + (x - source.X);
+    p.LabelY = source.LabelY + (y - source.Y);
+    switch (source.Type) {
+        case kRigLadder:
+            // The ladder's second point travels with it, so that the copy is the same ladder.
+            p.X = x;
+            p.Y = y;
+            p.SymbolX = source.SymbolX + (x - source.X);
+            p.SymbolY = source.SymbolY + (y - source.Y);
+            p.TrimL = link != 0 ? LightingPositions(link).TrimL : source.TrimL;
+            break;
+        case kRigBoom: {
+            const float oX = source.X - source.SymbolX;
+            const float oY = source.Y - source.SymbolY;
+            p.X = x + oX;
+            p.Y = y + oY;
+            p.SymbolX = x;
+            p.SymbolY = y;
+            p.LabelX += oX;
+            p.LabelY += oY;
+            break;
+        }
+        default:
+            p.X = x;
+            p.Y = y;
+            break;
+    }
+    AppendRecord(LightingPositions, std::move(p));
+    PushEditStack(EditTool, DrawTool, 2, n);
+    if (ThreeDShown()) Build3DPosition(n);
+}
+
+void CopyDistroItem(int32_t index, float x, float y) {
+    Distro d = Distros(index);
+    const int32_t n = NextRecordIndex(Distros);
+    d.Number = std::to_string(n);
+    d.Flag = 0;
+    d.Page = CurrentDrawing;
+    d.Group = 0;
+    d.X = x;
+    d.Y = y;
+    // The copy has the source's type, so the source names the same symbol.
+    const SymbolDefinition& symbol = SymbolLibrary(DistroSymbolIndex(index));
+    d.LabelX = symbol.Texts(10).X;
+    d.LabelY = symbol.Texts(10).Y;
+    AppendRecord(Distros, std::move(d));
+    CurrentDistro = n;
+    const uint32_t colour = ItemColour(Distros(n).ObjectColor, Distros(n).Layer);
+    SetPlanPen(colour);
+    PlanDrawDistro(n);
+    if (ThreeDShown()) Build3DDistro(n, colour);
+}
+
+void CopySymbolItem(int32_t index, float x, float y) {
+    const int32_t n = AppendLiveCopyAt(SymbolPlacements, index, x, y);
+    uint32_t colour = 0;
+    if (SymbolPlacements(n).Page != 0) {
+        colour = ItemColour(SymbolPlacements(n).ObjectColor, SymbolPlacements(n).Layer);
+        SetPlanPen(colour);
+    } else {
+        ResumeNextStep([] { RedrawSymbolEditor(-1, 0, 0, 0); });
+    }
+    PlanDrawSymbol(n);
+    if (ThreeDShown()) Build3DSymbol(n, colour);
+}
+
+void CopyGripItem(int32_t index, float x, float y) {
+    const int32_t n = AppendLiveCopyAt(GripItems, index, x, y);
+    const uint32_t colour = ItemColour(GripItems(n).ObjectColor, GripItems(n).Layer);
+    SetPlanPen(colour);
+    PlanDrawGrip(n);
+    if (ThreeDShown()) Build3DGrip(n, colour);
+}
+
+void CopyRulerItem(int32_t index, float x, float y) {
+    Ruler r = Rulers(index);
+    r.Page = CurrentDrawing;
+    r.Group = 0;
+    r.X = x;
+    r.Y = y;
+    const int32_t n = AppendRecord(Rulers, std::move(r));
+    const uint32_t colour = ItemColour(Rulers(n).ObjectColor, Rulers(n).Layer);
+    SetPlanPen(colour);
+    PlanDrawRuler(n);
+    if (ThreeDShown()) Build3DRuler(n, colour);
+}
+
+void CopyTextItem(int32_t index, float x, float y) {
+    TextItem t = TextItems(index);
+    const int32_t n = NextRecordIndex(TextItems);
+    t.Number = n;
+    t.Page = CurrentDrawing;
+    t.Group = 0;
+    t.X = x;
+    t.Y = y;
+    AppendRecord(TextItems, std::move(t));
+    SetPlanPen(ItemColour(TextItems(n).ObjectColor, TextItems(n).Layer));
+    PlanDrawText(n);
+}
+
+void CopyCableItem(int32_t index, float dx, float dy) {
+    Cable c = Cables(index);
+    const int32_t n = NextRecordIndex(Cables);
+    c.Number = n;
+    c.Flag = 0;
+    c.Page = CurrentDrawing;
+    c.Group = 0;
+    c.LabelX += dx;
+    c.LabelY += dy;
+    for (int k = 1; k <= kCableNodes; ++k) {
+        CableNode& node = c.Nodes(k);
+        node.Group = 0;
+        if (node.Flag != -1) break;
+        node.X += dx;
+        node.Y += dy;
+    }
+    AppendRecord(Cables, std::move(c));
+    CurrentCable = n;
+}

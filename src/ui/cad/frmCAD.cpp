@@ -1,0 +1,1111 @@
+// The model headers come before any Qt header (see below).
+#include "ui/cad/frmCAD.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+#include "base/resumenext.h"
+#include "attributes/linestyles.h"
+#include "attributes/propertygrid.h"
+#include "ui/attributes/InstrumentAttr.h"
+#include "ui/attributes/LineStyles.h"
+#include "ui/attributes/LinesAttr.h"
+#include "ui/attributes/frmCableAttr.h"
+#include "ui/attributes/frmDistroAttr.h"
+#include "ui/attributes/frmGraphicAttr.h"
+#include "ui/attributes/frmLegendBuilder.h"
+#include "ui/attributes/frmPipeSettings.h"
+#include "ui/attributes/rigwindowhooks.h"
+#include "base/texthelpers.h"
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "cad/engine/autosave.h"
+#include "cad/menus/cadlayout.h"
+#include "cad/menus/cadmenutree.h"
+#include "cad/engine/edithistory.h"
+#include "model/editingstate.h"
+#include "cad/engine/inventorypresence.h"
+#include "cad/engine/planview.h"
+#include "cad/tools/plotkeys.h"
+#include "cad/menus/stylemenu.h"
+#include "cad/tools/toolselect.h"
+#include "model/viewmodes.h"
+#include "ui/cad/frmCAD_propertygrid.h"
+#include "ui/libraries/frmGraphicBuilder.h"
+#include "model/currentstate.h"
+#include "model/lengthtext.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "model/userfolders.h"
+#include "model/zoomlevels.h"
+#include "ui/qt/picturebox.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
+#include "render/redrawhooks.h"
+#include "render/worldunits.h"
+#include "ui/settings/settingsregistry.h"
+#include "shell/recentfiles.h"
+#include "shell/startup.h"
+#include "shell/toolbar.h"
+#include "shell/viewermenus.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/localizeform.h"
+#include "ui/shell/menuarrays.h"
+#include "ui/shell/menuitems.h"
+#include "shell/windowslots.h"
+#include "storage/plotfile.h"
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15.0F;
+// The least size in which the drawing window can be worked in, in pixels.
+constexpr int kSmallestWorkingWidth = 320;
+constexpr int kSmallestWorkingHeight = 240;
+
+int Px(float twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+void Place(QWidget* w, const CadRect& r) {
+    w->setGeometry(Px(r.left), Px(r.top), Px(r.width), Px(r.height));
+}
+
+QString Text(int32_t id, const char* fallback) {
+    if (id == 0) return QString::fromUtf8(fallback);
+    try {
+        return QString::fromStdString(GetResourceText(id));
+    } catch (...) {
+        return QString::fromUtf8(fallback);
+    }
+}
+
+QString Key(const QString& name, int index) {
+    return index < 0 ? name : name + "(" + QString::number(index) + ")";
+}
+
+DrawingSheet& Sheet() {
+    return DrawingSheets(CurrentDrawing < 1 ? 1 : CurrentDrawing);
+}
+
+int16_t Checked(const QAction* a) {
+    return a && a->isChecked() ? int16_t{-1} : int16_t{0};
+}
+
+// The seven edit tool items and their tool codes.
+const std::pair<const char*, int16_t> kEditToolItems[] = {
+    {"mnuEditSelect", 9}, {"mnuEditCut", 1},     {"mnuEditMove", 2}, {"mnuEditCopy", 5},
+    {"mnuEditStretch", 4}, {"mnuEditRotate", 8}, {"mnuEditProp", 3}};
+
+void PressButton(int16_t button, bool pressed) {
+    if (button <= 0) return;
+    if (frmMain* frame = MainFrame())
+        if (button <= frame->tbToolBar->ButtonCount())
+            frame->tbToolBar->SetButtonPressed(button, pressed);
+}
+
+// The four view buttons of the tool bar show the views the window shows.
+void PressViewButtons(const bool (&on)[4]) {
+    static const char* const keys[] = {"ViewPlan", "ViewSection", "ViewFront", "View3D"};
+    for (int i = 0; i < 4; ++i)
+        PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), on[i]);
+}
+
+}  // namespace
+
+frmCAD::frmCAD(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmCAD"));
+    setProperty("tag", QStringLiteral("1400"));
+    // The window as designed: 10035 x 6705 twips inside.
+    resize(Px(10035), Px(6705));
+    CreateMenus();
+    CreateControls();
+    ConnectCommands();
+}
+
+frmCAD::~frmCAD() {
+    // A window closed for a new one goes later than the new one loads: it
+    // leaves the pictures and hooks alone once they are the new window's.
+    if (PlanPicture() != &PlotPicture->surface() && PlanPicture() != nullptr) return;
+    SetPlanPicture(nullptr);
+    if (DrawingWindow().XSecPicture == &XSecPicture->surface()) ResetDrawingWindowViews();
+    SetDisplayViewCheckedHook({});
+    DrawingWindowFileHooks = {};
+    UnregisterPlacementServices();
+    UnregisterPointerTracking();
+    UnregisterDrawToolServices();
+    UnregisterBeamServices();
+    UnregisterCopyToolServices();
+    UnregisterClickServices();
+    UnregisterPlotKeyServices();
+    UnregisterInventoryTreeServices();
+    UnregisterLinesAttrWindow();
+    UnregisterLineStylesWindow();
+    UnregisterEquipmentAttrWindows();
+    UnregisterCableAttrWindow();
+    UnregisterSymbolAttrWindows();
+    UnregisterLegendBuilder();
+    UnregisterRiggingAttributeWindows();
+}
+
+// --- construction -------------------------------------------------------------
+
+void frmCAD::CreateMenus() {
+    menuBar = new QMenuBar(this);
+    menuBar->hide();
+    for (const CadMenuEntry& e : CadMenuTree()) {
+        const QString parentName = QString::fromUtf8(e.parent);
+        const QString name = QString::fromUtf8(e.name);
+        QMenu* parent = parentName.isEmpty() ? nullptr : menus_.at(parentName);
+        const QString caption = Text(e.captionId, e.caption);
+        QAction* action = nullptr;
+        if (e.flags & kMenuSeparator) {
+            action = parent->addSeparator();
+        } else if (e.flags & kMenuSubmenu) {
+            auto* menu = new QMenu(caption, this);
+            menu->setObjectName(name);
+            menus_[name] = menu;
+            action = parent ? parent->addMenu(menu) : menuBar->addMenu(menu);
+        } else {
+            action = new QAction(caption, parent);
+            parent->addAction(action);
+        }
+        action->setObjectName(name);
+        if (e.index >= 0) action->setProperty("index", e.index);
+        if (e.shortcut[0] != '\0') action->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut)));
+        if (e.flags & kMenuCheckable) action->setCheckable(true);
+        if (e.flags & kMenuChecked) action->setChecked(true);
+        if (e.flags & kMenuHidden) action->setVisible(false);
+        if (e.flags & kMenuDisabled) action->setEnabled(false);
+        if (!name.isEmpty()) items_[Key(name, e.index)] = action;
+        if (!(e.flags & (kMenuSeparator | kMenuSubmenu)) || name == "mnuDrawTool")
+            connect(action, &QAction::triggered, this,
+                    [this, name, index = e.index] { RunMenuItem(name, index); });
+    }
+    // The shortcuts work while the window has the focus, also with its own
+    // menu bar hidden.
+    addActions(menuBar->actions());
+}
+
+// The redraw and the view window draw on the window's pictures and keep its
+// pan scroll bars.
+void frmCAD::HandOverViews() {
+    DrawingWindowViews& views = DrawingWindow();
+    views.XSecPicture = &XSecPicture->surface();
+    views.FrontPicture = &FrontPicture->surface();
+    views.BirdsEye = &BirdsEye->surface();
+    const auto changed = [this] {
+        ShowPanScrollBars();
+        PanScrollBarsChanged();
+    };
+    views.PanHScroll.onChange = changed;
+    views.PanVScroll.onChange = changed;
+}
+
+void frmCAD::SyncViewMenuChecks() {
+    DisplayPreferencesRecord& display = DisplayPreferences(1);
+    if (ViewerMode != 0) {
+        display.ShowToolbar = 0;
+        display.ToolBarCaptions = 0;
+    }
+    Item("mnuViewToolbar")->setChecked(display.ShowToolbar != 0);
+    Item("mnuViewToolbarCaption")->setChecked(display.ToolBarCaptions != 0);
+    // View by layer or by object colour (by accessory or object colour in the symbol editor).
+    SetupMnuViewByColor((CurrentDrawing != 0 ? VIEWCOLORBY : SymbolViewColorBy) != 0 ? 1 : 0);
+    Item("mnuViewFocusMode")->setChecked(FocusMode == -1);
+    Item("mnuViewHangMode")->setChecked(HangMode == -1);
+    Item("mnuViewInstrumentPictorial")->setChecked(PictorialView == -1);
+    Item("mnuViewGrid")->setChecked(display.ViewGrid != 0);
+    Item("mnuViewOrigin")->setChecked(display.ViewOrigin != 0);
+    DrawingWindowViews& views = DrawingWindow();
+    views.GridChecked = display.ViewGrid != 0;
+    views.OriginChecked = display.ViewOrigin != 0;
+    views.ShowSheetChecked = display.ShowSheetOutline != 0;
+    const std::pair<const char*, int16_t> attributes[] = {
+        {"M_ShowInstNums", display.ShowInstNums},       {"M_ShowColorNum", display.ShowColorNum},
+        {"M_ShowChannelNums", display.ShowChannelNums}, {"M_ShowDimmerNums", display.ShowDimmerNums},
+        {"M_ShowCircuitNums", display.ShowCircuitNums}, {"M_ShowInstPurpose", display.ShowInstPurpose},
+        {"M_ShowWattage", display.ShowWattage},         {"M_ShowLamping", display.ShowLamping},
+        {"M_ShowFieldAngle", display.ShowFieldAngle},   {"M_ShowUserLabel", display.ShowUserLabel}};
+    for (const auto& [name, on] : attributes) Item(name)->setChecked(on != 0);
+    Item("M_ShowSheet")->setChecked(display.ShowSheetOutline != 0);
+    if (CurrentDrawing >= 1) Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
+    SyncViewModeMenus();
+}
+
+void frmCAD::CreateControls() {
+    StyleBar = new QWidget(this);
+    StyleBar->setObjectName("StyleBar");
+    StyleBar->setAutoFillBackground(true);
+    StyleBar->setGeometry(0, 0, Px(2655), Px(6705));
+    lblProperties = new QLabel(tr("Current Attributes"), StyleBar);
+    PropertyGrid = new QTableWidget(0, 2, StyleBar);
+    PropertyGrid->setObjectName("PropertyGrid");
+    PropertyGrid->horizontalHeader()->hide();
+    PropertyGrid->verticalHeader()->hide();
+    lblInventory = new QLabel(tr("Inventory"), StyleBar);
+    InvTree = new QTreeWidget(StyleBar);
+    InvTree->setObjectName("InvTree");
+    InvTree->setHeaderHidden(true);
+    // A name wider than the panel scrolls rather than being cut short.
+    InvTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    InvTree->header()->setStretchLastSection(false);
+    lblBirdsEye = new QLabel(tr("Birds Eye View"), StyleBar);
+    BirdsEye = new PictureBox(StyleBar);
+    BirdsEye->setObjectName("BirdsEye");
+    ResizePropBar0 = new QWidget(this);
+    ResizePropBar0->setObjectName("ResizePropBar");
+    ResizePropBar0->setCursor(Qt::SizeHorCursor);
+
+    DrawingTabStrip = new QTabBar(this);
+    DrawingTabStrip->setObjectName("DrawingTabStrip");
+    DrawingTabStrip->setGeometry(Px(2705), 0, Px(7330), Px(315));
+    DrawingTabStrip->setExpanding(false);
+    symbolEditorPanel = new QFrame(this);
+    symbolEditorPanel->setObjectName("symbolEditorPanel");
+    symbolEditorPanel->hide();
+    lblLineCount = new QLabel(symbolEditorPanel);
+
+    auto picture = [this](const char* name) {
+        auto* p = new PictureBox(this);
+        p->setObjectName(name);
+        p->setBorderStyle(0);
+        p->surface().SetBackColor(0xFFFFFF);
+        return p;
+    };
+    PlotPicture = picture("PlotPicture");
+    PlotPicture->setCursor(Qt::CrossCursor);
+    XSecPicture = picture("XSecPicture");
+    XSecPicture->hide();
+    FrontPicture = picture("FrontPicture");
+    FrontPicture->hide();
+    Linx3D = new QWidget(this);
+    Linx3D->setObjectName("Linx3D");
+    Linx3D->hide();
+
+    PanVScroll = new QScrollBar(Qt::Vertical, this);
+    PanVScroll->setObjectName("PanVScroll");
+    PanVScroll->setGeometry(0, Px(310), Px(225), Px(3000));
+    PanHScroll = new QScrollBar(Qt::Horizontal, this);
+    PanHScroll->setObjectName("PanHScroll");
+    PanHScroll->setGeometry(0, 0, Px(3000), Px(255));
+    for (QScrollBar* bar : {PanHScroll, PanVScroll}) {
+        bar->setRange(-32000, 32000);
+        bar->setTracking(false);
+    }
+
+    ZoomPanel = new QFrame(this);
+    ZoomPanel->setObjectName("ZoomPanel");
+    ZoomPanel->resize(Px(6555), Px(315));
+    const char* captions[] = {"Zoom", "grid spacing", "Snap Mode"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(captions[i]), ZoomPanel);
+        label->setObjectName("DwgZoomLabel");
+        label->setProperty("index", i);
+        DwgZoomLabel.push_back(label);
+    }
+    auto clickable = [this](const char* name, const char* text) {
+        auto* label = new QLabel(QString::fromUtf8(text), ZoomPanel);
+        label->setObjectName(name);
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        return label;
+    };
+    ZoomDisplayLabel = clickable("ZoomDisplayLabel", "100%");
+    GridSpacingLabel = clickable("GridSpacingLabel", "4 ft");
+    SnapLabel = clickable("SnapLabel", "No Snap");
+    // Each caption with its read-out after it, at fixed places.
+    const QLabel* order[] = {DwgZoomLabel[0], ZoomDisplayLabel, DwgZoomLabel[1], GridSpacingLabel,
+                             DwgZoomLabel[2], SnapLabel};
+    const int widths[] = {40, 60, 80, 70, 75, 90};
+    int left = 0;
+    for (int i = 0; i < 6; ++i) {
+        const_cast<QLabel*>(order[i])->setGeometry(left, 2, widths[i], 17);
+        left += widths[i];
+    }
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    for (const char* key : {"Prompt", "XY", "dXY", "Angle", "Wattage"}) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setObjectName(key);
+        panels_[QString::fromLatin1(key)] = panel;
+        StatusBar1->addWidget(panel, QString(key) == "Prompt" ? 4 : 1);
+    }
+
+    AutoSaveTimer = new QTimer(this);
+    AutoSaveTimer->setObjectName("AutoSaveTimer");
+    DMXInputTimer = new QTimer(this);
+    DMXInputTimer->setObjectName("DMXInputTimer");
+}
+
+void frmCAD::AutoSaveTimer_Timer() {
+    switch (NextAutoSaveStep(AutoSaveTicks, FileBusy != 0, CurrentDrawing)) {
+        case AutoSaveStep::Count:
+            ++AutoSaveTicks;
+            return;
+        case AutoSaveStep::Postpone:
+            return;
+        case AutoSaveStep::Write:
+            break;
+    }
+    // The backup is no design the user opened: it stays out of the recent files.
+    auto recent = std::exchange(DrawingWindowFileHooks.addRecentFileOpen, nullptr);
+    const std::string backup = (std::filesystem::path(FileDirectory) / "backup.ovd").string();
+    const int16_t status = WriteDesignBackup(CurrentFileName, backup, [](const std::string& path) {
+        return OpenPlotFile(path, 1, 2);
+    });
+    DrawingWindowFileHooks.addRecentFileOpen = std::move(recent);
+    // A failed backup has shown its message; it is tried again on the usual schedule, eleven
+    // ticks on, not at every tick.
+    (void)status;
+    AutoSaveTicks = 0;
+}
+
+void frmCAD::ConnectCommands() {
+    connect(AutoSaveTimer, &QTimer::timeout, this, &frmCAD::AutoSaveTimer_Timer);
+    connect(DrawingTabStrip, &QTabBar::tabBarClicked, this, [this](int) {
+        QTimer::singleShot(0, this, [this] { DrawingTabStrip_MouseUp(1, 0); });
+    });
+    connect(PanHScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
+    connect(PanVScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
+    connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
+    connect(PlotPicture, &PictureBox::mouseDown, this, &frmCAD::PlotPicture_MouseDown);
+    // The bird's-eye view shows world units: a click there pans the plan to the point clicked.
+    connect(BirdsEye, &PictureBox::mouseDown, this, [this](int button, int, float x, float y) {
+        if (button != 1) return;
+        PanViewTo(x, y);
+        RepaintViews();
+    });
+}
+
+QAction* frmCAD::Item(const QString& name, int index) const {
+    auto it = items_.find(Key(name, index));
+    if (it != items_.end()) return it->second;
+    // An element of a menu array loaded while the program runs.
+    return index >= 0 ? MenuArrayElement(*this, name, index) : nullptr;
+}
+
+QMenu* frmCAD::Menu(const QString& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+QString frmCAD::PanelText(const QString& key) const {
+    auto it = panels_.find(key);
+    return it == panels_.end() ? QString() : it->second->text();
+}
+
+void frmCAD::SetPanelText(const QString& key, const QString& text) {
+    if (auto it = panels_.find(key); it != panels_.end()) it->second->setText(text);
+}
+
+// --- life ---------------------------------------------------------------------
+
+void frmCAD::Form_Load() {
+    BusyPointer busy;
+    LocalizeForm(this);
+    if (frmMain* frame = MainFrame())
+        Item("mnuHelpQuikStart")->setChecked(frame->mnuHelpQuikStart->isChecked());
+    Menu("mnuHelpDebug")->menuAction()->setVisible(true);
+    Item("mnuFileExportLightWright", 0)->setVisible(false);
+
+    CurrentLayer = 1;
+    CurrentDrawing = 1;
+    CurrentFixtureType = 1;
+    CurrentPositionType = 1;
+    DrawTool = 3;
+    EditTool = 3;
+    ToolStep = 0;
+    CurrentLibrarySymbol = 0;
+    CurrentSymbolPlacement = 0;
+    CurrentDistroType = 1;
+    DefaultViewXSection = -1;
+    DefaultViewFront = -1;
+
+    RebuildInstrumentTypeMenu(*this);
+    RefreshInventoryPresence();
+    LoadLayerMenus();
+    LoadSymbolLayerMenus();
+    Menu("mnuStyleLayerSymbol")->menuAction()->setVisible(false);
+
+    SetPlanPicture(&PlotPicture->surface());
+    HandOverViews();
+    SetDisplayViewCheckedHook([this](int index) { return Checked(Item("mnuViewDisplayView", index)); });
+    RegisterPlacementServices();
+    RegisterPointerTracking();
+    RegisterDrawToolServices();
+    RegisterBeamServices();
+    RegisterCopyToolServices();
+    RegisterClickServices();
+    RegisterPlotKeyServices();
+    RegisterInventoryTreeServices();
+    RegisterLinesAttrWindow(this);
+    RegisterLineStylesWindow(this);
+    RegisterEquipmentAttrWindows(this);
+    RegisterCableAttrWindow(this);
+    RegisterSymbolAttrWindows(this);
+    RegisterLegendBuilder(this);
+    RegisterRiggingAttributeWindows(this);
+    RegisterInstrumentAttributeWindow(this);
+    DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
+        AddRecentFileOpen(path);
+        ShowRecentFiles();
+    };
+    DrawingWindowFileHooks.gridChecked = [this] { return Checked(Item("mnuViewGrid")); };
+    DrawingWindowFileHooks.originChecked = [this] { return Checked(Item("mnuViewOrigin")); };
+
+    SyncViewMenuChecks();
+    RebuildDrawingTabs();
+    RegisterSettingsHooks();
+
+    Item("mnuFilePrintInventoryOrder")->setText(Text(1505, "Shop Order"));
+    Menu("mnuLibrary")->setTitle("&" + Text(670, "Inventory"));
+    Item("mnuFileGraphicLoad")->setText(QStringLiteral("Merge Legacy Graphic Symbol Library File"));
+    Item("mnuFileClose")->setVisible(false);
+    Item("mnuEditSelectGroup")->setVisible(true);
+
+    if (Sheet().GridSpacing == 0) Sheet().GridSpacing = kDefaultGridSpacing;
+    if (UnitsPerFoot == 0) UnitsPerFoot = 12;
+    ComputeWorldExtent(CurrentDrawing);
+    GridSpacingLabel->setText(QString::fromStdString(
+        GridSpacingFeetCaption(Sheet().GridSpacing, UnitsPerFoot, MeasureSystem)));
+
+    Item("mnuToolsCueEditor")->setVisible(true);
+    Menu("mnuViewRendering")->menuAction()->setVisible(false);
+    Item("mnuViewCameraProperties")->setEnabled(false);
+    Item("mnuViewDisplayView", 3)->setVisible(true);
+    Item("mnuViewDisplayView", 3)->setEnabled(true);
+
+    std::string snap = GetResourceText(4096);
+    StripAmpersand(snap);
+    SnapLabel->setText(QString::fromStdString(snap));
+    ShowDesignCaption();
+    LoadRecentFiles();
+    ShowRecentFiles();
+    // The start tool: Attributes, its button pressed.
+    if (frmMain* frame = MainFrame())
+        for (int16_t b = 1; b <= frame->tbToolBar->ButtonCount(); ++b) PressButton(b, false);
+    PressButton(EditToolButton(3), true);
+    if (!ViewerMode) ShowToolPrompt();
+
+    ShowZoomLevel(Sheet().ZoomLevel);
+    // The side panel opens wide enough for the names of the inventory, within reason.
+    ReSizePropertyBar(
+        0, static_cast<float>(std::clamp(InventoryTreeWidth() + 4, 240, 420)) * kTwipsPerPixel);
+    ConnectPropertyGrid(*this);
+    // A design opened for viewing keeps the viewing, printing and opening commands only.
+    if (ViewerMode != 0) {
+        WidgetMenuItems items(this);
+        SetWindowMenusVisible(items, 1, -1);
+    }
+}
+
+void frmCAD::Form_Activate() {
+    AutoSaveTimer->setInterval(60000);
+    if (AutoSaveOn())
+        AutoSaveTimer->start();
+    else
+        AutoSaveTimer->stop();
+    if (ViewerMode != 0) {
+        CADFormResize();
+        return;
+    }
+    ApplyToolbarForWindow(this);
+    if (CurrentDrawing != 0)
+        SyncToolbarViewMenu(this);
+    else
+        ShowCadToolbarButtons(0);
+    bool on[4];
+    for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
+    PressViewButtons(on);
+}
+
+bool frmCAD::Form_Unload() {
+    WindowSlot& slot = WindowSlots(kWindowSlotCad);
+    const QWidget* frameWidget = parentWidget() ? parentWidget() : this;
+    slot.State = frameWidget->isMinimized() ? 1 : frameWidget->isMaximized() ? 2 : 0;
+    const QRect place = frameWidget->geometry();
+    slot.Top = static_cast<int32_t>(place.top() * kTwipsPerPixel);
+    slot.Left = static_cast<int32_t>(place.left() * kTwipsPerPixel);
+    slot.Height = static_cast<int32_t>(place.height() * kTwipsPerPixel);
+    slot.Width = static_cast<int32_t>(place.width() * kTwipsPerPixel);
+    UnloadGraphicBuilder();
+
+    if (ViewerMode == 0 && DesignModified != 0) {
+        const VbMsgBoxResult answer =
+            MsgBox(GetResourceText(4619) + "  " + CurrentFileName + "?", vbYesNoCancel | vbCritical,
+                   GetResourceText(16));
+        if (answer == vbCancel) return false;
+        if (answer == vbYes) {
+            SaveDesignAtUnload();
+            if (DesignModified != 0) return false;  // the save failed: keep the design
+        }
+    }
+    SaveRecentFiles();
+    if (frmMain* frame = MainFrame()) {
+        frame->ApplyToolbarForWindow(frame);
+        frame->SyncToolbarViewMenu(frame);
+    }
+    return true;
+}
+
+void frmCAD::SaveDesignAtUnload() {
+    if (CurrentFileName.empty())
+        CurrentFileName = (std::filesystem::path(FileDirectory) / "unnamed.ovd").string();
+    const QString prompt = PanelText("Prompt");
+    SetPanelText("Prompt", Text(4618, "Saving File, Please Wait!"));
+    AutoSaveTimer->stop();
+    int16_t status = -1;
+    {
+        BusyPointer busy;
+        status = OpenPlotFile(CurrentFileName, 1, 2);
+    }
+    SetPanelText("Prompt", prompt);
+    if (status != 0) {
+        MsgBox("The design was not saved, so the drawing window stays open. Save it under "
+               "another name or answer No to close without saving.",
+               vbOKOnly | vbExclamation, GetResourceText(16));
+        return;
+    }
+    DesignModified = 0;
+}
+
+void frmCAD::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The place of the last run, on the sub-window that holds the window.
+    const WindowSlot& slot = WindowSlots(kWindowSlotCad);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) return;
+    if (slot.State == 3 || slot.State == 2) {
+        sub->showMaximized();
+    } else if (slot.State == 1) {
+        sub->showMinimized();
+    } else if (slot.Width > 0 && slot.Height > 0) {
+        // A place too small to work in (a title bar, say) is not taken again: the window fills
+        // the frame instead.
+        const int width = Px(static_cast<float>(slot.Width)),
+                  height = Px(static_cast<float>(slot.Height));
+        if (width < kSmallestWorkingWidth || height < kSmallestWorkingHeight)
+            sub->showMaximized();
+        else
+            sub->setGeometry(Px(static_cast<float>(slot.Left)), Px(static_cast<float>(slot.Top)),
+                             width, height);
+    }
+}
+
+void frmCAD::closeEvent(QCloseEvent* event) {
+    if (Form_Unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmCAD::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const frmMain* frame = MainFrame();
+    if (frame && frame->isMinimized()) return;
+    if (isMinimized()) return;
+    CADFormResize();
+}
+
+// --- layout -------------------------------------------------------------------
+
+void frmCAD::StyleBar_Resize() {
+    const bool on = Item("mnuViewPropertiesBar")->isChecked() && ViewerMode == 0;
+    StyleBar->setVisible(on);
+    ResizePropBar0->setVisible(on);
+    if (!on) return;
+    const int w = StyleBar->width();
+    const int h = StyleBar->height();
+    // The overview shows while its item is checked; the item itself stays out of the menu.
+    const bool birds = Item("mnuViewBirdsEye")->isChecked();
+    const int birdsHeight = birds ? std::min(w, h / 3) : 0;
+    int y = 0;
+    lblProperties->setGeometry(4, y, w - 8, 17);
+    y += 18;
+    const int rest = h - y - (birds ? birdsHeight + 18 : 0) - 18;
+    PropertyGrid->setGeometry(2, y, w - 4, std::max(rest / 2, 0));
+    y += std::max(rest / 2, 0);
+    lblInventory->setGeometry(4, y, w - 8, 17);
+    y += 18;
+    InvTree->setGeometry(2, y, w - 4, std::max(rest - rest / 2, 0));
+    y += std::max(rest - rest / 2, 0);
+    lblBirdsEye->setVisible(birds);
+    BirdsEye->setVisible(birds);
+    lblBirdsEye->setGeometry(4, y, w - 8, 17);
+    BirdsEye->setGeometry(2, y + 18, w - 4, std::max(birdsHeight - 2, 0));
+}
+
+void frmCAD::CADFormResize() {
+    ResizeInProgress = true;
+    const int statusHeight = Item("mnuViewStatusBar")->isChecked() ? StatusBar1->sizeHint().height() : 0;
+    StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    StyleBar->setGeometry(0, 0, StyleBar->width(), height() - statusHeight);
+    StyleBar_Resize();
+
+    CadLayoutInput in;
+    in.innerWidth = static_cast<float>(width()) * kTwipsPerPixel;
+    in.innerHeight = static_cast<float>(height()) * kTwipsPerPixel;
+    in.minimised = isMinimized();
+    in.sidePanelOn = Item("mnuViewPropertiesBar")->isChecked() && ViewerMode == 0;
+    in.statusBarOn = Item("mnuViewStatusBar")->isChecked();
+    in.planOn = Item("mnuViewDisplayView", 0)->isChecked();
+    in.sectionOn = Item("mnuViewDisplayView", 1)->isChecked();
+    in.frontOn = Item("mnuViewDisplayView", 2)->isChecked();
+    in.threeDOn = Item("mnuViewDisplayView", 3)->isChecked();
+    in.sidePanelWidth = static_cast<float>(StyleBar->width()) * kTwipsPerPixel;
+    in.statusBarHeight = static_cast<float>(StatusBar1->sizeHint().height()) * kTwipsPerPixel;
+    const CadLayout out = ComputeCadLayout(in);
+
+    if (out.tabs) {
+        Place(DrawingTabStrip, *out.tabs);
+        Place(symbolEditorPanel, *out.tabs);
+        lblLineCount->setGeometry(0, 0, Px(*out.lineCountWidth), DrawingTabStrip->height());
+        ResizePropBar0->setGeometry(StyleBar->width(), 0, Px(50), StyleBar->height());
+    }
+    if (out.plan) {
+        for (QWidget* view : {static_cast<QWidget*>(PlotPicture), static_cast<QWidget*>(XSecPicture),
+                              static_cast<QWidget*>(FrontPicture), Linx3D})
+            view->hide();
+        Place(PlotPicture, *out.plan);
+        if (out.section) Place(XSecPicture, *out.section);
+        if (out.front) Place(FrontPicture, *out.front);
+        if (out.threeD) Place(Linx3D, *out.threeD);
+        PlotPicture->setVisible(out.planVisible);
+        XSecPicture->setVisible(out.sectionVisible);
+        FrontPicture->setVisible(out.frontVisible);
+        Linx3D->setVisible(out.threeDVisible);
+    }
+    if (out.vScrollLeft)
+        PanVScroll->setGeometry(Px(*out.vScrollLeft), Px(310), Px(225), Px(*out.vScrollHeight));
+    if (out.hScroll) Place(PanHScroll, *out.hScroll);
+    if (out.zoomPanelLeft) ZoomPanel->move(Px(*out.zoomPanelLeft), Px(*out.zoomPanelTop));
+    PanHScroll->setVisible(!out.plan || out.planVisible);
+    PanVScroll->setVisible(!out.plan || out.planVisible);
+    ZoomPanel->raise();
+
+    Surface& plan = PlotPicture->surface();
+    CenterPlan(plan.ScaleLeft() + plan.ScaleWidth() / 2, plan.ScaleTop() + plan.ScaleHeight() / 2);
+    StatusBar1->setVisible(Item("mnuViewStatusBar")->isChecked());
+    ResizeInProgress = false;
+}
+
+// --- the plan's world window and redraw ------------------------------------------
+
+void frmCAD::CenterPlan(float x, float y) {
+    CenterViewAndRedraw(x, y);
+    RepaintViews();
+}
+
+// Mirrors the pan scroll bars that the view window keeps into the window's
+// scroll bars, without starting a pan of their own.
+void frmCAD::ShowPanScrollBars() {
+    const DrawingWindowViews& views = DrawingWindow();
+    mirroring_ = true;
+    PanHScroll->setRange(views.PanHScroll.Min, views.PanHScroll.Max);
+    PanHScroll->setValue(views.PanHScroll.Value);
+    PanVScroll->setRange(views.PanVScroll.Min, views.PanVScroll.Max);
+    PanVScroll->setValue(views.PanVScroll.Value);
+    mirroring_ = false;
+}
+
+void frmCAD::RepaintViews() {
+    PlotPicture->update();
+    XSecPicture->update();
+    FrontPicture->update();
+    BirdsEye->update();
+}
+
+void frmCAD::RedrawViews(bool planOnly) {
+    const int16_t plan = Checked(Item("mnuViewDisplayView", 0));
+    const int16_t section = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 1));
+    const int16_t front = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 2));
+    RedrawPlot(plan, section, front, 0);
+    RepaintViews();
+}
+
+// --- commands -------------------------------------------------------------------
+
+void frmCAD::NotAvailable(QAction* item) {
+    std::string caption = item ? item->text().toStdString() : std::string();
+    StripAmpersand(caption);
+    MsgBox(caption + " is not available in this version.", vbOKOnly | vbInformation);
+}
+
+void frmCAD::RunMenuItem(const QString& name, int index) {
+    QAction* item = Item(name, index);
+    try {
+        if (RunViewMenuItem(name, index)) return;  // View, Styles, Window, Tasks and Help menus
+        if (RunFileCommand(name, index)) return;  // the file commands (frmCAD_file.cpp)
+        if (name == "mnuDrawTool") return mnuDrawTool_Click(static_cast<int16_t>(index));
+        if (RunEditMenuItem(name, index) || RunSymbolEditorItem(name, index)) return;
+        if (RunSettingsMenuItem(name)) return;
+        if (name == "mnuStylePositions") return mnuStylePositions_Click(index);
+        if (name == "mnuStyleLine") return mnuStyleLine_Click();
+        if (name == "mnuDrawSectionDrawing") return mnuDrawSectionDrawing_Click(index);
+        if (name == "mnuFilePropPipe") return ShowRiggingDefaultsWindow(this);
+        for (const auto& [itemName, code] : kEditToolItems)
+            if (name == itemName) return EditTool_Click(code);
+        if (name == "mnuEditSelectGroup") return EditTool_Click(9);
+        if (name == "mnuViewDisplayView") return mnuViewDisplayView_Click(index);
+        if (name == "mnuViewStatusBar") return mnuViewStatusBar_Click();
+        if (name == "mnuViewPropertiesBar") return mnuViewPropertiesBar_Click();
+        if (name == "mnuViewBirdsEye") return mnuViewBirdsEye_Click();
+        if (name == "mnuViewZoomLevel") return mnuViewZoomLevel_Click(index);
+        if (name == "mnuViewRedraw") return mnuViewRedraw_Click();
+        if (name == "mnuViewGrid" || name == "M_ShowSheet" || name == "M_ShowTitle")
+            return ViewSwitch_Click(name);
+        if (name == "mnuStyleSnapMode") return mnuStyleSnapMode_Click(index);
+        if (name.startsWith("mnuInstType")) return mnuInstType_Click(index);
+        if (name == "mnuWindowCascade") return mnuWindowArrange_Click(0);
+        if (name == "mnuWindowTileHorizontal") return mnuWindowArrange_Click(1);
+        if (name == "mnuWindowTileVertical") return mnuWindowArrange_Click(2);
+        if (name == "mnuWindowArrangeIcons") return mnuWindowArrange_Click(3);
+        if (name == "mnuToolsLightPlot") {
+            if (frmMain* frame = MainFrame()) frame->mnuToolsLightPlot_Click();
+            return;
+        }
+        if (name == "mnuHelpAbout") {
+            if (frmMain* frame = MainFrame()) frame->mnuHelpAbout_Click();
+            return;
+        }
+        if (name == "mnuHelpContents") {
+            if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
+            return;
+        }
+        if (name == "mnuHelpSupport") {
+            if (frmMain* frame = MainFrame()) frame->mnuHelpSupport_Click(static_cast<int16_t>(index));
+            return;
+        }
+        if (name == "mnuToolsNotePad") {
+            if (frmMain* frame = MainFrame()) frame->mnuToolsNotePad_Click();
+            return;
+        }
+        // A checkable item whose command is not built yet keeps its check mark as it was.
+        if (item && item->isCheckable()) item->setChecked(!item->isChecked());
+        NotAvailable(item);
+    } catch (const VbError& error) {
+        MsgBox(error.Description(), vbOKOnly | vbExclamation);
+    } catch (const std::exception& error) {
+        MsgBox(error.what(), vbOKOnly | vbExclamation);
+    }
+}
+
+bool frmCAD::KnowsWindowCommand(std::string_view command, std::optional<int16_t> argument) const {
+    const QString name = QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size()));
+    if (!name.endsWith("_Click")) return false;
+    const QString item = name.chopped(6);
+    if (item == "mnuDrawTool") return true;
+    return Item(item, argument ? *argument : -1) || Menu(item);
+}
+
+bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> argument) {
+    if (!KnowsWindowCommand(command, argument)) return false;
+    const QString item =
+        QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size())).chopped(6);
+    if (item == "mnuDrawTool") {
+        mnuDrawTool_Click(argument.value_or(0));
+        return true;
+    }
+    const int index = argument ? *argument : -1;
+    // A check item switches as a click on it would.
+    if (QAction* action = Item(item, index); action && action->isCheckable()) {
+        action->trigger();
+        return true;
+    }
+    RunMenuItem(item, index);
+    return true;
+}
+
+void frmCAD::MenuItemClicked(std::string_view item, int16_t index) {
+    RunMenuItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())), index);
+}
+
+void frmCAD::mnuViewDisplayView_Click(int index) {
+    bool on[4];
+    for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
+    // The item has already toggled itself when clicked: undo that, then switch.
+    on[index] = !on[index];
+    ToggleDisplayView(on, index);
+    for (int i = 0; i < 4; ++i) Item("mnuViewDisplayView", i)->setChecked(on[i]);
+    PressViewButtons(on);
+    CADFormResize();
+}
+
+void frmCAD::mnuViewStatusBar_Click() {
+    CADFormResize();
+}
+
+void frmCAD::mnuViewPropertiesBar_Click() {
+    CADFormResize();
+    if (Item("mnuViewPropertiesBar")->isChecked()) FillPropertyGrid();
+}
+
+void frmCAD::mnuViewBirdsEye_Click() {
+    StyleBar_Resize();
+    if (Item("mnuViewBirdsEye")->isChecked()) RedrawViews();
+}
+
+void frmCAD::ShowZoomLevel(int16_t level) {
+    for (int i = 0; i <= 25; ++i) Item("mnuViewZoomLevel", i)->setChecked(i == level);
+    ZoomDisplayLabel->setText(QString::fromStdString(ZoomLevelCaption(level)));
+}
+
+void frmCAD::PlotPicture_Wheel(int delta, int, float x, float y) {
+    // The zoom centres on the pointer, which is where the wheel turned.
+    PointerX = x;
+    PointerY = y;
+    MouseWheel(0, delta, 0, 0);
+}
+
+void frmCAD::ViewSwitch_Click(const QString& name) {
+    const int16_t on = Checked(Item(name));
+    DisplayPreferencesRecord& display = DisplayPreferences(1);
+    if (name == "mnuViewGrid") display.ViewGrid = on;
+    if (name == "mnuViewOrigin") display.ViewOrigin = on;
+    if (name == "M_ShowSheet") display.ShowSheetOutline = on;
+    if (name == "M_ShowTitle" && CurrentDrawing >= 1) Sheet().TBVisible = on;
+    DrawingWindowViews& views = DrawingWindow();
+    views.GridChecked = display.ViewGrid != 0;
+    views.OriginChecked = display.ViewOrigin != 0;
+    views.ShowSheetChecked = display.ShowSheetOutline != 0;
+    RedrawViews(true);
+}
+
+void frmCAD::mnuViewRedraw_Click() {
+    BusyPointer busy;
+    RedrawViews();
+}
+
+void frmCAD::mnuStyleSnapMode_Click(int index) {
+    if (index < 0 || index > 2) return;
+    SnapMode = static_cast<int16_t>(index);
+    for (int i = 0; i < 3; ++i) Item("mnuStyleSnapMode", i)->setChecked(i == index);
+    std::string caption = Item("mnuStyleSnapMode", index)->text().toStdString();
+    StripAmpersand(caption);
+    SnapLabel->setText(QString::fromStdString(caption));
+}
+
+void frmCAD::mnuWindowArrange_Click(int how) {
+    frmMain* frame = MainFrame();
+    if (!frame) return;
+    // The main frame's own arrangements: cascade, tile horizontally, tile vertically, icons.
+    QAction* const arrangements[] = {frame->mnuWindowCascade, frame->mnuWindowTileHorizontal,
+                                     frame->mnuWindowTileVertical, frame->mnuWindowArrangeIcons};
+    if (how >= 0 && how <= 3) arrangements[how]->trigger();
+}
+
+void frmCAD::ShowRecentFiles() {
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = Item("mnuFileMRU", i);
+        item->setText(QString::fromStdString(RecentFiles.captions[static_cast<size_t>(i)]));
+        item->setVisible(RecentFiles.visible[static_cast<size_t>(i)]);
+    }
+    Item("mnuFileBar8")->setVisible(RecentFiles.separatorVisible);
+}
+
+// --- tools ----------------------------------------------------------------------
+
+void frmCAD::ShowToolPrompt() {
+    const int32_t id = ToolPromptTextId();
+    QString prompt;
+    if (id != 0) {
+        ResumeNextStep([&] {
+            prompt = QString::fromStdString(GetResourceText(id));
+        });
+    }
+    SetPanelText("Prompt", prompt);
+}
+
+void frmCAD::mnuDrawTool_Click(int16_t index) {
+    const DrawToolRequest request = DecodeDrawToolIndex(index);
+    if (request.ignored) return;
+    ForgetDrawnItems();  // a new run of a tool offers nothing made before it
+    const int16_t tool = request.tool;
+    if (frmMain* frame = MainFrame())
+        for (int16_t b = 1; b <= frame->tbToolBar->ButtonCount(); ++b)
+            if (ReleasedOnToolChange(b)) PressButton(b, false);
+    PressButton(DrawToolButton(tool), true);
+    Item("mnuDrawTool", 16)->setChecked(false);
+    if (DrawTool == kDrawPolyline) {
+        DrawTool = kDrawLine;
+        PressButton(32, false);
+    }
+    EditTool = 0;
+    if (QAction* old = Item("mnuDrawTool", std::abs(DrawTool))) old->setChecked(false);
+    if (QAction* chosen = Item("mnuDrawTool", tool)) chosen->setChecked(true);
+    for (const auto& [itemName, code] : kEditToolItems) Item(itemName)->setChecked(false);
+    Item("mnuEditSelectGroup")->setChecked(false);
+    ToolStep = 0;
+    DrawTool = tool;
+    ShowToolPrompt();
+    if (const int16_t layer = DrawToolLayer(tool); layer > 0) CurrentLayer = layer;
+    if (tool == kDrawGrip) DrawTool = kDrawPosition;  // grip items are placed as positions
+    if (!request.fromTree) FillInventoryTreeForTool(tool);
+    if (tool == kDrawLegend) ShowLegendBuilder(this);
+    FillPropertyGrid();
+}
+
+void frmCAD::EditTool_Click(int16_t code) {
+    const int16_t old = EditTool;
+    ForgetDrawnItems();
+    ToolStep = 0;
+    if (old == 0 || old > 9) PressButton(DrawToolButton(static_cast<int16_t>(std::abs(DrawTool))), false);
+    if (DrawTool == kDrawPolyline) {
+        DrawTool = kDrawLine;
+        PressButton(32, false);
+    }
+    for (const auto& [itemName, tool] : kEditToolItems) PressButton(EditToolButton(tool), false);
+    EditTool = code;
+    PressButton(EditToolButton(code), true);
+    ShowToolPrompt();
+    if (QAction* drawItem = Item("mnuDrawTool", std::abs(DrawTool))) drawItem->setChecked(false);
+    for (const auto& [itemName, tool] : kEditToolItems) Item(itemName)->setChecked(tool == code);
+    FillPropertyGrid();
+}
+
+void frmCAD::mnuStylePositions_Click(int index) {
+    if (index < 1 || index > 6) return;
+    CurrentPositionType = static_cast<int16_t>(index);
+    for (int i = 1; i <= 6; ++i) Item("mnuStylePositions", i)->setChecked(i == index);
+    mnuDrawTool_Click(10001);
+}
+
+// --- tabs, scroll bars and the zoom panel -----------------------------------------
+
+void frmCAD::RebuildDrawingTabs() {
+    const QSignalBlocker block(DrawingTabStrip);
+    while (DrawingTabStrip->count() > 0) DrawingTabStrip->removeTab(0);
+    // The count read as a number, rounded half to even, held within 1 to 20.
+    const double read = std::clamp(vb::Val(DrawingCount), -1000.0, 1000.0);
+    const int count = std::clamp(static_cast<int>(vb::CInt(read)), 1, kDrawingCount);
+    for (int i = 1; i <= count; ++i) {
+        QString name = QString::fromStdString(DrawingSheets(i).Name);
+        if (name.isEmpty()) name = QStringLiteral("Drawing %1").arg(i);
+        DrawingTabStrip->addTab(name);
+    }
+    DrawingTabStrip->setCurrentIndex(std::clamp(CurrentDrawing - 1, 0, count - 1));
+}
+
+void frmCAD::DrawingTabStrip_MouseUp(int button, int shift) {
+    if (button == 2) {
+        Menu("mnuPropertiesProject")->popup(QCursor::pos());
+        return;
+    }
+    if (button != 1 || shift != 0) return;
+    CurrentDrawing = static_cast<int16_t>(DrawingTabStrip->currentIndex() + 1);
+    DrawingSheet& sheet = Sheet();
+    Item("M_ShowTitle")->setChecked(sheet.TBVisible != 0);
+    if (sheet.GridSpacing == 0) sheet.GridSpacing = kDefaultGridSpacing;
+    CenterPlan(sheet.ZoomCenterX, sheet.ZoomCenterY);
+    GridSpacingLabel->setText(QString::fromStdString(
+        MeasureSystem == 1 ? FormatFeetInches(sheet.GridSpacing)
+                           : GridSpacingMetricCaption(sheet.GridSpacing, UnitsPerFoot)));
+    ShowZoomLevel(sheet.ZoomLevel);
+}
+
+void frmCAD::PanScroll_Change() {
+    if (mirroring_) return;
+    BusyPointer busy;
+    DrawingWindowViews& views = DrawingWindow();
+    // Each set reaches the view window's change handler, as the toolkit's change event does.
+    const auto x = static_cast<int16_t>(PanHScroll->value());
+    const auto y = static_cast<int16_t>(PanVScroll->value());
+    views.PanHScroll.SetValue(x);
+    views.PanVScroll.SetValue(y);
+    RepaintViews();
+}
+
+void frmCAD::ZoomDisplayLabel_Click() {
+    Menu("mnuViewZoom")->popup(mapToGlobal(ZoomPanel->pos() + ZoomDisplayLabel->pos()));
+}
+
+void frmCAD::SnapLabel_Click() {
+    Menu("mnuStyleSnap")->popup(mapToGlobal(ZoomPanel->pos()));
+}
+
+void frmCAD::GridSpacingLabel_Click() {
+    if (CurrentDrawing < 1) return;
+    DrawingSheet& sheet = Sheet();
+    const float perFoot = UnitsPerFoot == 0 ? 12.0F : UnitsPerFoot;
+    const bool feet = MeasureSystem == 1;
+    const std::string defaultText =
+        feet ? vb::CStr(sheet.GridSpacing / perFoot)
+             : vb::Format(static_cast<double>(sheet.GridSpacing) * 0.3048 / perFoot, "##0.0#");
+    const std::string answer = InputBox(GetResourceText(feet ? 1804 : 1806),
+                                        GetResourceText(3217), defaultText);
+    if (answer.empty()) return;
+    float spacing = 0;
+    try {
+        if (feet)
+            ParseFeetInches(answer, spacing);
+        else
+            spacing = static_cast<float>(vb::Val(answer) * 3.2808 * perFoot);
+    } catch (const VbError&) {
+        spacing = 0;
+    }
+    // A grid wider than a thousand feet shows no line on any sheet, and its label would not fit.
+    constexpr float kLargestGridFeet = 1000;
+    if (!(spacing > 0) || !(spacing <= kLargestGridFeet * perFoot)) {
+        MsgBox("\"" + answer +
+                   "\" is not a grid spacing: enter a length greater than zero and at most " +
+                   std::string(feet ? "1000 ft" : "304.8 m") + ". The grid spacing stays " +
+                   GridSpacingLabel->text().toStdString() + ".",
+               vbOKOnly | vbExclamation);
+        return;
+    }
+    sheet.GridSpacing = spacing;
+    GridSpacingLabel->setText(QString::fromStdString(
+        feet ? FormatFeetInches(spacing) : GridSpacingMetricCaption(spacing, UnitsPerFoot)));
+    if (Item("mnuViewGrid")->isChecked()) RedrawViews(true);
+}
+
+bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ZoomDisplayLabel) ZoomDisplayLabel_Click();
+        if (watched == SnapLabel) SnapLabel_Click();
+        if (watched == GridSpacingLabel) GridSpacingLabel_Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- registration -----------------------------------------------------------------
+
+void RegisterCadWindows(frmMain& frame) {
+    RegisterSettingsWindows(frame);
+    frame.RegisterWindow(
+        QStringLiteral("frmCAD"),
+        [](frmMain&) {
+            auto* cad = new frmCAD();
+            cad->Form_Load();
+            return cad;
+        },
+        true);
+}

@@ -1,0 +1,467 @@
+// The drawing window's File menu commands: new design, open, recent files,
+// save and save as, close and exit, the symbol library and inventory files,
+// and the view copied to the clipboard or an image file.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+#include <QTimer>
+#include <filesystem>
+
+#include "attributes/propertygrid.h"
+#include "ui/attributes/frmAccyDisplay.h"
+#include "ui/attributes/frmGoboAssign.h"
+#include "base/texthelpers.h"
+#include "base/vberror.h"
+#include "base/vbstrings.h"
+#include "cad/engine/autosave.h"
+#include "cad/engine/edithistory.h"
+#include "cad/menus/editmenu.h"
+#include "cad/engine/inventorypresence.h"
+#include "cad/engine/planview.h"
+#include "ui/cad/GELAssign.h"
+#include "ui/cad/frmCAD.h"
+#include "libraries/inventorytree.h"
+#include "ui/libraries/frmMergeGraphicLib.h"
+#include "model/currentstate.h"
+#include "model/lengthtext.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/userfolders.h"
+#include "model/zoomlevels.h"
+#include "ui/qt/picturebox.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "print/plotprintcommand.h"
+#include "ui/print/PrintDefn.h"
+#include "render/worldunits.h"
+#include "ui/reports/PrintReport.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/frmMain.h"
+#include "storage/designcommands.h"
+#include "storage/librarycommands.h"
+#include "storage/plotfile.h"
+#include "ui/storage/frmFileSaveAs.h"
+#include "ui/storage/frmFileWizard.h"
+
+namespace {
+
+QString ResText(int32_t id) {
+    try {
+        return QString::fromStdString(GetResourceText(id));
+    } catch (const VbError&) {
+        return QString::number(id);
+    }
+}
+
+// The backup timer is off while a file command runs and runs again after it,
+// however the command ends, exactly when the design asks for backups.
+class BackupPaused {
+  public:
+    explicit BackupPaused(QTimer* timer) : timer_(timer) { timer_->stop(); }
+    ~BackupPaused() {
+        if (AutoSaveOn())
+            timer_->start(60000);
+        else
+            timer_->stop();
+    }
+    BackupPaused(const BackupPaused&) = delete;
+    BackupPaused& operator=(const BackupPaused&) = delete;
+
+  private:
+    QTimer* timer_;
+};
+
+// The status bar's prompt shows text while a command runs, then what it showed before.
+class PromptShown {
+  public:
+    PromptShown(frmCAD* cad, int32_t textId) : cad_(cad), kept_(cad->PanelText("Prompt")) {
+        cad_->SetPanelText("Prompt", ResText(textId));
+    }
+    ~PromptShown() { cad_->SetPanelText("Prompt", kept_); }
+    PromptShown(const PromptShown&) = delete;
+    PromptShown& operator=(const PromptShown&) = delete;
+
+  private:
+    frmCAD* cad_;
+    QString kept_;
+};
+
+// Runs a dialog whose Cancel raises the cancel error; "" on Cancel.
+template <class Show>
+std::string AskPath(FileDialogOptions& options, Show show) {
+    try {
+        return show(options);
+    } catch (const VbError& error) {
+        if (error.Number() == cdlCancel) return {};
+        throw;
+    }
+}
+
+}  // namespace
+
+void frmCAD::ShowDesignCaption() {
+    setWindowTitle(ResText(1400) + " - " + QString::fromStdString(CurrentFileName));
+}
+
+void frmCAD::RefreshAfterDesignLoad() {
+    ForgetDrawnItems();  // the items of the design before are no longer there
+    ShowDesignCaption();
+    ShowRecentFiles();
+    // The design brings its own inventory and layers.
+    RefreshInstrumentInventory();
+    RefreshInventoryPresence();
+    LoadLayerMenus();
+    SyncViewMenuChecks();
+    RebuildDrawingTabs();
+    DrawingSheet& sheet = DrawingSheets(1);
+    ComputeWorldExtent(CurrentDrawing);
+    GridSpacingLabel->setText(QString::fromStdString(
+        GridSpacingFeetCaption(sheet.GridSpacing, UnitsPerFoot, MeasureSystem)));
+    Item("M_ShowTitle")->setChecked(sheet.TBVisible != 0);
+    for (int i = 0; i <= 25; ++i) Item("mnuViewZoomLevel", i)->setChecked(i == sheet.ZoomLevel);
+    ZoomDisplayLabel->setText(QString::fromStdString(ZoomLevelCaption(sheet.ZoomLevel)));
+    CenterPlan(sheet.ZoomCenterX, sheet.ZoomCenterY);
+}
+
+// The Instruments menu, the inventory tree and the attribute panel follow the
+// fixture types in the tables now: a type deleted or replaced leaves no item.
+void frmCAD::RefreshInstrumentInventory() {
+    ResetInstrumentTypeMenus(*this);
+    RebuildInstrumentTypeMenu(*this);
+    RefreshInventoryPresence();
+    FillPropertyGrid();
+}
+
+void frmCAD::mnuFileNew_Click() {
+    if (CurrentDrawing <= 0) {
+        if (MsgBox("'New' will clear the current Symbol Editor workspace without saving.\n"
+                   "Select OK to continue\nCancel to abort 'New' command",
+                   vbOKCancel | vbCritical) == vbOK)
+            RunMenuItem(QStringLiteral("mnuEditNewGraphic"), -1);
+        return;
+    }
+    if (ViewerMode == 0 &&
+        MsgBox("'New' will clear all work and load the default design.\nSelect OK to continue\n"
+               "Cancel to abort 'New' command",
+               vbOKCancel | vbCritical) != vbOK)
+        return;
+    const BackupPaused backup(AutoSaveTimer);
+    FileWizardHooks hooks;
+    hooks.save = [this] { mnuFileSave_Click(); };
+    hooks.showDesign = [this] { RefreshAfterDesignLoad(); };
+    ShowNewDesignWizard(std::move(hooks), this);
+}
+
+void frmCAD::mnuFileOpen_Click() {
+    const BackupPaused backup(AutoSaveTimer);
+    const PromptShown prompt(this, 4621);
+    if (OpenDesignCommand([this] { mnuFileSave_Click(); })) RefreshAfterDesignLoad();
+}
+
+void frmCAD::mnuFileMRU_Click(int index) {
+    if (index < 0 || index > 3) return;
+    const std::string path = RecentFiles.captions[static_cast<size_t>(index)];
+    if (!IsRecentFileEntry(path)) return;
+    const BackupPaused backup(AutoSaveTimer);
+    const PromptShown prompt(this, 4621);
+    if (OpenRecentDesignCommand(path, [this] { mnuFileSave_Click(); })) RefreshAfterDesignLoad();
+}
+
+// A design opened for viewing is never written: Save and Save As say so before any window.
+bool frmCAD::RefuseSaveInViewer() {
+    if (ViewerMode == 0) return false;
+    MsgBox("This design is open for viewing only and cannot be saved.", vbOKOnly | vbInformation);
+    return true;
+}
+
+void frmCAD::mnuFileSave_Click() {
+    if (RefuseSaveInViewer()) return;
+    // In the symbol editor, Save (and its Ctrl+S) saves the symbol being edited.
+    if (CurrentDrawing == 0) {
+        int16_t command = 0;
+        cmdGraphicEditor(command);
+        return;
+    }
+    if (FileBusy != 0) return;
+    mnuFileSaveAs_Click();
+}
+
+void frmCAD::mnuFileSaveAs_Click() {
+    if (RefuseSaveInViewer()) return;
+    if (FileBusy != 0) return;
+    if (CurrentFileName.empty()) CurrentFileName = UnnamedDesignPath();
+    const BackupPaused backup(AutoSaveTimer);
+    frmFileSaveAs window(this);
+    window.DrawingWindowSaving = [this, kept = QString()](bool saving) mutable {
+        if (saving) {
+            kept = PanelText("Prompt");
+            SetPanelText("Prompt", ResText(4618));
+            PlotPicture->setCursor(Qt::WaitCursor);
+        } else {
+            SetPanelText("Prompt", kept);
+            PlotPicture->setCursor(Qt::CrossCursor);
+        }
+    };
+    window.exec();
+    if (window.Saved()) {
+        ShowDesignCaption();
+        ShowRecentFiles();
+    }
+}
+
+void frmCAD::mnuFileClose_Click() {
+    if (CurrentDrawing <= 0) {
+        RunMenuItem(QStringLiteral("mnuLibraryGraphicEditor"), -1);
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void frmCAD::mnuFileExit_Click() {
+    if (DesignModified != 0 && ViewerMode == 0) {
+        const VbMsgBoxResult answer =
+            MsgBox(GetResourceText(4613), vbYesNoCancel | vbCritical, GetResourceText(16));
+        if (answer == vbCancel) return;
+        if (answer == vbNo) DesignModified = 0;
+        if (answer == vbYes) mnuFileSave_Click();
+    }
+    // The main frame's unload asks again while the design is still unsaved.
+    if (frmMain* frame = MainFrame()) frame->close();
+}
+
+void frmCAD::mnuFileGraphicLoad_Click() {
+    FileDialogOptions options = SymbolLibraryOpenOptions();
+    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    if (path.empty()) return;
+    const BackupPaused backup(AutoSaveTimer);
+    const PromptShown prompt(this, 4621);
+    LoadSymbolLibraryFile(path);
+    if (DrawTool == kDrawSymbol) FillInventoryTree(kDrawSymbol);
+    RedrawViews();
+}
+
+void frmCAD::mnuFileGraphicMerge_Click(int index) {
+    if (index == 1) {
+        const std::string mine = JoinPath(SymbolLibraryDirectory, "mySymbols.gph");
+        std::error_code ec;
+        if (!std::filesystem::exists(mine, ec)) {
+            MsgBox("File not found: " + mine + NewLineText +
+                       "No user drawn graphic symbols found to merge with system graphic symbol "
+                       "library." + NewLineText + "Press OK to continue.",
+                   vbOKOnly);
+            return;
+        }
+    }
+    frmMergeGraphicLib window(this);
+    if (index == 1) {
+        window.loadSymbols2MergeArray(JoinPath(SymbolLibraryDirectory, "mySymbols.gph"),
+                                      "MySymbols");
+        window.M_FileOpen->setVisible(false);
+        window.setWindowTitle(
+            QStringLiteral("Merge updated system graphics library with user drawn symbols"));
+    }
+    // Close refills the inventory tree; the window's close box does not.
+    if (window.exec() == QDialog::Accepted) FillInventoryTree(InventoryTreeMode);
+}
+
+void frmCAD::mnuFileGraphicSave_Click() {
+    if (MsgBox("Do you want to save the modified Graphic Symbol Library?", vbYesNo) != vbYes) return;
+    FileDialogOptions options = SymbolLibrarySaveOptions();
+    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowSaveDialog(o); });
+    if (path.empty()) return;
+    const BackupPaused backup(AutoSaveTimer);
+    SaveSymbolLibraryFile(path);
+}
+
+void frmCAD::mnuFilePlotLibLoad_Click() {
+    FileDialogOptions options = InventoryOpenOptions(4011);
+    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    if (path.empty()) return;
+    const BackupPaused backup(AutoSaveTimer);
+    const PromptShown prompt(this, 4621);
+    LegacyLibraryFile = path;
+    try {
+        if (LoadInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4622), vbOKOnly);
+    }
+    RefreshInstrumentInventory();
+    RedrawViews();
+}
+
+void frmCAD::mnuFilePlotLibMerge_Click() {
+    FileDialogOptions options = InventoryOpenOptions(4012);
+    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    if (path.empty()) return;
+    const BackupPaused backup(AutoSaveTimer);
+    const PromptShown prompt(this, 4621);
+    LegacyLibraryFile = path;
+    try {
+        if (MergeInventoryFile(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(4623), vbOKOnly);
+    }
+    RefreshInstrumentInventory();
+}
+
+void frmCAD::mnuFilePlotLibSave_Click() {
+    FileDialogOptions options = InventorySaveOptions();
+    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowSaveDialog(o); });
+    if (path.empty()) return;
+    const BackupPaused backup(AutoSaveTimer);
+    const PromptShown prompt(this, 4618);
+    LegacyLibraryFile = path;
+    SaveInventoryFile(path);
+}
+
+PictureBox* frmCAD::ShownViewPicture(int* view) const {
+    PictureBox* pictures[] = {PlotPicture, XSecPicture, FrontPicture};
+    for (int i = 0; i < 4; ++i)
+        if (Item("mnuViewDisplayView", i)->isChecked()) {
+            if (view) *view = i;
+            return i < 3 ? pictures[i] : nullptr;
+        }
+    if (view) *view = -1;
+    return nullptr;
+}
+
+void frmCAD::mnuFileView2ClipBoard_Click() {
+    int view = -1;
+    ShownViewPicture(&view);
+    if (view < 0) return;
+    CopyViewImage(static_cast<int16_t>(view));  // the 3D view too
+    MsgBox(GetResourceText(1510 + view), vbOKOnly, view == 2 ? GetResourceText(16) : std::string());
+}
+
+void frmCAD::mnuFileBMPExport_Click() {
+    int view = -1;
+    PictureBox* picture = ShownViewPicture(&view);
+    if (view < 0) return;
+    if (!picture) {
+        MsgBox("The 3D view cannot be saved as a picture in this version.", vbOKOnly | vbInformation);
+        return;
+    }
+    FileDialogOptions options;
+    options.title = "Export View to BMP image file";
+    options.filter = "Bitmap image|*.bmp|PNG image|*.png";
+    options.defaultExt = "bmp";
+    options.initialFolder = FileDirectory;
+    options.flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist | cdlOFNHideReadOnly;
+    const std::string path = ShowSaveDialog(options);
+    if (path.empty()) return;
+    if (!picture->surface().Image().save(QString::fromStdString(path)))
+        MsgBox("The view could not be written to " + path + ".", vbOKOnly | vbExclamation);
+}
+
+void frmCAD::mnuEditGel_Click(bool change) {
+    if (ViewerMode != 0) return;  // gels are assigned only where the design may change
+    const int16_t kept = EditTool;
+    if (!change) {
+        EditTool_Click(12);
+    } else {
+        EditTool = 18;
+    }
+    GELAssign window(this);
+    window.RedrawViews = [this] { RedrawViews(); };
+    if (window.exec() == QDialog::Accepted && change) DesignModified = -1;
+    if (change) EditTool = kept;
+}
+
+void frmCAD::mnuEditGobo_Click(bool change) {
+    if (ViewerMode != 0) return;  // gobos are assigned only where the design may change
+    const int16_t kept = EditTool;
+    if (!change) {
+        const std::string prompt = StartAssignGobo();
+        if (!prompt.empty()) ShowPrompt(prompt);
+    } else {
+        EditTool = 20;
+    }
+    frmGoboAssign window(this);
+    window.RedrawViews = [this] { RedrawViews(); };
+    if (window.exec() == QDialog::Accepted && change) DesignModified = -1;
+    if (change) EditTool = kept;
+}
+
+void frmCAD::mnuViewAccyColor_Click() {
+    frmAccyDisplay window(this);
+    if (window.exec() == QDialog::Accepted && Item("mnuViewDisplayView", 0)->isChecked())
+        RedrawViews(true);
+}
+
+// File > Print > Lighting Plot: the print-plot dialog, the printer, the printout; then the
+// window's prompt, pointers and backup timer as they were.
+void frmCAD::mnuFilePrintPlot_Click() {
+    try {
+        PrintPlotCommand(
+            [this] {
+                PrintDefn dialog(PrinterDrawingDevice, PrinterDrawingOrientation,
+                                 PrinterDrawingPageSize, this);
+                dialog.exec();
+            },
+            {PrinterDrawingDevice, PrinterDrawingOrientation, PrinterDrawingPageSize},
+            PrinterDialog);
+    } catch (const std::exception& error) {
+        ReportEventError(error);
+    }
+    if (AutoSave != 0)
+        AutoSaveTimer->start();
+    else
+        AutoSaveTimer->stop();
+    ShowPrompt(PromptText);
+    unsetCursor();
+    PlotPicture->setCursor(Qt::CrossCursor);
+}
+
+bool frmCAD::RunFileCommand(const QString& name, int index) {
+    if (name == "mnuFileNew") mnuFileNew_Click();
+    else if (name == "mnuFileOpen") mnuFileOpen_Click();
+    else if (name == "mnuFileMRU") mnuFileMRU_Click(index);
+    else if (name == "mnuFileSave") mnuFileSave_Click();
+    else if (name == "mnuFileSaveAs") mnuFileSaveAs_Click();
+    else if (name == "mnuFileClose") mnuFileClose_Click();
+    else if (name == "mnuFileExit") mnuFileExit_Click();
+    else if (name == "mnuFileMergeDrawing") mnuFileMergeDrawing_Click();
+    else if (name == "mnuFileGraphicLoad") mnuFileGraphicLoad_Click();
+    else if (name == "mnuFileGraphicMerge") mnuFileGraphicMerge_Click(index);
+    else if (name == "mnuFileGraphicSave") mnuFileGraphicSave_Click();
+    else if (name == "mnuFilePlotLibLoad") mnuFilePlotLibLoad_Click();
+    else if (name == "mnuFilePlotLibMerge") mnuFilePlotLibMerge_Click();
+    else if (name == "mnuFilePlotLibSave") mnuFilePlotLibSave_Click();
+    else if (name == "mnuFileView2ClipBoard") mnuFileView2ClipBoard_Click();
+    else if (name == "mnuFileBMPExport") mnuFileBMPExport_Click();
+    else if (name == "mnuFilePrintReports")
+        mnuFilePrintReports_Click();
+    else if (name == "mnuFilePrintPlot")
+        mnuFilePrintPlot_Click();
+    else if (name == "mnuFilePrint") {
+        // the tool bar's Print button opens the File > Print sub-menu where the pointer is
+        if (QMenu* menu = Menu(name)) menu->popup(QCursor::pos());
+    } else if (name == "mnuEditAssignGel")
+        mnuEditGel_Click(false);
+    else if (name == "mnuEditChangeGel") mnuEditGel_Click(true);
+    else if (name == "mnuEditAssignGobo")
+        mnuEditGobo_Click(false);
+    else if (name == "mnuEditChangeGobo")
+        mnuEditGobo_Click(true);
+    else if (name == "mnuViewAccyColor")
+        mnuViewAccyColor_Click();
+    else return false;
+    return true;
+}
+
+void frmCAD::mnuFilePrintReports_Click() {
+    PrintReport dialog(this);
+    dialog.exec();
+}

@@ -1,0 +1,136 @@
+#include "ui/common/formhelpers.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <cmath>
+
+#include "base/resumenext.h"
+#include "platform/ui/userinterface.h"
+
+bool SuppressChange = false;
+
+namespace {
+
+QPointer<QWidget>& MainFrame() {
+    static QPointer<QWidget> main_frame;
+    return main_frame;
+}
+
+// Outer rectangle of a widget in screen coordinates (the frame of a window).
+QRect GlobalFrame(const QWidget* widget) {
+    if (widget->isWindow()) return widget->frameGeometry();
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+bool HasName(const QWidget* widget, const QString& name) {
+    return widget != nullptr && widget->objectName() == name;
+}
+
+// A line editor that belongs to a combo box or spin box rather than being a
+// text box of its own.
+bool IsPartOfAnotherControl(const QLineEdit* edit) {
+    const QWidget* parent = edit->parentWidget();
+    return qobject_cast<const QComboBox*>(parent) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(parent) != nullptr;
+}
+
+void SetComboText(QComboBox* combo, const QString& text) {
+    if (combo->isEditable())
+        combo->setEditText(text);
+    else
+        combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+// Sets SuppressChange for its lifetime and clears it at the end, however the
+// scope is left.
+class SuppressChangeScope {
+  public:
+    SuppressChangeScope() { SuppressChange = true; }
+    SuppressChangeScope(const SuppressChangeScope&) = delete;
+    SuppressChangeScope& operator=(const SuppressChangeScope&) = delete;
+    ~SuppressChangeScope() { SuppressChange = false; }
+};
+
+}  // namespace
+
+void SetMainFrameWindow(QWidget* window) {
+    MainFrame() = window;
+}
+
+QWidget* MainFrameWindow() {
+    return MainFrame().data();
+}
+
+void CenterOnMainWindow(QWidget* window) {
+    QWidget* main = MainFrameWindow();
+    if (window == nullptr || main == nullptr || window == main) return;
+    // A window held in a sub-window of the main frame moves with its frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) window = sub;
+
+    const QRect outer = GlobalFrame(main);
+    const QSize size = window->isWindow() ? window->frameGeometry().size() : window->size();
+    // Half pixels round up.
+    auto pixel = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
+    const QPoint top_left(pixel(outer.x() + outer.width() / 2.0 - size.width() / 2.0),
+                          pixel(outer.y() + outer.height() / 2.0 - size.height() / 2.0));
+    if (window->isWindow() || window->parentWidget() == nullptr)
+        window->move(top_left);
+    else
+        window->move(window->parentWidget()->mapFromGlobal(top_left));
+}
+
+int16_t IsFormLoaded(const std::string& name) {
+    // Windows always have a name; an empty one would match unnamed widgets.
+    if (name.empty() || QApplication::instance() == nullptr) return 0;
+    const QString wanted = QString::fromStdString(name);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (HasName(top, wanted)) return -1;
+        for (QMdiArea* area : top->findChildren<QMdiArea*>()) {
+            for (QMdiSubWindow* sub : area->subWindowList()) {
+                if (HasName(sub->widget(), wanted)) return -1;
+            }
+        }
+    }
+    return 0;
+}
+
+void ClearEditFields(QWidget* window) {
+    if (window == nullptr) return;
+    SuppressChangeScope suppress;
+    const QWidget* own_window = window->window();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != own_window) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            if (!IsPartOfAnotherControl(edit)) edit->setText(QString());
+        } else if (auto* text = qobject_cast<QTextEdit*>(control)) {
+            text->setPlainText(QString());
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+            plain->setPlainText(QString());
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            const QString name = combo->objectName();
+            if (name == QLatin1String("Graphic"))
+                SetComboText(combo, QStringLiteral("Default"));
+            else if (name == QLatin1String("AltGraphic") || name == QLatin1String("LampBase"))
+                SetComboText(combo, QString());
+        }
+    }
+}
+
+void ReportEventError(const std::exception& error) {
+    MsgBox(ResumeNext::AsVbError(error).Description(), vbOKOnly);
+}
+
+int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers) {
+    int16_t shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= 1;
+    if (modifiers & Qt::ControlModifier) shift |= 2;
+    if (modifiers & Qt::AltModifier) shift |= 4;
+    return shift;
+}

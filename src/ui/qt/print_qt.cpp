@@ -1,0 +1,257 @@
+#include "ui/qt/print_qt.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTextLayout>
+#include <cmath>
+
+#include "ui/qt/ui_qt.h"
+
+QtPrintDevice::QtPrintDevice() : printer_(QPrinter::HighResolution) {
+    dialog_ = [](QPrinter& printer, int16_t flags) {
+        // The set-up form chooses the printer (or a PDF file), its paper and orientation;
+        // pages and copies belong to the full form.
+        QPrintDialog dialog(&printer);
+        if (flags & kPrintDialogSetup)
+            dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                              QAbstractPrintDialog::PrintShowPageSize);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+QtPrintDevice::~QtPrintDevice() {
+    if (painter_ || drawing_) AbortDocument();
+}
+
+// --- drawn pages ---
+
+namespace {
+
+QRect PrintableRect(QPrinter& printer) {
+    return printer.pageLayout().paintRectPixels(printer.resolution());
+}
+
+}  // namespace
+
+QPrinterSurface::QPrinterSurface(QPrinter& printer, bool monochrome)
+    : QPainterSurface(std::max(PrintableRect(printer).width(), 1),
+                      std::max(PrintableRect(printer).height(), 1),
+                      1440.0f / static_cast<float>(printer.resolution()),
+                      1440.0f / static_cast<float>(printer.resolution())),
+      printer_(printer),
+      monochrome_(monochrome),
+      dotsPerInch_(static_cast<float>(printer.resolution())) {
+    InitFontName(DefaultFontName());
+}
+
+QPrinterSurface::~QPrinterSurface() {
+    EndPainting();
+}
+
+bool QPrinterSurface::Begin() {
+    return ActivePainter() != nullptr;
+}
+
+int32_t QPrinterSurface::GetDeviceCaps(int32_t index) {
+    const QPageLayout layout = printer_.pageLayout();
+    const int dpi = printer_.resolution();
+    const QRect paper = layout.fullRectPixels(dpi);
+    const QRect printable = layout.paintRectPixels(dpi);
+    switch (index) {
+        case HORZRES:
+            return printable.width();
+        case VERTRES:
+            return printable.height();
+        case PHYSICALWIDTH:
+            return paper.width();
+        case PHYSICALHEIGHT:
+            return paper.height();
+        case PHYSICALOFFSETX:
+            return printable.left() - paper.left();
+        case PHYSICALOFFSETY:
+            return printable.top() - paper.top();
+        default:
+            return QPainterSurface::GetDeviceCaps(index);
+    }
+}
+
+QColor QPrinterSurface::Ink(uint32_t colour) const {
+    const QColor ink = ToQColor(colour);
+    if (!monochrome_ || ink == QColor(Qt::white)) return ink;
+    return QColor(Qt::black);
+}
+
+int QPrinterSurface::PenPixels(int width) const {
+    if (width <= 1) return width;
+    const int code = std::min(width, 10);
+    return std::max(1, static_cast<int>(std::lround(PrintPenWidth(dotsPerInch_, code))));
+}
+
+void QPrinterSurface::PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                                        float height) {
+    const auto* image = dynamic_cast<const QtSurfaceImage*>(&picture);
+    if (monochrome_ && image != nullptr) {
+        // a monochrome printout shows pictures in shades of grey
+        const QtSurfaceImage grey(image->Image().convertToFormat(QImage::Format_Grayscale8));
+        QPainterSurface::PaintWorldPicture(grey, x, y, width, height);
+        return;
+    }
+    QPainterSurface::PaintWorldPicture(picture, x, y, width, height);
+}
+
+double QPrinterSurface::DashScale() const {
+    return dotsPerInch_ / 96.0;
+}
+
+std::vector<std::string> QtPrintDevice::PrinterNames() const {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.push_back(name.toStdString());
+    return names;
+}
+
+bool QtPrintDevice::SetPrinter(const std::string& name) {
+    const QString qname = QString::fromStdString(name);
+    if (QPrinterInfo::availablePrinterNames().contains(qname)) {
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_.setPrinterName(qname);
+        return printer_.isValid();
+    }
+    const QFileInfo file(qname);
+    if (file.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 &&
+        file.absoluteDir().exists()) {
+        printer_.setPrinterName(QString());
+        SetPdfOutput(file.absoluteFilePath());
+        return true;
+    }
+    return false;
+}
+
+int16_t QtPrintDevice::PaperSize() const {
+    return static_cast<int16_t>(printer_.pageLayout().pageSize().windowsId());
+}
+
+void QtPrintDevice::SetPaperSize(int16_t windowsId) {
+    const QPageSize::PageSizeId id = QPageSize::id(windowsId);
+    if (id != QPageSize::Custom) printer_.setPageSize(QPageSize(id));
+}
+
+Surface* QtPrintDevice::StartDrawing(std::string_view title, bool monochrome) {
+    if (painter_ || drawing_) AbortDocument();
+    printer_.setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    printer_.setFullPage(false);
+    drawing_ = std::make_unique<QPrinterSurface>(printer_, monochrome);
+    if (!drawing_->Begin()) {
+        drawing_.reset();
+        return nullptr;
+    }
+    failed_ = false;
+    return drawing_.get();
+}
+
+bool QtPrintDevice::NewPage() {
+    if (!drawing_) return false;
+    if (!printer_.newPage()) failed_ = true;
+    return !failed_;
+}
+
+void QtPrintDevice::SetPdfOutput(const QString& path) {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(path);
+}
+
+std::string QtPrintDevice::DeviceName() const {
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.printerName().isEmpty())
+        return printer_.outputFileName().toStdString();
+    return printer_.printerName().toStdString();
+}
+
+int16_t QtPrintDevice::Orientation() const {
+    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape
+                                                                         : vbPRORPortrait;
+}
+
+void QtPrintDevice::SetOrientation(int16_t orientation) {
+    printer_.setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape
+                                                               : QPageLayout::Portrait);
+}
+
+bool QtPrintDevice::ShowPrinterDialog(int16_t flags) {
+    return dialog_ ? dialog_(printer_, flags) : true;
+}
+
+bool QtPrintDevice::StartDocument(std::string_view title) {
+    if (painter_) AbortDocument();
+    printer_.setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&printer_)) {
+        painter_.reset();
+        return false;
+    }
+    painter_->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    y_ = 0;
+    failed_ = false;
+    return true;
+}
+
+void QtPrintDevice::PrintText(std::string_view text) {
+    if (!painter_) return;
+    const QRect page = painter_->viewport();
+    const QFontMetrics metrics(painter_->font(), &printer_);
+    const int lineHeight = metrics.lineSpacing();
+    const QStringList lines = QtPromptText(text).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        QTextLayout layout(line, painter_->font(), &printer_);
+        layout.beginLayout();
+        bool any = false;
+        while (true) {
+            QTextLine textLine = layout.createLine();
+            if (!textLine.isValid()) break;
+            textLine.setLineWidth(page.width());
+            any = true;
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (y_ + lineHeight > page.height() && y_ > 0) {
+                if (!printer_.newPage()) failed_ = true;
+                y_ = 0;
+            }
+            QTextLine textLine = layout.lineAt(i);
+            textLine.draw(painter_.get(), QPointF(0, y_ - textLine.y()));
+            y_ += lineHeight;
+        }
+        if (!any) y_ += lineHeight;  // an empty line
+    }
+}
+
+bool QtPrintDevice::EndDocument() {
+    if (drawing_) {
+        drawing_->EndPainting();
+        drawing_.reset();
+        return !failed_ && printer_.printerState() != QPrinter::Error;
+    }
+    if (!painter_) return false;
+    const bool ended = painter_->end();
+    painter_.reset();
+    return ended && !failed_;
+}
+
+void QtPrintDevice::AbortDocument() {
+    if (drawing_) {
+        printer_.abort();
+        drawing_->EndPainting();
+        drawing_.reset();
+        return;
+    }
+    if (!painter_) return;
+    printer_.abort();
+    painter_->end();
+    painter_.reset();
+}

@@ -1,0 +1,185 @@
+#pragma once
+// The drawing surface on a QPainter: QPainterSurface draws every figure of the Surface and of
+// its device context with a painter on a paint device, without anti-aliasing; QImageSurface is
+// the back buffer of a screen view (and of hidden picture holders).
+//
+// Pen modes other than copy pen need the device's pixels (a QImage), and each pixel of a
+// figure is combined with the screen once, as the graphics interface does it, so that a
+// figure drawn twice in XOR leaves no trace:
+//  - one-pixel lines and outlines are rasterised here (first pixel in, last pixel out) and
+//    their pixels combined directly;
+//  - curves and wide strokes go straight through the painter's raster operation (XOR through
+//    RasterOp_SourceXorDestination), which strokes each of their pixels once;
+//  - figures with a fill, and text, are drawn in copy mode into a scratch layer whose pixels
+//    are then combined.
+// On other devices (the printer) every mode draws as copy pen.
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPolygon>
+#include <QRect>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/qt/turnedtext.h"
+#include "platform/surface/surface.h"
+
+// A picture loaded by a Qt surface.
+class QtSurfaceImage : public SurfaceImage {
+  public:
+    explicit QtSurfaceImage(QImage image) : image_(std::move(image)) {}
+    int32_t WidthPixels() const override { return image_.width(); }
+    int32_t HeightPixels() const override { return image_.height(); }
+    const QImage& Image() const { return image_; }
+
+  private:
+    QImage image_;
+};
+
+class QPainterSurface : public Surface {
+  public:
+    ~QPainterSurface() override;
+
+    // Finishes the painter, so that the device holds everything drawn so far.
+    void EndPainting();
+
+    // Colour with red in the low byte (system colours resolved) <-> Qt colour.
+    static QColor ToQColor(uint32_t colour);
+    static uint32_t FromQRgb(QRgb rgb);
+
+  protected:
+    QPainterSurface(int32_t widthPixels, int32_t heightPixels, float twipsPerPixelX,
+                    float twipsPerPixelY);
+
+    virtual QPaintDevice* PaintDevice() = 0;
+    // The device's pixels when it is a raster image, else nullptr.
+    virtual QImage* RasterImage() = 0;
+    // Called when a painter begins on the device: drawing is about to change it.
+    virtual void PaintingStarted() {}
+    // The painter on the device, begun on demand; nullptr when the device cannot be painted
+    // (an empty image).
+    QPainter* ActivePainter();
+
+    bool FindInstalledFont(const std::string& name, std::string& installedName) const override;
+
+    void PaintCls() override;
+    void PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) override;
+    void PaintWorldBox(float x1, float y1, float x2, float y2, uint32_t colour,
+                       bool filled) override;
+    void PaintWorldCircle(const CircleFigure& figure) override;
+    void PaintWorldDot(float x, float y, uint32_t colour) override;
+    void PaintWorldText(float x, float y, const std::string& line, const FontSpec& font) override;
+    void PaintWorldPicture(const SurfaceImage& picture, float x, float y, float width,
+                           float height) override;
+    int32_t ReadPixel(float x, float y) override;
+    std::shared_ptr<SurfaceImage> ReadPicture(const std::string& path) override;
+
+    void PaintLines(std::span<const GdiPoint> points, bool closed, const PenSpec& pen) override;
+    void PaintPolygon(std::span<const GdiPoint> points, int32_t fillMode, const PenSpec& pen,
+                      const BrushSpec& brush) override;
+    void PaintEllipse(const GdiRect& box, const PenSpec& pen, const BrushSpec& brush) override;
+    void PaintArc(const GdiRect& box, GdiPoint start, GdiPoint end, const PenSpec& pen) override;
+    void PaintRegion(const RegionSpec& region, const BrushSpec& brush) override;
+    void PaintText(GdiPoint at, const std::string& text, const FontSpec& font, uint32_t align,
+                   uint32_t colour, bool opaque) override;
+    bool PaintPixel(GdiPoint at, uint32_t colour) override;
+    GdiSize MeasureText(const FontSpec& font, const std::string& text) override;
+    GdiTextMetrics MeasureFont(const FontSpec& font) override;
+
+    // The font a FontSpec asks for (the last one is kept).
+    const QFont& ToQFont(const FontSpec& spec);
+    // The metrics of that font (kept with it).
+    const QFontMetrics& MetricsOf(const FontSpec& spec);
+    // The first installed font of the preferred names, or the toolkit's general font.
+    static std::string DefaultFontName();
+
+    // The colour a figure is drawn in (the printer's monochrome printouts turn every ink black).
+    virtual QColor Ink(uint32_t colour) const { return ToQColor(colour); }
+    // The device pixels of a pen `width` pixels wide (the printer widens its pens by its
+    // resolution); a width of 1 stays the thinnest line.
+    virtual int PenPixels(int width) const { return width; }
+    // How many times longer the dashes of a dashed one-pixel pen are than on the screen.
+    virtual double DashScale() const { return 1; }
+
+  private:
+    enum class Mode { Pen, Copy };
+    using PaintFn = std::function<void(QPainter&)>;
+    // Draws one figure. `bounds` holds it in device pixels; `fills` says that it has a fill or
+    // is text, so that in a raster mode it goes through the scratch layer.
+    void Draw(const QRect& bounds, bool fills, const PaintFn& paint, Mode mode = Mode::Pen);
+    // One-pixel segments from point to point (closed: back to the first), each leaving out
+    // its last pixel.
+    void DrawThinRun(std::span<const GdiPoint> points, int32_t style, uint32_t colour, bool closed);
+    // Pixels of one stroke (gaps in the background colour when it is opaque), combined in the
+    // pen mode once each.
+    void PlotPixels(QPolygon on, QPolygon off, uint32_t colour);
+    // The raster image, ready to have pixels written beside the painter; nullptr when there
+    // is none.
+    QImage* WritablePixels();
+    void Prepare(QPainter& painter, const QPen& pen, const QBrush& brush) const;
+    void ApplyClip(QPainter& painter) const;
+    QRect DeviceRect() const;
+    QPen MakePen(const PenSpec& spec) const;
+    QList<qreal> Dashes(QList<qreal> pattern) const;
+    QBrush MakeBrush(const BrushSpec& spec) const;
+
+    QPainter painter_;
+    // A font in use, with what is kept of it. Labels switch between a few fonts (the unit
+    // number's, the colour's, the channel's...) for every instrument, so several are kept.
+    struct KeptFont {
+        FontSpec spec;
+        QFont font;
+        QFont turned;  // the font for turned texts
+        QFontMetrics metrics;
+        std::unordered_map<std::string, GdiSize> measured;  // sizes of texts in it
+    };
+    KeptFont& FontOf(const FontSpec& spec);
+    std::vector<std::unique_ptr<KeptFont>> fonts_;
+    KeptFont* current_ = nullptr;
+    TurnedTextPainter turned_;
+    // Installed names of the font names asked for: labels set their font by name one by one.
+    mutable std::unordered_map<std::string, std::string> installedNames_;
+};
+
+class QImageSurface : public QPainterSurface {
+  public:
+    QImageSurface(int32_t widthPixels, int32_t heightPixels, float twipsPerPixelX = 15,
+                  float twipsPerPixelY = 15);
+    ~QImageSurface() override;
+
+    // The back buffer with everything drawn so far.
+    const QImage& Image();
+
+    // Called when drawing starts changing the buffer after the last Image() (once per batch),
+    // and after a resize: the owner schedules a repaint.
+    void SetChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    void SetMousePointerHandler(std::function<void(int16_t)> handler) {
+        pointerChanged_ = std::move(handler);
+    }
+    // Receives requests for a new outer size in pixels (SetWidth/SetHeight); without one the
+    // buffer is resized at once.
+    void SetSizeRequestHandler(std::function<void(int32_t, int32_t)> handler) {
+        sizeRequest_ = std::move(handler);
+    }
+
+  protected:
+    QPaintDevice* PaintDevice() override { return &image_; }
+    QImage* RasterImage() override { return &image_; }
+    void PaintingStarted() override;
+    void ResizeBuffer(int32_t widthPixels, int32_t heightPixels) override;
+    void RequestOuterSize(int32_t widthPixels, int32_t heightPixels) override;
+    void MousePointerChanged() override;
+
+  private:
+    QImage image_;
+    std::function<void()> changed_;
+    std::function<void(int16_t)> pointerChanged_;
+    std::function<void(int32_t, int32_t)> sizeRequest_;
+};

@@ -1,0 +1,259 @@
+#include "ui/qt/ui_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+QMessageBox::StandardButton ToStandardButton(VbMsgBoxResult result) {
+    switch (result) {
+        case vbOK:
+            return QMessageBox::Ok;
+        case vbCancel:
+            return QMessageBox::Cancel;
+        case vbAbort:
+            return QMessageBox::Abort;
+        case vbRetry:
+            return QMessageBox::Retry;
+        case vbIgnore:
+            return QMessageBox::Ignore;
+        case vbYes:
+            return QMessageBox::Yes;
+        case vbNo:
+            return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon ToQtIcon(int32_t icon) {
+    switch (icon) {
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+// A message box that, like the program's own, cannot be dismissed with Esc or
+// its close button when its button set offers no answer for that.
+class ProgramMessageBox : public QMessageBox {
+  public:
+    ProgramMessageBox(bool dismissable, QWidget* parent)
+        : QMessageBox(parent), dismissable_(dismissable) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!dismissable_ && event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!dismissable_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+  private:
+    bool dismissable_;
+};
+
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
+
+// "*.ovd; *.ovB" -> {"*.ovd", "*.ovB"}
+QStringList SplitPatterns(const QString& patterns) {
+    QStringList out;
+    for (const QString& p : patterns.split(QRegularExpression("[;,\\s]+"), Qt::SkipEmptyParts))
+        out << p;
+    return out;
+}
+
+}  // namespace
+
+QString QtPromptText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            const char other = c == '\n' ? '\r' : '\n';
+            if (i + 1 < text.size() && text[i + 1] == other) ++i;
+            out += '\n';
+        } else {
+            out += c;
+        }
+    }
+    return ToQString(out);
+}
+
+std::unique_ptr<QMessageBox> CreateQtMessageBox(const MessageBoxRequest& request, QWidget* parent) {
+    const bool dismissable = MessageBoxEscapeResult(request.buttons) != 0;
+    auto box = std::make_unique<ProgramMessageBox>(dismissable, parent);
+    box->setWindowTitle(ToQString(request.title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QtPromptText(request.prompt));
+    // A question shows the question mark, never the stop sign: the stop sign is for errors.
+    const auto set = MessageBoxButtonSet(request.buttons);
+    const bool question = std::find(set.begin(), set.end(), vbYes) != set.end();
+    const int32_t icon = MessageBoxIcon(request.buttons);
+    box->setIcon(ToQtIcon(question && icon == vbCritical ? vbQuestion : icon));
+    box->setWindowModality(Qt::ApplicationModal);
+    for (VbMsgBoxResult result : MessageBoxButtonSet(request.buttons))
+        box->addButton(ToStandardButton(result));
+    box->setDefaultButton(ToStandardButton(MessageBoxDefaultResult(request.buttons)));
+    if (dismissable) {
+        const auto escape = static_cast<VbMsgBoxResult>(MessageBoxEscapeResult(request.buttons));
+        box->setEscapeButton(box->button(ToStandardButton(escape)));
+    } else {
+        box->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+    return box;
+}
+
+VbMsgBoxResult QtMessageBoxAnswer(const QMessageBox& box, int32_t buttons) {
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (VbMsgBoxResult result : MessageBoxButtonSet(buttons))
+        if (ToStandardButton(result) == clicked) return result;
+    // Closed some other way (the application quitting, say): the answer of Esc,
+    // or the default button when the box has none.
+    const int16_t escape = MessageBoxEscapeResult(buttons);
+    return escape != 0 ? static_cast<VbMsgBoxResult>(escape) : MessageBoxDefaultResult(buttons);
+}
+
+std::unique_ptr<QInputDialog> CreateQtInputDialog(const InputBoxRequest& request, QWidget* parent) {
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(ToQString(request.title));
+    dialog->setLabelText(QtPromptText(request.prompt));
+    dialog->setTextValue(ToQString(request.defaultText));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    return dialog;
+}
+
+QStringList QtFileDialogFilters(std::string_view filter) {
+    const QStringList parts = ToQString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QStringList patterns = SplitPatterns(parts[i + 1]);
+        if (patterns.isEmpty()) continue;
+        QStringList qtPatterns;
+        for (const QString& p : patterns) qtPatterns << (p == "*.*" ? QString("*") : p);
+        // A description that already ends with its own patterns in brackets
+        // ("Design files (*.ovd)") gets them replaced, not repeated.
+        static const QRegularExpression trailingGroup(R"(\s*\(([^()]*)\)$)");
+        const QRegularExpressionMatch m = trailingGroup.match(description);
+        if (m.hasMatch() && SplitPatterns(m.captured(1)) == patterns)
+            description.truncate(m.capturedStart());
+        filters << QString("%1 (%2)").arg(description, qtPatterns.join(' '));
+    }
+    return filters;
+}
+
+void ConfigureQtFileDialog(QFileDialog& dialog, PromptKind kind, const FileDialogOptions& options) {
+    if (!options.title.empty()) dialog.setWindowTitle(ToQString(options.title));
+    if (!options.initialFolder.empty()) dialog.setDirectory(ToQString(options.initialFolder));
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    if (kind == PromptKind::Folder) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        return;
+    }
+    if (kind == PromptKind::SaveFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                         (options.flags & cdlOFNOverwritePrompt) == 0);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode((options.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
+                                                                 : QFileDialog::AnyFile);
+    }
+    const QStringList filters = QtFileDialogFilters(options.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const qsizetype index = options.filterIndex - 1;
+        dialog.selectNameFilter(filters.value(index >= 0 && index < filters.size() ? index : 0));
+    }
+    QString suffix = ToQString(options.defaultExt);
+    while (suffix.startsWith('.')) suffix.remove(0, 1);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    // A file name that is a pattern ("*.ovd") only restates the filter.
+    const QString fileName = ToQString(options.fileName);
+    if (!fileName.isEmpty() && !fileName.contains('*') && !fileName.contains('?'))
+        dialog.selectFile(fileName);
+}
+
+FileDialogAnswer QtFileDialogAnswer(const QFileDialog& dialog) {
+    FileDialogAnswer answer;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty()) return answer;
+    answer.path = ToStdString(QDir::toNativeSeparators(files.front()));
+    const qsizetype index = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    answer.filterIndex = index >= 0 ? static_cast<int32_t>(index + 1) : 0;
+    return answer;
+}
+
+VbMsgBoxResult QtUserInterface::ShowMessageBox(const MessageBoxRequest& request) {
+    auto box = CreateQtMessageBox(request, DialogParent());
+    box->exec();
+    return QtMessageBoxAnswer(*box, request.buttons);
+}
+
+InputBoxAnswer QtUserInterface::ShowInputBox(const InputBoxRequest& request) {
+    auto dialog = CreateQtInputDialog(request, DialogParent());
+    if (dialog->exec() != QDialog::Accepted) return {{}, true};
+    return {ToStdString(dialog->textValue()), false};
+}
+
+FileDialogAnswer QtUserInterface::ShowFileDialog(PromptKind kind,
+                                                 const FileDialogOptions& options) {
+    QFileDialog dialog(DialogParent());
+    ConfigureQtFileDialog(dialog, kind, options);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    FileDialogAnswer answer = QtFileDialogAnswer(dialog);
+    if (kind == PromptKind::Folder) answer.filterIndex = 0;
+    return answer;
+}
+
+void QtUserInterface::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void QtUserInterface::ShowBusyPointer(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
