@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

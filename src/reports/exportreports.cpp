@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/components_inventory.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

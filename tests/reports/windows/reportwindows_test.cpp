@@ -28,16 +28,16 @@
 #include "model/plot_instrument.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
-#include "ui/qt/print_qt.h"
 #include "reports/reportdefs.h"
 #include "reports/reports_testing.h"
-#include "ui/reports/PrintPreviewReport.h"
-#include "ui/reports/PrintReport.h"
-#include "ui/reports/frmReportWriter.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/print_qt.h"
+#include "ui/reports/PrintPreviewReport.h"
+#include "ui/reports/PrintReport.h"
+#include "ui/reports/frmReportWriter.h"
 
 namespace {
 
