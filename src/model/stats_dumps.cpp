@@ -54,10 +54,11 @@ class Dump {
     std::string text_;
 };
 
-// Puts the dump into InfoText and shows it when asked.
-void Publish(const Dump& dump, int16_t show) {
+// Puts the dump into InfoText and shows it when asked, in a window captioned with the name of
+// the table, so that two dumps open side by side tell which is which.
+void Publish(const Dump& dump, int16_t show, const char* caption) {
     InfoText = dump.str();
-    if (show == 0) ShowInfoWindow();
+    if (show == 0) ShowInfoWindow(std::string(caption));
 }
 
 // One vertex line of a polyline entry.
@@ -97,7 +98,7 @@ void PrintInstrumentData(int16_t show) {
             .Field(" Gobo-Rotator1=", u.Gobo(3))
             .Field(" Gobo-Rotator2=", u.Gobo(4));
     }
-    Publish(dump, show);
+    Publish(dump, show, "Instrument Array Data");
 }
 
 void PrintInstrumentInventoryData(int16_t show) {
@@ -113,7 +114,7 @@ void PrintInstrumentInventoryData(int16_t show) {
             .Field("  Manuf=", t.Manuf)
             .Field("  Moving Light=", int32_t{t.Moveable});
     }
-    Publish(dump, show);
+    Publish(dump, show, "Instrument Inventory Array Data");
 }
 
 void PrintGelInventoryData(int16_t show) {
@@ -127,7 +128,7 @@ void PrintGelInventoryData(int16_t show) {
             .Field("  Name=", g.ColorName)
             .Field("  Category=", g.Category);
     }
-    Publish(dump, show);
+    Publish(dump, show, "Gel Inventory Array Data");
 }
 
 void PrintGoboInventoryData(int16_t show) {
@@ -142,7 +143,7 @@ void PrintGoboInventoryData(int16_t show) {
             .Field("  Category=", g.Category)
             .NewLine();
     }
-    Publish(dump, show);
+    Publish(dump, show, "Gobo Inventory Array Data");
 }
 
 void PrintLampInventoryData(int16_t show) {
@@ -157,7 +158,7 @@ void PrintLampInventoryData(int16_t show) {
             .Field("  Category=", l.Base)
             .NewLine();
     }
-    Publish(dump, show);
+    Publish(dump, show, "Lamp Inventory Array Data");
 }
 
 void PrintTextData(int16_t show) {
@@ -176,7 +177,7 @@ void PrintTextData(int16_t show) {
             .Field("  FontSize=", t.FontSize)
             .NewLine();
     }
-    Publish(dump, show);
+    Publish(dump, show, "Text Array Data");
 }
 
 void PrintLightingPositionData(int16_t show) {
@@ -197,7 +198,7 @@ void PrintLightingPositionData(int16_t show) {
             .Field("  Rotation=", int32_t{p.Orientation})
             .NewLine();
     }
-    Publish(dump, show);
+    Publish(dump, show, "Lighting Position Array Data");
 }
 
 void PrintLineData(int16_t show) {
@@ -239,7 +240,7 @@ void PrintLineData(int16_t show) {
                 for (int32_t p : found->second) PointLine(dump, PolylinePoints(p));
         }
     }
-    Publish(dump, show);
+    Publish(dump, show, "Graphic Line Array Data");
 }
 
 void PrintPolyPointData(int16_t show, const VbArray<PolylinePoint>& points) {
@@ -253,7 +254,7 @@ void PrintPolyPointData(int16_t show, const VbArray<PolylinePoint>& points) {
             .Field("    X = ", p.X)
             .Field("    Y = ", p.Y);
     }
-    Publish(dump, show);
+    Publish(dump, show, "PolyLine Point Array Data");
 }
 
 void PrintLineSymbolData(int16_t show, const SymbolDefinition& symbol) {
@@ -280,7 +281,7 @@ void PrintLineSymbolData(int16_t show, const SymbolDefinition& symbol) {
             for (int32_t p = 1; p <= points.UBound(); ++p)
                 if (points(p).lineID == slot.lineID) PointLine(dump, points(p));
         }
-        Publish(dump, show);
+        Publish(dump, show, "Graphic Symbol Array Data");
     } catch (const std::exception&) {
         MsgBox("an error was encountered in module:  DBFUNC.PrintLineSymbolData", vbOKOnly);
         PrintCurrentSymbolData(0);
@@ -301,5 +302,5 @@ void PrintCurrentSymbolData(int16_t show) {
             .Field("  Simplified=", int32_t{slot.Simplified})
             .NewLine();
     }
-    Publish(dump, show);
+    Publish(dump, show, "Graphic Symbol Array Data");
 }

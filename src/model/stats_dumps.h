@@ -3,7 +3,7 @@
 // line and then one entry per record from 1 to the upper bound (deleted
 // records included), each entry starting with NewLineText and the record's
 // index. The text goes into InfoText; with show flag 0 the information
-// window shows it, keeping its caption.
+// window shows it, captioned with the name of the table.
 #include <cstdint>
 
 #include "base/vbarray.h"

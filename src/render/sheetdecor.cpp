@@ -48,6 +48,8 @@ int16_t FillOutsideSheet(Surface& plan, uint32_t colour) {
     const int16_t mode = plan.DrawMode();
     plan.SetDrawMode(Surface::vbCopyPen);
     plan.SetDrawStyle(Surface::vbSolid);
+    // One pixel, whatever pen the last tool left: the bands meet the sheet's edge exactly.
+    plan.SetDrawWidth(1);
     plan.SetFillStyle(Surface::vbFSSolid);
     plan.SetFillColor(colour);
     plan.SetForeColor(colour);

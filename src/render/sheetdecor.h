@@ -10,8 +10,9 @@ class Surface;
 
 // Paints the plan picture's world window outside the sheet in the colour
 // (four bands and the two lines along the sheet's top and bottom edges);
-// leaves a transparent fill, solid lines, the colour as fore and fill colour
-// and the draw mode it found. Returns 0; errors go to the caller.
+// leaves a transparent fill, solid lines one pixel wide, the colour as fore
+// and fill colour and the draw mode it found. Returns 0; errors go to the
+// caller.
 int16_t FillOutsideSheet(Surface& plan, uint32_t colour);
 // Dotted lines every spacing world units through (startX, startY) over the
 // rectangle (x1, y1)-(x2, y2), one-pixel wide in the colour; a spacing of 0

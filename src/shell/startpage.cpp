@@ -45,7 +45,7 @@ StartPageAction StartPageCommandAction(std::string_view command) {
     static const std::map<std::string_view, int16_t> views = {
         {"PlanView", 0}, {"SectionView", 1}, {"FrontView", 2}, {"3DView", 3}};
     if (auto it = views.find(command); it != views.end())
-        return {A::DrawingCommand, "mnuViewDisplayView_Click", it->second};
+        return {A::DrawingCommand, "mnuViewDisplayView_Click", it->second, true};
     static const std::map<std::string_view, const char*> drawing = {
         {"3DCameraView", "mnuViewCameraProperties_Click"},
         {"PrintReports", "mnuFilePrintReports_Click"},

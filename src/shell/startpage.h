@@ -22,6 +22,9 @@ struct StartPageAction {
     StartPageActionKind kind = StartPageActionKind::Follow;
     std::string command;
     std::optional<int16_t> argument;
+    // The command is a check item that the link switches on, never off: a view the link names
+    // is shown, and one already shown stays.
+    bool switchOn = false;
     bool operator==(const StartPageAction&) const = default;
 };
 

@@ -1,6 +1,9 @@
 #include "shell/toolbar.h"
 
 #include <map>
+#include <set>
+
+#include "model/programvalues.h"
 
 namespace {
 
@@ -139,12 +142,38 @@ int ToolbarColumnForWindow(std::string_view windowName) {
     return it == columns.end() ? kToolbarColumnMain : it->second;
 }
 
+bool ToolbarButtonActsInViewer(std::string_view key) {
+    static const std::set<std::string_view> editing = {
+        "Save",           "Select",        "Cut",
+        "Move",           "Copy",          "Stretch",
+        "Paste",          "Rotate",        "Properties",
+        "Bold",           "Italic",        "Underline",
+        "Left",           "Center",        "Right",
+        "AddInstrument",  "AddPipe",       "AddCircuit",
+        "MakeConnection", "ShowLightBeam", "FocusInstrument",
+        "DrawText",       "DrawLine",      "DrawRectangle",
+        "DrawCircle",     "DrawEllipse",   "DrawArc",
+        "DrawRuler",      "DrawGraphic",   "DrawImage",
+        "DrawLegend",     "DataEditor",    "SymbolEditor",
+        "QuikSymbol"};
+    return editing.count(key) == 0;
+}
+
+namespace {
+
+// The button offered: always in the editor, in viewer mode only when it acts there.
+bool OfferedHere(const ToolbarView& toolbar, int button) {
+    return ViewerMode == 0 || ToolbarButtonActsInViewer(toolbar.ButtonKey(button));
+}
+
+}  // namespace
+
 void ApplyToolbarForWindow(ToolbarView& toolbar, std::string_view windowName) {
     const int column = ToolbarColumnForWindow(windowName);
     toolbar.SetButtonSize(300, 300);
     const int count = toolbar.ButtonCount();
     for (int button = 1; button <= count && button <= kToolbarButtonCount; ++button) {
-        const bool on = ToolbarMatrix(column)(button) != 0;
+        const bool on = ToolbarMatrix(column)(button) != 0 && OfferedHere(toolbar, button);
         toolbar.SetButtonVisible(button, on);
         toolbar.SetButtonEnabled(button, on);
     }
@@ -165,9 +194,11 @@ const std::vector<std::string>& CadToolbarButtonKeys() {
 
 void ShowCadToolbarButtons(ToolbarView& toolbar, int16_t flag) {
     const bool visible = flag != 0;
-    toolbar.SetButtonVisible(50, visible);
-    for (const std::string& key : CadToolbarButtonKeys())
-        toolbar.SetButtonVisible(ToolbarButtonIndex(key), visible);
+    toolbar.SetButtonVisible(50, visible && OfferedHere(toolbar, 50));
+    for (const std::string& key : CadToolbarButtonKeys()) {
+        const int button = ToolbarButtonIndex(key);
+        toolbar.SetButtonVisible(button, visible && OfferedHere(toolbar, button));
+    }
 }
 
 ToolbarAction ToolbarButtonAction(std::string_view key, std::string_view activeWindowName,

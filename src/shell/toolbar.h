@@ -43,6 +43,10 @@ inline constexpr int kToolbarColumnCloud = 11;
 // the button, 0 when it hides and disables it. Columns 0 to 11, buttons 0 to 71.
 extern FixedArray<FixedArray<int16_t, 0, kToolbarButtonCount>, 0, 11> ToolbarMatrix;
 
+// False for the buttons of the tools and commands that change the design (the edit and draw
+// tools, Save, the text styles, the editors): a design opened for viewing offers none of them.
+bool ToolbarButtonActsInViewer(std::string_view key);
+
 // Fills ToolbarMatrix; every entry not named stays 0.
 void InitToolbarMatrix();
 // Every entry of ToolbarMatrix back to 0.
@@ -68,11 +72,13 @@ class ToolbarView {
 };
 
 // Shows, hides, enables and disables every button for the window, from the
-// window's column; the drawing window's column also presses ViewPlan.
+// window's column; the drawing window's column also presses ViewPlan. In
+// viewer mode the buttons that cannot act there are hidden and disabled.
 void ApplyToolbarForWindow(ToolbarView& toolbar, std::string_view windowName);
 
 // Shows (flag non-zero) or hides the drawing window's plot buttons: button 50
-// and the keys of CadToolbarButtonKeys, in that order. Enabled is not changed.
+// and the keys of CadToolbarButtonKeys, in that order; in viewer mode those that
+// cannot act there stay hidden. Enabled is not changed.
 void ShowCadToolbarButtons(ToolbarView& toolbar, int16_t flag);
 const std::vector<std::string>& CadToolbarButtonKeys();
 

@@ -36,6 +36,8 @@ MenuGroups DrawingBeforeView() {
                             "mnuFileExportFiles", "mnuFileDXF", "mnuFileGraphicSave"}));
     g.hidden.push_back({"mnuFileGraphicMerge", 1});
     Append(g.hidden, Items({"mnuFileClose", "mnuFileBar1", "mnuFileBar2", "mnuFileBar4"}));
+    // Merging changes the design, which the viewer never does.
+    Append(g.hidden, Items({"mnuFileMergeDrawing"}));
     // File > Project Properties
     Append(g.shown, Items({"mnuSettingsDrawNames", "mnuSettingsPreferences"}));
     Append(g.hidden, Items({"mnuTitleBlock"}));
@@ -73,6 +75,9 @@ MenuGroups DrawingBeforeView() {
                             "mnuEditSep3",
                             "mnuEditSep4",
                             "mnuEditSep5"}));
+    // The gobo and position-group tools, which act only where the design may change.
+    Append(g.hidden, Items({"mnuEditChangeGobo", "mnuEditAssignGobo", "mnuEditAddPipeToGroup",
+                            "mnuEditDelPipeGroup"}));
     // Tasks
     Append(g.shown, Items({"mnuTools"}));
     Append(g.hidden, Items({"mnuToolsCalcElectrics", "mnuToolsCalcPhotometrics",

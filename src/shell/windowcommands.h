@@ -30,6 +30,13 @@ class WindowCommandTarget {
         return false;
     }
 
+    // True when the command is a check item of the window that is checked now.
+    virtual bool CommandChecked(std::string_view command, std::optional<int16_t> argument) const {
+        (void)command;
+        (void)argument;
+        return false;
+    }
+
     // A menu item of the window was clicked: the item named item with its index in its menu
     // array (-1 for an item that is not in an array). A check item has already switched itself,
     // so this runs the item's command without clicking the item again.

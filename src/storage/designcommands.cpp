@@ -159,10 +159,10 @@ std::vector<std::string> ListDesignTemplates() {
     return found;
 }
 
-std::string TemplateItemText(const std::string& path, bool first) {
+std::string TemplateItemText(const std::string& path) {
     std::string name = fs::path(path).filename().string();
     if (const size_t dot = name.find('.'); dot != std::string::npos) name.resize(dot);
-    return first ? vb::UCase(name) : name;
+    return name;
 }
 
 bool IsDesignTemplate(const std::string& path) {

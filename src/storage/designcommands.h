@@ -17,9 +17,9 @@ std::string DesignTemplatesFolder();
 // by name so that the list is the same on every run; empty when the folder
 // does not exist.
 std::vector<std::string> ListDesignTemplates();
-// The text of a template's icon: its file name up to the first "."; the
-// first template's text in capitals.
-std::string TemplateItemText(const std::string& path, bool first);
+// The text of a template's icon: its file name up to the first ".", spelt as
+// the file name is, so that every icon of the list reads alike.
+std::string TemplateItemText(const std::string& path);
 // True when path names a file of the templates folder (the folder compared
 // by its canonical form, so that "a/../Templates" counts as well). A path
 // that merely holds the word "template" elsewhere is no template.

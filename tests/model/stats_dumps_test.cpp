@@ -66,9 +66,9 @@ TEST_F(DumpsTest, InstrumentEntry) {
               "Gobo-Rotator1= Gobo-Rotator2=G4"
               "\n\r2 Index3D=0 Num= Flag=-1 Type=  Pipe=0-  X=0 Y=0 FocX=0 FocY=0 Rot=0 Gel1= "
               "Gel7= Gel13= Gobo-Gate1= Gobo-Gate2= Gobo-Rotator1= Gobo-Rotator2=");
-    // The window keeps its caption.
+    // The window is captioned with the table's name.
     ASSERT_EQ(window.captions.size(), 1u);
-    EXPECT_EQ(window.captions[0], std::nullopt);
+    EXPECT_EQ(window.captions[0], "Instrument Array Data");
     EXPECT_EQ(window.texts[0], InfoText);
 }
 

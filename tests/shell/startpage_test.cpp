@@ -12,11 +12,11 @@ TEST(StartPageTest, LinksTurnIntoCommands) {
         StartPageAction expected;
     };
     const std::vector<Case> cases = {
-        {"=PlanView", {A::DrawingCommand, "mnuViewDisplayView_Click", 0}},
-        {"=PlanView:xyz", {A::DrawingCommand, "mnuViewDisplayView_Click", 0}},
-        {"cmd?go=3DView:a:b", {A::DrawingCommand, "mnuViewDisplayView_Click", 3}},
-        {"=SectionView", {A::DrawingCommand, "mnuViewDisplayView_Click", 1}},
-        {"=FrontView", {A::DrawingCommand, "mnuViewDisplayView_Click", 2}},
+        {"=PlanView", {A::DrawingCommand, "mnuViewDisplayView_Click", 0, true}},
+        {"=PlanView:xyz", {A::DrawingCommand, "mnuViewDisplayView_Click", 0, true}},
+        {"cmd?go=3DView:a:b", {A::DrawingCommand, "mnuViewDisplayView_Click", 3, true}},
+        {"=SectionView", {A::DrawingCommand, "mnuViewDisplayView_Click", 1, true}},
+        {"=FrontView", {A::DrawingCommand, "mnuViewDisplayView_Click", 2, true}},
         {"=FileNew", {A::DrawingCommand, "mnuFileNew_Click", {}}},
         {"=3DCameraView", {A::DrawingCommand, "mnuViewCameraProperties_Click", {}}},
         {"=PrintPlot", {A::DrawingCommand, "mnuFilePrintPlot_Click", {}}},
@@ -34,7 +34,7 @@ TEST(StartPageTest, LinksTurnIntoCommands) {
         {"=", {A::OpenWebPage, "", 0}},
         // "=" wins over "|".
         {"=PlanView|2001", {A::OpenWebPage, "", 0}},
-        {"|2001=PlanView", {A::DrawingCommand, "mnuViewDisplayView_Click", 0}},
+        {"|2001=PlanView", {A::DrawingCommand, "mnuViewDisplayView_Click", 0, true}},
         // Help topic links.
         {"|2001", {A::ShowHelpTopic, "", 2001}},
         {"help|125#x", {A::ShowHelpTopic, "", 125}},

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "model/programvalues.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -173,6 +174,29 @@ TEST_F(ToolbarTest, SymbolEditorModeHidesOnlyThePlotButtons) {
     EXPECT_TRUE(tb.visible[ToolbarButtonIndex("Separator2") - 1])
         << "shown although the column hides it";
     EXPECT_EQ(tb.VisibleKeys().size(), 48u);
+}
+
+// A design opened for viewing: the drawing window's buttons are those that look at, print and
+// open designs; the plot buttons shown again bring back none of the editing ones.
+TEST_F(ToolbarTest, TheViewerOffersNoButtonThatChangesTheDesign) {
+    ViewerMode = -1;
+    RecordingToolbar tb;
+    ApplyToolbarForWindow(tb, "frmCAD");
+    ShowCadToolbarButtons(tb, -1);
+    for (const char* key : {"New", "Open", "ViewPlan", "ViewSection", "ViewFront", "Layers",
+                            "Reports", "SavedViews"}) {
+        EXPECT_TRUE(tb.visible[ToolbarButtonIndex(key) - 1]) << key;
+        EXPECT_TRUE(tb.enabled[ToolbarButtonIndex(key) - 1]) << key;
+    }
+    for (const char* key : {"Save", "Select", "Move", "Rotate", "Properties", "Bold",
+                            "AddInstrument", "AddPipe", "ShowLightBeam", "DrawText", "DrawLine",
+                            "DrawLegend", "DataEditor", "SymbolEditor", "QuikSymbol"}) {
+        EXPECT_FALSE(tb.visible[ToolbarButtonIndex(key) - 1]) << key;
+        EXPECT_FALSE(tb.enabled[ToolbarButtonIndex(key) - 1]) << key;
+    }
+    ViewerMode = 0;
+    ApplyToolbarForWindow(tb, "frmCAD");
+    EXPECT_EQ(tb.VisibleKeys().size(), 47u) << "the editor offers them all again";
 }
 
 TEST_F(ToolbarTest, ButtonClicksMapToWindowCommands) {

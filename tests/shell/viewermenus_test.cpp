@@ -57,6 +57,10 @@ TEST(ViewerMenusTest, DrawingWindowKeepsViewingAndPrintingOnly) {
           "mnuDraw", "mnuInstruments", "mnuLibrary", "mnuViewToolbar", "mnuViewBirdsEye",
           "mnuHelpContents", "mnuTitleBlock"})
         EXPECT_FALSE(v.at(hidden)) << hidden;
+    // Merging, and the gobo and position-group tools, would change the design.
+    for (const char* hidden : {"mnuFileMergeDrawing", "mnuEditChangeGobo", "mnuEditAssignGobo",
+                               "mnuEditAddPipeToGroup", "mnuEditDelPipeGroup"})
+        EXPECT_FALSE(v.at(hidden)) << hidden;
     EXPECT_EQ(v.count("mnuToolsLightPlot"), 0u) << "items not named keep their state";
     EXPECT_EQ(v.count("mnuPropertiesSystem"), 0u);
     // The check marks go before the View items are set.

@@ -77,8 +77,8 @@ TEST_F(DesignCommandsTest, TemplatesAreTheFilesOfTheTemplatesFolderOnly) {
     const std::vector<std::string> found = ListDesignTemplates();
     ASSERT_EQ(found.size(), 2U);
     EXPECT_EQ(found[0], (templates / "Arena.OVD").string());
-    EXPECT_EQ(TemplateItemText(found[0], true), "ARENA");
-    EXPECT_EQ(TemplateItemText((templates / "stage.v2.ovd").string(), false), "stage");
+    EXPECT_EQ(TemplateItemText(found[0]), "Arena");
+    EXPECT_EQ(TemplateItemText((templates / "stage.v2.ovd").string()), "stage");
     EXPECT_TRUE(IsDesignTemplate((templates / "stage.ovd").string()));
     EXPECT_TRUE(IsDesignTemplate((templates / "sub" / ".." / "stage.ovd").string()));
     EXPECT_FALSE(IsDesignTemplate(folder_.File("TEMPLATE shows/hamlet.ovd")));

@@ -313,6 +313,7 @@ void PlotMouseMove(int16_t /*button*/, int16_t shift, float& x, float& y) {
         if (r.hasAngle) Panel("Angle", AngleReadout(r.angle));
     });
     if (ToolStep == 0) return;
+    const bool firstMove = ToolStep == 3;
     Surface* plot = PlanPicture();
     if (plot == nullptr) return;
     step([&] { plot->SetDrawWidth(1); });
@@ -329,6 +330,11 @@ void PlotMouseMove(int16_t /*button*/, int16_t shift, float& x, float& y) {
             case 5:
             case 8:
                 EditToolPreview(*plot, x, y);
+                // The first move after a pick draws the first outline where the item is (or
+                // only arms a turning preview): the outline goes on to the pointer at once, as
+                // a second move to the same point takes it.
+                if (firstMove && ToolStep == 2) EditToolPreview(*plot, x, y);
+                if (firstMove && ToolStep == -1) EditToolPreview(*plot, x, y);
                 break;
             case 9:
                 DrawSelectWindowRubberBand(*plot, x, y);

@@ -1,6 +1,9 @@
 // The attributes tool: a click opens the attribute window of the item under the pointer, shown
 // in the highlight colour while the window is open, or the title block settings when the click
 // lies in the drawing's title block away from every item.
+#include <string>
+#include <vector>
+
 #include "cad/engine/attributewindows.h"
 #include "cad/tools/clicktools.h"
 #include "model/editingstate.h"
@@ -15,7 +18,11 @@
 #include "cad/tools/tool_shown.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
 #include "render/displaycolours.h"
 #include "render/highlight.h"
@@ -83,10 +90,43 @@ bool StillLive(const Pick& p) {
     }
 }
 
+// The tables an attribute window may change, as they stand: the items of the design, their patch
+// and layers, and the inventories and libraries a window may add to.
+struct WindowTables {
+    std::vector<Instrument> instruments = Instruments.Items();
+    std::vector<LightingPosition> positions = LightingPositions.Items();
+    std::vector<SymbolPlacement> symbols = SymbolPlacements.Items();
+    std::vector<LineItem> lines = LineItems.Items();
+    std::vector<PolylinePoint> points = PolylinePoints.Items();
+    std::vector<TextItem> texts = TextItems.Items();
+    std::vector<Ruler> rulers = Rulers.Items();
+    std::vector<Cable> cables = Cables.Items();
+    std::vector<Distro> distros = Distros.Items();
+    std::vector<Circuit> circuits = Circuits.Items();
+    std::vector<GripItem> grips = GripItems.Items();
+    std::vector<Dimmer> dimmers = Dimmers.Items();
+    std::vector<Channel> channels = Channels.Items();
+    std::vector<std::string> groupNames = GroupNames.Items();
+    std::vector<Layer> layers = Layers.Items();
+    std::vector<FixtureType> fixtureTypes = FixtureTypes.Items();
+    std::vector<GelColor> gels = Gels.Items();
+    std::vector<GoboPattern> gobos = Gobos.Items();
+    std::vector<LampType> lamps = Lamps.Items();
+    std::vector<SymbolDefinition> library = SymbolLibrary.Items();
+    bool operator==(const WindowTables&) const = default;
+};
+
 void OpenWindow(const Pick& p) {
     const int32_t i = p.index;
-    // Whatever the window does is taken as a change: it may edit every field of the item.
-    NoteDesignEdit();
+    // What the window changed, in any field of the item or elsewhere, is a change of the design;
+    // Cancel (or Esc), and OK without edits, leave the design as it was.
+    const WindowTables before;
+    struct NoteWhenChanged {
+        const WindowTables& before;
+        ~NoteWhenChanged() {
+            if (!(WindowTables{} == before)) NoteDesignEdit();
+        }
+    } note{before};
     switch (p.kind) {
         case kPickedInstrument: LoadInstrumentAttributeForm(CurrentInstrument); break;
         case kPickedDistro: OpenDistroAttributes(PickedDistro); break;

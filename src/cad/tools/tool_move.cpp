@@ -2,28 +2,37 @@
 // takes the picked thing's own anchor as the reference point; its later click hands the new
 // point to the put-down of the kind picked.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
+#include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "cad/tools/clicktools.h"
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/pick_cables.h"
+#include "cad/picking/pick_internal.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
+#include "model/editingstate.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/equipment.h"
 #include "render/highlight.h"
 #include "render/instruments.h"
 #include "render/labeltexts.h"
+#include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
+#include "render/worldunits.h"
 
 namespace {
 
@@ -222,6 +231,44 @@ bool PickUnderPointer(Surface& plan, int16_t shift, float x, float y) {
     return false;
 }
 
+// Where the pick was made, on the picked thing, and how far the thing may reach from there.
+struct PickedPlace {
+    float x = 0, y = 0, reach = 0;
+};
+PickedPlace pickedPlace;
+
+// How far the picked thing may reach from a point on it, in world units: a pipe its length, a
+// text its width and height, anything else a few feet (the largest symbols and labels).
+float PickedReach(Surface& plan) {
+    const float feet = static_cast<float>(UnitsPerFoot);
+    float reach = 4 * feet;
+    if (PickedKind == kPickedPosition && LightingPositions.InRange(Abs(CurrentLightingPosition)))
+        reach = std::max(reach, LightingPositions(Abs(CurrentLightingPosition)).Length * feet);
+    if (PickedKind == kPickedText && TextItems.InRange(CurrentTextItem)) {
+        const TextItem& t = TextItems(CurrentTextItem);
+        float w = 0, h = 0;
+        if (MeasurePlotText(plan, t.FontSize, t.TextString, w, h)) reach = std::max(reach, w + h);
+    }
+    return reach;
+}
+
+// True when the box of half-size reach about (x, y) is not wholly inside the current sheet,
+// clear of its edge: a thing there is drawn over or taken off the edge or the band around it.
+bool MeetsSheetEdge(const Surface& plan, float x, float y, float reach) {
+    if (!DrawingSheets.InRange(CurrentDrawing)) return false;
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    if (!PageSizes.InRange(sheet.PageSize) || sheet.PageScale == 0) return false;
+    const float halfW = PaperToWorld(PageSizes(sheet.PageSize).Width, sheet.PageScale) / 2;
+    const float halfH = PaperToWorld(PageSizes(sheet.PageSize).Height, sheet.PageScale) / 2;
+    // The edge is drawn two pixels wide.
+    const float pixels = plan.ClientWidthPixels() > 0
+                             ? 3 * std::fabs(plan.ScaleWidth()) / plan.ClientWidthPixels()
+                             : 0;
+    const float margin = reach + pixels;
+    return x - margin < sheet.PageCenterX - halfW || x + margin > sheet.PageCenterX + halfW ||
+           y - margin < sheet.PageCenterY - halfH || y + margin > sheet.PageCenterY + halfH;
+}
+
 }  // namespace
 
 void MoveToolFirstClick(int16_t shift, float x, float y) {
@@ -235,10 +282,12 @@ void MoveToolFirstClick(int16_t shift, float x, float y) {
         Surface& plan;
         ~CrossAtEnd() { plan.SetMousePointer(Surface::vbCrosshair); }
     } cross{*plan};
-    PickUnderPointer(*plan, shift, x, y);
+    if (PickUnderPointer(*plan, shift, x, y)) pickedPlace = {x, y, PickedReach(*plan)};
 }
 
-void MoveToolPutDown(int16_t shift, float& x, float& y) {
+namespace {
+
+void PutDownPicked(int16_t shift, float& x, float& y) {
     switch (PickedKind) {
         case kPickedInstrument:
             PutDownInstrument(shift, x, y);
@@ -290,4 +339,19 @@ void MoveToolPutDown(int16_t shift, float& x, float& y) {
             ShowEditToolPrompt();
             return;
     }
+}
+
+}  // namespace
+
+void MoveToolPutDown(int16_t shift, float& x, float& y) {
+    const PickedPlace from = pickedPlace;
+    PutDownPicked(shift, x, y);
+    // A put-down draws the thing at its new place and takes it off the old one in the picture's
+    // own colours; where either place meets the sheet's edge, the edge, its shadow and the band
+    // around the sheet are drawn again with the plan, as a redraw draws them over the items.
+    Surface* plan = PlanPicture();
+    if (!plan || !DrawingWindow().ShowSheetChecked || DisplayViewChecked(0) == 0) return;
+    if (MeetsSheetEdge(*plan, from.x, from.y, from.reach) ||
+        MeetsSheetEdge(*plan, x, y, from.reach))
+        ResumeNextStep([] { RedrawPlot(-1, 0, 0, 0); });
 }

@@ -532,6 +532,8 @@ void frmCAD::Form_Activate() {
     else
         AutoSaveTimer->stop();
     if (ViewerMode != 0) {
+        // The shared tool bar, when the user shows it, offers what the viewer does only.
+        ApplyToolbarForWindow(this);
         CADFormResize();
         return;
     }
@@ -842,6 +844,14 @@ bool frmCAD::RunWindowCommand(std::string_view command, std::optional<int16_t> a
     }
     RunMenuItem(item, index);
     return true;
+}
+
+bool frmCAD::CommandChecked(std::string_view command, std::optional<int16_t> argument) const {
+    if (!KnowsWindowCommand(command, argument)) return false;
+    const QString item =
+        QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size())).chopped(6);
+    const QAction* action = Item(item, argument ? *argument : -1);
+    return action && action->isCheckable() && action->isChecked();
 }
 
 void frmCAD::MenuItemClicked(std::string_view item, int16_t index) {

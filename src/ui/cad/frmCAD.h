@@ -42,6 +42,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // The unload steps; false keeps the window (and the program) open.
     bool Form_Unload();
     bool RunWindowCommand(std::string_view command, std::optional<int16_t> argument) override;
+    bool CommandChecked(std::string_view command, std::optional<int16_t> argument) const override;
     void MenuItemClicked(std::string_view item, int16_t index) override;
     bool KnowsWindowCommand(std::string_view command,
                             std::optional<int16_t> argument) const override;

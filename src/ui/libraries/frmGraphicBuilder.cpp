@@ -553,6 +553,10 @@ void frmGraphicBuilder::Edit() {
     hide();  // ends the modal showing; the window stays loaded
 }
 
+void frmGraphicBuilder::reject() {
+    cmdButton_Click(1);
+}
+
 void frmGraphicBuilder::closeEvent(QCloseEvent* event) {
     // The close box closes as Close does, question included.
     event->ignore();

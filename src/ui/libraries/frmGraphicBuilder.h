@@ -103,8 +103,8 @@ class frmGraphicBuilder : public QDialog {
     bool UnloadRequested() const { return unloadRequested_; }
 
   public:
-    // Esc does not close the window: only Save, Close and the close box do.
-    void reject() override {}
+    // Esc closes the window as Close and the close box do, question included.
+    void reject() override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -787,7 +787,9 @@ bool frmMain::QuikBrowser_BeforeNavigate2(const QString& url) {
                     mnuFileNew_Click();
                 } else if (WindowCommandTarget* target =
                                Commands(ShowChildWindow(QStringLiteral("frmCAD")))) {
-                    target->RunWindowCommand(action.command, action.argument);
+                    if (!action.switchOn ||
+                        !target->CommandChecked(action.command, action.argument))
+                        target->RunWindowCommand(action.command, action.argument);
                 }
                 return true;
             case StartPageActionKind::FrameCommand:

@@ -103,7 +103,7 @@ void frmFileWizard::Form_Load() {
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     for (size_t i = 0; i < templates.size(); ++i) {
         auto* item = new QListWidgetItem(
-            icon, QString::fromStdString(TemplateItemText(templates[i], i == 0)), ToolView);
+            icon, QString::fromStdString(TemplateItemText(templates[i])), ToolView);
         item->setData(kPathRole, QString::fromStdString(templates[i]));
     }
     if (!Dir1->SetPath(FileDirectory)) Dir1->SetPath(ProgramFolder);

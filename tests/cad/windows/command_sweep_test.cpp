@@ -1,11 +1,12 @@
 // Every command a user can click: each visible menu item of the drawing window and of the main
 // frame, and each visible tool-bar button, run on a fresh design in the editor and in viewer
 // mode. A command may ask, open a window or say that it is not there yet; it must not crash,
-// hang or end in an error box. Questions are answered No or Cancel, dialogs cancelled, and
-// any window left open modally is closed.
+// hang or end in an error box. Questions are answered No or Cancel, and every window the command
+// opens is closed with Esc, which must close it.
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -74,7 +75,24 @@ bool IsErrorReport(const std::string& text) {
     return false;
 }
 
-// Closes whatever window a command leaves open modally, while the command runs.
+// The name of a window for a failure message: its object name, else its caption.
+std::string WindowName(const QWidget* window) {
+    const QString name = window->objectName();
+    return (name.isEmpty() ? window->windowTitle() : name).toStdString();
+}
+
+// Esc pressed in a window, where the user presses it: in the control that has the focus.
+void PressEscape(QWidget* window) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != window) target = window;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Closes with Esc whatever window a command leaves open modally, while the command runs, and
+// notes each window that Esc leaves open (it is then closed another way).
 class ModalCloser {
   public:
     ModalCloser() {
@@ -82,7 +100,12 @@ class ModalCloser {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal) return;
-            ++closed;
+            if (modal != escaped_) {
+                escaped_ = modal;
+                PressEscape(modal);
+                return;  // a tick for the window to close
+            }
+            keptOpenByEscape.push_back(WindowName(modal));
             // done() ends the window's loop even where Esc is kept from closing it.
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->done(QDialog::Rejected);
@@ -91,11 +114,30 @@ class ModalCloser {
         });
         timer_.start();
     }
-    int closed = 0;
+    std::vector<std::string> keptOpenByEscape;
 
   private:
     QTimer timer_;
+    QPointer<QWidget> escaped_;
 };
+
+// Esc in each small window a command left open beside the frame; the names of those it leaves
+// open.
+std::vector<std::string> EscapeModelessWindows(const QWidget* frame) {
+    std::vector<std::string> kept;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (!dialog || dialog == frame || !dialog->isVisible()) continue;
+        dialog->activateWindow();
+        PressEscape(dialog);
+        QApplication::processEvents();
+        if (dialog->isVisible()) {
+            kept.push_back(WindowName(dialog));
+            dialog->close();
+        }
+    }
+    return kept;
+}
 
 struct Command {
     std::string what;  // menu path or button key, for the failure message
@@ -197,11 +239,31 @@ class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<
             BackingOutUi ui;
             QAction* action = Find(cad, source, c);
             ASSERT_NE(action, nullptr) << "the same command in a fresh window";
+            const int16_t editTool = EditTool, drawTool = DrawTool;
             action->trigger();
             QApplication::processEvents();
             ++run;
+            // The viewer offers no tool that cannot act there: none takes up an editing or
+            // drawing tool (a view tool picks a point: EditTool -4 to -1), none says it cannot
+            // change a viewed design, and none changes the design.
+            if (Viewer()) {
+                // (The drawing window opened by a frame command starts with its own tool.)
+                const bool toolTaken =
+                    withDrawingWindow && (EditTool != editTool || DrawTool != drawTool);
+                EXPECT_FALSE(toolTaken && EditTool >= 0)
+                    << c.what << " takes up a tool the viewer cannot use";
+                for (const std::string& text : ui.shown)
+                    EXPECT_EQ(text.find("viewing only"), std::string::npos)
+                        << c.what << ": " << text;
+                EXPECT_EQ(DesignModified, 0) << c.what << " changes the viewed design";
+            }
             for (const std::string& text : ui.shown)
                 EXPECT_FALSE(IsErrorReport(text)) << c.what << ": " << text;
+            // Esc closes every small window the command opened.
+            for (const std::string& window : closer.keptOpenByEscape)
+                ADD_FAILURE() << c.what << ": Esc leaves " << window << " open";
+            for (const std::string& window : EscapeModelessWindows(frame.get()))
+                ADD_FAILURE() << c.what << ": Esc leaves " << window << " open";
             DesignModified = 0;  // nothing to ask when the frame goes
         }
         EXPECT_GT(run, 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <utility>
@@ -333,6 +334,48 @@ TEST_F(CadMenusTest, OneTabPerDrawingInUseWhateverTheCountSays) {
                   "Sheet " + std::to_string(c.tabs));
     }
     EXPECT_EQ(CurrentDrawing, 1) << "rebuilding the tabs changes no drawing";
+}
+
+}  // namespace
+}  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+// The accelerators ("&" before a letter; "&&" is an ampersand) of one caption.
+int Accelerators(const QString& caption) {
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] != QLatin1Char('&')) ++n;
+        ++i;
+    }
+    return n;
+}
+
+// Each caption of the drawing window's and the frame's menus has one accelerator at most, so
+// that its key is the one the user sees underlined.
+TEST_F(CadMenusTest, EveryMenuCaptionHasOneAcceleratorAtMost) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    int captions = 0;
+    for (QMenuBar* bar : {cad->menuBar, frame->menuBar()}) {
+        QList<QMenu*> menus;
+        for (QAction* top : bar->actions()) {
+            EXPECT_LE(Accelerators(top->text()), 1) << top->text().toStdString();
+            if (top->menu()) menus.push_back(top->menu());
+        }
+        while (!menus.empty()) {
+            for (QAction* item : menus.takeFirst()->actions()) {
+                if (item->isSeparator()) continue;
+                ++captions;
+                EXPECT_LE(Accelerators(item->text()), 1) << item->text().toStdString();
+                if (item->menu()) menus.push_back(item->menu());
+            }
+        }
+    }
+    EXPECT_GT(captions, 100);
+    EXPECT_EQ(cad->Item("mnuEditManRenumInst")->text(), "Manual Ren&umber Instruments");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "cad/menus/stylemenu.h"
 #include "model/viewmodes.h"
@@ -29,6 +30,7 @@
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "ui/common/modelservices.h"
 #include "ui/qt/picturebox.h"
 #include "platform/shell/shellopen.h"
 #include "render/redrawhooks.h"
@@ -646,10 +648,34 @@ TEST_F(CadWindowTest, DrawingInfoDumpsTablesAndCleansOnlyAfterAsking) {
     Gels(1).Alias = "R02";
     Gels(2).Alias = "R80";
     Gels(2).Flag = -1;
+    // Each dump and the statistics show in the information window under their own caption,
+    // also when the window is still open from the one before.
+    InstallModelWindowServices();
+    struct Services {
+        ~Services() { RemoveModelWindowServices(); }
+    } services;
+    const auto shownCaption = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmVersionInfo" && w->isVisible()) return w->windowTitle();
+        return QString("(no information window)");
+    };
     cad->Item("mnuDebug", 2)->trigger();
     EXPECT_EQ(InfoText.rfind("Gel Inventory Array Data", 0), 0u) << InfoText;
+    EXPECT_EQ(shownCaption(), "Gel Inventory Array Data");
     cad->Item("mnuDrawingStatistics")->trigger();
     EXPECT_NE(InfoText.find("Number of Line Items"), std::string::npos) << InfoText;
+    EXPECT_EQ(shownCaption(), "Design File Statistics");
+    const std::pair<int, const char*> captions[] = {{0, "Instrument Inventory Array Data"},
+                                                    {1, "Gobo Inventory Array Data"},
+                                                    {3, "Lamp Inventory Array Data"},
+                                                    {4, "Instrument Array Data"},
+                                                    {6, "Lighting Position Array Data"},
+                                                    {7, "Graphic Line Array Data"},
+                                                    {8, "Text Array Data"}};
+    for (const auto& [index, caption] : captions) {
+        cad->Item("mnuDebug", index)->trigger();
+        EXPECT_EQ(shownCaption(), caption) << "Drawing Info item " << index;
+    }
 
     ScriptedUi ui;
     ui.AnswerMessageBox(vbNo);

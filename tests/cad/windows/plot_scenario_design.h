@@ -68,7 +68,7 @@ class ScenarioTest : public plotclicks::PlotClicksTest {
     // tool's preview is drawn with the XOR pen and taken away by drawing it once more, and the
     // put-down draws the item in its own pen over the same pixels the redraw paints, so the two
     // pictures agree exactly; a difference is an outline left on the plan. The differing pixels
-    // are saved as a picture under `name` when there are any.
+    // are saved as a picture under `name` when there are any, beside the two pictures.
     int StrayPixels(frmCAD& cad, const std::string& name) {
         const QImage shown = cad.PlotPicture->surface().Image().copy();
         cad.RedrawViews();
@@ -85,6 +85,7 @@ class ScenarioTest : public plotclicks::PlotClicksTest {
                 }
         if (stray > 0) {
             SaveTestImage(shown, name + "_shown");
+            SaveTestImage(fresh, name + "_fresh");
             SaveTestImage(marks, name + "_stray");
         }
         return stray;

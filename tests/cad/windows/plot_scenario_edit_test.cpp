@@ -6,7 +6,11 @@
 #include <cmath>
 
 #include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
 #include "platform/ui/userinterface.h"
+#include "render/worldunits.h"
 #include "testing/record_diff.h"
 
 #include <QImage>
@@ -222,6 +226,115 @@ TEST_F(EditScenarioTest, RightButtonTakesBackTheLastItemAndPutsBackTheLastDelete
     // A second right click has nothing more to put back.
     RightClickAt(456, 300);
     EXPECT_RECORD_EQ(Instruments(2), unit, kInstrumentKeys);
+}
+
+// The pixels in which two pictures of the plan differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return differing;
+}
+
+TEST_F(EditScenarioTest, TheFirstMoveAfterAPickShowsTheOutlineAtThePointer) {
+    frmCAD* cad = LoadEditScenario();
+    ASSERT_NE(cad, nullptr);
+    const auto shown = [&] { return cad->PlotPicture->surface().Image().copy(); };
+    struct Carry {
+        const char* what;
+        int16_t tool;
+        float pickX, pickY, toX, toY;
+    };
+    const Carry carries[] = {
+        {"pipe, move", 2, 300, 300, 420, 420},   {"line, move", 2, 216, 480, 320, 600},
+        {"text, copy", 5, 600, 480, 480, 620},   {"line, stretch", 4, 216, 480, 280, 580},
+        {"line, rotate", 8, 96, 480, 180, 600},  {"unit, rotate", 8, 456, 300, 560, 200},
+    };
+    for (const Carry& c : carries) {
+        SCOPED_TRACE(c.what);
+        const QImage before = shown();
+        // Picked, then the pointer moved to the place in one move.
+        cad->EditTool_Click(c.tool);
+        MoveAndClick(c.pickX, c.pickY);
+        ASSERT_NE(ToolStep, 0) << "picked";
+        MoveTo(c.toX, c.toY, 1);
+        const QImage once = shown();
+        SaveTestImage(once, std::string("plot_scenario_first_move_tool") + std::to_string(c.tool));
+        RightClickAt(c.toX, c.toY);
+        EXPECT_EQ(StrayPixels(*cad, "plot_scenario_first_move_cancel"), 0) << "no outline left";
+        // The same pick, the pointer dragged there in steps.
+        cad->EditTool_Click(c.tool);
+        MoveAndClick(c.pickX, c.pickY);
+        MoveTo(c.toX, c.toY, 4);
+        const QImage dragged = shown();
+        RightClickAt(c.toX, c.toY);
+        EXPECT_EQ(StrayPixels(*cad, "plot_scenario_drag_cancel"), 0) << "no outline left";
+        EXPECT_GT(DifferingPixels(once, before), 20) << "an outline shows after the first move";
+        EXPECT_EQ(DifferingPixels(once, dragged), 0)
+            << "the first move shows the outline where a drag to the same point shows it";
+    }
+}
+
+// An item that stands over the sheet's edge is carried onto the sheet: the edge, its shadow and
+// the band outside the sheet show whole where the item stood.
+TEST_F(EditScenarioTest, AnItemMovedOffTheSheetEdgeLeavesTheEdgeWhole) {
+    frmCAD* cad = LoadEditScenario();
+    ASSERT_NE(cad, nullptr);
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const float top =
+        sheet.PageCenterY - PaperToWorld(PageSizes(sheet.PageSize).Height, sheet.PageScale) / 2;
+    const float right =
+        sheet.PageCenterX + PaperToWorld(PageSizes(sheet.PageSize).Width, sheet.PageScale) / 2;
+    // The sheet's outline shown (View > Show Sheet).
+    if (!cad->Item("M_ShowSheet")->isChecked()) cad->Item("M_ShowSheet")->trigger();
+    ASSERT_NE(DisplayPreferences(1).ShowSheetOutline, 0);
+    // A line across the top edge, a text on it and a unit on the right edge.
+    cad->mnuDrawTool_Click(kDrawLine);
+    MoveAndClick(150, top - 30);
+    MoveAndClick(150, top + 30);
+    RightClickAt(150, top + 30);
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("EDGE");
+        cad->mnuDrawTool_Click(kDrawText);
+        MoveAndClick(500, top + 3);
+    }
+    cad->mnuDrawTool_Click(-1000);
+    MoveAndClick(right, 400);
+    ASSERT_EQ(LineItems.UBound(), 2);
+    ASSERT_EQ(TextItems.UBound(), 2);
+    ASSERT_EQ(Instruments.UBound(), 3);
+    cad->RedrawViews();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_items_on_the_sheet_edge");
+
+    struct Carry {
+        const char* what;
+        int16_t kind;
+        float pickX, pickY, toX, toY;
+    };
+    const Carry carries[] = {{"line", kPickedLine, 150, top - 30, 150, 330},
+                             {"text", kPickedText, 500, top + 3, 500, 400},
+                             {"unit", kPickedInstrument, right - 2, 402, right - 120, 420},
+                             {"text back onto the edge", kPickedText, 500, 400, 500, top + 3}};
+    cad->EditTool_Click(2);
+    for (const Carry& c : carries) {
+        SCOPED_TRACE(c.what);
+        MoveAndClick(c.pickX, c.pickY);
+        ASSERT_NE(ToolStep, 0) << "picked";
+        ASSERT_EQ(PickedKind, c.kind);
+        ASSERT_EQ(PickedLabelSlot, 0) << "the item, not a label of it";
+        MoveTo(c.toX, c.toY, 3);
+        ClickAt(c.toX, c.toY);
+        EXPECT_EQ(ToolStep, 0);
+        EXPECT_EQ(StrayPixels(*cad, std::string("plot_scenario_off_the_edge_") + c.what), 0)
+            << "the edge and the band outside it whole";
+    }
+    SaveTestImage(cad->PlotPicture->surface().Image(), "plot_scenario_items_off_the_sheet_edge");
+    EXPECT_NEAR(LineItems(2).Y1, 330, 1.5);
+    EXPECT_NEAR(TextItems(2).Y, top + 3, 1.5);
+    EXPECT_NEAR(Instruments(3).X, right - 120, 1.5);
 }
 
 TEST_F(EditScenarioTest, WheelAndPageKeysZoomAboutThePointerAndArrowsPan) {

@@ -2,6 +2,10 @@
 // window's commands by name: every name they send must be one that the window
 // has, or the click would do nothing.
 #include <QAction>
+#include <QApplication>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,9 +13,11 @@
 #include <vector>
 
 #include "cad_window_fixture.h"
+#include "ui/qt/picturebox.h"
 #include "platform/resources/embedded.h"
 #include "shell/startpage.h"
 #include "shell/windowcommands.h"
+#include "testing/test_images.h"
 
 namespace cadwindowtest {
 namespace {
@@ -170,6 +176,56 @@ TEST_F(CadWindowTest, TheViewersStartPageOffersOnlyWhatTheViewerDoes) {
     EXPECT_GE(commands, 4);
     EXPECT_EQ(help, 1);
     EXPECT_TRUE(std::filesystem::exists(std::string(DARVELLO_SHIPPED_DOCS) + "/viewer_index.html"));
+    ViewerMode = 0;
+}
+
+// The viewer's start page, clicked as the user clicks it: "Plan view" shows the plan whatever
+// views are on, and never takes it away; the other view links show their view beside it.
+TEST_F(CadWindowTest, TheViewersPlanViewLinkShowsThePlan) {
+    const std::string design = SaveThreeDrawingDesign();
+    ViewerMode = -1;
+    frame->MDIForm_Load();
+    frame->showNormal();
+    frame->resize(1100, 760);
+    frmCAD* cad = OpenDesign(design);
+    ASSERT_NE(cad, nullptr);
+    ASSERT_FALSE(frame->Toolbar2->isHidden()) << "the viewer opens with its start page";
+    ASSERT_TRUE(frame->ShowingOwnStartPage());
+    const auto click = [&](const char* link) {
+        Q_EMIT frame->QuikBrowser->anchorClicked(QUrl(QString::fromLatin1(link)));
+        QApplication::processEvents();
+    };
+    const auto shown = [&](int view) { return cad->Item("mnuViewDisplayView", view)->isChecked(); };
+    const auto show = [&](int view, bool on) {
+        if (shown(view) != on) cad->Item("mnuViewDisplayView", view)->trigger();
+    };
+    struct Case {
+        const char* views;  // what is on before the click
+        bool plan, section;
+    };
+    const Case cases[] = {{"plan alone", true, false},
+                          {"plan and section", true, true},
+                          {"section alone", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.views);
+        show(1, true);
+        show(0, c.plan);
+        show(1, c.section);
+        ASSERT_EQ(shown(0), c.plan);
+        ASSERT_EQ(shown(1), c.section);
+        click("=PlanView");
+        EXPECT_TRUE(shown(0)) << "the plan is shown";
+        EXPECT_TRUE(cad->PlotPicture->isVisible());
+        EXPECT_EQ(shown(1), c.section) << "the other views stay as they were";
+    }
+    // The section link shows the section and keeps the plan; a second click keeps both.
+    show(1, false);
+    click("=SectionView");
+    click("=SectionView");
+    EXPECT_TRUE(shown(0));
+    EXPECT_TRUE(shown(1));
+    EXPECT_TRUE(cad->XSecPicture->isVisible());
+    SaveTestImage(frame->grab().toImage(), "viewer_start_page_plan_and_section");
     ViewerMode = 0;
 }
 

@@ -113,20 +113,20 @@ TEST_F(ModelWindowsTest, InformationWindowShowsStatisticsThenDumps) {
     EXPECT_EQ(window->RichTextBox1->toPlainText(), QtPromptText(InfoText));
     EXPECT_TRUE(window->RichTextBox1->toPlainText().contains("Number of Line Items = 2"));
 
-    // A dump shown while the window is open replaces its text and keeps the caption.
+    // A dump shown while the window is open replaces its text and its caption.
     PrintGelInventoryData(0);
     EXPECT_EQ(presenter.Window(), window);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Design File Statistics"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Gel Inventory Array Data"));
     EXPECT_EQ(window->RichTextBox1->toPlainText(), QStringLiteral("Gel Inventory Array Data"));
 
-    // Closed, a dump opens a fresh window with the window's own caption.
+    // Closed, a dump opens a fresh window under the dump's caption.
     window->close();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(presenter.Window(), nullptr);
     PrintGoboInventoryData(0);
     ASSERT_NE(presenter.Window(), nullptr);
-    EXPECT_NE(presenter.Window()->windowTitle(), QStringLiteral("Design File Statistics"));
+    EXPECT_EQ(presenter.Window()->windowTitle(), QStringLiteral("Gobo Inventory Array Data"));
     SetInfoWindowPresenter(previous);
 }
 

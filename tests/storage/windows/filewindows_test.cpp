@@ -207,7 +207,8 @@ TEST_F(FileWindowsTest, WizardListsTemplatesAndSwitchesTabs) {
     wizard.show();
     EXPECT_EQ(wizard.windowTitle(), "New Project");
     ASSERT_EQ(wizard.ToolView->count(), 2);
-    EXPECT_EQ(wizard.ToolView->item(0)->text(), "ARENA");
+    // Every icon spelt as its file name, the first one too.
+    EXPECT_EQ(wizard.ToolView->item(0)->text(), "Arena");
     EXPECT_EQ(wizard.ToolView->item(1)->text(), "stage");
     EXPECT_EQ(wizard.OptionTab->tabText(0), "Template");
     EXPECT_EQ(wizard.OptionTab->tabText(1), "Existing");
@@ -257,7 +258,7 @@ TEST_F(FileWindowsTest, WizardStartsANamedOrUnnamedDesignFromATemplate) {
         int shown = 0;
         frmFileWizard wizard({{}, [&] { ++shown; }});
         wizard.show();
-        Choose(wizard.ToolView, "STAGE");
+        Choose(wizard.ToolView, "stage");
         ScriptedUi ui;
         ui.AnswerSaveDialog(c.name);
         wizard.cmdOK->click();
