@@ -1,5 +1,6 @@
-// Printing reports 1 and 2 of the large design (about 1,500 units) to PDF through the printer
-// canvas, and as the reference the same cells drawn straight with QPainter into a PDF.
+// Printing every paperwork report of the large design (about 1,500 units) to PDF through the
+// printer canvas, and as the reference the cells of the instrument schedule drawn straight with
+// QPainter into a PDF.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -12,10 +13,13 @@
 #include "largedesign.h"
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
+#include "reports/dimmerload.h"
 #include "reports/focusschedule.h"
+#include "reports/gelcuts.h"
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
 #include "reports/patchreports.h"
+#include "reports/patternlist.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "ui/reports/reportcanvas_qt.h"
@@ -102,6 +106,30 @@ void BM_ControlSummaryToPdf(benchmark::State& state) {
     PrintToPdf(state, PrintControlSummary, "control");
 }
 
+void BM_DimmerLoadToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintDimmerLoad, "dimmerload");
+}
+
+// The GEL cut list in its three layouts: summary, by instrument type, by lighting position.
+void BM_GelCutListToPdf(benchmark::State& state) {
+    static int16_t choice = 0;
+    choice = static_cast<int16_t>(state.range(0));
+    PrintToPdf(
+        state, [](ReportCanvas& canvas) { PrintGelCutList(canvas, choice); }, "gelcuts");
+}
+
+void BM_GelSheetCountToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintGelSheetCount, "gelsheets");
+}
+
+void BM_GoboListToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintPatternList, "gobos");
+}
+
+void BM_SymbolListingToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintSymbolListing, "symbols");
+}
+
 // The reference: the texts, rules and bands report 1 prints, drawn with QPainter alone.
 void BM_ReferencePainterTextToPdf(benchmark::State& state) {
     PrepareDesign();
@@ -147,4 +175,9 @@ BENCHMARK(BM_ChannelDimmerPatchToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DimmerCircuitPatchToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DimmerChannelPatchToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ControlSummaryToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DimmerLoadToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelCutListToPdf)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GelSheetCountToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoboListToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SymbolListingToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePainterTextToPdf)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@ struct GoboListEntry {
     std::string Name;       // the gobo's name
     std::string GoboText;   // the instrument's gobo slot text, trimmed
     std::string Manuf;      // the gobo's maker
-    int16_t Qty = 0;        // 1 per slot; in a row, the slots it stands for
+    int32_t Qty = 0;        // 1 per slot; in a row, the slots it stands for
     std::string InstSlot;   // fixture model followed by SlotLabel
     std::string SlotLabel;  // "Gate", "Rotator 1", "Rotator 2" or " - Slot n"
     std::string GoboSize;   // GoboSize of the instrument's fixture type

@@ -1,5 +1,6 @@
 #include "render/sheetdecor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/resumenext.h"
@@ -70,15 +71,34 @@ int16_t FillOutsideSheet(Surface& plan, uint32_t colour) {
 }
 
 int16_t DrawGrid(Surface& picture, float x1, float y1, float x2, float y2, float startX,
-                 float startY, float& spacing, uint32_t colour) {
+                 float startY, float& spacing, uint32_t colour, const GridHole* hole) {
     if (spacing == 0) spacing = kDefaultGridSpacing;
     picture.SetDrawWidth(1);
     picture.SetForeColor(colour);
     picture.SetDrawMode(Surface::vbCopyPen);
     const double step = std::fabs(static_cast<double>(spacing));
-    auto line = [&](float ax, float ay, float bx, float by) {
+    auto segment = [&](float ax, float ay, float bx, float by) {
         picture.SetDrawStyle(Surface::vbDot);
         picture.Line(ax, ay, bx, by);
+    };
+    // A line through the hole's inside is drawn as the pieces either side of it.
+    auto line = [&](float ax, float ay, float bx, float by) {
+        if (hole == nullptr) return segment(ax, ay, bx, by);
+        if (ay == by && ay > hole->top && ay < hole->bottom) {
+            const float lo = std::min(ax, bx), hi = std::max(ax, bx);
+            if (hole->right <= lo || hole->left >= hi) return segment(ax, ay, bx, by);
+            if (hole->left > lo) segment(lo, ay, hole->left, ay);
+            if (hole->right < hi) segment(hole->right, ay, hi, ay);
+            return;
+        }
+        if (ax == bx && ax > hole->left && ax < hole->right) {
+            const float lo = std::min(ay, by), hi = std::max(ay, by);
+            if (hole->bottom <= lo || hole->top >= hi) return segment(ax, ay, bx, by);
+            if (hole->top > lo) segment(ax, lo, ax, hole->top);
+            if (hole->bottom < hi) segment(ax, hole->bottom, ax, hi);
+            return;
+        }
+        segment(ax, ay, bx, by);
     };
     // A loop that would not advance draws nothing more.
     for (double v = startY; static_cast<float>(v) <= y2; v += step) {

@@ -17,8 +17,13 @@ int16_t FillOutsideSheet(Surface& plan, uint32_t colour);
 // Dotted lines every spacing world units through (startX, startY) over the
 // rectangle (x1, y1)-(x2, y2), one-pixel wide in the colour; a spacing of 0
 // becomes 12 (one foot), in the caller's variable too. Returns 0.
+// A hole, when given, is a world box (left < right, top < bottom) the grid
+// stays out of: each line that crosses it is drawn up to its edges only.
+struct GridHole {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
 int16_t DrawGrid(Surface& picture, float x1, float y1, float x2, float y2, float startX,
-                 float startY, float& spacing, uint32_t colour);
+                 float startY, float& spacing, uint32_t colour, const GridHole* hole = nullptr);
 // The current drawing's ruler origin (MeasX, MeasY) in the picture's fore
 // colour: a cross two feet wide and a circle of half a foot. A failing step
 // is skipped.

@@ -1,5 +1,7 @@
 #include "render/titleblock.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "base/resumenext.h"
@@ -118,52 +120,85 @@ std::string TitleBlockDateText() {
     return GetResourceText(610) + " " + text;
 }
 
-void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t placement) {
-    Layout layout;
+namespace {
+
+// The block's size, the sheet's paper size and the printable edges, in world units.
+struct BlockPlace {
+    float width = 0, height = 0;
     float paperWidth = 0, paperHeight = 0;
-    float right = 0, bottom = 0, left = 0, top = 0;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float x0 = 0, y0 = 0;  // the block's top-left corner
+};
+
+// Each step guarded: a value a failing step would give keeps 0.
+BlockPlace PlaceBlock(const DrawingSheet& drawing, int16_t placement) {
+    BlockPlace p;
     ResumeNextStep([&] {
-        layout.width = PaperToWorld(drawing.TBWidth, drawing.PageScale);
-        layout.height = PaperToWorld(drawing.TBHeight, drawing.PageScale);
+        p.width = PaperToWorld(drawing.TBWidth, drawing.PageScale);
+        p.height = PaperToWorld(drawing.TBHeight, drawing.PageScale);
     });
     ResumeNextStep([&] {
         const PageSize& page = PageSizes(drawing.PageSize);
         const float scale = drawing.PageScale;
-        paperWidth = PaperToWorld(page.Width, scale);
-        paperHeight = PaperToWorld(page.Height, scale);
-        right = paperWidth / 2 + drawing.PageCenterX - PaperToWorld(page.MarginRight, scale);
-        bottom = paperHeight / 2 + drawing.PageCenterY - PaperToWorld(page.MarginBottom, scale);
-        left = drawing.PageCenterX - paperWidth / 2 + PaperToWorld(page.MarginLeft, scale);
-        top = drawing.PageCenterY - paperHeight / 2 + PaperToWorld(page.MarginTop, scale);
+        p.paperWidth = PaperToWorld(page.Width, scale);
+        p.paperHeight = PaperToWorld(page.Height, scale);
+        p.right = p.paperWidth / 2 + drawing.PageCenterX - PaperToWorld(page.MarginRight, scale);
+        p.bottom = p.paperHeight / 2 + drawing.PageCenterY - PaperToWorld(page.MarginBottom, scale);
+        p.left = drawing.PageCenterX - p.paperWidth / 2 + PaperToWorld(page.MarginLeft, scale);
+        p.top = drawing.PageCenterY - p.paperHeight / 2 + PaperToWorld(page.MarginTop, scale);
     });
-    SheetWorldWidth = paperWidth;
-    SheetWorldHeight = paperHeight;
-    PrintableRight = right;
-    PrintableBottom = bottom;
     switch (placement) {
         case 0:
-            layout.x0 = right - layout.width;
-            layout.y0 = bottom - layout.height;
+            p.x0 = p.right - p.width;
+            p.y0 = p.bottom - p.height;
             break;
         case 1:
-            layout.x0 = right - layout.width;
-            layout.y0 = top;
+            p.x0 = p.right - p.width;
+            p.y0 = p.top;
             break;
         case 2:
-            layout.x0 = left;
-            layout.y0 = top;
+            p.x0 = p.left;
+            p.y0 = p.top;
             break;
         case 3:
-            layout.x0 = left;
-            layout.y0 = bottom - layout.height;
+            p.x0 = p.left;
+            p.y0 = p.bottom - p.height;
             break;
         case 4:
-            layout.x0 = drawing.TBPosX;
-            layout.y0 = drawing.TBPosY;
+            p.x0 = drawing.TBPosX;
+            p.y0 = drawing.TBPosY;
             break;
         default:
             break;
     }
+    return p;
+}
+
+}  // namespace
+
+bool TitleBlockBox(const DrawingSheet& drawing, int16_t placement, TitleBlockArea& area) {
+    const BlockPlace p = PlaceBlock(drawing, placement);
+    if (!(std::isfinite(p.width) && std::isfinite(p.height) && std::isfinite(p.x0) &&
+          std::isfinite(p.y0)))
+        return false;
+    area.left = std::min(p.x0, p.x0 + p.width);
+    area.right = std::max(p.x0, p.x0 + p.width);
+    area.top = std::min(p.y0, p.y0 + p.height);
+    area.bottom = std::max(p.y0, p.y0 + p.height);
+    return area.right > area.left && area.bottom > area.top;
+}
+
+void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t placement) {
+    const BlockPlace place = PlaceBlock(drawing, placement);
+    Layout layout;
+    layout.width = place.width;
+    layout.height = place.height;
+    layout.x0 = place.x0;
+    layout.y0 = place.y0;
+    SheetWorldWidth = place.paperWidth;
+    SheetWorldHeight = place.paperHeight;
+    PrintableRight = place.right;
+    PrintableBottom = place.bottom;
     ResumeNextStep([&] {
         const float scale = drawing.PageScale;
         layout.production = PaperToWorld(drawing.TBHgtProduction, scale);

@@ -18,6 +18,14 @@ struct DrawingSheet;
 // to the whole paper and PrintableRight/Bottom to the printable edges.
 void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t placement);
 
+// The world box the title block of the drawing takes at the placement, as
+// DrawTitleBlock draws it: left < right and top < bottom. False when the
+// drawing's scale, page size or block size gives no box.
+struct TitleBlockArea {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+bool TitleBlockBox(const DrawingSheet& drawing, int16_t placement, TitleBlockArea& area);
+
 // The texts of the block's body: "Sheet: 3 of  12" (empty when there is no
 // sheet number nor count), "Scale 1/4 in = 1 ft" (the reproduction scale when
 // not blank), "Date: " and today's short date.

@@ -119,9 +119,9 @@ void ExportGelList(ExportRecords& out, int16_t choice) {
     // The export lists the cuts in inches whatever the measuring system.
     std::vector<GelCutRow> rows = FillGelCutRows(true);
     const bool known = choice >= 0 && choice <= 2;
-    SortGelCutRows(rows, choice == 1   ? GelSort::Instrument
-                         : choice == 2 ? GelSort::Position
-                                       : GelSort::Color);
+    SortGelCutRows(rows, choice == 1   ? GelCutOrder::Instrument
+                         : choice == 2 ? GelCutOrder::Position
+                                       : GelCutOrder::Color);
     out.BlankLine();
     auto header = [&] { out.Record({"Qty", "Color", "Size", "Alias", "Name"}); };
     if (known) {

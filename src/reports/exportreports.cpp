@@ -253,5 +253,11 @@ void ExportReportCommand(const ReportChoices& choices) {
         return;
     }
     if (path.empty()) return;
-    ExportReports(path, choices);
+    if (!ExportReports(path, choices)) return;
+    // The export is not quietly short of a report the user ticked.
+    if (choices.symbolListing || choices.Ticked(6))
+        MsgBox(
+            "The export file holds every report but the gobo list and the graphic symbol "
+            "listing, which are not exported in this version.",
+            vbOKOnly | vbInformation);
 }

@@ -117,14 +117,14 @@ std::vector<GelCutRow> FillGelCutRows(bool imperial) {
     return rows;
 }
 
-void SortGelCutRows(std::vector<GelCutRow>& rows, GelSort sort) {
+void SortGelCutRows(std::vector<GelCutRow>& rows, GelCutOrder sort) {
     if (rows.size() <= 2) return;
     auto key = [sort](const GelCutRow& r) {
         const std::string colour = r.ColorKey + '\x01' + r.MakerName;
         switch (sort) {
-            case GelSort::Instrument:
+            case GelCutOrder::Instrument:
                 return r.TypeText + '\x01' + colour + '\x01' + r.SizeText;
-            case GelSort::Position:
+            case GelCutOrder::Position:
                 return r.PositionText + '\x01' + colour + '\x01' + r.SizeText;
             default:
                 return colour + '\x01' + r.SizeText + '\x01' + r.TypeText;
@@ -161,7 +161,7 @@ std::vector<GelCutLine> GelCutLines(std::vector<GelCutRow>& rows, int16_t choice
 
 std::vector<GelSheetLine> GelSheetLines(bool imperial) {
     std::vector<GelCutRow> rows = FillGelCutRows(imperial);
-    SortGelCutRows(rows, GelSort::Color);
+    SortGelCutRows(rows, GelCutOrder::Color);
     // Cuts per colour and size, then sheets per colour with the fractions of its sizes added.
     struct Size {
         size_t first;
@@ -218,9 +218,9 @@ void PrintGelCutList(ReportCanvas& canvas, int16_t choice) {
     const int32_t choiceText = choice == 1 ? 3036 : choice == 2 ? 3037 : 3035;
     ListRun run(canvas, 5, GetResourceText(3065) + " - " + GetResourceText(choiceText));
     std::vector<GelCutRow> rows = FillGelCutRows(MeasureSystem == 1);
-    SortGelCutRows(rows, choice == 1   ? GelSort::Instrument
-                         : choice == 2 ? GelSort::Position
-                                       : GelSort::Color);
+    SortGelCutRows(rows, choice == 1   ? GelCutOrder::Instrument
+                         : choice == 2 ? GelCutOrder::Position
+                                       : GelCutOrder::Color);
     const std::vector<GelCutLine> lines = GelCutLines(rows, choice);
     if (choice == 0) {
         run.Open();

@@ -27,10 +27,10 @@ struct GelCutRow {
 // when imperial is set, else in millimetres.
 std::vector<GelCutRow> FillGelCutRows(bool imperial);
 
-enum class GelSort { Color, Instrument, Position };
+enum class GelCutOrder { Color, Instrument, Position };
 // Orders rows 1 to n by colour, size and type; by type, colour and size; or by position,
 // colour and size. Gels of different makers with the same colour key stay apart.
-void SortGelCutRows(std::vector<GelCutRow>& rows, GelSort sort);
+void SortGelCutRows(std::vector<GelCutRow>& rows, GelCutOrder sort);
 
 // The cut list's lines: one per colour (and maker) and size, per type and colour, or per
 // position, colour and size, with the number of cuts.

@@ -75,6 +75,17 @@ void ListRun::BeforeRow(float reserveTwips) {
             PrintColumnHeaders(report_, false, canvas_);
             return;
         }
+        if (style_ == Continuation::PageAndBand) {
+            canvas_.NewPage();
+            canvas_.SetFontTransparent(true);
+            canvas_.NewLine();
+            canvas_.SetCurrentX(columns_.margin);
+            canvas_.Print(GetResourceText(3205) + " " + std::to_string(canvas_.Page()));
+            canvas_.NewLine();
+            PrintColumnHeaders(report_, true, canvas_);
+            canvas_.NewLine();
+            return;
+        }
         if (style_ != Continuation::EquipmentList) return DmxContinuation();
         canvas_.NewPage();
         canvas_.NewLine();
@@ -101,6 +112,11 @@ void ListRun::Field(int index, const std::string& text) {
 void ListRun::EndRow() {
     EndLine();
     Rule();
+}
+
+void ListRun::EndRowBelow(float y) {
+    rowTop_ = y;
+    EndRow();
 }
 
 void ListRun::EndLine() {

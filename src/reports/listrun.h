@@ -13,9 +13,16 @@ class ListRun {
   public:
     // The top of a continued page: the equipment lists' "<title>  Page: <n>" line; the DMX
     // schedules' "Page<n>" line followed by the title (the accessory schedule with one more
-    // empty line at the top and before the band); or "<title>  Page <n>" at the page's left
-    // edge right above the band (the accessory schedule and the group summary).
-    enum class Continuation { EquipmentList, DmxAccessory, MovingFixture, TitleAndPage };
+    // empty line at the top and before the band); "<title>  Page <n>" at the page's left
+    // edge right above the band (the accessory schedule and the group summary); or an empty
+    // line, "Page <n>", an empty line, the band and an empty line (the gobo list).
+    enum class Continuation {
+        EquipmentList,
+        DmxAccessory,
+        MovingFixture,
+        TitleAndPage,
+        PageAndBand
+    };
 
     // continuation: the title of the continuation line after a page break (the title when empty).
     ListRun(ReportCanvas& canvas, int16_t report, std::string title, std::string continuation = {});
@@ -28,6 +35,11 @@ class ListRun {
     void Field(int index, const std::string& text);
     // Ends the row's line and rules it off.
     void EndRow();
+    // Ends a row that reaches down to y (a picture) one line below y and rules it off.
+    void EndRowBelow(float y);
+    // The top of the row being printed, and the report's columns.
+    float RowTop() const { return rowTop_; }
+    const ScheduleColumns& Columns() const { return columns_; }
     // Ends the row's line without a rule; a rule at the current line.
     void EndLine();
     void Rule();

@@ -62,9 +62,11 @@ void ReportCanvas::FilledBox(float x1, float y1, float x2, float y2) {
     currentY_ = y2;
 }
 
-bool ReportCanvas::PaintPicture(const std::string& file, float x, float y) {
+bool ReportCanvas::PaintPicture(const std::string& file, float x, float y, float width,
+                                float height) {
     BeforeOutput();
-    return DrawPicture(file, x, y);
+    if (width <= 0 || height <= 0) width = height = 0;
+    return DrawPicture(file, x, y, width, height);
 }
 
 void ReportCanvas::Cls() {
@@ -157,9 +159,11 @@ void RecordingReportCanvas::DrawBox(float x1, float y1, float x2, float y2, uint
         {RecordedItem::Kind::Box, x1, y1, x2, y2, {}, 0, false, false, colour, Page()});
 }
 
-bool RecordingReportCanvas::DrawPicture(const std::string& file, float x, float y) {
+bool RecordingReportCanvas::DrawPicture(const std::string& file, float x, float y, float width,
+                                        float height) {
     if (std::find(pictures_.begin(), pictures_.end(), file) == pictures_.end()) return false;
-    items_.push_back({RecordedItem::Kind::Picture, x, y, x, y, file, 0, false, false, 0, Page()});
+    items_.push_back({RecordedItem::Kind::Picture, x, y, x + width, y + height, file, 0, false,
+                      false, 0, Page()});
     return true;
 }
 

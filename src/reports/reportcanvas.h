@@ -78,9 +78,10 @@ class ReportCanvas {
     // A line, or a box filled solid, in the current colour.
     void Line(float x1, float y1, float x2, float y2);
     void FilledBox(float x1, float y1, float x2, float y2);
-    // Paints the picture of a file at its own size with its top-left corner at (x, y); false
-    // when no picture can be loaded from it. The current point does not move.
-    bool PaintPicture(const std::string& file, float x, float y);
+    // Paints the picture of a file at its own size with its top-left corner at (x, y), or
+    // stretched to width x height when both are positive; false when no picture can be loaded
+    // from it. The current point does not move.
+    bool PaintPicture(const std::string& file, float x, float y, float width = 0, float height = 0);
 
     // Erases everything and puts the current point at (0, 0) (the preview).
     void Cls();
@@ -119,7 +120,9 @@ class ReportCanvas {
     virtual void DrawLine(float x1, float y1, float x2, float y2, uint32_t colour,
                           int16_t width) = 0;
     virtual void DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) = 0;
-    virtual bool DrawPicture(const std::string& file, float x, float y) = 0;
+    // width and height 0: the picture's own size.
+    virtual bool DrawPicture(const std::string& file, float x, float y, float width,
+                             float height) = 0;
     virtual void Clear() {}
     // Printer: the page break and the end of the job (after which the next output opens a new
     // job that starts again at page 1).
@@ -154,8 +157,8 @@ class ReportCanvas {
 struct RecordedItem {
     enum class Kind { Text, Line, Box, Picture, NewPage, EndDoc, Clear };
     Kind kind = Kind::Text;
-    float x = 0, y = 0, x2 = 0, y2 = 0;
-    std::string text;  // the text, or the picture's file
+    float x = 0, y = 0, x2 = 0, y2 = 0;  // a picture: its top-left and bottom-right corners
+    std::string text;                    // the text, or the picture's file
     float fontSize = 0;
     bool bold = false;
     bool underline = false;
@@ -192,7 +195,7 @@ class RecordingReportCanvas : public ReportCanvas {
                   uint32_t colour) override;
     void DrawLine(float x1, float y1, float x2, float y2, uint32_t colour, int16_t width) override;
     void DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) override;
-    bool DrawPicture(const std::string& file, float x, float y) override;
+    bool DrawPicture(const std::string& file, float x, float y, float width, float height) override;
     void Clear() override;
     void StartNextPage() override;
     void FinishDocument() override;

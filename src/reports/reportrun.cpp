@@ -11,6 +11,7 @@
 #include "reports/instschedule.h"
 #include "reports/listrun.h"
 #include "reports/patchreports.h"
+#include "reports/patternlist.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
@@ -29,8 +30,15 @@ VbError AsError(const std::exception& e) {
 }
 
 // Asks whether to go on after an error in a report; true for OK.
+constexpr int kSymbolListing = 0;
+constexpr const char* kSymbolListingTitle = "Graphic Symbol Listing";
+
+std::string TitleOf(int report) {
+    return report == kSymbolListing ? std::string(kSymbolListingTitle) : ReportTitle(report);
+}
+
 bool ContinueAfterPrintError(const VbError& error, int report) {
-    const std::string incomplete = "\"" + ReportTitle(report) + "\" is incomplete." + ReportNewLine;
+    const std::string incomplete = "\"" + TitleOf(report) + "\" is incomplete." + ReportNewLine;
     if (error.Number() == 9 || error.Number() == 380)
         return MsgBox(incomplete + error.Description() + ". Select OK to continue printing," +
                           ReportNewLine + "Cancel to abort printing.",
@@ -41,8 +49,8 @@ bool ContinueAfterPrintError(const VbError& error, int report) {
 }
 
 bool ContinueAfterPreviewError(const VbError& error, int report) {
-    return MsgBox("\"" + ReportTitle(report) + "\" is incomplete." + NewLineText +
-                      error.Description() + ". Select OK to continue," + NewLineText +
+    return MsgBox("\"" + TitleOf(report) + "\" is incomplete." + NewLineText + error.Description() +
+                      ". Select OK to continue," + NewLineText +
                       "Cancel to abort report generation.",
                   vbOKCancel | vbExclamation, "Report Generator") == vbOK;
 }
@@ -64,7 +72,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
              PrintGelCutList(canvas, choices.gelLayout);
          }},
         {"GelSheetReport", 19, 19, false, Schedule(PrintGelSheetCount)},
-        {"GoboReport", 6, 6, false, nullptr},
+        {"GoboReport", 6, 6, false, Schedule(PrintPatternList)},
         {"LampReport", 7, 7, false, Schedule(PrintLampList)},
         {"InventoryReport", 8, 8, false, Schedule(PrintInventoryList)},
         {"ComponentReport", 20, 8, false, Schedule(PrintComponentList)},
@@ -110,6 +118,14 @@ void PrintReports(ReportCanvas& printer, const ReportChoices& choices, int16_t c
             printer.EndDoc();
         }
     }
+    if (!choices.symbolListing) return;
+    try {
+        printer.SetCopies(count);
+        PrintSymbolListing(printer);
+    } catch (const std::exception& e) {
+        ContinueAfterPrintError(AsError(e), kSymbolListing);
+        printer.EndDoc();
+    }
 }
 
 float PreviewReports(ReportCanvas& preview, const ReportChoices& choices) {
@@ -128,7 +144,14 @@ float PreviewReports(ReportCanvas& preview, const ReportChoices& choices) {
                 go = ContinueAfterPreviewError(AsError(e), entry.report);
             }
         }
-        if (!go) break;
+        if (!go) return preview.CurrentY();
+    }
+    if (choices.symbolListing) {
+        try {
+            PrintSymbolListing(preview);
+        } catch (const std::exception& e) {
+            ContinueAfterPreviewError(AsError(e), kSymbolListing);
+        }
     }
     return preview.CurrentY();
 }

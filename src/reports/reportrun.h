@@ -16,6 +16,7 @@ struct ReportChoices {
     std::array<bool, 21> ticked{};  // by report number
     int16_t gelLayout = 0;          // 0 summary, 1 by instrument type, 2 by lighting position
     bool suppressNoChannel = false;
+    bool symbolListing = false;  // the graphic symbol listing, printed after the reports
 
     bool Ticked(int report) const { return ticked.at(static_cast<size_t>(report)); }
 };
@@ -36,9 +37,11 @@ const std::vector<ReportEntry>& ReportRunOrder();
 bool ReportAvailable(int report);
 
 // Prints the ticked reports on the printer canvas, each a print job of its own, each in the
-// given number of copies (0 taken as 1). An error is reported, naming the report it left
-// incomplete; OK goes on with the next report, Cancel ends the print job and the run.
+// given number of copies (0 taken as 1), and last the symbol listing when chosen. An error is
+// reported, naming the report it left incomplete; OK goes on with the next report, Cancel ends the
+// print job and the run.
 void PrintReports(ReportCanvas& printer, const ReportChoices& choices, int16_t copies);
 // Draws the ticked reports one below the other on the preview canvas (cleared first), each
-// under its page header. Returns the current Y where drawing ended.
+// under its page header, and below them the symbol listing when chosen. Returns the current Y where
+// drawing ended.
 float PreviewReports(ReportCanvas& preview, const ReportChoices& choices);

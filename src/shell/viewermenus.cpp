@@ -104,8 +104,9 @@ MenuGroups DrawingFromView() {
                            "mnuLibraryLamp", "mnuLibraryMisc", "mnuLibraryMounting",
                            "mnuLibraryScrims", "mnuLibraryStands", "mnuFilePropPipe"}));
     Append(g.hidden, Items({"mnuLibrary", "mnuLibraryGraphicBuilder", "mnuLibraryGraphicEditor"}));
-    // Help
+    // Help; of Drawing Info the dumps stay, the library commands (they change the design) go
     Append(g.hidden, Items({"mnuHelpContents"}));
+    Append(g.hidden, Array("mnuDebug", 9, 13));
     return g;
 }
 

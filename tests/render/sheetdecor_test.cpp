@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "base/expect_vberror.h"
@@ -120,6 +121,60 @@ TEST_F(SheetDecorTest, GridLinesAlignToTheStartPoint) {
     for (const SurfaceRecord& r : Of(SurfaceOp::Line))
         if (r.y1 == r.y2) ys.push_back(r.y1);
     EXPECT_EQ(ys, (std::vector<float>{230, 130, 30}));
+}
+
+// The grid keeps out of a hole (the title block's box): a line that crosses it is drawn up to
+// its edges, lines beside it whole, whatever part of the hole lies outside the grid.
+TEST_F(SheetDecorTest, GridLinesStopAtTheEdgesOfAHole) {
+    struct Case {
+        const char* what;
+        GridHole hole;
+    };
+    const Case cases[] = {
+        {"inside", {35, 45, 72, 80}},
+        {"in the bottom right corner", {55, 65, 100, 100}},
+        {"reaching past the grid", {-20, -5, 25, 33}},
+        {"outside the grid", {150, 150, 180, 190}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plan.ClearRecords();
+        float spacing = 10;
+        EXPECT_EQ(DrawGrid(plan, 0, 0, 100, 100, 0, 0, spacing, 0x00C000, &c.hole), 0);
+        // What each line covers, along its own direction.
+        std::map<float, std::vector<std::pair<float, float>>> rows, columns;
+        for (const SurfaceRecord& r : Of(SurfaceOp::Line)) {
+            EXPECT_EQ(r.state.drawStyle, 2);
+            if (r.y1 == r.y2)
+                rows[r.y1].push_back(std::minmax(r.x1, r.x2));
+            else
+                columns[r.x1].push_back(std::minmax(r.y1, r.y2));
+        }
+        // The pieces a line through the hole's span leaves: before it and after it.
+        auto expected = [](float at, float lo, float hi, float holeLo, float holeHi, float spanLo,
+                           float spanHi) {
+            std::vector<std::pair<float, float>> pieces;
+            if (!(at > lo && at < hi) || holeHi <= spanLo || holeLo >= spanHi)
+                return std::vector<std::pair<float, float>>{{spanLo, spanHi}};
+            if (holeLo > spanLo) pieces.push_back({spanLo, holeLo});
+            if (holeHi < spanHi) pieces.push_back({holeHi, spanHi});
+            return pieces;
+        };
+        auto unique = [](std::vector<std::pair<float, float>> v) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+            return v;
+        };
+        const GridHole& h = c.hole;
+        ASSERT_EQ(rows.size(), 11u) << "0 to 100, the edges included";
+        for (const auto& [y, pieces] : rows)
+            EXPECT_EQ(unique(pieces), expected(y, h.top, h.bottom, h.left, h.right, 0, 100))
+                << "row " << y;
+        ASSERT_EQ(columns.size(), 11u);
+        for (const auto& [x, pieces] : columns)
+            EXPECT_EQ(unique(pieces), expected(x, h.left, h.right, h.top, h.bottom, 0, 100))
+                << "column " << x;
+    }
 }
 
 TEST_F(SheetDecorTest, OriginMarkerInTheForeColour) {

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "largedesign.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/symbols_definition.h"
+#include "reports/channelschedule.h"
 #include "reports/instschedule.h"
+#include "reports/listrun.h"
+#include "reports/patternlist.h"
 #include "reports/reportcanvas.h"
 #include "reports/reports_testing.h"
 
@@ -102,6 +108,152 @@ TEST_F(LargeDesignReports, AlternateScheduleHasALinePerCircuitAndEveryDmxRange) 
     const std::vector<std::string> texts = canvas.Texts();
     for (const std::string& range : ranges)
         EXPECT_NE(std::find(texts.begin(), texts.end(), range), texts.end()) << range;
+}
+
+// The first printed lines of the schedules and lists of the generated theatre, texts and left
+// edges (checked against the printed pages), for every report whose own tests use small
+// fixtures. The channel schedule lists first the unpatched second to fourth circuits of the
+// cyc lights: an empty channel sorts first.
+TEST_F(LargeDesignReports, FirstLinesOfTheSchedulesAndLists) {
+    const struct {
+        const char* report;
+        void (*render)(ReportCanvas&);
+        std::vector<Cells> lines;
+    } reports[] = {
+        {"channel schedule",
+         [](ReportCanvas& c) { PrintChannelSchedule(c, false); },
+         {{{"1-B", 3140}, {"Electric 8", 3840}}, {{"1-C", 3140}, {"Electric 8", 3840}}}},
+        {"channel schedule, blank channels left out",
+         [](ReportCanvas& c) { PrintChannelSchedule(c, true); },
+         {{{"1", 300},
+           {"1", 1740},
+           {"Ele-1", 2440},
+           {"1", 3140},
+           {"Electric 1", 3840},
+           {"L03", 5280},
+           {"Cool back light", 6720}},
+          {{"2", 300},
+           {"2", 1740},
+           {"Ele-2", 2440},
+           {"2", 3140},
+           {"Electric 1", 3840},
+           {"L07", 5280},
+           {"Cool back light", 6720}}}},
+        {"group schedule",
+         PrintGroupSchedule,
+         {{{"1-B", 4580}, {"Electric 8", 5280}}, {{"1-C", 4580}, {"Electric 8", 5280}}}},
+        {"lamp list",
+         PrintLampList,
+         {{{"504", 300},
+           {"HPL 575/115", 1000},
+           {"115", 2440},
+           {"575", 3140},
+           {"3250", 3840},
+           {"16520", 4540},
+           {"300", 5240},
+           {"Generic", 5940}},
+          {{"99", 300},
+           {"HPL 750/115", 1000},
+           {"115", 2440},
+           {"750", 3140},
+           {"3250", 3840},
+           {"21900", 4540},
+           {"300", 5240},
+           {"Generic", 5940}}}},
+        {"inventory list",
+         PrintInventoryList,
+         {{{"24", 1000}, {"24", 1700}, {"Generic  Cyc Light 3 Cell", 2400}, {" 1000 ", 5260}},
+          {{"24", 1000}, {"24", 1700}, {"Generic  Cyc Light 4 Cell", 2400}, {" 1000 ", 5260}}}},
+        {"DMX accessory schedule",
+         PrintDmxAccessorySchedule,
+         {{{"963", 1740}, {"61", 3180}, {"Balcony Rail", 4580}, {"12", 6020}},
+          {{"921", 1740}, {"355", 3180}, {"Balcony Rail", 4580}, {"16", 6020}}}},
+        {"moving fixture schedule",
+         PrintMovingFixtureSchedule,
+         {{{"Electric 3", 300},
+           {"2", 1740},
+           {"LED Ellipsoidal 2", 2440},
+           {"4", 5300},
+           {"Ele-2", 6000},
+           {"Specials DSC", 6700},
+           {"74", 11020}},
+          {{"Electric 3", 300},
+           {"3", 1740},
+           {"LED Ellipsoidal 3", 2440},
+           {"4", 5300},
+           {"Ele-3", 6000},
+           {"Specials DSC", 6700},
+           {"75", 11020}}}},
+        {"accessory schedule",
+         PrintAccessorySchedule,
+         {{{" 2 ", 300}, {"Color Scroller", 1000}, {"Generic Cyc Light 3 Cell", 3160}},
+          {{" 2 ", 300}, {"Color Scroller", 1000}, {"Generic Cyc Light 4 Cell", 3160}}}},
+        {"gobo list",
+         PrintPatternList,
+         {{{"16", 300},
+           {"Generic", 1000},
+           {"Breakup Leaves", 2440},
+           {"G1", 4600},
+           {"PAR 64 VNSPGate", 6760}},
+          {{"17", 300},
+           {"Generic", 1000},
+           {"Breakup Leaves", 2440},
+           {"G1", 4600},
+           {"Ellipsoidal 5degGate", 6760},
+           {"B", 8920}}}},
+    };
+    for (const auto& report : reports) {
+        auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+        report.render(canvas);
+        std::vector<Cells> lines = LinesBelowTheBand(canvas);
+        ASSERT_GE(lines.size(), 2u) << report.report;
+        lines.resize(2);
+        EXPECT_EQ(lines, report.lines) << report.report;
+    }
+}
+
+// Every gobo text and gobo size pair of the live units is one row of the gobo list, and the
+// rows' counts add up to the gobo slots; every live symbol is one line of the symbol listing.
+TEST_F(LargeDesignReports, GoboListAndSymbolListingCoverTheDesign) {
+    std::set<std::pair<std::string, std::string>> pairs;
+    int slots = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0) continue;
+        const int count = unit.Automated != 0 && unit.Automated != 3 ? 20 : 4;
+        for (int k = 1; k <= count; ++k) {
+            std::string text = unit.Gobo(k);
+            text.erase(0, text.find_first_not_of(' '));
+            text.erase(text.find_last_not_of(' ') + 1);
+            if (text.empty()) continue;
+            ++slots;
+            pairs.insert({text, FixtureTypes(unit.Type.ToLong()).GoboSize});
+        }
+    }
+    auto canvas = RecordingReportCanvas::Printer(11520, 15120);
+    PrintPatternList(canvas);
+    std::vector<Cells> rows = LinesBelowTheBand(canvas);
+    ASSERT_FALSE(rows.empty());
+    rows.pop_back();  // "End of Report"
+    EXPECT_EQ(rows.size(), pairs.size());
+    int counted = 0;
+    for (const Cells& row : rows) counted += std::stoi(row.front().first);
+    EXPECT_EQ(counted, slots);
+    EXPECT_GT(slots, 100);
+
+    auto listing = RecordingReportCanvas::Printer(11520, 15120);
+    PrintSymbolListing(listing);
+    int live = 0, yes = 0, no = 0;
+    for (int32_t s = 1; s <= SymbolLibrary.UBound(); ++s) live += SymbolLibrary(s).Flag == 0;
+    for (const std::string& text : listing.Texts()) {
+        yes += text == "Yes";
+        no += text == "No";
+    }
+    EXPECT_EQ(yes + no, live);
+    EXPECT_GT(live, 50);
+    int pages = 0;
+    for (const RecordedItem& item : listing.Items()) pages += item.kind == Kind::NewPage;
+    EXPECT_GT(pages, 0) << "the library runs over more than one page";
 }
 
 }  // namespace

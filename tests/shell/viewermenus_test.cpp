@@ -57,6 +57,10 @@ TEST(ViewerMenusTest, DrawingWindowKeepsViewingAndPrintingOnly) {
           "mnuDraw", "mnuInstruments", "mnuLibrary", "mnuViewToolbar", "mnuViewBirdsEye",
           "mnuHelpContents", "mnuTitleBlock"})
         EXPECT_FALSE(v.at(hidden)) << hidden;
+    // Drawing Info keeps its table dumps; its library commands change the design.
+    for (int index = 9; index <= 13; ++index)
+        EXPECT_FALSE(v.at("mnuDebug(" + std::to_string(index) + ")")) << index;
+    EXPECT_EQ(v.count("mnuDebug(8)"), 0u);
     // Merging, and the gobo and position-group tools, would change the design.
     for (const char* hidden : {"mnuFileMergeDrawing", "mnuEditChangeGobo", "mnuEditAssignGobo",
                                "mnuEditAddPipeToGroup", "mnuEditDelPipeGroup"})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <stdexcept>
 
@@ -144,31 +145,74 @@ SymbolBuilder& SymbolBuilder::ArcPoly(Pt c, float rx, float ry, float a0, float 
     return Poly(pts, false, pen);
 }
 
-SymbolBuilder& SymbolBuilder::InstrumentLabels(float front, float rear, float halfWidth) {
+namespace {
+
+// The height of one line of a label of `points` in symbol inches at 1:50, the smallest scale
+// plots are commonly drawn at, with a fifth to spare: labels spaced by it do not touch there
+// (and stand further apart at larger scales).
+float LabelHeight(float points) {
+    return points * (12.0f / 0.24f) / 72.0f * 1.2f;
+}
+constexpr float kLabelGap = 1.0f;
+
+}  // namespace
+
+SymbolBuilder& SymbolBuilder::InstrumentLabels(float front, float rear, float halfWidth,
+                                               LabelLayout layout) {
     const float mid = (front + rear) / 2.0f;
-    const float side = halfWidth + 7.0f;
-    // The rows ahead and behind clear every accessory drawn so far.
-    const float ahead = std::min(front, sym_.MinY);
-    const float behind = std::max(rear, sym_.MaxY);
+    const float h7 = LabelHeight(7.0f), h8 = LabelHeight(8.0f), h10 = LabelHeight(10.0f);
+    // The rows ahead and behind clear every accessory drawn so far and the unit number.
+    const float ahead = std::min({front, sym_.MinY, mid - h7 / 2.0f});
+    const float behind = std::max({rear, sym_.MaxY, mid + h7 / 2.0f});
+    const float colour = ahead - kLabelGap - h8 / 2.0f;
+    const float purpose = colour - h8 - kLabelGap;
+    const float channel = behind + kLabelGap + h10 / 2.0f;
+    const float dimmer = channel + h10 / 2.0f + kLabelGap + h8 / 2.0f;
     struct Place {
         const char* caption;
         float x, y, size;
     };
-    // Unit number in the body, colour and purpose ahead of the lens, channel
-    // and dimmer behind the instrument, the lamp data to the left and the
-    // circuit and user label to the right.
-    const Place places[kSymbolTextSlots] = {
-        {"UNIT", 0.0f, mid, 7.0f},
-        {"COLOR", 0.0f, ahead - 3.0f, 8.0f},
-        {"CHANNEL", 0.0f, behind + 4.5f, 10.0f},
-        {"DIMMER", 0.0f, behind + 9.0f, 8.0f},
-        {"CIRCUIT", side, rear, 8.0f},
-        {"FOCUS", 0.0f, ahead - 6.5f, 8.0f},
-        {"WATT", -side, mid - 3.5f, 7.0f},
-        {"LAMP", -side, mid, 7.0f},
-        {"ANGLE", -side, mid + 3.5f, 7.0f},
-        {"", side, mid - 3.5f, 7.0f},
-    };
+    Place places[kSymbolTextSlots];
+    if (layout == LabelLayout::Sides) {
+        // Unit number in the body, colour, purpose and lamp ahead of the lens, channel and
+        // dimmer behind the instrument, the wattage and field angle to the left and the circuit
+        // and user label to the right. A lamp name may be long: it has a row of its own.
+        const float side = halfWidth + 7.0f;
+        const float step = (h7 + kLabelGap) / 2.0f;
+        const Place sides[kSymbolTextSlots] = {
+            {"UNIT", 0.0f, mid, 7.0f},
+            {"COLOR", 0.0f, colour, 8.0f},
+            {"CHANNEL", 0.0f, channel, 10.0f},
+            {"DIMMER", 0.0f, dimmer, 8.0f},
+            {"CIRCUIT", side, mid + (h8 + kLabelGap) / 2.0f, 8.0f},
+            {"FOCUS", 0.0f, purpose, 8.0f},
+            {"WATT", -side, mid - step, 7.0f},
+            {"LAMP", 0.0f, purpose - h8 / 2.0f - kLabelGap - h7 / 2.0f, 7.0f},
+            {"ANGLE", -side, mid + step, 7.0f},
+            {"", side, mid - (h7 + kLabelGap) / 2.0f, 7.0f},
+        };
+        std::copy(std::begin(sides), std::end(sides), places);
+    } else {
+        // A long, shallow body whose labels list a value per cell: those labels and the lamp
+        // run in rows along it, colour, purpose and lamp ahead, channel, dimmer and circuit
+        // behind; the wattage and field angle stand at the left end, the user label at the
+        // right end.
+        const float end = halfWidth + 10.0f;
+        const float half = (h7 + kLabelGap) / 2.0f;
+        const Place rows[kSymbolTextSlots] = {
+            {"UNIT", 0.0f, mid, 7.0f},
+            {"COLOR", 0.0f, colour, 8.0f},
+            {"CHANNEL", 0.0f, channel, 10.0f},
+            {"DIMMER", 0.0f, dimmer, 8.0f},
+            {"CIRCUIT", 0.0f, dimmer + h8 + kLabelGap, 8.0f},
+            {"FOCUS", 0.0f, purpose, 8.0f},
+            {"WATT", -end, mid - half, 7.0f},
+            {"LAMP", 0.0f, purpose - h8 / 2.0f - kLabelGap - h7 / 2.0f, 7.0f},
+            {"ANGLE", -end, mid + half, 7.0f},
+            {"", end, mid, 7.0f},
+        };
+        std::copy(std::begin(rows), std::end(rows), places);
+    }
     for (int t = 1; t <= kSymbolTextSlots; ++t) {
         SymbolTextSlot& ts = sym_.Texts(t);
         ts.Flag = 0;

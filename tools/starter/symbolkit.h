@@ -48,10 +48,16 @@ class SymbolBuilder {
 
     // The ten label places of an instrument around a body from `front` (the
     // lens, negative Y) to `rear`, `halfWidth` to each side: the unit number
-    // in the body, colour and purpose ahead of the lens and of every
-    // accessory drawn before, channel and dimmer behind, the lamp data to the
-    // left, the circuit and the user label to the right. Call it last.
-    SymbolBuilder& InstrumentLabels(float front, float rear, float halfWidth);
+    // in the body, colour, purpose and lamp in rows ahead of the lens and of
+    // every accessory drawn before, channel and dimmer behind; with Sides the
+    // wattage and field angle to the left, the circuit and the user label to
+    // the right; with Rows (long multi-cell bodies: strips, cyc lights) the
+    // circuit in a row behind, the wattage, field angle and user label at
+    // the ends. Labels are spaced so that they do not touch at 1:50. Call it
+    // last.
+    enum class LabelLayout { Sides, Rows };
+    SymbolBuilder& InstrumentLabels(float front, float rear, float halfWidth,
+                                    LabelLayout layout = LabelLayout::Sides);
     // Text slots of a placed symbol: every slot shown, empty, slot 1 at the
     // centre and the others stacked below it.
     SymbolBuilder& PlacementTexts(float below);

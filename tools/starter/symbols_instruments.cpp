@@ -200,7 +200,8 @@ SymbolDefinition CycLight(const std::string& name, const std::string& lib, const
     }
     s.Line({left, 0.0f}, {left - 1.5f, 0.0f}, Detail());
     s.Line({-left, 0.0f}, {-left + 1.5f, 0.0f}, Detail());
-    s.InstrumentLabels(-6.0f, 4.0f, -left);
+    s.InstrumentLabels(-6.0f, 4.0f, -left,
+                       cells > 1 ? B::LabelLayout::Rows : B::LabelLayout::Sides);
     return s.Build();
 }
 
@@ -243,7 +244,7 @@ SymbolDefinition Strip(const std::string& name, const std::string& lib, const st
     s.Line({-half, 0.0f}, {-half - 2.0f, 0.0f}, Detail());
     s.Line({half, 0.0f}, {half + 2.0f, 0.0f}, Detail());
     s.Rect({-half, -depth / 2.0f - 1.0f}, {half, -depth / 2.0f}, Accessory(1));
-    s.InstrumentLabels(-depth / 2.0f, depth / 2.0f, half);
+    s.InstrumentLabels(-depth / 2.0f, depth / 2.0f, half, B::LabelLayout::Rows);
     return s.Build();
 }
 
@@ -260,8 +261,8 @@ SymbolDefinition FollowSpot(const std::string& name, const std::string& what, fl
     s.Rect({9.0f, front * 0.5f - 3.0f}, {11.0f, front * 0.5f + 3.0f}, Detail());
     s.Line({-8.0f, len * 0.4f - 2.0f}, {-11.0f, len * 0.4f + 2.0f}, Detail());  // handles
     s.Line({8.0f, len * 0.4f - 2.0f}, {11.0f, len * 0.4f + 2.0f}, Detail());
-    s.Circle({0.0f, 0.0f}, 14.0f, Dashed());  // the stand's footprint
-    s.InstrumentLabels(front - 1.5f, len * 0.4f, 11.0f);
+    s.Circle({0.0f, 0.0f}, 14.0f, Dashed());              // the stand's footprint
+    s.InstrumentLabels(front - 1.5f, len * 0.4f, 14.0f);  // clear of the stand
     return s.Build();
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/resumenext.h"
@@ -114,9 +115,21 @@ InventoryTexts TextsOf(InventoryKind kind) {
     return {"", ""};
 }
 
+// The rows of a table as they stand, without the scratch sort numbers the clean-up writes.
+template <class Row>
+std::vector<Row> RowsOf(const VbArray<Row>& table) {
+    std::vector<Row> rows;
+    for (int32_t r = 1; r <= table.UBound(); ++r) {
+        rows.push_back(table(r));
+        if constexpr (std::is_same_v<Row, FixtureType>) rows.back().SortIndex = 0;
+    }
+    return rows;
+}
+
 }  // namespace
 
-bool CleanInventory(InventoryKind kind) {
+bool CleanInventory(InventoryKind kind, bool* changed) {
+    if (changed) *changed = false;
     const InventoryTexts texts = TextsOf(kind);
     const VbMsgBoxResult answer =
         MsgBox(std::string("Remove the deleted entries from the ") + texts.noun +
@@ -125,15 +138,24 @@ bool CleanInventory(InventoryKind kind) {
                vbYesNo | vbQuestion, texts.title);
     if (answer != vbYes) return false;
     switch (kind) {
-        case InventoryKind::Fixtures:
+        case InventoryKind::Fixtures: {
+            const std::vector<FixtureType> before = RowsOf(FixtureTypes);
             PurgeFixturesKeepingUsed();
+            if (changed) *changed = RowsOf(FixtureTypes) != before;
             break;
-        case InventoryKind::Gels:
+        }
+        case InventoryKind::Gels: {
+            const std::vector<GelColor> before = RowsOf(Gels);
             PurgeKeepingNamed(Gels, NamesInUse(true), &PurgeGelInventory);
+            if (changed) *changed = RowsOf(Gels) != before;
             break;
-        case InventoryKind::Gobos:
+        }
+        case InventoryKind::Gobos: {
+            const std::vector<GoboPattern> before = RowsOf(Gobos);
             PurgeKeepingNamed(Gobos, NamesInUse(false), &PurgeGoboInventory);
+            if (changed) *changed = RowsOf(Gobos) != before;
             break;
+        }
     }
     return true;
 }

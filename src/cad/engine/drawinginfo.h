@@ -15,5 +15,6 @@ enum class InventoryKind { Fixtures, Gels, Gobos };
 // deleted row that a live instrument still uses is kept (and stays marked
 // deleted), so that every placed instrument keeps its fixture type, gels and
 // gobos; the fixture clean-up moves the instruments to their types' new rows.
-// False when the user said No.
-bool CleanInventory(InventoryKind kind);
+// False when the user said No. `changed`, when given, tells whether the
+// inventory's rows differ afterwards (rows removed or put in order).
+bool CleanInventory(InventoryKind kind, bool* changed = nullptr);

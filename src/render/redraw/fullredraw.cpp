@@ -179,6 +179,14 @@ void GridPass(Surface& plan, const DrawingSheet& sheet) {
         bottom = plan.ScaleTop() + plan.ScaleHeight();
     }
     float spacing = sheet.GridSpacing;  // a copy: the redraw leaves the drawing as it is
+    // The title block shown keeps its box clear of the grid.
+    TitleBlockArea block;
+    if (sheet.TBVisible != 0 && TitleBlockBox(sheet, sheet.TBPos, block)) {
+        const GridHole hole{block.left, block.top, block.right, block.bottom};
+        DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor,
+                 &hole);
+        return;
+    }
     DrawGrid(plan, left, top, right, bottom, sheet.MeasX, sheet.MeasY, spacing, GridColor);
 }
 
@@ -352,6 +360,8 @@ void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
         return;
     }
     if (StartUpInProgress == -1) return;
+    // A damaged text or missing font is reported once in each redraw, not once per text.
+    StartRedrawReports();
     if (CurrentDrawing == 0) {
         RedrawSymbolEditor(plan, section, front, threeD);
         return;

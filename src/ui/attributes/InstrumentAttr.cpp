@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
 #include "platform/strings/resourcestrings.h"
@@ -44,11 +46,6 @@
 namespace {
 
 constexpr int kPages = 6;
-
-QColor ToQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 uint32_t FromQColor(const QColor& c) {
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
@@ -216,7 +213,7 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
         return static_cast<int16_t>(chosen->data().toInt());
     };
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
-        const QColor c = QColorDialog::getColor(ToQColor(start), this, ResourceText(4522));
+        const QColor c = QColorDialog::getColor(BgrToQColor(start), this, ResourceText(4522));
         if (!c.isValid()) return std::nullopt;
         return FromQColor(c);
     };
@@ -712,16 +709,18 @@ void InstrumentAttr::ShowLayerColour() {
     const uint32_t colour = Layers(form_.InstLayer + 1).Color;
     const uint32_t text = ContrastTextColour(static_cast<int32_t>(colour));
     InstLayer->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; }")
-                                 .arg(ToQColor(colour).name(), ToQColor(text).name()));
+                                 .arg(BgrToQColor(colour).name(), BgrToQColor(text).name()));
 }
 
 void InstrumentAttr::ShowColorBox() {
     ColorBox->setStyleSheet(QStringLiteral("background: %1; border: 1px solid black;")
-                                .arg(ToQColor(form_.ColorBox).name()));
-    ColorBox->setProperty("color", ToQColor(form_.ColorBox));
+                                .arg(BgrToQColor(form_.ColorBox).name()));
+    ColorBox->setProperty("color", BgrToQColor(form_.ColorBox));
 }
 
 void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pictures) {
+    // The cell's text margins and grid line, in pixels, on either side of a caption.
+    constexpr int kCaptionMargins = 10;
     const QSignalBlocker block(table);
     table->setColumnCount(grid.Cols());
     table->setRowCount(grid.Rows());
@@ -751,10 +750,16 @@ void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pi
                     f.setBold(false);
                     f.setPointSize(8);
                     item->setFont(f);
+                    // A caption is never cut: its column is at least as wide as the caption
+                    // with the cell's margins.
+                    const int caption =
+                        QFontMetrics(f).horizontalAdvance(item->text()) + kCaptionMargins;
+                    if (!table->isColumnHidden(c) && table->columnWidth(c) < caption)
+                        table->setColumnWidth(c, caption);
                 }
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                item->setBackground(back ? QBrush(ToQColor(*back)) : QBrush());
+                item->setBackground(back ? QBrush(BgrToQColor(*back)) : QBrush());
             }
             if (pictures && c == 1 && r > 0) {
                 QPixmap picture;

@@ -29,6 +29,7 @@
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
@@ -45,21 +46,6 @@ namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QColor ToQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-void Paint(QPushButton* box, uint32_t colour) {
-    box->setProperty("colour", static_cast<uint>(colour));
-    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                           .arg(ToQColor(colour).name()));
-}
-
-uint32_t ColourOf(const QPushButton* box) {
-    return box->property("colour").toUInt();
 }
 
 void Fill(QComboBox* list, const std::vector<std::string>& entries) {
@@ -144,7 +130,7 @@ LinesAttr::LinesAttr(QWidget* parent) : QDialog(parent) {
             [this] { ShowHelpTopic(form_.Layout.HelpTopic); });
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
-        const QColor c = QColorDialog::getColor(ToQColor(start), this, Q(title));
+        const QColor c = QColorDialog::getColor(BgrToQColor(start), this, Q(title));
         if (!c.isValid()) return std::nullopt;
         return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
                (static_cast<uint32_t>(c.blue()) << 16);
@@ -445,7 +431,7 @@ void LinesAttr::LoadLine(int32_t line) {
         const int32_t last = CurrentDrawing == 0 ? 7 : 250;
         for (int32_t k = 1; k <= last && layers.InRange(k); ++k) {
             LineLayer->addItem(Q(layers(k).Name));
-            LineLayer->setItemData(LineLayer->count() - 1, ToQColor(layers(k).Color),
+            LineLayer->setItemData(LineLayer->count() - 1, BgrToQColor(layers(k).Color),
                                    Qt::BackgroundRole);
         }
     }
@@ -497,8 +483,8 @@ void LinesAttr::ShowValues() {
     select(LineWidth, v.LineWidth);
     select(LineStyle, v.LineStyle);
     select(LineFillStyle, v.LineFillStyle);
-    Paint(ColorBox, v.ColorBox);
-    Paint(FillColorBox, v.FillColorBox);
+    PaintColourSwatch(ColorBox, v.ColorBox);
+    PaintColourSwatch(FillColorBox, v.FillColorBox);
     text(picFileName, v.picFileName);
     {
         const QSignalBlocker block(LineAngle);
@@ -548,8 +534,8 @@ void LinesAttr::ReadValues() {
     v.LineWidth = static_cast<int16_t>(LineWidth->currentIndex());
     v.LineStyle = static_cast<int16_t>(LineStyle->currentIndex());
     v.LineFillStyle = static_cast<int16_t>(LineFillStyle->currentIndex());
-    v.ColorBox = ColourOf(ColorBox);
-    v.FillColorBox = ColourOf(FillColorBox);
+    v.ColorBox = SwatchColour(ColorBox);
+    v.FillColorBox = SwatchColour(FillColorBox);
     v.picFileName = picFileName->text().toStdString();
     v.LineAngle = LineAngle->currentText().toStdString();
     v.PosX = PosX->text().toStdString();
@@ -657,8 +643,8 @@ void LinesAttr::Changed(const std::function<void()>& rule, bool) {
 
 void LinesAttr::PickColour(QPushButton* box, const std::string& title) {
     if (!ChooseColour) return;
-    const std::optional<uint32_t> chosen = ChooseColour(title, ColourOf(box));
-    if (chosen) Paint(box, *chosen);
+    const std::optional<uint32_t> chosen = ChooseColour(title, SwatchColour(box));
+    if (chosen) PaintColourSwatch(box, *chosen);
     Changed(nullptr, false);
 }
 
@@ -670,7 +656,7 @@ void LinesAttr::LayerColour() {
     const uint32_t c = layers(index + 1).Color;
     LineLayer->setStyleSheet(
         QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-            .arg(ToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+            .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 void LinesAttr::DrawLinePreview() {

@@ -22,6 +22,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
@@ -284,8 +285,7 @@ void RulerAttr::LayerChosen(int index) {
     if (!filling_) rulerPreview_.Layer = layer;
     if (index >= 0 && Layers.IsCreated() && Layers.InRange(layer)) {
         const uint32_t c = Layers(layer).Color;
-        const QColor back(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                          static_cast<int>((c >> 16) & 0xFF));
+        const QColor back = BgrToQColor(c);
         RulerLayer->setStyleSheet(
             QStringLiteral("QComboBox { background-color: %1; color: %2; }")
                 .arg(back.name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));

@@ -25,6 +25,7 @@
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
@@ -34,11 +35,6 @@ constexpr double kLargestSampleSize = 2048;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QColor ToQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -246,7 +242,7 @@ void TextAttr::ShowSample() {
     TextItemContents->setFont(font);
     const uint32_t colour = static_cast<uint32_t>(ColorBox->property("colour").toULongLong());
     TextItemContents->setStyleSheet(
-        QStringLiteral("QLineEdit { color: %1; }").arg(ToQColor(colour).name()));
+        QStringLiteral("QLineEdit { color: %1; }").arg(BgrToQColor(colour).name()));
 }
 
 void TextAttr::LayerChosen(int index) {
@@ -255,7 +251,7 @@ void TextAttr::LayerChosen(int index) {
     const uint32_t c = Layers(layer).Color;
     TextLayer->setStyleSheet(
         QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-            .arg(ToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+            .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 bool TextAttr::eventFilter(QObject* watched, QEvent* event) {

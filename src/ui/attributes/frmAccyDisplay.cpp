@@ -11,15 +11,11 @@
 #include "shell/helptopics.h"
 #include "shell/settings.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 
 namespace {
-
-QColor ToQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
 
 uint32_t FromQColor(const QColor& c) {
     return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
@@ -70,7 +66,7 @@ frmAccyDisplay::frmAccyDisplay(QWidget* parent) : QDialog(parent) {
         LayerSettings_MouseUp(row, col, rowSel);
     });
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
-        const QColor c = QColorDialog::getColor(ToQColor(start), this, ResourceText(4522));
+        const QColor c = QColorDialog::getColor(BgrToQColor(start), this, ResourceText(4522));
         if (!c.isValid()) return std::nullopt;
         return FromQColor(c);
     };
@@ -106,7 +102,7 @@ void frmAccyDisplay::Form_Load() {
         colour->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         const uint32_t c = CellColour(exists ? AccessoryKinds(row).DisplayColor : 0);
         colour->setData(Qt::UserRole, static_cast<qulonglong>(c));
-        colour->setBackground(ToQColor(c));
+        colour->setBackground(BgrToQColor(c));
         LayerSettings->setItem(r, 1, colour);
     }
     CenterOnMainWindow(this);
@@ -128,7 +124,7 @@ void frmAccyDisplay::LayerSettings_MouseUp(int row, int col, int rowSel) {
          ++r) {
         QTableWidgetItem* item = LayerSettings->item(r, 1);
         item->setData(Qt::UserRole, static_cast<qulonglong>(c));
-        item->setBackground(ToQColor(c));
+        item->setBackground(BgrToQColor(c));
     }
 }
 

@@ -16,23 +16,9 @@
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
-
-namespace {
-
-QColor CableQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-void PaintSwatch(QPushButton* box, uint32_t colour) {
-    box->setProperty("colour", static_cast<uint>(colour));
-    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                           .arg(CableQColor(colour).name()));
-}
-
-}  // namespace
 
 frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCableAttr"));
@@ -85,14 +71,14 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
         const QColor c =
-            QColorDialog::getColor(CableQColor(start), this, QString::fromStdString(title));
+            QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
         if (!c.isValid()) return std::nullopt;
         return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
                (static_cast<uint32_t>(c.blue()) << 16);
     };
     connect(ColorBox, &QPushButton::clicked, this, [this] {
-        if (const auto c = ChooseColour("Color Selection", ColorBox->property("colour").toUInt()))
-            PaintSwatch(ColorBox, *c);
+        if (const auto c = ChooseColour("Color Selection", SwatchColour(ColorBox)))
+            PaintColourSwatch(ColorBox, *c);
     });
     connect(GraphicSelect, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_) return;
@@ -108,7 +94,7 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
         if (!Layers.InRange(k)) return;
         const uint32_t c = Layers(k).Color;
         GraphicLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                                        .arg(CableQColor(c).name(), c < 10
+                                        .arg(BgrToQColor(c).name(), c < 10
                                                                         ? QStringLiteral("white")
                                                                         : QStringLiteral("black")));
     });
@@ -156,7 +142,7 @@ void frmCableAttr::LoadCable(int32_t cable) {
     GraphicPage->setCurrentIndex(v.GraphicPage < GraphicPage->count() ? v.GraphicPage : -1);
     filling_ = false;
     GraphicLayer->setCurrentIndex(v.GraphicLayer < GraphicLayer->count() ? v.GraphicLayer : -1);
-    PaintSwatch(ColorBox, v.ColorBox);
+    PaintColourSwatch(ColorBox, v.ColorBox);
     AttrLabel[4]->setText(QString::fromStdString(form_.Estimate));
 }
 
@@ -167,7 +153,7 @@ void frmCableAttr::Read() {
                           : GraphicSelect->currentText().toStdString();
     v.GraphicPage = static_cast<int16_t>(GraphicPage->currentIndex());
     v.GraphicLayer = static_cast<int16_t>(GraphicLayer->currentIndex());
-    v.ColorBox = ColorBox->property("colour").toUInt();
+    v.ColorBox = SwatchColour(ColorBox);
     v.LabelText = LabelText->text().toStdString();
     v.Length = static_cast<int16_t>(Length->currentIndex());
 }

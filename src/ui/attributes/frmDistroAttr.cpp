@@ -21,6 +21,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolpreview.h"
@@ -28,21 +29,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
-
-namespace {
-
-QColor AsQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-void PaintBox(QPushButton* box, uint32_t colour) {
-    box->setProperty("colour", static_cast<uint>(colour));
-    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                           .arg(AsQColor(colour).name()));
-}
-
-}  // namespace
 
 EquipmentAttrWindow::EquipmentAttrWindow(QWidget* parent, bool distro) : QDialog(parent) {
     setModal(true);
@@ -105,14 +91,14 @@ EquipmentAttrWindow::EquipmentAttrWindow(QWidget* parent, bool distro) : QDialog
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
         const QColor c =
-            QColorDialog::getColor(AsQColor(start), this, QString::fromStdString(title));
+            QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
         if (!c.isValid()) return std::nullopt;
         return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
                (static_cast<uint32_t>(c.blue()) << 16);
     };
     connect(ColorBox, &QPushButton::clicked, this, [this] {
-        if (const auto c = ChooseColour("Color Selection", ColorBox->property("colour").toUInt()))
-            PaintBox(ColorBox, *c);
+        if (const auto c = ChooseColour("Color Selection", SwatchColour(ColorBox)))
+            PaintColourSwatch(ColorBox, *c);
         Preview(false);
     });
     connect(GraphicLayer, &QComboBox::currentIndexChanged, this, [this] {
@@ -160,7 +146,7 @@ void EquipmentAttrWindow::Fill(const EquipmentAttrForm& form) {
     GraphicPage->setCurrentIndex(v.GraphicPage < GraphicPage->count() ? v.GraphicPage : -1);
     GraphicLayer->setCurrentIndex(v.GraphicLayer < GraphicLayer->count() ? v.GraphicLayer : -1);
     LayerColour();
-    PaintBox(ColorBox, v.ColorBox);
+    PaintColourSwatch(ColorBox, v.ColorBox);
     Rotate->setEditText(QString::fromStdString(v.Rotate));
     LabelText->setText(QString::fromStdString(v.LabelText));
     GraphicTrim->setText(QString::fromStdString(v.GraphicTrim));
@@ -175,7 +161,7 @@ void EquipmentAttrWindow::Read() {
                               : GraphicSelect_->currentText().toStdString();
     v.GraphicPage = static_cast<int16_t>(GraphicPage->currentIndex());
     v.GraphicLayer = static_cast<int16_t>(GraphicLayer->currentIndex());
-    v.ColorBox = ColorBox->property("colour").toUInt();
+    v.ColorBox = SwatchColour(ColorBox);
     v.Rotate = Rotate->currentText().toStdString();
     v.LabelText = LabelText->text().toStdString();
     v.GraphicTrim = GraphicTrim->text().toStdString();
@@ -193,7 +179,7 @@ void EquipmentAttrWindow::LayerColour() {
     GraphicLayer->setProperty("colour", static_cast<uint>(c));
     GraphicLayer->setStyleSheet(
         QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-            .arg(AsQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+            .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 void EquipmentAttrWindow::DrawSymbol(int32_t symbol, int16_t angle, uint32_t colour,

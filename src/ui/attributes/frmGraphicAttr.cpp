@@ -25,6 +25,7 @@
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
@@ -36,17 +37,6 @@
 #include "ui/storage/folderlist.h"
 
 namespace {
-
-QColor SymbolQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-void PaintColourBox(QPushButton* box, uint32_t colour) {
-    box->setProperty("colour", static_cast<uint>(colour));
-    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                           .arg(SymbolQColor(colour).name()));
-}
 
 const char* SymbolFieldHelp(const QString& name) {
     if (name == "GraphicSelect") return "Select the Graphic Symbol to be drawn.";
@@ -192,7 +182,7 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
         const QColor c =
-            QColorDialog::getColor(SymbolQColor(start), this, QString::fromStdString(title));
+            QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
         if (!c.isValid()) return std::nullopt;
         return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
                (static_cast<uint32_t>(c.blue()) << 16);
@@ -210,15 +200,15 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
             const uint32_t c = Layers(k).Color;
             GraphicLayer->setStyleSheet(
                 QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                    .arg(SymbolQColor(c).name(),
+                    .arg(BgrToQColor(c).name(),
                          c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
         }
         DrawPreview();
     });
     connect(Rotate, &QComboBox::currentTextChanged, this, [this] { DrawPreview(); });
     connect(ColorBox, &QPushButton::clicked, this, [this] {
-        if (const auto c = ChooseColour("Color Selection", ColorBox->property("colour").toUInt()))
-            PaintColourBox(ColorBox, *c);
+        if (const auto c = ChooseColour("Color Selection", SwatchColour(ColorBox)))
+            PaintColourSwatch(ColorBox, *c);
         DrawPreview();
     });
     for (auto* option : ColorByOpt)
@@ -305,7 +295,7 @@ void frmGraphicAttr::LoadSymbol(int32_t placement) {
         GraphicLayer->addItem(QString::fromStdString(Layers(k).Name));
     GraphicPage->setCurrentIndex(v.GraphicPage < GraphicPage->count() ? v.GraphicPage : -1);
     GraphicLayer->setCurrentIndex(v.GraphicLayer < GraphicLayer->count() ? v.GraphicLayer : -1);
-    PaintColourBox(ColorBox, v.ColorBox);
+    PaintColourSwatch(ColorBox, v.ColorBox);
     ColorByOpt[v.ColorByOpt]->setChecked(true);
     Rotate->setEditText(QString::fromStdString(v.Rotate));
     symScale->setEditText(QString::fromStdString(v.symScale));
@@ -344,7 +334,7 @@ void frmGraphicAttr::Read() {
     v.GraphicSelect = GraphicSelect->currentText().toStdString();
     v.GraphicPage = static_cast<int16_t>(GraphicPage->currentIndex());
     v.GraphicLayer = static_cast<int16_t>(GraphicLayer->currentIndex());
-    v.ColorBox = ColorBox->property("colour").toUInt();
+    v.ColorBox = SwatchColour(ColorBox);
     v.ColorByOpt = ColorByOpt[1]->isChecked() ? 1 : 0;
     v.Rotate = Rotate->currentText().toStdString();
     v.symScale = symScale->currentText().toStdString();

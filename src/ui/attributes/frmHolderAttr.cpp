@@ -23,6 +23,7 @@
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "platform/surface/surface.h"
 #include "render/positions.h"
@@ -441,8 +442,7 @@ void frmHolderAttr::LayerChosen(int index) {
     const int16_t layer = static_cast<int16_t>(index + 1);
     if (index < 0 || !Layers.IsCreated() || !Layers.InRange(layer)) return;
     const uint32_t c = Layers(layer).Color;
-    const QColor back(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                      static_cast<int>((c >> 16) & 0xFF));
+    const QColor back = BgrToQColor(c);
     PipeLayer->setStyleSheet(
         QStringLiteral("QComboBox { background-color: %1; color: %2; }")
             .arg(back.name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));

@@ -1,4 +1,5 @@
 #include "ui/attributes/rigcolourdialog.h"
+#include "ui/qt/colours.h"
 
 #include <QColor>
 #include <QColorDialog>
@@ -12,16 +13,11 @@ std::function<bool(uint32_t&)>& Chooser() {
     return chooser;
 }
 
-QColor ToQColor(uint32_t c) {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
 }  // namespace
 
 bool ChooseSwatchColour(QWidget* parent, uint32_t& colour) {
     if (Chooser()) return Chooser()(colour);
-    QColorDialog dialog(ToQColor(colour), parent);
+    QColorDialog dialog(BgrToQColor(colour), parent);
     dialog.setObjectName(QStringLiteral("CMDialog1"));
     dialog.setWindowTitle(QStringLiteral("Color Selection"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -41,5 +37,5 @@ void PaintSwatch(QWidget* swatch, uint32_t colour) {
     swatch->setProperty("colour", static_cast<qulonglong>(colour));
     swatch->setAutoFillBackground(true);
     swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                              .arg(ToQColor(colour).name()));
+                              .arg(BgrToQColor(colour).name()));
 }

@@ -8,6 +8,7 @@
 #include "ui/storage/folderlist.h"
 
 #include "ui/cad/GELAssign.h"
+#include "ui/qt/colours.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,8 +26,7 @@ void ShowPanel(const GelPanelTexts& panel, QLineEdit* number, QLineEdit* manufac
     transmission->setText(QString::fromStdString(panel.transmission));
     mireds->setText(QString::fromStdString(panel.mireds));
     name->setText(QString::fromStdString(panel.name));
-    const QColor color(static_cast<int>(panel.color & 0xFF), static_cast<int>((panel.color >> 8) & 0xFF),
-                       static_cast<int>((panel.color >> 16) & 0xFF));
+    const QColor color = BgrToQColor(panel.color);
     picture->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
                                .arg(color.name()));
     picture->setProperty("color", color);

@@ -18,6 +18,7 @@
 #include "ui/cad/frmCAD.h"
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "model/currentstate.h"
+#include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
 #include "platform/surface/surface.h"
@@ -29,9 +30,7 @@ constexpr int kPictureAlignmentRole = Qt::UserRole + 1;
 constexpr int kTwipsPerPixel = 15;
 
 QColor ToQColor(uint32_t colour) {
-    const uint32_t c = Surface::ResolveColour(colour);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
+    return BgrToQColor(Surface::ResolveColour(colour));
 }
 
 Qt::Alignment TextAlignment(int16_t alignment) {

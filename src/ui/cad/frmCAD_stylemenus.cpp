@@ -64,6 +64,18 @@ void frmCAD::mnuWindowTopMost_Click() {
 // --- Drawing Info and statistics ----------------------------------------------------
 
 void frmCAD::mnuDebug_Click(int index) {
+    // From 9 on the commands change the libraries: never in a design opened for viewing.
+    if (index >= 9 && ViewerMode != 0) return;
+    if (index >= 11 && index <= 13) {
+        const InventoryKind kinds[] = {InventoryKind::Fixtures, InventoryKind::Gels,
+                                       InventoryKind::Gobos};
+        bool changed = false;
+        if (!CleanInventory(kinds[index - 11], &changed)) return;
+        if (changed) DesignModified = -1;
+        // A type gone leaves no menu item, no tree node and no panel row behind.
+        RefreshInstrumentInventory();
+        return;
+    }
     if (!RunDrawingInfo(static_cast<int16_t>(index))) NotAvailable(Item("mnuDebug", index));
 }
 

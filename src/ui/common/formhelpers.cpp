@@ -13,6 +13,8 @@
 
 #include "base/resumenext.h"
 #include "platform/ui/userinterface.h"
+#include <QPushButton>
+#include "ui/qt/colours.h"
 
 bool SuppressChange = false;
 
@@ -133,4 +135,14 @@ int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) shift |= 2;
     if (modifiers & Qt::AltModifier) shift |= 4;
     return shift;
+}
+
+void PaintColourSwatch(QPushButton* box, uint32_t colour) {
+    box->setProperty("colour", static_cast<uint>(colour));
+    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+                           .arg(BgrToQColor(colour).name()));
+}
+
+uint32_t SwatchColour(const QPushButton* box) {
+    return box->property("colour").toUInt();
 }

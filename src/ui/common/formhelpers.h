@@ -9,6 +9,8 @@
 #include <Qt>
 #include <exception>
 
+class QPushButton;
+
 class QWidget;
 
 // A control's place given in twips (15 to a pixel), in pixels.
@@ -62,3 +64,7 @@ int16_t IsFormLoaded(const std::string& name);
 // controls of other windows parented to this one are left alone. Names are
 // object names.
 void ClearEditFields(QWidget* window);
+
+// A colour button: it shows `colour` (0x00BBGGRR) as its face and keeps it for SwatchColour.
+void PaintColourSwatch(QPushButton* box, uint32_t colour);
+uint32_t SwatchColour(const QPushButton* box);

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include "base/vberror.h"
+#include "ui/qt/colours.h"
 
 GelGridTable::GelGridTable(QWidget* parent) : QTableWidget(parent) {
     setObjectName(QStringLiteral("GelGrid"));
@@ -42,8 +43,7 @@ void GelGridTable::SetCellText(int32_t row, int32_t col, const std::string& text
 }
 
 void GelGridTable::SetCellBackColor(int32_t row, int32_t col, uint32_t colour) {
-    const QColor c(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                   static_cast<int>((colour >> 16) & 0xFF));
+    const QColor c = BgrToQColor(colour);
     Cell(row, col)->setBackground(QBrush(c));
 }
 

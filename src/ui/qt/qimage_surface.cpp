@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "ui/qt/colours.h"
 #include "ui/qt/fontfamilies.h"
 
 namespace {
@@ -225,9 +226,7 @@ QPainterSurface::QPainterSurface(int32_t widthPixels, int32_t heightPixels, floa
 QPainterSurface::~QPainterSurface() = default;
 
 QColor QPainterSurface::ToQColor(uint32_t colour) {
-    const uint32_t c = ResolveColour(colour);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
+    return BgrToQColor(ResolveColour(colour));
 }
 
 uint32_t QPainterSurface::FromQRgb(QRgb rgb) {

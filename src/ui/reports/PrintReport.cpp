@@ -115,6 +115,8 @@ PrintReport::PrintReport(QWidget* parent) : QDialog(parent) {
     FocusCheck->setProperty("toolTipId", 3046);
     ControlSystemSum = Box(Frame1, boxes, "ControlSystemSum", 3083);
     ControlSystemSum->setProperty("toolTipId", 3084);
+    chkSymbolListing = Box(Frame1, boxes, "chkSymbolListing", 0);
+    chkSymbolListing->setText(QStringLiteral("Graphic Symbol Listing"));
 
     auto* buttons = new QVBoxLayout();
     outer->addLayout(buttons);
@@ -244,6 +246,7 @@ ReportChoices PrintReport::Choices() const {
         choices.ticked[static_cast<size_t>(n)] = TickBox(n)->isChecked();
     choices.gelLayout = static_cast<int16_t>(lstGelReport->currentIndex());
     choices.suppressNoChannel = ChannelScheduleOption->isChecked();
+    choices.symbolListing = chkSymbolListing->isChecked();
     return choices;
 }
 

@@ -52,6 +52,7 @@ class PrintReport : public QDialog {
     QCheckBox* InstAccyCheck = nullptr;
     QCheckBox* FocusCheck = nullptr;
     QCheckBox* ControlSystemSum = nullptr;
+    QCheckBox* chkSymbolListing = nullptr;
     QPushButton* ReportSetup = nullptr;
     QPushButton* PrintPreview = nullptr;
     QPushButton* PrintStart = nullptr;

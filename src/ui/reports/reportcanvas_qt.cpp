@@ -1,4 +1,5 @@
 #include "ui/reports/reportcanvas_qt.h"
+#include "ui/qt/colours.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -8,11 +9,6 @@
 #include <QPrinter>
 
 namespace {
-
-QColor ColourOf(uint32_t colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -154,12 +150,12 @@ void QtReportCanvas::DrawLine(float x1, float y1, float x2, float y2, uint32_t c
 
 void QtReportCanvas::DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) {
     QPainter* p = Painter();
-    p->fillRect(QRectF(Device(x1, y1), Device(x2, y2)), ColourOf(colour));
+    p->fillRect(QRectF(Device(x1, y1), Device(x2, y2)), BgrToQColor(colour));
 }
 
 void QtReportCanvas::UsePen(uint32_t colour, double width) {
     if (penSet_ && colour == penColour_ && width == penWidth_) return;
-    QPen pen(ColourOf(colour));
+    QPen pen(BgrToQColor(colour));
     pen.setWidthF(width);
     Painter()->setPen(pen);
     penSet_ = true;
@@ -167,9 +163,16 @@ void QtReportCanvas::UsePen(uint32_t colour, double width) {
     penWidth_ = width;
 }
 
-bool QtReportCanvas::DrawPicture(const std::string& file, float x, float y) {
+bool QtReportCanvas::DrawPicture(const std::string& file, float x, float y, float width,
+                                 float height) {
     const QImage picture(QString::fromStdString(file));
     if (picture.isNull()) return false;
+    if (width > 0 && height > 0) {
+        const QPointF from = Device(x, y);
+        const QPointF to = Device(x + width, y + height);
+        Painter()->drawImage(QRectF(from, to), picture);
+        return true;
+    }
     const double pictureDpiX =
         picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96.0;
     const double pictureDpiY =

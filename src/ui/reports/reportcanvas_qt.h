@@ -35,7 +35,7 @@ class QtReportCanvas : public ReportCanvas {
                   uint32_t colour) override;
     void DrawLine(float x1, float y1, float x2, float y2, uint32_t colour, int16_t width) override;
     void DrawBox(float x1, float y1, float x2, float y2, uint32_t colour) override;
-    bool DrawPicture(const std::string& file, float x, float y) override;
+    bool DrawPicture(const std::string& file, float x, float y, float width, float height) override;
     void Clear() override;
     void StartNextPage() override;
     void FinishDocument() override;

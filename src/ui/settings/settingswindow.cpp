@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "ui/storage/folderlist.h"
+#include "ui/qt/colours.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ W* Tagged(W* widget, const char* name, int32_t id, int left, int top, int width,
 }  // namespace
 
 QColor ColorOfValue(uint32_t value) {
-    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-            static_cast<int>((value >> 16) & 0xFF)};
+    return BgrToQColor(value);
 }
 
 uint32_t ValueOfColor(const QColor& color) {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,15 @@ TEST_F(PickerWindows, InstrumentWindowHandlers) {
     // Back to the conventional type; the accessory picker changes the type's list.
     w.PickFixtureType = [] { return std::optional<int16_t>(1); };
     w.SelectInst->click();
+    // Every caption of the patch grid fits its column ("Dimmer" in its 690-twip column).
+    ASSERT_EQ(w.DataDisplay->item(0, 4)->text(), "Dimmer");
+    for (int c = 0; c < w.DataDisplay->columnCount(); ++c) {
+        if (w.DataDisplay->isColumnHidden(c)) continue;
+        const QTableWidgetItem* caption = w.DataDisplay->item(0, c);
+        EXPECT_GE(w.DataDisplay->columnWidth(c),
+                  QFontMetrics(caption->font()).horizontalAdvance(caption->text()) + 8)
+            << caption->text().toStdString();
+    }
     EXPECT_TRUE(w.ConfigAccy->isEnabled());
     std::string preset;
     w.PickAccessories = [&](const std::string& codes) {

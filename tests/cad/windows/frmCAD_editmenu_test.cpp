@@ -10,6 +10,7 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
 #include "testing/modal_dialogs.h"
 
 namespace cadwindowtest {
@@ -290,6 +291,14 @@ TEST_F(CadWindowTest, ViewerModeRefusesEveryEditCommand) {
           "mnuEditResetAttributes", "mnuEditAddPipeToGroup", "mnuEditExplodeGroup",
           "mnuEditRulerOrigin", "mnuEditSheetOrigin", "mnuEditAssignGel"})
         cad->Item(item)->trigger();
+    // Drawing Info's library commands: symbol flags, renumbering and the three clean-ups.
+    SymbolLibrary.ReDim(0, 1);
+    SymbolLibrary(1).Name = "Zoom";
+    SymbolLibrary(1).Class = -1;  // a user's symbol
+    SymbolLibrary(1).Number = 7;
+    for (int index = 9; index <= 13; ++index) cad->Item("mnuDebug", index)->trigger();
+    EXPECT_EQ(SymbolLibrary(1).Class, -1);
+    EXPECT_EQ(SymbolLibrary(1).Number, 7);
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
     EXPECT_EQ(EditTool, 3);
     EXPECT_EQ(TextItems(note).Flag, 0);
@@ -308,6 +317,9 @@ TEST_F(CadWindowTest, ViewerWindowCutsItsMenusAndRefusesToSave) {
         EXPECT_FALSE(cad->Item(item)->isVisible()) << item;
     for (const char* item : {"mnuFileOpen", "mnuFileNew", "mnuEditSheetOrigin", "M_ShowSheet"})
         EXPECT_TRUE(cad->Item(item)->isVisible()) << item;
+    for (int index = 9; index <= 13; ++index)
+        EXPECT_FALSE(cad->Item("mnuDebug", index)->isVisible()) << "Drawing Info " << index;
+    EXPECT_TRUE(cad->Item("mnuDebug", 0)->isVisible()) << "a table dump changes nothing";
     DesignModified = -1;
     {
         ScriptedUi ui;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <fstream>
 #include <iterator>
 
@@ -282,6 +283,94 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     EXPECT_EQ(DesignModified, 0);
 }
 
+// File > Open repairs what must not be saved again: a blank instrument record is marked
+// deleted, and a zero grid spacing takes the default 4 ft grid; File > Save then writes the
+// repaired design, without the blank record.
+TEST_F(CadFileTest, OpenRepairsBlankUnitsAndAZeroGridBeforeTheyAreSavedAgain) {
+    DrawingCount = "1";
+    DrawingSheets(1).Name = "Plan";
+    DrawingSheets(1).PageScale = 0.25F;
+    DrawingSheets(1).GridSpacing = 0;
+    Instruments.ReDim(0, 2);
+    Instruments(1).Number = "1";  // blank: no drawing, no type
+    Instruments(2).Number = "2";
+    Instruments(2).Page = 1;
+    Instruments(2).Type = VariantValue(1);
+    const std::string path = (folder / "repairs.ovd").string();
+    ASSERT_EQ(OpenPlotFile(path, 1, 2), 0);
+    StartUpState();
+    FileDirectory = folder.string();
+
+    frmCAD* cad = OpenDesign(path);
+    ASSERT_EQ(CurrentFileName, path);
+    ASSERT_EQ(Instruments.UBound(), 2);
+    EXPECT_EQ(Instruments(1).Flag, -1) << "the blank record is not a unit";
+    EXPECT_EQ(Instruments(2).Flag, 0);
+    EXPECT_EQ(DrawingSheets(1).GridSpacing, kDefaultGridSpacing);
+    EXPECT_EQ(cad->GridSpacingLabel->text(), "4 ft");
+
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs",
+                                  [&](frmFileSaveAs& w) { w.OKDisplay->click(); });
+    {
+        ScriptedUi ui;
+        cad->Item("mnuFileSave")->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    // The file as written, read back without any repair: the blank record is gone.
+    StartUpState();
+    ASSERT_EQ(OpenPlotFile(path, 0, 0), 0);
+    ASSERT_EQ(Instruments.UBound(), 1);
+    EXPECT_EQ(Instruments(1).Number, "2");
+    EXPECT_EQ(Instruments(1).Flag, 0);
+    EXPECT_EQ(DrawingSheets(1).GridSpacing, kDefaultGridSpacing);
+}
+
+// A design whose texts carry a damaged size opens with one message for the whole redraw, naming
+// the size and the first such text; the next redraw (View > Redraw) says it once more.
+TEST_F(CadFileTest, DamagedTextSizesGiveOneMessagePerRedraw) {
+    DrawingCount = "1";
+    DrawingSheets(1).Name = "Plan";
+    DrawingSheets(1).PageScale = 0.25F;
+    DrawingSheets(1).PageCenterX = 408;
+    DrawingSheets(1).PageCenterY = 408;
+    Layers(1).Display = -1;
+    TextItems.ReDim(0, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        TextItem& text = TextItems(i);
+        text.Page = 1;
+        text.Layer = 1;
+        text.TextString = "Note " + std::to_string(i);
+        text.FontStyle = "DejaVu Sans";
+        text.FontSize = 1.0e6F;
+        text.X = 400.0F + 10.0F * static_cast<float>(i);
+        text.Y = 400;
+    }
+    const std::string path = (folder / "damaged sizes.ovd").string();
+    ASSERT_EQ(OpenPlotFile(path, 1, 2), 0);
+    StartUpState();
+    FileDirectory = folder.string();
+    frmCAD* cad = ShowCad();
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(path);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts()[1].text.find("Font Size = 1000000 for Text item number 1"),
+                  std::string::npos)
+            << ui.PromptLog();
+    }
+    ASSERT_EQ(CurrentFileName, path);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuViewRedraw")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    }
+}
+
 TEST_F(CadFileTest, ExitAsksAndEachAnswerDoesItsPart) {
     frmCAD* cad = ShowCad();
     CurrentFileName = (folder / "exit.ovd").string();
@@ -478,6 +567,69 @@ TEST_F(CadFileTest, InventoryLoadAndMergeRebuildTheInstrumentsMenu) {
     ASSERT_EQ(FixtureTypes.UBound(), 2);
     EXPECT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{1});
     EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2});
+}
+
+// Help > Drawing Info > Clean Instrument Inventory asks first; Yes removes the deleted types,
+// moves the placed units with their types, rebuilds the Instruments menu so that each item picks
+// its type's new row, and marks the design changed; a clean that finds nothing to do does not.
+TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
+    const char* rows[][3] = {
+        {"PAR", "Par 64", "deleted"}, {"FRESNEL", "F6", ""}, {"PC", "PC 6in", ""}};
+    FixtureTypes.ReDim(0, 3);
+    for (int32_t i = 1; i <= 3; ++i) {
+        FixtureType& t = FixtureTypes(i);
+        t.Type = rows[i - 1][0];
+        t.Manuf = "Acme";
+        t.Model = rows[i - 1][1];
+        t.Flag = std::string(rows[i - 1][2]).empty() ? 0 : -1;
+    }
+    Instruments.ReDim(0, 1);
+    Instruments(1).Type = VariantValue(3);  // a PC
+    auto shown = [](frmCAD* cad, const char* array) {
+        std::vector<int> items;
+        for (int index : MenuArrayIndexes(*cad, array))
+            if (index > 0 && cad->Item(array, index)->isVisible()) items.push_back(index);
+        return items;
+    };
+    frmCAD* cad = ShowCad();
+    ASSERT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{2});
+    ASSERT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{3});
+    QAction* clean = cad->Item("mnuDebug", 11);
+    ASSERT_TRUE(clean->isVisible());
+    EXPECT_EQ(clean->text(), "Clean Instrument Inventory");
+    DesignModified = 0;
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbYes);
+    clean->trigger();
+    EXPECT_EQ(FixtureTypes.UBound(), 3) << "No keeps every type";
+    EXPECT_EQ(DesignModified, 0);
+
+    clean->trigger();
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_EQ(FixtureTypes(Instruments(1).Type.ToLong()).Model, "PC 6in");
+    EXPECT_EQ(shown(cad, "mnuInstTypeFresnel"), std::vector<int>{1});
+    EXPECT_EQ(shown(cad, "mnuInstTypePlano"), std::vector<int>{2}) << "no item left on row 3";
+    EXPECT_EQ(shown(cad, "mnuInstTypePAR"), std::vector<int>{});
+    cad->Item("mnuInstTypePlano", 2)->trigger();
+    EXPECT_EQ(FixtureTypes(CurrentFixtureType).Model, "PC 6in");
+    // The inventory tree was filled again: its node picks the type's new row too.
+    CurrentFixtureType = 1;
+    const auto nodes =
+        cad->InvTree->findItems("Acme PC 6in", Qt::MatchEndsWith | Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    Q_EMIT cad->InvTree->itemClicked(nodes.first(), 0);
+    EXPECT_EQ(CurrentFixtureType, 2);
+
+    DesignModified = 0;
+    clean->trigger();  // nothing deleted, already in order
+    EXPECT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    for (const auto& prompt : ui.Prompts()) EXPECT_EQ(prompt.title, "Clean Instrument Inventory");
 }
 
 TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {

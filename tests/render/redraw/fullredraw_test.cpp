@@ -13,6 +13,7 @@
 #include "render/redraw/redraw_testing.h"
 #include "render/redraw/redrawerrors.h"
 #include "render/redrawstate.h"
+#include "render/titleblock.h"
 #include "render/worldunits.h"
 #include "model/programvalues.h"
 #include "testing/scripted_ui.h"
@@ -95,6 +96,58 @@ TEST_F(FullRedrawTest, GridCoversThePrintableAreaWithTheSheetElseTheWholeWindow)
     std::tie(left, right) = gridSpan();
     EXPECT_LE(left, 48.01f);
     EXPECT_GE(right, 959.99f) << "the whole window 0..1000 is gridded every 48";
+}
+
+// The shown title block keeps its box clear of the grid in every corner and at its own place;
+// hidden, the grid runs through where it would stand.
+TEST_F(FullRedrawTest, TheGridStaysOutOfTheShownTitleBlock) {
+    DrawingSheet& sheet = DrawingSheets(1);
+    sheet.TBWidth = 8;  // 192 x 72 world inches at this scale
+    sheet.TBHeight = 3;
+    sheet.TBPosX = 300;
+    sheet.TBPosY = 310;
+    sheet.MeasX = 10;
+    sheet.MeasY = 20;
+    // The grid lines that pass through the inside of the box.
+    auto crossing = [this](const TitleBlockArea& box) {
+        int lines = 0, inside = 0;
+        for (const SurfaceRecord& r : pic.Records()) {
+            if (r.op != SurfaceOp::Line || r.colour != kGridColour) continue;
+            ++lines;
+            const float x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
+            const float y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
+            if (x1 < box.right && x2 > box.left && y1 < box.bottom && y2 > box.top) ++inside;
+        }
+        EXPECT_GT(lines, 20) << "the rest of the sheet keeps its grid";
+        return inside;
+    };
+    TitleBlockArea corner;  // the bottom right one
+    for (int16_t placement : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(placement);
+        sheet.TBPos = placement;
+        sheet.TBVisible = -1;
+        TitleBlockArea box;
+        ASSERT_TRUE(TitleBlockBox(sheet, placement, box));
+        if (placement == 0) corner = box;
+        EXPECT_FLOAT_EQ(box.right - box.left, 192);
+        EXPECT_FLOAT_EQ(box.bottom - box.top, 72);
+        pic.ClearRecords();
+        RedrawPlot(-1, 0, 0, 0);
+        EXPECT_EQ(crossing(box), 0);
+        sheet.TBVisible = 0;
+        pic.ClearRecords();
+        RedrawPlot(-1, 0, 0, 0);
+        EXPECT_GT(crossing(box), 4) << "hidden, the block leaves the grid whole";
+    }
+    // A block whose size cannot be worked out leaves the grid as it is.
+    sheet.TBVisible = -1;
+    sheet.TBPos = 0;
+    sheet.TBWidth = 0;
+    TitleBlockArea none;
+    EXPECT_FALSE(TitleBlockBox(sheet, 0, none));
+    pic.ClearRecords();
+    RedrawPlot(-1, 0, 0, 0);
+    EXPECT_GT(crossing(corner), 0);
 }
 
 TEST_F(FullRedrawTest, HiddenLayersDeletedItemsAndOtherDrawingsAreLeftOut) {

@@ -24,10 +24,13 @@
 
 #include "base/vbstrings.h"
 #include "largedesign.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_instrument.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
+#include "model/symbols_definition.h"
+#include "model/userfolders.h"
 #include "reports/reportdefs.h"
 #include "reports/reports_testing.h"
 #include "testing/modal_dialogs.h"
@@ -77,39 +80,44 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         PrintReport dialog;
         for (QCheckBox* box :
              {dialog.InstrumentCheck[0], dialog.InstrumentCheck[1], dialog.ChannelSchedule,
-              dialog.GroupSchedule, dialog.DimmerLoad, dialog.GelReport, dialog.GelSheetReport,
-              dialog.LampReport, dialog.InventoryReport, dialog.ComponentReport, dialog.GroupCheck,
-              dialog.ChannelCheck, dialog.DimmerCheck, dialog.Dimmer2ChannelCheck,
-              dialog.ScrollerCheck, dialog.MovingFixCheck, dialog.InstAccyCheck, dialog.FocusCheck,
-              dialog.ControlSystemSum})
+              dialog.GroupSchedule,      dialog.DimmerLoad,         dialog.GelReport,
+              dialog.GelSheetReport,     dialog.GoboReport,         dialog.LampReport,
+              dialog.InventoryReport,    dialog.ComponentReport,    dialog.GroupCheck,
+              dialog.ChannelCheck,       dialog.DimmerCheck,        dialog.Dimmer2ChannelCheck,
+              dialog.ScrollerCheck,      dialog.MovingFixCheck,     dialog.InstAccyCheck,
+              dialog.FocusCheck,         dialog.ControlSystemSum,   dialog.chkSymbolListing})
             box->setChecked(true);
         dialog.PrintStart->click();
     }
     SetPrintDevice(previous);
     EXPECT_EQ(dialogs, 1);
-    // The print jobs in print order, each in its own file.
+    // The print jobs in print order, each with a text of its rows (the generated theatre holds
+    // no components and no groups).
     const struct {
         const char* title;
         const char* picture;
-    } jobs[] = {{"Instrument Schedule", "report_instrument_schedule"},
-                {"Instrument Schedule", "report_alternate_schedule"},
-                {"Channel Schedule", "report_channel_schedule"},
-                {"Group Schedule", "report_group_schedule"},
-                {"Dimmer Loading Report", "report_dimmer_loading"},
-                {"GEL Cut List - Summary", "report_gel_cut_list"},
-                {"GEL Sheet Count", "report_gel_sheet_count"},
-                {"Lamp List", "report_lamp_list"},
-                {"Inventory List", "report_inventory_list"},
-                {"Component List", "report_component_list"},
-                {"Group Summary", "report_group_summary"},
-                {"Channel -> Dimmer Patch", "report_channel_dimmer_patch"},
-                {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch"},
-                {"Dimmer -> Channel Patch", "report_dimmer_channel_patch"},
-                {"DMX Accessory Schedule", "report_dmx_accessory_schedule"},
-                {"Moving Fixture Schedule", "report_moving_fixture_schedule"},
-                {"Accessory Schedule", "report_accessory_schedule"},
-                {"Focus Schedule", "report_focus_schedule"},
-                {"Control System Summary", "report_control_summary"}};
+        const char* row;
+    } jobs[] = {{"Instrument Schedule", "report_instrument_schedule", "Cool back light"},
+                {"Instrument Schedule", "report_alternate_schedule", "Cool back light"},
+                {"Channel Schedule", "report_channel_schedule", "Electric 8"},
+                {"Group Schedule", "report_group_schedule", "Electric 8"},
+                {"Dimmer Loading Report", "report_dimmer_loading", "Total Load"},
+                {"GEL Cut List - Summary", "report_gel_cut_list", " x "},
+                {"GEL Sheet Count", "report_gel_sheet_count", "in. X "},
+                {"Gobo List", "report_gobo_list", "Breakup Leaves"},
+                {"Lamp List", "report_lamp_list", "HPL 575/115"},
+                {"Inventory List", "report_inventory_list", "Cyc Light 3 Cell"},
+                {"Component List", "report_component_list", nullptr},
+                {"Group Summary", "report_group_summary", nullptr},
+                {"Channel -> Dimmer Patch", "report_channel_dimmer_patch", "59,"},
+                {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch", "Ele-36,"},
+                {"Dimmer -> Channel Patch", "report_dimmer_channel_patch", "\n59 "},
+                {"DMX Accessory Schedule", "report_dmx_accessory_schedule", "Balcony Rail"},
+                {"Moving Fixture Schedule", "report_moving_fixture_schedule", "LED Ellipsoidal 2"},
+                {"Accessory Schedule", "report_accessory_schedule", "Color Scroller"},
+                {"Focus Schedule", "report_focus_schedule", "Shutter off the proscenium"},
+                {"Control System Summary", "report_control_summary", "Number of Dimmers: 96"},
+                {"Graphic Symbol Library Listing", "report_symbol_listing", "Ellipsoidal 26deg"}};
     const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
     QDir().mkpath(images);
     std::vector<std::string> texts;
@@ -121,6 +129,9 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].picture;
         texts.push_back(RunTool("pdftotext", {"-layout", file, "-"}));
         EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].picture;
+        if (jobs[j].row) {
+            EXPECT_NE(texts.back().find(jobs[j].row), std::string::npos) << jobs[j].picture;
+        }
         const bool summary =
             std::string(jobs[j].picture) == "report_control_summary";  // one page, no end line
         EXPECT_EQ(texts.back().find("End of Report") != std::string::npos, !summary)
@@ -145,13 +156,32 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
         std::string number = unit.Number;
         number.erase(0, number.find_first_not_of(' '));
         number.erase(number.find_last_not_of(' ') + 1);
-        for (const std::string* text : {&texts[0], &texts[17]})
+        for (const std::string* text : {&texts[0], &texts[18]})
             if (text->find(" " + number + " ") == std::string::npos &&
                 text->find("\n" + number + " ") == std::string::npos)
                 ++missing;
     }
     EXPECT_GT(live, 1000);
     EXPECT_EQ(missing, 0);
+    // Every gobo a live unit carries has its row in the gobo list; every live symbol of the
+    // library its line in the symbol listing.
+    std::set<std::string> gobos;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+        if (Instruments(i).Flag == 0)
+            for (int k = 1; k <= 4; ++k)
+                if (!vb::Trim(Instruments(i).Gobo(k)).empty())
+                    gobos.insert(vb::Trim(Instruments(i).Gobo(k)));
+    EXPECT_GT(gobos.size(), 3u);
+    for (const std::string& gobo : gobos)
+        EXPECT_NE(texts[7].find(" " + gobo + " "), std::string::npos) << gobo;
+    int symbols = 0;
+    for (int32_t s = 1; s <= SymbolLibrary.UBound(); ++s) {
+        if (SymbolLibrary(s).Flag != 0) continue;
+        ++symbols;
+        EXPECT_NE(texts.back().find(SymbolLibrary(s).Name), std::string::npos)
+            << SymbolLibrary(s).Name;
+    }
+    EXPECT_GT(symbols, 20);
 }
 
 // Cancelling the printer dialog prints nothing; an orientation chosen there holds for this
@@ -189,7 +219,10 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     EXPECT_FALSE(dialog.ChannelScheduleOption->isEnabled());
     EXPECT_TRUE(dialog.DimmerLoad->isEnabled());
     EXPECT_TRUE(dialog.GelSheetReport->isEnabled());
-    EXPECT_FALSE(dialog.GoboReport->isEnabled()) << "its renderer is not in this version";
+    EXPECT_TRUE(dialog.GoboReport->isEnabled());
+    EXPECT_FALSE(dialog.chkSymbolListing->isHidden());
+    EXPECT_EQ(dialog.chkSymbolListing->text(), "Graphic Symbol Listing");
+    for (int n = 1; n <= kReportCount; ++n) EXPECT_TRUE(dialog.TickBox(n)->isEnabled()) << n;
     dialog.ChannelSchedule->setChecked(true);
     EXPECT_TRUE(dialog.ChannelScheduleOption->isEnabled());
     EXPECT_FALSE(dialog.ChannelScheduleOption->isChecked());
@@ -223,6 +256,116 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     EXPECT_EQ(preview.VScroll->value(), 82);
     SaveTestImage(preview.grab().toImage(), "report_preview_scrolled");
     EXPECT_FALSE(preview.Button("Previous")->isVisible());
+}
+
+// The gobo list with its pictures, printed from the dialog to PDF and drawn in the preview
+// below the symbol listing's title: the pictures come from the library's "Gobos" folder, a
+// name without extension completed from the gobo picture folder, and the inventory keeps
+// its names.
+TEST_F(ReportWindows, GoboListPrintsItsPicturesAndThePreviewShowsTheSymbolListing) {
+    LibraryDirectory = (folder_ / "Library").string();
+    GoboPictureDirectory = (folder_ / "Library" / "Gobos").string();
+    QDir().mkpath(QString::fromStdString(GoboPictureDirectory));
+    const struct {
+        const char* alias;
+        const char* name;
+        const char* picture;  // as stored
+        const char* file;     // as written
+        QColor colour;
+    } gobos[] = {{"R77733", "Breakup", "breakup", "breakup.jpg", Qt::darkGreen},
+                 {"G250", "Leaves", "leaves.bmp", "leaves.bmp", Qt::darkBlue},
+                 {"R7", "Stars", "", "", Qt::black}};
+    Gobos.ReDim(3);
+    for (int g = 0; g < 3; ++g) {
+        GoboPattern& gobo = Gobos(g + 1);
+        gobo.Alias = gobos[g].alias;
+        gobo.Name = gobos[g].name;
+        gobo.Manuf = "Rosco";
+        gobo.PicFile = gobos[g].picture;
+        if (*gobos[g].file == 0) continue;
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setBrush(gobos[g].colour);
+        painter.drawEllipse(4, 4, 56, 56);
+        painter.end();
+        ASSERT_TRUE(
+            picture.save(QString::fromStdString(GoboPictureDirectory) + "/" + gobos[g].file));
+    }
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Model = "Source Four";
+    FixtureTypes(1).GoboSize = "B";
+    Instruments.ReDim(3);
+    const char* carried[][2] = {{"R77733", "G250"}, {"R77733", "R7"}, {"G250", ""}};
+    for (int i = 1; i <= 3; ++i) {
+        Instruments(i).Number = std::to_string(i);
+        Instruments(i).Type = 1;
+        Instruments(i).Gobo(1) = carried[i - 1][0];
+        Instruments(i).Gobo(3) = carried[i - 1][1];
+    }
+    SymbolLibrary.ReDim(2);
+    SymbolLibrary(1).Manuf = "Ellipsoidal";
+    SymbolLibrary(1).Lib = "Conventional";
+    SymbolLibrary(1).Name = "Source Four 26";
+    SymbolLibrary(2).Manuf = "Set";
+    SymbolLibrary(2).Lib = "Furniture";
+    SymbolLibrary(2).Name = "Chair";
+    SymbolLibrary(2).Class = -1;
+
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "gobos.pdf").string());
+    device.SetPdfOutput(pdf);
+    // The default columns put the pictures 7.7 inches right of the page's edge: landscape.
+    device.SetOrientation(vbPRORLandscape);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    PrintReport dialog;
+    dialog.GoboReport->setChecked(true);
+    dialog.PrintStart->click();
+    SetPrintDevice(previous);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const std::string text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    for (const char* row :
+         {"Breakup", "Leaves", "Stars", "Source FourGate", "Source FourRotator 1"})
+        EXPECT_NE(text.find(row), std::string::npos) << row;
+    EXPECT_EQ(Gobos(1).PicFile, "breakup");
+    const QString images = QStringLiteral(DARVELLO_TEST_IMAGE_DIR);
+    QDir().mkpath(images);
+    RunTool("pdftoppm",
+            {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, images + "/report_gobo_list_pictures"});
+    // Two pictures drawn: the page holds their colours.
+    const QImage page(images + "/report_gobo_list_pictures-1.png");
+    ASSERT_FALSE(page.isNull());
+    int green = 0, blue = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            green += c.green() > 80 && c.red() < 40 && c.blue() < 40;
+            blue += c.blue() > 80 && c.red() < 40 && c.green() < 40;
+        }
+    EXPECT_GT(green, 50);
+    EXPECT_GT(blue, 50);
+
+    dialog.chkSymbolListing->setChecked(true);
+    PrintPreviewReport preview(dialog.Choices());
+    preview.resize(900, 700);
+    preview.show();
+    preview.PreviewReports();
+    SaveTestImage(preview.grab().toImage(), "report_preview_gobo_list_and_symbols");
+    EXPECT_GT(CountInk(preview.Picture()), 1000);
+    // The symbol listing follows the gobo list without a page header of its own.
+    auto recorded = RecordingReportCanvas::Preview(0, 0, 8.5f, 11);
+    ReportChoices choices = dialog.Choices();
+    PreviewReports(recorded, choices);
+    const std::vector<std::string> texts = recorded.Texts();
+    const auto listing = std::find(texts.begin(), texts.end(), "Graphic Symbol Library Listing");
+    ASSERT_NE(listing, texts.end());
+    EXPECT_EQ(std::find_if(listing, texts.end(),
+                           [](const std::string& t) { return t.rfind("Date:", 0) == 0; }),
+              texts.end());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Date: 12/17/2026"), 1);
+    EXPECT_NE(std::find(listing, texts.end(), "Chair"), texts.end());
+    EXPECT_EQ(texts.back(), "End of Report");
 }
 
 TEST_F(ReportWindows, WriterMovesTicksAndSavesColumnsAndTheLogoPosition) {
@@ -394,8 +537,9 @@ TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
     for (int report = 1; report <= 20; ++report)
         if (QCheckBox* box = dialog.TickBox(report); box && box->isEnabled()) box->setChecked(true);
     dialog.lstGelReport->setCurrentIndex(2);
+    ui.AnswerMessageBox(vbOK);  // the gobo list is not exported
     dialog.ExportReport->click();
-    ASSERT_EQ(ui.Prompts().size(), 1u) << "the save dialog only";
+    ASSERT_EQ(ui.Prompts().size(), 2u) << "the save dialog and the note on the gobo list";
     const std::vector<ExportRecord> records = ReadBackWithPython(file);
     ASSERT_FALSE(records.empty());
 
