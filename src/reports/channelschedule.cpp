@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -50,14 +50,26 @@ int32_t MainRowWatts(const Instrument& unit, const FixtureType& type) {
     return 0;
 }
 
-void AppendAccessoryRows(const Instrument& unit, bool suppress, std::vector<ScheduleRow>& rows) {
+// The range of an automated fixture's DMX addresses: "101-116" on the page, "101 > 116" in the
+// export.
+std::string AddressRange(const Instrument& unit, const FixtureType& type, ScheduleRowForm form) {
+    return std::to_string(unit.DMXAssign) + (form.exported ? " > " : "-") +
+           std::to_string(unit.DMXAssign + type.NumDMXCh - 1);
+}
+
+std::string ChannelCellText(const std::string& channel, ScheduleRowForm form) {
+    return form.exported ? AlignedChannelText(channel) : channel;
+}
+
+void AppendAccessoryRows(const Instrument& unit, bool suppress, ScheduleRowForm form,
+                         std::vector<ScheduleRow>& rows) {
     for (int slot = 1; slot <= 15; ++slot) {
         if (!AccessorySlotSelected(unit.Accessory, slot)) continue;
         const DmxAccessoryPatch& patch = unit.AccessoryPatches(slot);
         const std::string channel = vb::Trim(patch.StartChan);
         if (suppress && channel.empty()) continue;
         ScheduleRow row;
-        row.ChannelText = channel;
+        row.ChannelText = ChannelCellText(channel, form);
         int32_t address = 0;
         row.DimmerText =
             WholeNumberText(patch.DMXAddr, address) && address <= 0 ? std::string() : patch.DMXAddr;
@@ -213,7 +225,7 @@ class ChannelRun {
 
 }  // namespace
 
-std::vector<ScheduleRow> FillChannelScheduleRows(bool suppress) {
+std::vector<ScheduleRow> FillChannelScheduleRows(bool suppress, ScheduleRowForm form) {
     std::vector<ScheduleRow> rows;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
@@ -225,7 +237,7 @@ std::vector<ScheduleRow> FillChannelScheduleRows(bool suppress) {
             const std::string& channel = unit.ChannelNumber(k);
             if (!(suppress && vb::Trim(channel).empty())) {
                 ScheduleRow row;
-                row.ChannelText = channel;
+                row.ChannelText = ChannelCellText(channel, form);
                 row.LocationText = LocationOf(unit);
                 row.UnitText = unit.Number;
                 if (type->NumCircuits > 1)
@@ -242,15 +254,14 @@ std::vector<ScheduleRow> FillChannelScheduleRows(bool suppress) {
                 row.TypeText = vb::Trim(FixtureTypeText(type));
                 row.LampText = type->Lamp;
                 row.Watts = MainRowWatts(unit, *type);
-                if (unit.Automated != 0) {
-                    row.DimmerText = std::to_string(unit.DMXAssign);
-                    if (DisplayPreferences(1).ShowDMXEndAddrRpt == 0)
-                        row.DimmerText += "-" + std::to_string(unit.DMXAssign + type->NumDMXCh - 1);
-                }
+                if (unit.Automated != 0)
+                    row.DimmerText = DisplayPreferences(1).ShowDMXEndAddrRpt == 0
+                                         ? AddressRange(unit, *type, form)
+                                         : std::to_string(unit.DMXAssign);
                 if (unit.Automated == 0 || unit.Automated == 3) row.ColorText = ColourText(unit, k);
                 rows.push_back(std::move(row));
             }
-            AppendAccessoryRows(unit, suppress, rows);
+            AppendAccessoryRows(unit, suppress, form, rows);
         }
     }
     return rows;
@@ -414,7 +425,7 @@ class GroupRun {
 
 }  // namespace
 
-std::vector<ScheduleRow> FillGroupScheduleRows() {
+std::vector<ScheduleRow> FillGroupScheduleRows(ScheduleRowForm form) {
     std::vector<ScheduleRow> rows;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
@@ -424,7 +435,7 @@ std::vector<ScheduleRow> FillGroupScheduleRows() {
         const int circuits = std::min<int>(type->NumCircuits, 12);
         for (int k = 1; k <= circuits; ++k) {
             ScheduleRow row;
-            row.ChannelText = unit.ChannelNumber(k);
+            row.ChannelText = ChannelCellText(unit.ChannelNumber(k), form);
             row.LocationText = LocationOf(unit);
             row.UnitText = unit.Number;
             if (type->NumCircuits > 1)
@@ -444,9 +455,8 @@ std::vector<ScheduleRow> FillGroupScheduleRows() {
             conventional.Automated = 0;  // the lamp rule for every instrument
             row.Watts = MainRowWatts(conventional, *type);
             if (unit.Automated != 0) {
-                row.DimmerText = GroupBusPrefix(unit.DMXUniverse(1)) +
-                                 std::to_string(unit.DMXAssign) + "-" +
-                                 std::to_string(unit.DMXAssign + type->NumDMXCh - 1);
+                row.DimmerText =
+                    GroupBusPrefix(unit.DMXUniverse(1)) + AddressRange(unit, *type, form);
             } else {
                 row.ColorText = ColourText(unit, k);
             }
@@ -456,7 +466,7 @@ std::vector<ScheduleRow> FillGroupScheduleRows() {
                 if (!AccessorySlotSelected(unit.Accessory, slot)) continue;
                 const DmxAccessoryPatch& patch = unit.AccessoryPatches(slot);
                 ScheduleRow accessory;
-                accessory.ChannelText = vb::Trim(patch.StartChan);
+                accessory.ChannelText = ChannelCellText(vb::Trim(patch.StartChan), form);
                 if (vb::Val(patch.DMXAddr) > 0)
                     accessory.DimmerText = GroupBusPrefix(patch.Bus) + patch.DMXAddr;
                 accessory.CircuitText = patch.Circuit;

@@ -28,10 +28,17 @@ struct ScheduleRow {
     std::string NotesText;
 };
 
+// How the rows are made for the text export rather than the page: an automated fixture's DMX
+// range joined by " > " ("101 > 116"), and channels aligned with leading blanks to four places
+// ("   5", "  12") as the export writes them.
+struct ScheduleRowForm {
+    bool exported = false;
+};
+
 // The rows of the channel schedule in the instruments' order: a main row per circuit and, after
 // each, the rows of the instrument's DMX accessories. suppressNoChannel leaves out rows whose
 // channel is blank. Nothing in the design changes.
-std::vector<ScheduleRow> FillChannelScheduleRows(bool suppressNoChannel);
+std::vector<ScheduleRow> FillChannelScheduleRows(bool suppressNoChannel, ScheduleRowForm form = {});
 // Orders rows by channel, universe, dimmer, circuit and unit, numbers by their value.
 void ChannelSort(std::vector<ScheduleRow>& rows);
 
@@ -40,7 +47,7 @@ void PrintChannelSchedule(ReportCanvas& canvas, bool suppressNoChannel);
 // The rows of report 18, the group schedule: as the channel schedule's, with the dimmer and
 // DMX texts carrying their bus ("2.45", "2.101-116"), no universe, and accessory rows named by
 // their accessory kind under the instrument's unit and location.
-std::vector<ScheduleRow> FillGroupScheduleRows();
+std::vector<ScheduleRow> FillGroupScheduleRows(ScheduleRowForm form = {});
 // Orders rows by group, channel, dimmer, circuit and unit, numbers by their value.
 void GroupSort(std::vector<ScheduleRow>& rows);
 // Report 18: the rows grouped by control group, a rule and the group's name opening each group.

@@ -42,7 +42,7 @@ std::string Significant7(double value) {
 
 }  // namespace
 
-std::vector<DimmerLoadRow> GatherDimmerLoadRows() {
+std::vector<DimmerLoadRow> GatherDimmerLoadRows(bool exported) {
     std::vector<DimmerLoadRow> rows(1);
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
@@ -50,7 +50,7 @@ std::vector<DimmerLoadRow> GatherDimmerLoadRows() {
         const FixtureType* type = FixtureTypeOf(unit);
         if (!type) continue;
         const LightingPosition* position = unit.HolderNumber != 0 ? PositionOf(unit) : nullptr;
-        const std::string location = unit.HolderNumber == 0 ? unit.Position
+        const std::string location = unit.HolderNumber == 0 ? (exported ? "" : unit.Position)
                                      : position             ? vb::Trim(position->Name)
                                                             : std::string();
         const std::string watts = LoadText(*type);

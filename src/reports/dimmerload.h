@@ -23,8 +23,9 @@ struct DimmerLoadRow {
 };
 
 // Row 0 is always there and empty; rows 1 to n are the patched circuits in instrument order
-// and, within an instrument, circuit order. Reads the design only.
-std::vector<DimmerLoadRow> GatherDimmerLoadRows();
+// and, within an instrument, circuit order. An instrument on no lighting position shows its own
+// location text, or, for the text export (exported), none. Reads the design only.
+std::vector<DimmerLoadRow> GatherDimmerLoadRows(bool exported = false);
 // Orders rows 1 to n by bus, then dimmer, then circuit, numbers by value (bus 2 before bus 10,
 // circuit 9 before circuit 10); rows with equal keys keep their order.
 void DimLoadSort(std::vector<DimmerLoadRow>& rows);

@@ -38,26 +38,27 @@ std::string PositionNameOf(const Instrument& unit) {
     return position ? position->Name : std::string();
 }
 
-// "2." for an accessory on bus 2; nothing for bus 1 or no bus.
+}  // namespace
+
 std::string AccessoryBusPrefix(const std::string& bus) {
     if (vb::Val(bus) == 1) return {};
     return vb::Trim(bus).empty() ? std::string() : bus + ".";
 }
 
-}  // namespace
+std::vector<int32_t> DmxAccessoryOrder() {
+    return OrderedInstruments([](const Instrument& a, const Instrument& b) {
+        return SortKeys()
+            .Text(PositionNameOf(a), PositionNameOf(b))
+            .Text(a.Number, b.Number)
+            .After();
+    });
+}
 
 void PrintDmxAccessorySchedule(ReportCanvas& canvas) {
     ListRun run(canvas, 12, GetResourceText(3079));
     run.SetContinuation(ListRun::Continuation::DmxAccessory);
     run.Open();
-    const std::vector<int32_t> order =
-        OrderedInstruments([](const Instrument& a, const Instrument& b) {
-            return SortKeys()
-                .Text(PositionNameOf(a), PositionNameOf(b))
-                .Text(a.Number, b.Number)
-                .After();
-        });
-    for (int32_t i : order) {
+    for (int32_t i : DmxAccessoryOrder()) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
         for (int slot = 1; slot <= 15; ++slot) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -23,6 +23,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
+#include "reports/exportblocks.h"
 #include "reports/reportfurniture.h"
 #include "reports/schedulecells.h"
 
@@ -57,23 +58,6 @@ void ExportRecords::Record(std::initializer_list<std::string_view> texts) {
 
 namespace {
 
-// The opening of a block: an empty line, the title, an empty line.
-void OpenBlock(ExportRecords& out, std::string_view title) {
-    out.BlankLine();
-    out.Text(title).End();
-    out.BlankLine();
-}
-
-// The legend of the accessory codes that closes the instrument schedules.
-[[maybe_unused]] void ExportAccessoryLegend(ExportRecords& out) {
-    out.Text(GetResourceText(612)).End();
-    out.EmptyTextLine();
-    out.Record({GetResourceText(614), GetResourceText(2768)});
-    out.EmptyTextLine();
-    for (int row = 1; row <= kLastAccessoryKind && row <= AccessoryKinds.UBound(); ++row)
-        out.Record({AccessoryKinds(row).Code, AccessoryKinds(row).Name});
-}
-
 // The notes and the end line that close the channel and group schedules.
 void CloseScheduleBlock(ExportRecords& out) {
     out.BlankLine();
@@ -84,10 +68,10 @@ void CloseScheduleBlock(ExportRecords& out) {
 }
 
 void ExportChannelSchedule(ExportRecords& out, bool suppressNoChannel) {
-    OpenBlock(out, GetResourceText(3061));
+    ExportOpenBlock(out, GetResourceText(3061));
     out.Record({"Channel", "Dimmer", "Circuit", "Group", "Inst", "Location", "Instrument Type",
                 "Watts", "Color", "Pattern", "Purpose", "Notes"});
-    std::vector<ScheduleRow> rows = FillChannelScheduleRows(suppressNoChannel);
+    std::vector<ScheduleRow> rows = FillChannelScheduleRows(suppressNoChannel, {.exported = true});
     ChannelSort(rows);
     std::string previous;
     bool first = true;
@@ -110,10 +94,10 @@ void ExportChannelSchedule(ExportRecords& out, bool suppressNoChannel) {
 }
 
 void ExportGroupSchedule(ExportRecords& out) {
-    OpenBlock(out, GetResourceText(3043));
+    ExportOpenBlock(out, GetResourceText(3043));
     out.Record({"Group", "Channel", "Dimmer", "Circuit", "Inst", "Location", "Instrument Type",
                 "Watts", "Color", "Pattern", "Purpose", "Notes"});
-    std::vector<ScheduleRow> rows = FillGroupScheduleRows();
+    std::vector<ScheduleRow> rows = FillGroupScheduleRows({.exported = true});
     GroupSort(rows);
     std::string previous;
     bool first = true;
@@ -141,7 +125,7 @@ std::string MovingFixtureAddress(const Instrument& unit) {
 }
 
 void ExportMovingFixtureSchedule(ExportRecords& out) {
-    OpenBlock(out, "Moving Fixture Schedule");
+    ExportOpenBlock(out, "Moving Fixture Schedule");
     out.Record(
         {"Location", "Inst#", "Type", "Channel", "DMX Ch", "thru", "Circuit", "Purpose", "Notes"});
     // By lighting position, then start address, over an index: the design keeps its order.
@@ -193,33 +177,38 @@ std::string ExportDateText() {
     return ReportDateText();
 }
 
-// The reports whose blocks the export writes; a ticked report outside them is named to the user.
-bool ReportHasExportBlock(int report) {
-    return report == 3 || report == 18 || report == 13;
-}
-
 std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText) {
     ExportRecords out;
     ExportProductionHeader(out, dateText);
     // The blocks in their fixed order, by report number, whatever order the boxes were ticked.
-    static constexpr int kOrder[] = {1, 2,  3,  18, 4,  5,  6,  7,  8, 20,
-                                     9, 10, 11, 15, 12, 13, 14, 17, 16};
-    for (int report : kOrder) {
-        if (!choices.Ticked(report)) continue;
-        switch (report) {
-            case 3:
-                ExportChannelSchedule(out, choices.suppressNoChannel);
-                break;
-            case 18:
-                ExportGroupSchedule(out);
-                break;
-            case 13:
-                ExportMovingFixtureSchedule(out);
-                break;
-            default:
-                break;
-        }
-    }
+    // The GEL sheet count has no block.
+    using Block = void (*)(ExportRecords&, const ReportChoices&);
+    static constexpr struct {
+        int report;
+        Block write;
+    } kBlocks[] = {
+        {1, [](ExportRecords& o, const ReportChoices&) { ExportInstSchedule(o); }},
+        {2, [](ExportRecords& o, const ReportChoices&) { ExportAltInstSchedule(o); }},
+        {3, [](ExportRecords& o,
+               const ReportChoices& c) { ExportChannelSchedule(o, c.suppressNoChannel); }},
+        {18, [](ExportRecords& o, const ReportChoices&) { ExportGroupSchedule(o); }},
+        {4, [](ExportRecords& o, const ReportChoices&) { ExportDimmerLoad(o); }},
+        {5, [](ExportRecords& o, const ReportChoices& c) { ExportGelList(o, c.gelLayout); }},
+        {7, [](ExportRecords& o, const ReportChoices&) { ExportLampList(o); }},
+        {8, [](ExportRecords& o, const ReportChoices&) { ExportInventoryList(o); }},
+        {20, [](ExportRecords& o, const ReportChoices&) { ExportComponentList(o); }},
+        {9, [](ExportRecords& o, const ReportChoices&) { ExportGroupSummary(o); }},
+        {10, [](ExportRecords& o, const ReportChoices&) { ExportChannelDimmerPatch(o); }},
+        {11, [](ExportRecords& o, const ReportChoices&) { ExportDimmerCircuitPatch(o); }},
+        {15, [](ExportRecords& o, const ReportChoices&) { ExportDimmerChannelPatch(o); }},
+        {12, [](ExportRecords& o, const ReportChoices&) { ExportDmxAccessorySchedule(o); }},
+        {13, [](ExportRecords& o, const ReportChoices&) { ExportMovingFixtureSchedule(o); }},
+        {14, [](ExportRecords& o, const ReportChoices&) { ExportControlSummary(o); }},
+        {17, [](ExportRecords& o, const ReportChoices&) { ExportFocusSchedule(o); }},
+        {16, [](ExportRecords& o, const ReportChoices&) { ExportAccessorySchedule(o); }},
+    };
+    for (const auto& block : kBlocks)
+        if (choices.Ticked(block.report)) block.write(out, choices);
     out.BlankLine();
     out.Text(GetResourceText(604) + DesignFilePath()).End();
     return out.Bytes();
@@ -266,12 +255,9 @@ void ExportReportCommand(const ReportChoices& choices) {
     if (path.empty()) return;
     if (!ExportReports(path, choices)) return;
     // The export is not quietly short of a report the user ticked.
-    bool missing = choices.symbolListing;
-    for (int report = 1; report <= 20; ++report)
-        missing = missing || (choices.Ticked(report) && !ReportHasExportBlock(report));
-    if (missing)
+    if (choices.symbolListing || choices.Ticked(6))
         MsgBox(
-            "The export file holds the channel schedule, group schedule and moving fixture "
-            "schedule. The other reports ticked are not exported in this version.",
+            "The export file holds every report but the gobo list and the graphic symbol "
+            "listing, which are not exported in this version.",
             vbOKOnly | vbInformation);
 }

@@ -49,8 +49,10 @@ std::string ZeroAsEmpty(const std::string& text) {
     return text == "0" ? std::string() : text;
 }
 
-std::string DistanceText(const Instrument& unit) {
-    if (unit.HolderNumber < 1) return {};
+}  // namespace
+
+std::string InstrumentDistanceText(const Instrument& unit) {
+    if (unit.HolderNumber < 1 || unit.HolderNumber > LightingPositions.UBound()) return {};
     const LightingPosition& p = LightingPositions(unit.HolderNumber);
     float x = unit.X, y = unit.Y;
     if (p.Type == 3 || p.Type == 4)
@@ -58,6 +60,8 @@ std::string DistanceText(const Instrument& unit) {
     const double feet = std::nearbyint(static_cast<double>(p.X) - x) / UnitsPerFoot;
     return Metric() ? vb::Format(feet * 0.3048, "####0.0 m") : vb::Format(feet, "###.0 ft");
 }
+
+namespace {
 
 // --- report 1 ------------------------------------------------------------------------------
 
@@ -174,7 +178,7 @@ class InstScheduleRun : public ScheduleRun {
         cell(12, [&] { return InstrumentColourText(unit, circuits); });
         cell(13, [&] { return FormatGoboColumn(unit); });
         cell(14, [&] { return unit.Accessory; });
-        cell(6, [&] { return DistanceText(unit); });
+        cell(6, [&] { return InstrumentDistanceText(unit); });
         cell(15, [&] {
             std::string text;
             for (int k = 1; k <= circuits; ++k)

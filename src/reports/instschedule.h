@@ -9,9 +9,15 @@
 #include <string>
 
 class ReportCanvas;
+struct Instrument;
 
 void PrintInstSchedule(ReportCanvas& canvas);
 void PrintAltInstSchedule(ReportCanvas& canvas);
+
+// The distance of an instrument along its lighting position in the design's measuring system:
+// "12.5 ft", "-3.8 m" (a ladder or boom turned upright first); empty for an instrument on no
+// position.
+std::string InstrumentDistanceText(const Instrument& unit);
 
 // The texts of report 1's group footer in the design's measuring system.
 std::string PipeWeightText(double poundsOfPipe, bool endOfReport);

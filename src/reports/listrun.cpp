@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/components_inventory.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -182,9 +182,7 @@ struct IndexTable {
 
 }  // namespace
 
-void PrintLampList(ReportCanvas& canvas) {
-    ListRun run(canvas, 7, GetResourceText(3069));
-    run.Open();
+std::vector<LampUse> LampUseRows() {
     // Lamps needed per lamp code: each live instrument adds its fixture type's lamps.
     std::map<std::string, int64_t> needed;
     for (const auto& [type, count] : InstrumentsPerType()) {
@@ -192,43 +190,33 @@ void PrintLampList(ReportCanvas& canvas) {
         const FixtureType& fixture = FixtureTypes(type);
         needed[vb::Trim(fixture.Lamp)] += count * fixture.NumLamps;
     }
+    std::vector<LampUse> rows;
     for (int32_t l = 1; l <= Lamps.UBound(); ++l) {
-        const LampType& lamp = Lamps(l);
-        const auto found = needed.find(vb::Trim(lamp.Code));
+        const auto found = needed.find(vb::Trim(Lamps(l).Code));
         const int64_t count = found == needed.end() ? 0 : found->second;
-        if (count < 1) continue;
-        run.BeforeRow(kListReserveTwips);
-        run.Field(7, std::to_string(count));
-        run.Field(4, lamp.Code);
-        run.Field(13, Positive(lamp.Voltage));
-        run.Field(5, Positive(lamp.Wattage));
-        run.Field(14, Positive(lamp.ColorTemperature));
-        run.Field(8, Positive(lamp.Lumens));
-        run.Field(3, Positive(lamp.Hours));
-        run.Field(6, lamp.Manuf);
-        run.EndRow();
+        if (count >= 1) rows.push_back({l, count});
     }
-    run.Close();
+    return rows;
 }
 
-void PrintInventoryList(ReportCanvas& canvas) {
-    ListRun run(canvas, 8, GetResourceText(3071));
-    run.Open();
-    // The fixture types in kind and model order, as an index: the library keeps its order.
+std::vector<TypeUse> InventoryRows(bool libraryOrder) {
     IndexTable order;
     const int32_t n = FixtureTypes.UBound() < 0 ? 0 : FixtureTypes.UBound();
     for (int32_t i = 0; i <= n; ++i) order.items.push_back(i);
-    ShellSortRecords(order, n, [](int32_t a, int32_t b) {
-        const FixtureType& x = FixtureTypes(a);
-        const FixtureType& y = FixtureTypes(b);
-        return SortKeys()
-            .Text(x.Type, y.Type)
-            .Text(x.TypeMod, y.TypeMod)
-            .Text(x.Manuf, y.Manuf)
-            .Text(x.Model, y.Model)
-            .After();
-    });
+    // The fixture types in kind and model order, as an index: the library keeps its order.
+    if (!libraryOrder)
+        ShellSortRecords(order, n, [](int32_t a, int32_t b) {
+            const FixtureType& x = FixtureTypes(a);
+            const FixtureType& y = FixtureTypes(b);
+            return SortKeys()
+                .Text(x.Type, y.Type)
+                .Text(x.TypeMod, y.TypeMod)
+                .Text(x.Manuf, y.Manuf)
+                .Text(x.Model, y.Model)
+                .After();
+        });
     const std::map<int32_t, int64_t> usedPerType = InstrumentsPerType();
+    std::vector<TypeUse> rows;
     for (int32_t place = 1; place <= n; ++place) {
         const int32_t t = order.items[static_cast<size_t>(place)];
         const FixtureType& type = FixtureTypes(t);
@@ -236,32 +224,12 @@ void PrintInventoryList(ReportCanvas& canvas) {
         const auto found = usedPerType.find(t);
         const int64_t used = found == usedPerType.end() ? 0 : found->second;
         if (used < 1 && type.Qty < 1) continue;
-        run.BeforeRow(kListReserveTwips);
-        run.Field(8, Positive(type.Qty));
-        run.Field(7, std::to_string(used));
-        run.Field(13, Positive(used - type.Qty));
-        run.Field(3, vb::Trim(vb::Left(type.Manuf + " " + type.TypeMod + " " + type.Model, 32)));
-        std::string watts;
-        if (type.Moveable != 0) {
-            if (type.FxWattage > 0) watts = PlainNumber(type.FxWattage);
-        } else {
-            for (int32_t l = 1; l <= Lamps.UBound(); ++l)
-                if (Lamps(l).Code == type.Lamp) {
-                    watts = PlainNumber(Lamps(l).Wattage);
-                    break;
-                }
-        }
-        run.Field(5, watts);
-        run.Field(16, type.Notes);
-        run.EndRow();
+        rows.push_back({t, used});
     }
-    run.Close();
+    return rows;
 }
 
-void PrintComponentList(ReportCanvas& canvas) {
-    // Its page header and continuation line are the inventory list's.
-    ListRun run(canvas, 20, "Component List", GetResourceText(3071));
-    run.Open();
+std::vector<ComponentUse> ComponentRows() {
     // Live links per fixture type and component.
     std::map<std::pair<int32_t, int32_t>, int64_t> links;
     for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r) {
@@ -269,6 +237,7 @@ void PrintComponentList(ReportCanvas& canvas) {
         if (link.Flag == 0) ++links[{link.ItemID, link.ComponentID}];
     }
     const std::map<int32_t, int64_t> usedPerType = InstrumentsPerType();
+    std::vector<ComponentUse> rows;
     for (int32_t c = 1; c <= Components.UBound(); ++c) {
         const Component& component = Components(c);
         if (component.Flag != 0) continue;
@@ -278,18 +247,12 @@ void PrintComponentList(ReportCanvas& canvas) {
             if (found != links.end()) used += count * found->second;
         }
         if (used < 1 && component.Qty < 1) continue;
-        run.BeforeRow(kListReserveTwips);
-        run.Field(8, Positive(component.Qty));
-        run.Field(7, Positive(used));
-        run.Field(13, Positive(used - component.Qty));
-        run.Field(3, vb::Trim(component.Manuf));
-        run.Field(6, component.Name);
-        run.EndRow();
+        rows.push_back({c, used});
     }
-    run.Close();
+    return rows;
 }
 
-void PrintAccessorySchedule(ReportCanvas& canvas) {
+std::vector<AccessoryScheduleLine> AccessoryScheduleLines() {
     struct Row {
         std::string name, type, notes;
     };
@@ -315,34 +278,22 @@ void PrintAccessorySchedule(ReportCanvas& canvas) {
         const int byName = CompareSortText(a.name, b.name);
         return byName != 0 ? byName < 0 : CompareSortText(a.type, b.type) < 0;
     });
-    canvas.SetFontTransparent(true);
-    ListRun run(canvas, 16, GetResourceText(3047));
-    run.SetContinuation(ListRun::Continuation::TitleAndPage);
-    run.Open();
+    std::vector<AccessoryScheduleLine> lines;
     for (size_t r = 0; r < rows.size();) {
         size_t end = r + 1;
         while (end < rows.size() && vb::Trim(rows[end].name) == vb::Trim(rows[r].name) &&
                rows[end].type == rows[r].type)
             ++end;
         const Row& last = rows[end - 1];
-        run.BeforeRow(350);
-        run.Rule();
-        run.Field(7, PlainNumber(static_cast<double>(end - r)));
-        run.Field(3, vb::Trim(last.type));
-        run.Field(14, vb::Trim(last.name));
-        run.Field(16, vb::Trim(last.notes));
-        run.EndLine();
+        lines.push_back({static_cast<int64_t>(end - r), vb::Trim(last.name), vb::Trim(last.type),
+                         vb::Trim(last.notes)});
         r = end;
     }
-    run.Rule();
-    run.Close();
+    return lines;
 }
 
-void PrintGroupSummary(ReportCanvas& canvas) {
-    struct Row {
-        std::string group, channel, purpose, note;
-    };
-    std::vector<Row> rows;
+std::vector<GroupSummaryRow> GroupSummaryRows() {
+    std::vector<GroupSummaryRow> rows;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
@@ -359,17 +310,101 @@ void PrintGroupSummary(ReportCanvas& canvas) {
                             vb::Trim(unit.Purpose(k)), vb::Trim(unit.Note)});
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        const int byGroup = CompareSortText(a.group, b.group);
-        if (byGroup != 0) return byGroup < 0;
-        return CompareNumberTexts(a.channel, b.channel) < 0;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const GroupSummaryRow& a, const GroupSummaryRow& b) {
+                         const int byGroup = CompareSortText(a.group, b.group);
+                         if (byGroup != 0) return byGroup < 0;
+                         return CompareNumberTexts(a.channel, b.channel) < 0;
+                     });
+    return rows;
+}
+
+void PrintLampList(ReportCanvas& canvas) {
+    ListRun run(canvas, 7, GetResourceText(3069));
+    run.Open();
+    for (const LampUse& use : LampUseRows()) {
+        const LampType& lamp = Lamps(use.lamp);
+        run.BeforeRow(kListReserveTwips);
+        run.Field(7, std::to_string(use.count));
+        run.Field(4, lamp.Code);
+        run.Field(13, Positive(lamp.Voltage));
+        run.Field(5, Positive(lamp.Wattage));
+        run.Field(14, Positive(lamp.ColorTemperature));
+        run.Field(8, Positive(lamp.Lumens));
+        run.Field(3, Positive(lamp.Hours));
+        run.Field(6, lamp.Manuf);
+        run.EndRow();
+    }
+    run.Close();
+}
+
+void PrintInventoryList(ReportCanvas& canvas) {
+    ListRun run(canvas, 8, GetResourceText(3071));
+    run.Open();
+    for (const TypeUse& use : InventoryRows(false)) {
+        const FixtureType& type = FixtureTypes(use.type);
+        run.BeforeRow(kListReserveTwips);
+        run.Field(8, Positive(type.Qty));
+        run.Field(7, std::to_string(use.used));
+        run.Field(13, Positive(use.used - type.Qty));
+        run.Field(3, vb::Trim(vb::Left(type.Manuf + " " + type.TypeMod + " " + type.Model, 32)));
+        std::string watts;
+        if (type.Moveable != 0) {
+            if (type.FxWattage > 0) watts = PlainNumber(type.FxWattage);
+        } else if (const LampType* lamp = LampOfType(type)) {
+            watts = PlainNumber(lamp->Wattage);
+        }
+        run.Field(5, watts);
+        run.Field(16, type.Notes);
+        run.EndRow();
+    }
+    run.Close();
+}
+
+void PrintComponentList(ReportCanvas& canvas) {
+    // Its page header and continuation line are the inventory list's.
+    ListRun run(canvas, 20, "Component List", GetResourceText(3071));
+    run.Open();
+    for (const ComponentUse& use : ComponentRows()) {
+        const Component& component = Components(use.component);
+        run.BeforeRow(kListReserveTwips);
+        run.Field(8, Positive(component.Qty));
+        run.Field(7, Positive(use.used));
+        run.Field(13, Positive(use.used - component.Qty));
+        run.Field(3, vb::Trim(component.Manuf));
+        run.Field(6, component.Name);
+        run.EndRow();
+    }
+    run.Close();
+}
+
+void PrintAccessorySchedule(ReportCanvas& canvas) {
+    const std::vector<AccessoryScheduleLine> lines = AccessoryScheduleLines();
+    canvas.SetFontTransparent(true);
+    ListRun run(canvas, 16, GetResourceText(3047));
+    run.SetContinuation(ListRun::Continuation::TitleAndPage);
+    run.Open();
+    for (const AccessoryScheduleLine& line : lines) {
+        run.BeforeRow(350);
+        run.Rule();
+        run.Field(7, PlainNumber(static_cast<double>(line.count)));
+        run.Field(3, line.type);
+        run.Field(14, line.name);
+        run.Field(16, line.notes);
+        run.EndLine();
+    }
+    run.Rule();
+    run.Close();
+}
+
+void PrintGroupSummary(ReportCanvas& canvas) {
+    const std::vector<GroupSummaryRow> rows = GroupSummaryRows();
     canvas.SetFontTransparent(true);
     ListRun run(canvas, 9, GetResourceText(3073));
     run.SetContinuation(ListRun::Continuation::TitleAndPage);
     run.Open();
     std::string previous;
-    for (const Row& row : rows) {
+    for (const GroupSummaryRow& row : rows) {
         run.BeforeRow(350);
         if (row.group != previous) {
             run.Rule();

@@ -4,6 +4,7 @@
 // ("<title>  Page: <n>") and the band again, and "End of Report".
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "reports/reportcanvas.h"
 #include "reports/schedulecells.h"
@@ -57,6 +58,55 @@ class ListRun {
     Continuation style_ = Continuation::EquipmentList;
     void DmxContinuation();
 };
+
+// The rows the equipment lists share with the text export. Each reads the design only.
+
+// A lamp type the live instruments need, with how many (rows for a count of 1 or more, in the
+// lamp library's order).
+struct LampUse {
+    int32_t lamp = 0;
+    int64_t count = 0;
+};
+std::vector<LampUse> LampUseRows();
+
+// A live fixture type in stock or in use, with its live instruments. libraryOrder keeps the
+// library's order; otherwise by kind, type, maker and model.
+struct TypeUse {
+    int32_t type = 0;
+    int64_t used = 0;
+};
+std::vector<TypeUse> InventoryRows(bool libraryOrder);
+
+// A live component in stock or used by the live instruments' fixture types (each live link
+// counts once per live instrument of its type), in the inventory's order.
+struct ComponentUse {
+    int32_t component = 0;
+    int64_t used = 0;
+};
+std::vector<ComponentUse> ComponentRows();
+
+// How many accessories of one name the live instruments of one type carry (one per code
+// character, a code twice counts twice), by accessory name and then type; texts trimmed, the
+// notes those of the type of the group's last instrument.
+struct AccessoryScheduleLine {
+    int64_t count = 0;
+    std::string name, type, notes;
+};
+std::vector<AccessoryScheduleLine> AccessoryScheduleLines();
+
+// A grouped circuit: the group's name as the design holds it, the channel, the circuit's purpose
+// and the instrument's notes (trimmed); one per channel and group of an instrument, by group
+// name and then channel.
+struct GroupSummaryRow {
+    std::string group, channel, purpose, note;
+};
+std::vector<GroupSummaryRow> GroupSummaryRows();
+
+// The instruments of the DMX accessory schedule (indexes, deleted ones included): by the name of
+// their lighting position, then their unit number.
+std::vector<int32_t> DmxAccessoryOrder();
+// "2." for an accessory on bus 2; nothing for bus 1 or no bus.
+std::string AccessoryBusPrefix(const std::string& bus);
 
 // Report 7: how many lamps of each lamp type the live instruments' fixture types need.
 void PrintLampList(ReportCanvas& canvas);

@@ -16,15 +16,6 @@
 
 namespace {
 
-enum class PatchKind { DimmerCircuit, DimmerChannel, ChannelDimmer };
-
-// One patch connection of one circuit of a live instrument.
-struct PatchRow {
-    std::string bus;  // empty while the design has one bus
-    int32_t dimmer = 0;
-    std::string item;  // the circuit or the channel, as typed
-};
-
 struct PatchReport {
     int16_t report;
     int32_t titleId;
@@ -43,7 +34,9 @@ PatchReport ReportOf(PatchKind kind) {
     }
 }
 
-std::vector<PatchRow> GatherPatchRows(PatchKind kind) {
+}  // namespace
+
+std::vector<PatchRow> GatherPatchRows(PatchKind kind, bool itemsAsText) {
     std::vector<PatchRow> rows;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
@@ -63,8 +56,10 @@ std::vector<PatchRow> GatherPatchRows(PatchKind kind) {
         }
     }
     // Numbers by value: the bus is part of a dimmer's identity.
-    std::stable_sort(rows.begin(), rows.end(), [kind](const PatchRow& a, const PatchRow& b) {
-        const int byItem = CompareNumberTexts(vb::Trim(a.item), vb::Trim(b.item));
+    std::stable_sort(rows.begin(), rows.end(), [=](const PatchRow& a, const PatchRow& b) {
+        const int byItem = itemsAsText && kind != PatchKind::ChannelDimmer
+                               ? a.item.compare(b.item)
+                               : CompareNumberTexts(vb::Trim(a.item), vb::Trim(b.item));
         const int byBus = CompareNumberTexts(a.bus, b.bus);
         if (kind == PatchKind::ChannelDimmer) {
             if (byItem != 0) return byItem < 0;
@@ -78,9 +73,11 @@ std::vector<PatchRow> GatherPatchRows(PatchKind kind) {
     return rows;
 }
 
-std::string DimmerItem(const PatchRow& row) {
+std::string PatchDimmerItem(const PatchRow& row) {
     return (row.bus.empty() ? std::string() : row.bus + ".") + std::to_string(row.dimmer);
 }
+
+namespace {
 
 class PatchRun {
   public:
@@ -172,11 +169,11 @@ class PatchRun {
             offset_ = 0;
             if (channelKeyed) {
                 Put(10, 0, vb::Trim(row.item));
-                Put(9, 0, DimmerItem(row) + ",");
+                Put(9, 0, PatchDimmerItem(row) + ",");
             } else {
                 const std::string dimmer = kind_ == PatchKind::DimmerChannel && row.bus.empty()
                                                ? PlainNumber(row.dimmer)
-                                               : DimmerItem(row);
+                                               : PatchDimmerItem(row);
                 Put(9, 0, dimmer);
                 Put(report_.itemColumn, 0,
                     vb::Trim(row.item) + (kind_ == PatchKind::DimmerCircuit ? "," : ""));
@@ -184,7 +181,7 @@ class PatchRun {
         } else if (channelKeyed) {
             if (row.bus == lastBus_ && row.dimmer == lastDimmer_) return;
             offset_ += 0.5f;
-            Put(9, offset_, DimmerItem(row) + ",");
+            Put(9, offset_, PatchDimmerItem(row) + ",");
         } else {
             if (row.item == lastItem_) return;
             offset_ += 0.5f;

@@ -110,6 +110,12 @@ const LightingPosition* PositionOf(const Instrument& unit) {
     return &LightingPositions(unit.HolderNumber);
 }
 
+const LampType* LampOfType(const FixtureType& type) {
+    for (int32_t l = 1; l <= Lamps.UBound(); ++l)
+        if (Lamps(l).Code == type.Lamp) return &Lamps(l);
+    return nullptr;
+}
+
 int ScheduleLineCount(const Instrument& unit) {
     const FixtureType* type = FixtureTypeOf(unit);
     const int count = type ? type->NumCircuits : std::max<int>(unit.NumCircuits, 1);
@@ -203,6 +209,14 @@ std::string InstrumentColourText(const Instrument& unit, int circuits) {
         if (!part.empty()) text += (text.empty() ? "" : " ") + part;
     }
     return vb::Trim(text);
+}
+
+std::string AlignedChannelText(const std::string& channel) {
+    const double number = std::nearbyint(vb::Val(channel));
+    if (number < -32768 || number > 32767) return channel;
+    const std::string digits = std::to_string(static_cast<int32_t>(number));
+    if (digits == "0" || digits.size() > 3) return channel;
+    return std::string(4 - digits.size(), ' ') + channel;
 }
 
 int CompareNumberTexts(const std::string& a, const std::string& b) {

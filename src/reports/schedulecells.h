@@ -12,6 +12,7 @@ class ReportCanvas;
 struct Instrument;
 struct FixtureType;
 struct LightingPosition;
+struct LampType;
 
 // The instruments (indexes into Instruments, deleted ones included) in schedule order: by the
 // Number of their lighting position, then their location text, then their unit number aligned
@@ -34,6 +35,9 @@ ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas);
 // name none.
 const FixtureType* FixtureTypeOf(const Instrument& unit);
 const LightingPosition* PositionOf(const Instrument& unit);
+// The first lamp of the lamp library whose code is the fixture type's lamp code, exactly; nullptr
+// when none is.
+const LampType* LampOfType(const FixtureType& type);
 // The circuits an instrument's lines cover: its fixture type's NumCircuits (its own when its
 // type names none, and at least one line then), at most 12.
 int ScheduleLineCount(const Instrument& unit);
@@ -63,6 +67,10 @@ std::string ColourText(const Instrument& unit, int k, bool* scroller = nullptr);
 // The colours of all of an instrument's circuits joined by blanks ("R02 L201"), or its colour
 // scroller's patch when a circuit without colour has the scroller accessory.
 std::string InstrumentColourText(const Instrument& unit, int circuits);
+// A channel text aligned for sorting as text: one to three blanks in front of a channel whose
+// leading number has three, two or one digits ("   5", "  12A", " 101"); a channel of four or
+// more digits, or one without a leading number, as it is.
+std::string AlignedChannelText(const std::string& channel);
 // Orders two texts that may hold numbers (channels, dimmers, circuits, buses): an empty text
 // first, numbers by value (9 before 10), a number before a text that is none, other texts by
 // character code. Returns

@@ -147,9 +147,10 @@ TEST_F(ReportExport, GroupScheduleFollowsChannelScheduleWithTheGroupNamedOnce) {
     ASSERT_NE(channel, std::string::npos);
     ASSERT_NE(group, std::string::npos);
     EXPECT_LT(channel, group);
-    const size_t five = text.find("\r\n\"Warm\",\"5\",", group);
+    // The export aligns the channels with blanks as its sort sees them.
+    const size_t five = text.find("\r\n\"Warm\",\"   5\",", group);
     ASSERT_NE(five, std::string::npos);
-    EXPECT_NE(text.find("\r\n\"\",\"12\",", five), std::string::npos);
+    EXPECT_NE(text.find("\r\n\"\",\"  12\",", five), std::string::npos);
     EXPECT_EQ(text.find("\"Warm\"", five + 3), std::string::npos);
 }
 
@@ -221,19 +222,21 @@ TEST_F(ReportExport, SaveDialogCancelWritesNothingAndOkReplacesTheFile) {
     EXPECT_EQ(ReadFile(file), BuildReportExport({}, ExportDateText()));
     ASSERT_GE(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[1].title, "Save Export Report File");
-    // A ticked report the export has no block for is named, not left out in silence.
+    // Every ticked report but the gobo list has its block: the export says nothing more; with
+    // the gobo list ticked it says that list is not in the file.
     ReportChoices choices;
-    choices.ticked[3] = true;
-    choices.ticked[1] = true;
+    for (int report = 1; report <= 20; ++report) choices.ticked[static_cast<size_t>(report)] = true;
+    choices.ticked[6] = false;
+    ui.AnswerSaveDialog(file.string());
+    ExportReportCommand(choices);
+    EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    EXPECT_EQ(ReadFile(file), BuildReportExport(choices, ExportDateText()));
+    choices.ticked[6] = true;
     ui.AnswerSaveDialog(file.string());
     ui.AnswerMessageBox(vbOK);
     ExportReportCommand(choices);
-    ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
-    EXPECT_NE(ui.Prompts()[3].text.find("not exported in this version"), std::string::npos);
-    choices.ticked[1] = false;
-    ui.AnswerSaveDialog(file.string());
-    ExportReportCommand(choices);
-    EXPECT_EQ(ui.Prompts().size(), 5u) << "every ticked report exported: nothing to say";
+    ASSERT_EQ(ui.Prompts().size(), 5u) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[4].text.find("gobo list"), std::string::npos);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -24,19 +26,21 @@
 #include "largedesign.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_instrument.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
-#include "ui/qt/print_qt.h"
 #include "reports/reportdefs.h"
 #include "reports/reports_testing.h"
-#include "ui/reports/PrintPreviewReport.h"
-#include "ui/reports/PrintReport.h"
-#include "ui/reports/frmReportWriter.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/print_qt.h"
+#include "ui/reports/PrintPreviewReport.h"
+#include "ui/reports/PrintReport.h"
+#include "ui/reports/frmReportWriter.h"
 
 namespace {
 
@@ -460,5 +464,171 @@ TEST_F(ReportWindows, ExportButtonWritesTheTickedReportsToTheChosenFile) {
             << unit.Number;
     }
     EXPECT_GT(movers, 0);
+    for (int32_t i = 0; i <= Instruments.UBound(); ++i) EXPECT_TRUE(Instruments(i) == before(i));
+}
+
+namespace {
+
+using ExportRecord = std::vector<std::string>;
+
+// The records Python's csv module read from an export file.
+std::vector<ExportRecord> ReadBackWithPython(const std::filesystem::path& file) {
+    const std::filesystem::path out = file.string() + ".records";
+    const std::string command = "python3 " + std::string(DARVELLO_SOURCE_DIR) +
+                                "/tests/reports/export_records.py " + file.string() + " " +
+                                out.string();
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(out, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<ExportRecord> records;
+    size_t start = 0;
+    for (size_t end = text.find('\x1e'); end != std::string::npos;
+         start = end + 1, end = text.find('\x1e', start)) {
+        const std::string record = text.substr(start, end - start);
+        ExportRecord fields;
+        if (record != "\x1d") {
+            size_t from = 0;
+            for (size_t at = record.find('\x1f'); at != std::string::npos;
+                 from = at + 1, at = record.find('\x1f', from))
+                fields.push_back(record.substr(from, at - from));
+            fields.push_back(record.substr(from));
+        }
+        records.push_back(fields);
+    }
+    return records;
+}
+
+// The data records of the block whose title record is `title`, up to the title of the next
+// block: the records of the header's width, the header records themselves left out.
+std::multiset<ExportRecord> BlockData(const std::vector<ExportRecord>& records,
+                                      const ExportRecord& title, const ExportRecord& next,
+                                      const ExportRecord& header,
+                                      const std::vector<size_t>& columns) {
+    std::multiset<ExportRecord> data;
+    auto at = std::find(records.begin(), records.end(), title);
+    EXPECT_NE(at, records.end()) << title[0];
+    if (at == records.end()) return data;
+    for (++at; at != records.end(); ++at) {
+        if (*at == next) break;
+        if (at->size() != header.size() || *at == header) continue;
+        ExportRecord picked;
+        for (size_t c : columns) picked.push_back((*at)[c]);
+        data.insert(picked);
+    }
+    return data;
+}
+
+}  // namespace
+
+// The Export button with every report ticked on the generated theatre: Python's csv module reads
+// every block back in the fixed order, and the instrument, alternate instrument, focus and DMX
+// accessory schedules hold one record per instrument, circuit or accessory with the design's
+// own texts; every dimmer's total is the sum of its rows; the design is unchanged.
+TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
+    largedesign::GenerateLargeDesign();
+    InitAccessoryTable();
+    SetReportDateSource([] { return std::string("12/17/2026"); });
+    CurrentFileName = "/shows/theatre.ovd";
+    const auto before = Instruments;
+    ScriptedUi ui;
+    const std::filesystem::path file = folder_ / "theatre_all.txt";
+    ui.AnswerSaveDialog(file.string());
+    PrintReport dialog;
+    for (int report = 1; report <= 20; ++report)
+        if (QCheckBox* box = dialog.TickBox(report); box && box->isEnabled()) box->setChecked(true);
+    dialog.lstGelReport->setCurrentIndex(2);
+    ui.AnswerMessageBox(vbOK);  // the gobo list is not exported
+    dialog.ExportReport->click();
+    ASSERT_EQ(ui.Prompts().size(), 2u) << "the save dialog and the note on the gobo list";
+    const std::vector<ExportRecord> records = ReadBackWithPython(file);
+    ASSERT_FALSE(records.empty());
+
+    const std::vector<ExportRecord> titles = {{"Instrument Schedule"},
+                                              {"Instrument Schedule", "Instrument Schedule"},
+                                              {"Channel Schedule"},
+                                              {"Group Schedule"},
+                                              {"Dimmer Loading Report"},
+                                              {"GEL Cut List - by Lighting Position"},
+                                              {"Lamp Usage Listing"},
+                                              {"Instrument Inventory Listing"},
+                                              {"Component Inventory Listing"},
+                                              {"Group Summary Report"},
+                                              {"Channel -> Dimmer Patch"},
+                                              {"Dimmer -> Circuit Patch"},
+                                              {"Dimmer -> Channel Patch"},
+                                              {"DMX Accessory Schedule"},
+                                              {"Moving Fixture Schedule"},
+                                              {"Control System Summary"},
+                                              {"Focus Schedule"},
+                                              {"Accessory Schedule"}};
+    size_t place = 0;
+    for (const ExportRecord& title : titles) {
+        auto at =
+            std::find(records.begin() + static_cast<std::ptrdiff_t>(place), records.end(), title);
+        ASSERT_NE(at, records.end()) << title[0] << " missing or out of order";
+        place = static_cast<size_t>(at - records.begin());
+        EXPECT_TRUE(records[place - 1].empty() && records[place + 1].empty()) << title[0];
+    }
+
+    std::multiset<ExportRecord> units, lines, focus, accessories;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0) continue;
+        const FixtureType& type = FixtureTypes(unit.Type.ToLong());
+        const std::string number = vb::Trim(unit.Number);
+        units.insert({number, type.Manuf + " " + type.TypeMod + " " + type.Model, unit.Accessory,
+                      vb::Trim(unit.Note)});
+        focus.insert({number, vb::Trim(unit.FocusNote), vb::Trim(unit.Note)});
+        const int n = std::min<int>(type.NumCircuits, 12);
+        for (int k = 1; k <= n; ++k)
+            lines.insert(
+                {n >= 2 ? number + "-" + std::string(1, static_cast<char>('A' + k - 1)) : number,
+                 vb::Trim(unit.Purpose(k))});
+        for (int slot = 1; slot <= 15; ++slot)
+            if (AccessorySlotSelected(unit.Accessory, slot)) {
+                const DmxAccessoryPatch& patch = unit.AccessoryPatches(slot);
+                accessories.insert(
+                    {patch.Unit, patch.Name, vb::Trim(patch.StartChan), unit.Number});
+            }
+    }
+    EXPECT_GT(units.size(), 1000u);
+    EXPECT_EQ(BlockData(records, titles[0], titles[1],
+                        {"Inst #", "Type", "Watts", "Weight", "Distance", "Cir", "Dim", "Chan",
+                         "Grp", "Color", "Pattern", "Accessory", "Purpose", "Notes"},
+                        {0, 1, 11, 13}),
+              units);
+    EXPECT_EQ(BlockData(records, titles[1], titles[2],
+                        {"Inst #", "Type", "Watts", "Group", "Chan", "Dim", "Cir", "Color",
+                         "Pattern", "Purpose"},
+                        {0, 9}),
+              lines);
+    const ExportRecord focusHeader = {
+        "Focus Status", "Inst #",      "Type", "Distance", "Focus Pt U/D", "Focus Pt L/R",
+        "Edge Focus",   "Axis",        "Lamp", "Watts",    "Weight",       "Cir",
+        "Dim",          "Chan",        "Grp",  "Color",    "Pattern",      "Accessory",
+        "Purpose",      "Focus Notes", "Notes"};
+    EXPECT_EQ(BlockData(records, titles[16], titles[17], focusHeader, {1, 19, 20}), focus);
+    EXPECT_EQ(BlockData(records, titles[13], titles[14],
+                        {"Unit", "Type", "Channel", "DMX", "Circuit", "Location", "Inst #",
+                         "Purpose", "Notes"},
+                        {0, 1, 2, 6}),
+              accessories);
+
+    // Each dimmer's total line is the sum of its rows' watts.
+    auto at = std::find(records.begin(), records.end(), titles[4]);
+    ASSERT_NE(at, records.end());
+    double sum = 0;
+    int totals = 0;
+    for (at += 3; at != records.end() && !(at->size() == 1 && at->front().rfind("Note:", 0) == 0);
+         ++at) {
+        if (at->size() == 6) sum += std::stod((*at)[2]);
+        if (at->size() == 1 && at->front().find("Total Load") != std::string::npos) {
+            EXPECT_NEAR(std::stod(at->front()), sum, 0.5) << at->front();
+            sum = 0;
+            ++totals;
+        }
+    }
+    EXPECT_GT(totals, 100);
+    EXPECT_EQ(records.back(), ExportRecord{"Report for file: /shows/theatre.ovd"});
     for (int32_t i = 0; i <= Instruments.UBound(); ++i) EXPECT_TRUE(Instruments(i) == before(i));
 }
