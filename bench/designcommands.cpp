@@ -2,21 +2,21 @@
 // instruments, 25,000 line items, 2,000 texts) read in place of another
 // large design, which is first kept in a scratch file so that a failed read
 // can put it back. Measured beside the bare read, whose cost it adds to.
+#include "storage/designcommands.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
+#include "largedesign.h"
 #include "model/fonts_check.h"
 #include "model/plot_tables.h"
 #include "model/userfolders.h"
 #include "shell/programstate.h"
-#include "storage/designcommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
-
-#include "largedesign.h"
 
 namespace {
 

@@ -2,21 +2,21 @@
 // points of their polylines, 2,000 texts and the rigging of three drawings)
 // into an empty design: the reading of every kind and the merge of one
 // drawing's rows.
+#include "storage/drawingimport.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
+#include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"
-#include "storage/drawingimport.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
-
-#include "largedesign.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // Filling the drawing window's inventory tree: the fixture types of a design with many types
 // and placed units, and a graphic symbol library of a few thousand symbols.
+#include "libraries/inventorytree.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "libraries/inventorytree.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
@@ -15,7 +16,7 @@ namespace {
 // `types` fixture types in 12 kinds and 4 sizes each, 10 units placed of every type.
 void BuildFixtures(int types) {
     ResetProgramState();
-    const char* kinds[] = {"Ellipsoidal", "Fresnel", "PAR", "Cyc", "Strip", "Follow",
+    const char* kinds[] = {"Ellipsoidal", "Fresnel", "PAR", "Cyc", "Strip",       "Follow",
                            "Scoop",       "Beam",    "LED", "HMI", "Moving Head", "Soft"};
     FixtureTypes.ReDim(0, types);
     for (int i = 1; i <= types; ++i) {

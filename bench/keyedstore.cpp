@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>

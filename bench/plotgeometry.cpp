@@ -6,16 +6,16 @@
 #include <string>
 
 #include "model/currentstate.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/arcs.h"
 #include "render/geometry.h"
-#include "model/linepoints.h"
 #include "render/sheetdecor.h"
 #include "render/titleblock.h"
+#include "shell/programstate.h"
 
 namespace {
 

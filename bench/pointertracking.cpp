@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cad/picking/pickstate.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/picking/pickstate.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

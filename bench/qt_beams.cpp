@@ -9,11 +9,11 @@
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "ui/qt/qimage_surface.h"
 #include "render/elevation/beamellipse.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/instrumentbeam.h"
 #include "shell/programstate.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "model/editingstate.h"
 #include "model/plot_tables.h"
-#include "ui/qt/qimage_surface.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

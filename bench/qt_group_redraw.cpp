@@ -6,7 +6,6 @@
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
@@ -14,8 +13,7 @@
 #include "render/lineitems.h"
 #include "render/symbolpictures.h"
 #include "render/symbolpreview.h"
-
-
+#include "shell/programstate.h"
 #include "ui/qt/qimage_surface.h"
 
 namespace {

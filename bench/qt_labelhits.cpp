@@ -5,27 +5,26 @@
 // measured), and one instrument's labels where its last label is hit.
 #include <benchmark/benchmark.h>
 
-#include "model/editingstate.h"
 #include "cad/picking/hittest_labels.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/symbols_definition.h"
 #include "redraw_design.h"
-#include "render/redraw/viewwindow.h"
 #include "render/geometry.h"
+#include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
-
 #include "ui/qt/qimage_surface.h"
 namespace {
 
 void ShowEveryLabel() {
     DisplayPreferencesRecord& show = DisplayPreferences(1);
-    for (int16_t* on : {&show.ShowInstNums, &show.ShowColorNum, &show.ShowChannelNums,
-                        &show.ShowDimmerNums, &show.ShowCircuitNums, &show.ShowInstPurpose,
-                        &show.ShowWattage, &show.ShowLamping, &show.ShowFieldAngle,
-                        &show.ShowUserLabel})
+    for (int16_t* on :
+         {&show.ShowInstNums, &show.ShowColorNum, &show.ShowChannelNums, &show.ShowDimmerNums,
+          &show.ShowCircuitNums, &show.ShowInstPurpose, &show.ShowWattage, &show.ShowLamping,
+          &show.ShowFieldAngle, &show.ShowUserLabel})
         *on = -1;
     for (int32_t s = 1; s <= 2; ++s)
         for (int k = 1; k <= 10; ++k) {
@@ -94,4 +93,3 @@ void BM_LabelHitOneInstrument(benchmark::State& state) {
 BENCHMARK(BM_LabelHitOneInstrument)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

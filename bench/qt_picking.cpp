@@ -7,7 +7,6 @@
 #include <chrono>
 #include <ctime>
 
-#include "model/editingstate.h"
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_labels.h"
@@ -17,16 +16,17 @@
 #include "cad/picking/window_select.h"
 #include "largedesign.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/qimage_surface.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -9,14 +9,12 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "render/cables.h"
 #include "render/lineitems.h"
 #include "render/polylinevertices.h"
 #include "render/positions.h"
 #include "render/textitems.h"
-
-
+#include "shell/programstate.h"
 #include "ui/qt/qimage_surface.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 
 #include "platform/print/printdevice.h"
-#include "ui/qt/print_qt.h"
 #include "platform/surface/recordingsurface.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"
+#include "ui/qt/print_qt.h"
 
 namespace {
 

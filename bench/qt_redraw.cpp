@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "model/editingstate.h"
-#include "ui/qt/qimage_surface.h"
 #include "platform/surface/recordingsurface.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <memory>
 
-#include "model/accessorykinds.h"
 #include "largedesign.h"
+#include "model/accessorykinds.h"
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
 #include "reports/dimmerload.h"

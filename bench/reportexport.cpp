@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "model/accessorykinds.h"
 #include "largedesign.h"
+#include "model/accessorykinds.h"
 #include "reports/exportreports.h"
 #include "reports/reportfurniture.h"
 

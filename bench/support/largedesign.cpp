@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "model/symbolrelink.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"
@@ -14,6 +13,7 @@
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
+#include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
 #include "storage/libraryfile.h"

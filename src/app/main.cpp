@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "shell/programstate.h"
+#include "shell/startup.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/qt/print_qt.h"
 #include "ui/qt/shell_qt.h"
 #include "ui/qt/ui_qt.h"
-#include "shell/programstate.h"
-#include "shell/startup.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/startupwindows.h"
 

@@ -8,7 +8,6 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "render/placedraw.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -17,6 +16,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
 
 namespace {

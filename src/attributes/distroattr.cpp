@@ -9,7 +9,6 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/picking/pick_cables.h"
-#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -17,6 +16,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
 
 namespace {

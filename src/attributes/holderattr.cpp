@@ -11,12 +11,12 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/hungunits.h"
-#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "model/accessorykinds.h"
 #include "attributes/instrumentattr_internal.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

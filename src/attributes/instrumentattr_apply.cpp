@@ -5,20 +5,19 @@
 #include <cstdint>
 #include <string>
 
-#include "model/accessorykinds.h"
 #include "attributes/instrumentattr.h"
 #include "attributes/instrumentattr_internal.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/attribute_resets.h"
-#include "model/editingstate.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/tool_shown.h"
 #include "cues/dmxpatch.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
@@ -26,6 +25,7 @@
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
+#include "render/placedraw.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redrawhooks.h"
 

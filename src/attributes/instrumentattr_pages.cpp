@@ -4,10 +4,10 @@
 #include <exception>
 #include <string>
 
-#include "model/accessorykinds.h"
 #include "attributes/instrumentattr.h"
 #include "attributes/instrumentattr_internal.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -11,7 +11,6 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/placing/place_items.h"
-#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -19,6 +18,7 @@
 #include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
 #include "render/worldunits.h"
 
@@ -47,9 +47,7 @@ bool SameKind(const LegendRow& a, const LegendRow& b) {
 void SetFont(Surface& plan, const LegendFont& font) {
     // A font this system lacks: the plan's font stands in for measuring, as the text item
     // itself is drawn in a stand-in font.
-    ResumeNextStep([&] {
-        plan.SetFontName(font.name);
-    });
+    ResumeNextStep([&] { plan.SetFontName(font.name); });
     float size = font.size;
     PointsToPictureFontSize(size, static_cast<int32_t>(plan.Height()),
                             static_cast<int32_t>(std::fabs(plan.ScaleHeight())));

@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/transforms/copy_lines.h"
-#include "render/placedraw.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/plot_tables.h"
@@ -21,6 +20,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -585,7 +585,8 @@ void RefreshWorkingLine(LinesAttrForm& f) {
     }
     if (v.LineAttr >= 0) w.Purpose = v.LineAttr;
     w.LabelText = v.LabelText == o.LabelText ? s.LabelText : v.LabelText;
-    ResumeNextStep([&] { w.FontSize = Read(v.TextItemFontSize, o.TextItemFontSize, s.FontSize, 1.0); });
+    ResumeNextStep(
+        [&] { w.FontSize = Read(v.TextItemFontSize, o.TextItemFontSize, s.FontSize, 1.0); });
     w.FontBold = v.TypeBold;
     w.FontItalic = v.TypeItalic;
     w.FontUnderline = v.TypeUnderline;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "attributes/propertygrid_fill.h"
-#include "base/vbnumbers.h"
 #include "base/vberror.h"
+#include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 
@@ -12,7 +12,9 @@
 
 namespace {
 
-VbError InvalidRow() { return VbError(381, "Invalid Row value"); }
+VbError InvalidRow() {
+    return VbError(381, "Invalid Row value");
+}
 
 }  // namespace
 
@@ -75,25 +77,47 @@ void FillPropertyGrid(PropertyGridData& grid) {
         }
     } else {
         switch (DrawTool) {
-        case kDrawInstrument: FillInstrumentRows(fill); break;
-        case kDrawPosition: FillPositionRows(fill); break;
-        case kDrawDistro: FillDistroRows(fill); break;
-        case kDrawCable: FillCableRows(fill); break;
-        case kDrawBeam: FillBeamRows(fill); break;
-        case kDrawFocus: FillFocusRows(fill); break;
-        case kDrawText: FillTextRows(fill); break;
-        case kDrawLine:
-        case kDrawRectangle:
-        case kDrawCircle:
-        case kDrawEllipse:
-        case kDrawArc: FillLineRows(fill); break;
-        case kDrawSymbol: FillSymbolRows(fill); break;
-        case kDrawRuler: FillRulerRows(fill); break;
-        case kDrawImage: FillImageRows(fill); break;
-        default:
-            // A tool without rows of its own: an empty panel, never another tool's rows.
-            fill.Begin(0);
-            break;
+            case kDrawInstrument:
+                FillInstrumentRows(fill);
+                break;
+            case kDrawPosition:
+                FillPositionRows(fill);
+                break;
+            case kDrawDistro:
+                FillDistroRows(fill);
+                break;
+            case kDrawCable:
+                FillCableRows(fill);
+                break;
+            case kDrawBeam:
+                FillBeamRows(fill);
+                break;
+            case kDrawFocus:
+                FillFocusRows(fill);
+                break;
+            case kDrawText:
+                FillTextRows(fill);
+                break;
+            case kDrawLine:
+            case kDrawRectangle:
+            case kDrawCircle:
+            case kDrawEllipse:
+            case kDrawArc:
+                FillLineRows(fill);
+                break;
+            case kDrawSymbol:
+                FillSymbolRows(fill);
+                break;
+            case kDrawRuler:
+                FillRulerRows(fill);
+                break;
+            case kDrawImage:
+                FillImageRows(fill);
+                break;
+            default:
+                // A tool without rows of its own: an empty panel, never another tool's rows.
+                fill.Begin(0);
+                break;
         }
     }
     fill.Finish();
@@ -122,7 +146,8 @@ PropertyGridData& AttributePanel() {
 
 // The drawing tools refill the panel through the editing state, which lies below this folder.
 const bool kPanelLinkRegistered =
-    (SetAttributePanelLink({[] { FillPropertyGrid(); }, [] { return AttributePanel().ImageRatioTag; },
+    (SetAttributePanelLink({[] { FillPropertyGrid(); },
+                            [] { return AttributePanel().ImageRatioTag; },
                             [] { return PropertyGridImageRatio(AttributePanel()); }}),
      true);
 

@@ -49,8 +49,8 @@ struct PropertyGridCell {
 class PropertyGridData {
   public:
     // Makes the surface of a cell picture, sized in twips; by default a recording surface.
-    using PictureFactory = std::function<std::unique_ptr<Surface>(int32_t widthTwips,
-                                                                  int32_t heightTwips)>;
+    using PictureFactory =
+        std::function<std::unique_ptr<Surface>(int32_t widthTwips, int32_t heightTwips)>;
 
     int32_t Rows() const { return static_cast<int32_t>(cells_.size()); }
     // New rows take the default height; rows that stay keep theirs.

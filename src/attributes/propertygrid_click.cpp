@@ -4,7 +4,6 @@
 #include <tuple>
 #include <utility>
 
-#include "model/accessorykinds.h"
 #include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_fill.h"
@@ -13,10 +12,11 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/attributewindows.h"
-#include "cad/transforms/copy_lines.h"
 #include "cad/engine/group_setters.h"
-#include "cad/picking/pickstate.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/transforms/copy_lines.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/plot_positions.h"

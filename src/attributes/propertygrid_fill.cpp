@@ -51,9 +51,15 @@ void PanelFill::FontStyleRow(int32_t row, int32_t onId, int16_t flag, FontFlag w
         PropertyGridCell& cell = grid.Cell(row);
         const bool on = flag != 0;
         switch (which) {
-        case FontFlag::Bold: cell.FontBold = on; break;
-        case FontFlag::Italic: cell.FontItalic = on; break;
-        case FontFlag::Underline: cell.FontUnderline = on; break;
+            case FontFlag::Bold:
+                cell.FontBold = on;
+                break;
+            case FontFlag::Italic:
+                cell.FontItalic = on;
+                break;
+            case FontFlag::Underline:
+                cell.FontUnderline = on;
+                break;
         }
     });
 }
@@ -70,7 +76,9 @@ int32_t Luminance(uint32_t colour) {
 
 }  // namespace
 
-uint32_t ContrastTextColour(uint32_t back) { return Luminance(back) < 140 ? 0xFFFFFFu : 1u; }
+uint32_t ContrastTextColour(uint32_t back) {
+    return Luminance(back) < 140 ? 0xFFFFFFu : 1u;
+}
 
 void PanelFill::ColourRow(int32_t row, uint32_t colour, const char* suffix) {
     Do([&] {
@@ -86,8 +94,8 @@ void PanelFill::ColourRow(int32_t row, uint32_t colour, const char* suffix) {
             // The word stands in the plan's background colour, unless that colour would not
             // stand out on the cell.
             const int32_t apart = Luminance(grid.PlanBackColor) - Luminance(colour);
-            cell.ForeColor = (apart > 90 || apart < -90) ? grid.PlanBackColor
-                                                         : ContrastTextColour(colour);
+            cell.ForeColor =
+                (apart > 90 || apart < -90) ? grid.PlanBackColor : ContrastTextColour(colour);
         }
         cell.Text = Res(626) + suffix;
     });
@@ -97,8 +105,9 @@ std::shared_ptr<Surface> PanelFill::StartPictureRow(int32_t row, bool shadedBack
     Do([&] { grid.SetRowHeight(row, kPictureRowHeight); });
     std::shared_ptr<Surface> picture;
     if (grid.NewPicture) picture = grid.NewPicture(kPictureRowHeight, kPictureRowHeight);
-    if (!picture) picture = std::make_shared<RecordingSurface>(kPictureRowHeight / 15,
-                                                               kPictureRowHeight / 15);
+    if (!picture)
+        picture =
+            std::make_shared<RecordingSurface>(kPictureRowHeight / 15, kPictureRowHeight / 15);
     if (shadedBackground) picture->SetBackColor(kPanelShadeColour);
     picture->Cls();
     Do([&] { picture->SetForeColor(Layers(CurrentLayer).Color); });
@@ -115,9 +124,13 @@ void PanelFill::PutPicture(int32_t row, const std::shared_ptr<Surface>& picture)
 
 // --- texts and formats ----------------------------------------------------------------------
 
-std::string Res(int32_t id) { return GetResourceText(id); }
+std::string Res(int32_t id) {
+    return GetResourceText(id);
+}
 
-std::string YesNo(int16_t flag) { return flag != 0 ? "Yes" : "No"; }
+std::string YesNo(int16_t flag) {
+    return flag != 0 ? "Yes" : "No";
+}
 
 std::string FeetText(float feet) {
     if (MeasureSystem == 2) return vb::Format(static_cast<double>(feet) * 0.3048, "##0.0#") + " m";
@@ -129,7 +142,9 @@ std::string UnitsText(float units) {
     return FeetText(units / static_cast<float>(UnitsPerFoot));
 }
 
-std::string PlainNumber(float value) { return vb::CStr(value); }
+std::string PlainNumber(float value) {
+    return vb::CStr(value);
+}
 
 namespace {
 
@@ -155,6 +170,7 @@ std::string LinePurposeText(int16_t purpose, int16_t maskingKind) {
     CheckRange(purpose, 6);
     std::string text = Res(2007 + 2 * purpose);
     if (purpose == 5 && maskingKind < 0) throw VbError::SubscriptOutOfRange();
-    if (purpose == 5) text += ",  " + (maskingKind > 2 ? std::string("Step") : Res(2021 + maskingKind));
+    if (purpose == 5)
+        text += ",  " + (maskingKind > 2 ? std::string("Step") : Res(2021 + maskingKind));
     return text;
 }

@@ -16,7 +16,9 @@
 
 namespace {
 
-std::string Trimmed(const std::string& text) { return vb::Trim(text); }
+std::string Trimmed(const std::string& text) {
+    return vb::Trim(text);
+}
 
 // The picture of the current library symbol in its row: without its accessory parts on a
 // plot, with all of them (each in its accessory kind's colour) in the symbol editor.
@@ -32,16 +34,21 @@ void SymbolPictureRow(PanelFill& fill, int32_t row, int16_t accessories) {
 void FillSymbolEditorRows(PanelFill& fill) {
     using namespace symbol_editor_rows;
     fill.Begin(Count);
-    for (int32_t r = 0; r < Count; ++r) fill.Align(r, r == Graphic ? kCellLeftTop : kCellLeftCentre);
-    fill.Text(Type, [] { return Res(2622) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Manuf); });
-    fill.Text(Category, [] { return Res(4872) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Lib); });
+    for (int32_t r = 0; r < Count; ++r)
+        fill.Align(r, r == Graphic ? kCellLeftTop : kCellLeftCentre);
+    fill.Text(Type,
+              [] { return Res(2622) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Manuf); });
+    fill.Text(Category,
+              [] { return Res(4872) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Lib); });
     fill.Shade(Category);
-    fill.Text(Name, [] { return Res(4866) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Name); });
+    fill.Text(Name,
+              [] { return Res(4866) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Name); });
     fill.Text(Graphic, [] { return Res(2511); });
     fill.Shade(Graphic);
     for (int32_t k = 0; k < 10; ++k) {
         fill.Text(FirstLabel + k, [k] {
-            return Res(2216 + k) + ": " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Texts(k + 1).String);
+            return Res(2216 + k) + ": " +
+                   Trimmed(SymbolLibrary(CurrentLibrarySymbol).Texts(k + 1).String);
         });
         if (k % 2 == 1) fill.Shade(FirstLabel + k);
     }
@@ -60,14 +67,19 @@ void FillSymbolRows(PanelFill& fill) {
     fill.Align(symbol_rows::Layer, kCellLeftCentre);
     fill.LayerRow(symbol_rows::Layer);
     fill.Align(Graphic, kCellLeftTop);
-    fill.Text(Graphic, [] { return Res(2511) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Name); });
+    fill.Text(Graphic,
+              [] { return Res(2511) + " " + Trimmed(SymbolLibrary(CurrentLibrarySymbol).Name); });
     fill.Shade(Graphic);
     fill.Align(Rotation, kCellLeftCentre);
-    fill.Text(Rotation, [] { return Res(2513) + " " + vb::CStr(static_cast<int32_t>(DefaultSymbolRotation)); });
+    fill.Text(Rotation, [] {
+        return Res(2513) + " " + vb::CStr(static_cast<int32_t>(DefaultSymbolRotation));
+    });
     fill.Text(TrimHeight, [] { return Res(2152) + " " + FeetText(DefaultSymbolTrim); });
     fill.Shade(TrimHeight);
     fill.Align(ColourBy, kCellLeftCentre);
-    fill.Text(ColourBy, [] { return std::string("Color By: ") + (SETCOLORBYSYMBOL != 0 ? " Symbol" : " Object"); });
+    fill.Text(ColourBy, [] {
+        return std::string("Color By: ") + (SETCOLORBYSYMBOL != 0 ? " Symbol" : " Object");
+    });
     fill.ColourRow(Colour, GraphicColor);
     SymbolPictureRow(fill, Graphic, 0);
 }
@@ -80,7 +92,9 @@ void FillRulerRows(PanelFill& fill) {
         fill.Text(Style, [] { return Res(2003) + " " + Res(3132 + DefaultRulerStyle); });
     fill.Shade(Style);
     fill.Align(Rotation, kCellLeftCentre);
-    fill.Text(Rotation, [] { return Res(2513) + " " + vb::CStr(static_cast<int32_t>(DefaultRulerRotation)) + " deg"; });
+    fill.Text(Rotation, [] {
+        return Res(2513) + " " + vb::CStr(static_cast<int32_t>(DefaultRulerRotation)) + " deg";
+    });
     fill.Text(Length, [] { return Res(4720) + " " + FeetText(DefaultRulerLength); });
     fill.Shade(Length);
     fill.Text(Font, [] { return Res(4724) + " " + DefaultRulerFont; });
@@ -111,7 +125,8 @@ std::shared_ptr<Surface> NewPicture(PropertyGridData& grid, float width, float h
     const int32_t h = std::max(1, static_cast<int32_t>(height + 0.5f));
     std::shared_ptr<Surface> picture;
     if (grid.NewPicture) picture = grid.NewPicture(w, h);
-    if (!picture) picture = std::make_shared<RecordingSurface>(std::max(1, w / 15), std::max(1, h / 15));
+    if (!picture)
+        picture = std::make_shared<RecordingSurface>(std::max(1, w / 15), std::max(1, h / 15));
     return picture;
 }
 
@@ -130,16 +145,20 @@ void FillImageRows(PanelFill& fill) {
 
     const std::string path = CurrentImageFile;
     switch (CheckImageFile(path)) {
-    case FileCheck::Missing: return;
-    case FileCheck::Invalid:
-        MsgBox("File or path is invalid: " + path, vbOKOnly);
-        return;
-    case FileCheck::Found: break;
+        case FileCheck::Missing:
+            return;
+        case FileCheck::Invalid:
+            MsgBox("File or path is invalid: " + path, vbOKOnly);
+            return;
+        case FileCheck::Found:
+            break;
     }
 
     std::shared_ptr<SurfaceImage> image;
-    fill.Do([&] { image = NewPicture(grid, kPictureRowHeight, kPictureRowHeight)->LoadPicture(path); });
-    if (!image || image->WidthPixels() <= 0 || image->HeightPixels() <= 0) return;  // cell stays blank
+    fill.Do(
+        [&] { image = NewPicture(grid, kPictureRowHeight, kPictureRowHeight)->LoadPicture(path); });
+    if (!image || image->WidthPixels() <= 0 || image->HeightPixels() <= 0)
+        return;  // cell stays blank
     grid.LoadedImage = image;
     const double w0 = image->WidthPixels() * 15.0;
     const double h0 = image->HeightPixels() * 15.0;

@@ -21,31 +21,48 @@ namespace {
 
 using R = PositionRow;
 
-constexpr R kPipe[] = {R::Layer, R::Style, R::Name, R::SuppressName, R::AppendTrim,
-                       R::AppendWeight, R::RotateName, R::Length, R::Radius, R::Rotation,
-                       R::TrimHeight, R::Weight, R::LineStyle, R::LineWidth, R::Colour};
-constexpr R kTruss[] = {R::Layer, R::Style, R::Name, R::SuppressName, R::AppendTrim,
-                        R::AppendWeight, R::RotateName, R::Length, R::Width, R::Height, R::Radius,
-                        R::DegreeOfCurve, R::Rotation, R::TrimHeight, R::Weight, R::Sections,
-                        R::LineStyle, R::LineWidth, R::Colour};
-constexpr R kLadder[] = {R::Layer, R::Style, R::Name, R::SuppressName, R::AppendTrim,
-                         R::AppendWeight, R::RotateName, R::CrossPipeLength, R::CrossPipes,
-                         R::CrossPipeSpacing, R::TrimHeight, R::Weight, R::LineStyle,
-                         R::LineWidth, R::Colour};
-constexpr R kBoom[] = {R::Layer, R::Style, R::Name, R::SuppressName, R::AppendTrim,
-                       R::AppendWeight, R::RotateName, R::BoomHeight, R::CrossPipeLength,
-                       R::CrossPipes, R::CrossPipeSpacing, R::TrimHeight, R::Weight,
-                       R::LineStyle, R::LineWidth, R::Colour};
-constexpr R kPreRiggedPipe[] = {R::Layer, R::Style, R::Name, R::SuppressName, R::AppendTrim,
-                                R::AppendWeight, R::RotateName, R::Length, R::Rotation,
-                                R::TrimHeight, R::Weight, R::Instruments, R::FixtureType, R::Gel,
-                                R::Cable, R::Rack, R::ConnectorEnd, R::LineStyle, R::LineWidth,
-                                R::Colour};
-constexpr R kPreRiggedTruss[] = {R::Layer, R::Style, R::Name, R::SuppressName, R::AppendTrim,
-                                 R::AppendWeight, R::RotateName, R::Length, R::Width, R::Height,
-                                 R::Rotation, R::TrimHeight, R::Weight, R::Sections,
-                                 R::Instruments, R::InstrumentRows, R::FixtureType, R::Gel,
-                                 R::Cable, R::Rack, R::LineStyle, R::LineWidth, R::Colour};
+constexpr R kPipe[] = {R::Layer,        R::Style,      R::Name,      R::SuppressName, R::AppendTrim,
+                       R::AppendWeight, R::RotateName, R::Length,    R::Radius,       R::Rotation,
+                       R::TrimHeight,   R::Weight,     R::LineStyle, R::LineWidth,    R::Colour};
+constexpr R kTruss[] = {R::Layer,      R::Style,        R::Name,       R::SuppressName,
+                        R::AppendTrim, R::AppendWeight, R::RotateName, R::Length,
+                        R::Width,      R::Height,       R::Radius,     R::DegreeOfCurve,
+                        R::Rotation,   R::TrimHeight,   R::Weight,     R::Sections,
+                        R::LineStyle,  R::LineWidth,    R::Colour};
+constexpr R kLadder[] = {R::Layer,      R::Style,
+                         R::Name,       R::SuppressName,
+                         R::AppendTrim, R::AppendWeight,
+                         R::RotateName, R::CrossPipeLength,
+                         R::CrossPipes, R::CrossPipeSpacing,
+                         R::TrimHeight, R::Weight,
+                         R::LineStyle,  R::LineWidth,
+                         R::Colour};
+constexpr R kBoom[] = {R::Layer,
+                       R::Style,
+                       R::Name,
+                       R::SuppressName,
+                       R::AppendTrim,
+                       R::AppendWeight,
+                       R::RotateName,
+                       R::BoomHeight,
+                       R::CrossPipeLength,
+                       R::CrossPipes,
+                       R::CrossPipeSpacing,
+                       R::TrimHeight,
+                       R::Weight,
+                       R::LineStyle,
+                       R::LineWidth,
+                       R::Colour};
+constexpr R kPreRiggedPipe[] = {R::Layer,        R::Style,        R::Name,       R::SuppressName,
+                                R::AppendTrim,   R::AppendWeight, R::RotateName, R::Length,
+                                R::Rotation,     R::TrimHeight,   R::Weight,     R::Instruments,
+                                R::FixtureType,  R::Gel,          R::Cable,      R::Rack,
+                                R::ConnectorEnd, R::LineStyle,    R::LineWidth,  R::Colour};
+constexpr R kPreRiggedTruss[] = {
+    R::Layer,      R::Style,    R::Name,        R::SuppressName,   R::AppendTrim,  R::AppendWeight,
+    R::RotateName, R::Length,   R::Width,       R::Height,         R::Rotation,    R::TrimHeight,
+    R::Weight,     R::Sections, R::Instruments, R::InstrumentRows, R::FixtureType, R::Gel,
+    R::Cable,      R::Rack,     R::LineStyle,   R::LineWidth,      R::Colour};
 
 template <size_t N>
 PositionRowLayout Layout(const R (&rows)[N]) {
@@ -53,17 +70,20 @@ PositionRowLayout Layout(const R (&rows)[N]) {
 }
 
 std::string Inches(float inches) {
-    if (MeasureSystem == 2) return vb::Format(static_cast<double>(inches) * 0.0254, "##0.0#") + " m";
+    if (MeasureSystem == 2)
+        return vb::Format(static_cast<double>(inches) * 0.0254, "##0.0#") + " m";
     return vb::Format(inches, "##0.0##") + " in";
 }
 
 std::string Spacing(float inches) {
-    if (MeasureSystem == 2) return vb::Format(static_cast<double>(inches) * 0.0254, "##0.0##") + " m";
+    if (MeasureSystem == 2)
+        return vb::Format(static_cast<double>(inches) * 0.0254, "##0.0##") + " m";
     return PlainNumber(inches) + " in";
 }
 
 std::string Weight(float pounds) {
-    if (MeasureSystem == 2) return vb::Format(static_cast<double>(pounds) * 0.453597, "##0.0#") + " kg";
+    if (MeasureSystem == 2)
+        return vb::Format(static_cast<double>(pounds) * 0.453597, "##0.0#") + " kg";
     return vb::Format(pounds, "##0.0##") + " lb";
 }
 
@@ -73,45 +93,76 @@ std::string DegreeOfCurve(float angleStart) {
     return vb::Format(degrees, "##0.0") + " deg";
 }
 
-std::string Whole(int32_t value) { return vb::CStr(value); }
+std::string Whole(int32_t value) {
+    return vb::CStr(value);
+}
 
 std::string RowText(R row, int16_t kind) {
     const PositionType& t = PositionTypes(kind);
     auto label = [](int32_t id) { return Res(id) + " "; };
     switch (row) {
-    case R::Layer: return {};  // written by the layer row
-    case R::Style: return label(2560) + Res(2970 + kind);
-    case R::Name: return label(2562) + t.NextName;
-    case R::SuppressName: return label(2563) + YesNo(t.HideName);
-    case R::AppendTrim: return label(2534) + YesNo(t.AppendTrim);
-    case R::AppendWeight: return label(2535) + YesNo(t.AppendWeight);
-    case R::RotateName: return label(2533) + YesNo(t.RotateLabel);
-    case R::BoomHeight: return label(2587) + FeetText(t.Height);
-    case R::Length: return label(2983) + FeetText(t.Length);
-    case R::CrossPipeLength: return label(2588) + FeetText(t.Length);
-    case R::Width: return label(2633) + Inches(t.Spaceing);
-    case R::Height: return label(2634) + Inches(t.Height);
-    case R::Radius: return label(2540) + FeetText(t.Radius);
-    case R::DegreeOfCurve: return label(2542) + DegreeOfCurve(t.AngleStart);
-    case R::CrossPipes: return label(2585) + Whole(t.Number);
-    case R::CrossPipeSpacing: return label(2586) + Spacing(t.Spaceing);
-    case R::Rotation: return label(2513) + Whole(t.Orientation) + " deg";
-    case R::TrimHeight: return label(2985) + FeetText(t.TrimL);
-    case R::Weight: return label(2984) + Weight(t.Weight);
-    case R::Sections: return label(2567) + Whole(t.Sections);
-    case R::Instruments: return label(2552) + Whole(t.NumberOfFixtures);
-    case R::InstrumentRows: return label(2105) + Whole(t.NumberOfRows);
-    case R::FixtureType:
-        return label(2774) + (CurrentFixtureType > FixtureTypes.UBound()
-                                  ? std::string("Not selected")
-                                  : FixtureTypes(CurrentFixtureType).Model);
-    case R::Gel: return "GEL: " + CurrentGel;
-    case R::Cable: return Res(3097) + ": " + MultiCableName;
-    case R::Rack: return Res(3247) + ": " + Whole(DimmerRackNumber);
-    case R::ConnectorEnd: return label(2536) + Res(t.Connector != 0 ? 2539 : 2538);
-    case R::LineStyle: return label(2879) + LineStyleText(t.LineStyle);
-    case R::LineWidth: return label(2878) + Whole(t.Thickness);
-    case R::Colour: return {};  // written by the colour row
+        case R::Layer:
+            return {};  // written by the layer row
+        case R::Style:
+            return label(2560) + Res(2970 + kind);
+        case R::Name:
+            return label(2562) + t.NextName;
+        case R::SuppressName:
+            return label(2563) + YesNo(t.HideName);
+        case R::AppendTrim:
+            return label(2534) + YesNo(t.AppendTrim);
+        case R::AppendWeight:
+            return label(2535) + YesNo(t.AppendWeight);
+        case R::RotateName:
+            return label(2533) + YesNo(t.RotateLabel);
+        case R::BoomHeight:
+            return label(2587) + FeetText(t.Height);
+        case R::Length:
+            return label(2983) + FeetText(t.Length);
+        case R::CrossPipeLength:
+            return label(2588) + FeetText(t.Length);
+        case R::Width:
+            return label(2633) + Inches(t.Spaceing);
+        case R::Height:
+            return label(2634) + Inches(t.Height);
+        case R::Radius:
+            return label(2540) + FeetText(t.Radius);
+        case R::DegreeOfCurve:
+            return label(2542) + DegreeOfCurve(t.AngleStart);
+        case R::CrossPipes:
+            return label(2585) + Whole(t.Number);
+        case R::CrossPipeSpacing:
+            return label(2586) + Spacing(t.Spaceing);
+        case R::Rotation:
+            return label(2513) + Whole(t.Orientation) + " deg";
+        case R::TrimHeight:
+            return label(2985) + FeetText(t.TrimL);
+        case R::Weight:
+            return label(2984) + Weight(t.Weight);
+        case R::Sections:
+            return label(2567) + Whole(t.Sections);
+        case R::Instruments:
+            return label(2552) + Whole(t.NumberOfFixtures);
+        case R::InstrumentRows:
+            return label(2105) + Whole(t.NumberOfRows);
+        case R::FixtureType:
+            return label(2774) + (CurrentFixtureType > FixtureTypes.UBound()
+                                      ? std::string("Not selected")
+                                      : FixtureTypes(CurrentFixtureType).Model);
+        case R::Gel:
+            return "GEL: " + CurrentGel;
+        case R::Cable:
+            return Res(3097) + ": " + MultiCableName;
+        case R::Rack:
+            return Res(3247) + ": " + Whole(DimmerRackNumber);
+        case R::ConnectorEnd:
+            return label(2536) + Res(t.Connector != 0 ? 2539 : 2538);
+        case R::LineStyle:
+            return label(2879) + LineStyleText(t.LineStyle);
+        case R::LineWidth:
+            return label(2878) + Whole(t.Thickness);
+        case R::Colour:
+            return {};  // written by the colour row
     }
     return {};
 }
@@ -119,19 +170,27 @@ std::string RowText(R row, int16_t kind) {
 // The grip equipment type of kind 7 to 10 and its symbol.
 const GripEquipmentType& GripType(int16_t kind) {
     switch (kind) {
-    case 7: return GripTypes(CurrentGripType);
-    case 8: return MountTypes(CurrentMountType);
-    case 9: return StandTypes(CurrentStandType);
-    default: return DollyTypes(CurrentDollyType);
+        case 7:
+            return GripTypes(CurrentGripType);
+        case 8:
+            return MountTypes(CurrentMountType);
+        case 9:
+            return StandTypes(CurrentStandType);
+        default:
+            return DollyTypes(CurrentDollyType);
     }
 }
 
 int32_t GripSymbol(int16_t kind) {
     switch (kind) {
-    case 7: return GripTypeSymbolIndex(CurrentGripType);
-    case 8: return MountTypeSymbolIndex(CurrentMountType);
-    case 9: return StandTypeSymbolIndex(CurrentStandType);
-    default: return DollyTypeSymbolIndex(CurrentDollyType);
+        case 7:
+            return GripTypeSymbolIndex(CurrentGripType);
+        case 8:
+            return MountTypeSymbolIndex(CurrentMountType);
+        case 9:
+            return StandTypeSymbolIndex(CurrentStandType);
+        default:
+            return DollyTypeSymbolIndex(CurrentDollyType);
     }
 }
 
@@ -160,13 +219,20 @@ void FillGripRows(PanelFill& fill, int16_t kind) {
 
 PositionRowLayout PositionRowsOf(int16_t kind) {
     switch (kind) {
-    case 1: return Layout(kPipe);
-    case 2: return Layout(kTruss);
-    case 3: return Layout(kLadder);
-    case 4: return Layout(kBoom);
-    case 5: return Layout(kPreRiggedPipe);
-    case 6: return Layout(kPreRiggedTruss);
-    default: return {};
+        case 1:
+            return Layout(kPipe);
+        case 2:
+            return Layout(kTruss);
+        case 3:
+            return Layout(kLadder);
+        case 4:
+            return Layout(kBoom);
+        case 5:
+            return Layout(kPreRiggedPipe);
+        case 6:
+            return Layout(kPreRiggedTruss);
+        default:
+            return {};
     }
 }
 

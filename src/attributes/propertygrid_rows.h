@@ -7,8 +7,20 @@
 // Current style while an edit tool runs, in a plot drawing.
 namespace style_rows {
 enum : int16_t {
-    Layer, LineStyle, LineWidth, FillStyle, Purpose, Height, TrimHeight, Font, Bold, Italic,
-    Underline, FontSize, Colour, Count
+    Layer,
+    LineStyle,
+    LineWidth,
+    FillStyle,
+    Purpose,
+    Height,
+    TrimHeight,
+    Font,
+    Bold,
+    Italic,
+    Underline,
+    FontSize,
+    Colour,
+    Count
 };
 }
 // Current style, and the line-kind tools, in the graphic symbol editor.
@@ -18,15 +30,37 @@ enum : int16_t { Colour, LineStyle, LineWidth, FillStyle, Purpose, SymbolLayer, 
 // Line, rectangle, circle, ellipse and arc tools in a plot drawing.
 namespace line_rows {
 enum : int16_t {
-    Layer, LineStyle, LineWidth, FillStyle, Purpose, Font, FontSize, Bold, Italic, Height,
-    TrimHeight, Colour, Count
+    Layer,
+    LineStyle,
+    LineWidth,
+    FillStyle,
+    Purpose,
+    Font,
+    FontSize,
+    Bold,
+    Italic,
+    Height,
+    TrimHeight,
+    Colour,
+    Count
 };
 }
 // Instrument tool.
 namespace instrument_rows {
 enum : int16_t {
-    Layer, Type, Gel, TrimHeight, FocusHeight, CrossSection, FrontView, Overhang, AltSymbol,
-    ColourBy, Accessories, Colour, Count
+    Layer,
+    Type,
+    Gel,
+    TrimHeight,
+    FocusHeight,
+    CrossSection,
+    FrontView,
+    Overhang,
+    AltSymbol,
+    ColourBy,
+    Accessories,
+    Colour,
+    Count
 };
 }
 // Distribution tool.
@@ -72,10 +106,36 @@ enum : int16_t { Layer, Style, Category, Name, Height, LineStyle, LineWidth, Col
 
 // What a row of the lighting-position tool shows for kinds 1 to 6.
 enum class PositionRow : int16_t {
-    Layer, Style, Name, SuppressName, AppendTrim, AppendWeight, RotateName, BoomHeight, Length,
-    CrossPipeLength, Width, Height, Radius, DegreeOfCurve, CrossPipes, CrossPipeSpacing,
-    Rotation, TrimHeight, Weight, Sections, Instruments, InstrumentRows, FixtureType, Gel,
-    Cable, Rack, ConnectorEnd, LineStyle, LineWidth, Colour
+    Layer,
+    Style,
+    Name,
+    SuppressName,
+    AppendTrim,
+    AppendWeight,
+    RotateName,
+    BoomHeight,
+    Length,
+    CrossPipeLength,
+    Width,
+    Height,
+    Radius,
+    DegreeOfCurve,
+    CrossPipes,
+    CrossPipeSpacing,
+    Rotation,
+    TrimHeight,
+    Weight,
+    Sections,
+    Instruments,
+    InstrumentRows,
+    FixtureType,
+    Gel,
+    Cable,
+    Rack,
+    ConnectorEnd,
+    LineStyle,
+    LineWidth,
+    Colour
 };
 // The rows of lighting-position kind 1 (pipe) to 6 (pre-rigged truss) in order; kinds 7 to 10
 // have the grip rows. An empty layout for any other kind.

@@ -1,9 +1,9 @@
 // The current style while an edit tool runs, and the rows of the line, rectangle, circle,
 // ellipse and arc tools; in the graphic symbol editor both show the next symbol element's.
-#include "model/accessorykinds.h"
 #include "attributes/propertygrid_fill.h"
 #include "attributes/propertygrid_rows.h"
 #include "base/vbnumbers.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
@@ -20,7 +20,8 @@ void LineStyleRows(PanelFill& fill) {
 }
 
 void PurposeRow(PanelFill& fill, int32_t row) {
-    fill.Text(row, [] { return Res(4746) + " " + LinePurposeText(NewLinePurpose, NewMaskingType); });
+    fill.Text(row,
+              [] { return Res(4746) + " " + LinePurposeText(NewLinePurpose, NewMaskingType); });
 }
 
 }  // namespace

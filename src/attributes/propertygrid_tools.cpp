@@ -1,10 +1,10 @@
 // The rows of the instrument, distribution, cable, beam, focus and text tools.
-#include "model/accessorykinds.h"
 #include "attributes/propertygrid_fill.h"
 #include "attributes/propertygrid_rows.h"
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
@@ -102,7 +102,9 @@ void FillInstrumentRows(PanelFill& fill) {
     fill.Align(AltSymbol, kCellLeftCentre);
     fill.Text(AltSymbol, [] { return Res(2627) + (DefaultUseGraphic != 0 ? " Yes" : " No"); });
     fill.Align(ColourBy, kCellLeftCentre);
-    fill.Text(ColourBy, [] { return std::string("Color By: ") + (SETCOLORBYSYMBOL != 0 ? " Symbol" : " Object"); });
+    fill.Text(ColourBy, [] {
+        return std::string("Color By: ") + (SETCOLORBYSYMBOL != 0 ? " Symbol" : " Object");
+    });
     fill.Shade(ColourBy);
     fill.Align(Accessories, kCellLeftCentre);
     fill.Text(Accessories, [] {
@@ -173,6 +175,7 @@ void FillTextRows(PanelFill& fill) {
     fill.Text(FontSize, [] { return Res(4726) + " " + PlainNumber(FONTTEXTSIZE); });
     fill.Shade(FontSize);
     fill.Align(Rotation, kCellLeftCentre);
-    fill.Text(Rotation, [] { return Res(2513) + " " + vb::CStr(static_cast<int32_t>(DefaultTextRotation)); });
+    fill.Text(Rotation,
+              [] { return Res(2513) + " " + vb::CStr(static_cast<int32_t>(DefaultTextRotation)); });
     fill.ColourRow(Colour, TextColor);
 }

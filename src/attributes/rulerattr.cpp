@@ -8,11 +8,11 @@
 #include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "render/placedraw.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "cad/engine/attribute_resets.h"
-#include "model/editingstate.h"
-#include "render/placedraw.h"
 #include "libraries/symbolexplode.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
 
 namespace {

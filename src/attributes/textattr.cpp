@@ -6,13 +6,13 @@
 #include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "render/placedraw.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/plot_texts.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ template <class T, int Lo, int Hi>
 class FixedArray {
     static_assert(Hi >= Lo);
 
-public:
+  public:
     static constexpr int kLower = Lo;
     static constexpr int kUpper = Hi;
     static constexpr int kSize = Hi - Lo + 1;
@@ -27,7 +27,7 @@ public:
     auto end() const noexcept { return items_.end(); }
     bool operator==(const FixedArray&) const = default;
 
-private:
+  private:
     static size_t Offset(int64_t i) {
         if (i < Lo || i > Hi) throw VbError::SubscriptOutOfRange();
         return static_cast<size_t>(i - Lo);

@@ -11,7 +11,7 @@
 
 template <class T>
 class VbArray {
-public:
+  public:
     VbArray() = default;
     VbArray(int32_t lower, int32_t upper) { ReDim(lower, upper); }
 
@@ -83,7 +83,7 @@ public:
     auto begin() const noexcept { return items_.begin(); }
     auto end() const noexcept { return items_.end(); }
 
-private:
+  private:
     std::vector<T> items_;
     int32_t lower_ = 0;
     bool created_ = false;

@@ -6,7 +6,7 @@
 #include <string>
 
 class VbError : public std::runtime_error {
-public:
+  public:
     VbError(int32_t number, std::string description, std::string source = {})
         : std::runtime_error(description),
           number_(number),
@@ -31,7 +31,7 @@ public:
     // Base of application-defined errors (vbObjectError).
     static constexpr int32_t kObjectError = -2147221504;
 
-private:
+  private:
     int32_t number_;
     std::string description_;
     std::string source_;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "model/symbolrelink.h"
 #include "model/sort_tables.h"
+#include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 
 namespace {

@@ -1,21 +1,21 @@
 #include "libraries/inventorytree.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 #include <cstdlib>
 #include <exception>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "model/symbolcategory.h"
 #include "model/currentstate.h"
 #include "model/fixtureclassifier.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/sort_shell.h"
+#include "model/symbolcategory.h"
 #include "platform/strings/resourcestrings.h"
 
 int16_t InventoryTreeMode;
@@ -127,15 +127,16 @@ class UseCounter {
 
 const std::vector<std::string>& InventoryImageKeys() {
     static const std::vector<std::string> keys{
-        "CYC",      "ELLIPSOIDAL", "ARCHITECTURAL", "BEAM",    "BROAD",        "EFFECT",
-        "FLUORESCENT", "FOLLOW",   "FRESNEL",       "HANDHELD", "HEAD",        "HMI",
-        "LED",      "PAR",         "PC",            "SCAN",    "SCOOP",        "SEARCH",
-        "SOFT",     "STRIP",       "XENON",         "SPECIAL", "PROJECTOR",    "COLORCHANGER",
-        "CARBONARC", "CABLE",      "ELECTBOX",      "BOOM",    "LADDER",       "PIPE",
-        "PIPEPR",   "TRUSS",       "TRUSSPR",       "CRANE",   "GRIP",         "MOUNT",
-        "STAND",    "RIGGING",     "SYMBOL",        "AUDIO",   "CAMERA",       "TALENT",
-        "INDUSTRY", "MUSIC",       "VEHICLE",       "MISC",    "SET",          "GENERIC",
-        "WARNING",  "ADD"};
+        "CYC",    "ELLIPSOIDAL", "ARCHITECTURAL", "BEAM",         "BROAD",
+        "EFFECT", "FLUORESCENT", "FOLLOW",        "FRESNEL",      "HANDHELD",
+        "HEAD",   "HMI",         "LED",           "PAR",          "PC",
+        "SCAN",   "SCOOP",       "SEARCH",        "SOFT",         "STRIP",
+        "XENON",  "SPECIAL",     "PROJECTOR",     "COLORCHANGER", "CARBONARC",
+        "CABLE",  "ELECTBOX",    "BOOM",          "LADDER",       "PIPE",
+        "PIPEPR", "TRUSS",       "TRUSSPR",       "CRANE",        "GRIP",
+        "MOUNT",  "STAND",       "RIGGING",       "SYMBOL",       "AUDIO",
+        "CAMERA", "TALENT",      "INDUSTRY",      "MUSIC",        "VEHICLE",
+        "MISC",   "SET",         "GENERIC",       "WARNING",      "ADD"};
     return keys;
 }
 
@@ -353,26 +354,42 @@ void FillRiggingBranch(InventoryTree& tree) {
 }
 
 void FillGripBranch(InventoryTree& tree) {
-    FillEquipmentBranch(tree, {GripTypes, GripList, 3095, "GRIP", "G",
+    FillEquipmentBranch(tree, {GripTypes,
+                               GripList,
+                               3095,
+                               "GRIP",
+                               "G",
                                {"An error was encountered in the Grip Inventory Sort Function.",
                                 "The attributes of a Grip entry are no longer valid."}});
 }
 
 void FillStandBranch(InventoryTree& tree) {
-    FillEquipmentBranch(tree, {StandTypes, StandList, 3094, "STAND", "S",
+    FillEquipmentBranch(tree, {StandTypes,
+                               StandList,
+                               3094,
+                               "STAND",
+                               "S",
                                {"An error was encountered in the Stand Inventory Sort Function.",
                                 "The attributes of a Stand entry are no longer valid."}});
 }
 
 void FillMountBranch(InventoryTree& tree) {
-    FillEquipmentBranch(
-        tree, {MountTypes, MountList, 3555, "MOUNT", "M",
-               {"An error was encountered in the Mounting Inventory Sort Function.",
-                "The attributes of a Mounting Equipment entry are no longer valid."}});
+    FillEquipmentBranch(tree,
+                        {MountTypes,
+                         MountList,
+                         3555,
+                         "MOUNT",
+                         "M",
+                         {"An error was encountered in the Mounting Inventory Sort Function.",
+                          "The attributes of a Mounting Equipment entry are no longer valid."}});
 }
 
 void FillDollyBranch(InventoryTree& tree) {
-    FillEquipmentBranch(tree, {DollyTypes, DollyList, 3099, "CRANE", "D",
+    FillEquipmentBranch(tree, {DollyTypes,
+                               DollyList,
+                               3099,
+                               "CRANE",
+                               "D",
                                {"An error was encountered in the Dolly Inventory Sort Function.",
                                 "The attributes of a Dolly entry are no longer valid."}});
 }

@@ -66,7 +66,7 @@ struct InventoryTypeEntry {
 };
 // One grip, stand, mounting or dolly type, in the sorted order of its branch.
 struct EquipmentListEntry {
-    int32_t Index = 0;  // the inventory row
+    int32_t Index = 0;     // the inventory row
     std::string Category;  // "Misc" when the row's is blank
     std::string Name;
 };

@@ -61,8 +61,8 @@ int32_t OnInventoryTreeNodeClick(const std::string& key, const std::string& tag,
     if (!add && !entry) return -1;
 
     if (EditTool > 0 || (EditTool == 0 && InventoryTreeMode != DrawTool)) {
-        const int16_t code = InventoryTreeMode == 0 ? int16_t{-1000}
-                                                    : static_cast<int16_t>(-InventoryTreeMode);
+        const int16_t code =
+            InventoryTreeMode == 0 ? int16_t{-1000} : static_cast<int16_t>(-InventoryTreeMode);
         if (commands.ChooseTool) commands.ChooseTool(code);
     }
 

@@ -8,12 +8,12 @@
 
 #include "base/guid.h"
 #include "base/vbstrings.h"
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sort_tables.h"
+#include "model/viewmodes.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"

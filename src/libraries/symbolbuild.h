@@ -28,8 +28,8 @@ void ArcExtents(float angleStart, float angleEnd, float centerX, float centerY, 
 
 // Makes the point (dx, dy) of the symbol its new origin. `layoutTexts` lays the ten attribute
 // texts out as a column over the symbol's height; otherwise they move with the elements.
-void MoveSymbolOrigin(SymbolDefinition& symbol, VbArray<PolylinePoint>& points, float dx,
-                      float dy, bool layoutTexts);
+void MoveSymbolOrigin(SymbolDefinition& symbol, VbArray<PolylinePoint>& points, float dx, float dy,
+                      bool layoutTexts);
 
 // The number of used element slots, from slot 1 to the first free one (at most 300).
 int16_t CountSymbolElements(const SymbolDefinition& symbol);

@@ -200,14 +200,22 @@ std::optional<float> BuilderCanvasKeyCommand(int16_t keyCode, int16_t shift) {
     if (keyCode == 90) return shift == kCtrl ? std::optional<float>(4) : std::nullopt;
     if (shift != 0) return std::nullopt;
     switch (keyCode) {
-        case 33: return -1;  // Page Up zooms out
-        case 34: return 1;   // Page Down zooms in
-        case 37: return -2;
-        case 38: return -3;
-        case 39: return 2;
-        case 40: return 3;
-        case 0: return 0;  // a plain redraw, sent by the menu
-        default: return std::nullopt;
+        case 33:
+            return -1;  // Page Up zooms out
+        case 34:
+            return 1;  // Page Down zooms in
+        case 37:
+            return -2;
+        case 38:
+            return -3;
+        case 39:
+            return 2;
+        case 40:
+            return 3;
+        case 0:
+            return 0;  // a plain redraw, sent by the menu
+        default:
+            return std::nullopt;
     }
 }
 
@@ -227,8 +235,8 @@ std::string OriginReadoutCaption(float x, float y, int16_t measureSystem, float&
     const std::string lead = "Select new symbol Origin  X: ";
     if (measureSystem == 2) {
         readoutFactor = 39.37f;
-        return lead + vb::Format(x / readoutFactor, "##0.## m") + " Y: " +
-               vb::Format(y / readoutFactor, "##0.## m");
+        return lead + vb::Format(x / readoutFactor, "##0.## m") +
+               " Y: " + vb::Format(y / readoutFactor, "##0.## m");
     }
     readoutFactor = 12;
     return lead + FeetInches(x) + " Y: " + FeetInches(y);

@@ -52,8 +52,8 @@ void ApplyBuilderViewCommand(Surface& canvas, float picScale, const SymbolDefini
 
 // What the canvas shows besides the symbol.
 struct BuilderCanvasMarks {
-    bool grid = false;         // the dotted grid of the "Grid" menu item
-    bool boundingBox = true;   // the green outline of the symbol's box
+    bool grid = false;        // the dotted grid of the "Grid" menu item
+    bool boundingBox = true;  // the green outline of the symbol's box
 };
 // Clears the canvas, applies the view command and draws the symbol, the grid, the origin
 // marker and the bounding box.

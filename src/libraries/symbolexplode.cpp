@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/guid.h"
+#include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
-#include "model/currentstate.h"
 #include "model/symbols_definition.h"
 #include "render/geometry.h"
 
@@ -34,8 +34,7 @@ float IntoCircle(float a) {
     return a;
 }
 
-void ExplodeElement(int16_t drawing, const SymbolPrimitive& slot, float x, float y,
-                    int16_t angle) {
+void ExplodeElement(int16_t drawing, const SymbolPrimitive& slot, float x, float y, int16_t angle) {
     const int32_t i = AddPlotRecord(LineItems);
     LineItem& line = LineItems(i);
     line = LineItem{};
@@ -119,8 +118,8 @@ void ExplodeText(int16_t drawing, int32_t textLayer, const SymbolTextSlot& slot,
                  int16_t angle) {
     float h = slot.FontSize * 0.6f / 72;
     ClampSmall(h);
-    const float scale = DrawingSheets.InRange(CurrentDrawing) ? DrawingSheets(CurrentDrawing).PageScale
-                                                             : 0.0f;
+    const float scale =
+        DrawingSheets.InRange(CurrentDrawing) ? DrawingSheets(CurrentDrawing).PageScale : 0.0f;
     const int32_t i = AddPlotRecord(TextItems);
     TextItem& t = TextItems(i);
     t = TextItem{};
@@ -141,8 +140,7 @@ void ExplodeText(int16_t drawing, int32_t textLayer, const SymbolTextSlot& slot,
 }  // namespace
 
 int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
-                             const AccessoryShowFlags& showParts, float x, float y,
-                             int16_t angle) {
+                             const AccessoryShowFlags& showParts, float x, float y, int16_t angle) {
     for (int k = 1; k <= kSymbolPrimitiveSlots; ++k) {
         const SymbolPrimitive& slot = symbol.Lines(k);
         if (slot.Flag == 0 || !Shown(slot.Attr, showParts)) continue;

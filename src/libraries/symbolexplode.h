@@ -19,8 +19,7 @@ using AccessoryShowFlags = std::array<int16_t, 48>;
 // its line's Purpose and no texts are made; on a drawing, texts go on
 // `textLayer`. Nothing is drawn. Returns 0.
 int16_t ExplodeGraphicSymbol(int16_t drawing, int32_t textLayer, const SymbolDefinition& symbol,
-                             const AccessoryShowFlags& showParts, float x, float y,
-                             int16_t angle);
+                             const AccessoryShowFlags& showParts, float x, float y, int16_t angle);
 
 // Multiplies the symbol's element geometry (slots from 1 up to the first free one: line and
 // rectangle ends, circle and ellipse centre and radius, arc centre and radius, a polyline's

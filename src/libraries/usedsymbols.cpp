@@ -258,7 +258,10 @@ void SortOrReport(VbArray<UsedSymbolEntry>& list, After after, const char* failu
 
 void SortUsedSymbolsByName(VbArray<UsedSymbolEntry>& list) {
     SortOrReport(
-        list, [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) { return b.SymbolName < a.SymbolName; },
+        list,
+        [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) {
+            return b.SymbolName < a.SymbolName;
+        },
         "An error was encountered in the Symbol Save Sort Name Function.");
 }
 
@@ -271,7 +274,9 @@ void SortUsedSymbolsByKeep(VbArray<UsedSymbolEntry>& list) {
 void SortUsedSymbolsByIndex(VbArray<UsedSymbolEntry>& list) {
     SortOrReport(
         list,
-        [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) { return a.SymbolIndex > b.SymbolIndex; },
+        [](const UsedSymbolEntry& a, const UsedSymbolEntry& b) {
+            return a.SymbolIndex > b.SymbolIndex;
+        },
         "An error was encountered in the Symbol Save Index Sort Function.");
 }
 

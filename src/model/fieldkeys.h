@@ -52,12 +52,12 @@ enum class ValueKind : uint8_t { Text, Integer, Single };
 // When the writer stores a key.
 enum class StoreWhen : uint8_t {
     Always,
-    NotZero,        // number not 0
-    Positive,       // number greater than 0 (for integers: at least 1)
-    NotEmpty,       // text not empty (untrimmed)
-    NotBlank,       // text not empty once trimmed of blanks
-    NotBlankNorZero,// text not blank and not "0"
-    Never,          // read only (a key of older files)
+    NotZero,          // number not 0
+    Positive,         // number greater than 0 (for integers: at least 1)
+    NotEmpty,         // text not empty (untrimmed)
+    NotBlank,         // text not empty once trimmed of blanks
+    NotBlankNorZero,  // text not blank and not "0"
+    Never,            // read only (a key of older files)
 };
 
 // What the reader does to a value it found.
@@ -98,8 +98,7 @@ struct KeyPass {
     // numberedFrom, whose keys carry no number).
     std::string KeyName(std::string_view pattern, double numberedFrom = 0.0) const;
     // The same key appended to out.
-    void AppendKeyName(std::string& out, std::string_view pattern,
-                       double numberedFrom = 0.0) const;
+    void AppendKeyName(std::string& out, std::string_view pattern, double numberedFrom = 0.0) const;
     // The same pass for the keys of a sub-record under the given prefix
     // (replacing the pass's own prefix).
     KeyPass Under(std::string_view subPrefix) const {
@@ -169,9 +168,7 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Int32() {
     FieldAccess<R> a;
     a.kind = ValueKind::Integer;
     a.getInt = [](const R& r, int) -> int32_t { return static_cast<int32_t>(r.*M); };
-    a.setInt = [](R& r, int, int32_t v) {
-        r.*M = static_cast<typename MemberTraits<M>::Type>(v);
-    };
+    a.setInt = [](R& r, int, int32_t v) { r.*M = static_cast<typename MemberTraits<M>::Type>(v); };
     return a;
 }
 template <auto M>
@@ -301,13 +298,13 @@ constexpr FieldAccess<R> GlobalSingleAsInt() {
 // One declared key (or a custom step) of a record's key table.
 template <class R>
 struct FieldKey {
-    std::string_view key;          // the key, or the stem of a slot key
+    std::string_view key;  // the key, or the stem of a slot key
     FieldAccess<R> access{};
     StoreWhen when = StoreWhen::Always;
     ReadFix fix = ReadFix::None;
-    int16_t slots = 0;             // 0: one key; n: slots firstSlot..n
+    int16_t slots = 0;  // 0: one key; n: slots firstSlot..n
     int16_t firstSlot = 1;
-    std::string_view suffix{};     // after the slot number (Attribute3"X")
+    std::string_view suffix{};  // after the slot number (Attribute3"X")
     // Files older than this write the key without its record number ('#').
     double numberedFrom = 0.0;
     // Both directions: the key exists only for records this accepts (an
@@ -442,16 +439,20 @@ bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     const FieldAccess<R>& a = k.access;
     if (k.writeIf && !k.writeIf(rec, slot)) return false;
     switch (k.when) {
-        case StoreWhen::Always: return true;
-        case StoreWhen::Never: return false;
+        case StoreWhen::Always:
+            return true;
+        case StoreWhen::Never:
+            return false;
         case StoreWhen::NotZero:
             return a.kind == ValueKind::Single ? a.getSingle(rec, slot) != 0.0f
                                                : a.getInt(rec, slot) != 0;
         case StoreWhen::Positive:
             return a.kind == ValueKind::Single ? a.getSingle(rec, slot) > 0.0f
                                                : a.getInt(rec, slot) > 0;
-        case StoreWhen::NotEmpty: return !a.getText(rec, slot).empty();
-        case StoreWhen::NotBlank: return !IsBlankText(a.getText(rec, slot));
+        case StoreWhen::NotEmpty:
+            return !a.getText(rec, slot).empty();
+        case StoreWhen::NotBlank:
+            return !IsBlankText(a.getText(rec, slot));
         case StoreWhen::NotBlankNorZero: {
             const std::string& t = a.getText(rec, slot);
             return !IsBlankText(t) && TrimSpaces(t) != "0";

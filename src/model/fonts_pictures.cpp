@@ -71,9 +71,7 @@ void ShowInstrumentPictureFrom(std::string_view folder, Surface& box, std::strin
         }
     } catch (const std::exception&) {
         // The box stays as it is.
-        ResumeNextStep([&] {
-            box.Cls();
-        });
+        ResumeNextStep([&] { box.Cls(); });
     }
 }
 

@@ -186,7 +186,8 @@ const FieldKey<DmxAccessoryPatch> kDmxAccessoryPatchKeysTable[] = {
                            ReadFix::Trim),
 };
 }  // namespace
-const std::span<const FieldKey<DmxAccessoryPatch>> kDmxAccessoryPatchKeys(kDmxAccessoryPatchKeysTable);
+const std::span<const FieldKey<DmxAccessoryPatch>> kDmxAccessoryPatchKeys(
+    kDmxAccessoryPatchKeysTable);
 
 namespace {
 const FieldKey<Instrument> kInstrumentKeysTable[] = {

@@ -79,9 +79,9 @@ struct Instrument {
     std::string Alias;
     std::string Production;
     int16_t ByColor = 0;
-    int16_t BeamOn = 0;     // -1 lit: beam shown, level sent to DMX
+    int16_t BeamOn = 0;      // -1 lit: beam shown, level sent to DMX
     int16_t BlackedOut = 0;  // -1 while a black-out keeps its beam off, to light it again
-    int16_t BeamAngle = 0;  // non-zero beam angle, 0 field angle
+    int16_t BeamAngle = 0;   // non-zero beam angle, 0 field angle
     int16_t BeamFocus = 0;
     int16_t FocusEdge = 0;
     int16_t FocusBeam = 0;

@@ -20,9 +20,7 @@ namespace {
 int32_t SafeCount(const std::function<void(int32_t&)>& count) {
     int32_t n = 0;
     // Skipped: the count stays as far as it got.
-    ResumeNextStep([&] {
-        count(n);
-    });
+    ResumeNextStep([&] { count(n); });
     return n;
 }
 

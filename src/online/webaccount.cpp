@@ -1,7 +1,7 @@
 #include "online/webaccount.h"
 
-#include "platform/web/web.h"
 #include "online/webservice.h"
+#include "platform/web/web.h"
 
 std::string WebAccountRequest(std::string_view userName, std::string_view password) {
     WebRequest request;

@@ -1,12 +1,12 @@
 #include "render/cables.h"
 
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/plot_cables.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 #include "render/redrawstate.h"
-#include "base/resumenext.h"
 #include "render/worldunits.h"
 
 void DrawCable(Surface& plan, int32_t index, int32_t onlyMark) {

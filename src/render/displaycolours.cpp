@@ -1,11 +1,11 @@
 #include "render/displaycolours.h"
 
 #include "model/accessorykinds.h"
-#include "model/viewmodes.h"
 #include "model/lookup_gels.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/viewmodes.h"
 
 namespace {
 

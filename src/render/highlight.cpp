@@ -32,9 +32,7 @@ void SetColour(Surface& plan, uint32_t colour) {
 
 void CopyPen(Surface& plan) {
     // the picture keeps its pen mode
-    ResumeNextStep([&] {
-        plan.SetDrawMode(Surface::vbCopyPen);
-    });
+    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
 }
 
 void DrawPosition(Surface& plan, int32_t index) {

@@ -6,10 +6,10 @@
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
-#include "model/symbolrelink.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
@@ -28,7 +28,8 @@ const FixtureType* TypeOf(const Instrument& unit) {
     const FixtureType* type = nullptr;
     ResumeNextStep([&] {
         const int32_t t = unit.Type.ToLong();
-        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound()) type = &FixtureTypes(t);
+        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
+            type = &FixtureTypes(t);
     });
     return type;
 }

@@ -26,7 +26,8 @@ const FixtureType* TypeOf(const Instrument& unit) {
     const FixtureType* type = nullptr;
     ResumeNextStep([&] {
         const int32_t t = unit.Type.ToLong();
-        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound()) type = &FixtureTypes(t);
+        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
+            type = &FixtureTypes(t);
     });
     return type;
 }

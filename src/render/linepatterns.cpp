@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/resumenext.h"
 #include "model/plot_lines.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
-#include "base/resumenext.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/resumenext.h"
 #include "model/plot_lines.h"
 #include "platform/surface/surface.h"
 #include "render/arcs.h"
@@ -12,7 +13,6 @@
 #include "render/lineitems_internal.h"
 #include "render/linepatterns.h"
 #include "render/rotatedellipse.h"
-#include "base/resumenext.h"
 
 namespace {
 

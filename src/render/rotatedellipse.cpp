@@ -35,14 +35,10 @@ void DrawRotatedEllipse(Surface& picture, float cx, float cy, float radius, floa
         float x = 0, y = 0;
         EllipsePoint(cx, cy, radius, aspect, angle, t, x, y);
         // a segment the picture refuses is left out
-        ResumeNextStep([&] {
-            picture.Line(lastX, lastY, x, y);
-        });
+        ResumeNextStep([&] { picture.Line(lastX, lastY, x, y); });
         lastX = x;
         lastY = y;
     }
     // as above
-    ResumeNextStep([&] {
-        picture.Line(lastX, lastY, startX, startY);
-    });
+    ResumeNextStep([&] { picture.Line(lastX, lastY, startX, startY); });
 }

@@ -3,20 +3,20 @@
 #include <cmath>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vberror.h"
-#include "model/viewmodes.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
+#include "model/viewmodes.h"
 #include "platform/surface/surface.h"
 #include "render/arcs.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
-#include "model/linepoints.h"
 #include "render/rotatedellipse.h"
 #include "render/symbols_internal.h"
 

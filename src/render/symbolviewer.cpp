@@ -5,8 +5,8 @@
 
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "model/symbolcategory.h"
 #include "model/preferences_project.h"
+#include "model/symbolcategory.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
 #include "render/symbolpictures.h"

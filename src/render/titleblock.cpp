@@ -224,7 +224,9 @@ void DrawTitleBlock(Surface& picture, const DrawingSheet& drawing, int16_t place
     if (drawing.TBFieldSep != 0) {
         ResumeNextStep([&] { picture.SetDrawWidth(2); });
         float y = y0 + layout.production;
-        auto separator = [&](float at) { ResumeNextStep([&] { picture.Line(x0, at, x0 + w, at); }); };
+        auto separator = [&](float at) {
+            ResumeNextStep([&] { picture.Line(x0, at, x0 + w, at); });
+        };
         separator(y);
         y += layout.venue;
         separator(y);

@@ -5,9 +5,9 @@
 #include <system_error>
 #include <utility>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"

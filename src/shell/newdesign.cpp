@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "model/symbolrelink.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
+#include "model/symbolrelink.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
 #include "storage/plotfile.h"

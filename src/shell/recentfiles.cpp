@@ -51,9 +51,8 @@ void SaveRecentFiles() {
     SettingsWriteBatch batch;
     for (size_t j = 0; j < RecentFiles.captions.size(); ++j) {
         if (!IsRecentFileEntry(RecentFiles.captions[j])) continue;
-        ResumeNextStep([&] {
-            WriteSetting("RecentFile" + std::to_string(j + 1), RecentFiles.captions[j]);
-        });
+        ResumeNextStep(
+            [&] { WriteSetting("RecentFile" + std::to_string(j + 1), RecentFiles.captions[j]); });
     }
 }
 

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <system_error>
 
-#include "model/accessorykinds.h"
 #include "base/cp1252.h"
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
@@ -173,7 +173,8 @@ void ReadDesignAndFolders() {
 
 void ReadDisplayAndPrinter() {
     for (int i = 0; i < 4; ++i)
-        ResumeNextStep([i] { ModelSymbols(i) = ReadSettingText(kModelKeys[i], kModelDefaults[i]); });
+        ResumeNextStep(
+            [i] { ModelSymbols(i) = ReadSettingText(kModelKeys[i], kModelDefaults[i]); });
     for (int n = 0; n <= kLastAccessoryKind; ++n) {
         ResumeNextStep([n] {
             AccessoryKind& row = AccessoryKinds(n);
@@ -188,7 +189,8 @@ void ReadDisplayAndPrinter() {
     });
     ResumeNextStep([] { ReadSettingInt16("PrinterDialog", 0, PrinterDialog); });
     ResumeNextStep([] { PrinterDrawingDevice = ReadSettingText("PrinterDrawingDevice", ""); });
-    ResumeNextStep([] { ReadSettingInt16("PrinterDrawingOrientation", 0, PrinterDrawingOrientation); });
+    ResumeNextStep(
+        [] { ReadSettingInt16("PrinterDrawingOrientation", 0, PrinterDrawingOrientation); });
     ResumeNextStep([] { ReadSettingInt16("PrinterDrawingPageSize", 0, PrinterDrawingPageSize); });
 }
 
@@ -303,7 +305,8 @@ int16_t SaveSettings() {
         WriteSetting("BrowserDirectory", BrowserDirectory);
         WriteSetting("mDMXdllDirectory", DmxLibraryFolder);
     });
-    for (int i = 0; i < 4; ++i) ResumeNextStep([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });
+    for (int i = 0; i < 4; ++i)
+        ResumeNextStep([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });
     for (int n = 0; n <= kLastAccessoryKind; ++n) {
         ResumeNextStep([n] {
             const int32_t colour = static_cast<int32_t>(AccessoryKinds(n).DisplayColor);

@@ -1,14 +1,13 @@
 #include "shell/starterfiles.h"
 
-#include "model/programvalues.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
-#include "shell/startup.h"
+#include "model/programvalues.h"
 #include "model/userfolders.h"
+#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
-#include "model/editingstate.h"
+#include "model/accessorykinds.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"

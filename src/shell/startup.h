@@ -127,4 +127,3 @@ std::string StartUpErrorMessage(std::string_view description);
 
 // The program's start-up sequence; the command line is the argument text.
 void Main(std::string_view commandLine, const StartUpHooks& hooks);
-

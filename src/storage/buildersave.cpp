@@ -117,8 +117,9 @@ BuilderSaveOutcome SaveBuilderSymbol(const SymbolDefinition& working,
         SymbolLibraryChanged = -1;
         // A merge that failed has shown why; the library then stays marked as differing from its
         // file, and no success is claimed.
-        if (designOnly || (Merge2SymbolFile(SymbolLibraryFile, 0) == 0 &&
-                           RemoveSymbolsFromFile(SymbolLibraryFile, RenamedAway(oldName, a)) == 0)) {
+        if (designOnly ||
+            (Merge2SymbolFile(SymbolLibraryFile, 0) == 0 &&
+             RemoveSymbolsFromFile(SymbolLibraryFile, RenamedAway(oldName, a)) == 0)) {
             if (!designOnly)
                 MsgBox(
                     "Graphic Symbol saved to the Graphic Symbol Library file " + SymbolLibraryFile,

@@ -17,9 +17,9 @@ struct BuilderSaveFields {
 };
 
 enum class BuilderSaveOutcome {
-    NameClash,   // the user declined to update a symbol of that name: the window stays open
-    Saved,       // saved; the window closes
-    SavedAndEdit // saved, and the user wants to edit the symbol in the symbol editor
+    NameClash,    // the user declined to update a symbol of that name: the window stays open
+    Saved,        // saved; the window closes
+    SavedAndEdit  // saved, and the user wants to edit the symbol in the symbol editor
 };
 
 // Writes the working symbol into SymbolLibrary (a new record, the record of the same name

@@ -13,13 +13,13 @@
 #include <utility>
 
 #include "base/vbstrings.h"
-#include "model/symbolrelink.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
+#include "model/symbolrelink.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"

@@ -372,9 +372,7 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) {
             std::string text = "File does not exist";
-            ResumeNextStep([&] {
-                text = GetResourceText(1801);
-            });
+            ResumeNextStep([&] { text = GetResourceText(1801); });
             MsgBox(text + ": " + path, vbOKOnly | vbExclamation);
             return -1;
         }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/resumenext.h"
 #include "base/atomicfile.h"
+#include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cues/dmxpatch.h"

@@ -86,7 +86,8 @@ struct RenumberedSection {
             if (!Writes(rec, drawings)) continue;
             ++n;
             StatusItem = showsIndex ? i : n;
-            pass.failedSteps += TransferRecord(rec, ItemSection(itemStem, n), keys, ItemPass(pass, i, n));
+            pass.failedSteps +=
+                TransferRecord(rec, ItemSection(itemStem, n), keys, ItemPass(pass, i, n));
         }
     }
 

@@ -2,7 +2,6 @@
 // a design file.
 #include <utility>
 
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -11,6 +10,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
+#include "model/viewmodes.h"
 #include "storage/plotfile.h"
 #include "storage/plotsections.h"
 

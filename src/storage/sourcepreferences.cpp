@@ -75,8 +75,8 @@ int16_t ReadPlotPreferences(const std::string& path, VbArray<DrawingSheet>& shee
     production = TransferText(pass, kSection, "PRODUCTION", text) ? TrimSpaces(text) : "";
     if (production.empty()) production = "New Production";
     sheets(0).Name = TransferText(pass, kSection, "DESIGNER", text) ? TrimSpaces(text) : "";
-    std::string drawings = TransferText(pass, kSection, "DRAWINGNUMBEROF", text) ? TrimSpaces(text)
-                                                                                  : "20";
+    std::string drawings =
+        TransferText(pass, kSection, "DRAWINGNUMBEROF", text) ? TrimSpaces(text) : "20";
     if (pass.version < 9.0) drawings = "10";
 
     for (int32_t i = 1; i <= kDrawingCount; ++i) {

@@ -28,11 +28,11 @@ TEST_F(AccessoryTable, RowsHoldTheirCodesAndNames) {
     // Rows whose resource ids are out of row order, the ends of each code
     // run and the rows with fixed names.
     const Case cases[] = {
-        {0, "", "All Purpose"},       {1, "A", "Color Frame"},      {4, "D", "Donut"},
-        {5, "E", "2-leaf Barn Door"}, {12, "L", "Lens Kit"},        {13, "M", "Egg Crate"},
-        {24, "X", "Space Light Skirt"}, {25, "Y", "Color Extender"}, {26, "Z", "Effects Wheel"},
-        {27, "1", "Gobo Rotator"},    {28, "2", "Dual Gobo Rotator"}, {35, "9", "DMXAccy1"},
-        {36, "a", "DMXAccy2"},        {39, "d", "DMXAccy5"},        {40, "e", "5deg Lens Tube"},
+        {0, "", "All Purpose"},         {1, "A", "Color Frame"},        {4, "D", "Donut"},
+        {5, "E", "2-leaf Barn Door"},   {12, "L", "Lens Kit"},          {13, "M", "Egg Crate"},
+        {24, "X", "Space Light Skirt"}, {25, "Y", "Color Extender"},    {26, "Z", "Effects Wheel"},
+        {27, "1", "Gobo Rotator"},      {28, "2", "Dual Gobo Rotator"}, {35, "9", "DMXAccy1"},
+        {36, "a", "DMXAccy2"},          {39, "d", "DMXAccy5"},          {40, "e", "5deg Lens Tube"},
         {48, "m", "90deg Lens Tube"},
     };
     for (const Case& c : cases) {

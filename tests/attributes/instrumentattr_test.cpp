@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "attributes/accessoryselect.h"
 #include "attributes/goboassign.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"

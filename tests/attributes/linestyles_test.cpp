@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "cad/picking/pickstate.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "platform/strings/resourcestrings.h"

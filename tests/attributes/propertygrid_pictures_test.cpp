@@ -45,7 +45,8 @@ class PicturePanel : public PanelTest {
         GraphicColor = 0x808080;
         DrawTool = kDrawSymbol;
         folder = std::filesystem::temp_directory_path() /
-                 ("darvello-panel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("darvello-panel-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
@@ -68,7 +69,8 @@ class PicturePanel : public PanelTest {
         const int32_t size = 54 + stride * height;
         std::vector<unsigned char> bytes(static_cast<size_t>(size), 0x80);
         auto put = [&](size_t at, uint32_t value, int count) {
-            for (int i = 0; i < count; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
+            for (int i = 0; i < count; ++i)
+                bytes[at + static_cast<size_t>(i)] = static_cast<unsigned char>(value >> (8 * i));
         };
         bytes[0] = 'B';
         bytes[1] = 'M';
@@ -87,7 +89,8 @@ class PicturePanel : public PanelTest {
         put(46, 0, 4);
         put(50, 0, 4);
         const std::string path = (folder / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), size);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), size);
         return path;
     }
 
@@ -217,10 +220,10 @@ TEST_F(PicturePanel, ImagePictureFitsItsCellKeepingItsShape) {
         float ratio;
     };
     const Case cases[] = {
-        {"square.bmp", 100, 100, 1000, 1000, 1},   // as high as the cell
-        {"wide.bmp", 400, 50, 2000, 250, 8},       // as wide as the cell, not beyond it
+        {"square.bmp", 100, 100, 1000, 1000, 1},  // as high as the cell
+        {"wide.bmp", 400, 50, 2000, 250, 8},      // as wide as the cell, not beyond it
         {"tall.bmp", 20, 200, 100, 1000, 0.1f},
-        {"small.bmp", 10, 5, 2000, 1000, 2},       // grown to fill the cell
+        {"small.bmp", 10, 5, 2000, 1000, 2},  // grown to fill the cell
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

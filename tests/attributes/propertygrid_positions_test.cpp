@@ -54,14 +54,20 @@ class PositionPanel : public PanelTest {
     // The rows of a kind, shading every odd row but the colour row (the last).
     std::vector<ExpectedRow> Expected(std::vector<std::string> texts) {
         std::vector<ExpectedRow> rows;
-        for (size_t r = 0; r + 1 < texts.size(); ++r) rows.push_back({texts[r], r % 2 ? kShade : 0u});
+        for (size_t r = 0; r + 1 < texts.size(); ++r)
+            rows.push_back({texts[r], r % 2 ? kShade : 0u});
         rows.push_back({texts.back(), 0x00FF00, 0xFFFFFF});
         return rows;
     }
 };
 
-const std::vector<std::string> kCommon = {"Layer: Stage", "", "Name: Elec ", "Suppress Name Display: No",
-                                          "Append Trim Height: Yes", "Append Weight: No", "Rotate Name: No"};
+const std::vector<std::string> kCommon = {"Layer: Stage",
+                                          "",
+                                          "Name: Elec ",
+                                          "Suppress Name Display: No",
+                                          "Append Trim Height: Yes",
+                                          "Append Weight: No",
+                                          "Rotate Name: No"};
 
 std::vector<std::string> Rows(int16_t kind, const char* style, std::vector<std::string> rest) {
     std::vector<std::string> rows = kCommon;
@@ -80,22 +86,29 @@ TEST_F(PositionPanel, EveryRiggingKindInFeet) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {1, Rows(1, "Pipe", {"Length: 20.0 ft", "Radius: 0.0 ft", "Rotation: 0 deg", "Trim Height: 12.0 ft",
-                             "Weight: 0.0 lb"})},
-        {2, Rows(2, "Truss", {"Length: 20.0 ft", "Width: 24.0 in", "Height: 12.0 in", "Radius: 0.0 ft",
-                              "Degree of Curve: 180.0 deg", "Rotation: 0 deg", "Trim Height: 12.0 ft",
-                              "Weight: 0.0 lb", "Number of Sections: 2"})},
-        {3, Rows(3, "Ladder", {"Cross Pipe Length: 20.0 ft", "Number of Cross Pipes: 3",
-                               "Cross Pipe Spacing: 24 in", "Trim Height: 12.0 ft", "Weight: 0.0 lb"})},
-        {4, Rows(4, "Boom", {"Height of Boom: 12.0 ft", "Cross Pipe Length: 20.0 ft", "Number of Cross Pipes: 3",
-                             "Cross Pipe Spacing: 24 in", "Trim Height: 12.0 ft", "Weight: 0.0 lb"})},
-        {5, Rows(5, "Pipe Pre-Rigged", {"Length: 20.0 ft", "Rotation: 0 deg", "Trim Height: 12.0 ft",
-                                        "Weight: 0.0 lb", "Number of Instruments: 6", "Type: Par 64",
-                                        "GEL: R02", "Cable: B", "Rack: 0", "Connector End: 1st"})},
-        {6, Rows(6, "Truss Pre-Rigged", {"Length: 20.0 ft", "Width: 24.0 in", "Height: 12.0 in",
-                                         "Rotation: 0 deg", "Trim Height: 12.0 ft", "Weight: 0.0 lb",
-                                         "Number of Sections: 2", "Number of Instruments: 6", "Rows: 2",
-                                         "Type: Par 64", "GEL: R02", "Cable: B", "Rack: 0"})},
+        {1, Rows(1, "Pipe",
+                 {"Length: 20.0 ft", "Radius: 0.0 ft", "Rotation: 0 deg", "Trim Height: 12.0 ft",
+                  "Weight: 0.0 lb"})},
+        {2, Rows(2, "Truss",
+                 {"Length: 20.0 ft", "Width: 24.0 in", "Height: 12.0 in", "Radius: 0.0 ft",
+                  "Degree of Curve: 180.0 deg", "Rotation: 0 deg", "Trim Height: 12.0 ft",
+                  "Weight: 0.0 lb", "Number of Sections: 2"})},
+        {3, Rows(3, "Ladder",
+                 {"Cross Pipe Length: 20.0 ft", "Number of Cross Pipes: 3",
+                  "Cross Pipe Spacing: 24 in", "Trim Height: 12.0 ft", "Weight: 0.0 lb"})},
+        {4,
+         Rows(4, "Boom",
+              {"Height of Boom: 12.0 ft", "Cross Pipe Length: 20.0 ft", "Number of Cross Pipes: 3",
+               "Cross Pipe Spacing: 24 in", "Trim Height: 12.0 ft", "Weight: 0.0 lb"})},
+        {5, Rows(5, "Pipe Pre-Rigged",
+                 {"Length: 20.0 ft", "Rotation: 0 deg", "Trim Height: 12.0 ft", "Weight: 0.0 lb",
+                  "Number of Instruments: 6", "Type: Par 64", "GEL: R02", "Cable: B", "Rack: 0",
+                  "Connector End: 1st"})},
+        {6, Rows(6, "Truss Pre-Rigged",
+                 {"Length: 20.0 ft", "Width: 24.0 in", "Height: 12.0 in", "Rotation: 0 deg",
+                  "Trim Height: 12.0 ft", "Weight: 0.0 lb", "Number of Sections: 2",
+                  "Number of Instruments: 6", "Rows: 2", "Type: Par 64", "GEL: R02", "Cable: B",
+                  "Rack: 0"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
@@ -141,8 +154,10 @@ TEST_F(PositionPanel, DegreeOfCurveOfATruss) {
         float angleStart;
         const char* text;
     };
-    const Case cases[] = {{180, "Degree of Curve: 0.0 deg"},   {90, "Degree of Curve: 180.0 deg"},
-                          {0, "Degree of Curve: 360.0 deg"},   {135, "Degree of Curve: 90.0 deg"},
+    const Case cases[] = {{180, "Degree of Curve: 0.0 deg"},
+                          {90, "Degree of Curve: 180.0 deg"},
+                          {0, "Degree of Curve: 360.0 deg"},
+                          {135, "Degree of Curve: 90.0 deg"},
                           {157.5f, "Degree of Curve: 45.0 deg"}};
     CurrentPositionType = 2;
     for (const Case& c : cases) {

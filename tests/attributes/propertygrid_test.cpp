@@ -112,8 +112,8 @@ TEST_F(StylePanel, PurposeAndMaskingKindTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 0, "Purpose: All Purpose 2D"}, {3, 2, "Purpose: Wall"},
-        {6, 0, "Purpose: Dimension"},      {5, 0, "Purpose: Masking,  Line"},
+        {0, 0, "Purpose: All Purpose 2D"},      {3, 2, "Purpose: Wall"},
+        {6, 0, "Purpose: Dimension"},           {5, 0, "Purpose: Masking,  Line"},
         {5, 2, "Purpose: Masking,  Cyclorama"}, {5, 3, "Purpose: Masking,  Step"},
         {5, 9, "Purpose: Masking,  Step"},
     };
@@ -122,7 +122,8 @@ TEST_F(StylePanel, PurposeAndMaskingKindTexts) {
         NewLinePurpose = c.purpose;
         NewMaskingType = c.kind;
         Fill();
-        EXPECT_EQ(Text(line_rows::Purpose), c.text) << "purpose " << c.purpose << " kind " << c.kind;
+        EXPECT_EQ(Text(line_rows::Purpose), c.text)
+            << "purpose " << c.purpose << " kind " << c.kind;
     }
 }
 
@@ -170,8 +171,10 @@ TEST_F(StylePanel, ColourRowStaysReadableOnEveryColour) {
         Fill();
         const PropertyGridCell& cell = grid.Cell(style_rows::Colour);
         EXPECT_EQ(cell.Text, "Color");
-        EXPECT_EQ(cell.BackColor, c.back) << std::hex << "colour " << c.colour << " plan " << c.plan;
-        EXPECT_EQ(cell.ForeColor, c.fore) << std::hex << "colour " << c.colour << " plan " << c.plan;
+        EXPECT_EQ(cell.BackColor, c.back)
+            << std::hex << "colour " << c.colour << " plan " << c.plan;
+        EXPECT_EQ(cell.ForeColor, c.fore)
+            << std::hex << "colour " << c.colour << " plan " << c.plan;
     }
 }
 
@@ -205,11 +208,11 @@ TEST_F(StylePanel, ToolsWithoutRowsShowAnEmptyPanel) {
 }
 
 TEST_F(StylePanel, BadDataShowsOneMessageAndTheOtherRowsAreStillFilled) {
-    CurrentLayer = 400;           // beyond the layer table
-    NewLineStyle = 9;             // no such style (its id would name a fill)
+    CurrentLayer = 400;  // beyond the layer table
+    NewLineStyle = 9;    // no such style (its id would name a fill)
     NewLineFill = -1;
     NewLinePurpose = 7;
-    NewSymbolLinePurpose = 60;    // beyond the accessory table
+    NewSymbolLinePurpose = 60;  // beyond the accessory table
     EditTool = 3;
     ui.AnswerMessageBox(vbOK);
     Fill();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "attributes/propertygrid.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/sheets_layers.h"
 #include "platform/surface/recordingsurface.h"
@@ -33,7 +33,9 @@ struct ExpectedRow {
 };
 
 // A shaded row.
-inline ExpectedRow Shaded(std::string text) { return {std::move(text), kShade}; }
+inline ExpectedRow Shaded(std::string text) {
+    return {std::move(text), kShade};
+}
 
 class PanelTest : public ::testing::Test {
   protected:
@@ -71,9 +73,12 @@ class PanelTest : public ::testing::Test {
             const PropertyGridCell& cell = grid.Cell(static_cast<int32_t>(r));
             const ExpectedRow& e = expected[r];
             std::ostringstream diff;
-            if (cell.Text != e.text) diff << " text \"" << cell.Text << "\" != \"" << e.text << "\"";
-            if (cell.BackColor != e.back) diff << std::hex << " back " << cell.BackColor << " != " << e.back;
-            if (cell.ForeColor != e.fore) diff << std::hex << " fore " << cell.ForeColor << " != " << e.fore;
+            if (cell.Text != e.text)
+                diff << " text \"" << cell.Text << "\" != \"" << e.text << "\"";
+            if (cell.BackColor != e.back)
+                diff << std::hex << " back " << cell.BackColor << " != " << e.back;
+            if (cell.ForeColor != e.fore)
+                diff << std::hex << " fore " << cell.ForeColor << " != " << e.fore;
             if (cell.FontBold != e.bold) diff << " bold " << cell.FontBold;
             if (cell.FontItalic != e.italic) diff << " italic " << cell.FontItalic;
             if (cell.FontUnderline != e.underline) diff << " underline " << cell.FontUnderline;

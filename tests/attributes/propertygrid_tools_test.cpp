@@ -144,14 +144,14 @@ TEST_F(ToolPanel, GelCellTakesTheGelsColourWithReadableText) {
         uint32_t back, fore;
     };
     const Case cases[] = {
-        {"", false, 0xFFFFFF, 1},          // no gel: white
+        {"", false, 0xFFFFFF, 1},  // no gel: white
         {"0", false, 0xFFFFFF, 1},
         {"L026", false, 0x0000FF, 0xFFFFFF},  // red
         {"R80", false, 0xFF2800, 0xFFFFFF},   // deep blue: white text
         {"N.C.", false, 0xFFFFFF, 1},
-        {"l026", false, 0xFFFFFF, 1},     // aliases compare exactly
-        {"R999", false, 0xFFFFFF, 1},     // an alias no gel has
-        {"R999", true, 0xFFFFFF, 1},      // ... also with an empty gel table
+        {"l026", false, 0xFFFFFF, 1},  // aliases compare exactly
+        {"R999", false, 0xFFFFFF, 1},  // an alias no gel has
+        {"R999", true, 0xFFFFFF, 1},   // ... also with an empty gel table
     };
     DrawTool = kDrawInstrument;
     for (const Case& c : cases) {
@@ -232,16 +232,27 @@ TEST_F(ToolPanel, DistroCableBeamFocusAndTextRows) {
     };
     const Case cases[] = {
         {kDrawDistro,
-         {{"Layer: Stage"}, Shaded("12-Way Distro"), {"Label: DS Left"}, Shaded("Trim Height: 10.0 ft"),
+         {{"Layer: Stage"},
+          Shaded("12-Way Distro"),
+          {"Label: DS Left"},
+          Shaded("Trim Height: 10.0 ft"),
           {"Color", 0x0000FF, 0xFFFFFF}}},
         {kDrawCable,
-         {{"Layer: Stage"}, Shaded(" Socapex "), {"Height: 10.0 ft"}, {"Color", 0x0000FF, 0xFFFFFF}}},
+         {{"Layer: Stage"},
+          Shaded(" Socapex "),
+          {"Height: 10.0 ft"},
+          {"Color", 0x0000FF, 0xFFFFFF}}},
         {kDrawBeam, {{"Layer: Stage"}}},
         {kDrawFocus, {{"Layer: Stage"}, Shaded("Focus Height: 5.5 ft"), {"Pan:"}, Shaded("Tilt:")}},
         {kDrawText,
-         {{"Layer: Stage"}, Shaded("Font: Times New Roman"), {"Bold Off"},
-          {"Italics On", kShade, 0, false, true}, {"Underline Off"}, Shaded("Font Size: 12"),
-          {"Rotation: 45"}, {"Color", 0xFFFFFF, 1}}},
+         {{"Layer: Stage"},
+          Shaded("Font: Times New Roman"),
+          {"Bold Off"},
+          {"Italics On", kShade, 0, false, true},
+          {"Underline Off"},
+          Shaded("Font Size: 12"),
+          {"Rotation: 45"},
+          {"Color", 0xFFFFFF, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("draw tool " + std::to_string(c.tool));

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "model/accessorykinds.h"
 #include "attributes/symboltextattr.h"
 #include "libraries/symbolexplode.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"

@@ -106,9 +106,9 @@ TEST(ErrorSkip, DetectorFindsEmptyCatchesAndPrivateCopies) {
         {"ResumeNextStep([&] { a = 1; });", 0},
         {"const char* s = \"catch (x) {}\"; // catch (y) {}", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SwallowsIn(c.code).size(), c.findings) << c.code;
-    const std::vector<Finding> lines = SwallowsIn("int a;\n\ntry {\n  a = 1;\n} catch (...) {\n}\n");
+    for (const Case& c : cases) EXPECT_EQ(SwallowsIn(c.code).size(), c.findings) << c.code;
+    const std::vector<Finding> lines =
+        SwallowsIn("int a;\n\ntry {\n  a = 1;\n} catch (...) {\n}\n");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].line, 5);
 }

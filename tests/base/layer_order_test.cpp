@@ -23,10 +23,10 @@ namespace {
 
 const std::map<std::string, int>& LayerRanks() {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},       {"platform", 1}, {"model", 2},    {"render", 3},       {"libraries", 4},
-        {"cues", 4},       {"cad", 5},      {"attributes", 6}, {"reports", 7},    {"settings", 7},
-        {"storage", 8},    {"online", 9},   {"print", 9},    {"interchange", 9}, {"shell", 10},
-        {"ui", 11},        {"app", 12},
+        {"base", 0},    {"platform", 1}, {"model", 2},      {"render", 3},      {"libraries", 4},
+        {"cues", 4},    {"cad", 5},      {"attributes", 6}, {"reports", 7},     {"settings", 7},
+        {"storage", 8}, {"online", 9},   {"print", 9},      {"interchange", 9}, {"shell", 10},
+        {"ui", 11},     {"app", 12},
     };
     return ranks;
 }
@@ -171,11 +171,11 @@ TEST(LayerOrder, DetectorFindsUpwardSidewaysAndUnplacedIncludes) {
     const fs::path probe = fs::temp_directory_path() / "darvello_layer_probe.cpp";
     WriteFile(probe,
               "#include <vector>\n"
-              "#include \"base/vbarray.h\"\n"          // lower: allowed
+              "#include \"base/vbarray.h\"\n"           // lower: allowed
               "#include \"libraries/symbolmerge.h\"\n"  // own folder: allowed
               "#include \"cues/dmxpatch.h\"\n"          // sideways within the layer
               "#include \"cad/tools/drawtools.h\"\n"    // upward
-              "  # include \"shell/startup.h\"\n"        // upward, spaced
+              "  # include \"shell/startup.h\"\n"       // upward, spaced
               "#include \"ui/cad/frmCAD.h\"\n"          // upward to the windows
               "#include \"gadgets/thing.h\"\n"          // a folder with no layer
               "#include \"moc_local.cpp\"\n");          // no folder: not judged
@@ -191,8 +191,9 @@ TEST(LayerOrder, DetectorFindsUpwardSidewaysAndUnplacedIncludes) {
 
     // The windows see everything but the entry point; a file outside every layer is reported.
     const fs::path ok = fs::temp_directory_path() / "darvello_layer_probe_ok.cpp";
-    WriteFile(ok, "#include \"cad/tools/drawtools.h\"\n#include \"shell/startup.h\"\n"
-                  "#include \"ui/cues/frmCueEditor.h\"\n");
+    WriteFile(ok,
+              "#include \"cad/tools/drawtools.h\"\n#include \"shell/startup.h\"\n"
+              "#include \"ui/cues/frmCueEditor.h\"\n");
     EXPECT_TRUE(LayerFaultsIn(ok, "ui/shell/frmMain.cpp").empty());
     EXPECT_EQ(LayerFaultsIn(ok, "render/probe.cpp").size(), 3u);
     EXPECT_EQ(LayerFaultsIn(ok, "app/main.cpp").size(), 0u);

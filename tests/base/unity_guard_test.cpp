@@ -37,9 +37,10 @@ struct Plan {
 class UnityGuardTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("darvello-unity-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() /
+            ("darvello-unity-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "src");
         fs::create_directories(folder / "include");
@@ -97,17 +98,22 @@ class UnityGuardTest : public ::testing::Test {
 };
 
 TEST_F(UnityGuardTest, FilesDeclaringTheSameNameNeverShareABatch) {
-    Write("src/a.cpp", "#include <cstdint>\nnamespace {\n\nint Helper(int x) {\n    return x;\n}\n\n"
-                       "}  // namespace\n\nint UseA() { return Helper(1); }\n");
+    Write("src/a.cpp",
+          "#include <cstdint>\nnamespace {\n\nint Helper(int x) {\n    return x;\n}\n\n"
+          "}  // namespace\n\nint UseA() { return Helper(1); }\n");
     // The same helper name with another parameter type would quietly become an overload.
-    Write("src/b.cpp", "namespace {\n\nlong Helper(long x) {\n    return x + 1;\n}\n\n}  // namespace\n\n"
-                       "long UseB() { return Helper(2); }\n");
-    Write("src/c.cpp", "static int Twice(int x) { return 2 * x; }\nint UseC() { return Twice(3); }\n");
+    Write("src/b.cpp",
+          "namespace {\n\nlong Helper(long x) {\n    return x + 1;\n}\n\n}  // namespace\n\n"
+          "long UseB() { return Helper(2); }\n");
+    Write("src/c.cpp",
+          "static int Twice(int x) { return 2 * x; }\nint UseC() { return Twice(3); }\n");
     Write("src/d.cpp", "namespace {\nconstexpr int Twice = 2;\n}\nint UseD() { return Twice; }\n");
-    Write("src/e.cpp", "namespace {\nusing Row = int;\nstruct Helper2 {\n    int Helper;\n};\n}\n"
-                       "int UseE() { return Helper2{}.Helper; }\n");
-    Write("src/f.cpp", "namespace {\nconst char* kText = \"namespace { int UseA() {\";  // }\n}\n"
-                       "/* int UseB() { */\nint UseF() { return kText[0]; }\n");
+    Write("src/e.cpp",
+          "namespace {\nusing Row = int;\nstruct Helper2 {\n    int Helper;\n};\n}\n"
+          "int UseE() { return Helper2{}.Helper; }\n");
+    Write("src/f.cpp",
+          "namespace {\nconst char* kText = \"namespace { int UseA() {\";  // }\n}\n"
+          "/* int UseB() { */\nint UseF() { return kText[0]; }\n");
     const Plan plan = Run(8);
     SCOPED_TRACE(plan.output);
     EXPECT_FALSE(plan.Together("a.cpp", "b.cpp"));  // Helper
@@ -123,22 +129,29 @@ TEST_F(UnityGuardTest, FilesDeclaringTheSameNameNeverShareABatch) {
 }
 
 TEST_F(UnityGuardTest, FilesThatCouldReachTheirNeighboursAreCompiledAlone) {
-    Write("include/shared.h", "#pragma once\nint Shared(int x);\nnamespace inner {\nint Hidden();\n}\n");
+    Write("include/shared.h",
+          "#pragma once\nint Shared(int x);\nnamespace inner {\nint Hidden();\n}\n");
     Write("src/plain1.cpp", "int Plain1() { return 1; }\n");
     Write("src/plain2.cpp", "int Plain2() { return 2; }\n");
     Write("src/macro.cpp", "#define LIMIT 3\nint Macro() { return LIMIT; }\n");
-    Write("src/directive.cpp", "#include <string>\nusing namespace std;\nint Directive() { return 4; }\n");
+    Write("src/directive.cpp",
+          "#include <string>\nusing namespace std;\nint Directive() { return 4; }\n");
     // A file-local name that a program header declares: a neighbour including that
     // header would see both.
-    Write("src/shadow.cpp", "namespace {\nlong Shared(long x) { return x; }\n}\nlong Shadow() { return Shared(5); }\n");
+    Write(
+        "src/shadow.cpp",
+        "namespace {\nlong Shared(long x) { return x; }\n}\nlong Shadow() { return Shared(5); }\n");
     // A name inside a header's namespace is no clash.
-    Write("src/hidden.cpp", "namespace {\nint Hidden() { return 6; }\n}\nint UseHidden() { return Hidden(); }\n");
-    Write("src/unbalanced.cpp", "namespace {\nint Open() {\n    return 7;\n}\nint Unbalanced() { return 8; }\n");
+    Write("src/hidden.cpp",
+          "namespace {\nint Hidden() { return 6; }\n}\nint UseHidden() { return Hidden(); }\n");
+    Write("src/unbalanced.cpp",
+          "namespace {\nint Open() {\n    return 7;\n}\nint Unbalanced() { return 8; }\n");
     Write("src/raw.cpp", "const char* Raw() { return R\"(}}})\"; }\n");
     Write("src/qt.cpp", "#include <QString>\nint Qt() { return 9; }\n");
     const Plan plan = Run(8);
     SCOPED_TRACE(plan.output);
-    for (const char* file : {"macro.cpp", "directive.cpp", "shadow.cpp", "unbalanced.cpp", "raw.cpp", "qt.cpp"})
+    for (const char* file :
+         {"macro.cpp", "directive.cpp", "shadow.cpp", "unbalanced.cpp", "raw.cpp", "qt.cpp"})
         EXPECT_TRUE(plan.Alone(file)) << file;
     EXPECT_TRUE(plan.Together("plain1.cpp", "plain2.cpp"));
     EXPECT_TRUE(plan.Together("plain1.cpp", "hidden.cpp"));
@@ -149,7 +162,8 @@ TEST_F(UnityGuardTest, FilesThatCouldReachTheirNeighboursAreCompiledAlone) {
 TEST_F(UnityGuardTest, QtFilesJoinBatchesOnlyWhenQtKeywordsAreOff) {
     Write("src/qt1.cpp", "#include <QString>\nint Qt1() { return 1; }\n");
     Write("src/qt2.cpp", "#include <QWidget>\nint Qt2() { return 2; }\n");
-    Write("src/qtmacro.cpp", "#include <QString>\n#define EDGE 3\nint QtMacro() { return EDGE; }\n");
+    Write("src/qtmacro.cpp",
+          "#include <QString>\n#define EDGE 3\nint QtMacro() { return EDGE; }\n");
     Write("src/plain.cpp", "int Plain() { return 4; }\n");
     {
         const Plan plan = Run(8);
@@ -168,7 +182,8 @@ TEST_F(UnityGuardTest, UsingDeclarationsOfOneNameMayMeetButNotAHelperOfThatName)
     Write("src/u1.cpp", "namespace {\nusing tools::Add;\n}\nint U1() { return Add(1); }\n");
     Write("src/u2.cpp", "namespace {\nusing tools::Add;\n}\nint U2() { return Add(2); }\n");
     Write("src/u3.cpp", "namespace {\nusing other::Add;\n}\nint U3() { return Add(3); }\n");
-    Write("src/u4.cpp", "namespace {\nint Add(int x) { return x; }\n}\nint U4() { return Add(4); }\n");
+    Write("src/u4.cpp",
+          "namespace {\nint Add(int x) { return x; }\n}\nint U4() { return Add(4); }\n");
     const Plan plan = Run(8);
     SCOPED_TRACE(plan.output);
     EXPECT_TRUE(plan.Together("u1.cpp", "u2.cpp"));
@@ -193,8 +208,12 @@ TEST_F(UnityGuardTest, BatchesHoldAtMostTheirSizeAndOneFileIsNoBatch) {
 // The check before each build plans again from the sources as they are and stops the build (and
 // marks the configuration stale) only when an edit changed a plan.
 TEST_F(UnityGuardTest, TheCheckBeforeABuildStopsItOnlyWhenAnEditChangesThePlan) {
-    Write("src/a.cpp", "namespace {\nint HelperA() { return 1; }\n}  // namespace\nint A() { return HelperA(); }\n");
-    Write("src/b.cpp", "namespace {\nint HelperB() { return 2; }\n}  // namespace\nint B() { return HelperB(); }\n");
+    Write("src/a.cpp",
+          "namespace {\nint HelperA() { return 1; }\n}  // namespace\nint A() { return HelperA(); "
+          "}\n");
+    Write("src/b.cpp",
+          "namespace {\nint HelperB() { return 2; }\n}  // namespace\nint B() { return HelperB(); "
+          "}\n");
     const fs::path scan = folder / "build" / "unity-scan";
     fs::create_directories(scan);
     const std::string a = (folder / "src" / "a.cpp").string();
@@ -214,11 +233,15 @@ TEST_F(UnityGuardTest, TheCheckBeforeABuildStopsItOnlyWhenAnEditChangesThePlan) 
     };
     EXPECT_EQ(check(), 0);
     // An edit inside a function changes no plan.
-    Write("src/b.cpp", "namespace {\nint HelperB() { return 3; }\n}  // namespace\nint B() { return HelperB(); }\n");
+    Write("src/b.cpp",
+          "namespace {\nint HelperB() { return 3; }\n}  // namespace\nint B() { return HelperB(); "
+          "}\n");
     EXPECT_EQ(check(), 0);
     EXPECT_FALSE(fs::exists(scan / "replan.stamp"));
     // A helper of the name a.cpp uses: the two may no longer share a batch.
-    Write("src/b.cpp", "namespace {\nint HelperA() { return 3; }\n}  // namespace\nint B() { return HelperA(); }\n");
+    Write("src/b.cpp",
+          "namespace {\nint HelperA() { return 3; }\n}  // namespace\nint B() { return HelperA(); "
+          "}\n");
     EXPECT_NE(check(), 0);
     EXPECT_TRUE(fs::exists(scan / "replan.stamp"));
     std::ifstream in(log);

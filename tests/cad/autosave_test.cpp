@@ -36,12 +36,13 @@ TEST(AutoSave, TheBackupLeavesTheDesignsNameChangesAndSymbolChoice) {
     for (const Case& c : cases) {
         std::string seenName;
         int16_t seenSymbols = 0;
-        const int16_t status = WriteDesignBackup(name, "/files/backup.ovd", [&](const std::string& path) {
-            seenName = name;
-            seenSymbols = SymbolsSavedToDrawing;
-            EXPECT_EQ(path, "/files/backup.ovd");
-            return c.write(path);
-        });
+        const int16_t status =
+            WriteDesignBackup(name, "/files/backup.ovd", [&](const std::string& path) {
+                seenName = name;
+                seenSymbols = SymbolsSavedToDrawing;
+                EXPECT_EQ(path, "/files/backup.ovd");
+                return c.write(path);
+            });
         EXPECT_EQ(status, c.status) << c.what;
         EXPECT_EQ(seenName, "/files/backup.ovd") << c.what << ": the save writes the backup's name";
         EXPECT_EQ(seenSymbols, 2) << c.what << ": every used symbol embedded";

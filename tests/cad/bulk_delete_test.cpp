@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/editingstate.h"
 #include "cad_testing.h"
+#include "model/editingstate.h"
 #include "model/polypoints_ops.h"
-#include "render/redrawhooks.h"
 #include "model/programvalues.h"
+#include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"
 
 namespace {

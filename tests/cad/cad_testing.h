@@ -7,8 +7,8 @@
 #include "base/vbarray.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "model/sheets_layers.h"
+#include "shell/programstate.h"
 
 namespace cadtest {
 

@@ -17,12 +17,17 @@ std::string Describe(const std::optional<CadRect>& r) {
 
 void ExpectRect(const std::optional<CadRect>& got, const std::optional<CadRect>& want,
                 const std::string& what) {
-    EXPECT_EQ(got.has_value(), want.has_value()) << what << ": got " << Describe(got) << " want " << Describe(want);
+    EXPECT_EQ(got.has_value(), want.has_value())
+        << what << ": got " << Describe(got) << " want " << Describe(want);
     if (!got || !want) return;
-    EXPECT_FLOAT_EQ(got->left, want->left) << what << ": got " << Describe(got) << " want " << Describe(want);
-    EXPECT_FLOAT_EQ(got->top, want->top) << what << ": got " << Describe(got) << " want " << Describe(want);
-    EXPECT_FLOAT_EQ(got->width, want->width) << what << ": got " << Describe(got) << " want " << Describe(want);
-    EXPECT_FLOAT_EQ(got->height, want->height) << what << ": got " << Describe(got) << " want " << Describe(want);
+    EXPECT_FLOAT_EQ(got->left, want->left)
+        << what << ": got " << Describe(got) << " want " << Describe(want);
+    EXPECT_FLOAT_EQ(got->top, want->top)
+        << what << ": got " << Describe(got) << " want " << Describe(want);
+    EXPECT_FLOAT_EQ(got->width, want->width)
+        << what << ": got " << Describe(got) << " want " << Describe(want);
+    EXPECT_FLOAT_EQ(got->height, want->height)
+        << what << ": got " << Describe(got) << " want " << Describe(want);
 }
 
 // The window as designed: 10035 x 6705 inside, side panel 2655 wide, status
@@ -49,36 +54,126 @@ using R = CadRect;
 TEST(CadLayout, EveryViewCombinationOnTheDesignedWindow) {
     const std::vector<ViewCase> cases = {
         {"plan alone", true, false, false, false, R{2705, 300, 7105, 5815}, {}, {}, {}},
-        {"plan and section", true, true, false, false, R{2705, 300, 3552.5, 5815},
-         R{6502.5, 300, 3532.5, 6070}, {}, {}},
-        {"plan and front", true, false, true, false, R{2705, 300, 3552.5, 5815}, {},
-         R{6502.5, 300, 3532.5, 6070}, {}},
-        {"plan, section and 3D", true, true, false, true, R{2705, 300, 3552.5, 5815},
-         R{6502.5, 300, 3532.5, 3035}, {}, R{6502.5, 3335, 3532.5, 3035}},
-        {"plan, front and 3D", true, false, true, true, R{2705, 300, 3552.5, 5815}, {},
-         R{6502.5, 300, 3532.5, 3035}, R{6502.5, 3335, 3532.5, 3035}},
-        {"plan, section and front", true, true, true, false, R{2705, 300, 3552.5, 5815},
-         R{6502.5, 300, 3532.5, 3035}, R{6502.5, 3335, 3532.5, 3070}, {}},
+        {"plan and section",
+         true,
+         true,
+         false,
+         false,
+         R{2705, 300, 3552.5, 5815},
+         R{6502.5, 300, 3532.5, 6070},
+         {},
+         {}},
+        {"plan and front",
+         true,
+         false,
+         true,
+         false,
+         R{2705, 300, 3552.5, 5815},
+         {},
+         R{6502.5, 300, 3532.5, 6070},
+         {}},
+        {"plan, section and 3D",
+         true,
+         true,
+         false,
+         true,
+         R{2705, 300, 3552.5, 5815},
+         R{6502.5, 300, 3532.5, 3035},
+         {},
+         R{6502.5, 3335, 3532.5, 3035}},
+        {"plan, front and 3D",
+         true,
+         false,
+         true,
+         true,
+         R{2705, 300, 3552.5, 5815},
+         {},
+         R{6502.5, 300, 3532.5, 3035},
+         R{6502.5, 3335, 3532.5, 3035}},
+        {"plan, section and front",
+         true,
+         true,
+         true,
+         false,
+         R{2705, 300, 3552.5, 5815},
+         R{6502.5, 300, 3532.5, 3035},
+         R{6502.5, 3335, 3532.5, 3070},
+         {}},
         {"all four", true, true, true, true, R{2705, 300, 3552.5, 2780},
-         R{6502.5, 3370, 3532.5, 3035}, R{6502.5, 300, 3532.5, 3035},
-         R{2705, 3370, 3777.5, 3035}},
-        {"plan and 3D", true, false, false, true, R{2705, 300, 3552.5, 5815}, {}, {},
+         R{6502.5, 3370, 3532.5, 3035}, R{6502.5, 300, 3532.5, 3035}, R{2705, 3370, 3777.5, 3035}},
+        {"plan and 3D",
+         true,
+         false,
+         false,
+         true,
+         R{2705, 300, 3552.5, 5815},
+         {},
+         {},
          R{6502.5, 300, 3532.5, 6070}},
-        {"section alone", false, true, false, false, R{2705, 300, 3552.5, 5815},
-         R{2725, 300, 7310, 6070}, {}, {}},
-        {"front alone", false, false, true, false, R{2705, 300, 3552.5, 5815}, {},
-         R{2705, 300, 7330, 6070}, {}},
-        {"3D alone", false, false, false, true, R{2705, 300, 3552.5, 5815}, {}, {},
+        {"section alone",
+         false,
+         true,
+         false,
+         false,
+         R{2705, 300, 3552.5, 5815},
+         R{2725, 300, 7310, 6070},
+         {},
+         {}},
+        {"front alone",
+         false,
+         false,
+         true,
+         false,
+         R{2705, 300, 3552.5, 5815},
+         {},
+         R{2705, 300, 7330, 6070},
+         {}},
+        {"3D alone",
+         false,
+         false,
+         false,
+         true,
+         R{2705, 300, 3552.5, 5815},
+         {},
+         {},
          R{2705, 300, 7330, 6070}},
-        {"section and front", false, true, true, false, R{2705, 300, 7105, 5815},
-         R{2705, 300, 3665, 6070}, R{6370, 300, 3665, 6070}, {}},
-        {"3D and front", false, false, true, true, R{2705, 300, 7105, 5815}, {},
-         R{6370, 300, 3665, 6070}, R{2705, 300, 3665, 6070}},
-        {"3D and section", false, true, false, true, R{2705, 300, 7105, 5815},
-         R{6370, 300, 3665, 6070}, {}, R{2705, 300, 3665, 6070}},
+        {"section and front",
+         false,
+         true,
+         true,
+         false,
+         R{2705, 300, 7105, 5815},
+         R{2705, 300, 3665, 6070},
+         R{6370, 300, 3665, 6070},
+         {}},
+        {"3D and front",
+         false,
+         false,
+         true,
+         true,
+         R{2705, 300, 7105, 5815},
+         {},
+         R{6370, 300, 3665, 6070},
+         R{2705, 300, 3665, 6070}},
+        {"3D and section",
+         false,
+         true,
+         false,
+         true,
+         R{2705, 300, 7105, 5815},
+         R{6370, 300, 3665, 6070},
+         {},
+         R{2705, 300, 3665, 6070}},
         {"section, front and 3D", false, true, true, true, R{2705, 300, 7105, 5815},
          R{6370, 300, 3665, 3035}, R{6370, 3335, 3665, 3035}, R{2705, 300, 3665, 6070}},
-        {"no view", false, false, false, false, R{2705, 300, 3552.5, 5815}, {}, {},
+        {"no view",
+         false,
+         false,
+         false,
+         false,
+         R{2705, 300, 3552.5, 5815},
+         {},
+         {},
          R{2705, 300, 7330, 6070}},
     };
     for (const ViewCase& c : cases) {
@@ -142,7 +237,8 @@ TEST(CadLayout, NeverANegativeSizeAndMinimisedMovesNothing) {
     tiny.innerWidth = 1000;
     tiny.innerHeight = 500;
     const CadLayout out = ComputeCadLayout(tiny);
-    for (const auto* r : {&out.plan, &out.section, &out.front, &out.threeD, &out.tabs, &out.hScroll}) {
+    for (const auto* r :
+         {&out.plan, &out.section, &out.front, &out.threeD, &out.tabs, &out.hScroll}) {
         ASSERT_TRUE(r->has_value());
         EXPECT_GE((*r)->width, 0) << Describe(*r);
         EXPECT_GE((*r)->height, 0) << Describe(*r);

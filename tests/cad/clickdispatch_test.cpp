@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
+#include "cad/engine/symboleditor.h"
 #include "cad/menus/editmenu.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
-#include "cad/engine/symboleditor.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/viewtools.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"

@@ -16,10 +16,20 @@ TEST(DeltaPositionTest, ReadsWhatItShows) {
         float inches;
     };
     const Case cases[] = {
-        {"5' 4.25\"", 1, 64.25f}, {"10", 1, 120},   {"6\"", 1, 6},      {"-2'", 1, -24},
-        {"5.33'", 1, 63.96f},     {"5'4\"", 1, 64}, {" 3 ", 1, 36},     {"-1' 6\"", 1, -18},
-        {".5'", 1, 6},            {"0", 1, 0},      {"2", 2, 78.74f},   {"0.001", 2, 0.03937f},
-        {"-1.5", 2, -59.055f},    {"0.00", 2, 0},
+        {"5' 4.25\"", 1, 64.25f},
+        {"10", 1, 120},
+        {"6\"", 1, 6},
+        {"-2'", 1, -24},
+        {"5.33'", 1, 63.96f},
+        {"5'4\"", 1, 64},
+        {" 3 ", 1, 36},
+        {"-1' 6\"", 1, -18},
+        {".5'", 1, 6},
+        {"0", 1, 0},
+        {"2", 2, 78.74f},
+        {"0.001", 2, 0.03937f},
+        {"-1.5", 2, -59.055f},
+        {"0.00", 2, 0},
     };
     for (const Case& c : cases) {
         float inches = -999;
@@ -33,9 +43,9 @@ TEST(DeltaPositionTest, TextThatIsNoDistanceIsRefused) {
         const char* text;
         int16_t system;
     };
-    const Case cases[] = {{"", 1},     {"-", 1},     {".", 1},     {"abc", 1}, {"5'6", 1},
-                          {"'", 1},    {"5\"4'", 1}, {"1 2", 1},   {"", 2},    {"-", 2},
-                          {".", 2},    {"5'", 2},    {"3\"", 2},   {"1e3", 2}, {"2 m", 2}};
+    const Case cases[] = {{"", 1},  {"-", 1},     {".", 1},   {"abc", 1}, {"5'6", 1},
+                          {"'", 1}, {"5\"4'", 1}, {"1 2", 1}, {"", 2},    {"-", 2},
+                          {".", 2}, {"5'", 2},    {"3\"", 2}, {"1e3", 2}, {"2 m", 2}};
     for (const Case& c : cases) {
         float inches = 7;
         EXPECT_FALSE(ReadDeltaDistance(c.text, c.system, inches)) << '"' << c.text << '"';
@@ -49,8 +59,11 @@ TEST(DeltaPositionTest, PrefillReadsBackAsTheSameDistance) {
         int16_t system;
         const char* text;
     };
-    const Case cases[] = {{64, 1, "5.33'"}, {-30, 1, "-2.50'"}, {0, 1, "0.00'"},
-                          {78.74f, 2, "2.00"}, {39.37f, 2, "1.00"}};
+    const Case cases[] = {{64, 1, "5.33'"},
+                          {-30, 1, "-2.50'"},
+                          {0, 1, "0.00'"},
+                          {78.74f, 2, "2.00"},
+                          {39.37f, 2, "1.00"}};
     for (const Case& c : cases) {
         const std::string text = DeltaPrefillText(c.inches, c.system);
         EXPECT_EQ(text, c.text);
@@ -68,7 +81,7 @@ TEST(DeltaPositionTest, BoxesShowTheCallersOffsetInTheirOwnUnits) {
     };
     // Feet stay feet (the foot mark is read past); metric drawing units become metres.
     const Case cases[] = {{"5.33'", 1, "5.33'"}, {"-2.5'", 1, "-2.50'"}, {"0.00'", 1, "0.00'"},
-                          {"78.74", 2, "2.00"},  {"-48", 2, "-1.22"},   {"0", 2, "0.00"}};
+                          {"78.74", 2, "2.00"},  {"-48", 2, "-1.22"},    {"0", 2, "0.00"}};
     for (const Case& c : cases) EXPECT_EQ(DeltaShownText(c.caller, c.system), c.shown) << c.caller;
 }
 

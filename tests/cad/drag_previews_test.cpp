@@ -140,12 +140,14 @@ TEST_F(DragPreviewsTest, LabelBoxesOfGripsDistrosAndCables) {
 }
 
 TEST_F(DragPreviewsTest, TitleBlockRulerAndTextItemFromTheStoredPoint) {
-    DrawingSheets(1).TBWidth = 4, DrawingSheets(1).TBHeight = 1.15f, DrawingSheets(1).PageScale = 0.25f;
+    DrawingSheets(1).TBWidth = 4, DrawingSheets(1).TBHeight = 1.15f,
+    DrawingSheets(1).PageScale = 0.25f;
     ToolStep = 3;
     AnchorX = 10, AnchorY = 20;
     DrawTitleBlockDragPreview(plot, 1, 500, 500);
-    ExpectSegs(Drawn(), {{10, 20, 202, 20}, {202, 20, 202, 75.2f}, {202, 75.2f, 10, 75.2f},
-                         {10, 75.2f, 10, 20}});
+    ExpectSegs(
+        Drawn(),
+        {{10, 20, 202, 20}, {202, 20, 202, 75.2f}, {202, 75.2f, 10, 75.2f}, {10, 75.2f, 10, 20}});
 
     struct RulerCase {
         int16_t style;
@@ -240,10 +242,26 @@ TEST_F(DragPreviewsTest, PositionOutlinesByKind) {
     // Reference point (0, 0), 2 feet (24 units) long, spacing 6.
     const Case cases[] = {
         {"pipe", kRigPipe, 0, 1, {{-12, 0, 12, 0}}},
-        {"truss", kRigTruss, 0, 1, {{-12, -3, 12, -3}, {12, -3, 12, 3}, {12, 3, -12, 3}, {-12, 3, -12, -3}}},
-        {"rolled truss", kRigTruss, 1, 1, {{-3, -3, 3, -3}, {3, -3, 3, 3}, {3, 3, -3, 3}, {-3, 3, -3, -3}}},
-        {"ladder of one rung", kRigLadder, 0, 1, {{-12, 0, 12, 0}, {12, 0, 12, 0}, {12, 0, -12, 0}, {-12, 0, -12, 0}}},
-        {"ladder of no rungs", kRigLadder, 0, 0, {{-12, 0, 12, 0}, {12, 0, 12, 6}, {12, 6, -12, 6}, {-12, 6, -12, 0}}},
+        {"truss",
+         kRigTruss,
+         0,
+         1,
+         {{-12, -3, 12, -3}, {12, -3, 12, 3}, {12, 3, -12, 3}, {-12, 3, -12, -3}}},
+        {"rolled truss",
+         kRigTruss,
+         1,
+         1,
+         {{-3, -3, 3, -3}, {3, -3, 3, 3}, {3, 3, -3, 3}, {-3, 3, -3, -3}}},
+        {"ladder of one rung",
+         kRigLadder,
+         0,
+         1,
+         {{-12, 0, 12, 0}, {12, 0, 12, 0}, {12, 0, -12, 0}, {-12, 0, -12, 0}}},
+        {"ladder of no rungs",
+         kRigLadder,
+         0,
+         0,
+         {{-12, 0, 12, 0}, {12, 0, 12, 6}, {12, 6, -12, 6}, {-12, 6, -12, 0}}},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "model/editingstate.h"
 #include "cad/placing/placementstate.h"
+#include "model/editingstate.h"
 #include "model/preferences_project.h"
 #include "placing_testing.h"
 #include "platform/strings/resourcestrings.h"
@@ -33,7 +33,9 @@ class DrawToolTest : public ::testing::Test {
         hooks.ShowPrompt = [this](const std::string& text) { prompts.push_back(text); };
         SetPlacementWindowHooks(hooks);
         PlanRedrawHooks redraws;
-        redraws.RedrawPlot = [this](int16_t p, int16_t, int16_t, int16_t) { fullRedraws.push_back(p); };
+        redraws.RedrawPlot = [this](int16_t p, int16_t, int16_t, int16_t) {
+            fullRedraws.push_back(p);
+        };
         redraws.RedrawGroup = [this](int32_t g, int16_t h) { groupRedraws.push_back({g, h}); };
         previousRedraws_ = SetPlanRedrawHooks(redraws);
         previousViews_ = SetDisplayViewCheckedHook({});
@@ -63,8 +65,8 @@ class DrawToolTest : public ::testing::Test {
         for (const std::string& f : figures) ++count[f];
         for (const auto& [figure, n] : count)
             if (n % 2 != 0)
-                return ::testing::AssertionFailure() << "left on the plan: " << figure << " (drawn "
-                                                     << n << " times)";
+                return ::testing::AssertionFailure()
+                       << "left on the plan: " << figure << " (drawn " << n << " times)";
         return ::testing::AssertionSuccess();
     }
     static std::string Describe(const SurfaceRecord& r) {
@@ -77,8 +79,8 @@ class DrawToolTest : public ::testing::Test {
             std::snprintf(buf, sizeof buf, "arc %.3f,%.3f r%.3f %.4f-%.4f", r.circle.x, r.circle.y,
                           r.circle.radius, r.circle.start, r.circle.end);
         else if (r.op == SurfaceOp::Circle)
-            std::snprintf(buf, sizeof buf, "%s %.3f,%.3f r%.3f a%.3f", kind, r.circle.x,
-                          r.circle.y, r.circle.radius, r.circle.aspect);
+            std::snprintf(buf, sizeof buf, "%s %.3f,%.3f r%.3f a%.3f", kind, r.circle.x, r.circle.y,
+                          r.circle.radius, r.circle.aspect);
         else
             std::snprintf(buf, sizeof buf, "%s %.3f,%.3f %.3f,%.3f", kind, r.x1, r.y1, r.x2, r.y2);
         return buf;

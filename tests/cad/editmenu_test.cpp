@@ -1,9 +1,10 @@
 // The start number of the numbering tools and the Edit menu's state at start-up.
+#include "cad/menus/editmenu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cad/menus/editmenu.h"
 #include "cad/engine/symboleditor.h"
 #include "shell/programstate.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 TEST(EditMenu, StartNumberFromTheAnswer) {
     const std::pair<const char*, int16_t> cases[] = {
-        {"", 1},         {"7", 7},       {"  12", 12},      {"2.5", 2},
-        {"3.5", 4},      {"-0.5", 0},    {"101 East", 101}, {"East", 0},
+        {"", 1},          {"7", 7},           {"  12", 12},      {"2.5", 2},
+        {"3.5", 4},       {"-0.5", 0},        {"101 East", 101}, {"East", 0},
         {"99999", 32767}, {"-40000", -32768}, {"&H10", 16},
     };
     for (const auto& [answer, start] : cases)

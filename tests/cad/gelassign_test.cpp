@@ -1,7 +1,8 @@
 // Choosing and changing colour filters (gels).
+#include "cad/engine/gelassign.h"
+
 #include <gtest/gtest.h>
 
-#include "cad/engine/gelassign.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"

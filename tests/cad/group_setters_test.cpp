@@ -10,9 +10,9 @@
 
 #include "cad_testing.h"
 #include "model/library_equipment.h"
+#include "model/programvalues.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
-#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

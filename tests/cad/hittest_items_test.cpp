@@ -11,9 +11,9 @@
 #include "cad_testing.h"
 #include "model/library_equipment.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
-#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // Picking an instrument's attribute label: the hit box is the box the label
 // is drawn in (its text's width, 0.6 of its height), turned as it is drawn.
+#include "cad/picking/hittest_labels.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "cad/picking/hittest_labels.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
@@ -98,7 +99,8 @@ TEST_F(LabelHitTest, HitsExactlyTheDrawnBox) {
         {0, 0, 20, -10}, {90, 0, 20, -10}, {200, 0, 15, 5}, {45, -1, 20, -10}, {300, -1, 0, 25},
     };
     for (const BoxCase& c : cases) {
-        SCOPED_TRACE("angle " + std::to_string(c.angle) + " upright " + std::to_string(c.noRotation));
+        SCOPED_TRACE("angle " + std::to_string(c.angle) + " upright " +
+                     std::to_string(c.noRotation));
         NoInstAttrRotation = c.noRotation;
         Instruments(1).Orientation = c.angle;
         ShowOnly({kLabelUnitNumber});

@@ -95,7 +95,8 @@ TEST_F(LinePreviewsTest, StretchedTurnedRectangleKeepsItsFirstCorner) {
     r.Orientation = 90;
     const int32_t i = Pick(r);
     Stretch(0, 0);
-    ExpectSegs(Drawn(), {{30, -10, 30, 30}, {30, 30, 10, 30}, {10, 30, 10, -10}, {10, -10, 30, -10}});
+    ExpectSegs(Drawn(),
+               {{30, -10, 30, 30}, {30, 30, 10, 30}, {10, 30, 10, -10}, {10, -10, 30, -10}});
     Stretch(0, 50);
     const std::vector<Seg> segs = Drawn();
     ASSERT_EQ(segs.size(), 8u);

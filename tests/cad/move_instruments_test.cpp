@@ -57,11 +57,11 @@ TEST_F(PutDownInstrumentTest, HangsOnThePositionUnderTheClickWithTheTrimAndAngle
     struct Case {
         const char* name;
         int32_t holder;
-        float x, y;        // the click
-        float endY;        // where the unit ends (a square pipe pulls it onto its line)
-        float trim;        // feet
+        float x, y;  // the click
+        float endY;  // where the unit ends (a square pipe pulls it onto its line)
+        float trim;  // feet
         int16_t angle;
-        int32_t group;     // the holder's group
+        int32_t group;  // the holder's group
         const char* position;
     };
     const int32_t pipe = AddPosition(kRigPipe, 100, 1100, 0, 77);
@@ -263,10 +263,7 @@ TEST_F(PutDownInstrumentTest, RedrawnUnitTakesItsGelOrLayerColour) {
         uint32_t colour;
     };
     const Case cases[] = {
-        {0, "R02", 0x123456},
-        {1, "R02", 250 | (220 << 8) | (180 << 16)},
-        {1, "0", 0},
-        {1, "", 0},
+        {0, "R02", 0x123456}, {1, "R02", 250 | (220 << 8) | (180 << 16)}, {1, "0", 0}, {1, "", 0},
         {1, "R99", 0},
     };
     for (const Case& c : cases) {

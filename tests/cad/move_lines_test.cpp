@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
-#include "cad/previews/drag_previews.h"
-#include "model/editingstate.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pickstate.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/tools/clicktools.h"
 #include "drawtool_testing.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/sheets_drawing.h"
@@ -63,9 +63,24 @@ TEST_F(MoveLinesTest, EachShapeLandsOnTheClickAsItsKindSays) {
     LineItem circle = Shape(kShapeCircle, 0, 0, 5, 0);
     circle.Radius = 5, circle.Radius2 = 7;
     const std::vector<Case> cases = {
-        {"line by its first end", Shape(kShapeLine, 0, 0, 10, 5), 1, 100, 100, {100, 100, 110, 105, 105, 102.5f}},
-        {"line by its second end", Shape(kShapeLine, 0, 0, 10, 5), -1, 100, 100, {90, 95, 100, 100, 95, 97.5f}},
-        {"rectangle stored backwards", Shape(kShapeRectangle, 10, 20, 0, 0), -1, 50, 50, {50, 50, 60, 70, 55, 60}},
+        {"line by its first end",
+         Shape(kShapeLine, 0, 0, 10, 5),
+         1,
+         100,
+         100,
+         {100, 100, 110, 105, 105, 102.5f}},
+        {"line by its second end",
+         Shape(kShapeLine, 0, 0, 10, 5),
+         -1,
+         100,
+         100,
+         {90, 95, 100, 100, 95, 97.5f}},
+        {"rectangle stored backwards",
+         Shape(kShapeRectangle, 10, 20, 0, 0),
+         -1,
+         50,
+         50,
+         {50, 50, 60, 70, 55, 60}},
         {"circle", circle, -1, 30, 40, {30, 40, 5, 0, 30, 40}},
         {"ellipse", ellipse, 1, 30, 40, {30, 40, 38, 40.5f, 30, 40}},
         {"arc by its second end", arc, -1, 110, 200, {110, 200, 100, 210, 110, 200}},
@@ -85,7 +100,8 @@ TEST_F(MoveLinesTest, EachShapeLandsOnTheClickAsItsKindSays) {
             EXPECT_EQ(l.Radius, 8.0f);
         }
         if (l.Type == kShapeArc) {
-            const std::vector<float> kept = {l.CenterX, l.CenterY, l.Radius, l.AngleStart, l.AngleEnd};
+            const std::vector<float> kept = {l.CenterX, l.CenterY, l.Radius, l.AngleStart,
+                                             l.AngleEnd};
             EXPECT_EQ(kept, (std::vector<float>{100, 200, 10, 0.1f, 1.5f}));
         }
         if (l.Type == kShapeCircle) {
@@ -96,7 +112,8 @@ TEST_F(MoveLinesTest, EachShapeLandsOnTheClickAsItsKindSays) {
 
 TEST_F(MoveLinesTest, TurnedRectangleLandsWithItsTurnedFirstCornerOnTheClick) {
     LineItem r = Shape(kShapeRectangle, 0, 0, 20, 10);
-    r.Orientation = 90;  // drawn turned about its centre (10, 5): its first corner shows at (15, -5)
+    r.Orientation =
+        90;  // drawn turned about its centre (10, 5): its first corner shows at (15, -5)
     const int32_t i = Add(LineItems, r);
     Pick(i);
     PutDown(0, 100, 100);
@@ -157,8 +174,10 @@ TEST_F(MoveLinesTest, GroupedLineMovesItsGroupUnlessCtrlAloneIsHeld) {
         bool aloneMoved;
     };
     const Case cases[] = {
-        {0, vbYes, true, false}, {3, vbYes, true, false},  // Ctrl with Shift: still the group
-        {0, vbNo, false, false}, {2, vbOK, false, true},
+        {0, vbYes, true, false},
+        {3, vbYes, true, false},  // Ctrl with Shift: still the group
+        {0, vbNo, false, false},
+        {2, vbOK, false, true},
     };
     for (const Case& c : cases) {
         LineItems.ReDim(0, 0);
@@ -238,7 +257,8 @@ TEST_F(MoveLinesTest, DragPreviewLeavesNothingBehindAtThePutDown) {
     poly.lineID = "P";
     AddPlotPolyPoint("P", 1, 0, 0, 0);
     AddPlotPolyPoint("P", 2, 10, 10, 0);
-    for (const LineItem& line : {Shape(kShapeLine, 0, 0, 10, 5), turned, circle, ellipse, arc, poly}) {
+    for (const LineItem& line :
+         {Shape(kShapeLine, 0, 0, 10, 5), turned, circle, ellipse, arc, poly}) {
         LineItems.ReDim(0, 0);
         const int32_t i = Add(LineItems, line);
         Pick(i);

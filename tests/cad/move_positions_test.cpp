@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/vberror.h"
 #include "cad/tools/clicktools.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
-#include "base/vberror.h"
 #include "render/redraw/nodes3dhook.h"
 #include "testing/record_diff.h"
 
@@ -52,7 +52,7 @@ TEST_F(PutDownPositionTest, PointsMoveByWherePickedAndCarryTheHungUnits) {
         bool atSymbol;
         int16_t drawing;  // current drawing at the put-down
         float x, y, labelX, labelY, symbolX, symbolY;
-        float unitX;      // the hung unit, from 110
+        float unitX;  // the hung unit, from 110
     };
     const Case cases[] = {
         // Outline: the label keeps its offset, the symbol place stays.
@@ -84,9 +84,8 @@ TEST_F(PutDownPositionTest, PointsMoveByWherePickedAndCarryTheHungUnits) {
         EXPECT_EQ(Instruments(u).Page, c.atSymbol ? 1 : c.drawing);
         // The 3D node is rebuilt also when only the symbol place moved.
         EXPECT_EQ(recorded3D.calls.at(0), "Refresh3DPosition " + std::to_string(p));
-        const bool unitRefreshed =
-            std::count(recorded3D.calls.begin(), recorded3D.calls.end(),
-                       "Refresh3DFixtureBeam " + std::to_string(u)) == 1;
+        const bool unitRefreshed = std::count(recorded3D.calls.begin(), recorded3D.calls.end(),
+                                              "Refresh3DFixtureBeam " + std::to_string(u)) == 1;
         EXPECT_EQ(unitRefreshed, !c.atSymbol);
         EXPECT_EQ(CurrentLightingPosition, c.atSymbol ? -p : p);  // kept for the next pick
         ExpectMoveToolReady();

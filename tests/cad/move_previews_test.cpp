@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/pipe_previews.h"
+#include "cad/tools/clicktools.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
@@ -51,7 +51,8 @@ class MovePreviewTest : public movetest::PutDownTest {
         std::vector<Figure> out;
         for (size_t k = from; k < plan.Records().size(); ++k) {
             const SurfaceRecord& r = plan.Records()[k];
-            if (r.state.drawMode == Surface::vbXorPen) out.push_back({r.op, r.x1, r.y1, r.x2, r.y2});
+            if (r.state.drawMode == Surface::vbXorPen)
+                out.push_back({r.op, r.x1, r.y1, r.x2, r.y2});
         }
         return out;
     }
@@ -59,7 +60,7 @@ class MovePreviewTest : public movetest::PutDownTest {
 
 struct Kind {
     const char* name;
-    std::function<void()> pick;                     // sets the pick state, ToolStep 3
+    std::function<void()> pick;                        // sets the pick state, ToolStep 3
     std::function<void(Surface&, float, float)> drag;  // pointer tracking's preview step
     std::function<void(float, float)> putDown;
 };

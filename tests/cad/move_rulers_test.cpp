@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
-#include "cad/previews/drag_previews.h"
-#include "model/editingstate.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pickstate.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/tools/clicktools.h"
 #include "drawtool_testing.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
 #include "testing/record_diff.h"
@@ -149,7 +149,8 @@ TEST_F(MoveRulersTest, LabelsMoveAloneAndTheGripKeepsItsPlace) {
     CurrentGripItem = g;
     Picked(kPickedGripLabel);
     PutDownGripLabel(130, 20);
-    const std::vector<float> grip = {GripItems(g).X, GripItems(g).Y, GripItems(g).LabelX, GripItems(g).LabelY};
+    const std::vector<float> grip = {GripItems(g).X, GripItems(g).Y, GripItems(g).LabelX,
+                                     GripItems(g).LabelY};
     EXPECT_EQ(grip, (std::vector<float>{100, 50, 30, -30}));  // the label is kept relative
     EXPECT_EQ(LastPrompt(), "Select item to Move");
 
@@ -167,7 +168,8 @@ TEST_F(MoveRulersTest, LabelsMoveAloneAndTheGripKeepsItsPlace) {
 TEST_F(MoveRulersTest, CablePointLandsOnAUnitBeforeADistroElseOnTheClick) {
     CableLibTypes.ReDim(0, 4);
     const int16_t stock[] = {10, 25, 60, 200};
-    for (int k = 1; k <= 4; ++k) CableLibTypes(k).Name = "Socapex", CableLibTypes(k).Length = stock[k - 1];
+    for (int k = 1; k <= 4; ++k)
+        CableLibTypes(k).Name = "Socapex", CableLibTypes(k).Length = stock[k - 1];
     DistroTypes.ReDim(0, 1);
     DistroTypes(1).Type = "Rack";
     DistroTypes(1).Graphic = "Leko";
@@ -249,8 +251,10 @@ TEST_F(MoveRulersTest, PreviewsAreTakenOffAtThePutDown) {
         const int16_t other = node == 1 ? 2 : 1;
         const BandPoint n{Cables(c).Nodes(other).X, Cables(c).Nodes(other).Y};
         for (float x : {0.0f, 15.0f, 40.0f}) {
-            if (node == 1) DrawVertexRubberBand(plan, x, 5, std::nullopt, n);
-            else DrawVertexRubberBand(plan, x, 5, n, std::nullopt);
+            if (node == 1)
+                DrawVertexRubberBand(plan, x, 5, std::nullopt, n);
+            else
+                DrawVertexRubberBand(plan, x, 5, n, std::nullopt);
         }
         PutDownCableNode(40, 5);
         EXPECT_TRUE(Balanced(XorFigures())) << "cable point " << node;

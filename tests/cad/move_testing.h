@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/editingstate.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
+#include "model/editingstate.h"
 #include "model/preferences_display.h"
-#include "platform/surface/recordingsurface.h"
 #include "placing_testing.h"
+#include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/editingstate.h"
 #include "cad/picking/hittest_items.h"
 #include "cad_testing.h"
+#include "model/editingstate.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
@@ -53,13 +53,12 @@ TEST_F(PickCablesTest, PointNumberTellsTheNearerEndOfTheSegment) {
         int16_t point;
     };
     const Case cases[] = {
-        {10, 2, 1, 1},     // first segment, first half: point 1
-        {90, -2, 1, -2},   // first segment, second half: minus point 2
-        {50, 0, 1, 1},     // sample 8 of 16.7, at 48, is within reach
-        {190, 0, 1, -3},   // second segment, second half
-        {120, 0, 1, 2},
-        {50, 3.5f, 0, 0},  // beyond T/2
-        {300, 0, 0, 0},    // past the last point
+        {10, 2, 1, 1},                      // first segment, first half: point 1
+        {90, -2, 1, -2},                    // first segment, second half: minus point 2
+        {50, 0, 1, 1},                      // sample 8 of 16.7, at 48, is within reach
+        {190, 0, 1, -3},                    // second segment, second half
+        {120, 0, 1, 2},  {50, 3.5f, 0, 0},  // beyond T/2
+        {300, 0, 0, 0},                     // past the last point
     };
     for (const Case& c : cases) {
         int16_t point = 99;
@@ -120,7 +119,7 @@ TEST_F(PickCablesTest, FullCableDeletesAndSaysSoRefusesAnInsertion) {
     EXPECT_EQ(Cables(c).Nodes(50).X, 0);
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[0].text, "Maximum number of points in a cable has been exceeded." +
-                                         NewLineText + "New point not inserted.");
+                                        NewLineText + "New point not inserted.");
     EXPECT_EQ(ui.Prompts()[1].text,
               "This cable had 50 points, the most a cable can hold. Point 7 has been deleted; "
               "the cable now has 49 points.");

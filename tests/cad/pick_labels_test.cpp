@@ -82,8 +82,8 @@ TEST_F(PickLabelsTest, LineLabelsTurnWithTheLineButNeverReadUpsideDown) {
         bool alongX;  // the label runs along x (angle 0 or 180) rather than along y
     };
     const Case cases[] = {
-        {-10, 0, kShapeLine, 0, true},      {0, -10, kShapeLine, 0, false},
-        {0, 10, kShapeLine, 0, false},      {0, 0, kShapeRectangle, 180, true},
+        {-10, 0, kShapeLine, 0, true},       {0, -10, kShapeLine, 0, false},
+        {0, 10, kShapeLine, 0, false},       {0, 0, kShapeRectangle, 180, true},
         {0, 0, kShapeRectangle, 270, false}, {0, 0, kShapeRectangle, 300, false},
     };
     float w = 0, h = 0;

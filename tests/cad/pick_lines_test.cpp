@@ -35,7 +35,8 @@ class PickLinesTest : public ::testing::Test {
         l.Type = type, l.X1 = x1, l.Y1 = y1, l.X2 = x2, l.Y2 = y2;
         return l;
     }
-    static int32_t AddPolyline(const std::string& id, std::initializer_list<std::pair<float, float>> pts,
+    static int32_t AddPolyline(const std::string& id,
+                               std::initializer_list<std::pair<float, float>> pts,
                                int16_t closed = 0, int16_t layer = 1) {
         LineItem l = Shape(kShapePolyline, 0, 0, 0, 0);
         l.lineID = id, l.Closed = closed, l.Layer = layer;
@@ -66,7 +67,9 @@ TEST_F(PickLinesTest, EachKindWithTheSignOfTheEndGrabbed) {
     arc.Radius = 100, arc.AngleStart = 0.5f, arc.AngleEnd = 2.5f;
     LineItem wrapped = arc;
     wrapped.AngleStart = -kPi / 2, wrapped.AngleEnd = kPi / 2;
-    const auto at = [](float theta, float r) { return std::pair{r * std::cos(theta), -r * std::sin(theta)}; };
+    const auto at = [](float theta, float r) {
+        return std::pair{r * std::cos(theta), -r * std::sin(theta)};
+    };
     const auto [a1x, a1y] = at(1.0f, 100);
     const auto [a2x, a2y] = at(2.0f, 100);
     const auto [a3x, a3y] = at(3.0f, 100);
@@ -182,7 +185,7 @@ TEST_F(PickLinesTest, SegmentLookUpGivesTheEndPointAndThePlaceOfTheNewVertex) {
     int32_t at = 0;
     EXPECT_EQ(FindPolylineSegmentAt(50, 101, at), 4);  // third segment: points 3 to 4
     EXPECT_EQ(at, 4);
-    EXPECT_EQ(PolylinePoints(4).Sequence, 0);  // the table keeps its values
+    EXPECT_EQ(PolylinePoints(4).Sequence, 0);        // the table keeps its values
     EXPECT_EQ(FindPolylineSegmentAt(1, 50, at), 0);  // the closing segment of an open line
     EXPECT_EQ(at, 0);
     LineItems(l).Closed = 1;  // closed, as the line pick reads it

@@ -68,7 +68,7 @@ TEST_F(PickPositionsTest, StraightPipesSnapTheClickOnlyWhenSquareToTheSheet) {
     struct Case {
         int16_t angle;
         int16_t type;
-        float x, y;      // click
+        float x, y;  // click
         float wantX, wantY;
     };
     // A 20-foot pipe centred at (100, 50): 240 units long.
@@ -229,8 +229,8 @@ TEST_F(PickInstrumentTest, BodyByItsSymbolExtentTurnedWithTheUnit) {
     EXPECT_EQ(HitTestInstrument(label, 4, 7), plain);
     EXPECT_EQ(label, 0);
     label = -1;
-    EXPECT_EQ(HitTestInstrument(label, 5, 0), 0);  // the edge is outside
-    EXPECT_EQ(label, -1);                          // no hit leaves the flag
+    EXPECT_EQ(HitTestInstrument(label, 5, 0), 0);         // the edge is outside
+    EXPECT_EQ(label, -1);                                 // no hit leaves the flag
     EXPECT_EQ(HitTestInstrument(label, 107, 0), turned);  // 8 along x after a quarter turn
     EXPECT_EQ(HitTestInstrument(label, 100, 7), 0);
     EXPECT_EQ(HitTestInstrument(label, 215, 1), 3);

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "cad/engine/bulk_delete.h"
+#include "cad/placing/place_instrument.h"
+#include "cad/placing/place_position.h"
 #include "cad/transforms/group_copy.h"
 #include "cad/transforms/group_explode.h"
 #include "cad/transforms/group_move.h"
 #include "cad/transforms/group_rotate.h"
-#include "cad/placing/place_instrument.h"
-#include "cad/placing/place_position.h"
 #include "model/programvalues.h"
 #include "placing_testing.h"
 #include "storage/plotfile_testing.h"

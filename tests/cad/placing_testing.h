@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "model/currentstate.h"
-#include "model/preferences_project.h"
-#include "model/sheets_layers.h"
-#include "model/sheets_drawing.h"
 #include "cad/placing/placementstate.h"
 #include "cad_testing.h"
+#include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "render/redraw/nodes3dhook.h"
 
@@ -99,7 +99,5 @@ class Recorded3D {
   private:
     std::function<void(const Node3DCall&)> previous_;
 };
-
-
 
 }  // namespace placetest

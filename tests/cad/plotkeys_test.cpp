@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/editingstate.h"
 #include "cad_testing.h"
+#include "model/editingstate.h"
 #include "model/sheets_drawing.h"
 #include "model/zoomlevels.h"
 #include "platform/surface/recordingsurface.h"
@@ -67,8 +67,8 @@ TEST_F(PlotKeysTest, ZoomStepsAboutThePointerWithinTheList) {
         bool redrawn;
     };
     const Case cases[] = {
-        {5, kKeyPageUp, 0, 4, true},    {5, kKeyPageDown, 0, 6, true},
-        {0, kKeyPageUp, 0, 0, false},   {25, kKeyPageDown, 0, 25, false},
+        {5, kKeyPageUp, 0, 4, true},     {5, kKeyPageDown, 0, 6, true},
+        {0, kKeyPageUp, 0, 0, false},    {25, kKeyPageDown, 0, 25, false},
         {24, kKeyPageDown, 0, 25, true}, {5, kKeyPageUp, 1, 5, false},
         {5, kKeyPageDown, 2, 5, false},
     };
@@ -116,10 +116,8 @@ TEST_F(PlotKeysTest, ArrowsPanByAQuarterOfTheView) {
         int16_t key;
         float x, y;
     };
-    const Case cases[] = {{kKeyLeft, 200, 300},
-                          {kKeyRight, 600, 300},
-                          {kKeyUp, 400, 150},
-                          {kKeyDown, 400, 450}};
+    const Case cases[] = {
+        {kKeyLeft, 200, 300}, {kKeyRight, 600, 300}, {kKeyUp, 400, 150}, {kKeyDown, 400, 450}};
     for (const Case& c : cases) {
         plan.Scale(0, 0, 800, 600);
         redraws.clear();
@@ -166,8 +164,12 @@ TEST_F(PlotKeysTest, ShiftF1CopiesTheShownView) {
         const char* message;
     };
     const Case cases[] = {
-        {{-1, -1, 0, 0}, 0, "The drawing Plan View has been captured to the Windows Clip Board as an Image!"},
-        {{0, -1, -1, 0}, 1, "Cross Section View has been captured to the Windows Clip Board as an Image!"},
+        {{-1, -1, 0, 0},
+         0,
+         "The drawing Plan View has been captured to the Windows Clip Board as an Image!"},
+        {{0, -1, -1, 0},
+         1,
+         "Cross Section View has been captured to the Windows Clip Board as an Image!"},
         {{0, 0, -1, 0}, 2, "Front View has been captured to the Windows Clip Board as an Image!"},
         {{0, 0, 0, -1}, 3, "3D View has been captured to the Windows Clip Board as an Image!"},
     };

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "attributes/propertygrid.h"
-#include "cad/picking/pickstate.h"
 #include "cad/menus/stylemenu.h"
-#include "model/library_fixtures.h"
-#include "model/plot_tables.h"
+#include "cad/picking/pickstate.h"
 #include "cad_testing.h"
 #include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
+#include "model/viewmodes.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cad/tools/clicktools.h"
-#include "cad/picking/pickstate.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad_testing.h"
 #include "model/sheets_drawing.h"
 

@@ -12,10 +12,10 @@
 #include <tuple>
 #include <vector>
 
-#include "model/viewmodes.h"
 #include "cad_testing.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
+#include "model/viewmodes.h"
 #include "platform/ui/userinterface.h"
 #include "testing/scripted_ui.h"
 

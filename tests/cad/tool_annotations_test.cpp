@@ -2,22 +2,21 @@
 // window it opens, the picture checks of the image tool and the legend's hand-over to the
 // attributes tool.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "attributes/propertygrid.h"
 #include "cad/engine/attributewindows.h"
+#include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/drawtools.h"
-#include "model/editingstate.h"
-#include "cad/picking/pickstate.h"
 #include "drawtool_testing.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "testing/scripted_ui.h"
 
@@ -33,7 +32,8 @@ class AnnotationToolsTest : public drawtest::DrawToolTest {
         DrawTool = 14;  // the attribute panel shows the image rows
         previousHooks_ = SetDrawToolWindowHooks({});
         previousWindows_ = SetAttributeWindowHooks({});
-        previousViews_ = SetDisplayViewCheckedHook([this](int i) { return i == 0 ? planShown : int16_t{0}; });
+        previousViews_ =
+            SetDisplayViewCheckedHook([this](int i) { return i == 0 ? planShown : int16_t{0}; });
         folder_ = fs::temp_directory_path() / ("darvello-image-tool-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
     }
@@ -48,8 +48,9 @@ class AnnotationToolsTest : public drawtest::DrawToolTest {
     std::string Picture(const std::string& name, int w, int h) {
         const fs::path path = folder_ / name;
         std::ofstream out(path, std::ios::binary);
-        const char bytes[] = {'G', 'I', 'F', '8', '9', 'a', static_cast<char>(w), 0,
-                              static_cast<char>(h), 0, 0, 0, 0};
+        const char bytes[] = {
+            'G', 'I', 'F', '8', '9', 'a', static_cast<char>(w), 0, static_cast<char>(h),
+            0,   0,   0,   0};
         out.write(bytes, sizeof bytes);
         return path.string();
     }
@@ -100,7 +101,8 @@ TEST_F(AnnotationToolsTest, SymbolOpensItsAttributeWindowOnlyWhenAskedFor) {
         const int32_t placed = SymbolPlacements.UBound();
         EXPECT_EQ(CurrentSymbolPlacement, placed);
         EXPECT_EQ(SymbolPlacements(placed).X, 7.0f);
-        EXPECT_EQ(opened, prompt == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{placed}) << prompt;
+        EXPECT_EQ(opened, prompt == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{placed})
+            << prompt;
         EXPECT_EQ(ToolStep, 0);
     }
     SetAttributeWindowHooks({});
@@ -124,7 +126,8 @@ TEST_F(AnnotationToolsTest, RulerIsDrawnAfterItsWindowWithTheValuesChosenThere) 
     SetAttributeWindowHooks(hooks);
     const auto drawnIn = [&](uint32_t colour) {
         bool found = false;
-        for (const SurfaceRecord& r : plan.Records()) found = found || (r.op == SurfaceOp::Line && r.colour == colour);
+        for (const SurfaceRecord& r : plan.Records())
+            found = found || (r.op == SurfaceOp::Line && r.colour == colour);
         plan.ClearRecords();
         return found;
     };
@@ -194,7 +197,7 @@ TEST_F(AnnotationToolsTest, ImageAsksForAPictureOnlyWhenNoneIsChosen) {
     ASSERT_EQ(Lines(), 1);
     EXPECT_FLOAT_EQ(LineItems(1).Aspect, 0.5f);
     EXPECT_FLOAT_EQ(LineItems(1).Y2, 5.0f);  // a ratio up to 1 fits the height to the width
-    ImageClicks(0, 0, 10, 10);  // the next image reuses the picture
+    ImageClicks(0, 0, 10, 10);               // the next image reuses the picture
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Lines(), 2);
 }
@@ -213,8 +216,10 @@ TEST_F(AnnotationToolsTest, PictureThatCannotBePlacedIsReported) {
     };
     const std::vector<Case> cases = {
         {gone, "2", "File not found: " + gone, 0},  // removed since it was chosen
-        {Missing("no-folder/a.gif"), "2", "Invalid file or path name: " + Missing("no-folder/a.gif"), 52},
-        {std::string(300, 'x') + ".gif", "2", "Invalid file or path name: " + std::string(300, 'x') + ".gif", 52},
+        {Missing("no-folder/a.gif"), "2",
+         "Invalid file or path name: " + Missing("no-folder/a.gif"), 52},
+        {std::string(300, 'x') + ".gif", "2",
+         "Invalid file or path name: " + std::string(300, 'x') + ".gif", 52},
         {garbage, "", "Invalid picture: " + garbage, 0},  // nothing the panel could read
     };
     for (const Case& c : cases) {

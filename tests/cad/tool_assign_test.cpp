@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/menus/editmenu.h"
-#include "cad/transforms/move_putdown.h"
 #include "cad/picking/pick_positions.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/move_putdown.h"
 #include "render/placedraw.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/instrumentcolours.h"

@@ -8,9 +8,9 @@
 
 #include "base/vberror.h"
 #include "cad/engine/attributewindows.h"
-#include "cad/tools/clicktools.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_delete.h"
 #include "model/sheets_drawing.h"
 #include "testing/scripted_ui.h"

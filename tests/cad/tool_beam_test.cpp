@@ -149,7 +149,7 @@ TEST_F(FocusToolTest, InstrumentFirstFocusesThatUnitAndReturnsToPointFirst) {
         bool turns;
     };
     const std::vector<Case> cases = {
-        {"on no position", 0, 0, true},   {"on a pipe", kRigPipe, 0, true},
+        {"on no position", 0, 0, true},        {"on a pipe", kRigPipe, 0, true},
         {"on a ladder", kRigLadder, 0, false}, {"on a boom", kRigBoom, 0, false},
         {"automated", kRigPipe, 2, false},
     };

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "cad/previews/boom_preview.h"
-#include "cad/tools/clicktools.h"
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/line_previews.h"
 #include "cad/previews/pipe_previews.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_finish.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
@@ -86,7 +86,7 @@ struct CarryCase {
     const char* name;
     int16_t kind;
     int16_t editTool;
-    std::function<void()> pick;                    // sets the current item
+    std::function<void()> pick;                           // sets the current item
     std::function<void(Surface&, float, float)> preview;  // one pointer move
 };
 
@@ -117,21 +117,39 @@ TEST_F(ToolCancelTest, EveryCarriedOutlineLeavesThePlot) {
     l.X1 = 10, l.Y1 = 10, l.X2 = 90, l.Y2 = 50;
     const int32_t line = Add(LineItems, l);
     const std::vector<CarryCase> cases = {
-        {"ruler", 7, 2, [&] { CurrentRuler = ruler; AnchorX = 100, AnchorY = 100; },
+        {"ruler", 7, 2,
+         [&] {
+             CurrentRuler = ruler;
+             AnchorX = 100, AnchorY = 100;
+         },
          DrawRulerDragPreview},
-        {"text item", 5, 5, [&] { CurrentTextItem = text; AnchorX = 0, AnchorY = 0; },
+        {"text item", 5, 5,
+         [&] {
+             CurrentTextItem = text;
+             AnchorX = 0, AnchorY = 0;
+         },
          DrawTextItemDragPreview},
         {"lighting position", 2, 2,
-         [&] { CurrentLightingPosition = pipe; AnchorX = 100, AnchorY = 100; },
+         [&] {
+             CurrentLightingPosition = pipe;
+             AnchorX = 100, AnchorY = 100;
+         },
          DrawPipeDragPreview},
         {"position label", 8, 2,
-         [&] { CurrentLightingPosition = pipe; AnchorX = 120, AnchorY = 90; },
+         [&] {
+             CurrentLightingPosition = pipe;
+             AnchorX = 120, AnchorY = 90;
+         },
          DrawPipeLabelDragPreview},
         {"boom copy", 2, 5, [&] { CurrentLightingPosition = boom; },
          [&](Surface&, float x, float y) { DrawBoomCopyPreview(boom, x, y); }},
         {"grip label", 10, 2, [&] { CurrentGripItem = grip; }, DrawGripLabelDragPreview},
         {"cable label", 12, 2, [&] { CurrentCable = cable; }, DrawCableLabelDragPreview},
-        {"straight line", 4, 2, [&] { CurrentLineItem = line; AnchorX = 10, AnchorY = 10; },
+        {"straight line", 4, 2,
+         [&] {
+             CurrentLineItem = line;
+             AnchorX = 10, AnchorY = 10;
+         },
          DrawLineMovePreview},
         {"title block", 16, 2, [&] { AnchorX = 400, AnchorY = 400; },
          [](Surface& s, float x, float y) { DrawTitleBlockDragPreview(s, 1, x, y); }},
@@ -156,8 +174,8 @@ TEST_F(ToolCancelTest, EveryCarriedOutlineLeavesThePlot) {
             const std::vector<Seg> left = LeftOver(shown, XorSegments());
             for (const Seg& g : left)
                 ADD_FAILURE() << "stray figure " << std::get<0>(g) << " (" << std::get<1>(g) << ", "
-                              << std::get<2>(g) << ") (" << std::get<3>(g) << ", "
-                              << std::get<4>(g) << ")";
+                              << std::get<2>(g) << ") (" << std::get<3>(g) << ", " << std::get<4>(g)
+                              << ")";
             EXPECT_EQ(ToolStep, 0);
         }
     }

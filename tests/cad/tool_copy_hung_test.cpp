@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_copy.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/tools/clicktools.h"
-#include "cad/picking/pickstate.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"
 

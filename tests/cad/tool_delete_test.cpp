@@ -1,8 +1,6 @@
 // The delete tool: what each click deletes, groups and their question, cable points with Ctrl,
 // polyline vertices and lines, what the right button puts back, and a drawing step that fails.
-#include "cad/picking/pickstate.h"
 #include "cad/tools/tool_delete.h"
-#include "model/programvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +9,9 @@
 #include <vector>
 
 #include "base/vberror.h"
+#include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
+#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 #include "tool_testing.h"
 
@@ -92,12 +92,9 @@ TEST_F(DeleteToolTest, APressMarksTheDesignChangedOnlyWhenItChangedIt) {
         float x, y;
         bool marked;
     } cases[] = {
-        {"renumber nothing", 10, 3000, 3000, false},
-        {"renumber a unit", 10, 0, 0, true},
-        {"channel to nothing", 13, 3000, 3000, false},
-        {"channel to a unit", 13, 0, 0, true},
-        {"delete nothing", 1, 3000, 3000, false},
-        {"delete a unit", 1, 0, 0, true},
+        {"renumber nothing", 10, 3000, 3000, false},   {"renumber a unit", 10, 0, 0, true},
+        {"channel to nothing", 13, 3000, 3000, false}, {"channel to a unit", 13, 0, 0, true},
+        {"delete nothing", 1, 3000, 3000, false},      {"delete a unit", 1, 0, 0, true},
         {"place a unit", 0, 3000, 3000, true},
     };
     for (const Case& c : cases) {
@@ -286,14 +283,10 @@ TEST_F(DeleteToolTest, ThePutBackOfEachKindMakesItLiveDrawsItAndRebuildsIts3DNod
         bool strokes;  // the test symbol of distros, placed symbols and grip items has none
     };
     const std::vector<Case> cases = {
-        {0, 0, 1, {"Refresh3DFixture 1"}, true},
-        {500, 0, 0, {"Refresh3DDistro 1"}, false},
-        {50, 400, 1, {"Refresh3DLineItem 1"}, true},
-        {510, 399, 1, {}, true},
-        {800, 0, 1, {"Refresh3DSymbol 1"}, false},
-        {1100, 0, 1, {"Refresh3DGrip 1"}, false},
-        {1150, 400, 1, {"Refresh3DCable 1"}, true},
-        {60, 600, 1, {"Refresh3DLineItem 2"}, true},
+        {0, 0, 1, {"Refresh3DFixture 1"}, true},     {500, 0, 0, {"Refresh3DDistro 1"}, false},
+        {50, 400, 1, {"Refresh3DLineItem 1"}, true}, {510, 399, 1, {}, true},
+        {800, 0, 1, {"Refresh3DSymbol 1"}, false},   {1100, 0, 1, {"Refresh3DGrip 1"}, false},
+        {1150, 400, 1, {"Refresh3DCable 1"}, true},  {60, 600, 1, {"Refresh3DLineItem 2"}, true},
     };
     for (const Case& c : cases) {
         plot = tooltest::BuildPlot();

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clickdispatch.h"
-#include "cad/tools/clicktools.h"
 #include "cad/engine/edithistory.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
-#include "cad/transforms/polyline_edits.h"
+#include "cad/previews/line_previews.h"
+#include "cad/tools/clickdispatch.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_finish.h"
-#include "model/viewmodes.h"
+#include "cad/transforms/polyline_edits.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
+#include "model/viewmodes.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"

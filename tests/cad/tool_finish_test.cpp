@@ -1,7 +1,6 @@
 // The right button on the plan with a draw tool or a simple edit tool running: what each tool
 // takes back or ends, the prompt it shows, ToolStep afterwards, what it draws to take a rubber
 // band away, and its result (1: no redraw needed).
-#include "cad/tools/tool_delete.h"
 #include "cad/tools/tool_finish.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/engine/edithistory.h"
 #include "cad/menus/editmenu.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/tool_delete.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "model/sheets_layers.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/menus/editmenu.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/window_select.h"
+#include "cad/tools/clicktools.h"
 #include "testing/scripted_ui.h"
 #include "unit_tools_testing.h"
 

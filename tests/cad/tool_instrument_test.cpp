@@ -79,8 +79,9 @@ TEST_F(InstrumentToolTest, OffAnyPositionTheQuestionsDecide) {
         }
         for (const RecordedPrompt& p : ui.Prompts()) {
             if (p.kind == PromptKind::MessageBox) {
-                EXPECT_EQ(p.text, "No Position found to place Instrument.\nPress OK to place "
-                                  "anyway or Cancel to try again.");
+                EXPECT_EQ(p.text,
+                          "No Position found to place Instrument.\nPress OK to place "
+                          "anyway or Cancel to try again.");
                 EXPECT_EQ(p.title, "Draw Instrument");
                 EXPECT_EQ(p.buttons, vbOKCancel | vbQuestion);
             } else {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/drawtools.h"
-#include "cad/picking/pickstate.h"
 #include "drawtool_testing.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -107,11 +107,11 @@ TEST_F(LineToolsTest, CircleAndEllipseTakeTheirSizeFromTheFinishingClick) {
         const char* prompt;
     };
     const Case cases[] = {
-        {9, 13, 24, 4, 0, "Select center point of Circle"},     // the larger distance, |dy|
-        {9, 2, 21, 8, 0, "Select center point of Circle"},      // |dx|
+        {9, 13, 24, 4, 0, "Select center point of Circle"},  // the larger distance, |dy|
+        {9, 2, 21, 8, 0, "Select center point of Circle"},   // |dx|
         {10, 14, 22, 4, 0.5f, "Select center point of Ellipse"},
         {10, 12, 26, 6, 3, "Select center point of Ellipse"},
-        {10, 10, 15, 5, 1, "Select center point of Ellipse"},   // straight above: aspect 1
+        {10, 10, 15, 5, 1, "Select center point of Ellipse"},  // straight above: aspect 1
     };
     for (const Case& c : cases) {
         Choose(c.tool);
@@ -165,8 +165,10 @@ TEST_F(LineToolsTest, LineChainBecomesAPolylineAtItsThirdPoint) {
     EXPECT_EQ(l.lineID.size(), 32u);
     EXPECT_EQ(l.X2, 0.0f);
     EXPECT_EQ(l.Y2, 10.0f);
-    const std::vector<std::tuple<int32_t, float, float, float>> want = {
-        {1, 0.0f, 0.0f, 2.0f}, {2, 10.0f, 0.0f, 5.0f}, {3, 10.0f, 10.0f, 0.0f}, {4, 0.0f, 10.0f, 0.0f}};
+    const std::vector<std::tuple<int32_t, float, float, float>> want = {{1, 0.0f, 0.0f, 2.0f},
+                                                                        {2, 10.0f, 0.0f, 5.0f},
+                                                                        {3, 10.0f, 10.0f, 0.0f},
+                                                                        {4, 0.0f, 10.0f, 0.0f}};
     EXPECT_EQ(Points(l.lineID), want);
     EXPECT_EQ(PolylinePointCount, 4);
     EXPECT_EQ(ToolStep, 2);
@@ -223,10 +225,11 @@ TEST_F(LineToolsTest, ArcEndAnglesFollowTheSignsOfTheOffset) {
         double angle;
     };
     const Case cases[] = {
-        {0, -3, kPi / 2},     {0, 3, 3 * kPi / 2},  {2, -2, kPi / 4},       {-2, -2, 3 * kPi / 4},
-        {-2, 2, 5 * kPi / 4}, {2, 2, 7 * kPi / 4},  {1, 0.0001f, 2 * kPi},  {-1, 0.0001f, kPi},
+        {0, -3, kPi / 2},     {0, 3, 3 * kPi / 2}, {2, -2, kPi / 4},      {-2, -2, 3 * kPi / 4},
+        {-2, 2, 5 * kPi / 4}, {2, 2, 7 * kPi / 4}, {1, 0.0001f, 2 * kPi}, {-1, 0.0001f, kPi},
     };
-    for (const Case& c : cases) EXPECT_NEAR(ArcEndAngle(c.dx, c.dy), c.angle, 2e-4) << c.dx << "," << c.dy;
+    for (const Case& c : cases)
+        EXPECT_NEAR(ArcEndAngle(c.dx, c.dy), c.angle, 2e-4) << c.dx << "," << c.dy;
     EXPECT_LT(ArcEndAngle(1, 0.0001f), 2 * kPi);  // just under a full turn
     EXPECT_GT(ArcEndAngle(-1, 0.0001f), kPi);     // just over a half turn
 }

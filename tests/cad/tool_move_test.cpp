@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad_testing.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/picking/pick_positions.h"
+#include "cad/tools/clicktools.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "testing/scripted_ui.h"
@@ -72,7 +72,7 @@ TEST_F(PositionToolTest, LadderAndBoomStandTheWayTheUserDragged) {
     };
     // From (100, 100): up the sheet is smaller Y.
     const std::vector<Case> cases = {
-        {"up", 100, 40, 0},     {"right", 160, 110, 90}, {"down", 90, 160, 180},
+        {"up", 100, 40, 0},     {"right", 160, 110, 90},           {"down", 90, 160, 180},
         {"left", 40, 100, 270}, {"diagonal up-right", 160, 40, 0},
     };
     for (const int16_t type : {kRigLadder, kRigBoom}) {
@@ -88,7 +88,8 @@ TEST_F(PositionToolTest, LadderAndBoomStandTheWayTheUserDragged) {
             EXPECT_EQ(p.Orientation, c.orientation);
             EXPECT_EQ(CurrentLightingPosition, 1);
             EXPECT_EQ(ToolStep, 0);
-            EXPECT_EQ(std::vector<float>({LastPointX, LastPointY}), std::vector<float>({c.x2, c.y2}));
+            EXPECT_EQ(std::vector<float>({LastPointX, LastPointY}),
+                      std::vector<float>({c.x2, c.y2}));
             EXPECT_EQ(LastPrompt(), "Select location to draw Position");
             if (type == kRigBoom) {  // the first click is the boom's base
                 EXPECT_EQ(p.SymbolX, 100.0f);

@@ -2,8 +2,6 @@
 // click gives every kind of item, straight lines, arcs and polylines turned about their pivot,
 // lighting positions carrying their instruments and cable points, groups and Ctrl, angles kept
 // within 0 to 359, a failed turn undone, and the redraw of the shown views.
-#include "cad/transforms/rotate_apply.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,16 +11,17 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
-#include "model/library_equipment.h"
-#include "model/symbols_definition.h"
-#include "model/linepoints.h"
-#include "model/programvalues.h"
-#include "model/polypoints_ops.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/rotate_apply.h"
 #include "edittool_fixture.h"
+#include "model/editingstate.h"
+#include "model/library_equipment.h"
+#include "model/linepoints.h"
+#include "model/polypoints_ops.h"
+#include "model/programvalues.h"
+#include "model/symbols_definition.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
@@ -78,7 +77,7 @@ TEST(RotatePointerAngle, ClockwiseFromUpInWholeDegreesWithin0To359) {
         float x, y;
         int16_t angle;
     } const cases[] = {
-        {0, -10, 0},   {10, 0, 90},     {0, 10, 180},          {-10, 0, 270}, {0, 0, 0},
+        {0, -10, 0},   {10, 0, 90},     {0, 10, 180},      {-10, 0, 270}, {0, 0, 0},
         {10, -10, 45}, {-10, -10, 315}, {-0.001f, -10, 0},  // 359.99 rounds to 360: 0
         {10, 10, 135},
     };
@@ -227,7 +226,8 @@ TEST_F(RotateToolTest, NothingUnderThePointerOrViewerModePicksNothing) {
     EXPECT_TRUE(prompts.empty());
 }
 
-// ---- The commit, by kind -------------------------------------------------------------------------
+// ---- The commit, by kind
+// -------------------------------------------------------------------------
 
 TEST_F(RotateToolTest, EveryKindWithAnAngleTakesTheDirectionToTheClick) {
     views[3] = -1;
@@ -247,7 +247,8 @@ TEST_F(RotateToolTest, EveryKindWithAnAngleTakesTheDirectionToTheClick) {
         std::function<int16_t()> angle;
         const char* node;
     } const kinds[] = {
-        {kPickedInstrument, 0, [&] { return Instruments(unit).Orientation; }, "Refresh3DFixtureBeam"},
+        {kPickedInstrument, 0, [&] { return Instruments(unit).Orientation; },
+         "Refresh3DFixtureBeam"},
         {kPickedDistro, 0, [&] { return Distros(distro).Orientation; }, "Refresh3DDistro"},
         {kPickedSymbol, 0, [&] { return SymbolPlacements(symbol).Orientation; }, "Refresh3DSymbol"},
         {kPickedRuler, 0, [&] { return Rulers(ruler).Rotation; }, "Refresh3DRuler"},
@@ -330,7 +331,7 @@ TEST_F(RotateToolTest, AnArcTurnsItsStartTowardTheClickWithItsEndsInOrder) {
     LineItem arc = Item<LineItem>();
     arc.Type = kShapeArc, arc.Thickness = 1, arc.Radius = 10;
     arc.AngleStart = 0, arc.AngleEnd = static_cast<float>(pi / 2);  // from due +x to due up
-    arc.X1 = 10, arc.Y1 = 0, arc.X2 = 0, arc.Y2 = -10;  // X1 marks the start
+    arc.X1 = 10, arc.Y1 = 0, arc.X2 = 0, arc.Y2 = -10;              // X1 marks the start
     const int32_t i = Add(LineItems, arc);
     CurrentLineItem = i;
     struct {
@@ -338,11 +339,11 @@ TEST_F(RotateToolTest, AnArcTurnsItsStartTowardTheClickWithItsEndsInOrder) {
         double start, end;
         float eX1, eY1, eX2, eY2;
     } const turns[] = {
-        {0, 10, 1.5 * pi, 0, 0, 10, 10, 0},         // start due down
-        {0, 10, 1.5 * pi, 0, 0, 10, 10, 0},         // the same click again: no change
-        {-10, 0, pi, 1.5 * pi, -10, 0, 0, 10},      // start due -x
-        {0, -10, pi / 2, pi, 0, -10, -10, 0},       // start due up
-        {10, 0, 0, pi / 2, 10, 0, 0, -10},          // back where it was
+        {0, 10, 1.5 * pi, 0, 0, 10, 10, 0},     // start due down
+        {0, 10, 1.5 * pi, 0, 0, 10, 10, 0},     // the same click again: no change
+        {-10, 0, pi, 1.5 * pi, -10, 0, 0, 10},  // start due -x
+        {0, -10, pi / 2, pi, 0, -10, -10, 0},   // start due up
+        {10, 0, 0, pi / 2, 10, 0, 0, -10},      // back where it was
     };
     for (const auto& t : turns) {
         SCOPED_TRACE(std::to_string(t.x) + ", " + std::to_string(t.y));
@@ -380,10 +381,10 @@ TEST_F(RotateToolTest, APolylineTurnedToAnAngleStaysThereWhenTurnedToItAgain) {
         const char* points;
         int16_t orientation;
     } const turns[] = {
-        {0, -10, "(0, 0) (10, 0) (10, 10) ", 0},     // straight up: as drawn
-        {10, 0, "(0, 0) (0, 10) (-10, 10) ", 90},    // a quarter turn clockwise
-        {20, 0, "(0, 0) (0, 10) (-10, 10) ", 90},    // to 90 again: unchanged
-        {0, -5, "(0, 0) (10, 0) (10, 10) ", 0},      // back up
+        {0, -10, "(0, 0) (10, 0) (10, 10) ", 0},   // straight up: as drawn
+        {10, 0, "(0, 0) (0, 10) (-10, 10) ", 90},  // a quarter turn clockwise
+        {20, 0, "(0, 0) (0, 10) (-10, 10) ", 90},  // to 90 again: unchanged
+        {0, -5, "(0, 0) (10, 0) (10, 10) ", 0},    // back up
     };
     for (const auto& t : turns) {
         SCOPED_TRACE(t.points);
@@ -405,9 +406,10 @@ TEST_F(RotateToolTest, APipeCarriesItsUnitsTheirFocusPointsAndAttachedCablePoint
     Instruments(onItself).FocusX = 10, Instruments(onItself).FocusY = 0;
     const int32_t focused = AddUnit(-20, 0, 0);  // focused elsewhere: aimed at it again
     Instruments(focused).FocusX = -20, Instruments(focused).FocusY = 50;
-    const int32_t unfocused = AddUnit(5, 0, 350);  // focus (0, 0): turns by the same amount
+    const int32_t unfocused = AddUnit(5, 0, 350);   // focus (0, 0): turns by the same amount
     const int32_t elsewhere = AddUnit(40, 40, 10);  // on another pipe
-    for (int32_t u : {onItself, focused, unfocused}) Instruments(u).HolderNumber = static_cast<int16_t>(pipe);
+    for (int32_t u : {onItself, focused, unfocused})
+        Instruments(u).HolderNumber = static_cast<int16_t>(pipe);
     CableLibTypes.ReDim(0, 1);
     CableLibTypes(1).Name = "Socapex", CableLibTypes(1).Length = 100;
     Cable cable = Item<Cable>();
@@ -439,9 +441,12 @@ TEST_F(RotateToolTest, StraightCurvedAndPreRiggedPositionsTurnTheirUnitsByTheirO
         int16_t type;
         float radius;  // a curved pipe or truss
     } const cases[] = {
-        {"pipe", kRigPipe, 0},           {"curved pipe", kRigPipe, 60},
-        {"truss", kRigTruss, 0},         {"curved truss", kRigTruss, 60},
-        {"pre-rigged pipe", kRigPipePreRigged, 0}, {"pre-rigged truss", kRigTrussPreRigged, 0},
+        {"pipe", kRigPipe, 0},
+        {"curved pipe", kRigPipe, 60},
+        {"truss", kRigTruss, 0},
+        {"curved truss", kRigTruss, 60},
+        {"pre-rigged pipe", kRigPipePreRigged, 0},
+        {"pre-rigged truss", kRigTrussPreRigged, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,8 +473,8 @@ TEST_F(RotateToolTest, LadderAndBoomUnitsFaceByTheirPosition) {
         int16_t expected;
     } const cases[] = {
         {kRigLadder, 10, 0, 90},
-        {kRigBoom, -10, -10, 135},   // 315 + 180 - 360
-        {kRigBoom, 0, 10, 0},        // 180 + 180: 0, never 360
+        {kRigBoom, -10, -10, 135},  // 315 + 180 - 360
+        {kRigBoom, 0, 10, 0},       // 180 + 180: 0, never 360
         {kRigBoom, 10, 0, 270},
     };
     for (const auto& c : cases) {
@@ -485,7 +490,8 @@ TEST_F(RotateToolTest, LadderAndBoomUnitsFaceByTheirPosition) {
     }
 }
 
-// ---- Groups, Ctrl and what the tool does not turn --------------------------------------------------
+// ---- Groups, Ctrl and what the tool does not turn
+// --------------------------------------------------
 
 TEST_F(RotateToolTest, AGroupTurnsWholeUnlessCtrlAloneIsHeld) {
     struct {
@@ -571,7 +577,8 @@ TEST_F(RotateToolTest, ATurnThatFailsPartWayLeavesEveryItemAsItWas) {
     EXPECT_EQ(plotRedraws.back()[0], -1);
 }
 
-// ---- The second click ------------------------------------------------------------------------------
+// ---- The second click
+// ------------------------------------------------------------------------------
 
 TEST_F(RotateToolTest, TheSecondClickRedrawsTheShownTwoDimensionalViews) {
     views[0] = -1, views[1] = 0, views[2] = -1, views[3] = -1;

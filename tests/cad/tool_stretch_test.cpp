@@ -14,17 +14,17 @@
 #include <utility>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
+#include "cad/menus/stylemenu.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/pointertracking.h"
-#include "cad/menus/stylemenu.h"
+#include "edittool_fixture.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/linepoints.h"
 #include "model/polypoints_ops.h"
 #include "model/programvalues.h"
-#include "edittool_fixture.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
@@ -104,10 +104,10 @@ class StretchToolTest : public EditToolTest {
 struct LineCase {
     const char* name;
     int16_t type;
-    float x1, y1, x2, y2;     // stored geometry (a circle's and an ellipse's centre in x1, y1)
-    float radius, radius2;    // circle radii; an ellipse's radius
-    float px, py;             // the pick
-    float x, y;               // the put-down
+    float x1, y1, x2, y2;   // stored geometry (a circle's and an ellipse's centre in x1, y1)
+    float radius, radius2;  // circle radii; an ellipse's radius
+    float px, py;           // the pick
+    float x, y;             // the put-down
     // Expected record after the put-down.
     float eX1, eY1, eX2, eY2;
     float eRadius, eRadius2, eAspect;
@@ -117,22 +117,174 @@ struct LineCase {
 TEST_F(StretchToolTest, EveryLineKindTakesTheShapeOfItsLastPreview) {
     const LineCase cases[] = {
         // The first end picked ends up as the second end; the label goes to the middle.
-        {"line, first end", kShapeLine, 0, 0, 120, 0, 0, 0, 10, 0, 0, 50,
-         120, 0, 0, 50, 0, 0, 0, 60, 25},
-        {"line, second end", kShapeLine, 0, 0, 120, 0, 0, 0, 110, 0, 200, 0,
-         0, 0, 200, 0, 0, 0, 0, 100, 0},
-        {"rectangle, far corner", kShapeRectangle, 0, 0, 40, 20, 0, 0, 40, 10, 60, 30,
-         0, 0, 60, 30, 0, 0, 0, 30, 15},
-        {"circle, equal radii change together", kShapeCircle, 0, 0, 0, 0, 20, 20, 20, 0, 30, 10,
-         0, 0, 0, 0, 30, 30, 0, 0, 0},
-        {"circle, second ring alone", kShapeCircle, 0, 0, 0, 0, 20, 40, 40, 0, 10, 50,
-         0, 0, 0, 0, 20, 50, 0, 0, 0},
-        {"circle, first ring alone", kShapeCircle, 0, 0, 0, 0, 20, 40, 20, 0, 25, 5,
-         0, 0, 0, 0, 25, 40, 0, 0, 0},
-        {"ellipse, radius and aspect", kShapeEllipse, 0, 0, 0, 0, 20, 0, 20, 0, 40, 10,
-         0, 0, 0, 0, 40, 0, 0.25f, 0, 0},
-        {"ellipse, pointer on the centre line keeps aspect 1", kShapeEllipse, 0, 0, 0, 0, 20, 0,
-         20, 0, 0, 30, 0, 0, 0, 0, 30, 0, 1, 0, 0},
+        {"line, first end",
+         kShapeLine,
+         0,
+         0,
+         120,
+         0,
+         0,
+         0,
+         10,
+         0,
+         0,
+         50,
+         120,
+         0,
+         0,
+         50,
+         0,
+         0,
+         0,
+         60,
+         25},
+        {"line, second end",
+         kShapeLine,
+         0,
+         0,
+         120,
+         0,
+         0,
+         0,
+         110,
+         0,
+         200,
+         0,
+         0,
+         0,
+         200,
+         0,
+         0,
+         0,
+         0,
+         100,
+         0},
+        {"rectangle, far corner",
+         kShapeRectangle,
+         0,
+         0,
+         40,
+         20,
+         0,
+         0,
+         40,
+         10,
+         60,
+         30,
+         0,
+         0,
+         60,
+         30,
+         0,
+         0,
+         0,
+         30,
+         15},
+        {"circle, equal radii change together",
+         kShapeCircle,
+         0,
+         0,
+         0,
+         0,
+         20,
+         20,
+         20,
+         0,
+         30,
+         10,
+         0,
+         0,
+         0,
+         0,
+         30,
+         30,
+         0,
+         0,
+         0},
+        {"circle, second ring alone",
+         kShapeCircle,
+         0,
+         0,
+         0,
+         0,
+         20,
+         40,
+         40,
+         0,
+         10,
+         50,
+         0,
+         0,
+         0,
+         0,
+         20,
+         50,
+         0,
+         0,
+         0},
+        {"circle, first ring alone",
+         kShapeCircle,
+         0,
+         0,
+         0,
+         0,
+         20,
+         40,
+         20,
+         0,
+         25,
+         5,
+         0,
+         0,
+         0,
+         0,
+         25,
+         40,
+         0,
+         0,
+         0},
+        {"ellipse, radius and aspect",
+         kShapeEllipse,
+         0,
+         0,
+         0,
+         0,
+         20,
+         0,
+         20,
+         0,
+         40,
+         10,
+         0,
+         0,
+         0,
+         0,
+         40,
+         0,
+         0.25f,
+         0,
+         0},
+        {"ellipse, pointer on the centre line keeps aspect 1",
+         kShapeEllipse,
+         0,
+         0,
+         0,
+         0,
+         20,
+         0,
+         20,
+         0,
+         0,
+         30,
+         0,
+         0,
+         0,
+         0,
+         30,
+         0,
+         1,
+         0,
+         0},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,8 +371,8 @@ TEST_F(StretchToolTest, APutDownBeforeAnyPointerMovementKeepsTheItemsOwnGeometry
     threeD = true;
     placetest::Recorded3D calls;
     const float picks[][2] = {{10, 0}, {110, 0}, {40, 10}, {20, 0}, {20, 0}, {0, -10}};
-    const int16_t types[] = {kShapeLine, kShapeLine, kShapeRectangle, kShapeCircle,
-                             kShapeEllipse, kShapeArc};
+    const int16_t types[] = {kShapeLine,   kShapeLine,    kShapeRectangle,
+                             kShapeCircle, kShapeEllipse, kShapeArc};
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         Fresh();
@@ -263,8 +415,7 @@ TEST_F(StretchToolTest, ASegmentTakesANewVertexAtThePointer) {
     const int32_t open = AddPolyline({{0, 0}, {50, 0}, {50, 50}});
     Stretch(25, 0, 25, -10, 25, -20);
     EXPECT_EQ(PickedKind, kPickedNewVertex);
-    EXPECT_EQ(Show(PointsOf(LineItems(open).lineID)),
-              Show({{0, 0}, {25, -20}, {50, 0}, {50, 50}}));
+    EXPECT_EQ(Show(PointsOf(LineItems(open).lineID)), Show({{0, 0}, {25, -20}, {50, 0}, {50, 50}}));
     const VbArray<PolylinePoint> pts = GetLinePolyPoints(LineItems(open).lineID);
     for (int32_t k = 1; k <= pts.UBound(); ++k) EXPECT_EQ(pts(k).idx, k);
 }
@@ -306,7 +457,8 @@ TEST_F(StretchToolTest, ACableTakesANewPointInTheHitSegmentAndItsStockLength) {
     placetest::Recorded3D calls;
     CableLibTypes.ReDim(0, 3);
     const int16_t stock[] = {10, 25, 50};
-    for (int k = 1; k <= 3; ++k) CableLibTypes(k).Name = "Socapex", CableLibTypes(k).Length = stock[k - 1];
+    for (int k = 1; k <= 3; ++k)
+        CableLibTypes(k).Name = "Socapex", CableLibTypes(k).Length = stock[k - 1];
     const int32_t c = AddCable({{0, 0}, {100, 0}, {100, 100}});
     Stretch(20, 0, 40, -5, 50, -10);
     std::vector<std::pair<float, float>> nodes;
@@ -424,7 +576,8 @@ TEST_F(StretchToolTest, TheOutlineDrawnByPointerMovesComesOffAtThePutDownAndAtTh
             }
             EXPECT_EQ(ToolStep, 0);
             const std::map<std::string, int> left = XorLeftOn(plan);
-            for (const auto& [figure, n] : left) ADD_FAILURE() << "left on the plan: " << figure << " x" << n;
+            for (const auto& [figure, n] : left)
+                ADD_FAILURE() << "left on the plan: " << figure << " x" << n;
         }
     }
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "model/editingstate.h"
-#include "cad/placing/placementstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -25,17 +25,17 @@ using cadtest::Item;
 
 // Where each item stands and the point that picks it.
 struct Plot {
-    int32_t unit = 0;               // instrument at (0, 0), not hung
-    int32_t pipe = 0;               // pipe at (120, 200), along y = 200 from x = 0 to 240
-    int32_t hungA = 0, hungB = 0;   // instruments hung on the pipe at x = 60 and 180
-    int32_t distro = 0;             // at (500, 0)
-    int32_t line = 0;               // straight line (0, 400) - (100, 400)
-    int32_t polyline = 0;           // polyline (0, 600), (120, 600), (120, 720), id "P1"
-    int32_t text = 0;               // "Hello" at (500, 400)
-    int32_t symbol = 0;             // placed symbol at (800, 0)
-    int32_t ruler = 0;              // ruler at (800, 400)
-    int32_t grip = 0;               // grip item at (1100, 0)
-    int32_t cable = 0;              // cable (1100, 400), (1200, 400), (1300, 400)
+    int32_t unit = 0;              // instrument at (0, 0), not hung
+    int32_t pipe = 0;              // pipe at (120, 200), along y = 200 from x = 0 to 240
+    int32_t hungA = 0, hungB = 0;  // instruments hung on the pipe at x = 60 and 180
+    int32_t distro = 0;            // at (500, 0)
+    int32_t line = 0;              // straight line (0, 400) - (100, 400)
+    int32_t polyline = 0;          // polyline (0, 600), (120, 600), (120, 720), id "P1"
+    int32_t text = 0;              // "Hello" at (500, 400)
+    int32_t symbol = 0;            // placed symbol at (800, 0)
+    int32_t ruler = 0;             // ruler at (800, 400)
+    int32_t grip = 0;              // grip item at (1100, 0)
+    int32_t cable = 0;             // cable (1100, 400), (1200, 400), (1300, 400)
 };
 
 inline int32_t AddUnit(float x, float y, int32_t holder = 0, int32_t group = 0) {
@@ -133,9 +133,7 @@ class ToolScene {
         hooks.RedrawPlot = [this](int16_t p, int16_t s, int16_t f, int16_t d) {
             fullRedraws.push_back({p, s, f, d});
         };
-        hooks.RedrawSymbolEditor = [this](int16_t, int16_t, int16_t, int16_t) {
-            ++editorRedraws;
-        };
+        hooks.RedrawSymbolEditor = [this](int16_t, int16_t, int16_t, int16_t) { ++editorRedraws; };
         hooks.RedrawGroup = [this](int32_t g, int16_t h) { groupRedraws.push_back({g, h}); };
         previousRedraws_ = SetPlanRedrawHooks(hooks);
         previousViews_ = SetDisplayViewCheckedHook([this](int index) -> int16_t {

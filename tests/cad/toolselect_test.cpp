@@ -2,19 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/programstate.h"
 #include "model/sheets_layers.h"
+#include "shell/programstate.h"
 
 namespace {
 
 TEST(ToolSelect, ButtonsOfDrawAndEditTools) {
-    const int16_t drawButtons[17] = {24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 35, 36, 38, 37, 39, 40, 0};
+    const int16_t drawButtons[17] = {24, 25, 26, 27, 28, 29, 31, 32, 33,
+                                     34, 35, 36, 38, 37, 39, 40, 0};
     for (int16_t tool = 0; tool <= 16; ++tool)
         EXPECT_EQ(DrawToolButton(tool), drawButtons[tool]) << "draw tool " << tool;
     EXPECT_EQ(DrawToolButton(17), 0);
     EXPECT_EQ(DrawToolButton(-1), 0);
-    const std::pair<int16_t, int16_t> editButtons[] = {{1, 8}, {2, 9}, {3, 14}, {4, 11}, {5, 10},
-                                                       {8, 13}, {9, 7}, {6, 0}, {12, 0}, {-1, 0}};
+    const std::pair<int16_t, int16_t> editButtons[] = {{1, 8},  {2, 9}, {3, 14}, {4, 11}, {5, 10},
+                                                       {8, 13}, {9, 7}, {6, 0},  {12, 0}, {-1, 0}};
     for (const auto& [tool, button] : editButtons)
         EXPECT_EQ(EditToolButton(tool), button) << "edit tool " << tool;
 }
@@ -25,9 +26,9 @@ TEST(ToolSelect, IndexesOfTheDrawCommand) {
         bool ignored, fromTree;
         int16_t tool;
     } cases[] = {
-        {0, false, false, 0},      {7, false, false, 7},    {1, true, false, 0},
-        {10001, false, false, 1},  {-1, true, true, 0},     {-1000, false, true, 0},
-        {-12, false, true, 12},    {16, false, false, 16},  {17, true, false, 0},
+        {0, false, false, 0},     {7, false, false, 7},   {1, true, false, 0},
+        {10001, false, false, 1}, {-1, true, true, 0},    {-1000, false, true, 0},
+        {-12, false, true, 12},   {16, false, false, 16}, {17, true, false, 0},
     };
     for (const Case& c : cases) {
         const DrawToolRequest r = DecodeDrawToolIndex(c.index);

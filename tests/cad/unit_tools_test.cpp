@@ -30,8 +30,8 @@ TEST_F(UnitToolsTest, DragDirectionByTheLargerMovement) {
     };
     // From (0, 0); smaller Y is up the sheet.
     const std::vector<Case> cases = {
-        {0, -10, 0},  {3, -10, 0},   {-3, -10, 0}, {10, 3, 90},   {10, -3, 90},
-        {3, 10, 180}, {-3, 10, 180}, {-10, 3, 270}, {-10, -3, 270}, {10, -10, 0},
+        {0, -10, 0},  {3, -10, 0},    {-3, -10, 0},  {10, 3, 90},    {10, -3, 90},
+        {3, 10, 180}, {-3, 10, 180},  {-10, 3, 270}, {-10, -3, 270}, {10, -10, 0},
         {10, 10, 90}, {-10, 10, 180}, {-10, -10, 0}, {0, 0, 0},
     };
     for (const Case& c : cases)
@@ -46,7 +46,7 @@ TEST_F(UnitToolsTest, NumbersStepUpAndStopAtTheLargest) {
     StepAssignNumber();
     EXPECT_EQ(NextAssignNumber, 32767);
     EXPECT_FALSE(RefuseNumberPastLargest());  // 32767 itself may still be given
-    StepAssignNumber();                        // ... and now it has been
+    StepAssignNumber();                       // ... and now it has been
     EXPECT_EQ(NextAssignNumber, 32767);
     EXPECT_TRUE(AssignNumbersUsedUp);
     ScriptedUi ui;

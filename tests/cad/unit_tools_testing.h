@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/editingstate.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/unit_tools.h"
+#include "model/editingstate.h"
 #include "model/programvalues.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"

@@ -32,21 +32,21 @@ TEST_F(InventoryTreeTest, FixtureTypesByCategoryAndSizeWithStockAndUse) {
     FillInventoryTree(tree, 0);
     // parent | key | text | image | tag | shown
     ExpectNodes(tree, {
-        "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
-        "|ELLIPSOIDAL|ELLIPSOIDAL|ELLIPSOIDAL||",
-        "|Fresnel|Fresnel|FRESNEL||",
-        "|PAR|PAR|PAR||",
-        // Sizes in the order of the sorted types: Alpha 2 (36deg) comes first.
-        "ELLIPSOIDAL|ELLIPSOIDAL36deg|36deg|ELLIPSOIDAL||",
-        "ELLIPSOIDAL|ELLIPSOIDAL26deg|26deg|ELLIPSOIDAL||",
-        "Fresnel|Fresnel6in|6in|FRESNEL||",
-        "ELLIPSOIDAL36deg|1I|(1/1) Acme Alpha 2|ELLIPSOIDAL|Alpha 2|",
-        "ELLIPSOIDAL26deg|2I|(2/3) Acme Beta 1|WARNING|Beta 1|",
-        "ELLIPSOIDAL26deg|3I|(12/3) Acme Spot 50|ELLIPSOIDAL|Spot 50|shown",
-        "Fresnel6in|4I|(0/0) Zeta F6|FRESNEL|F6|",
-        // No size: straight under the category; no manufacturer: three blanks.
-        "PAR|5I|(2/1)   Can|PAR|Can|",
-    });
+                          "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
+                          "|ELLIPSOIDAL|ELLIPSOIDAL|ELLIPSOIDAL||",
+                          "|Fresnel|Fresnel|FRESNEL||",
+                          "|PAR|PAR|PAR||",
+                          // Sizes in the order of the sorted types: Alpha 2 (36deg) comes first.
+                          "ELLIPSOIDAL|ELLIPSOIDAL36deg|36deg|ELLIPSOIDAL||",
+                          "ELLIPSOIDAL|ELLIPSOIDAL26deg|26deg|ELLIPSOIDAL||",
+                          "Fresnel|Fresnel6in|6in|FRESNEL||",
+                          "ELLIPSOIDAL36deg|1I|(1/1) Acme Alpha 2|ELLIPSOIDAL|Alpha 2|",
+                          "ELLIPSOIDAL26deg|2I|(2/3) Acme Beta 1|WARNING|Beta 1|",
+                          "ELLIPSOIDAL26deg|3I|(12/3) Acme Spot 50|ELLIPSOIDAL|Spot 50|shown",
+                          "Fresnel6in|4I|(0/0) Zeta F6|FRESNEL|F6|",
+                          // No size: straight under the category; no manufacturer: three blanks.
+                          "PAR|5I|(2/1)   Can|PAR|Can|",
+                      });
     EXPECT_EQ(InventoryTreeMode, 0);
     ASSERT_EQ(InventoryTypeList.size(), 6u);
     const char* rows[] = {"", "3", "2", "1", "6", "4"};
@@ -112,13 +112,11 @@ TEST_F(InventoryTreeTest, UseCountsLiveUnitsOfTheFirstLiveTypeWithTheModel) {
         const char* model;
         int16_t used;
     } cases[] = {
-        {"Spot 50", 3},  // row 1; the unit of row 7 does not count
-        {"Beta 1", 3},   // a deleted unit does not count, " 2 " does
-        {"Alpha 2", 1},
-        {"Can", 1},
-        {"F6", 0},       // its type's Flag is 3, not 0
-        {"Old", 0},      // deleted type
-        {"spot 50", 0},  // letter case counts
+        {"Spot 50", 3},                         // row 1; the unit of row 7 does not count
+        {"Beta 1", 3},                          // a deleted unit does not count, " 2 " does
+        {"Alpha 2", 1}, {"Can", 1}, {"F6", 0},  // its type's Flag is 3, not 0
+        {"Old", 0},                             // deleted type
+        {"spot 50", 0},                         // letter case counts
         {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(CountInstrumentsOfType(c.model), c.used) << c.model;
@@ -170,9 +168,18 @@ TEST_F(InventoryTreeTest, PickedNodeGivesTheFixtureTypeRow) {
         const char* key;
         int32_t row;
     } cases[] = {
-        {"1I", 3}, {"3I", 1}, {"4I", 6}, {"5I", 4}, {"2[", 2},
-        {"PAR", -1}, {"ELLIPSOIDAL26deg", -1}, {"Add to Inventory", -1},
-        {"0I", -1}, {"6I", -1}, {"[", -1}, {"99999999999I", -1},
+        {"1I", 3},
+        {"3I", 1},
+        {"4I", 6},
+        {"5I", 4},
+        {"2[", 2},
+        {"PAR", -1},
+        {"ELLIPSOIDAL26deg", -1},
+        {"Add to Inventory", -1},
+        {"0I", -1},
+        {"6I", -1},
+        {"[", -1},
+        {"99999999999I", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(NodeToFixtureIndex(c.key), c.row) << c.key;
 }
@@ -181,7 +188,7 @@ TEST_F(InventoryTreeTest, ToolsThatRefillTheTree) {
     const struct {
         int16_t tool;
         int16_t mode;
-    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {12, 12}, {16, 1},
+    } cases[] = {{0, 0},  {1, 1},  {2, 2},   {3, 3},   {12, 12}, {16, 1},
                  {4, -1}, {7, -1}, {13, -1}, {15, -1}, {17, -1}, {-1, -1}};
     for (const auto& c : cases) EXPECT_EQ(InventoryTreeModeForTool(c.tool), c.mode) << c.tool;
 }
@@ -194,34 +201,34 @@ TEST_F(InventoryTreeTest, RiggingAndEquipmentByCategory) {
         FillInventoryTree(tree, mode);
         EXPECT_EQ(InventoryTreeMode, mode);
         ExpectNodes(tree, {
-            "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
-            "|Rigging|Rigging|RIGGING||",
-            "Rigging|1R|Pipe|PIPE||shown",
-            "Rigging|2R|Truss|TRUSS||shown",
-            "Rigging|3R|Ladder|LADDER||shown",
-            "Rigging|4R|Boom|BOOM||shown",
-            "Rigging|5R|Pipe Pre-Rigged|PIPEPR||shown",
-            "Rigging|6R|Truss Pre-Rigged|TRUSSPR||shown",
-            "|Grip|Grip|GRIP||",
-            "Grip|Butterfly|Butterfly|GRIP||",
-            "Grip|Flags|Flags|GRIP||",
-            "Grip|Misc|Misc|GRIP||",
-            "Butterfly|1G|12x12|GRIP||",
-            "Flags|2G|Floppy|GRIP||",
-            "Misc|3G|Apple Box|GRIP||",
-            "|Stands|Stands|STAND||",
-            "Stands|C-Stands|C-Stands|STAND||",
-            "C-Stands|1S|Short|STAND||",
-            "C-Stands|2S|Tall|STAND||",
-            // "Misc" is the grip's node already: the stand joins it.
-            "Misc|3S|Combo|STAND||",
-            "|Mounting Hardware|Mounting Hardware|MOUNT||",
-            "Mounting Hardware|Clamps|Clamps|MOUNT||",
-            "Clamps|1M|Cheeseborough|MOUNT||",
-            "|Cranes and Dollies|Cranes and Dollies|CRANE||",
-            "Cranes and Dollies|Dollies|Dollies|CRANE||",
-            "Dollies|1D|Doorway|CRANE||",
-        });
+                              "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
+                              "|Rigging|Rigging|RIGGING||",
+                              "Rigging|1R|Pipe|PIPE||shown",
+                              "Rigging|2R|Truss|TRUSS||shown",
+                              "Rigging|3R|Ladder|LADDER||shown",
+                              "Rigging|4R|Boom|BOOM||shown",
+                              "Rigging|5R|Pipe Pre-Rigged|PIPEPR||shown",
+                              "Rigging|6R|Truss Pre-Rigged|TRUSSPR||shown",
+                              "|Grip|Grip|GRIP||",
+                              "Grip|Butterfly|Butterfly|GRIP||",
+                              "Grip|Flags|Flags|GRIP||",
+                              "Grip|Misc|Misc|GRIP||",
+                              "Butterfly|1G|12x12|GRIP||",
+                              "Flags|2G|Floppy|GRIP||",
+                              "Misc|3G|Apple Box|GRIP||",
+                              "|Stands|Stands|STAND||",
+                              "Stands|C-Stands|C-Stands|STAND||",
+                              "C-Stands|1S|Short|STAND||",
+                              "C-Stands|2S|Tall|STAND||",
+                              // "Misc" is the grip's node already: the stand joins it.
+                              "Misc|3S|Combo|STAND||",
+                              "|Mounting Hardware|Mounting Hardware|MOUNT||",
+                              "Mounting Hardware|Clamps|Clamps|MOUNT||",
+                              "Clamps|1M|Cheeseborough|MOUNT||",
+                              "|Cranes and Dollies|Cranes and Dollies|CRANE||",
+                              "Cranes and Dollies|Dollies|Dollies|CRANE||",
+                              "Dollies|1D|Doorway|CRANE||",
+                          });
     }
     ASSERT_EQ(GripList.size(), 4u);
     EXPECT_EQ(GripList[1].Index, 4);
@@ -237,19 +244,20 @@ TEST_F(InventoryTreeTest, DistributionBoxesAndCables) {
     InventoryTree tree;
     FillInventoryTree(tree, 2);
     ExpectNodes(tree, {
-        "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
-        "|1I|Dimmer Rack|ELECTBOX||",
-        "|2I|Break-out|ELECTBOX||",  // deleted rows are listed
-        "|3I|Dimmer Rack|ELECTBOX||",
-    });
+                          "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
+                          "|1I|Dimmer Rack|ELECTBOX||",
+                          "|2I|Break-out|ELECTBOX||",  // deleted rows are listed
+                          "|3I|Dimmer Rack|ELECTBOX||",
+                      });
     FillInventoryTree(tree, 3);
-    ExpectNodes(tree, {
-        "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
-        "|1C|Socapex|CABLE||",  // row 2 is the same name with blanks
-        "|3C|Stage Pin|CABLE||",
-        "|4C|Socapex|CABLE||",  // the name again after another one (deleted rows count)
-        "|5C|Stage Pin|CABLE||",
-    });
+    ExpectNodes(tree,
+                {
+                    "|Add to Inventory|Add to Inventory|ADD|Add2Inventory|",
+                    "|1C|Socapex|CABLE||",  // row 2 is the same name with blanks
+                    "|3C|Stage Pin|CABLE||",
+                    "|4C|Socapex|CABLE||",  // the name again after another one (deleted rows count)
+                    "|5C|Stage Pin|CABLE||",
+                });
 }
 
 TEST_F(InventoryTreeTest, SymbolsByCategoryAndLibrary) {
@@ -258,26 +266,29 @@ TEST_F(InventoryTreeTest, SymbolsByCategoryAndLibrary) {
     InventoryTree tree;
     FillInventoryTree(tree, 12);
     ExpectNodes(tree, {
-        "|GENERIC|GENERIC|GENERIC||",
-        "|FIXTURE|FIXTURE|PAR||",
-        "|DISTRO|DISTRO|ELECTBOX||",
-        "GENERIC|GENERIC | GENERIC|GENERIC|GENERIC||",
-        "FIXTURE|FIXTURE | PARS|PARS|PAR||",
-        "DISTRO|DISTRO | RACKS|RACKS|ELECTBOX||",
-        "GENERIC | GENERIC|0[|Zero|GENERIC||",
-        "FIXTURE | PARS|1[|Par 64|PAR||",
-        "FIXTURE | PARS|3[|Fresnel|PAR||",
-        "DISTRO | RACKS|4[|Rack|ELECTBOX||shown",
-        // GENERIC again after DISTRO joins the first GENERIC nodes.
-        "GENERIC | GENERIC|5[|Late|GENERIC||",
-    });
+                          "|GENERIC|GENERIC|GENERIC||",
+                          "|FIXTURE|FIXTURE|PAR||",
+                          "|DISTRO|DISTRO|ELECTBOX||",
+                          "GENERIC|GENERIC | GENERIC|GENERIC|GENERIC||",
+                          "FIXTURE|FIXTURE | PARS|PARS|PAR||",
+                          "DISTRO|DISTRO | RACKS|RACKS|ELECTBOX||",
+                          "GENERIC | GENERIC|0[|Zero|GENERIC||",
+                          "FIXTURE | PARS|1[|Par 64|PAR||",
+                          "FIXTURE | PARS|3[|Fresnel|PAR||",
+                          "DISTRO | RACKS|4[|Rack|ELECTBOX||shown",
+                          // GENERIC again after DISTRO joins the first GENERIC nodes.
+                          "GENERIC | GENERIC|5[|Late|GENERIC||",
+                      });
     // The live records keep their cleaned names; a deleted one is left as it was.
     const struct {
         int32_t row;
         const char* manuf;
         const char* lib;
-    } records[] = {{0, "GENERIC", "GENERIC"}, {1, "FIXTURE", "PARS"}, {2, "x", "y"},
-                   {4, "DISTRO", "RACKS"},    {5, "GENERIC", "GENERIC"}};
+    } records[] = {{0, "GENERIC", "GENERIC"},
+                   {1, "FIXTURE", "PARS"},
+                   {2, "x", "y"},
+                   {4, "DISTRO", "RACKS"},
+                   {5, "GENERIC", "GENERIC"}};
     for (const auto& r : records) {
         EXPECT_EQ(SymbolLibrary(r.row).Manuf, r.manuf) << r.row;
         EXPECT_EQ(SymbolLibrary(r.row).Lib, r.lib) << r.row;

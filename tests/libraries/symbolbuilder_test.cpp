@@ -97,7 +97,7 @@ TEST_F(SymbolBuilderTest, CountsTheLiveElementsOfTheGroupOnTheDrawing) {
     AddLineItem(2, 8);      // another group
     AddLineItem(3, 7);      // another drawing
     Place(1, 2, 7);
-    Place(5, 2, 7);         // beyond the library: counts record 0
+    Place(5, 2, 7);  // beyond the library: counts record 0
     Place(1, 2, 7, 0, kSymbolTemplatePurpose);
     Place(1, 2, 7, -1);
     Place(1, 2, 9);
@@ -137,10 +137,9 @@ TEST_F(SymbolBuilderTest, ViewCommandsMoveTheCanvasWindow) {
         float left, top, width;
     };
     const Case cases[] = {
-        {0, 3, 4, 20},     {1, 4, 5, 18},      {-1, 2, 3, 22},     {2, 5, 4, 20},
-        {-2, 1, 4, 20},    {3, 3, 6, 20},      {-3, 3, 2, 20},     {4, -5, -11, 30},
-        {-4, -5, -11, 30}, {5, -10, -10, 20},  {-5, -10, -10, 20}, {7, 3, 4, 20},
-        {0.5f, 3, 4, 20},
+        {0, 3, 4, 20},      {1, 4, 5, 18},  {-1, 2, 3, 22},   {2, 5, 4, 20},     {-2, 1, 4, 20},
+        {3, 3, 6, 20},      {-3, 3, 2, 20}, {4, -5, -11, 30}, {-4, -5, -11, 30}, {5, -10, -10, 20},
+        {-5, -10, -10, 20}, {7, 3, 4, 20},  {0.5f, 3, 4, 20},
     };
     for (const Case& c : cases) {
         RecordingSurface canvas(400, 400);
@@ -185,9 +184,18 @@ TEST_F(SymbolBuilderTest, CanvasKeys) {
         std::optional<float> command;
     };
     const Case cases[] = {
-        {33, 0, -1}, {34, 0, 1},  {37, 0, -2}, {38, 0, -3},           {39, 0, 2},
-        {40, 0, 3},  {90, 2, 4},  {0, 0, 0},   {90, 0, std::nullopt}, {33, 1, std::nullopt},
-        {39, 2, std::nullopt},    {65, 0, std::nullopt},
+        {33, 0, -1},
+        {34, 0, 1},
+        {37, 0, -2},
+        {38, 0, -3},
+        {39, 0, 2},
+        {40, 0, 3},
+        {90, 2, 4},
+        {0, 0, 0},
+        {90, 0, std::nullopt},
+        {33, 1, std::nullopt},
+        {39, 2, std::nullopt},
+        {65, 0, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuilderCanvasKeyCommand(c.key, c.shift), c.command)
@@ -202,15 +210,15 @@ TEST_F(SymbolBuilderTest, OriginReadOutInFeetAndInchesOrMetres) {
         float factor;
     };
     const Case cases[] = {
-        {1, 30, "2 ' 6\"", 12},      {1, -5, "-0 ' 5\"", 12},   {1, -11.6f, "-1 ' 0\"", 12},
-        {1, -30, "-2 ' 6\"", 12},    {1, 0, "0 ' 0\"", 12},     {2, 39.37f, "1. m", 39.37f},
+        {1, 30, "2 ' 6\"", 12},          {1, -5, "-0 ' 5\"", 12}, {1, -11.6f, "-1 ' 0\"", 12},
+        {1, -30, "-2 ' 6\"", 12},        {1, 0, "0 ' 0\"", 12},   {2, 39.37f, "1. m", 39.37f},
         {2, -19.685f, "-0.5 m", 39.37f},
     };
     for (const Case& c : cases) {
         float factor = 0;
         EXPECT_EQ(OriginReadoutCaption(c.x, 0, c.system, factor),
-                  std::string("Select new symbol Origin  X: ") + c.shown + " Y: " +
-                      (c.system == 2 ? "0. m" : "0 ' 0\""))
+                  std::string("Select new symbol Origin  X: ") + c.shown +
+                      " Y: " + (c.system == 2 ? "0. m" : "0 ' 0\""))
             << c.x;
         EXPECT_FLOAT_EQ(factor, c.factor);
     }

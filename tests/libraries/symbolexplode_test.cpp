@@ -1,11 +1,12 @@
 // Laying a graphic symbol out as drawing items: the geometry of each kind of
 // element, the accessory parts shown, and the texts on a drawing.
+#include "libraries/symbolexplode.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "libraries/symbolexplode.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"

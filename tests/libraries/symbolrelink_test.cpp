@@ -124,7 +124,8 @@ TEST_F(SymbolRelinkTest, SlotsAreSortedIntoDrawingOrder) {
     EXPECT_RECORD_EQ(SymbolLibrary(0), entry0, kSymbolDefinitionKeys);
     const SymbolPrimitive want[] = {Slot(-1, 0, 17, 9),   Slot(-1, 0, 7, 2),  Slot(-1, 0, 7, 5),
                                     Slot(-1, 0, 7, 5, 1), Slot(-1, 1, 11, 0), Slot(-1, 2, 7, 1)};
-    for (int k = 1; k <= 6; ++k) EXPECT_RECORD_EQ(s.Lines(k), want[k - 1], kSymbolPrimitiveKeys) << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_RECORD_EQ(s.Lines(k), want[k - 1], kSymbolPrimitiveKeys) << k;
     for (int k = 7; k <= 300; ++k) EXPECT_EQ(s.Lines(k).Flag, 0) << k;
 }
 

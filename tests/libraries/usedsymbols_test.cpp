@@ -178,7 +178,8 @@ TEST_F(UsedSymbolsTest, FailingSortsSayWhichSortFailed) {
     const Case cases[] = {
         {SortUsedSymbolsByName, "An error was encountered in the Symbol Save Sort Name Function."},
         {SortUsedSymbolsByKeep, "An error was encountered in the Symbol Save Sort Function."},
-        {SortUsedSymbolsByIndex, "An error was encountered in the Symbol Save Index Sort Function."},
+        {SortUsedSymbolsByIndex,
+         "An error was encountered in the Symbol Save Index Sort Function."},
     };
     for (const Case& c : cases) {
         // Entries 3 to 5 only: the sort's first look at entry 1 is out of range.
@@ -189,7 +190,8 @@ TEST_F(UsedSymbolsTest, FailingSortsSayWhichSortFailed) {
         ui.AnswerMessageBox(vbOK);
         c.sort(list);
         ASSERT_EQ(ui.Prompts().size(), 1u) << c.message;
-        EXPECT_EQ(ui.Prompts()[0].text, std::string("Subscript out of range") + NewLineText + c.message);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  std::string("Subscript out of range") + NewLineText + c.message);
         EXPECT_EQ(list(3).SymbolName, "c");
         EXPECT_EQ(list(5).SymbolName, "a");
     }

@@ -130,9 +130,13 @@ void ExpectBuiltInRows() {
 TEST_F(ComponentTest, StartUpHoldsTheBuiltInList) {
     ASSERT_EQ(ComponentTypes.LBound(), 1);
     ASSERT_EQ(ComponentTypes.UBound(), 3);
-    EXPECT_RECORD_EQ(ComponentTypes(1), (ComponentType{1, 0, "Fixture Body", "Fixture Body"}), kComponentTypeKeys);
-    EXPECT_RECORD_EQ(ComponentTypes(2), (ComponentType{2, 0, "Base Cap", "Fixture Base and Lamp housing"}), kComponentTypeKeys);
-    EXPECT_RECORD_EQ(ComponentTypes(3), (ComponentType{3, 0, "Lens Tube", "Fixture Lens Tube"}), kComponentTypeKeys);
+    EXPECT_RECORD_EQ(ComponentTypes(1), (ComponentType{1, 0, "Fixture Body", "Fixture Body"}),
+                     kComponentTypeKeys);
+    EXPECT_RECORD_EQ(ComponentTypes(2),
+                     (ComponentType{2, 0, "Base Cap", "Fixture Base and Lamp housing"}),
+                     kComponentTypeKeys);
+    EXPECT_RECORD_EQ(ComponentTypes(3), (ComponentType{3, 0, "Lens Tube", "Fixture Lens Tube"}),
+                     kComponentTypeKeys);
     ASSERT_EQ(Components.LBound(), 1);
     ASSERT_EQ(Components.UBound(), 83);
     ExpectBuiltInRows();

@@ -65,12 +65,8 @@ TEST_F(CableKeysTest, PointsAfterAFreePointAreKept) {
         int run;
         int written;
     };
-    const Case cases[] = {{{1, 2, 3, 4}, 4, 4},
-                          {{1, 3, 4}, 1, 4},
-                          {{1, 2, 3, 5}, 3, 5},
-                          {{}, 0, 0},
-                          {{2, 3}, 0, 3},
-                          {{kCableNodes}, 0, kCableNodes}};
+    const Case cases[] = {{{1, 2, 3, 4}, 4, 4}, {{1, 3, 4}, 1, 4}, {{1, 2, 3, 5}, 3, 5},
+                          {{}, 0, 0},           {{2, 3}, 0, 3},    {{kCableNodes}, 0, kCableNodes}};
     for (const Case& c : cases) {
         Cable cable;
         for (int k : c.inUse) {

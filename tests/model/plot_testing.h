@@ -17,7 +17,6 @@
 
 #include "model/fieldkeys.h"
 #include "platform/keyedstore/keyedstore.h"
-
 #include "testing/store_values.h"
 
 namespace plottest {
@@ -98,10 +97,10 @@ R RoundTrip(R rec, std::span<const FieldKey<R>> keys, double version = kWriteVer
     return back;
 }
 
-using storetest::StoreValue;
-using storetest::Txt;
 using storetest::Int;
 using storetest::Sng;
+using storetest::StoreValue;
+using storetest::Txt;
 using storetest::WriteStore;
 
 // The keys of `section` in a written store file, in the order written, with

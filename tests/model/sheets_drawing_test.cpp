@@ -35,7 +35,8 @@ TEST_F(DrawingSheetTest, StartUpSheets) {
     first.ZoomLevel = 2;
     first.ZoomScale = 0.5f;
     EXPECT_RECORD_EQ(DrawingSheets(1), first, kDrawingSheetKeys);
-    for (int i = 2; i <= 20; ++i) EXPECT_RECORD_EQ(DrawingSheets(i), DrawingSheet{}, kDrawingSheetKeys) << i;
+    for (int i = 2; i <= 20; ++i)
+        EXPECT_RECORD_EQ(DrawingSheets(i), DrawingSheet{}, kDrawingSheetKeys) << i;
 }
 
 TitleBlockFont Font(const char* style, float size, uint32_t color) {

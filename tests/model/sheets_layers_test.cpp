@@ -51,7 +51,8 @@ TEST_F(LayerTest, LayerRoundTrip) {
     Layer read;
     file.ReadRecord(read, "PREFERENCES", kLayerKeys,
                     KeyedFile::ReadPass(librecords_test::kOwnVersion, 17));
-    EXPECT_RECORD_EQ(read, (Layer{"Front of house", 0x3366CC, 0, "", -1}), kLayerKeys);  // no DXF name stored
+    EXPECT_RECORD_EQ(read, (Layer{"Front of house", 0x3366CC, 0, "", -1}),
+                     kLayerKeys);  // no DXF name stored
 }
 
 TEST_F(LayerTest, MissingKeysAndOlderFiles) {

@@ -40,8 +40,10 @@ void ExpectBuiltInRows() {
     ASSERT_EQ(PageSizes.LBound(), 0);
     ASSERT_EQ(PageSizes.UBound(), 11);
     for (int r = 0; r < 12; ++r)
-        EXPECT_RECORD_EQ(PageSizes(r), (PageSize{kRows[r].name, kRows[r].width, kRows[r].height, 0.3f,
-                                              0.3f, 0.3f, 0.3f}), kPageSizeKeys)
+        EXPECT_RECORD_EQ(
+            PageSizes(r),
+            (PageSize{kRows[r].name, kRows[r].width, kRows[r].height, 0.3f, 0.3f, 0.3f, 0.3f}),
+            kPageSizeKeys)
             << "row " << r;
 }
 
@@ -92,7 +94,8 @@ TEST_F(PageSizeTest, OlderFilesKeepOnlyMarginsAndTheCustomSize) {
     // Version 7: the row's margins from Margin0..3, its name and size the program's.
     PageSize row3 = PageSizes(3);
     file.ReadRecord(row3, "PREFERENCES", kPageSizeKeys, KeyedFile::ReadPass(7.0, 3));
-    EXPECT_RECORD_EQ(row3, (PageSize{"D (34 x 22 in.)", 34, 22, 0.2f, 0.4f, 0.1f, 0.3f}), kPageSizeKeys);
+    EXPECT_RECORD_EQ(row3, (PageSize{"D (34 x 22 in.)", 34, 22, 0.2f, 0.4f, 0.1f, 0.3f}),
+                     kPageSizeKeys);
     // The custom row of a version 7 file takes the older size keys too.
     PageSize custom = PageSizes(11);
     file.ReadRecord(custom, "PREFERENCES", kPageSizeKeys, KeyedFile::ReadPass(7.0, 11));

@@ -47,7 +47,8 @@ TEST_F(SymbolTest, StartUpLibraryHoldsTheDefaultSymbol) {
         EXPECT_EQ(p.EndX, edges[k - 1][2]) << k;
         EXPECT_EQ(p.EndY, edges[k - 1][3]) << k;
     }
-    for (int k = 5; k <= 300; ++k) EXPECT_RECORD_EQ(s.Lines(k), SymbolPrimitive{}, kSymbolPrimitiveKeys) << k;
+    for (int k = 5; k <= 300; ++k)
+        EXPECT_RECORD_EQ(s.Lines(k), SymbolPrimitive{}, kSymbolPrimitiveKeys) << k;
     struct Label {
         const char* text;
         float x, y;
@@ -248,7 +249,8 @@ TEST_F(SymbolTest, EveryStoredFieldRoundTripsThroughTheStore) {
     expected.Flag = 0;    // only live symbols are written
     for (int k = 1; k <= 6; ++k) expected.Lines(k) = AsStored(s.Lines(k));
     for (int t = 1; t <= 10; ++t) expected.Texts(t).Color = 0;
-    for (int k = 1; k <= 6; ++k) EXPECT_RECORD_EQ(read.Lines(k), expected.Lines(k), kSymbolPrimitiveKeys) << "slot " << k;
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_RECORD_EQ(read.Lines(k), expected.Lines(k), kSymbolPrimitiveKeys) << "slot " << k;
     EXPECT_RECORD_EQ(read, expected, kSymbolDefinitionKeys);
 }
 
@@ -266,7 +268,8 @@ TEST_F(SymbolTest, AnEmptySlotInTheMiddleLosesNoSlotAfterIt) {
     SymbolDefinition read;
     file.ReadRecord(read, "GRAPHIC0", kSymbolDefinitionKeys, KeyedFile::ReadPass());
     PackSymbolSlots(s);
-    for (int k = 1; k <= 300; ++k) EXPECT_RECORD_EQ(read.Lines(k), AsStored(s.Lines(k)), kSymbolPrimitiveKeys) << k;
+    for (int k = 1; k <= 300; ++k)
+        EXPECT_RECORD_EQ(read.Lines(k), AsStored(s.Lines(k)), kSymbolPrimitiveKeys) << k;
     EXPECT_EQ(read.Lines(5).DrawID, 6);
     EXPECT_EQ(read.Lines(6).DrawID, 7);
     EXPECT_EQ(read.Lines(7).Flag, 0);

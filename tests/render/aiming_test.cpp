@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/viewmodes.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/viewmodes.h"
 #include "render/symbol_testing.h"
 
 namespace {
@@ -38,12 +38,19 @@ TEST_F(AimTest, OrientationTowardThePoint) {
         float x, y;
         int16_t orientation;
     } const cases[] = {
-        {100, 50, 0},    {150, 100, 90}, {100, 150, 180}, {50, 100, 270},   {150, 50, 45},
-        {150, 150, 135}, {50, 150, 225}, {50, 50, 315},   {100.001f, 0, 0},  // a hair left of
-                                                                             // straight up rounds
-                                                                             // to 360: stored as 0
-        {99.999f, 0, 0},                                                     // a hair right of it
-        {100, 100, 0},  // the instrument's own position
+        {100, 50, 0},
+        {150, 100, 90},
+        {100, 150, 180},
+        {50, 100, 270},
+        {150, 50, 45},
+        {150, 150, 135},
+        {50, 150, 225},
+        {50, 50, 315},
+        {100.001f, 0, 0},  // a hair left of
+                           // straight up rounds
+                           // to 360: stored as 0
+        {99.999f, 0, 0},   // a hair right of it
+        {100, 100, 0},     // the instrument's own position
     };
     for (const Case& c : cases) {
         Instruments(1).Orientation = 123;

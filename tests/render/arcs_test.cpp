@@ -8,8 +8,8 @@
 
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "platform/surface/recordingsurface.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -33,8 +33,8 @@ class BuilderSymbolTest : public symtest::SymbolFixture {
 
     bool Draw(const AccessoryFlags& flags, int16_t angle = 0, float zoom = 1) {
         pic.ClearRecords();
-        return DrawBuilderSymbol(pic, SymbolLibrary(1), points, flags, angle, false, 0,
-                                 kSlotColour, switches, zoom);
+        return DrawBuilderSymbol(pic, SymbolLibrary(1), points, flags, angle, false, 0, kSlotColour,
+                                 switches, zoom);
     }
 
     // The lines drawn in the slots' colour (the grid has its own).
@@ -70,17 +70,17 @@ TEST_F(BuilderSymbolTest, ShowsSlotsByLayerDetailAndAccessoryFlag) {
         bool shown;
     };
     const Case cases[] = {
-        {0, 2, 0, false, true, 0, true},     // body on a shown layer
-        {0, 2, 0, false, false, 0, false},   // body on a hidden layer
-        {0, 2, 0, true, true, 0, false},     // simplified view: not part of it
-        {0, 2, 1, true, true, 0, true},      // simplified view: part of it
-        {0, 2, 1, true, false, 0, false},    // ... but its layer is off
-        {3, 2, 0, false, false, -1, true},   // a shown accessory, whatever its layer
+        {0, 2, 0, false, true, 0, true},    // body on a shown layer
+        {0, 2, 0, false, false, 0, false},  // body on a hidden layer
+        {0, 2, 0, true, true, 0, false},    // simplified view: not part of it
+        {0, 2, 1, true, true, 0, true},     // simplified view: part of it
+        {0, 2, 1, true, false, 0, false},   // ... but its layer is off
+        {3, 2, 0, false, false, -1, true},  // a shown accessory, whatever its layer
         {3, 2, 0, true, false, -1, true},
-        {3, 2, 1, false, true, 0, false},    // an accessory not shown: hidden in detail
-        {3, 2, 1, true, true, 0, true},      // ... drawn in the simplified view as a body slot
+        {3, 2, 1, false, true, 0, false},  // an accessory not shown: hidden in detail
+        {3, 2, 1, true, true, 0, true},    // ... drawn in the simplified view as a body slot
         {3, 2, 0, true, true, 0, false},
-        {0, 11, 1, false, true, 0, false},   // layer 11 is never on
+        {0, 11, 1, false, true, 0, false},  // layer 11 is never on
         {0, 11, 1, true, true, 0, false},
         {0, -1, 1, false, true, 0, false},
     };
@@ -109,9 +109,9 @@ TEST_F(BuilderSymbolTest, PolylinesComeFromTheWorkingPointsAsPlainLines) {
     slot.Thickness = 3;
     slot.LineStyle = 1;
     AddPoint(Vertex("P1", 0, 0));
-    AddPoint(Vertex("P2", 9, 9));        // another polyline's vertex
+    AddPoint(Vertex("P2", 9, 9));  // another polyline's vertex
     AddPoint(Vertex("P1", 4, 0));
-    AddPoint(Vertex("P1", 7, 7, -1));    // out of use
+    AddPoint(Vertex("P1", 7, 7, -1));  // out of use
     AddPoint(Vertex("P1", 4, 3));
     AddPoint(Vertex("P1", 0, 3));
     // The library's table holds other vertices under the same id; they are not drawn.

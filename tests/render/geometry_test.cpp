@@ -7,9 +7,9 @@
 
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
+#include "shell/programstate.h"
 
 namespace {
 

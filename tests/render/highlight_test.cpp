@@ -1,20 +1,20 @@
 // Redrawing one item or a group in the highlight colour and back in its display colour.
 #include "render/highlight.h"
-#include "render/redrawhooks.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "model/accessorykinds.h"
-#include "model/viewmodes.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/viewmodes.h"
 #include "render/displaycolours.h"
 #include "render/lineitems.h"
+#include "render/redrawhooks.h"
 #include "render/symbol_testing.h"
 
 namespace {

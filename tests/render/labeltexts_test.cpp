@@ -12,8 +12,8 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 
 namespace {
 

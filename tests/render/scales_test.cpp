@@ -6,11 +6,11 @@
 #include "base/expect_vberror.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/worldunits.h"
+#include "shell/programstate.h"
 
 namespace {
 

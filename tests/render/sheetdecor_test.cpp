@@ -12,12 +12,12 @@
 #include "base/expect_vberror.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
+#include "shell/programstate.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST_F(SheetDecorTest, BackgroundBandsSurroundTheSheet) {
 TEST_F(SheetDecorTest, GridLinesAlignToTheStartPoint) {
     float spacing = 0;
     EXPECT_EQ(DrawGrid(plan, 216, 276, 744, 684, 300, 400, spacing, 0x00C000), 0);
-    EXPECT_EQ(spacing, 48) << "a spacing of 0 becomes the one default (4 feet), in the caller's variable";
+    EXPECT_EQ(spacing, 48)
+        << "a spacing of 0 becomes the one default (4 feet), in the caller's variable";
     plan.ClearRecords();
     spacing = 12;
     EXPECT_EQ(DrawGrid(plan, 216, 276, 744, 684, 300, 400, spacing, 0x00C000), 0);

@@ -8,10 +8,10 @@
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/recordingsurface.h"
+#include "shell/programstate.h"
 
 namespace symtest {
 

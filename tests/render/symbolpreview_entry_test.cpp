@@ -1,16 +1,15 @@
 // Library symbols previewed in a dialog picture: the fit, the elements, polylines and texts.
-#include "render/symbolpictures.h"
-
 #include <gtest/gtest.h>
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/recordingsurface.h"
+#include "render/symbolpictures.h"
+#include "shell/programstate.h"
 
 namespace {
 

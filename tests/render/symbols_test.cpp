@@ -7,10 +7,10 @@
 #include <string>
 
 #include "model/accessorykinds.h"
-#include "model/viewmodes.h"
 #include "model/plot_lines.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "model/viewmodes.h"
 #include "render/symbol_testing.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/symbolcategory.h"
-#include "shell/programstate.h"
 #include "model/symbols_definition.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "model/currentstate.h"
 #include "model/plot_texts.h"
+#include "model/programvalues.h"
 #include "render/redrawstate.h"
 #include "render/symbol_testing.h"
-#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "model/currentstate.h"
 #include "model/preferences_properties.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/scales.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // Turning plan points and the angle of a vector.
-#include "render/geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "render/geometry.h"
 
 namespace {
 

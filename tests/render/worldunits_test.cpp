@@ -5,10 +5,10 @@
 
 #include "base/expect_vberror.h"
 #include "model/currentstate.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "model/zoomlevels.h"
+#include "shell/programstate.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "model/accessorykinds.h"
 #include "base/cp1252.h"
 #include "base/vbstrings.h"
+#include "model/accessorykinds.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "model/library_fixtures.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
-#include "shell/shell_testing.h"
-#include "model/programvalues.h"
-#include "shell/startup.h"
 #include "model/userfolders.h"
+#include "shell/shell_testing.h"
+#include "shell/startup.h"
 #include "testing/scripted_ui.h"
 
 namespace {

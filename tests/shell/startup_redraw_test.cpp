@@ -22,8 +22,8 @@ TEST(StartUpRedraw, TheCoreHooksReachThePlanRedrawWithTheWindowsViews) {
     };
     const PlanRedrawHooks previous = SetPlanRedrawHooks(recorder);
     // Plan and front view shown in the window.
-    auto previousChecks =
-        SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 || i == 2 ? -1 : 0); });
+    auto previousChecks = SetDisplayViewCheckedHook(
+        [](int i) { return static_cast<int16_t>(i == 0 || i == 2 ? -1 : 0); });
 
     const StartUpHooks hooks = CoreStartUpHooks();
     ASSERT_TRUE(hooks.RedrawPlot);

@@ -1,23 +1,22 @@
 // Main, driven headless: the order of its effects, the command line and the
 // viewer switch, the design to start with, the reopening and focus rules,
 // and missing or damaged settings files.
-#include "model/programvalues.h"
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 
-#include "model/accessorykinds.h"
 #include "base/texthelpers.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"

@@ -1,6 +1,8 @@
 // Merging a drawing of another design file into the open design: source
 // designs are written with the program's own writer (or key by key for
 // older versions) and merged into a fresh design.
+#include "storage/drawingimport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +13,8 @@
 #include "model/polypoints_ops.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-#include "storage/drawingimport.h"
-#include "storage/filepass.h"
-
 #include "plotfile_testing.h"
+#include "storage/filepass.h"
 #include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 
@@ -112,8 +112,10 @@ class DrawingImportTest : public DesignFileTest {
     void WriteSource() {
         DrawingCount = "2";
         for (int32_t i = 1; i <= kUserLayerCount; ++i) Layers(i).Display = i == 5 ? 0 : -1;
-        Fill(LineItems, {Line(1, 1, kShapePolyline, "SRC-ONE", 0.0f), Line(2, 3, kShapePolyline, "SRC-TWO", 50.0f),
-                         Line(2, 5, kShapeLine, "SRC-HIDDEN", 90.0f), Line(2, 1, kShapeLine, "SRC-THREE", 120.0f)});
+        Fill(LineItems, {Line(1, 1, kShapePolyline, "SRC-ONE", 0.0f),
+                         Line(2, 3, kShapePolyline, "SRC-TWO", 50.0f),
+                         Line(2, 5, kShapeLine, "SRC-HIDDEN", 90.0f),
+                         Line(2, 1, kShapeLine, "SRC-THREE", 120.0f)});
         PolylinePoints.ReDim(0, 0);
         AddPlotPolyPoint("SRC-ONE", 1, 1.0f, 2.0f, 0.0f);
         AddPlotPolyPoint("SRC-ONE", 2, 3.0f, 4.0f, 0.0f);
@@ -126,9 +128,9 @@ class DrawingImportTest : public DesignFileTest {
              {Position(1, 2, "Elec 1"), Position(2, 2, "FOH 1"), Position(2, 5, "Boom")});
         Fill(SymbolPlacements,
              {Placed(1, 1, "Table"), Placed(2, 6, "Chair"), Placed(2, 5, "Sofa")});
-        for (auto* g : {&LineItems(1).Group, &LineItems(2).Group, &LineItems(3).Group,
-                        &TextItems(2).Group, &LightingPositions(2).Group,
-                        &SymbolPlacements(2).Group})
+        for (auto* g :
+             {&LineItems(1).Group, &LineItems(2).Group, &LineItems(3).Group, &TextItems(2).Group,
+              &LightingPositions(2).Group, &SymbolPlacements(2).Group})
             *g = 4;
         Rulers(2).Group = 4;
         source_ = folder_.File("source.ovd");
@@ -192,11 +194,12 @@ TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAn
     EXPECT_NE(unmergedId, "SRC-ONE");
     EXPECT_NE(unmergedId, newPoly);
     EXPECT_TRUE(PointsEqual(PolylinePoints(2), {-1, unmergedId, 1, 0, 0, 1.0f, 2.0f, 0.0f}));
-    EXPECT_TRUE(PointsEqual(Rows(PolylinePoints),
-                            {PolylinePoints(1), PolylinePoints(2), PolylinePoints(3),
-                             {-1, newPoly, 1, 0, 0, 120.5f, -36.25f, 0.0f},
-                             {-1, newPoly, 2, 0, 0, 130.0f, -40.0f, 6.0f},
-                             {-1, newPoly, 3, 0, 0, 140.0f, -44.0f, 0.0f}}));
+    EXPECT_TRUE(PointsEqual(Rows(PolylinePoints), {PolylinePoints(1),
+                                                   PolylinePoints(2),
+                                                   PolylinePoints(3),
+                                                   {-1, newPoly, 1, 0, 0, 120.5f, -36.25f, 0.0f},
+                                                   {-1, newPoly, 2, 0, 0, 130.0f, -40.0f, 6.0f},
+                                                   {-1, newPoly, 3, 0, 0, 140.0f, -44.0f, 0.0f}}));
 
     ASSERT_EQ(TextItems.UBound(), 2);
     EXPECT_RECORD_EQ(TextItems(1), myText, kTextItemKeys);
@@ -228,8 +231,8 @@ TEST_F(DrawingImportTest, EachKindIsMergedOnlyWhenChosen) {
         int32_t lines, points, texts, rulers, positions, symbols;  // rows added
     };
     const Case cases[] = {
-        {kImportLines, 2, 5, 0, 0, 0, 0},     {kImportTexts, 0, 0, 1, 0, 0, 0},
-        {kImportRulers, 0, 0, 0, 1, 0, 0},    {kImportPositions, 0, 0, 0, 0, 1, 0},
+        {kImportLines, 2, 5, 0, 0, 0, 0},   {kImportTexts, 0, 0, 1, 0, 0, 0},
+        {kImportRulers, 0, 0, 0, 1, 0, 0},  {kImportPositions, 0, 0, 0, 0, 1, 0},
         {kImportSymbols, 0, 0, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {

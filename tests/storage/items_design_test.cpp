@@ -574,7 +574,8 @@ TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
     };
     ASSERT_EQ(SymbolLibrary.UBound(), symbols.UBound());
     for (int32_t i = 0; i <= symbols.UBound(); ++i)
-        EXPECT_RECORD_EQ(withoutLineIds(SymbolLibrary(i)), withoutLineIds(symbols(i)), kSymbolDefinitionKeys)
+        EXPECT_RECORD_EQ(withoutLineIds(SymbolLibrary(i)), withoutLineIds(symbols(i)),
+                         kSymbolDefinitionKeys)
             << "symbol " << i << " " << symbols(i).Name;
 }
 

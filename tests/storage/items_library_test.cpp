@@ -114,8 +114,8 @@ TEST_F(ItemsLibraryTest, WhenOpeningSaysTheDesignCarriesNoSymbols) {
         int16_t libraryLoaded;
         bool told;
     };
-    for (const Case& c : {Case{0, 0, true}, Case{0, -1, true}, Case{2, 0, true},
-                          Case{2, -1, false}}) {
+    for (const Case& c :
+         {Case{0, 0, true}, Case{0, -1, true}, Case{2, 0, true}, Case{2, -1, false}}) {
         SCOPED_TRACE(std::to_string(c.option) + " " + std::to_string(c.libraryLoaded));
         ResetProgramState();
         LoadSystemFontList();

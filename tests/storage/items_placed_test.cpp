@@ -52,10 +52,12 @@ std::vector<Kind> Kinds() {
     return {
         MakeKind("placed symbols", "Graphics", "Graphic", PlotFileIO_Graphics, SymbolPlacements,
                  &SymbolPlacement::X, true, false),
-        MakeKind("text items", "TEXTS", "TEXT", PlotFileIO_Texts, TextItems, &TextItem::X, false, false),
+        MakeKind("text items", "TEXTS", "TEXT", PlotFileIO_Texts, TextItems, &TextItem::X, false,
+                 false),
         MakeKind("rulers", "RULERS", "RULER", PlotFileIO_Rulers, Rulers, &Ruler::X, false, false),
-        MakeKind("grip items", "GRIP", "GRIP", [](const KeyPass& p) { PlotFileIO_Grip(p); }, GripItems, &GripItem::X, false,
-                 true),
+        MakeKind(
+            "grip items", "GRIP", "GRIP", [](const KeyPass& p) { PlotFileIO_Grip(p); }, GripItems,
+            &GripItem::X, false, true),
         MakeKind("cables", "CABLES", "CABLE", PlotFileIO_Cables, Cables, &Cable::LabelX, false,
                  true),
     };
@@ -171,7 +173,8 @@ TEST_F(ItemsPlacedTest, LayersOfOlderFilesAndLayerZero) {
     const Case cases[] = {
         {"TEXT", "TEXTS", PlotFileIO_Texts, [](int32_t i) { return TextItems(i).Layer; }, 10},
         {"RULER", "RULERS", PlotFileIO_Rulers, [](int32_t i) { return Rulers(i).Layer; }, 10},
-        {"GRIP", "GRIP", [](const KeyPass& p) { PlotFileIO_Grip(p); }, [](int32_t i) { return GripItems(i).Layer; }, 7},
+        {"GRIP", "GRIP", [](const KeyPass& p) { PlotFileIO_Grip(p); },
+         [](int32_t i) { return GripItems(i).Layer; }, 7},
         {"CABLE", "CABLES", PlotFileIO_Cables, [](int32_t i) { return Cables(i).Layer; }, 6},
     };
     for (const Case& c : cases) {

@@ -293,10 +293,10 @@ TEST_F(ItemsRiggingTest, GripSectionReturnsWhetherEveryStepSucceeded) {
     const Case cases[] = {{9.0f, 1, 9}, {70000.0f, 0, 0}};
     for (const Case& c : cases) {
         DesignFile file;
-        WriteStore(file.path(), {Int("GRIP", "Number", 2), Sng("GRIP1", "Type", 7.0f),
-                                 Txt("GRIP1", "Category", "Grip"),
-                                 Sng("GRIP2", "Type", c.secondType),
-                                 Txt("GRIP2", "Category", "Stand")});
+        WriteStore(
+            file.path(),
+            {Int("GRIP", "Number", 2), Sng("GRIP1", "Type", 7.0f), Txt("GRIP1", "Category", "Grip"),
+             Sng("GRIP2", "Type", c.secondType), Txt("GRIP2", "Category", "Stand")});
         int16_t result = -5;
         file.Read([&](const KeyPass& pass) { result = PlotFileIO_Grip(pass); });
         EXPECT_EQ(result, c.result) << c.secondType;

@@ -402,7 +402,8 @@ inline void ExpectSameSetup(const SetupSnapshot& read, const SetupSnapshot& expe
     EXPECT_RECORDS_EQ(read.componentTypes, expected.componentTypes, kComponentTypeKeys)
         << "component types";
     EXPECT_RECORDS_EQ(read.components, expected.components, kComponentKeys) << "components";
-    EXPECT_RECORDS_EQ(read.references, expected.references, kComponentReferenceKeys) << "references";
+    EXPECT_RECORDS_EQ(read.references, expected.references, kComponentReferenceKeys)
+        << "references";
     EXPECT_RECORDS_EQ(read.dimmers, expected.dimmers, kDimmerKeys) << "dimmers";
     EXPECT_RECORDS_EQ(read.channels, expected.channels, kChannelKeys) << "channels";
     EXPECT_RECORDS_EQ(read.cues, expected.cues, kCueKeys) << "cues";

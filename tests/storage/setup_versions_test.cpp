@@ -2,7 +2,6 @@
 // preference, drawing set-up, component, dimmer, channel and cue sections.
 #include <gtest/gtest.h>
 
-#include "model/viewmodes.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -13,6 +12,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
+#include "model/viewmodes.h"
 #include "model/zoomlevels.h"
 #include "plotfile_testing.h"
 #include "storage/plotsections.h"

@@ -1,5 +1,7 @@
 // The drawings of another design file as the drawing import window lists
 // them: names, page settings and the drawing count, by the file's version.
+#include "storage/sourcepreferences.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +10,8 @@
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/sheets_drawing.h"
-#include "storage/filepass.h"
-#include "storage/sourcepreferences.h"
-
 #include "plotfile_testing.h"
+#include "storage/filepass.h"
 #include "testing/record_diff.h"
 
 namespace plotfile_test {
@@ -112,9 +112,9 @@ TEST_F(SourcePreferencesTest, TheDrawingCountByVersion) {
         const char* count;    // nullptr: no DRAWINGNUMBEROF key
         int16_t drawings;
     } cases[] = {
-        {"9.0", "", nullptr, 20},  {"10.1.22", "", "7", 7}, {"8.9", "", "7", 10},
-        {"8.9", "", nullptr, 10},  {"9,1", "", "4", 4},     {"10.0", "", " 3.5 ", 4},
-        {"10.0", "", "2.5", 2},    {"10.0", "", "many", 0}, {"", "8.0", "5", 10},
+        {"9.0", "", nullptr, 20}, {"10.1.22", "", "7", 7}, {"8.9", "", "7", 10},
+        {"8.9", "", nullptr, 10}, {"9,1", "", "4", 4},     {"10.0", "", " 3.5 ", 4},
+        {"10.0", "", "2.5", 2},   {"10.0", "", "many", 0}, {"", "8.0", "5", 10},
         {"", "10.0", "5", 5},
     };
     for (const auto& c : cases) {
@@ -139,7 +139,8 @@ TEST_F(SourcePreferencesTest, DrawingKeysByVersion) {
         // without name is named by its number; a missing page size is the
         // open design's first drawing's; zoom codes as stored.
         FixtureFile f = File("9.1");
-        f.Single("PREFERENCES", "Drawing2TBHeight", 0.0f).Text("PREFERENCES", "DRAWING2NAME", " Pit ");
+        f.Single("PREFERENCES", "Drawing2TBHeight", 0.0f)
+            .Text("PREFERENCES", "DRAWING2NAME", " Pit ");
         f.Text("PREFERENCES", "DRAWING2NUMBER", "L-9").Int("PREFERENCES", "PageSize2", 5);
         f.Int("PREFERENCES", "ZoomLevel2", 5).Single("PREFERENCES", "ZoomScale2", 3.0f);
         f.Single("PREFERENCES", "MeasX2", 12.0f);
@@ -215,7 +216,7 @@ TEST_F(SourcePreferencesTest, ASecondFileKeepsWhatTheFirstLeftWhereItHasNoKeyNor
     ASSERT_EQ(sheets_(3).GridSpacing, 12.0f);
     Read(second.path());
     EXPECT_EQ(production_, "Second");
-    EXPECT_EQ(sheets_(3).PageScale, 0.375f);  // no key, no default: kept
+    EXPECT_EQ(sheets_(3).PageScale, 0.375f);   // no key, no default: kept
     EXPECT_EQ(sheets_(3).GridSpacing, 48.0f);  // no key: its default
 }
 

@@ -11,8 +11,8 @@
 #include "model/userfolders.h"
 #include "shell/programstate.h"
 #include "storage/symbolfile.h"
-#include "testing/scripted_ui.h"
 #include "testing/record_diff.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 

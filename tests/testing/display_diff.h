@@ -59,6 +59,6 @@ inline std::string DisplayDifferences(const DisplayPreferencesRecord& actual,
     return out.empty() ? std::string("\n  (the listed fields agree; another field differs)") : out;
 }
 
-#define EXPECT_DISPLAY_EQ(actual, expected)                                            \
-    EXPECT_TRUE((actual) == (expected)) << "display preferences differ:"               \
-                                        << DisplayDifferences((actual), (expected))
+#define EXPECT_DISPLAY_EQ(actual, expected) \
+    EXPECT_TRUE((actual) == (expected))     \
+        << "display preferences differ:" << DisplayDifferences((actual), (expected))

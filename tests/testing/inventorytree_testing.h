@@ -63,7 +63,8 @@ inline void SmallDesign() {
     Instruments(1).Flag = 1;  // deleted
 
     PositionTypes.ReDim(0, 6);
-    const char* kinds[] = {"Pipe", "Truss", "Ladder", "Boom", "Pipe Pre-Rigged", " Truss Pre-Rigged "};
+    const char* kinds[] = {"Pipe", "Truss",           "Ladder",
+                           "Boom", "Pipe Pre-Rigged", " Truss Pre-Rigged "};
     for (int32_t i = 1; i <= 6; ++i) PositionTypes(i).Name = kinds[i - 1];
     GripTypes.ReDim(0, 4);
     Grip_(GripTypes, 1, "Flags", "Floppy");
@@ -96,9 +97,12 @@ inline void SmallDesign() {
         const char* manuf;
         const char* lib;
         int16_t flag;
-    } symbols[] = {{"Zero", "", "", 0},           {"Par 64", "fixture", "pars", 0},
-                   {"Gone", "x", "y", -1},        {"Fresnel", "FIXTURE", "PARS", 0},
-                   {" Rack ", "Distro", "Racks", 0}, {"Late", " ", "", 0}};
+    } symbols[] = {{"Zero", "", "", 0},
+                   {"Par 64", "fixture", "pars", 0},
+                   {"Gone", "x", "y", -1},
+                   {"Fresnel", "FIXTURE", "PARS", 0},
+                   {" Rack ", "Distro", "Racks", 0},
+                   {"Late", " ", "", 0}};
     for (int32_t i = 0; i <= 5; ++i) {
         SymbolLibrary(i).Name = symbols[i].name;
         SymbolLibrary(i).Manuf = symbols[i].manuf;

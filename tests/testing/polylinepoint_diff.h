@@ -26,14 +26,15 @@ inline std::string PolylinePointDifferences(const PolylinePoint& actual,
     field("Y", actual.Y, expected.Y);
     field("Z", actual.Z, expected.Z);
     const std::string text = out.str();
-    return text.empty() ? std::string("\n  (the listed fields agree; another field differs)") : text;
+    return text.empty() ? std::string("\n  (the listed fields agree; another field differs)")
+                        : text;
 }
 
 inline ::testing::AssertionResult PointsEqual(const PolylinePoint& actual,
                                               const PolylinePoint& expected) {
     if (actual == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "points differ:"
-                                         << PolylinePointDifferences(actual, expected);
+    return ::testing::AssertionFailure()
+           << "points differ:" << PolylinePointDifferences(actual, expected);
 }
 
 inline ::testing::AssertionResult PointsEqual(const std::vector<PolylinePoint>& actual,

@@ -6,8 +6,8 @@
 // whole records and prints these lines when they differ.
 #include <gtest/gtest.h>
 
-#include <span>
 #include <iomanip>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +15,8 @@
 #include "model/fieldkeys.h"
 
 template <class R>
-std::string RecordDifferences(const R& actual, const R& expected, std::span<const FieldKey<R>> keys) {
+std::string RecordDifferences(const R& actual, const R& expected,
+                              std::span<const FieldKey<R>> keys) {
     std::ostringstream out;
     for (const FieldKey<R>& k : keys) {
         const FieldAccess<R>& a = k.access;
@@ -53,14 +54,15 @@ std::string RecordDifferences(const R& actual, const R& expected, const FieldKey
 
 // Compares two records whole and, when they differ, prints the keyed fields
 // that differ.
-#define EXPECT_RECORD_EQ(actual, expected, keys)                                    \
-    EXPECT_TRUE((actual) == (expected)) << "records differ:"                        \
-                                        << RecordDifferences((actual), (expected), (keys))
+#define EXPECT_RECORD_EQ(actual, expected, keys) \
+    EXPECT_TRUE((actual) == (expected))          \
+        << "records differ:" << RecordDifferences((actual), (expected), (keys))
 
 // Compares two lists of records: their lengths, then each record, printing
 // the keyed fields that differ for each record that differs.
 template <class R>
-::testing::AssertionResult RecordsEqual(const std::vector<R>& actual, const std::vector<R>& expected,
+::testing::AssertionResult RecordsEqual(const std::vector<R>& actual,
+                                        const std::vector<R>& expected,
                                         std::span<const FieldKey<R>> keys) {
     if (actual == expected) return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
@@ -74,9 +76,11 @@ template <class R>
 }
 
 template <class R, size_t N>
-::testing::AssertionResult RecordsEqual(const std::vector<R>& actual, const std::vector<R>& expected,
+::testing::AssertionResult RecordsEqual(const std::vector<R>& actual,
+                                        const std::vector<R>& expected,
                                         const FieldKey<R> (&keys)[N]) {
     return RecordsEqual(actual, expected, std::span<const FieldKey<R>>(keys, N));
 }
 
-#define EXPECT_RECORDS_EQ(actual, expected, keys) EXPECT_TRUE(RecordsEqual((actual), (expected), (keys)))
+#define EXPECT_RECORDS_EQ(actual, expected, keys) \
+    EXPECT_TRUE(RecordsEqual((actual), (expected), (keys)))

@@ -55,8 +55,8 @@ class XvfbSession {
         lock_ = open(lockPath.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
         if (lock_ >= 0) flock(lock_, LOCK_EX);
         xvfb_.setProgram(XvfbPath());
-        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"),
+        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                            QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         xvfb_.start();
@@ -119,7 +119,7 @@ class XvfbSession {
         const QByteArray name = display_.toLocal8Bit();
         xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
         const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> owner(connection,
-                                                                                  xcb_disconnect);
+                                                                                   xcb_disconnect);
         if (xcb_connection_has_error(connection)) return {};
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
         if (!screen || screen->root_depth != 24) return {};
@@ -134,7 +134,8 @@ class XvfbSession {
         const int length = xcb_get_image_data_length(reply.get());
         if (length < width * height * 4) return {};
         // 32 bits a pixel, blue first: the layout of QImage::Format_RGB32.
-        QImage image(xcb_get_image_data(reply.get()), width, height, width * 4, QImage::Format_RGB32);
+        QImage image(xcb_get_image_data(reply.get()), width, height, width * 4,
+                     QImage::Format_RGB32);
         return image.copy();
     }
 
@@ -144,7 +145,7 @@ class XvfbSession {
         const QByteArray name = display_.toLocal8Bit();
         xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
         const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> owner(connection,
-                                                                                  xcb_disconnect);
+                                                                                   xcb_disconnect);
         if (xcb_connection_has_error(connection))
             return QStringLiteral("display %1 cannot be reached").arg(display_);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;

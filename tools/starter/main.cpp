@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "model/symbolrelink.h"
-#include "shell/programstate.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
+#include "shell/programstate.h"
 #include "starter.h"
 #include "storage/libraryfile.h"
 #include "storage/plotfile.h"

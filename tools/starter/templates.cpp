@@ -3,12 +3,12 @@
 // default layers, and the production texts a designer fills in first.
 #include <string>
 
-#include "model/preferences_display.h"
-#include "model/positiontypes.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
+#include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/sheets_drawing.h"

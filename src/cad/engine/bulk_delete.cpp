@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "model/editingstate.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"

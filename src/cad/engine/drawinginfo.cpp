@@ -24,9 +24,7 @@ std::set<int32_t> FixtureRowsInUse() {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
         // not a type number: it names no row
-        ResumeNextStep([&] {
-            rows.insert(unit.Type.ToLong());
-        });
+        ResumeNextStep([&] { rows.insert(unit.Type.ToLong()); });
     }
     return rows;
 }
@@ -162,24 +160,49 @@ bool CleanInventory(InventoryKind kind, bool* changed) {
 
 bool RunDrawingInfo(int16_t index) {
     switch (index) {
-        case 0: PrintInstrumentInventoryData(0); return true;
-        case 1: PrintGoboInventoryData(0); return true;
-        case 2: PrintGelInventoryData(0); return true;
-        case 3: PrintLampInventoryData(0); return true;
-        case 4: PrintInstrumentData(0); return true;
-        case 5: PrintCurrentSymbolData(0); return true;
-        case 6: PrintLightingPositionData(0); return true;
-        case 7: PrintLineData(0); return true;
-        case 8: PrintTextData(0); return true;
+        case 0:
+            PrintInstrumentInventoryData(0);
+            return true;
+        case 1:
+            PrintGoboInventoryData(0);
+            return true;
+        case 2:
+            PrintGelInventoryData(0);
+            return true;
+        case 3:
+            PrintLampInventoryData(0);
+            return true;
+        case 4:
+            PrintInstrumentData(0);
+            return true;
+        case 5:
+            PrintCurrentSymbolData(0);
+            return true;
+        case 6:
+            PrintLightingPositionData(0);
+            return true;
+        case 7:
+            PrintLineData(0);
+            return true;
+        case 8:
+            PrintTextData(0);
+            return true;
         case 9:
             MarkAllSymbolsAsSystem();
             return true;
         case 10:
             RenumberSymbols();
             return true;
-        case 11: CleanInventory(InventoryKind::Fixtures); return true;
-        case 12: CleanInventory(InventoryKind::Gels); return true;
-        case 13: CleanInventory(InventoryKind::Gobos); return true;
-        default: return false;
+        case 11:
+            CleanInventory(InventoryKind::Fixtures);
+            return true;
+        case 12:
+            CleanInventory(InventoryKind::Gels);
+            return true;
+        case 13:
+            CleanInventory(InventoryKind::Gobos);
+            return true;
+        default:
+            return false;
     }
 }

@@ -9,8 +9,7 @@ constexpr int16_t kLastKind = 16;
 std::array<int32_t, kLastKind + 1> drawn{};
 
 bool Offered(int16_t kind) {
-    return kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 7 ||
-           kind == 16;
+    return kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 7 || kind == 16;
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ GelPanelTexts GelPanel(std::string_view listText) {
     panel.transmission = std::to_string(gel.Transmission);
     panel.mireds = MiredShiftText(gel.MiredShift);
     panel.name = gel.ColorName;
-    const auto byte = [](int16_t v) { return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
+    const auto byte = [](int16_t v) {
+        return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+    };
     panel.color = byte(gel.Red) | (byte(gel.Green) << 8) | (byte(gel.Blue) << 16);
     return panel;
 }

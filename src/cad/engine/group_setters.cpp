@@ -2,9 +2,9 @@
 
 #include <type_traits>
 
-#include "model/editingstate.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
 #include "platform/surface/surface.h"

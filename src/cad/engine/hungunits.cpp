@@ -6,7 +6,6 @@
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "cad/transforms/move_putdown.h"
-#include "render/placedraw.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
@@ -17,6 +16,7 @@
 #include "platform/surface/recordingsurface.h"
 #include "render/aiming.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/vbstrings.h"
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_views.h"
+#include "model/viewmodes.h"
 #include "model/zoomlevels.h"
 
 namespace {

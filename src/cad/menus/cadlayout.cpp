@@ -51,8 +51,8 @@ void PlaceWithPlan(const CadLayoutInput& in, float L, float F, CadLayout& out) {
     out.vScrollLeft = L + pw;
     out.vScrollHeight = NotNegative(ph - 20);
     out.zoomPanelLeft = L;
-    const CadRect bar{L + in.zoomPanelWidth - 35, Y0 + ph, NotNegative(pw + V - in.zoomPanelWidth + 35),
-                      in.hScrollHeight};
+    const CadRect bar{L + in.zoomPanelWidth - 35, Y0 + ph,
+                      NotNegative(pw + V - in.zoomPanelWidth + 35), in.hScrollHeight};
     out.hScroll = bar;
     out.zoomPanelTop = bar.top - 35;
 }

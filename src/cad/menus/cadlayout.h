@@ -20,24 +20,23 @@ struct CadLayoutInput {
     bool planOn = true, sectionOn = false, frontOn = false, threeDOn = false;
     float sidePanelWidth = 2655;
     float statusBarHeight = 285;
-    float tabHeight = 315;         // T
-    float vScrollWidth = 225;      // V
-    float hScrollHeight = 255;     // H
-    float zoomPanelWidth = 6555;   // Z
-    float planTop = 300;           // Y0
-    float lineCountLeft = 0;       // lblLineCount's Left inside its panel
+    float tabHeight = 315;        // T
+    float vScrollWidth = 225;     // V
+    float hScrollHeight = 255;    // H
+    float zoomPanelWidth = 6555;  // Z
+    float planTop = 300;          // Y0
+    float lineCountLeft = 0;      // lblLineCount's Left inside its panel
 };
 
 // A control the layout leaves where it is has no value. Sizes are never
 // negative: a control that does not fit gets 0 and grows again with the
 // window.
 struct CadLayout {
-    float drawingLeft = 0;  // L
-    std::optional<CadRect> tabs;           // DrawingTabStrip and symbolEditorPanel
-    std::optional<float> lineCountWidth;   // lblLineCount
+    float drawingLeft = 0;                // L
+    std::optional<CadRect> tabs;          // DrawingTabStrip and symbolEditorPanel
+    std::optional<float> lineCountWidth;  // lblLineCount
     std::optional<CadRect> plan, section, front, threeD;
-    bool planVisible = false, sectionVisible = false, frontVisible = false,
-         threeDVisible = false;
+    bool planVisible = false, sectionVisible = false, frontVisible = false, threeDVisible = false;
     std::optional<float> vScrollLeft, vScrollHeight;  // PanVScroll (Top stays)
     std::optional<CadRect> hScroll;                   // PanHScroll (height stays)
     std::optional<float> zoomPanelLeft, zoomPanelTop;

@@ -5,10 +5,10 @@
 
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
-#include "model/editingstate.h"
 #include "cad/tools/unit_tools.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
@@ -148,7 +148,8 @@ bool ConfirmDeleteDrawingItems() {
 }
 
 bool ConfirmDeleteLayerItems() {
-    const std::string name = Layers.InRange(CurrentLayer) ? Layers(CurrentLayer).Name : std::string();
+    const std::string name =
+        Layers.InRange(CurrentLayer) ? Layers(CurrentLayer).Name : std::string();
     return AskYesNoCritical(GetResourceText(4603) + name + GetResourceText(4604));
 }
 

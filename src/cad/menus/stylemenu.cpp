@@ -36,8 +36,7 @@ bool ChooseTextStyle() {
         return false;
     }
     if (!(style.size >= kTextStyleMinSize && style.size <= kTextStyleMaxSize)) {
-        Refuse("The font size " + vb::CStr(style.size) +
-               " lies outside 4 to 24 points.");
+        Refuse("The font size " + vb::CStr(style.size) + " lies outside 4 to 24 points.");
         return false;
     }
     FONTTEXT = style.name;

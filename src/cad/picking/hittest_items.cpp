@@ -5,21 +5,21 @@
 #include <string>
 #include <unordered_map>
 
-#include "model/editingstate.h"
 #include "cad/picking/pickcycle.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/lookup_symbols.h"
 #include "model/lookup_tables.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
-#include "model/programvalues.h"
 
 HitCycleStarts HitCycleStart;
 

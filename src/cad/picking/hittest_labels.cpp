@@ -59,9 +59,7 @@ class SlotFonts {
         if (name.empty() || name == "0") name = "Arial";
         if (!named_ || name != name_) {
             // measured in the picture's present font
-            ResumeNextStep([&] {
-                pic_.SetFontName(name);
-            });
+            ResumeNextStep([&] { pic_.SetFontName(name); });
             named_ = true;
             name_ = name;
         }

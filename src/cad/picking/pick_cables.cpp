@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "model/editingstate.h"
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickcycle.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"

@@ -56,8 +56,8 @@ bool PlotTextMeasure::Measure(float points, const std::string& text, float& w, f
     return true;
 }
 
-bool PlotTextMeasure::MayReach(float points, const std::string& text, float ax, float ay,
-                               float px, float py) {
+bool PlotTextMeasure::MayReach(float points, const std::string& text, float ax, float ay, float px,
+                               float py) {
     if (!SetSize(points)) return false;
     const float lines = 1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
     const float reach = (2.0f * static_cast<float>(text.size()) + 2.0f) * lineHeight_ * lines;
@@ -135,7 +135,8 @@ int32_t HitTestGripLabel(Surface& plot, float x, float y) {
     const auto hits = [&](int32_t i) {
         const GripItem& g = GripItems(i);
         if (!Live(g.Page, g.Flag) || !pick::ShownOrZero(g.Layer)) return false;
-        return CentredLabelHit(m, g, [&] { return GripSymbolIndex(i); }, x, y);
+        return CentredLabelHit(
+            m, g, [&] { return GripSymbolIndex(i); }, x, y);
     };
     const int32_t hit = CyclingScan(GripItems.UBound(), HitCycleStart.GripLabel, hits);
     return hit && AllowPickOnLayer(GripItems(hit).Layer) ? hit : 0;
@@ -147,7 +148,8 @@ int32_t HitTestDistroLabel(Surface& plot, float x, float y) {
     const auto hits = [&](int32_t i) {
         const Distro& d = Distros(i);
         if (!Live(d.Page, d.Flag) || !pick::ShownOrZero(d.Layer)) return false;
-        return CentredLabelHit(m, d, [&] { return DistroSymbolIndex(i); }, x, y);
+        return CentredLabelHit(
+            m, d, [&] { return DistroSymbolIndex(i); }, x, y);
     };
     return CyclingScan(Distros.UBound(), HitCycleStart.DistroLabel, hits);
 }

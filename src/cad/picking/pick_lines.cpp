@@ -48,8 +48,8 @@ int Box(const LineItem& l, float x, float y, float W) {
     const int sign = l.Y1 < l.Y2 ? 1 : -1;
     float qx = x, qy = y;
     if (l.Orientation != 0)
-        RotatePoint(static_cast<int16_t>(360 - l.Orientation), (xmin + xmax) / 2,
-                    (ymin + ymax) / 2, qx, qy);
+        RotatePoint(static_cast<int16_t>(360 - l.Orientation), (xmin + xmax) / 2, (ymin + ymax) / 2,
+                    qx, qy);
     const float h = W / 2;
     const bool hit = (xmin - h <= qx && qx <= xmax + h && ymin - h <= qy && qy <= ymin + h) ||
                      (xmax - h <= qx && qx <= xmax + h && ymin - h <= qy && qy <= ymax + h) ||
@@ -60,8 +60,7 @@ int Box(const LineItem& l, float x, float y, float W) {
 
 int Ellipse(const LineItem& l, float x, float y, float W) {
     float qx = x, qy = y;
-    if (l.Orientation != 0)
-        RotatePoint(static_cast<int16_t>(-l.Orientation), l.X1, l.Y1, qx, qy);
+    if (l.Orientation != 0) RotatePoint(static_cast<int16_t>(-l.Orientation), l.X1, l.Y1, qx, qy);
     // An aspect of 0 is taken as 1; the record keeps its value.
     float a = l.Aspect == 0 ? 1.0f : l.Aspect;
     ClampSmall(a);
@@ -79,9 +78,11 @@ int Ellipse(const LineItem& l, float x, float y, float W) {
 }
 
 int Arc(const LineItem& l, float x, float y, float W) {
-    const double d = std::hypot(static_cast<double>(l.CenterX) - x, static_cast<double>(l.CenterY) - y);
+    const double d =
+        std::hypot(static_cast<double>(l.CenterX) - x, static_cast<double>(l.CenterY) - y);
     if (!(l.Radius - W / 2 < d && d < l.Radius + W / 2)) return 0;
-    double theta = std::atan2(-(static_cast<double>(y) - l.CenterY), static_cast<double>(x) - l.CenterX);
+    double theta =
+        std::atan2(-(static_cast<double>(y) - l.CenterY), static_cast<double>(x) - l.CenterX);
     if (theta < 0) theta += kTwoPi;
     // Negative angles are read a full turn on; the record keeps its values.
     double s = l.AngleStart, e = l.AngleEnd;
@@ -105,14 +106,20 @@ int Polyline(const LineItem& l, float x, float y, float W) {
 
 int LineHits(const LineItem& l, float x, float y, float W) {
     switch (l.Type) {
-    case kShapeLine: return StraightLine(l, x, y, W);
-    case kShapeRectangle:
-    case kShapePicture: return Box(l, x, y, W);
-    case kShapeCircle:
-    case kShapeEllipse: return Ellipse(l, x, y, W);
-    case kShapeArc: return Arc(l, x, y, W);
-    case kShapePolyline: return Polyline(l, x, y, W);
-    default: return 0;
+        case kShapeLine:
+            return StraightLine(l, x, y, W);
+        case kShapeRectangle:
+        case kShapePicture:
+            return Box(l, x, y, W);
+        case kShapeCircle:
+        case kShapeEllipse:
+            return Ellipse(l, x, y, W);
+        case kShapeArc:
+            return Arc(l, x, y, W);
+        case kShapePolyline:
+            return Polyline(l, x, y, W);
+        default:
+            return 0;
     }
 }
 

@@ -77,62 +77,62 @@ int HitsPosition(const LightingPosition& p, float x, float y, float T) {
     const float mult = static_cast<float>(UnitsPerFoot);
     const bool curved = p.Radius > 0;
     switch (p.Type) {
-    case kRigPipe:
-    case kRigPipePreRigged: {
-        if (curved) {
-            const float R = mult * p.Radius;
-            float s = 0, e = 0, cx = 0, cy = 0;
-            ArcBearings(p.Orientation, p.AngleStart, p.AngleEnd, s, e);
-            ArcCentre(p, R, cx, cy);
-            return PointNearArc(x, y, cx, cy, R, s, e) != 0 ? 1 : 0;
+        case kRigPipe:
+        case kRigPipePreRigged: {
+            if (curved) {
+                const float R = mult * p.Radius;
+                float s = 0, e = 0, cx = 0, cy = 0;
+                ArcBearings(p.Orientation, p.AngleStart, p.AngleEnd, s, e);
+                ArcCentre(p, R, cx, cy);
+                return PointNearArc(x, y, cx, cy, R, s, e) != 0 ? 1 : 0;
+            }
+            float px = x, py = y;
+            RotatePoint(static_cast<int16_t>(360 - p.Orientation), p.X, p.Y, px, py);
+            return NearCentreLine(px, py, p.X, p.Y, mult * p.Length / 2, T) ? 1 : 0;
         }
-        float px = x, py = y;
-        RotatePoint(static_cast<int16_t>(360 - p.Orientation), p.X, p.Y, px, py);
-        return NearCentreLine(px, py, p.X, p.Y, mult * p.Length / 2, T) ? 1 : 0;
-    }
-    case kRigTruss:
-    case kRigTrussPreRigged: {
-        if (curved) {
-            const float R = mult * p.Radius;
-            const float sweep = std::min(360.0f, p.Sections * (p.AngleEnd - p.AngleStart));
-            float s = 0, e = 0, cx = 0, cy = 0;
-            ArcBearings(p.Orientation, 180 - sweep / 2, 180 + sweep / 2, s, e);
-            ArcCentre(p, R, cx, cy);
-            if (PointNearArc(x, y, cx, cy, R, s, e) != 0) return 1;
-            return PointNearArc(x, y, cx, cy, R + p.Spaceing, s, e) != 0 ? 1 : 0;
+        case kRigTruss:
+        case kRigTrussPreRigged: {
+            if (curved) {
+                const float R = mult * p.Radius;
+                const float sweep = std::min(360.0f, p.Sections * (p.AngleEnd - p.AngleStart));
+                float s = 0, e = 0, cx = 0, cy = 0;
+                ArcBearings(p.Orientation, 180 - sweep / 2, 180 + sweep / 2, s, e);
+                ArcCentre(p, R, cx, cy);
+                if (PointNearArc(x, y, cx, cy, R, s, e) != 0) return 1;
+                return PointNearArc(x, y, cx, cy, R + p.Spaceing, s, e) != 0 ? 1 : 0;
+            }
+            const float W = p.Spaceing + 0.7f;
+            const float h = p.Roll != 0 ? W / 2 : mult * p.Sections * p.Length / 2 - W / 2;
+            if (h < 0) return 0;
+            float px = x, py = y;
+            RotatePoint(static_cast<int16_t>(360 - p.Orientation), p.X, p.Y, px, py);
+            return NearCentreLine(px, py, p.X, p.Y, h, W) ? 1 : 0;
         }
-        const float W = p.Spaceing + 0.7f;
-        const float h = p.Roll != 0 ? W / 2 : mult * p.Sections * p.Length / 2 - W / 2;
-        if (h < 0) return 0;
-        float px = x, py = y;
-        RotatePoint(static_cast<int16_t>(360 - p.Orientation), p.X, p.Y, px, py);
-        return NearCentreLine(px, py, p.X, p.Y, h, W) ? 1 : 0;
-    }
-    case kRigLadder: {
-        const float L = mult * p.Length;
-        const float D = static_cast<float>(std::max<int>(p.NumberPipes, 2) - 1) * p.Spaceing;
-        float px = x, py = y;
-        RotatePoint(static_cast<int16_t>(-p.Orientation), p.X, p.Y, px, py);
-        return p.X - L / 2 <= px && px <= p.X + L / 2 && p.Y - D <= py && py <= p.Y ? 1 : 0;
-    }
-    case kRigBoom: {
-        float arm = p.NumberPipes >= 1 ? mult * p.Length : 16.0f;
-        arm = std::max(arm, 16.0f);
-        const float H = mult * p.Height;
-        // An arm side outside 0 to 3 reaches as side 0 does.
-        float left = 8, right = 8;
-        if (p.SideArm == 1) left = arm, right = 0;
-        if (p.SideArm == 2) left = 0, right = arm;
-        if (p.SideArm == 3) left = arm / 2, right = arm / 2;
-        float px = x, py = y;
-        RotatePoint(static_cast<int16_t>(-p.Orientation), p.X, p.Y, px, py);
-        if (p.X - left <= px && px <= p.X + right && p.Y - H <= py && py <= p.Y) return 1;
-        if (p.SymbolX - 6 < x && x < p.SymbolX + 6 && p.SymbolY - 6 < y && y < p.SymbolY + 6)
-            return -1;
-        return 0;
-    }
-    default:
-        return 0;
+        case kRigLadder: {
+            const float L = mult * p.Length;
+            const float D = static_cast<float>(std::max<int>(p.NumberPipes, 2) - 1) * p.Spaceing;
+            float px = x, py = y;
+            RotatePoint(static_cast<int16_t>(-p.Orientation), p.X, p.Y, px, py);
+            return p.X - L / 2 <= px && px <= p.X + L / 2 && p.Y - D <= py && py <= p.Y ? 1 : 0;
+        }
+        case kRigBoom: {
+            float arm = p.NumberPipes >= 1 ? mult * p.Length : 16.0f;
+            arm = std::max(arm, 16.0f);
+            const float H = mult * p.Height;
+            // An arm side outside 0 to 3 reaches as side 0 does.
+            float left = 8, right = 8;
+            if (p.SideArm == 1) left = arm, right = 0;
+            if (p.SideArm == 2) left = 0, right = arm;
+            if (p.SideArm == 3) left = arm / 2, right = arm / 2;
+            float px = x, py = y;
+            RotatePoint(static_cast<int16_t>(-p.Orientation), p.X, p.Y, px, py);
+            if (p.X - left <= px && px <= p.X + right && p.Y - H <= py && py <= p.Y) return 1;
+            if (p.SymbolX - 6 < x && x < p.SymbolX + 6 && p.SymbolY - 6 < y && y < p.SymbolY + 6)
+                return -1;
+            return 0;
+        }
+        default:
+            return 0;
     }
 }
 
@@ -251,9 +251,10 @@ int32_t HitTestInstrument(int16_t& labelFlag, float x, float y) {
         if (symbol < 0 || !SymbolLibrary.InRange(symbol)) return PickAnswer::Miss;
         const SymbolDefinition& s = SymbolLibrary(symbol);
         float px = x, py = y;
-        if (u.Orientation > 0) RotatePoint(static_cast<int16_t>(360 - u.Orientation), u.X, u.Y, px, py);
-        const bool inside = u.X + s.MinX < px && px < u.X + s.MaxX && u.Y + s.MinY < py &&
-                            py < u.Y + s.MaxY;
+        if (u.Orientation > 0)
+            RotatePoint(static_cast<int16_t>(360 - u.Orientation), u.X, u.Y, px, py);
+        const bool inside =
+            u.X + s.MinX < px && px < u.X + s.MaxX && u.Y + s.MinY < py && py < u.Y + s.MaxY;
         return inside ? PickAnswer::Hit : PickAnswer::Miss;
     };
     const int32_t hit =

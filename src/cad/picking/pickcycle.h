@@ -45,8 +45,8 @@ int32_t CyclingScanWith(int32_t upper, int32_t& cycleStart, Test&& test, PassSta
 template <class Hits, class PassStarts>
 int32_t CyclingScan(int32_t upper, int32_t& cycleStart, Hits&& hits, PassStarts&& passStarts) {
     return CyclingScanWith(
-        upper, cycleStart,
-        [&](int32_t i) { return hits(i) ? PickAnswer::Hit : PickAnswer::Miss; }, passStarts);
+        upper, cycleStart, [&](int32_t i) { return hits(i) ? PickAnswer::Hit : PickAnswer::Miss; },
+        passStarts);
 }
 template <class Hits>
 int32_t CyclingScan(int32_t upper, int32_t& cycleStart, Hits&& hits) {

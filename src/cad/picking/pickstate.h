@@ -36,7 +36,7 @@ enum : int16_t {
     kPickedNewVertex = 18,
 };
 extern int16_t PickedKind;
-extern int16_t PickedLabelSlot;   // instrument label or symbol text slot 1 to 10; 0 the item
+extern int16_t PickedLabelSlot;  // instrument label or symbol text slot 1 to 10; 0 the item
 extern std::string PickedLabelText;
 
 // Signed: +i when line item i was grabbed at (X1, Y1), -i at (X2, Y2) or its second ring.
@@ -69,8 +69,8 @@ struct VertexBand {
 extern VertexBand VertexBandPoints;
 
 // ---- Selection groups -------------------------------------------------------------------------
-extern int32_t SelectedGroup;  // group of the current selection; 0 none
-extern int32_t LastGroupNumber;   // last group number handed out
+extern int32_t SelectedGroup;    // group of the current selection; 0 none
+extern int32_t LastGroupNumber;  // last group number handed out
 
 // Every value above back to its start-up value.
 void ResetPickState();

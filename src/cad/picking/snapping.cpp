@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "cad/tools/clicktools.h"
-#include "cad/picking/pickstate.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 

@@ -6,12 +6,12 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/transforms/copy_items.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/transforms/copy_items.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "render/placedraw.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "base/resumenext.h"
 #include "cad/placing/appendrecord.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
 #include "render/lineitems.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 

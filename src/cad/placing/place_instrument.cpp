@@ -3,7 +3,6 @@
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "cad/placing/appendrecord.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
@@ -12,6 +11,7 @@
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
+#include "render/placedraw.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "base/resumenext.h"
 #include "cad/placing/appendrecord.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -14,6 +13,7 @@
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 

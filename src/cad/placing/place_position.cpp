@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "model/editingstate.h"
 #include "base/resumenext.h"
 #include "cad/placing/appendrecord.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
@@ -18,6 +17,7 @@
 #include "model/sort_tables.h"
 #include "model/symbols_definition.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 
 namespace {

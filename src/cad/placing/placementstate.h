@@ -13,8 +13,8 @@
 // ShapeStartAngle/EndAngle), the items picked last and the selection group with its counter
 // (SelectedGroup, LastGroupNumber) are the picking state; the stock types and the pre-rigged
 // circuit prefix (MultiCableName, DimmerRackNumber) are program state of the model.
+#include "cad/engine/designedits.h"      // what the tools changed: DesignEditCount
 #include "cad/picking/pick_positions.h"  // HitTestPipe: the lighting position under a point
-#include "cad/engine/designedits.h"  // what the tools changed: DesignEditCount
 #include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 
@@ -52,7 +52,6 @@ void ShowPrompt(const std::string& text);
 
 // PushEditStack, where an item placed or copied is reported, is in cad/edithistory.h.
 #include "cad/engine/edithistory.h"
-
 
 // Start-up values of everything above (the registered services stay).
 void ResetPlacementState();

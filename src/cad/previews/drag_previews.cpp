@@ -192,7 +192,8 @@ void DrawLineLabelDragPreview(Surface& plot, float x, float y) {
     const float H = 1.6f * h;
     const int16_t angle = LineLabelTurn(l);
     BoxAtPoint(plot, true, x, y, [&](float px, float py) {
-        CornerQuad q{px - w / 2, py, px + w / 2, py, px + w / 2, py - H / 2, px - w / 2, py - H / 2};
+        CornerQuad q{px - w / 2, py,         px + w / 2, py,
+                     px + w / 2, py - H / 2, px - w / 2, py - H / 2};
         RotateCorners(angle, px, py, q);
         return q;
     });

@@ -49,8 +49,8 @@ bool CircleThrough(float x1, float y1, float x2, float y2, float x3, float y3, f
                    float& cy) {
     const double ax = x1, ay = y1, bx = x2, by = y2, px = x3, py = y3;
     const double d = 2 * (ax * (by - py) + bx * (py - ay) + px * (ay - by));
-    const double scale = std::max({std::fabs(bx - ax), std::fabs(by - ay), std::fabs(px - ax),
-                                   std::fabs(py - ay), 1e-12});
+    const double scale = std::max(
+        {std::fabs(bx - ax), std::fabs(by - ay), std::fabs(px - ax), std::fabs(py - ay), 1e-12});
     if (std::fabs(d) <= 1e-9 * scale * scale) return false;
     const double a2 = ax * ax + ay * ay, b2 = bx * bx + by * by, p2 = px * px + py * py;
     cx = static_cast<float>((a2 * (by - py) + b2 * (py - ay) + p2 * (ay - by)) / d);
@@ -71,16 +71,20 @@ void MoveStraight(Surface& plot, const LineItem& l, float x, float y) {
     // Every segment runs from the stored point to the other end, so that the erasing draw
     // touches exactly the pixels the first one did.
     if (ToolStep == 3) {
-        if (CurrentLineItem > 0) AnchorX = l.X1, AnchorY = l.Y1, LastPointX = l.X2, LastPointY = l.Y2;
-        else AnchorX = l.X2, AnchorY = l.Y2, LastPointX = l.X1, LastPointY = l.Y1;
+        if (CurrentLineItem > 0)
+            AnchorX = l.X1, AnchorY = l.Y1, LastPointX = l.X2, LastPointY = l.Y2;
+        else
+            AnchorX = l.X2, AnchorY = l.Y2, LastPointX = l.X1, LastPointY = l.Y1;
         plot.Line(AnchorX, AnchorY, LastPointX, LastPointY);
         ToolStep = -1;
         return;
     }
     plot.Line(AnchorX, AnchorY, LastPointX, LastPointY);
     AnchorX = x, AnchorY = y;
-    if (CurrentLineItem > 0) LastPointX = l.X2 + x - l.X1, LastPointY = l.Y2 + y - l.Y1;
-    else LastPointX = l.X1 + x - l.X2, LastPointY = l.Y1 + y - l.Y2;
+    if (CurrentLineItem > 0)
+        LastPointX = l.X2 + x - l.X1, LastPointY = l.Y2 + y - l.Y1;
+    else
+        LastPointX = l.X1 + x - l.X2, LastPointY = l.Y1 + y - l.Y2;
     plot.Line(AnchorX, AnchorY, LastPointX, LastPointY);
 }
 
@@ -107,8 +111,10 @@ void MoveRound(Surface& plot, const LineItem& l, float x, float y) {
     plot.SetFillStyle(Surface::vbFSTransparent);
     const bool ellipse = l.Type == kShapeEllipse;
     const auto draw = [&] {
-        if (ellipse) DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l.Orientation);
-        else plot.Circle(AnchorX, AnchorY, ShapeRadius);
+        if (ellipse)
+            DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l.Orientation);
+        else
+            plot.Circle(AnchorX, AnchorY, ShapeRadius);
     };
     if (ToolStep == 3) {
         AnchorX = l.X1, AnchorY = l.Y1;
@@ -163,8 +169,10 @@ void MovePolyline(Surface& plot, const LineItem& l, float x, float y) {
 void StretchStraight(Surface& plot, const LineItem& l, float x, float y) {
     SetPreviewPen(plot);
     if (ToolStep == 3) {
-        if (CurrentLineItem < 0) AnchorX = l.X1, AnchorY = l.Y1, LastPointX = l.X2, LastPointY = l.Y2;
-        else AnchorX = l.X2, AnchorY = l.Y2, LastPointX = l.X1, LastPointY = l.Y1;
+        if (CurrentLineItem < 0)
+            AnchorX = l.X1, AnchorY = l.Y1, LastPointX = l.X2, LastPointY = l.Y2;
+        else
+            AnchorX = l.X2, AnchorY = l.Y2, LastPointX = l.X1, LastPointY = l.Y1;
         plot.Line(AnchorX, AnchorY, LastPointX, LastPointY);
         ToolStep = -1;
         return;
@@ -188,8 +196,10 @@ void StretchBox(Surface& plot, const LineItem& l, float& x, float& y) {
     DrawQuad(plot, PreviewCorners);
     if (l.Type == kShapePicture) {
         // The frame keeps its picture's aspect: the other side follows the one moved.
-        if (l.Aspect > 1) x = AnchorX + (y - l.Y1) * l.Aspect;
-        else y = AnchorY + (x - l.X1) * l.Aspect;
+        if (l.Aspect > 1)
+            x = AnchorX + (y - l.Y1) * l.Aspect;
+        else
+            y = AnchorY + (x - l.X1) * l.Aspect;
     }
     float u = x, v = y;
     RotatePoint(static_cast<int16_t>(-l.Orientation), cx, cy, u, v);
@@ -213,8 +223,10 @@ void StretchRound(Surface& plot, const LineItem& l, float x, float y) {
     const float r = std::max(std::fabs(dx), std::fabs(dy));
     const float a = dx == 0 ? 1.0f : std::fabs(dy / dx);
     const auto draw = [&] {
-        if (ellipse) DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l.Orientation);
-        else plot.Circle(AnchorX, AnchorY, ShapeRadius);
+        if (ellipse)
+            DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l.Orientation);
+        else
+            plot.Circle(AnchorX, AnchorY, ShapeRadius);
     };
     if (ToolStep == 3) {
         AnchorX = l.X1, AnchorY = l.Y1;
@@ -279,7 +291,8 @@ void DrawPolylineAt(Surface& plot, float x, float y, const VbArray<PolylinePoint
     const float sx = x - points(1).X, sy = y - points(1).Y;
     for (int32_t k = 2; k <= n; ++k)
         plot.Line(points(k - 1).X + sx, points(k - 1).Y + sy, points(k).X + sx, points(k).Y + sy);
-    if (closed != 0) plot.Line(points(n).X + sx, points(n).Y + sy, points(1).X + sx, points(1).Y + sy);
+    if (closed != 0)
+        plot.Line(points(n).X + sx, points(n).Y + sy, points(1).X + sx, points(1).Y + sy);
 }
 
 void DrawLineMovePreview(Surface& plot, float x, float y) {
@@ -288,14 +301,25 @@ void DrawLineMovePreview(Surface& plot, float x, float y) {
     const LineItem* l = PickedLine();
     if (!l) return;
     switch (l->Type) {
-    case kShapeLine: MoveStraight(plot, *l, x, y); break;
-    case kShapeRectangle:
-    case kShapePicture: MoveBox(plot, *l, x, y); break;
-    case kShapeCircle:
-    case kShapeEllipse: MoveRound(plot, *l, x, y); break;
-    case kShapeArc: MoveArc(plot, *l, x, y); break;
-    case kShapePolyline: MovePolyline(plot, *l, x, y); break;
-    default: break;
+        case kShapeLine:
+            MoveStraight(plot, *l, x, y);
+            break;
+        case kShapeRectangle:
+        case kShapePicture:
+            MoveBox(plot, *l, x, y);
+            break;
+        case kShapeCircle:
+        case kShapeEllipse:
+            MoveRound(plot, *l, x, y);
+            break;
+        case kShapeArc:
+            MoveArc(plot, *l, x, y);
+            break;
+        case kShapePolyline:
+            MovePolyline(plot, *l, x, y);
+            break;
+        default:
+            break;
     }
 }
 
@@ -313,12 +337,19 @@ void DrawLineStretchPreview(Surface& plot, float& x, float& y) {
     }
     if (ToolStep != 3 && ToolStep != -1) return;
     switch (l->Type) {
-    case kShapeLine: StretchStraight(plot, *l, x, y); break;
-    case kShapeRectangle:
-    case kShapePicture: StretchBox(plot, *l, x, y); break;
-    case kShapeCircle:
-    case kShapeEllipse: StretchRound(plot, *l, x, y); break;
-    default: break;
+        case kShapeLine:
+            StretchStraight(plot, *l, x, y);
+            break;
+        case kShapeRectangle:
+        case kShapePicture:
+            StretchBox(plot, *l, x, y);
+            break;
+        case kShapeCircle:
+        case kShapeEllipse:
+            StretchRound(plot, *l, x, y);
+            break;
+        default:
+            break;
     }
 }
 
@@ -361,23 +392,28 @@ void EraseLineMovePreview(Surface& plot) {
     SetPreviewPen(plot);
     plot.SetFillStyle(Surface::vbFSTransparent);
     switch (l->Type) {
-    case kShapeLine: plot.Line(AnchorX, AnchorY, LastPointX, LastPointY); break;
-    case kShapeRectangle:
-    case kShapePicture:
-        DrawQuad(plot, TurnedBox(AnchorX, AnchorY, std::fabs(l->X2 - l->X1),
-                                 std::fabs(l->Y2 - l->Y1), l->Orientation));
-        break;
-    case kShapeCircle: plot.Circle(AnchorX, AnchorY, ShapeRadius); break;
-    case kShapeEllipse:
-        DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l->Orientation);
-        break;
-    case kShapeArc:
-        Arc(plot, ToolArcCenterX, ToolArcCenterY, ShapeRadius, ShapeStartAngle, ShapeEndAngle);
-        break;
-    case kShapePolyline:
-        DrawPolylineAt(plot, AnchorX, AnchorY, GetLinePolyPoints(l->lineID), l->Closed);
-        break;
-    default: break;
+        case kShapeLine:
+            plot.Line(AnchorX, AnchorY, LastPointX, LastPointY);
+            break;
+        case kShapeRectangle:
+        case kShapePicture:
+            DrawQuad(plot, TurnedBox(AnchorX, AnchorY, std::fabs(l->X2 - l->X1),
+                                     std::fabs(l->Y2 - l->Y1), l->Orientation));
+            break;
+        case kShapeCircle:
+            plot.Circle(AnchorX, AnchorY, ShapeRadius);
+            break;
+        case kShapeEllipse:
+            DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l->Orientation);
+            break;
+        case kShapeArc:
+            Arc(plot, ToolArcCenterX, ToolArcCenterY, ShapeRadius, ShapeStartAngle, ShapeEndAngle);
+            break;
+        case kShapePolyline:
+            DrawPolylineAt(plot, AnchorX, AnchorY, GetLinePolyPoints(l->lineID), l->Closed);
+            break;
+        default:
+            break;
     }
 }
 
@@ -394,15 +430,24 @@ void EraseLineStretchPreview(Surface& plot) {
         return;
     }
     switch (l->Type) {
-    case kShapeLine: plot.Line(AnchorX, AnchorY, LastPointX, LastPointY); break;
-    case kShapeRectangle:
-    case kShapePicture: DrawQuad(plot, PreviewCorners); break;
-    case kShapeCircle: plot.Circle(AnchorX, AnchorY, ShapeRadius); break;
-    case kShapeEllipse:
-        DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l->Orientation);
-        break;
-    case kShapeArc: DrawStoredArc(plot); break;
-    default: break;
+        case kShapeLine:
+            plot.Line(AnchorX, AnchorY, LastPointX, LastPointY);
+            break;
+        case kShapeRectangle:
+        case kShapePicture:
+            DrawQuad(plot, PreviewCorners);
+            break;
+        case kShapeCircle:
+            plot.Circle(AnchorX, AnchorY, ShapeRadius);
+            break;
+        case kShapeEllipse:
+            DrawRotatedEllipse(plot, AnchorX, AnchorY, ShapeRadius, ShapeAspect, l->Orientation);
+            break;
+        case kShapeArc:
+            DrawStoredArc(plot);
+            break;
+        default:
+            break;
     }
 }
 
@@ -412,27 +457,31 @@ bool CommitLineStretch() {
     if (!LineItems.InRange(index)) return false;
     LineItem& l = LineItems(index);
     switch (l.Type) {
-    case kShapeLine:
-    case kShapeRectangle:
-    case kShapePicture:
-        l.X1 = AnchorX, l.Y1 = AnchorY, l.X2 = LastPointX, l.Y2 = LastPointY;
-        l.LabelX = (AnchorX + LastPointX) / 2, l.LabelY = (AnchorY + LastPointY) / 2;
-        return true;
-    case kShapeCircle:
-        l.X1 = AnchorX, l.Y1 = AnchorY;
-        if (l.Radius == l.Radius2) l.Radius = l.Radius2 = ShapeRadius;
-        else if (CurrentLineItem < 0) l.Radius2 = ShapeRadius;
-        else l.Radius = ShapeRadius;
-        return true;
-    case kShapeEllipse:
-        l.X1 = AnchorX, l.Y1 = AnchorY, l.LabelX = AnchorX, l.LabelY = AnchorY;
-        l.Radius = ShapeRadius, l.Aspect = ShapeAspect;
-        return true;
-    case kShapeArc:
-        l.CenterX = ShapeCenterX, l.CenterY = ShapeCenterY;
-        l.LabelX = ShapeCenterX, l.LabelY = ShapeCenterY;
-        l.Radius = ShapeRadius, l.AngleStart = ShapeStartAngle, l.AngleEnd = ShapeEndAngle;
-        return true;
-    default: return false;
+        case kShapeLine:
+        case kShapeRectangle:
+        case kShapePicture:
+            l.X1 = AnchorX, l.Y1 = AnchorY, l.X2 = LastPointX, l.Y2 = LastPointY;
+            l.LabelX = (AnchorX + LastPointX) / 2, l.LabelY = (AnchorY + LastPointY) / 2;
+            return true;
+        case kShapeCircle:
+            l.X1 = AnchorX, l.Y1 = AnchorY;
+            if (l.Radius == l.Radius2)
+                l.Radius = l.Radius2 = ShapeRadius;
+            else if (CurrentLineItem < 0)
+                l.Radius2 = ShapeRadius;
+            else
+                l.Radius = ShapeRadius;
+            return true;
+        case kShapeEllipse:
+            l.X1 = AnchorX, l.Y1 = AnchorY, l.LabelX = AnchorX, l.LabelY = AnchorY;
+            l.Radius = ShapeRadius, l.Aspect = ShapeAspect;
+            return true;
+        case kShapeArc:
+            l.CenterX = ShapeCenterX, l.CenterY = ShapeCenterY;
+            l.LabelX = ShapeCenterX, l.LabelY = ShapeCenterY;
+            l.Radius = ShapeRadius, l.AngleStart = ShapeStartAngle, l.AngleEnd = ShapeEndAngle;
+            return true;
+        default:
+            return false;
     }
 }

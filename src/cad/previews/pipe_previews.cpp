@@ -27,55 +27,55 @@ void Outline(Surface& plot, const LightingPosition& p, int32_t index, bool boomI
     const float mult = static_cast<float>(UnitsPerFoot);
     const int16_t angle = p.Orientation;
     switch (p.Type) {
-    case kRigPipe:
-    case kRigPipePreRigged:
-        if (p.Radius > 0) {
-            const float R = mult * p.Radius;
-            DrawCurvedPipeArc(plot, px, py, px, py - R, angle, R, p.AngleStart, p.AngleEnd);
-        } else {
+        case kRigPipe:
+        case kRigPipePreRigged:
+            if (p.Radius > 0) {
+                const float R = mult * p.Radius;
+                DrawCurvedPipeArc(plot, px, py, px, py - R, angle, R, p.AngleStart, p.AngleEnd);
+            } else {
+                const float L = mult * p.Length;
+                float x1 = px - L / 2, y1 = py, x2 = px + L / 2, y2 = py;
+                RotatePoint(angle, px, py, x1, y1);
+                RotatePoint(angle, px, py, x2, y2);
+                plot.Line(x1, y1, x2, y2);
+            }
+            break;
+        case kRigTruss:
+        case kRigTrussPreRigged:
+            if (p.Radius > 0) {
+                const float R = mult * p.Radius;
+                const float s = std::min(360.0f, p.Sections * (p.AngleEnd - p.AngleStart));
+                DrawCurvedPipeArc(plot, px, py, px, py - R, angle, R, 180 - s / 2, 180 + s / 2);
+                DrawCurvedPipeArc(plot, px, py, px, py - R, angle, R + p.Spaceing, 180 - s / 2,
+                                  180 + s / 2);
+            } else {
+                const float W = p.Spaceing;
+                const float L = p.Roll <= 0 ? mult * p.Sections * p.Length : W;
+                TurnedQuad(plot, px, py, angle,
+                           {px - L / 2, py - W / 2, px + L / 2, py - W / 2, px + L / 2, py + W / 2,
+                            px - L / 2, py + W / 2});
+            }
+            break;
+        case kRigLadder: {
             const float L = mult * p.Length;
-            float x1 = px - L / 2, y1 = py, x2 = px + L / 2, y2 = py;
-            RotatePoint(angle, px, py, x1, y1);
-            RotatePoint(angle, px, py, x2, y2);
-            plot.Line(x1, y1, x2, y2);
-        }
-        break;
-    case kRigTruss:
-    case kRigTrussPreRigged:
-        if (p.Radius > 0) {
-            const float R = mult * p.Radius;
-            const float s = std::min(360.0f, p.Sections * (p.AngleEnd - p.AngleStart));
-            DrawCurvedPipeArc(plot, px, py, px, py - R, angle, R, 180 - s / 2, 180 + s / 2);
-            DrawCurvedPipeArc(plot, px, py, px, py - R, angle, R + p.Spaceing, 180 - s / 2,
-                              180 + s / 2);
-        } else {
-            const float W = p.Spaceing;
-            const float L = p.Roll <= 0 ? mult * p.Sections * p.Length : W;
+            const float D = static_cast<float>(p.NumberPipes - 1) * p.Spaceing;
             TurnedQuad(plot, px, py, angle,
-                       {px - L / 2, py - W / 2, px + L / 2, py - W / 2, px + L / 2, py + W / 2,
-                        px - L / 2, py + W / 2});
+                       {px - L / 2, py, px + L / 2, py, px + L / 2, py - D, px - L / 2, py - D});
+            break;
         }
-        break;
-    case kRigLadder: {
-        const float L = mult * p.Length;
-        const float D = static_cast<float>(p.NumberPipes - 1) * p.Spaceing;
-        TurnedQuad(plot, px, py, angle,
-                   {px - L / 2, py, px + L / 2, py, px + L / 2, py - D, px - L / 2, py - D});
-        break;
-    }
-    case kRigBoom: {
-        const float ax = boomItself ? p.SymbolX : p.X;
-        const float ay = boomItself ? p.SymbolY : p.Y;
-        plot.Line(ax, ay, px, py);
-        if (boomItself) {
-            int16_t turned = 0;
-            DrawPipe(plot, p, index, 1, px, py, turned);
-            plot.SetDrawMode(Surface::vbXorPen);
+        case kRigBoom: {
+            const float ax = boomItself ? p.SymbolX : p.X;
+            const float ay = boomItself ? p.SymbolY : p.Y;
+            plot.Line(ax, ay, px, py);
+            if (boomItself) {
+                int16_t turned = 0;
+                DrawPipe(plot, p, index, 1, px, py, turned);
+                plot.SetDrawMode(Surface::vbXorPen);
+            }
+            break;
         }
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickstate.h"
+#include "cad/previews/line_previews.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"

@@ -8,8 +8,8 @@
 //  -1  draw the kept figure (which erases it), draw the new one, keep it;
 //   other values draw nothing and keep nothing.
 // Pens: MoveColor dotted (the selection window solid red), XOR; every band but the selection
-// window is an outline, drawn without fill whatever fill the picture was left with. The routines never redraw the
-// plot and never change the design; errors reach the caller unless stated.
+// window is an outline, drawn without fill whatever fill the picture was left with. The routines
+// never redraw the plot and never change the design; errors reach the caller unless stated.
 #include <cstdint>
 
 #include "base/vbarray.h"

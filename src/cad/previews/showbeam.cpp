@@ -4,12 +4,12 @@
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
-#include "model/editingstate.h"
-#include "render/placedraw.h"
 #include "cues/channellevel.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 

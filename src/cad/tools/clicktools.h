@@ -21,73 +21,77 @@ void SnapPoint(int16_t shift, float& x, float& y);
 // needs no redraw afterwards.
 int16_t HandleRightButton(int16_t editTool, float x, float y);
 
-// ---- View tools (EditTool -4 to -1) --------------------------------------------------------------
-// First click; 0, or the number of the last run-time error met.
+// ---- View tools (EditTool -4 to -1)
+// -------------------------------------------------------------- First click; 0, or the number of
+// the last run-time error met.
 int16_t ApplyViewTool(int16_t& editTool, float x, float y);
 void ViewToolLaterClick(int16_t editTool, float x, float y);
 // The view tools' press: the first click's step (an error it meets is raised again) or the later
 // click's, for the running EditTool.
 void PressViewTool(ClickRoute route, float x, float y);
 
-// ---- Draw tools (EditTool 0, by |DrawTool|) ------------------------------------------------------
-void InstrumentToolClick(int16_t shift, float x, float y);        // 0
-void PositionToolFirstClick(int16_t shift, float x, float y);     // 1: position or grip item
-void PositionToolLaterClick(int16_t shift, float x, float y);     // 1: ladder or boom end
-void DistroToolClick(int16_t shift, float x, float y);            // 2
-void CableToolFirstClick(int16_t shift, float x, float y);        // 3
-void CableToolLaterClick(int16_t shift, float x, float y);        // 3
-void BeamToolClick(int16_t shift, float x, float y);              // 4
-void FocusToolFirstClick(int16_t shift, float x, float y);        // 5
-void FocusToolLaterClick(int16_t shift, float x, float y);        // 5
-void TextToolClick(int16_t shift, float x, float y);              // 6
-void LineShapeFirstClick(int16_t drawTool, float x, float y);     // 7 to 11
-void LineShapeLaterClick(int16_t drawTool, float x, float y);     // 7, 17, 8 to 11
-void SymbolToolClick(int16_t shift, float x, float y);            // 12
-void RulerToolClick(int16_t shift, float x, float y);             // 13
-void ImageToolFirstClick(float x, float y);                       // 14
-void ImageToolLaterClick(float x, float y);                       // 14
-void LegendToolLaterClick(float x, float y);                      // 15
+// ---- Draw tools (EditTool 0, by |DrawTool|)
+// ------------------------------------------------------
+void InstrumentToolClick(int16_t shift, float x, float y);     // 0
+void PositionToolFirstClick(int16_t shift, float x, float y);  // 1: position or grip item
+void PositionToolLaterClick(int16_t shift, float x, float y);  // 1: ladder or boom end
+void DistroToolClick(int16_t shift, float x, float y);         // 2
+void CableToolFirstClick(int16_t shift, float x, float y);     // 3
+void CableToolLaterClick(int16_t shift, float x, float y);     // 3
+void BeamToolClick(int16_t shift, float x, float y);           // 4
+void FocusToolFirstClick(int16_t shift, float x, float y);     // 5
+void FocusToolLaterClick(int16_t shift, float x, float y);     // 5
+void TextToolClick(int16_t shift, float x, float y);           // 6
+void LineShapeFirstClick(int16_t drawTool, float x, float y);  // 7 to 11
+void LineShapeLaterClick(int16_t drawTool, float x, float y);  // 7, 17, 8 to 11
+void SymbolToolClick(int16_t shift, float x, float y);         // 12
+void RulerToolClick(int16_t shift, float x, float y);          // 13
+void ImageToolFirstClick(float x, float y);                    // 14
+void ImageToolLaterClick(float x, float y);                    // 14
+void LegendToolLaterClick(float x, float y);                   // 15
 
-// ---- Edit tools (EditTool 1 to 19) ---------------------------------------------------------------
-void DeleteToolClick(int16_t shift, float x, float y);            // 1
-void MoveToolFirstClick(int16_t shift, float x, float y);         // 2: pick
-void MoveToolPutDown(int16_t shift, float& x, float& y);          // 2: by PickedKind
-void AttributesToolClick(int16_t shift, float x, float y);        // 3
-void StretchToolFirstClick(int16_t shift, float x, float y);      // 4: pick
-void StretchToolLaterClick(int16_t shift, float x, float y);      // 4: by PickedKind
-void CopyToolClick(int16_t shift, float& x, float& y);            // 5: pick, then place
-void RotateToolFirstClick(int16_t shift, float x, float y);       // 8: pick
-void RotateToolLaterClick(int16_t shift, float x, float y);       // 8: take the angle
-void SelectionWindowClick(int16_t shift, float x, float y);       // 9: either corner
-void RenumberToolClick(float x, float y);                         // 10
-void AssignGelClick(float x, float y);                            // 12
-void AssignChannelClick(float x, float y);                        // 13
-void AssignDimmerClick(float x, float y);                         // 14
-void AssignCircuitClick(float x, float y);                        // 15
-void AddPositionToGroupClick(float x, float y);                   // 16
-void ExplodeGroupClick(float x, float y);                         // 17
-void AssignGoboClick(float x, float y);                           // 19
+// ---- Edit tools (EditTool 1 to 19)
+// ---------------------------------------------------------------
+void DeleteToolClick(int16_t shift, float x, float y);        // 1
+void MoveToolFirstClick(int16_t shift, float x, float y);     // 2: pick
+void MoveToolPutDown(int16_t shift, float& x, float& y);      // 2: by PickedKind
+void AttributesToolClick(int16_t shift, float x, float y);    // 3
+void StretchToolFirstClick(int16_t shift, float x, float y);  // 4: pick
+void StretchToolLaterClick(int16_t shift, float x, float y);  // 4: by PickedKind
+void CopyToolClick(int16_t shift, float& x, float& y);        // 5: pick, then place
+void RotateToolFirstClick(int16_t shift, float x, float y);   // 8: pick
+void RotateToolLaterClick(int16_t shift, float x, float y);   // 8: take the angle
+void SelectionWindowClick(int16_t shift, float x, float y);   // 9: either corner
+void RenumberToolClick(float x, float y);                     // 10
+void AssignGelClick(float x, float y);                        // 12
+void AssignChannelClick(float x, float y);                    // 13
+void AssignDimmerClick(float x, float y);                     // 14
+void AssignCircuitClick(float x, float y);                    // 15
+void AddPositionToGroupClick(float x, float y);               // 16
+void ExplodeGroupClick(float x, float y);                     // 17
+void AssignGoboClick(float x, float y);                       // 19
 
-// ---- Put-downs of the move tool, by PickedKind ----------------------------------------------------
-// Those with the click's key mask move a grouped item by itself when Ctrl alone (2) is held, its
-// whole group otherwise.
-void PutDownInstrument(int16_t shift, float x, float y);          // 1 (the unit, or its label)
-void PutDownPosition(int16_t shift, float x, float y);            // 2
-void PutDownDistro(int16_t shift, float x, float y);              // 3
-void PutDownLine(int16_t shift, float& x, float& y);              // 4, 15 (its label), 16
-void PutDownText(int16_t shift, float x, float y);                // 5
-void PutDownSymbol(int16_t shift, float x, float y);              // 6
-void PutDownRuler(int16_t shift, float x, float y);               // 7
-void PutDownPositionLabel(float x, float y);                      // 8
-void PutDownGrip(int16_t shift, float x, float y);                // 9
-void PutDownGripLabel(float x, float y);                          // 10
-void PutDownDistroLabel(float x, float y);                        // 11
-void PutDownCableLabel(float x, float y);                         // 12
-void PutDownSymbolText(float x, float y);                         // 13
-void PutDownCableNode(float x, float y);                          // 14
+// ---- Put-downs of the move tool, by PickedKind
+// ---------------------------------------------------- Those with the click's key mask move a
+// grouped item by itself when Ctrl alone (2) is held, its whole group otherwise.
+void PutDownInstrument(int16_t shift, float x, float y);  // 1 (the unit, or its label)
+void PutDownPosition(int16_t shift, float x, float y);    // 2
+void PutDownDistro(int16_t shift, float x, float y);      // 3
+void PutDownLine(int16_t shift, float& x, float& y);      // 4, 15 (its label), 16
+void PutDownText(int16_t shift, float x, float y);        // 5
+void PutDownSymbol(int16_t shift, float x, float y);      // 6
+void PutDownRuler(int16_t shift, float x, float y);       // 7
+void PutDownPositionLabel(float x, float y);              // 8
+void PutDownGrip(int16_t shift, float x, float y);        // 9
+void PutDownGripLabel(float x, float y);                  // 10
+void PutDownDistroLabel(float x, float y);                // 11
+void PutDownCableLabel(float x, float y);                 // 12
+void PutDownSymbolText(float x, float y);                 // 13
+void PutDownCableNode(float x, float y);                  // 14
 
-// ---- The prompt panel ----------------------------------------------------------------------------
-// Resource text id + LanguageOffset in the status bar's prompt panel.
+// ---- The prompt panel
+// ---------------------------------------------------------------------------- Resource text id +
+// LanguageOffset in the status bar's prompt panel.
 void ShowPromptText(int32_t resourceId);
 // The running edit tool's own prompt: 4355 + EditTool.
 void ShowEditToolPrompt();

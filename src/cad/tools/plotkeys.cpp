@@ -11,8 +11,8 @@
 #include "cad/tools/toolregistry.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
-#include "model/toolpoints.h"
 #include "model/sheets_drawing.h"
+#include "model/toolpoints.h"
 #include "model/zoomlevels.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
@@ -142,17 +142,22 @@ void PlotKeyDown(int16_t& keyCode, int16_t shift) {
     }
     if (shift != 0) return;
     switch (keyCode) {
-    case kKeyPageUp: step([] { ZoomStep(-1); }); break;
-    case kKeyPageDown: step([] { ZoomStep(1); }); break;
-    case kKeyLeft:
-    case kKeyUp:
-    case kKeyRight:
-    case kKeyDown: {
-        const int16_t key = keyCode;
-        if (!step([key] { PanStep(key); })) ScrollSyncBusy = 0;
-        break;
-    }
-    default: break;
+        case kKeyPageUp:
+            step([] { ZoomStep(-1); });
+            break;
+        case kKeyPageDown:
+            step([] { ZoomStep(1); });
+            break;
+        case kKeyLeft:
+        case kKeyUp:
+        case kKeyRight:
+        case kKeyDown: {
+            const int16_t key = keyCode;
+            if (!step([key] { PanStep(key); })) ScrollSyncBusy = 0;
+            break;
+        }
+        default:
+            break;
     }
 }
 

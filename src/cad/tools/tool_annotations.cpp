@@ -7,21 +7,20 @@
 
 #include "base/resumenext.h"
 #include "cad/engine/attributewindows.h"
-#include "cad/tools/clicktools.h"
-#include "cad/placing/create_lines.h"
-#include "cad/tools/drawtools.h"
-#include "model/editingstate.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/create_lines.h"
 #include "cad/placing/place_items.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/drawtools.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
-
 
 namespace {
 
@@ -161,8 +160,10 @@ void ImageToolLaterClick(float x, float y) {
 void LegendToolLaterClick(float x, float y) {
     EraseLegendBox();
     AnchorX = x, AnchorY = y;
-    if (Hooks().BuildLegend) Hooks().BuildLegend(x, y);
-    else WindowNotAvailableYet("Instrument Legend");
+    if (Hooks().BuildLegend)
+        Hooks().BuildLegend(x, y);
+    else
+        WindowNotAvailableYet("Instrument Legend");
     ChooseAttributesTool();
     RedrawPlot(DisplayViewChecked(0) != 0 ? -1 : 0, 0, 0, 0);
 }

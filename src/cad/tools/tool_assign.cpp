@@ -3,18 +3,18 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
 #include "cad/menus/editmenu.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
+#include "render/placedraw.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
 

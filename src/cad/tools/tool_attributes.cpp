@@ -71,17 +71,27 @@ Pick PickForAttributes(float x, float y) {
 // Whether the window left the item in the design (it may delete it).
 bool StillLive(const Pick& p) {
     switch (p.kind) {
-        case kPickedInstrument: return Instruments(p.index).Flag == 0;
-        case kPickedDistro: return Distros(p.index).Flag == 0;
-        case kPickedPosition: return LightingPositions(p.index).Flag == 0;
-        case kPickedLine: return LineItems(p.index).Flag == 0;
-        case kPickedText: return TextItems(p.index).Flag == 0;
+        case kPickedInstrument:
+            return Instruments(p.index).Flag == 0;
+        case kPickedDistro:
+            return Distros(p.index).Flag == 0;
+        case kPickedPosition:
+            return LightingPositions(p.index).Flag == 0;
+        case kPickedLine:
+            return LineItems(p.index).Flag == 0;
+        case kPickedText:
+            return TextItems(p.index).Flag == 0;
         case kPickedSymbol:
-        case kPickedSymbolText: return SymbolPlacements(p.index).Flag == 0;
-        case kPickedRuler: return Rulers(p.index).Flag == 0;
-        case kPickedGrip: return GripItems(p.index).Flag == 0;
-        case kPickedCableNode: return Cables(p.index).Flag == 0;
-        default: return false;
+        case kPickedSymbolText:
+            return SymbolPlacements(p.index).Flag == 0;
+        case kPickedRuler:
+            return Rulers(p.index).Flag == 0;
+        case kPickedGrip:
+            return GripItems(p.index).Flag == 0;
+        case kPickedCableNode:
+            return Cables(p.index).Flag == 0;
+        default:
+            return false;
     }
 }
 
@@ -123,17 +133,38 @@ void OpenWindow(const Pick& p) {
         }
     } note{before};
     switch (p.kind) {
-        case kPickedInstrument: LoadInstrumentAttributeForm(CurrentInstrument); break;
-        case kPickedDistro: OpenDistroAttributes(PickedDistro); break;
-        case kPickedPosition: OpenPipeAttributes(CurrentLightingPosition); break;
-        case kPickedLine: LoadLineAttributeForm(i); break;
-        case kPickedText: LoadTextAttributeForm(i); break;
-        case kPickedSymbol: LoadSymbolAttributeForm(i); break;
-        case kPickedRuler: LoadRulerAttributeForm(i); break;
-        case kPickedGrip: OpenGripAttributes(i); break;
-        case kPickedCableNode: LoadCableAttributeForm(i); break;
-        case kPickedSymbolText: LoadSymbolTextAttributeForm(i, PickedLabelSlot); break;
-        default: break;
+        case kPickedInstrument:
+            LoadInstrumentAttributeForm(CurrentInstrument);
+            break;
+        case kPickedDistro:
+            OpenDistroAttributes(PickedDistro);
+            break;
+        case kPickedPosition:
+            OpenPipeAttributes(CurrentLightingPosition);
+            break;
+        case kPickedLine:
+            LoadLineAttributeForm(i);
+            break;
+        case kPickedText:
+            LoadTextAttributeForm(i);
+            break;
+        case kPickedSymbol:
+            LoadSymbolAttributeForm(i);
+            break;
+        case kPickedRuler:
+            LoadRulerAttributeForm(i);
+            break;
+        case kPickedGrip:
+            OpenGripAttributes(i);
+            break;
+        case kPickedCableNode:
+            LoadCableAttributeForm(i);
+            break;
+        case kPickedSymbolText:
+            LoadSymbolTextAttributeForm(i, PickedLabelSlot);
+            break;
+        default:
+            break;
     }
 }
 
@@ -143,16 +174,27 @@ void Rebuild3D(const Pick& p) {
         case kPickedDistro:
             Refresh3DDistro(i, ItemColour(Distros(i).ObjectColor, Distros(i).Layer));
             break;
-        case kPickedPosition: Refresh3DPosition(i); break;
-        case kPickedLine: Refresh3DLineItem(i); break;
+        case kPickedPosition:
+            Refresh3DPosition(i);
+            break;
+        case kPickedLine:
+            Refresh3DLineItem(i);
+            break;
         case kPickedSymbol:
         case kPickedSymbolText:
             Refresh3DSymbol(i, LayerDisplayColour(SymbolPlacements(i).Layer));
             break;
-        case kPickedRuler: Refresh3DRuler(i); break;
-        case kPickedGrip: Refresh3DGrip(i); break;
-        case kPickedCableNode: Refresh3DCable(i); break;
-        default: break;  // an instrument's window rebuilds its node itself
+        case kPickedRuler:
+            Refresh3DRuler(i);
+            break;
+        case kPickedGrip:
+            Refresh3DGrip(i);
+            break;
+        case kPickedCableNode:
+            Refresh3DCable(i);
+            break;
+        default:
+            break;  // an instrument's window rebuilds its node itself
     }
 }
 

@@ -4,14 +4,13 @@
 
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/unit_tools.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/elevation/pantilt.h"
 #include "render/highlight.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -30,9 +30,8 @@ int32_t InstrumentSymbolAt(float x, float y) {
 }
 
 void RedrawShownViews() {
-    ResumeNextStep([] {
-        RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0);
-    });
+    ResumeNextStep(
+        [] { RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0); });
 }
 
 int16_t CellsOf(const Instrument& unit) {
@@ -104,8 +103,7 @@ void BeamToolClick(int16_t, float x, float y) {
         }
     } else {
         const int16_t option = i.BeamAngle != 0 ? 0 : 1;
-        if (Surface* plan = PlanPicture())
-            ResumeNextStep([&] { RedrawItem(*plan, 1, unit, -1); });
+        if (Surface* plan = PlanPicture()) ResumeNextStep([&] { RedrawItem(*plan, 1, unit, -1); });
         OpenBeamWindow(unit, option);
     }
     RedrawShownViews();

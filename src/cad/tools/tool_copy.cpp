@@ -6,12 +6,12 @@
 
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/itemsunder.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
+#include "cad/previews/line_previews.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
 #include "cad/transforms/copy_items.h"
@@ -48,15 +48,24 @@ int32_t Abs(int32_t v) {
 // The item the pick holds for PickedKind (absolute index).
 int32_t PickedIndex() {
     switch (PickedKind) {
-        case kPickedInstrument: return Abs(CurrentInstrument);
-        case kPickedPosition: return Abs(CurrentLightingPosition);
-        case kPickedDistro: return PickedDistro;
-        case kPickedLine: return Abs(CurrentLineItem);
-        case kPickedText: return CurrentTextItem;
-        case kPickedSymbol: return CurrentSymbolPlacement;
-        case kPickedRuler: return CurrentRuler;
-        case kPickedGrip: return CurrentGripItem;
-        default: return 0;
+        case kPickedInstrument:
+            return Abs(CurrentInstrument);
+        case kPickedPosition:
+            return Abs(CurrentLightingPosition);
+        case kPickedDistro:
+            return PickedDistro;
+        case kPickedLine:
+            return Abs(CurrentLineItem);
+        case kPickedText:
+            return CurrentTextItem;
+        case kPickedSymbol:
+            return CurrentSymbolPlacement;
+        case kPickedRuler:
+            return CurrentRuler;
+        case kPickedGrip:
+            return CurrentGripItem;
+        default:
+            return 0;
     }
 }
 
@@ -239,7 +248,8 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
             CopyDistroItem(PickedDistro, x, y);
             break;
         }
-        case kPickedLine: return CopyLine(shift, mirror, x, y, previewShown);
+        case kPickedLine:
+            return CopyLine(shift, mirror, x, y, previewShown);
         case kPickedText: {
             if (previewShown) ResumeNextStep([] { EraseTextPreview(); });
             const TextItem t = TextItems(CurrentTextItem);
@@ -280,7 +290,8 @@ bool CopyItem(int16_t shift, int16_t mirror, float x, float y, bool previewShown
             CopyGripItem(CurrentGripItem, x, y);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return false;
 }
@@ -321,8 +332,12 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
         ShownChange show;
         show([&] {
             switch (PickedKind) {
-                case kPickedInstrument: CopyInstrumentClick(shift, mirror, x, y); break;
-                case kPickedPosition: CopyPositionClick(shift, mirror, x, y); break;
+                case kPickedInstrument:
+                    CopyInstrumentClick(shift, mirror, x, y);
+                    break;
+                case kPickedPosition:
+                    CopyPositionClick(shift, mirror, x, y);
+                    break;
                 case kPickedDistro:
                 case kPickedLine:
                 case kPickedText:
@@ -332,12 +347,13 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
                     fullRedraw = CopyItem(shift, mirror, x, y, previewShown);
                     ShowEditToolPrompt();
                     break;
-                default: MsgBox("Copy not implemented yet", vbOKOnly); break;
+                default:
+                    MsgBox("Copy not implemented yet", vbOKOnly);
+                    break;
             }
         });
         show([&] { Redraw(source, 0); });
-        if (fullRedraw && !show.Failed())
-            show([] { RedrawPlot(DisplayViewChecked(0), 0, 0, 0); });
+        if (fullRedraw && !show.Failed()) show([] { RedrawPlot(DisplayViewChecked(0), 0, 0, 0); });
     }
     SetPlanPointer(kCross);
 }

@@ -5,23 +5,23 @@
 #include <vector>
 
 #include "cad/engine/attributewindows.h"
+#include "cad/picking/pick_positions.h"
+#include "cad/picking/pickstate.h"
+#include "cad/placing/placementstate.h"
+#include "cad/previews/rubberbands.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/tool_copy.h"
+#include "cad/tools/tool_shown.h"
 #include "cad/transforms/copy_items.h"
 #include "cad/transforms/group_copy.h"
 #include "cad/transforms/group_explode.h"
-#include "cad/picking/pick_positions.h"
-#include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
-#include "cad/placing/placementstate.h"
-#include "cad/previews/rubberbands.h"
-#include "cad/tools/tool_copy.h"
-#include "cad/tools/tool_shown.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
@@ -54,7 +54,8 @@ void ShowUnitCopy(ShownChange& show, int32_t copy) {
         if (Surface* plan = PlanPicture()) plan->SetDrawWidth(1);
         ShowInstrument(copy);
     });
-    if (ThreeDShown()) show([&] {
+    if (ThreeDShown())
+        show([&] {
             uint32_t body = InstrumentFirstGelValue(copy);
             if (body == 0) body = kWhite;
             Build3DFixture(copy, colour, body);

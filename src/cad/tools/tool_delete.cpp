@@ -69,30 +69,49 @@ Pick PickForDelete(float x, float y) {
 // Group and deleted flag of the picked record.
 int32_t GroupOf(const Pick& p) {
     switch (p.kind) {
-        case kPickedInstrument: return Instruments(p.index).Group;
-        case kPickedPosition: return LightingPositions(p.index).Group;
-        case kPickedDistro: return Distros(p.index).Group;
-        case kPickedLine: return LineItems(p.index).Group;
-        case kPickedText: return TextItems(p.index).Group;
-        case kPickedSymbol: return SymbolPlacements(p.index).Group;
-        case kPickedRuler: return Rulers(p.index).Group;
-        case kPickedGrip: return GripItems(p.index).Group;
-        default: return 0;  // cables and polyline vertices are never deleted as a group
+        case kPickedInstrument:
+            return Instruments(p.index).Group;
+        case kPickedPosition:
+            return LightingPositions(p.index).Group;
+        case kPickedDistro:
+            return Distros(p.index).Group;
+        case kPickedLine:
+            return LineItems(p.index).Group;
+        case kPickedText:
+            return TextItems(p.index).Group;
+        case kPickedSymbol:
+            return SymbolPlacements(p.index).Group;
+        case kPickedRuler:
+            return Rulers(p.index).Group;
+        case kPickedGrip:
+            return GripItems(p.index).Group;
+        default:
+            return 0;  // cables and polyline vertices are never deleted as a group
     }
 }
 
 int16_t FlagOf(const Pick& p) {
     switch (p.kind) {
-        case kPickedInstrument: return Instruments(p.index).Flag;
-        case kPickedPosition: return LightingPositions(p.index).Flag;
-        case kPickedDistro: return Distros(p.index).Flag;
-        case kPickedLine: return LineItems(p.index).Flag;
-        case kPickedText: return TextItems(p.index).Flag;
-        case kPickedSymbol: return SymbolPlacements(p.index).Flag;
-        case kPickedRuler: return Rulers(p.index).Flag;
-        case kPickedGrip: return GripItems(p.index).Flag;
-        case kPickedCableNode: return Cables(p.index).Flag;
-        default: return 0;
+        case kPickedInstrument:
+            return Instruments(p.index).Flag;
+        case kPickedPosition:
+            return LightingPositions(p.index).Flag;
+        case kPickedDistro:
+            return Distros(p.index).Flag;
+        case kPickedLine:
+            return LineItems(p.index).Flag;
+        case kPickedText:
+            return TextItems(p.index).Flag;
+        case kPickedSymbol:
+            return SymbolPlacements(p.index).Flag;
+        case kPickedRuler:
+            return Rulers(p.index).Flag;
+        case kPickedGrip:
+            return GripItems(p.index).Flag;
+        case kPickedCableNode:
+            return Cables(p.index).Flag;
+        default:
+            return 0;
     }
 }
 
@@ -140,7 +159,8 @@ void DeleteVertex(ShownChange& show, int32_t point) {
     const std::string lineId = PolylinePoints(point).lineID;
     const int32_t line = LineIndexById(lineId);
     const std::vector<int32_t> before = PointsInUse(lineId);
-    if (LineItems.InRange(line)) show([&] {
+    if (LineItems.InRange(line))
+        show([&] {
             SetErasePen();
             ShowLine(line);
         });
@@ -150,7 +170,8 @@ void DeleteVertex(ShownChange& show, int32_t point) {
     if (!LineItems.InRange(line)) return;
     DeletedItemParts.LineDeleted = LineItems(line).Flag != 0;
     const uint32_t colour = ItemColour(LineItems(line).ObjectColor, LineItems(line).Layer);
-    if (LineItems(line).Flag == 0) show([&] {
+    if (LineItems(line).Flag == 0)
+        show([&] {
             SetPlanPen(colour);
             ShowLine(line);
         });
@@ -225,14 +246,24 @@ void DeleteItem(ShownChange& show, VbArray<T>& table, int32_t index, Draw draw, 
 void DeleteSingle(ShownChange& show, int16_t shift, const Pick& p) {
     const int32_t i = p.index;
     switch (p.kind) {
-        case kPickedInstrument: DeleteUnit(show, i); break;
-        case kPickedPosition: DeletePosition(show, i); break;
+        case kPickedInstrument:
+            DeleteUnit(show, i);
+            break;
+        case kPickedPosition:
+            DeletePosition(show, i);
+            break;
         case kPickedDistro:
             DeleteItem(show, Distros, i, ShowDistro, [](int32_t d) { Refresh3DDistro(d, 0); });
             break;
-        case kPickedVertex: DeleteVertex(show, i); break;
-        case kPickedLine: DeleteLine(show, i); break;
-        case kPickedText: DeleteItem(show, TextItems, i, ShowText, [](int32_t) {}); break;
+        case kPickedVertex:
+            DeleteVertex(show, i);
+            break;
+        case kPickedLine:
+            DeleteLine(show, i);
+            break;
+        case kPickedText:
+            DeleteItem(show, TextItems, i, ShowText, [](int32_t) {});
+            break;
         case kPickedSymbol:
             if (SymbolPlacements(i).Page != 0) {
                 DeleteItem(show, SymbolPlacements, i, ShowSymbol, [](int32_t s) {
@@ -243,10 +274,17 @@ void DeleteSingle(ShownChange& show, int16_t shift, const Pick& p) {
                 show([] { RedrawSymbolEditor(-1, 0, 0, 0); });
             }
             break;
-        case kPickedRuler: DeleteItem(show, Rulers, i, ShowRuler, Refresh3DRuler); break;
-        case kPickedGrip: DeleteItem(show, GripItems, i, ShowGrip, Refresh3DGrip); break;
-        case kPickedCableNode: DeleteCable(show, shift, i); break;
-        default: break;
+        case kPickedRuler:
+            DeleteItem(show, Rulers, i, ShowRuler, Refresh3DRuler);
+            break;
+        case kPickedGrip:
+            DeleteItem(show, GripItems, i, ShowGrip, Refresh3DGrip);
+            break;
+        case kPickedCableNode:
+            DeleteCable(show, shift, i);
+            break;
+        default:
+            break;
     }
 }
 

@@ -75,7 +75,8 @@ void EraseBand(bool moveColour, F&& draw) {
 }  // namespace
 
 void EraseLineBand(bool moveColour) {
-    EraseBand(moveColour, [](Surface& plan) { plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); });
+    EraseBand(moveColour,
+              [](Surface& plan) { plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); });
 }
 
 // The band's far end was kept where it was last drawn; the pointer becomes the last point

@@ -22,9 +22,9 @@ FinishWindowHooks SetFinishWindowHooks(FinishWindowHooks hooks);
 
 // The parts of HandleRightButton, each returning its result (1: the plan picture is up to date;
 // 0: the caller redraws the views).
-int16_t FinishDrawTool(float x, float y);          // EditTool 0, by |DrawTool|
-int16_t StepInstrumentStatus(float x, float y);    // EditTool 3
-int16_t CancelStretch(float x, float y);           // EditTool 4
+int16_t FinishDrawTool(float x, float y);        // EditTool 0, by |DrawTool|
+int16_t StepInstrumentStatus(float x, float y);  // EditTool 3
+int16_t CancelStretch(float x, float y);         // EditTool 4
 
 // The right-button steps the tools' objects run (toolregistry.h), each returning the same.
 // The draw tools' "Undo Draw" offers of the item the running tool made last:

@@ -4,25 +4,25 @@
 #include <optional>
 #include <string>
 
-#include "cad/tools/clicktools.h"
 #include "cad/engine/designedits.h"
 #include "cad/engine/edithistory.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
-#include "cad/transforms/polyline_edits.h"
+#include "cad/previews/line_previews.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_finish.h"
 #include "cad/tools/tool_stretch.h"
-#include "model/viewmodes.h"
+#include "cad/transforms/polyline_edits.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
+#include "model/viewmodes.h"
 #include "platform/surface/surface.h"
 #include "render/displaycolours.h"
 #include "render/highlight.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -64,21 +64,21 @@ int16_t CancelStretch(float x, float y) {
     if (plan != nullptr) EraseStretchPreview(*plan);
     ToolStep = 0;
     switch (PickedKind) {
-    case kPickedLine: {
-        const int16_t type = LineItems(index).Type;
-        if (plan != nullptr) RedrawItem(*plan, kPickedLine, index, 0);
-        ShowPromptText(4359);
-        return type == 8 || type == 9 || type == 10 || type == 11 || type == 14 ? 0 : 1;
-    }
-    case kPickedVertex:
-        if (plan != nullptr) RedrawItem(*plan, kPickedVertex, index, 0);
-        ShowPromptText(4359);
-        return 1;
-    case kPickedNewVertex:
-        // The polyline is shown whole again by the caller's redraw.
-        ShowPromptText(4359);
-        return 0;
-    default:  // a cable point
-        return 0;
+        case kPickedLine: {
+            const int16_t type = LineItems(index).Type;
+            if (plan != nullptr) RedrawItem(*plan, kPickedLine, index, 0);
+            ShowPromptText(4359);
+            return type == 8 || type == 9 || type == 10 || type == 11 || type == 14 ? 0 : 1;
+        }
+        case kPickedVertex:
+            if (plan != nullptr) RedrawItem(*plan, kPickedVertex, index, 0);
+            ShowPromptText(4359);
+            return 1;
+        case kPickedNewVertex:
+            // The polyline is shown whole again by the caller's redraw.
+            ShowPromptText(4359);
+            return 0;
+        default:  // a cable point
+            return 0;
     }
 }

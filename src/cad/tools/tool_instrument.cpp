@@ -6,13 +6,12 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "cad/engine/attributewindows.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -21,6 +20,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -42,8 +42,8 @@ bool AgreeToPlaceOffPosition() {
     if (TRIMHGTPROMPT == 0) return true;
     const bool imperial = MeasureSystem == 1;
     const std::string shown = vb::Format(imperial ? HangHeight : HangHeight * 0.3048f, "##0.0#");
-    const std::string answer = InputBox(GetResourceText(imperial ? 4696 : 4698),
-                                        GetResourceText(4700), shown);
+    const std::string answer =
+        InputBox(GetResourceText(imperial ? 4696 : 4698), GetResourceText(4700), shown);
     if (answer.empty()) return false;
     const float value = static_cast<float>(vb::Val(answer));
     const float height = imperial ? value : value * 3.2808f;

@@ -7,12 +7,11 @@
 
 #include "base/guid.h"
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "cad/placing/create_lines.h"
-#include "cad/tools/drawtools.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
+#include "cad/placing/create_lines.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/tools/drawtools.h"
 #include "model/currentstate.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
@@ -20,6 +19,7 @@
 #include "model/preferences_project.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -120,8 +120,10 @@ void LineLaterClick(float x, float y) {
         NextSegment(x, y);
         return;
     }
-    if (std::abs(DrawTool) == kShapeLine) FirstSegment(x, y);
-    else NextVertex(x, y);
+    if (std::abs(DrawTool) == kShapeLine)
+        FirstSegment(x, y);
+    else
+        NextVertex(x, y);
 }
 
 // The circle through the three points: its centre, the angles of the two ends and its radius.
@@ -177,18 +179,25 @@ void EraseShapeRubberBand(int16_t tool) {
     if (ToolStep != -1) return;
     WithPreviewPen([&](Surface& plan) {
         switch (tool) {
-        case kShapeRectangle:
-            plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
-            break;
-        case kShapeCircle: plan.Circle(AnchorX, AnchorY, ShapeRadius); break;
-        case kShapeEllipse:
-            plan.Circle(AnchorX, AnchorY, ShapeRadius, {}, {}, {}, LastPointY);
-            break;
-        case kShapeArc:
-            if (ArcStage == 1) plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
-            else plan.Circle(ShapeCenterX, ShapeCenterY, ShapeRadius, {}, ShapeStartAngle, ShapeEndAngle);
-            break;
-        default: plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); break;
+            case kShapeRectangle:
+                plan.Line(AnchorX, AnchorY, LastPointX, LastPointY, {}, LineBox::B);
+                break;
+            case kShapeCircle:
+                plan.Circle(AnchorX, AnchorY, ShapeRadius);
+                break;
+            case kShapeEllipse:
+                plan.Circle(AnchorX, AnchorY, ShapeRadius, {}, {}, {}, LastPointY);
+                break;
+            case kShapeArc:
+                if (ArcStage == 1)
+                    plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
+                else
+                    plan.Circle(ShapeCenterX, ShapeCenterY, ShapeRadius, {}, ShapeStartAngle,
+                                ShapeEndAngle);
+                break;
+            default:
+                plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
+                break;
         }
     });
 }
@@ -222,27 +231,32 @@ void LineShapeFirstClick(int16_t drawTool, float x, float y) {
 
 void LineShapeLaterClick(int16_t drawTool, float x, float y) {
     switch (std::abs(drawTool)) {
-    case kShapeLine:
-    case kShapePolyline: LineLaterClick(x, y); break;
-    case kShapeRectangle:
-        EraseShapeRubberBand(kShapeRectangle);
-        LastPointX = x, LastPointY = y;
-        ToolStep = 0;
-        AddLineItem(kShapeRectangle);
-        ShowPromptText(4388);
-        break;
-    case kShapeCircle:
-    case kShapeEllipse: {
-        const int16_t tool = static_cast<int16_t>(std::abs(drawTool));
-        EraseShapeRubberBand(tool);
-        SizeFromClick(tool, x, y);
-        ToolStep = 0;
-        // An ellipse without size could never be seen or picked.
-        if (tool == kShapeCircle || ShapeRadius != 0) AddLineItem(tool);
-        ShowPromptText(tool == kShapeCircle ? 4389 : 4390);
-        break;
-    }
-    case kShapeArc: ArcLaterClick(x, y); break;
-    default: break;
+        case kShapeLine:
+        case kShapePolyline:
+            LineLaterClick(x, y);
+            break;
+        case kShapeRectangle:
+            EraseShapeRubberBand(kShapeRectangle);
+            LastPointX = x, LastPointY = y;
+            ToolStep = 0;
+            AddLineItem(kShapeRectangle);
+            ShowPromptText(4388);
+            break;
+        case kShapeCircle:
+        case kShapeEllipse: {
+            const int16_t tool = static_cast<int16_t>(std::abs(drawTool));
+            EraseShapeRubberBand(tool);
+            SizeFromClick(tool, x, y);
+            ToolStep = 0;
+            // An ellipse without size could never be seen or picked.
+            if (tool == kShapeCircle || ShapeRadius != 0) AddLineItem(tool);
+            ShowPromptText(tool == kShapeCircle ? 4389 : 4390);
+            break;
+        }
+        case kShapeArc:
+            ArcLaterClick(x, y);
+            break;
+        default:
+            break;
     }
 }

@@ -2,18 +2,18 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
 #include "cad/picking/hittest_items.h"
 #include "cad/placing/place_items.h"
 #include "cad/placing/place_position.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 
 namespace {
@@ -86,8 +86,7 @@ void PositionToolLaterClick(int16_t, float x, float y) {
     SetPlanPen(Layers.InRange(CurrentLayer) ? Layers(CurrentLayer).Color : 0);
     // The ladder and the boom stand the way the user dragged from the first click to this one.
     const int16_t direction = DragDirection(AnchorX, AnchorY, LastPointX, LastPointY);
-    PlaceLightingPosition(CurrentPositionType, direction, AnchorX, AnchorY, LastPointX,
-                          LastPointY);
+    PlaceLightingPosition(CurrentPositionType, direction, AnchorX, AnchorY, LastPointX, LastPointY);
     if (LightingPositions.IsCreated()) CurrentLightingPosition = LightingPositions.UBound();
     ShowPromptText(4380 + DrawTool);
 }

@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr int32_t kNewAngle = 4557;         // "Select new Rotation Angle"
-constexpr int32_t kPositionAngle = 4556;    // "Select angle to rotate Lighting Postion"
-constexpr int32_t kRoundAngle = 4555;       // "Select angle to rotate Rectangle"
-constexpr int32_t kSymbolAngle = 4554;      // "Select angle to rotate Graphic Symbol"
-constexpr int32_t kDistroAngle = 4553;      // "Select angle to rotate Distribution item"
+constexpr int32_t kNewAngle = 4557;       // "Select new Rotation Angle"
+constexpr int32_t kPositionAngle = 4556;  // "Select angle to rotate Lighting Postion"
+constexpr int32_t kRoundAngle = 4555;     // "Select angle to rotate Rectangle"
+constexpr int32_t kSymbolAngle = 4554;    // "Select angle to rotate Graphic Symbol"
+constexpr int32_t kDistroAngle = 4553;    // "Select angle to rotate Distribution item"
 
 struct RotatePick {
     int16_t kind = 0;
@@ -130,10 +130,18 @@ bool FindRotatePick(Surface* plan, float x, float y, RotatePick& pick) {
 // selection group of every kind but instruments and lighting positions.
 void KeepPick(const RotatePick& pick) {
     switch (pick.kind) {
-        case kPickedInstrument: CurrentInstrument = pick.index; return;
-        case kPickedPosition: CurrentLightingPosition = pick.index; return;
-        case kPickedLine: CurrentLineItem = pick.index; break;
-        case kPickedText: CurrentTextItem = pick.index; break;
+        case kPickedInstrument:
+            CurrentInstrument = pick.index;
+            return;
+        case kPickedPosition:
+            CurrentLightingPosition = pick.index;
+            return;
+        case kPickedLine:
+            CurrentLineItem = pick.index;
+            break;
+        case kPickedText:
+            CurrentTextItem = pick.index;
+            break;
         case kPickedSymbol:
             CurrentSymbolPlacement = pick.index;
             CurrentLibrarySymbol = SymbolPlacements(std::abs(pick.index)).Type;
@@ -142,12 +150,15 @@ void KeepPick(const RotatePick& pick) {
             CurrentDistro = pick.index;
             CurrentLibrarySymbol = DistroSymbolIndex(std::abs(pick.index));
             break;
-        case kPickedRuler: CurrentRuler = pick.index; break;
+        case kPickedRuler:
+            CurrentRuler = pick.index;
+            break;
         case kPickedGrip:
             CurrentGripItem = pick.index;
             CurrentLibrarySymbol = GripSymbolIndex(std::abs(pick.index));
             break;
-        default: return;
+        default:
+            return;
     }
     SelectedGroup = pick.group;
 }

@@ -1,12 +1,12 @@
 #include "cad/tools/tool_shown.h"
 
 #include "model/editingstate.h"
-#include "render/placedraw.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 #include "render/equipment.h"
 #include "render/highlight.h"
 #include "render/instruments.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 #include "render/rulers.h"
@@ -32,7 +32,8 @@ void ShowHolderOfErasedUnit(int32_t unit) {
     Surface* plan = PlanPicture();
     if (plan == nullptr || !Instruments.InRange(unit)) return;
     const int32_t holder = Instruments(unit).HolderNumber;
-    if (holder < 1 || !LightingPositions.InRange(holder) || LightingPositions(holder).Flag != 0) return;
+    if (holder < 1 || !LightingPositions.InRange(holder) || LightingPositions(holder).Flag != 0)
+        return;
     RedrawItem(*plan, 2, holder, 0);
 }
 

@@ -4,20 +4,19 @@
 #include <cstdlib>
 #include <optional>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
+#include "cad/previews/line_previews.h"
+#include "cad/tools/clicktools.h"
 #include "cad/transforms/polyline_edits.h"
+#include "model/accessorykinds.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/linepoints.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
@@ -26,6 +25,7 @@
 #include "render/displaycolours.h"
 #include "render/geometry.h"
 #include "render/highlight.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -84,8 +84,7 @@ void CableSegmentEnds(std::optional<BandPoint>& a, std::optional<BandPoint>& b) 
 
 void DrawNewVertexOutline(Surface& plot, int16_t closed) {
     SetPreviewPen(plot);
-    DrawPolylineAt(plot, StretchPolyPoints(1).X, StretchPolyPoints(1).Y, StretchPolyPoints,
-                   closed);
+    DrawPolylineAt(plot, StretchPolyPoints(1).X, StretchPolyPoints(1).Y, StretchPolyPoints, closed);
 }
 
 int16_t PickedLineClosed() {
@@ -233,7 +232,8 @@ void PutDownVertex(Surface* plan) {
     if (found) MendPolylineEnds(LineItems(i));
     if (plan) ResumeNextStep([&] { RedrawItem(*plan, kPickedVertex, i, found ? 0 : -1); });
     ShowEditToolPrompt();
-    if (ThreeDShown()) Refresh3DPolyItem(i, ItemColour(LineItems(i).ObjectColor, LineItems(i).Layer));
+    if (ThreeDShown())
+        Refresh3DPolyItem(i, ItemColour(LineItems(i).ObjectColor, LineItems(i).Layer));
 }
 
 void PutDownNewVertex(Surface* plan) {

@@ -3,16 +3,16 @@
 #include "cad/engine/designedits.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
-#include "cad/transforms/polyline_edits.h"
 #include "cad/tools/tool_delete.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/transforms/polyline_edits.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 #include "render/displaycolours.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -43,8 +43,7 @@ void ShowWattage(ShownChange& show) {
 
 // Live again, drawn in its colour, its 3D node rebuilt.
 template <class T, class Draw, class Rebuild>
-void RestoreItem(ShownChange& show, VbArray<T>& table, int32_t index, Draw draw,
-                 Rebuild rebuild) {
+void RestoreItem(ShownChange& show, VbArray<T>& table, int32_t index, Draw draw, Rebuild rebuild) {
     table(index).Flag = 0;
     show([&] {
         SetPlanPen(ItemColour(table(index).ObjectColor, table(index).Layer));
@@ -55,7 +54,8 @@ void RestoreItem(ShownChange& show, VbArray<T>& table, int32_t index, Draw draw,
 
 int16_t RestoreVertex(ShownChange& show, int32_t point) {
     const int32_t line = LineIndexById(PolylinePoints(point).lineID);
-    if (LineItems.InRange(line) && LineItems(line).Flag == 0) show([&] {
+    if (LineItems.InRange(line) && LineItems(line).Flag == 0)
+        show([&] {
             SetErasePen();
             ShowLine(line);
         });
@@ -102,7 +102,9 @@ int16_t Restore(ShownChange& show, int16_t kind, int32_t i) {
             RestoreItem(show, LineItems, i, ShowLine, Refresh3DLineItem);
             return 1;
         }
-        case kPickedText: RestoreItem(show, TextItems, i, ShowText, [](int32_t) {}); return 1;
+        case kPickedText:
+            RestoreItem(show, TextItems, i, ShowText, [](int32_t) {});
+            return 1;
         case kPickedSymbol:
             if (SymbolPlacements(i).Page == 0) {
                 SymbolPlacements(i).Flag = 0;
@@ -113,11 +115,19 @@ int16_t Restore(ShownChange& show, int16_t kind, int32_t i) {
                 Refresh3DSymbol(s, LayerDisplayColour(SymbolPlacements(s).Layer));
             });
             return 1;
-        case kPickedRuler: RestoreItem(show, Rulers, i, ShowRuler, Refresh3DRuler); return 1;
-        case kPickedGrip: RestoreItem(show, GripItems, i, ShowGrip, Refresh3DGrip); return 1;
-        case kPickedCableNode: RestoreItem(show, Cables, i, ShowCable, Refresh3DCable); return 1;
-        case kPickedVertex: return RestoreVertex(show, i);
-        default: return 1;
+        case kPickedRuler:
+            RestoreItem(show, Rulers, i, ShowRuler, Refresh3DRuler);
+            return 1;
+        case kPickedGrip:
+            RestoreItem(show, GripItems, i, ShowGrip, Refresh3DGrip);
+            return 1;
+        case kPickedCableNode:
+            RestoreItem(show, Cables, i, ShowCable, Refresh3DCable);
+            return 1;
+        case kPickedVertex:
+            return RestoreVertex(show, i);
+        default:
+            return 1;
     }
 }
 

@@ -6,8 +6,9 @@
 #include <functional>
 #include <string>
 
-// ---- State kept between clicks -------------------------------------------------------------------
-// The instrument and the distro at the ends of the cable being drawn (0 none).
+// ---- State kept between clicks
+// ------------------------------------------------------------------- The instrument and the distro
+// at the ends of the cable being drawn (0 none).
 extern int32_t CableInstrument;
 extern int32_t CableDistro;
 // The instrument the focus tool is focusing (0 none); pointer tracking draws the focus preview
@@ -23,10 +24,11 @@ extern int32_t PositionGroupNumber;
 enum class GroupToolMode : int16_t { ExplodeGroup, RemovePosition };
 extern GroupToolMode GroupToolAction;
 
-// ---- Windows the tools open ----------------------------------------------------------------------
-// The drawing window registers the windows that exist; an unset one says "<caption> is not
-// available yet." when a tool asks for it.
-// (The instrument attribute window is that of the attributes tool, cad/attributewindows.h.)
+// ---- Windows the tools open
+// ---------------------------------------------------------------------- The drawing window
+// registers the windows that exist; an unset one says "<caption> is not available yet." when a tool
+// asks for it. (The instrument attribute window is that of the attributes tool,
+// cad/attributewindows.h.)
 struct UnitToolWindowHooks {
     // The beam window ("Show Beam"), modal, for `instrument`, with its "Beam" option (0) or its
     // "Field" option (1) selected; it sets and switches on the instrument's beam.
@@ -36,8 +38,9 @@ struct UnitToolWindowHooks {
 UnitToolWindowHooks SetUnitToolWindowHooks(UnitToolWindowHooks hooks);
 void OpenBeamWindow(int32_t instrument, int16_t beamOption);
 
-// ---- Shared rules ----------------------------------------------------------------------------------
-// RGB colour with red in the low byte.
+// ---- Shared rules
+// ---------------------------------------------------------------------------------- RGB colour
+// with red in the low byte.
 constexpr uint32_t RgbColour(int32_t r, int32_t g, int32_t b) {
     return static_cast<uint32_t>(r & 0xFF) | (static_cast<uint32_t>(g & 0xFF) << 8) |
            (static_cast<uint32_t>(b & 0xFF) << 16);

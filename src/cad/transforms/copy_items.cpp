@@ -6,13 +6,13 @@
 #include "base/vbnumbers.h"
 #include "cad/placing/appendrecord.h"
 #include "cad/placing/place_instrument.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -36,8 +36,8 @@ int32_t AppendLiveCopyAt(VbArray<R>& table, int32_t index, float x, float y) {
 
 }  // namespace
 
-void CopyInstrumentItem(int32_t index, int32_t position, float x, float y, std::optional<float> trim,
-                        std::optional<int16_t> orientation) {
+void CopyInstrumentItem(int32_t index, int32_t position, float x, float y,
+                        std::optional<float> trim, std::optional<int16_t> orientation) {
     ResumeNext step;
     Instrument unit = Instruments(index);
     const int32_t n = NextRecordIndex(Instruments);

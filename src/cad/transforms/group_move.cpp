@@ -3,12 +3,12 @@
 #include <string>
 
 #include "cad/engine/groupmembers.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "model/plot_symbols.h"
 #include "model/plot_tables.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "render/placedraw.h"
 #include "render/polylinevertices.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"

@@ -4,7 +4,6 @@
 
 #include "base/resumenext.h"
 #include "cad/engine/groupmembers.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
 #include "model/plot_tables.h"
 #include "platform/strings/resourcestrings.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/bearings.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 #include "render/worldunits.h"

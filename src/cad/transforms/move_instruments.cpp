@@ -6,17 +6,17 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "cad/previews/drag_previews.h"
-#include "cad/transforms/move_putdown.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/move_putdown.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -48,8 +48,8 @@ void HangAndDraw(int32_t i, int32_t holder) {
     if (kind == kRigLadder || kind == kRigBoom) {
         const LightingPosition& pos = LightingPositions(holder);
         if (kind == kRigLadder) {
-            const float d = pos.Orientation == 0 || pos.Orientation == 180 ? pos.Y - unit.Y
-                                                                           : pos.X - unit.X;
+            const float d =
+                pos.Orientation == 0 || pos.Orientation == 180 ? pos.Y - unit.Y : pos.X - unit.X;
             if (mult != 0) unit.Trim = (mult * pos.TrimL - std::fabs(d)) / mult;
             unit.Orientation = pos.Orientation;
         } else {
@@ -72,9 +72,8 @@ void HangAndDraw(int32_t i, int32_t holder) {
 
 void PutDownUnit(int32_t i, int16_t shift, float x, float y) {
     if (putdown::PreviewStands())
-        putdown::TakeOffPreview([](Surface& plan) {
-            DrawInstrumentDragPreview(plan, AnchorX, AnchorY);
-        });
+        putdown::TakeOffPreview(
+            [](Surface& plan) { DrawInstrumentDragPreview(plan, AnchorX, AnchorY); });
     ToolStep = 0;
     putdown::SetPlanPointer(kPointerBusy);
     SetPlanPen(PlanBackColour());

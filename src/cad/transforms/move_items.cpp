@@ -6,18 +6,18 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "cad/previews/drag_previews.h"
-#include "cad/transforms/move_putdown.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/move_putdown.h"
 #include "model/currentstate.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -43,8 +43,8 @@ void TakeOffDistroLabelBox() {
         SetPreviewPen(*plan);
         plan->SetDrawWidth(1);
         plan->SetFillStyle(Surface::vbFSTransparent);
-        DrawQuad(*plan, CornerQuad{AnchorX, AnchorY, AnchorX + w, AnchorY, AnchorX + w,
-                                   AnchorY + h, AnchorX, AnchorY + h});
+        DrawQuad(*plan, CornerQuad{AnchorX, AnchorY, AnchorX + w, AnchorY, AnchorX + w, AnchorY + h,
+                                   AnchorX, AnchorY + h});
     });
 }
 
@@ -62,9 +62,8 @@ void PutDownDistro(int16_t shift, float x, float y) {
     if (i < 1 || !Distros.InRange(i)) return EndEmptyPutDown();
     if (putdown::PreviewStands()) {
         const int16_t angle = Distros(i).Orientation;
-        putdown::TakeOffPreview([angle](Surface& plan) {
-            DrawSymbolPlacePreview(plan, angle, AnchorX, AnchorY);
-        });
+        putdown::TakeOffPreview(
+            [angle](Surface& plan) { DrawSymbolPlacePreview(plan, angle, AnchorX, AnchorY); });
     }
     ToolStep = 0;
     putdown::SetPlanDrawMode(Surface::vbCopyPen);
@@ -97,9 +96,8 @@ void PutDownSymbol(int16_t shift, float x, float y) {
     if (i < 1 || !SymbolPlacements.InRange(i)) return EndEmptyPutDown();
     if (putdown::PreviewStands()) {
         const int16_t angle = SymbolPlacements(i).Orientation;
-        putdown::TakeOffPreview([angle](Surface& plan) {
-            DrawSymbolDragPreview(plan, angle, AnchorX, AnchorY);
-        });
+        putdown::TakeOffPreview(
+            [angle](Surface& plan) { DrawSymbolDragPreview(plan, angle, AnchorX, AnchorY); });
     }
     ToolStep = 0;
     putdown::SetPlanDrawMode(Surface::vbCopyPen);

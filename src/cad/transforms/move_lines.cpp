@@ -6,21 +6,21 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "cad/previews/drag_previews.h"
-#include "model/editingstate.h"
-#include "cad/transforms/group_move.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/group_move.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/linepoints.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/polylinevertices.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
@@ -68,54 +68,54 @@ void MoveLineAlone(int32_t index, float x, float y) {
     CorrectForTurn(l, x, y);
     const bool second = CurrentLineItem <= 0;
     switch (l.Type) {
-    case kShapeLine: {
-        const float w = l.X2 - l.X1, h = l.Y2 - l.Y1;
-        AnchorX = second ? x - w : x, AnchorY = second ? y - h : y;
-        LastPointX = AnchorX + w, LastPointY = AnchorY + h;
-        break;
-    }
-    case kShapeCircle:
-        AnchorX = LastPointX = x, AnchorY = LastPointY = y;
-        break;
-    default:
-        LastPointX = x + std::fabs(l.X2 - l.X1), LastPointY = y + std::fabs(l.Y2 - l.Y1);
-        AnchorX = x, AnchorY = y;
-        break;
+        case kShapeLine: {
+            const float w = l.X2 - l.X1, h = l.Y2 - l.Y1;
+            AnchorX = second ? x - w : x, AnchorY = second ? y - h : y;
+            LastPointX = AnchorX + w, LastPointY = AnchorY + h;
+            break;
+        }
+        case kShapeCircle:
+            AnchorX = LastPointX = x, AnchorY = LastPointY = y;
+            break;
+        default:
+            LastPointX = x + std::fabs(l.X2 - l.X1), LastPointY = y + std::fabs(l.Y2 - l.Y1);
+            AnchorX = x, AnchorY = y;
+            break;
     }
     switch (l.Type) {
-    case kShapeArc: {
-        const float dx = x - l.X1, dy = y - l.Y1;
-        l.X1 = x, l.Y1 = y;
-        l.X2 += dx, l.Y2 += dy;
-        l.CenterX += dx, l.CenterY += dy;
-        l.LabelX = x, l.LabelY = y;
-        break;
-    }
-    case kShapeCircle:
-        // The centre and the label go to the click; the rim point and radii stay.
-        l.X1 = l.LabelX = x, l.Y1 = l.LabelY = y;
-        break;
-    case kShapePolyline: {
-        const VbArray<PolylinePoint> before = GetLinePolyPoints(l.lineID);
-        if (before.IsCreated() && before.UBound() >= 1) {
-            const float dx = x - before(1).X, dy = y - before(1).Y;
-            MovePolylineVertices(l.lineID, dx, dy);
-            const VbArray<PolylinePoint> after = GetLinePolyPoints(l.lineID);
-            const int32_t n = after.UBound();
-            l.X1 = after(1).X, l.Y1 = after(1).Y, l.X2 = after(n).X, l.Y2 = after(n).Y;
-            l.LabelX += dx, l.LabelY += dy;
+        case kShapeArc: {
+            const float dx = x - l.X1, dy = y - l.Y1;
+            l.X1 = x, l.Y1 = y;
+            l.X2 += dx, l.Y2 += dy;
+            l.CenterX += dx, l.CenterY += dy;
+            l.LabelX = x, l.LabelY = y;
+            break;
         }
-        break;
-    }
-    default:  // straight line, rectangle, ellipse, image: the box from the new first point
-        l.X1 = AnchorX, l.Y1 = AnchorY, l.X2 = LastPointX, l.Y2 = LastPointY;
-        if (l.Type == kShapeLine || l.Type == kShapeRectangle) {
-            l.LabelX = AnchorX + (LastPointX - AnchorX) / 2;
-            l.LabelY = AnchorY + (LastPointY - AnchorY) / 2;
-        } else {
-            l.LabelX = AnchorX, l.LabelY = AnchorY;
+        case kShapeCircle:
+            // The centre and the label go to the click; the rim point and radii stay.
+            l.X1 = l.LabelX = x, l.Y1 = l.LabelY = y;
+            break;
+        case kShapePolyline: {
+            const VbArray<PolylinePoint> before = GetLinePolyPoints(l.lineID);
+            if (before.IsCreated() && before.UBound() >= 1) {
+                const float dx = x - before(1).X, dy = y - before(1).Y;
+                MovePolylineVertices(l.lineID, dx, dy);
+                const VbArray<PolylinePoint> after = GetLinePolyPoints(l.lineID);
+                const int32_t n = after.UBound();
+                l.X1 = after(1).X, l.Y1 = after(1).Y, l.X2 = after(n).X, l.Y2 = after(n).Y;
+                l.LabelX += dx, l.LabelY += dy;
+            }
+            break;
         }
-        break;
+        default:  // straight line, rectangle, ellipse, image: the box from the new first point
+            l.X1 = AnchorX, l.Y1 = AnchorY, l.X2 = LastPointX, l.Y2 = LastPointY;
+            if (l.Type == kShapeLine || l.Type == kShapeRectangle) {
+                l.LabelX = AnchorX + (LastPointX - AnchorX) / 2;
+                l.LabelY = AnchorY + (LastPointY - AnchorY) / 2;
+            } else {
+                l.LabelX = AnchorX, l.LabelY = AnchorY;
+            }
+            break;
     }
     if (l.Page != CurrentDrawing) l.Page = CurrentDrawing;
     if (l.Type == kShapePicture) {
@@ -146,8 +146,10 @@ void PutDownLineItem(int16_t shift, float x, float y) {
     if (Surface* plan = PlanPicture()) ResumeNextStep([&] { EraseLineMovePreview(*plan); });
     ToolStep = 0;
     EraseLine(index);
-    if (shift == kCtrlAlone || LineItems(index).Group == 0) MoveLineAlone(index, x, y);
-    else MoveLineGroup(index, x, y);
+    if (shift == kCtrlAlone || LineItems(index).Group == 0)
+        MoveLineAlone(index, x, y);
+    else
+        MoveLineGroup(index, x, y);
 }
 
 void PutDownLineLabel(float x, float y) {
@@ -177,10 +179,18 @@ void PutDownTitleBlock(float x, float y) {
 
 void PutDownLine(int16_t shift, float& x, float& y) {
     switch (PickedKind) {
-    case kPickedLine: PutDownLineItem(shift, x, y); break;
-    case kPickedLineLabel: PutDownLineLabel(x, y); break;
-    case kPickedTitleBlock: PutDownTitleBlock(x, y); return;
-    default: ToolStep = 0; break;
+        case kPickedLine:
+            PutDownLineItem(shift, x, y);
+            break;
+        case kPickedLineLabel:
+            PutDownLineLabel(x, y);
+            break;
+        case kPickedTitleBlock:
+            PutDownTitleBlock(x, y);
+            return;
+        default:
+            ToolStep = 0;
+            break;
     }
     ShowEditToolPrompt();
 }

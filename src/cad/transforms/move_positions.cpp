@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "cad/transforms/group_explode.h"
-#include "cad/transforms/move_putdown.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickstate.h"
 #include "cad/previews/pipe_previews.h"
-#include "render/placedraw.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/group_explode.h"
+#include "cad/transforms/move_putdown.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -98,9 +98,7 @@ void PutDownPosition(int16_t shift, float x, float y) {
         return;
     }
     if (putdown::PreviewStands())
-        putdown::TakeOffPreview([](Surface& plan) {
-            DrawPipeDragPreview(plan, AnchorX, AnchorY);
-        });
+        putdown::TakeOffPreview([](Surface& plan) { DrawPipeDragPreview(plan, AnchorX, AnchorY); });
     ToolStep = 0;
     putdown::SetPlanPointer(kPositionPointerBusy);
     putdown::SetPlanDrawMode(Surface::vbCopyPen);

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "base/vbstrings.h"
-#include "cad/tools/clicktools.h"
-#include "cad/transforms/group_move.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/group_move.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -17,6 +16,7 @@
 #include "platform/surface/recordingsurface.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/instrumentcolours.h"
 
 namespace putdown {

@@ -5,20 +5,20 @@
 #include <cstdlib>
 
 #include "base/resumenext.h"
-#include "cad/tools/clicktools.h"
-#include "cad/previews/drag_previews.h"
-#include "cad/transforms/group_move.h"
 #include "cad/picking/hittest_items.h"
-#include "cad/previews/line_previews.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
+#include "cad/previews/drag_previews.h"
+#include "cad/previews/line_previews.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/group_move.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/plot_cables.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "platform/surface/surface.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -97,22 +97,28 @@ void SnapOntoUnitOrDistro(float& x, float& y) {
 void PutDownRuler(int16_t shift, float x, float y) {
     PutDownItem(
         Rulers, CurrentRuler, shift, x, y,
-        [&] { EraseKeptOutline([](Surface& p, float ax, float ay) { DrawRulerDragPreview(p, ax, ay); }); },
+        [&] {
+            EraseKeptOutline(
+                [](Surface& p, float ax, float ay) { DrawRulerDragPreview(p, ax, ay); });
+        },
         [](int32_t i) { PlanDrawRuler(i); }, [](int32_t i) { Refresh3DRuler(i); });
 }
 
 void PutDownGrip(int16_t shift, float x, float y) {
-    const int16_t angle = GripItems.InRange(CurrentGripItem) ? GripItems(CurrentGripItem).Rotation : 0;
+    const int16_t angle =
+        GripItems.InRange(CurrentGripItem) ? GripItems(CurrentGripItem).Rotation : 0;
     PutDownItem(
         GripItems, CurrentGripItem, shift, x, y,
         [&] {
-            EraseKeptOutline([&](Surface& p, float ax, float ay) { DrawSymbolPlacePreview(p, angle, ax, ay); });
+            EraseKeptOutline(
+                [&](Surface& p, float ax, float ay) { DrawSymbolPlacePreview(p, angle, ax, ay); });
         },
         [](int32_t i) { PlanDrawGrip(i); }, [](int32_t i) { Refresh3DGrip(i); });
 }
 
 void PutDownGripLabel(float x, float y) {
-    EraseLabelBox(x, y, [](Surface& p, float px, float py) { DrawGripLabelDragPreview(p, px, py); });
+    EraseLabelBox(x, y,
+                  [](Surface& p, float px, float py) { DrawGripLabelDragPreview(p, px, py); });
     ToolStep = 0;
     if (GripItems.InRange(CurrentGripItem)) {
         GripItem& g = GripItems(CurrentGripItem);
@@ -126,7 +132,8 @@ void PutDownGripLabel(float x, float y) {
 }
 
 void PutDownCableLabel(float x, float y) {
-    EraseLabelBox(x, y, [](Surface& p, float px, float py) { DrawCableLabelDragPreview(p, px, py); });
+    EraseLabelBox(x, y,
+                  [](Surface& p, float px, float py) { DrawCableLabelDragPreview(p, px, py); });
     ToolStep = 0;
     if (Cables.InRange(CurrentCable)) {
         Cable& c = Cables(CurrentCable);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/editingstate.h"
+#include "model/linepoints.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
-#include "model/linepoints.h"
 
 namespace {
 

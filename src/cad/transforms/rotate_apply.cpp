@@ -9,14 +9,13 @@
 
 #include "base/resumenext.h"
 #include "base/vberror.h"
-#include "cad/tools/clicktools.h"
-#include "model/editingstate.h"
-#include "cad/transforms/group_rotate.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickstate.h"
-#include "render/placedraw.h"
+#include "cad/tools/clicktools.h"
+#include "cad/transforms/group_rotate.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "platform/surface/recordingsurface.h"
@@ -25,6 +24,7 @@
 #include "render/bearings.h"
 #include "render/displaycolours.h"
 #include "render/geometry.h"
+#include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 #include "render/rotatedellipse.h"
@@ -38,29 +38,47 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 int32_t PickedIndex(int16_t kind) {
     switch (kind) {
-        case kPickedInstrument: return std::abs(CurrentInstrument);
-        case kPickedPosition: return std::abs(CurrentLightingPosition);
-        case kPickedDistro: return std::abs(CurrentDistro);
-        case kPickedLine: return std::abs(CurrentLineItem);
-        case kPickedText: return std::abs(CurrentTextItem);
-        case kPickedSymbol: return std::abs(CurrentSymbolPlacement);
-        case kPickedRuler: return std::abs(CurrentRuler);
-        case kPickedGrip: return std::abs(CurrentGripItem);
-        default: return 0;
+        case kPickedInstrument:
+            return std::abs(CurrentInstrument);
+        case kPickedPosition:
+            return std::abs(CurrentLightingPosition);
+        case kPickedDistro:
+            return std::abs(CurrentDistro);
+        case kPickedLine:
+            return std::abs(CurrentLineItem);
+        case kPickedText:
+            return std::abs(CurrentTextItem);
+        case kPickedSymbol:
+            return std::abs(CurrentSymbolPlacement);
+        case kPickedRuler:
+            return std::abs(CurrentRuler);
+        case kPickedGrip:
+            return std::abs(CurrentGripItem);
+        default:
+            return 0;
     }
 }
 
 int32_t PickedGroup(int16_t kind, int32_t i) {
     switch (kind) {
-        case kPickedInstrument: return Instruments(i).Group;
-        case kPickedPosition: return LightingPositions(i).Group;
-        case kPickedDistro: return Distros(i).Group;
-        case kPickedLine: return LineItems(i).Group;
-        case kPickedText: return TextItems(i).Group;
-        case kPickedSymbol: return SymbolPlacements(i).Group;
-        case kPickedRuler: return Rulers(i).Group;
-        case kPickedGrip: return GripItems(i).Group;
-        default: return 0;
+        case kPickedInstrument:
+            return Instruments(i).Group;
+        case kPickedPosition:
+            return LightingPositions(i).Group;
+        case kPickedDistro:
+            return Distros(i).Group;
+        case kPickedLine:
+            return LineItems(i).Group;
+        case kPickedText:
+            return TextItems(i).Group;
+        case kPickedSymbol:
+            return SymbolPlacements(i).Group;
+        case kPickedRuler:
+            return Rulers(i).Group;
+        case kPickedGrip:
+            return GripItems(i).Group;
+        default:
+            return 0;
     }
 }
 
@@ -70,20 +88,35 @@ int32_t PickedGroup(int16_t kind, int32_t i) {
 void GroupPivot(int16_t kind, int32_t i, float& px, float& py) {
     px = AnchorX, py = AnchorY;
     switch (kind) {
-        case kPickedInstrument: px = Instruments(i).X, py = Instruments(i).Y; break;
-        case kPickedPosition: px = LightingPositions(i).X, py = LightingPositions(i).Y; break;
-        case kPickedDistro: px = Distros(i).X, py = Distros(i).Y; break;
-        case kPickedText: px = TextItems(i).X, py = TextItems(i).Y; break;
-        case kPickedSymbol: px = SymbolPlacements(i).X, py = SymbolPlacements(i).Y; break;
-        case kPickedRuler: px = Rulers(i).X, py = Rulers(i).Y; break;
-        case kPickedGrip: px = GripItems(i).X, py = GripItems(i).Y; break;
+        case kPickedInstrument:
+            px = Instruments(i).X, py = Instruments(i).Y;
+            break;
+        case kPickedPosition:
+            px = LightingPositions(i).X, py = LightingPositions(i).Y;
+            break;
+        case kPickedDistro:
+            px = Distros(i).X, py = Distros(i).Y;
+            break;
+        case kPickedText:
+            px = TextItems(i).X, py = TextItems(i).Y;
+            break;
+        case kPickedSymbol:
+            px = SymbolPlacements(i).X, py = SymbolPlacements(i).Y;
+            break;
+        case kPickedRuler:
+            px = Rulers(i).X, py = Rulers(i).Y;
+            break;
+        case kPickedGrip:
+            px = GripItems(i).X, py = GripItems(i).Y;
+            break;
         case kPickedLine: {
             const LineItem& l = LineItems(i);
             if (l.Type == kShapeCircle || l.Type == kShapeEllipse) px = l.X1, py = l.Y1;
             if (l.Type == kShapeArc) px = l.CenterX, py = l.CenterY;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -227,7 +260,8 @@ void TurnArc(LineItem& l, int16_t angle) {
 void TurnPolyline(LineItem& l, int16_t angle) {
     const int16_t turn = WrapDegrees(int32_t{angle} - l.Orientation);
     if (turn != 0) {
-        const int32_t last = RotatePolylineVertices(l.lineID, static_cast<float>(turn), AnchorX, AnchorY);
+        const int32_t last =
+            RotatePolylineVertices(l.lineID, static_cast<float>(turn), AnchorX, AnchorY);
         if (last < 0) throw VbError(5, "The polyline could not be turned");
         if (PolylinePoints.InRange(last) && last >= 1)
             l.X2 = PolylinePoints(last).X, l.Y2 = PolylinePoints(last).Y;
@@ -247,15 +281,25 @@ void TurnLine(int32_t i, int16_t angle, bool threeD) {
     }
     PlanDrawLine(i);
     switch (l.Type) {
-        case kShapeLine: TurnStraightLine(l, angle); break;
+        case kShapeLine:
+            TurnStraightLine(l, angle);
+            break;
         case kShapeRectangle:
-        case kShapeEllipse: l.Orientation = angle; break;
-        case kShapeArc: TurnArc(l, angle); break;
-        case kShapePolyline: TurnPolyline(l, angle); break;
-        default: break;
+        case kShapeEllipse:
+            l.Orientation = angle;
+            break;
+        case kShapeArc:
+            TurnArc(l, angle);
+            break;
+        case kShapePolyline:
+            TurnPolyline(l, angle);
+            break;
+        default:
+            break;
     }
     if (plan && l.Type == kShapeEllipse)
-        ResumeNextStep([&] { DrawRotatedEllipse(*plan, AnchorX, AnchorY, l.Radius, l.Aspect, angle); });
+        ResumeNextStep(
+            [&] { DrawRotatedEllipse(*plan, AnchorX, AnchorY, l.Radius, l.Aspect, angle); });
     SetPlanPen(ItemColour(l.ObjectColor, l.Layer));
     PlanDrawLine(i);
     if (threeD) Refresh3DLineItem(i);
@@ -314,16 +358,24 @@ void TurnField(VbArray<T>& table, int32_t i, int16_t T::*field, int16_t angle,
 
 void TurnSingle(int16_t kind, int32_t i, int16_t angle, float x, float y, bool threeD) {
     switch (kind) {
-        case kPickedInstrument: TurnUnit(i, angle, threeD); break;
-        case kPickedPosition: TurnPosition(i, angle, threeD); break;
+        case kPickedInstrument:
+            TurnUnit(i, angle, threeD);
+            break;
+        case kPickedPosition:
+            TurnPosition(i, angle, threeD);
+            break;
         case kPickedDistro: {
             const uint32_t colour = LayerColour(Distros(i).Layer);
             TurnField(Distros, i, &Distro::Orientation, angle, PlanDrawDistro, colour);
             if (threeD) Refresh3DDistro(i, colour);
             break;
         }
-        case kPickedLine: TurnLine(i, angle, threeD); break;
-        case kPickedText: TurnText(i, x, y); break;
+        case kPickedLine:
+            TurnLine(i, angle, threeD);
+            break;
+        case kPickedText:
+            TurnText(i, x, y);
+            break;
         case kPickedSymbol: {
             const int16_t layer = SymbolPlacements(i).Layer;
             const uint32_t colour = layer == 0 ? LineColor : LayerColour(layer);
@@ -342,7 +394,8 @@ void TurnSingle(int16_t kind, int32_t i, int16_t angle, float x, float y, bool t
                       ItemColour(GripItems(i).ObjectColor, GripItems(i).Layer));
             if (threeD) Refresh3DGrip(i);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -353,23 +406,36 @@ class TurnSnapshot {
   public:
     TurnSnapshot(int16_t kind, int32_t i) : index_(i) {
         switch (kind) {
-            case kPickedInstrument: units_.push_back({i, Instruments(i)}); break;
+            case kPickedInstrument:
+                units_.push_back({i, Instruments(i)});
+                break;
             case kPickedPosition:
                 position_ = LightingPositions(i);
                 for (int32_t u = 1; u <= Instruments.UBound(); ++u)
                     if (Instruments(u).HolderNumber == i) units_.push_back({u, Instruments(u)});
                 cables_ = Cables;
                 break;
-            case kPickedDistro: distro_ = Distros(i); break;
+            case kPickedDistro:
+                distro_ = Distros(i);
+                break;
             case kPickedLine:
                 line_ = LineItems(i);
                 if (line_->Type == kShapePolyline) points_ = PolylinePoints;
                 break;
-            case kPickedText: text_ = TextItems(i); break;
-            case kPickedSymbol: symbol_ = SymbolPlacements(i); break;
-            case kPickedRuler: ruler_ = Rulers(i); break;
-            case kPickedGrip: grip_ = GripItems(i); break;
-            default: break;
+            case kPickedText:
+                text_ = TextItems(i);
+                break;
+            case kPickedSymbol:
+                symbol_ = SymbolPlacements(i);
+                break;
+            case kPickedRuler:
+                ruler_ = Rulers(i);
+                break;
+            case kPickedGrip:
+                grip_ = GripItems(i);
+                break;
+            default:
+                break;
         }
     }
     void Restore() {

@@ -1,7 +1,7 @@
 #include "render/redraw/elevationviews.h"
 
-#include "model/editingstate.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/symbols_definition.h"
+#include "model/viewmodes.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/elevation/beams.h"
@@ -21,14 +22,12 @@
 #include "render/redraw/elevationviews.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redrawerrors.h"
+#include "render/redraw/scene3dhook.h"
 #include "render/redrawstate.h"
 #include "render/rulers.h"
 #include "render/sheetdecor.h"
 #include "render/symbols.h"
 #include "render/titleblock.h"
-#include "model/viewmodes.h"
-#include "model/programvalues.h"
-#include "render/redraw/scene3dhook.h"
 
 bool LayerShown(int16_t layer) {
     return layer == 0 || Layers(layer).Display != 0;

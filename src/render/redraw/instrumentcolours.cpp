@@ -5,19 +5,19 @@
 #include <filesystem>
 #include <string>
 
-#include "model/viewmodes.h"
 #include "model/fixtureclassifier.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/lookup_symbols.h"
+#include "model/picturefiles.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "model/viewmodes.h"
 #include "render/displaycolours.h"
 #include "render/instruments.h"
-#include "model/picturefiles.h"
-#include "model/userfolders.h"
 
 namespace {
 

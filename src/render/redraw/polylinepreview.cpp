@@ -8,12 +8,12 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
+#include "model/linepoints.h"
 #include "model/plot_lines.h"
 #include "platform/surface/surface.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
 #include "render/lineitems.h"
-#include "model/linepoints.h"
 #include "render/rotatedtext.h"
 #include "render/worldunits.h"
 
@@ -79,9 +79,11 @@ void PreviewPolyline(Surface& picture, LineItem& line, int16_t fit, uint32_t col
     if (line.Type == kShapePolyline && points.IsCreated()) {
         const int32_t n = points.UBound();
         for (int32_t i = 2; i <= n; ++i)
-            ResumeNextStep([&] { picture.Line(points(i - 1).X, points(i - 1).Y, points(i).X, points(i).Y); });
+            ResumeNextStep(
+                [&] { picture.Line(points(i - 1).X, points(i - 1).Y, points(i).X, points(i).Y); });
         if (line.Closed != 0 && n >= 1)
-            ResumeNextStep([&] { picture.Line(points(n).X, points(n).Y, points(1).X, points(1).Y); });
+            ResumeNextStep(
+                [&] { picture.Line(points(n).X, points(n).Y, points(1).X, points(1).Y); });
     }
     if (text.empty()) return;
     ResumeNextStep([&] {

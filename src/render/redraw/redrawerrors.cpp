@@ -1,8 +1,8 @@
 #include "render/redraw/redrawerrors.h"
 
+#include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawstate.h"
-#include "model/programvalues.h"
 
 void RedrawErrors::Note(const std::string& description) {
     ++failures_;

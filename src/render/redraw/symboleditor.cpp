@@ -3,15 +3,15 @@
 #include <string>
 
 #include "model/accessorykinds.h"
-#include "model/editingstate.h"
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "model/viewmodes.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/elevation/instrumentelevation.h"
@@ -23,11 +23,11 @@
 #include "render/redraw/fullredraw.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redrawerrors.h"
+#include "render/redraw/scene3dhook.h"
 #include "render/redrawhooks.h"
 #include "render/scales.h"
 #include "render/sheetdecor.h"
 #include "render/symbols.h"
-#include "render/redraw/scene3dhook.h"
 
 namespace {
 

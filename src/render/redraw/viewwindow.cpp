@@ -4,16 +4,16 @@
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
-#include "model/editingstate.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
+#include "model/zoomlevels.h"
 #include "platform/surface/surface.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
-#include "model/zoomlevels.h"
 
 int16_t ScrollSyncBusy;
 

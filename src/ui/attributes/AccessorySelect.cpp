@@ -10,12 +10,12 @@
 #include <QTabBar>
 
 #include "model/accessorykinds.h"
-#include "ui/attributes/AccessorySelect.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
+#include "ui/attributes/AccessorySelect.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"

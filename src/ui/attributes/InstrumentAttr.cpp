@@ -20,8 +20,6 @@
 #include <QTableWidget>
 
 #include "attributes/accessoryselect.h"
-#include "ui/attributes/AccessorySelect.h"
-#include "ui/attributes/InstrumentAttr.h"
 #include "base/vbnumbers.h"
 #include "cad/engine/attributewindows.h"
 #include "libraries/instrumenttypes.h"
@@ -32,14 +30,16 @@
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-#include "ui/qt/colours.h"
-#include "ui/qt/picturebox.h"
-#include "ui/qt/qimage_surface.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolpreview.h"
 #include "shell/helptopics.h"
+#include "ui/attributes/AccessorySelect.h"
+#include "ui/attributes/InstrumentAttr.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/picturebox.h"
+#include "ui/qt/qimage_surface.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 

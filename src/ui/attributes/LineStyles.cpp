@@ -10,12 +10,12 @@
 #include <QTabBar>
 
 #include "model/accessorykinds.h"
-#include "ui/attributes/LineStyles.h"
 #include "model/currentstate.h"
-#include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "ui/attributes/LineStyles.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 

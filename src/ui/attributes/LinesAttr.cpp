@@ -15,22 +15,19 @@
 #include <QTimer>
 
 #include "base/resumenext.h"
-#include "model/accessorykinds.h"
-#include "ui/attributes/LinesAttr.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/attributewindows.h"
-#include "cad/tools/drawtools.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/drawtools.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/colours.h"
-#include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/elevation/lineelevation.h"
@@ -38,7 +35,10 @@
 #include "render/redraw/polylinepreview.h"
 #include "render/redrawhooks.h"
 #include "shell/helptopics.h"
+#include "ui/attributes/LinesAttr.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 
@@ -654,9 +654,9 @@ void LinesAttr::LayerColour() {
     const VbArray<Layer>& layers = CurrentDrawing == 0 ? SymbolLayers : Layers;
     if (!layers.InRange(index + 1)) return;
     const uint32_t c = layers(index + 1).Color;
-    LineLayer->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-            .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+    LineLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
+                                 .arg(BgrToQColor(c).name(),
+                                      c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 void LinesAttr::DrawLinePreview() {

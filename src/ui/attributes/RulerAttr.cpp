@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 #include "attributes/rigformtexts.h"
-#include "ui/attributes/rigcolourdialog.h"
-#include "ui/attributes/rigwindowkit.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -22,13 +20,15 @@
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/colours.h"
-#include "ui/qt/picturebox.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/rulers.h"
 #include "shell/helptopics.h"
+#include "ui/attributes/rigcolourdialog.h"
+#include "ui/attributes/rigwindowkit.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 
 namespace {

@@ -14,8 +14,6 @@
 #include <QVBoxLayout>
 
 #include "attributes/rigformtexts.h"
-#include "ui/attributes/rigcolourdialog.h"
-#include "ui/attributes/rigwindowkit.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
@@ -24,6 +22,8 @@
 #include "model/sheets_layers.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
+#include "ui/attributes/rigcolourdialog.h"
+#include "ui/attributes/rigwindowkit.h"
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
@@ -249,9 +249,9 @@ void TextAttr::LayerChosen(int index) {
     const int16_t layer = static_cast<int16_t>(index + 1);
     if (index < 0 || !Layers.IsCreated() || !Layers.InRange(layer)) return;
     const uint32_t c = Layers(layer).Color;
-    TextLayer->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-            .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+    TextLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
+                                 .arg(BgrToQColor(c).name(),
+                                      c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 bool TextAttr::eventFilter(QObject* watched, QEvent* event) {

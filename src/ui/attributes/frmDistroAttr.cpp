@@ -11,8 +11,8 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "base/resumenext.h"
 #include "attributes/distroattr.h"
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
@@ -21,12 +21,12 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-#include "ui/qt/colours.h"
-#include "ui/qt/picturebox.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolpreview.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 
@@ -177,9 +177,9 @@ void EquipmentAttrWindow::LayerColour() {
     if (!Layers.InRange(k)) return;
     const uint32_t c = Layers(k).Color;
     GraphicLayer->setProperty("colour", static_cast<uint>(c));
-    GraphicLayer->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-            .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+    GraphicLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
+                                    .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white")
+                                                                       : QStringLiteral("black")));
 }
 
 void EquipmentAttrWindow::DrawSymbol(int32_t symbol, int16_t angle, uint32_t colour,
@@ -246,9 +246,7 @@ void frmDistroAttr::Preview(bool chosenType) {
         LabelText->setText(QString::fromStdString(form_.Values.LabelText));
         filling_ = false;
         int16_t angle = 0;
-        ResumeNextStep([&] {
-            angle = EquipmentRotation(form_.Values.Rotate);
-        });
+        ResumeNextStep([&] { angle = EquipmentRotation(form_.Values.Rotate); });
         DrawSymbol(DistroChosenSymbol(form_), angle, GraphicLayer->property("colour").toUInt(),
                    true);
     } else {
@@ -288,9 +286,7 @@ void frmGripAttr::LoadGrip(int32_t grip) {
 void frmGripAttr::Preview(bool) {
     Read();
     int16_t angle = 0;
-    ResumeNextStep([&] {
-        angle = EquipmentRotation(form_.Values.Rotate);
-    });
+    ResumeNextStep([&] { angle = EquipmentRotation(form_.Values.Rotate); });
     DrawSymbol(GripSymbolIndex(form_.Item), angle, form_.Values.ColorBox, false);
 }
 

@@ -16,19 +16,19 @@
 #include <QVBoxLayout>
 
 #include "attributes/rigformtexts.h"
-#include "ui/attributes/rigcolourdialog.h"
-#include "ui/attributes/rigwindowkit.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/colours.h"
-#include "ui/qt/picturebox.h"
 #include "platform/surface/surface.h"
 #include "render/positions.h"
 #include "shell/helptopics.h"
+#include "ui/attributes/rigcolourdialog.h"
+#include "ui/attributes/rigwindowkit.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 
 namespace {

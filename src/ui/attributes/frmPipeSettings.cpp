@@ -16,16 +16,16 @@
 
 #include "attributes/holderattr.h"
 #include "attributes/propertygrid.h"
-#include "ui/attributes/rigwindowkit.h"
-#include "model/editingstate.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
-#include "ui/qt/picturebox.h"
 #include "platform/surface/surface.h"
 #include "render/positions.h"
 #include "shell/helptopics.h"
+#include "ui/attributes/rigwindowkit.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 
 namespace {

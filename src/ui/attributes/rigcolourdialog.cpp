@@ -1,10 +1,11 @@
 #include "ui/attributes/rigcolourdialog.h"
-#include "ui/qt/colours.h"
 
 #include <QColor>
 #include <QColorDialog>
 #include <QWidget>
 #include <utility>
+
+#include "ui/qt/colours.h"
 
 namespace {
 

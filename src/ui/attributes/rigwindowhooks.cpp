@@ -3,11 +3,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "cad/engine/attributewindows.h"
+#include "cad/placing/placementstate.h"
 #include "ui/attributes/RulerAttr.h"
 #include "ui/attributes/TextAttr.h"
 #include "ui/attributes/frmHolderAttr.h"
-#include "cad/engine/attributewindows.h"
-#include "cad/placing/placementstate.h"
 
 void RegisterRiggingAttributeWindows(QWidget* owner) {
     QPointer<QWidget> parent(owner);

@@ -39,9 +39,11 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
     Frame1->setFont(EntryDialogFont());
 
     ParLabel.resize(3);
-    ParLabel[1] = MakeLabel(Frame1, "ParLabel", 1, QStringLiteral("d X"), Twips(240, 420, 540, 285));
+    ParLabel[1] =
+        MakeLabel(Frame1, "ParLabel", 1, QStringLiteral("d X"), Twips(240, 420, 540, 285));
     ParLabel[1]->setProperty("tag", 2195);
-    ParLabel[2] = MakeLabel(Frame1, "ParLabel", 2, QStringLiteral("d Y"), Twips(240, 900, 540, 285));
+    ParLabel[2] =
+        MakeLabel(Frame1, "ParLabel", 2, QStringLiteral("d Y"), Twips(240, 900, 540, 285));
     ParLabel[2]->setProperty("tag", 2197);
     XDistance = MakeEntryBox(Frame1, "XDistance", Twips(840, 390, 1800, 345));
     XDistance->setProperty("toolTipId", 2196);
@@ -52,9 +54,9 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
     for (int i = 0; i < 2; ++i)
         OneLabel.push_back(
             MakeLabel(Frame1, "OneLabel", i, QString(), Twips(2760, 420 + 480 * i, 1000, 285)));
-    ExampleLabel = MakeLabel(Frame1, "ExampleLabel", -1,
-                             QStringLiteral("Example Entry Syntax:  5' 4.25\""),
-                             Twips(240, 1320, 4200, 255));
+    ExampleLabel =
+        MakeLabel(Frame1, "ExampleLabel", -1, QStringLiteral("Example Entry Syntax:  5' 4.25\""),
+                  Twips(240, 1320, 4200, 255));
 
     MakeOkCancel(this, Select, Cancel, 2191, 2192, 1200, 1860);
     connect(Select, &QPushButton::clicked, this, &DeltaPosition::Select_Click);
@@ -62,7 +64,8 @@ DeltaPosition::DeltaPosition(float offsetX, float offsetY, QWidget* parent) : QD
 
     LocalizeForm(this);
     const bool feet = MeasureSystem == 1;
-    for (QLabel* unit : OneLabel) unit->setText(feet ? QStringLiteral("ft/in") : QStringLiteral("m."));
+    for (QLabel* unit : OneLabel)
+        unit->setText(feet ? QStringLiteral("ft/in") : QStringLiteral("m."));
     XDistance->setText(QString::fromStdString(DeltaPrefillText(offsetX, MeasureSystem)));
     YDistance->setText(QString::fromStdString(DeltaPrefillText(offsetY, MeasureSystem)));
     ExampleLabel->setVisible(feet);

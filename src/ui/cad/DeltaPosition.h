@@ -39,4 +39,5 @@ class DeltaPosition : public QDialog {
 bool AskDeltaPosition(float offsetX, float offsetY, QWidget* parent = nullptr);
 // The same for the offset as the click dispatcher words it: feet ("5.33'") in feet and inches,
 // drawing units in metric; the boxes show it in the window's own units.
-bool AskDeltaPosition(const std::string& xText, const std::string& yText, QWidget* parent = nullptr);
+bool AskDeltaPosition(const std::string& xText, const std::string& yText,
+                      QWidget* parent = nullptr);

@@ -1,14 +1,4 @@
 #include "cad/engine/gelassign.h"
-#include "model/currentstate.h"
-#include "model/library_expendables.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
-
-#include "ui/cad/GELAssign.h"
-#include "ui/qt/colours.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "ui/cad/GELAssign.h"
+#include "ui/common/formhelpers.h"
+#include "ui/qt/colours.h"
+#include "ui/shell/localizeform.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ void ShowPanel(const GelPanelTexts& panel, QLineEdit* number, QLineEdit* manufac
     mireds->setText(QString::fromStdString(panel.mireds));
     name->setText(QString::fromStdString(panel.name));
     const QColor color = BgrToQColor(panel.color);
-    picture->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                               .arg(color.name()));
+    picture->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid black;").arg(color.name()));
     picture->setProperty("color", color);
 }
 
@@ -51,8 +51,8 @@ GELAssign::GELAssign(QWidget* parent) : QDialog(parent) {
     TabStrip1->setGeometry(TwipsRect(120, 120, 7560, 360));
 
     Mireds.assign(2, nullptr);
-    Frame1.push_back(MakePanel(0, ColorSelect, GelManufacturer, GelNumber, GelName,
-                               GelTransmission, Picture1));
+    Frame1.push_back(
+        MakePanel(0, ColorSelect, GelManufacturer, GelNumber, GelName, GelTransmission, Picture1));
     Frame1.push_back(MakePanel(1, NewColorSelect, NewGelManufacturer, NewGelNumber, NewGelName,
                                NewGelTransmission, Picture2));
     Frame1[0]->setProperty("tag", 2484);
@@ -75,7 +75,8 @@ GELAssign::GELAssign(QWidget* parent) : QDialog(parent) {
     CancelGELSelect->setGeometry(TwipsRect(6525, 3660, 1155, 400));
 
     connect(ColorSelect, &QComboBox::currentIndexChanged, this, [this] { ColorSelect_Click(); });
-    connect(NewColorSelect, &QComboBox::currentIndexChanged, this, [this] { NewColorSelect_Click(); });
+    connect(NewColorSelect, &QComboBox::currentIndexChanged, this,
+            [this] { NewColorSelect_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(SelectGEL, &QPushButton::clicked, this, [this] { SelectGEL_Click(); });
     connect(CancelGELSelect, &QPushButton::clicked, this, [this] { CancelGELSelect_Click(); });
@@ -139,20 +140,23 @@ void GELAssign::FillGelList(QComboBox* list) {
         for (int32_t i = 1; i <= Gels.UBound(); ++i)
             list->addItem(QString::fromStdString(Gels(i).Alias));
     list->setCurrentIndex(0);
-    if (list == ColorSelect) ColorSelect_Click();
-    else NewColorSelect_Click();
+    if (list == ColorSelect)
+        ColorSelect_Click();
+    else
+        NewColorSelect_Click();
 }
 
 void GELAssign::ColorSelect_Click() {
-    const std::string text = ColorSelect->currentIndex() < 0 ? std::string()
-                                                             : ColorSelect->currentText().toStdString();
+    const std::string text =
+        ColorSelect->currentIndex() < 0 ? std::string() : ColorSelect->currentText().toStdString();
     ShowPanel(GelPanel(ColorSelect->currentIndex() < 0 ? std::string_view() : text), GelNumber,
               GelManufacturer, GelTransmission, Mireds[0], GelName, Picture1);
 }
 
 void GELAssign::NewColorSelect_Click() {
-    const std::string text = NewColorSelect->currentIndex() < 0 ? std::string()
-                                                                : NewColorSelect->currentText().toStdString();
+    const std::string text = NewColorSelect->currentIndex() < 0
+                                 ? std::string()
+                                 : NewColorSelect->currentText().toStdString();
     ShowPanel(GelPanel(text), NewGelNumber, NewGelManufacturer, NewGelTransmission, Mireds[1],
               NewGelName, Picture2);
 }

@@ -22,9 +22,45 @@
 #include <filesystem>
 #include <utility>
 
-#include "base/resumenext.h"
 #include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
+#include "base/resumenext.h"
+#include "base/texthelpers.h"
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "cad/engine/autosave.h"
+#include "cad/engine/edithistory.h"
+#include "cad/engine/inventorypresence.h"
+#include "cad/engine/planview.h"
+#include "cad/menus/cadlayout.h"
+#include "cad/menus/cadmenutree.h"
+#include "cad/menus/stylemenu.h"
+#include "cad/tools/plotkeys.h"
+#include "cad/tools/toolselect.h"
+#include "model/currentstate.h"
+#include "model/editingstate.h"
+#include "model/lengthtext.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "model/userfolders.h"
+#include "model/viewmodes.h"
+#include "model/zoomlevels.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redraw/viewwindow.h"
+#include "render/redrawhooks.h"
+#include "render/worldunits.h"
+#include "shell/recentfiles.h"
+#include "shell/startup.h"
+#include "shell/toolbar.h"
+#include "shell/viewermenus.h"
+#include "shell/windowslots.h"
+#include "storage/plotfile.h"
 #include "ui/attributes/InstrumentAttr.h"
 #include "ui/attributes/LineStyles.h"
 #include "ui/attributes/LinesAttr.h"
@@ -34,50 +70,14 @@
 #include "ui/attributes/frmLegendBuilder.h"
 #include "ui/attributes/frmPipeSettings.h"
 #include "ui/attributes/rigwindowhooks.h"
-#include "base/texthelpers.h"
-#include "base/vbformat.h"
-#include "base/vbnumbers.h"
-#include "base/vbstrings.h"
-#include "cad/engine/autosave.h"
-#include "cad/menus/cadlayout.h"
-#include "cad/menus/cadmenutree.h"
-#include "cad/engine/edithistory.h"
-#include "model/editingstate.h"
-#include "cad/engine/inventorypresence.h"
-#include "cad/engine/planview.h"
-#include "cad/tools/plotkeys.h"
-#include "cad/menus/stylemenu.h"
-#include "cad/tools/toolselect.h"
-#include "model/viewmodes.h"
 #include "ui/cad/frmCAD_propertygrid.h"
 #include "ui/libraries/frmGraphicBuilder.h"
-#include "model/currentstate.h"
-#include "model/lengthtext.h"
-#include "model/preferences_display.h"
-#include "model/preferences_project.h"
-#include "model/programvalues.h"
-#include "model/sheets_drawing.h"
-#include "model/sheets_pages.h"
-#include "model/userfolders.h"
-#include "model/zoomlevels.h"
 #include "ui/qt/picturebox.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "render/redraw/drawingwindow.h"
-#include "render/redraw/viewwindow.h"
-#include "render/redrawhooks.h"
-#include "render/worldunits.h"
 #include "ui/settings/settingsregistry.h"
-#include "shell/recentfiles.h"
-#include "shell/startup.h"
-#include "shell/toolbar.h"
-#include "shell/viewermenus.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
 #include "ui/shell/menuarrays.h"
 #include "ui/shell/menuitems.h"
-#include "shell/windowslots.h"
-#include "storage/plotfile.h"
 
 namespace {
 
@@ -247,11 +247,16 @@ void frmCAD::SyncViewMenuChecks() {
     views.OriginChecked = display.ViewOrigin != 0;
     views.ShowSheetChecked = display.ShowSheetOutline != 0;
     const std::pair<const char*, int16_t> attributes[] = {
-        {"M_ShowInstNums", display.ShowInstNums},       {"M_ShowColorNum", display.ShowColorNum},
-        {"M_ShowChannelNums", display.ShowChannelNums}, {"M_ShowDimmerNums", display.ShowDimmerNums},
-        {"M_ShowCircuitNums", display.ShowCircuitNums}, {"M_ShowInstPurpose", display.ShowInstPurpose},
-        {"M_ShowWattage", display.ShowWattage},         {"M_ShowLamping", display.ShowLamping},
-        {"M_ShowFieldAngle", display.ShowFieldAngle},   {"M_ShowUserLabel", display.ShowUserLabel}};
+        {"M_ShowInstNums", display.ShowInstNums},
+        {"M_ShowColorNum", display.ShowColorNum},
+        {"M_ShowChannelNums", display.ShowChannelNums},
+        {"M_ShowDimmerNums", display.ShowDimmerNums},
+        {"M_ShowCircuitNums", display.ShowCircuitNums},
+        {"M_ShowInstPurpose", display.ShowInstPurpose},
+        {"M_ShowWattage", display.ShowWattage},
+        {"M_ShowLamping", display.ShowLamping},
+        {"M_ShowFieldAngle", display.ShowFieldAngle},
+        {"M_ShowUserLabel", display.ShowUserLabel}};
     for (const auto& [name, on] : attributes) Item(name)->setChecked(on != 0);
     Item("M_ShowSheet")->setChecked(display.ShowSheetOutline != 0);
     if (CurrentDrawing >= 1) Item("M_ShowTitle")->setChecked(Sheet().TBVisible != 0);
@@ -340,8 +345,8 @@ void frmCAD::CreateControls() {
     GridSpacingLabel = clickable("GridSpacingLabel", "4 ft");
     SnapLabel = clickable("SnapLabel", "No Snap");
     // Each caption with its read-out after it, at fixed places.
-    const QLabel* order[] = {DwgZoomLabel[0], ZoomDisplayLabel, DwgZoomLabel[1], GridSpacingLabel,
-                             DwgZoomLabel[2], SnapLabel};
+    const QLabel* order[] = {DwgZoomLabel[0],  ZoomDisplayLabel, DwgZoomLabel[1],
+                             GridSpacingLabel, DwgZoomLabel[2],  SnapLabel};
     const int widths[] = {40, 60, 80, 70, 75, 90};
     int left = 0;
     for (int i = 0; i < 6; ++i) {
@@ -378,9 +383,8 @@ void frmCAD::AutoSaveTimer_Timer() {
     // The backup is no design the user opened: it stays out of the recent files.
     auto recent = std::exchange(DrawingWindowFileHooks.addRecentFileOpen, nullptr);
     const std::string backup = (std::filesystem::path(FileDirectory) / "backup.ovd").string();
-    const int16_t status = WriteDesignBackup(CurrentFileName, backup, [](const std::string& path) {
-        return OpenPlotFile(path, 1, 2);
-    });
+    const int16_t status = WriteDesignBackup(
+        CurrentFileName, backup, [](const std::string& path) { return OpenPlotFile(path, 1, 2); });
     DrawingWindowFileHooks.addRecentFileOpen = std::move(recent);
     // A failed backup has shown its message; it is tried again on the usual schedule, eleven
     // ticks on, not at every tick.
@@ -457,7 +461,8 @@ void frmCAD::Form_Load() {
 
     SetPlanPicture(&PlotPicture->surface());
     HandOverViews();
-    SetDisplayViewCheckedHook([this](int index) { return Checked(Item("mnuViewDisplayView", index)); });
+    SetDisplayViewCheckedHook(
+        [this](int index) { return Checked(Item("mnuViewDisplayView", index)); });
     RegisterPlacementServices();
     RegisterPointerTracking();
     RegisterDrawToolServices();
@@ -561,9 +566,8 @@ bool frmCAD::Form_Unload() {
     UnloadGraphicBuilder();
 
     if (ViewerMode == 0 && DesignModified != 0) {
-        const VbMsgBoxResult answer =
-            MsgBox(GetResourceText(4619) + "  " + CurrentFileName + "?", vbYesNoCancel | vbCritical,
-                   GetResourceText(16));
+        const VbMsgBoxResult answer = MsgBox(GetResourceText(4619) + "  " + CurrentFileName + "?",
+                                             vbYesNoCancel | vbCritical, GetResourceText(16));
         if (answer == vbCancel) return false;
         if (answer == vbYes) {
             SaveDesignAtUnload();
@@ -591,9 +595,10 @@ void frmCAD::SaveDesignAtUnload() {
     }
     SetPanelText("Prompt", prompt);
     if (status != 0) {
-        MsgBox("The design was not saved, so the drawing window stays open. Save it under "
-               "another name or answer No to close without saving.",
-               vbOKOnly | vbExclamation, GetResourceText(16));
+        MsgBox(
+            "The design was not saved, so the drawing window stays open. Save it under "
+            "another name or answer No to close without saving.",
+            vbOKOnly | vbExclamation, GetResourceText(16));
         return;
     }
     DesignModified = 0;
@@ -669,7 +674,8 @@ void frmCAD::StyleBar_Resize() {
 
 void frmCAD::CADFormResize() {
     ResizeInProgress = true;
-    const int statusHeight = Item("mnuViewStatusBar")->isChecked() ? StatusBar1->sizeHint().height() : 0;
+    const int statusHeight =
+        Item("mnuViewStatusBar")->isChecked() ? StatusBar1->sizeHint().height() : 0;
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
     StyleBar->setGeometry(0, 0, StyleBar->width(), height() - statusHeight);
     StyleBar_Resize();
@@ -695,8 +701,9 @@ void frmCAD::CADFormResize() {
         ResizePropBar0->setGeometry(StyleBar->width(), 0, Px(50), StyleBar->height());
     }
     if (out.plan) {
-        for (QWidget* view : {static_cast<QWidget*>(PlotPicture), static_cast<QWidget*>(XSecPicture),
-                              static_cast<QWidget*>(FrontPicture), Linx3D})
+        for (QWidget* view :
+             {static_cast<QWidget*>(PlotPicture), static_cast<QWidget*>(XSecPicture),
+              static_cast<QWidget*>(FrontPicture), Linx3D})
             view->hide();
         Place(PlotPicture, *out.plan);
         if (out.section) Place(XSecPicture, *out.section);
@@ -983,9 +990,7 @@ void frmCAD::ShowToolPrompt() {
     const int32_t id = ToolPromptTextId();
     QString prompt;
     if (id != 0) {
-        ResumeNextStep([&] {
-            prompt = QString::fromStdString(GetResourceText(id));
-        });
+        ResumeNextStep([&] { prompt = QString::fromStdString(GetResourceText(id)); });
     }
     SetPanelText("Prompt", prompt);
 }
@@ -1106,8 +1111,8 @@ void frmCAD::GridSpacingLabel_Click() {
     const std::string defaultText =
         feet ? vb::CStr(sheet.GridSpacing / perFoot)
              : vb::Format(static_cast<double>(sheet.GridSpacing) * 0.3048 / perFoot, "##0.0#");
-    const std::string answer = InputBox(GetResourceText(feet ? 1804 : 1806),
-                                        GetResourceText(3217), defaultText);
+    const std::string answer =
+        InputBox(GetResourceText(feet ? 1804 : 1806), GetResourceText(3217), defaultText);
     if (answer.empty()) return;
     float spacing = 0;
     try {

@@ -314,7 +314,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Placing and copying: the window's services to the placing tools (frmCAD_placing.cpp).
     void RegisterPlacementServices();
     void UnregisterPlacementServices();
-    // Pointer tracking: mouse moves over the plan and the status bar read-outs (frmCAD_pointer.cpp).
+    // Pointer tracking: mouse moves over the plan and the status bar read-outs
+    // (frmCAD_pointer.cpp).
     void RegisterPointerTracking();
     void UnregisterPointerTracking();
     void PlotPicture_MouseMove(int button, int shift, float x, float y);

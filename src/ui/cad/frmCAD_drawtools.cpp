@@ -1,7 +1,6 @@
 // The drawing window's services to the draw tools: the picture picker of the image tool.
 #include "cad/tools/drawtools.h"
 #include "storage/imagepicker.h"
-
 #include "ui/cad/frmCAD.h"
 #include "ui/storage/frmSelectImage.h"
 

@@ -1,21 +1,19 @@
 // The drawing window's Edit menu: the numbering, assignment, group and
 // origin tools it starts, and its whole-design actions.
+#include <QAction>
+#include <QPointer>
 #include <utility>
 
 #include "base/vbstrings.h"
 #include "cad/engine/attribute_resets.h"
 #include "cad/engine/bulk_delete.h"
-#include "model/editingstate.h"
 #include "cad/menus/editmenu.h"
 #include "cad/transforms/group_explode.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
-
 #include "ui/cad/frmCAD.h"
-
-#include <QAction>
-#include <QPointer>
 
 namespace {
 

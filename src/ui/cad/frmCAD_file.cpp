@@ -14,20 +14,15 @@
 #include <filesystem>
 
 #include "attributes/propertygrid.h"
-#include "ui/attributes/frmAccyDisplay.h"
-#include "ui/attributes/frmGoboAssign.h"
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
 #include "cad/engine/autosave.h"
 #include "cad/engine/edithistory.h"
-#include "cad/menus/editmenu.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/engine/planview.h"
-#include "ui/cad/GELAssign.h"
-#include "ui/cad/frmCAD.h"
+#include "cad/menus/editmenu.h"
 #include "libraries/inventorytree.h"
-#include "ui/libraries/frmMergeGraphicLib.h"
 #include "model/currentstate.h"
 #include "model/lengthtext.h"
 #include "model/preferences_project.h"
@@ -35,20 +30,25 @@
 #include "model/sheets_drawing.h"
 #include "model/userfolders.h"
 #include "model/zoomlevels.h"
-#include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "print/plotprintcommand.h"
-#include "ui/print/PrintDefn.h"
 #include "render/worldunits.h"
-#include "ui/reports/PrintReport.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/frmMain.h"
 #include "storage/designcommands.h"
 #include "storage/librarycommands.h"
 #include "storage/plotfile.h"
+#include "ui/attributes/frmAccyDisplay.h"
+#include "ui/attributes/frmGoboAssign.h"
+#include "ui/cad/GELAssign.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/common/formhelpers.h"
+#include "ui/libraries/frmMergeGraphicLib.h"
+#include "ui/print/PrintDefn.h"
+#include "ui/qt/picturebox.h"
+#include "ui/reports/PrintReport.h"
+#include "ui/shell/frmMain.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
 
@@ -243,7 +243,8 @@ void frmCAD::mnuFileExit_Click() {
 
 void frmCAD::mnuFileGraphicLoad_Click() {
     FileDialogOptions options = SymbolLibraryOpenOptions();
-    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    const std::string path =
+        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
     if (path.empty()) return;
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
@@ -259,7 +260,8 @@ void frmCAD::mnuFileGraphicMerge_Click(int index) {
         if (!std::filesystem::exists(mine, ec)) {
             MsgBox("File not found: " + mine + NewLineText +
                        "No user drawn graphic symbols found to merge with system graphic symbol "
-                       "library." + NewLineText + "Press OK to continue.",
+                       "library." +
+                       NewLineText + "Press OK to continue.",
                    vbOKOnly);
             return;
         }
@@ -277,9 +279,11 @@ void frmCAD::mnuFileGraphicMerge_Click(int index) {
 }
 
 void frmCAD::mnuFileGraphicSave_Click() {
-    if (MsgBox("Do you want to save the modified Graphic Symbol Library?", vbYesNo) != vbYes) return;
+    if (MsgBox("Do you want to save the modified Graphic Symbol Library?", vbYesNo) != vbYes)
+        return;
     FileDialogOptions options = SymbolLibrarySaveOptions();
-    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowSaveDialog(o); });
+    const std::string path =
+        AskPath(options, [](FileDialogOptions& o) { return ShowSaveDialog(o); });
     if (path.empty()) return;
     const BackupPaused backup(AutoSaveTimer);
     SaveSymbolLibraryFile(path);
@@ -287,7 +291,8 @@ void frmCAD::mnuFileGraphicSave_Click() {
 
 void frmCAD::mnuFilePlotLibLoad_Click() {
     FileDialogOptions options = InventoryOpenOptions(4011);
-    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    const std::string path =
+        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
     if (path.empty()) return;
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
@@ -303,7 +308,8 @@ void frmCAD::mnuFilePlotLibLoad_Click() {
 
 void frmCAD::mnuFilePlotLibMerge_Click() {
     FileDialogOptions options = InventoryOpenOptions(4012);
-    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    const std::string path =
+        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
     if (path.empty()) return;
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4621);
@@ -318,7 +324,8 @@ void frmCAD::mnuFilePlotLibMerge_Click() {
 
 void frmCAD::mnuFilePlotLibSave_Click() {
     FileDialogOptions options = InventorySaveOptions();
-    const std::string path = AskPath(options, [](FileDialogOptions& o) { return ShowSaveDialog(o); });
+    const std::string path =
+        AskPath(options, [](FileDialogOptions& o) { return ShowSaveDialog(o); });
     if (path.empty()) return;
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4618);
@@ -350,7 +357,8 @@ void frmCAD::mnuFileBMPExport_Click() {
     PictureBox* picture = ShownViewPicture(&view);
     if (view < 0) return;
     if (!picture) {
-        MsgBox("The 3D view cannot be saved as a picture in this version.", vbOKOnly | vbInformation);
+        MsgBox("The 3D view cannot be saved as a picture in this version.",
+               vbOKOnly | vbInformation);
         return;
     }
     FileDialogOptions options;

@@ -13,10 +13,10 @@
 
 #include "attributes/propertygrid.h"
 #include "cad/placing/placementstate.h"
-#include "ui/cad/frmCAD.h"
 #include "libraries/inventorytree.h"
 #include "libraries/inventorytreeclick.h"
 #include "model/currentstate.h"
+#include "ui/cad/frmCAD.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/toolbaricons.h"
 
@@ -83,9 +83,8 @@ void frmCAD::ShowInventoryNodes() {
     std::vector<QTreeWidgetItem*> shown;
     for (size_t i = 0; i < inventory_->nodes.size(); ++i) {
         const InventoryNode& node = inventory_->nodes[i];
-        QTreeWidgetItem* parent = node.parentKey.empty()
-                                      ? nullptr
-                                      : byKey.value(QString::fromStdString(node.parentKey));
+        QTreeWidgetItem* parent =
+            node.parentKey.empty() ? nullptr : byKey.value(QString::fromStdString(node.parentKey));
         if (!node.parentKey.empty() && !parent) continue;
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(InvTree);
         item->setText(0, QString::fromStdString(node.text));
@@ -145,8 +144,7 @@ void frmCAD::InvTree_NodeClick(QTreeWidgetItem* node) {
     };
     commands.FillPropertyGrid = [] { ::FillPropertyGrid(); };
     TreeClickResult = OnInventoryTreeNodeClick(key, tag, commands);
-    if (TreeClickResult == -1 && key != "Add to Inventory")
-        TreeClickNode = row;
+    if (TreeClickResult == -1 && key != "Add to Inventory") TreeClickNode = row;
     // A symbol picked in the symbol editor offers its Edit, Delete and Rename commands.
     if (TreeClickResult < 0 || (QApplication::keyboardModifiers() & Qt::ShiftModifier)) return;
     if (QAction* edit = Item(QStringLiteral("mnuEditInvTreeRightMouse"), 0)) edit->setVisible(true);

@@ -1,34 +1,43 @@
 // The drawing window's keys and wheel on the plan picture, and its services to the routines that
 // finish and cancel the plot's tools.
-#include "cad/tools/plotkeys.h"
-#include "cad/tools/tool_finish.h"
-#include "model/currentstate.h"
-#include "ui/qt/picturebox.h"
-
-#include "ui/cad/frmCAD.h"
-#include "ui/common/formhelpers.h"
-
 #include <QAction>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "cad/tools/plotkeys.h"
+#include "cad/tools/tool_finish.h"
+#include "model/currentstate.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/common/formhelpers.h"
+#include "ui/qt/picturebox.h"
+
 namespace {
 
 // The key code the plan's handlers know for a key of the toolkit; 0 for the others.
 int16_t KeyCode(int key) {
     switch (key) {
-    case Qt::Key_Escape: return kKeyEscape;
-    case Qt::Key_PageUp: return kKeyPageUp;
-    case Qt::Key_PageDown: return kKeyPageDown;
-    case Qt::Key_Left: return kKeyLeft;
-    case Qt::Key_Up: return kKeyUp;
-    case Qt::Key_Right: return kKeyRight;
-    case Qt::Key_Down: return kKeyDown;
-    case Qt::Key_F1: return kKeyF1;
-    case Qt::Key_F9: return kKeyF9;
-    default: return 0;
+        case Qt::Key_Escape:
+            return kKeyEscape;
+        case Qt::Key_PageUp:
+            return kKeyPageUp;
+        case Qt::Key_PageDown:
+            return kKeyPageDown;
+        case Qt::Key_Left:
+            return kKeyLeft;
+        case Qt::Key_Up:
+            return kKeyUp;
+        case Qt::Key_Right:
+            return kKeyRight;
+        case Qt::Key_Down:
+            return kKeyDown;
+        case Qt::Key_F1:
+            return kKeyF1;
+        case Qt::Key_F9:
+            return kKeyF9;
+        default:
+            return 0;
     }
 }
 
@@ -94,7 +103,8 @@ void frmCAD::RegisterPlotKeyServices() {
     PlotKeyHooks keys;
     keys.CopyViewToClipboard = [this](int16_t view) { CopyViewImage(view); };
     keys.ToggleDrawingInfoMenu = [this] {
-        if (QAction* item = Item(QStringLiteral("mnuHelpDebug"))) item->setVisible(!item->isVisible());
+        if (QAction* item = Item(QStringLiteral("mnuHelpDebug")))
+            item->setVisible(!item->isVisible());
     };
     keys.ShowZoomLevel = [this](int16_t level) { ShowZoomLevel(level); };
     keys.PanScrollBarsSet = [this] { ShowPanScrollBars(); };

@@ -1,10 +1,9 @@
 // The drawing window's plan picture hands every mouse press to the click dispatcher; Edit >
 // Cancel is a right click at the running tool's second point. An Alt click of the line,
 // rectangle or circle tool takes its point from the move-by-distance window.
+#include "cad/picking/pickstate.h"
 #include "cad/tools/clickdispatch.h"
 #include "cad/tools/clicktools.h"
-#include "cad/picking/pickstate.h"
-
 #include "ui/cad/DeltaPosition.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/qt/picturebox.h"

@@ -1,9 +1,8 @@
 // The drawing window's services to the placing, copying, moving and rotating tools.
-#include "cad/placing/placementstate.h"
-
-#include "ui/cad/frmCAD.h"
-
 #include <QAction>
+
+#include "cad/placing/placementstate.h"
+#include "ui/cad/frmCAD.h"
 
 void frmCAD::RegisterPlacementServices() {
     PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();

@@ -1,13 +1,12 @@
 // The drawing window's side of pointer tracking: every mouse move over the plan picture runs
 // the core step, whose read-outs land in the status bar panels.
-#include "cad/tools/pointertracking.h"
-#include "model/currentstate.h"
-#include "ui/common/formhelpers.h"
-
 #include <exception>
 
+#include "cad/tools/pointertracking.h"
+#include "model/currentstate.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/cad/frmCAD_propertygrid.h"
+#include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
 
 void frmCAD::RegisterPointerTracking() {

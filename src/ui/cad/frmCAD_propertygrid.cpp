@@ -11,17 +11,17 @@
 
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_click.h"
+#include "cad/engine/gelassign.h"
+#include "model/currentstate.h"
+#include "platform/surface/surface.h"
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/attributes/rigcolourdialog.h"
-#include "cad/engine/gelassign.h"
 #include "ui/cad/GELAssign.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/libraries/frmGraphicBuilder.h"
-#include "model/currentstate.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
-#include "platform/surface/surface.h"
 #include "ui/render/ViewGraphic.h"
 
 namespace {

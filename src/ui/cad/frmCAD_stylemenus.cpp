@@ -9,8 +9,6 @@
 #include "attributes/propertygrid.h"
 #include "cad/engine/drawinginfo.h"
 #include "cad/menus/stylemenu.h"
-#include "ui/cad/frmCAD.h"
-#include "ui/cad/windowontop.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "model/stats_statistics.h"
@@ -18,6 +16,8 @@
 #include "online/webpages.h"
 #include "platform/ui/userinterface.h"
 #include "shell/startup.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/cad/windowontop.h"
 #include "ui/shell/frmMain.h"
 
 // --- Styles ----------------------------------------------------------------------

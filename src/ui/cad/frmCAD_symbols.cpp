@@ -1,41 +1,40 @@
 // The drawing window's graphic symbol editor: entering and leaving it (its
 // caption, menus, views, tabs and tool bar buttons) and its commands on the
 // symbols of the library.
-#include "base/resumenext.h"
-#include "base/texthelpers.h"
-#include "base/vberror.h"
-#include "base/vbstrings.h"
-#include "model/editingstate.h"
-#include "cad/transforms/group_explode.h"
-#include "cad/picking/pickstate.h"
-#include "cad/engine/symboleditor.h"
-#include "model/viewmodes.h"
-#include "libraries/symbolgroups.h"
-#include "model/currentstate.h"
-#include "model/lengthtext.h"
-#include "model/preferences_project.h"
-#include "model/sheets_drawing.h"
-#include "model/symbols_definition.h"
-#include "model/userfolders.h"
-#include "model/zoomlevels.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "cad/engine/planview.h"
-#include "render/redraw/drawingwindow.h"
-#include "render/redrawhooks.h"
-#include "shell/toolbar.h"
-#include "storage/symbolfile.h"
-#include "storage/symbolfile_deletions.h"
-
-#include "ui/cad/frmCAD.h"
-#include "ui/libraries/frmGraphicBuilder.h"
-#include "ui/shell/frmMain.h"
-
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
+
+#include "base/resumenext.h"
+#include "base/texthelpers.h"
+#include "base/vberror.h"
+#include "base/vbstrings.h"
+#include "cad/engine/planview.h"
+#include "cad/engine/symboleditor.h"
+#include "cad/picking/pickstate.h"
+#include "cad/transforms/group_explode.h"
+#include "libraries/symbolgroups.h"
+#include "model/currentstate.h"
+#include "model/editingstate.h"
+#include "model/lengthtext.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "model/viewmodes.h"
+#include "model/zoomlevels.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "render/redraw/drawingwindow.h"
+#include "render/redrawhooks.h"
+#include "shell/toolbar.h"
+#include "storage/symbolfile.h"
+#include "storage/symbolfile_deletions.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/libraries/frmGraphicBuilder.h"
+#include "ui/shell/frmMain.h"
 
 namespace {
 
@@ -119,7 +118,8 @@ void frmCAD::mnuLibraryGraphicEditor_Click() {
             shown->setChecked(false);
             ResumeNextStep([&] { mnuViewDisplayView_Click(view); });
         }
-        ResumeNextStep([&] { CenterPlan(DrawingSheets(0).ZoomCenterX, DrawingSheets(0).ZoomCenterY); });
+        ResumeNextStep(
+            [&] { CenterPlan(DrawingSheets(0).ZoomCenterX, DrawingSheets(0).ZoomCenterY); });
     } else {
         if (SymbolLibraryChanged == -1) {
             if (MsgBox("Do you want to save the modified Graphic Symbol Library?", vbYesNo) ==
@@ -170,9 +170,10 @@ void frmCAD::cmdGraphicEditor(int16_t& command) {
             return;
         case 3: {
             if (CurrentDrawing != 0) {
-                MsgBox("Save the symbol first then edit it by entering the Graphic Symbol Editor "
-                       "by selecting the Edit Symbols toolbar button.",
-                       vbOKOnly);
+                MsgBox(
+                    "Save the symbol first then edit it by entering the Graphic Symbol Editor "
+                    "by selecting the Edit Symbols toolbar button.",
+                    vbOKOnly);
                 return;
             }
             const std::string question =

@@ -1,35 +1,34 @@
 // The drawing window's View menu: display switches, view modes, the pan and
 // zoom-centre tools, saved views, and black-out with all instruments on.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+
 #include "base/texthelpers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/blackout.h"
 #include "cad/engine/planview.h"
 #include "cad/engine/savedviews.h"
-#include "model/viewmodes.h"
 #include "cad/tools/viewtools.h"
 #include "model/currentstate.h"
+#include "model/lengthtext.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "model/lengthtext.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_views.h"
+#include "model/viewmodes.h"
 #include "model/zoomlevels.h"
-#include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
 #include "render/sheetdecor.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/frmMain.h"
 #include "ui/storage/frmSaveView.h"
-
-#include "ui/cad/frmCAD.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QMenu>
-#include <QTabBar>
 
 namespace {
 

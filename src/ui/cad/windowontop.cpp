@@ -1,8 +1,8 @@
-#include "platform/ui/userinterface.h"
-
 #include "ui/cad/windowontop.h"
 
 #include <QWidget>
+
+#include "platform/ui/userinterface.h"
 
 bool SetWindowOnTop(QWidget* window, int16_t flag) {
     if (flag != -1 && flag != -2) return true;

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "base/vberror.h"
-#include "ui/qt/fontfamilies.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/fontfamilies.h"
 
 namespace {
 // The common dialog's "scalable fonts only" flag.

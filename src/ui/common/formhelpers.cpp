@@ -8,12 +8,12 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 #include <cmath>
 
 #include "base/resumenext.h"
 #include "platform/ui/userinterface.h"
-#include <QPushButton>
 #include "ui/qt/colours.h"
 
 bool SuppressChange = false;

@@ -2,12 +2,11 @@
 // Helpers every window uses: centring a dialog on the main frame window,
 // asking whether a window is loaded, emptying the fields of an editor, and
 // placing controls by the twips of the window's layout.
-#include <cstdint>
-#include <string>
-
 #include <QRect>
 #include <Qt>
+#include <cstdint>
 #include <exception>
+#include <string>
 
 class QPushButton;
 

@@ -4,8 +4,8 @@
 #include <QTextEdit>
 
 #include "model/programvalues.h"
-#include "ui/qt/ui_qt.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/ui_qt.h"
 
 QtInfoWindowPresenter::~QtInfoWindowPresenter() {
     // Widgets go with the application: after it has ended there is nothing to close.

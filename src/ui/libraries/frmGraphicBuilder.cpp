@@ -19,33 +19,33 @@
 #include <algorithm>
 
 #include "attributes/symboltextattr.h"
-#include "ui/attributes/frmSymTxtAttr.h"
 #include "base/vbnumbers.h"
+#include "cad/engine/symboleditor.h"
 #include "cad/picking/pickstate.h"
 #include "libraries/symbolbuild.h"
-#include "cad/engine/symboleditor.h"
-#include "ui/cad/entrydialog.h"
-#include "ui/cad/frmCAD.h"
 #include "libraries/symbolbuilder.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/stats_dumps.h"
-#include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/frmMain.h"
-#include "ui/shell/localizeform.h"
 #include "storage/buildersave.h"
 #include "storage/symbolfile.h"
+#include "ui/attributes/frmSymTxtAttr.h"
+#include "ui/cad/entrydialog.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/common/formhelpers.h"
+#include "ui/qt/picturebox.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/localizeform.h"
 
 namespace {
 
 QPointer<frmGraphicBuilder> loadedBuilder;
 bool builderShowing = false;
 
-constexpr int kClientWidth = 10410;   // twips
+constexpr int kClientWidth = 10410;  // twips
 constexpr int kCanvasTop = 720;
 constexpr int kCanvasHeight = 6035;
 constexpr int kAttributeRowTop = 360;
@@ -67,8 +67,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int index, int tag, const Q
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int index, int tag,
-                        const QString& text, const QRect& place) {
+QPushButton* MakeButton(QWidget* parent, const char* name, int index, int tag, const QString& text,
+                        const QRect& place) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     if (index >= 0) button->setProperty("index", index);
@@ -81,14 +81,22 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int index, int tag,
 // The canvas key code of a key of the toolkit; -1 for a key the canvas does not know.
 int16_t CanvasKeyCode(int key) {
     switch (key) {
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Z: return 90;
-        default: return -1;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Z:
+            return 90;
+        default:
+            return -1;
     }
 }
 
@@ -151,11 +159,13 @@ void frmGraphicBuilder::CreateControls() {
     const int tags[] = {2622, 4872, 4866, 2634, 2231};
     const int tops[] = {720, 1200, 1680, 2160, 240};
     for (int i = 0; i < 5; ++i) {
-        txtLable.push_back(MakeLabel(client, "txtLable", i, tags[i], QString::fromLatin1(captions[i]),
+        txtLable.push_back(MakeLabel(client, "txtLable", i, tags[i],
+                                     QString::fromLatin1(captions[i]),
                                      Twips(120, tops[i] + 30, 930, 255)));
         txtLable[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    numLinesLabel = MakeLabel(client, "numLinesLabel", -1, 0, QString(), Twips(1080, 240, 2895, 315));
+    numLinesLabel =
+        MakeLabel(client, "numLinesLabel", -1, 0, QString(), Twips(1080, 240, 2895, 315));
     numLinesLabel->setFrameShape(QFrame::Panel);
     numLinesLabel->setFrameShadow(QFrame::Sunken);
     for (int i = 0; i < 2; ++i) {
@@ -173,20 +183,21 @@ void frmGraphicBuilder::CreateControls() {
     def3DHgt = new QLineEdit(client);
     def3DHgt->setObjectName(QStringLiteral("def3DHgt"));
     def3DHgt->setGeometry(Twips(1080, 2160, 1815, 315));
-    TenLabel.push_back(MakeLabel(client, "TenLabel", 0, 0, QStringLiteral("in."),
-                                 Twips(3000, 2200, 600, 255)));
+    TenLabel.push_back(
+        MakeLabel(client, "TenLabel", 0, 0, QStringLiteral("in."), Twips(3000, 2200, 600, 255)));
     for (QLineEdit* box : {txtName, def3DHgt}) box->installEventFilter(this);
 
     attrFrame = new QGroupBox(QStringLiteral("Text Attributes"), client);
     attrFrame->setObjectName(QStringLiteral("attrFrame"));
     attrFrame->setProperty("tag", 3320);
     attrFrame->setGeometry(Twips(120, 2760, 3855, 4095));
-    const char* names[] = {"Unit Numbers", "Color",   "Channel",     "Dimmer",     "Circuit",
-                           "Purpose",      "Wattage", "Lamp",        "Field Angle", "User Label"};
+    const char* names[] = {"Unit Numbers", "Color",   "Channel", "Dimmer",      "Circuit",
+                           "Purpose",      "Wattage", "Lamp",    "Field Angle", "User Label"};
     for (int i = 0; i < kSymbolTextSlots; ++i) {
         const int top = kAttributeRowTop + kAttributeRowStep * i;
         txtAttrLabel.push_back(MakeLabel(attrFrame, "txtAttrLabel", i, 2216 + i,
-                                         QString::fromLatin1(names[i]), Twips(180, top + 15, 1335, 255)));
+                                         QString::fromLatin1(names[i]),
+                                         Twips(180, top + 15, 1335, 255)));
         auto* box = new QCheckBox(attrFrame);
         box->setObjectName(QStringLiteral("txtAttrDisplay"));
         box->setProperty("index", i);
@@ -210,8 +221,10 @@ void frmGraphicBuilder::CreateControls() {
     symbolPicture->setFocusPolicy(Qt::StrongFocus);
     symbolPicture->installEventFilter(this);
     symbolPicture->surface().SetBackColor(0xFFFFFF);
-    connect(symbolPicture, &PictureBox::mouseDown, this, &frmGraphicBuilder::symbolPicture_MouseDown);
-    connect(symbolPicture, &PictureBox::mouseMove, this, &frmGraphicBuilder::symbolPicture_MouseMove);
+    connect(symbolPicture, &PictureBox::mouseDown, this,
+            &frmGraphicBuilder::symbolPicture_MouseDown);
+    connect(symbolPicture, &PictureBox::mouseMove, this,
+            &frmGraphicBuilder::symbolPicture_MouseMove);
     connect(symbolPicture, &PictureBox::mouseUp, this, &frmGraphicBuilder::symbolPicture_MouseUp);
 
     const char* buttons[] = {"&Save", "&Close", "&Edit", "&Help"};
@@ -261,7 +274,6 @@ void frmGraphicBuilder::CreateControls() {
         box->setGeometry(Twips(columnLefts[i % 4], 270 + 315 * (i / 4), columnWidths[i % 4], 285));
         viewLayers.push_back(box);
     }
-
 }
 
 // The menu bar over the client area, which holds the twips layout.
@@ -451,7 +463,8 @@ void frmGraphicBuilder::symbolPicture_MouseDown(int button, int shift, float, fl
 
 void frmGraphicBuilder::symbolPicture_MouseMove(int button, int, float x, float y) {
     if (SetOriginMode != 1 || button != 0) return;
-    setWindowTitle(QString::fromStdString(OriginReadoutCaption(x, y, MeasureSystem, ReadoutFactor)));
+    setWindowTitle(
+        QString::fromStdString(OriginReadoutCaption(x, y, MeasureSystem, ReadoutFactor)));
 }
 
 void frmGraphicBuilder::symbolPicture_MouseUp(int button, int shift, float x, float y) {
@@ -466,9 +479,12 @@ void frmGraphicBuilder::symbolPicture_MouseUp(int button, int shift, float x, fl
 
 void frmGraphicBuilder::mnuClick_Click(int index) {
     switch (index) {
-        case 0: return symbolPicture_KeyUp(34, 0);
-        case 1: return symbolPicture_KeyUp(33, 0);
-        case 2: return symbolPicture_KeyUp(90, 2);
+        case 0:
+            return symbolPicture_KeyUp(34, 0);
+        case 1:
+            return symbolPicture_KeyUp(33, 0);
+        case 2:
+            return symbolPicture_KeyUp(90, 2);
         case 3:
             if (!mnuClick[3]->isChecked()) {
                 mnuClick[3]->setChecked(true);
@@ -494,11 +510,16 @@ void frmGraphicBuilder::mnuClick_Click(int index) {
 void frmGraphicBuilder::cmdButton_Click(int index) {
     try {
         switch (index) {
-            case 0: return Save();
-            case 1: return Close();
-            case 2: return Edit();
-            case 3: return PrintPolyPointData(-1, working_->points);
-            default: return;
+            case 0:
+                return Save();
+            case 1:
+                return Close();
+            case 2:
+                return Edit();
+            case 3:
+                return PrintPolyPointData(-1, working_->points);
+            default:
+                return;
         }
     } catch (const std::exception& error) {
         ReportEventError(error);
@@ -513,7 +534,8 @@ void frmGraphicBuilder::Save() {
     fields.type = txtNaming[0]->currentText().toStdString();
     fields.category = txtNaming[1]->currentText().toStdString();
     fields.height = def3DHgt->text().toStdString();
-    const BuilderSaveOutcome outcome = SaveBuilderSymbol(working_->symbol, working_->points, fields);
+    const BuilderSaveOutcome outcome =
+        SaveBuilderSymbol(working_->symbol, working_->points, fields);
     if (outcome == BuilderSaveOutcome::NameClash) {
         txtName->setFocus();
         unsetCursor();
@@ -586,7 +608,8 @@ bool frmGraphicBuilder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* box = qobject_cast<QCheckBox*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (box && mouse->button() == Qt::RightButton && !(mouse->modifiers() & Qt::ShiftModifier)) {
+        if (box && mouse->button() == Qt::RightButton &&
+            !(mouse->modifiers() & Qt::ShiftModifier)) {
             const auto at = std::find(txtAttrDisplay.begin(), txtAttrDisplay.end(), box);
             if (at == txtAttrDisplay.end()) return false;
             OpenSymbolTextAttributes(static_cast<int>(at - txtAttrDisplay.begin()));

@@ -47,25 +47,25 @@ class frmGraphicBuilder : public QDialog {
 
     // --- controls (twips layout of the window) ---
     QMenuBar* menuBar = nullptr;
-    QWidget* client = nullptr;                // the window's area under its menu bar
-    QLabel* numLinesLabel = nullptr;          // the number of used element slots
-    std::vector<QLabel*> txtLable;            // 0 type, 1 category, 2 name, 3 height, 4 lines
-    std::vector<QComboBox*> txtNaming;        // 0 type (Manuf), 1 category (Lib)
+    QWidget* client = nullptr;          // the window's area under its menu bar
+    QLabel* numLinesLabel = nullptr;    // the number of used element slots
+    std::vector<QLabel*> txtLable;      // 0 type, 1 category, 2 name, 3 height, 4 lines
+    std::vector<QComboBox*> txtNaming;  // 0 type (Manuf), 1 category (Lib)
     QLineEdit* txtName = nullptr;
     QLineEdit* def3DHgt = nullptr;
-    std::vector<QLabel*> TenLabel;            // 0 the height's unit
+    std::vector<QLabel*> TenLabel;  // 0 the height's unit
     QGroupBox* attrFrame = nullptr;
-    std::vector<QLabel*> txtAttrLabel;        // 0..9 the names of the ten attribute texts
-    std::vector<QCheckBox*> txtAttrDisplay;   // 0..9 shown or hidden, captioned with the text
-    std::vector<QPushButton*> cmdSelect;      // 1 Select All, 3 Unselect All (0 and 2 unused)
-    PictureBox* symbolPicture = nullptr;      // the canvas
-    std::vector<QPushButton*> cmdButton;      // 0 Save, 1 Close, 2 Edit, 3 Help
+    std::vector<QLabel*> txtAttrLabel;       // 0..9 the names of the ten attribute texts
+    std::vector<QCheckBox*> txtAttrDisplay;  // 0..9 shown or hidden, captioned with the text
+    std::vector<QPushButton*> cmdSelect;     // 1 Select All, 3 Unselect All (0 and 2 unused)
+    PictureBox* symbolPicture = nullptr;     // the canvas
+    std::vector<QPushButton*> cmdButton;     // 0 Save, 1 Close, 2 Edit, 3 Help
     QPushButton* cmdDrawOrder = nullptr;
-    std::vector<QGroupBox*> previewFrame;     // 0 detail, 1 component layers
-    std::vector<QRadioButton*> viewDetail;    // 0 Detailed, 1 Simplified
-    std::vector<QCheckBox*> viewLayers;       // 0..7 the component layers
-    QMenu* mnuClickRight = nullptr;           // "Display": the canvas menu
-    std::vector<QAction*> mnuClick;           // 0 Zoom In .. 5 Grid
+    std::vector<QGroupBox*> previewFrame;   // 0 detail, 1 component layers
+    std::vector<QRadioButton*> viewDetail;  // 0 Detailed, 1 Simplified
+    std::vector<QCheckBox*> viewLayers;     // 0..7 the component layers
+    QMenu* mnuClickRight = nullptr;         // "Display": the canvas menu
+    std::vector<QAction*> mnuClick;         // 0 Zoom In .. 5 Grid
 
     // --- window state ---
     SymbolDefinition& WorkingSymbol();

@@ -15,13 +15,13 @@
 #include "libraries/symbollibrarymerge.h"
 #include "model/currentstate.h"
 #include "model/userfolders.h"
-#include "ui/qt/picturebox.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolpreview.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/localizeform.h"
 #include "storage/librarycommands.h"
 #include "storage/symbolfile.h"
+#include "ui/common/formhelpers.h"
+#include "ui/qt/picturebox.h"
+#include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 
 namespace {

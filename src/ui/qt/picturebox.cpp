@@ -116,19 +116,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
     const QPointF world = ToWorld(event->position());
     Q_EMIT mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-                   static_cast<float>(world.x()), static_cast<float>(world.y()));
+                     static_cast<float>(world.x()), static_cast<float>(world.y()));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF world = ToWorld(event->position());
     Q_EMIT mouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()),
-                   static_cast<float>(world.x()), static_cast<float>(world.y()));
+                     static_cast<float>(world.x()), static_cast<float>(world.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF world = ToWorld(event->position());
     Q_EMIT mouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-                 static_cast<float>(world.x()), static_cast<float>(world.y()));
+                   static_cast<float>(world.x()), static_cast<float>(world.y()));
     const bool inside = rect().contains(event->position().toPoint());
     if (pressed_ && inside) Q_EMIT clicked();
     pressed_ = false;
@@ -144,7 +144,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void PictureBox::wheelEvent(QWheelEvent* event) {
     const QPointF world = ToWorld(event->position());
     Q_EMIT mouseWheel(event->angleDelta().y(), ShiftCode(event->modifiers()),
-                    static_cast<float>(world.x()), static_cast<float>(world.y()));
+                      static_cast<float>(world.x()), static_cast<float>(world.y()));
     event->accept();
 }
 

@@ -6,12 +6,12 @@
 #include <QTreeWidget>
 
 #include "model/currentstate.h"
-#include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolviewer.h"
 #include "shell/mainframe.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 #include "ui/shell/toolbaricons.h"
 

@@ -16,9 +16,9 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "reports/reportdefs.h"
+#include "ui/common/formhelpers.h"
 #include "ui/reports/frmReportWriter.h"
 #include "ui/reports/reportcanvas_qt.h"
-#include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 
 PrintPreviewReport::PrintPreviewReport(const ReportChoices& choices, QWidget* parent)

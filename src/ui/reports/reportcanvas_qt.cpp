@@ -1,5 +1,4 @@
 #include "ui/reports/reportcanvas_qt.h"
-#include "ui/qt/colours.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -7,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+
+#include "ui/qt/colours.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "platform/ui/userinterface.h"
 #include "settings/attributedisplay.h"
-#include "ui/settings/settingswindow.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 

@@ -18,9 +18,9 @@
 #include "platform/ui/userinterface.h"
 #include "render/scales.h"
 #include "settings/settingstext.h"
-#include "ui/settings/settingswindow.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 

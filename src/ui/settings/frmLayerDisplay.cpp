@@ -12,9 +12,9 @@
 #include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "ui/settings/settingswindow.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 

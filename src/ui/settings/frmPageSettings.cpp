@@ -14,9 +14,9 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "settings/settingstext.h"
-#include "ui/settings/settingswindow.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 

@@ -13,12 +13,12 @@
 
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
-#include "ui/qt/picturebox.h"
 #include "platform/ui/userinterface.h"
 #include "render/titleblock.h"
-#include "ui/settings/settingswindow.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/picturebox.h"
+#include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
 

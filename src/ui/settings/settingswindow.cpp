@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "ui/storage/folderlist.h"
 #include "ui/qt/colours.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
 

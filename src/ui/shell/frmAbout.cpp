@@ -7,11 +7,11 @@
 #include "base/resumenext.h"
 #include "model/programvalues.h"
 #include "platform/keyedstore/keyedstore.h"
-#include "ui/qt/ui_qt.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/mainframe.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/ui_qt.h"
 #include "ui/shell/frmVersionInfo.h"
 #include "ui/shell/toolbaricons.h"
 
@@ -21,7 +21,6 @@ std::function<Driver3DInfo()>& DriverSource() {
     static std::function<Driver3DInfo()> source;
     return source;
 }
-
 
 QLabel* Label(QWidget* parent, const char* name, QRect place, double points) {
     auto* label = new QLabel(parent);

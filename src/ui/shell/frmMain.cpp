@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "model/accessorykinds.h"
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -31,7 +31,6 @@
 #include "platform/shell/shellopen.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "ui/reports/PrintReport.h"
 #include "shell/helptopics.h"
 #include "shell/mainframe.h"
 #include "shell/newdesign.h"
@@ -40,12 +39,13 @@
 #include "shell/versioninfo.h"
 #include "shell/viewermenus.h"
 #include "shell/windowcommands.h"
+#include "shell/windowslots.h"
 #include "ui/common/formhelpers.h"
+#include "ui/reports/PrintReport.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmNotePadLaunch.h"
 #include "ui/shell/menuitems.h"
 #include "ui/shell/toolbaricons.h"
-#include "shell/windowslots.h"
 
 namespace {
 
@@ -392,9 +392,8 @@ void frmMain::LocalizeMainFrame() {
         QAction* button = tbToolBar->Button(i);
         const QVariant tip = button->property("toolTipId");
         if (tip.isValid()) {
-            ResumeNextStep([&] {
-                button->setToolTip(QString::fromStdString(GetResourceText(tip.toInt())));
-            });
+            ResumeNextStep(
+                [&] { button->setToolTip(QString::fromStdString(GetResourceText(tip.toInt()))); });
         }
     }
     ShowToolbarCaptions(toolBarCaptions_);

@@ -24,7 +24,6 @@ QString ResText(int id) {
     }
 }
 
-
 // The icon of a document type key.
 QIcon DocumentIcon(const QString& key) {
     static const QHash<QString, QString> themeNames = {

@@ -6,10 +6,10 @@
 
 #include "model/programvalues.h"
 #include "platform/print/printdevice.h"
-#include "ui/qt/ui_qt.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/mainframe.h"
 #include "ui/common/formhelpers.h"
+#include "ui/qt/ui_qt.h"
 #include "ui/shell/toolbaricons.h"
 
 namespace {

@@ -1,6 +1,3 @@
-#include "base/vberror.h"
-#include "shell/windowcommands.h"
-
 #include "ui/shell/menuarrays.h"
 
 #include <QAction>
@@ -8,6 +5,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <string>
+
+#include "base/vberror.h"
+#include "shell/windowcommands.h"
 
 namespace {
 

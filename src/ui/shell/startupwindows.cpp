@@ -4,9 +4,9 @@
 #include <QEventLoop>
 #include <QPointer>
 
-#include "ui/common/modelservices.h"
 #include "shell/settings.h"
 #include "ui/common/formhelpers.h"
+#include "ui/common/modelservices.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
 

@@ -1,10 +1,10 @@
-#include "shell/mainframe.h"
-#include "platform/strings/resourcestrings.h"
-
 #include "ui/storage/folderlist.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include "platform/strings/resourcestrings.h"
+#include "shell/mainframe.h"
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;

@@ -1,17 +1,3 @@
-#include "model/currentstate.h"
-#include "model/programvalues.h"
-#include "base/vbarray.h"
-#include "model/sheets_drawing.h"
-#include "model/userfolders.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/localizeform.h"
-#include "storage/drawingimport.h"
-#include "storage/filepass.h"
-#include "storage/sourcepreferences.h"
-#include "ui/storage/folderlist.h"
-
 #include "ui/storage/frmDVDrawingImport.h"
 
 #include <QCheckBox>
@@ -21,8 +7,22 @@
 #include <QPushButton>
 #include <algorithm>
 #include <exception>
-#include <memory>
 #include <filesystem>
+#include <memory>
+
+#include "base/vbarray.h"
+#include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "storage/drawingimport.h"
+#include "storage/filepass.h"
+#include "storage/sourcepreferences.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/localizeform.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -139,10 +139,17 @@ void frmDVDrawingImport::Form_Load() {
 void frmDVDrawingImport::cmdButton_Click(int index) {
     try {
         switch (index) {
-            case 0: SelectFile(); break;
-            case 1: MergeToCurrentDesign(); break;
-            case 2: reject(); break;
-            default: break;
+            case 0:
+                SelectFile();
+                break;
+            case 1:
+                MergeToCurrentDesign();
+                break;
+            case 2:
+                reject();
+                break;
+            default:
+                break;
         }
     } catch (const std::exception& e) {
         ReportEventError(e);
@@ -195,8 +202,7 @@ void frmDVDrawingImport::FillImportDrawingList(int count) {
 }
 
 void frmDVDrawingImport::MergeToCurrentDesign() {
-    if (readPath_.empty() || lstImportPage->currentIndex() < 0 ||
-        lstTargetPage->currentIndex() < 0)
+    if (readPath_.empty() || lstImportPage->currentIndex() < 0 || lstTargetPage->currentIndex() < 0)
         return;
     ImportKindChoice kinds{};
     for (size_t i = 0; i < kinds.size(); ++i)

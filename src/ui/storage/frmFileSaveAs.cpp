@@ -1,3 +1,12 @@
+#include "ui/storage/frmFileSaveAs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
@@ -9,15 +18,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
-
-#include "ui/storage/frmFileSaveAs.h"
-
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
 
 frmFileSaveAs::frmFileSaveAs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFileSaveAs"));

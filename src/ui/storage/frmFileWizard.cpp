@@ -1,12 +1,3 @@
-#include "model/programvalues.h"
-#include "model/userfolders.h"
-#include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
-#include "storage/designcommands.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
-
 #include "ui/storage/frmFileWizard.h"
 
 #include <QDir>
@@ -17,6 +8,15 @@
 #include <QStyle>
 #include <QTabBar>
 #include <filesystem>
+
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "storage/designcommands.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/localizeform.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;

@@ -18,8 +18,8 @@ class QTabBar;
 
 // What the opener of the wizard lends it.
 struct FileWizardHooks {
-    std::function<void()> save;         // the drawing window's Save (for Yes to the save question)
-    std::function<void()> showDesign;   // sets up and shows the drawing window for the design read
+    std::function<void()> save;        // the drawing window's Save (for Yes to the save question)
+    std::function<void()> showDesign;  // sets up and shows the drawing window for the design read
 };
 
 class frmFileWizard : public QDialog {
@@ -27,12 +27,12 @@ class frmFileWizard : public QDialog {
   public:
     explicit frmFileWizard(FileWizardHooks hooks, QWidget* parent = nullptr);
 
-    QTabBar* OptionTab = nullptr;       // 0 "Template", 1 "Existing"
-    QListWidget* ToolView = nullptr;    // one icon per template; data: its full path
+    QTabBar* OptionTab = nullptr;     // 0 "Template", 1 "Existing"
+    QListWidget* ToolView = nullptr;  // one icon per template; data: its full path
     QWidget* FileView = nullptr;
     QLabel* Label1 = nullptr;
     FolderList* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;       // the design files of Dir1's folder
+    QListWidget* File1 = nullptr;  // the design files of Dir1's folder
     QPushButton* cmdBrowse = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -1,12 +1,12 @@
-#include "model/sheets_views.h"
-#include "ui/common/formhelpers.h"
-
 #include "ui/storage/frmSaveView.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include "model/sheets_views.h"
+#include "ui/common/formhelpers.h"
 
 namespace {
 constexpr int kTwips = 15;

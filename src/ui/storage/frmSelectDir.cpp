@@ -1,9 +1,3 @@
-#include "base/vbstrings.h"
-#include "platform/ui/userinterface.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
-
 #include "ui/storage/frmSelectDir.h"
 
 #include <QComboBox>
@@ -13,6 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+
+#include "base/vbstrings.h"
+#include "platform/ui/userinterface.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/localizeform.h"
+#include "ui/storage/folderlist.h"
 
 frmSelectDir::frmSelectDir(QLineEdit* target, QWidget* parent) : QDialog(parent), target_(target) {
     setObjectName(QStringLiteral("frmSelectDir"));
@@ -54,7 +54,8 @@ frmSelectDir::frmSelectDir(QLineEdit* target, QWidget* parent) : QDialog(parent)
 void frmSelectDir::Form_Load() {
     CenterOnMainWindow(this);
     LocalizeForm(this);
-    if (!target_ || !Dir1->SetPath(target_->text().toStdString())) Dir1->SetPath(QDir::homePath().toStdString());
+    if (!target_ || !Dir1->SetPath(target_->text().toStdString()))
+        Dir1->SetPath(QDir::homePath().toStdString());
     SelectDriveOf(Dir1->Path());
 }
 

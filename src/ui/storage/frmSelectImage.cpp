@@ -9,19 +9,18 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/mainframe.h"
-#include "model/programvalues.h"
-#include "model/userfolders.h"
+#include "storage/imagepicker.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "storage/imagepicker.h"
 
 namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
-
 
 QString ResText(int id) {
     try {

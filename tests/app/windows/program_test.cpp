@@ -2,6 +2,18 @@
 // a design on its command line, or for the first time with an empty home
 // folder; and a first start in this process, whose Instruments menu lists
 // every fixture type of the shipped equipment library.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
@@ -15,24 +27,11 @@
 #include "storage/libraryfile.h"
 #include "storage/plotfile.h"
 #include "testing/scripted_ui.h"
-
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QTabBar>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
-#include <vector>
-
+#include "testing/test_images.h"
+#include "testing/xvfb_session.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/startupwindows.h"
-#include "testing/test_images.h"
-#include "testing/xvfb_session.h"
 
 namespace {
 
@@ -54,18 +53,22 @@ void EnsureQtApplication() {
 }
 
 fs::path TestFolder() {
-    const fs::path folder = fs::temp_directory_path() /
-                            ("darvello-program-" +
-                             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("darvello-program-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder / "home");
     return folder;
 }
 
-bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool IsRed(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
+}
 // The sheet outline, title block and origin.
-bool IsMagenta(QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) > 200; }
+bool IsMagenta(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) > 200;
+}
 constexpr double kScreenPixels = XvfbSession::kWidth * XvfbSession::kHeight;
 
 // A design of two drawings whose first holds a red stage deck of 20 x 10 ft
@@ -151,8 +154,8 @@ TEST_F(ProgramUnderXvfb, ShowsThePlotOfTheDesignOnItsCommandLine) {
     EXPECT_TRUE(xvfb_.ProgramRunning()) << xvfb_.ProgramOutput().toStdString();
     EXPECT_TRUE(deckShown(shot)) << "the design's red deck is not on the screen: "
                                  << PixelShare(shot, IsRed) * kScreenPixels << " red pixels; "
-                                 << xvfb_.DescribeWindows().toStdString() << "; program output: "
-                                 << xvfb_.ProgramOutput().toStdString();
+                                 << xvfb_.DescribeWindows().toStdString()
+                                 << "; program output: " << xvfb_.ProgramOutput().toStdString();
     EXPECT_GT(PixelShare(shot, IsMagenta) * kScreenPixels, 50) << "no title block on the screen";
 }
 
@@ -171,8 +174,8 @@ TEST_F(ProgramUnderXvfb, AFirstStartShowsTheShippedTemplate) {
     EXPECT_TRUE(sheetShown(shot)) << "the template's sheet is not on the screen: "
                                   << PixelShare(shot, IsMagenta) * kScreenPixels
                                   << " pixels of its outline; "
-                                  << xvfb_.DescribeWindows().toStdString() << "; program output: "
-                                  << xvfb_.ProgramOutput().toStdString();
+                                  << xvfb_.DescribeWindows().toStdString()
+                                  << "; program output: " << xvfb_.ProgramOutput().toStdString();
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Files/Templates/default.ovd"));
     EXPECT_TRUE(fs::exists(home / "Documents/Darvello10/Library/default.flb"));
 }

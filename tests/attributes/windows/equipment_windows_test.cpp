@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <string>
 
-#include "ui/attributes/frmCableAttr.h"
-#include "ui/attributes/frmDistroAttr.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -18,11 +16,13 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-#include "ui/qt/picturebox.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/attributes/frmCableAttr.h"
+#include "ui/attributes/frmDistroAttr.h"
+#include "ui/qt/picturebox.h"
 
 namespace {
 

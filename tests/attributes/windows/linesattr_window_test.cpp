@@ -15,17 +15,17 @@
 #include <string>
 
 #include "model/accessorykinds.h"
-#include "ui/attributes/LinesAttr.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/picturebox.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/attributes/LinesAttr.h"
+#include "ui/qt/picturebox.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "model/accessorykinds.h"
-#include "ui/attributes/LineStyles.h"
 #include "model/currentstate.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/attributes/LineStyles.h"
 
 namespace {
 

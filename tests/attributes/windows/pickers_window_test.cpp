@@ -18,9 +18,6 @@
 #include <string>
 
 #include "model/accessorykinds.h"
-#include "ui/attributes/AccessorySelect.h"
-#include "ui/attributes/InstrumentAttr.h"
-#include "ui/attributes/frmAccyDisplay.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -36,6 +33,9 @@
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "testing/widget_input.h"
+#include "ui/attributes/AccessorySelect.h"
+#include "ui/attributes/InstrumentAttr.h"
+#include "ui/attributes/frmAccyDisplay.h"
 
 namespace {
 

@@ -14,23 +14,23 @@
 #include <QTabWidget>
 #include <string>
 
-#include "ui/attributes/RulerAttr.h"
-#include "ui/attributes/TextAttr.h"
-#include "ui/attributes/frmHolderAttr.h"
-#include "ui/attributes/frmPipeSettings.h"
-#include "ui/attributes/rigcolourdialog.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/picturebox.h"
 #include "platform/strings/resourcestrings.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/attributes/RulerAttr.h"
+#include "ui/attributes/TextAttr.h"
+#include "ui/attributes/frmHolderAttr.h"
+#include "ui/attributes/frmPipeSettings.h"
+#include "ui/attributes/rigcolourdialog.h"
+#include "ui/qt/picturebox.h"
 
 namespace {
 

@@ -14,20 +14,20 @@
 #include <QTimer>
 #include <string>
 
-#include "model/accessorykinds.h"
-#include "ui/attributes/frmGraphicAttr.h"
-#include "ui/attributes/frmSymTxtAttr.h"
 #include "cad/engine/attributewindows.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/picturebox.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/attributes/frmGraphicAttr.h"
+#include "ui/attributes/frmSymTxtAttr.h"
+#include "ui/qt/picturebox.h"
 
 namespace {
 

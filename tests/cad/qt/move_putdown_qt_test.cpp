@@ -4,15 +4,16 @@
 // The plan after every move is written under build/test-images.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
-#include "cad/previews/drag_previews.h"
 #include "cad/picking/pickstate.h"
+#include "cad/previews/drag_previews.h"
 #include "cad/previews/pipe_previews.h"
+#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
@@ -24,15 +25,12 @@
 #include "render/highlight.h"
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 // written as one picture of tiles under build/test-images.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cad/picking/pickstate.h"
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/line_previews.h"
-#include "cad/picking/pickstate.h"
 #include "cad/previews/pipe_previews.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -24,14 +25,11 @@
 #include "model/symbols_definition.h"
 #include "render/highlight.h"
 #include "shell/programstate.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 
@@ -66,8 +64,8 @@ void BuildPlan() {
         int16_t pipes;
     };
     const Pos positions[] = {
-        {kRigPipe, 60, 30, 6, 0, 0, 1},   {kRigPipe, 180, 40, 6, 4, 0, 1},
-        {kRigTruss, 60, 70, 6, 0, 8, 1},  {kRigTruss, 180, 95, 6, 4, 8, 1},
+        {kRigPipe, 60, 30, 6, 0, 0, 1},    {kRigPipe, 180, 40, 6, 4, 0, 1},
+        {kRigTruss, 60, 70, 6, 0, 8, 1},   {kRigTruss, 180, 95, 6, 4, 8, 1},
         {kRigLadder, 30, 112, 2, 0, 8, 3}, {kRigBoom, 90, 140, 2, 0, 0, 1},
     };
     for (const Pos& p : positions) {
@@ -111,7 +109,8 @@ void BuildPlan() {
     Ruler& ru = Rulers(NewPlanItemIndex(Rulers));
     ru.X = 200, ru.Y = 150, ru.Length = 4, ru.Style = 1, ru.Rotation = 15;
     GripItem& g = GripItems(NewPlanItemIndex(GripItems));
-    g.Type = 7, g.Name = "Flag", g.X = 100, g.Y = 60, g.Label = "G1", g.LabelY = 14, g.Rotation = 45;
+    g.Type = 7, g.Name = "Flag", g.X = 100, g.Y = 60, g.Label = "G1", g.LabelY = 14,
+    g.Rotation = 45;
     Distro& d = Distros(NewPlanItemIndex(Distros));
     d.Type = "Rack", d.X = 120, d.Y = 85, d.Label = "Rack 1", d.LabelY = 14, d.Orientation = 30;
     Cable& c = Cables(NewPlanItemIndex(Cables));
@@ -197,29 +196,79 @@ void PickLine(int32_t index, int sign, int16_t kind = kPickedLine) {
 TEST(PreviewPictures, ItemsAndLabelsCarriedByTheMoveTool) {
     const auto stored = [](float x, float y) { return [=] { AnchorX = x, AnchorY = y; }; };
     std::vector<Outline> outlines = {
-        {"instrument", 60, 30, [] { CurrentInstrument = 1; AnchorX = 60, AnchorY = 30; },
-         DrawInstrumentDragPreview, {}},
+        {"instrument",
+         60,
+         30,
+         [] {
+             CurrentInstrument = 1;
+             AnchorX = 60, AnchorY = 30;
+         },
+         DrawInstrumentDragPreview,
+         {}},
         {"instrument label", 60, 50, [] {},
          [](Surface& p, float x, float y) { DrawTextDragPreview(p, "Unit 12", 9, x, y, 30); },
-         [](Surface& p, float x, float y) { ToolStep = 0; DrawTextDragPreview(p, "", 9, x, y, 0); }},
-        {"distro", 120, 85, [] { CurrentLibrarySymbol = 1; },
-         [](Surface& p, float x, float y) { DrawSymbolPlacePreview(p, 30, x, y); }, {}},
-        {"grip item", 100, 60, [] { CurrentLibrarySymbol = 1; },
-         [](Surface& p, float x, float y) { DrawSymbolPlacePreview(p, 45, x, y); }, {}},
-        {"placed symbol", 220, 20, [] { CurrentLibrarySymbol = 1, CurrentSymbolPlacement = 1; },
-         [](Surface& p, float x, float y) { DrawSymbolDragPreview(p, 30, x, y); }, {}},
-        {"text item", 140, 60, [] { CurrentTextItem = 1; AnchorX = 140, AnchorY = 60; },
-         DrawTextItemDragPreview, {}},
-        {"ruler", 200, 150, [] { CurrentRuler = 1; AnchorX = 200, AnchorY = 150; },
-         DrawRulerDragPreview, {}},
-        {"line label", 130, 116, [] { CurrentLineItem = 1; AnchorX = 130, AnchorY = 116; },
-         DrawLineLabelDragPreview, {}},
+         [](Surface& p, float x, float y) {
+             ToolStep = 0;
+             DrawTextDragPreview(p, "", 9, x, y, 0);
+         }},
+        {"distro",
+         120,
+         85,
+         [] { CurrentLibrarySymbol = 1; },
+         [](Surface& p, float x, float y) { DrawSymbolPlacePreview(p, 30, x, y); },
+         {}},
+        {"grip item",
+         100,
+         60,
+         [] { CurrentLibrarySymbol = 1; },
+         [](Surface& p, float x, float y) { DrawSymbolPlacePreview(p, 45, x, y); },
+         {}},
+        {"placed symbol",
+         220,
+         20,
+         [] { CurrentLibrarySymbol = 1, CurrentSymbolPlacement = 1; },
+         [](Surface& p, float x, float y) { DrawSymbolDragPreview(p, 30, x, y); },
+         {}},
+        {"text item",
+         140,
+         60,
+         [] {
+             CurrentTextItem = 1;
+             AnchorX = 140, AnchorY = 60;
+         },
+         DrawTextItemDragPreview,
+         {}},
+        {"ruler",
+         200,
+         150,
+         [] {
+             CurrentRuler = 1;
+             AnchorX = 200, AnchorY = 150;
+         },
+         DrawRulerDragPreview,
+         {}},
+        {"line label",
+         130,
+         116,
+         [] {
+             CurrentLineItem = 1;
+             AnchorX = 130, AnchorY = 116;
+         },
+         DrawLineLabelDragPreview,
+         {}},
         {"grip label", 100, 74, [] { CurrentGripItem = 1; }, DrawGripLabelDragPreview, {}},
         {"distro label", 120, 99, [] { PickedDistro = 1; }, DrawDistroLabelDragPreview, {}},
         {"cable label", 40, 58, [] { CurrentCable = 1; }, DrawCableLabelDragPreview, {}},
-        {"title block", 10, 10, stored(10, 10),
-         [](Surface& p, float x, float y) { DrawTitleBlockDragPreview(p, 1, x, y); }, {}},
-        {"cable point", 40, 55, [] {},
+        {"title block",
+         10,
+         10,
+         stored(10, 10),
+         [](Surface& p, float x, float y) { DrawTitleBlockDragPreview(p, 1, x, y); },
+         {}},
+        {"cable point",
+         40,
+         55,
+         [] {},
          [](Surface& p, float x, float y) {
              DrawVertexRubberBand(p, x, y, BandPoint{10, 60}, BandPoint{70, 62});
          },
@@ -234,21 +283,36 @@ TEST(PreviewPictures, LightingPositionsAndTheirLabels) {
     for (int32_t i = 1; i <= 6; ++i) {
         const float x = i == 2 ? 180.0f : i == 4 ? 180.0f : i == 5 ? 30.0f : i == 6 ? 90.0f : 60.0f;
         const float y[] = {30, 40, 70, 95, 112, 140};
-        outlines.push_back({names[i - 1], x, y[i - 1],
-                            [=] { CurrentLightingPosition = i; AnchorX = x, AnchorY = y[i - 1]; },
-                            DrawPipeDragPreview, {}});
+        outlines.push_back({names[i - 1],
+                            x,
+                            y[i - 1],
+                            [=] {
+                                CurrentLightingPosition = i;
+                                AnchorX = x, AnchorY = y[i - 1];
+                            },
+                            DrawPipeDragPreview,
+                            {}});
     }
-    outlines.push_back({"boom by its symbol", 110, 150,
-                        [] { CurrentLightingPosition = -6; AnchorX = 110, AnchorY = 150; },
-                        DrawPipeDragPreview, {}});
-    outlines.push_back({"position label", 40, 34,
+    outlines.push_back({"boom by its symbol",
+                        110,
+                        150,
+                        [] {
+                            CurrentLightingPosition = -6;
+                            AnchorX = 110, AnchorY = 150;
+                        },
+                        DrawPipeDragPreview,
+                        {}});
+    outlines.push_back({"position label",
+                        40,
+                        34,
                         [] {
                             CurrentLightingPosition = 1;
                             LightingPositions(1).RotateLabel = -1;
                             LightingPositions(1).Orientation = 20;
                             AnchorX = 40, AnchorY = 34;
                         },
-                        DrawPipeLabelDragPreview, {}});
+                        DrawPipeLabelDragPreview,
+                        {}});
     RunOutlines(outlines, "PreviewPictures_LightingPositions");
 }
 
@@ -263,8 +327,8 @@ TEST(PreviewPictures, LineItemsMovedAndStretched) {
         for (int sign : {1, -1}) {
             // A polygon is carried by its first vertex, wherever the pointer took it.
             const float x0 = i == 7 ? 80.0f : 0.0f, y0 = i == 7 ? 100.0f : 0.0f;
-            outlines.push_back({std::string("move ") + names[i - 1] + (sign < 0 ? " (-)" : ""),
-                                x0, y0, [=] { PickLine(i, sign); }, moved, moveAway});
+            outlines.push_back({std::string("move ") + names[i - 1] + (sign < 0 ? " (-)" : ""), x0,
+                                y0, [=] { PickLine(i, sign); }, moved, moveAway});
         }
     }
     for (int32_t i = 1; i <= 6; ++i) {

@@ -4,16 +4,17 @@
 // is left. The pictures after each put-down are written as one picture of tiles.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
+#include "cad/picking/pickstate.h"
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/line_previews.h"
-#include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -25,14 +26,11 @@
 #include "render/highlight.h"
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 
@@ -58,8 +56,9 @@ void BuildPlot() {
         float x1, y1, x2, y2;
     };
     const Shape shapes[] = {
-        {kShapeLine, 20, 20, 60, 30},  {kShapeRectangle, 20, 50, 50, 66}, {kShapeEllipse, 30, 100, 0, 0},
-        {kShapeArc, 20, 140, 60, 140}, {kShapePolyline, 0, 0, 0, 0},      {kShapeCircle, 100, 20, 0, 0},
+        {kShapeLine, 20, 20, 60, 30},   {kShapeRectangle, 20, 50, 50, 66},
+        {kShapeEllipse, 30, 100, 0, 0}, {kShapeArc, 20, 140, 60, 140},
+        {kShapePolyline, 0, 0, 0, 0},   {kShapeCircle, 100, 20, 0, 0},
     };
     for (const Shape& sh : shapes) {
         LineItem& l = NewPlanItem(LineItems);
@@ -107,10 +106,10 @@ std::unique_ptr<QImageSurface> NewPlan() {
 
 struct Move {
     std::string name;
-    std::function<void()> pick;                          // the state the Move tool's pick leaves
-    std::function<void(Surface&, float, float)> drag;    // the outline pointer tracking draws
+    std::function<void()> pick;                        // the state the Move tool's pick leaves
+    std::function<void(Surface&, float, float)> drag;  // the outline pointer tracking draws
     std::function<void(float, float)> putDown;
-    float x, y;                                          // where it is put down
+    float x, y;  // where it is put down
 };
 
 void PickLine(int32_t index, int16_t kind = kPickedLine) {
@@ -133,7 +132,8 @@ TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
         {"circle", line(6), DrawLineMovePreview, lineDown, 130, 140},
         {"line label", [] { PickLine(1, kPickedLineLabel); }, DrawLineLabelDragPreview,
          [](float x, float y) { PutDownLine(0, x, y); }, 70, 10},
-        {"text", [] { CurrentTextItem = 1, PickedKind = kPickedText, AnchorX = 150, AnchorY = 100; },
+        {"text",
+         [] { CurrentTextItem = 1, PickedKind = kPickedText, AnchorX = 150, AnchorY = 100; },
          DrawTextItemDragPreview, [](float x, float y) { PutDownText(0, x, y); }, 120, 120},
         {"ruler", [] { CurrentRuler = 1, PickedKind = kPickedRuler, AnchorX = 200, AnchorY = 140; },
          DrawRulerDragPreview, [](float x, float y) { PutDownRuler(0, x, y); }, 210, 90},
@@ -144,7 +144,8 @@ TEST(PutDownPictures, EveryPutDownLeavesThePictureOfAFreshDrawing) {
          DrawGripLabelDragPreview, PutDownGripLabel, 225, 60},
         {"cable label", [] { CurrentCable = 1, PickedKind = kPickedCableLabel; },
          DrawCableLabelDragPreview, PutDownCableLabel, 150, 150},
-        {"cable point", [] { CurrentCable = 1, CurrentCableNode = 2, PickedKind = kPickedCableNode; },
+        {"cable point",
+         [] { CurrentCable = 1, CurrentCableNode = 2, PickedKind = kPickedCableNode; },
          [](Surface& p, float x, float y) {
              DrawVertexRubberBand(p, x, y, BandPoint{150, 130}, BandPoint{190, 128});
          },

@@ -4,16 +4,17 @@
 // tiles under build/test-images.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cad/picking/pickstate.h"
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/line_previews.h"
-#include "cad/picking/pickstate.h"
-#include "cad/tools/pointertracking.h"
 #include "cad/previews/rubberbands.h"
+#include "cad/tools/pointertracking.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -24,14 +25,11 @@
 #include "model/symbols_definition.h"
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/plan_pictures.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "model/preferences_display.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/qimage_surface.h"
 #include "render/instruments.h"
 #include "shell/programstate.h"
 #include "storage/plotfile.h"
@@ -29,6 +28,7 @@
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 // build/test-images.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cad/tools/clicktools.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/tool_stretch.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -23,12 +24,9 @@
 #include "render/highlight.h"
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 
@@ -92,7 +90,8 @@ std::vector<Case> BuildPlot() {
     CableLibTypes(1).Name = "Socapex", CableLibTypes(1).Length = 50;
     const float nodes[3][2] = {{10, 100}, {60, 100}, {60, 115}};
     for (int k = 1; k <= 3; ++k)
-        cable.Nodes(k).Flag = -1, cable.Nodes(k).X = nodes[k - 1][0], cable.Nodes(k).Y = nodes[k - 1][1];
+        cable.Nodes(k).Flag = -1, cable.Nodes(k).X = nodes[k - 1][0],
+        cable.Nodes(k).Y = nodes[k - 1][1];
     cases.push_back({"cable point", 12, c, 20, 100, 30, 95, 35, 90});
     return cases;
 }

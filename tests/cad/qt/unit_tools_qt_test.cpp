@@ -4,12 +4,13 @@
 // under build/test-images.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <memory>
 #include <string>
 
-#include "cad/tools/clicktools.h"
 #include "cad/menus/editmenu.h"
 #include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -22,13 +23,10 @@
 #include "model/symbols_definition.h"
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

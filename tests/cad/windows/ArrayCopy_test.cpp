@@ -1,11 +1,8 @@
 // The "Instrument Array Copy" dialog, offscreen: its controls and the stored values it shows,
 // keys refused by its boxes, OK with a bad and a sound answer, and Cancel.
-#include <gtest/gtest.h>
+#include "ui/cad/ArrayCopy.h"
 
-#include "model/currentstate.h"
-#include "model/preferences_project.h"
-#include "shell/programstate.h"
-#include "testing/scripted_ui.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,8 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/cad/ArrayCopy.h"
+#include "model/currentstate.h"
+#include "model/preferences_project.h"
+#include "shell/programstate.h"
 #include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 
 namespace {

@@ -1,11 +1,8 @@
 // The "Position" dialog, offscreen: its controls in both measuring systems, the keys its boxes
 // refuse, OK with a bad and a sound entry, and Cancel.
-#include <gtest/gtest.h>
+#include "ui/cad/DeltaPosition.h"
 
-#include "cad/picking/pickstate.h"
-#include "model/currentstate.h"
-#include "shell/programstate.h"
-#include "testing/scripted_ui.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,8 +11,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/cad/DeltaPosition.h"
+#include "cad/picking/pickstate.h"
+#include "model/currentstate.h"
+#include "shell/programstate.h"
 #include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 
 namespace {

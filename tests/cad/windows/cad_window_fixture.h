@@ -3,6 +3,10 @@
 // design of three drawings saved to a file, for the drawing window tests.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,26 +15,20 @@
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
-#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+#include "shell/programstate.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
-#include "model/userfolders.h"
-#include "ui/shell/frmMain.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
-#include "platform/strings/resourcestrings.h"
 #include "testing/scripted_ui.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
+#include "ui/shell/frmMain.h"
 
 namespace cadwindowtest {
 
@@ -61,9 +59,10 @@ class CadWindowTest : public ::testing::Test {
     void SetUp() override {
         TestApplication();
         StartUpState();
-        folder = std::filesystem::temp_directory_path() /
-                 ("darvello-cad-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("darvello-cad-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         FileDirectory = folder.string();
         frame = std::make_unique<frmMain>();

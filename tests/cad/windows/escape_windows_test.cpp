@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "model/plot_lines.h"
+#include "model/plot_tables.h"
+#include "model/plot_texts.h"
+#include "platform/ui/userinterface.h"
+#include "plot_scenario_design.h"
+#include "testing/record_diff.h"
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/attributes/LineStyles.h"
 #include "ui/attributes/RulerAttr.h"
@@ -27,11 +33,6 @@
 #include "ui/cad/DeltaPosition.h"
 #include "ui/cad/GELAssign.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
-#include "model/plot_lines.h"
-#include "model/plot_tables.h"
-#include "model/plot_texts.h"
-#include "platform/ui/userinterface.h"
-#include "plot_scenario_design.h"
 #include "ui/render/ViewGraphic.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/reports/frmReportWriter.h"
@@ -49,7 +50,6 @@
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmSelectDir.h"
 #include "ui/storage/frmSelectImage.h"
-#include "testing/record_diff.h"
 
 namespace {
 

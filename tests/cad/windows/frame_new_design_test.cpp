@@ -1,14 +1,13 @@
 // The main frame's New, its background click and its start page reach the
 // drawing window: without a new-design wizard a new unnamed design starts
 // from the default template.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include "cad/windows/cad_window_fixture.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
@@ -58,8 +57,7 @@ class FrameNewDesignTest : public CadWindowTest {
         EXPECT_EQ(cad->DrawingTabStrip->tabText(1), "Front of House");
         EXPECT_EQ(cad->Item("mnuInstTypeFresnel", 1)->text(), "Acme Template Fresnel");
         EXPECT_EQ(cad->Item("mnuStyleLayers", 12)->text(), "Template Layer");
-        EXPECT_EQ(cad->windowTitle().toStdString(),
-                  "Lighting Plot - " + CurrentFileName);
+        EXPECT_EQ(cad->windowTitle().toStdString(), "Lighting Plot - " + CurrentFileName);
     }
 };
 
@@ -77,8 +75,9 @@ TEST_F(FrameNewDesignTest, NewWithoutAWizardOpensTheTemplateInTheDrawingWindow) 
 TEST_F(FrameNewDesignTest, TheBackgroundClickAndTheStartPageStartANewDesignToo) {
     WriteTemplate();
     QWidget* background = frame->mdiArea->viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), background->mapToGlobal(QPointF(20, 20)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20),
+                      background->mapToGlobal(QPointF(20, 20)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(background, &press);
     ExpectTemplateShown();
 

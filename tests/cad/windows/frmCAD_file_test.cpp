@@ -23,23 +23,23 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
-#include "ui/qt/picturebox.h"
-#include "ui/reports/PrintPreviewReport.h"
-#include "ui/reports/PrintReport.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
-#include "ui/shell/menuarrays.h"
 #include "storage/designcommands.h"
 #include "storage/librarycommands.h"
 #include "storage/libraryfile.h"
-#include "ui/storage/frmDVDrawingImport.h"
-#include "ui/storage/frmFileSaveAs.h"
-#include "ui/storage/frmFileWizard.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
+#include "ui/reports/PrintPreviewReport.h"
+#include "ui/reports/PrintReport.h"
+#include "ui/shell/menuarrays.h"
+#include "ui/storage/frmDVDrawingImport.h"
+#include "ui/storage/frmFileSaveAs.h"
+#include "ui/storage/frmFileWizard.h"
 
 namespace cadwindowtest {
 namespace {
@@ -208,8 +208,9 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         cad->Item("mnuFileOpen")->trigger();
         const FileDialogOptions& d = ui.Prompts().at(1).dialog;
         EXPECT_EQ(d.title, "Open Lighting Plot File");
-        EXPECT_EQ(d.filter, "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
-                            "*.ovp|Darvello Backup|*.ovB");
+        EXPECT_EQ(d.filter,
+                  "Darvello (version 10 9 8 7 & 6)|*.ovd|Darvello (version 5 and older)|"
+                  "*.ovp|Darvello Backup|*.ovB");
         EXPECT_EQ(d.initialFolder, FileDirectory);
         ASSERT_EQ(ui.Prompts().size(), 3U) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts().back().text.rfind("The design file " + damaged + " ends early", 0),
@@ -231,7 +232,8 @@ TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
         ui.AnswerMessageBox(vbOK);
         cad->mnuFileMRU_Click(1);
         EXPECT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts().at(1).text, "File does not exist: " + (folder / "gone.ovd").string());
+        EXPECT_EQ(ui.Prompts().at(1).text,
+                  "File does not exist: " + (folder / "gone.ovd").string());
     }
     EXPECT_EQ(DrawingSheets(1).Name, "Changed");
     EXPECT_EQ(cad->windowTitle(), caption);
@@ -253,9 +255,8 @@ TEST_F(CadFileTest, AFailedSaveIsReportedAndChangesNothing) {
     AutoSave = 0;
     DesignModified = -1;
     const QString caption = cad->windowTitle();
-    keyedstore::SetSaveFaultForTesting([](keyedstore::SaveStep s) {
-        return s == keyedstore::SaveStep::Rename ? 28 : 0;
-    });
+    keyedstore::SetSaveFaultForTesting(
+        [](keyedstore::SaveStep s) { return s == keyedstore::SaveStep::Rename ? 28 : 0; });
     const std::string other = (folder / "other.ovd").string();
     {
         ScriptedUi ui;
@@ -309,8 +310,7 @@ TEST_F(CadFileTest, OpenRepairsBlankUnitsAndAZeroGridBeforeTheyAreSavedAgain) {
     EXPECT_EQ(DrawingSheets(1).GridSpacing, kDefaultGridSpacing);
     EXPECT_EQ(cad->GridSpacingLabel->text(), "4 ft");
 
-    WhenModalShows<frmFileSaveAs>("frmFileSaveAs",
-                                  [&](frmFileSaveAs& w) { w.OKDisplay->click(); });
+    WhenModalShows<frmFileSaveAs>("frmFileSaveAs", [&](frmFileSaveAs& w) { w.OKDisplay->click(); });
     {
         ScriptedUi ui;
         cad->Item("mnuFileSave")->trigger();
@@ -468,7 +468,8 @@ TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
         ui.AnswerMessageBox(vbYes);
         ui.AnswerSaveDialog(symbols);
         cad->Item("mnuFileGraphicSave")->trigger();
-        EXPECT_EQ(ui.Prompts().at(0).text, "Do you want to save the modified Graphic Symbol Library?");
+        EXPECT_EQ(ui.Prompts().at(0).text,
+                  "Do you want to save the modified Graphic Symbol Library?");
         EXPECT_EQ(ui.Prompts().at(1).dialog.title, "Save Graphic Symbol Library");
     }
     EXPECT_EQ(SymbolLibraryChanged, 0);

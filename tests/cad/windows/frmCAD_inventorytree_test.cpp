@@ -20,7 +20,7 @@ class InventoryTreeWindowTest : public CadWindowTest {
     static QStringList Outline(const QTreeWidget& tree) {
         QStringList lines;
         std::function<void(const QTreeWidgetItem*, int)> walk = [&](const QTreeWidgetItem* item,
-                                                                     int depth) {
+                                                                    int depth) {
             lines << QString(depth * 2, QLatin1Char(' ')) + item->text(0);
             for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
         };
@@ -63,18 +63,10 @@ TEST_F(InventoryTreeWindowTest, LoadShowsTheFixtureTypesAndToolsRefillTheTree) {
     frmCAD* cad = ShowCad();
     ASSERT_NE(cad, nullptr);
     const QStringList fixtures{
-        "Add to Inventory",
-        "ELLIPSOIDAL",
-        "  36deg",
-        "    (1/1) Acme Alpha 2",
-        "  26deg",
-        "    (2/3) Acme Beta 1",
-        "    (12/3) Acme Spot 50",
-        "Fresnel",
-        "  6in",
-        "    (0/0) Zeta F6",
-        "PAR",
-        "  (2/1)   Can",
+        "Add to Inventory",        "ELLIPSOIDAL", "  36deg",
+        "    (1/1) Acme Alpha 2",  "  26deg",     "    (2/3) Acme Beta 1",
+        "    (12/3) Acme Spot 50", "Fresnel",     "  6in",
+        "    (0/0) Zeta F6",       "PAR",         "  (2/1)   Can",
     };
     EXPECT_EQ(Outline(*cad->InvTree), fixtures);
     // The current instrument's type is shown opened.
@@ -92,8 +84,9 @@ TEST_F(InventoryTreeWindowTest, LoadShowsTheFixtureTypesAndToolsRefillTheTree) {
         {2, {"Add to Inventory", "Dimmer Rack", "Break-out", "Dimmer Rack"}},
         {4, {"Add to Inventory", "Dimmer Rack", "Break-out", "Dimmer Rack"}},  // beam: kept
         {3, {"Add to Inventory", "Socapex", "Stage Pin", "Socapex", "Stage Pin"}},
-        {16, {"Add to Inventory", "Rigging", "Grip", "Stands", "Mounting Hardware",
-              "Cranes and Dollies"}},
+        {16,
+         {"Add to Inventory", "Rigging", "Grip", "Stands", "Mounting Hardware",
+          "Cranes and Dollies"}},
         {12, {"GENERIC", "FIXTURE", "DISTRO"}},
         {0, {"Add to Inventory", "ELLIPSOIDAL", "Fresnel", "PAR"}},
     };

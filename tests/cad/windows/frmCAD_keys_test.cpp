@@ -2,8 +2,6 @@
 // scroll bars, Shift+F1 puts the plan on the clipboard, Shift+F9 shows the drawing-information
 // menu.
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -11,8 +9,9 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "ui/qt/picturebox.h"
+#include "cad/windows/cad_window_fixture.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
 namespace {

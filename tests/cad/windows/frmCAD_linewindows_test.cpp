@@ -13,11 +13,6 @@
 #include <algorithm>
 
 #include "attributes/linestyles.h"
-#include "ui/attributes/LineStyles.h"
-#include "ui/attributes/LinesAttr.h"
-#include "ui/attributes/frmCableAttr.h"
-#include "ui/attributes/frmDistroAttr.h"
-#include "ui/attributes/frmLegendBuilder.h"
 #include "cad/engine/attributewindows.h"
 #include "cad/placing/place_position.h"
 #include "model/currentstate.h"
@@ -30,6 +25,11 @@
 #include "testing/modal_dialogs.h"
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
+#include "ui/attributes/LineStyles.h"
+#include "ui/attributes/LinesAttr.h"
+#include "ui/attributes/frmCableAttr.h"
+#include "ui/attributes/frmDistroAttr.h"
+#include "ui/attributes/frmLegendBuilder.h"
 
 namespace {
 

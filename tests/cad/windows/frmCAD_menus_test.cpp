@@ -1,8 +1,6 @@
 // The drawing window's menus that follow the design: the Instruments
 // submenus, the layer menus, the View menu's check marks; the side panel's
 // splitter; a new fixture type from a symbol; top-most windows.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -12,15 +10,16 @@
 #include <utility>
 #include <vector>
 
-#include "ui/cad/windowontop.h"
 #include "cad/engine/inventorypresence.h"
-#include "model/viewmodes.h"
+#include "cad/windows/cad_window_fixture.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
+#include "model/viewmodes.h"
+#include "testing/test_images.h"
+#include "ui/cad/windowontop.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/menuarrays.h"
-#include "testing/test_images.h"
 
 namespace cadwindowtest {
 namespace {
@@ -61,14 +60,14 @@ class CadMenusTest : public CadWindowTest {};
 
 TEST_F(CadMenusTest, InstrumentsMenuListsEachLiveTypeUnderItsKind) {
     SetFixtureTypes({
-        {"Fresnel Led", "6in", "Acme", "F6", 0},             // 1
-        {"fresnel  led", "", "Acme", "Two Blanks", 0},       // 2: not a type word
-        {" FRESNEL LED", "", "Acme", "Leading Blank", 0},    // 3: not a type word
-        {"ellipsodial spots", "19deg", "Acme", "S4", 0},     // 4: the old misspelling
-        {"PAR", "", "Acme", "Par 64", 0},                    // 5: no TypeMod
-        {"PAR", "MFL", "Acme", "Deleted Can", -1},           // 6: marked unused
-        {"Moving Head", "Spot", "Acme", "MH1", 0},           // 7
-        {"", "", "", "No Kind", 0},                          // 8
+        {"Fresnel Led", "6in", "Acme", "F6", 0},           // 1
+        {"fresnel  led", "", "Acme", "Two Blanks", 0},     // 2: not a type word
+        {" FRESNEL LED", "", "Acme", "Leading Blank", 0},  // 3: not a type word
+        {"ellipsodial spots", "19deg", "Acme", "S4", 0},   // 4: the old misspelling
+        {"PAR", "", "Acme", "Par 64", 0},                  // 5: no TypeMod
+        {"PAR", "MFL", "Acme", "Deleted Can", -1},         // 6: marked unused
+        {"Moving Head", "Spot", "Acme", "MH1", 0},         // 7
+        {"", "", "", "No Kind", 0},                        // 8
     });
     frmCAD* cad = ShowCad();
 
@@ -239,7 +238,8 @@ TEST_F(CadMenusTest, DraggingTheSplitterSetsTheSidePanelsWidth) {
     QWidget* bar = cad->ResizePropBar0;
     EXPECT_EQ(bar->x(), start);
     // The pointer at x in the window's own pixels, as the bar gets it where it is now.
-    const auto send = [bar](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
+    const auto send = [bar](QEvent::Type type, int x, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
         const QPointF at(x - bar->x(), 20);
         QMouseEvent event(type, at, bar->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(bar, &event);
@@ -323,8 +323,8 @@ TEST_F(CadMenusTest, OneTabPerDrawingInUseWhateverTheCountSays) {
     const struct {
         const char* count;
         int tabs;
-    } cases[] = {{"", 1}, {"0", 1}, {"-3", 1}, {"25", 20}, {"3", 3}, {"2.5", 2}, {"2.7", 3},
-                 {"4 drawings", 4}, {"none", 1}, {"99999999", 20}};
+    } cases[] = {{"", 1},    {"0", 1},   {"-3", 1},         {"25", 20},  {"3", 3},
+                 {"2.5", 2}, {"2.7", 3}, {"4 drawings", 4}, {"none", 1}, {"99999999", 20}};
     for (const auto& c : cases) {
         DrawingCount = c.count;
         cad->RebuildDrawingTabs();

@@ -15,13 +15,10 @@
 
 #include "attributes/propertygrid_click.h"
 #include "attributes/propertygrid_rows.h"
-#include "ui/attributes/rigcolourdialog.h"
-#include "cad/placing/create_lines.h"
 #include "cad/engine/gelassign.h"
 #include "cad/picking/pickstate.h"
-#include "ui/cad/GELAssign.h"
+#include "cad/placing/create_lines.h"
 #include "cad/windows/cad_window_fixture.h"
-#include "ui/cad/frmCAD_propertygrid.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -31,10 +28,13 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-#include "ui/qt/picturebox.h"
 #include "testing/inventorytree_testing.h"
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
+#include "ui/attributes/rigcolourdialog.h"
+#include "ui/cad/GELAssign.h"
+#include "ui/cad/frmCAD_propertygrid.h"
+#include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
 namespace {

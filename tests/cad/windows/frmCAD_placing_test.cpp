@@ -1,9 +1,8 @@
 // The drawing window's services to the placing tools, offscreen: the page wattage in its status
 // bar and the side panel's tick, given while the window lives and taken back when it goes.
-#include "cad_window_fixture.h"
-
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/placementstate.h"
+#include "cad_window_fixture.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 

@@ -3,11 +3,11 @@
 // The fixture first: it brings the program's headers in before Qt's.
 #include <gtest/gtest.h>
 
-#include "cad/picking/pickstate.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/picking/pickstate.h"
 #include "cad/windows/cad_window_fixture.h"
-#include "ui/qt/picturebox.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
 namespace {

@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "model/accessorykinds.h"
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_rows.h"
 #include "cad/tools/pointertracking.h"
 #include "cad/windows/cad_window_fixture.h"
+#include "model/accessorykinds.h"
 #include "model/fonts_check.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"

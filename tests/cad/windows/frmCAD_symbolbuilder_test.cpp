@@ -2,26 +2,23 @@
 // Save and Rename, Library > Quick Symbol, and the builder's unloading when the editor is left.
 // Each reaches the symbol library and, when asked, the symbol library file in a temp folder.
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/symbol_library_fixture.h"
-
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-
-#include "cad/picking/pickstate.h"
-#include "cad/engine/symboleditor.h"
-#include "model/viewmodes.h"
-#include "model/plot_tables.h"
-#include "model/symbols_definition.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <functional>
 
+#include "cad/engine/symboleditor.h"
+#include "cad/picking/pickstate.h"
+#include "cad/windows/symbol_library_fixture.h"
 #include "libraries/windows/builder_testing.h"
+#include "model/plot_tables.h"
+#include "model/symbols_definition.h"
+#include "model/viewmodes.h"
 
 namespace cadwindowtest {
 namespace {
@@ -99,7 +96,8 @@ TEST_F(SymbolBuilderCommandsTest, NewSaveEditRenameAndDeleteReachTheLibraryFile)
         const std::vector<std::string> asked = Texts(ui);
         ASSERT_EQ(asked.size(), 5u) << ui.PromptLog();
         EXPECT_EQ(asked[0], kLayers);
-        EXPECT_EQ(asked[2], "Graphic Symbol saved to the Graphic Symbol Library file " + libraryPath);
+        EXPECT_EQ(asked[2],
+                  "Graphic Symbol saved to the Graphic Symbol Library file " + libraryPath);
         EXPECT_EQ(asked[4], kAddFixture) << "the library grew";
     }
     ASSERT_EQ(SymbolLibrary.UBound(), 3);
@@ -124,7 +122,7 @@ TEST_F(SymbolBuilderCommandsTest, NewSaveEditRenameAndDeleteReachTheLibraryFile)
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);  // into the library file
         ui.AnswerMessageBox(vbOK);
-        ui.AnswerMessageBox(vbNo);   // no symbol editor
+        ui.AnswerMessageBox(vbNo);  // no symbol editor
         WhenBuilderShows([&](frmGraphicBuilder& b) {
             EXPECT_EQ(b.Tag, "False");
             EXPECT_FALSE(b.cmdButton[2]->isEnabled());

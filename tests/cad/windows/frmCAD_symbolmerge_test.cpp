@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/libraries/frmMergeGraphicLib.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
-#include "ui/qt/picturebox.h"
 #include "storage/symbolfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
+#include "ui/libraries/frmMergeGraphicLib.h"
+#include "ui/qt/picturebox.h"
 
 namespace {
 

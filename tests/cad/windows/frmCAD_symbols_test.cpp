@@ -2,8 +2,6 @@
 // it swaps caption, menus, views and tabs; its commands reach the symbols of
 // the library and, when the editor is left, the library file.
 // The fixture first: it brings the program's headers in before Qt's.
-#include "cad/windows/symbol_library_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <QFrame>
@@ -14,12 +12,13 @@
 #include <functional>
 
 #include "cad/engine/symboleditor.h"
-#include "model/viewmodes.h"
+#include "cad/windows/symbol_library_fixture.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
-#include "ui/qt/picturebox.h"
+#include "model/viewmodes.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
 namespace {
@@ -54,7 +53,6 @@ class SymbolEditorTest : public SymbolLibraryWindowTest {
         MakeLibrary();
         return cad;
     }
-
 };
 
 TEST_F(SymbolEditorTest, EnteringAndLeavingSwapsMenusViewsAndTabs) {
@@ -79,14 +77,14 @@ TEST_F(SymbolEditorTest, EnteringAndLeavingSwapsMenusViewsAndTabs) {
     for (int view = 1; view <= 3; ++view)
         EXPECT_FALSE(cad->Item("mnuViewDisplayView", view)->isChecked()) << view;
     EXPECT_EQ(DrawTool, 12) << "the Graphic Symbol tool";
-    for (const char* shown : {"mnuFileClose", "mnuFileGraphicSave", "mnuEditNewGraphic",
-                              "mnuEditModifyGraphic", "mnuEditSaveGraphic", "mnuEditDeleteGraphic",
-                              "mnuViewAccyColor"})
+    for (const char* shown :
+         {"mnuFileClose", "mnuFileGraphicSave", "mnuEditNewGraphic", "mnuEditModifyGraphic",
+          "mnuEditSaveGraphic", "mnuEditDeleteGraphic", "mnuViewAccyColor"})
         EXPECT_TRUE(cad->Item(shown)->isVisible()) << shown;
     EXPECT_TRUE(cad->Item("mnuFileGraphicMerge", 0)->isVisible());
-    for (const char* hidden : {"mnuFileExit", "mnuFileOpen", "mnuFileGraphicLoad", "mnuEditPatch",
-                               "mnuEditAssignChannel", "mnuTools", "mnuInstruments", "mnuWindow",
-                               "mnuFileBar7"})
+    for (const char* hidden :
+         {"mnuFileExit", "mnuFileOpen", "mnuFileGraphicLoad", "mnuEditPatch",
+          "mnuEditAssignChannel", "mnuTools", "mnuInstruments", "mnuWindow", "mnuFileBar7"})
         EXPECT_FALSE(cad->Item(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(cad->Item("mnuFileMRU", 0)->isVisible());
     EXPECT_FALSE(cad->Item("mnuDrawTool", 0)->isVisible());
@@ -107,8 +105,8 @@ TEST_F(SymbolEditorTest, EnteringAndLeavingSwapsMenusViewsAndTabs) {
     EXPECT_FALSE(cad->symbolEditorPanel->isVisible());
     EXPECT_FALSE(cad->Item("mnuLibraryGraphicEditor")->isChecked());
     EXPECT_FALSE(cad->Item("mnuViewDisplayView", 1)->isChecked()) << "views stay off";
-    for (const char* shown : {"mnuFileExit", "mnuFileOpen", "mnuFileGraphicLoad", "mnuTools",
-                              "mnuFileBar7"})
+    for (const char* shown :
+         {"mnuFileExit", "mnuFileOpen", "mnuFileGraphicLoad", "mnuTools", "mnuFileBar7"})
         EXPECT_TRUE(cad->Item(shown)->isVisible()) << shown;
     for (const char* hidden : {"mnuFileClose", "mnuFileGraphicSave", "mnuEditNewGraphic"})
         EXPECT_FALSE(cad->Item(hidden)->isVisible()) << hidden;
@@ -183,7 +181,8 @@ TEST_F(SymbolEditorTest, EditLaysASymbolOutAndNewStartsAnother) {
     EXPECT_EQ(CurrentSymbolName, "New Symbol");
     EXPECT_EQ(SymbolPlacements(t).Texts(3).String, "");
     EXPECT_EQ(LiveWorkspaceLines(), 0);
-    EXPECT_TRUE(cad->lblLineCount->text().startsWith("Now Editing Symbol: New Symbol  Lines Used: 0"))
+    EXPECT_TRUE(
+        cad->lblLineCount->text().startsWith("Now Editing Symbol: New Symbol  Lines Used: 0"))
         << cad->lblLineCount->text().toStdString();
     EXPECT_EQ(SymbolLibrary(1).Name, "Alpha");
     EXPECT_EQ(SymbolLibrary(1).Lines(2).Type, kShapeLine) << "the library symbol is untouched";

@@ -18,10 +18,10 @@
 #include "model/preferences_display.h"
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
-#include "ui/qt/picturebox.h"
 #include "shell/recentfiles.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
 namespace {
@@ -192,8 +192,9 @@ TEST_F(CadWindowTest, ATinyWindowGivesNoNegativeSizeAndGrowsBack) {
     sub->showNormal();
     sub->resize(120, 90);
     QApplication::processEvents();
-    for (QWidget* w : {static_cast<QWidget*>(cad->PlotPicture), static_cast<QWidget*>(cad->PanHScroll),
-                       static_cast<QWidget*>(cad->PanVScroll), static_cast<QWidget*>(cad->DrawingTabStrip)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(cad->PlotPicture), static_cast<QWidget*>(cad->PanHScroll),
+          static_cast<QWidget*>(cad->PanVScroll), static_cast<QWidget*>(cad->DrawingTabStrip)}) {
         EXPECT_GE(w->width(), 0) << w->objectName().toStdString();
         EXPECT_GE(w->height(), 0) << w->objectName().toStdString();
     }

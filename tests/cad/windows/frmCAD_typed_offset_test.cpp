@@ -1,21 +1,19 @@
 // An Alt click at the rectangle tool's second corner on the drawing window's plan opens the
 // "Position" window prefilled with the pointer's offset from the first corner; OK puts the corner
 // at the typed distance, Cancel keeps the corner clicked, and without Alt no window opens.
-#include "cad/picking/pickstate.h"
-#include "model/currentstate.h"
-#include "model/plot_tables.h"
-#include "testing/plot_clicks.h"
-
+#include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 #include <limits>
 #include <regex>
 #include <string>
 
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "ui/cad/DeltaPosition.h"
+#include "cad/picking/pickstate.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
 #include "testing/modal_dialogs.h"
+#include "testing/plot_clicks.h"
+#include "ui/cad/DeltaPosition.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ TEST_F(TypedOffsetTest, AltClickTakesTheCornerFromThePositionWindow) {
         int16_t measureSystem;
         Qt::KeyboardModifiers keys;
         double shownX, shownY;  // the boxes' first values (feet or metres); NaN: no window
-        const char* typedX;  // nullptr: Cancel
+        const char* typedX;     // nullptr: Cancel
         const char* typedY;
         float wantDx, wantDy;  // offset of the second corner from the first; NaN: the click
     };
@@ -38,8 +36,7 @@ TEST_F(TypedOffsetTest, AltClickTakesTheCornerFromThePositionWindow) {
     const Case cases[] = {
         {"feet, OK", 1, Qt::AltModifier, 4, -2, "10'", "-2' 6\"", 120, -30},
         {"metres, OK", 2, Qt::AltModifier, 1.22, -0.61, "2", "0.5", 78.74f, 19.685f},
-        {"Cancel keeps the click", 1, Qt::AltModifier, 4, -2, nullptr, nullptr, kClick,
-         kClick},
+        {"Cancel keeps the click", 1, Qt::AltModifier, 4, -2, nullptr, nullptr, kClick, kClick},
         {"Alt with Shift opens nothing", 1, Qt::AltModifier | Qt::ShiftModifier, kNone, kNone,
          nullptr, nullptr, kClick, kClick},
     };

@@ -20,7 +20,6 @@
 #include <utility>
 
 #include "cad/menus/stylemenu.h"
-#include "model/viewmodes.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/fonts_check.h"
 #include "model/library_expendables.h"
@@ -30,15 +29,16 @@
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
-#include "ui/common/modelservices.h"
-#include "ui/qt/picturebox.h"
+#include "model/viewmodes.h"
 #include "platform/shell/shellopen.h"
 #include "render/redrawhooks.h"
 #include "shell/windowslots.h"
-#include "ui/storage/frmFileSaveAs.h"
-#include "ui/storage/frmSaveView.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "ui/common/modelservices.h"
+#include "ui/qt/picturebox.h"
+#include "ui/storage/frmFileSaveAs.h"
+#include "ui/storage/frmSaveView.h"
 
 namespace cadwindowtest {
 namespace {

@@ -1,11 +1,5 @@
 // The gel window in its two modes, driven through its lists and buttons.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <gtest/gtest.h>
-
-#include "cad/engine/gelassign.h"
-#include "model/library_expendables.h"
-#include "model/plot_tables.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,8 +8,12 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "ui/cad/GELAssign.h"
+#include "cad/engine/gelassign.h"
+#include "cad/windows/cad_window_fixture.h"
+#include "model/library_expendables.h"
+#include "model/plot_tables.h"
 #include "testing/test_images.h"
+#include "ui/cad/GELAssign.h"
 
 namespace cadwindowtest {
 namespace {

@@ -10,10 +10,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 
-#include "model/accessorykinds.h"
-#include "ui/attributes/InstrumentAttr.h"
-#include "ui/attributes/frmGoboAssign.h"
 #include "cad/menus/editmenu.h"
+#include "model/accessorykinds.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -25,6 +23,8 @@
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
 #include "testing/widget_input.h"
+#include "ui/attributes/InstrumentAttr.h"
+#include "ui/attributes/frmGoboAssign.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QTableWidget>
 
 #include "attributes/propertygrid_rows.h"
-#include "cad/tools/drawtools.h"
 #include "cad/picking/pickstate.h"
+#include "cad/tools/drawtools.h"
 #include "model/currentstate.h"
 #include "model/plot_lines.h"
 #include "model/plot_positions.h"

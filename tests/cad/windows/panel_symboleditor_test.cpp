@@ -10,11 +10,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "model/accessorykinds.h"
 #include "attributes/propertygrid_rows.h"
-#include "ui/attributes/rigcolourdialog.h"
 #include "cad/picking/pickstate.h"
 #include "cad/windows/symbol_library_fixture.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
@@ -22,6 +21,7 @@
 #include "model/sheets_layers.h"
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
+#include "ui/attributes/rigcolourdialog.h"
 
 namespace cadwindowtest {
 namespace {

@@ -3,31 +3,30 @@
 // in their gel colour; the picture is written for the eye to check.
 #include <gtest/gtest.h>
 
-#include "model/editingstate.h"
+#include <QImage>
+
+#include "cad/placing/place_instrument.h"
+#include "cad/placing/place_position.h"
+#include "cad/placing/placementstate.h"
+#include "cad/placing_testing.h"
 #include "cad/transforms/group_copy.h"
 #include "cad/transforms/group_explode.h"
 #include "cad/transforms/group_move.h"
 #include "cad/transforms/group_rotate.h"
-#include "cad/placing/place_instrument.h"
-#include "cad/placing/place_position.h"
-#include "render/placedraw.h"
-#include "cad/placing/placementstate.h"
-#include "cad/placing_testing.h"
+#include "model/editingstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "render/placedraw.h"
 #include "render/redrawhooks.h"
 #include "shell/programstate.h"
-#include "testing/scripted_ui.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <QScrollBar>
 #include <string>
 
-#include "cad/tools/drawtools.h"
 #include "cad/previews/showbeam.h"
+#include "cad/tools/drawtools.h"
 #include "cad/tools/unit_tools.h"
-#include "ui/cad/BeamSel.h"
 #include "cad/windows/plot_scenario_design.h"
 #include "model/library_expendables.h"
 #include "model/sheets_drawing.h"
 #include "testing/modal_dialogs.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
+#include "ui/cad/BeamSel.h"
 
 namespace {
 

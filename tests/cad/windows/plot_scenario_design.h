@@ -3,6 +3,9 @@
 // of 20 ft and trusses of 10 ft, a grip type, a distro type and a library symbol, every layer
 // shown, no snapping and no attribute windows after a placing, so that each click lands where
 // it is made and asks nothing.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <string>
 
 #include "cad/picking/pickstate.h"
@@ -12,11 +15,6 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-
-#include <QColor>
-#include <QImage>
-#include <QPainter>
-
 #include "testing/plot_clicks.h"
 #include "testing/test_images.h"
 

@@ -3,6 +3,7 @@
 // takes back what a draw tool made last and puts back what the Delete tool took; then zooms
 // with the wheel and the page keys and pans with the arrows. After every put-down and cancel
 // the plan shows exactly what a fresh redraw of the design shows: no outline is left behind.
+#include <QImage>
 #include <cmath>
 
 #include "model/plot_tables.h"
@@ -10,12 +11,9 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/ui/userinterface.h"
+#include "plot_scenario_design.h"
 #include "render/worldunits.h"
 #include "testing/record_diff.h"
-
-#include <QImage>
-
-#include "plot_scenario_design.h"
 #include "testing/test_images.h"
 
 namespace {
@@ -52,7 +50,9 @@ class EditScenarioTest : public ScenarioTest {
     }
 };
 
-float Length(const LineItem& l) { return std::hypot(l.X2 - l.X1, l.Y2 - l.Y1); }
+float Length(const LineItem& l) {
+    return std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
+}
 
 TEST_F(EditScenarioTest, MovesStretchesAndTurnsWithoutLeavingOutlines) {
     frmCAD* cad = LoadEditScenario();
@@ -137,10 +137,8 @@ TEST_F(EditScenarioTest, RightButtonAndEscapeCancelACarry) {
         bool escape;
     };
     const Cancel cancels[] = {
-        {"move, right button", 2, 456, 300, false},
-        {"select window, Escape", 9, 456, 280, true},
-        {"copy, right button", 5, 456, 300, false},
-        {"stretch, right button", 4, 216, 480, false},
+        {"move, right button", 2, 456, 300, false},  {"select window, Escape", 9, 456, 280, true},
+        {"copy, right button", 5, 456, 300, false},  {"stretch, right button", 4, 216, 480, false},
         {"rotate, right button", 8, 96, 480, false},
     };
     for (const Cancel& c : cancels) {
@@ -160,7 +158,8 @@ TEST_F(EditScenarioTest, RightButtonAndEscapeCancelACarry) {
         EXPECT_RECORD_EQ(Instruments(2), unit, kInstrumentKeys);
         EXPECT_RECORD_EQ(LineItems(1), line, kLineItemKeys);
         EXPECT_EQ(Instruments.UBound(), 2) << "nothing copied";
-        EXPECT_EQ(StrayPixels(*cad, std::string("plot_scenario_cancel_") + std::to_string(c.tool)), 0);
+        EXPECT_EQ(StrayPixels(*cad, std::string("plot_scenario_cancel_") + std::to_string(c.tool)),
+                  0);
     }
 }
 
@@ -174,10 +173,8 @@ TEST_F(EditScenarioTest, RightButtonTakesBackTheLastItemAndPutsBackTheLastDelete
         float x, y;
     };
     const Undo undos[] = {
-        {"unit", -1000, 408, 300},
-        {"pipe", kDrawPosition, 408, 200},
-        {"distro", kDrawDistro, 700, 360},
-        {"symbol", kDrawSymbol, 700, 420},
+        {"unit", -1000, 408, 300},         {"pipe", kDrawPosition, 408, 200},
+        {"distro", kDrawDistro, 700, 360}, {"symbol", kDrawSymbol, 700, 420},
         {"ruler", kDrawRuler, 36, 600},
     };
     for (const Undo& u : undos) {
@@ -186,8 +183,10 @@ TEST_F(EditScenarioTest, RightButtonTakesBackTheLastItemAndPutsBackTheLastDelete
                                   Distros.IsCreated() ? Distros.UBound() : 0,
                                   SymbolPlacements.IsCreated() ? SymbolPlacements.UBound() : 0,
                                   Rulers.IsCreated() ? Rulers.UBound() : 0};
-        if (u.tool == kDrawPosition) cad->mnuStylePositions_Click(kRigPipe);
-        else cad->mnuDrawTool_Click(u.tool);
+        if (u.tool == kDrawPosition)
+            cad->mnuStylePositions_Click(kRigPipe);
+        else
+            cad->mnuDrawTool_Click(u.tool);
         MoveAndClick(u.x, u.y);
         const int32_t after[] = {Instruments.UBound(), LightingPositions.UBound(),
                                  Distros.IsCreated() ? Distros.UBound() : 0,
@@ -248,9 +247,9 @@ TEST_F(EditScenarioTest, TheFirstMoveAfterAPickShowsTheOutlineAtThePointer) {
         float pickX, pickY, toX, toY;
     };
     const Carry carries[] = {
-        {"pipe, move", 2, 300, 300, 420, 420},   {"line, move", 2, 216, 480, 320, 600},
-        {"text, copy", 5, 600, 480, 480, 620},   {"line, stretch", 4, 216, 480, 280, 580},
-        {"line, rotate", 8, 96, 480, 180, 600},  {"unit, rotate", 8, 456, 300, 560, 200},
+        {"pipe, move", 2, 300, 300, 420, 420},  {"line, move", 2, 216, 480, 320, 600},
+        {"text, copy", 5, 600, 480, 480, 620},  {"line, stretch", 4, 216, 480, 280, 580},
+        {"line, rotate", 8, 96, 480, 180, 600}, {"unit, rotate", 8, 456, 300, 560, 200},
     };
     for (const Carry& c : carries) {
         SCOPED_TRACE(c.what);
@@ -399,7 +398,8 @@ TEST_F(EditScenarioTest, WheelAndPageKeysZoomAboutThePointerAndArrowsPan) {
     const struct {
         int key;
         float dx, dy;  // in quarters of the view
-    } pans[] = {{Qt::Key_Right, 1, 0}, {Qt::Key_Left, -1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 0, -1}};
+    } pans[] = {
+        {Qt::Key_Right, 1, 0}, {Qt::Key_Left, -1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 0, -1}};
     for (const auto& p : pans) {
         SCOPED_TRACE(p.key);
         const float x = centreX(), y = centreY();

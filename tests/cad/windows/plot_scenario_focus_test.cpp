@@ -1,15 +1,14 @@
 // A designer aims a unit with the focus tool: Ctrl and a click pick the unit, the pointer drags
 // a rubber line and the footprint the beam would light, and the next click sets the focus point;
 // the right button gives up instead. Afterwards the plan shows exactly what a fresh redraw shows.
+#include <QImage>
+#include <QTableWidget>
+
 #include "cad/tools/pointertracking.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/positiontypes.h"
-
-#include <QImage>
-#include <QTableWidget>
-
 #include "plot_scenario_design.h"
 #include "testing/test_images.h"
 

@@ -1,25 +1,26 @@
 // A designer's session on the plan, driven by the mouse alone: one item of every kind placed
 // with the draw tools, then units deleted, copied, given gels, gobos, channels, dimmers and
 // circuits by clicks, renumbered, and positions grouped. The tables hold what each click made.
-#include "cad/tools/drawtools.h"
 #include "cad/menus/editmenu.h"
 #include "cad/picking/pickstate.h"
+#include "cad/tools/drawtools.h"
 #include "cad/tools/unit_tools.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
-#include "testing/record_diff.h"
-
 #include "plot_scenario_design.h"
+#include "testing/record_diff.h"
 #include "testing/test_images.h"
 
 namespace {
 
 using plotscenario::ScenarioTest;
 
-int32_t Count(const auto& table) { return table.IsCreated() ? table.UBound() : 0; }
+int32_t Count(const auto& table) {
+    return table.IsCreated() ? table.UBound() : 0;
+}
 
 // The live items of a table.
 int32_t LiveCount(const auto& table) {
@@ -179,8 +180,8 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
         int16_t type;
         float x1, y1;
     } shapes[] = {
-        {kShapeLine, 36, 456},      {kShapePolyline, 36, 504}, {kShapeRectangle, 168, 456},
-        {kShapeCircle, 348, 480},   {kShapeEllipse, 456, 480}, {kShapeArc, 540, 504},
+        {kShapeLine, 36, 456},    {kShapePolyline, 36, 504}, {kShapeRectangle, 168, 456},
+        {kShapeCircle, 348, 480}, {kShapeEllipse, 456, 480}, {kShapeArc, 540, 504},
     };
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
@@ -196,7 +197,8 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     EXPECT_NEAR(LineItems(linesBefore + 4).Radius, 24, 2) << "the circle through its second click";
     int32_t vertices = 0;
     for (int32_t k = 1; k <= Count(PolylinePoints); ++k)
-        if (PolylinePoints(k).Flag != 0 && PolylinePoints(k).lineID == LineItems(linesBefore + 2).lineID)
+        if (PolylinePoints(k).Flag != 0 &&
+            PolylinePoints(k).lineID == LineItems(linesBefore + 2).lineID)
             ++vertices;
     EXPECT_EQ(vertices, 3) << "the polyline keeps its three clicks";
 

@@ -14,10 +14,6 @@
 #include <iterator>
 #include <string>
 
-#include "ui/attributes/RulerAttr.h"
-#include "ui/attributes/TextAttr.h"
-#include "ui/attributes/frmHolderAttr.h"
-#include "ui/attributes/frmPipeSettings.h"
 #include "model/plot_tables.h"
 #include "platform/ui/userinterface.h"
 #include "plot_scenario_design.h"
@@ -25,6 +21,10 @@
 #include "testing/modal_dialogs.h"
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
+#include "ui/attributes/RulerAttr.h"
+#include "ui/attributes/TextAttr.h"
+#include "ui/attributes/frmHolderAttr.h"
+#include "ui/attributes/frmPipeSettings.h"
 
 namespace {
 

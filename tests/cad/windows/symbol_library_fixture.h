@@ -1,12 +1,11 @@
 #pragma once
 // The drawing window with a symbol library file of its own in the test's temp folder: the file
 // written from the library, read back, and the symbol editor entered and left.
-#include "cad/windows/cad_window_fixture.h"
-
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 

@@ -11,10 +11,10 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
-#include "ui/qt/picturebox.h"
 #include "platform/surface/surface.h"
 #include "render/titleblock.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
 namespace {

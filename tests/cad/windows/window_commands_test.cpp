@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "cad_window_fixture.h"
-#include "ui/qt/picturebox.h"
 #include "platform/resources/embedded.h"
 #include "shell/startpage.h"
 #include "shell/windowcommands.h"
 #include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
 namespace {
@@ -58,8 +58,8 @@ std::vector<SentCommand> ToolbarCommands() {
                 const ToolbarAction a = ToolbarButtonAction(button.key, active, drawing);
                 if (a.kind == ToolbarActionKind::ActiveWindowCommand ||
                     a.kind == ToolbarActionKind::DrawingWindowCommand)
-                    sent.push_back({std::string("tool bar button ") + button.key, a.command,
-                                    a.argument});
+                    sent.push_back(
+                        {std::string("tool bar button ") + button.key, a.command, a.argument});
             }
         }
     }

@@ -171,7 +171,8 @@ TEST_F(GraphicBuilderTest, OpensOnTheGroupWithItsFieldsListsAndCanvas) {
         const QImage picture = Canvas(b);
         EXPECT_GT(CountColour(picture, 0xFF0000), 10) << "the red origin marker";
         EXPECT_GT(CountColour(picture, 0x00FF00), 100) << "the green bounding box";
-        EXPECT_GT(CountColour(picture, 0x000080), 100) << "the symbol in its body colour, dark blue";
+        EXPECT_GT(CountColour(picture, 0x000080), 100)
+            << "the symbol in its body colour, dark blue";
         SaveTestImage(picture, "graphic_builder_canvas");
         SaveTestImage(b.grab().toImage(), "graphic_builder_window");
         ui.AnswerMessageBox(vbNo);
@@ -213,8 +214,7 @@ TEST_F(GraphicBuilderTest, AttributeBoxesChangeOnlyTheWorkingSymbol) {
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(b.WorkingSymbol().Texts(k).Flag, -1) << k;
         b.cmdSelect[1]->click();
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(b.WorkingSymbol().Texts(k).Flag, 0) << k;
-        EXPECT_GT(CountInk(Canvas(b)), before)
-            << "the shown texts are drawn";
+        EXPECT_GT(CountInk(Canvas(b)), before) << "the shown texts are drawn";
         SaveTestImage(Canvas(b), "graphic_builder_texts_shown");
         SaveTestImage(b.grab().toImage(), "graphic_builder_library_symbol_window");
         // The simplified view and the layer boxes change only the preview switches.
@@ -313,10 +313,10 @@ TEST_F(GraphicBuilderTest, HeightFieldKeysAndFieldHelp) {
 // Needs the real save of the builder (or its stand-in, which asks the same questions).
 TEST_F(GraphicBuilderTest, SaveStoresTheFieldsAndUnloads) {
     ScriptedUi ui;
-    ui.AnswerMessageBox(vbNo);   // layers
-    ui.AnswerMessageBox(vbNo);   // design only
-    ui.AnswerMessageBox(vbOK);   // saved with the drawing file
-    ui.AnswerMessageBox(vbNo);   // no symbol editor
+    ui.AnswerMessageBox(vbNo);  // layers
+    ui.AnswerMessageBox(vbNo);  // design only
+    ui.AnswerMessageBox(vbOK);  // saved with the drawing file
+    ui.AnswerMessageBox(vbNo);  // no symbol editor
     RunBuilder("True", false, [&](frmGraphicBuilder& b) {
         b.txtName->setText("  Gizmo ");
         b.txtNaming[0]->setEditText("Generic");
@@ -349,7 +349,8 @@ TEST_F(GraphicBuilderTest, ANameClashKeepsTheWindowOpenAndCloseCanStay) {
         b.cmdButton[0]->click();
         ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].text, "Graphic Symbol with name 'alpha' already exists." +
-                                            NewLineText + "Update existing Symbol with this symbol?");
+                                            NewLineText +
+                                            "Update existing Symbol with this symbol?");
         EXPECT_EQ(ui.Prompts()[2].text, "Rename this Symbol to a unique name.");
         EXPECT_TRUE(b.isVisible()) << "the window stays open";
         EXPECT_EQ(SymbolLibrary.UBound(), 2);

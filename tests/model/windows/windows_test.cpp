@@ -25,11 +25,11 @@
 
 #include "model/fonts_pictures.h"
 #include "model/programvalues.h"
+#include "model/windows/qt_app.h"
 #include "ui/common/fontservices.h"
 #include "ui/common/gelgrid.h"
 #include "ui/common/infowindow.h"
 #include "ui/common/modelservices.h"
-#include "model/windows/qt_app.h"
 #include "ui/qt/fontfamilies.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/ui_qt.h"

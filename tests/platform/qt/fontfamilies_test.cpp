@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+
 #include "testing/qt_application.h"
 
 namespace {
@@ -23,7 +24,8 @@ TEST(FontFamilies, WindowsNamesAreAddedOnlyWhenTheyResolveToTheirMetricFamily) {
         QStringList installed;
         QStringList want;
     } const cases[] = {
-        {"sans and serif installed", {"DejaVu Sans", "Liberation Sans", "Liberation Serif"},
+        {"sans and serif installed",
+         {"DejaVu Sans", "Liberation Sans", "Liberation Serif"},
          {"Arial", "Helvetica", "Times New Roman"}},
         // Liberation Mono is installed, but Courier New resolves elsewhere.
         {"mono resolving elsewhere", {"Liberation Mono"}, {}},

@@ -9,9 +9,10 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWheelEvent>
-#include "testing/qt_application.h"
 #include <tuple>
 #include <vector>
+
+#include "testing/qt_application.h"
 
 namespace {
 

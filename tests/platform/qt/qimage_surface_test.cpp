@@ -2,7 +2,6 @@
 // twice and combines each pixel of a figure once, copy-pen pixels take the colour asked for,
 // world windows (mirrored too) place figures and never mirror text, fonts are checked, pen
 // widths stay in pixels, pictures stretch and mirror, and the device-context facade draws.
-#include "ui/qt/fontfamilies.h"
 #include "ui/qt/qimage_surface.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@
 #include "base/vberror.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/fontfamilies.h"
 
 namespace {
 

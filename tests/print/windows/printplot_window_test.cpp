@@ -21,10 +21,7 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
-#include "ui/qt/print_qt.h"
-#include "ui/qt/qimage_surface.h"
 #include "print/printcontext.h"
-#include "ui/print/PrintDefn.h"
 #include "redraw_design.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/fullredraw.h"
@@ -33,6 +30,9 @@
 #include "shell/settings.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "ui/print/PrintDefn.h"
+#include "ui/qt/print_qt.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // focus drag's rubber line and footprint following the pointer, written under build/test-images.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <memory>
 
 #include "cad/picking/pickstate.h"
@@ -13,12 +14,9 @@
 #include "render/elevation/beams.h"
 #include "render/elevation/instrumentbeam.h"
 #include "shell/programstate.h"
-
-#include <QImage>
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <QApplication>
 #include <QImage>
-#include "testing/qt_application.h"
 #include <memory>
 
-#include "ui/qt/qimage_surface.h"
 #include "render/deviceprims.h"
 #include "render/rotatedtext.h"
+#include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

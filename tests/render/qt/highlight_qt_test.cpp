@@ -2,6 +2,8 @@
 // the group returned to its colours, written under build/test-images.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <memory>
 
 #include "model/currentstate.h"
@@ -10,20 +12,16 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "render/highlight.h"
 #include "render/lineitems.h"
-
-#include <QApplication>
-#include <QImage>
+#include "shell/programstate.h"
 #include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -2,6 +2,11 @@
 // written under build/test-images for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <memory>
 
 #include "model/currentstate.h"
@@ -10,21 +15,14 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "render/instruments.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QPainter>
+#include "shell/programstate.h"
 #include "testing/qt_application.h"
-
-#include "ui/qt/qimage_surface.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 // and the substitute font.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,7 +15,6 @@
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "render/cables.h"
 #include "render/lineitems.h"
@@ -21,15 +23,11 @@
 #include "render/positions.h"
 #include "render/redrawstate.h"
 #include "render/textitems.h"
-#include "testing/scripted_ui.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
+#include "shell/programstate.h"
 #include "testing/qt_application.h"
-
-#include "ui/qt/qimage_surface.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -7,10 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "model/editingstate.h"
 #include "cad/engine/sectiondrawing.h"
-#include "model/viewmodes.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -20,7 +19,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/symbols_definition.h"
-#include "ui/qt/qimage_surface.h"
+#include "model/viewmodes.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
@@ -28,6 +27,7 @@
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -364,8 +364,8 @@ TEST_F(RenderersQtTest, BuilderCanvasSymbol) {
     for (int i = 0; i < 4; ++i) switches[i] = 1;
     auto pic = Picture(300, 300, 1);
     float zoom = 0;
-    EXPECT_FALSE(DrawBuilderSymbol(*pic, SymbolLibrary(1), working, AllAccessoryFlags(-1), 0,
-                                   true, 110 / 48.0f, 0, switches, zoom));
+    EXPECT_FALSE(DrawBuilderSymbol(*pic, SymbolLibrary(1), working, AllAccessoryFlags(-1), 0, true,
+                                   110 / 48.0f, 0, switches, zoom));
     const QImage image = pic->Image();
     SaveTestImage(image, "builder_canvas_symbol");
     // Pixels of a colour (0xBBGGRR, as the program writes colours) around a symbol point.

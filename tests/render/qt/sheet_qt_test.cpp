@@ -4,7 +4,6 @@
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
@@ -12,16 +11,17 @@
 #include "render/sheetdecor.h"
 #include "render/titleblock.h"
 #include "render/worldunits.h"
+#include "shell/programstate.h"
 // Qt after this line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
-#include "testing/qt_application.h"
 #include <memory>
 
-#include "ui/qt/qimage_surface.h"
+#include "testing/qt_application.h"
 #include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // The full redraw of the plan: its passes in their stacking order, which items each pass draws
 // and in which colours, the views it redraws, and its single error report.
 #include "render/redraw/fullredraw.h"
-#include "render/redraw/scene3dhook.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "model/programvalues.h"
 #include "model/viewmodes.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redraw/redraw_testing.h"
 #include "render/redraw/redrawerrors.h"
+#include "render/redraw/scene3dhook.h"
 #include "render/redrawstate.h"
 #include "render/titleblock.h"
 #include "render/worldunits.h"
-#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

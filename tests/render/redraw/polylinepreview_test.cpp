@@ -6,9 +6,9 @@
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "shell/programstate.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/recordingsurface.h"
+#include "shell/programstate.h"
 
 namespace {
 
@@ -63,9 +63,11 @@ TEST_F(PolylinePreviewTest, DimensionTexts) {
         int16_t system;
         float length;
         const char* text;
-    } cases[] = {
-        {1, 150, "12 ' 6\""}, {2, 150, "3.81 m"}, {2, 78.74f, "2 m"},
-        {1, -6, "-0 ' -6\""}, {1, 11.5f, "1 ' 0\""}};
+    } cases[] = {{1, 150, "12 ' 6\""},
+                 {2, 150, "3.81 m"},
+                 {2, 78.74f, "2 m"},
+                 {1, -6, "-0 ' -6\""},
+                 {1, 11.5f, "1 ' 0\""}};
     for (const Case& c : cases) {
         MeasureSystem = c.system;
         EXPECT_EQ(DimensionLengthText(c.length), c.text) << c.length;

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "model/accessorykinds.h"
-#include "model/viewmodes.h"
-#include "model/programvalues.h"
 #include "model/preferences_display.h"
+#include "model/programvalues.h"
+#include "model/viewmodes.h"
 #include "render/redraw/builderhelpers.h"
 #include "render/redraw/redraw_testing.h"
-#include "model/programvalues.h"
 #include "testing/scripted_ui.h"
 
 namespace {

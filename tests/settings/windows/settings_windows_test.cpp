@@ -23,8 +23,11 @@
 #include "model/preferences_properties.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
-#include "ui/qt/picturebox.h"
 #include "render/redrawhooks.h"
+#include "shell/settings.h"
+#include "testing/modal_dialogs.h"
+#include "testing/test_images.h"
+#include "ui/qt/picturebox.h"
 #include "ui/settings/DisplaySettings.h"
 #include "ui/settings/frmDrawingSettings.h"
 #include "ui/settings/frmLayerDisplay.h"
@@ -33,11 +36,8 @@
 #include "ui/settings/frmSystemProp.h"
 #include "ui/settings/frmTitleBlockSettings.h"
 #include "ui/settings/settingswindow.h"
-#include "shell/settings.h"
 #include "ui/storage/folderlist.h"
 #include "ui/storage/frmSelectDir.h"
-#include "testing/modal_dialogs.h"
-#include "testing/test_images.h"
 
 namespace cadwindowtest {
 namespace {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/accessorykinds.h"
 #include "frame_fixture.h"
+#include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"

@@ -10,13 +10,13 @@
 #include "frame_fixture.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
-#include "ui/qt/print_qt.h"
 #include "platform/shell/shellopen.h"
 #include "shell/versioninfo.h"
+#include "testing/scripted_ui.h"
+#include "ui/qt/print_qt.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmNotePadLaunch.h"
 #include "ui/shell/frmVersionInfo.h"
-#include "testing/scripted_ui.h"
 
 namespace fs = std::filesystem;
 

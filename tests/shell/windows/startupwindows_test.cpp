@@ -10,12 +10,12 @@
 
 #include "shell/settings.h"
 #include "shell/shell_testing.h"
-#include "ui/common/formhelpers.h"
-#include "ui/shell/frmMain.h"
-#include "ui/shell/frmSplash.h"
 #include "shell/windows/qt_app.h"
 #include "shell/windowslots.h"
 #include "testing/scripted_ui.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/frmMain.h"
+#include "ui/shell/frmSplash.h"
 
 namespace {
 

@@ -56,8 +56,7 @@ TEST(StarterSymbols, EverySymbolDrawsOnTheContactSheet) {
         cell.Cls();
         cell.SetForeColor(0);
         cell.SetFillColor(0);
-        const bool failed =
-            DrawGraphicSymbolPreview(cell, symbol, accessories, 0, true, 1, -1, 1);
+        const bool failed = DrawGraphicSymbolPreview(cell, symbol, accessories, 0, true, 1, -1, 1);
         EXPECT_FALSE(failed) << "a step of the symbol failed";
         EXPECT_GT(CountInk(cell.Image()), 150) << "the symbol drew next to nothing";
 
@@ -67,8 +66,8 @@ TEST(StarterSymbols, EverySymbolDrawsOnTheContactSheet) {
         painter.setPen(QColor(200, 200, 200));
         painter.drawRect(x, y, kCell - 1, kCell + kCaption - 1);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(x + 2, y + kCell, kCell - 4, kCaption), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(symbol.Name));
+        painter.drawText(QRect(x + 2, y + kCell, kCell - 4, kCaption),
+                         Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(symbol.Name));
     }
     painter.end();
     SaveTestImage(sheet, "starter_symbol_sheet");

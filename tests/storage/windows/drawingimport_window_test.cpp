@@ -21,10 +21,10 @@
 #include "storage/filepass.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
-#include "ui/storage/frmDVDrawingImport.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/storage/frmDVDrawingImport.h"
 
 namespace fs = std::filesystem;
 

@@ -29,13 +29,13 @@
 #include "storage/filepass.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
+#include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
 #include "ui/storage/folderlist.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
 #include "ui/storage/frmSelectDir.h"
-#include "testing/qt_application.h"
-#include "testing/scripted_ui.h"
-#include "testing/test_images.h"
 
 namespace fs = std::filesystem;
 

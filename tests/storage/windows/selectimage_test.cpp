@@ -2,16 +2,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "shell/programstate.h"
-#include "platform/ui/userinterface.h"
-#include "model/programvalues.h"
-#include "storage/imagepicker.h"
-#include "ui/storage/frmSelectImage.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -19,10 +9,18 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include "testing/qt_application.h"
+#include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "model/programvalues.h"
+#include "platform/ui/userinterface.h"
+#include "shell/programstate.h"
+#include "storage/imagepicker.h"
+#include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "ui/storage/frmSelectImage.h"
 
 namespace fs = std::filesystem;
 
