@@ -24,6 +24,8 @@ void ExportFocusSchedule(ExportRecords& out);
 void ExportDimmerLoad(ExportRecords& out);
 // The GEL cut list: 0 summary, 1 by instrument type, 2 by lighting position.
 void ExportGelList(ExportRecords& out, int16_t choice);
+// The gobos the conventional instruments carry: one record per gobo text and gobo size.
+void ExportPatternList(ExportRecords& out);
 void ExportLampList(ExportRecords& out);
 void ExportInventoryList(ExportRecords& out);
 void ExportComponentList(ExportRecords& out);
@@ -34,3 +36,5 @@ void ExportDimmerChannelPatch(ExportRecords& out);
 void ExportDmxAccessorySchedule(ExportRecords& out);
 void ExportControlSummary(ExportRecords& out);
 void ExportAccessorySchedule(ExportRecords& out);
+// The live symbols of the graphic symbol library in library order.
+void ExportSymbolListing(ExportRecords& out);

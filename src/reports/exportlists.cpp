@@ -1,6 +1,7 @@
-// The list blocks of the report text export: dimmer loading, GEL cut list, lamp, inventory and
-// component lists, group summary, the three patch lists, the DMX accessory schedule, the control
-// system summary and the accessory schedule. Each writes the rows its printed report gathers.
+// The list blocks of the report text export: dimmer loading, GEL cut list, gobo, lamp, inventory
+// and component lists, group summary, the three patch lists, the DMX accessory schedule, the
+// control system summary, the accessory schedule and the graphic symbol listing. Each writes the
+// rows its printed report gathers.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/plot_patch.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
 #include "reports/controlsummary.h"
 #include "reports/dimmerload.h"
@@ -23,6 +25,7 @@
 #include "reports/gelcuts.h"
 #include "reports/listrun.h"
 #include "reports/patchreports.h"
+#include "reports/patternlist.h"
 #include "reports/schedulecells.h"
 
 namespace {
@@ -147,6 +150,15 @@ void ExportGelList(ExportRecords& out, int16_t choice) {
     out.Text("End of Report").End();
 }
 
+void ExportPatternList(ExportRecords& out) {
+    ExportOpenBlock(out, "Gobo List");
+    out.Record({"Qty", "Alias", "Manufacturer", "Name", "Number", "Size"});
+    VbArray<GoboListEntry> entries = GatherGoboList(true);
+    for (const GoboListEntry& row : GoboListRows(entries))
+        out.Record({std::to_string(row.Qty), row.GoboText, vb::Trim(row.Manuf), vb::Trim(row.Name),
+                    row.Number, row.GoboSize});
+}
+
 void ExportLampList(ExportRecords& out) {
     ExportOpenBlock(out, "Lamp Usage Listing");
     out.Record({"Qty", "Code", "Volts", "Watts", "Color Temp.", "Lumens", "Hours", "Supplier"});
@@ -268,4 +280,14 @@ void ExportAccessorySchedule(ExportRecords& out) {
     out.Record({"Qty", "Accessory", "Instrument Type", "Notes"});
     for (const AccessoryScheduleLine& line : AccessoryScheduleLines())
         out.Number(line.count).Text(line.name).Text(line.type).Text(line.notes).End();
+}
+
+void ExportSymbolListing(ExportRecords& out) {
+    ExportOpenBlock(out, "Graphic Symbol Listing");
+    out.Record({"Library", "Category", "Symbol Name"});
+    const int32_t symbols = SymbolLibrary.IsCreated() ? SymbolLibrary.UBound() : 0;
+    for (int32_t s = 1; s <= symbols; ++s) {
+        const SymbolDefinition& symbol = SymbolLibrary(s);
+        if (symbol.Flag == 0) out.Record({symbol.Manuf, symbol.Lib, symbol.Name});
+    }
 }

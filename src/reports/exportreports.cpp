@@ -194,6 +194,7 @@ std::string BuildReportExport(const ReportChoices& choices, const std::string& d
         {18, [](ExportRecords& o, const ReportChoices&) { ExportGroupSchedule(o); }},
         {4, [](ExportRecords& o, const ReportChoices&) { ExportDimmerLoad(o); }},
         {5, [](ExportRecords& o, const ReportChoices& c) { ExportGelList(o, c.gelLayout); }},
+        {6, [](ExportRecords& o, const ReportChoices&) { ExportPatternList(o); }},
         {7, [](ExportRecords& o, const ReportChoices&) { ExportLampList(o); }},
         {8, [](ExportRecords& o, const ReportChoices&) { ExportInventoryList(o); }},
         {20, [](ExportRecords& o, const ReportChoices&) { ExportComponentList(o); }},
@@ -209,6 +210,7 @@ std::string BuildReportExport(const ReportChoices& choices, const std::string& d
     };
     for (const auto& block : kBlocks)
         if (choices.Ticked(block.report)) block.write(out, choices);
+    if (choices.symbolListing) ExportSymbolListing(out);
     out.BlankLine();
     out.Text(GetResourceText(604) + DesignFilePath()).End();
     return out.Bytes();
@@ -253,11 +255,5 @@ void ExportReportCommand(const ReportChoices& choices) {
         return;
     }
     if (path.empty()) return;
-    if (!ExportReports(path, choices)) return;
-    // The export is not quietly short of a report the user ticked.
-    if (choices.symbolListing || choices.Ticked(6))
-        MsgBox(
-            "The export file holds every report but the gobo list and the graphic symbol "
-            "listing, which are not exported in this version.",
-            vbOKOnly | vbInformation);
+    ExportReports(path, choices);
 }

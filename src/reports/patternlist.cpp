@@ -61,14 +61,16 @@ std::string SlotLabel(int16_t automated, int slot) {
 
 }  // namespace
 
-VbArray<GoboListEntry> GatherGoboList() {
+VbArray<GoboListEntry> GatherGoboList(bool exported) {
     VbArray<GoboListEntry> entries;
     entries.ReDim(0);
     const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : 0;
     for (int32_t i = 1; i <= units; ++i) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
-        const int slots = unit.Automated != 0 && unit.Automated != 3 ? kInstrumentGobos : 4;
+        const bool conventional = unit.Automated == 0 || unit.Automated == 3;
+        if (exported && !conventional) continue;
+        const int slots = conventional ? 4 : kInstrumentGobos;
         const FixtureType* type = FixtureTypeOf(unit);
         for (int k = 1; k <= slots; ++k) {
             const std::string text = vb::Trim(unit.Gobo(k));
@@ -83,7 +85,7 @@ VbArray<GoboListEntry> GatherGoboList() {
                     entry.Manuf = gobo.Manuf;
                     entry.Name = gobo.Name;
                     entry.Number = gobo.Number;
-                    entry.PicFile = gobo.PicFile;
+                    if (!exported) entry.PicFile = gobo.PicFile;
                 } else {
                     entry.GoboIndex = 0;
                 }
@@ -94,14 +96,16 @@ VbArray<GoboListEntry> GatherGoboList() {
                 entry.GoboID = type->GoboID;
                 entry.GoboNotes = type->GoboNotes;
             }
-            entry.SlotLabel = SlotLabel(unit.Automated, k);
-            entry.InstSlot = (type != nullptr ? type->Model : std::string()) + entry.SlotLabel;
-            if (!entry.PicFile.empty() && entry.PicFile.find('.') == std::string::npos) {
-                ResumeNextStep([&] {
-                    const std::string found =
-                        ResolvePictureFileName(GoboPictureDirectory, entry.PicFile);
-                    if (!found.empty()) entry.PicFile = found;
-                });
+            if (!exported) {
+                entry.SlotLabel = SlotLabel(unit.Automated, k);
+                entry.InstSlot = (type != nullptr ? type->Model : std::string()) + entry.SlotLabel;
+                if (!entry.PicFile.empty() && entry.PicFile.find('.') == std::string::npos) {
+                    ResumeNextStep([&] {
+                        const std::string found =
+                            ResolvePictureFileName(GoboPictureDirectory, entry.PicFile);
+                        if (!found.empty()) entry.PicFile = found;
+                    });
+                }
             }
             entries(entries.Grow()) = std::move(entry);
         }

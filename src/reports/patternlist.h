@@ -16,7 +16,9 @@ class ReportCanvas;
 // One entry per non-empty gobo slot of every live instrument, in instrument and slot order
 // (index 0 unused). A picture name without extension is completed on the entry only when the
 // gobo picture folder holds a picture of that name; the gobo inventory is not changed.
-VbArray<GoboListEntry> GatherGoboList();
+// For the text export (exported) only the four slots of conventional instruments count, and an
+// entry carries no picture, model or slot label.
+VbArray<GoboListEntry> GatherGoboList(bool exported = false);
 // The printed rows: the entries sorted by gobo text and gobo size, each run of equal pairs
 // merged into its last entry with Qty the run's length.
 std::vector<GoboListEntry> GoboListRows(VbArray<GoboListEntry>& entries);

@@ -40,6 +40,8 @@ HEADERS = {
     ("Location", "Inst#", "Type", "Channel"): 9,
     ("Focus Status", "Inst #", "Type", "Distance"): 21,
     ("Qty", "Accessory", "Instrument Type", "Notes"): 4,
+    ("Qty", "Alias", "Manufacturer", "Name"): 6,
+    ("Library", "Category", "Symbol Name"): 3,
 }
 width = None
 checked = 0
@@ -88,3 +90,6 @@ focus = block("Focus Schedule")
 expect(next(row for row in focus if len(row) > 1 and row[1] == "1")[18:],
        [PURPOSE, "tight", NOTE])
 expect(record("Accessory Schedule", "1")[2:], ["ETC S4 26deg", "front light"])
+expect(block("Gobo List")[-1], ["1", 'Stars, "big"', "", "", "", "B"])
+expect(block("Graphic Symbol Listing")[3:5],
+       [["Ellipsoidal", "Conventional", 'Source Four, 26"'], ["Set", "Furniture", "Chair"]])

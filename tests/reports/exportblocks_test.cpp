@@ -22,6 +22,7 @@
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
+#include "model/symbols_definition.h"
 #include "reports/exportreports.h"
 #include "reports/reports_testing.h"
 
@@ -81,6 +82,7 @@ std::vector<Record> Block(const std::string& text, const std::string& title) {
                                           "Group Schedule",
                                           "Dimmer Loading Report",
                                           "GEL Cut List",
+                                          "Gobo List",
                                           "Lamp Usage Listing",
                                           "Instrument Inventory Listing",
                                           "Component Inventory Listing",
@@ -93,6 +95,7 @@ std::vector<Record> Block(const std::string& text, const std::string& title) {
                                           "Control System Summary",
                                           "Focus Schedule",
                                           "Accessory Schedule",
+                                          "Graphic Symbol Listing",
                                           "Report for file:"};
     auto opens = [&](const Record& record) {
         if (record.empty()) return false;
@@ -166,6 +169,8 @@ class ExportBlocks : public ReportsTest {
         spot.FxWattage = 700;
         spot.NumCircuits = 1;
         spot.WtI = 80.5f;
+        s4.GoboSize = "B";
+        cyc.GoboSize = "A";
 
         Lamps.ReDim(2);
         Lamps(1).Code = "HPL575";
@@ -186,6 +191,21 @@ class ExportBlocks : public ReportsTest {
         Gels(2).Manuf = "Lee";
         Gels(2).ColorNumber = 201;
         Gels(2).ColorName = "Full CT Blue";
+        Gobos.ReDim(1);
+        Gobos(1).Alias = "R77733";
+        Gobos(1).Name = "Leaves";
+        Gobos(1).Manuf = " Rosco ";
+        Gobos(1).Number = "77733";
+        SymbolLibrary.ReDim(3);
+        SymbolLibrary(1).Manuf = "Ellipsoidal";
+        SymbolLibrary(1).Lib = "Conventional";
+        SymbolLibrary(1).Name = "Source Four, 26\"";
+        SymbolLibrary(2).Flag = -1;
+        SymbolLibrary(2).Name = "Old";
+        SymbolLibrary(3).Manuf = "Set";
+        SymbolLibrary(3).Lib = "Furniture";
+        SymbolLibrary(3).Name = "Chair";
+        SymbolLibrary(3).Class = -1;
         LightingPositions.ReDim(2);
         LightingPositions(1).Name = "1st Electric";
         LightingPositions(1).Number = 1;
@@ -217,6 +237,8 @@ class ExportBlocks : public ReportsTest {
         one.GelNumber(1) = "R02";
         one.GelNumber(13) = "L201";
         one.Purpose(1) = "Wash, \"warm\"";
+        one.Gobo(1) = "Leaves";
+        one.Gobo(2) = " Leaves ";
         one.Note = "line one\r\nline two";
         one.FocusStatus = "Focused";
         one.FocusY = -36;
@@ -236,6 +258,7 @@ class ExportBlocks : public ReportsTest {
         two.CircuitNumber(1) = "A8";
         two.GroupNumber(1) = 1;
         two.Accessory = "N";
+        two.Gobo(4) = "Stars, \"big\"";
         two.AccessoryPatches(1).StartChan = "40";
         two.AccessoryPatches(1).DMXAddr = "301";
         Instrument& seven = Instruments(3);
@@ -256,6 +279,7 @@ class ExportBlocks : public ReportsTest {
         seven.Purpose(2) = "cyc bottom";
         seven.FocusStatus = "Partly Focused";
         seven.Accessory = "2";
+        seven.Gobo(3) = "Leaves";
         DmxAccessoryPatch& rotator = seven.AccessoryPatches(3);
         rotator.Unit = "7a";
         rotator.Name = "Dual Gobo Rotator";
@@ -283,6 +307,7 @@ class ExportBlocks : public ReportsTest {
         gone.HolderNumber = 1;
         gone.ChannelNumber(1) = "1";
         gone.DimmerNumber(1) = 1;
+        gone.Gobo(1) = "Leaves";
     }
 
     static ReportChoices Only(int report) {
@@ -299,6 +324,9 @@ class ExportBlocks : public ReportsTest {
 TEST_F(ExportBlocks, EveryBlockMatchesGoldenFileParsesBackAndChangesNothing) {
     ReportChoices choices;
     for (int report = 1; report <= 20; ++report) choices.ticked[static_cast<size_t>(report)] = true;
+    choices.symbolListing = true;
+    const auto symbols = SymbolLibrary;
+    const auto gobos = Gobos;
     const auto instruments = Instruments;
     const auto dimmers = Dimmers;
     const auto groups = GroupNames;
@@ -310,6 +338,9 @@ TEST_F(ExportBlocks, EveryBlockMatchesGoldenFileParsesBackAndChangesNothing) {
         EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
     for (int32_t d = 0; d <= Dimmers.UBound(); ++d) EXPECT_TRUE(Dimmers(d) == dimmers(d)) << d;
     for (int32_t g = 0; g <= GroupNames.UBound(); ++g) EXPECT_EQ(GroupNames(g), groups(g));
+    for (int32_t s = 0; s <= SymbolLibrary.UBound(); ++s)
+        EXPECT_TRUE(SymbolLibrary(s) == symbols(s)) << s;
+    for (int32_t g = 0; g <= Gobos.UBound(); ++g) EXPECT_TRUE(Gobos(g) == gobos(g)) << g;
     const std::string command = "python3 " + std::string(DARVELLO_SOURCE_DIR) +
                                 "/tests/reports/export_parse_all.py " + file.string();
     EXPECT_EQ(std::system(command.c_str()), 0);
@@ -614,6 +645,64 @@ TEST_F(ExportBlocks, OrdinaryDataNeverEndsTheExport) {
     EXPECT_NE(text.find("\"Report for file: /shows/globe.ovd\"\r\n"), std::string::npos);
     for (int32_t i = 0; i <= Instruments.UBound(); ++i)
         EXPECT_TRUE(Instruments(i) == before(i)) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The fixture: unit 1 carries Leaves in both gates (size B), unit 7 in a rotator (size A),
+// unit 2 a gobo the inventory lacks, the deleted unit Leaves, and unit 9 "G1" in its first slot
+// and "G5" in its fifth. Only conventional units count, and only their four slots.
+TEST_F(ExportBlocks, GoboListCountsConventionalSlotsPerGoboAndSize) {
+    Instruments(4).Gobo(5) = "G5";
+    const Record g1 = {"1", "G1", "", "", "", ""};
+    const Record leavesA = {"1", "Leaves", "Rosco", "Leaves", "77733", "A"};
+    const Record leavesB = {"2", "Leaves", "Rosco", "Leaves", "77733", "B"};
+    const Record stars = {"1", "Stars, \"big\"", "", "", "", "B"};
+    const struct {
+        int16_t automated;
+        std::vector<Record> rows;
+    } cases[] = {{2, {leavesA, leavesB, stars}},
+                 {1, {leavesA, leavesB, stars}},
+                 {0, {g1, leavesA, leavesB, stars}},
+                 {3, {g1, leavesA, leavesB, stars}}};
+    for (const auto& c : cases) {
+        Instruments(4).Automated = c.automated;
+        const std::string text = BuildReportExport(Only(6), "d");
+        EXPECT_EQ(DataOf(Block(text, "Gobo List"), 6), c.rows) << c.automated;
+        EXPECT_NE(text.find("\r\n\"1\",\"Stars, \"\"big\"\"\",\"\",\"\",\"\",\"B\"\r\n"),
+                  std::string::npos);
+    }
+    // Without gobos on conventional units the block holds its opening records only.
+    for (int32_t i = 1; i <= 3; ++i)
+        for (int k = 1; k <= 4; ++k) Instruments(i).Gobo(k).clear();
+    Instruments(4).Automated = 2;
+    EXPECT_EQ(
+        Block(BuildReportExport(Only(6), "d"), "Gobo List"),
+        Rows({{"Gobo List"}, {}, {"Qty", "Alias", "Manufacturer", "Name", "Number", "Size"}}));
+}
+
+TEST_F(ExportBlocks, SymbolListingOnlyWhenChosenLastWithLiveSymbolsInLibraryOrder) {
+    ReportChoices choices = Only(16);
+    choices.ticked[6] = true;
+    EXPECT_EQ(BuildReportExport(choices, "d").find("Graphic Symbol Listing"), std::string::npos);
+    choices.symbolListing = true;
+    const std::string text = BuildReportExport(choices, "d");
+    EXPECT_EQ(Block(text, "Graphic Symbol Listing"),
+              Rows({{"Graphic Symbol Listing"},
+                    {},
+                    {"Library", "Category", "Symbol Name"},
+                    {"Ellipsoidal", "Conventional", "Source Four, 26\""},
+                    {"Set", "Furniture", "Chair"}}));
+    EXPECT_LT(text.find("\r\n\"Gobo List\"\r\n"), text.find("\r\n\"Accessory Schedule\"\r\n"));
+    EXPECT_LT(text.find("\r\n\"Accessory Schedule\"\r\n"),
+              text.find("\r\n\"Graphic Symbol Listing\"\r\n"));
+    EXPECT_NE(text.find("\"Source Four, 26\"\"\"\r\n"), std::string::npos);
+    // An empty library leaves the opening records.
+    SymbolLibrary.ReDim(0);
+    EXPECT_EQ(Block(BuildReportExport(choices, "d"), "Graphic Symbol Listing"),
+              Rows({{"Graphic Symbol Listing"}, {}, {"Library", "Category", "Symbol Name"}}));
 }
 
 }  // namespace

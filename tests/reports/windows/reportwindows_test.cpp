@@ -523,12 +523,30 @@ std::multiset<ExportRecord> BlockData(const std::vector<ExportRecord>& records,
 // The Export button with every report ticked on the generated theatre: Python's csv module reads
 // every block back in the fixed order, and the instrument, alternate instrument, focus and DMX
 // accessory schedules hold one record per instrument, circuit or accessory with the design's
-// own texts; every dimmer's total is the sum of its rows; the design is unchanged.
+// own texts; the gobo list counts every gobo slot of the conventional units; the symbol listing
+// holds the library's live symbols; every dimmer's total is the sum of its rows; the design is
+// unchanged.
 TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
     largedesign::GenerateLargeDesign();
     InitAccessoryTable();
     SetReportDateSource([] { return std::string("12/17/2026"); });
     CurrentFileName = "/shows/theatre.ovd";
+    // Gobos in the gates and rotators of some units, of the movers too, which the list leaves out.
+    // One the gobo inventory lacks.
+    const std::string leaves = "Leaves, \"big\"";
+    for (int32_t i = 1; i <= Instruments.UBound(); i += 5) Instruments(i).Gobo(1 + i % 4) = leaves;
+    int carried = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0 || (unit.Automated != 0 && unit.Automated != 3)) continue;
+        for (int k = 1; k <= 4; ++k) carried += !vb::Trim(unit.Gobo(k)).empty();
+    }
+    ASSERT_GT(carried, 100);
+    SymbolLibrary.ReDim(3);
+    SymbolLibrary(1).Name = "Chair";
+    SymbolLibrary(2).Name = "Old";
+    SymbolLibrary(2).Flag = -1;
+    SymbolLibrary(3).Name = "Table, \"round\"";
     const auto before = Instruments;
     ScriptedUi ui;
     const std::filesystem::path file = folder_ / "theatre_all.txt";
@@ -536,10 +554,10 @@ TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
     PrintReport dialog;
     for (int report = 1; report <= 20; ++report)
         if (QCheckBox* box = dialog.TickBox(report); box && box->isEnabled()) box->setChecked(true);
+    dialog.chkSymbolListing->setChecked(true);
     dialog.lstGelReport->setCurrentIndex(2);
-    ui.AnswerMessageBox(vbOK);  // the gobo list is not exported
     dialog.ExportReport->click();
-    ASSERT_EQ(ui.Prompts().size(), 2u) << "the save dialog and the note on the gobo list";
+    ASSERT_EQ(ui.Prompts().size(), 1u) << "the save dialog alone: every ticked report is written";
     const std::vector<ExportRecord> records = ReadBackWithPython(file);
     ASSERT_FALSE(records.empty());
 
@@ -549,6 +567,7 @@ TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
                                               {"Group Schedule"},
                                               {"Dimmer Loading Report"},
                                               {"GEL Cut List - by Lighting Position"},
+                                              {"Gobo List"},
                                               {"Lamp Usage Listing"},
                                               {"Instrument Inventory Listing"},
                                               {"Component Inventory Listing"},
@@ -560,7 +579,8 @@ TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
                                               {"Moving Fixture Schedule"},
                                               {"Control System Summary"},
                                               {"Focus Schedule"},
-                                              {"Accessory Schedule"}};
+                                              {"Accessory Schedule"},
+                                              {"Graphic Symbol Listing"}};
     size_t place = 0;
     for (const ExportRecord& title : titles) {
         auto at =
@@ -607,12 +627,33 @@ TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
         "Edge Focus",   "Axis",        "Lamp", "Watts",    "Weight",       "Cir",
         "Dim",          "Chan",        "Grp",  "Color",    "Pattern",      "Accessory",
         "Purpose",      "Focus Notes", "Notes"};
-    EXPECT_EQ(BlockData(records, titles[16], titles[17], focusHeader, {1, 19, 20}), focus);
-    EXPECT_EQ(BlockData(records, titles[13], titles[14],
+    EXPECT_EQ(BlockData(records, titles[17], titles[18], focusHeader, {1, 19, 20}), focus);
+    EXPECT_EQ(BlockData(records, titles[14], titles[15],
                         {"Unit", "Type", "Channel", "DMX", "Circuit", "Location", "Inst #",
                          "Purpose", "Notes"},
                         {0, 1, 2, 6}),
               accessories);
+    const ExportRecord goboHeader = {"Qty", "Alias", "Manufacturer", "Name", "Number", "Size"};
+    // Every slot counted once; each row with the data of the gobo its text names.
+    int listed = 0;
+    bool leavesListed = false;
+    for (const ExportRecord& row :
+         BlockData(records, titles[6], titles[7], goboHeader, {0, 1, 2, 3, 4})) {
+        listed += std::stoi(row[0]);
+        ExportRecord gobo = {"", "", ""};
+        for (int32_t g = 1; g <= Gobos.UBound(); ++g)
+            if (Gobos(g).Alias == row[1] || Gobos(g).Name == row[1]) {
+                gobo = {vb::Trim(Gobos(g).Manuf), vb::Trim(Gobos(g).Name), Gobos(g).Number};
+                break;
+            }
+        EXPECT_EQ((ExportRecord{row[2], row[3], row[4]}), gobo) << row[1];
+        leavesListed = leavesListed || row[1] == leaves;
+    }
+    EXPECT_EQ(listed, carried);
+    EXPECT_TRUE(leavesListed);
+    EXPECT_EQ(BlockData(records, titles[19], {"Report for file: /shows/theatre.ovd"},
+                        {"Library", "Category", "Symbol Name"}, {2}),
+              (std::multiset<ExportRecord>{{"Chair"}, {"Table, \"round\""}}));
 
     // Each dimmer's total line is the sum of its rows' watts.
     auto at = std::find(records.begin(), records.end(), titles[4]);
