@@ -222,21 +222,17 @@ TEST_F(ReportExport, SaveDialogCancelWritesNothingAndOkReplacesTheFile) {
     EXPECT_EQ(ReadFile(file), BuildReportExport({}, ExportDateText()));
     ASSERT_GE(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[1].title, "Save Export Report File");
-    // Every ticked report but the gobo list has its block: the export says nothing more; with
-    // the gobo list ticked it says that list is not in the file.
+    // Every ticked report has its block, the symbol listing too: the export says nothing more.
     ReportChoices choices;
     for (int report = 1; report <= 20; ++report) choices.ticked[static_cast<size_t>(report)] = true;
-    choices.ticked[6] = false;
+    choices.symbolListing = true;
     ui.AnswerSaveDialog(file.string());
     ExportReportCommand(choices);
     EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
-    EXPECT_EQ(ReadFile(file), BuildReportExport(choices, ExportDateText()));
-    choices.ticked[6] = true;
-    ui.AnswerSaveDialog(file.string());
-    ui.AnswerMessageBox(vbOK);
-    ExportReportCommand(choices);
-    ASSERT_EQ(ui.Prompts().size(), 5u) << ui.PromptLog();
-    EXPECT_NE(ui.Prompts()[4].text.find("gobo list"), std::string::npos);
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text, BuildReportExport(choices, ExportDateText()));
+    EXPECT_NE(text.find("\r\n\"Gobo List\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n\"Graphic Symbol Listing\"\r\n"), std::string::npos);
 }
 
 }  // namespace
