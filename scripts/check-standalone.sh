@@ -63,6 +63,15 @@ def reference_for(path):
             if os.path.dirname(f) == folder and f.endswith(".cpp"):
                 return e
         folder = os.path.dirname(folder)
+    # A folder of headers only: a source anywhere below its area (src/platform/...), else below
+    # its top folder (src/, tests/, bench/).
+    parts = rel.split("/")
+    for depth in (2, 1):
+        prefix = os.path.join(root, *parts[:depth]) + "/"
+        for f, e in by_file.items():
+            if f.startswith(prefix) and f.endswith(".cpp") and \
+                    ("/src/ui/" in f) == ("/src/ui/" in path):
+                return e
     raise SystemExit("no compile command for " + rel)
 
 def check(rel):
