@@ -6,6 +6,7 @@
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_instrument.h"
 #include "model/plot_patch.h"

@@ -5,6 +5,7 @@
 // hands back ticks, widths and drops.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
