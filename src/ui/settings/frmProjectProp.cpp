@@ -25,6 +25,7 @@
 #include "libraries/symboltextsizes.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
