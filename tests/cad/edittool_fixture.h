@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/placing/placementstate.h"
+#include "model/editingstate.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"
 
