@@ -4,6 +4,7 @@
 // builder and its click on the plan place a legend.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
