@@ -3,6 +3,7 @@
 // are picked, and OK shows the unit again on the plan in its new colour, exactly as a fresh
 // redraw of the design shows it. Cancel and OK without edits change nothing.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
