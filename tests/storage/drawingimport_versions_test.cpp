@@ -10,6 +10,7 @@
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "plotfile_testing.h"
 #include "storage/drawingimport.h"
