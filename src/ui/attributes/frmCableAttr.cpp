@@ -35,7 +35,8 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
     for (int k = 0; k < 8; ++k) {
         auto* label = new QLabel(QString::fromLatin1(captions[k]), this);
         label->setObjectName(QStringLiteral("AttrLabel"));
-        label->setGeometry(TwipsRect(k == 4 ? 1800 : 240, 600 + 450 * rows[k], 1500, 330));
+        label->setGeometry(k == 4 ? TwipsRect(1800, 600 + 450 * rows[k], 1500, 330)
+                                  : TwipsRect(120, 600 + 450 * rows[k], 1650, 330));
         AttrLabel.push_back(label);
     }
     AttrLabel[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

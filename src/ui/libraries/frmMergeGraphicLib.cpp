@@ -88,7 +88,7 @@ frmMergeGraphicLib::frmMergeGraphicLib(QWidget* parent) : QDialog(parent) {
     AL->installEventFilter(this);
     Add2List = new QPushButton(QStringLiteral("&Add to Graphic Symbol Library"), mergeFrame);
     Add2List->setObjectName(QStringLiteral("Add2List"));
-    Add2List->setGeometry(TwipsRect(4500, 3480, 3000, 585));
+    Add2List->setGeometry(TwipsRect(4260, 3480, 3400, 585));
 
     connect(Add2List, &QPushButton::clicked, this, [this] { Add2List_Click(); });
     connect(M_FileOpen, &QAction::triggered, this, [this] {
