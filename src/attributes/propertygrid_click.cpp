@@ -690,27 +690,29 @@ PanelRowEdit PanelRowEditOf(int32_t row) {
         e.tab = tab;
         return edit(PanelEdit::LineStyleTab);
     };
+    // The style rows of a selection, or of the line tools, in the symbol editor.
+    auto symbolStyleRow = [&] {
+        using namespace symbol_style_rows;
+        switch (row) {
+            case Colour:
+                return edit(PanelEdit::AccessoryColour);
+            case LineStyle:
+            case LineWidth:
+            case FillStyle:
+            case Purpose:
+                return lineTab(static_cast<int16_t>(row));
+            case SymbolLayer:
+                return edit(PanelEdit::SymbolLayer);
+            case Simplified:
+                return edit(PanelEdit::Simplified);
+            default:
+                return e;
+        }
+    };
     if (row < 0) return e;
     const bool symbolEditor = CurrentDrawing < 1;
     if (EditTool >= 1) {
-        if (symbolEditor) {
-            using namespace symbol_style_rows;
-            switch (row) {
-                case Colour:
-                    return edit(PanelEdit::AccessoryColour);
-                case LineStyle:
-                case LineWidth:
-                case FillStyle:
-                case Purpose:
-                    return lineTab(static_cast<int16_t>(row));
-                case SymbolLayer:
-                    return edit(PanelEdit::SymbolLayer);
-                case Simplified:
-                    return edit(PanelEdit::Simplified);
-                default:
-                    return e;
-            }
-        }
+        if (symbolEditor) return symbolStyleRow();
         using namespace style_rows;
         switch (row) {
             case style_rows::Layer:
@@ -845,24 +847,7 @@ PanelRowEdit PanelRowEditOf(int32_t row) {
         case kDrawCircle:
         case kDrawEllipse:
         case kDrawArc: {
-            if (symbolEditor) {
-                using namespace symbol_style_rows;
-                switch (row) {
-                    case Colour:
-                        return edit(PanelEdit::AccessoryColour);
-                    case LineStyle:
-                    case LineWidth:
-                    case FillStyle:
-                    case Purpose:
-                        return lineTab(static_cast<int16_t>(row));
-                    case SymbolLayer:
-                        return edit(PanelEdit::SymbolLayer);
-                    case Simplified:
-                        return edit(PanelEdit::Simplified);
-                    default:
-                        return e;
-                }
-            }
+            if (symbolEditor) return symbolStyleRow();
             using namespace line_rows;
             switch (row) {
                 case line_rows::Layer:

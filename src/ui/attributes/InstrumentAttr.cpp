@@ -47,11 +47,6 @@ namespace {
 
 constexpr int kPages = 6;
 
-uint32_t FromQColor(const QColor& c) {
-    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-           (static_cast<uint32_t>(c.blue()) << 16);
-}
-
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -215,7 +210,7 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
         const QColor c = QColorDialog::getColor(BgrToQColor(start), this, ResourceText(4522));
         if (!c.isValid()) return std::nullopt;
-        return FromQColor(c);
+        return QColorToBgr(c);
     };
     ShowExpendablesEditor = [](int) {
         MsgBox("Inventory is not available in this version.", vbOKOnly | vbInformation);

@@ -132,8 +132,7 @@ LinesAttr::LinesAttr(QWidget* parent) : QDialog(parent) {
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
         const QColor c = QColorDialog::getColor(BgrToQColor(start), this, Q(title));
         if (!c.isValid()) return std::nullopt;
-        return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-               (static_cast<uint32_t>(c.blue()) << 16);
+        return QColorToBgr(c);
     };
     OpenPositionWindow = [](int32_t position) { OpenPipeAttributes(position); };
 

@@ -17,11 +17,6 @@
 
 namespace {
 
-uint32_t FromQColor(const QColor& c) {
-    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-           (static_cast<uint32_t>(c.blue()) << 16);
-}
-
 // A grid cell's back colour of 0 is the grid's default: black is kept as 1.
 uint32_t CellColour(uint32_t colour) {
     return colour == 0 ? 1 : colour;
@@ -68,7 +63,7 @@ frmAccyDisplay::frmAccyDisplay(QWidget* parent) : QDialog(parent) {
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
         const QColor c = QColorDialog::getColor(BgrToQColor(start), this, ResourceText(4522));
         if (!c.isValid()) return std::nullopt;
-        return FromQColor(c);
+        return QColorToBgr(c);
     };
     Form_Load();
 }

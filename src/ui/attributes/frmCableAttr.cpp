@@ -74,8 +74,7 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
         const QColor c =
             QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
         if (!c.isValid()) return std::nullopt;
-        return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-               (static_cast<uint32_t>(c.blue()) << 16);
+        return QColorToBgr(c);
     };
     connect(ColorBox, &QPushButton::clicked, this, [this] {
         if (const auto c = ChooseColour("Color Selection", SwatchColour(ColorBox)))

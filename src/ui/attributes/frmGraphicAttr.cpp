@@ -184,8 +184,7 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
         const QColor c =
             QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
         if (!c.isValid()) return std::nullopt;
-        return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-               (static_cast<uint32_t>(c.blue()) << 16);
+        return QColorToBgr(c);
     };
     connect(GraphicSelect, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_) return;

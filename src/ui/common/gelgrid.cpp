@@ -56,6 +56,5 @@ std::optional<uint32_t> GelGridTable::CellBackColor(int32_t row, int32_t col) co
     const QTableWidgetItem* cell = item(row, col);
     if (!cell || cell->background().style() == Qt::NoBrush) return std::nullopt;
     const QColor c = cell->background().color();
-    return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-           (static_cast<uint32_t>(c.blue()) << 16);
+    return QColorToBgr(c);
 }
