@@ -56,31 +56,31 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r
     return true;
 }
 
-// The pixels of a one-pixel segment from a to b: a included, b left out, so that segments
-// chained end to start meet without a pixel drawn twice, whatever their directions. A pen
-// style splits them into the pixels drawn (on) and the gaps (off).
-void SegmentPixels(QPoint a, QPoint b, int32_t style, QPolygon& on, QPolygon& off) {
+// The dash pattern of a one-pixel pen style (pixels on, off, on...), or nullptr when solid.
+const std::vector<int>* DashPattern(int32_t style) {
     static const std::vector<int> kDash = {18, 6};
     static const std::vector<int> kDot = {3, 3};
     static const std::vector<int> kDashDot = {9, 6, 3, 6};
     static const std::vector<int> kDashDotDot = {9, 3, 3, 3, 3, 3};
-    const std::vector<int>* pattern = nullptr;
     switch (style) {
         case DeviceContext::PS_DASH:
-            pattern = &kDash;
-            break;
+            return &kDash;
         case DeviceContext::PS_DOT:
-            pattern = &kDot;
-            break;
+            return &kDot;
         case DeviceContext::PS_DASHDOT:
-            pattern = &kDashDot;
-            break;
+            return &kDashDot;
         case DeviceContext::PS_DASHDOTDOT:
-            pattern = &kDashDotDot;
-            break;
+            return &kDashDotDot;
         default:
-            break;
+            return nullptr;
     }
+}
+
+// Visits the pixels of a one-pixel segment from a to b in order, a included, b left out, so
+// that segments chained end to start meet without a pixel drawn twice, whatever their
+// directions: visit(pixel, drawn), drawn false for the gaps of a dash pattern.
+template <class Visit>
+void WalkSegment(QPoint a, QPoint b, const std::vector<int>* pattern, Visit&& visit) {
     const int dx = std::abs(b.x() - a.x());
     const int dy = std::abs(b.y() - a.y());
     const int sx = a.x() < b.x() ? 1 : -1;
@@ -92,8 +92,7 @@ void SegmentPixels(QPoint a, QPoint b, int32_t style, QPolygon& on, QPolygon& of
     size_t dash = 0;
     int left = pattern ? (*pattern)[0] : 0;
     for (int i = 0; i < steps; ++i) {
-        const bool drawn = pattern == nullptr || dash % 2 == 0;
-        (drawn ? on : off).append(QPoint(x, y));
+        visit(QPoint(x, y), pattern == nullptr || dash % 2 == 0);
         if (pattern && --left == 0) {
             dash = (dash + 1) % pattern->size();
             left = (*pattern)[dash];
@@ -109,6 +108,50 @@ void SegmentPixels(QPoint a, QPoint b, int32_t style, QPolygon& on, QPolygon& of
         }
     }
 }
+
+// The pixels of a one-pixel segment from a to b (see WalkSegment), split by the pen style into
+// the pixels drawn (on) and the gaps (off).
+void SegmentPixels(QPoint a, QPoint b, int32_t style, QPolygon& on, QPolygon& off) {
+    WalkSegment(a, b, DashPattern(style),
+                [&](QPoint at, bool drawn) { (drawn ? on : off).append(at); });
+}
+
+// Sets pixels of one-pixel figures in the copy pen straight in a picture: a pixel inside the
+// device takes the colour, as PlotPixels sets it.
+class PixelSetter {
+  public:
+    PixelSetter(QImage& image, const QRect& device, QRgb colour)
+        : bits_(image.bits()),
+          stride_(image.bytesPerLine()),
+          area_(device.intersected(image.rect())),
+          colour_(colour) {}
+    void Set(QPoint at) const {
+        if (area_.contains(at)) reinterpret_cast<QRgb*>(bits_ + at.y() * stride_)[at.x()] = colour_;
+    }
+    // Pixels first to last of row y.
+    void SetRow(int y, int first, int last) const {
+        if (y < area_.top() || y > area_.bottom()) return;
+        first = std::max(first, area_.left());
+        last = std::min(last, area_.right());
+        if (first <= last)
+            std::fill_n(reinterpret_cast<QRgb*>(bits_ + y * stride_) + first, last - first + 1,
+                        colour_);
+    }
+    // Pixels first to last of column x.
+    void SetColumn(int x, int first, int last) const {
+        if (x < area_.left() || x > area_.right()) return;
+        first = std::max(first, area_.top());
+        last = std::min(last, area_.bottom());
+        for (int y = first; y <= last; ++y)
+            reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour_;
+    }
+
+  private:
+    uchar* bits_;
+    qsizetype stride_;
+    QRect area_;
+    QRgb colour_;
+};
 
 QPainter::CompositionMode RasterOp(int16_t drawMode) {
     switch (drawMode) {
@@ -290,7 +333,12 @@ QList<qreal> QPainterSurface::Dashes(QList<qreal> pattern) const {
 
 QPen QPainterSurface::MakePen(const PenSpec& spec) const {
     if (spec.style == PS_NULL) return QPen(Qt::NoPen);
-    QPen pen(Ink(spec.colour));
+    const QColor ink = Ink(spec.colour);
+    const double dashScale = DashScale();
+    if (madePen_ && madePen_->spec == spec && madePen_->ink == ink &&
+        madePen_->dashScale == dashScale)
+        return madePen_->pen;
+    QPen pen(ink);
     const int width = std::max(spec.width, 1);
     pen.setWidth(width);
     if (width == 1) {
@@ -318,34 +366,48 @@ QPen QPainterSurface::MakePen(const PenSpec& spec) const {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(spec.style == PS_INSIDEFRAME ? Qt::MiterJoin : Qt::RoundJoin);
     }
+    madePen_ = MadePen{spec, ink, dashScale, pen};
     return pen;
 }
 
 QBrush QPainterSurface::MakeBrush(const BrushSpec& spec) const {
     const QColor colour = Ink(spec.colour);
+    if (madeBrush_ && madeBrush_->spec == spec && madeBrush_->ink == colour)
+        return madeBrush_->brush;
+    QBrush brush(Qt::NoBrush);
     switch (spec.kind) {
         case BS_SOLID:
-            return QBrush(colour);
+            brush = QBrush(colour);
+            break;
         case BS_HATCHED:
             switch (spec.hatch) {
                 case HS_HORIZONTAL:
-                    return QBrush(colour, Qt::HorPattern);
+                    brush = QBrush(colour, Qt::HorPattern);
+                    break;
                 case HS_VERTICAL:
-                    return QBrush(colour, Qt::VerPattern);
+                    brush = QBrush(colour, Qt::VerPattern);
+                    break;
                 case HS_FDIAGONAL:
-                    return QBrush(colour, Qt::FDiagPattern);
+                    brush = QBrush(colour, Qt::FDiagPattern);
+                    break;
                 case HS_BDIAGONAL:
-                    return QBrush(colour, Qt::BDiagPattern);
+                    brush = QBrush(colour, Qt::BDiagPattern);
+                    break;
                 case HS_CROSS:
-                    return QBrush(colour, Qt::CrossPattern);
+                    brush = QBrush(colour, Qt::CrossPattern);
+                    break;
                 case HS_DIAGCROSS:
-                    return QBrush(colour, Qt::DiagCrossPattern);
+                    brush = QBrush(colour, Qt::DiagCrossPattern);
+                    break;
                 default:
-                    return QBrush(Qt::NoBrush);
+                    break;
             }
+            break;
         default:
-            return QBrush(Qt::NoBrush);
+            break;
     }
+    madeBrush_ = MadeBrush{spec, colour, brush};
+    return brush;
 }
 
 void QPainterSurface::Prepare(QPainter& painter, const QPen& pen, const QBrush& brush) const {
@@ -424,6 +486,27 @@ QImage* QPainterSurface::WritablePixels() {
     // Painting starts (and the owner hears of it) once, as for the painter's own figures.
     if (!painter_.isActive() && ActivePainter() == nullptr) PaintingStarted();
     return raster;
+}
+
+bool QPainterSurface::KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
+                                  const QPen& pen) {
+    if (DrawMode() != vbCopyPen || ClipRegion()) return false;
+    const QImage* raster = RasterImage();
+    if (raster == nullptr || raster->isNull()) return false;
+    return KeptStrokes::Keepable(points, kind, pen, DeviceRect().intersected(raster->rect()),
+                                 *raster);
+}
+
+void QPainterSurface::PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind,
+                                      const QPen& pen, Qt::FillRule rule) {
+    QImage* target = WritablePixels();
+    if (target == nullptr) return;
+    QPainter* painter = ActivePainter();
+    if (painter == nullptr) return;
+    // The painter as a figure in the copy pen finds it (see Draw), should it draw the stroke.
+    painter->setClipping(false);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    strokes_.Draw(*target, *painter, points, kind, rule, pen);
 }
 
 void QPainterSurface::PlotPixels(QPolygon on, QPolygon off, uint32_t colour) {
@@ -561,6 +644,21 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
         Surface::PaintWorldChain(points, colour);
         return;
     }
+    if (SetsPixelsStraight(vbSolid)) {
+        std::optional<PixelSetter> set;
+        for (size_t i = 1; i < points.size(); ++i) {
+            QPoint a, b;
+            if (!SegmentEnds(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, a, b))
+                continue;
+            if (!set) {
+                QImage* target = WritablePixels();
+                if (target == nullptr) return;
+                set.emplace(*target, DeviceRect(), Ink(colour).rgb());
+            }
+            WalkSegment(a, b, nullptr, [&](QPoint at, bool) { set->Set(at); });
+        }
+        return;
+    }
     QPolygon on;
     QPolygon off;
     for (size_t i = 1; i < points.size(); ++i) {
@@ -569,6 +667,11 @@ void QPainterSurface::PaintWorldChain(std::span<const ChainPoint> points, uint32
             SegmentPixels(a, b, vbSolid, on, off);
     }
     PlotPixels(std::move(on), std::move(off), colour);
+}
+
+bool QPainterSurface::SetsPixelsStraight(int32_t style) {
+    if (DrawMode() != vbCopyPen || ClipRegion() || RasterImage() == nullptr) return false;
+    return DashPattern(style) == nullptr || BkMode() != OPAQUE;
 }
 
 void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uint32_t colour) {
@@ -584,6 +687,11 @@ void QPainterSurface::PaintWorldLine(float x1, float y1, float x2, float y2, uin
     }
     // One-pixel lines are plotted above; the pen is made only for a wide one.
     const QPen pen = MakePen(PenSpec{DrawStyle(), w, colour});
+    const QPoint ends[2] = {a, b};
+    if (KeepsStroke(ends, KeptStrokes::Kind::Line, pen)) {
+        PaintKeptStroke(ends, KeptStrokes::Kind::Line, pen);
+        return;
+    }
     Draw(bounds, false, [&](QPainter& p) {
         Prepare(p, pen, Qt::NoBrush);
         p.drawLine(a, b);
@@ -603,6 +711,35 @@ void QPainterSurface::DrawThinRun(std::span<const GdiPoint> points, int32_t styl
             else
                 p.drawPolyline(polygon);
         });
+        return;
+    }
+    if (points.empty()) return;
+    if (SetsPixelsStraight(style)) {
+        // The drawn pixels of the run, straight into the picture (its gaps stay as they are).
+        std::optional<PixelSetter> set;
+        auto pixel = [&](QPoint at) {
+            if (!set) {
+                QImage* target = WritablePixels();
+                if (target == nullptr) return false;
+                set.emplace(*target, DeviceRect(), Ink(colour).rgb());
+            }
+            set->Set(at);
+            return true;
+        };
+        const std::vector<int>* pattern = DashPattern(style);
+        const size_t count = points.size();
+        const size_t segments = closed ? count : count - 1;
+        bool any = false;
+        bool ok = true;
+        for (size_t i = 0; i < segments && ok; ++i) {
+            const GdiPoint& a = points[i];
+            const GdiPoint& b = points[(i + 1) % count];
+            WalkSegment(QPoint(a.x, a.y), QPoint(b.x, b.y), pattern, [&](QPoint at, bool drawn) {
+                any = true;
+                if (drawn && ok) ok = pixel(at);
+            });
+        }
+        if (closed && !any) pixel(QPoint(points[0].x, points[0].y));
         return;
     }
     QPolygon on;
@@ -658,6 +795,23 @@ void QPainterSurface::PaintWorldBox(float x1, float y1, float x2, float y2, uint
     const bool gaps = BkMode() == OPAQUE;
     const QRect fill(left, top, right - left + 1, bottom - top + 1);
     const QRect bounds = fill.adjusted(-w - 1, -w - 1, w + 1, w + 1);
+    if (hasPen && w == 1 && solidEdges && SetsPixelsStraight(vbSolid)) {
+        // The copy pen's outline straight into the picture, over the fill: two rows and two
+        // columns, the pixels of the closed run of the corners.
+        if (hasFill)
+            Draw(bounds, true, [&](QPainter& p) {
+                Prepare(p, Qt::NoPen, brush);
+                p.drawRect(fill);
+            });
+        QImage* target = WritablePixels();
+        if (target == nullptr) return;
+        const PixelSetter set(*target, target->rect(), pen.color().rgba());
+        set.SetRow(t, l, r);
+        set.SetRow(b, l, r);
+        set.SetColumn(l, t, b);
+        set.SetColumn(r, t, b);
+        return;
+    }
     Draw(bounds, true, [&](QPainter& p) {
         if (hasFill) {
             Prepare(p, Qt::NoPen, brush);
@@ -803,6 +957,12 @@ void QPainterSurface::PaintLines(std::span<const GdiPoint> points, bool closed,
     }
     const QPen qpen = MakePen(pen);
     const QPolygon polygon = ToPolygon(points);
+    const KeptStrokes::Kind kind =
+        closed ? KeptStrokes::Kind::Polygon : KeptStrokes::Kind::Polyline;
+    if (KeepsStroke(polygon, kind, qpen)) {
+        PaintKeptStroke(polygon, kind, qpen);
+        return;
+    }
     const int w = pen.width;
     const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     Draw(bounds, false, [&](QPainter& p) {
@@ -833,8 +993,12 @@ void QPainterSurface::PaintPolygon(std::span<const GdiPoint> points, int32_t fil
     const QRect bounds = polygon.boundingRect().adjusted(-w - 1, -w - 1, w + 1, w + 1);
     const Qt::FillRule rule = fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
     const bool gaps = BkMode() == OPAQUE;
+    // A wide outline over the fill is drawn after it from the kept strokes, as the painter
+    // draws the outline after the fill.
+    const bool keptOutline =
+        hasPen && !thin && KeepsStroke(polygon, KeptStrokes::Kind::Polygon, qpen);
     Draw(bounds, true, [&](QPainter& p) {
-        Prepare(p, thin ? QPen(Qt::NoPen) : qpen, qbrush);
+        Prepare(p, thin || keptOutline ? QPen(Qt::NoPen) : qpen, qbrush);
         p.drawPolygon(polygon, rule);
         if (thin) {
             p.setPen(QPen(qpen.color(), 1));
@@ -845,6 +1009,7 @@ void QPainterSurface::PaintPolygon(std::span<const GdiPoint> points, int32_t fil
             }
         }
     });
+    if (keptOutline) PaintKeptStroke(polygon, KeptStrokes::Kind::Polygon, qpen, rule);
 }
 
 void QPainterSurface::PaintEllipse(const GdiRect& box, const PenSpec& pen, const BrushSpec& brush) {

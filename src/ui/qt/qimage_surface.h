@@ -13,22 +13,26 @@
 //  - figures with a fill, and text, are drawn in copy mode into a scratch layer whose pixels
 //    are then combined.
 // On other devices (the printer) every mode draws as copy pen.
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 #include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/surface/surface.h"
+#include "ui/qt/keptstrokes.h"
 #include "ui/qt/turnedtext.h"
 
 // A picture loaded by a Qt surface.
@@ -121,6 +125,10 @@ class QPainterSurface : public Surface {
     // The device pixels of a world segment as a line is drawn (cut to the reach about the
     // client area); false when nothing of it is drawn.
     bool SegmentEnds(float x1, float y1, float x2, float y2, QPoint& a, QPoint& b) const;
+    // Whether the drawn pixels of one-pixel figures in the pen style are set straight into the
+    // picture: the copy pen on a picture without a clip, and no gaps to fill in the background
+    // colour.
+    bool SetsPixelsStraight(int32_t style);
     // Pixels of one stroke (gaps in the background colour when it is opaque), combined in the
     // pen mode once each.
     void PlotPixels(QPolygon on, QPolygon off, uint32_t colour);
@@ -133,8 +141,29 @@ class QPainterSurface : public Surface {
     QPen MakePen(const PenSpec& spec) const;
     QList<qreal> Dashes(QList<qreal> pattern) const;
     QBrush MakeBrush(const BrushSpec& spec) const;
+    // Whether a wide stroke in the pen is drawn from the kept strokes (the copy pen on a
+    // picture without a clip); then PaintKeptStroke draws it.
+    bool KeepsStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen);
+    void PaintKeptStroke(std::span<const QPoint> points, KeptStrokes::Kind kind, const QPen& pen,
+                         Qt::FillRule rule = Qt::OddEvenFill);
 
     QPainter painter_;
+    // The pen and the brush made last, with what they were made from: figures of one item
+    // share them.
+    struct MadePen {
+        PenSpec spec;
+        QColor ink;
+        double dashScale = 0;
+        QPen pen;
+    };
+    mutable std::optional<MadePen> madePen_;
+    struct MadeBrush {
+        BrushSpec spec;
+        QColor ink;
+        QBrush brush;
+    };
+    mutable std::optional<MadeBrush> madeBrush_;
+    KeptStrokes strokes_;
     // A font in use, with what is kept of it. Labels switch between a few fonts (the unit
     // number's, the colour's, the channel's...) for every instrument, so several are kept.
     struct KeptFont {

@@ -1,0 +1,69 @@
+#pragma once
+// Wide strokes (pens of two pixels and more, round-capped) drawn from kept pixels.
+//
+// The painter strokes a wide pen by building its outline (round caps and joins as curves),
+// flattening it and filling it: the same work for every figure, although a plan draws the same
+// few symbol strokes again and again. A stroke is drawn by the painter once, into the picture
+// itself, and the pixels it sets are kept as runs relative to its first point; a stroke of the
+// same shape drawn again elsewhere sets the same runs.
+//
+// The painter's pixels of a stroke moved by whole pixels are those of the stroke moved: its
+// outline is built from the points by sums and differences of coordinates and turned into
+// whole 1/64 pixels before the filling, which counts in whole numbers. Sums of coordinates round
+// alike wherever a figure lies as long as every coordinate stays within the same power of two,
+// so a stroke is kept per power of two of its place, across and down; along an axis where its
+// reach straddles a power of two (or comes near 0) it is kept for its place itself.
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+class KeptStrokes {
+  public:
+    enum class Kind : uint8_t {
+        Line,      // QPainter::drawLine between the two points
+        Polyline,  // QPainter::drawPolyline
+        Polygon,   // QPainter::drawPolygon without a brush: the outline alone
+    };
+
+    // Whether the stroke can be drawn from kept pixels: a solid pen of two pixels or more with
+    // round caps (and round joins when it has any), painted over in the copy mode on a 32-bit
+    // picture without a clip, every pixel it may set inside `device`.
+    static bool Keepable(std::span<const QPoint> points, Kind kind, const QPen& pen,
+                         const QRect& device, const QImage& image);
+
+    // Draws a keepable stroke: its kept pixels, or, the first time its shape is met, the
+    // painter's (drawn with `painter` on `image`, whose clip and mode it leaves as it finds
+    // them: no clip, source over). `rule` is the fill rule passed with a polygon.
+    void Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
+              Qt::FillRule rule, const QPen& pen);
+
+    // Shapes kept; forgotten all at once when this many are kept.
+    static constexpr size_t kMostKept = 16384;
+    size_t Size() const { return kept_.size(); }
+    // How many strokes the painter drew since this list began.
+    size_t Painted() const { return painted_; }
+
+  private:
+    // Pixels [x, x + length) of row y, relative to the first point.
+    struct Run {
+        int32_t y;
+        int32_t x;
+        int32_t length;
+    };
+    struct KeyHash {
+        size_t operator()(const std::vector<int32_t>& key) const;
+    };
+    std::vector<Run> Learn(QImage& image, QPainter& painter, std::span<const QPoint> points,
+                           Kind kind, Qt::FillRule rule, const QPen& pen);
+
+    std::unordered_map<std::vector<int32_t>, std::vector<Run>, KeyHash> kept_;
+    std::vector<int32_t> key_;   // the key being looked up, reused
+    std::vector<QRgb> saved_;    // the pixels under a stroke being learnt
+    size_t painted_ = 0;
+};

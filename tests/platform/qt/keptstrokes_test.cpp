@@ -1,0 +1,372 @@
+// Wide strokes drawn from kept pixels set exactly the pixels the painter sets, wherever the same
+// shape is drawn again (across powers of two of the coordinates too); the screen surface's
+// copy-pen figures set straight into the picture (wide strokes, one-pixel lines, chains, box
+// outlines) leave the pixels its general path leaves.
+#include "ui/qt/keptstrokes.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "platform/surface/devicecontext.h"
+#include "testing/qt_application.h"
+#include "testing/test_images.h"
+#include "ui/qt/qimage_surface.h"
+
+namespace {
+
+constexpr int kWide = 1920;
+constexpr int kHigh = 1080;
+
+// A deterministic run of numbers.
+class Numbers {
+  public:
+    explicit Numbers(uint32_t seed) : state_(seed) {}
+    uint32_t Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return state_ >> 8;
+    }
+    int Between(int low, int high) { return low + static_cast<int>(Next() % (high - low + 1)); }
+
+  private:
+    uint32_t state_;
+};
+
+QImage Noise(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    Numbers n(12345);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) row[x] = 0xFF000000u | n.Next();
+    }
+    return image;
+}
+
+int CountDifferences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++count;
+    return count;
+}
+
+void NoSmoothing(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+struct Shape {
+    KeptStrokes::Kind kind;
+    std::vector<QPoint> points;  // relative to the first, which is (0, 0)
+    int width;
+    Qt::PenJoinStyle join = Qt::RoundJoin;
+};
+
+// Symbol-sized strokes: lines in every direction, open runs and closed outlines, pens of 2 to 7.
+std::vector<Shape> Shapes() {
+    std::vector<Shape> shapes;
+    Numbers n(777);
+    for (int i = 0; i < 60; ++i) {
+        Shape s;
+        s.kind = static_cast<KeptStrokes::Kind>(i % 3);
+        s.width = 2 + i % 6;
+        s.points.push_back(QPoint(0, 0));
+        const int count = s.kind == KeptStrokes::Kind::Line ? 2 : n.Between(3, 6);
+        for (int k = 1; k < count; ++k)
+            s.points.push_back(QPoint(n.Between(-30, 30), n.Between(-30, 30)));
+        if (s.kind == KeptStrokes::Kind::Line && i % 4 == 0) s.join = Qt::MiterJoin;
+        shapes.push_back(s);
+    }
+    shapes.push_back({KeptStrokes::Kind::Line, {{0, 0}, {30, 0}}, 3});  // level
+    shapes.push_back({KeptStrokes::Kind::Line, {{0, 0}, {0, -30}}, 2});  // upright
+    shapes.push_back({KeptStrokes::Kind::Line, {{0, 0}, {1, 1}}, 4});    // one pixel long
+    return shapes;
+}
+
+QPen PenOf(const Shape& s, QRgb colour) {
+    QPen pen{QColor::fromRgb(colour)};
+    pen.setWidth(s.width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(s.join);
+    return pen;
+}
+
+void PaintStraight(QPainter& p, const Shape& s, const std::vector<QPoint>& at, const QPen& pen) {
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    switch (s.kind) {
+        case KeptStrokes::Kind::Line:
+            p.drawLine(at[0], at[1]);
+            break;
+        case KeptStrokes::Kind::Polyline:
+            p.drawPolyline(at.data(), static_cast<int>(at.size()));
+            break;
+        case KeptStrokes::Kind::Polygon:
+            p.drawPolygon(at.data(), static_cast<int>(at.size()));
+            break;
+    }
+}
+
+}  // namespace
+
+TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
+    EnsureApplication();
+    QImage kept = Noise(kWide, kHigh);
+    QImage painted = kept;
+    KeptStrokes strokes;
+    QPainter onKept(&kept);
+    QPainter onPainted(&painted);
+    NoSmoothing(onKept);
+    NoSmoothing(onPainted);
+    const std::vector<Shape> shapes = Shapes();
+    size_t keepable = 0;
+    Numbers n(4242);
+    auto drawAt = [&](QPoint place) {
+        for (const Shape& s : shapes) {
+            std::vector<QPoint> at;
+            for (const QPoint& q : s.points) at.push_back(q + place);
+            const QPen pen = PenOf(s, 0xFF000000u | n.Next());
+            PaintStraight(onPainted, s, at, pen);
+            if (KeptStrokes::Keepable(at, s.kind, pen, kept.rect(), kept)) {
+                ++keepable;
+                strokes.Draw(kept, onKept, at, s.kind, Qt::OddEvenFill, pen);
+            } else {
+                PaintStraight(onKept, s, at, pen);
+            }
+        }
+    };
+    // Within one power of two across (1024..2047) and down (512..1023) the painter draws each
+    // shape once.
+    for (int i = 0; i < 30; ++i) drawAt(QPoint(n.Between(1200, 1860), n.Between(690, 850)));
+    EXPECT_EQ(keepable, 30 * shapes.size());
+    EXPECT_EQ(strokes.Painted(), shapes.size());
+    // Places all over the picture, places whose strokes straddle 256, 512 and 1024, and places
+    // where the pen reaches off the picture.
+    for (int i = 0; i < 30; ++i) drawAt(QPoint(n.Between(0, kWide), n.Between(0, kHigh)));
+    for (const int edge : {256, 512, 1024})
+        for (const int off : {-30, -3, 0, 2, 25})
+            drawAt(QPoint(edge + off, std::min(edge + off, kHigh - 60)));
+    drawAt(QPoint(3, 3));
+    drawAt(QPoint(kWide - 2, kHigh - 2));
+    onKept.end();
+    onPainted.end();
+    EXPECT_LT(keepable, 77 * shapes.size());  // the strokes off the picture were painted
+    EXPECT_EQ(strokes.Size(), strokes.Painted());
+    EXPECT_GT(CountDifferences(kept, Noise(kWide, kHigh)), 100000);
+    EXPECT_EQ(CountDifferences(kept, painted), 0);
+}
+
+TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
+    EnsureApplication();
+    const QImage screen(200, 100, QImage::Format_RGB32);
+    const std::vector<QPoint> line = {{50, 50}, {80, 60}};
+    const std::vector<QPoint> run = {{50, 50}, {80, 60}, {60, 80}};
+    auto pen = [](int width, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
+        QPen p(QColor(10, 20, 30));
+        p.setWidth(width);
+        p.setCapStyle(cap);
+        p.setJoinStyle(join);
+        return p;
+    };
+    QPen dashed = pen(3, Qt::RoundCap, Qt::RoundJoin);
+    dashed.setStyle(Qt::DashLine);
+    QPen translucent = pen(3, Qt::RoundCap, Qt::RoundJoin);
+    translucent.setColor(QColor(10, 20, 30, 128));
+    QPen fractional = pen(3, Qt::RoundCap, Qt::RoundJoin);
+    fractional.setWidthF(2.5);
+    struct Case {
+        const char* name;
+        std::vector<QPoint> points;
+        KeptStrokes::Kind kind;
+        QPen pen;
+        QImage::Format format;
+        bool keepable;
+    };
+    const auto rgb = QImage::Format_RGB32;
+    const std::vector<Case> cases = {
+        {"wide round line", line, KeptStrokes::Kind::Line, pen(3, Qt::RoundCap, Qt::RoundJoin),
+         rgb, true},
+        {"round run", run, KeptStrokes::Kind::Polyline, pen(2, Qt::RoundCap, Qt::RoundJoin), rgb,
+         true},
+        {"mitred line (no join)", line, KeptStrokes::Kind::Line,
+         pen(4, Qt::RoundCap, Qt::MiterJoin), rgb, true},
+        {"mitred run", run, KeptStrokes::Kind::Polyline, pen(4, Qt::RoundCap, Qt::MiterJoin), rgb,
+         false},
+        {"mitred outline", run, KeptStrokes::Kind::Polygon, pen(4, Qt::RoundCap, Qt::MiterJoin),
+         rgb, false},
+        {"one pixel", line, KeptStrokes::Kind::Line, pen(1, Qt::RoundCap, Qt::RoundJoin), rgb,
+         false},
+        {"flat caps", line, KeptStrokes::Kind::Line, pen(3, Qt::FlatCap, Qt::RoundJoin), rgb,
+         false},
+        {"dashed", line, KeptStrokes::Kind::Line, dashed, rgb, false},
+        {"translucent", line, KeptStrokes::Kind::Line, translucent, rgb, false},
+        {"fractional width", line, KeptStrokes::Kind::Line, fractional, rgb, false},
+        {"picture with alpha", line, KeptStrokes::Kind::Line,
+         pen(3, Qt::RoundCap, Qt::RoundJoin), QImage::Format_ARGB32_Premultiplied, false},
+        {"pen reaching off the left", {{4, 50}, {80, 60}}, KeptStrokes::Kind::Line,
+         pen(3, Qt::RoundCap, Qt::RoundJoin), rgb, false},
+        {"pen reaching off the bottom", {{50, 50}, {80, 97}}, KeptStrokes::Kind::Line,
+         pen(3, Qt::RoundCap, Qt::RoundJoin), rgb, false},
+        {"one point", {{50, 50}}, KeptStrokes::Kind::Polyline,
+         pen(3, Qt::RoundCap, Qt::RoundJoin), rgb, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = screen.convertToFormat(c.format);
+        EXPECT_EQ(KeptStrokes::Keepable(c.points, c.kind, c.pen, image.rect(), image),
+                  c.keepable);
+    }
+}
+
+namespace {
+
+// A screen picture of `background` with one world unit to a pixel.
+std::unique_ptr<QImageSurface> MakeSurface(const QImage& background) {
+    EnsureApplication();
+    auto s = std::make_unique<QImageSurface>(background.width(), background.height());
+    s->Scale(0, 0, static_cast<float>(background.width()), static_cast<float>(background.height()));
+    s->PaintPicture(QtSurfaceImage(background), 0, 0);
+    return s;
+}
+
+// One symbol as the plan draws it: wide strokes, a closed outline filled over a wide pen and
+// one-pixel details, at (x, y).
+void DrawSymbolAt(QImageSurface& s, float x, float y, int turn) {
+    const double a = turn * std::numbers::pi / 12;
+    auto at = [&](float u, float v) {
+        return std::pair{static_cast<float>(x + u * std::cos(a) - v * std::sin(a)),
+                         static_cast<float>(y + u * std::sin(a) + v * std::cos(a))};
+    };
+    s.SetDrawStyle(Surface::vbSolid);
+    s.SetDrawWidth(2 + turn % 3);
+    for (const auto& [u1, v1, u2, v2] : {std::array{-12.f, -8.f, 12.f, -8.f},
+                                          {12.f, -8.f, 12.f, 8.f},
+                                          {12.f, 8.f, -12.f, 8.f},
+                                          {-12.f, 8.f, -12.f, -8.f}}) {
+        const auto [ax, ay] = at(u1, v1);
+        const auto [bx, by] = at(u2, v2);
+        s.Line(ax, ay, bx, by);
+    }
+    DeviceContext& dc = s.hDC();
+    const auto pen = dc.CreatePen(DeviceContext::PS_SOLID, 3, 0x2080F0);
+    const auto brush = dc.CreateSolidBrush(0x10A010);
+    const auto oldPen = dc.SelectObject(pen);
+    const auto oldBrush = dc.SelectObject(brush);
+    std::vector<GdiPoint> lens;
+    for (const auto& [u, v] : {std::pair{14.f, -5.f}, {22.f, -7.f}, {22.f, 7.f}, {14.f, 5.f}}) {
+        const auto [px, py] = at(u, v);
+        lens.push_back(GdiPoint{static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))});
+    }
+    dc.Polygon(lens);
+    dc.Polyline(std::vector<GdiPoint>{lens[0], lens[2], lens[1]});
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.DeleteObject(pen);
+    dc.DeleteObject(brush);
+    s.SetDrawWidth(1);
+    const auto [cx, cy] = at(0, 0);
+    s.Line(cx - 5, cy, cx + 5, cy);
+}
+
+}  // namespace
+
+// Each figure is drawn on a picture without a clip (the copy pen's pixels set straight, wide
+// strokes from kept pixels) and on one whose clip is the whole picture (the painter's general
+// path): the pixels must agree.
+TEST(QImageSurfaceStraightPixels, CopyPenFiguresMatchTheGeneralPath) {
+    const float pi = std::numbers::pi_v<float>;
+    std::vector<Surface::ChainPoint> arc;
+    for (int d = 0; d <= 360; d += 4)
+        arc.push_back({static_cast<float>(300 + 250 * std::cos(d * pi / 180)),
+                       static_cast<float>(300 - 250 * std::sin(d * pi / 180))});
+    struct Case {
+        const char* name;
+        std::function<void(QImageSurface&)> draw;
+    };
+    const std::vector<Case> cases = {
+        {"one-pixel lines every way",
+         [pi](QImageSurface& s) {
+             for (int i = 0; i < 72; ++i) {
+                 const float a = i * pi / 36;
+                 s.Line(300, 300, 300 + 290 * std::cos(a), 300 + 290 * std::sin(a),
+                        0x102030u * static_cast<uint32_t>(i % 7 + 1));
+             }
+         }},
+        {"lines reaching far off the picture",
+         [](QImageSurface& s) {
+             s.Line(-1e6f, -5e5f, 1e6f, 7e5f, 0x0000FF);
+             s.Line(599, -10, 599, 700, 0x00FF00);
+             s.Line(-3, 0, 0, 3, 0xFF0000);
+         }},
+        {"dotted lines on a clear background",
+         [](QImageSurface& s) {
+             s.SetDrawStyle(Surface::vbDot);
+             s.Line(10, 20, 580, 300, 0x0000FF);
+             s.SetDrawStyle(Surface::vbDashDotDot);
+             s.Line(580, 20, 10, 590, 0x00FF00);
+         }},
+        {"dashed lines on an opaque background",
+         [](QImageSurface& s) {
+             s.SetFontTransparent(false);
+             s.SetDrawStyle(Surface::vbDash);
+             s.Line(10, 20, 580, 300, 0x0000FF);
+         }},
+        {"arc chords", [&](QImageSurface& s) { s.LineChain(arc); }},
+        {"boxes, one reaching off the picture",
+         [](QImageSurface& s) {
+             s.Line(20, 30, 300, 200, 0x0000FF, LineBox::B);
+             s.Line(550, 580, 700, 700, 0x00FF00, LineBox::B);
+             s.Line(40, 40, 40, 90, 0xFF0000, LineBox::B);  // no inside
+             s.SetDrawStyle(Surface::vbInsideSolid);
+             s.Line(100, 300, 200, 400, 0xFF00FF, LineBox::B);
+         }},
+        {"filled and hatched boxes under their outlines",
+         [](QImageSurface& s) {
+             s.SetFillStyle(Surface::vbFSSolid);
+             s.SetFillColor(0x00FFFF);
+             s.Line(20, 30, 300, 200, 0x0000FF, LineBox::B);
+             s.SetFillStyle(Surface::vbCross);
+             s.Line(250, 150, 500, 400, 0xFF0000, LineBox::B);
+             s.Line(60, 400, 160, 500, 0x00FF00, LineBox::BF);
+         }},
+        {"a plan of symbols, turned and repeated",
+         [](QImageSurface& s) {
+             for (int i = 0; i < 300; ++i)
+                 DrawSymbolAt(s, 20.5f + (i % 20) * 29.3f, 15 + (i / 20) * 38.7f, i % 24);
+         }},
+    };
+    const QImage background = Noise(600, 600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto straight = MakeSurface(background);
+        auto general = MakeSurface(background);
+        DeviceContext& dc = general->hDC();
+        const auto whole = dc.CreateRectRgn(0, 0, 600, 600);
+        dc.SelectClipRgn(whole);
+        c.draw(*straight);
+        c.draw(*general);
+        EXPECT_GT(CountDifferences(straight->Image(), background), 50);
+        EXPECT_EQ(CountDifferences(straight->Image(), general->Image()), 0);
+        dc.SelectClipRgn(0);
+        dc.DeleteObject(whole);
+    }
+    // The plan of symbols, to look at.
+    QImage paper(600, 600, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    auto plan = MakeSurface(paper);
+    for (int i = 0; i < 300; ++i)
+        DrawSymbolAt(*plan, 20.5f + (i % 20) * 29.3f, 15 + (i / 20) * 38.7f, i % 24);
+    SaveTestImage(plan->Image(), "qimage_surface_kept_strokes");
+}
