@@ -79,15 +79,20 @@ bool KeptStrokes::Keepable(std::span<const QPoint> points, Kind kind, const QPen
 }
 
 std::vector<KeptStrokes::Run> KeptStrokes::Learn(QImage& image, QPainter& painter,
-                                                  std::span<const QPoint> points, Kind kind,
-                                                  Qt::FillRule rule, const QPen& pen) {
+                                                 std::span<const QPoint> points, Kind kind,
+                                                 Qt::FillRule rule, const QPen& pen) {
     // The painter draws the stroke in white where the picture was first made black; the white
     // pixels are the stroke's, and the picture gets its own pixels back.
     const int ink = InkMargin(pen.width());
     const QRect area = ExtentOf(points, kind == Kind::Polygon).box.adjusted(-ink, -ink, ink, ink);
     saved_.resize(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()));
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    auto rowAt = [&](int y) {
+        return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
+    };
     for (int y = 0; y < area.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(area.top() + y)) + area.left();
+        QRgb* row = rowAt(y);
         std::copy_n(row, area.width(), saved_.begin() + static_cast<ptrdiff_t>(y) * area.width());
         std::fill_n(row, area.width(), 0xFF000000u);
     }
@@ -110,7 +115,7 @@ std::vector<KeptStrokes::Run> KeptStrokes::Learn(QImage& image, QPainter& painte
     std::vector<Run> runs;
     const QPoint origin = points[0];
     for (int y = 0; y < area.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(area.top() + y)) + area.left();
+        QRgb* row = rowAt(y);
         for (int x = 0; x < area.width();) {
             if (row[x] != 0xFFFFFFFFu) {
                 ++x;
@@ -118,8 +123,7 @@ std::vector<KeptStrokes::Run> KeptStrokes::Learn(QImage& image, QPainter& painte
             }
             int end = x + 1;
             while (end < area.width() && row[end] == 0xFFFFFFFFu) ++end;
-            runs.push_back(
-                Run{area.top() + y - origin.y(), area.left() + x - origin.x(), end - x});
+            runs.push_back(Run{area.top() + y - origin.y(), area.left() + x - origin.x(), end - x});
             x = end;
         }
         std::copy_n(saved_.begin() + static_cast<ptrdiff_t>(y) * area.width(), area.width(), row);
@@ -127,8 +131,8 @@ std::vector<KeptStrokes::Run> KeptStrokes::Learn(QImage& image, QPainter& painte
     return runs;
 }
 
-void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint> points,
-                       Kind kind, Qt::FillRule rule, const QPen& pen) {
+void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
+                       Qt::FillRule rule, const QPen& pen) {
     const Extent extent = ExtentOf(points, kind == Kind::Polygon);
     const QRect& box = extent.box;
     const int w = pen.width();

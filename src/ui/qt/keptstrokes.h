@@ -63,7 +63,7 @@ class KeptStrokes {
                            Kind kind, Qt::FillRule rule, const QPen& pen);
 
     std::unordered_map<std::vector<int32_t>, std::vector<Run>, KeyHash> kept_;
-    std::vector<int32_t> key_;   // the key being looked up, reused
-    std::vector<QRgb> saved_;    // the pixels under a stroke being learnt
+    std::vector<int32_t> key_;  // the key being looked up, reused
+    std::vector<QRgb> saved_;   // the pixels under a stroke being learnt
     size_t painted_ = 0;
 };

@@ -23,7 +23,13 @@ constexpr double kLineMargin = 4096;
 
 int RoundPixel(double v) {
     constexpr double kLimit = 1 << 30;
-    return static_cast<int>(std::clamp(std::floor(v + 0.5), -kLimit, kLimit));
+    const double t = v + 0.5;
+    if (t > -kLimit && t < kLimit) {
+        // floor(t) without a library call: the truncation, one less below 0.
+        const int whole = static_cast<int>(t);
+        return whole > t ? whole - 1 : whole;
+    }
+    return static_cast<int>(std::clamp(std::floor(t), -kLimit, kLimit));
 }
 
 // Cuts the segment to the rectangle; false when nothing of it lies inside.
@@ -629,7 +635,17 @@ bool QPainterSurface::SegmentEnds(float x1, float y1, float x2, float y2, QPoint
     double by = WorldToPixelY(y2);
     const QRectF reach =
         QRectF(DeviceRect()).adjusted(-kLineMargin, -kLineMargin, kLineMargin, kLineMargin);
-    if (!ClipSegment(ax, ay, bx, by, reach)) return false;
+    auto within = [&](double x, double y) {
+        return x >= reach.left() && x <= reach.right() && y >= reach.top() && y <= reach.bottom();
+    };
+    if (within(ax, ay) && within(bx, by)) {
+        // What the cut leaves of a segment wholly inside: the start, and the start plus the
+        // difference.
+        bx = ax + (bx - ax);
+        by = ay + (by - ay);
+    } else if (!ClipSegment(ax, ay, bx, by, reach)) {
+        return false;
+    }
     a = QPoint(RoundPixel(ax), RoundPixel(ay));
     b = QPoint(RoundPixel(bx), RoundPixel(by));
     return a != b;

@@ -89,7 +89,7 @@ std::vector<Shape> Shapes() {
         if (s.kind == KeptStrokes::Kind::Line && i % 4 == 0) s.join = Qt::MiterJoin;
         shapes.push_back(s);
     }
-    shapes.push_back({KeptStrokes::Kind::Line, {{0, 0}, {30, 0}}, 3});  // level
+    shapes.push_back({KeptStrokes::Kind::Line, {{0, 0}, {30, 0}}, 3});   // level
     shapes.push_back({KeptStrokes::Kind::Line, {{0, 0}, {0, -30}}, 2});  // upright
     shapes.push_back({KeptStrokes::Kind::Line, {{0, 0}, {1, 1}}, 4});    // one pixel long
     return shapes;
@@ -196,8 +196,8 @@ TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
     };
     const auto rgb = QImage::Format_RGB32;
     const std::vector<Case> cases = {
-        {"wide round line", line, KeptStrokes::Kind::Line, pen(3, Qt::RoundCap, Qt::RoundJoin),
-         rgb, true},
+        {"wide round line", line, KeptStrokes::Kind::Line, pen(3, Qt::RoundCap, Qt::RoundJoin), rgb,
+         true},
         {"round run", run, KeptStrokes::Kind::Polyline, pen(2, Qt::RoundCap, Qt::RoundJoin), rgb,
          true},
         {"mitred line (no join)", line, KeptStrokes::Kind::Line,
@@ -213,20 +213,31 @@ TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
         {"dashed", line, KeptStrokes::Kind::Line, dashed, rgb, false},
         {"translucent", line, KeptStrokes::Kind::Line, translucent, rgb, false},
         {"fractional width", line, KeptStrokes::Kind::Line, fractional, rgb, false},
-        {"picture with alpha", line, KeptStrokes::Kind::Line,
-         pen(3, Qt::RoundCap, Qt::RoundJoin), QImage::Format_ARGB32_Premultiplied, false},
-        {"pen reaching off the left", {{4, 50}, {80, 60}}, KeptStrokes::Kind::Line,
-         pen(3, Qt::RoundCap, Qt::RoundJoin), rgb, false},
-        {"pen reaching off the bottom", {{50, 50}, {80, 97}}, KeptStrokes::Kind::Line,
-         pen(3, Qt::RoundCap, Qt::RoundJoin), rgb, false},
-        {"one point", {{50, 50}}, KeptStrokes::Kind::Polyline,
-         pen(3, Qt::RoundCap, Qt::RoundJoin), rgb, false},
+        {"picture with alpha", line, KeptStrokes::Kind::Line, pen(3, Qt::RoundCap, Qt::RoundJoin),
+         QImage::Format_ARGB32_Premultiplied, false},
+        {"pen reaching off the left",
+         {{4, 50}, {80, 60}},
+         KeptStrokes::Kind::Line,
+         pen(3, Qt::RoundCap, Qt::RoundJoin),
+         rgb,
+         false},
+        {"pen reaching off the bottom",
+         {{50, 50}, {80, 97}},
+         KeptStrokes::Kind::Line,
+         pen(3, Qt::RoundCap, Qt::RoundJoin),
+         rgb,
+         false},
+        {"one point",
+         {{50, 50}},
+         KeptStrokes::Kind::Polyline,
+         pen(3, Qt::RoundCap, Qt::RoundJoin),
+         rgb,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage image = screen.convertToFormat(c.format);
-        EXPECT_EQ(KeptStrokes::Keepable(c.points, c.kind, c.pen, image.rect(), image),
-                  c.keepable);
+        EXPECT_EQ(KeptStrokes::Keepable(c.points, c.kind, c.pen, image.rect(), image), c.keepable);
     }
 }
 
@@ -252,9 +263,9 @@ void DrawSymbolAt(QImageSurface& s, float x, float y, int turn) {
     s.SetDrawStyle(Surface::vbSolid);
     s.SetDrawWidth(2 + turn % 3);
     for (const auto& [u1, v1, u2, v2] : {std::array{-12.f, -8.f, 12.f, -8.f},
-                                          {12.f, -8.f, 12.f, 8.f},
-                                          {12.f, 8.f, -12.f, 8.f},
-                                          {-12.f, 8.f, -12.f, -8.f}}) {
+                                         {12.f, -8.f, 12.f, 8.f},
+                                         {12.f, 8.f, -12.f, 8.f},
+                                         {-12.f, 8.f, -12.f, -8.f}}) {
         const auto [ax, ay] = at(u1, v1);
         const auto [bx, by] = at(u2, v2);
         s.Line(ax, ay, bx, by);
@@ -267,7 +278,8 @@ void DrawSymbolAt(QImageSurface& s, float x, float y, int turn) {
     std::vector<GdiPoint> lens;
     for (const auto& [u, v] : {std::pair{14.f, -5.f}, {22.f, -7.f}, {22.f, 7.f}, {14.f, 5.f}}) {
         const auto [px, py] = at(u, v);
-        lens.push_back(GdiPoint{static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))});
+        lens.push_back(
+            GdiPoint{static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))});
     }
     dc.Polygon(lens);
     dc.Polyline(std::vector<GdiPoint>{lens[0], lens[2], lens[1]});
@@ -369,4 +381,35 @@ TEST(QImageSurfaceStraightPixels, CopyPenFiguresMatchTheGeneralPath) {
     for (int i = 0; i < 300; ++i)
         DrawSymbolAt(*plan, 20.5f + (i % 20) * 29.3f, 15 + (i / 20) * 38.7f, i % 24);
     SaveTestImage(plan->Image(), "qimage_surface_kept_strokes");
+}
+
+// A world point half way between pixels goes to the pixel after it, below 0 too.
+TEST(QImageSurfacePixels, HalfWayPointsGoToThePixelAfter) {
+    QImage white(40, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    struct Case {
+        float x, y;
+        QPoint pixel;  // (-1, -1): off the picture
+    };
+    const std::vector<Case> cases = {
+        {2.5f, 3.5f, {3, 4}},    {2.49f, 3.51f, {2, 4}},    {-0.5f, 0.f, {0, 0}},
+        {-0.51f, 5.f, {-1, -1}}, {39.49f, 19.4f, {39, 19}}, {39.5f, 10.f, {-1, -1}},
+        {-1e9f, 5.f, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        auto s = MakeSurface(white);
+        s->PSet(c.x, c.y, 0x0000FF);
+        const QImage& image = s->Image();
+        if (c.pixel.x() < 0) {
+            EXPECT_EQ(CountDifferences(image, white), 0);
+        } else {
+            EXPECT_EQ(CountDifferences(image, white), 1);
+            EXPECT_EQ(image.pixel(c.pixel) & 0xFFFFFF, 0xFF0000u);
+        }
+    }
+    // The ends of a line round alike: from (-0.5, 2) to (4.5, 2) sets pixels 0 to 4 of row 2.
+    auto s = MakeSurface(white);
+    s->Line(-0.5f, 2, 4.5f, 2, 0);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(s->Image().pixel(x, 2) == 0xFF000000u, x < 5) << x;
 }
