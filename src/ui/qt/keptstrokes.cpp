@@ -1,12 +1,19 @@
 #include "ui/qt/keptstrokes.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPen>
+#include <QRectF>
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <utility>
 
 namespace {
+
+// Keys of an ellipse's inside and outline, apart from the kinds of strokes.
+constexpr int32_t kEllipseInside = 10;
+constexpr int32_t kEllipseOutline = 11;
 
 // The power of two holding every value from lo to hi (its bit width), or -1 when they straddle
 // one or reach below 1.
@@ -78,13 +85,46 @@ bool KeptStrokes::Keepable(std::span<const QPoint> points, Kind kind, const QPen
     return device.contains(e.box.adjusted(-ink, -ink, ink, ink));
 }
 
-std::vector<KeptStrokes::Run> KeptStrokes::Learn(QImage& image, QPainter& painter,
-                                                 std::span<const QPoint> points, Kind kind,
-                                                 Qt::FillRule rule, const QPen& pen) {
-    // The painter draws the stroke in white where the picture was first made black; the white
-    // pixels are the stroke's, and the picture gets its own pixels back.
-    const int ink = InkMargin(pen.width());
-    const QRect area = ExtentOf(points, kind == Kind::Polygon).box.adjusted(-ink, -ink, ink, ink);
+bool KeptStrokes::KeepableEllipse(QPoint centre, double rx, double ry, const QPen& pen,
+                                  const QBrush& brush, const QRect& device, const QImage& image) {
+    if (image.format() != QImage::Format_RGB32 || !(rx > 0) || !(ry > 0) || rx > 4096 || ry > 4096)
+        return false;
+    // Only the one-pixel outline: the painter builds a wider one by shifting the curves, and
+    // judges the shifted curves by points a quarter of the way along, whose products with the
+    // coordinates round differently within one power of two.
+    const bool outline = pen.style() != Qt::NoPen;
+    if (outline && (pen.style() != Qt::SolidLine || pen.widthF() != 1 ||
+                    pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255))
+        return false;
+    if (brush.style() != Qt::NoBrush &&
+        (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255))
+        return false;
+    const int ink = InkMargin(std::max(pen.width(), 1)) + 1;
+    const QRect box(QPoint(centre.x() - static_cast<int>(rx), centre.y() - static_cast<int>(ry)),
+                    QPoint(centre.x() + static_cast<int>(rx), centre.y() + static_cast<int>(ry)));
+    return device.contains(box.adjusted(-ink, -ink, ink, ink));
+}
+
+void KeptStrokes::StartKey(int32_t kind, const QRect& box, int work, QPoint origin) {
+    key_.clear();
+    key_.push_back(kind);
+    // Across and down: the power of two that holds the shape's reach, or, where the reach
+    // straddles one, the shape's place itself.
+    const int acrossPower = PowerOfTwoOf(box.left() - work, box.right() + work);
+    const int downPower = PowerOfTwoOf(box.top() - work, box.bottom() + work);
+    key_.push_back(acrossPower);
+    key_.push_back(acrossPower > 0 ? 0 : origin.x());
+    key_.push_back(downPower);
+    key_.push_back(downPower > 0 ? 0 : origin.y());
+}
+
+const std::vector<KeptStrokes::Run>& KeptStrokes::RunsOf(
+    QImage& image, QPainter& painter, const QRect& area, QPoint origin,
+    const std::function<void(QPainter&)>& paint) {
+    if (const auto found = kept_.find(key_); found != kept_.end()) return found->second;
+    if (kept_.size() >= kMostKept) kept_.clear();
+    // The painter draws the shape in white where the picture was first made black; the white
+    // pixels are the shape's, and the picture gets its own pixels back.
     saved_.resize(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()));
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -96,24 +136,9 @@ std::vector<KeptStrokes::Run> KeptStrokes::Learn(QImage& image, QPainter& painte
         std::copy_n(row, area.width(), saved_.begin() + static_cast<ptrdiff_t>(y) * area.width());
         std::fill_n(row, area.width(), 0xFF000000u);
     }
-    QPen white(pen);
-    white.setColor(Qt::white);
-    painter.setPen(white);
-    painter.setBrush(Qt::NoBrush);
-    switch (kind) {
-        case Kind::Line:
-            painter.drawLine(points[0], points[1]);
-            break;
-        case Kind::Polyline:
-            painter.drawPolyline(points.data(), static_cast<int>(points.size()));
-            break;
-        case Kind::Polygon:
-            painter.drawPolygon(points.data(), static_cast<int>(points.size()), rule);
-            break;
-    }
+    paint(painter);
     ++painted_;
     std::vector<Run> runs;
-    const QPoint origin = points[0];
     for (int y = 0; y < area.height(); ++y) {
         QRgb* row = rowAt(y);
         for (int x = 0; x < area.width();) {
@@ -128,43 +153,100 @@ std::vector<KeptStrokes::Run> KeptStrokes::Learn(QImage& image, QPainter& painte
         }
         std::copy_n(saved_.begin() + static_cast<ptrdiff_t>(y) * area.width(), area.width(), row);
     }
-    return runs;
+    return kept_.emplace(key_, std::move(runs)).first->second;
+}
+
+void KeptStrokes::Fill(QImage& image, const std::vector<Run>& runs, QPoint origin, QRgb colour) {
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const Run& run : runs) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + (origin.y() + run.y) * stride);
+        std::fill_n(row + origin.x() + run.x, run.length, colour);
+    }
 }
 
 void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
                        Qt::FillRule rule, const QPen& pen) {
     const Extent extent = ExtentOf(points, kind == Kind::Polygon);
-    const QRect& box = extent.box;
     const int w = pen.width();
-    const int work = WorkMargin(w, extent.reach);
     const QPoint origin = points[0];
-    key_.clear();
-    key_.push_back(static_cast<int32_t>(kind));
+    StartKey(static_cast<int32_t>(kind), extent.box, WorkMargin(w, extent.reach), origin);
     key_.push_back(kind == Kind::Polygon ? static_cast<int32_t>(rule) : 0);
     key_.push_back(w);
     key_.push_back(static_cast<int32_t>(pen.joinStyle()));
-    // Across and down: the power of two that holds the stroke's reach, or, where the reach
-    // straddles one, the stroke's place itself.
-    const int acrossPower = PowerOfTwoOf(box.left() - work, box.right() + work);
-    const int downPower = PowerOfTwoOf(box.top() - work, box.bottom() + work);
-    key_.push_back(acrossPower);
-    key_.push_back(acrossPower > 0 ? 0 : origin.x());
-    key_.push_back(downPower);
-    key_.push_back(downPower > 0 ? 0 : origin.y());
     for (const QPoint& p : points) {
         key_.push_back(p.x() - origin.x());
         key_.push_back(p.y() - origin.y());
     }
-    auto found = kept_.find(key_);
-    if (found == kept_.end()) {
-        if (kept_.size() >= kMostKept) kept_.clear();
-        found = kept_.emplace(key_, Learn(image, painter, points, kind, rule, pen)).first;
+    const int ink = InkMargin(w);
+    const std::vector<Run>& runs =
+        RunsOf(image, painter, extent.box.adjusted(-ink, -ink, ink, ink), origin, [&](QPainter& p) {
+            QPen white(pen);
+            white.setColor(Qt::white);
+            p.setPen(white);
+            p.setBrush(Qt::NoBrush);
+            switch (kind) {
+                case Kind::Line:
+                    p.drawLine(points[0], points[1]);
+                    break;
+                case Kind::Polyline:
+                    p.drawPolyline(points.data(), static_cast<int>(points.size()));
+                    break;
+                case Kind::Polygon:
+                    p.drawPolygon(points.data(), static_cast<int>(points.size()), rule);
+                    break;
+            }
+        });
+    Fill(image, runs, origin, pen.color().rgba());
+}
+
+void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, double rx, double ry,
+                              const QPen& pen, const QBrush& brush) {
+    const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    const int w = std::max(pen.width(), 1);
+    const int ink = InkMargin(w) + 1;
+    const QRect reach(QPoint(centre.x() - static_cast<int>(rx), centre.y() - static_cast<int>(ry)),
+                      QPoint(centre.x() + static_cast<int>(rx), centre.y() + static_cast<int>(ry)));
+    const QRect area = reach.adjusted(-ink, -ink, ink, ink);
+    // The painter's values stay within the ellipse's box: the curves' control points and their
+    // halvings.
+    const int work = WorkMargin(w, 0);
+    auto keyOf = [&](int32_t part) {
+        StartKey(part, reach, work, centre);
+        for (const double radius : {rx, ry}) {
+            const auto bits = std::bit_cast<uint64_t>(radius);
+            key_.push_back(static_cast<int32_t>(bits >> 32));
+            key_.push_back(static_cast<int32_t>(bits & 0xFFFFFFFFu));
+        }
+    };
+    QPainterPath path;
+    path.addEllipse(box);
+    // The inside first, then the outline over it, as the painter draws a path.
+    if (brush.style() != Qt::NoBrush) {
+        keyOf(kEllipseInside);
+        Fill(image,
+             RunsOf(image, painter, area, centre,
+                    [&](QPainter& p) {
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(Qt::white);
+                        p.drawPath(path);
+                    }),
+             centre, brush.color().rgba());
     }
-    const QRgb colour = pen.color().rgba();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (const Run& run : found->second) {
-        QRgb* row = reinterpret_cast<QRgb*>(bits + (origin.y() + run.y) * stride);
-        std::fill_n(row + origin.x() + run.x, run.length, colour);
+    if (pen.style() != Qt::NoPen) {
+        keyOf(kEllipseOutline);
+        key_.push_back(pen.width());
+        key_.push_back(static_cast<int32_t>(pen.capStyle()));
+        key_.push_back(static_cast<int32_t>(pen.joinStyle()));
+        Fill(image,
+             RunsOf(image, painter, area, centre,
+                    [&](QPainter& p) {
+                        QPen white(pen);
+                        white.setColor(Qt::white);
+                        p.setPen(white);
+                        p.setBrush(Qt::NoBrush);
+                        p.drawPath(path);
+                    }),
+             centre, pen.color().rgba());
     }
 }

@@ -13,12 +13,15 @@
 // alike wherever a figure lies as long as every coordinate stays within the same power of two,
 // so a stroke is kept per power of two of its place, across and down; along an axis where its
 // reach straddles a power of two (or comes near 0) it is kept for its place itself.
+#include <QBrush>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +46,14 @@ class KeptStrokes {
     void Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
               Qt::FillRule rule, const QPen& pen);
 
+    // The same for a whole ellipse, QPainterPath::addEllipse of the box of radii rx and ry
+    // about a centre on a pixel, drawn with QPainter::drawPath: its inside in a solid brush
+    // (or none), then its outline in a solid one-pixel pen (or none).
+    static bool KeepableEllipse(QPoint centre, double rx, double ry, const QPen& pen,
+                                const QBrush& brush, const QRect& device, const QImage& image);
+    void DrawEllipse(QImage& image, QPainter& painter, QPoint centre, double rx, double ry,
+                     const QPen& pen, const QBrush& brush);
+
     // Shapes kept; forgotten all at once when this many are kept.
     static constexpr size_t kMostKept = 16384;
     size_t Size() const { return kept_.size(); }
@@ -59,8 +70,13 @@ class KeptStrokes {
     struct KeyHash {
         size_t operator()(const std::vector<int32_t>& key) const;
     };
-    std::vector<Run> Learn(QImage& image, QPainter& painter, std::span<const QPoint> points,
-                           Kind kind, Qt::FillRule rule, const QPen& pen);
+    // The runs of the shape whose key is in key_, learnt when new: `paint` draws it in white
+    // with the painter; its pixels lie within `area`, and runs count from `origin`.
+    const std::vector<Run>& RunsOf(QImage& image, QPainter& painter, const QRect& area,
+                                   QPoint origin, const std::function<void(QPainter&)>& paint);
+    // Starts key_ with what places a shape whose work reaches `work` pixels about `box`.
+    void StartKey(int32_t kind, const QRect& box, int work, QPoint origin);
+    static void Fill(QImage& image, const std::vector<Run>& runs, QPoint origin, QRgb colour);
 
     std::unordered_map<std::vector<int32_t>, std::vector<Run>, KeyHash> kept_;
     std::vector<int32_t> key_;  // the key being looked up, reused

@@ -882,6 +882,24 @@ void QPainterSurface::PaintWorldCircle(const CircleFigure& figure) {
     const QBrush brush = figure.Closed() ? MakeBrush(DefaultBrush()) : QBrush(Qt::NoBrush);
     if (pen.style() == Qt::NoPen && brush.style() == Qt::NoBrush) return;
 
+    if (!figure.arc && DrawMode() == vbCopyPen && !ClipRegion()) {
+        // A whole ellipse in the copy pen from the kept shapes: its inside, then its outline.
+        const QImage* raster = RasterImage();
+        if (raster != nullptr && !raster->isNull() &&
+            KeptStrokes::KeepableEllipse(QPoint(static_cast<int>(cx), static_cast<int>(cy)), rx, ry,
+                                         pen, brush, DeviceRect().intersected(raster->rect()),
+                                         *raster)) {
+            QImage* target = WritablePixels();
+            QPainter* painter = target != nullptr ? ActivePainter() : nullptr;
+            if (painter == nullptr) return;
+            painter->setClipping(false);
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            strokes_.DrawEllipse(*target, *painter,
+                                 QPoint(static_cast<int>(cx), static_cast<int>(cy)), rx, ry, pen,
+                                 brush);
+            return;
+        }
+    }
     QPainterPath path;
     if (!figure.arc) {
         path.addEllipse(box);

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QBrush>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+#include <QRectF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -164,6 +167,73 @@ TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
     onPainted.end();
     EXPECT_LT(keepable, 77 * shapes.size());  // the strokes off the picture were painted
     EXPECT_EQ(strokes.Size(), strokes.Painted());
+    EXPECT_GT(CountDifferences(kept, Noise(kWide, kHigh)), 100000);
+    EXPECT_EQ(CountDifferences(kept, painted), 0);
+}
+
+// Whole ellipses, filled and outlined, one pixel wide too, against the painter's path.
+TEST(KeptStrokes, SetsThePaintersPixelsOfEllipsesWhereverTheyAreDrawnAgain) {
+    EnsureApplication();
+    QImage kept = Noise(kWide, kHigh);
+    QImage painted = kept;
+    KeptStrokes strokes;
+    QPainter onKept(&kept);
+    QPainter onPainted(&painted);
+    NoSmoothing(onKept);
+    NoSmoothing(onPainted);
+    struct Ellipse {
+        double rx, ry;
+        int width;  // 0: no outline
+        bool filled;
+    };
+    std::vector<Ellipse> ellipses;
+    Numbers n(99);
+    for (int i = 0; i < 24; ++i)
+        ellipses.push_back({1 + n.Between(0, 4000) / 100.0, 1 + n.Between(0, 4000) / 100.0, i % 5,
+                            i % 3 != 1 || i % 5 == 0});
+    size_t keepable = 0;
+    auto drawAt = [&](QPoint centre) {
+        for (const Ellipse& e : ellipses) {
+            QPen pen(Qt::NoPen);
+            if (e.width > 0) {
+                pen = QPen(QColor::fromRgb(0xFF000000u | n.Next()));
+                pen.setWidth(e.width);
+                pen.setCapStyle(e.width == 1 ? Qt::FlatCap : Qt::RoundCap);
+                pen.setJoinStyle(e.width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
+            }
+            const QBrush brush =
+                e.filled ? QBrush(QColor::fromRgb(0xFF000000u | n.Next())) : QBrush(Qt::NoBrush);
+            QPainterPath path;
+            path.addEllipse(QRectF(centre.x() - e.rx, centre.y() - e.ry, 2 * e.rx, 2 * e.ry));
+            onPainted.setPen(pen);
+            onPainted.setBrush(brush);
+            onPainted.drawPath(path);
+            if (KeptStrokes::KeepableEllipse(centre, e.rx, e.ry, pen, brush, kept.rect(), kept)) {
+                ++keepable;
+                strokes.DrawEllipse(kept, onKept, centre, e.rx, e.ry, pen, brush);
+            } else {
+                onKept.setPen(pen);
+                onKept.setBrush(brush);
+                onKept.drawPath(path);
+            }
+        }
+    };
+    // Within one power of two across and down, each inside and outline is painted once.
+    // Outlines wider than a pixel are the painter's.
+    for (int i = 0; i < 20; ++i) drawAt(QPoint(n.Between(1200, 1800), n.Between(700, 820)));
+    size_t parts = 0;
+    size_t kinds = 0;
+    for (const Ellipse& e : ellipses) {
+        if (e.width > 1) continue;
+        ++kinds;
+        parts += (e.width == 1 ? 1 : 0) + (e.filled ? 1 : 0);
+    }
+    EXPECT_EQ(keepable, 20 * kinds);
+    EXPECT_EQ(strokes.Painted(), parts);
+    for (int i = 0; i < 20; ++i) drawAt(QPoint(n.Between(0, kWide), n.Between(0, kHigh)));
+    for (const int edge : {256, 512, 1024}) drawAt(QPoint(edge, std::min(edge, kHigh - 50)));
+    onKept.end();
+    onPainted.end();
     EXPECT_GT(CountDifferences(kept, Noise(kWide, kHigh)), 100000);
     EXPECT_EQ(CountDifferences(kept, painted), 0);
 }
@@ -352,6 +422,19 @@ TEST(QImageSurfaceStraightPixels, CopyPenFiguresMatchTheGeneralPath) {
              s.SetFillStyle(Surface::vbCross);
              s.Line(250, 150, 500, 400, 0xFF0000, LineBox::B);
              s.Line(60, 400, 160, 500, 0x00FF00, LineBox::BF);
+         }},
+        {"circles and ellipses, outlined and filled",
+         [](QImageSurface& s) {
+             for (int i = 0; i < 120; ++i) {
+                 s.SetDrawWidth(static_cast<int16_t>(1 + i % 4));
+                 s.SetDrawStyle(i % 7 == 0 ? Surface::vbInsideSolid : Surface::vbSolid);
+                 s.SetFillStyle(i % 3 == 0 ? Surface::vbFSSolid : Surface::vbFSTransparent);
+                 s.SetFillColor(0x00A0A0u + static_cast<uint32_t>(i));
+                 s.Circle(15.3f + (i % 12) * 48.1f, 20.7f + (i / 12) * 57.9f, 4.3f + (i % 9) * 2.7f,
+                          0x2000F0u + static_cast<uint32_t>(i), {}, {}, i % 4 == 0 ? 0.6f : 1.0f);
+             }
+             s.SetDrawWidth(2);
+             s.Circle(300, 300, 400, 0xFF0000);  // reaching off the picture
          }},
         {"a plan of symbols, turned and repeated",
          [](QImageSurface& s) {
