@@ -82,7 +82,8 @@ bool KeptStrokes::Keepable(std::span<const QPoint> points, Kind kind, const QPen
     const Extent e = ExtentOf(points, kind == Kind::Polygon);
     const int w = pen.width();
     const int ink = InkMargin(w);
-    return device.contains(e.box.adjusted(-ink, -ink, ink, ink));
+    const QRect area = e.box.adjusted(-ink, -ink, ink, ink);
+    return area.width() * area.height() <= kMostLearnt && device.contains(area);
 }
 
 bool KeptStrokes::KeepableEllipse(QPoint centre, double rx, double ry, const QPen& pen,
@@ -102,7 +103,8 @@ bool KeptStrokes::KeepableEllipse(QPoint centre, double rx, double ry, const QPe
     const int ink = InkMargin(std::max(pen.width(), 1)) + 1;
     const QRect box(QPoint(centre.x() - static_cast<int>(rx), centre.y() - static_cast<int>(ry)),
                     QPoint(centre.x() + static_cast<int>(rx), centre.y() + static_cast<int>(ry)));
-    return device.contains(box.adjusted(-ink, -ink, ink, ink));
+    const QRect area = box.adjusted(-ink, -ink, ink, ink);
+    return area.width() * area.height() <= kMostLearnt && device.contains(area);
 }
 
 void KeptStrokes::StartKey(int32_t kind, const QRect& box, int work, QPoint origin) {
@@ -118,42 +120,54 @@ void KeptStrokes::StartKey(int32_t kind, const QRect& box, int work, QPoint orig
     key_.push_back(downPower > 0 ? 0 : origin.y());
 }
 
-const std::vector<KeptStrokes::Run>& KeptStrokes::RunsOf(
-    QImage& image, QPainter& painter, const QRect& area, QPoint origin,
-    const std::function<void(QPainter&)>& paint) {
-    if (const auto found = kept_.find(key_); found != kept_.end()) return found->second;
-    if (kept_.size() >= kMostKept) kept_.clear();
-    // The painter draws the shape in white where the picture was first made black; the white
-    // pixels are the shape's, and the picture gets its own pixels back.
-    saved_.resize(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()));
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    auto rowAt = [&](int y) {
-        return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
-    };
-    for (int y = 0; y < area.height(); ++y) {
-        QRgb* row = rowAt(y);
-        std::copy_n(row, area.width(), saved_.begin() + static_cast<ptrdiff_t>(y) * area.width());
-        std::fill_n(row, area.width(), 0xFF000000u);
+void KeptStrokes::DrawShape(QImage& image, QPainter& painter, const QRect& area, QPoint origin,
+                            QRgb colour,
+                            const std::function<void(QPainter&, const QColor&)>& paint) {
+    auto found = kept_.find(key_);
+    if (found == kept_.end()) {
+        // Met for the first time: noted, and drawn by the painter.
+        if (kept_.size() >= kMostKept) kept_.clear();
+        kept_.emplace(key_, Shape{});
+        paint(painter, QColor::fromRgba(colour));
+        return;
     }
-    paint(painter);
-    ++painted_;
-    std::vector<Run> runs;
-    for (int y = 0; y < area.height(); ++y) {
-        QRgb* row = rowAt(y);
-        for (int x = 0; x < area.width();) {
-            if (row[x] != 0xFFFFFFFFu) {
-                ++x;
-                continue;
-            }
-            int end = x + 1;
-            while (end < area.width() && row[end] == 0xFFFFFFFFu) ++end;
-            runs.push_back(Run{area.top() + y - origin.y(), area.left() + x - origin.x(), end - x});
-            x = end;
+    Shape& shape = found->second;
+    if (!shape.learnt) {
+        // The painter draws the shape in white where the picture was first made black; the
+        // white pixels are the shape's, and the picture gets its own pixels back.
+        saved_.resize(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()));
+        uchar* bits = image.bits();
+        const qsizetype stride = image.bytesPerLine();
+        auto rowAt = [&](int y) {
+            return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
+        };
+        for (int y = 0; y < area.height(); ++y) {
+            QRgb* row = rowAt(y);
+            std::copy_n(row, area.width(),
+                        saved_.begin() + static_cast<ptrdiff_t>(y) * area.width());
+            std::fill_n(row, area.width(), 0xFF000000u);
         }
-        std::copy_n(saved_.begin() + static_cast<ptrdiff_t>(y) * area.width(), area.width(), row);
+        paint(painter, Qt::white);
+        for (int y = 0; y < area.height(); ++y) {
+            QRgb* row = rowAt(y);
+            for (int x = 0; x < area.width();) {
+                if (row[x] != 0xFFFFFFFFu) {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < area.width() && row[end] == 0xFFFFFFFFu) ++end;
+                shape.runs.push_back(
+                    Run{area.top() + y - origin.y(), area.left() + x - origin.x(), end - x});
+                x = end;
+            }
+            std::copy_n(saved_.begin() + static_cast<ptrdiff_t>(y) * area.width(), area.width(),
+                        row);
+        }
+        shape.learnt = true;
+        ++learnt_;
     }
-    return kept_.emplace(key_, std::move(runs)).first->second;
+    Fill(image, shape.runs, origin, colour);
 }
 
 void KeptStrokes::Fill(QImage& image, const std::vector<Run>& runs, QPoint origin, QRgb colour) {
@@ -179,25 +193,24 @@ void KeptStrokes::Draw(QImage& image, QPainter& painter, std::span<const QPoint>
         key_.push_back(p.y() - origin.y());
     }
     const int ink = InkMargin(w);
-    const std::vector<Run>& runs =
-        RunsOf(image, painter, extent.box.adjusted(-ink, -ink, ink, ink), origin, [&](QPainter& p) {
-            QPen white(pen);
-            white.setColor(Qt::white);
-            p.setPen(white);
-            p.setBrush(Qt::NoBrush);
-            switch (kind) {
-                case Kind::Line:
-                    p.drawLine(points[0], points[1]);
-                    break;
-                case Kind::Polyline:
-                    p.drawPolyline(points.data(), static_cast<int>(points.size()));
-                    break;
-                case Kind::Polygon:
-                    p.drawPolygon(points.data(), static_cast<int>(points.size()), rule);
-                    break;
-            }
-        });
-    Fill(image, runs, origin, pen.color().rgba());
+    DrawShape(image, painter, extent.box.adjusted(-ink, -ink, ink, ink), origin, pen.color().rgba(),
+              [&](QPainter& p, const QColor& colour) {
+                  QPen inColour(pen);
+                  inColour.setColor(colour);
+                  p.setPen(inColour);
+                  p.setBrush(Qt::NoBrush);
+                  switch (kind) {
+                      case Kind::Line:
+                          p.drawLine(points[0], points[1]);
+                          break;
+                      case Kind::Polyline:
+                          p.drawPolyline(points.data(), static_cast<int>(points.size()));
+                          break;
+                      case Kind::Polygon:
+                          p.drawPolygon(points.data(), static_cast<int>(points.size()), rule);
+                          break;
+                  }
+              });
 }
 
 void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, double rx, double ry,
@@ -224,29 +237,25 @@ void KeptStrokes::DrawEllipse(QImage& image, QPainter& painter, QPoint centre, d
     // The inside first, then the outline over it, as the painter draws a path.
     if (brush.style() != Qt::NoBrush) {
         keyOf(kEllipseInside);
-        Fill(image,
-             RunsOf(image, painter, area, centre,
-                    [&](QPainter& p) {
-                        p.setPen(Qt::NoPen);
-                        p.setBrush(Qt::white);
-                        p.drawPath(path);
-                    }),
-             centre, brush.color().rgba());
+        DrawShape(image, painter, area, centre, brush.color().rgba(),
+                  [&](QPainter& p, const QColor& colour) {
+                      p.setPen(Qt::NoPen);
+                      p.setBrush(colour);
+                      p.drawPath(path);
+                  });
     }
     if (pen.style() != Qt::NoPen) {
         keyOf(kEllipseOutline);
         key_.push_back(pen.width());
         key_.push_back(static_cast<int32_t>(pen.capStyle()));
         key_.push_back(static_cast<int32_t>(pen.joinStyle()));
-        Fill(image,
-             RunsOf(image, painter, area, centre,
-                    [&](QPainter& p) {
-                        QPen white(pen);
-                        white.setColor(Qt::white);
-                        p.setPen(white);
-                        p.setBrush(Qt::NoBrush);
-                        p.drawPath(path);
-                    }),
-             centre, pen.color().rgba());
+        DrawShape(image, painter, area, centre, pen.color().rgba(),
+                  [&](QPainter& p, const QColor& colour) {
+                      QPen inColour(pen);
+                      inColour.setColor(colour);
+                      p.setPen(inColour);
+                      p.setBrush(Qt::NoBrush);
+                      p.drawPath(path);
+                  });
     }
 }

@@ -7,6 +7,10 @@
 // itself, and the pixels it sets are kept as runs relative to its first point; a stroke of the
 // same shape drawn again elsewhere sets the same runs.
 //
+// A shape is learnt the second time it is met (the first time the painter draws it as it
+// comes), and strokes reaching over a large area are left to the painter: learning reads and
+// writes back every pixel about the stroke.
+//
 // The painter's pixels of a stroke moved by whole pixels are those of the stroke moved: its
 // outline is built from the points by sums and differences of coordinates and turned into
 // whole 1/64 pixels before the filling, which counts in whole numbers. Sums of coordinates round
@@ -40,9 +44,9 @@ class KeptStrokes {
     static bool Keepable(std::span<const QPoint> points, Kind kind, const QPen& pen,
                          const QRect& device, const QImage& image);
 
-    // Draws a keepable stroke: its kept pixels, or, the first time its shape is met, the
-    // painter's (drawn with `painter` on `image`, whose clip and mode it leaves as it finds
-    // them: no clip, source over). `rule` is the fill rule passed with a polygon.
+    // Draws a keepable stroke: its kept pixels, or the painter's (drawn with `painter` on
+    // `image`, whose clip and mode it leaves as it finds them: no clip, source over) while its
+    // shape is not yet kept. `rule` is the fill rule passed with a polygon.
     void Draw(QImage& image, QPainter& painter, std::span<const QPoint> points, Kind kind,
               Qt::FillRule rule, const QPen& pen);
 
@@ -54,11 +58,13 @@ class KeptStrokes {
     void DrawEllipse(QImage& image, QPainter& painter, QPoint centre, double rx, double ry,
                      const QPen& pen, const QBrush& brush);
 
-    // Shapes kept; forgotten all at once when this many are kept.
+    // Shapes met; forgotten all at once when this many are listed.
     static constexpr size_t kMostKept = 16384;
+    // The most pixels about a stroke that are read to learn it.
+    static constexpr int kMostLearnt = 128 * 128;
     size_t Size() const { return kept_.size(); }
-    // How many strokes the painter drew since this list began.
-    size_t Painted() const { return painted_; }
+    // How many shapes were learnt since this list began.
+    size_t Learnt() const { return learnt_; }
 
   private:
     // Pixels [x, x + length) of row y, relative to the first point.
@@ -70,16 +76,20 @@ class KeptStrokes {
     struct KeyHash {
         size_t operator()(const std::vector<int32_t>& key) const;
     };
-    // The runs of the shape whose key is in key_, learnt when new: `paint` draws it in white
-    // with the painter; its pixels lie within `area`, and runs count from `origin`.
-    const std::vector<Run>& RunsOf(QImage& image, QPainter& painter, const QRect& area,
-                                   QPoint origin, const std::function<void(QPainter&)>& paint);
+    // Draws the shape whose key is in key_: `paint(painter, colour)` draws it with the painter
+    // in a colour (white to learn it). Its pixels lie within `area`; runs count from `origin`.
+    void DrawShape(QImage& image, QPainter& painter, const QRect& area, QPoint origin, QRgb colour,
+                   const std::function<void(QPainter&, const QColor&)>& paint);
     // Starts key_ with what places a shape whose work reaches `work` pixels about `box`.
     void StartKey(int32_t kind, const QRect& box, int work, QPoint origin);
     static void Fill(QImage& image, const std::vector<Run>& runs, QPoint origin, QRgb colour);
 
-    std::unordered_map<std::vector<int32_t>, std::vector<Run>, KeyHash> kept_;
+    struct Shape {
+        bool learnt = false;  // met once: not yet
+        std::vector<Run> runs;
+    };
+    std::unordered_map<std::vector<int32_t>, Shape, KeyHash> kept_;
     std::vector<int32_t> key_;  // the key being looked up, reused
     std::vector<QRgb> saved_;   // the pixels under a stroke being learnt
-    size_t painted_ = 0;
+    size_t learnt_ = 0;
 };

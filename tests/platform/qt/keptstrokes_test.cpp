@@ -150,11 +150,13 @@ TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
             }
         }
     };
-    // Within one power of two across (1024..2047) and down (512..1023) the painter draws each
-    // shape once.
+    // Within one power of two across (1024..2047) and down (512..1023) each shape is learnt
+    // once, the second time it is met.
+    drawAt(QPoint(1500, 700));
+    EXPECT_EQ(strokes.Learnt(), 0u);
     for (int i = 0; i < 30; ++i) drawAt(QPoint(n.Between(1200, 1860), n.Between(690, 850)));
-    EXPECT_EQ(keepable, 30 * shapes.size());
-    EXPECT_EQ(strokes.Painted(), shapes.size());
+    EXPECT_EQ(keepable, 31 * shapes.size());
+    EXPECT_EQ(strokes.Learnt(), shapes.size());
     // Places all over the picture, places whose strokes straddle 256, 512 and 1024, and places
     // where the pen reaches off the picture.
     for (int i = 0; i < 30; ++i) drawAt(QPoint(n.Between(0, kWide), n.Between(0, kHigh)));
@@ -165,8 +167,8 @@ TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
     drawAt(QPoint(kWide - 2, kHigh - 2));
     onKept.end();
     onPainted.end();
-    EXPECT_LT(keepable, 77 * shapes.size());  // the strokes off the picture were painted
-    EXPECT_EQ(strokes.Size(), strokes.Painted());
+    EXPECT_LT(keepable, 78 * shapes.size());  // the strokes off the picture were painted
+    EXPECT_LE(strokes.Learnt(), strokes.Size());
     EXPECT_GT(CountDifferences(kept, Noise(kWide, kHigh)), 100000);
     EXPECT_EQ(CountDifferences(kept, painted), 0);
 }
@@ -229,7 +231,7 @@ TEST(KeptStrokes, SetsThePaintersPixelsOfEllipsesWhereverTheyAreDrawnAgain) {
         parts += (e.width == 1 ? 1 : 0) + (e.filled ? 1 : 0);
     }
     EXPECT_EQ(keepable, 20 * kinds);
-    EXPECT_EQ(strokes.Painted(), parts);
+    EXPECT_EQ(strokes.Learnt(), parts);
     for (int i = 0; i < 20; ++i) drawAt(QPoint(n.Between(0, kWide), n.Between(0, kHigh)));
     for (const int edge : {256, 512, 1024}) drawAt(QPoint(edge, std::min(edge, kHigh - 50)));
     onKept.end();
@@ -240,7 +242,7 @@ TEST(KeptStrokes, SetsThePaintersPixelsOfEllipsesWhereverTheyAreDrawnAgain) {
 
 TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
     EnsureApplication();
-    const QImage screen(200, 100, QImage::Format_RGB32);
+    const QImage screen(400, 300, QImage::Format_RGB32);
     const std::vector<QPoint> line = {{50, 50}, {80, 60}};
     const std::vector<QPoint> run = {{50, 50}, {80, 60}, {60, 80}};
     auto pen = [](int width, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
@@ -291,8 +293,14 @@ TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
          pen(3, Qt::RoundCap, Qt::RoundJoin),
          rgb,
          false},
+        {"over a large area",
+         {{20, 20}, {300, 250}},
+         KeptStrokes::Kind::Line,
+         pen(3, Qt::RoundCap, Qt::RoundJoin),
+         rgb,
+         false},
         {"pen reaching off the bottom",
-         {{50, 50}, {80, 97}},
+         {{50, 50}, {80, 297}},
          KeptStrokes::Kind::Line,
          pen(3, Qt::RoundCap, Qt::RoundJoin),
          rgb,
