@@ -4,13 +4,16 @@
 // labels take many angles had every glyph rendered again for every label; here each glyph
 // is rendered once per font and angle and then copied.
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRawFont>
 #include <QRegion>
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -29,9 +32,17 @@ class TurnedTextPainter {
         QImage image;   // Format_Alpha8, ink where not 0
         QPoint offset;  // of the image's top left from the glyph's origin
     };
+    // The picture a font's glyphs are rendered on one at a time, with its painter kept open:
+    // a new picture and painter for every glyph cost more than rendering the glyph.
+    struct Scratch {
+        QImage image;  // transparent between glyphs
+        QPainter painter;
+        QGlyphRun run;
+    };
     struct FontGlyphs {
         QRawFont raw;
         std::unordered_map<uint64_t, Mask> masks;  // by glyph and angle
+        std::unique_ptr<Scratch> scratch;          // made with the first glyph
     };
     FontGlyphs& GlyphsOf(const QFont& font);
     const Mask& MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <vector>
 
@@ -180,4 +182,59 @@ TEST(TurnedText, DeclinesTextsThatNeedTheToolkitsLayout) {
         EXPECT_FALSE(DrawTurned(painter, image, c.font, {100, 100}, 45, c.text));
     }
     EXPECT_EQ(CountInk(image), 0);
+}
+
+// Each glyph is drawn exactly as the toolkit renders it alone at that angle, pixel for pixel,
+// whatever was rendered before it on the font's scratch picture: large glyphs and small ones,
+// marks far from the baseline, bold and italic faces, turns of every quarter and between.
+TEST(TurnedText, EveryGlyphIsTheToolkitsOwnPixels) {
+    EnsureApplication();
+    TurnedTextPainter painter;
+    struct Face {
+        int pixels;
+        bool bold;
+        bool italic;
+    };
+    const Face faces[] = {
+        {7, false, false}, {13, true, false}, {24, false, true}, {61, true, true}};
+    const double angles[] = {0.1, 1, 37, 90, 179.9, 180, 271.5, 359};
+    const QString glyphs = "W.i,j'g_|8@Q%~-";
+    for (const Face& face : faces) {
+        QFont font = LabelFont(face.pixels);
+        font.setBold(face.bold);
+        font.setItalic(face.italic);
+        const QRawFont raw = QRawFont::fromFont(font);
+        int ink = 0;
+        for (const double angle : angles) {
+            for (const QChar c : glyphs) {
+                SCOPED_TRACE(testing::Message() << face.pixels << "px " << angle << " degrees '"
+                                                << QString(c).toStdString() << "'");
+                QImage ours = Blank();
+                ASSERT_TRUE(DrawTurned(painter, ours, font, {200, 150}, angle, QString(c)));
+                // The toolkit's rendering of the same glyph at the same place.
+                QImage layer(ours.size(), QImage::Format_ARGB32_Premultiplied);
+                layer.fill(Qt::transparent);
+                {
+                    QPainter p(&layer);
+                    p.setRenderHint(QPainter::TextAntialiasing, false);
+                    p.translate(200, 150);
+                    p.rotate(-angle);
+                    QGlyphRun run;
+                    run.setRawFont(raw);
+                    run.setGlyphIndexes(raw.glyphIndexesForString(QString(c)));
+                    run.setPositions({QPointF(0, 0)});
+                    p.setPen(Qt::black);
+                    p.drawGlyphRun(QPointF(0, 0), run);
+                }
+                QImage theirs = Blank();
+                for (int y = 0; y < layer.height(); ++y)
+                    for (int x = 0; x < layer.width(); ++x)
+                        if (qAlpha(layer.pixel(x, y)) >= 128) theirs.setPixel(x, y, kInk);
+                ASSERT_EQ(ours, theirs);
+                ink += CountInk(ours);
+            }
+        }
+        // Tiny marks may leave no pixel; the glyphs as a whole do.
+        EXPECT_GT(ink, face.pixels * face.pixels);
+    }
 }
