@@ -12,6 +12,7 @@ namespace {
 // Fonts and glyph pictures kept before the cache starts again.
 constexpr size_t kFontsKept = 64;
 constexpr size_t kMasksKept = 20000;
+constexpr size_t kTextsKept = 20000;
 // Fonts compared before one is looked up by name.
 constexpr size_t kRecentFonts = 8;
 // Pixels about a turned glyph's outline searched for its ink.
@@ -66,7 +67,11 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
     const uint64_t key = (static_cast<uint64_t>(glyph) << 32) | static_cast<uint32_t>(angleTenths);
     auto found = glyphs.masks.find(key);
     if (found != glyphs.masks.end()) return found->second;
-    if (glyphs.masks.size() >= kMasksKept) glyphs.masks.clear();
+    if (glyphs.masks.size() >= kMasksKept) {
+        glyphs.masks.clear();
+        glyphs.texts.clear();
+        ++glyphs.started;
+    }
     // Render the glyph alone, turned, about the middle of the font's scratch picture, then keep
     // the part with ink.
     const int half = static_cast<int>(std::ceil(glyphs.raw.pixelSize() * 2)) + 4;
@@ -128,21 +133,53 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
     return glyphs.masks.emplace(key, std::move(mask)).first->second;
 }
 
+const std::vector<TurnedTextPainter::LaidGlyph>* TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
+                                                                            const QString& text,
+                                                                            int angleTenths,
+                                                                            QPointF start) {
+    TextKey key{text, angleTenths, start.x(), start.y()};
+    if (const auto found = glyphs.texts.find(key); found != glyphs.texts.end())
+        return &found->second;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0300 || c.isSurrogate()) return nullptr;  // needs shaping
+    const QList<quint32> indexes = glyphs.raw.glyphIndexesForString(text);
+    if (indexes.size() != text.size()) return nullptr;
+    for (const quint32 g : indexes)
+        if (g == 0) return nullptr;  // a character the font lacks: the toolkit finds another font
+    const QList<QPointF> advances =
+        glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    // Making a glyph's picture may start the font's pictures again (and the texts laid on
+    // them): a text that saw them start again is laid once more, on pictures kept.
+    std::vector<const Mask*> masks;
+    for (int attempt = 0; attempt < 2 && masks.size() != static_cast<size_t>(indexes.size());
+         ++attempt) {
+        const uint64_t started = glyphs.started;
+        masks.clear();
+        for (const quint32 g : indexes) masks.push_back(&MaskOf(glyphs, g, angleTenths));
+        if (glyphs.started != started) masks.clear();
+    }
+    if (masks.size() != static_cast<size_t>(indexes.size())) return nullptr;
+    if (glyphs.texts.size() >= kTextsKept) glyphs.texts.clear();
+    std::vector<LaidGlyph> laid;
+    laid.reserve(masks.size());
+    QPointF pen = start;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (!masks[static_cast<size_t>(i)]->image.isNull())
+            laid.push_back({masks[static_cast<size_t>(i)], pen});
+        pen += advances[i];
+    }
+    return &glyphs.texts.emplace(std::move(key), std::move(laid)).first->second;
+}
+
 bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
                              double angle, QPointF start, const QString& text,
                              const std::function<QRgb(QRgb)>& ink) {
     if (font.underline() || font.strikeOut() || font.overline()) return false;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x0300 || c.isSurrogate()) return false;  // needs shaping
     FontGlyphs& glyphs = GlyphsOf(font);
     if (!glyphs.raw.isValid()) return false;
-    const QList<quint32> indexes = glyphs.raw.glyphIndexesForString(text);
-    if (indexes.size() != text.size()) return false;
-    for (const quint32 g : indexes)
-        if (g == 0) return false;  // a character the font lacks: the toolkit finds another font
-    const QList<QPointF> advances =
-        glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
     const int angleTenths = static_cast<int>(std::lround(angle * 10));
+    const std::vector<LaidGlyph>* laid = LaidOut(glyphs, text, angleTenths, start);
+    if (laid == nullptr) return false;
     QTransform place;
     place.translate(at.x(), at.y());
     place.rotate(-angleTenths / 10.0);
@@ -152,19 +189,15 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
         QPoint topLeft;
     };
     std::vector<Placed> placed;
-    placed.reserve(static_cast<size_t>(indexes.size()));
+    placed.reserve(laid->size());
     QRect covered;
-    QPointF pen = start;
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-        const QPointF origin = place.map(pen);
-        pen += advances[i];
-        const Mask& mask = MaskOf(glyphs, indexes[i], angleTenths);
-        if (mask.image.isNull()) continue;
+    for (const LaidGlyph& g : *laid) {
+        const QPointF origin = place.map(g.pen);
         const QPoint topLeft = QPoint(static_cast<int>(std::lround(origin.x())),
                                       static_cast<int>(std::lround(origin.y()))) +
-                               mask.offset;
-        placed.push_back({&mask, topLeft});
-        covered |= QRect(topLeft, mask.image.size());
+                               g.mask->offset;
+        placed.push_back({g.mask, topLeft});
+        covered |= QRect(topLeft, g.mask->image.size());
     }
     const QRect area = covered.intersected(where.boundingRect());
     if (area.isEmpty()) return true;

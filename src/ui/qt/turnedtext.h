@@ -5,6 +5,7 @@
 // is rendered once per font and angle and then copied.
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -39,11 +40,38 @@ class TurnedTextPainter {
         QPainter painter;
         QGlyphRun run;
     };
+    // A text laid out at an angle: the picture of each glyph with ink, and where the glyph's
+    // pen stands on the text's own axes. Plots draw the same labels at the same angles again
+    // and again; a laid text needs neither the font's tables nor a glyph looked up.
+    struct TextKey {
+        QString text;
+        int angleTenths;
+        double startX, startY;
+        bool operator==(const TextKey& o) const {
+            return angleTenths == o.angleTenths && startX == o.startX && startY == o.startY &&
+                   text == o.text;
+        }
+    };
+    struct TextKeyHash {
+        size_t operator()(const TextKey& k) const {
+            return qHash(k.text, static_cast<size_t>(k.angleTenths)) ^
+                   (qHash(k.startX) * 31 + qHash(k.startY));
+        }
+    };
+    struct LaidGlyph {
+        const Mask* mask;
+        QPointF pen;
+    };
     struct FontGlyphs {
         QRawFont raw;
         std::unordered_map<uint64_t, Mask> masks;  // by glyph and angle
-        std::unique_ptr<Scratch> scratch;          // made with the first glyph
+        std::unordered_map<TextKey, std::vector<LaidGlyph>, TextKeyHash> texts;  // on the masks
+        std::unique_ptr<Scratch> scratch;  // made with the first glyph
+        uint64_t started = 0;              // times the masks were started again
     };
+    // The text laid out in the font at the angle; nullptr when it needs the toolkit's layout.
+    const std::vector<LaidGlyph>* LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
+                                          QPointF start);
     FontGlyphs& GlyphsOf(const QFont& font);
     const Mask& MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
 

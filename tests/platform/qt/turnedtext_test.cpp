@@ -238,3 +238,41 @@ TEST(TurnedText, EveryGlyphIsTheToolkitsOwnPixels) {
         EXPECT_GT(ink, face.pixels * face.pixels);
     }
 }
+
+// Labels are laid out once per text, angle and starting point, and drawn from that again: a
+// text drawn from different starting points (alignments) at the same angle lands as a painter
+// new to it draws it, before and after the font's glyph pictures start again.
+TEST(TurnedText, LaidTextsLandAsFirstDrawnForEachStart) {
+    EnsureApplication();
+    const QFont font = LabelFont(12);
+    const QString text = "R80 L201 575";
+    const QPointF starts[] = {{0, 0}, {-37, 11}, {-18.5, 11}, {-0.25, -3.75}};
+    auto drawFresh = [&](QPointF start) {
+        TurnedTextPainter fresh;
+        QImage image = Blank();
+        fresh.Draw(image, QRegion(image.rect()), font, {200, 150}, 63, start, text,
+                   [](QRgb) { return kInk; });
+        return image;
+    };
+    TurnedTextPainter kept;
+    auto drawKept = [&](QPointF start) {
+        QImage image = Blank();
+        EXPECT_TRUE(kept.Draw(image, QRegion(image.rect()), font, {200, 150}, 63, start, text,
+                              [](QRgb) { return kInk; }));
+        return image;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const QPointF start : starts) {
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << " start " << start.x() << "," << start.y());
+            const QImage expected = drawFresh(start);
+            EXPECT_GT(CountInk(expected), 40);
+            EXPECT_EQ(drawKept(start), expected);
+        }
+        // Over twenty thousand glyph pictures at other angles: the font's pictures start again.
+        QImage scratch = Blank();
+        for (int tenths = 1; tenths <= 2100; ++tenths)
+            kept.Draw(scratch, QRegion(scratch.rect()), font, {200, 150}, 90 + tenths / 10.0,
+                      {0, 0}, "0123456789", [](QRgb) { return kInk; });
+    }
+}
