@@ -173,7 +173,8 @@ const std::vector<TurnedTextPainter::LaidGlyph>* TurnedTextPainter::LaidOut(Font
 
 bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
                              double angle, QPointF start, const QString& text,
-                             const std::function<QRgb(QRgb)>& ink) {
+                             const std::function<QRgb(QRgb)>& ink,
+                             const std::optional<QRgb>& solid) {
     if (font.underline() || font.strikeOut() || font.overline()) return false;
     FontGlyphs& glyphs = GlyphsOf(font);
     if (!glyphs.raw.isValid()) return false;
@@ -213,13 +214,15 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
         }
     }
     const bool whole = where.rectCount() == 1;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar* from = &layer_[static_cast<size_t>(y - area.top()) * area.width()];
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = area.left(); x <= area.right(); ++x) {
             if (from[x - area.left()] == 0) continue;
             if (!whole && !where.contains(QPoint(x, y))) continue;
-            row[x] = ink(row[x]);
+            row[x] = solid ? *solid : ink(row[x]);
         }
     }
     return true;

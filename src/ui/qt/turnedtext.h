@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,9 +25,11 @@ class TurnedTextPainter {
     // also where glyphs overlap. The text's pen starts at `start` on the text's own axes (the
     // baseline's start), the axes turned by angle degrees anticlockwise about `at`. False,
     // with nothing drawn, when the text needs the toolkit's own layout (characters the font
-    // lacks, marks that combine, a decorated font).
+    // lacks, marks that combine, a decorated font). With `solid`, each pixel of ink is set to
+    // it and `ink` is not called (a pen whose result does not depend on the screen).
     bool Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at, double angle,
-              QPointF start, const QString& text, const std::function<QRgb(QRgb)>& ink);
+              QPointF start, const QString& text, const std::function<QRgb(QRgb)>& ink,
+              const std::optional<QRgb>& solid = std::nullopt);
 
   private:
     struct Mask {

@@ -276,3 +276,37 @@ TEST(TurnedText, LaidTextsLandAsFirstDrawnForEachStart) {
                       {0, 0}, "0123456789", [](QRgb) { return kInk; });
     }
 }
+
+// The copy pen's colour set straight sets the pixels the pen's function would, inside a plain
+// window and inside a region of several parts.
+TEST(TurnedText, ASolidInkSetsThePixelsThePensFunctionSets) {
+    EnsureApplication();
+    TurnedTextPainter painter;
+    const QFont font = LabelFont(15);
+    const QRegion parts = QRegion(0, 0, 400, 140) + QRegion(0, 170, 230, 130);
+    for (const QRegion& where : {QRegion(0, 0, 400, 300), parts}) {
+        SCOPED_TRACE(where.rectCount());
+        QImage byFunction = Blank();
+        QImage bySolid = Blank();
+        // A picture with something on it already: the copy pen does not look at it.
+        for (QImage* image : {&byFunction, &bySolid}) {
+            QPainter p(image);
+            p.fillRect(150, 100, 120, 90, QColor(0x20, 0x80, 0xC0));
+        }
+        ASSERT_TRUE(painter.Draw(byFunction, where, font, {120, 200}, 32, {0, 0}, "Electric 3",
+                                 [](QRgb) { return 0xFFCC2211u; }));
+        ASSERT_TRUE(painter.Draw(
+            bySolid, where, font, {120, 200}, 32, {0, 0}, "Electric 3",
+            [](QRgb) -> QRgb {
+                ADD_FAILURE() << "the pen's function is called";
+                return 0;
+            },
+            0xFFCC2211u));
+        int red = 0;
+        for (int y = 0; y < byFunction.height(); ++y)
+            for (int x = 0; x < byFunction.width(); ++x)
+                red += byFunction.pixel(x, y) == 0xFFCC2211u ? 1 : 0;
+        EXPECT_GT(red, 60);
+        EXPECT_EQ(bySolid, byFunction);
+    }
+}
