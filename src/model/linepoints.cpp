@@ -1,5 +1,8 @@
 #include "model/linepoints.h"
 
+#include <functional>
+#include <map>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -28,6 +31,33 @@ void Gather(Table& table, std::string_view lineId, InUse inUse, bool repair,
         list(n).Sequence = k;
         list(n).SourceIndex = i;
     }
+}
+
+// The points of SymbolPolylinePoints by line, in table order, while a SymbolPointsIndexed lives.
+struct SymbolPointIndex {
+    int depth = 0;
+    int32_t upper = -1;  // the table's upper bound when indexed; -1 before
+    std::map<std::string, std::vector<int32_t>, std::less<>> byLine;
+};
+
+SymbolPointIndex& PointIndex() {
+    static SymbolPointIndex index;
+    return index;
+}
+
+// The indexes of the table's points of the line, all flags; the table indexed first when its
+// size is not the one indexed.
+const std::vector<int32_t>* IndexedPoints(std::string_view lineId) {
+    SymbolPointIndex& index = PointIndex();
+    const int32_t upper = SymbolPolylinePoints.UBound();
+    if (upper != index.upper) {
+        index.byLine.clear();
+        for (int32_t i = 1; i <= upper; ++i)
+            index.byLine[SymbolPolylinePoints(i).lineID].push_back(i);
+        index.upper = upper;
+    }
+    const auto found = index.byLine.find(lineId);
+    return found == index.byLine.end() ? nullptr : &found->second;
 }
 
 VbArray<PolylinePoint> Fresh() {
@@ -83,8 +113,34 @@ VbArray<PolylinePoint> GetSymbolPolyPoints(std::string_view lineId) {
 
 VbArray<PolylinePoint> GetSymbolPolyPointsAsIs(std::string_view lineId) {
     VbArray<PolylinePoint> list = Fresh();
-    Gather(std::as_const(SymbolPolylinePoints), lineId, SymbolPolyPointInUse, false, list);
+    if (PointIndex().depth == 0) {
+        Gather(std::as_const(SymbolPolylinePoints), lineId, SymbolPolyPointInUse, false, list);
+        return list;
+    }
+    const std::vector<int32_t>* points = IndexedPoints(lineId);
+    if (points == nullptr) return list;
+    int32_t k = 0;
+    for (const int32_t i : *points) {
+        const PolylinePoint& p = std::as_const(SymbolPolylinePoints)(i);
+        if (!SymbolPolyPointInUse(p)) continue;
+        ++k;
+        const int32_t n = list.Grow();
+        list(n) = p;
+        list(n).Sequence = k;
+        list(n).SourceIndex = i;
+    }
     return list;
+}
+
+SymbolPointsIndexed::SymbolPointsIndexed() {
+    ++PointIndex().depth;
+}
+
+SymbolPointsIndexed::~SymbolPointsIndexed() {
+    SymbolPointIndex& index = PointIndex();
+    if (--index.depth > 0) return;
+    index.byLine.clear();
+    index.upper = -1;
 }
 
 VbArray<PolylinePoint> GetPolyPointsFromArray(std::string_view lineId,

@@ -22,6 +22,17 @@ VbArray<PolylinePoint> GetLinePolyPoints(std::string_view lineId);
 VbArray<PolylinePoint> GetSymbolPolyPoints(std::string_view lineId);
 // The same without repairing: the table is not changed.
 VbArray<PolylinePoint> GetSymbolPolyPointsAsIs(std::string_view lineId);
+// While one of these lives, GetSymbolPolyPointsAsIs finds a line's points through an index of
+// SymbolPolylinePoints by line, made at its first use, instead of reading the whole table for
+// every line: for a redraw or a selection, which read the symbols' lines many times and never
+// change which line a point belongs to. A table of another size is indexed again.
+class SymbolPointsIndexed {
+  public:
+    SymbolPointsIndexed();
+    ~SymbolPointsIndexed();
+    SymbolPointsIndexed(const SymbolPointsIndexed&) = delete;
+    SymbolPointsIndexed& operator=(const SymbolPointsIndexed&) = delete;
+};
 // The same as GetSymbolPolyPoints over a working array of the caller.
 VbArray<PolylinePoint> GetPolyPointsFromArray(std::string_view lineId,
                                               VbArray<PolylinePoint>& points);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
@@ -154,3 +156,38 @@ TEST_F(LinePointsTest, LongPolylinesAreCountedAndBoundedWhole) {
 }
 
 }  // namespace
+
+// With the table indexed, a line gathers the same points, also after a flag changes, after the
+// table grows and when a line is asked for that has none; the index goes with its last scope.
+TEST_F(LinePointsTest, IndexedSymbolPointsGatherAsTheWholeTableScan) {
+    const auto same = [](const char* line) {
+        const VbArray<PolylinePoint> scanned = GetSymbolPolyPointsAsIs(line);
+        const SymbolPointsIndexed indexed;
+        const VbArray<PolylinePoint> found = GetSymbolPolyPointsAsIs(line);
+        EXPECT_EQ(found.UBound(), scanned.UBound()) << line;
+        for (int32_t i = 1; i <= std::min(found.UBound(), scanned.UBound()); ++i) {
+            EXPECT_EQ(found(i), scanned(i)) << line << " point " << i;
+            EXPECT_EQ(found(i).Sequence, scanned(i).Sequence) << line << " point " << i;
+            EXPECT_EQ(found(i).SourceIndex, scanned(i).SourceIndex) << line << " point " << i;
+        }
+    };
+    for (const char* line : {"{A}", "{a}", "{B}", ""}) same(line);
+
+    const SymbolPointsIndexed outer;
+    ASSERT_EQ(GetSymbolPolyPointsAsIs("{A}").UBound(), 2);
+    SymbolPolylinePoints(1).Flag = 0;  // now in use: flags are read at each gathering
+    EXPECT_EQ(GetSymbolPolyPointsAsIs("{A}").UBound(), 3);
+    SymbolPolylinePoints.ReDimPreserve(6);
+    SymbolPolylinePoints(5) = {0, "{B}", 5, 0, 0, 5.0f, 5.0f, 0.0f};
+    SymbolPolylinePoints(6) = {0, "{A}", 6, 0, 0, 6.0f, 6.0f, 0.0f};
+    EXPECT_EQ(GetSymbolPolyPointsAsIs("{B}").UBound(), 1) << "a grown table is indexed again";
+    const VbArray<PolylinePoint> a = GetSymbolPolyPointsAsIs("{A}");
+    ASSERT_EQ(a.UBound(), 4);
+    EXPECT_EQ(a(4).SourceIndex, 6);
+    EXPECT_EQ(a(4).Sequence, 4);
+    { const SymbolPointsIndexed inner; }
+    // The inner scope's end keeps the outer's index; without any, the table is read whole.
+    EXPECT_EQ(GetSymbolPolyPointsAsIs("{A}").UBound(), 4);
+    SymbolPolylinePoints.Erase();
+    EXPECT_VB_ERROR(GetSymbolPolyPointsAsIs("{A}"), 9);
+}

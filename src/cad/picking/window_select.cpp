@@ -14,6 +14,7 @@
 #include "cad/picking/pickstate.h"
 #include "cad/transforms/polyline_edits.h"
 #include "model/currentstate.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "platform/surface/surface.h"
@@ -292,6 +293,7 @@ void SelectPlotItems(Surface& plan, int16_t mode, float& x1, float& y1, float& x
     struct Restore {
         ~Restore() { pendingHighlights = nullptr; }
     } restore;
+    const SymbolPointsIndexed indexed;
     SelectGripsInWindow(plan, G, x1, y1, x2, y2);
     SelectInstrumentsInWindow(plan, G, x1, y1, x2, y2);
     SelectLinesInWindow(plan, G, x1, y1, x2, y2);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/currentstate.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
@@ -368,12 +369,16 @@ void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD) {
     DrawingWindowViews& window = DrawingWindow();
     window.AutoSaveTimerEnabled = false;
     RedrawErrors errors;
-    if (plan != 0 && PlanPicture()) RedrawPlanView(*PlanPicture(), errors);
-    if (section != 0 && window.XSecPicture) RedrawElevationView(*window.XSecPicture, -1, errors);
-    if (front != 0 && window.FrontPicture) RedrawElevationView(*window.FrontPicture, 0, errors);
-    if (threeD != 0) errors.Step([] { Build3DScene(); });
-    if (window.BirdsEye && PlanPicture())
-        errors.Step([&] { DrawBirdsEye(*window.BirdsEye, *PlanPicture()); });
+    {
+        const SymbolPointsIndexed indexed;
+        if (plan != 0 && PlanPicture()) RedrawPlanView(*PlanPicture(), errors);
+        if (section != 0 && window.XSecPicture)
+            RedrawElevationView(*window.XSecPicture, -1, errors);
+        if (front != 0 && window.FrontPicture) RedrawElevationView(*window.FrontPicture, 0, errors);
+        if (threeD != 0) errors.Step([] { Build3DScene(); });
+        if (window.BirdsEye && PlanPicture())
+            errors.Step([&] { DrawBirdsEye(*window.BirdsEye, *PlanPicture()); });
+    }
     errors.Show();
     DoEvents();
     window.AutoSaveTimerEnabled = AutoSave != 0;
