@@ -219,7 +219,8 @@ constexpr std::array<bool, 256> kPlainValue = MakePlain(false);
 
 class Parser {
   public:
-    Parser(char* data, size_t n, Table& t) : data_(data), end_(data + n), table_(t) {}
+    Parser(char* data, size_t n, Table& t, uint64_t* check)
+        : data_(data), end_(data + n), table_(t), check_(check), hashedTo_(data) {}
 
     ParseResult Run() {
         char* p = data_;
@@ -236,15 +237,27 @@ class Parser {
                 result_.header = true;
                 result_.version = version;
                 p = nl + 1;
+                HashTo(p);
             }
         }
         // A line break past the end stops every scan below.
         *end_ = '\n';
         while (p < end_) p = FastLine(p);
+        HashTo(end_);
+        if (check_) *check_ = hash_;
         return result_;
     }
 
   private:
+    // Carries the check on to `to` (at most the end): every line is hashed before it is
+    // decoded in place, right after it was scanned, while its bytes are at hand.
+    void HashTo(const char* to) {
+        if (!check_) return;
+        if (to > end_) to = end_;
+        hash_ = CheckHash(hash_, hashedTo_, static_cast<size_t>(to - hashedTo_));
+        hashedTo_ = to;
+    }
+
     char* LineEnd(char* p) const {
         auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end_ - p)));
         return nl ? nl : end_;
@@ -281,6 +294,7 @@ class Parser {
             default:
                 return SlowLine(line);
         }
+        HashTo(r + 1);
         return r + 1;
     }
 
@@ -288,6 +302,7 @@ class Parser {
     char* SlowLine(char* line) {
         char* nl = LineEnd(line);
         char* next = nl + 1;
+        HashTo(next);
         size_t len = static_cast<size_t>(nl - line);
         // Texts never hold a raw CR, so one before the line break comes from
         // a CRLF conversion of the file.
@@ -380,14 +395,17 @@ class Parser {
     char* const data_;
     char* const end_;
     Table& table_;
+    uint64_t* const check_;
+    const char* hashedTo_;
+    uint64_t hash_ = kCheckSeed;
     ParseResult result_;
     uint32_t section_ = Table::kNoSection;
 };
 
 }  // namespace
 
-ParseResult ParseStoreText(char* data, size_t n, Table& t) {
-    return Parser(data, n, t).Run();
+ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check) {
+    return Parser(data, n, t, check).Run();
 }
 
 }  // namespace keyedstore::detail

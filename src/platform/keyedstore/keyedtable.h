@@ -228,6 +228,30 @@ class Table {
         return e;
     }
 
+    // Finds an entry of a section known by its id; cursor is the caller's own hint (the entry
+    // after the last it found), so that readers of different sections do not disturb each other.
+    const Entry* FindIn(const char* base, uint32_t section, std::string_view key, size_t& cursor) {
+        if (cursor < entries_.size()) {
+            const Entry& e = entries_[cursor];
+            if (e.section == section && KeyIs(base, e, key)) {
+                ++cursor;
+                return &e;
+            }
+        }
+        const Section& s = sections_[section];
+        if (s.capacity == 0) return nullptr;
+        const size_t mask = s.capacity - 1;
+        for (size_t i = HashBytes(key.data(), key.size(), 0) & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = s.slots[i];
+            if (slot == 0) return nullptr;
+            const Entry& e = entries_[slot - 1];
+            if (KeyIs(base, e, key)) {
+                cursor = slot;
+                return &e;
+            }
+        }
+    }
+
     const EntryList& Entries() const { return entries_; }
     size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
