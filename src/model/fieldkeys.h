@@ -478,8 +478,9 @@ bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
 // Writes or reads one key (one slot). Reading returns what happened.
 // Goes through `io`, the record's section found once.
 template <class R>
-KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view key, int slot,
-                    const KeyPass& pass, RecordSection& io) {
+[[gnu::always_inline]] inline KeyRead TransferOne(const FieldKey<R>& k, R& rec,
+                                                  std::string_view key, int slot,
+                                                  const KeyPass& pass, RecordSection& io) {
     const FieldAccess<R>& a = k.access;
     if (pass.Writing()) {
         if (!ShouldStore(k, rec, slot)) return KeyRead::Missing;
@@ -529,8 +530,9 @@ KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view key, int slot
 
 // One key (one slot) as a step of its own: an error skips it.
 template <class R>
-void TransferStep(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
-                  int slot, const KeyPass& pass, RecordSection& io) {
+[[gnu::always_inline]] inline void TransferStep(const FieldKey<R>& k, R& rec,
+                                                std::string_view section, std::string_view key,
+                                                int slot, const KeyPass& pass, RecordSection& io) {
     KeyRead outcome = KeyRead::Missing;
     if (!RunKeyStep(
             pass, [&] { outcome = TransferOne(k, rec, key, slot, pass, io); }, section, key))

@@ -50,7 +50,7 @@ struct ParseResult {
 // The check of a file's content, which its last line holds: the 64-bit FNV-1a hash of every
 // byte before that line, from kCheckSeed.
 inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
-inline uint64_t CheckHash(uint64_t h, const char* p, size_t n) {
+[[gnu::always_inline]] inline uint64_t CheckHash(uint64_t h, const char* p, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         h ^= static_cast<unsigned char>(p[i]);
         h *= 0x100000001b3ull;

@@ -380,7 +380,7 @@ bool Store::Put(const DataFileRecord& rec) {
 namespace {
 
 // The value of an entry as each value type (the conversions GetData documents).
-bool EntryText(const char* base, const Entry* e, std::string& out) {
+[[gnu::always_inline]] inline bool EntryText(const char* base, const Entry* e, std::string& out) {
     if (!e) return false;
     char buf[detail::kSingleBound];
     switch (e->type) {
@@ -397,7 +397,7 @@ bool EntryText(const char* base, const Entry* e, std::string& out) {
     return false;
 }
 
-bool EntryInt(const char* base, const Entry* e, int32_t& out) {
+[[gnu::always_inline]] inline bool EntryInt(const char* base, const Entry* e, int32_t& out) {
     if (!e) return false;
     switch (e->type) {
         case kValueInteger:
@@ -417,7 +417,7 @@ bool EntryInt(const char* base, const Entry* e, int32_t& out) {
     return false;
 }
 
-bool EntrySingle(const char* base, const Entry* e, float& out) {
+[[gnu::always_inline]] inline bool EntrySingle(const char* base, const Entry* e, float& out) {
     if (!e) return false;
     switch (e->type) {
         case kValueSingle:
@@ -458,7 +458,7 @@ void SectionReader::Find() {
                                                      : d_->table.SectionId(name_, false);
 }
 
-const void* SectionReader::Entry(std::string_view key) {
+[[gnu::always_inline]] inline const void* SectionReader::Entry(std::string_view key) {
     // Another file opened since (by a step of the reader's caller): find the section again.
     if (generation_ != d_->generation) Find();
     if (section_ == Table::kNoSection) return nullptr;
