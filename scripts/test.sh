@@ -5,8 +5,12 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DARVELLO_BUILD_DIR:-$here/build}"
 bash "$here/scripts/install-deps.sh"
-bash "$here/scripts/check-format.sh"
+# The format check runs beside the build (at first beside CMake's configuring, which keeps one
+# core); a file that is not formatted fails the run before any test.
+bash "$here/scripts/check-format.sh" &
+format=$!
 bash "$here/scripts/build.sh"
+wait "$format"
 jobs="$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 300

@@ -14,6 +14,7 @@
 
 #include "base/atomicfile.h"
 #include "base/vberror.h"
+#include "base/vbstrings.h"
 
 namespace {
 
@@ -140,13 +141,6 @@ int16_t WriteBytesAtomically(const std::string& path, const std::vector<uint8_t>
     return -1;
 }
 
-std::string_view TrimSpaces(std::string_view s) {
-    size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 std::string FileToBase64(const std::string& path, int16_t addZeroByte) {
@@ -247,7 +241,7 @@ int32_t SplitLinesAtCR(const std::string& text, VbArray<std::string>& lines) {
     size_t start = 0;
     for (int32_t k = 1; k < count; ++k) {
         const size_t cr = text.find('\r', start);
-        lines[k] = std::string(TrimSpaces(std::string_view(text).substr(start, cr - start)));
+        lines[k] = vb::Trim(std::string_view(text).substr(start, cr - start));
         start = cr + 1;
         if (start < text.size() && text[start] == '\n') ++start;
     }

@@ -63,10 +63,6 @@ bool SameText(std::string_view a, std::string_view b) {
     return vb::LCase(a) == vb::LCase(b);
 }
 
-std::string UnnamedDesignPath() {
-    return JoinPath(FileDirectory, "unnamed.ovd");
-}
-
 // Shows an unexpected error of start-up and lets start-up go on.
 void ReportStartUpError(std::string_view description) {
     MsgBox(StartUpErrorMessage(description), vbOKOnly);

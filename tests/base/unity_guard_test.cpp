@@ -114,6 +114,10 @@ TEST_F(UnityGuardTest, FilesDeclaringTheSameNameNeverShareABatch) {
     Write("src/f.cpp",
           "namespace {\nconst char* kText = \"namespace { int UseA() {\";  // }\n}\n"
           "/* int UseB() { */\nint UseF() { return kText[0]; }\n");
+    // A scoped enumeration declares its own name, not the word "class".
+    Write("src/g.cpp", "namespace {\nenum class Mode { A };\n}\nint UseG() { return 1; }\n");
+    Write("src/h.cpp", "namespace {\nenum class Pass { B };\n}\nint UseH() { return 2; }\n");
+    Write("src/i.cpp", "namespace {\nenum struct Mode { C };\n}\nint UseI() { return 3; }\n");
     const Plan plan = Run(8);
     SCOPED_TRACE(plan.output);
     EXPECT_FALSE(plan.Together("a.cpp", "b.cpp"));  // Helper
@@ -125,6 +129,8 @@ TEST_F(UnityGuardTest, FilesDeclaringTheSameNameNeverShareABatch) {
     // comments are not read as code.
     EXPECT_TRUE(plan.Together("a.cpp", "e.cpp"));
     EXPECT_TRUE(plan.Together("a.cpp", "f.cpp"));
+    EXPECT_TRUE(plan.Together("g.cpp", "h.cpp"));
+    EXPECT_FALSE(plan.Together("g.cpp", "i.cpp"));  // Mode
     EXPECT_TRUE(plan.alone.empty());
 }
 

@@ -72,7 +72,7 @@ void DeleteWhere(Doomed&& doomed) {
     DropDanglingReferences();
 }
 
-void RedrawShownViews() {
+void RedrawEveryShownView() {
     RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2),
                DisplayViewChecked(3));
 }
@@ -108,7 +108,7 @@ void DeleteCurrentDrawingItems() {
     if (DesignEditRefused()) return;
     const int16_t page = CurrentDrawing;
     DeleteWhere([&](const auto& rec) { return rec.Page == page; });
-    RedrawShownViews();
+    RedrawEveryShownView();
 }
 
 void DeleteCurrentLayerItems() {
@@ -116,7 +116,7 @@ void DeleteCurrentLayerItems() {
     const int16_t page = CurrentDrawing;
     const int16_t layer = CurrentLayer;
     DeleteWhere([&](const auto& rec) { return rec.Page == page && rec.Layer == layer; });
-    RedrawShownViews();
+    RedrawEveryShownView();
 }
 
 void DeleteSelectedGroup(int32_t group) {
@@ -131,7 +131,7 @@ void DeleteSelectedGroup(int32_t group) {
         return OnUnfrozenLayer(rec);
     });
     if (CurrentDrawing != 0)
-        RedrawShownViews();
+        RedrawEveryShownView();
     else
         RedrawSymbolEditor(-1, 0, 0, 0);
 }

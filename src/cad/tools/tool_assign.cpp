@@ -7,6 +7,7 @@
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
+#include "cad/transforms/move_putdown.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 #include "model/plot_tables.h"
@@ -20,13 +21,9 @@
 
 namespace {
 
-void SetPlanPointer(int16_t shape) {
-    if (Surface* plan = PlanPicture()) ResumeNextStep([&] { plan->SetMousePointer(shape); });
-}
-
 // The cross on the plan and on the cross-section picture.
 void SetCrossPointers() {
-    SetPlanPointer(2);
+    putdown::SetPlanPointer(2);
     if (Surface* section = DrawingWindow().XSecPicture)
         ResumeNextStep([&] { section->SetMousePointer(2); });
 }
@@ -66,7 +63,7 @@ void AssignNextNumber(float x, float y, int32_t promptId, Write&& write) {
 
 void AssignGelClick(float x, float y) {
     if (DesignEditRefused()) return;
-    SetPlanPointer(11);
+    putdown::SetPlanPointer(11);
     const int32_t unit = InstrumentSymbolAt(x, y);
     if (unit > 0)
         Rewrite(
@@ -77,7 +74,7 @@ void AssignGelClick(float x, float y) {
 
 void AssignGoboClick(float x, float y) {
     if (DesignEditRefused()) return;
-    SetPlanPointer(11);
+    putdown::SetPlanPointer(11);
     const int32_t unit = InstrumentSymbolAt(x, y);
     if (unit > 0)
         Rewrite(

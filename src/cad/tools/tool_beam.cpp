@@ -8,6 +8,7 @@
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/pointertracking.h"
+#include "cad/tools/tool_shown.h"
 #include "cad/tools/unit_tools.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -27,11 +28,6 @@ namespace {
 int32_t InstrumentSymbolAt(float x, float y) {
     PickedLabelSlot = -1;
     return HitTestInstrument(PickedLabelSlot, x, y);
-}
-
-void RedrawShownViews() {
-    ResumeNextStep(
-        [] { RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0); });
 }
 
 int16_t CellsOf(const Instrument& unit) {
@@ -106,7 +102,7 @@ void BeamToolClick(int16_t, float x, float y) {
         if (Surface* plan = PlanPicture()) ResumeNextStep([&] { RedrawItem(*plan, 1, unit, -1); });
         OpenBeamWindow(unit, option);
     }
-    RedrawShownViews();
+    ResumeNextStep([] { RedrawShownViews(); });
 }
 
 void FocusToolFirstClick(int16_t shift, float x, float y) {
@@ -156,7 +152,7 @@ void FocusToolLaterClick(int16_t, float x, float y) {
         }
     }
     if (FocusInstrument >= 1) {
-        RedrawShownViews();
+        ResumeNextStep([] { RedrawShownViews(); });
         if (ThreeDShown()) Refresh3DFixtureBeam(FocusInstrument);
     }
 }

@@ -16,6 +16,7 @@
 #include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/transforms/group_explode.h"
+#include "cad/transforms/move_putdown.h"
 #include "model/compute_accessories.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
@@ -31,10 +32,6 @@
 #include "render/redrawhooks.h"
 
 namespace {
-
-void SetPlanPointer(int16_t shape) {
-    if (Surface* plan = PlanPicture()) ResumeNextStep([&] { plan->SetMousePointer(shape); });
-}
 
 // Runs `use` on the plan picture, or on a picture thrown away while none is installed.
 template <class Use>
@@ -169,7 +166,7 @@ void SelectionWindowClick(int16_t shift, float x, float y) {
 
 void AddPositionToGroupClick(float x, float y) {
     if (DesignEditRefused()) return;
-    SetPlanPointer(11);
+    putdown::SetPlanPointer(11);
     if (ToolStep == 0) {
         GroupFirstPosition = PositionAt(x, y);
         if (GroupFirstPosition != 0) {
@@ -193,7 +190,7 @@ void AddPositionToGroupClick(float x, float y) {
         DrawPositionHighlighted(position);
         ShowPromptText(4507);
     }
-    SetPlanPointer(2);
+    putdown::SetPlanPointer(2);
 }
 
 void ExplodeGroupClick(float x, float y) {

@@ -10,6 +10,7 @@
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
+#include "cad/transforms/move_putdown.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 #include "model/library_fixtures.h"
@@ -27,10 +28,6 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-void SetPlanPointer(int16_t shape) {
-    if (Surface* plan = PlanPicture()) ResumeNextStep([&] { plan->SetMousePointer(shape); });
-}
 
 // Asks whether to hang the unit off any position, and at what trim height. False when the user
 // declines either question; a height typed becomes the default trim of such units.
@@ -84,10 +81,10 @@ void InstrumentToolClick(int16_t, float x, float y) {
         MsgBox("There is no Inventory available to place on the drawing.", vbOKOnly);
         return;
     }
-    SetPlanPointer(11);
+    putdown::SetPlanPointer(11);
     // A hit on a straight pipe pulls the point onto the pipe, where the unit then hangs.
     int32_t position = HitTestPipe(x, y);
-    SetPlanPointer(2);
+    putdown::SetPlanPointer(2);
     if (position < 0) position = 0;
     if (position == 0 && !AgreeToPlaceOffPosition()) return;
 

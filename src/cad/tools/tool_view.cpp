@@ -11,6 +11,7 @@
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clickdispatch.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/tool_shown.h"
 #include "cad/tools/viewtools.h"
 #include "cad/transforms/group_move.h"
 #include "model/currentstate.h"
@@ -35,10 +36,6 @@ struct LastErrorTrap {
         number = n >= -32768 && n <= 32767 ? static_cast<int16_t>(n) : int16_t{51};
     }
 };
-
-void RedrawShownViews() {
-    RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0);
-}
 
 // The tool and prompt that were current when the view tool was chosen come back.
 void HandBack(LastErrorTrap& trap, int16_t& editTool) {
