@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyedstore/keyedformat.h"
 #include "shell/programstate.h"
 
 namespace fs = std::filesystem;
@@ -944,6 +946,55 @@ TEST_F(KeyedStoreTest, SectionWritersWriteTheSameFileAsTheStore) {
     EXPECT_EQ(v, 3);
     EXPECT_EQ(store.Size(), 1u);
     EXPECT_FALSE(fs::exists(dir_ / "first.dks"));
+}
+
+// Whole numbers are written and read without the general number routines; the text must be
+// exactly theirs: every whole single of up to five digits, both zeros, and the texts around the
+// limits of the short reading.
+TEST_F(KeyedStoreTest, WholeNumbersReadAndWriteAsTheGeneralRoutinesDo) {
+    using keyedstore::detail::AppendSingle;
+    using keyedstore::detail::ParseInt;
+    using keyedstore::detail::ParseSingle;
+    auto general = [](float v) {
+        char buf[32];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    };
+    auto written = [](float v) {
+        char buf[keyedstore::detail::kSingleBound];
+        return std::string(buf, AppendSingle(buf, v));
+    };
+    for (int32_t i = -100001; i <= 100001; ++i) {
+        const float v = static_cast<float>(i);
+        ASSERT_EQ(written(v), general(v)) << i;
+    }
+    for (float v : {-0.0f, 0.0f, 0.5f, -99999.5f, 1e5f, 1e6f, 16777216.0f, 3e9f, -3e9f})
+        EXPECT_EQ(written(v), general(v)) << v;
+
+    std::vector<std::string> texts = {"0",           "-0",         "000",        "-000",
+                                      "007",         "-",          "",           "+1",
+                                      " 1",          "1 ",         "1.5",        "1e3",
+                                      "9999999",     "-9999999",   "10000000",   "-10000000",
+                                      "16777217",    "123456789",  "-123456789", "999999999",
+                                      "1234567890",  "2147483647", "2147483648", "-2147483648",
+                                      "-2147483649", "12a",        "0x10",       "--1"};
+    for (int32_t i = -2000; i <= 2000; i += 7) texts.push_back(std::to_string(i * 4099));
+    for (const std::string& t : texts) {
+        const char* end = t.data() + t.size();
+        int32_t i = -1, iGeneral = -1;
+        const auto ri = std::from_chars(t.data(), end, iGeneral);
+        const bool intOk = !t.empty() && ri.ec == std::errc() && ri.ptr == end;
+        EXPECT_EQ(ParseInt(t, i), intOk) << t;
+        if (intOk) {
+            EXPECT_EQ(i, iGeneral) << t;
+        }
+        float f = -1.0f, fGeneral = -1.0f;
+        const auto rf = std::from_chars(t.data(), end, fGeneral);
+        const bool singleOk = !t.empty() && rf.ec == std::errc() && rf.ptr == end;
+        EXPECT_EQ(ParseSingle(t, f), singleOk) << t;
+        if (singleOk) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(fGeneral)) << t;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/keyedstore/keyedstore.h"
@@ -127,6 +128,14 @@ char* AppendEscaped(char* out, std::string_view s, EscapeKind kind) {
 }
 
 char* AppendSingle(char* out, float v) {
+    // A whole number of at most five digits is its digits: they are never longer than the
+    // exponent form ("1e+04" ties with "10000", and a tie is written without exponent). -0
+    // keeps its sign through to_chars.
+    if (v > -100000.0f && v < 100000.0f) {
+        const auto whole = static_cast<int32_t>(v);
+        if (static_cast<float>(whole) == v && (whole != 0 || !std::signbit(v)))
+            return AppendInt(out, whole);
+    }
     return std::to_chars(out, out + kSingleBound, v).ptr;
 }
 
@@ -178,7 +187,27 @@ ptrdiff_t UnescapeInPlace(char* p, size_t n) {
     return static_cast<ptrdiff_t>(o);
 }
 
+namespace {
+
+// The value of up to nine decimal digits after an optional '-' (no other byte), the common
+// number of a file, without the general parser; false for anything else.
+bool ShortDecimal(std::string_view s, int32_t& v) {
+    size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() == i || s.size() - i > 9) return false;
+    int32_t r = 0;
+    for (; i < s.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+        if (d > 9) return false;
+        r = r * 10 + static_cast<int32_t>(d);
+    }
+    v = s[0] == '-' ? -r : r;
+    return true;
+}
+
+}  // namespace
+
 bool ParseInt(std::string_view s, int32_t& v) {
+    if (ShortDecimal(s, v)) return true;
     const char* end = s.data() + s.size();
     int32_t r = 0;
     const auto res = std::from_chars(s.data(), end, r);
@@ -188,6 +217,13 @@ bool ParseInt(std::string_view s, int32_t& v) {
 }
 
 bool ParseSingle(std::string_view s, float& v) {
+    // Up to seven digits are exact in a single (below 2^24), as the general parser reads them;
+    // "-0" is the negative zero.
+    int32_t whole = 0;
+    if (s.size() <= 8 && ShortDecimal(s, whole) && whole > -10000000 && whole < 10000000) {
+        v = whole == 0 && s[0] == '-' ? -0.0f : static_cast<float>(whole);
+        return true;
+    }
     const char* end = s.data() + s.size();
     float r = 0.0f;
     const auto res = std::from_chars(s.data(), end, r);
