@@ -515,7 +515,7 @@ QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
     turned.setHintingPreference(QFont::PreferNoHinting);
     if (fonts_.size() >= kFontsKept) fonts_.clear();
     fonts_.push_back(
-        std::make_unique<KeptFont>(KeptFont{spec, font, turned, QFontMetrics(font), {}}));
+        std::make_unique<KeptFont>(KeptFont{spec, font, turned, QFontMetrics(font), {}, {}, {}}));
     return *(current_ = fonts_.back().get());
 }
 
@@ -930,9 +930,13 @@ void QPainterSurface::PaintText(GdiPoint at, const std::string& text, const Font
             QRegion where(DeviceRect());
             if (const std::optional<RegionSpec>& clip = ClipRegion()) where &= ToRegion(*clip);
             const QRgb ink = pen.rgb();
-            if (turned_.Draw(*target, where, kept.turned, QPointF(at.x, at.y), angle,
-                             QPointF(dx, baseline), s,
-                             [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }))
+            // The copy pen sets every pixel of ink to the same colour, whatever was there.
+            const std::optional<QRgb> solid =
+                drawMode == vbCopyPen ? std::optional<QRgb>(CombineRop(drawMode, ink, 0))
+                                      : std::nullopt;
+            if (turned_.Draw(
+                    *target, where, kept.turned, QPointF(at.x, at.y), angle, QPointF(dx, baseline),
+                    s, [&](QRgb screen) { return CombineRop(drawMode, ink, screen); }, solid))
                 return;
         }
     }
@@ -975,13 +979,18 @@ GdiSize QPainterSurface::MeasureText(const FontSpec& font, const std::string& te
     KeptFont& kept = FontOf(font);
     // Plots measure the same labels again and again (to centre them, then to draw them):
     // the sizes are kept for each font.
+    if (kept.lastSize && kept.lastText == text) return *kept.lastSize;
     auto& measured = kept.measured;
-    if (const auto found = measured.find(text); found != measured.end()) return found->second;
-    if (measured.size() >= kMeasuredTexts) measured.clear();
-    const GdiSize size{kept.metrics.horizontalAdvance(QString::fromStdString(text)),
-                       kept.metrics.height()};
-    measured.emplace(text, size);
-    return size;
+    auto found = measured.find(text);
+    if (found == measured.end()) {
+        if (measured.size() >= kMeasuredTexts) measured.clear();
+        const GdiSize size{kept.metrics.horizontalAdvance(QString::fromStdString(text)),
+                           kept.metrics.height()};
+        found = measured.emplace(text, size).first;
+    }
+    kept.lastText = text;
+    kept.lastSize = found->second;
+    return found->second;
 }
 
 GdiTextMetrics QPainterSurface::MeasureFont(const FontSpec& font) {

@@ -143,6 +143,10 @@ class QPainterSurface : public Surface {
         QFont turned;  // the font for turned texts
         QFontMetrics metrics;
         std::unordered_map<std::string, GdiSize> measured;  // sizes of texts in it
+        // The text measured last and its size: a label is measured several times in a row
+        // (to centre it, to draw it, to move past it).
+        std::string lastText;
+        std::optional<GdiSize> lastSize;
     };
     KeptFont& FontOf(const FontSpec& spec);
     std::vector<std::unique_ptr<KeptFont>> fonts_;

@@ -5,14 +5,37 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 // Fonts and glyph pictures kept before the cache starts again.
 constexpr size_t kFontsKept = 64;
 constexpr size_t kMasksKept = 20000;
+constexpr size_t kTextsKept = 20000;
 // Fonts compared before one is looked up by name.
 constexpr size_t kRecentFonts = 8;
+// Pixels about a turned glyph's outline searched for its ink.
+constexpr int kInkMargin = 3;
+// The side of the largest scratch picture kept with its font.
+constexpr int kLargestScratch = 1024;
+
+// The bounds of the pixels in `part` of `image` whose alpha is at least half.
+QRect InkIn(const QImage& image, const QRect& part) {
+    int left = part.right() + 1, top = part.bottom() + 1, right = part.left() - 1,
+        bottom = part.top() - 1;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (qAlpha(row[x]) < 128) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right >= left ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+}
 
 }  // namespace
 
@@ -44,65 +67,120 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
     const uint64_t key = (static_cast<uint64_t>(glyph) << 32) | static_cast<uint32_t>(angleTenths);
     auto found = glyphs.masks.find(key);
     if (found != glyphs.masks.end()) return found->second;
-    if (glyphs.masks.size() >= kMasksKept) glyphs.masks.clear();
-    // Render the glyph alone, turned, about the middle of a scratch picture, then keep the
-    // part with ink.
-    const int half = static_cast<int>(std::ceil(glyphs.raw.pixelSize() * 2)) + 4;
-    QImage scratch(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    {
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        p.translate(half, half);
-        p.rotate(-angleTenths / 10.0);
-        QGlyphRun run;
-        run.setRawFont(glyphs.raw);
-        run.setGlyphIndexes({glyph});
-        run.setPositions({QPointF(0, 0)});
-        p.setPen(Qt::black);
-        p.drawGlyphRun(QPointF(0, 0), run);
+    if (glyphs.masks.size() >= kMasksKept) {
+        glyphs.masks.clear();
+        glyphs.texts.clear();
+        ++glyphs.started;
     }
-    const int width = scratch.width(), height = scratch.height();
-    int left = width, top = height, right = -1, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (qAlpha(row[x]) < 128) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+    // Render the glyph alone, turned, about the middle of the font's scratch picture, then keep
+    // the part with ink.
+    const int half = static_cast<int>(std::ceil(glyphs.raw.pixelSize() * 2)) + 4;
+    if (!glyphs.scratch) {
+        glyphs.scratch = std::make_unique<Scratch>();
+        Scratch& s = *glyphs.scratch;
+        s.image = QImage(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+        s.image.fill(Qt::transparent);
+        s.painter.begin(&s.image);
+        s.painter.setRenderHint(QPainter::Antialiasing, false);
+        s.painter.setRenderHint(QPainter::TextAntialiasing, false);
+        s.painter.setPen(Qt::black);
+        s.run.setRawFont(glyphs.raw);
+        s.run.setPositions({QPointF(0, 0)});
+    }
+    Scratch& s = *glyphs.scratch;
+    QTransform turn;
+    turn.translate(half, half);
+    turn.rotate(-angleTenths / 10.0);
+    s.painter.setWorldTransform(turn);
+    s.run.setGlyphIndexes({glyph});
+    s.painter.drawGlyphRun(QPointF(0, 0), s.run);
+
+    // The ink lies about the glyph's outline; only that part is searched, unless ink reaches
+    // its edge or a glyph with an outline left none in it, when the whole picture is.
+    const QRect whole = s.image.rect();
+    const QRectF outline = glyphs.raw.boundingRect(glyph);
+    QRect part = turn.mapRect(outline)
+                     .toAlignedRect()
+                     .adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin)
+                     .intersected(whole);
+    QRect ink = InkIn(s.image, part);
+    if (part != whole &&
+        (ink.isEmpty() ? !outline.isEmpty()
+                       : ink.left() == part.left() || ink.top() == part.top() ||
+                             ink.right() == part.right() || ink.bottom() == part.bottom())) {
+        part = whole;
+        ink = InkIn(s.image, part);
     }
     Mask mask;
-    if (right >= left) {
-        mask.image = QImage(right - left + 1, bottom - top + 1, QImage::Format_Alpha8);
-        for (int y = top; y <= bottom; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-            uchar* out = mask.image.scanLine(y - top);
-            for (int x = left; x <= right; ++x) out[x - left] = qAlpha(row[x]) < 128 ? 0 : 255;
+    if (!ink.isEmpty()) {
+        mask.image = QImage(ink.size(), QImage::Format_Alpha8);
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(s.image.constScanLine(y));
+            uchar* out = mask.image.scanLine(y - ink.top());
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                out[x - ink.left()] = qAlpha(row[x]) < 128 ? 0 : 255;
         }
-        mask.offset = QPoint(left - half, top - half);
+        mask.offset = ink.topLeft() - QPoint(half, half);
     }
+    // Clear what was drawn for the next glyph (the painter draws only ink, inside the part).
+    uchar* bits = s.image.bits();
+    const qsizetype stride = s.image.bytesPerLine();
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memset(bits + y * stride + static_cast<qsizetype>(part.left()) * 4, 0,
+                    static_cast<size_t>(part.width()) * 4);
+    // A very large font's picture is not kept.
+    if (2 * half > kLargestScratch) glyphs.scratch.reset();
     return glyphs.masks.emplace(key, std::move(mask)).first->second;
+}
+
+const std::vector<TurnedTextPainter::LaidGlyph>* TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
+                                                                            const QString& text,
+                                                                            int angleTenths,
+                                                                            QPointF start) {
+    TextKey key{text, angleTenths, start.x(), start.y()};
+    if (const auto found = glyphs.texts.find(key); found != glyphs.texts.end())
+        return &found->second;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0300 || c.isSurrogate()) return nullptr;  // needs shaping
+    const QList<quint32> indexes = glyphs.raw.glyphIndexesForString(text);
+    if (indexes.size() != text.size()) return nullptr;
+    for (const quint32 g : indexes)
+        if (g == 0) return nullptr;  // a character the font lacks: the toolkit finds another font
+    const QList<QPointF> advances =
+        glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+    // Making a glyph's picture may start the font's pictures again (and the texts laid on
+    // them): a text that saw them start again is laid once more, on pictures kept.
+    std::vector<const Mask*> masks;
+    for (int attempt = 0; attempt < 2 && masks.size() != static_cast<size_t>(indexes.size());
+         ++attempt) {
+        const uint64_t started = glyphs.started;
+        masks.clear();
+        for (const quint32 g : indexes) masks.push_back(&MaskOf(glyphs, g, angleTenths));
+        if (glyphs.started != started) masks.clear();
+    }
+    if (masks.size() != static_cast<size_t>(indexes.size())) return nullptr;
+    if (glyphs.texts.size() >= kTextsKept) glyphs.texts.clear();
+    std::vector<LaidGlyph> laid;
+    laid.reserve(masks.size());
+    QPointF pen = start;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (!masks[static_cast<size_t>(i)]->image.isNull())
+            laid.push_back({masks[static_cast<size_t>(i)], pen});
+        pen += advances[i];
+    }
+    return &glyphs.texts.emplace(std::move(key), std::move(laid)).first->second;
 }
 
 bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
                              double angle, QPointF start, const QString& text,
-                             const std::function<QRgb(QRgb)>& ink) {
+                             const std::function<QRgb(QRgb)>& ink,
+                             const std::optional<QRgb>& solid) {
     if (font.underline() || font.strikeOut() || font.overline()) return false;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x0300 || c.isSurrogate()) return false;  // needs shaping
     FontGlyphs& glyphs = GlyphsOf(font);
     if (!glyphs.raw.isValid()) return false;
-    const QList<quint32> indexes = glyphs.raw.glyphIndexesForString(text);
-    if (indexes.size() != text.size()) return false;
-    for (const quint32 g : indexes)
-        if (g == 0) return false;  // a character the font lacks: the toolkit finds another font
-    const QList<QPointF> advances =
-        glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
     const int angleTenths = static_cast<int>(std::lround(angle * 10));
+    const std::vector<LaidGlyph>* laid = LaidOut(glyphs, text, angleTenths, start);
+    if (laid == nullptr) return false;
     QTransform place;
     place.translate(at.x(), at.y());
     place.rotate(-angleTenths / 10.0);
@@ -112,19 +190,15 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
         QPoint topLeft;
     };
     std::vector<Placed> placed;
-    placed.reserve(static_cast<size_t>(indexes.size()));
+    placed.reserve(laid->size());
     QRect covered;
-    QPointF pen = start;
-    for (qsizetype i = 0; i < indexes.size(); ++i) {
-        const QPointF origin = place.map(pen);
-        pen += advances[i];
-        const Mask& mask = MaskOf(glyphs, indexes[i], angleTenths);
-        if (mask.image.isNull()) continue;
+    for (const LaidGlyph& g : *laid) {
+        const QPointF origin = place.map(g.pen);
         const QPoint topLeft = QPoint(static_cast<int>(std::lround(origin.x())),
                                       static_cast<int>(std::lround(origin.y()))) +
-                               mask.offset;
-        placed.push_back({&mask, topLeft});
-        covered |= QRect(topLeft, mask.image.size());
+                               g.mask->offset;
+        placed.push_back({g.mask, topLeft});
+        covered |= QRect(topLeft, g.mask->image.size());
     }
     const QRect area = covered.intersected(where.boundingRect());
     if (area.isEmpty()) return true;
@@ -140,13 +214,15 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
         }
     }
     const bool whole = where.rectCount() == 1;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const uchar* from = &layer_[static_cast<size_t>(y - area.top()) * area.width()];
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = area.left(); x <= area.right(); ++x) {
             if (from[x - area.left()] == 0) continue;
             if (!whole && !where.contains(QPoint(x, y))) continue;
-            row[x] = ink(row[x]);
+            row[x] = solid ? *solid : ink(row[x]);
         }
     }
     return true;

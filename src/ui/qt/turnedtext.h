@@ -4,13 +4,18 @@
 // labels take many angles had every glyph rendered again for every label; here each glyph
 // is rendered once per font and angle and then copied.
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRawFont>
 #include <QRegion>
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -20,19 +25,56 @@ class TurnedTextPainter {
     // also where glyphs overlap. The text's pen starts at `start` on the text's own axes (the
     // baseline's start), the axes turned by angle degrees anticlockwise about `at`. False,
     // with nothing drawn, when the text needs the toolkit's own layout (characters the font
-    // lacks, marks that combine, a decorated font).
+    // lacks, marks that combine, a decorated font). With `solid`, each pixel of ink is set to
+    // it and `ink` is not called (a pen whose result does not depend on the screen).
     bool Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at, double angle,
-              QPointF start, const QString& text, const std::function<QRgb(QRgb)>& ink);
+              QPointF start, const QString& text, const std::function<QRgb(QRgb)>& ink,
+              const std::optional<QRgb>& solid = std::nullopt);
 
   private:
     struct Mask {
         QImage image;   // Format_Alpha8, ink where not 0
         QPoint offset;  // of the image's top left from the glyph's origin
     };
+    // The picture a font's glyphs are rendered on one at a time, with its painter kept open:
+    // a new picture and painter for every glyph cost more than rendering the glyph.
+    struct Scratch {
+        QImage image;  // transparent between glyphs
+        QPainter painter;
+        QGlyphRun run;
+    };
+    // A text laid out at an angle: the picture of each glyph with ink, and where the glyph's
+    // pen stands on the text's own axes. Plots draw the same labels at the same angles again
+    // and again; a laid text needs neither the font's tables nor a glyph looked up.
+    struct TextKey {
+        QString text;
+        int angleTenths;
+        double startX, startY;
+        bool operator==(const TextKey& o) const {
+            return angleTenths == o.angleTenths && startX == o.startX && startY == o.startY &&
+                   text == o.text;
+        }
+    };
+    struct TextKeyHash {
+        size_t operator()(const TextKey& k) const {
+            return qHash(k.text, static_cast<size_t>(k.angleTenths)) ^
+                   (qHash(k.startX) * 31 + qHash(k.startY));
+        }
+    };
+    struct LaidGlyph {
+        const Mask* mask;
+        QPointF pen;
+    };
     struct FontGlyphs {
         QRawFont raw;
         std::unordered_map<uint64_t, Mask> masks;  // by glyph and angle
+        std::unordered_map<TextKey, std::vector<LaidGlyph>, TextKeyHash> texts;  // on the masks
+        std::unique_ptr<Scratch> scratch;  // made with the first glyph
+        uint64_t started = 0;              // times the masks were started again
     };
+    // The text laid out in the font at the angle; nullptr when it needs the toolkit's layout.
+    const std::vector<LaidGlyph>* LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
+                                          QPointF start);
     FontGlyphs& GlyphsOf(const QFont& font);
     const Mask& MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <vector>
 
@@ -180,4 +182,131 @@ TEST(TurnedText, DeclinesTextsThatNeedTheToolkitsLayout) {
         EXPECT_FALSE(DrawTurned(painter, image, c.font, {100, 100}, 45, c.text));
     }
     EXPECT_EQ(CountInk(image), 0);
+}
+
+// Each glyph is drawn exactly as the toolkit renders it alone at that angle, pixel for pixel,
+// whatever was rendered before it on the font's scratch picture: large glyphs and small ones,
+// marks far from the baseline, bold and italic faces, turns of every quarter and between.
+TEST(TurnedText, EveryGlyphIsTheToolkitsOwnPixels) {
+    EnsureApplication();
+    TurnedTextPainter painter;
+    struct Face {
+        int pixels;
+        bool bold;
+        bool italic;
+    };
+    const Face faces[] = {
+        {7, false, false}, {13, true, false}, {24, false, true}, {61, true, true}};
+    const double angles[] = {0.1, 1, 37, 90, 179.9, 180, 271.5, 359};
+    const QString glyphs = "W.i,j'g_|8@Q%~-";
+    for (const Face& face : faces) {
+        QFont font = LabelFont(face.pixels);
+        font.setBold(face.bold);
+        font.setItalic(face.italic);
+        const QRawFont raw = QRawFont::fromFont(font);
+        int ink = 0;
+        for (const double angle : angles) {
+            for (const QChar c : glyphs) {
+                SCOPED_TRACE(testing::Message() << face.pixels << "px " << angle << " degrees '"
+                                                << QString(c).toStdString() << "'");
+                QImage ours = Blank();
+                ASSERT_TRUE(DrawTurned(painter, ours, font, {200, 150}, angle, QString(c)));
+                // The toolkit's rendering of the same glyph at the same place.
+                QImage layer(ours.size(), QImage::Format_ARGB32_Premultiplied);
+                layer.fill(Qt::transparent);
+                {
+                    QPainter p(&layer);
+                    p.setRenderHint(QPainter::TextAntialiasing, false);
+                    p.translate(200, 150);
+                    p.rotate(-angle);
+                    QGlyphRun run;
+                    run.setRawFont(raw);
+                    run.setGlyphIndexes(raw.glyphIndexesForString(QString(c)));
+                    run.setPositions({QPointF(0, 0)});
+                    p.setPen(Qt::black);
+                    p.drawGlyphRun(QPointF(0, 0), run);
+                }
+                QImage theirs = Blank();
+                for (int y = 0; y < layer.height(); ++y)
+                    for (int x = 0; x < layer.width(); ++x)
+                        if (qAlpha(layer.pixel(x, y)) >= 128) theirs.setPixel(x, y, kInk);
+                ASSERT_EQ(ours, theirs);
+                ink += CountInk(ours);
+            }
+        }
+        // Tiny marks may leave no pixel; the glyphs as a whole do.
+        EXPECT_GT(ink, face.pixels * face.pixels);
+    }
+}
+
+// Labels are laid out once per text, angle and starting point, and drawn from that again: a
+// text drawn from different starting points (alignments) at the same angle lands as a painter
+// new to it draws it, before and after the font's glyph pictures start again.
+TEST(TurnedText, LaidTextsLandAsFirstDrawnForEachStart) {
+    EnsureApplication();
+    const QFont font = LabelFont(12);
+    const QString text = "R80 L201 575";
+    const QPointF starts[] = {{0, 0}, {-37, 11}, {-18.5, 11}, {-0.25, -3.75}};
+    auto drawFresh = [&](QPointF start) {
+        TurnedTextPainter fresh;
+        QImage image = Blank();
+        fresh.Draw(image, QRegion(image.rect()), font, {200, 150}, 63, start, text,
+                   [](QRgb) { return kInk; });
+        return image;
+    };
+    TurnedTextPainter kept;
+    auto drawKept = [&](QPointF start) {
+        QImage image = Blank();
+        EXPECT_TRUE(kept.Draw(image, QRegion(image.rect()), font, {200, 150}, 63, start, text,
+                              [](QRgb) { return kInk; }));
+        return image;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const QPointF start : starts) {
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << " start " << start.x() << "," << start.y());
+            const QImage expected = drawFresh(start);
+            EXPECT_GT(CountInk(expected), 40);
+            EXPECT_EQ(drawKept(start), expected);
+        }
+        // Over twenty thousand glyph pictures at other angles: the font's pictures start again.
+        QImage scratch = Blank();
+        for (int tenths = 1; tenths <= 2100; ++tenths)
+            kept.Draw(scratch, QRegion(scratch.rect()), font, {200, 150}, 90 + tenths / 10.0,
+                      {0, 0}, "0123456789", [](QRgb) { return kInk; });
+    }
+}
+
+// The copy pen's colour set straight sets the pixels the pen's function would, inside a plain
+// window and inside a region of several parts.
+TEST(TurnedText, ASolidInkSetsThePixelsThePensFunctionSets) {
+    EnsureApplication();
+    TurnedTextPainter painter;
+    const QFont font = LabelFont(15);
+    const QRegion parts = QRegion(0, 0, 400, 140) + QRegion(0, 170, 230, 130);
+    for (const QRegion& where : {QRegion(0, 0, 400, 300), parts}) {
+        SCOPED_TRACE(where.rectCount());
+        QImage byFunction = Blank();
+        QImage bySolid = Blank();
+        // A picture with something on it already: the copy pen does not look at it.
+        for (QImage* image : {&byFunction, &bySolid}) {
+            QPainter p(image);
+            p.fillRect(150, 100, 120, 90, QColor(0x20, 0x80, 0xC0));
+        }
+        ASSERT_TRUE(painter.Draw(byFunction, where, font, {120, 200}, 32, {0, 0}, "Electric 3",
+                                 [](QRgb) { return 0xFFCC2211u; }));
+        ASSERT_TRUE(painter.Draw(
+            bySolid, where, font, {120, 200}, 32, {0, 0}, "Electric 3",
+            [](QRgb) -> QRgb {
+                ADD_FAILURE() << "the pen's function is called";
+                return 0;
+            },
+            0xFFCC2211u));
+        int red = 0;
+        for (int y = 0; y < byFunction.height(); ++y)
+            for (int x = 0; x < byFunction.width(); ++x)
+                red += byFunction.pixel(x, y) == 0xFFCC2211u ? 1 : 0;
+        EXPECT_GT(red, 60);
+        EXPECT_EQ(bySolid, byFunction);
+    }
 }
