@@ -14,10 +14,6 @@ bool TransferText(const KeyPass& pass, std::string_view section, std::string_vie
     return store.GetText(section, key, value);
 }
 
-bool WriteTextValue(std::string_view section, std::string_view key, std::string_view value) {
-    return SharedDataFile().PutText(section, key, value);
-}
-
 bool TransferInt(const KeyPass& pass, std::string_view section, std::string_view key,
                  int32_t& value) {
     keyedstore::Store& store = SharedDataFile();

@@ -36,6 +36,7 @@
 // KeyPass::failedSteps; the record goes on with the next key.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -124,8 +125,6 @@ bool TransferInt(const KeyPass& pass, std::string_view section, std::string_view
                  int32_t& value);
 bool TransferSingle(const KeyPass& pass, std::string_view section, std::string_view key,
                     float& value);
-// Stores a text under section / key (the writing half of TransferText, without a copy).
-bool WriteTextValue(std::string_view section, std::string_view key, std::string_view value);
 // A 16-bit field read from a 32-bit stored value: out of range raises error 6.
 int16_t ToInt16Checked(int32_t v);
 // A Single rounded to the nearest 32-bit integer, halves to the even
@@ -298,7 +297,8 @@ constexpr FieldAccess<R> GlobalSingleAsInt() {
 // One declared key (or a custom step) of a record's key table.
 template <class R>
 struct FieldKey {
-    std::string_view key;  // the key, or the stem of a slot key
+    std::string_view key;   // the key, or the stem of a slot key
+    bool numbered = false;  // the key holds '#', the record number
     FieldAccess<R> access{};
     StoreWhen when = StoreWhen::Always;
     ReadFix fix = ReadFix::None;
@@ -381,6 +381,7 @@ constexpr FieldKey<R> Key(std::string_view key, FieldAccess<R> access,
                           StoreWhen when = StoreWhen::Always, ReadFix fix = ReadFix::None) {
     FieldKey<R> k;
     k.key = key;
+    k.numbered = key.find('#') != std::string_view::npos;
     k.access = access;
     k.when = when;
     k.fix = fix;
@@ -434,6 +435,19 @@ bool RunKeyStep(const KeyPass& pass, F&& step, std::string_view section = {},
 
 namespace fieldkeys_detail {
 
+// The record's section in the shared store, found once for all its keys: read from when the pass
+// reads, written to when it writes.
+struct RecordSection {
+    RecordSection(const KeyPass& pass, std::string_view section) {
+        if (pass.Reading())
+            reader.emplace(SharedDataFile(), section);
+        else
+            writer.emplace(SharedDataFile(), section);
+    }
+    std::optional<keyedstore::SectionReader> reader;
+    std::optional<keyedstore::SectionWriter> writer;
+};
+
 template <class R>
 bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     const FieldAccess<R>& a = k.access;
@@ -462,51 +476,51 @@ bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
 }
 
 // Writes or reads one key (one slot). Reading returns what happened.
+// Goes through `io`, the record's section found once.
 template <class R>
-KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
-                    int slot, const KeyPass& pass) {
+[[gnu::always_inline]] inline KeyRead TransferOne(const FieldKey<R>& k, R& rec,
+                                                  std::string_view key, int slot,
+                                                  const KeyPass& pass, RecordSection& io) {
     const FieldAccess<R>& a = k.access;
     if (pass.Writing()) {
         if (!ShouldStore(k, rec, slot)) return KeyRead::Missing;
+        keyedstore::SectionWriter& writer = *io.writer;
         switch (a.kind) {
             case ValueKind::Text: {
                 const std::string& held = a.getText(rec, slot);
                 if (k.writeTrimmed)
-                    WriteTextValue(section, key, TrimSpaces(held));
+                    writer.PutText(key, TrimSpaces(held));
                 else
-                    WriteTextValue(section, key, held);
+                    writer.PutText(key, held);
                 break;
             }
-            case ValueKind::Integer: {
-                int32_t v = a.getInt(rec, slot);
-                TransferInt(pass, section, key, v);
+            case ValueKind::Integer:
+                writer.PutInt(key, a.getInt(rec, slot));
                 break;
-            }
-            case ValueKind::Single: {
-                float v = a.getSingle(rec, slot);
-                TransferSingle(pass, section, key, v);
+            case ValueKind::Single:
+                writer.PutSingle(key, a.getSingle(rec, slot));
                 break;
-            }
         }
         return KeyRead::Found;
     }
+    keyedstore::SectionReader* const reader = &*io.reader;
     bool found = false;
     switch (a.kind) {
         case ValueKind::Text: {
             std::string v;
-            found = TransferText(pass, section, key, v);
+            found = reader->GetText(key, v);
             if (found) a.setText(rec, slot, k.fix == ReadFix::Trim ? TrimSpaces(v) : std::move(v));
             break;
         }
         case ValueKind::Integer: {
             int32_t v = 0;
-            found = TransferInt(pass, section, key, v);
+            found = reader->GetInt(key, v);
             if (found) a.setInt(rec, slot, (k.fix == ReadFix::NonZeroIsTrue && v != 0) ? -1 : v);
             break;
         }
         case ValueKind::Single: {
             float v = 0.0f;
-            found = TransferSingle(pass, section, key, v);
+            found = reader->GetSingle(key, v);
             if (found) a.setSingle(rec, slot, v);
             break;
         }
@@ -516,11 +530,12 @@ KeyRead TransferOne(const FieldKey<R>& k, R& rec, std::string_view section, std:
 
 // One key (one slot) as a step of its own: an error skips it.
 template <class R>
-void TransferStep(const FieldKey<R>& k, R& rec, std::string_view section, std::string_view key,
-                  int slot, const KeyPass& pass) {
+[[gnu::always_inline]] inline void TransferStep(const FieldKey<R>& k, R& rec,
+                                                std::string_view section, std::string_view key,
+                                                int slot, const KeyPass& pass, RecordSection& io) {
     KeyRead outcome = KeyRead::Missing;
     if (!RunKeyStep(
-            pass, [&] { outcome = TransferOne(k, rec, section, key, slot, pass); }, section, key))
+            pass, [&] { outcome = TransferOne(k, rec, key, slot, pass, io); }, section, key))
         outcome = KeyRead::Failed;
     if (pass.Writing()) return;
     if (outcome == KeyRead::Missing && k.whenMissing)
@@ -541,6 +556,8 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
     // that is its own name (no prefix, no record number) is used as it stands.
     std::string built;
     std::string slotKey;
+    // The record's section is found once; its keys, asked in file order, follow each other.
+    RecordSection io(pass, section);
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
             RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
@@ -561,13 +578,13 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
             continue;
         }
         std::string_view stem = k.key;
-        if (!pass.prefix.empty() || k.key.find('#') != std::string_view::npos) {
+        if (!pass.prefix.empty() || k.numbered) {
             built.clear();
             pass.AppendKeyName(built, k.key, k.numberedFrom);
             stem = built;
         }
         if (k.slots == 0) {
-            TransferStep(k, rec, section, stem, 0, pass);
+            TransferStep(k, rec, section, stem, 0, pass, io);
             continue;
         }
         int last = k.slots;
@@ -575,7 +592,7 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
         for (int s = first; s <= last; ++s) {
             slotKey.clear();
             AppendSlotKeyName(slotKey, stem, s, k.suffix);
-            TransferStep(k, rec, section, slotKey, s, pass);
+            TransferStep(k, rec, section, slotKey, s, pass, io);
         }
         // Slots the file's version does not hold are not read, as for ReadIf.
         if (pass.Reading()) {

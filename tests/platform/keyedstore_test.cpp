@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyedstore/keyedformat.h"
 #include "shell/programstate.h"
 
 namespace fs = std::filesystem;
@@ -769,6 +773,228 @@ TEST_F(KeyedStoreTest, ResetClosesTheOpenFileWithoutSaving) {
     EXPECT_TRUE(DataRecord.Section.empty());
     EXPECT_EQ(PutInt("S", "K", 1), -1);
     EXPECT_TRUE(FolderListing(dir_).empty());
+}
+
+// An independent FNV-1a of the bytes, as the check line holds it.
+std::string CheckLineOf(const std::string& body) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : body) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    char line[32];
+    std::snprintf(line, sizeof line, "#check %016llx\n", static_cast<unsigned long long>(h));
+    return line;
+}
+
+// The check covers every byte of the file as saved, also where the reader decodes a line in
+// place (escapes), skips it (damage, blank lines) or takes it as the header, with or without an
+// editor's byte-order mark.
+TEST_F(KeyedStoreTest, TheCheckCoversEveryKindOfLineAsWritten) {
+    const std::string lines =
+        "[Sec\\x41]\n"
+        "Plain=t:value\n"
+        "Escaped=t:a\\x42c\\\\d\\te\n"
+        "K\\x3Dey=i:7\n"
+        "\n"
+        "no equals sign here\n"
+        "Crlf=s:1.5\r\n"
+        "Utf8=t:Gr\xC3\xBCn\n";
+    const struct {
+        const char* what;
+        std::string body;
+    } bodies[] = {
+        {"header", "DARVELLO-KEYED-STORE 1\n" + lines},
+        {"byte-order mark and header",
+         "\xEF\xBB\xBF"
+         "DARVELLO-KEYED-STORE 1\n" +
+             lines},
+        {"no header", lines},
+    };
+    const std::string path = PathOf("lines.dks");
+    for (const auto& b : bodies) {
+        WriteBytes(path, b.body + CheckLineOf(b.body));
+        keyedstore::Store store;
+        ASSERT_TRUE(store.OpenRead(path)) << b.what << ": " << store.LastError();
+        EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched) << b.what;
+        EXPECT_EQ(store.SkippedLines(), 1u) << b.what;  // the line without '='
+        std::string text;
+        ASSERT_TRUE(store.GetText("SecA", "Escaped", text)) << b.what;
+        EXPECT_EQ(text, "aBc\\d\te") << b.what;
+        int32_t number = 0;
+        ASSERT_TRUE(store.GetInt("SecA", "K=ey", number)) << b.what;
+        EXPECT_EQ(number, 7) << b.what;
+        // One byte changed anywhere before the check line, in a line of each kind.
+        for (const char* from : {"DARVELLO-KEYED-STORE 1", "\\x41", "value", "\\x42", "\\x3D",
+                                 "no equals", "1.5\r", "\xC3\xBC"}) {
+            const size_t at = b.body.find(from);
+            if (at == std::string::npos) continue;
+            std::string changed = b.body;
+            changed[at + std::strlen(from) - 1] ^= 0x01;
+            WriteBytes(path, changed + CheckLineOf(b.body));
+            ASSERT_TRUE(store.OpenRead(path)) << b.what << " " << from;
+            EXPECT_EQ(store.Check(), keyedstore::CheckState::Mismatched) << b.what << " " << from;
+        }
+    }
+}
+
+// A section reader gives the answers of the store's own look-ups, whatever order the keys are
+// asked in, for keys that are missing, stored twice or of another value type, and for a section
+// the file lacks; after the store opens another file it reads that file.
+TEST_F(KeyedStoreTest, ASectionReaderAnswersAsTheStore) {
+    const std::string path = PathOf("sections.dks");
+    WriteBytes(path,
+               "DARVELLO-KEYED-STORE 1\n"
+               "[A]\nOne=i:1\nTwo=s:2.5\nName=t: 12 \nOne=i:11\nWord=t:abc\n"
+               "[B]\nOne=i:100\n");
+    keyedstore::Store store;
+    ASSERT_TRUE(store.OpenRead(path));
+    const std::vector<std::string> keys = {"One", "Two", "Name", "Word", "Gone", "one", ""};
+    for (const char* section : {"A", "B", "C"}) {
+        for (bool reversed : {false, true}) {
+            keyedstore::SectionReader reader(store, section);
+            std::vector<std::string> order = keys;
+            if (reversed) std::reverse(order.begin(), order.end());
+            for (const std::string& key : order) {
+                const std::string where = std::string(section) + "/" + key;
+                std::string text = "kept", expectText = "kept";
+                int32_t number = -9, expectNumber = -9;
+                float single = -9.0f, expectSingle = -9.0f;
+                EXPECT_EQ(reader.GetText(key, text), store.GetText(section, key, expectText))
+                    << where;
+                EXPECT_EQ(text, expectText) << where;
+                EXPECT_EQ(reader.GetInt(key, number), store.GetInt(section, key, expectNumber))
+                    << where;
+                EXPECT_EQ(number, expectNumber) << where;
+                EXPECT_EQ(reader.GetSingle(key, single),
+                          store.GetSingle(section, key, expectSingle))
+                    << where;
+                EXPECT_EQ(std::bit_cast<uint32_t>(single), std::bit_cast<uint32_t>(expectSingle))
+                    << where;
+            }
+        }
+    }
+    // The later of a key's two lines, a text read as a number.
+    keyedstore::SectionReader a(store, "A");
+    int32_t number = 0;
+    ASSERT_TRUE(a.GetInt("One", number));
+    EXPECT_EQ(number, 11);
+    ASSERT_TRUE(a.GetInt("Name", number));
+    EXPECT_EQ(number, 12);
+    // Another file opened through the same store: the reader finds its section there.
+    const std::string other = PathOf("other.dks");
+    WriteBytes(other, "DARVELLO-KEYED-STORE 1\n[B]\nZero=i:0\n[A]\nOne=i:21\n");
+    ASSERT_TRUE(store.OpenRead(other));
+    ASSERT_TRUE(a.GetInt("One", number));
+    EXPECT_EQ(number, 21);
+    EXPECT_FALSE(a.GetInt("Two", number));
+    store.Discard();
+    EXPECT_FALSE(a.GetInt("One", number));
+}
+
+// Section writers write the same file as the store's own writes, byte for byte: sections in
+// the order of their first write (a writer that writes nothing adds no section), a key written
+// twice in the place of its first write, writers of two sections taking turns.
+TEST_F(KeyedStoreTest, SectionWritersWriteTheSameFileAsTheStore) {
+    const std::string byStore = PathOf("store.dks");
+    const std::string byWriters = PathOf("writers.dks");
+    {
+        keyedstore::Store store;
+        ASSERT_TRUE(store.OpenWrite(byStore));
+        EXPECT_TRUE(store.PutInt("B", "One", 1));
+        EXPECT_TRUE(store.PutText("A", "Name", "x\ty"));
+        EXPECT_TRUE(store.PutSingle("B", "Two", 0.1f));
+        EXPECT_TRUE(store.PutInt("B", "One", 2));
+        EXPECT_TRUE(store.PutText("A", "Name", "z"));
+        EXPECT_TRUE(store.PutInt("A", "", -5));
+        ASSERT_TRUE(store.Close()) << store.LastError();
+    }
+    {
+        keyedstore::Store store;
+        ASSERT_TRUE(store.OpenWrite(byWriters));
+        keyedstore::SectionWriter unused(store, "C");
+        keyedstore::SectionWriter a(store, "A");
+        keyedstore::SectionWriter b(store, "B");
+        EXPECT_TRUE(b.PutInt("One", 1));
+        EXPECT_TRUE(a.PutText("Name", "x\ty"));
+        EXPECT_TRUE(b.PutSingle("Two", 0.1f));
+        EXPECT_TRUE(b.PutInt("One", 2));
+        EXPECT_TRUE(a.PutText("Name", "z"));
+        EXPECT_TRUE(a.PutInt("", -5));
+        ASSERT_TRUE(store.Close()) << store.LastError();
+    }
+    EXPECT_EQ(ReadBytes(byWriters), ReadBytes(byStore));
+    EXPECT_NE(ReadBytes(byStore).find("[B]\nOne=i:2\nTwo=s:0.1\n\n[A]\nName=t:z\n=i:-5\n"),
+              std::string::npos)
+        << ReadBytes(byStore);
+
+    // With no file open for writing a writer fails as the store does; after the store opens a
+    // file, the same writer writes into it.
+    keyedstore::Store store;
+    keyedstore::SectionWriter w(store, "S");
+    EXPECT_FALSE(w.PutInt("K", 1));
+    EXPECT_FALSE(store.LastError().empty());
+    ASSERT_TRUE(store.OpenWrite(PathOf("first.dks")));
+    EXPECT_TRUE(w.PutInt("K", 2));
+    store.Discard();
+    ASSERT_TRUE(store.OpenWrite(PathOf("second.dks")));
+    EXPECT_TRUE(w.PutInt("K", 3));
+    ASSERT_TRUE(store.Close());
+    ASSERT_TRUE(store.OpenRead(PathOf("second.dks")));
+    int32_t v = 0;
+    ASSERT_TRUE(store.GetInt("S", "K", v));
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(store.Size(), 1u);
+    EXPECT_FALSE(fs::exists(dir_ / "first.dks"));
+}
+
+// Whole numbers are written and read without the general number routines; the text must be
+// exactly theirs: every whole single of up to five digits, both zeros, and the texts around the
+// limits of the short reading.
+TEST_F(KeyedStoreTest, WholeNumbersReadAndWriteAsTheGeneralRoutinesDo) {
+    using keyedstore::detail::AppendSingle;
+    using keyedstore::detail::ParseInt;
+    using keyedstore::detail::ParseSingle;
+    auto general = [](float v) {
+        char buf[32];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    };
+    auto written = [](float v) {
+        char buf[keyedstore::detail::kSingleBound];
+        return std::string(buf, AppendSingle(buf, v));
+    };
+    for (int32_t i = -100001; i <= 100001; ++i) {
+        const float v = static_cast<float>(i);
+        ASSERT_EQ(written(v), general(v)) << i;
+    }
+    for (float v : {-0.0f, 0.0f, 0.5f, -99999.5f, 1e5f, 1e6f, 16777216.0f, 3e9f, -3e9f})
+        EXPECT_EQ(written(v), general(v)) << v;
+
+    std::vector<std::string> texts = {"0",           "-0",         "000",        "-000",
+                                      "007",         "-",          "",           "+1",
+                                      " 1",          "1 ",         "1.5",        "1e3",
+                                      "9999999",     "-9999999",   "10000000",   "-10000000",
+                                      "16777217",    "123456789",  "-123456789", "999999999",
+                                      "1234567890",  "2147483647", "2147483648", "-2147483648",
+                                      "-2147483649", "12a",        "0x10",       "--1"};
+    for (int32_t i = -2000; i <= 2000; i += 7) texts.push_back(std::to_string(i * 4099));
+    for (const std::string& t : texts) {
+        const char* end = t.data() + t.size();
+        int32_t i = -1, iGeneral = -1;
+        const auto ri = std::from_chars(t.data(), end, iGeneral);
+        const bool intOk = !t.empty() && ri.ec == std::errc() && ri.ptr == end;
+        EXPECT_EQ(ParseInt(t, i), intOk) << t;
+        if (intOk) {
+            EXPECT_EQ(i, iGeneral) << t;
+        }
+        float f = -1.0f, fGeneral = -1.0f;
+        const auto rf = std::from_chars(t.data(), end, fGeneral);
+        const bool singleOk = !t.empty() && rf.ec == std::errc() && rf.ptr == end;
+        EXPECT_EQ(ParseSingle(t, f), singleOk) << t;
+        if (singleOk) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(fGeneral)) << t;
+        }
+    }
 }
 
 }  // namespace

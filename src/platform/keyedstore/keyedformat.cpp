@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/keyedstore/keyedstore.h"
@@ -127,6 +128,14 @@ char* AppendEscaped(char* out, std::string_view s, EscapeKind kind) {
 }
 
 char* AppendSingle(char* out, float v) {
+    // A whole number of at most five digits is its digits: they are never longer than the
+    // exponent form ("1e+04" ties with "10000", and a tie is written without exponent). -0
+    // keeps its sign through to_chars.
+    if (v > -100000.0f && v < 100000.0f) {
+        const auto whole = static_cast<int32_t>(v);
+        if (static_cast<float>(whole) == v && (whole != 0 || !std::signbit(v)))
+            return AppendInt(out, whole);
+    }
     return std::to_chars(out, out + kSingleBound, v).ptr;
 }
 
@@ -178,7 +187,27 @@ ptrdiff_t UnescapeInPlace(char* p, size_t n) {
     return static_cast<ptrdiff_t>(o);
 }
 
+namespace {
+
+// The value of up to nine decimal digits after an optional '-' (no other byte), the common
+// number of a file, without the general parser; false for anything else.
+bool ShortDecimal(std::string_view s, int32_t& v) {
+    size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() == i || s.size() - i > 9) return false;
+    int32_t r = 0;
+    for (; i < s.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+        if (d > 9) return false;
+        r = r * 10 + static_cast<int32_t>(d);
+    }
+    v = s[0] == '-' ? -r : r;
+    return true;
+}
+
+}  // namespace
+
 bool ParseInt(std::string_view s, int32_t& v) {
+    if (ShortDecimal(s, v)) return true;
     const char* end = s.data() + s.size();
     int32_t r = 0;
     const auto res = std::from_chars(s.data(), end, r);
@@ -188,6 +217,13 @@ bool ParseInt(std::string_view s, int32_t& v) {
 }
 
 bool ParseSingle(std::string_view s, float& v) {
+    // Up to seven digits are exact in a single (below 2^24), as the general parser reads them;
+    // "-0" is the negative zero.
+    int32_t whole = 0;
+    if (s.size() <= 8 && ShortDecimal(s, whole) && whole > -10000000 && whole < 10000000) {
+        v = whole == 0 && s[0] == '-' ? -0.0f : static_cast<float>(whole);
+        return true;
+    }
     const char* end = s.data() + s.size();
     float r = 0.0f;
     const auto res = std::from_chars(s.data(), end, r);
@@ -219,7 +255,8 @@ constexpr std::array<bool, 256> kPlainValue = MakePlain(false);
 
 class Parser {
   public:
-    Parser(char* data, size_t n, Table& t) : data_(data), end_(data + n), table_(t) {}
+    Parser(char* data, size_t n, Table& t, uint64_t* check)
+        : data_(data), end_(data + n), table_(t), check_(check), hashedTo_(data) {}
 
     ParseResult Run() {
         char* p = data_;
@@ -236,15 +273,27 @@ class Parser {
                 result_.header = true;
                 result_.version = version;
                 p = nl + 1;
+                HashTo(p);
             }
         }
         // A line break past the end stops every scan below.
         *end_ = '\n';
         while (p < end_) p = FastLine(p);
+        HashTo(end_);
+        if (check_) *check_ = hash_;
         return result_;
     }
 
   private:
+    // Carries the check on to `to` (at most the end): every line is hashed before it is
+    // decoded in place, right after it was scanned, while its bytes are at hand.
+    void HashTo(const char* to) {
+        if (!check_) return;
+        if (to > end_) to = end_;
+        hash_ = CheckHash(hash_, hashedTo_, static_cast<size_t>(to - hashedTo_));
+        hashedTo_ = to;
+    }
+
     char* LineEnd(char* p) const {
         auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end_ - p)));
         return nl ? nl : end_;
@@ -281,6 +330,7 @@ class Parser {
             default:
                 return SlowLine(line);
         }
+        HashTo(r + 1);
         return r + 1;
     }
 
@@ -288,6 +338,7 @@ class Parser {
     char* SlowLine(char* line) {
         char* nl = LineEnd(line);
         char* next = nl + 1;
+        HashTo(next);
         size_t len = static_cast<size_t>(nl - line);
         // Texts never hold a raw CR, so one before the line break comes from
         // a CRLF conversion of the file.
@@ -380,14 +431,17 @@ class Parser {
     char* const data_;
     char* const end_;
     Table& table_;
+    uint64_t* const check_;
+    const char* hashedTo_;
+    uint64_t hash_ = kCheckSeed;
     ParseResult result_;
     uint32_t section_ = Table::kNoSection;
 };
 
 }  // namespace
 
-ParseResult ParseStoreText(char* data, size_t n, Table& t) {
-    return Parser(data, n, t).Run();
+ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check) {
+    return Parser(data, n, t, check).Run();
 }
 
 }  // namespace keyedstore::detail

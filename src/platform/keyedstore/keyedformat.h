@@ -47,9 +47,22 @@ struct ParseResult {
     size_t records = 0;   // record lines read (repeats of a key included)
 };
 
+// The check of a file's content, which its last line holds: the 64-bit FNV-1a hash of every
+// byte before that line, from kCheckSeed.
+inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
+[[gnu::always_inline]] inline uint64_t CheckHash(uint64_t h, const char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
 // Reads store text into t, decoding it in place in data[0, n); entries of t
 // point into data, which must stay alive with t. data[n] must be writable
-// (the parser puts a line break there). Never throws on bad input.
-ParseResult ParseStoreText(char* data, size_t n, Table& t);
+// (the parser puts a line break there). Never throws on bad input. With
+// check, also carries *check on over every byte of data[0, n) as it was
+// before decoding (CheckHash).
+ParseResult ParseStoreText(char* data, size_t n, Table& t, uint64_t* check = nullptr);
 
 }  // namespace keyedstore::detail

@@ -54,17 +54,8 @@ bool DoubleToInt(double d, int32_t& out) {
     return true;
 }
 
-// The check of a file's content: 64-bit FNV-1a of every byte before the
-// check line.
-constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
-
-uint64_t HashBytes(uint64_t h, const char* p, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(p[i]);
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
+using detail::CheckHash;
+using detail::kCheckSeed;
 
 constexpr std::string_view kCheckStem = "#check ";
 constexpr size_t kCheckDigits = 16;
@@ -115,10 +106,12 @@ struct Store::Impl {
     std::string lastError;
     size_t skipped = 0;
     CheckState check = CheckState::None;
+    uint64_t generation = 0;  // counts the files let go, so that a section reader sees a change
 
     const char* Base() const { return mode == Mode::Reading ? readBuf.data() : arena.data(); }
 
     void Release() {
+        ++generation;
         writer.Abandon();
         target.clear();
         table.Clear();
@@ -142,13 +135,13 @@ struct Store::Impl {
         size_t checkStart = 0;
         uint64_t checkValue = 0;
         check = CheckState::None;
-        if (FindCheckLine(readBuf.data(), n, checkStart, checkValue)) {
-            check = HashBytes(kCheckSeed, readBuf.data(), checkStart) == checkValue
-                        ? CheckState::Matched
-                        : CheckState::Mismatched;
-            n = checkStart;
-        }
-        const detail::ParseResult r = detail::ParseStoreText(readBuf.data(), n, table);
+        const bool hasCheck = FindCheckLine(readBuf.data(), n, checkStart, checkValue);
+        if (hasCheck) n = checkStart;
+        // The parser hashes each line before it decodes it, so that the check runs alongside.
+        uint64_t hash = kCheckSeed;
+        const detail::ParseResult r =
+            detail::ParseStoreText(readBuf.data(), n, table, hasCheck ? &hash : nullptr);
+        if (hasCheck) check = hash == checkValue ? CheckState::Matched : CheckState::Mismatched;
         skipped = r.skipped;
         if (!r.header && r.records == 0) {
             Release();
@@ -164,7 +157,10 @@ struct Store::Impl {
     }
 
     // Finds or adds the entry to write; nullptr when writing is not possible.
-    Entry* Slot(std::string_view section, std::string_view key, size_t textLen) {
+    // sectionId, when given, is a writer's own memory of the section's id (kNoSection until
+    // its first write), so that the keys of one record find their section once.
+    Entry* Slot(std::string_view section, std::string_view key, size_t textLen,
+                uint32_t* sectionId = nullptr) {
         if (mode != Mode::Writing) {
             Fail("No data file is open for writing.");
             return nullptr;
@@ -177,7 +173,11 @@ struct Store::Impl {
         }
         try {
             arena.Reserve(key.size());  // a new entry's key then always lands
-            const uint32_t id = table.SectionId(section, true);
+            uint32_t id = sectionId ? *sectionId : Table::kNoSection;
+            if (id == Table::kNoSection) {
+                id = table.SectionId(section, true);
+                if (sectionId) *sectionId = id;
+            }
             bool inserted = false;
             Entry& e = table.FindOrAdd(arena.data(), id, key, inserted);
             if (inserted) {
@@ -194,6 +194,41 @@ struct Store::Impl {
             Fail("Not enough memory to save " + Quoted(target) + ".");
             return nullptr;
         }
+    }
+
+    bool PutText(std::string_view section, std::string_view key, std::string_view value,
+                 uint32_t* sectionId) {
+        Entry* e = Slot(section, key, value.size(), sectionId);
+        if (!e) return false;
+        try {
+            const auto offset = static_cast<uint32_t>(arena.size());
+            arena.Append(value);
+            e->type = kValueText;
+            e->textOff = offset;
+            e->textLen = static_cast<uint32_t>(value.size());
+        } catch (const std::bad_alloc&) {
+            failed = true;
+            return Fail("Not enough memory to save " + Quoted(target) + ".");
+        }
+        return true;
+    }
+
+    bool PutInt(std::string_view section, std::string_view key, int32_t value,
+                uint32_t* sectionId) {
+        Entry* e = Slot(section, key, 0, sectionId);
+        if (!e) return false;
+        e->type = kValueInteger;
+        e->intValue = value;
+        return true;
+    }
+
+    bool PutSingle(std::string_view section, std::string_view key, float value,
+                   uint32_t* sectionId) {
+        Entry* e = Slot(section, key, 0, sectionId);
+        if (!e) return false;
+        e->type = kValueSingle;
+        e->singleValue = value;
+        return true;
     }
 
     bool Save();
@@ -312,36 +347,15 @@ bool Store::IsWriting() const {
 }
 
 bool Store::PutText(std::string_view section, std::string_view key, std::string_view value) {
-    Impl& d = *d_;
-    Entry* e = d.Slot(section, key, value.size());
-    if (!e) return false;
-    try {
-        const auto offset = static_cast<uint32_t>(d.arena.size());
-        d.arena.Append(value);
-        e->type = kValueText;
-        e->textOff = offset;
-        e->textLen = static_cast<uint32_t>(value.size());
-    } catch (const std::bad_alloc&) {
-        d.failed = true;
-        return d.Fail("Not enough memory to save " + Quoted(d.target) + ".");
-    }
-    return true;
+    return d_->PutText(section, key, value, nullptr);
 }
 
 bool Store::PutInt(std::string_view section, std::string_view key, int32_t value) {
-    Entry* e = d_->Slot(section, key, 0);
-    if (!e) return false;
-    e->type = kValueInteger;
-    e->intValue = value;
-    return true;
+    return d_->PutInt(section, key, value, nullptr);
 }
 
 bool Store::PutSingle(std::string_view section, std::string_view key, float value) {
-    Entry* e = d_->Slot(section, key, 0);
-    if (!e) return false;
-    e->type = kValueSingle;
-    e->singleValue = value;
-    return true;
+    return d_->PutSingle(section, key, value, nullptr);
 }
 
 bool Store::Put(const DataFileRecord& rec) {
@@ -363,13 +377,15 @@ bool Store::Put(const DataFileRecord& rec) {
     return d.Fail(message);
 }
 
-bool Store::GetText(std::string_view section, std::string_view key, std::string& out) const {
-    const Entry* e = d_->Lookup(section, key);
+namespace {
+
+// The value of an entry as each value type (the conversions GetData documents).
+[[gnu::always_inline]] inline bool EntryText(const char* base, const Entry* e, std::string& out) {
     if (!e) return false;
     char buf[detail::kSingleBound];
     switch (e->type) {
         case kValueText:
-            out.assign(d_->Base() + e->textOff, e->textLen);
+            out.assign(base + e->textOff, e->textLen);
             return true;
         case kValueInteger:
             out.assign(buf, detail::AppendInt(buf, e->intValue));
@@ -381,8 +397,7 @@ bool Store::GetText(std::string_view section, std::string_view key, std::string&
     return false;
 }
 
-bool Store::GetInt(std::string_view section, std::string_view key, int32_t& out) const {
-    const Entry* e = d_->Lookup(section, key);
+[[gnu::always_inline]] inline bool EntryInt(const char* base, const Entry* e, int32_t& out) {
     if (!e) return false;
     switch (e->type) {
         case kValueInteger:
@@ -391,7 +406,7 @@ bool Store::GetInt(std::string_view section, std::string_view key, int32_t& out)
         case kValueSingle:
             return SingleToInt(e->singleValue, out);
         case kValueText: {
-            const std::string_view t = TrimBlanks({d_->Base() + e->textOff, e->textLen});
+            const std::string_view t = TrimBlanks({base + e->textOff, e->textLen});
             if (detail::ParseInt(t, out)) return true;
             // A text with a fraction or an exponent is rounded from its full
             // value: through a Single, 16777217.0 would read as 16777216.
@@ -402,8 +417,7 @@ bool Store::GetInt(std::string_view section, std::string_view key, int32_t& out)
     return false;
 }
 
-bool Store::GetSingle(std::string_view section, std::string_view key, float& out) const {
-    const Entry* e = d_->Lookup(section, key);
+[[gnu::always_inline]] inline bool EntrySingle(const char* base, const Entry* e, float& out) {
     if (!e) return false;
     switch (e->type) {
         case kValueSingle:
@@ -413,9 +427,81 @@ bool Store::GetSingle(std::string_view section, std::string_view key, float& out
             out = static_cast<float>(e->intValue);
             return true;
         case kValueText:
-            return detail::ParseSingle(TrimBlanks({d_->Base() + e->textOff, e->textLen}), out);
+            return detail::ParseSingle(TrimBlanks({base + e->textOff, e->textLen}), out);
     }
     return false;
+}
+
+}  // namespace
+
+bool Store::GetText(std::string_view section, std::string_view key, std::string& out) const {
+    return EntryText(d_->Base(), d_->Lookup(section, key), out);
+}
+
+bool Store::GetInt(std::string_view section, std::string_view key, int32_t& out) const {
+    return EntryInt(d_->Base(), d_->Lookup(section, key), out);
+}
+
+bool Store::GetSingle(std::string_view section, std::string_view key, float& out) const {
+    return EntrySingle(d_->Base(), d_->Lookup(section, key), out);
+}
+
+SectionReader::SectionReader(Store& store, std::string_view section)
+    : d_(store.d_.get()), name_(section) {
+    Find();
+}
+
+void SectionReader::Find() {
+    generation_ = d_->generation;
+    cursor_ = 0;
+    section_ = d_->mode == Store::Impl::Mode::Closed ? Table::kNoSection
+                                                     : d_->table.SectionId(name_, false);
+}
+
+[[gnu::always_inline]] inline const void* SectionReader::Entry(std::string_view key) {
+    // Another file opened since (by a step of the reader's caller): find the section again.
+    if (generation_ != d_->generation) Find();
+    if (section_ == Table::kNoSection) return nullptr;
+    return d_->table.FindIn(d_->Base(), section_, key, cursor_);
+}
+
+SectionWriter::SectionWriter(Store& store, std::string_view section)
+    : d_(store.d_.get()), name_(section), generation_(d_->generation) {}
+
+uint32_t* SectionWriter::Id() {
+    // Another file opened since: the section is found (or added) again.
+    if (generation_ != d_->generation) {
+        generation_ = d_->generation;
+        section_ = Table::kNoSection;
+    }
+    return &section_;
+}
+
+bool SectionWriter::PutText(std::string_view key, std::string_view value) {
+    return d_->PutText(name_, key, value, Id());
+}
+
+bool SectionWriter::PutInt(std::string_view key, int32_t value) {
+    return d_->PutInt(name_, key, value, Id());
+}
+
+bool SectionWriter::PutSingle(std::string_view key, float value) {
+    return d_->PutSingle(name_, key, value, Id());
+}
+
+bool SectionReader::GetText(std::string_view key, std::string& out) {
+    const auto* e = static_cast<const detail::Entry*>(Entry(key));
+    return EntryText(d_->Base(), e, out);
+}
+
+bool SectionReader::GetInt(std::string_view key, int32_t& out) {
+    const auto* e = static_cast<const detail::Entry*>(Entry(key));
+    return EntryInt(d_->Base(), e, out);
+}
+
+bool SectionReader::GetSingle(std::string_view key, float& out) {
+    const auto* e = static_cast<const detail::Entry*>(Entry(key));
+    return EntrySingle(d_->Base(), e, out);
 }
 
 bool Store::Get(DataFileRecord& rec) const {
@@ -452,10 +538,18 @@ bool Store::Impl::Save() {
     detail::Block buf(size_t{4} << 20);
     size_t used = 0;
     uint64_t hash = kCheckSeed;
+    // Bytes of the buffer already in the check: each line is hashed as soon as it is written,
+    // so that the hash, a chain of dependent steps, runs alongside the writing of the next line.
+    size_t hashed = 0;
+    auto hashLines = [&]() {
+        hash = CheckHash(hash, buf.data() + hashed, used - hashed);
+        hashed = used;
+    };
     auto flush = [&]() {
-        hash = HashBytes(hash, buf.data(), used);
+        hashLines();
         const bool ok = writer.Write(buf.data(), used);
         used = 0;
+        hashed = 0;
         return ok;
     };
     // Room for n more bytes in the buffer.
@@ -512,6 +606,7 @@ bool Store::Impl::Save() {
         }
         *p++ = '\n';
         used = static_cast<size_t>(p - buf.data());
+        hashLines();
     }
     if (!flush()) return failed();
     char checkLine[64];

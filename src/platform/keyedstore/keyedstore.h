@@ -114,6 +114,9 @@ void ResetKeyedStore();
 
 namespace keyedstore {
 
+class SectionReader;
+class SectionWriter;
+
 // What the check line of the file read last says.
 enum class CheckState { None, Matched, Mismatched };
 
@@ -161,8 +164,53 @@ class Store {
     size_t Size() const;
 
   private:
+    friend class SectionReader;
+    friend class SectionWriter;
     struct Impl;
     std::unique_ptr<Impl> d_;
+};
+
+// The keys of one section written one after another (the keys of a record) to the store's file
+// being written: the section is found once, when the first key is written. Answers and failures
+// as the store's Put* for the same section and key. The section name must outlive the writer.
+class SectionWriter {
+  public:
+    SectionWriter(Store& store, std::string_view section);
+
+    bool PutText(std::string_view key, std::string_view value);
+    bool PutInt(std::string_view key, int32_t value);
+    bool PutSingle(std::string_view key, float value);
+
+  private:
+    uint32_t* Id();
+
+    Store::Impl* d_;
+    std::string_view name_;
+    uint64_t generation_ = 0;
+    uint32_t section_ = UINT32_MAX;  // not found yet
+};
+
+// The keys of one section of a store's open file, asked for one after another (the keys of a
+// record): the section is found once, and a key that follows the one found before in the file
+// is found without a look-up. Answers as the store's Get* for the same section and key, also
+// after the store opened another file. The section name must outlive the reader.
+class SectionReader {
+  public:
+    SectionReader(Store& store, std::string_view section);
+
+    bool GetText(std::string_view key, std::string& out);
+    bool GetInt(std::string_view key, int32_t& out);
+    bool GetSingle(std::string_view key, float& out);
+
+  private:
+    void Find();
+    const void* Entry(std::string_view key);
+
+    Store::Impl* d_;
+    std::string_view name_;
+    uint64_t generation_ = 0;
+    uint32_t section_ = 0;
+    size_t cursor_ = 0;
 };
 
 // The steps of a save, for tests that make one of them fail.

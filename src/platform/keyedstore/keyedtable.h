@@ -2,6 +2,9 @@
 // The in-memory table of a keyed store: one entry per section and key, held
 // in insertion order, with a small open-addressing index per section.
 //
+// The small helpers every record passes through are always inlined (the program is built at
+// -O1, which inlines only what is asked for).
+//
 // Key and text bytes are not owned by the entries: they live in one byte
 // block (the file as read, decoded in place, or the arena of a file being
 // written) and entries hold offsets into it, so a million records cost a
@@ -19,13 +22,13 @@
 
 namespace keyedstore::detail {
 
-inline uint64_t Mix(uint64_t a, uint64_t b) {
+[[gnu::always_inline]] inline uint64_t Mix(uint64_t a, uint64_t b) {
     const __uint128_t r = static_cast<__uint128_t>(a) * b;
     return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
 }
 
 // A fast 64-bit hash for short names (8 bytes per step).
-inline uint64_t HashBytes(const char* p, size_t n, uint64_t seed) {
+[[gnu::always_inline]] inline uint64_t HashBytes(const char* p, size_t n, uint64_t seed) {
     constexpr uint64_t kA = 0xa0761d6478bd642full;
     constexpr uint64_t kB = 0xe7037ed1a0b428dbull;
     uint64_t h = seed ^ (n * 0x9e3779b97f4a7c15ull);
@@ -52,7 +55,7 @@ inline uint64_t HashBytes(const char* p, size_t n, uint64_t seed) {
 }
 
 // Equality of two byte runs of length n, inline for short names.
-inline bool SameBytes(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
     if (n >= 8) {
         if (n > 16) return std::memcmp(a, b, n) == 0;
         uint64_t a0, a1, b0, b1;
@@ -75,7 +78,7 @@ inline bool SameBytes(const char* a, const char* b, size_t n) {
     return true;
 }
 
-inline bool SameText(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
@@ -110,8 +113,10 @@ class BlockList {
   public:
     static constexpr size_t kBlock = size_t{1} << Shift;
 
-    T& operator[](size_t i) { return blocks_[i >> Shift][i & (kBlock - 1)]; }
-    const T& operator[](size_t i) const { return blocks_[i >> Shift][i & (kBlock - 1)]; }
+    [[gnu::always_inline]] T& operator[](size_t i) { return blocks_[i >> Shift][i & (kBlock - 1)]; }
+    [[gnu::always_inline]] const T& operator[](size_t i) const {
+        return blocks_[i >> Shift][i & (kBlock - 1)];
+    }
     size_t size() const { return size_; }
     T& Append(Pool& pool) {
         if ((size_ & (kBlock - 1)) == 0 && (size_ >> Shift) == blocks_.size())
@@ -228,6 +233,31 @@ class Table {
         return e;
     }
 
+    // Finds an entry of a section known by its id; cursor is the caller's own hint (the entry
+    // after the last it found), so that readers of different sections do not disturb each other.
+    [[gnu::always_inline]] const Entry* FindIn(const char* base, uint32_t section,
+                                               std::string_view key, size_t& cursor) {
+        if (cursor < entries_.size()) {
+            const Entry& e = entries_[cursor];
+            if (e.section == section && KeyIs(base, e, key)) {
+                ++cursor;
+                return &e;
+            }
+        }
+        const Section& s = sections_[section];
+        if (s.capacity == 0) return nullptr;
+        const size_t mask = s.capacity - 1;
+        for (size_t i = HashBytes(key.data(), key.size(), 0) & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = s.slots[i];
+            if (slot == 0) return nullptr;
+            const Entry& e = entries_[slot - 1];
+            if (KeyIs(base, e, key)) {
+                cursor = slot;
+                return &e;
+            }
+        }
+    }
+
     const EntryList& Entries() const { return entries_; }
     size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
@@ -242,7 +272,8 @@ class Table {
         return id;
     }
 
-    static bool KeyIs(const char* base, const Entry& e, std::string_view key) {
+    [[gnu::always_inline]] static bool KeyIs(const char* base, const Entry& e,
+                                             std::string_view key) {
         return e.keyLen == key.size() && SameBytes(base + e.keyOff, key.data(), key.size());
     }
 
