@@ -26,6 +26,16 @@ inline int DifferentPixels(const QImage& a, const QImage& b) {
     return n;
 }
 
+// The number of pixels whose colours differ, their alpha left out; -1 when the sizes differ.
+inline int DifferentColours(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return n;
+}
+
 // One picture of captioned tiles, four to a row, filled one tile at a time and then written
 // as a test image.
 class PictureGallery {

@@ -189,18 +189,10 @@ class Table {
         }
         const uint32_t id = SectionId(section, false);
         if (id == kNoSection) return nullptr;
-        const Section& s = sections_[id];
-        if (s.capacity == 0) return nullptr;
-        const size_t mask = s.capacity - 1;
-        for (size_t i = HashBytes(key.data(), key.size(), 0) & mask;; i = (i + 1) & mask) {
-            const uint32_t slot = s.slots[i];
-            if (slot == 0) return nullptr;
-            const Entry& e = entries_[slot - 1];
-            if (KeyIs(base, e, key)) {
-                hint_ = slot;
-                return &e;
-            }
-        }
+        const uint32_t slot = SlotOf(base, sections_[id], key);
+        if (slot == 0) return nullptr;
+        hint_ = slot;
+        return &entries_[slot - 1];
     }
 
     // Finds the entry of section and key or appends a new one (its keyOff and
@@ -244,17 +236,20 @@ class Table {
                 return &e;
             }
         }
-        const Section& s = sections_[section];
-        if (s.capacity == 0) return nullptr;
+        const uint32_t slot = SlotOf(base, sections_[section], key);
+        if (slot == 0) return nullptr;
+        cursor = slot;
+        return &entries_[slot - 1];
+    }
+
+    // The slot (entry index + 1) of the key in a section's hash index; 0 when it has none.
+    [[gnu::always_inline]] uint32_t SlotOf(const char* base, const Section& s,
+                                           std::string_view key) const {
+        if (s.capacity == 0) return 0;
         const size_t mask = s.capacity - 1;
         for (size_t i = HashBytes(key.data(), key.size(), 0) & mask;; i = (i + 1) & mask) {
             const uint32_t slot = s.slots[i];
-            if (slot == 0) return nullptr;
-            const Entry& e = entries_[slot - 1];
-            if (KeyIs(base, e, key)) {
-                cursor = slot;
-                return &e;
-            }
+            if (slot == 0 || KeyIs(base, entries_[slot - 1], key)) return slot;
         }
     }
 

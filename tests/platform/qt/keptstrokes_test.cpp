@@ -56,15 +56,6 @@ QImage Noise(int w, int h) {
     return image;
 }
 
-int CountDifferences(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++count;
-    return count;
-}
-
 void NoSmoothing(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -169,8 +160,8 @@ TEST(KeptStrokes, SetsThePaintersPixelsWhereverAShapeIsDrawnAgain) {
     onPainted.end();
     EXPECT_LT(keepable, 78 * shapes.size());  // the strokes off the picture were painted
     EXPECT_LE(strokes.Learnt(), strokes.Size());
-    EXPECT_GT(CountDifferences(kept, Noise(kWide, kHigh)), 100000);
-    EXPECT_EQ(CountDifferences(kept, painted), 0);
+    EXPECT_GT(DifferentColours(kept, Noise(kWide, kHigh)), 100000);
+    EXPECT_EQ(DifferentColours(kept, painted), 0);
 }
 
 // Whole ellipses, filled and outlined, one pixel wide too, against the painter's path.
@@ -236,8 +227,8 @@ TEST(KeptStrokes, SetsThePaintersPixelsOfEllipsesWhereverTheyAreDrawnAgain) {
     for (const int edge : {256, 512, 1024}) drawAt(QPoint(edge, std::min(edge, kHigh - 50)));
     onKept.end();
     onPainted.end();
-    EXPECT_GT(CountDifferences(kept, Noise(kWide, kHigh)), 100000);
-    EXPECT_EQ(CountDifferences(kept, painted), 0);
+    EXPECT_GT(DifferentColours(kept, Noise(kWide, kHigh)), 100000);
+    EXPECT_EQ(DifferentColours(kept, painted), 0);
 }
 
 TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
@@ -460,8 +451,8 @@ TEST(QImageSurfaceStraightPixels, CopyPenFiguresMatchTheGeneralPath) {
         dc.SelectClipRgn(whole);
         c.draw(*straight);
         c.draw(*general);
-        EXPECT_GT(CountDifferences(straight->Image(), background), 50);
-        EXPECT_EQ(CountDifferences(straight->Image(), general->Image()), 0);
+        EXPECT_GT(DifferentColours(straight->Image(), background), 50);
+        EXPECT_EQ(DifferentColours(straight->Image(), general->Image()), 0);
         dc.SelectClipRgn(0);
         dc.DeleteObject(whole);
     }
@@ -493,9 +484,9 @@ TEST(QImageSurfacePixels, HalfWayPointsGoToThePixelAfter) {
         s->PSet(c.x, c.y, 0x0000FF);
         const QImage& image = s->Image();
         if (c.pixel.x() < 0) {
-            EXPECT_EQ(CountDifferences(image, white), 0);
+            EXPECT_EQ(DifferentColours(image, white), 0);
         } else {
-            EXPECT_EQ(CountDifferences(image, white), 1);
+            EXPECT_EQ(DifferentColours(image, white), 1);
             EXPECT_EQ(image.pixel(c.pixel) & 0xFFFFFF, 0xFF0000u);
         }
     }

@@ -34,15 +34,6 @@ int ErrorNumber(const std::function<void()>& action) {
     return 0;
 }
 
-int CountDifferences(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++count;
-    return count;
-}
-
 // The box holding every pixel that differs between two images.
 QRect DifferenceBounds(const QImage& a, const QImage& b) {
     QRect bounds;
@@ -256,9 +247,9 @@ TEST(QImageSurfaceXor, DrawingAnyFigureTwiceInXorRestoresEveryPixel) {
         s->SetForeColor(0x3366CC);
         s->SetDrawMode(Surface::vbXorPen);
         figure.draw(*s);
-        EXPECT_GT(CountDifferences(before, s->Image()), 20) << "nothing was drawn";
+        EXPECT_GT(DifferentColours(before, s->Image()), 20) << "nothing was drawn";
         figure.draw(*s);
-        EXPECT_EQ(CountDifferences(before, s->Image()), 0);
+        EXPECT_EQ(DifferentColours(before, s->Image()), 0);
     }
 }
 
@@ -277,7 +268,7 @@ TEST(QImageSurfaceXor, XorCombinesEachPixelOfAFigureOnce) {
         xored->SetDrawMode(Surface::vbXorPen);
         figure.draw(*copy);
         figure.draw(*xored);
-        EXPECT_EQ(CountDifferences(copy->Image(), xored->Image()), 0);
+        EXPECT_EQ(DifferentColours(copy->Image(), xored->Image()), 0);
     }
 }
 
@@ -337,7 +328,7 @@ TEST(QImageSurfaceCopy, LinesAndBoxesPutTheirColourOnTheirPixels) {
     EXPECT_EQ(s->Point(60, 80), 0x000000);
 
     s->Cls();
-    EXPECT_EQ(CountDifferences(s->Image(), Plain(kW, kH, 0xFFFFFFFF)), 0);
+    EXPECT_EQ(DifferentColours(s->Image(), Plain(kW, kH, 0xFFFFFFFF)), 0);
     EXPECT_EQ(s->CurrentX(), 0);
 }
 
@@ -361,7 +352,7 @@ TEST(QImageSurfaceWindow, MirroredWindowsPlaceFiguresWhereTheirMappingSays) {
         s->Scale(c.x1, c.y1, c.x2, c.y2);
         s->PSet(c.x, c.y, 0x0000FF);
         EXPECT_EQ(qRed(s->Image().pixel(c.px, c.py)), 255);
-        EXPECT_EQ(CountDifferences(s->Image(), Plain(kW, kH, 0xFFFFFFFF)), 1);
+        EXPECT_EQ(DifferentColours(s->Image(), Plain(kW, kH, 0xFFFFFFFF)), 1);
         EXPECT_EQ(s->Point(c.x, c.y), 0x0000FF);
     }
 }
@@ -375,9 +366,9 @@ TEST(QImageSurfaceWindow, TextIsNeverMirroredOnlyItsAnchorIsMapped) {
     reference->SetCurrentY(40);
     reference->Print("Flip? RL");
     const QImage expected = reference->Image().copy();
-    ASSERT_GT(CountDifferences(expected, white), 50);
+    ASSERT_GT(DifferentColours(expected, white), 50);
     // The text is not symmetric, so a mirrored copy would not match.
-    ASSERT_GT(CountDifferences(expected, expected.mirrored(true, false)), 50);
+    ASSERT_GT(DifferentColours(expected, expected.mirrored(true, false)), 50);
 
     struct Case {
         const char* name;
@@ -395,7 +386,7 @@ TEST(QImageSurfaceWindow, TextIsNeverMirroredOnlyItsAnchorIsMapped) {
         s->SetCurrentX(c.anchorX);
         s->SetCurrentY(c.anchorY);
         s->Print("Flip? RL");
-        EXPECT_EQ(CountDifferences(s->Image(), expected), 0);
+        EXPECT_EQ(DifferentColours(s->Image(), expected), 0);
     }
 }
 
@@ -573,8 +564,8 @@ TEST(QImageSurfaceFill, HatchesMatchTheDeviceContextsHatchTwoBelow) {
         const auto region = dc.CreateRectRgn(20, 20, 100, 60);
         const auto brush = dc.CreateHatchBrush(style - 2, 0);
         dc.FillRgn(region, brush);
-        EXPECT_GT(CountDifferences(viaFill->Image(), Plain(kW, kH, 0xFFFFFFFF)), 100);
-        EXPECT_EQ(CountDifferences(viaFill->Image(), viaBrush->Image()), 0);
+        EXPECT_GT(DifferentColours(viaFill->Image(), Plain(kW, kH, 0xFFFFFFFF)), 100);
+        EXPECT_EQ(DifferentColours(viaFill->Image(), viaBrush->Image()), 0);
     }
 
     // The direction of each pattern.
@@ -722,8 +713,8 @@ TEST(QImageSurfaceChain, LeavesThePixelsOfItsLinesDrawnOneByOne) {
         chain->LineChain(*c.points);
         const std::vector<Surface::ChainPoint>& p = *c.points;
         for (size_t i = 1; i < p.size(); ++i) lines->Line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y);
-        EXPECT_GT(CountDifferences(chain->Image(), background), 0);
-        EXPECT_EQ(CountDifferences(chain->Image(), lines->Image()), 0)
+        EXPECT_GT(DifferentColours(chain->Image(), background), 0);
+        EXPECT_EQ(DifferentColours(chain->Image(), lines->Image()), 0)
             << "differences within " << DifferenceBounds(chain->Image(), lines->Image()).x();
         EXPECT_EQ(chain->CurrentX(), lines->CurrentX());
         EXPECT_EQ(chain->CurrentY(), lines->CurrentY());

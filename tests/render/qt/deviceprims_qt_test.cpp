@@ -24,14 +24,6 @@ std::unique_ptr<QImageSurface> WhiteSurface(int w, int h) {
     return s;
 }
 
-int CountDifferences(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++count;
-    return count;
-}
-
 // The box of every pixel that is not white.
 QRect Ink(const QImage& image, QRect within) {
     QRect bounds;
@@ -116,9 +108,9 @@ TEST(DevicePrimsOnScreen, HatchesAreNeverMirroredWithTheWorldWindow) {
     }
     SaveTestImage(images[0], "DevicePrimsOnScreen_Hatches");
     SaveTestImage(images[1], "DevicePrimsOnScreen_HatchesMirroredWindow");
-    EXPECT_EQ(CountDifferences(images[0], images[1]), 0);
+    EXPECT_EQ(DifferentColours(images[0], images[1]), 0);
     // The diagonals are not symmetric, so a mirrored hatch would differ.
-    EXPECT_GT(CountDifferences(images[0], images[0].mirrored(true, false)), 100);
+    EXPECT_GT(DifferentColours(images[0], images[0].mirrored(true, false)), 100);
 }
 
 TEST(DevicePrimsOnScreen, TurnedTextCellsHangFromTheirTopLeftCorner) {
@@ -168,8 +160,8 @@ TEST(DevicePrimsOnScreen, AMirroredFrontViewStillReadsLeftToRight) {
     front->SetCurrentY(30);
     DrawRotatedText(*front, front->hDC(), "DejaVu Sans", 14, "FRONT 1", 0, 0, 1, 0);
     SaveTestImage(front->Image(), "DevicePrimsOnScreen_MirroredFrontViewText");
-    EXPECT_GT(CountDifferences(plain->Image(), WhiteSurface(300, 100)->Image()), 50);
-    EXPECT_EQ(CountDifferences(front->Image(), plain->Image()), 0);
+    EXPECT_GT(DifferentColours(plain->Image(), WhiteSurface(300, 100)->Image()), 50);
+    EXPECT_EQ(DifferentColours(front->Image(), plain->Image()), 0);
 }
 
 TEST(DevicePrimsOnScreen, XorTwiceAndOverdrawInTheBackColourLeaveNoPixel) {
@@ -194,9 +186,9 @@ TEST(DevicePrimsOnScreen, XorTwiceAndOverdrawInTheBackColourLeaveNoPixel) {
     const QImage blank = s->Image().copy();
     draw(*s, 0x000000);
     SaveTestImage(s->Image(), "DevicePrimsOnScreen_Figures");
-    ASSERT_GT(CountDifferences(s->Image(), blank), 2000);
+    ASSERT_GT(DifferentColours(s->Image(), blank), 2000);
     draw(*s, 0xFFFFFF);
-    EXPECT_EQ(CountDifferences(s->Image(), blank), 0) << "overdrawn in white";
+    EXPECT_EQ(DifferentColours(s->Image(), blank), 0) << "overdrawn in white";
 
     // XOR over a busy picture.
     auto x = WhiteSurface(500, 300);
@@ -206,9 +198,9 @@ TEST(DevicePrimsOnScreen, XorTwiceAndOverdrawInTheBackColourLeaveNoPixel) {
     const QImage before = x->Image().copy();
     x->SetDrawMode(Surface::vbXorPen);
     draw(*x, 0x00FF00);
-    ASSERT_GT(CountDifferences(x->Image(), before), 2000);
+    ASSERT_GT(DifferentColours(x->Image(), before), 2000);
     draw(*x, 0x00FF00);
-    EXPECT_EQ(CountDifferences(x->Image(), before), 0) << "drawn twice in XOR";
+    EXPECT_EQ(DifferentColours(x->Image(), before), 0) << "drawn twice in XOR";
 }
 
 }  // namespace
