@@ -130,15 +130,8 @@ QGroupBox* frmGoboAssign::MakePanel(int index, QComboBox*& select, QLineEdit*& m
 }
 
 void frmGoboAssign::FillGoboList(QComboBox* list) {
-    {
-        const QSignalBlocker block(list);
-        list->clear();
-        list->addItem(ResourceText(2495));
-        if (Gobos.IsCreated())
-            for (int32_t i = 1; i <= Gobos.UBound(); ++i)
-                list->addItem(QString::fromStdString(Gobos(i).Alias));
-        list->setCurrentIndex(0);
-    }
+    FillAliasList(list, ResourceText(2495), Gobos.IsCreated() ? Gobos.UBound() : 0,
+                  [](int32_t i) { return Gobos(i).Alias; });
     if (list == ColorSelect)
         ColorSelect_Click();
     else

@@ -133,13 +133,8 @@ void GELAssign::Form_Load() {
 }
 
 void GELAssign::FillGelList(QComboBox* list) {
-    const QSignalBlocker block(list);
-    list->clear();
-    list->addItem(ResourceText(2495));
-    if (Gels.IsCreated())
-        for (int32_t i = 1; i <= Gels.UBound(); ++i)
-            list->addItem(QString::fromStdString(Gels(i).Alias));
-    list->setCurrentIndex(0);
+    FillAliasList(list, ResourceText(2495), Gels.IsCreated() ? Gels.UBound() : 0,
+                  [](int32_t i) { return Gels(i).Alias; });
     if (list == ColorSelect)
         ColorSelect_Click();
     else

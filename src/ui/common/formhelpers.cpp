@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QString>
 #include <QTextEdit>
 #include <cmath>
 
@@ -145,4 +147,13 @@ void PaintColourSwatch(QPushButton* box, uint32_t colour) {
 
 uint32_t SwatchColour(const QPushButton* box) {
     return box->property("colour").toUInt();
+}
+
+void FillAliasList(QComboBox* list, const QString& none, int32_t count,
+                   const std::function<std::string(int32_t)>& alias) {
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItem(none);
+    for (int32_t i = 1; i <= count; ++i) list->addItem(QString::fromStdString(alias(i)));
+    list->setCurrentIndex(0);
 }

@@ -6,8 +6,11 @@
 #include <Qt>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 
+class QComboBox;
+class QString;
 class QPushButton;
 
 class QWidget;
@@ -67,3 +70,8 @@ void ClearEditFields(QWidget* window);
 // A colour button: it shows `colour` (0x00BBGGRR) as its face and keeps it for SwatchColour.
 void PaintColourSwatch(QPushButton* box, uint32_t colour);
 uint32_t SwatchColour(const QPushButton* box);
+
+// A pick list of library entries: `none` first, then the alias of entries 1 to count, the
+// first line chosen; the list's handlers are not told.
+void FillAliasList(QComboBox* list, const QString& none, int32_t count,
+                   const std::function<std::string(int32_t)>& alias);
