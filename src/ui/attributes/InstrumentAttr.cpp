@@ -208,9 +208,7 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
         return static_cast<int16_t>(chosen->data().toInt());
     };
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
-        const QColor c = QColorDialog::getColor(BgrToQColor(start), this, ResourceText(4522));
-        if (!c.isValid()) return std::nullopt;
-        return QColorToBgr(c);
+        return AskColour(this, ResourceText(4522), start);
     };
     ShowExpendablesEditor = [](int) {
         MsgBox("Inventory is not available in this version.", vbOKOnly | vbInformation);

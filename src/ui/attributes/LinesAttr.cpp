@@ -130,9 +130,7 @@ LinesAttr::LinesAttr(QWidget* parent) : QDialog(parent) {
             [this] { ShowHelpTopic(form_.Layout.HelpTopic); });
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
-        const QColor c = QColorDialog::getColor(BgrToQColor(start), this, Q(title));
-        if (!c.isValid()) return std::nullopt;
-        return QColorToBgr(c);
+        return AskColour(this, Q(title), start);
     };
     OpenPositionWindow = [](int32_t position) { OpenPipeAttributes(position); };
 
@@ -653,9 +651,7 @@ void LinesAttr::LayerColour() {
     const VbArray<Layer>& layers = CurrentDrawing == 0 ? SymbolLayers : Layers;
     if (!layers.InRange(index + 1)) return;
     const uint32_t c = layers(index + 1).Color;
-    LineLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                                 .arg(BgrToQColor(c).name(),
-                                      c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+    ShowLayerColour(LineLayer, c);
 }
 
 void LinesAttr::DrawLinePreview() {

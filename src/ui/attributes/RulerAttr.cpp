@@ -285,10 +285,7 @@ void RulerAttr::LayerChosen(int index) {
     if (!filling_) rulerPreview_.Layer = layer;
     if (index >= 0 && Layers.IsCreated() && Layers.InRange(layer)) {
         const uint32_t c = Layers(layer).Color;
-        const QColor back = BgrToQColor(c);
-        RulerLayer->setStyleSheet(
-            QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                .arg(back.name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+        ShowLayerColour(RulerLayer, c);
     }
     if (!filling_) previewItem();
 }

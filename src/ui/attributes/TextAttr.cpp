@@ -249,9 +249,7 @@ void TextAttr::LayerChosen(int index) {
     const int16_t layer = static_cast<int16_t>(index + 1);
     if (index < 0 || !Layers.IsCreated() || !Layers.InRange(layer)) return;
     const uint32_t c = Layers(layer).Color;
-    TextLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                                 .arg(BgrToQColor(c).name(),
-                                      c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+    ShowLayerColour(TextLayer, c);
 }
 
 bool TextAttr::eventFilter(QObject* watched, QEvent* event) {

@@ -61,9 +61,7 @@ frmAccyDisplay::frmAccyDisplay(QWidget* parent) : QDialog(parent) {
         LayerSettings_MouseUp(row, col, rowSel);
     });
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
-        const QColor c = QColorDialog::getColor(BgrToQColor(start), this, ResourceText(4522));
-        if (!c.isValid()) return std::nullopt;
-        return QColorToBgr(c);
+        return AskColour(this, ResourceText(4522), start);
     };
     Form_Load();
 }

@@ -71,10 +71,7 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
     EditHelp->setGeometry(TwipsRect(3500, 3800, 1300, 420));
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
-        const QColor c =
-            QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
-        if (!c.isValid()) return std::nullopt;
-        return QColorToBgr(c);
+        return AskColour(this, QString::fromStdString(title), start);
     };
     connect(ColorBox, &QPushButton::clicked, this, [this] {
         if (const auto c = ChooseColour("Color Selection", SwatchColour(ColorBox)))
@@ -93,10 +90,7 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
         const int k = GraphicLayer->currentIndex() + 1;
         if (!Layers.InRange(k)) return;
         const uint32_t c = Layers(k).Color;
-        GraphicLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                                        .arg(BgrToQColor(c).name(), c < 10
-                                                                        ? QStringLiteral("white")
-                                                                        : QStringLiteral("black")));
+        ShowLayerColour(GraphicLayer, c);
     });
     connect(OKAttr, &QPushButton::clicked, this, [this] {
         try {

@@ -90,10 +90,7 @@ EquipmentAttrWindow::EquipmentAttrWindow(QWidget* parent, bool distro) : QDialog
     HelpButton->setGeometry(TwipsRect(6600, 4000, 1300, 420));
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
-        const QColor c =
-            QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
-        if (!c.isValid()) return std::nullopt;
-        return QColorToBgr(c);
+        return AskColour(this, QString::fromStdString(title), start);
     };
     connect(ColorBox, &QPushButton::clicked, this, [this] {
         if (const auto c = ChooseColour("Color Selection", SwatchColour(ColorBox)))
@@ -176,9 +173,7 @@ void EquipmentAttrWindow::LayerColour() {
     if (!Layers.InRange(k)) return;
     const uint32_t c = Layers(k).Color;
     GraphicLayer->setProperty("colour", static_cast<uint>(c));
-    GraphicLayer->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                                    .arg(BgrToQColor(c).name(), c < 10 ? QStringLiteral("white")
-                                                                       : QStringLiteral("black")));
+    ShowLayerColour(GraphicLayer, c);
 }
 
 void EquipmentAttrWindow::DrawSymbol(int32_t symbol, int16_t angle, uint32_t colour,

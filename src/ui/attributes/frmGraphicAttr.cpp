@@ -181,10 +181,7 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
     GraphicEditHelp = button("GraphicEditHelp", "&Help", 9800, 6050);
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
-        const QColor c =
-            QColorDialog::getColor(BgrToQColor(start), this, QString::fromStdString(title));
-        if (!c.isValid()) return std::nullopt;
-        return QColorToBgr(c);
+        return AskColour(this, QString::fromStdString(title), start);
     };
     connect(GraphicSelect, &QComboBox::currentIndexChanged, this, [this] {
         if (filling_) return;
@@ -197,10 +194,7 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
         const int k = GraphicLayer->currentIndex() + 1;
         if (Layers.InRange(k)) {
             const uint32_t c = Layers(k).Color;
-            GraphicLayer->setStyleSheet(
-                QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-                    .arg(BgrToQColor(c).name(),
-                         c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+            ShowLayerColour(GraphicLayer, c);
         }
         DrawPreview();
     });

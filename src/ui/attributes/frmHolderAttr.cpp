@@ -442,10 +442,7 @@ void frmHolderAttr::LayerChosen(int index) {
     const int16_t layer = static_cast<int16_t>(index + 1);
     if (index < 0 || !Layers.IsCreated() || !Layers.InRange(layer)) return;
     const uint32_t c = Layers(layer).Color;
-    const QColor back = BgrToQColor(c);
-    PipeLayer->setStyleSheet(
-        QStringLiteral("QComboBox { background-color: %1; color: %2; }")
-            .arg(back.name(), c < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+    ShowLayerColour(PipeLayer, c);
 }
 
 void frmHolderAttr::ChangeHolderPreview() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -156,4 +157,16 @@ void FillAliasList(QComboBox* list, const QString& none, int32_t count,
     list->addItem(none);
     for (int32_t i = 1; i <= count; ++i) list->addItem(QString::fromStdString(alias(i)));
     list->setCurrentIndex(0);
+}
+
+std::optional<uint32_t> AskColour(QWidget* parent, const QString& title, uint32_t start) {
+    const QColor c = QColorDialog::getColor(BgrToQColor(start), parent, title);
+    if (!c.isValid()) return std::nullopt;
+    return QColorToBgr(c);
+}
+
+void ShowLayerColour(QComboBox* list, uint32_t colour) {
+    list->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
+                            .arg(BgrToQColor(colour).name(),
+                                 colour < 10 ? QStringLiteral("white") : QStringLiteral("black")));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -70,6 +71,10 @@ void ClearEditFields(QWidget* window);
 // A colour button: it shows `colour` (0x00BBGGRR) as its face and keeps it for SwatchColour.
 void PaintColourSwatch(QPushButton* box, uint32_t colour);
 uint32_t SwatchColour(const QPushButton* box);
+// The colour dialog opened at `start`: the colour chosen (0x00BBGGRR), nothing on Cancel.
+std::optional<uint32_t> AskColour(QWidget* parent, const QString& title, uint32_t start);
+// A layer list painted in its chosen layer's colour, its text white on the darkest colours.
+void ShowLayerColour(QComboBox* list, uint32_t colour);
 
 // A pick list of library entries: `none` first, then the alias of entries 1 to count, the
 // first line chosen; the list's handlers are not told.
