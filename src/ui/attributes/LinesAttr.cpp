@@ -685,17 +685,10 @@ void LinesAttr::DrawLinePreview() {
 }
 
 void LinesAttr::OKLineAttr_Click() {
-    try {
+    ApplyAndClose(this, [this] {
         ReadValues();
-        const std::string error = ApplyLinesAttrForm(form_);
-        if (!error.empty()) {
-            MsgBox(error, vbOKOnly);
-            return;
-        }
-        accept();
-    } catch (const std::exception& e) {
-        ReportEventError(e);
-    }
+        return ApplyLinesAttrForm(form_);
+    });
 }
 
 void LinesAttr::CancelLinesAttr_Click() {

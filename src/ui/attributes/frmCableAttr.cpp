@@ -93,17 +93,10 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
         ShowLayerColour(GraphicLayer, c);
     });
     connect(OKAttr, &QPushButton::clicked, this, [this] {
-        try {
+        ApplyAndClose(this, [this] {
             Read();
-            const std::string error = ApplyCableAttrForm(form_);
-            if (!error.empty()) {
-                MsgBox(error, vbOKOnly);
-                return;
-            }
-            accept();
-        } catch (const std::exception& e) {
-            ReportEventError(e);
-        }
+            return ApplyCableAttrForm(form_);
+        });
     });
     connect(CancelAttr, &QPushButton::clicked, this, [this] { reject(); });
     connect(EditHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(136); });

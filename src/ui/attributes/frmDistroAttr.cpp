@@ -105,17 +105,10 @@ EquipmentAttrWindow::EquipmentAttrWindow(QWidget* parent, bool distro) : QDialog
         if (!filling_) Preview(true);
     });
     connect(OKInstrumentAttr, &QPushButton::clicked, this, [this] {
-        try {
+        ApplyAndClose(this, [this] {
             Read();
-            const std::string error = Apply();
-            if (!error.empty()) {
-                MsgBox(error, vbOKOnly);
-                return;
-            }
-            accept();
-        } catch (const std::exception& e) {
-            ReportEventError(e);
-        }
+            return Apply();
+        });
     });
     connect(CancelInstrumentAttr, &QPushButton::clicked, this, [this] { reject(); });
     connect(HelpButton, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpTopic_); });

@@ -254,17 +254,10 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
         accept();
     });
     connect(OKInstrumentAttr, &QPushButton::clicked, this, [this] {
-        try {
+        ApplyAndClose(this, [this] {
             Read();
-            const std::string error = ApplySymbolAttrForm(form_);
-            if (!error.empty()) {
-                MsgBox(error, vbOKOnly);
-                return;
-            }
-            accept();
-        } catch (const std::exception& e) {
-            ReportEventError(e);
-        }
+            return ApplySymbolAttrForm(form_);
+        });
     });
     connect(CancelInstrumentAttr, &QPushButton::clicked, this, [this] { reject(); });
     connect(GraphicEditHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(6); });

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -169,4 +170,17 @@ void ShowLayerColour(QComboBox* list, uint32_t colour) {
     list->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; color: %2; }")
                             .arg(BgrToQColor(colour).name(),
                                  colour < 10 ? QStringLiteral("white") : QStringLiteral("black")));
+}
+
+void ApplyAndClose(QDialog* window, const std::function<std::string()>& apply) {
+    try {
+        const std::string error = apply();
+        if (!error.empty()) {
+            MsgBox(error, vbOKOnly);
+            return;
+        }
+        window->accept();
+    } catch (const std::exception& e) {
+        ReportEventError(e);
+    }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 class QComboBox;
+class QDialog;
 class QString;
 class QPushButton;
 
@@ -75,6 +76,10 @@ uint32_t SwatchColour(const QPushButton* box);
 std::optional<uint32_t> AskColour(QWidget* parent, const QString& title, uint32_t start);
 // A layer list painted in its chosen layer's colour, its text white on the darkest colours.
 void ShowLayerColour(QComboBox* list, uint32_t colour);
+// An attribute window's OK: `apply` reads and applies the window; the text it gives back, when
+// not empty, is shown and the window stays open, else the window closes accepted. An error is
+// reported (ReportEventError) and the window stays open.
+void ApplyAndClose(QDialog* window, const std::function<std::string()>& apply);
 
 // A pick list of library entries: `none` first, then the alias of entries 1 to count, the
 // first line chosen; the list's handlers are not told.
