@@ -35,7 +35,9 @@
 // number) skips that step only, leaves its field as it was and is counted in
 // KeyPass::failedSteps; the record goes on with the next key.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +45,7 @@
 #include <type_traits>
 
 #include "base/vberror.h"
+#include "platform/keyedstore/keyedreader.h"
 #include "platform/keyedstore/keyedstore.h"
 
 // Direction of a file pass, as the file routines pass it.
@@ -444,7 +447,7 @@ struct RecordSection {
         else
             writer.emplace(SharedDataFile(), section);
     }
-    std::optional<keyedstore::SectionReader> reader;
+    std::optional<keyedstore::RecordReader> reader;
     std::optional<keyedstore::SectionWriter> writer;
 };
 
@@ -503,7 +506,7 @@ template <class R>
         }
         return KeyRead::Found;
     }
-    keyedstore::SectionReader* const reader = &*io.reader;
+    keyedstore::RecordReader* const reader = &*io.reader;
     bool found = false;
     switch (a.kind) {
         case ValueKind::Text: {
@@ -543,6 +546,135 @@ template <class R>
     if (k.afterRead) RunKeyStep(pass, [&] { k.afterRead(rec, slot, pass, outcome); });
 }
 
+// Reads one key (one slot) straight through the record's reader: a value its field refuses
+// (an error) skips the step, as RunKeyStep does.
+template <class R>
+[[gnu::always_inline]] inline void ReadStep(const FieldKey<R>& k, R& rec, std::string_view section,
+                                            std::string_view key, int slot, const KeyPass& pass,
+                                            keyedstore::RecordReader& reader) {
+    const FieldAccess<R>& a = k.access;
+    KeyRead outcome = KeyRead::Missing;
+    try {
+        switch (a.kind) {
+            case ValueKind::Text: {
+                std::string v;
+                if (reader.GetText(key, v)) {
+                    a.setText(rec, slot, k.fix == ReadFix::Trim ? TrimSpaces(v) : std::move(v));
+                    outcome = KeyRead::Found;
+                }
+                break;
+            }
+            case ValueKind::Integer: {
+                int32_t v = 0;
+                if (reader.GetInt(key, v)) {
+                    a.setInt(rec, slot, (k.fix == ReadFix::NonZeroIsTrue && v != 0) ? -1 : v);
+                    outcome = KeyRead::Found;
+                }
+                break;
+            }
+            case ValueKind::Single: {
+                float v = 0.0f;
+                if (reader.GetSingle(key, v)) {
+                    a.setSingle(rec, slot, v);
+                    outcome = KeyRead::Found;
+                }
+                break;
+            }
+        }
+    } catch (const VbError& e) {
+        ++pass.failedSteps;
+        if (pass.onKeyError)
+            pass.onKeyError(e, section, key.empty() ? pass.prefix : key, pass.errorContext);
+        outcome = KeyRead::Failed;
+    }
+    if (outcome == KeyRead::Missing && k.whenMissing)
+        RunKeyStep(pass, [&] { k.whenMissing(rec, slot, pass); });
+    if (k.afterRead) RunKeyStep(pass, [&] { k.afterRead(rec, slot, pass, outcome); });
+}
+
+// A key the file's version does not hold (ReadIf, ReadSlots): its fix-ups run as for a key
+// that is missing.
+template <class R>
+void NotAsked(const FieldKey<R>& k, R& rec, int slot, const KeyPass& pass) {
+    if (k.whenMissing) RunKeyStep(pass, [&] { k.whenMissing(rec, slot, pass); });
+    if (k.afterRead) RunKeyStep(pass, [&] { k.afterRead(rec, slot, pass, KeyRead::NotAsked); });
+}
+
+// Key names put together in a buffer of the reader's own (a long one in a string): the pass's
+// prefix and a key, or a stem, a slot number and a suffix.
+class KeyNameBuffer {
+  public:
+    std::string_view Join(std::string_view a, std::string_view b) {
+        if (a.size() + b.size() > sizeof buf_) {
+            long_.assign(a);
+            long_.append(b);
+            return long_;
+        }
+        char* p = Put(buf_, a);
+        return {buf_, static_cast<size_t>(Put(p, b) - buf_)};
+    }
+    std::string_view Slot(std::string_view stem, int slot, std::string_view suffix) {
+        if (stem.size() + kDigits + suffix.size() > sizeof buf_) {
+            long_.clear();
+            AppendSlotKeyName(long_, stem, slot, suffix);
+            return long_;
+        }
+        char* p = Put(buf_, stem);
+        p = std::to_chars(p, p + kDigits, slot).ptr;
+        return {buf_, static_cast<size_t>(Put(p, suffix) - buf_)};
+    }
+
+  private:
+    static constexpr size_t kDigits = 11;
+    static char* Put(char* p, std::string_view s) {
+        if (!s.empty()) std::memcpy(p, s.data(), s.size());
+        return p + s.size();
+    }
+    char buf_[80];
+    std::string long_;
+};
+
+// The reading pass of TransferRecord: the same steps in the same order, with the keys looked
+// up through one reader of the record's section and no step built as a closure.
+template <class R>
+int32_t ReadRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
+                   const KeyPass& pass) {
+    const int32_t failedBefore = pass.failedSteps;
+    std::string built;
+    KeyNameBuffer stemName;
+    KeyNameBuffer slotName;
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    for (const FieldKey<R>& k : keys) {
+        if (k.custom) {
+            RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
+            continue;
+        }
+        if (k.onlyIf && !k.onlyIf(rec)) continue;
+        const int first = k.slots ? k.firstSlot : 0;
+        if (k.readIf && !k.readIf(pass.version)) {
+            for (int s = first; s <= k.slots; ++s) NotAsked(k, rec, s, pass);
+            continue;
+        }
+        std::string_view stem = k.key;
+        if (k.numbered) {
+            built.clear();
+            pass.AppendKeyName(built, k.key, k.numberedFrom);
+            stem = built;
+        } else if (!pass.prefix.empty()) {
+            stem = stemName.Join(pass.prefix, k.key);
+        }
+        if (k.slots == 0) {
+            ReadStep(k, rec, section, stem, 0, pass, reader);
+            continue;
+        }
+        const int last = k.readSlots ? std::min<int>(k.slots, k.readSlots(pass.version)) : k.slots;
+        for (int s = first; s <= last; ++s)
+            ReadStep(k, rec, section, slotName.Slot(stem, s, k.suffix), s, pass, reader);
+        for (int s = std::max(last + 1, first); s <= k.slots; ++s) NotAsked(k, rec, s, pass);
+    }
+    return pass.failedSteps - failedBefore;
+}
+
 }  // namespace fieldkeys_detail
 
 // Runs a record's key table in the pass's direction, under one section.
@@ -551,6 +683,7 @@ template <class R>
 int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
                        const KeyPass& pass) {
     using namespace fieldkeys_detail;
+    if (pass.Reading()) return ReadRecord(rec, section, keys, pass);
     const int32_t failedBefore = pass.failedSteps;
     // Key names are built in these buffers, which keep their room from key to key; a key
     // that is its own name (no prefix, no record number) is used as it stands.

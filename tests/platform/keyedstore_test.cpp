@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/keyedstore/keyedformat.h"
+#include "platform/keyedstore/keyedreader.h"
 #include "shell/programstate.h"
 
 namespace fs = std::filesystem;
@@ -892,6 +893,116 @@ TEST_F(KeyedStoreTest, ASectionReaderAnswersAsTheStore) {
     EXPECT_FALSE(a.GetInt("One", number));
 }
 
+// A record reader gives the answers of the store's own look-ups, as the section reader does;
+// after the store opens another file it reads that one, and while a file is written it finds
+// what was written so far, also in a section that was new when the reader was made.
+TEST_F(KeyedStoreTest, ARecordReaderAnswersAsTheStore) {
+    const std::string path = PathOf("records.dks");
+    WriteBytes(path,
+               "DARVELLO-KEYED-STORE 1\n"
+               "[A]\nOne=i:1\nTwo=s:2.5\nName=t: 12 \nOne=i:11\nWord=t:abc\nHalf=t:2.5\n"
+               "Big=s:3e9\n[B]\nOne=i:100\n");
+    keyedstore::Store store;
+    ASSERT_TRUE(store.OpenRead(path));
+    const std::vector<std::string> keys = {"One", "Two",  "Name", "Word", "Half",
+                                           "Big", "Gone", "one",  ""};
+    for (const char* section : {"A", "B", "C"}) {
+        for (bool reversed : {false, true}) {
+            keyedstore::RecordReader reader(store, section);
+            std::vector<std::string> order = keys;
+            if (reversed) std::reverse(order.begin(), order.end());
+            for (const std::string& key : order) {
+                const std::string where = std::string(section) + "/" + key;
+                std::string text = "kept", expectText = "kept";
+                int32_t number = -9, expectNumber = -9;
+                float single = -9.0f, expectSingle = -9.0f;
+                EXPECT_EQ(reader.GetText(key, text), store.GetText(section, key, expectText))
+                    << where;
+                EXPECT_EQ(text, expectText) << where;
+                EXPECT_EQ(reader.GetInt(key, number), store.GetInt(section, key, expectNumber))
+                    << where;
+                EXPECT_EQ(number, expectNumber) << where;
+                EXPECT_EQ(reader.GetSingle(key, single),
+                          store.GetSingle(section, key, expectSingle))
+                    << where;
+                EXPECT_EQ(std::bit_cast<uint32_t>(single), std::bit_cast<uint32_t>(expectSingle))
+                    << where;
+            }
+        }
+    }
+    keyedstore::RecordReader a(store, "A");
+    int32_t number = 0;
+    ASSERT_TRUE(a.GetInt("One", number));
+    EXPECT_EQ(number, 11);
+    ASSERT_TRUE(a.GetInt("Half", number));
+    EXPECT_EQ(number, 2);  // halves to even
+    EXPECT_FALSE(a.GetInt("Big", number));
+    const std::string other = PathOf("other.dks");
+    WriteBytes(other, "DARVELLO-KEYED-STORE 1\n[B]\nZero=i:0\n[A]\nOne=i:21\n");
+    ASSERT_TRUE(store.OpenRead(other));
+    ASSERT_TRUE(a.GetInt("One", number));
+    EXPECT_EQ(number, 21);
+    EXPECT_FALSE(a.GetInt("Two", number));
+    store.Discard();
+    EXPECT_FALSE(a.GetInt("One", number));
+
+    ASSERT_TRUE(store.OpenWrite(PathOf("written.dks")));
+    keyedstore::RecordReader c(store, "C");
+    EXPECT_FALSE(c.GetInt("One", number));
+    ASSERT_TRUE(store.PutInt("C", "One", 5));
+    std::string text;
+    for (int i = 0; i < 20000; ++i)  // the written bytes grow and move meanwhile
+        ASSERT_TRUE(store.PutText("D", "Key" + std::to_string(i), std::string(40, 'x')));
+    ASSERT_TRUE(store.PutText("C", "Two", "two"));
+    ASSERT_TRUE(c.GetInt("One", number));
+    EXPECT_EQ(number, 5);
+    ASSERT_TRUE(c.GetText("Two", text));
+    EXPECT_EQ(text, "two");
+    store.Discard();
+}
+
+// A file read after a larger one lands in the memory the first one left: nothing of the first
+// shows through, a last line cut short is still left out, and the check still holds.
+TEST_F(KeyedStoreTest, AFileReadAfterALargerOneReadsAsItself) {
+    const std::string large = PathOf("large.dks");
+    std::string bytes = "DARVELLO-KEYED-STORE 1\n";
+    for (int s = 1; s <= 3000; ++s) {
+        bytes += "[S" + std::to_string(s) + "]\n";
+        for (int k = 1; k <= 20; ++k)
+            bytes += "Key" + std::to_string(k) + "=i:" + std::to_string(s * k) + "\n";
+    }
+    WriteBytes(large, bytes);
+    const std::string saved = PathOf("saved.dks");
+    keyedstore::Store store;
+    ASSERT_TRUE(store.OpenWrite(saved));
+    ASSERT_TRUE(store.PutInt("S1", "Key1", 7));
+    ASSERT_TRUE(store.Close());
+    const std::string cut = PathOf("cut.dks");
+    WriteBytes(cut, "DARVELLO-KEYED-STORE 1\n[S1]\nKey1=i:5\nKey2=i:6");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(store.OpenRead(large));
+        int32_t v = 0;
+        ASSERT_TRUE(store.GetInt("S3000", "Key20", v));
+        EXPECT_EQ(v, 60000);
+        EXPECT_EQ(store.Size(), 60000u);
+
+        ASSERT_TRUE(store.OpenRead(cut));
+        EXPECT_EQ(store.Size(), 1u);
+        EXPECT_EQ(store.SkippedLines(), 1u);
+        ASSERT_TRUE(store.GetInt("S1", "Key1", v));
+        EXPECT_EQ(v, 5);
+        EXPECT_FALSE(store.GetInt("S1", "Key2", v));
+        EXPECT_FALSE(store.GetInt("S1", "Key3", v));
+        EXPECT_FALSE(store.GetInt("S2", "Key1", v));
+
+        ASSERT_TRUE(store.OpenRead(saved));
+        EXPECT_EQ(store.Size(), 1u);
+        EXPECT_EQ(store.Check(), keyedstore::CheckState::Matched);
+        ASSERT_TRUE(store.GetInt("S1", "Key1", v));
+        EXPECT_EQ(v, 7);
+    }
+}
+
 // Section writers write the same file as the store's own writes, byte for byte: sections in
 // the order of their first write (a writer that writes nothing adds no section), a key written
 // twice in the place of its first write, writers of two sections taking turns.
@@ -992,6 +1103,35 @@ TEST_F(KeyedStoreTest, WholeNumbersReadAndWriteAsTheGeneralRoutinesDo) {
         const bool singleOk = !t.empty() && rf.ec == std::errc() && rf.ptr == end;
         EXPECT_EQ(ParseSingle(t, f), singleOk) << t;
         if (singleOk) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(fGeneral)) << t;
+        }
+    }
+}
+
+// Numbers with a decimal point and few digits are read without the general routine: they must
+// read as it reads them, bit for bit, and a text it refuses is refused.
+TEST_F(KeyedStoreTest, ShortDecimalsReadAsTheGeneralRoutineDoes) {
+    using keyedstore::detail::ParseSingle;
+    std::vector<std::string> texts = {
+        "0.5",         "-0.0",         "-0.5",       "720.25",      "-720.25",   "0.1",
+        "0.3",         "1.1",          "16777216.0", "16777217.0",  "1677721.7", "16777.216",
+        "0.000000001", "0.0000000001", "123456.789", "9.99999999",  "1.",        ".5",
+        "-.5",         "1.5.",         "1..5",       "1.5e3",       "1,5",       "- 1.5",
+        "12.5 ",       "0.1234567",    "00000.5",    "-16777216.0", "-",         "."};
+    for (uint32_t i = 1; i <= 3000; ++i) {
+        const uint32_t m = i * 2654435761u % 16777217u;
+        std::string digits = std::to_string(m);
+        const size_t point = i % 9 % digits.size();
+        texts.push_back((i % 2 ? "-" : "") + digits.insert(digits.size() - point, "."));
+        texts.push_back("0." + std::to_string(i * 7919 % 100000));
+    }
+    for (const std::string& t : texts) {
+        const char* end = t.data() + t.size();
+        float f = -1.0f, fGeneral = -1.0f;
+        const auto rf = std::from_chars(t.data(), end, fGeneral);
+        const bool ok = !t.empty() && rf.ec == std::errc() && rf.ptr == end;
+        EXPECT_EQ(ParseSingle(t, f), ok) << t;
+        if (ok) {
             EXPECT_EQ(std::bit_cast<uint32_t>(f), std::bit_cast<uint32_t>(fGeneral)) << t;
         }
     }

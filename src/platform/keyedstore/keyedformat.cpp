@@ -1,6 +1,7 @@
 #include "platform/keyedstore/keyedformat.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -191,7 +192,7 @@ namespace {
 
 // The value of up to nine decimal digits after an optional '-' (no other byte), the common
 // number of a file, without the general parser; false for anything else.
-bool ShortDecimal(std::string_view s, int32_t& v) {
+[[gnu::always_inline]] inline bool ShortDecimal(std::string_view s, int32_t& v) {
     size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
     if (s.size() == i || s.size() - i > 9) return false;
     int32_t r = 0;
@@ -201,6 +202,32 @@ bool ShortDecimal(std::string_view s, int32_t& v) {
         r = r * 10 + static_cast<int32_t>(d);
     }
     v = s[0] == '-' ? -r : r;
+    return true;
+}
+
+// A number with a decimal point and at most nine digits in all, "-720.25", whose digits as a
+// whole number m are exact in a single (m <= 2^24), with at most ten after the point: m and the
+// power of ten are then both exact singles, and their quotient, rounded once, is the nearest
+// single to the text, which is what the general parser gives. False for anything else.
+bool ShortFraction(std::string_view s, float& v) {
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const bool negative = !s.empty() && s[0] == '-';
+    size_t i = negative ? 1 : 0;
+    const size_t point = s.find('.', i);
+    if (point == std::string_view::npos || point == i || point + 1 == s.size()) return false;
+    const size_t digits = s.size() - i - 1;
+    if (digits > 9) return false;
+    int32_t m = 0;
+    for (; i < s.size(); ++i) {
+        if (i == point) continue;
+        const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+        if (d > 9) return false;
+        m = m * 10 + static_cast<int32_t>(d);
+    }
+    if (m > (1 << 24)) return false;
+    const float q = static_cast<float>(m) / kPowers[s.size() - point - 1];
+    v = negative ? -q : q;
     return true;
 }
 
@@ -224,6 +251,7 @@ bool ParseSingle(std::string_view s, float& v) {
         v = whole == 0 && s[0] == '-' ? -0.0f : static_cast<float>(whole);
         return true;
     }
+    if (ShortFraction(s, v)) return true;
     const char* end = s.data() + s.size();
     float r = 0.0f;
     const auto res = std::from_chars(s.data(), end, r);
@@ -290,8 +318,28 @@ class Parser {
     void HashTo(const char* to) {
         if (!check_) return;
         if (to > end_) to = end_;
-        hash_ = CheckHash(hash_, hashedTo_, static_cast<size_t>(to - hashedTo_));
+        hash_ = CheckEightAtATime(hash_, hashedTo_, static_cast<size_t>(to - hashedTo_));
         hashedTo_ = to;
+    }
+
+    // CheckHash with one load for eight bytes: the same steps, fewer instructions beside them.
+    [[gnu::always_inline]] static uint64_t CheckEightAtATime(uint64_t h, const char* p, size_t n) {
+        constexpr uint64_t kPrime = 0x100000001b3ull;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; n >= 8; p += 8, n -= 8) {
+                uint64_t w;
+                std::memcpy(&w, p, 8);
+                h = (h ^ (w & 0xff)) * kPrime;
+                h = (h ^ ((w >> 8) & 0xff)) * kPrime;
+                h = (h ^ ((w >> 16) & 0xff)) * kPrime;
+                h = (h ^ ((w >> 24) & 0xff)) * kPrime;
+                h = (h ^ ((w >> 32) & 0xff)) * kPrime;
+                h = (h ^ ((w >> 40) & 0xff)) * kPrime;
+                h = (h ^ ((w >> 48) & 0xff)) * kPrime;
+                h = (h ^ (w >> 56)) * kPrime;
+            }
+        }
+        return CheckHash(h, p, n);
     }
 
     char* LineEnd(char* p) const {
@@ -317,7 +365,7 @@ class Parser {
                 break;
             case 'i': {
                 int32_t i;
-                if (!ParseInt(v, i)) return SlowLine(line);
+                if (!ShortDecimal(v, i) && !ParseInt(v, i)) return SlowLine(line);
                 Store(line, q - line, kValueInteger, i, 0.0f, nullptr, 0);
                 break;
             }
@@ -336,7 +384,11 @@ class Parser {
 
     // Any line: sections, escapes, CRLF, damage. Returns the next line.
     char* SlowLine(char* line) {
-        char* nl = LineEnd(line);
+        // Most of these lines are short (a section's name, a blank line): looked at byte by
+        // byte before the general search. The line break past the end stops the scan.
+        char* nl = line;
+        while (*nl != '\n' && nl - line < 32) ++nl;
+        if (*nl != '\n') nl = LineEnd(nl);
         char* next = nl + 1;
         HashTo(next);
         size_t len = static_cast<size_t>(nl - line);

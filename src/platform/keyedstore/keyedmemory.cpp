@@ -73,20 +73,29 @@ void Block::Free() {
 
 void* Pool::Take(size_t bytes) {
     bytes = RoundUp(bytes, 8);
-    if (blocks_.empty() || used_ + bytes > blocks_.back().size()) {
-        // Blocks grow with the pool, so a small file stays in small pages.
-        const size_t next = std::clamp(total_, size_t{64} << 10, size_t{8} << 20);
-        blocks_.emplace_back(std::max(bytes, next));
-        total_ += blocks_.back().size();
+    if (inUse_ == 0 || used_ + bytes > blocks_[inUse_ - 1].size()) {
+        if (inUse_ == blocks_.size() || blocks_[inUse_].size() < bytes) {
+            // Blocks grow with the pool, so a small file stays in small pages.
+            const size_t next = std::clamp(total_, size_t{64} << 10, size_t{8} << 20);
+            blocks_.insert(blocks_.begin() + static_cast<ptrdiff_t>(inUse_),
+                           Block(std::max(bytes, next)));
+        }
+        total_ += blocks_[inUse_].size();
+        ++inUse_;
         used_ = 0;
     }
-    void* p = blocks_.back().data() + used_;
+    void* p = blocks_[inUse_ - 1].data() + used_;
     used_ += bytes;
     return p;
 }
 
 void Pool::Clear() {
-    blocks_.clear();
+    size_t kept = 0;
+    size_t n = 0;
+    while (n < blocks_.size() && kept + blocks_[n].size() <= kKeptBytes)
+        kept += blocks_[n++].size();
+    blocks_.resize(n);
+    inUse_ = 0;
     used_ = 0;
     total_ = 0;
 }

@@ -93,17 +93,21 @@ class ByteArena {
 };
 
 // A bump allocator over Blocks: memory is handed out and all given back at
-// once by Clear.
+// once by Clear. Clear keeps the blocks (up to kKeptBytes) for the next file, whose
+// tables then land in memory already mapped; memory handed out is not cleared.
 class Pool {
   public:
+    static constexpr size_t kKeptBytes = size_t{64} << 20;
+
     // bytes of memory aligned to 8; throws std::bad_alloc.
     void* Take(size_t bytes);
     void Clear();
 
   private:
-    std::vector<Block> blocks_;
-    size_t used_ = 0;
-    size_t total_ = 0;
+    std::vector<Block> blocks_;  // those in use first, then those kept
+    size_t inUse_ = 0;           // blocks in use; the last of them is being filled
+    size_t used_ = 0;            // bytes of the block being filled
+    size_t total_ = 0;           // bytes of the blocks in use
 };
 
 }  // namespace keyedstore::detail

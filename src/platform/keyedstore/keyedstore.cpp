@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -16,6 +17,7 @@
 
 #include "base/atomicfile.h"
 #include "platform/keyedstore/keyedformat.h"
+#include "platform/keyedstore/keyedreader.h"
 #include "platform/keyedstore/keyedtable.h"
 
 DataFileRecord DataRecord;
@@ -56,6 +58,9 @@ bool DoubleToInt(double d, int32_t& out) {
 
 using detail::CheckHash;
 using detail::kCheckSeed;
+
+// The largest read buffer kept for the next file read.
+constexpr size_t kKeptReadBytes = size_t{64} << 20;
 
 constexpr std::string_view kCheckStem = "#check ";
 constexpr size_t kCheckDigits = 16;
@@ -99,6 +104,7 @@ struct Store::Impl {
     Mode mode = Mode::Closed;
     Table table;
     detail::Block readBuf;    // the file as read, decoded in place
+    detail::Block spareRead;  // the memory of the file read before, for the next
     detail::ByteArena arena;  // keys and texts of a file being written
     std::string target;       // the file a save replaces
     AtomicFileWriter writer;  // the file being saved
@@ -115,7 +121,12 @@ struct Store::Impl {
         writer.Abandon();
         target.clear();
         table.Clear();
-        readBuf.Free();
+        // The memory of a file read is kept for the next, so that its pages are not mapped and
+        // cleared again; a very large one is given back.
+        if (readBuf.size() > kKeptReadBytes)
+            readBuf.Free();
+        else if (readBuf.data())
+            spareRead = std::move(readBuf);
         arena.Clear();
         failed = false;
         mode = Mode::Closed;
@@ -277,7 +288,7 @@ bool Store::OpenRead(const std::string& path) {
     // read up to the size it had when opened.
     const size_t size = static_cast<size_t>(st.st_size);
     size_t n = 0;
-    detail::Block buf;
+    detail::Block buf = std::move(d.spareRead);
     try {
         buf.Grow(size + 2);  // room for the byte the parser may add
         while (n < size) {
@@ -377,62 +388,30 @@ bool Store::Put(const DataFileRecord& rec) {
     return d.Fail(message);
 }
 
-namespace {
+namespace detail {
 
-// The value of an entry as each value type (the conversions GetData documents).
-[[gnu::always_inline]] inline bool EntryText(const char* base, const Entry* e, std::string& out) {
-    if (!e) return false;
-    char buf[detail::kSingleBound];
-    switch (e->type) {
-        case kValueText:
-            out.assign(base + e->textOff, e->textLen);
-            return true;
-        case kValueInteger:
-            out.assign(buf, detail::AppendInt(buf, e->intValue));
-            return true;
-        case kValueSingle:
-            out.assign(buf, detail::AppendSingle(buf, e->singleValue));
-            return true;
-    }
-    return false;
+bool SingleToInt(float f, int32_t& out) {
+    return keyedstore::SingleToInt(f, out);
 }
 
-[[gnu::always_inline]] inline bool EntryInt(const char* base, const Entry* e, int32_t& out) {
-    if (!e) return false;
-    switch (e->type) {
-        case kValueInteger:
-            out = e->intValue;
-            return true;
-        case kValueSingle:
-            return SingleToInt(e->singleValue, out);
-        case kValueText: {
-            const std::string_view t = TrimBlanks({base + e->textOff, e->textLen});
-            if (detail::ParseInt(t, out)) return true;
-            // A text with a fraction or an exponent is rounded from its full
-            // value: through a Single, 16777217.0 would read as 16777216.
-            double d = 0.0;
-            return detail::ParseDouble(t, d) && DoubleToInt(d, out);
-        }
-    }
-    return false;
+bool TextToInt(std::string_view text, int32_t& out) {
+    const std::string_view t = TrimBlanks(text);
+    if (ParseInt(t, out)) return true;
+    // A text with a fraction or an exponent is rounded from its full
+    // value: through a Single, 16777217.0 would read as 16777216.
+    double d = 0.0;
+    return ParseDouble(t, d) && DoubleToInt(d, out);
 }
 
-[[gnu::always_inline]] inline bool EntrySingle(const char* base, const Entry* e, float& out) {
-    if (!e) return false;
-    switch (e->type) {
-        case kValueSingle:
-            out = e->singleValue;
-            return true;
-        case kValueInteger:
-            out = static_cast<float>(e->intValue);
-            return true;
-        case kValueText:
-            return detail::ParseSingle(TrimBlanks({base + e->textOff, e->textLen}), out);
-    }
-    return false;
+bool TextToSingle(std::string_view text, float& out) {
+    return ParseSingle(TrimBlanks(text), out);
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::EntryInt;
+using detail::EntrySingle;
+using detail::EntryText;
 
 bool Store::GetText(std::string_view section, std::string_view key, std::string& out) const {
     return EntryText(d_->Base(), d_->Lookup(section, key), out);
@@ -502,6 +481,42 @@ bool SectionReader::GetInt(std::string_view key, int32_t& out) {
 bool SectionReader::GetSingle(std::string_view key, float& out) {
     const auto* e = static_cast<const detail::Entry*>(Entry(key));
     return EntrySingle(d_->Base(), e, out);
+}
+
+RecordReader::RecordReader(Store& store, std::string_view section)
+    : d_(store.d_.get()), name_(section), table_(&d_->table), generation_(&d_->generation) {
+    Refresh();
+}
+
+void RecordReader::Refresh() {
+    seen_ = d_->generation;
+    cursor_ = 0;
+    writing_ = d_->mode == Store::Impl::Mode::Writing;
+    base_ = d_->Base();
+    section_ = d_->mode == Store::Impl::Mode::Closed ? Table::kNoSection
+                                                     : d_->table.SectionId(name_, false);
+    if (section_ == Table::kNoSection) return;
+    // The keys are mostly asked for in the order of the file: the first is expected first.
+    // The section's entries and the index that tells a key it lacks were made when the file
+    // was read, long ago: their memory is fetched while the first keys are read.
+    const detail::Section& s = d_->table.SectionAt(section_);
+    cursor_ = s.first;
+    const detail::EntryList& entries = d_->table.Entries();
+    const size_t end = std::min<size_t>(entries.size(), size_t{s.first} + std::min(s.count, 64u));
+    for (size_t i = s.first; i < end; i += 2) __builtin_prefetch(&entries[i]);
+    for (uint32_t i = 0; i < s.capacity; i += 16) __builtin_prefetch(s.slots + i);
+}
+
+const detail::Entry* RecordReader::FindAfterChange(std::string_view key) {
+    if (seen_ != d_->generation) Refresh();
+    if (writing_) {
+        // A file being written: its sections are added as they are written, and its bytes
+        // move as they grow.
+        base_ = d_->Base();
+        if (section_ == Table::kNoSection) section_ = d_->table.SectionId(name_, false);
+    }
+    if (section_ == Table::kNoSection) return nullptr;
+    return d_->table.FindIn(base_, section_, key, cursor_);
 }
 
 bool Store::Get(DataFileRecord& rec) const {

@@ -116,6 +116,7 @@ namespace keyedstore {
 
 class SectionReader;
 class SectionWriter;
+class RecordReader;
 
 // What the check line of the file read last says.
 enum class CheckState { None, Matched, Mismatched };
@@ -166,6 +167,7 @@ class Store {
   private:
     friend class SectionReader;
     friend class SectionWriter;
+    friend class RecordReader;
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

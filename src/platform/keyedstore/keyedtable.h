@@ -103,6 +103,7 @@ struct Section {
     uint32_t* slots;    // entry index + 1; 0 is empty
     uint32_t capacity;  // a power of two, or 0
     uint32_t hash;      // of the name, low bits
+    uint32_t first;     // the entry of its first key
     std::string_view Name() const { return {name, nameLen}; }
 };
 
@@ -156,7 +157,13 @@ class Table {
     // The id of a section name; with create, adds it when new. kNoSection when
     // missing and not created.
     uint32_t SectionId(std::string_view name, bool create) {
-        if (lastSectionId_ != kNoSection && SameText(name, lastName_)) return lastSectionId_;
+        if (lastSectionId_ != kNoSection) {
+            if (SameText(name, lastName_)) return lastSectionId_;
+            // Sections are mostly asked for in the order of the file: try the next one first.
+            const size_t next = size_t{lastSectionId_} + 1;
+            if (next < sections_.size() && SameText(name, sections_[next].Name()))
+                return Remember(static_cast<uint32_t>(next));
+        }
         if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
         const uint64_t h = HashBytes(name.data(), name.size(), 0);
         const size_t mask = sectionSlots_.size() - 1;
@@ -170,8 +177,8 @@ class Table {
         const auto id = static_cast<uint32_t>(sections_.size());
         char* copy = static_cast<char*>(pool_.Take(name.size()));
         if (!name.empty()) std::memcpy(copy, name.data(), name.size());
-        sections_.Append(pool_) = Section{
-            copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, static_cast<uint32_t>(h)};
+        sections_.Append(pool_) = Section{copy, static_cast<uint32_t>(name.size()), 0, nullptr,
+                                          0,    static_cast<uint32_t>(h),           0};
         sectionSlots_[i] = id + 1;
         return Remember(id);
     }
@@ -218,6 +225,7 @@ class Table {
             }
         }
         inserted = true;
+        if (s.count == 0) s.first = static_cast<uint32_t>(entries_.size());
         ++s.count;
         s.slots[i] = static_cast<uint32_t>(entries_.size() + 1);
         Entry& e = entries_.Append(pool_);
@@ -256,6 +264,7 @@ class Table {
     const EntryList& Entries() const { return entries_; }
     size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
+    const Section& SectionAt(uint32_t id) const { return sections_[id]; }
     size_t Size() const { return entries_.size(); }
     // Starts look-ups from the first entry again.
     void ResetHint() { hint_ = 0; }

@@ -1,0 +1,113 @@
+#pragma once
+// The keys of one record read from the store's open file by code that reads many records (the
+// design file's sections): the look-up of a key that follows the one found before in the file,
+// and the value's conversion, run inline in the caller. Answers as the store's Get* for the same
+// section and key (GetData's conversions included), also after the store opened another file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/keyedstore/keyedformat.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/keyedstore/keyedtable.h"
+
+namespace keyedstore {
+
+namespace detail {
+
+// The conversions of GetData that need more than a copy (see keyedstore.h).
+bool SingleToInt(float f, int32_t& out);
+bool TextToInt(std::string_view text, int32_t& out);
+bool TextToSingle(std::string_view text, float& out);
+
+[[gnu::always_inline]] inline bool EntryText(const char* base, const Entry* e, std::string& out) {
+    if (!e) return false;
+    char buf[kSingleBound];
+    switch (e->type) {
+        case kValueText:
+            out.assign(base + e->textOff, e->textLen);
+            return true;
+        case kValueInteger:
+            out.assign(buf, AppendInt(buf, e->intValue));
+            return true;
+        case kValueSingle:
+            out.assign(buf, AppendSingle(buf, e->singleValue));
+            return true;
+    }
+    return false;
+}
+
+[[gnu::always_inline]] inline bool EntryInt(const char* base, const Entry* e, int32_t& out) {
+    if (!e) return false;
+    switch (e->type) {
+        case kValueInteger:
+            out = e->intValue;
+            return true;
+        case kValueSingle:
+            return SingleToInt(e->singleValue, out);
+        case kValueText:
+            return TextToInt({base + e->textOff, e->textLen}, out);
+    }
+    return false;
+}
+
+[[gnu::always_inline]] inline bool EntrySingle(const char* base, const Entry* e, float& out) {
+    if (!e) return false;
+    switch (e->type) {
+        case kValueSingle:
+            out = e->singleValue;
+            return true;
+        case kValueInteger:
+            out = static_cast<float>(e->intValue);
+            return true;
+        case kValueText:
+            return TextToSingle({base + e->textOff, e->textLen}, out);
+    }
+    return false;
+}
+
+}  // namespace detail
+
+// The keys of one section, asked for one after another: the section is found once, and a key
+// that follows the one found before in the file is found with one comparison. The section name
+// must outlive the reader.
+class RecordReader {
+  public:
+    RecordReader(Store& store, std::string_view section);
+
+    [[gnu::always_inline]] bool GetText(std::string_view key, std::string& out) {
+        const detail::Entry* e = Find(key);
+        return detail::EntryText(base_, e, out);
+    }
+    [[gnu::always_inline]] bool GetInt(std::string_view key, int32_t& out) {
+        const detail::Entry* e = Find(key);
+        return detail::EntryInt(base_, e, out);
+    }
+    [[gnu::always_inline]] bool GetSingle(std::string_view key, float& out) {
+        const detail::Entry* e = Find(key);
+        return detail::EntrySingle(base_, e, out);
+    }
+
+  private:
+    [[gnu::always_inline]] const detail::Entry* Find(std::string_view key) {
+        if (*generation_ != seen_ || writing_) return FindAfterChange(key);
+        if (section_ == detail::Table::kNoSection) return nullptr;
+        return table_->FindIn(base_, section_, key, cursor_);
+    }
+    // Finds the section again when the store let its file go since, and looks a key up in a
+    // file being written (whose bytes move as it grows).
+    const detail::Entry* FindAfterChange(std::string_view key);
+    void Refresh();
+
+    Store::Impl* d_;
+    std::string_view name_;
+    detail::Table* table_;
+    const uint64_t* generation_;  // the store's count of files let go
+    uint64_t seen_ = 0;           // its value when the section was found
+    const char* base_ = nullptr;  // the bytes the entries point into
+    bool writing_ = false;        // the store has a file open for writing
+    uint32_t section_ = detail::Table::kNoSection;
+    size_t cursor_ = 0;
+};
+
+}  // namespace keyedstore
