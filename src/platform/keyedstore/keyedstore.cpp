@@ -750,6 +750,10 @@ CheckState Store::Check() const {
     return d_->check;
 }
 
+bool Store::WritesLineByLine() const {
+    return d_->streaming;
+}
+
 size_t Store::Size() const {
     return d_->streaming ? d_->stream.Records() : d_->table.Size();
 }

@@ -166,6 +166,9 @@ class Store {
     CheckState Check() const;
     // Records held (distinct section and key pairs).
     size_t Size() const;
+    // True while the file being written is made line by line as its records come: no write has
+    // left the file's order and no look-up was made (keyedstream.h).
+    bool WritesLineByLine() const;
 
   private:
     friend class SectionReader;

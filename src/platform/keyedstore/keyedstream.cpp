@@ -18,6 +18,21 @@ constexpr size_t kFirstKeySlots = 64;
 // The longest section written before that a key's line is looked for in.
 constexpr uint32_t kMostLookedThrough = 64 << 10;
 
+// AppendEscaped for the common name or text of printable ASCII bytes, copied as they are checked;
+// anything else is escaped by the general routine.
+[[gnu::always_inline]] inline char* StreamEscaped(char* out, std::string_view s, EscapeKind kind) {
+    const size_t n = s.size();
+    const bool name = kind != EscapeKind::Text;
+    if (n > 0 && kind == EscapeKind::Key && s[0] == '[') return AppendEscaped(out, s, kind);
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c >= 0x7f || c == '\\' || (name && c == '='))
+            return AppendEscaped(out, s, kind);
+        out[i] = static_cast<char>(c);
+    }
+    return out + n;
+}
+
 }  // namespace
 
 void LineStream::Start() {
@@ -79,8 +94,8 @@ void LineStream::GrowKeys() {
     // Ids are given in the order of first write: the next new section has the id begun_.
     if (!started_ || section > begun_) return nullptr;
     const bool fresh = section == begun_;
-    const size_t need = (fresh ? EscapedBound(name.size()) + 4 : 0) +
-                        EscapedBound(key.size()) + 1 + valueBound;
+    const size_t need =
+        (fresh ? EscapedBound(name.size()) + 4 : 0) + EscapedBound(key.size()) + 1 + valueBound;
     // Offsets into the text are 32-bit; a longer file is left to the table, which refuses it.
     if (need > Table::kMaxBytes - used_) return nullptr;
     Room(need);
@@ -89,7 +104,7 @@ void LineStream::GrowKeys() {
     if (fresh) {
         if (begun_ > 0) *p++ = '\n';
         *p++ = '[';
-        p = AppendEscaped(p, name, EscapeKind::Section);
+        p = StreamEscaped(p, name, EscapeKind::Section);
         *p++ = ']';
         *p++ = '\n';
     }
@@ -97,7 +112,8 @@ void LineStream::GrowKeys() {
     keyStart_ = static_cast<size_t>(p - base);
     lineSection_ = section;
     freshSection_ = fresh;
-    p = AppendEscaped(p, key, EscapeKind::Key);
+    p = StreamEscaped(p, key, EscapeKind::Key);
+    keyLen_ = static_cast<size_t>(p - base) - keyStart_;
     *p++ = '=';
     return p;
 }
@@ -119,15 +135,13 @@ const char* LineStream::Earlier(uint32_t section, const char* line, size_t keyLe
     char* const base = text_.data();
     const char* const line = base + keyStart_;
     const auto lineLen = static_cast<size_t>(p - line);
-    // The escaped key holds no '=': the first one ends it.
-    const auto keyLen = static_cast<size_t>(
-        static_cast<const char*>(std::memchr(line, '=', lineLen)) - line);
+    const size_t keyLen = keyLen_;
     if (lineSection_ != current_ && !freshSection_) {
         // A section written before another takes no new key; in a short one, a key written
         // again with the line it has (to tell whether the store took every write) is let be.
         const auto [first, end] = spans_[lineSection_];
-        const char* other = end - first <= kMostLookedThrough ? Earlier(lineSection_, line, keyLen)
-                                                              : nullptr;
+        const char* other =
+            end - first <= kMostLookedThrough ? Earlier(lineSection_, line, keyLen) : nullptr;
         return other && std::memcmp(other, line, lineLen) == 0 ? Put::Written : Put::Refused;
     }
     if (freshSection_) {
@@ -166,7 +180,7 @@ LineStream::Put LineStream::Text(uint32_t section, std::string_view name, std::s
     if (!p) return Put::Refused;
     *p++ = 't';
     *p++ = ':';
-    return End(AppendEscaped(p, value, EscapeKind::Text));
+    return End(StreamEscaped(p, value, EscapeKind::Text));
 }
 
 LineStream::Put LineStream::Int(uint32_t section, std::string_view name, std::string_view key,

@@ -40,8 +40,7 @@ class LineStream {
     // One record in the section of the given id (ids number the sections in
     // the order of their first write; name is that section's name). Throw
     // std::bad_alloc.
-    Put Text(uint32_t section, std::string_view name, std::string_view key,
-             std::string_view value);
+    Put Text(uint32_t section, std::string_view name, std::string_view key, std::string_view value);
     Put Int(uint32_t section, std::string_view name, std::string_view key, int32_t value);
     Put Single(uint32_t section, std::string_view name, std::string_view key, float value);
 
@@ -77,10 +76,11 @@ class LineStream {
     uint32_t current_ = UINT32_MAX;  // the section being written
     uint32_t begun_ = 0;             // sections begun
     size_t records_ = 0;
-    // The line Begin started: where it and its key start, its section, and whether it begins
-    // that section.
+    // The line Begin started: where it and its key start, the key's length, its section, and
+    // whether it begins that section.
     size_t lineStart_ = 0;
     size_t keyStart_ = 0;
+    size_t keyLen_ = 0;  // of the escaped key
     uint32_t lineSection_ = 0;
     bool freshSection_ = false;
     // Where each section's key lines lie in the text, [first, end), by section id.
