@@ -41,8 +41,7 @@ void Apply(keyedstore::Store& store, const Op& op) {
             EXPECT_TRUE(store.PutText(op.section, op.key, op.value)) << store.LastError();
             break;
         case 'i':
-            EXPECT_TRUE(store.PutInt(op.section, op.key, std::stoi(op.value)))
-                << store.LastError();
+            EXPECT_TRUE(store.PutInt(op.section, op.key, std::stoi(op.value))) << store.LastError();
             break;
         case 's':
             EXPECT_TRUE(store.PutSingle(op.section, op.key, std::stof(op.value)))
@@ -81,7 +80,7 @@ class KeyedStreamTest : public ::testing::Test {
 
     struct Saved {
         std::string bytes;
-        size_t records = 0;     // before closing
+        size_t records = 0;       // before closing
         bool lineByLine = false;  // before closing
     };
 
@@ -126,7 +125,8 @@ class KeyedStreamTest : public ::testing::Test {
 std::vector<Op> LongSection(const std::string& section, int keys) {
     std::vector<Op> ops;
     for (int i = 0; i < keys; ++i)
-        ops.push_back({'t', section, "Key" + std::to_string(i), "value of key " + std::to_string(i)});
+        ops.push_back(
+            {'t', section, "Key" + std::to_string(i), "value of key " + std::to_string(i)});
     return ops;
 }
 
@@ -146,7 +146,9 @@ TEST_F(KeyedStreamTest, WritesInAndOutOfTheFilesOrderGiveTheTablesBytes) {
     } cases[] = {
         {"nothing written", {}, true, header},
         {"sections one after another",
-         {{'i', "A", "One", "1"}, {'t', "A", "Two", "x y "}, {'s', "B", "K", "0.1"},
+         {{'i', "A", "One", "1"},
+          {'t', "A", "Two", "x y "},
+          {'s', "B", "K", "0.1"},
           {'s', "C", "K", "-0"}},
          true,
          header + "[A]\nOne=i:1\nTwo=t:x y \n\n[B]\nK=s:0.1\n\n[C]\nK=s:-0\n"},
@@ -163,12 +165,18 @@ TEST_F(KeyedStreamTest, WritesInAndOutOfTheFilesOrderGiveTheTablesBytes) {
          false,
          header + "[A]\nOne=t:1\n"},
         {"a short section written before, a key again with the line it has",
-         {{'i', "Types", "Count", "2"}, {'t', "Type1", "Name", "a"}, {'t', "Type2", "Name", "b"},
-          {'i', "Types", "Count", "2"}, {'t', "Next", "K", "v"}},
+         {{'i', "Types", "Count", "2"},
+          {'t', "Type1", "Name", "a"},
+          {'t', "Type2", "Name", "b"},
+          {'i', "Types", "Count", "2"},
+          {'t', "Next", "K", "v"}},
          true,
-         header + "[Types]\nCount=i:2\n\n[Type1]\nName=t:a\n\n[Type2]\nName=t:b\n\n[Next]\nK=t:v\n"},
+         header +
+             "[Types]\nCount=i:2\n\n[Type1]\nName=t:a\n\n[Type2]\nName=t:b\n\n[Next]\nK=t:v\n"},
         {"a short section written before, a key again with another value",
-         {{'i', "Types", "Count", "2"}, {'t', "Type1", "Name", "a"}, {'i', "Types", "Count", "1"},
+         {{'i', "Types", "Count", "2"},
+          {'t', "Type1", "Name", "a"},
+          {'i', "Types", "Count", "1"},
           {'t', "Type1", "Other", "b"}},
          false,
          header + "[Types]\nCount=i:1\n\n[Type1]\nName=t:a\nOther=t:b\n"},
@@ -185,24 +193,24 @@ TEST_F(KeyedStreamTest, WritesInAndOutOfTheFilesOrderGiveTheTablesBytes) {
          false,
          header + "[A]\nX=t:x\nZ=t:z\n\n[B]\nY=t:y\n"},
         {"names and texts that need escapes, each written again with its line",
-         {{'t', "S=]", "[k", awkward}, {'t', "S=]", "a=b", awkward}, {'i', "S=]", "", "-5"},
-          {'t', "S=]", "tab\tkey", ""}, {'t', "S=]", "[k", awkward}, {'t', "S=]", "a=b", awkward},
-          {'i', "S=]", "", "-5"}, {'t', "\xC3\xBC\x01", "Gr\xC3\xBCn", "x"}},
+         {{'t', "S=]", "[k", awkward},
+          {'t', "S=]", "a=b", awkward},
+          {'i', "S=]", "", "-5"},
+          {'t', "S=]", "tab\tkey", ""},
+          {'t', "S=]", "[k", awkward},
+          {'t', "S=]", "a=b", awkward},
+          {'i', "S=]", "", "-5"},
+          {'t', "\xC3\xBC\x01", "Gr\xC3\xBCn", "x"}},
          true,
          ""},
         {"the key index of a long section grows, a first key again with its line",
-         Then(LongSection("Long", 3000), {{'t', "Long", "Key0", "value of key 0"}}),
-         true,
-         ""},
+         Then(LongSection("Long", 3000), {{'t', "Long", "Key0", "value of key 0"}}), true, ""},
         {"a first key of a long section again with another value",
-         Then(LongSection("Long", 3000), {{'t', "Long", "Key0", "changed"}}),
-         false,
-         ""},
+         Then(LongSection("Long", 3000), {{'t', "Long", "Key0", "changed"}}), false, ""},
         {"a long section written before, a key again with the line it has",
          Then(Then(LongSection("Long", 3000), {{'t', "After", "K", "v"}}),
               {{'t', "Long", "Key2999", "value of key 2999"}}),
-         false,
-         ""},
+         false, ""},
     };
     for (const auto& c : cases) {
         bool lineByLine = false;
