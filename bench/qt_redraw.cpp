@@ -318,7 +318,10 @@ BENCHMARK(BM_UnitPlotRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMil
 
 // A zoom step as the wheel makes it: each run draws the plan at the next zoom level on a new
 // screen picture (its fonts and turned glyphs not yet kept), then the same view again; the
-// time reported is the first redraw's, "ratio" the first's over the repeated one's.
+// time reported is the first redraw's, "ratio" the first's over the repeated one's. Nothing
+// the program keeps outlives the screen picture; the toolkit keeps its font engines for the
+// whole program, so a level met again in a later round of the eight finds its fonts' engines
+// made (about a tenth of the instructions a first visit adds).
 void BM_ZoomStepColdAgainstRepeated(benchmark::State& state) {
     largedesign::PrepareRedraw();
     SetDisplayViewCheckedHook([](int i) { return static_cast<int16_t>(i == 0 ? -1 : 0); });

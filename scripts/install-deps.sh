@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev
-  adwaita-icon-theme poppler-utils clang-format-14
+  adwaita-icon-theme poppler-utils clang-format-14 clang-14
 )
 
 missing=()

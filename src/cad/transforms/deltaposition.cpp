@@ -1,6 +1,6 @@
 #include "cad/transforms/deltaposition.h"
 
-#include <regex>
+#include <cstddef>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -11,16 +11,76 @@ namespace {
 
 constexpr double kInchesPerMetre = 39.37;
 
-const std::regex& PlainNumber() {
-    static const std::regex re(R"(\s*-?(\d+\.?\d*|\.\d+)\s*)");
-    return re;
+// Reads a typed distance left to right. A number is digits with an optional point and more
+// digits, or a point and digits; blanks are spaces, tabs and line ends.
+class DistanceText {
+  public:
+    explicit DistanceText(std::string_view text) : text_(text) {}
+
+    void SkipBlanks() {
+        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    }
+    bool Take(char c) {
+        if (at_ >= text_.size() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+    bool TakeNumber() {
+        const size_t start = at_;
+        const size_t digits = TakeDigits();
+        if (Take('.')) {
+            if (TakeDigits() > 0 || digits > 0) return true;
+        } else if (digits > 0) {
+            return true;
+        }
+        at_ = start;
+        return false;
+    }
+    bool AtEnd() const { return at_ == text_.size(); }
+    size_t Position() const { return at_; }
+    void MoveTo(size_t at) { at_ = at; }
+
+  private:
+    static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    size_t TakeDigits() {
+        const size_t start = at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+        return at_ - start;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+// A plain number with an optional minus: "3", " -1.5 ", ".5".
+bool IsPlainNumber(std::string_view s) {
+    DistanceText t(s);
+    t.SkipBlanks();
+    t.Take('-');
+    if (!t.TakeNumber()) return false;
+    t.SkipBlanks();
+    return t.AtEnd();
 }
 
-const std::regex& FeetAndInches() {
-    // 5'  5' 4.25"  5'4"  -2'  6"
-    static const std::regex re(
-        R"(\s*(-?(\d+\.?\d*|\.\d+)\s*'\s*((\d+\.?\d*|\.\d+)\s*")?|-?(\d+\.?\d*|\.\d+)\s*")\s*)");
-    return re;
+// Feet with optional inches, or inches alone: "5'", "5' 4.25\"", "5'4\"", "-2'", "6\"".
+bool IsFeetAndInches(std::string_view s) {
+    DistanceText t(s);
+    t.SkipBlanks();
+    t.Take('-');
+    if (!t.TakeNumber()) return false;
+    t.SkipBlanks();
+    if (t.Take('\'')) {
+        t.SkipBlanks();
+        const size_t afterFeet = t.Position();
+        if (t.TakeNumber()) {
+            t.SkipBlanks();
+            if (!t.Take('"')) t.MoveTo(afterFeet);
+        }
+    } else if (!t.Take('"')) {
+        return false;
+    }
+    t.SkipBlanks();
+    return t.AtEnd();
 }
 
 }  // namespace
@@ -44,15 +104,15 @@ bool DeltaKeyAccepted(char key, int16_t measureSystem) {
 bool ReadDeltaDistance(std::string_view text, int16_t measureSystem, float& inches) {
     const std::string s(text);
     if (measureSystem != 1) {
-        if (!std::regex_match(s, PlainNumber())) return false;
+        if (!IsPlainNumber(s)) return false;
         inches = static_cast<float>(vb::Val(s) * kInchesPerMetre);
         return true;
     }
-    if (std::regex_match(s, PlainNumber())) {
+    if (IsPlainNumber(s)) {
         inches = static_cast<float>(vb::Val(s) * 12.0);
         return true;
     }
-    if (!std::regex_match(s, FeetAndInches())) return false;
+    if (!IsFeetAndInches(s)) return false;
     float length = 0;
     ParseFeetInches(s, length);
     inches = length;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QWindow>
 #include <cmath>
+#include <map>
 
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
@@ -34,19 +35,21 @@ QString ArrayName(int16_t menu) {
 // Items loaded up to index limit when missing, then items 1 to limit
 // captioned from the layer table.
 void LoadLayerMenu(QWidget& window, const QString& name, int limit, const VbArray<Layer>& layers) {
-    const std::vector<int> loaded = MenuArrayIndexes(window, name);
-    const int count = static_cast<int>(loaded.size());
+    // The array's elements are found once: a search through the window for each of some 250
+    // layers made opening a drawing window slow.
+    std::map<int, QAction*> items = MenuArrayElements(window, name);
+    const int count = static_cast<int>(MenuArrayIndexes(window, name).size());
     if (count < limit) {
         for (int i = count; i <= limit; ++i) {
-            if (MenuArrayElement(window, name, i)) continue;
-            QAction* item = LoadMenuArrayElement(window, name, i);
+            if (items.count(i) > 0) continue;
+            QAction* item = LoadMenuArrayElement(window, name, i, items);
             item->setText(QString::fromStdString(layers(i).Name));
             item->setVisible(true);
         }
     }
     for (int i = 1; i <= limit; ++i)
-        if (QAction* item = MenuArrayElement(window, name, i))
-            item->setText(QString::fromStdString(layers(i).Name));
+        if (const auto item = items.find(i); item != items.end())
+            item->second->setText(QString::fromStdString(layers(i).Name));
 }
 
 // The splitter between the side panel and the views: dragged with the left

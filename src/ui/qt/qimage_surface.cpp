@@ -580,9 +580,9 @@ constexpr size_t kFontsKept = 64;
 }  // namespace
 
 QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
-    if (current_ != nullptr && SameFace(spec, current_->spec)) return *current_;
-    for (const auto& kept : fonts_)
-        if (SameFace(spec, kept->spec)) return *(current_ = kept.get());
+    if (current_ != nullptr && SameFace(spec, current_->spec)) return *current_->font;
+    for (const auto& kept : specs_)
+        if (SameFace(spec, kept->spec)) return *(current_ = kept.get())->font;
     QFont font(QString::fromStdString(spec.face));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
@@ -602,10 +602,20 @@ QPainterSurface::KeptFont& QPainterSurface::FontOf(const FontSpec& spec) {
     // a turned text does not follow, and it would be run again for every new angle.
     QFont turned = font;
     turned.setHintingPreference(QFont::PreferNoHinting);
-    if (fonts_.size() >= kFontsKept) fonts_.clear();
-    fonts_.push_back(
-        std::make_unique<KeptFont>(KeptFont{spec, font, turned, QFontMetrics(font), {}, {}, {}}));
-    return *(current_ = fonts_.back().get());
+    if (specs_.size() >= kFontsKept) {
+        specs_.clear();
+        fonts_.clear();
+    }
+    KeptFont* kept = nullptr;
+    for (const auto& made : fonts_)
+        if (made->font == font) kept = made.get();
+    if (kept == nullptr) {
+        fonts_.push_back(
+            std::make_unique<KeptFont>(KeptFont{font, turned, QFontMetrics(font), {}, {}, {}}));
+        kept = fonts_.back().get();
+    }
+    specs_.push_back(std::make_unique<KeptSpec>(KeptSpec{spec, kept}));
+    return *(current_ = specs_.back().get())->font;
 }
 
 const QFont& QPainterSurface::ToQFont(const FontSpec& spec) {

@@ -166,8 +166,9 @@ class QPainterSurface : public Surface {
     KeptStrokes strokes_;
     // A font in use, with what is kept of it. Labels switch between a few fonts (the unit
     // number's, the colour's, the channel's...) for every instrument, so several are kept.
+    // Font specs that come to the same font (a label measured in the picture's font and drawn
+    // in a turned font of the same size) share one: its texts are measured once.
     struct KeptFont {
-        FontSpec spec;
         QFont font;
         QFont turned;  // the font for turned texts
         QFontMetrics metrics;
@@ -179,7 +180,13 @@ class QPainterSurface : public Surface {
     };
     KeptFont& FontOf(const FontSpec& spec);
     std::vector<std::unique_ptr<KeptFont>> fonts_;
-    KeptFont* current_ = nullptr;
+    // The font specs asked for, each with its font.
+    struct KeptSpec {
+        FontSpec spec;
+        KeptFont* font;
+    };
+    std::vector<std::unique_ptr<KeptSpec>> specs_;
+    KeptSpec* current_ = nullptr;
     TurnedTextPainter turned_;
     // Installed names of the font names asked for: labels set their font by name one by one.
     mutable std::unordered_map<std::string, std::string> installedNames_;

@@ -56,6 +56,7 @@ TurnedTextPainter::FontGlyphs& TurnedTextPainter::GlyphsOf(const QFont& font) {
         }
         found = fonts_.emplace(key, FontGlyphs{}).first;
         found->second.raw = QRawFont::fromFont(font);
+        found->second.half = static_cast<int>(std::ceil(found->second.raw.pixelSize() * 2)) + 4;
     }
     if (recent_.size() >= kRecentFonts) recent_.pop_back();
     recent_.insert(recent_.begin(), Recent{font, &found->second});
@@ -67,14 +68,9 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
     const uint64_t key = (static_cast<uint64_t>(glyph) << 32) | static_cast<uint32_t>(angleTenths);
     auto found = glyphs.masks.find(key);
     if (found != glyphs.masks.end()) return found->second;
-    if (glyphs.masks.size() >= kMasksKept) {
-        glyphs.masks.clear();
-        glyphs.texts.clear();
-        ++glyphs.started;
-    }
     // Render the glyph alone, turned, about the middle of the font's scratch picture, then keep
     // the part with ink.
-    const int half = static_cast<int>(std::ceil(glyphs.raw.pixelSize() * 2)) + 4;
+    const int half = glyphs.half;
     if (!glyphs.scratch) {
         glyphs.scratch = std::make_unique<Scratch>();
         Scratch& s = *glyphs.scratch;
@@ -133,10 +129,10 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
     return glyphs.masks.emplace(key, std::move(mask)).first->second;
 }
 
-const std::vector<TurnedTextPainter::LaidGlyph>* TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
-                                                                            const QString& text,
-                                                                            int angleTenths,
-                                                                            QPointF start) {
+std::vector<TurnedTextPainter::LaidGlyph>* TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
+                                                                      const QString& text,
+                                                                      int angleTenths,
+                                                                      QPointF start) {
     TextKey key{text, angleTenths, start.x(), start.y()};
     if (const auto found = glyphs.texts.find(key); found != glyphs.texts.end())
         return &found->second;
@@ -148,27 +144,21 @@ const std::vector<TurnedTextPainter::LaidGlyph>* TurnedTextPainter::LaidOut(Font
         if (g == 0) return nullptr;  // a character the font lacks: the toolkit finds another font
     const QList<QPointF> advances =
         glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-    // Making a glyph's picture may start the font's pictures again (and the texts laid on
-    // them): a text that saw them start again is laid once more, on pictures kept.
-    std::vector<const Mask*> masks;
-    for (int attempt = 0; attempt < 2 && masks.size() != static_cast<size_t>(indexes.size());
-         ++attempt) {
-        const uint64_t started = glyphs.started;
-        masks.clear();
-        for (const quint32 g : indexes) masks.push_back(&MaskOf(glyphs, g, angleTenths));
-        if (glyphs.started != started) masks.clear();
-    }
-    if (masks.size() != static_cast<size_t>(indexes.size())) return nullptr;
     if (glyphs.texts.size() >= kTextsKept) glyphs.texts.clear();
     std::vector<LaidGlyph> laid;
-    laid.reserve(masks.size());
+    laid.reserve(static_cast<size_t>(indexes.size()));
     QPointF pen = start;
     for (qsizetype i = 0; i < indexes.size(); ++i) {
-        if (!masks[static_cast<size_t>(i)]->image.isNull())
-            laid.push_back({masks[static_cast<size_t>(i)], pen});
+        laid.push_back({indexes[i], pen});
         pen += advances[i];
     }
     return &glyphs.texts.emplace(std::move(key), std::move(laid)).first->second;
+}
+
+size_t TurnedTextPainter::GlyphPictures() const {
+    size_t count = 0;
+    for (const auto& [key, glyphs] : fonts_) count += glyphs.masks.size();
+    return count;
 }
 
 bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& font, QPointF at,
@@ -179,7 +169,13 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     FontGlyphs& glyphs = GlyphsOf(font);
     if (!glyphs.raw.isValid()) return false;
     const int angleTenths = static_cast<int>(std::lround(angle * 10));
-    const std::vector<LaidGlyph>* laid = LaidOut(glyphs, text, angleTenths, start);
+    // Room for every glyph picture of the text before it is laid out: the pictures a laid text
+    // points to are never started again while it is drawn.
+    if (glyphs.masks.size() + static_cast<size_t>(text.size()) > kMasksKept) {
+        glyphs.masks.clear();
+        glyphs.texts.clear();
+    }
+    std::vector<LaidGlyph>* laid = LaidOut(glyphs, text, angleTenths, start);
     if (laid == nullptr) return false;
     QTransform place;
     place.translate(at.x(), at.y());
@@ -192,15 +188,24 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     std::vector<Placed> placed;
     placed.reserve(laid->size());
     QRect covered;
-    for (const LaidGlyph& g : *laid) {
+    const QRect bounds = where.boundingRect();
+    const QSize square(2 * glyphs.half, 2 * glyphs.half);
+    for (LaidGlyph& g : *laid) {
         const QPointF origin = place.map(g.pen);
-        const QPoint topLeft = QPoint(static_cast<int>(std::lround(origin.x())),
-                                      static_cast<int>(std::lround(origin.y()))) +
-                               g.mask->offset;
+        const QPoint rounded(static_cast<int>(std::lround(origin.x())),
+                             static_cast<int>(std::lround(origin.y())));
+        if (g.mask == nullptr) {
+            // A glyph whose scratch square misses the region has no pixel in it.
+            if (!QRect(rounded - QPoint(glyphs.half, glyphs.half), square).intersects(bounds))
+                continue;
+            g.mask = &MaskOf(glyphs, g.glyph, angleTenths);
+        }
+        if (g.mask->image.isNull()) continue;
+        const QPoint topLeft = rounded + g.mask->offset;
         placed.push_back({g.mask, topLeft});
         covered |= QRect(topLeft, g.mask->image.size());
     }
-    const QRect area = covered.intersected(where.boundingRect());
+    const QRect area = covered.intersected(bounds);
     if (area.isEmpty()) return true;
     // Gather the glyphs' ink first, so that a pixel two glyphs share is set once.
     layer_.assign(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()), 0);

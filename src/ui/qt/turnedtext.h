@@ -31,6 +31,9 @@ class TurnedTextPainter {
               QPointF start, const QString& text, const std::function<QRgb(QRgb)>& ink,
               const std::optional<QRgb>& solid = std::nullopt);
 
+    // The glyph pictures kept, over every font and angle.
+    size_t GlyphPictures() const;
+
   private:
     struct Mask {
         QImage image;   // Format_Alpha8, ink where not 0
@@ -61,20 +64,25 @@ class TurnedTextPainter {
                    (qHash(k.startX) * 31 + qHash(k.startY));
         }
     };
+    // A glyph's picture is rendered the first time the glyph lands near the region drawn in:
+    // labels wholly or partly outside the view render nothing for what lies outside.
     struct LaidGlyph {
-        const Mask* mask;
+        quint32 glyph;
         QPointF pen;
+        const Mask* mask = nullptr;  // nullptr until rendered
     };
     struct FontGlyphs {
         QRawFont raw;
+        // Half the side of the scratch picture a glyph is rendered on about its origin: every
+        // glyph's picture lies within that square.
+        int half = 0;
         std::unordered_map<uint64_t, Mask> masks;  // by glyph and angle
         std::unordered_map<TextKey, std::vector<LaidGlyph>, TextKeyHash> texts;  // on the masks
         std::unique_ptr<Scratch> scratch;  // made with the first glyph
-        uint64_t started = 0;              // times the masks were started again
     };
     // The text laid out in the font at the angle; nullptr when it needs the toolkit's layout.
-    const std::vector<LaidGlyph>* LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
-                                          QPointF start);
+    std::vector<LaidGlyph>* LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
+                                    QPointF start);
     FontGlyphs& GlyphsOf(const QFont& font);
     const Mask& MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
 

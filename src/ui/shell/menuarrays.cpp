@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "base/vberror.h"
@@ -30,6 +31,14 @@ QAction* MenuArrayElement(const QWidget& window, const QString& name, int index)
     return nullptr;
 }
 
+std::map<int, QAction*> MenuArrayElements(const QWidget& window, const QString& name) {
+    std::map<int, QAction*> elements;
+    // The first of two elements of one index is the one MenuArrayElement finds.
+    for (QAction* action : window.findChildren<QAction*>(name))
+        if (const int index = IndexOf(action); index >= 0) elements.emplace(index, action);
+    return elements;
+}
+
 std::vector<int> MenuArrayIndexes(const QWidget& window, const QString& name) {
     std::vector<int> indexes;
     for (const QAction* action : window.findChildren<QAction*>(name))
@@ -39,8 +48,15 @@ std::vector<int> MenuArrayIndexes(const QWidget& window, const QString& name) {
 }
 
 QAction* LoadMenuArrayElement(QWidget& window, const QString& name, int index) {
-    if (MenuArrayElement(window, name, index)) throw VbError(360, "Object already loaded");
-    QAction* first = MenuArrayElement(window, name, 0);
+    std::map<int, QAction*> elements = MenuArrayElements(window, name);
+    return LoadMenuArrayElement(window, name, index, elements);
+}
+
+QAction* LoadMenuArrayElement(QWidget& window, const QString& name, int index,
+                              std::map<int, QAction*>& elements) {
+    if (elements.count(index) > 0) throw VbError(360, "Object already loaded");
+    const auto found = elements.find(0);
+    QAction* first = found == elements.end() ? nullptr : found->second;
     QMenu* menu = nullptr;
     if (first)
         for (QObject* owner : first->associatedObjects())
@@ -66,6 +82,7 @@ QAction* LoadMenuArrayElement(QWidget& window, const QString& name, int index) {
         if (auto* commands = dynamic_cast<WindowCommandTarget*>(target))
             commands->MenuItemClicked(name.toStdString(), static_cast<int16_t>(index));
     });
+    elements.emplace(index, action);
     return action;
 }
 

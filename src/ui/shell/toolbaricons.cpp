@@ -342,6 +342,9 @@ void Draw(QPainter& p, const QString& key) {
 }  // namespace
 
 QIcon DrawnToolbarImage(const QString& imageKey) {
+    // Each picture is drawn once: every main window and drawing window asks for them all.
+    static QHash<QString, QIcon> drawn;
+    if (auto it = drawn.find(imageKey); it != drawn.end()) return *it;
     QIcon icon;
     for (int size : {24, 48}) {
         QPixmap pixmap(size, size);
@@ -352,7 +355,7 @@ QIcon DrawnToolbarImage(const QString& imageKey) {
         p.end();
         icon.addPixmap(pixmap);
     }
-    return icon;
+    return *drawn.insert(imageKey, icon);
 }
 
 QIcon ToolbarImage(const QString& imageKey) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -467,6 +468,90 @@ TEST(QImageSurfaceFont, MeasuresFollowTheFontInUseWhenFontsAlternate) {
     for (int points = 6; points < 60; ++points) measure(static_cast<float>(points), false);
     EXPECT_EQ(measure(8, false), small);
     EXPECT_EQ(measure(20, true), large);
+}
+
+// A label is measured in the picture's font and printed in a device context font of the same
+// size: font specs that come to the same font share what is kept of it, while specs that
+// differ in size, weight, slant, underline or face keep their own. However they alternate on
+// one surface, each measures and prints as on a surface new to it.
+TEST(QImageSurfaceFont, EachFontMeasuresAndPrintsAsOnASurfaceNewToIt) {
+    EnsureApplication();
+    const std::string face = QImageSurface(1, 1).FontName();
+    std::string otherFace;
+    for (const QString& family : InstalledFontFamilies())
+        if (family.toStdString() != face) otherFace = family.toStdString();
+    ASSERT_FALSE(otherFace.empty());
+    struct Case {
+        const char* why;
+        int height;  // device context font; 0: the picture's own font of 9 points (12 pixels)
+        int weight;
+        bool italic;
+        bool underline;
+        int escapement;
+        bool other;  // in the other face
+    };
+    const Case cases[] = {
+        {"picture font", 0, 400, false, false, 0, false},
+        {"same size", -12, 400, false, false, 0, false},
+        {"same size turned", -12, 400, false, false, 300, false},
+        {"a pixel larger", -13, 400, false, false, 0, false},
+        {"cell height", 12, 400, false, false, 0, false},
+        {"bold", -12, 700, false, false, 0, false},
+        {"bold turned", -12, 700, false, false, 300, false},
+        {"italic", -12, 400, true, false, 0, false},
+        {"underlined", -12, 400, false, true, 0, false},
+        {"other face", -12, 400, false, false, 0, true},
+    };
+    const std::string text = "Wave 101 AVW";
+    struct Result {
+        GdiSize size;
+        QImage image;
+    };
+    const QImage white = Plain(kW, kH, 0xFFFFFFFF);
+    auto run = [&](QImageSurface& s, const Case& c) {
+        s.Cls();
+        DeviceContext& dc = s.hDC();
+        DeviceContext::Handle font = 0;
+        if (c.height == 0) {
+            s.SetFontName(face);
+            s.SetFontSize(9);
+        } else {
+            font = dc.CreateFont(c.height, 0, c.escapement, 0, c.weight, c.italic, c.underline, 0,
+                                 0, 6, 0, 2, 0, c.other ? otherFace : face);
+            dc.SelectObject(font);
+        }
+        Result r;
+        dc.GetTextExtentPoint32(text, r.size);
+        dc.TextOut(40, 80, text);
+        r.image = s.Image().copy();
+        if (font != 0) dc.DeleteObject(font);
+        return r;
+    };
+    std::vector<Result> alone;
+    for (const Case& c : cases) {
+        auto s = MakeSurface(white);
+        alone.push_back(run(*s, c));
+        EXPECT_GT(alone.back().size.cx, 40) << c.why;
+        EXPECT_GT(CountInk(alone.back().image), 60) << c.why;
+    }
+    // The cases tell their fonts apart: a kept font shared by mistake would show.
+    EXPECT_NE(alone[1].size.cx, alone[3].size.cx);
+    EXPECT_NE(alone[1].size.cx, alone[5].size.cx);
+    EXPECT_NE(alone[1].image, alone[7].image);
+    EXPECT_NE(alone[1].image, alone[8].image);
+    EXPECT_NE(alone[1].image, alone[9].image);
+    auto shared = MakeSurface(white);
+    const size_t n = std::size(cases);
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < n; ++i) {
+            const size_t k = round == 0 ? i : n - 1 - i;  // back and forth
+            SCOPED_TRACE(testing::Message() << "round " << round << ": " << cases[k].why);
+            const Result r = run(*shared, cases[k]);
+            EXPECT_EQ(r.size.cx, alone[k].size.cx);
+            EXPECT_EQ(r.size.cy, alone[k].size.cy);
+            EXPECT_EQ(r.image, alone[k].image);
+        }
+    }
 }
 
 TEST(QImageSurfaceFont, TextOutPlacesTheAlignmentPointAtTheAnchor) {

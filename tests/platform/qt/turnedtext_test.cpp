@@ -277,6 +277,59 @@ TEST(TurnedText, LaidTextsLandAsFirstDrawnForEachStart) {
     }
 }
 
+// A glyph is rendered only when it lands near the region drawn in: labels wholly or partly
+// outside the view render nothing for what lies outside, and draw inside it as a painter that
+// renders every glyph does. A glyph met outside first is rendered when it comes near.
+TEST(TurnedText, GlyphsOutsideTheRegionAreNotRendered) {
+    EnsureApplication();
+    const QFont font = LabelFont(14);
+    const QString text = "0123456789";  // ten glyphs, each once
+    struct Case {
+        const char* why;
+        QPointF at;
+        bool allRendered;
+        bool noneRendered;
+    };
+    // The region is the left half of the picture; the text runs left to right, turned by 10
+    // degrees.
+    const QRegion left(0, 0, 200, 300);
+    const Case cases[] = {
+        {"inside", {20, 150}, true, false},
+        {"across the edge", {175, 150}, false, false},
+        {"beyond the edge", {260, 150}, false, true},
+        {"far outside", {5000, -3000}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TurnedTextPainter lazy;
+        QImage ours = Blank();
+        ASSERT_TRUE(lazy.Draw(ours, left, font, c.at, 10, {0, 0}, text, [](QRgb) { return kInk; }));
+        const size_t rendered = lazy.GlyphPictures();
+        EXPECT_EQ(rendered == 10, c.allRendered) << rendered;
+        EXPECT_EQ(rendered == 0, c.noneRendered) << rendered;
+        // The same pixels as the whole text drawn and then cut to the region.
+        TurnedTextPainter whole;
+        QImage expected = Blank();
+        ASSERT_TRUE(whole.Draw(expected, QRegion(expected.rect()), font, c.at, 10, {0, 0}, text,
+                               [](QRgb) { return kInk; }));
+        EXPECT_EQ(whole.GlyphPictures(), c.at.x() < 1000 ? 10u : 0u);
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 200; x < expected.width(); ++x) expected.setPixel(x, y, kWhite);
+        EXPECT_EQ(ours, expected);
+        // Drawn again where the whole text is in the region, the glyphs first left out are
+        // rendered and the text lands as the whole drawing's.
+        QImage again = Blank();
+        ASSERT_TRUE(lazy.Draw(again, QRegion(again.rect()), font, {20, 150}, 10, {0, 0}, text,
+                              [](QRgb) { return kInk; }));
+        EXPECT_EQ(lazy.GlyphPictures(), 10u);
+        QImage fresh = Blank();
+        TurnedTextPainter().Draw(fresh, QRegion(fresh.rect()), font, {20, 150}, 10, {0, 0}, text,
+                                 [](QRgb) { return kInk; });
+        EXPECT_GT(CountInk(fresh), 60);
+        EXPECT_EQ(again, fresh);
+    }
+}
+
 // The copy pen's colour set straight sets the pixels the pen's function would, inside a plain
 // window and inside a region of several parts.
 TEST(TurnedText, ASolidInkSetsThePixelsThePensFunctionSets) {
