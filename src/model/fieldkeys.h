@@ -675,6 +675,87 @@ int32_t ReadRecord(R& rec, std::string_view section, std::span<const FieldKey<R>
     return pass.failedSteps - failedBefore;
 }
 
+// Writing: a key's step that raised an error is skipped and counted, as RunKeyStep does.
+[[gnu::cold, gnu::noinline]] inline void NoteWriteError(const KeyPass& pass, const VbError& error,
+                                                        std::string_view section,
+                                                        std::string_view key) {
+    ++pass.failedSteps;
+    if (pass.onKeyError)
+        pass.onKeyError(error, section, key.empty() ? pass.prefix : key, pass.errorContext);
+}
+
+// Writing: one key (one slot) as a step of its own, its value stored when its rule says so.
+template <class R>
+[[gnu::always_inline]] inline void WriteStep(const FieldKey<R>& k, const R& rec,
+                                             std::string_view section, std::string_view key,
+                                             int slot, const KeyPass& pass,
+                                             keyedstore::SectionWriter& writer) {
+    const FieldAccess<R>& a = k.access;
+    try {
+        if ((k.when != StoreWhen::Always || k.writeIf) && !ShouldStore(k, rec, slot)) return;
+        switch (a.kind) {
+            case ValueKind::Text:
+                if (k.writeTrimmed)
+                    writer.PutText(key, TrimSpaces(a.getText(rec, slot)));
+                else
+                    writer.PutText(key, a.getText(rec, slot));
+                break;
+            case ValueKind::Integer:
+                writer.PutInt(key, a.getInt(rec, slot));
+                break;
+            case ValueKind::Single:
+                writer.PutSingle(key, a.getSingle(rec, slot));
+                break;
+        }
+    } catch (const VbError& e) {
+        NoteWriteError(pass, e, section, key);
+    }
+}
+
+// TransferRecord when the pass writes: every key's name is built in place (a slot's in a
+// buffer on the stack) and its step runs inline.
+template <class R>
+int32_t WriteRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
+                    const KeyPass& pass) {
+    const int32_t failedBefore = pass.failedSteps;
+    std::string built;
+    keyedstore::SectionWriter writer(SharedDataFile(), section);
+    char slotKey[96];
+    for (const FieldKey<R>& k : keys) {
+        if (k.custom) {
+            RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
+            continue;
+        }
+        if (k.onlyIf && !k.onlyIf(rec)) continue;
+        if (k.when == StoreWhen::Never) continue;
+        std::string_view stem = k.key;
+        if (!pass.prefix.empty() || k.numbered) {
+            built.clear();
+            pass.AppendKeyName(built, k.key, k.numberedFrom);
+            stem = built;
+        }
+        if (k.slots == 0) {
+            WriteStep(k, rec, section, stem, 0, pass, writer);
+            continue;
+        }
+        const bool fits = stem.size() + k.suffix.size() + 11 <= sizeof slotKey;
+        if (fits) std::memcpy(slotKey, stem.data(), stem.size());
+        for (int s = k.firstSlot; s <= k.slots; ++s) {
+            if (!fits) {
+                const std::string name = SlotKeyName(stem, s, k.suffix);
+                WriteStep(k, rec, section, name, s, pass, writer);
+                continue;
+            }
+            char* p = std::to_chars(slotKey + stem.size(), slotKey + stem.size() + 11, s).ptr;
+            if (!k.suffix.empty()) std::memcpy(p, k.suffix.data(), k.suffix.size());
+            p += k.suffix.size();
+            WriteStep(k, rec, section, std::string_view(slotKey, static_cast<size_t>(p - slotKey)),
+                      s, pass, writer);
+        }
+    }
+    return pass.failedSteps - failedBefore;
+}
+
 }  // namespace fieldkeys_detail
 
 // Runs a record's key table in the pass's direction, under one section.
@@ -684,6 +765,7 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
                        const KeyPass& pass) {
     using namespace fieldkeys_detail;
     if (pass.Reading()) return ReadRecord(rec, section, keys, pass);
+    if (pass.Writing()) return WriteRecord(rec, section, keys, pass);
     const int32_t failedBefore = pass.failedSteps;
     // Key names are built in these buffers, which keep their room from key to key; a key
     // that is its own name (no prefix, no record number) is used as it stands.

@@ -378,9 +378,13 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     RunStage([&] { PlotFileIO_Preferences(pass, option); });
     RunStage([&] { PlotFileIO_ProjectTexts(pass, option); });
     RunStage([&] { PlotFileIO_Fonts(pass, option); });
-    RunStage([&] { PlotFileIO_Groups(pass, option); });
+    // The group names have a section of their own after the preferences: a save writes them
+    // after the layers and page sizes, the last preferences, so that the store writes each
+    // section's lines in one run (the file is the same either way).
+    if (reading) RunStage([&] { PlotFileIO_Groups(pass, option); });
     RunStage([&] { PlotFileIO_Layers(pass, option); });
     RunStage([&] { PlotFileIO_PageSizes(pass, option); });
+    if (!reading) RunStage([&] { PlotFileIO_Groups(pass, option); });
     RunStage([&] { PlotFileIO_SavedViews(pass, option); });
 
     SetStatus("Instruments");

@@ -324,4 +324,66 @@ TEST_F(FieldKeysTest, SlotKeyNamesAreStemNumberAndSuffix) {
     EXPECT_EQ(TrimSpaces("  a b  "), "a b");
 }
 
+// Settings written through an empty group type, for the writing steps below.
+struct WriteGroup {};
+int32_t g_whole = 0;
+float g_rounded = 0.0f;
+constexpr std::string_view kLongStem =
+    "AStemLongerThanAnyKeyOfTheProgramSoThatItsSlotKeysAreNamedInAStringOfTheirOwnRatherThanOnTheSt"
+    "ack";
+const FieldKey<WriteGroup> kWriteStepKeys[] = {
+    Key<WriteGroup>("Before", GlobalInt32<WriteGroup, &g_whole>()),
+    Key<WriteGroup>("Rounded", GlobalSingleAsInt<WriteGroup, &g_rounded>()),
+    SlotKey<WriteGroup>("Short", 2, GlobalInt32<WriteGroup, &g_whole>(), StoreWhen::Always,
+                        ReadFix::None, "X"),
+    SlotKey<WriteGroup>(kLongStem, 10, GlobalInt32<WriteGroup, &g_whole>(), StoreWhen::Always,
+                        ReadFix::None, "Y")
+        .FirstSlot(9),
+    Key<WriteGroup>("After", GlobalInt32<WriteGroup, &g_whole>()),
+};
+
+// Writing: a key whose value raises an error (a single too large for the whole number it is
+// written as) is skipped, counted and reported under its full name, and the keys after it are
+// written; slot keys are the prefix, stem, slot and suffix, however long the stem.
+TEST_F(FieldKeysTest, AWriteStepThatFailsIsSkippedAndTheRestIsWritten) {
+    const std::string longKey(kLongStem);
+    for (const bool tooLarge : {false, true}) {
+        g_whole = 7;
+        g_rounded = tooLarge ? 3e10f : 2.5f;
+        KeyErrorSeen seen;
+        KeyPass pass{kFileWrite, 2.0};
+        pass.prefix = "Sub3";
+        pass.onKeyError = &NoteKeyError;
+        pass.errorContext = &seen;
+        ASSERT_NE(OpenDataFile(path_, 1), 0) << DataFileLastError();
+        const int32_t failed = TransferGlobals("Item", kWriteStepKeys, pass);
+        ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
+        EXPECT_EQ(failed, tooLarge ? 1 : 0);
+        EXPECT_EQ(pass.failedSteps, tooLarge ? 1 : 0);
+        EXPECT_EQ(seen.calls, tooLarge ? 1 : 0);
+        if (tooLarge) {
+            EXPECT_EQ(seen.number, 6);
+            EXPECT_EQ(seen.key, "Sub3Rounded");
+        }
+        std::vector<std::string> written = {"Sub3Before",
+                                            "Sub3Short1X",
+                                            "Sub3Short2X",
+                                            "Sub3" + longKey + "9Y",
+                                            "Sub3" + longKey + "10Y",
+                                            "Sub3After"};
+        if (!tooLarge) written.insert(written.begin() + 1, "Sub3Rounded");
+        EXPECT_EQ(KeysInFile({"Sub3Before", "Sub3Rounded", "Sub3Short1X", "Sub3Short2X",
+                              "Sub3" + longKey + "9Y", "Sub3" + longKey + "10Y", "Sub3After"}),
+                  written)
+            << tooLarge;
+        int32_t rounded = -1;
+        keyedstore::Store s;
+        ASSERT_TRUE(s.OpenRead(path_));
+        EXPECT_EQ(s.GetInt("Item", "Sub3Rounded", rounded), !tooLarge);
+        if (!tooLarge) {
+            EXPECT_EQ(rounded, 2);  // halves to the even neighbour
+        }
+    }
+}
+
 }  // namespace

@@ -579,4 +579,41 @@ TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
             << "symbol " << i << " " << symbols(i).Name;
 }
 
+// A save makes the design file line by line as the sections write their records; the bytes are
+// those the store's table gives for the same writes, for a design holding every kind of item,
+// its set-up, cues, library and symbols. The design's own writes keep the file's order, so that
+// the whole save goes line by line.
+TEST_F(ItemsDesignTest, TheWholeDesignSavesLineByLineTheBytesTheTableGives) {
+    plotfile_test::ResetDesign();
+    plotfile_test::FillSetupDesign();
+    FillDesign();
+    FillLibrary();
+    DesignFile first, byTable, byLines;
+    struct TableSaves {
+        explicit TableSaves(bool on) { keyedstore::SetTableSavesForTesting(on); }
+        ~TableSaves() { keyedstore::SetTableSavesForTesting(false); }
+    };
+    // The first save puts the instruments in their standard order; the two after it save the
+    // same design.
+    for (const auto& [file, table] :
+         {std::pair{&first, false}, std::pair{&byTable, true}, std::pair{&byLines, false}}) {
+        const TableSaves saves(table);
+        ScriptedUi ui;
+        ASSERT_EQ(OpenPlotFile(file->path(), 1, 2), 0) << ui.PromptLog();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    const std::string bytes = plotfile_test::ReadBytes(byLines.path());
+    EXPECT_EQ(bytes, plotfile_test::ReadBytes(byTable.path()));
+    for (const char* section :
+         {"[HEADER]", "[PREFERENCES]", "[GROUPS]", "[INSTRUMENT1]", "[LINE1]", "[TEXT1]",
+          "[CABLE1]", "[FIXTURETYPE1]", "[DistroType1]", "[GRAPHIC1]", "[EOF]"})
+        EXPECT_NE(bytes.find(section), std::string::npos) << section;
+
+    ASSERT_NE(OpenDataFile(byLines.path(), 1), 0) << DataFileLastError();
+    EXPECT_EQ(PlotFileIO(byLines.path(), 1, 2), 0);
+    EXPECT_TRUE(SharedDataFile().WritesLineByLine());
+    EXPECT_EQ(CloseDataFile(), 1) << DataFileLastError();
+    EXPECT_EQ(plotfile_test::ReadBytes(byLines.path()), bytes);
+}
+
 }  // namespace

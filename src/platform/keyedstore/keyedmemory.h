@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace keyedstore::detail {
@@ -85,6 +86,11 @@ class ByteArena {
     void Clear() {
         block_.Free();
         used_ = 0;
+    }
+    // Takes over a block whose first used bytes are in use.
+    void Adopt(Block block, size_t used) {
+        block_ = std::move(block);
+        used_ = used;
     }
 
   private:

@@ -18,6 +18,7 @@
 #include "base/atomicfile.h"
 #include "platform/keyedstore/keyedformat.h"
 #include "platform/keyedstore/keyedreader.h"
+#include "platform/keyedstore/keyedstream.h"
 #include "platform/keyedstore/keyedtable.h"
 
 DataFileRecord DataRecord;
@@ -65,6 +66,9 @@ constexpr size_t kKeptReadBytes = size_t{64} << 20;
 constexpr std::string_view kCheckStem = "#check ";
 constexpr size_t kCheckDigits = 16;
 
+// Files written collect their records in the table (a test seam).
+bool g_tableSaves = false;
+
 // The check line at the end of data[0, n): where it starts, and the value it
 // holds; false when the last line is no check line.
 bool FindCheckLine(const char* data, size_t n, size_t& start, uint64_t& value) {
@@ -106,6 +110,10 @@ struct Store::Impl {
     detail::Block readBuf;    // the file as read, decoded in place
     detail::Block spareRead;  // the memory of the file read before, for the next
     detail::ByteArena arena;  // keys and texts of a file being written
+    // A file being written goes straight into its text while its writes come in the file's
+    // order; the first write out of order, or a look-up, moves it into the table (ToTable).
+    detail::LineStream stream;
+    bool streaming = false;
     std::string target;       // the file a save replaces
     AtomicFileWriter writer;  // the file being saved
     bool failed = false;      // a write failed: the save will not replace the target
@@ -128,6 +136,8 @@ struct Store::Impl {
         else if (readBuf.data())
             spareRead = std::move(readBuf);
         arena.Clear();
+        stream.Clear();
+        streaming = false;
         failed = false;
         mode = Mode::Closed;
     }
@@ -163,9 +173,34 @@ struct Store::Impl {
     }
 
     const Entry* Lookup(std::string_view section, std::string_view key) {
-        if (mode == Mode::Closed) return nullptr;
+        if (mode == Mode::Closed || !InTable()) return nullptr;
         return table.Find(Base(), section, key);
     }
+
+    // Moves the text of a file being written into the table, which then answers look-ups and
+    // collects the rest of the writes; the save writes the same bytes from there. False when
+    // memory ran out (the save then fails).
+    bool ToTable() {
+        if (!streaming) return true;
+        streaming = false;
+        // Section ids are given anew: section writers and readers find theirs again.
+        ++generation;
+        try {
+            size_t n = 0;
+            detail::Block text = stream.Take(n);
+            table.Clear();
+            detail::ParseStoreText(text.data(), n, table);
+            arena.Adopt(std::move(text), n + 1);
+            table.ResetHint();
+            return true;
+        } catch (const std::bad_alloc&) {
+            failed = true;
+            return Fail("Not enough memory to save " + Quoted(target) + ".");
+        }
+    }
+
+    // The table holds what was written; false when it could not take it.
+    bool InTable() { return mode != Mode::Writing || ToTable(); }
 
     // Finds or adds the entry to write; nullptr when writing is not possible.
     // sectionId, when given, is a writer's own memory of the section's id (kNoSection until
@@ -207,8 +242,39 @@ struct Store::Impl {
         }
     }
 
+    enum class Streamed { Written, Failed, InTable };
+
+    // Writes a record straight into the text of a file being written, through write(stream,
+    // section id); a record that breaks the file's order moves the text into the table, where
+    // the caller then files the record.
+    template <class F>
+    [[gnu::always_inline]] Streamed Stream(std::string_view section, uint32_t* sectionId,
+                                           F&& write) {
+        try {
+            uint32_t id = sectionId ? *sectionId : Table::kNoSection;
+            if (id == Table::kNoSection) {
+                id = table.SectionId(section, true);
+                if (sectionId) *sectionId = id;
+            }
+            if (write(stream, id) == detail::LineStream::Put::Written) return Streamed::Written;
+        } catch (const std::bad_alloc&) {
+            failed = true;
+            Fail("Not enough memory to save " + Quoted(target) + ".");
+            return Streamed::Failed;
+        }
+        if (sectionId) *sectionId = Table::kNoSection;
+        return ToTable() ? Streamed::InTable : Streamed::Failed;
+    }
+
     bool PutText(std::string_view section, std::string_view key, std::string_view value,
                  uint32_t* sectionId) {
+        if (streaming && !failed) {
+            const Streamed done =
+                Stream(section, sectionId, [&](detail::LineStream& s, uint32_t id) {
+                    return s.Text(id, section, key, value);
+                });
+            if (done != Streamed::InTable) return done == Streamed::Written;
+        }
         Entry* e = Slot(section, key, value.size(), sectionId);
         if (!e) return false;
         try {
@@ -226,6 +292,12 @@ struct Store::Impl {
 
     bool PutInt(std::string_view section, std::string_view key, int32_t value,
                 uint32_t* sectionId) {
+        if (streaming && !failed) {
+            const Streamed done = Stream(
+                section, sectionId,
+                [&](detail::LineStream& s, uint32_t id) { return s.Int(id, section, key, value); });
+            if (done != Streamed::InTable) return done == Streamed::Written;
+        }
         Entry* e = Slot(section, key, 0, sectionId);
         if (!e) return false;
         e->type = kValueInteger;
@@ -235,6 +307,13 @@ struct Store::Impl {
 
     bool PutSingle(std::string_view section, std::string_view key, float value,
                    uint32_t* sectionId) {
+        if (streaming && !failed) {
+            const Streamed done =
+                Stream(section, sectionId, [&](detail::LineStream& s, uint32_t id) {
+                    return s.Single(id, section, key, value);
+                });
+            if (done != Streamed::InTable) return done == Streamed::Written;
+        }
         Entry* e = Slot(section, key, 0, sectionId);
         if (!e) return false;
         e->type = kValueSingle;
@@ -346,6 +425,14 @@ bool Store::OpenWrite(const std::string& path) {
     if (!d.writer.Begin(path)) return d.Fail(d.writer.ErrorText());
     d.target = d.writer.Target();
     d.mode = Impl::Mode::Writing;
+    if (!g_tableSaves) {
+        try {
+            d.stream.Start();
+            d.streaming = true;
+        } catch (const std::bad_alloc&) {
+            d.stream.Clear();  // the table collects the file
+        }
+    }
     return true;
 }
 
@@ -431,6 +518,8 @@ SectionReader::SectionReader(Store& store, std::string_view section)
 }
 
 void SectionReader::Find() {
+    // A file being written answers from the table.
+    d_->InTable();
     generation_ = d_->generation;
     cursor_ = 0;
     section_ = d_->mode == Store::Impl::Mode::Closed ? Table::kNoSection
@@ -535,6 +624,12 @@ bool Store::Get(DataFileRecord& rec) const {
 
 bool Store::Impl::Save() {
     auto failed = [&]() { return Fail(writer.ErrorText()); };
+    if (streaming) {
+        // The file's text, made as it was written: one write.
+        const std::string_view text = stream.Finish();
+        if (!writer.Write(text.data(), text.size()) || !writer.Commit()) return failed();
+        return true;
+    }
     const detail::EntryList& entries = table.Entries();
 
     // Sections in the order of their first write, keys in the order of theirs.
@@ -670,12 +765,20 @@ CheckState Store::Check() const {
     return d_->check;
 }
 
+bool Store::WritesLineByLine() const {
+    return d_->streaming;
+}
+
 size_t Store::Size() const {
-    return d_->table.Size();
+    return d_->streaming ? d_->stream.Records() : d_->table.Size();
 }
 
 void SetSaveFaultForTesting(int (*hook)(SaveStep)) {
     SetAtomicWriteFaultForTesting(hook);
+}
+
+void SetTableSavesForTesting(bool on) {
+    g_tableSaves = on;
 }
 
 }  // namespace keyedstore

@@ -12,10 +12,14 @@
 // Texts are escaped (\\ \t \n \r and \xHH for every other control byte) so
 // that a value never spans lines. A damaged line is skipped; the rest reads.
 //
-// Reading loads the whole file into a hash map at open. Writing collects the
-// records and, at close, writes them through the program's atomic writer
-// (base/atomicfile.h): a temporary file beside the target, flushed and
-// renamed over it, so a failed save leaves the old file whole.
+// Reading loads the whole file into a hash map at open. Writing makes the
+// file's text line by line as the records come, while they come in the
+// file's order (each section's keys together, no key twice: keyedstream.h);
+// a write out of that order, or a look-up, moves what was written into the
+// hash map, which collects the rest. At close the text goes through the
+// program's atomic writer (base/atomicfile.h): a temporary file beside the
+// target, flushed and renamed over it, so a failed save leaves the old file
+// whole.
 //
 // Details the callers can rely on:
 // - Section and key names are compared exactly: letter case counts, and
@@ -163,6 +167,9 @@ class Store {
     CheckState Check() const;
     // Records held (distinct section and key pairs).
     size_t Size() const;
+    // True while the file being written is made line by line as its records come: no write has
+    // left the file's order and no look-up was made (keyedstream.h).
+    bool WritesLineByLine() const;
 
   private:
     friend class SectionReader;
@@ -220,6 +227,10 @@ using SaveStep = AtomicWriteStep;
 // Test seam: called before each step of every save; a non-zero result makes
 // that step fail with it as the system error number. Pass {} to remove.
 void SetSaveFaultForTesting(int (*hook)(SaveStep));
+// Test seam: files opened for writing from now on collect every record in the store's table
+// and write them from there at close, as a file does whose writes leave the order of the file;
+// false (the default) writes each record's line as it comes.
+void SetTableSavesForTesting(bool on);
 
 }  // namespace keyedstore
 
