@@ -416,6 +416,13 @@ QAction* frmCAD::Item(const QString& name, int index) const {
     return index >= 0 ? MenuArrayElement(*this, name, index) : nullptr;
 }
 
+QAction* frmCAD::Item(const QString& name, int index, const std::map<int, QAction*>& loaded) const {
+    auto it = items_.find(Key(name, index));
+    if (it != items_.end()) return it->second;
+    const auto element = index >= 0 ? loaded.find(index) : loaded.end();
+    return element == loaded.end() ? nullptr : element->second;
+}
+
 QMenu* frmCAD::Menu(const QString& name) const {
     auto it = menus_.find(name);
     return it == menus_.end() ? nullptr : it->second;

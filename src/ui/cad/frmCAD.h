@@ -82,6 +82,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
 
     // A menu item by its control name (and index for a control array).
     QAction* Item(const QString& name, int index = -1) const;
+    // The same, with the loaded elements of the array as MenuArrayElements found them: for a
+    // routine that visits every element.
+    QAction* Item(const QString& name, int index, const std::map<int, QAction*>& loaded) const;
     QMenu* Menu(const QString& name) const;
     // The text of a status bar panel ("Prompt", "XY", "dXY", "Angle", "Wattage").
     QString PanelText(const QString& key) const;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <map>
 
 #include "attributes/propertygrid.h"
 #include "cad/engine/drawinginfo.h"
@@ -19,6 +20,7 @@
 #include "ui/cad/frmCAD.h"
 #include "ui/cad/windowontop.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/menuarrays.h"
 
 // --- Styles ----------------------------------------------------------------------
 
@@ -30,8 +32,11 @@ void frmCAD::mnuStyleFont_Click() {
 void frmCAD::mnuStyleLayers_Click(int index) {
     if (!Item("mnuStyleLayers", index)) return;
     CurrentLayer = static_cast<int16_t>(index);
+    // Some 250 layers: the loaded items are found in one search.
+    const std::map<int, QAction*> loaded =
+        MenuArrayElements(*this, QStringLiteral("mnuStyleLayers"));
     for (int i = 0;; ++i) {
-        QAction* item = Item("mnuStyleLayers", i);
+        QAction* item = Item("mnuStyleLayers", i, loaded);
         if (!item) break;
         item->setChecked(i == index);
     }
