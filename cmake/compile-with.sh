@@ -29,7 +29,10 @@ for a in "$@"; do
 done
 if [ -n "$header" ]; then
   # Clang would take the header's previous precompiled form, the file being made, as an input.
+  # It is also made without ccache, which could give back one made from the header's earlier
+  # contents.
   rm -f "$output"
+  launcher=""
   set -- -Xclang -fno-pch-timestamp -Wno-pragma-system-header-outside-header "$@"
 fi
 exec $launcher "$compiler" "$@"

@@ -438,19 +438,6 @@ bool RunKeyStep(const KeyPass& pass, F&& step, std::string_view section = {},
 
 namespace fieldkeys_detail {
 
-// The record's section in the shared store, found once for all its keys: read from when the pass
-// reads, written to when it writes.
-struct RecordSection {
-    RecordSection(const KeyPass& pass, std::string_view section) {
-        if (pass.Reading())
-            reader.emplace(SharedDataFile(), section);
-        else
-            writer.emplace(SharedDataFile(), section);
-    }
-    std::optional<keyedstore::RecordReader> reader;
-    std::optional<keyedstore::SectionWriter> writer;
-};
-
 template <class R>
 bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
     const FieldAccess<R>& a = k.access;
@@ -476,74 +463,6 @@ bool ShouldStore(const FieldKey<R>& k, const R& rec, int slot) {
         }
     }
     return true;
-}
-
-// Writes or reads one key (one slot). Reading returns what happened.
-// Goes through `io`, the record's section found once.
-template <class R>
-[[gnu::always_inline]] inline KeyRead TransferOne(const FieldKey<R>& k, R& rec,
-                                                  std::string_view key, int slot,
-                                                  const KeyPass& pass, RecordSection& io) {
-    const FieldAccess<R>& a = k.access;
-    if (pass.Writing()) {
-        if (!ShouldStore(k, rec, slot)) return KeyRead::Missing;
-        keyedstore::SectionWriter& writer = *io.writer;
-        switch (a.kind) {
-            case ValueKind::Text: {
-                const std::string& held = a.getText(rec, slot);
-                if (k.writeTrimmed)
-                    writer.PutText(key, TrimSpaces(held));
-                else
-                    writer.PutText(key, held);
-                break;
-            }
-            case ValueKind::Integer:
-                writer.PutInt(key, a.getInt(rec, slot));
-                break;
-            case ValueKind::Single:
-                writer.PutSingle(key, a.getSingle(rec, slot));
-                break;
-        }
-        return KeyRead::Found;
-    }
-    keyedstore::RecordReader* const reader = &*io.reader;
-    bool found = false;
-    switch (a.kind) {
-        case ValueKind::Text: {
-            std::string v;
-            found = reader->GetText(key, v);
-            if (found) a.setText(rec, slot, k.fix == ReadFix::Trim ? TrimSpaces(v) : std::move(v));
-            break;
-        }
-        case ValueKind::Integer: {
-            int32_t v = 0;
-            found = reader->GetInt(key, v);
-            if (found) a.setInt(rec, slot, (k.fix == ReadFix::NonZeroIsTrue && v != 0) ? -1 : v);
-            break;
-        }
-        case ValueKind::Single: {
-            float v = 0.0f;
-            found = reader->GetSingle(key, v);
-            if (found) a.setSingle(rec, slot, v);
-            break;
-        }
-    }
-    return found ? KeyRead::Found : KeyRead::Missing;
-}
-
-// One key (one slot) as a step of its own: an error skips it.
-template <class R>
-[[gnu::always_inline]] inline void TransferStep(const FieldKey<R>& k, R& rec,
-                                                std::string_view section, std::string_view key,
-                                                int slot, const KeyPass& pass, RecordSection& io) {
-    KeyRead outcome = KeyRead::Missing;
-    if (!RunKeyStep(
-            pass, [&] { outcome = TransferOne(k, rec, key, slot, pass, io); }, section, key))
-        outcome = KeyRead::Failed;
-    if (pass.Writing()) return;
-    if (outcome == KeyRead::Missing && k.whenMissing)
-        RunKeyStep(pass, [&] { k.whenMissing(rec, slot, pass); });
-    if (k.afterRead) RunKeyStep(pass, [&] { k.afterRead(rec, slot, pass, outcome); });
 }
 
 // Reads one key (one slot) straight through the record's reader: a value its field refuses
@@ -765,60 +684,7 @@ int32_t TransferRecord(R& rec, std::string_view section, std::span<const FieldKe
                        const KeyPass& pass) {
     using namespace fieldkeys_detail;
     if (pass.Reading()) return ReadRecord(rec, section, keys, pass);
-    if (pass.Writing()) return WriteRecord(rec, section, keys, pass);
-    const int32_t failedBefore = pass.failedSteps;
-    // Key names are built in these buffers, which keep their room from key to key; a key
-    // that is its own name (no prefix, no record number) is used as it stands.
-    std::string built;
-    std::string slotKey;
-    // The record's section is found once; its keys, asked in file order, follow each other.
-    RecordSection io(pass, section);
-    for (const FieldKey<R>& k : keys) {
-        if (k.custom) {
-            RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
-            continue;
-        }
-        if (k.onlyIf && !k.onlyIf(rec)) continue;
-        const int first = k.slots ? k.firstSlot : 0;
-        if (pass.Reading()) {
-            if (k.readIf && !k.readIf(pass.version)) {
-                for (int s = first; s <= k.slots; ++s) {
-                    if (k.whenMissing) RunKeyStep(pass, [&] { k.whenMissing(rec, s, pass); });
-                    if (k.afterRead)
-                        RunKeyStep(pass, [&] { k.afterRead(rec, s, pass, KeyRead::NotAsked); });
-                }
-                continue;
-            }
-        } else if (k.when == StoreWhen::Never) {
-            continue;
-        }
-        std::string_view stem = k.key;
-        if (!pass.prefix.empty() || k.numbered) {
-            built.clear();
-            pass.AppendKeyName(built, k.key, k.numberedFrom);
-            stem = built;
-        }
-        if (k.slots == 0) {
-            TransferStep(k, rec, section, stem, 0, pass, io);
-            continue;
-        }
-        int last = k.slots;
-        if (pass.Reading() && k.readSlots) last = std::min<int>(last, k.readSlots(pass.version));
-        for (int s = first; s <= last; ++s) {
-            slotKey.clear();
-            AppendSlotKeyName(slotKey, stem, s, k.suffix);
-            TransferStep(k, rec, section, slotKey, s, pass, io);
-        }
-        // Slots the file's version does not hold are not read, as for ReadIf.
-        if (pass.Reading()) {
-            for (int s = std::max(last + 1, first); s <= k.slots; ++s) {
-                if (k.whenMissing) RunKeyStep(pass, [&] { k.whenMissing(rec, s, pass); });
-                if (k.afterRead)
-                    RunKeyStep(pass, [&] { k.afterRead(rec, s, pass, KeyRead::NotAsked); });
-            }
-        }
-    }
-    return pass.failedSteps - failedBefore;
+    return WriteRecord(rec, section, keys, pass);
 }
 
 template <class R, size_t N>

@@ -839,21 +839,13 @@ TEST_F(KeyedStoreTest, TheCheckCoversEveryKindOfLineAsWritten) {
     }
 }
 
-// A section reader gives the answers of the store's own look-ups, whatever order the keys are
-// asked in, for keys that are missing, stored twice or of another value type, and for a section
-// the file lacks; after the store opens another file it reads that file.
-TEST_F(KeyedStoreTest, ASectionReaderAnswersAsTheStore) {
-    const std::string path = PathOf("sections.dks");
-    WriteBytes(path,
-               "DARVELLO-KEYED-STORE 1\n"
-               "[A]\nOne=i:1\nTwo=s:2.5\nName=t: 12 \nOne=i:11\nWord=t:abc\n"
-               "[B]\nOne=i:100\n");
-    keyedstore::Store store;
-    ASSERT_TRUE(store.OpenRead(path));
-    const std::vector<std::string> keys = {"One", "Two", "Name", "Word", "Gone", "one", ""};
+// Asks a reader of each of the sections A, B and C for every key, in file order and reversed,
+// and compares each answer, and the value it gives, with the store's own look-up.
+template <class Reader>
+void ExpectReadersAnswerAsTheStore(keyedstore::Store& store, const std::vector<std::string>& keys) {
     for (const char* section : {"A", "B", "C"}) {
         for (bool reversed : {false, true}) {
-            keyedstore::SectionReader reader(store, section);
+            Reader reader(store, section);
             std::vector<std::string> order = keys;
             if (reversed) std::reverse(order.begin(), order.end());
             for (const std::string& key : order) {
@@ -875,6 +867,21 @@ TEST_F(KeyedStoreTest, ASectionReaderAnswersAsTheStore) {
             }
         }
     }
+}
+
+// A section reader gives the answers of the store's own look-ups, whatever order the keys are
+// asked in, for keys that are missing, stored twice or of another value type, and for a section
+// the file lacks; after the store opens another file it reads that file.
+TEST_F(KeyedStoreTest, ASectionReaderAnswersAsTheStore) {
+    const std::string path = PathOf("sections.dks");
+    WriteBytes(path,
+               "DARVELLO-KEYED-STORE 1\n"
+               "[A]\nOne=i:1\nTwo=s:2.5\nName=t: 12 \nOne=i:11\nWord=t:abc\n"
+               "[B]\nOne=i:100\n");
+    keyedstore::Store store;
+    ASSERT_TRUE(store.OpenRead(path));
+    const std::vector<std::string> keys = {"One", "Two", "Name", "Word", "Gone", "one", ""};
+    ExpectReadersAnswerAsTheStore<keyedstore::SectionReader>(store, keys);
     // The later of a key's two lines, a text read as a number.
     keyedstore::SectionReader a(store, "A");
     int32_t number = 0;
@@ -906,30 +913,7 @@ TEST_F(KeyedStoreTest, ARecordReaderAnswersAsTheStore) {
     ASSERT_TRUE(store.OpenRead(path));
     const std::vector<std::string> keys = {"One", "Two",  "Name", "Word", "Half",
                                            "Big", "Gone", "one",  ""};
-    for (const char* section : {"A", "B", "C"}) {
-        for (bool reversed : {false, true}) {
-            keyedstore::RecordReader reader(store, section);
-            std::vector<std::string> order = keys;
-            if (reversed) std::reverse(order.begin(), order.end());
-            for (const std::string& key : order) {
-                const std::string where = std::string(section) + "/" + key;
-                std::string text = "kept", expectText = "kept";
-                int32_t number = -9, expectNumber = -9;
-                float single = -9.0f, expectSingle = -9.0f;
-                EXPECT_EQ(reader.GetText(key, text), store.GetText(section, key, expectText))
-                    << where;
-                EXPECT_EQ(text, expectText) << where;
-                EXPECT_EQ(reader.GetInt(key, number), store.GetInt(section, key, expectNumber))
-                    << where;
-                EXPECT_EQ(number, expectNumber) << where;
-                EXPECT_EQ(reader.GetSingle(key, single),
-                          store.GetSingle(section, key, expectSingle))
-                    << where;
-                EXPECT_EQ(std::bit_cast<uint32_t>(single), std::bit_cast<uint32_t>(expectSingle))
-                    << where;
-            }
-        }
-    }
+    ExpectReadersAnswerAsTheStore<keyedstore::RecordReader>(store, keys);
     keyedstore::RecordReader a(store, "A");
     int32_t number = 0;
     ASSERT_TRUE(a.GetInt("One", number));
