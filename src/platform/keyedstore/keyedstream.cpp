@@ -18,13 +18,37 @@ constexpr size_t kFirstKeySlots = 64;
 // The longest section written before that a key's line is looked for in.
 constexpr uint32_t kMostLookedThrough = 64 << 10;
 
-// AppendEscaped for the common name or text of printable ASCII bytes, copied as they are checked;
-// anything else is escaped by the general routine.
+constexpr uint64_t kEachByte = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// Whether one of the eight bytes of w is zero.
+constexpr bool AnyZeroByte(uint64_t w) {
+    return ((w - kEachByte) & ~w & kHighBits) != 0;
+}
+
+// Whether one of the eight bytes of w must be escaped: a control byte (below 0x20, 0x7f), a byte
+// of 0x80 or above, a backslash, or in a name '='.
+constexpr bool AnyEscapedByte(uint64_t w, bool name) {
+    const bool below = ((w - kEachByte * 0x20) & ~w & kHighBits) != 0;
+    const bool above = (((w + kEachByte) | w) & kHighBits) != 0;  // 0x7f and up
+    return below || above || AnyZeroByte(w ^ (kEachByte * '\\')) ||
+           (name && AnyZeroByte(w ^ (kEachByte * '=')));
+}
+
+// AppendEscaped for the common name or text of printable ASCII bytes, copied as they are checked
+// (eight at a time, then one by one); anything else is escaped by the general routine.
 [[gnu::always_inline]] inline char* StreamEscaped(char* out, std::string_view s, EscapeKind kind) {
     const size_t n = s.size();
     const bool name = kind != EscapeKind::Text;
     if (n > 0 && kind == EscapeKind::Key && s[0] == '[') return AppendEscaped(out, s, kind);
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (AnyEscapedByte(w, name)) return AppendEscaped(out, s, kind);
+        std::memcpy(out + i, &w, 8);
+    }
+    for (; i < n; ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x20 || c >= 0x7f || c == '\\' || (name && c == '='))
             return AppendEscaped(out, s, kind);
