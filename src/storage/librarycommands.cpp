@@ -159,7 +159,8 @@ FileDialogOptions InventorySaveOptions() {
     options.title = TitleWithoutAmpersand(4010);
     options.flags = cdlOFNPathMustExist | cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
     options.cancelError = true;
-    options.filter = std::string("Gearvault Online Database|*.dat|") + kLibraryFilter;
+    options.filter = "Gearvault Online Database|*.dat|";
+    options.filter += kLibraryFilter;
     options.fileName = "*.dat";
     options.filterIndex = 1;
     options.defaultExt = "dat";
