@@ -82,6 +82,7 @@ void LineStream::Clear() {
     records_ = 0;
     keys_.clear();
     keyCount_ = 0;
+    sectionKeys_ = 0;
     spans_.clear();
 }
 
@@ -91,14 +92,13 @@ void LineStream::Room(size_t n) {
 
 void LineStream::NewSection() {
     // Sections of one file tend to be alike: the next index is sized for as many keys as the
-    // section just finished had.
+    // section just finished had. The slots of the sections before are left as they are: they
+    // lie before sectionKeys_ and count as empty.
     size_t slots = kFirstKeySlots;
     while (slots < keyCount_ * 2 + 2) slots *= 2;
-    if (keys_.size() != slots)
-        keys_.assign(slots, 0);
-    else if (keyCount_ > 0)
-        std::fill(keys_.begin(), keys_.end(), 0);
+    if (keys_.size() != slots) keys_.assign(slots, 0);
     keyCount_ = 0;
+    sectionKeys_ = keyStart_;
 }
 
 void LineStream::GrowKeys() {
@@ -106,7 +106,7 @@ void LineStream::GrowKeys() {
     old.swap(keys_);
     const size_t mask = keys_.size() - 1;
     for (const uint64_t slot : old) {
-        if (slot == 0) continue;
+        if (!Held(slot)) continue;
         size_t i = (slot >> 32) & mask;
         while (keys_[i] != 0) i = (i + 1) & mask;
         keys_[i] = slot;
@@ -181,7 +181,7 @@ const char* LineStream::Earlier(uint32_t section, const char* line, size_t keyLe
     const auto hash = static_cast<uint32_t>(HashBytes(line, keyLen, 0));
     const size_t mask = keys_.size() - 1;
     size_t i = hash & mask;
-    for (uint64_t slot; (slot = keys_[i]) != 0; i = (i + 1) & mask) {
+    for (uint64_t slot; Held(slot = keys_[i]); i = (i + 1) & mask) {
         if (static_cast<uint32_t>(slot >> 32) != hash) continue;
         const char* other = base + (static_cast<uint32_t>(slot) - 1);
         // The key has a line already: the same line changes nothing; another value must take
