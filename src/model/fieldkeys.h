@@ -611,6 +611,21 @@ template <class R>
                                              keyedstore::SectionWriter& writer) {
     const FieldAccess<R>& a = k.access;
     try {
+        // A number stored when it is not zero, or above zero, is fetched once for the rule and
+        // the write.
+        if (!k.writeIf && (k.when == StoreWhen::NotZero || k.when == StoreWhen::Positive)) {
+            const bool positive = k.when == StoreWhen::Positive;
+            if (a.kind == ValueKind::Integer) {
+                const int32_t v = a.getInt(rec, slot);
+                if (positive ? v > 0 : v != 0) writer.PutInt(key, v);
+                return;
+            }
+            if (a.kind == ValueKind::Single) {
+                const float v = a.getSingle(rec, slot);
+                if (positive ? v > 0.0f : v != 0.0f) writer.PutSingle(key, v);
+                return;
+            }
+        }
         if ((k.when != StoreWhen::Always || k.writeIf) && !ShouldStore(k, rec, slot)) return;
         switch (a.kind) {
             case ValueKind::Text:

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,10 @@ TEST_F(FieldKeysTest, StoreWhenRulesDecideWhichKeysAreWritten) {
         {"Positive single, zero", [](Sample& s) { s.Gain(2) = 0.0f; }, "Gain2", false},
         {"Positive single, negative", [](Sample& s) { s.Gain(2) = -1.0f; }, "Gain2", false},
         {"Positive single, small", [](Sample& s) { s.Gain(2) = 0.001f; }, "Gain2", true},
+        {"NotZero single, not a number",
+         [](Sample& s) { s.Level = std::numeric_limits<float>::quiet_NaN(); }, "Level", true},
+        {"Positive single, not a number",
+         [](Sample& s) { s.Gain(2) = std::numeric_limits<float>::quiet_NaN(); }, "Gain2", false},
         {"NotEmpty, empty", [](Sample& s) { s.Note.clear(); }, "Note", false},
         {"NotEmpty, blank", [](Sample& s) { s.Note = "  "; }, "Note", true},
         {"NotBlank, blanks and tab", [](Sample& s) { s.Purpose(2) = " \t "; }, "Purpose2", false},

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -24,6 +25,18 @@ std::string ReadBytes(const fs::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The check line of a file's body: FNV-1a of its bytes, one at a time.
+std::string CheckLineOf(const std::string& body) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (const unsigned char c : body) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    char line[32];
+    std::snprintf(line, sizeof line, "#check %016llx\n", static_cast<unsigned long long>(h));
+    return line;
 }
 
 // One step of a save: a write ('t' text, 'i' integer, 's' single), a look-up of the store ('?')
@@ -98,7 +111,13 @@ class KeyedStreamTest : public ::testing::Test {
         EXPECT_TRUE(store.Close()) << store.LastError();
         keyedstore::SetTableSavesForTesting(false);
         saved.bytes = ReadBytes(path);
-        // The check line the save wrote matches what it wrote before it.
+        // The check line the save wrote is the FNV-1a hash of every byte before it, worked
+        // out here byte by byte, and the reader finds it matched.
+        const size_t check = saved.bytes.rfind("#check ");
+        EXPECT_NE(check, std::string::npos) << name;
+        if (check != std::string::npos) {
+            EXPECT_EQ(saved.bytes.substr(check), CheckLineOf(saved.bytes.substr(0, check))) << name;
+        }
         keyedstore::Store reader;
         EXPECT_TRUE(reader.OpenRead(path.string())) << reader.LastError();
         EXPECT_EQ(reader.Check(), keyedstore::CheckState::Matched);
@@ -152,6 +171,14 @@ TEST_F(KeyedStreamTest, WritesInAndOutOfTheFilesOrderGiveTheTablesBytes) {
           {'s', "C", "K", "-0"}},
          true,
          header + "[A]\nOne=i:1\nTwo=t:x y \n\n[B]\nK=s:0.1\n\n[C]\nK=s:-0\n"},
+        {"the same key and line in sections one after another, and again in the last",
+         {{'t', "A", "K", "v"},
+          {'t', "B", "K", "v"},
+          {'t', "C", "K", "v"},
+          {'t', "C", "L", "w"},
+          {'t', "C", "K", "v"}},
+         true,
+         header + "[A]\nK=t:v\n\n[B]\nK=t:v\n\n[C]\nK=t:v\nL=t:w\n"},
         {"a key written again with the line it has",
          {{'i', "A", "One", "1"}, {'i', "A", "Two", "2"}, {'i', "A", "One", "1"}},
          true,
@@ -218,6 +245,48 @@ TEST_F(KeyedStreamTest, WritesInAndOutOfTheFilesOrderGiveTheTablesBytes) {
         EXPECT_EQ(lineByLine, c.lineByLine) << c.what;
         if (!c.text.empty()) {
             EXPECT_EQ(text, c.text) << c.what;
+        }
+    }
+}
+
+// A byte that needs an escape, or the printable bytes at either end of the range that needs
+// none, at every place of a section name, a key and a text longer than two eight-byte words: the
+// table's bytes, and the lines hold exactly what is expected where nothing needs an escape.
+TEST_F(KeyedStreamTest, EveryPlaceOfANameOrTextIsCheckedForEscapes) {
+    const struct {
+        char byte;
+        bool neverRaw;       // escaped wherever it stands: the file never holds the byte itself
+        bool escapedInName;  // escaped in a section name and a key
+    } cases[] = {
+        {'\x00', true, true}, {'\x01', true, true}, {'\x1f', true, true}, {'\x7f', true, true},
+        {'\x80', true, true}, {'\xff', true, true}, {'\\', false, true},  {'=', false, true},
+        {' ', false, false},  {'!', false, false},  {'~', false, false},  {'<', false, false},
+        {'>', false, false},  {'[', false, false},
+    };
+    constexpr size_t kLength = 19;
+    for (const auto& c : cases) {
+        const std::string what = "byte " + std::to_string(static_cast<unsigned char>(c.byte));
+        std::vector<Op> ops;
+        std::string expected;
+        for (size_t at = 0; at < kLength; ++at) {
+            std::string name(kLength, 'k');
+            name[at] = c.byte;
+            // A '[' that starts a key is escaped whatever follows; keep it inside the key.
+            std::string key = name;
+            if (at == 0 && c.byte == '[') key[0] = 'k';
+            const std::string section = "S" + std::to_string(at) + name;
+            ops.push_back({'t', section, key, name});
+            ops.push_back({'i', section, "N" + key, "1"});
+            if (!c.escapedInName)
+                expected += "\n[" + section + "]\n" + key + "=t:" + name + "\nN" + key + "=i:1\n";
+        }
+        bool lineByLine = false;
+        const std::string text = ExpectSameBytes(ops, lineByLine, what);
+        EXPECT_TRUE(lineByLine) << what;
+        if (!c.escapedInName) {
+            EXPECT_EQ(text, "DARVELLO-KEYED-STORE 1\n" + expected.substr(1)) << what;
+        } else if (c.neverRaw) {
+            EXPECT_EQ(text.find(c.byte), std::string::npos) << what;
         }
     }
 }

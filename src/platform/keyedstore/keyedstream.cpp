@@ -18,13 +18,37 @@ constexpr size_t kFirstKeySlots = 64;
 // The longest section written before that a key's line is looked for in.
 constexpr uint32_t kMostLookedThrough = 64 << 10;
 
-// AppendEscaped for the common name or text of printable ASCII bytes, copied as they are checked;
-// anything else is escaped by the general routine.
+constexpr uint64_t kEachByte = 0x0101010101010101ull;
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// Whether one of the eight bytes of w is zero.
+constexpr bool AnyZeroByte(uint64_t w) {
+    return ((w - kEachByte) & ~w & kHighBits) != 0;
+}
+
+// Whether one of the eight bytes of w must be escaped: a control byte (below 0x20, 0x7f), a byte
+// of 0x80 or above, a backslash, or in a name '='.
+constexpr bool AnyEscapedByte(uint64_t w, bool name) {
+    const bool below = ((w - kEachByte * 0x20) & ~w & kHighBits) != 0;
+    const bool above = (((w + kEachByte) | w) & kHighBits) != 0;  // 0x7f and up
+    return below || above || AnyZeroByte(w ^ (kEachByte * '\\')) ||
+           (name && AnyZeroByte(w ^ (kEachByte * '=')));
+}
+
+// AppendEscaped for the common name or text of printable ASCII bytes, copied as they are checked
+// (eight at a time, then one by one); anything else is escaped by the general routine.
 [[gnu::always_inline]] inline char* StreamEscaped(char* out, std::string_view s, EscapeKind kind) {
     const size_t n = s.size();
     const bool name = kind != EscapeKind::Text;
     if (n > 0 && kind == EscapeKind::Key && s[0] == '[') return AppendEscaped(out, s, kind);
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (AnyEscapedByte(w, name)) return AppendEscaped(out, s, kind);
+        std::memcpy(out + i, &w, 8);
+    }
+    for (; i < n; ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x20 || c >= 0x7f || c == '\\' || (name && c == '='))
             return AppendEscaped(out, s, kind);
@@ -58,6 +82,7 @@ void LineStream::Clear() {
     records_ = 0;
     keys_.clear();
     keyCount_ = 0;
+    sectionKeys_ = 0;
     spans_.clear();
 }
 
@@ -67,14 +92,13 @@ void LineStream::Room(size_t n) {
 
 void LineStream::NewSection() {
     // Sections of one file tend to be alike: the next index is sized for as many keys as the
-    // section just finished had.
+    // section just finished had. The slots of the sections before are left as they are: they
+    // lie before sectionKeys_ and count as empty.
     size_t slots = kFirstKeySlots;
     while (slots < keyCount_ * 2 + 2) slots *= 2;
-    if (keys_.size() != slots)
-        keys_.assign(slots, 0);
-    else if (keyCount_ > 0)
-        std::fill(keys_.begin(), keys_.end(), 0);
+    if (keys_.size() != slots) keys_.assign(slots, 0);
     keyCount_ = 0;
+    sectionKeys_ = keyStart_;
 }
 
 void LineStream::GrowKeys() {
@@ -82,7 +106,7 @@ void LineStream::GrowKeys() {
     old.swap(keys_);
     const size_t mask = keys_.size() - 1;
     for (const uint64_t slot : old) {
-        if (slot == 0) continue;
+        if (!Held(slot)) continue;
         size_t i = (slot >> 32) & mask;
         while (keys_[i] != 0) i = (i + 1) & mask;
         keys_[i] = slot;
@@ -157,7 +181,7 @@ const char* LineStream::Earlier(uint32_t section, const char* line, size_t keyLe
     const auto hash = static_cast<uint32_t>(HashBytes(line, keyLen, 0));
     const size_t mask = keys_.size() - 1;
     size_t i = hash & mask;
-    for (uint64_t slot; (slot = keys_[i]) != 0; i = (i + 1) & mask) {
+    for (uint64_t slot; Held(slot = keys_[i]); i = (i + 1) & mask) {
         if (static_cast<uint32_t>(slot >> 32) != hash) continue;
         const char* other = base + (static_cast<uint32_t>(slot) - 1);
         // The key has a line already: the same line changes nothing; another value must take

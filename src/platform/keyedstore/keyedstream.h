@@ -85,10 +85,14 @@ class LineStream {
     bool freshSection_ = false;
     // Where each section's key lines lie in the text, [first, end), by section id.
     std::vector<std::pair<uint32_t, uint32_t>> spans_;
-    // The keys of the section being written: (hash << 32) | (line start + 1),
-    // 0 empty; a power of two long.
+    // The keys of the section being written: (hash << 32) | (key start + 1), 0 empty; a slot
+    // of a key before sectionKeys_ (a section before) is empty too. A power of two long.
     std::vector<uint64_t> keys_;
     size_t keyCount_ = 0;
+    size_t sectionKeys_ = 0;  // where the first key of the section being written starts
+    bool Held(uint64_t slot) const {
+        return slot != 0 && static_cast<uint32_t>(slot) - 1 >= sectionKeys_;
+    }
 };
 
 }  // namespace keyedstore::detail
