@@ -318,28 +318,8 @@ class Parser {
     void HashTo(const char* to) {
         if (!check_) return;
         if (to > end_) to = end_;
-        hash_ = CheckEightAtATime(hash_, hashedTo_, static_cast<size_t>(to - hashedTo_));
+        hash_ = CheckHash(hash_, hashedTo_, static_cast<size_t>(to - hashedTo_));
         hashedTo_ = to;
-    }
-
-    // CheckHash with one load for eight bytes: the same steps, fewer instructions beside them.
-    [[gnu::always_inline]] static uint64_t CheckEightAtATime(uint64_t h, const char* p, size_t n) {
-        constexpr uint64_t kPrime = 0x100000001b3ull;
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; n >= 8; p += 8, n -= 8) {
-                uint64_t w;
-                std::memcpy(&w, p, 8);
-                h = (h ^ (w & 0xff)) * kPrime;
-                h = (h ^ ((w >> 8) & 0xff)) * kPrime;
-                h = (h ^ ((w >> 16) & 0xff)) * kPrime;
-                h = (h ^ ((w >> 24) & 0xff)) * kPrime;
-                h = (h ^ ((w >> 32) & 0xff)) * kPrime;
-                h = (h ^ ((w >> 40) & 0xff)) * kPrime;
-                h = (h ^ ((w >> 48) & 0xff)) * kPrime;
-                h = (h ^ (w >> 56)) * kPrime;
-            }
-        }
-        return CheckHash(h, p, n);
     }
 
     char* LineEnd(char* p) const {
