@@ -25,21 +25,11 @@
 #include "platform/keyedstore/keyedformat.h"
 #include "platform/keyedstore/keyedreader.h"
 #include "shell/programstate.h"
+#include "testing/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::set<std::string> FolderListing(const fs::path& dir) {
     std::set<std::string> names;
@@ -839,6 +829,21 @@ TEST_F(KeyedStoreTest, TheCheckCoversEveryKindOfLineAsWritten) {
     }
 }
 
+// A reader of section A made before the store opens another file finds A's keys in that file,
+// and nothing once the store has let the file go.
+template <class Reader>
+void ExpectReaderFollowsTheStoresNextFile(keyedstore::Store& store, Reader& a,
+                                          const std::string& other) {
+    WriteBytes(other, "DARVELLO-KEYED-STORE 1\n[B]\nZero=i:0\n[A]\nOne=i:21\n");
+    ASSERT_TRUE(store.OpenRead(other));
+    int32_t number = 0;
+    ASSERT_TRUE(a.GetInt("One", number));
+    EXPECT_EQ(number, 21);
+    EXPECT_FALSE(a.GetInt("Two", number));
+    store.Discard();
+    EXPECT_FALSE(a.GetInt("One", number));
+}
+
 // Asks a reader of each of the sections A, B and C for every key, in file order and reversed,
 // and compares each answer, and the value it gives, with the store's own look-up.
 template <class Reader>
@@ -890,14 +895,7 @@ TEST_F(KeyedStoreTest, ASectionReaderAnswersAsTheStore) {
     ASSERT_TRUE(a.GetInt("Name", number));
     EXPECT_EQ(number, 12);
     // Another file opened through the same store: the reader finds its section there.
-    const std::string other = PathOf("other.dks");
-    WriteBytes(other, "DARVELLO-KEYED-STORE 1\n[B]\nZero=i:0\n[A]\nOne=i:21\n");
-    ASSERT_TRUE(store.OpenRead(other));
-    ASSERT_TRUE(a.GetInt("One", number));
-    EXPECT_EQ(number, 21);
-    EXPECT_FALSE(a.GetInt("Two", number));
-    store.Discard();
-    EXPECT_FALSE(a.GetInt("One", number));
+    ExpectReaderFollowsTheStoresNextFile(store, a, PathOf("other.dks"));
 }
 
 // A record reader gives the answers of the store's own look-ups, as the section reader does;
@@ -921,14 +919,7 @@ TEST_F(KeyedStoreTest, ARecordReaderAnswersAsTheStore) {
     ASSERT_TRUE(a.GetInt("Half", number));
     EXPECT_EQ(number, 2);  // halves to even
     EXPECT_FALSE(a.GetInt("Big", number));
-    const std::string other = PathOf("other.dks");
-    WriteBytes(other, "DARVELLO-KEYED-STORE 1\n[B]\nZero=i:0\n[A]\nOne=i:21\n");
-    ASSERT_TRUE(store.OpenRead(other));
-    ASSERT_TRUE(a.GetInt("One", number));
-    EXPECT_EQ(number, 21);
-    EXPECT_FALSE(a.GetInt("Two", number));
-    store.Discard();
-    EXPECT_FALSE(a.GetInt("One", number));
+    ExpectReaderFollowsTheStoresNextFile(store, a, PathOf("other.dks"));
 
     ASSERT_TRUE(store.OpenWrite(PathOf("written.dks")));
     keyedstore::RecordReader c(store, "C");

@@ -15,17 +15,11 @@
 
 #include "platform/keyedstore/keyedstore.h"
 #include "shell/programstate.h"
+#include "testing/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The check line of a file's body: FNV-1a of its bytes, one at a time.
 std::string CheckLineOf(const std::string& body) {
