@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -936,6 +937,147 @@ TEST_F(KeyedStoreTest, ARecordReaderAnswersAsTheStore) {
     store.Discard();
 }
 
+// The lines of a file as a plain list would read them: the later line of a key wins, in the
+// place of its first.
+struct ModelFile {
+    std::vector<std::pair<std::string, std::string>> order;  // section and key, first lines
+    std::map<std::pair<std::string, std::string>, int32_t> values;
+    std::string text = "DARVELLO-KEYED-STORE 1\n";
+
+    void Section(const std::string& name) { text += "[" + name + "]\n"; }
+    void Key(const std::string& section, const std::string& key, int32_t value) {
+        text += key + "=i:" + std::to_string(value) + "\n";
+        if (values.emplace(std::pair(section, key), value).second)
+            order.emplace_back(section, key);
+        else
+            values[{section, key}] = value;
+    }
+};
+
+// Sections that come back after another section's keys, hold a key on two lines, are written
+// twice in a row, are empty or hold many keys: every look-up (the store's, a section reader's
+// and a record reader's, in file order and reversed) answers as the plain list of lines does,
+// and the table holds each key once in the place of its first line.
+TEST_F(KeyedStoreTest, SectionsSplitRepeatedOrLargeAnswerAsTheirLines) {
+    ModelFile file;
+    auto keys = [&](const std::string& section, const std::string& stem, int from, int to,
+                    int32_t value) {
+        for (int i = from; i < to; ++i) file.Key(section, Numbered(stem, i), value + i);
+    };
+    file.Section("A");
+    keys("A", "K", 0, 10, 100);
+    file.Key("A", "K3", -3);  // a key twice in its section
+    file.Section("B");
+    keys("B", "K", 0, 5, 200);
+    file.Section("A");  // taken up again after B's keys
+    keys("A", "K", 10, 12, 300);
+    file.Key("A", "K1", -1);
+    file.Section("C");
+    file.Key("C", "K0", 400);
+    file.Section("C");  // written twice in a row
+    file.Key("C", "K1", 401);
+    file.Key("C", "K0", -400);
+    file.Section("Empty");
+    file.Section("Big");  // more keys than are scanned
+    keys("Big", "Key", 0, 150, 500);
+    file.Key("Big", "Key77", -77);
+    file.Section("B");  // taken up again after a large section
+    file.Key("B", "K2", -2);
+    file.Key("B", "K9", 209);
+    file.Section("Empty");
+    file.Section("Late");
+    keys("Late", "K", 0, 3, 600);
+
+    keyedstore::Store store;
+    store.LoadFromText(file.text);
+    ASSERT_EQ(store.SkippedLines(), 0u);
+    ASSERT_EQ(store.Size(), file.order.size());
+    std::vector<std::string> asked;
+    for (int i = 0; i < 13; ++i) asked.push_back(Numbered("K", i));
+    for (int i = 0; i < 152; ++i) asked.push_back(Numbered("Key", i));
+    for (const std::string& section : {"A", "B", "C", "Empty", "Big", "Late", "Gone"}) {
+        for (const std::string& key : asked) {
+            const auto it = file.values.find({section, key});
+            int32_t v = 0;
+            EXPECT_EQ(store.GetInt(section, key, v), it != file.values.end()) << section << key;
+            EXPECT_EQ(v, it == file.values.end() ? 0 : it->second) << section << key;
+        }
+    }
+    const std::vector<std::string> all(asked.begin(), asked.end());
+    ExpectReadersAnswerAsTheStore<keyedstore::SectionReader>(store, all);
+    ExpectReadersAnswerAsTheStore<keyedstore::RecordReader>(store, all);
+    for (const char* section : {"Big", "Late", "Empty"}) {
+        keyedstore::RecordReader reader(store, section);
+        for (const std::string& key : asked) {
+            int32_t v = 0, expected = 0;
+            EXPECT_EQ(reader.GetInt(key, v), store.GetInt(section, key, expected));
+            EXPECT_EQ(v, expected) << section << key;
+        }
+    }
+
+    // Written out of order, the same lines make a table that saves each section's keys
+    // together, in the order of their first lines, with the later values.
+    const std::string path = PathOf("split.dks");
+    ASSERT_TRUE(store.OpenWrite(path));
+    for (const auto& [section, key] : file.order) {
+        ASSERT_TRUE(store.PutInt(section, key, -1));
+        // Each key is written twice, the second time after a look-up, which moves the file
+        // written so far into the table.
+        int32_t v = 0;
+        ASSERT_TRUE(store.GetInt(section, key, v));
+        EXPECT_EQ(v, -1);
+        ASSERT_TRUE(store.PutInt(section, key, file.values.at({section, key})));
+    }
+    ASSERT_TRUE(store.Close()) << store.LastError();
+    std::string expected = "DARVELLO-KEYED-STORE 1\n";
+    for (const std::string& section : {"A", "B", "C", "Big", "Late"}) {
+        expected += (section == "A" ? "[" : "\n[") + section + "]\n";
+        for (const auto& [s, key] : file.order)
+            if (s == section)
+                expected += key + "=i:" + std::to_string(file.values.at({s, key})) + "\n";
+    }
+    EXPECT_EQ(BeforeCheckLine(ReadBytes(path)), expected);
+}
+
+// A key a section lacks whose hash sets the same filter bits as keys the section holds is still
+// found missing, in a small section (scanned) and in a large one (indexed), and the keys the
+// section holds are found, also after a missing one moved the reader's cursor.
+TEST_F(KeyedStoreTest, AMissingKeyThatItsSectionsFilterMayHoldIsMissing) {
+    using keyedstore::detail::HashBytes;
+    using keyedstore::detail::MayHold;
+    for (const int count : {20, 100}) {
+        ModelFile file;
+        file.Section("S");
+        for (int i = 0; i < count; ++i) file.Key("S", Numbered("Key", i), i);
+        keyedstore::detail::Table table;
+        std::string bytes = file.text;
+        bytes.push_back('\0');
+        keyedstore::detail::ParseStoreText(bytes.data(), bytes.size() - 1, table);
+        ASSERT_EQ(table.Size(), static_cast<size_t>(count));
+        const uint32_t id = table.SectionId("S", false);
+        ASSERT_NE(id, keyedstore::detail::Table::kNoSection);
+        // Names not in the section that its filter cannot tell from its keys.
+        std::vector<std::string> alike;
+        for (long n = 0; alike.size() < 5 && n < 1000000; ++n) {
+            const std::string name = Numbered("Missing", n);
+            if (MayHold(table.SectionAt(id), HashBytes(name.data(), name.size(), 0)))
+                alike.push_back(name);
+        }
+        ASSERT_EQ(alike.size(), 5u) << count;
+        size_t cursor = 0;
+        for (const std::string& name : alike) {
+            EXPECT_EQ(table.Find(bytes.data(), "S", name), nullptr) << name;
+            EXPECT_EQ(table.FindIn(bytes.data(), id, name, cursor), nullptr) << name;
+            for (int i = 0; i < count; i += 7) {
+                const keyedstore::detail::Entry* e =
+                    table.FindIn(bytes.data(), id, Numbered("Key", i), cursor);
+                ASSERT_NE(e, nullptr) << count << " " << i;
+                EXPECT_EQ(e->intValue, i);
+            }
+        }
+    }
+}
+
 // A file read after a larger one lands in the memory the first one left: nothing of the first
 // shows through, a last line cut short is still left out, and the check still holds.
 TEST_F(KeyedStoreTest, AFileReadAfterALargerOneReadsAsItself) {
@@ -1088,11 +1230,28 @@ TEST_F(KeyedStoreTest, WholeNumbersReadAndWriteAsTheGeneralRoutinesDo) {
 TEST_F(KeyedStoreTest, ShortDecimalsReadAsTheGeneralRoutineDoes) {
     using keyedstore::detail::ParseSingle;
     std::vector<std::string> texts = {
-        "0.5",         "-0.0",         "-0.5",       "720.25",      "-720.25",   "0.1",
-        "0.3",         "1.1",          "16777216.0", "16777217.0",  "1677721.7", "16777.216",
-        "0.000000001", "0.0000000001", "123456.789", "9.99999999",  "1.",        ".5",
-        "-.5",         "1.5.",         "1..5",       "1.5e3",       "1,5",       "- 1.5",
-        "12.5 ",       "0.1234567",    "00000.5",    "-16777216.0", "-",         "."};
+        "0.5", "-0.0", "-0.5", "720.25", "-720.25", "0.1", "0.3", "1.1", "16777216.0", "16777217.0",
+        "1677721.7", "16777.216", "0.000000001", "0.0000000001", "123456.789", "9.99999999", "1.",
+        ".5", "-.5", "1.5.", "1..5", "1.5e3", "1,5", "- 1.5", "12.5 ", "0.1234567", "00000.5",
+        "-16777216.0", "-", ".",
+        // Eight to fifteen digits, halfway between two singles and just beside halfway.
+        "-82.018524", "-3.1666667", "426.10703", "0.33333334", "16777217.0", "-33554434.0",
+        "16777217.000001", "16777216.99999", "1234567.8912345", "0.000000000000001",
+        "123456789012345.", "1234567890123456.0", "99999999999999.9", "0.1000000000000000"};
+    // Texts near the halfway points between neighbouring singles from 1/2048 to 2^20, of either
+    // sign, written with 8 to 16 significant digits (their exact value needs more).
+    for (uint32_t i = 1; i <= 3000; ++i) {
+        const float low = std::bit_cast<float>(0x3a000000u + i * 2654435761u % 0x0f000000u);
+        const double half =
+            (static_cast<double>(low) + static_cast<double>(std::nextafter(low, 1e30f))) / 2;
+        const int magnitude = static_cast<int>(std::floor(std::log10(half)));
+        for (int digits : {8, 9, 12, 15, 16}) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%s%.*f", i % 2 ? "-" : "", digits - 1 - magnitude,
+                          half);
+            texts.emplace_back(text);
+        }
+    }
     for (uint32_t i = 1; i <= 3000; ++i) {
         const uint32_t m = i * 2654435761u % 16777217u;
         std::string digits = std::to_string(m);

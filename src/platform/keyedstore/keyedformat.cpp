@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/keyedstore/keyedstore.h"
 
@@ -205,29 +208,33 @@ namespace {
     return true;
 }
 
-// A number with a decimal point and at most nine digits in all, "-720.25", whose digits as a
-// whole number m are exact in a single (m <= 2^24), with at most ten after the point: m and the
-// power of ten are then both exact singles, and their quotient, rounded once, is the nearest
-// single to the text, which is what the general parser gives. False for anything else.
+// A number with a decimal point and at most fifteen digits in all, "-720.25" or "-82.018524":
+// its digits as a whole number m and the power of ten are then exact doubles, and their
+// quotient q is the nearest double to the text. The single nearest to q is the one nearest to
+// the text, which is what the general parser gives, unless q lies exactly halfway between two
+// singles (a halfway point is itself a double, so the text is on q's side of every other):
+// then, and for anything else, false.
 bool ShortFraction(std::string_view s, float& v) {
-    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = !s.empty() && s[0] == '-';
     size_t i = negative ? 1 : 0;
     const size_t point = s.find('.', i);
     if (point == std::string_view::npos || point == i || point + 1 == s.size()) return false;
     const size_t digits = s.size() - i - 1;
-    if (digits > 9) return false;
-    int32_t m = 0;
+    if (digits > 15) return false;
+    uint64_t m = 0;
     for (; i < s.size(); ++i) {
         if (i == point) continue;
         const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
         if (d > 9) return false;
-        m = m * 10 + static_cast<int32_t>(d);
+        m = m * 10 + d;
     }
-    if (m > (1 << 24)) return false;
-    const float q = static_cast<float>(m) / kPowers[s.size() - point - 1];
-    v = negative ? -q : q;
+    const double q = static_cast<double>(m) / kPowers[s.size() - point - 1];
+    // A single keeps 24 of a double's 53 significant bits: halfway, the 29 below are 10...0.
+    if ((std::bit_cast<uint64_t>(q) & 0x1fffffffu) == 0x10000000u) return false;
+    const auto f = static_cast<float>(q);
+    v = negative ? -f : f;
     return true;
 }
 
@@ -281,6 +288,32 @@ constexpr std::array<bool, 256> MakePlain(bool key) {
 constexpr std::array<bool, 256> kPlainKey = MakePlain(true);
 constexpr std::array<bool, 256> kPlainValue = MakePlain(false);
 
+// The first byte from p on that a plain key (with key) or a plain value may not hold; end is
+// the line break past the end of the text, which stops the scan. Sixteen bytes are looked at
+// in one step while they lie before it, so that a line's scan has no branch per byte.
+template <bool key>
+[[gnu::always_inline]] inline char* SkipPlain(char* p, const char* end) {
+#ifdef __SSE2__
+    const __m128i controls = _mm_set1_epi8(0x1f);
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i del = _mm_set1_epi8(0x7f);
+    const __m128i equals = _mm_set1_epi8('=');
+    while (end - p >= 15) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i stop =
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_max_epu8(x, controls), controls),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, backslash), _mm_cmpeq_epi8(x, del)));
+        if constexpr (key) stop = _mm_or_si128(stop, _mm_cmpeq_epi8(x, equals));
+        const int mask = _mm_movemask_epi8(stop);
+        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    const std::array<bool, 256>& plain = key ? kPlainKey : kPlainValue;
+    while (plain[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
 class Parser {
   public:
     Parser(char* data, size_t n, Table& t, uint64_t* check)
@@ -322,6 +355,15 @@ class Parser {
         hashedTo_ = to;
     }
 
+    // HashTo for the whole words before `to`: a plain line is never decoded, so the bytes of
+    // its last word wait for the next line's, and the hash takes no step per byte.
+    [[gnu::always_inline]] void HashWords(const char* to) {
+        if (!check_) return;
+        const size_t n = static_cast<size_t>(to - hashedTo_) & ~size_t{7};
+        hash_ = CheckHash(hash_, hashedTo_, n);
+        hashedTo_ += n;
+    }
+
     char* LineEnd(char* p) const {
         auto* nl = static_cast<char*>(std::memchr(p, '\n', static_cast<size_t>(end_ - p)));
         return nl ? nl : end_;
@@ -332,11 +374,10 @@ class Parser {
     char* FastLine(char* line) {
         char* q = line;
         if (*q == '[' || section_ == Table::kNoSection) return SlowLine(line);
-        while (kPlainKey[static_cast<unsigned char>(*q)]) ++q;
+        q = SkipPlain<true>(q, end_);
         if (*q != '=' || q[1] == '\n' || q[2] != ':') return SlowLine(line);
         char* value = q + 3;
-        char* r = value;
-        while (kPlainValue[static_cast<unsigned char>(*r)]) ++r;
+        char* r = SkipPlain<false>(value, end_);
         if (*r != '\n' || r == end_) return SlowLine(line);
         const std::string_view v(value, static_cast<size_t>(r - value));
         switch (q[1]) {
@@ -358,7 +399,7 @@ class Parser {
             default:
                 return SlowLine(line);
         }
-        HashTo(r + 1);
+        HashWords(r + 1);
         return r + 1;
     }
 
@@ -442,7 +483,7 @@ class Parser {
     void Store(char* key, ptrdiff_t keyLen, int32_t type, int32_t intValue, float singleValue,
                char* text, size_t textLen) {
         bool inserted = false;
-        Entry& e = table_.FindOrAdd(data_, section_,
+        Entry& e = table_.AddParsed(data_, section_,
                                     std::string_view(key, static_cast<size_t>(keyLen)), inserted);
         if (inserted) {
             e.keyOff = static_cast<uint32_t>(key - data_);

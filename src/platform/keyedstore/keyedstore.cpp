@@ -586,14 +586,13 @@ void RecordReader::Refresh() {
                                                      : d_->table.SectionId(name_, false);
     if (section_ == Table::kNoSection) return;
     // The keys are mostly asked for in the order of the file: the first is expected first.
-    // The section's entries and the index that tells a key it lacks were made when the file
-    // was read, long ago: their memory is fetched while the first keys are read.
+    // The section's entries were made when the file was read, long ago: their memory is
+    // fetched while the first keys are read.
     const detail::Section& s = d_->table.SectionAt(section_);
     cursor_ = s.first;
     const detail::EntryList& entries = d_->table.Entries();
     const size_t end = std::min<size_t>(entries.size(), size_t{s.first} + std::min(s.count, 64u));
     for (size_t i = s.first; i < end; i += 2) __builtin_prefetch(&entries[i]);
-    for (uint32_t i = 0; i < s.capacity; i += 16) __builtin_prefetch(s.slots + i);
 }
 
 const detail::Entry* RecordReader::FindAfterChange(std::string_view key) {

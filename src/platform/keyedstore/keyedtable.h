@@ -1,6 +1,10 @@
 #pragma once
 // The in-memory table of a keyed store: one entry per section and key, held
-// in insertion order, with a small open-addressing index per section.
+// in insertion order. A file read keeps each section's keys together: a key
+// is found by the reader's cursor (the next key in file order), or else a
+// section's 256-bit filter tells most missing keys at once and a short scan of
+// its entries finds the rest. A section that is large, written to, or whose
+// keys are split by another section's has an open-addressing index of its own.
 //
 // The small helpers every record passes through are always inlined (the program is built at
 // -O1, which inlines only what is asked for).
@@ -11,9 +15,11 @@
 // million small structs and no per-record allocation. Files are written and
 // read section by section, so the index of the section at work stays in the
 // cache.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,17 +101,27 @@ struct Entry {
     uint32_t textLen;
 };
 
-// A section: its name (in the pool) and the index of its keys.
+// A section: its name (in the pool), where its keys are and what tells them.
 struct Section {
     const char* name;
     uint32_t nameLen;
-    uint32_t count;     // keys
-    uint32_t* slots;    // entry index + 1; 0 is empty
-    uint32_t capacity;  // a power of two, or 0
-    uint32_t hash;      // of the name, low bits
-    uint32_t first;     // the entry of its first key
+    uint32_t count;      // keys
+    uint32_t* slots;     // entry index + 1, 0 empty; none while the keys are together
+    uint32_t capacity;   // of slots: a power of two, or 0
+    uint32_t first;      // the entry of its first key; without slots the keys are the count from it
+    uint64_t filter[4];  // two bits per key, from its hash: a clear one means no such key
     std::string_view Name() const { return {name, nameLen}; }
 };
+
+// The key hash's two bits in a section's filter.
+[[gnu::always_inline]] inline void AddToFilter(Section& s, uint64_t h) {
+    s.filter[(h >> 38) & 3] |= uint64_t{1} << ((h >> 32) & 63);
+    s.filter[(h >> 46) & 3] |= uint64_t{1} << ((h >> 40) & 63);
+}
+[[gnu::always_inline]] inline bool MayHold(const Section& s, uint64_t h) {
+    return ((s.filter[(h >> 38) & 3] >> ((h >> 32) & 63)) &
+            (s.filter[(h >> 46) & 3] >> ((h >> 40) & 63)) & 1) != 0;
+}
 
 // Items in blocks from a pool that never move, so a list grows without
 // copying (a million entries or twenty thousand sections alike).
@@ -119,9 +135,8 @@ class BlockList {
         return blocks_[i >> Shift][i & (kBlock - 1)];
     }
     size_t size() const { return size_; }
-    T& Append(Pool& pool) {
-        if ((size_ & (kBlock - 1)) == 0 && (size_ >> Shift) == blocks_.size())
-            blocks_.push_back(static_cast<T*>(pool.Take(sizeof(T) * kBlock)));
+    [[gnu::always_inline]] T& Append(Pool& pool) {
+        if ((size_ & (kBlock - 1)) == 0 && (size_ >> Shift) == blocks_.size()) AddBlock(pool);
         return (*this)[size_++];
     }
     void Clear() {
@@ -130,6 +145,10 @@ class BlockList {
     }
 
   private:
+    [[gnu::noinline]] void AddBlock(Pool& pool) {
+        blocks_.push_back(static_cast<T*>(pool.Take(sizeof(T) * kBlock)));
+    }
+
     std::vector<T*> blocks_;
     size_t size_ = 0;
 };
@@ -140,6 +159,9 @@ class Table {
     // Largest byte block the 32-bit offsets can address.
     static constexpr size_t kMaxBytes = std::numeric_limits<uint32_t>::max();
     static constexpr uint32_t kNoSection = std::numeric_limits<uint32_t>::max();
+    // Sections with more keys than this get an index of their own at their first look-up that
+    // the cursor and the filter do not settle; smaller ones are scanned.
+    static constexpr uint32_t kScanMax = 32;
 
     void Clear() {
         entries_.Clear();
@@ -152,6 +174,8 @@ class Table {
         insertSection_ = kNoSection;
         recentCount_ = 0;
         hint_ = 0;
+        parseSection_ = kNoSection;
+        scratch_.clear();  // its slots point into the entries just let go
     }
 
     // The id of a section name; with create, adds it when new. kNoSection when
@@ -167,19 +191,22 @@ class Table {
         if ((sections_.size() + 1) * 2 > sectionSlots_.size()) GrowSections();
         const uint64_t h = HashBytes(name.data(), name.size(), 0);
         const size_t mask = sectionSlots_.size() - 1;
+        const uint64_t tag = h << 32;
         size_t i = h & mask;
         for (;; i = (i + 1) & mask) {
-            const uint32_t slot = sectionSlots_[i];
+            const uint64_t slot = sectionSlots_[i];
             if (slot == 0) break;
-            if (SameText(name, sections_[slot - 1].Name())) return Remember(slot - 1);
+            const auto id = static_cast<uint32_t>(slot) - 1;
+            if ((slot >> 32) == (tag >> 32) && SameText(name, sections_[id].Name()))
+                return Remember(id);
         }
         if (!create) return kNoSection;
         const auto id = static_cast<uint32_t>(sections_.size());
         char* copy = static_cast<char*>(pool_.Take(name.size()));
         if (!name.empty()) std::memcpy(copy, name.data(), name.size());
-        sections_.Append(pool_) = Section{copy, static_cast<uint32_t>(name.size()), 0, nullptr,
-                                          0,    static_cast<uint32_t>(h),           0};
-        sectionSlots_[i] = id + 1;
+        sections_.Append(pool_) =
+            Section{copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, 0, {0, 0, 0, 0}};
+        sectionSlots_[i] = tag | (id + 1);
         return Remember(id);
     }
 
@@ -196,7 +223,7 @@ class Table {
         }
         const uint32_t id = SectionId(section, false);
         if (id == kNoSection) return nullptr;
-        const uint32_t slot = SlotOf(base, sections_[id], key);
+        const uint32_t slot = SlotOf(base, id, key);
         if (slot == 0) return nullptr;
         hint_ = slot;
         return &entries_[slot - 1];
@@ -212,9 +239,11 @@ class Table {
             insertSection_ = section;
         }
         Section& s = sections_[section];
+        if (s.slots == nullptr && s.count > 0) Index(base, s, s.count + 1);
         if ((s.count + 1) * 2 > s.capacity) Grow(base, s);
+        const uint64_t h = HashBytes(key.data(), key.size(), 0);
         const size_t mask = s.capacity - 1;
-        size_t i = HashBytes(key.data(), key.size(), 0) & mask;
+        size_t i = h & mask;
         for (;; i = (i + 1) & mask) {
             const uint32_t slot = s.slots[i];
             if (slot == 0) break;
@@ -225,9 +254,47 @@ class Table {
             }
         }
         inserted = true;
+        AddToFilter(s, h);
         if (s.count == 0) s.first = static_cast<uint32_t>(entries_.size());
         ++s.count;
         s.slots[i] = static_cast<uint32_t>(entries_.size() + 1);
+        Entry& e = entries_.Append(pool_);
+        e.section = section;
+        return e;
+    }
+
+    // FindOrAdd for the parser of a file, whose sections mostly come one after another and
+    // each once: the keys of the section at work are told apart by one scratch index that
+    // every section uses in turn, so that no section needs an index of its own. Slots that
+    // point before the section's first entry were left by sections before and count as empty.
+    // A section taken up again after another section's keys gets its own index then.
+    [[gnu::always_inline]] Entry& AddParsed(const char* base, uint32_t section,
+                                            std::string_view key, bool& inserted) {
+        Section& s = sections_[section];
+        if (section != parseSection_ || s.slots != nullptr ||
+            s.first + s.count != entries_.size()) {
+            if (!StartParsing(base, section, s)) {
+                parseSection_ = kNoSection;
+                return FindOrAdd(base, section, key, inserted);
+            }
+        }
+        if ((s.count + 1) * 2 > scratch_.size()) GrowScratch(base, s);
+        const uint64_t h = HashBytes(key.data(), key.size(), 0);
+        const size_t mask = scratch_.size() - 1;
+        size_t i = h & mask;
+        for (;; i = (i + 1) & mask) {
+            const uint32_t slot = scratch_[i];
+            if (slot <= s.first) break;
+            Entry& e = entries_[slot - 1];
+            if (KeyIs(base, e, key)) {
+                inserted = false;
+                return e;
+            }
+        }
+        inserted = true;
+        AddToFilter(s, h);
+        ++s.count;
+        scratch_[i] = static_cast<uint32_t>(entries_.size() + 1);
         Entry& e = entries_.Append(pool_);
         e.section = section;
         return e;
@@ -244,23 +311,39 @@ class Table {
                 return &e;
             }
         }
-        const uint32_t slot = SlotOf(base, sections_[section], key);
+        // Most keys the cursor does not find are missing: the filter tells them.
+        const uint64_t h = HashBytes(key.data(), key.size(), 0);
+        if (!MayHold(sections_[section], h)) return nullptr;
+        const uint32_t slot = SlotWith(base, section, key, h);
         if (slot == 0) return nullptr;
         cursor = slot;
         return &entries_[slot - 1];
     }
 
-    // The slot (entry index + 1) of the key in a section's hash index; 0 when it has none.
-    [[gnu::always_inline]] uint32_t SlotOf(const char* base, const Section& s,
-                                           std::string_view key) const {
-        if (s.capacity == 0) return 0;
+    // The slot (entry index + 1) of the key in a section; 0 when it has none.
+    uint32_t SlotOf(const char* base, uint32_t section, std::string_view key) {
+        const uint64_t h = HashBytes(key.data(), key.size(), 0);
+        return MayHold(sections_[section], h) ? SlotWith(base, section, key, h) : 0;
+    }
+
+  private:
+    // SlotOf for a key whose hash h the section's filter may hold.
+    [[gnu::noinline]] uint32_t SlotWith(const char* base, uint32_t section, std::string_view key,
+                                        uint64_t h) {
+        Section& s = sections_[section];
+        if (s.slots == nullptr && (s.count <= kScanMax || !TryIndex(base, s))) {
+            for (uint32_t j = s.first, end = s.first + s.count; j < end; ++j)
+                if (KeyIs(base, entries_[j], key)) return j + 1;
+            return 0;
+        }
         const size_t mask = s.capacity - 1;
-        for (size_t i = HashBytes(key.data(), key.size(), 0) & mask;; i = (i + 1) & mask) {
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
             const uint32_t slot = s.slots[i];
             if (slot == 0 || KeyIs(base, entries_[slot - 1], key)) return slot;
         }
     }
 
+  public:
     const EntryList& Entries() const { return entries_; }
     size_t SectionCount() const { return sections_.size(); }
     std::string_view SectionName(uint32_t id) const { return sections_[id].Name(); }
@@ -281,13 +364,79 @@ class Table {
         return e.keyLen == key.size() && SameBytes(base + e.keyOff, key.data(), key.size());
     }
 
-    void GrowSections() {
-        sectionSlots_.assign(sectionSlots_.empty() ? 64 : sectionSlots_.size() * 2, 0);
+    // Makes section s the parser's section at work; false when it must be filed through its
+    // own index (its keys so far are not the last entries of the table).
+    [[gnu::noinline]] bool StartParsing(const char* base, uint32_t id, Section& s) {
+        if (s.slots != nullptr) return false;
+        const auto end = static_cast<uint32_t>(entries_.size());
+        if (s.count == 0) {
+            s.first = end;
+        } else if (s.first + s.count != end) {
+            Index(base, s, s.count + 1);
+            return false;
+        }
+        parseSection_ = id;
+        if (scratch_.empty()) scratch_.assign(256, 0);
+        // The section's keys so far (a section line written twice in a row) go in again.
+        if (s.count > 0) Rescratch(base, s);
+        return true;
+    }
+
+    // Fills the scratch index with the keys of section s, the parser's section at work.
+    void Rescratch(const char* base, const Section& s) {
+        while (s.count * 2 + 2 > scratch_.size()) scratch_.resize(scratch_.size() * 2);
+        std::fill(scratch_.begin(), scratch_.end(), 0u);
+        const size_t mask = scratch_.size() - 1;
+        for (uint32_t j = s.first; j < s.first + s.count; ++j) {
+            const Entry& e = entries_[j];
+            size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
+            while (scratch_[i] > s.first) i = (i + 1) & mask;
+            scratch_[i] = j + 1;
+        }
+    }
+
+    [[gnu::noinline]] void GrowScratch(const char* base, const Section& s) {
+        scratch_.resize(scratch_.size() * 2);
+        Rescratch(base, s);
+    }
+
+    // Gives section s, whose keys are together, an index of its own with room for `keys`.
+    void Index(const char* base, Section& s, uint32_t keys) {
+        uint32_t capacity = 16;
+        while (capacity < keys * 2) capacity *= 2;
+        s.slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * capacity));
+        s.capacity = capacity;
+        std::memset(s.slots, 0, sizeof(uint32_t) * capacity);
+        const size_t mask = capacity - 1;
+        for (uint32_t j = s.first; j < s.first + s.count; ++j) {
+            const Entry& e = entries_[j];
+            size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
+            while (s.slots[i] != 0) i = (i + 1) & mask;
+            s.slots[i] = j + 1;
+        }
+    }
+
+    // Index for a look-up: when memory runs out, the section is scanned instead.
+    bool TryIndex(const char* base, Section& s) {
+        try {
+            Index(base, s, s.count);
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;  // the section keeps no index: it is scanned
+        }
+    }
+
+    // Doubles the index of section names; the slots' tags give their hashes, so that the
+    // sections themselves are not visited.
+    [[gnu::noinline]] void GrowSections() {
+        std::vector<uint64_t> old(sectionSlots_.empty() ? 64 : sectionSlots_.size() * 2, 0);
+        old.swap(sectionSlots_);
         const size_t mask = sectionSlots_.size() - 1;
-        for (size_t id = 0; id < sections_.size(); ++id) {
-            size_t i = sections_[id].hash & mask;
+        for (const uint64_t slot : old) {
+            if (slot == 0) continue;
+            size_t i = (slot >> 32) & mask;
             while (sectionSlots_[i] != 0) i = (i + 1) & mask;
-            sectionSlots_[i] = static_cast<uint32_t>(id + 1);
+            sectionSlots_[i] = slot;
         }
     }
 
@@ -314,12 +463,14 @@ class Table {
     Pool pool_;  // entry blocks and the sections' key indexes
     EntryList entries_;
     BlockList<Section, 12> sections_;
-    std::vector<uint32_t> sectionSlots_;   // section id + 1; 0 is empty
+    std::vector<uint64_t> sectionSlots_;   // the name's hash << 32 | section id + 1; 0 empty
     uint32_t lastSectionId_ = kNoSection;  // the section last asked for
     std::string_view lastName_;            // and its name
     uint32_t insertSection_ = kNoSection;  // the section of the last FindOrAdd
     uint32_t recentCount_ = 0;             // keys of the section before it
     size_t hint_ = 0;
+    uint32_t parseSection_ = kNoSection;  // the section the scratch index holds
+    std::vector<uint32_t> scratch_;       // entry index + 1 of its keys; a power of two
 };
 
 }  // namespace keyedstore::detail
