@@ -995,7 +995,7 @@ TEST_F(KeyedStoreTest, SectionsSplitRepeatedOrLargeAnswerAsTheirLines) {
     std::vector<std::string> asked;
     for (int i = 0; i < 13; ++i) asked.push_back(Numbered("K", i));
     for (int i = 0; i < 152; ++i) asked.push_back(Numbered("Key", i));
-    for (const std::string& section : {"A", "B", "C", "Empty", "Big", "Late", "Gone"}) {
+    for (const std::string section : {"A", "B", "C", "Empty", "Big", "Late", "Gone"}) {
         for (const std::string& key : asked) {
             const auto it = file.values.find({section, key});
             int32_t v = 0;
@@ -1030,7 +1030,7 @@ TEST_F(KeyedStoreTest, SectionsSplitRepeatedOrLargeAnswerAsTheirLines) {
     }
     ASSERT_TRUE(store.Close()) << store.LastError();
     std::string expected = "DARVELLO-KEYED-STORE 1\n";
-    for (const std::string& section : {"A", "B", "C", "Big", "Late"}) {
+    for (const std::string section : {"A", "B", "C", "Big", "Late"}) {
         expected += (section == "A" ? "[" : "\n[") + section + "]\n";
         for (const auto& [s, key] : file.order)
             if (s == section)
