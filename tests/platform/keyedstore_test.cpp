@@ -1225,8 +1225,8 @@ TEST_F(KeyedStoreTest, WholeNumbersReadAndWriteAsTheGeneralRoutinesDo) {
     }
 }
 
-// Numbers with a decimal point and few digits are read without the general routine: they must
-// read as it reads them, bit for bit, and a text it refuses is refused.
+// Numbers of up to fifteen digits, with a decimal point or without, are read without the general
+// routine: they must read as it reads them, bit for bit, and a text it refuses is refused.
 TEST_F(KeyedStoreTest, ShortDecimalsReadAsTheGeneralRoutineDoes) {
     using keyedstore::detail::ParseSingle;
     std::vector<std::string> texts = {
@@ -1237,7 +1237,10 @@ TEST_F(KeyedStoreTest, ShortDecimalsReadAsTheGeneralRoutineDoes) {
         // Eight to fifteen digits, halfway between two singles and just beside halfway.
         "-82.018524", "-3.1666667", "426.10703", "0.33333334", "16777217.0", "-33554434.0",
         "16777217.000001", "16777216.99999", "1234567.8912345", "0.000000000000001",
-        "123456789012345.", "1234567890123456.0", "99999999999999.9", "0.1000000000000000"};
+        "123456789012345.", "1234567890123456.0", "99999999999999.9", "0.1000000000000000",
+        // Whole numbers, read in the same pass.
+        "16777217", "-16777219", "33554434", "123456789012345", "-999999999999999",
+        "1234567890123456", "-0", "0", "00", "-", "+5", "5-", "0x10"};
     // Texts near the halfway points between neighbouring singles from 1/2048 to 2^20, of either
     // sign, written with 8 to 16 significant digits (their exact value needs more).
     for (uint32_t i = 1; i <= 3000; ++i) {

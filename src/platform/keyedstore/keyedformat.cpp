@@ -208,29 +208,33 @@ namespace {
     return true;
 }
 
-// A number with a decimal point and at most fifteen digits in all, "-720.25" or "-82.018524":
-// its digits as a whole number m and the power of ten are then exact doubles, and their
-// quotient q is the nearest double to the text. The single nearest to q is the one nearest to
-// the text, which is what the general parser gives, unless q lies exactly halfway between two
-// singles (a halfway point is itself a double, so the text is on q's side of every other):
-// then, and for anything else, false.
-bool ShortFraction(std::string_view s, float& v) {
+// A number of at most fifteen digits after an optional '-', with at most one decimal point
+// between digits, "-720", "-720.25" or "-82.018524", read in one pass: its digits as a whole
+// number m and the power of ten are then exact doubles, and their quotient q is the nearest
+// double to the text. The single nearest to q is the one nearest to the text, which is what
+// the general parser gives, unless q lies exactly halfway between two singles (a halfway point
+// is itself a double, so the text is on q's side of every other): then, and for anything else,
+// false. "-0" is the negative zero.
+bool ShortNumber(std::string_view s, float& v) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = !s.empty() && s[0] == '-';
-    size_t i = negative ? 1 : 0;
-    const size_t point = s.find('.', i);
-    if (point == std::string_view::npos || point == i || point + 1 == s.size()) return false;
-    const size_t digits = s.size() - i - 1;
-    if (digits > 15) return false;
+    const size_t start = negative ? 1 : 0;
+    if (s.size() == start || s.size() - start > 16) return false;
+    size_t point = 0;  // 0: none (a point is never the first byte read)
     uint64_t m = 0;
-    for (; i < s.size(); ++i) {
-        if (i == point) continue;
+    for (size_t i = start; i < s.size(); ++i) {
         const unsigned d = static_cast<unsigned char>(s[i]) - unsigned{'0'};
-        if (d > 9) return false;
-        m = m * 10 + d;
+        if (d <= 9) {
+            m = m * 10 + d;
+        } else if (s[i] == '.' && point == 0 && i > start && i + 1 < s.size()) {
+            point = i;
+        } else {
+            return false;
+        }
     }
-    const double q = static_cast<double>(m) / kPowers[s.size() - point - 1];
+    if (s.size() - start - (point ? 1 : 0) > 15) return false;
+    const double q = static_cast<double>(m) / kPowers[point ? s.size() - point - 1 : 0];
     // A single keeps 24 of a double's 53 significant bits: halfway, the 29 below are 10...0.
     if ((std::bit_cast<uint64_t>(q) & 0x1fffffffu) == 0x10000000u) return false;
     const auto f = static_cast<float>(q);
@@ -251,14 +255,7 @@ bool ParseInt(std::string_view s, int32_t& v) {
 }
 
 bool ParseSingle(std::string_view s, float& v) {
-    // Up to seven digits are exact in a single (below 2^24), as the general parser reads them;
-    // "-0" is the negative zero.
-    int32_t whole = 0;
-    if (s.size() <= 8 && ShortDecimal(s, whole) && whole > -10000000 && whole < 10000000) {
-        v = whole == 0 && s[0] == '-' ? -0.0f : static_cast<float>(whole);
-        return true;
-    }
-    if (ShortFraction(s, v)) return true;
+    if (ShortNumber(s, v)) return true;
     const char* end = s.data() + s.size();
     float r = 0.0f;
     const auto res = std::from_chars(s.data(), end, r);
