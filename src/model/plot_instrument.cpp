@@ -1,7 +1,12 @@
 #include "model/plot_instrument.h"
 
+#include <algorithm>
+#include <charconv>
+#include <span>
+
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "platform/keyedstore/keyedreader.h"
 
 bool AccessorySlotSelected(std::string_view accessory, int slot) {
     if (slot < 1 || slot > static_cast<int>(kDmxAccessorySlots.size())) return false;
@@ -12,6 +17,48 @@ namespace {
 
 std::string Key(const KeyPass& pass, std::string_view key) {
     return PrefixedKey(pass, key);
+}
+
+// Puts slot number k after the first `stem` characters of a key name.
+void SetSlot(std::string& name, size_t stem, int k) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+    name.resize(stem);
+    name.append(digits, static_cast<size_t>(end - digits));
+}
+
+// True when every key of a sub-record's table is one plain key: no step written as code, no
+// slots, no record number and no condition on the record.
+template <class S>
+bool PlainKeys(std::span<const FieldKey<S>> keys) {
+    return std::all_of(keys.begin(), keys.end(), [](const FieldKey<S>& k) {
+        return !k.custom && !k.onlyIf && !k.numbered && k.slots == 0;
+    });
+}
+
+// Reads one sub-record of plain keys as TransferSubRecord reads it, through a reader of the
+// record's section that the caller keeps for all its sub-records, with the key names put
+// together in one reused buffer. `name` holds the sub-record's full prefix on entry.
+template <class S>
+void ReadPlainSubRecord(S& sub, std::string_view section, std::string& name,
+                        std::span<const FieldKey<S>> keys, const KeyPass& pass, int32_t slot,
+                        keyedstore::RecordReader& reader) {
+    const size_t prefixLength = name.size();
+    KeyPass inner = pass;
+    inner.subSlot = slot;
+    inner.failedSteps = 0;
+    for (const FieldKey<S>& k : keys) {
+        name.resize(prefixLength);
+        inner.prefix = std::string_view(name).substr(0, prefixLength);
+        if (k.readIf && !k.readIf(inner.version)) {
+            fieldkeys_detail::NotAsked(k, sub, 0, inner);
+            continue;
+        }
+        name.append(k.key);
+        inner.prefix = std::string_view(name).substr(0, prefixLength);
+        fieldkeys_detail::ReadStep(k, sub, section, name, 0, inner, reader);
+    }
+    pass.failedSteps += inner.failedSteps;
 }
 
 }  // namespace
@@ -35,9 +82,23 @@ void DefaultLayer(Instrument& unit, int, const KeyPass&) {
 }
 
 void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    for (int k = 1; k <= 10; ++k)
-        TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k), kAttributeLabelKeys,
-                          pass, k);
+    static const bool plain = PlainKeys(kAttributeLabelKeys);
+    if (pass.Writing() || !plain) {
+        for (int k = 1; k <= 10; ++k)
+            TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k),
+                              kAttributeLabelKeys, pass, k);
+        return;
+    }
+    // Thirty keys of one section: one reader finds each after the one before.
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    std::string name;
+    const size_t stem = pass.prefix.size() + 9;
+    for (int k = 1; k <= 10; ++k) {
+        name.assign(pass.prefix);
+        name.append("Attribute");
+        SetSlot(name, stem, k);
+        ReadPlainSubRecord(unit.Labels(k), section, name, kAttributeLabelKeys, pass, k, reader);
+    }
 }
 
 void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
@@ -100,12 +161,18 @@ void Gels(Instrument& unit, std::string_view section, const KeyPass& pass) {
         }
         return;
     }
-    // Reads key k into slot `into`; true when the key was found.
+    // Reads key k into slot `into`; true when the key was found. The keys are found through
+    // one reader of the section, their names put together in one buffer.
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    std::string name(pass.prefix);
+    name.append("GelNumber");
+    const size_t stem = name.size();
     auto read = [&](int k, int into) {
         bool found = false;
         RunKeyStep(pass, [&] {
+            SetSlot(name, stem, k);
             std::string v;
-            found = TransferText(pass, section, gelKey(k), v);
+            found = reader.GetText(name, v);
             if (found) unit.GelNumber(into) = TrimSpaces(v);
         });
         return found;
