@@ -332,7 +332,9 @@ TEST_F(InstrumentKeysTest, LabelAndColourKeysAreFoundInAnyOrderUnderThePrefix) {
         EXPECT_EQ(back.Labels(3).Flag, 5);
         EXPECT_EQ(back.Labels(4).Flag, 1);
         for (int k = 1; k <= 10; ++k) {
-            if (k != 3 && k != 4) EXPECT_EQ(back.Labels(k).Flag, -1) << k;
+            if (k != 3 && k != 4) {
+                EXPECT_EQ(back.Labels(k).Flag, -1) << k;
+            }
             EXPECT_EQ(back.Labels(k).X, 1.0f * k) << k;
             EXPECT_EQ(back.Labels(k).Y, -1.0f * k) << k;
         }
