@@ -1,11 +1,11 @@
 #include "model/plot_instrument.h"
 
-#include <algorithm>
 #include <charconv>
-#include <span>
+#include <optional>
 
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/subrecordreader.h"
 #include "platform/keyedstore/keyedreader.h"
 
 bool AccessorySlotSelected(std::string_view accessory, int slot) {
@@ -25,40 +25,6 @@ void SetSlot(std::string& name, size_t stem, int k) {
     const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
     name.resize(stem);
     name.append(digits, static_cast<size_t>(end - digits));
-}
-
-// True when every key of a sub-record's table is one plain key: no step written as code, no
-// slots, no record number and no condition on the record.
-template <class S>
-bool PlainKeys(std::span<const FieldKey<S>> keys) {
-    return std::all_of(keys.begin(), keys.end(), [](const FieldKey<S>& k) {
-        return !k.custom && !k.onlyIf && !k.numbered && k.slots == 0;
-    });
-}
-
-// Reads one sub-record of plain keys as TransferSubRecord reads it, through a reader of the
-// record's section that the caller keeps for all its sub-records, with the key names put
-// together in one reused buffer. `name` holds the sub-record's full prefix on entry.
-template <class S>
-void ReadPlainSubRecord(S& sub, std::string_view section, std::string& name,
-                        std::span<const FieldKey<S>> keys, const KeyPass& pass, int32_t slot,
-                        keyedstore::RecordReader& reader) {
-    const size_t prefixLength = name.size();
-    KeyPass inner = pass;
-    inner.subSlot = slot;
-    inner.failedSteps = 0;
-    for (const FieldKey<S>& k : keys) {
-        name.resize(prefixLength);
-        inner.prefix = std::string_view(name).substr(0, prefixLength);
-        if (k.readIf && !k.readIf(inner.version)) {
-            fieldkeys_detail::NotAsked(k, sub, 0, inner);
-            continue;
-        }
-        name.append(k.key);
-        inner.prefix = std::string_view(name).substr(0, prefixLength);
-        fieldkeys_detail::ReadStep(k, sub, section, name, 0, inner, reader);
-    }
-    pass.failedSteps += inner.failedSteps;
 }
 
 }  // namespace
@@ -82,22 +48,20 @@ void DefaultLayer(Instrument& unit, int, const KeyPass&) {
 }
 
 void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    static const bool plain = PlainKeys(kAttributeLabelKeys);
-    if (pass.Writing() || !plain) {
+    static const bool oneReader = subrecords::ReadsThroughOneReader(kAttributeLabelKeys);
+    if (pass.Writing() || !oneReader) {
         for (int k = 1; k <= 10; ++k)
             TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k),
                               kAttributeLabelKeys, pass, k);
         return;
     }
-    // Thirty keys of one section: one reader finds each after the one before.
     keyedstore::RecordReader reader(SharedDataFile(), section);
+    std::string prefix;
     std::string name;
-    const size_t stem = pass.prefix.size() + 9;
     for (int k = 1; k <= 10; ++k) {
-        name.assign(pass.prefix);
-        name.append("Attribute");
-        SetSlot(name, stem, k);
-        ReadPlainSubRecord(unit.Labels(k), section, name, kAttributeLabelKeys, pass, k, reader);
+        subrecords::SlotPrefix(prefix, pass, "Attribute", k);
+        subrecords::ReadSubRecord(unit.Labels(k), section, prefix, kAttributeLabelKeys, pass, k,
+                                  reader, name);
     }
 }
 
@@ -205,6 +169,22 @@ void AccessoryPatches(Instrument& unit, std::string_view accessory, std::string_
     bool selected[kDmxAccessorySlots.size() + 1] = {};
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s)
         selected[s] = AccessorySlotSelected(accessory, s);
+    static const bool oneReader = subrecords::ReadsThroughOneReader(kDmxAccessoryPatchKeys);
+    if (pass.Reading() && oneReader) {
+        std::optional<keyedstore::RecordReader> reader;
+        std::string prefix;
+        std::string name;
+        for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
+            if (!selected[s]) continue;
+            if (!reader) reader.emplace(SharedDataFile(), section);
+            prefix.assign(pass.prefix);
+            prefix.append("DMXAccy");
+            prefix.append(kDmxAccessorySlots[s - 1].keyName);
+            subrecords::ReadSubRecord(unit.AccessoryPatches(s), section, prefix,
+                                      kDmxAccessoryPatchKeys, pass, s, *reader, name);
+        }
+        return;
+    }
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
         if (!selected[s]) continue;
         std::string prefix = "DMXAccy";
