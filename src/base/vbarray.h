@@ -5,6 +5,7 @@
 // array. Growing with ReDimPreserve keeps every record and index.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -25,8 +26,13 @@ class VbArray {
             // A table made anew at about the size it had (a design opened again) makes its
             // fresh records in the memory it holds: records can be large (an instrument holds
             // some kilobytes), and fresh memory costs a fault per page.
+            // Each record is made fresh where it stands, while its memory is at hand.
             if (count <= items_.capacity() && count >= items_.capacity() / 2) {
-                items_.clear();
+                if (count < items_.size()) items_.resize(count);
+                for (T& item : items_) {
+                    std::destroy_at(&item);
+                    std::construct_at(&item);
+                }
                 items_.resize(count);
                 lower_ = lower;
                 created_ = true;
