@@ -43,6 +43,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "base/vberror.h"
 #include "platform/keyedstore/keyedreader.h"
@@ -329,6 +330,9 @@ struct FieldKey {
     // Writing: texts are written trimmed of blanks (the test of `when` looks
     // at the text as it is held).
     bool writeTrimmed = false;
+    // Writing: an integer key stores the pass's record number when the pass gives one (above 0)
+    // in place of the field (items are renumbered 1 to n on every save).
+    bool writesNumber = false;
     // A step written as code (version ladders, keys shared between fields).
     void (*custom)(R& rec, std::string_view section, const KeyPass& pass) = nullptr;
 
@@ -355,6 +359,11 @@ struct FieldKey {
     constexpr FieldKey WriteTrimmed() const {
         FieldKey k = *this;
         k.writeTrimmed = true;
+        return k;
+    }
+    constexpr FieldKey WritesNumber() const {
+        FieldKey k = *this;
+        k.writesNumber = true;
         return k;
     }
     constexpr FieldKey FirstSlot(int16_t first) const {
@@ -415,6 +424,15 @@ void AppendSlotKeyName(std::string& out, std::string_view stem, int slot,
 bool IsBlankText(std::string_view s);
 // The text trimmed of leading and trailing spaces (VB Trim).
 std::string TrimSpaces(std::string_view s);
+// The same trim of a text in hand.
+inline void TrimSpacesInPlace(std::string& s) {
+    size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ') --e;
+    size_t b = 0;
+    while (b < e && s[b] == ' ') ++b;
+    if (e < s.size()) s.resize(e);
+    if (b > 0) s.erase(0, b);
+}
 // The key as stored: the pass's prefix, then the key (with '#' replaced).
 inline std::string PrefixedKey(const KeyPass& pass, std::string_view key) {
     return pass.KeyName(key);
@@ -478,7 +496,8 @@ template <class R>
             case ValueKind::Text: {
                 std::string v;
                 if (reader.GetText(key, v)) {
-                    a.setText(rec, slot, k.fix == ReadFix::Trim ? TrimSpaces(v) : std::move(v));
+                    if (k.fix == ReadFix::Trim) TrimSpacesInPlace(v);
+                    a.setText(rec, slot, std::move(v));
                     outcome = KeyRead::Found;
                 }
                 break;
@@ -635,7 +654,8 @@ template <class R>
                     writer.PutText(key, a.getText(rec, slot));
                 break;
             case ValueKind::Integer:
-                writer.PutInt(key, a.getInt(rec, slot));
+                writer.PutInt(
+                    key, k.writesNumber && pass.number > 0 ? pass.number : a.getInt(rec, slot));
                 break;
             case ValueKind::Single:
                 writer.PutSingle(key, a.getSingle(rec, slot));
@@ -706,6 +726,220 @@ template <class R, size_t N>
 int32_t TransferRecord(R& rec, std::string_view section, const FieldKey<R> (&keys)[N],
                        const KeyPass& pass) {
     return TransferRecord(rec, section, std::span<const FieldKey<R>>(keys, N), pass);
+}
+
+// The reading of one key table for the many records of a table section, worked out once:
+// which keys and slots the file's version holds (ReadIf and ReadSlots are asked when the plan
+// is made: they look at the version only), each key's name with the pass's prefix and slot
+// number, and what each key does with its value, as a compact list of steps. Reading a record
+// then runs only the look-ups, the fields' setters and the fix-ups: the same steps in the same
+// order, with the same outcome and failed steps, as TransferRecord reading the record with a
+// pass of the same prefix and version. A pass of another version or prefix, or a writing
+// pass, goes through TransferRecord. The key table must outlive the plan.
+template <class R>
+class KeyReadPlan {
+  public:
+    KeyReadPlan(std::span<const FieldKey<R>> keys, const KeyPass& pass);
+    template <size_t N>
+    KeyReadPlan(const FieldKey<R> (&keys)[N], const KeyPass& pass)
+        : KeyReadPlan(std::span<const FieldKey<R>>(keys, N), pass) {}
+
+    // Reads one record from its section; returns the number of steps that failed.
+    int32_t Read(R& rec, std::string_view section, const KeyPass& pass) const;
+
+  private:
+    enum class Op : uint8_t { Custom, OnlyIf, NotAsked, Text, TrimText, Int, TrueInt, Single };
+    union Setter {
+        void (*text)(R&, int, std::string);
+        void (*integer)(R&, int, int32_t);
+        void (*single)(R&, int, float);
+    };
+    struct Step {
+        Op op = Op::Custom;
+        bool numbered = false;  // the name holds the record number: made for each record
+        int16_t slot = 0;
+        uint32_t skip = 0;  // OnlyIf: the steps of the key, skipped when the record has no such key
+        uint32_t nameAt = 0;  // the name in names_
+        uint32_t nameSize = 0;
+        Setter set{};
+        void (*whenMissing)(R&, int, const KeyPass&) = nullptr;
+        void (*afterRead)(R&, int, const KeyPass&, KeyRead) = nullptr;
+        const FieldKey<R>* key = nullptr;
+    };
+
+    void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
+    void ReadValue(const Step& s, R& rec, std::string_view section, std::string_view name,
+                   const KeyPass& pass, keyedstore::RecordReader& reader) const;
+    static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
+
+    std::span<const FieldKey<R>> keys_;
+    double version_;
+    std::string prefix_;
+    std::string names_;  // the names of the steps, one after another
+    std::vector<Step> steps_;
+};
+
+template <class R>
+KeyReadPlan<R>::KeyReadPlan(std::span<const FieldKey<R>> keys, const KeyPass& pass)
+    : keys_(keys), version_(pass.version), prefix_(pass.prefix) {
+    for (const FieldKey<R>& k : keys) {
+        if (k.custom) {
+            Add(k, Op::Custom, 0);
+            continue;
+        }
+        const size_t guard = steps_.size();
+        if (k.onlyIf) Add(k, Op::OnlyIf, 0);
+        const int first = k.slots ? k.firstSlot : 0;
+        Op op = Op::Single;
+        if (k.access.kind == ValueKind::Text)
+            op = k.fix == ReadFix::Trim ? Op::TrimText : Op::Text;
+        else if (k.access.kind == ValueKind::Integer)
+            op = k.fix == ReadFix::NonZeroIsTrue ? Op::TrueInt : Op::Int;
+        if (k.readIf && !k.readIf(version_)) {
+            for (int slot = first; slot <= k.slots; ++slot) Add(k, Op::NotAsked, slot);
+        } else if (k.slots == 0) {
+            const size_t at = names_.size();
+            if (!k.numbered) names_.append(prefix_).append(k.key);
+            Add(k, op, 0, at);
+        } else {
+            const int last = k.readSlots ? std::min<int>(k.slots, k.readSlots(version_)) : k.slots;
+            for (int slot = first; slot <= last; ++slot) {
+                const size_t at = names_.size();
+                if (!k.numbered) {
+                    char digits[12];
+                    names_.append(prefix_).append(k.key);
+                    names_.append(digits, std::to_chars(digits, digits + sizeof digits, slot).ptr);
+                    names_.append(k.suffix);
+                }
+                Add(k, op, slot, at);
+            }
+            for (int slot = std::max(last + 1, first); slot <= k.slots; ++slot)
+                Add(k, Op::NotAsked, slot);
+        }
+        if (k.onlyIf) steps_[guard].skip = static_cast<uint32_t>(steps_.size() - guard - 1);
+    }
+}
+
+template <class R>
+void KeyReadPlan<R>::Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt) {
+    // A key the version does not hold and that has no fix-up does nothing.
+    if (op == Op::NotAsked && !k.whenMissing && !k.afterRead) return;
+    Step s;
+    s.op = op;
+    s.key = &k;
+    s.slot = static_cast<int16_t>(slot);
+    s.numbered = k.numbered;
+    s.nameAt = static_cast<uint32_t>(nameAt);
+    s.nameSize = static_cast<uint32_t>(names_.size() - nameAt);
+    s.whenMissing = k.whenMissing;
+    s.afterRead = k.afterRead;
+    switch (op) {
+        case Op::Text:
+        case Op::TrimText:
+            s.set.text = k.access.setText;
+            break;
+        case Op::Int:
+        case Op::TrueInt:
+            s.set.integer = k.access.setInt;
+            break;
+        case Op::Single:
+            s.set.single = k.access.setSingle;
+            break;
+        default:
+            break;
+    }
+    steps_.push_back(s);
+}
+
+template <class R>
+std::string_view KeyReadPlan<R>::NumberedName(std::string& out, const Step& s,
+                                              const KeyPass& pass) {
+    out.clear();
+    pass.AppendKeyName(out, s.key->key, s.key->numberedFrom);
+    if (s.key->slots == 0) return out;
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, int{s.slot}).ptr);
+    out.append(s.key->suffix);
+    return out;
+}
+
+template <class R>
+int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pass) const {
+    if (!pass.Reading() || pass.version != version_ || pass.prefix != prefix_)
+        return TransferRecord(rec, section, keys_, pass);
+    const int32_t failedBefore = pass.failedSteps;
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    std::string built;
+    const Step* const end = steps_.data() + steps_.size();
+    for (const Step* s = steps_.data(); s != end; ++s) {
+        switch (s->op) {
+            case Op::Custom:
+                RunKeyStep(pass, [&] { s->key->custom(rec, section, pass); });
+                continue;
+            case Op::OnlyIf:
+                if (!s->key->onlyIf(rec)) s += s->skip;
+                continue;
+            case Op::NotAsked:
+                if (s->whenMissing) RunKeyStep(pass, [&] { s->whenMissing(rec, s->slot, pass); });
+                if (s->afterRead)
+                    RunKeyStep(pass, [&] { s->afterRead(rec, s->slot, pass, KeyRead::NotAsked); });
+                continue;
+            default:
+                break;
+        }
+        const std::string_view name =
+            s->numbered ? NumberedName(built, *s, pass)
+                        : std::string_view(names_.data() + s->nameAt, s->nameSize);
+        ReadValue(*s, rec, section, name, pass, reader);
+    }
+    return pass.failedSteps - failedBefore;
+}
+
+// One key (one slot), as fieldkeys_detail::ReadStep reads it.
+template <class R>
+[[gnu::always_inline]] inline void KeyReadPlan<R>::ReadValue(
+    const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
+    keyedstore::RecordReader& reader) const {
+    KeyRead outcome = KeyRead::Missing;
+    try {
+        switch (s.op) {
+            case Op::Text:
+            case Op::TrimText: {
+                std::string v;
+                if (reader.GetText(name, v)) {
+                    if (s.op == Op::TrimText) TrimSpacesInPlace(v);
+                    s.set.text(rec, s.slot, std::move(v));
+                    outcome = KeyRead::Found;
+                }
+                break;
+            }
+            case Op::Int:
+            case Op::TrueInt: {
+                int32_t v = 0;
+                if (reader.GetInt(name, v)) {
+                    s.set.integer(rec, s.slot, (s.op == Op::TrueInt && v != 0) ? -1 : v);
+                    outcome = KeyRead::Found;
+                }
+                break;
+            }
+            default: {
+                float v = 0.0f;
+                if (reader.GetSingle(name, v)) {
+                    s.set.single(rec, s.slot, v);
+                    outcome = KeyRead::Found;
+                }
+                break;
+            }
+        }
+    } catch (const VbError& e) {
+        ++pass.failedSteps;
+        if (pass.onKeyError)
+            pass.onKeyError(e, section, name.empty() ? pass.prefix : name, pass.errorContext);
+        outcome = KeyRead::Failed;
+    }
+    if (outcome == KeyRead::Missing && s.whenMissing)
+        RunKeyStep(pass, [&] { s.whenMissing(rec, s.slot, pass); });
+    if (s.afterRead) RunKeyStep(pass, [&] { s.afterRead(rec, s.slot, pass, outcome); });
 }
 
 // Runs a sub-record's key table with its keys prefixed (for a Custom step):
