@@ -8,6 +8,7 @@
 
 #include "base/vbarray.h"
 #include "model/fieldkeys.h"
+#include "model/keyreadplan.h"
 #include "storage/filepass.h"
 
 namespace items_io {

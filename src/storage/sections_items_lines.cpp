@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/keyreadplan.h"
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "storage/plotsections.h"

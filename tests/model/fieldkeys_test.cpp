@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fixedarray.h"
+#include "model/keyreadplan.h"
 #include "shell/programstate.h"
 
 namespace {
