@@ -207,9 +207,9 @@ template <class R>
 // key's name.
 template <class R>
 [[gnu::cold, gnu::noinline]] KeyRead KeyReadPlan<R>::Refused(const VbError& e,
-                                                            std::string_view section,
-                                                            std::string_view name,
-                                                            const KeyPass& pass) {
+                                                             std::string_view section,
+                                                             std::string_view name,
+                                                             const KeyPass& pass) {
     ++pass.failedSteps;
     if (pass.onKeyError)
         pass.onKeyError(e, section, name.empty() ? pass.prefix : name, pass.errorContext);
