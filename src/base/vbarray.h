@@ -5,6 +5,8 @@
 // array. Growing with ReDimPreserve keeps every record and index.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "base/vberror.h"
@@ -19,7 +21,25 @@ class VbArray {
     void ReDim(int32_t upper) { ReDim(0, upper); }
     void ReDim(int32_t lower, int32_t upper) {
         if (upper < lower) throw VbError::SubscriptOutOfRange();
-        std::vector<T> fresh(static_cast<size_t>(upper - lower + 1));
+        const auto count = static_cast<size_t>(upper - lower + 1);
+        if constexpr (std::is_nothrow_default_constructible_v<T>) {
+            // A table made anew at about the size it had (a design opened again) makes its
+            // fresh records in the memory it holds: records can be large (an instrument holds
+            // some kilobytes), and fresh memory costs a fault per page.
+            // Each record is made fresh where it stands, while its memory is at hand.
+            if (count <= items_.capacity() && count >= items_.capacity() / 2) {
+                if (count < items_.size()) items_.resize(count);
+                for (T& item : items_) {
+                    std::destroy_at(&item);
+                    std::construct_at(&item);
+                }
+                items_.resize(count);
+                lower_ = lower;
+                created_ = true;
+                return;
+            }
+        }
+        std::vector<T> fresh(count);
         items_.swap(fresh);
         lower_ = lower;
         created_ = true;

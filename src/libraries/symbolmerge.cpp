@@ -1,7 +1,9 @@
 #include "libraries/symbolmerge.h"
 
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "base/vbstrings.h"
 #include "model/sort_tables.h"
@@ -10,8 +12,18 @@ bool IsDefaultSymbolName(std::string_view name) {
     return vb::LCase(name) == "default";
 }
 
-int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
-                          const VbArray<SymbolDefinition>& source) {
+namespace {
+
+// The merge, copying the source's symbols (a const source) or moving them out of it.
+template <class Source>
+int16_t MergeInto(VbArray<SymbolDefinition>& target, Source& source) {
+    constexpr bool kTake = !std::is_const_v<Source>;
+    const auto give = [](auto& symbol) -> decltype(auto) {
+        if constexpr (kTake)
+            return std::move(symbol);
+        else
+            return static_cast<const SymbolDefinition&>(symbol);
+    };
     if (!target.IsCreated() || target.Size() == 0) InitDefaultSymbolArray(target);
     if (target.LBound() != 0) {
         // Entry 0 is the default symbol's place: make room for it.
@@ -25,9 +37,13 @@ int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
     if (!IsDefaultSymbolName(target(0).Name)) {
         const int32_t end = target.Grow();
         target(end) = std::move(target(0));
-        target(0) = sourceDefault ? source(0) : MakeDefaultSymbol(true);
+        // The source's entry 0 is copied: the loop below looks at its name again.
+        if (sourceDefault)
+            target(0) = std::as_const(source(0));
+        else
+            target(0) = MakeDefaultSymbol(true);
     } else if (sourceDefault) {
-        target(0) = source(0);
+        target(0) = std::as_const(source(0));
     }
     if (!source.IsCreated()) return 0;
 
@@ -35,19 +51,30 @@ int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
     std::unordered_map<std::string, int32_t> firstOfName;
     for (int32_t i = target.UBound(); i >= 0; --i) firstOfName[target(i).Name] = i;
     for (int32_t s = source.LBound(); s <= source.UBound(); ++s) {
-        const SymbolDefinition& sym = source(s);
+        auto& sym = source(s);
         if (IsDefaultSymbolName(sym.Name)) continue;
         const auto it = firstOfName.find(sym.Name);
         if (it != firstOfName.end() && it->second != 0) {
-            target(it->second) = sym;
+            target(it->second) = give(sym);
             target(it->second).Flag = 0;
             continue;
         }
         const int32_t at = target.Grow();
-        target(at) = sym;
-        firstOfName.emplace(sym.Name, at);
+        firstOfName.emplace(sym.Name, at);  // named before the symbol moves
+        target(at) = give(sym);
     }
     return 0;
+}
+
+}  // namespace
+
+int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
+                          const VbArray<SymbolDefinition>& source) {
+    return MergeInto(target, source);
+}
+
+int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target, VbArray<SymbolDefinition>&& source) {
+    return MergeInto(target, source);
 }
 
 void RenumberSymbols() {

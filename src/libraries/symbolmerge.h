@@ -18,6 +18,8 @@ bool IsDefaultSymbolName(std::string_view name);
 // is equal (exact comparison), or is appended when there is none. Returns 0.
 int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target,
                           const VbArray<SymbolDefinition>& source);
+// The same merge, moving the symbols out of a source that is not used again.
+int16_t MergeSymbolArrays(VbArray<SymbolDefinition>& target, VbArray<SymbolDefinition>&& source);
 
 // Debug menu "ReIndex/Renumber all Graphic Symbols in the Symbol Library": sorts SymbolLibrary by
 // Manuf, Lib and Name and numbers every record with its index.

@@ -1,6 +1,5 @@
 #include "model/fonts_check.h"
 
-#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -109,8 +108,7 @@ int16_t CheckDrawingFonts() {
 
     // Checks one font; a missing one takes the replacement, chosen by the
     // user at the first missing font.
-    const auto check = [&](const std::string& font,
-                           const std::function<void(const std::string&)>& assign) {
+    const auto check = [&](const std::string& font, const auto& assign) {
         if (installed.count(vb::LCase(font)) != 0) return;
         if (ask) {
             std::string chosen = font;
@@ -121,8 +119,10 @@ int16_t CheckDrawingFonts() {
         assign(replacement);
     };
     // Runs one step; an undimensioned table (error 9) is passed over after
-    // the font list is made sure of, any other failure ends the check.
-    const auto step = [&](const std::function<void()>& body) {
+    // the font list is made sure of, any other failure ends the check. (Every
+    // item of the tables is a step: the step is called directly, with no
+    // function object made for it.)
+    const auto step = [&](const auto& body) {
         try {
             body();
             return true;

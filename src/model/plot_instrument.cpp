@@ -1,7 +1,12 @@
 #include "model/plot_instrument.h"
 
+#include <charconv>
+#include <optional>
+
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/subrecordreader.h"
+#include "platform/keyedstore/keyedreader.h"
 
 bool AccessorySlotSelected(std::string_view accessory, int slot) {
     if (slot < 1 || slot > static_cast<int>(kDmxAccessorySlots.size())) return false;
@@ -12,6 +17,14 @@ namespace {
 
 std::string Key(const KeyPass& pass, std::string_view key) {
     return PrefixedKey(pass, key);
+}
+
+// Puts slot number k after the first `stem` characters of a key name.
+void SetSlot(std::string& name, size_t stem, int k) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
+    name.resize(stem);
+    name.append(digits, static_cast<size_t>(end - digits));
 }
 
 }  // namespace
@@ -35,9 +48,21 @@ void DefaultLayer(Instrument& unit, int, const KeyPass&) {
 }
 
 void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    for (int k = 1; k <= 10; ++k)
-        TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k), kAttributeLabelKeys,
-                          pass, k);
+    static const bool oneReader = subrecords::ReadsThroughOneReader(kAttributeLabelKeys);
+    if (pass.Writing() || !oneReader) {
+        for (int k = 1; k <= 10; ++k)
+            TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k),
+                              kAttributeLabelKeys, pass, k);
+        return;
+    }
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    std::string prefix;
+    std::string name;
+    for (int k = 1; k <= 10; ++k) {
+        subrecords::SlotPrefix(prefix, pass, "Attribute", k);
+        subrecords::ReadSubRecord(unit.Labels(k), section, prefix, kAttributeLabelKeys, pass, k,
+                                  reader, name);
+    }
 }
 
 void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
@@ -100,12 +125,18 @@ void Gels(Instrument& unit, std::string_view section, const KeyPass& pass) {
         }
         return;
     }
-    // Reads key k into slot `into`; true when the key was found.
+    // Reads key k into slot `into`; true when the key was found. The keys are found through
+    // one reader of the section, their names put together in one buffer.
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    std::string name(pass.prefix);
+    name.append("GelNumber");
+    const size_t stem = name.size();
     auto read = [&](int k, int into) {
         bool found = false;
         RunKeyStep(pass, [&] {
+            SetSlot(name, stem, k);
             std::string v;
-            found = TransferText(pass, section, gelKey(k), v);
+            found = reader.GetText(name, v);
             if (found) unit.GelNumber(into) = TrimSpaces(v);
         });
         return found;
@@ -138,6 +169,22 @@ void AccessoryPatches(Instrument& unit, std::string_view accessory, std::string_
     bool selected[kDmxAccessorySlots.size() + 1] = {};
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s)
         selected[s] = AccessorySlotSelected(accessory, s);
+    static const bool oneReader = subrecords::ReadsThroughOneReader(kDmxAccessoryPatchKeys);
+    if (pass.Reading() && oneReader) {
+        std::optional<keyedstore::RecordReader> reader;
+        std::string prefix;
+        std::string name;
+        for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
+            if (!selected[s]) continue;
+            if (!reader) reader.emplace(SharedDataFile(), section);
+            prefix.assign(pass.prefix);
+            prefix.append("DMXAccy");
+            prefix.append(kDmxAccessorySlots[s - 1].keyName);
+            subrecords::ReadSubRecord(unit.AccessoryPatches(s), section, prefix,
+                                      kDmxAccessoryPatchKeys, pass, s, *reader, name);
+        }
+        return;
+    }
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
         if (!selected[s]) continue;
         std::string prefix = "DMXAccy";

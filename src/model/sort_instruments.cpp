@@ -49,6 +49,18 @@ void SortInstruments(After after, const FailureLines& lines, const char* message
     }
 }
 
+// The same through keys fetched once for each instrument (see ShellSortRecordsByKey).
+template <class KeyOf, class After>
+void SortInstrumentsByKey(KeyOf keyOf, After after, const FailureLines& lines,
+                          const char* message) {
+    int32_t pair = 1;
+    try {
+        ShellSortRecordsByKey(Instruments, SortCount(Instruments), keyOf, after, &pair);
+    } catch (const std::exception& e) {
+        ReportSortFailure(FailureDescription(e), MessageLines(lines, message, pair));
+    }
+}
+
 // The lighting position an instrument hangs on (record 0 when none).
 const LightingPosition& PositionOf(const Instrument& unit) {
     return LightingPositions(unit.HolderNumber);
@@ -65,12 +77,28 @@ std::string AlignedUnitNumber(std::string_view number) {
 }
 
 void InstrumentSort() {
-    SortInstruments(
-        [](const Instrument& a, const Instrument& b) {
+    // The sort every open of a design runs reads a small table of each instrument's keys
+    // instead of the instruments themselves (some kilobytes each).
+    struct Keys {
+        const std::string* pipe;  // its lighting position's name; null when none is found
+        const std::string* position;
+        const std::string* number;
+    };
+    SortInstrumentsByKey(
+        [](const Instrument& unit) {
+            const int32_t holder = unit.HolderNumber;
+            const bool found = LightingPositions.InRange(holder);
+            return Keys{found ? &LightingPositions(holder).Name : nullptr, &unit.Position,
+                        &unit.Number};
+        },
+        [](const Keys& a, const Keys& b) {
+            // A unit whose position is not in the table stops the sort, as reading the
+            // position of its record does.
+            if (!a.pipe || !b.pipe) throw VbError::SubscriptOutOfRange();
             return SortKeys()
-                .Text(PositionOf(a).Name, PositionOf(b).Name)
-                .Text(a.Position, b.Position)
-                .Text(a.Number, b.Number)
+                .Text(*a.pipe, *b.pipe)
+                .Text(*a.position, *b.position)
+                .Text(*a.number, *b.number)
                 .After();
         },
         kPipeLines, "An error was encountered in the Instrument Sort Function.");

@@ -48,6 +48,31 @@ void ArrangeRecords(Table& table, std::vector<int32_t>& order, int32_t n) {
     }
 }
 
+// The Shell sort of ShellSortRecords on the records' places: `after(i, j)` compares the records
+// that stood at places i and j before the sort. The records are moved once at the end.
+template <class Table, class AfterPlace>
+void ShellSortPlaces(Table& table, int32_t n, AfterPlace&& after, int32_t* pair) {
+    std::vector<int32_t> order(static_cast<size_t>(n) + 1);
+    for (int32_t k = 0; k <= n; ++k) order[static_cast<size_t>(k)] = k;
+    try {
+        for (int32_t gap = HalvedGap(n); gap > 0; gap = HalvedGap(gap)) {
+            for (int32_t i = gap; i <= n - 1; ++i) {
+                for (int32_t j = i - gap; j >= 0; j -= gap) {
+                    if (pair) *pair = j + 1;
+                    int32_t& first = order[static_cast<size_t>(j + 1)];
+                    int32_t& second = order[static_cast<size_t>(j + 1 + gap)];
+                    if (!after(first, second)) break;
+                    std::swap(first, second);
+                }
+            }
+        }
+    } catch (...) {
+        ArrangeRecords(table, order, n);
+        throw;
+    }
+    ArrangeRecords(table, order, n);
+}
+
 // Orders elements 1..n of `table` so that no element orders after the one
 // that follows it. `after(a, b)` is true when a orders after b. Before each
 // comparison `pair` (when given) takes the index of the first record of the
@@ -61,25 +86,29 @@ void ArrangeRecords(Table& table, std::vector<int32_t>& order, int32_t n) {
 template <class Table, class After>
 void ShellSortRecords(Table& table, int32_t n, After&& after, int32_t* pair = nullptr) {
     if (n < 2) return;
-    std::vector<int32_t> order(static_cast<size_t>(n) + 1);
-    for (int32_t k = 0; k <= n; ++k) order[static_cast<size_t>(k)] = k;
-    try {
-        for (int32_t gap = HalvedGap(n); gap > 0; gap = HalvedGap(gap)) {
-            for (int32_t i = gap; i <= n - 1; ++i) {
-                for (int32_t j = i - gap; j >= 0; j -= gap) {
-                    if (pair) *pair = j + 1;
-                    int32_t& first = order[static_cast<size_t>(j + 1)];
-                    int32_t& second = order[static_cast<size_t>(j + 1 + gap)];
-                    if (!after(table(first), table(second))) break;
-                    std::swap(first, second);
-                }
-            }
-        }
-    } catch (...) {
-        ArrangeRecords(table, order, n);
-        throw;
-    }
-    ArrangeRecords(table, order, n);
+    ShellSortPlaces(
+        table, n, [&](int32_t first, int32_t second) { return after(table(first), table(second)); },
+        pair);
+}
+
+// The same sort comparing small keys that keyOf(record) fetches once for each record 1..n
+// (views of its texts, numbers) instead of the records themselves: the comparisons, exchanges
+// and a failure are the same when after(keyOf(a), keyOf(b)) answers as the records' comparison
+// does and raises what it raises. keyOf must not raise; it does not run when n < 2.
+template <class Table, class KeyOf, class After>
+void ShellSortRecordsByKey(Table& table, int32_t n, KeyOf&& keyOf, After&& after,
+                           int32_t* pair = nullptr) {
+    if (n < 2) return;
+    std::vector<decltype(keyOf(table(1)))> keys;  // keys[k - 1] of record k
+    keys.reserve(static_cast<size_t>(n));
+    for (int32_t k = 1; k <= n; ++k) keys.push_back(keyOf(table(k)));
+    ShellSortPlaces(
+        table, n,
+        [&](int32_t first, int32_t second) {
+            return after(keys[static_cast<size_t>(first - 1)],
+                         keys[static_cast<size_t>(second - 1)]);
+        },
+        pair);
 }
 
 // The number of records a sort orders: the table's upper bound as a 16-bit

@@ -251,7 +251,10 @@ int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {
     if (DataFileOpenMode() != 0) return kSymbolFileFailed;
     PassContext ctx;
     PassScope scope(ctx);
-    std::vector<SymbolDefinition> read;
+    // The symbols are read in place into the array the end step applies: a symbol is large
+    // (three hundred drawing slots), so it is made once and never moved on the way.
+    VbArray<SymbolDefinition> working;
+    std::vector<int32_t> present;  // the numbers of the symbol sections the file holds
     try {
         KeyPass pass = MakePass(kFileRead, 0.0, ctx);
         int32_t version = 0;
@@ -269,33 +272,29 @@ int16_t ReadSymbols(VbArray<SymbolDefinition>& symbols, int16_t selection) {
         }
         for (int32_t i = 0; i < count; ++i) {
             DoEvents();
+            if (SymbolSectionPresent(SectionName(i))) present.push_back(i);
+        }
+        // A file without symbols gives the one fresh entry 0.
+        working.ReDim(0, std::max<int32_t>(0, static_cast<int32_t>(present.size()) - 1));
+        for (size_t n = 0; n < present.size(); ++n) {
+            const int32_t i = present[n];
             const std::string section = SectionName(i);
-            if (!SymbolSectionPresent(section)) continue;
-            ctx.symbolIndex = static_cast<int32_t>(read.size());
-            SymbolDefinition symbol;
+            ctx.symbolIndex = static_cast<int32_t>(n);
+            SymbolDefinition& symbol = working(ctx.symbolIndex);
             KeyPass symbolPass = pass;
             symbolPass.number = i;
             symbolPass.item = ctx.symbolIndex;
             TransferRecord(symbol, section, kSymbolDefinitionKeys, symbolPass);
             symbol.Number = ctx.symbolIndex;
-            read.push_back(std::move(symbol));
         }
     } catch (const PassCancelled&) {
         return kSymbolFileFailed;  // nothing applied: the array and the points stay
     }
 
     // The end step: the array takes the symbols read.
-    VbArray<SymbolDefinition> working;
-    if (read.empty()) {
-        working.ReDim(0, 0);  // a file without symbols
-    } else {
-        working.ReDim(0, static_cast<int32_t>(read.size()) - 1);
-        for (size_t i = 0; i < read.size(); ++i)
-            working(static_cast<int32_t>(i)) = std::move(read[i]);
-    }
     const LineIdSet before = SymbolArrayLineIds(symbols);
     if (selection == kSymbolsReadMerge) {
-        if (!read.empty()) MergeSymbolArrays(symbols, working);
+        if (!present.empty()) MergeSymbolArrays(symbols, std::move(working));
     } else {
         symbols = std::move(working);
     }

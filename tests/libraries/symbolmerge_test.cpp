@@ -57,12 +57,22 @@ TEST(SymbolMergeTest, MergesByExactNameKeepingTheDefaultAtEntryZero) {
          {"Default", "Twin", "Twin"},
          {"Default", "Twin"},
          {"Default:source", "Twin:source", "Twin:target"}},
+        {"a name twice in the source: the second replaces the first",
+         {"Default"},
+         {"Chair", "Chair", "Bench"},
+         {"Default:target", "Chair:source", "Bench:source"}},
     };
     for (const Case& c : cases) {
+        // Merged from a source that stays as it was, and from one whose symbols move.
         VbArray<SymbolDefinition> target = Symbols(c.target, "target");
         const VbArray<SymbolDefinition> source = Symbols(c.source, "source");
         EXPECT_EQ(MergeSymbolArrays(target, source), 0);
         EXPECT_EQ(Listing(target), c.want) << c.what;
+        EXPECT_EQ(Listing(source), Listing(Symbols(c.source, "source"))) << c.what;
+
+        VbArray<SymbolDefinition> moved = Symbols(c.target, "target");
+        EXPECT_EQ(MergeSymbolArrays(moved, Symbols(c.source, "source")), 0);
+        EXPECT_EQ(Listing(moved), c.want) << c.what << " (moved)";
     }
 }
 

@@ -285,6 +285,66 @@ TEST_F(InstrumentKeysTest, ValueTooLargeForItsFieldLeavesItAndReadingGoesOn) {
     EXPECT_EQ(back.DimmerNumber(3), 9);
 }
 
+struct KeyErrors {
+    std::vector<std::string> keys;
+};
+void NoteKeyError(const VbError&, std::string_view, std::string_view key, void* context) {
+    static_cast<KeyErrors*>(context)->keys.emplace_back(key);
+}
+
+// The label and colour keys are found wherever they stand in the section and whatever the
+// pass puts in front of them; a label value too large for its field is named and skipped.
+TEST_F(InstrumentKeysTest, LabelAndColourKeysAreFoundInAnyOrderUnderThePrefix) {
+    for (const std::string prefix : {"", "UNIT"}) {
+        SCOPED_TRACE("prefix '" + prefix + "'");
+        std::vector<StoreValue> values;
+        // Labels and colours written backwards, a colour as a number, a label flag as text.
+        for (int k = 10; k >= 1; --k) {
+            const std::string a = prefix + "Attribute" + std::to_string(k);
+            values.push_back(Sng("I", a + "Y", -1.0f * k));
+            values.push_back(Sng("I", a + "X", 1.0f * k));
+            if (k == 3)
+                values.push_back(Int("I", a + "Flag", 70000));
+            else if (k == 4)
+                values.push_back(Txt("I", a + "Flag", " 1 "));
+            else
+                values.push_back(Int("I", a + "Flag", -1));
+        }
+        values.push_back(Txt("I", prefix + "GelNumber24", " L201 "));
+        values.push_back(Int("I", prefix + "GelNumber2", 7));
+        values.push_back(Txt("I", prefix + "GelNumber1", "R02"));
+        StoreFile file;
+        WriteStore(file.path(), values);
+
+        Instrument back;
+        back.Labels(3).Flag = 5;
+        back.GelNumber(3) = "kept";
+        KeyErrors errors;
+        KeyPass pass = ReadPass(kWriteVersion);
+        pass.prefix = prefix;
+        pass.onKeyError = &NoteKeyError;
+        pass.errorContext = &errors;
+        ASSERT_NE(OpenDataFile(file.path(), 0), 0);
+        EXPECT_EQ(TransferRecord(back, "I", kKeys, pass), 1);
+        CloseDataFile();
+
+        EXPECT_EQ(errors.keys, std::vector<std::string>{prefix + "Attribute3Flag"});
+        EXPECT_EQ(back.Labels(3).Flag, 5);
+        EXPECT_EQ(back.Labels(4).Flag, 1);
+        for (int k = 1; k <= 10; ++k) {
+            if (k != 3 && k != 4) {
+                EXPECT_EQ(back.Labels(k).Flag, -1) << k;
+            }
+            EXPECT_EQ(back.Labels(k).X, 1.0f * k) << k;
+            EXPECT_EQ(back.Labels(k).Y, -1.0f * k) << k;
+        }
+        EXPECT_EQ(back.GelNumber(1), "R02");
+        EXPECT_EQ(back.GelNumber(2), "7");
+        EXPECT_EQ(back.GelNumber(3), "kept");
+        EXPECT_EQ(back.GelNumber(24), "L201");
+    }
+}
+
 // ---- DMX accessory patches -----------------------------------------------------
 
 TEST_F(InstrumentKeysTest, OnlySlotsOfTheAccessoryStringAreWritten) {

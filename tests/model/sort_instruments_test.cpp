@@ -11,6 +11,7 @@
 #include "base/expect_vberror.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/sort_shell.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -216,6 +217,63 @@ TEST_F(SortInstrumentsTest, HolderBeyondThePositionsStopsTheSortWithItsMessage) 
 
     // The failure of the along-position order goes to its caller.
     EXPECT_VB_ERROR(AlongPositionSort(1), 9);
+}
+
+// The standard order compares keys fetched once per unit: it must make the very comparisons,
+// exchanges and failure of the Shell sort over the records themselves, ties included (the sort
+// is not stable, so equal keys show any difference in the exchanges).
+TEST_F(SortInstrumentsTest, StandardOrderMatchesTheSortOverTheRecords) {
+    const auto byRecords = [](const Instrument& a, const Instrument& b) {
+        return SortKeys()
+            .Text(LightingPositions(a.HolderNumber).Name, LightingPositions(b.HolderNumber).Name)
+            .Text(a.Position, b.Position)
+            .Text(a.Number, b.Number)
+            .After();
+    };
+    // The units' places in table order; Note keeps where each unit began.
+    const auto places = [] {
+        std::vector<std::string> out;
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i) out.push_back(Instruments(i).Note);
+        return out;
+    };
+    for (const int16_t badHolder : {int16_t{0}, int16_t{9}}) {
+        SCOPED_TRACE("bad holder " + std::to_string(badHolder));
+        ScriptedUi ui;
+        if (badHolder != 0) ui.AnswerMessageBox(vbOK);
+        Positions({{"Pipe B", 1}, {"Pipe A", 2}, {"pipe a", 3}});
+        std::vector<Unit> units;
+        for (int i = 0; i < 37; ++i)
+            units.push_back({static_cast<int16_t>(1 + (i * 7) % 3), i % 4 ? "" : "SL",
+                             std::to_string((i * 5) % 11)});
+        if (badHolder != 0) units[23].holder = badHolder;  // beyond the positions
+        Units(units);
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i) Instruments(i).Note = std::to_string(i);
+        const VbArray<Instrument> before = Instruments;
+
+        int32_t pair = 1;
+        std::string failure;
+        try {
+            ShellSortRecords(Instruments, Instruments.UBound(), byRecords, &pair);
+        } catch (const VbError& e) {
+            failure = e.Description();
+        }
+        const std::vector<std::string> want = places();
+
+        Instruments = before;
+        InstrumentSort();
+        EXPECT_EQ(places(), want);
+        if (badHolder == 0) {
+            EXPECT_TRUE(failure.empty());
+            EXPECT_TRUE(ui.Prompts().empty());
+        } else {
+            EXPECT_EQ(failure, "Subscript out of range");
+            ASSERT_EQ(ui.Prompts().size(), 1u);
+            EXPECT_NE(ui.Prompts()[0].text.find("Try checking instrument # " +
+                                                std::to_string(pair) + " as"),
+                      std::string::npos)
+                << ui.Prompts()[0].text;
+        }
+    }
 }
 
 TEST_F(SortInstrumentsTest, EachSortNamesItselfInItsMessage) {
