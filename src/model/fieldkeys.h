@@ -329,6 +329,9 @@ struct FieldKey {
     // Writing: texts are written trimmed of blanks (the test of `when` looks
     // at the text as it is held).
     bool writeTrimmed = false;
+    // Writing: an integer key stores the pass's record number when the pass gives one (above 0)
+    // in place of the field (items are renumbered 1 to n on every save).
+    bool writesNumber = false;
     // A step written as code (version ladders, keys shared between fields).
     void (*custom)(R& rec, std::string_view section, const KeyPass& pass) = nullptr;
 
@@ -355,6 +358,11 @@ struct FieldKey {
     constexpr FieldKey WriteTrimmed() const {
         FieldKey k = *this;
         k.writeTrimmed = true;
+        return k;
+    }
+    constexpr FieldKey WritesNumber() const {
+        FieldKey k = *this;
+        k.writesNumber = true;
         return k;
     }
     constexpr FieldKey FirstSlot(int16_t first) const {
@@ -415,6 +423,15 @@ void AppendSlotKeyName(std::string& out, std::string_view stem, int slot,
 bool IsBlankText(std::string_view s);
 // The text trimmed of leading and trailing spaces (VB Trim).
 std::string TrimSpaces(std::string_view s);
+// The same trim of a text in hand.
+inline void TrimSpacesInPlace(std::string& s) {
+    size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ') --e;
+    size_t b = 0;
+    while (b < e && s[b] == ' ') ++b;
+    if (e < s.size()) s.resize(e);
+    if (b > 0) s.erase(0, b);
+}
 // The key as stored: the pass's prefix, then the key (with '#' replaced).
 inline std::string PrefixedKey(const KeyPass& pass, std::string_view key) {
     return pass.KeyName(key);
@@ -478,7 +495,8 @@ template <class R>
             case ValueKind::Text: {
                 std::string v;
                 if (reader.GetText(key, v)) {
-                    a.setText(rec, slot, k.fix == ReadFix::Trim ? TrimSpaces(v) : std::move(v));
+                    if (k.fix == ReadFix::Trim) TrimSpacesInPlace(v);
+                    a.setText(rec, slot, std::move(v));
                     outcome = KeyRead::Found;
                 }
                 break;
@@ -635,7 +653,8 @@ template <class R>
                     writer.PutText(key, a.getText(rec, slot));
                 break;
             case ValueKind::Integer:
-                writer.PutInt(key, a.getInt(rec, slot));
+                writer.PutInt(
+                    key, k.writesNumber && pass.number > 0 ? pass.number : a.getInt(rec, slot));
                 break;
             case ValueKind::Single:
                 writer.PutSingle(key, a.getSingle(rec, slot));

@@ -23,4 +23,10 @@ void SectionNumber(R& rec, std::string_view section, const KeyPass& pass) {
     if (TransferInt(pass, section, key, value)) rec.*M = value;
 }
 
+// The same "Number" as a plain key: reading looks it up with the record's other keys.
+template <class R, int32_t R::*M>
+constexpr FieldKey<R> SectionNumberKey() {
+    return Key<R>("Number", Int32<M>()).WritesNumber();
+}
+
 }  // namespace plot_keys

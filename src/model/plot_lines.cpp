@@ -64,7 +64,7 @@ std::optional<PolyPointValue> ParsePolyPointText(std::string_view text) {
 
 namespace {
 const FieldKey<LineItem> kLineItemKeysTable[] = {
-    Custom<LineItem>(&plot_keys::SectionNumber<LineItem, &LineItem::Number>),
+    plot_keys::SectionNumberKey<LineItem, &LineItem::Number>(),
     Key<LineItem>("Flag", Int16<&LineItem::Flag>()),
     Key<LineItem>("lineID", Text<&LineItem::lineID>(), StoreWhen::NotEmpty, ReadFix::Trim)
         .ReadIf([](double v) { return v > 9; })

@@ -4,6 +4,7 @@
 // types, circuits and distros: sections_items_rigging.cpp; lines and cables:
 // sections_items_lines.cpp; the embedded library: sections_items_library.cpp.)
 #include <algorithm>
+#include <charconv>
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -18,10 +19,12 @@ int32_t DrawingsInUse() {
 }
 
 std::string ItemSection(std::string_view stem, int32_t n) {
+    char digits[12];
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     std::string s;
-    s.reserve(stem.size() + 6);
+    s.reserve(stem.size() + static_cast<size_t>(end - digits));
     s.append(stem);
-    s.append(std::to_string(n));
+    s.append(digits, end);
     return s;
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/vbarray.h"
 #include "model/fieldkeys.h"
+#include "model/keyreadplan.h"
 #include "storage/filepass.h"
 
 namespace items_io {
@@ -98,11 +99,11 @@ struct RenumberedSection {
             return;
         }
         table.ReDim(0, count);
+        const KeyReadPlan<R> plan(keys, pass);
         for (int32_t i = 1; i <= count; ++i) {
             if (yields) YieldEvery(i);
             StatusItem = i;
-            pass.failedSteps +=
-                TransferRecord(table(i), ItemSection(itemStem, i), keys, ItemPass(pass, i, i));
+            pass.failedSteps += plan.Read(table(i), ItemSection(itemStem, i), ItemPass(pass, i, i));
         }
     }
 

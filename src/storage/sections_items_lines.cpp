@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/keyreadplan.h"
 #include "model/plot_tables.h"
 #include "model/polypoints_ops.h"
 #include "storage/plotsections.h"
@@ -117,6 +118,7 @@ void PlotFileIO_Lines(const KeyPass& pass) {
         PolylinePoints.ReDim(0, 0);
     }
     const int32_t last = LineItems.IsCreated() ? LineItems.UBound() : 0;
+    const KeyReadPlan<LineItem> plan(kLineItemKeys, pass);
     int32_t n = 0;
     for (int32_t i = 1; i <= last; ++i) {
         YieldEvery(i);
@@ -125,7 +127,7 @@ void PlotFileIO_Lines(const KeyPass& pass) {
         ++n;
         StatusItem = n;
         const std::string section = ItemSection("LINE", n);
-        TransferRecord(l, section, kLineItemKeys, ItemPass(pass, i, n));
+        plan.Read(l, section, ItemPass(pass, i, n));
         if (l.Type == kShapePolyline) ReadPoints(l, section, pass);
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fixedarray.h"
+#include "model/keyreadplan.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -392,3 +393,183 @@ TEST_F(FieldKeysTest, AWriteStepThatFailsIsSkippedAndTheRestIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record with every kind of key step, and a log of the steps that run code of their own.
+struct Planned {
+    int32_t Kind = 0;
+    std::string Name;
+    int16_t Flag = 0;
+    int16_t Small = 0;
+    float Level = 0.0f;
+    FixedArray<std::string, 1, 4> Purpose;
+    FixedArray<int32_t, 1, 5> Row;
+    int32_t Page = 0;
+    FixedArray<float, 1, 2> PageSize;
+    int32_t Added = 0;
+    int32_t Extra = 0;
+    bool operator==(const Planned&) const = default;
+};
+std::vector<std::string> g_steps;
+
+void Seen(std::string what, int slot, KeyRead outcome) {
+    static const char* const kOutcomes[] = {"found", "missing", "not asked", "failed"};
+    g_steps.push_back(what + std::to_string(slot) + " " + kOutcomes[static_cast<int>(outcome)]);
+}
+
+const FieldKey<Planned> kPlannedKeys[] = {
+    Key<Planned>("Kind", Int32<&Planned::Kind>()),
+    Custom<Planned>([](Planned& r, std::string_view section, const KeyPass& pass) {
+        g_steps.push_back("custom " + std::string(section) + " " + pass.KeyName("Kind"));
+        if (r.Kind == 13) throw VbError::TypeMismatch();
+    }),
+    Key<Planned>("Name", Text<&Planned::Name>(), StoreWhen::Always, ReadFix::Trim)
+        .WhenMissing([](Planned& r, int, const KeyPass&) { r.Name = "unnamed"; }),
+    Key<Planned>("Flag", Int16<&Planned::Flag>(), StoreWhen::Always, ReadFix::NonZeroIsTrue),
+    Key<Planned>("Small", Int16<&Planned::Small>())
+        .AfterRead([](Planned&, int slot, const KeyPass&, KeyRead o) { Seen("small", slot, o); }),
+    // Only records of kind 2 have a level and purposes; the kind was read above.
+    Key<Planned>("Level", Single<&Planned::Level>()).OnlyIf([](const Planned& r) {
+        return r.Kind == 2;
+    }),
+    SlotKey<Planned>("Purpose", 4, SlotText<&Planned::Purpose>(), StoreWhen::Always, ReadFix::None,
+                     "P")
+        .OnlyIf([](const Planned& r) { return r.Kind == 2; })
+        .ReadSlots([](double v) { return v >= 2.0 ? 4 : 2; })
+        .WhenMissing([](Planned& r, int slot, const KeyPass&) { r.Purpose(slot) = "none"; })
+        .AfterRead([](Planned&, int slot, const KeyPass&, KeyRead o) { Seen("purpose", slot, o); }),
+    SlotKey<Planned>("Row", 5, SlotInt32<&Planned::Row>()).FirstSlot(4),
+    Key<Planned>("Page#", Int32<&Planned::Page>()).NumberedFrom(2.0),
+    SlotKey<Planned>("Page#Size", 2, SlotSingle<&Planned::PageSize>()),
+    Key<Planned>("Added", Int32<&Planned::Added>())
+        .ReadIf([](double v) { return v >= 2.0; })
+        .WhenMissing([](Planned& r, int, const KeyPass&) {
+            if (r.Added == 99) throw VbError::Overflow();
+            r.Added = 77;
+        })
+        .AfterRead([](Planned&, int slot, const KeyPass&, KeyRead o) { Seen("added", slot, o); }),
+    Key<Planned>("Extra", Int32<&Planned::Extra>()).ReadIf([](double v) { return v >= 3.0; }),
+};
+
+struct PlannedRead {
+    Planned rec;
+    int32_t failed = 0;
+    std::vector<std::string> steps;
+    std::vector<std::string> errors;
+};
+
+void NoteError(const VbError& e, std::string_view section, std::string_view key, void* context) {
+    static_cast<std::vector<std::string>*>(context)->push_back(
+        std::to_string(e.Number()) + " " + std::string(section) + " " + std::string(key));
+}
+
+}  // namespace
+
+// Reading many records through a plan made once for the table and the pass gives each record,
+// failed step and fix-up exactly what reading it through TransferRecord gives: for every kind
+// of key, files that hold all keys, none, or values their fields refuse, each version rule and
+// a pass with a prefix and a record number; a pass the plan was not made for is read as
+// TransferRecord reads it.
+TEST_F(FieldKeysTest, APlannedReadGivesWhatTransferRecordGives) {
+    const std::vector<DataFileRecord> files[] = {
+        {IntRec("Kind", 2),         TextRec("Name", "  Spot "), IntRec("Flag", 5),
+         IntRec("Small", 7),        TextRec("Level", "0.5"),    TextRec("Purpose1P", "a"),
+         TextRec("Purpose3P", "c"), TextRec("Purpose4P", "d"),  IntRec("Row4", 4),
+         IntRec("Row5", 5),         IntRec("Page", 8),          IntRec("Page4", 9),
+         IntRec("Page4Size1", 3),   IntRec("PageSize2", 2),     IntRec("Added", 1),
+         IntRec("Extra", 6),        IntRec("Sub2Kind", 2),      TextRec("Sub2Name", "b "),
+         IntRec("Sub2Small", 3),    IntRec("Sub2Page4", 10),    TextRec("Sub2Purpose2P", "x")},
+        {},
+        {IntRec("Kind", 1), IntRec("Small", 40000), TextRec("Row4", "four"),
+         TextRec("Level", "high"), IntRec("Sub2Kind", 13), IntRec("Sub2Small", -40000)},
+    };
+    const struct {
+        double version;
+        std::string_view prefix;
+        int32_t number;
+    } passes[] = {{1.0, "", 0}, {2.0, "", 4}, {3.0, "", 4}, {2.0, "Sub2", 4}, {1.0, "Sub2", 0}};
+    const Planned before = [] {
+        Planned r;
+        r.Name = "kept";
+        r.Small = 1;
+        r.Added = 99;
+        r.Purpose(2) = "two";
+        return r;
+    }();
+
+    // Reads the file's "Item" section with the pass, through the plan or TransferRecord.
+    auto read = [&](const KeyPass& base, const KeyReadPlan<Planned>* plan) {
+        PlannedRead out;
+        out.rec = before;
+        KeyPass pass = base;
+        pass.onKeyError = &NoteError;
+        pass.errorContext = &out.errors;
+        g_steps.clear();
+        EXPECT_NE(OpenDataFile(path_, 0), 0);
+        out.failed = plan ? plan->Read(out.rec, "Item", pass)
+                          : TransferRecord(out.rec, "Item", kPlannedKeys, pass);
+        CloseDataFile();
+        out.steps = g_steps;
+        EXPECT_EQ(pass.failedSteps, out.failed);
+        return out;
+    };
+    auto expectSame = [](const PlannedRead& a, const PlannedRead& b, const std::string& what) {
+        EXPECT_TRUE(a.rec == b.rec) << what;
+        EXPECT_EQ(a.rec.Name, b.rec.Name) << what;
+        EXPECT_EQ(a.failed, b.failed) << what;
+        EXPECT_EQ(a.steps, b.steps) << what;
+        EXPECT_EQ(a.errors, b.errors) << what;
+    };
+    int filesWithFailures = 0;
+    for (size_t f = 0; f < std::size(files); ++f) {
+        WriteRaw(files[f]);
+        for (const auto& p : passes) {
+            KeyPass pass{kFileRead, p.version};
+            pass.prefix = p.prefix;
+            pass.number = p.number;
+            const KeyReadPlan<Planned> plan(kPlannedKeys, pass);
+            const std::string what = "file " + std::to_string(f) + " version " +
+                                     std::to_string(p.version) + " prefix " +
+                                     std::string(p.prefix) + " number " + std::to_string(p.number);
+            const PlannedRead transferred = read(pass, nullptr);
+            // The same plan reads a second record of the table the same way.
+            expectSame(read(pass, &plan), transferred, what);
+            expectSame(read(pass, &plan), transferred, what + " (second record)");
+            if (transferred.failed > 0) ++filesWithFailures;
+            // A pass of another version or prefix than the plan's.
+            KeyPass other = pass;
+            other.version = p.version == 1.0 ? 3.0 : 1.0;
+            expectSame(read(other, &plan), read(other, nullptr), what + " other version");
+            other = pass;
+            other.prefix = p.prefix.empty() ? "Sub2" : "";
+            expectSame(read(other, &plan), read(other, nullptr), what + " other prefix");
+        }
+    }
+    EXPECT_GT(filesWithFailures, 0);  // the refused values were read as failed steps
+
+    // What the full file gives at version 2 with the record number 4, spelt out.
+    WriteRaw(files[0]);
+    KeyPass pass{kFileRead, 2.0};
+    pass.number = 4;
+    const KeyReadPlan<Planned> plan(kPlannedKeys, pass);
+    const PlannedRead r = read(pass, &plan);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(r.rec.Name, "Spot");
+    EXPECT_EQ(r.rec.Flag, -1);
+    EXPECT_EQ(r.rec.Level, 0.5f);
+    EXPECT_EQ(r.rec.Purpose(1), "a");
+    EXPECT_EQ(r.rec.Purpose(2), "none");
+    EXPECT_EQ(r.rec.Purpose(4), "d");
+    EXPECT_EQ(r.rec.Row(3), 0);  // slots begin at 4
+    EXPECT_EQ(r.rec.Row(5), 5);
+    EXPECT_EQ(r.rec.Page, 9);            // "Page4": numbered from version 2
+    EXPECT_EQ(r.rec.PageSize(1), 3.0f);  // "Page4Size1"
+    EXPECT_EQ(r.rec.PageSize(2), 0.0f);  // "PageSize2" is no key of record 4
+    EXPECT_EQ(r.rec.Added, 1);
+    EXPECT_EQ(r.rec.Extra, 0);  // not read before version 3
+    const std::vector<std::string> steps = {"custom Item Kind", "small0 found",   "purpose1 found",
+                                            "purpose2 missing", "purpose3 found", "purpose4 found",
+                                            "added0 found"};
+    EXPECT_EQ(r.steps, steps);
+}

@@ -96,6 +96,10 @@ TEST_F(LineKeysTest, NumberCarriesTheSectionNumberOfTheSave) {
     LineItem back;
     ReadRecord(file.path(), back, "LINE3", kKeys, kWriteVersion, 3);
     EXPECT_EQ(back.Number, 3);
+    // A pass without a record number writes the line's own.
+    StoreFile own;
+    WriteRecord(own.path(), l, "LINE3", kKeys, WritePass());
+    EXPECT_EQ(StoredValue(SectionKeys(own.path(), "LINE3"), "Number"), "i:9");
 }
 
 TEST_F(LineKeysTest, FontNameIsAFixedTwentyCharacterField) {

@@ -1,0 +1,260 @@
+#pragma once
+// A key table read for the many records of a table section through a plan made once.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/vberror.h"
+#include "model/fieldkeys.h"
+#include "platform/keyedstore/keyedreader.h"
+#include "platform/keyedstore/keyedstore.h"
+
+// The reading of one key table for the many records of a table section, worked out once:
+// which keys and slots the file's version holds (ReadIf and ReadSlots are asked when the plan
+// is made: they look at the version only), each key's name with the pass's prefix and slot
+// number, and what each key does with its value, as a compact list of steps. Reading a record
+// then runs only the look-ups, the fields' setters and the fix-ups: the same steps in the same
+// order, with the same outcome and failed steps, as TransferRecord reading the record with a
+// pass of the same prefix and version. A pass of another version or prefix, or a writing
+// pass, goes through TransferRecord. The key table must outlive the plan.
+template <class R>
+class KeyReadPlan {
+  public:
+    KeyReadPlan(std::span<const FieldKey<R>> keys, const KeyPass& pass);
+    template <size_t N>
+    KeyReadPlan(const FieldKey<R> (&keys)[N], const KeyPass& pass)
+        : KeyReadPlan(std::span<const FieldKey<R>>(keys, N), pass) {}
+
+    // Reads one record from its section; returns the number of steps that failed.
+    int32_t Read(R& rec, std::string_view section, const KeyPass& pass) const;
+
+  private:
+    enum class Op : uint8_t { Custom, OnlyIf, NotAsked, Text, TrimText, Int, TrueInt, Single };
+    union Setter {
+        void (*text)(R&, int, std::string);
+        void (*integer)(R&, int, int32_t);
+        void (*single)(R&, int, float);
+    };
+    struct Step {
+        Op op = Op::Custom;
+        bool numbered = false;  // the name holds the record number: made for each record
+        int16_t slot = 0;
+        uint32_t skip = 0;  // OnlyIf: the steps of the key, skipped when the record has no such key
+        uint32_t nameAt = 0;  // the name in names_
+        uint32_t nameSize = 0;
+        Setter set{};
+        void (*whenMissing)(R&, int, const KeyPass&) = nullptr;
+        void (*afterRead)(R&, int, const KeyPass&, KeyRead) = nullptr;
+        const FieldKey<R>* key = nullptr;
+    };
+
+    void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
+    std::string_view Name(std::string& built, const Step& s, const KeyPass& pass) const;
+    static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
+    // One key (one slot), as TransferRecord reads it.
+    KeyRead ReadText(const Step& s, R& rec, std::string_view section, std::string_view name,
+                     const KeyPass& pass, keyedstore::RecordReader& reader) const;
+    KeyRead ReadInt(const Step& s, R& rec, std::string_view section, std::string_view name,
+                    const KeyPass& pass, keyedstore::RecordReader& reader) const;
+    KeyRead ReadSingle(const Step& s, R& rec, std::string_view section, std::string_view name,
+                       const KeyPass& pass, keyedstore::RecordReader& reader) const;
+    static KeyRead Refused(const VbError& e, std::string_view section, std::string_view name,
+                           const KeyPass& pass);
+
+    std::span<const FieldKey<R>> keys_;
+    double version_;
+    std::string prefix_;
+    std::string names_;  // the names of the steps, one after another
+    std::vector<Step> steps_;
+};
+
+template <class R>
+KeyReadPlan<R>::KeyReadPlan(std::span<const FieldKey<R>> keys, const KeyPass& pass)
+    : keys_(keys), version_(pass.version), prefix_(pass.prefix) {
+    for (const FieldKey<R>& k : keys) {
+        if (k.custom) {
+            Add(k, Op::Custom, 0);
+            continue;
+        }
+        const size_t guard = steps_.size();
+        if (k.onlyIf) Add(k, Op::OnlyIf, 0);
+        const int first = k.slots ? k.firstSlot : 0;
+        Op op = Op::Single;
+        if (k.access.kind == ValueKind::Text)
+            op = k.fix == ReadFix::Trim ? Op::TrimText : Op::Text;
+        else if (k.access.kind == ValueKind::Integer)
+            op = k.fix == ReadFix::NonZeroIsTrue ? Op::TrueInt : Op::Int;
+        if (k.readIf && !k.readIf(version_)) {
+            for (int slot = first; slot <= k.slots; ++slot) Add(k, Op::NotAsked, slot);
+        } else if (k.slots == 0) {
+            const size_t at = names_.size();
+            if (!k.numbered) names_.append(prefix_).append(k.key);
+            Add(k, op, 0, at);
+        } else {
+            const int last = k.readSlots ? std::min<int>(k.slots, k.readSlots(version_)) : k.slots;
+            for (int slot = first; slot <= last; ++slot) {
+                const size_t at = names_.size();
+                if (!k.numbered) {
+                    char digits[12];
+                    names_.append(prefix_).append(k.key);
+                    names_.append(digits, std::to_chars(digits, digits + sizeof digits, slot).ptr);
+                    names_.append(k.suffix);
+                }
+                Add(k, op, slot, at);
+            }
+            for (int slot = std::max(last + 1, first); slot <= k.slots; ++slot)
+                Add(k, Op::NotAsked, slot);
+        }
+        if (k.onlyIf) steps_[guard].skip = static_cast<uint32_t>(steps_.size() - guard - 1);
+    }
+}
+
+template <class R>
+void KeyReadPlan<R>::Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt) {
+    // A key the version does not hold and that has no fix-up does nothing.
+    if (op == Op::NotAsked && !k.whenMissing && !k.afterRead) return;
+    Step s;
+    s.op = op;
+    s.key = &k;
+    s.slot = static_cast<int16_t>(slot);
+    s.numbered = k.numbered;
+    s.nameAt = static_cast<uint32_t>(nameAt);
+    s.nameSize = static_cast<uint32_t>(names_.size() - nameAt);
+    s.whenMissing = k.whenMissing;
+    s.afterRead = k.afterRead;
+    switch (op) {
+        case Op::Text:
+        case Op::TrimText:
+            s.set.text = k.access.setText;
+            break;
+        case Op::Int:
+        case Op::TrueInt:
+            s.set.integer = k.access.setInt;
+            break;
+        case Op::Single:
+            s.set.single = k.access.setSingle;
+            break;
+        default:
+            break;
+    }
+    steps_.push_back(s);
+}
+
+template <class R>
+std::string_view KeyReadPlan<R>::NumberedName(std::string& out, const Step& s,
+                                              const KeyPass& pass) {
+    out.clear();
+    pass.AppendKeyName(out, s.key->key, s.key->numberedFrom);
+    if (s.key->slots == 0) return out;
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, int{s.slot}).ptr);
+    out.append(s.key->suffix);
+    return out;
+}
+
+template <class R>
+int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pass) const {
+    if (!pass.Reading() || pass.version != version_ || pass.prefix != prefix_)
+        return TransferRecord(rec, section, keys_, pass);
+    const int32_t failedBefore = pass.failedSteps;
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    std::string built;
+    const Step* const end = steps_.data() + steps_.size();
+    for (const Step* s = steps_.data(); s != end; ++s) {
+        KeyRead outcome = KeyRead::NotAsked;
+        switch (s->op) {
+            case Op::Custom:
+                RunKeyStep(pass, [&] { s->key->custom(rec, section, pass); });
+                continue;
+            case Op::OnlyIf:
+                if (!s->key->onlyIf(rec)) s += s->skip;
+                continue;
+            case Op::NotAsked:
+                break;
+            case Op::Text:
+            case Op::TrimText:
+                outcome = ReadText(*s, rec, section, Name(built, *s, pass), pass, reader);
+                break;
+            case Op::Int:
+            case Op::TrueInt:
+                outcome = ReadInt(*s, rec, section, Name(built, *s, pass), pass, reader);
+                break;
+            case Op::Single:
+                outcome = ReadSingle(*s, rec, section, Name(built, *s, pass), pass, reader);
+                break;
+        }
+        // The fix-ups of a key that was not found, or not asked for, and of every key.
+        if (outcome != KeyRead::Found && outcome != KeyRead::Failed && s->whenMissing)
+            RunKeyStep(pass, [&] { s->whenMissing(rec, s->slot, pass); });
+        if (s->afterRead) RunKeyStep(pass, [&] { s->afterRead(rec, s->slot, pass, outcome); });
+    }
+    return pass.failedSteps - failedBefore;
+}
+
+template <class R>
+[[gnu::always_inline]] inline std::string_view KeyReadPlan<R>::Name(std::string& built,
+                                                                    const Step& s,
+                                                                    const KeyPass& pass) const {
+    if (!s.numbered) return std::string_view(names_.data() + s.nameAt, s.nameSize);
+    return NumberedName(built, s, pass);
+}
+
+// A value its field refuses (an error) skips the step: it is counted and reported under the
+// key's name.
+template <class R>
+[[gnu::cold, gnu::noinline]] KeyRead KeyReadPlan<R>::Refused(const VbError& e,
+                                                             std::string_view section,
+                                                             std::string_view name,
+                                                             const KeyPass& pass) {
+    ++pass.failedSteps;
+    if (pass.onKeyError)
+        pass.onKeyError(e, section, name.empty() ? pass.prefix : name, pass.errorContext);
+    return KeyRead::Failed;
+}
+
+template <class R>
+[[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadText(
+    const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
+    keyedstore::RecordReader& reader) const {
+    try {
+        std::string v;
+        if (!reader.GetText(name, v)) return KeyRead::Missing;
+        if (s.op == Op::TrimText) TrimSpacesInPlace(v);
+        s.set.text(rec, s.slot, std::move(v));
+        return KeyRead::Found;
+    } catch (const VbError& e) {
+        return Refused(e, section, name, pass);
+    }
+}
+
+template <class R>
+[[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadInt(
+    const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
+    keyedstore::RecordReader& reader) const {
+    try {
+        int32_t v = 0;
+        if (!reader.GetInt(name, v)) return KeyRead::Missing;
+        s.set.integer(rec, s.slot, (s.op == Op::TrueInt && v != 0) ? -1 : v);
+        return KeyRead::Found;
+    } catch (const VbError& e) {
+        return Refused(e, section, name, pass);
+    }
+}
+
+template <class R>
+[[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadSingle(
+    const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
+    keyedstore::RecordReader& reader) const {
+    try {
+        float v = 0.0f;
+        if (!reader.GetSingle(name, v)) return KeyRead::Missing;
+        s.set.single(rec, s.slot, v);
+        return KeyRead::Found;
+    } catch (const VbError& e) {
+        return Refused(e, section, name, pass);
+    }
+}
