@@ -572,15 +572,15 @@ class KeyNameBuffer {
 };
 
 // The reading pass of TransferRecord: the same steps in the same order, with the keys looked
-// up through one reader of the record's section and no step built as a closure.
+// up through a reader of the record's section (one reader serves the sub-records of a record
+// too) and no step built as a closure.
 template <class R>
-int32_t ReadRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
-                   const KeyPass& pass) {
+int32_t ReadRecordWith(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
+                       const KeyPass& pass, keyedstore::RecordReader& reader) {
     const int32_t failedBefore = pass.failedSteps;
     std::string built;
     KeyNameBuffer stemName;
     KeyNameBuffer slotName;
-    keyedstore::RecordReader reader(SharedDataFile(), section);
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
             RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
@@ -610,6 +610,13 @@ int32_t ReadRecord(R& rec, std::string_view section, std::span<const FieldKey<R>
         for (int s = std::max(last + 1, first); s <= k.slots; ++s) NotAsked(k, rec, s, pass);
     }
     return pass.failedSteps - failedBefore;
+}
+
+template <class R>
+int32_t ReadRecord(R& rec, std::string_view section, std::span<const FieldKey<R>> keys,
+                   const KeyPass& pass) {
+    keyedstore::RecordReader reader(SharedDataFile(), section);
+    return ReadRecordWith(rec, section, keys, pass, reader);
 }
 
 // Writing: a key's step that raised an error is skipped and counted, as RunKeyStep does.

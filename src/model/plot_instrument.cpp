@@ -48,8 +48,7 @@ void DefaultLayer(Instrument& unit, int, const KeyPass&) {
 }
 
 void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    static const bool oneReader = subrecords::ReadsThroughOneReader(kAttributeLabelKeys);
-    if (pass.Writing() || !oneReader) {
+    if (pass.Writing()) {
         for (int k = 1; k <= 10; ++k)
             TransferSubRecord(unit.Labels(k), section, SlotKeyName("Attribute", k),
                               kAttributeLabelKeys, pass, k);
@@ -57,11 +56,10 @@ void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
     }
     keyedstore::RecordReader reader(SharedDataFile(), section);
     std::string prefix;
-    std::string name;
     for (int k = 1; k <= 10; ++k) {
         subrecords::SlotPrefix(prefix, pass, "Attribute", k);
         subrecords::ReadSubRecord(unit.Labels(k), section, prefix, kAttributeLabelKeys, pass, k,
-                                  reader, name);
+                                  reader);
     }
 }
 
@@ -169,11 +167,9 @@ void AccessoryPatches(Instrument& unit, std::string_view accessory, std::string_
     bool selected[kDmxAccessorySlots.size() + 1] = {};
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s)
         selected[s] = AccessorySlotSelected(accessory, s);
-    static const bool oneReader = subrecords::ReadsThroughOneReader(kDmxAccessoryPatchKeys);
-    if (pass.Reading() && oneReader) {
+    if (pass.Reading()) {
         std::optional<keyedstore::RecordReader> reader;
         std::string prefix;
-        std::string name;
         for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
             if (!selected[s]) continue;
             if (!reader) reader.emplace(SharedDataFile(), section);
@@ -181,7 +177,7 @@ void AccessoryPatches(Instrument& unit, std::string_view accessory, std::string_
             prefix.append("DMXAccy");
             prefix.append(kDmxAccessorySlots[s - 1].keyName);
             subrecords::ReadSubRecord(unit.AccessoryPatches(s), section, prefix,
-                                      kDmxAccessoryPatchKeys, pass, s, *reader, name);
+                                      kDmxAccessoryPatchKeys, pass, s, *reader);
         }
         return;
     }

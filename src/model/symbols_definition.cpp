@@ -156,54 +156,36 @@ void TransferLines(S& s, std::string_view section, const KeyPass& pass) {
         bound = count;
     }
     bound = std::clamp<int32_t>(bound, 0, kSymbolPrimitiveSlots);
-    static const bool oneReader = subrecords::ReadsThroughOneReader<P>(kLeadKeys) &&
-                                  subrecords::ReadsThroughOneReader<P>(kBodyKeys);
-    if (!oneReader) {
-        for (int k = 1; k <= bound; ++k) {
-            P& p = s.Lines(k);
-            const std::string prefix = "LINE" + std::to_string(k);
-            TransferSubRecord(p, section, prefix, kLeadKeys, pass, k);
-            const std::string flagKey = pass.KeyName(prefix + "Flag");
-            int32_t flag = 0;
-            if (!TransferInt(pass, section, flagKey, flag)) break;
-            RunKeyStep(
-                pass, [&] { p.Flag = ToInt16Checked(flag); }, section, flagKey);
-            TransferSubRecord(p, section, prefix, kBodyKeys, pass, k);
-        }
-        return;
-    }
     // The slots' keys follow one another in the section: one reader finds each after the one
     // before.
     keyedstore::RecordReader reader(SharedDataFile(), section);
     std::string prefix;
-    std::string name;
+    std::string name;  // of each slot's "Flag"
     for (int k = 1; k <= bound; ++k) {
         P& p = s.Lines(k);
         subrecords::SlotPrefix(prefix, pass, "LINE", k);
-        subrecords::ReadSubRecord<P>(p, section, prefix, kLeadKeys, pass, k, reader, name);
+        subrecords::ReadSubRecord<P>(p, section, prefix, kLeadKeys, pass, k, reader);
         name.assign(prefix);
         name.append("Flag");
         int32_t flag = 0;
         if (!reader.GetInt(name, flag)) break;
         RunKeyStep(
             pass, [&] { p.Flag = ToInt16Checked(flag); }, section, name);
-        subrecords::ReadSubRecord<P>(p, section, prefix, kBodyKeys, pass, k, reader, name);
+        subrecords::ReadSubRecord<P>(p, section, prefix, kBodyKeys, pass, k, reader);
     }
 }
 
 void TransferTexts(S& s, std::string_view section, const KeyPass& pass) {
-    static const bool oneReader = subrecords::ReadsThroughOneReader<T>(kTextKeys);
-    if (pass.Writing() || !oneReader) {
+    if (pass.Writing()) {
         for (int t = 1; t <= kSymbolTextSlots; ++t)
             TransferSubRecord(s.Texts(t), section, "TEXT" + std::to_string(t), kTextKeys, pass, t);
         return;
     }
     keyedstore::RecordReader reader(SharedDataFile(), section);
     std::string prefix;
-    std::string name;
     for (int t = 1; t <= kSymbolTextSlots; ++t) {
         subrecords::SlotPrefix(prefix, pass, "TEXT", t);
-        subrecords::ReadSubRecord<T>(s.Texts(t), section, prefix, kTextKeys, pass, t, reader, name);
+        subrecords::ReadSubRecord<T>(s.Texts(t), section, prefix, kTextKeys, pass, t, reader);
     }
 }
 

@@ -241,26 +241,7 @@ class Table {
         Section& s = sections_[section];
         if (s.slots == nullptr && s.count > 0) Index(base, s, s.count + 1);
         if ((s.count + 1) * 2 > s.capacity) Grow(base, s);
-        const uint64_t h = HashBytes(key.data(), key.size(), 0);
-        const size_t mask = s.capacity - 1;
-        size_t i = h & mask;
-        for (;; i = (i + 1) & mask) {
-            const uint32_t slot = s.slots[i];
-            if (slot == 0) break;
-            Entry& e = entries_[slot - 1];
-            if (KeyIs(base, e, key)) {
-                inserted = false;
-                return e;
-            }
-        }
-        inserted = true;
-        AddToFilter(s, h);
-        if (s.count == 0) s.first = static_cast<uint32_t>(entries_.size());
-        ++s.count;
-        s.slots[i] = static_cast<uint32_t>(entries_.size() + 1);
-        Entry& e = entries_.Append(pool_);
-        e.section = section;
-        return e;
+        return ProbeOrAppend(base, s.slots, s.capacity - 1, 0, section, s, key, inserted);
     }
 
     // FindOrAdd for the parser of a file, whose sections mostly come one after another and
@@ -279,25 +260,8 @@ class Table {
             }
         }
         if ((s.count + 1) * 2 > scratch_.size()) GrowScratch(base, s);
-        const uint64_t h = HashBytes(key.data(), key.size(), 0);
-        const size_t mask = scratch_.size() - 1;
-        size_t i = h & mask;
-        for (;; i = (i + 1) & mask) {
-            const uint32_t slot = scratch_[i];
-            if (slot <= s.first) break;
-            Entry& e = entries_[slot - 1];
-            if (KeyIs(base, e, key)) {
-                inserted = false;
-                return e;
-            }
-        }
-        inserted = true;
-        AddToFilter(s, h);
-        ++s.count;
-        scratch_[i] = static_cast<uint32_t>(entries_.size() + 1);
-        Entry& e = entries_.Append(pool_);
-        e.section = section;
-        return e;
+        return ProbeOrAppend(base, scratch_.data(), scratch_.size() - 1, s.first, section, s, key,
+                             inserted);
     }
 
     // Finds an entry of a section known by its id; cursor is the caller's own hint (the entry
@@ -362,6 +326,33 @@ class Table {
     [[gnu::always_inline]] static bool KeyIs(const char* base, const Entry& e,
                                              std::string_view key) {
         return e.keyLen == key.size() && SameBytes(base + e.keyOff, key.data(), key.size());
+    }
+
+    // Finds section s's key in an index of `mask` + 1 slots, where a slot at or below `stale` is
+    // free (an index shared with sections before), or appends it as a new entry of the section
+    // in the free slot the search ended on.
+    [[gnu::always_inline]] Entry& ProbeOrAppend(const char* base, uint32_t* slots, size_t mask,
+                                                uint32_t stale, uint32_t section, Section& s,
+                                                std::string_view key, bool& inserted) {
+        const uint64_t h = HashBytes(key.data(), key.size(), 0);
+        size_t i = h & mask;
+        for (;; i = (i + 1) & mask) {
+            const uint32_t slot = slots[i];
+            if (slot <= stale) break;
+            Entry& e = entries_[slot - 1];
+            if (KeyIs(base, e, key)) {
+                inserted = false;
+                return e;
+            }
+        }
+        inserted = true;
+        AddToFilter(s, h);
+        if (s.count == 0) s.first = static_cast<uint32_t>(entries_.size());
+        ++s.count;
+        slots[i] = static_cast<uint32_t>(entries_.size() + 1);
+        Entry& e = entries_.Append(pool_);
+        e.section = section;
+        return e;
     }
 
     // Makes section s the parser's section at work; false when it must be filed through its
