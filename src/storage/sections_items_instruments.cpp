@@ -1,5 +1,6 @@
 // The INSTRUMENTS section of the design file: every placed instrument with
 // its DMX accessory patches.
+#include "model/keyreadplan.h"
 #include "model/plot_tables.h"
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
@@ -48,14 +49,14 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
             CountRead::Found)
             Instruments.ReDim(0, count);
         const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
+        const KeyReadPlan<Instrument> plan(kInstrumentKeys, pass);
         int32_t n = 0;
         for (int32_t i = 1; i <= last; ++i) {
             Instrument& unit = Instruments(i);
             if (unit.Flag != 0) continue;
             ++n;
             StatusItem = n;
-            TransferRecord(unit, ItemSection("INSTRUMENT", n), kInstrumentKeys,
-                           ItemPass(pass, i, n));
+            plan.Read(unit, ItemSection("INSTRUMENT", n), ItemPass(pass, i, n));
         }
     }
     // Opened or saved, the design starts with no beam switched off by a
