@@ -14,6 +14,7 @@
 #include "base/fixedarray.h"
 #include "model/keyreadplan.h"
 #include "shell/programstate.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -68,16 +69,11 @@ class FieldKeysTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         g_customCalls.clear();
-        char tmpl[] = "/tmp/fieldkeys_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        ASSERT_TRUE(folder_.Make("fieldkeys_test"));
+        dir_ = folder_.Path();
         path_ = (dir_ / "sample.dks").string();
     }
-    void TearDown() override {
-        ResetProgramState();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    void TearDown() override { ResetProgramState(); }
 
     void Save(Sample& rec, std::span<const FieldKey<Sample>> keys = kSampleKeys) {
         ASSERT_NE(OpenDataFile(path_, 1), 0) << DataFileLastError();
@@ -109,6 +105,7 @@ class FieldKeysTest : public ::testing::Test {
         return found;
     }
 
+    TempFolder folder_;  // removed after TearDown
     std::filesystem::path dir_;
     std::string path_;
 };

@@ -27,6 +27,7 @@
 #include "platform/keyedstore/keyedreader.h"
 #include "shell/programstate.h"
 #include "testing/file_bytes.h"
+#include "testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -43,15 +44,12 @@ class KeyedStoreTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         keyedstore::SetSaveFaultForTesting(nullptr);
-        char tmpl[] = "/tmp/keyedstore_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        ASSERT_TRUE(folder_.Make("keyedstore_test"));
+        dir_ = folder_.Path();
     }
     void TearDown() override {
         keyedstore::SetSaveFaultForTesting(nullptr);
         ResetProgramState();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -93,6 +91,7 @@ class KeyedStoreTest : public ::testing::Test {
         ASSERT_EQ(CloseDataFile(), 1) << DataFileLastError();
     }
 
+    TempFolder folder_;  // removed after TearDown
     fs::path dir_;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "shell/programstate.h"
 #include "testing/file_bytes.h"
+#include "testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -74,15 +75,12 @@ class KeyedStreamTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetProgramState();
-        char tmpl[] = "/tmp/keyedstream_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        ASSERT_TRUE(folder_.Make("keyedstream_test"));
+        dir_ = folder_.Path();
     }
     void TearDown() override {
         keyedstore::SetTableSavesForTesting(false);
         ResetProgramState();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     struct Saved {
@@ -132,6 +130,7 @@ class KeyedStreamTest : public ::testing::Test {
         return check == std::string::npos ? byLines.bytes : byLines.bytes.substr(0, check);
     }
 
+    TempFolder folder_;  // removed after TearDown
     fs::path dir_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/keyedstore/keyedstore.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
 
 namespace libfiles_test {
 
@@ -24,15 +25,12 @@ class LibraryFileTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         keyedstore::SetSaveFaultForTesting(nullptr);
-        std::string tmpl = (fs::temp_directory_path() / "darvello-libfiles-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        ASSERT_TRUE(folder_.Make("darvello-libfiles"));
+        dir_ = folder_.Path();
     }
     void TearDown() override {
         keyedstore::SetSaveFaultForTesting(nullptr);
         ResetProgramState();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
     static std::string FileText(const std::string& path) {
@@ -47,6 +45,7 @@ class LibraryFileTest : public ::testing::Test {
     }
 
     ScriptedUi ui_;
+    TempFolder folder_;  // removed after TearDown
     fs::path dir_;
 };
 

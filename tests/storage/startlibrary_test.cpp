@@ -13,6 +13,7 @@
 #include "storage/symbolfile.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -22,17 +23,12 @@ class StartLibraryTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetProgramState();
-        std::string tmpl = (fs::temp_directory_path() / "darvello-startlib-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        ASSERT_TRUE(folder_.Make("darvello-startlib"));
+        dir_ = folder_.Path();
         SymbolLibraryDirectory = dir_.string();
         SymbolLibraryFile = (dir_ / "mySystemSymbols.gph").string();
     }
-    void TearDown() override {
-        ResetProgramState();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void TearDown() override { ResetProgramState(); }
     // A library file of the default symbol and two more.
     void WriteLibrary(const std::string& path) {
         VbArray<SymbolDefinition> symbols(0, 2);
@@ -43,6 +39,7 @@ class StartLibraryTest : public ::testing::Test {
     }
 
     ScriptedUi ui_;
+    TempFolder folder_;  // removed after TearDown
     fs::path dir_;
 };
 
