@@ -23,10 +23,9 @@ class VbArray {
         if (upper < lower) throw VbError::SubscriptOutOfRange();
         const auto count = static_cast<size_t>(upper - lower + 1);
         if constexpr (std::is_nothrow_default_constructible_v<T>) {
-            // A table made anew at about the size it had (a design opened again) makes its
-            // fresh records in the memory it holds: records can be large (an instrument holds
+            // A table made anew at about the size it had (a design opened again) makes each
+            // fresh record where the old one stands: records can be large (an instrument holds
             // some kilobytes), and fresh memory costs a fault per page.
-            // Each record is made fresh where it stands, while its memory is at hand.
             if (count <= items_.capacity() && count >= items_.capacity() / 2) {
                 if (count < items_.size()) items_.resize(count);
                 for (T& item : items_) {

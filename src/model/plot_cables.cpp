@@ -136,7 +136,7 @@ const std::span<const FieldKey<CableNode>> kCableNodeKeys(kCableNodeKeysTable);
 
 namespace {
 const FieldKey<Cable> kCableKeysTable[] = {
-    Custom<Cable>(&plot_keys::SectionNumber<Cable, &Cable::Number>),
+    plot_keys::SectionNumberKey<Cable, &Cable::Number>(),
     Key<Cable>("Flag", Int16<&Cable::Flag>()),
     Key<Cable>("Page", Int16<&Cable::Page>()),
     Key<Cable>("Layer", Int16<&Cable::Layer>()).AfterRead(&cable_keys::DistroLayer<Cable>),
@@ -191,7 +191,7 @@ const std::span<const FieldKey<Distro>> kDistroKeys(kDistroKeysTable);
 namespace {
 const FieldKey<GripItem> kGripItemKeysTable[] = {
     Key<GripItem>("Flag", Int16<&GripItem::Flag>()),
-    Custom<GripItem>(&plot_keys::SectionNumber<GripItem, &GripItem::Number>),
+    plot_keys::SectionNumberKey<GripItem, &GripItem::Number>(),
     Key<GripItem>("Page", Int16<&GripItem::Page>()),
     Key<GripItem>("Layer", Int16<&GripItem::Layer>()).AfterRead(&cable_keys::GripLayer),
     Key<GripItem>("ObjectColor", Int32<&GripItem::ObjectColor>())

@@ -8,22 +8,9 @@
 
 namespace plot_keys {
 
-// "Number" of an item section: writing stores the section number the pass
-// gives (items are renumbered 1 to n on every save), or the field itself
-// when the pass gives none (0); reading stores the value read in the field.
-template <class R, int32_t R::*M>
-void SectionNumber(R& rec, std::string_view section, const KeyPass& pass) {
-    const std::string key = pass.KeyName("Number");
-    int32_t value = 0;
-    if (pass.Writing()) {
-        value = pass.number > 0 ? pass.number : rec.*M;
-        TransferInt(pass, section, key, value);
-        return;
-    }
-    if (TransferInt(pass, section, key, value)) rec.*M = value;
-}
-
-// The same "Number" as a plain key: reading looks it up with the record's other keys.
+// "Number" of an item section, a plain key: writing stores the section number the pass gives
+// (items are renumbered 1 to n on every save), or the field itself when the pass gives none (0);
+// reading stores the value read in the field, looked up with the record's other keys.
 template <class R, int32_t R::*M>
 constexpr FieldKey<R> SectionNumberKey() {
     return Key<R>("Number", Int32<M>()).WritesNumber();

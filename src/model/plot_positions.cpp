@@ -33,8 +33,7 @@ void TypeSections(PositionType& row, int, const KeyPass& pass, KeyRead outcome) 
 
 namespace {
 const FieldKey<LightingPosition> kLightingPositionKeysTable[] = {
-    Custom<LightingPosition>(
-        &plot_keys::SectionNumber<LightingPosition, &LightingPosition::Number>),
+    plot_keys::SectionNumberKey<LightingPosition, &LightingPosition::Number>(),
     Key<LightingPosition>("Flag", Int16<&LightingPosition::Flag>()),
     Key<LightingPosition>("Page", Int16<&LightingPosition::Page>(), StoreWhen::Positive),
     Key<LightingPosition>("Layer", Int16<&LightingPosition::Layer>())

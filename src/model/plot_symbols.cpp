@@ -34,7 +34,7 @@ const std::span<const FieldKey<SymbolTextSlot>> kPlacementTextKeys(kPlacementTex
 
 namespace {
 const FieldKey<SymbolPlacement> kSymbolPlacementKeysTable[] = {
-    Custom<SymbolPlacement>(&plot_keys::SectionNumber<SymbolPlacement, &SymbolPlacement::Number>),
+    plot_keys::SectionNumberKey<SymbolPlacement, &SymbolPlacement::Number>(),
     Key<SymbolPlacement>("Flag", Int16<&SymbolPlacement::Flag>()),
     Key<SymbolPlacement>("Page", Int16<&SymbolPlacement::Page>()),
     Key<SymbolPlacement>("Type", Int32<&SymbolPlacement::Type>(), StoreWhen::Positive),

@@ -4,7 +4,7 @@
 
 namespace {
 const FieldKey<TextItem> kTextItemKeysTable[] = {
-    Custom<TextItem>(&plot_keys::SectionNumber<TextItem, &TextItem::Number>),
+    plot_keys::SectionNumberKey<TextItem, &TextItem::Number>(),
     Key<TextItem>("Flag", Int16<&TextItem::Flag>()),
     Key<TextItem>("Page", Int16<&TextItem::Page>()),
     Key<TextItem>("Group", Int32<&TextItem::Group>()),
