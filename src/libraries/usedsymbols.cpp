@@ -96,16 +96,22 @@ void AppendLibrarySymbol(int32_t s, const std::string& itemName) {
     Append(std::move(e));
 }
 
+// The entry of fixture type f drawn with library symbol `index`.
+UsedSymbolEntry FixtureTypeEntry(const FixtureType& f, int32_t index) {
+    UsedSymbolEntry e;
+    e.ItemName = f.Model;
+    e.Manuf = f.Manuf;
+    e.Type = f.Type;
+    e.SymbolIndex = vb::CheckInt16(index);
+    e.SymbolName = LibraryName(index);
+    return e;
+}
+
 void CollectInstruments() {
     EachLive(Instruments, [](const Instrument& unit, int32_t) {
         const FixtureType& f = FixtureTypes(unit.Type.ToLong());
-        const int32_t index = unit.UseGraphic == 0 ? f.GraphIndex1 : f.GraphIndex2;
-        UsedSymbolEntry e;
-        e.ItemName = f.Model;
-        e.Manuf = f.Manuf;
-        e.Type = f.Type;
-        e.SymbolIndex = vb::CheckInt16(index);
-        e.SymbolName = LibraryName(index);
+        UsedSymbolEntry e =
+            FixtureTypeEntry(f, unit.UseGraphic == 0 ? f.GraphIndex1 : f.GraphIndex2);
         e.Notes = f.Notes;
         Append(std::move(e));
     });
@@ -113,17 +119,8 @@ void CollectInstruments() {
 
 void CollectFixtureTypes() {
     EachLive(FixtureTypes, [](const FixtureType& f, int32_t) {
-        auto add = [&](int32_t index) {
-            UsedSymbolEntry e;
-            e.ItemName = f.Model;
-            e.Manuf = f.Manuf;
-            e.Type = f.Type;
-            e.SymbolIndex = vb::CheckInt16(index);
-            e.SymbolName = LibraryName(index);
-            Append(std::move(e));
-        };
-        add(f.GraphIndex1);
-        if (f.GraphIndex2 != 0) add(f.GraphIndex2);
+        Append(FixtureTypeEntry(f, f.GraphIndex1));
+        if (f.GraphIndex2 != 0) Append(FixtureTypeEntry(f, f.GraphIndex2));
     });
 }
 
