@@ -58,21 +58,7 @@ class EquipmentLists : public ReportsTest {
     }
     // The rows: texts of each line between the band and "End of Report", left to right.
     static std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
-        std::vector<Cells> rows;
-        float y = -1;
-        bool inRows = false;
-        for (const RecordedItem& item : canvas.Items()) {
-            if (item.kind == Kind::Box) inRows = true;
-            if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-            if (item.text == "End of Report") break;
-            if (item.y != y) rows.emplace_back();
-            y = item.y;
-            rows.back().emplace_back(item.text, item.x);
-        }
-        for (Cells& row : rows)
-            std::stable_sort(row.begin(), row.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        return rows;
+        return LinesUpToTheEnd(canvas);
     }
 };
 

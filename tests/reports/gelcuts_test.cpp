@@ -75,21 +75,7 @@ class GelReports : public ReportsTest {
         }
     }
     static std::vector<Cells> Lines(const RecordingReportCanvas& canvas) {
-        std::vector<Cells> lines;
-        float y = -1;
-        bool inRows = false;
-        for (const RecordedItem& item : canvas.Items()) {
-            if (item.kind == Kind::Box) inRows = true;
-            if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-            if (item.text == "End of Report") break;
-            if (item.y != y) lines.emplace_back();
-            y = item.y;
-            lines.back().emplace_back(item.text, item.x);
-        }
-        for (Cells& line : lines)
-            std::stable_sort(line.begin(), line.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        return lines;
+        return LinesUpToTheEnd(canvas);
     }
 };
 
