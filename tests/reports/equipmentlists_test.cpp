@@ -22,8 +22,7 @@ class EquipmentLists : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         FixtureTypes.ReDim(4);
         Type(1, "Source Four", "ETC", "26deg", "HPL575 ", 1, 0, 3);
         Type(2, "Par", "ETC", "Twin", "HPL575", 2, 0, 0);

@@ -27,8 +27,7 @@ class GelReports : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         InitGelMakers();
         MeasureSystem = 1;
         Gels.ReDim(5);
@@ -229,7 +228,7 @@ TEST(GelReportsOnTheLargeDesign, EveryPageFitsAndEachEndsItsJob) {
     ResetProgramState();
     largedesign::GenerateLargeDesign();
     SetDefaultReportDefs(0);
-    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+    SortEveryReportsColumns();
     for (int16_t choice = 0; choice <= 2; ++choice) {
         auto canvas = RecordingReportCanvas::Printer(12240, 15840);
         PrintGelCutList(canvas, choice);

@@ -51,8 +51,7 @@ class PatternList : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         LibraryDirectory = (folder_ / "Library").string();
         GoboPictureDirectory = (folder_ / "Library" / "gobos").string();
         FixtureTypes.ReDim(4);

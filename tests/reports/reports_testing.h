@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -47,6 +48,18 @@ class ReportsTest : public ::testing::Test {
     std::string oldConfig_;
     bool hadConfig_ = false;
 };
+
+// Sorts every report's column slots by their positions, as the print-report dialog does before
+// anything renders.
+inline void SortEveryReportsColumns() {
+    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+}
+
+// The report settings as loaded from the settings file, every report's columns sorted.
+inline void LoadReportDefsSorted() {
+    LoadReportDefs();
+    SortEveryReportsColumns();
+}
 
 // One printed line: its texts with their left edges, left to right.
 using ReportCells = std::vector<std::pair<std::string, float>>;
