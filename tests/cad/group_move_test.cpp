@@ -155,6 +155,27 @@ TEST_F(GroupMoveTest, CableMovesOnlyItsPointsOfTheGroupUpToTheFirstUnusedPoint) 
     EXPECT_EQ(recorded.calls, std::vector<std::string>{"Refresh3DCable 1"});
 }
 
+TEST_F(GroupMoveTest, ACableCountsOnlyWithAPointOfTheGroupBeforeItsFirstUnusedPoint) {
+    // Cable 1 has its group point past an unused one; cable 2 has it at its first point.
+    for (const int16_t memberPoint : {3, 1}) {
+        Cable cable = Item<Cable>();
+        for (int k = 1; k <= 3; ++k) {
+            cable.Nodes(k).Flag = k == 2 && memberPoint == 3 ? 0 : -1;
+            cable.Nodes(k).Group = k == memberPoint ? static_cast<int16_t>(7) : 0;
+        }
+        Add(Cables, cable);
+    }
+    placetest::Recorded3D recorded;
+    auto previous =
+        SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);
+    MoveSelectedGroup(7, 0, 100);
+    SetDisplayViewCheckedHook(previous);
+    EXPECT_EQ(recorded.calls, std::vector<std::string>{"Refresh3DCable 2"});
+    EXPECT_EQ(Cables(2).Nodes(1).Y, 100.0f);
+}
+
 TEST_F(GroupMoveTest, PageShiftMovesTheTemplatesTextsAndPutsFocusOnUnits) {
     SymbolPlacement templ = Item<SymbolPlacement>(0);
     templ.Purpose = kSymbolTemplatePurpose;
