@@ -37,6 +37,15 @@ class CopyItemsTest : public ::testing::Test {
         previous_ = SetPlanRedrawHooks(hooks);
     }
     void TearDown() override { SetPlanRedrawHooks(previous_); }
+    // A distro of the one distro type, "Rack", drawn with the library's "Leko".
+    static Distro RackDistro() {
+        DistroTypes.ReDim(0, 1);
+        DistroTypes(1).Type = "Rack";
+        DistroTypes(1).Graphic = "Leko";
+        Distro d = Item<Distro>();
+        d.Type = "Rack";
+        return d;
+    }
     int editorRedraws = 0;
 
   private:
@@ -178,11 +187,7 @@ TEST_F(CopyItemsTest, CableShiftsItsLeadingPointsInUseAndClearsTheirGroups) {
 }
 
 TEST_F(CopyItemsTest, DistroLabelRestartsAndTextsAndRulersKeepTheirFlag) {
-    DistroTypes.ReDim(0, 1);
-    DistroTypes(1).Type = "Rack";
-    DistroTypes(1).Graphic = "Leko";
-    Distro d = Item<Distro>();
-    d.Type = "Rack";
+    Distro d = RackDistro();
     d.LabelX = 99;
     d.Number = "1";
     const int32_t source = Add(Distros, d);
@@ -217,11 +222,7 @@ TEST_F(CopyItemsTest, DistroLabelRestartsAndTextsAndRulersKeepTheirFlag) {
 
 TEST_F(CopyItemsTest, DistroGripAndRulerCopiesGetTheir3DNodeInTheirDisplayColour) {
     VIEWCOLORBY = 1;  // by object colour
-    DistroTypes.ReDim(0, 1);
-    DistroTypes(1).Type = "Rack";
-    DistroTypes(1).Graphic = "Leko";
-    Distro d = Item<Distro>();
-    d.Type = "Rack";
+    Distro d = RackDistro();
     d.ObjectColor = 0x0000AA;
     GripItem g = Item<GripItem>();
     g.ObjectColor = 0x00BB00;

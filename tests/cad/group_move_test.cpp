@@ -35,6 +35,15 @@ class GroupMoveTest : public ::testing::Test {
         u.Type = VariantValue(1);
         return Add(Instruments, u);
     }
+    // Moves the group by (dx, dy), answering Yes, with the 3D view shown.
+    static void MoveWith3DShown(int32_t group, float dx, float dy) {
+        auto previous =
+            SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        MoveSelectedGroup(group, dx, dy);
+        SetDisplayViewCheckedHook(previous);
+    }
     std::vector<std::pair<int32_t, int16_t>> groupRedraws;
 
   private:
@@ -141,12 +150,7 @@ TEST_F(GroupMoveTest, CableMovesOnlyItsPointsOfTheGroupUpToTheFirstUnusedPoint) 
     cable.LabelX = 10;
     const int32_t c = Add(Cables, cable);
     placetest::Recorded3D recorded;
-    auto previous =
-        SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbYes);
-    MoveSelectedGroup(7, 0, 100);
-    SetDisplayViewCheckedHook(previous);
+    MoveWith3DShown(7, 0, 100);
     EXPECT_EQ(Cables(c).Nodes(1).Y, 0.0f);
     EXPECT_EQ(Cables(c).Nodes(2).Y, 100.0f);
     EXPECT_EQ(Cables(c).Nodes(3).Y, 100.0f);
@@ -166,12 +170,7 @@ TEST_F(GroupMoveTest, ACableCountsOnlyWithAPointOfTheGroupBeforeItsFirstUnusedPo
         Add(Cables, cable);
     }
     placetest::Recorded3D recorded;
-    auto previous =
-        SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbYes);
-    MoveSelectedGroup(7, 0, 100);
-    SetDisplayViewCheckedHook(previous);
+    MoveWith3DShown(7, 0, 100);
     EXPECT_EQ(recorded.calls, std::vector<std::string>{"Refresh3DCable 2"});
     EXPECT_EQ(Cables(2).Nodes(1).Y, 100.0f);
 }
