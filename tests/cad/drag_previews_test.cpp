@@ -10,21 +10,21 @@
 #include "cad/picking/pickstate.h"
 #include "cad/previews/pipe_previews.h"
 #include "cad_testing.h"
+#include "label_testing.h"
 #include "model/library_equipment.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/recordingsurface.h"
+#include "preview_segments.h"
 #include "render/worldunits.h"
 
 namespace {
 
 using cadtest::Add;
+using cadtest::ExpectSegs;
 using cadtest::Item;
-
-struct Seg {
-    float x1, y1, x2, y2;
-};
+using cadtest::Seg;
 
 class DragPreviewsTest : public ::testing::Test {
   protected:
@@ -35,35 +35,10 @@ class DragPreviewsTest : public ::testing::Test {
         DrawingSheets(1).PageScale = 0.5f;
         plot.Scale(0, 0, 800, 600);
     }
-    std::vector<Seg> Drawn() {
-        std::vector<Seg> segs;
-        for (const SurfaceRecord& r : plot.Records()) {
-            if (r.op != SurfaceOp::Line) continue;
-            EXPECT_EQ(r.colour, MoveColor);
-            EXPECT_EQ(r.state.drawMode, Surface::vbXorPen);
-            EXPECT_EQ(r.state.drawStyle, Surface::vbDot);
-            segs.push_back({r.x1, r.y1, r.x2, r.y2});
-        }
-        plot.ClearRecords();
-        return segs;
-    }
-    static void ExpectSegs(const std::vector<Seg>& got, const std::vector<Seg>& want) {
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t k = 0; k < want.size(); ++k) {
-            EXPECT_NEAR(got[k].x1, want[k].x1, 1e-3) << "segment " << k;
-            EXPECT_NEAR(got[k].y1, want[k].y1, 1e-3) << "segment " << k;
-            EXPECT_NEAR(got[k].x2, want[k].x2, 1e-3) << "segment " << k;
-            EXPECT_NEAR(got[k].y2, want[k].y2, 1e-3) << "segment " << k;
-        }
-    }
+    std::vector<Seg> Drawn() { return cadtest::TakeOutlineSegs(plot); }
     // Width and height of a text at a paper size on this picture.
     void Measure(const std::string& text, float points, float& w, float& h) {
-        float size = points;
-        PointsToPictureFontSize(size, static_cast<int32_t>(plot.Height()),
-                                static_cast<int32_t>(plot.ScaleHeight()));
-        plot.SetFontSize(size);
-        w = plot.TextWidth(text);
-        h = plot.TextHeight(text);
+        cadtest::MeasureLabel(plot, text, points, w, h);
     }
     RecordingSurface plot{800, 600};
 };
@@ -92,13 +67,7 @@ TEST_F(DragPreviewsTest, TextBoxCentredAndTurnedThenErasedByStepZero) {
 }
 
 TEST_F(DragPreviewsTest, LabelBoxesOfGripsDistrosAndCables) {
-    SymbolLibrary.ReDim(0, 1);
-    SymbolLibrary(1).Name = "Flag";
-    SymbolLibrary(1).Texts(10).FontSize = 12;
-    GripTypes.ReDim(0, 1);
-    GripTypes(1).Name = "Flag", GripTypes(1).Graphic = "Flag";
-    DistroTypes.ReDim(0, 1);
-    DistroTypes(1).Type = "Rack", DistroTypes(1).Graphic = "Flag";
+    cadtest::UseFlagGripAndRackDistroTypes();
     GripItem g = Item<GripItem>();
     g.Type = 7, g.Name = "Flag", g.Label = "ABC";
     CurrentGripItem = Add(GripItems, g);

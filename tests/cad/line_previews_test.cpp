@@ -12,15 +12,14 @@
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"
 #include "platform/surface/recordingsurface.h"
+#include "preview_segments.h"
 
 namespace {
 
 using cadtest::Add;
+using cadtest::ExpectSegs;
 using cadtest::Item;
-
-struct Seg {
-    float x1, y1, x2, y2;
-};
+using cadtest::Seg;
 
 class LinePreviewsTest : public ::testing::Test {
   protected:
@@ -43,28 +42,7 @@ class LinePreviewsTest : public ::testing::Test {
         l.Type = type, l.X1 = x1, l.Y1 = y1, l.X2 = x2, l.Y2 = y2, l.lineID = "L";
         return l;
     }
-    // The segments of the last call, all drawn dotted in MoveColor with the XOR pen.
-    std::vector<Seg> Drawn() {
-        std::vector<Seg> segs;
-        for (const SurfaceRecord& r : plot.Records()) {
-            if (r.op != SurfaceOp::Line) continue;
-            EXPECT_EQ(r.colour, MoveColor);
-            EXPECT_EQ(r.state.drawMode, Surface::vbXorPen);
-            EXPECT_EQ(r.state.drawStyle, Surface::vbDot);
-            segs.push_back({r.x1, r.y1, r.x2, r.y2});
-        }
-        plot.ClearRecords();
-        return segs;
-    }
-    static void ExpectSegs(const std::vector<Seg>& got, const std::vector<Seg>& want) {
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t k = 0; k < want.size(); ++k) {
-            EXPECT_NEAR(got[k].x1, want[k].x1, 1e-3) << "segment " << k;
-            EXPECT_NEAR(got[k].y1, want[k].y1, 1e-3) << "segment " << k;
-            EXPECT_NEAR(got[k].x2, want[k].x2, 1e-3) << "segment " << k;
-            EXPECT_NEAR(got[k].y2, want[k].y2, 1e-3) << "segment " << k;
-        }
-    }
+    std::vector<Seg> Drawn() { return cadtest::TakeOutlineSegs(plot); }
     void Stretch(float x, float y) { DrawLineStretchPreview(plot, x, y); }
     RecordingSurface plot{400, 400};
 };

@@ -5,6 +5,7 @@
 
 #include "cad/picking/hittest_items.h"
 #include "cad_testing.h"
+#include "label_testing.h"
 #include "model/library_equipment.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
@@ -30,12 +31,7 @@ class PickLabelsTest : public ::testing::Test {
     }
     // The width and height of `text` on the plot at `points` paper size.
     void Box(const std::string& text, float points, float& w, float& h) {
-        float size = points;
-        PointsToPictureFontSize(size, static_cast<int32_t>(plot.Height()),
-                                static_cast<int32_t>(plot.ScaleHeight()));
-        plot.SetFontSize(size);
-        w = plot.TextWidth(text);
-        h = plot.TextHeight(text);
+        cadtest::MeasureLabel(plot, text, points, w, h);
         ASSERT_GT(w, 4) << text;
     }
     RecordingSurface plot{800, 600};
@@ -103,13 +99,7 @@ TEST_F(PickLabelsTest, LineLabelsTurnWithTheLineButNeverReadUpsideDown) {
 }
 
 TEST_F(PickLabelsTest, GripAndDistroLabelsAtTheirSymbolsLabelSize) {
-    SymbolLibrary.ReDim(0, 1);
-    SymbolLibrary(1).Name = "Flag";
-    SymbolLibrary(1).Texts(10).FontSize = 12;
-    GripTypes.ReDim(0, 1);
-    GripTypes(1).Name = "Flag", GripTypes(1).Graphic = "Flag";
-    DistroTypes.ReDim(0, 1);
-    DistroTypes(1).Type = "Rack", DistroTypes(1).Graphic = "Flag";
+    cadtest::UseFlagGripAndRackDistroTypes();
     GripItem g = Item<GripItem>(1, 2);
     g.Type = 7, g.Name = "Flag", g.X = 100, g.Y = 100, g.Label = "G1", g.LabelX = 10, g.LabelY = 20;
     Add(GripItems, g);
