@@ -75,10 +75,7 @@ class InstrumentWindowScenario : public ScenarioTest {
         Gobos(1).Name = "Breakup";
         Gobos(1).PicFile = "breakup";
         Gobos(2).Alias = "G2";
-        cad->mnuStylePositions_Click(kRigPipe);
-        MoveAndClick(408, 300);
-        cad->mnuDrawTool_Click(-1000);
-        MoveAndClick(360, 300);
+        DrawPipeWithUnits(*cad, {360});
         EXPECT_EQ(Instruments.UBound(), 1);
         Instruments(1).GelNumber(1) = "R02";
         Instruments(1).ChannelNumber(1) = "5";

@@ -6,9 +6,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <initializer_list>
 #include <string>
 
 #include "cad/picking/pickstate.h"
+#include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -16,6 +18,7 @@
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "testing/plot_clicks.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 
 namespace plotscenario {
@@ -60,6 +63,28 @@ class ScenarioTest : public plotclicks::PlotClicksTest {
         DesignModified = 0;
         cad->RedrawViews();
         return cad;
+    }
+
+    // A pipe at y = 300 from x = 288 to 528, drawn by the pipe tool, and a unit placed at each
+    // x of `units` along it.
+    void DrawPipeWithUnits(frmCAD& cad, std::initializer_list<float> units) {
+        cad.mnuStylePositions_Click(kRigPipe);
+        MoveAndClick(408, 300);
+        cad.mnuDrawTool_Click(-1000);
+        for (float x : units) MoveAndClick(x, 300);
+    }
+
+    // A line from (96, 480) to (216, 480), ended by the right button, and the text "SR" at
+    // (600, 480).
+    void DrawLineAndText(frmCAD& cad) {
+        cad.mnuDrawTool_Click(kDrawLine);
+        MoveAndClick(96, 480);
+        MoveAndClick(216, 480);
+        RightClickAt(216, 480);
+        ScriptedUi ui;
+        ui.AnswerInputBox("SR");
+        cad.mnuDrawTool_Click(kDrawText);
+        MoveAndClick(600, 480);
     }
 
     // The pixels in which the plan picture differs from a fresh redraw of the same design. A

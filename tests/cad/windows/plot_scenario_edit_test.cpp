@@ -27,21 +27,8 @@ class EditScenarioTest : public ScenarioTest {
     frmCAD* LoadEditScenario() {
         frmCAD* cad = LoadScenario();
         if (cad == nullptr) return nullptr;
-        cad->mnuStylePositions_Click(kRigPipe);
-        MoveAndClick(408, 300);
-        cad->mnuDrawTool_Click(-1000);
-        MoveAndClick(360, 300);
-        MoveAndClick(456, 300);
-        cad->mnuDrawTool_Click(kDrawLine);
-        MoveAndClick(96, 480);
-        MoveAndClick(216, 480);
-        RightClickAt(216, 480);
-        {
-            ScriptedUi ui;
-            ui.AnswerInputBox("SR");
-            cad->mnuDrawTool_Click(kDrawText);
-            MoveAndClick(600, 480);
-        }
+        DrawPipeWithUnits(*cad, {360, 456});
+        DrawLineAndText(*cad);
         EXPECT_EQ(LightingPositions.UBound(), 1);
         EXPECT_EQ(Instruments.UBound(), 2);
         EXPECT_EQ(LineItems.UBound(), 1);

@@ -24,10 +24,7 @@ class FocusScenarioTest : public ScenarioTest {
         if (cad == nullptr) return nullptr;
         PositionTypes(kRigPipe).TrimL = 20;
         FixtureTypes(1).YLENI = 18;
-        cad->mnuStylePositions_Click(kRigPipe);
-        MoveAndClick(408, 300);
-        cad->mnuDrawTool_Click(-1000);
-        MoveAndClick(360, 300);
+        DrawPipeWithUnits(*cad, {360});
         EXPECT_EQ(Instruments.UBound(), 1);
         EXPECT_EQ(Instruments(1).HolderNumber, 1);
         Instruments(1).FocusX = 360, Instruments(1).FocusY = 300;

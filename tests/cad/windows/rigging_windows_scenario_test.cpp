@@ -36,11 +36,7 @@ class RiggingWindowsScenarioTest : public ScenarioTest {
     frmCAD* LoadPipeWithUnits() {
         frmCAD* cad = LoadScenario();
         if (cad == nullptr) return nullptr;
-        cad->mnuStylePositions_Click(kRigPipe);
-        MoveAndClick(408, 300);
-        cad->mnuDrawTool_Click(-1000);
-        MoveAndClick(360, 300);
-        MoveAndClick(456, 300);
+        DrawPipeWithUnits(*cad, {360, 456});
         EXPECT_EQ(LightingPositions.UBound(), 1);
         EXPECT_EQ(Instruments.UBound(), 2);
         return cad;
