@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gel_testing.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 #include "shell/programstate.h"
@@ -14,15 +15,7 @@ class GelAssignTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         Gels.ReDim(3);
-        Gels(1).Alias = "R02";
-        Gels(1).Manuf = "Rosco";
-        Gels(1).ColorNumber = 2;
-        Gels(1).ColorName = "Bastard Amber";
-        Gels(1).Transmission = 83;
-        Gels(1).MiredShift = 150;
-        Gels(1).Red = 250;
-        Gels(1).Green = 200;
-        Gels(1).Blue = 160;
+        cadtest::SetBastardAmber(Gels(1));
         Gels(2).Alias = "L201";
         Gels(2).MiredShift = -50;
         Gels(3).Alias = "R02";  // a second gel of the same alias

@@ -9,6 +9,7 @@
 #include <QTabBar>
 
 #include "cad/engine/gelassign.h"
+#include "cad/gel_testing.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
@@ -24,15 +25,7 @@ class GelWindowTest : public ::testing::Test {
         TestApplication();
         StartUpState();
         Gels.ReDim(2);
-        Gels(1).Alias = "R02";
-        Gels(1).Manuf = "Rosco";
-        Gels(1).ColorNumber = 2;
-        Gels(1).ColorName = "Bastard Amber";
-        Gels(1).Transmission = 83;
-        Gels(1).MiredShift = 150;
-        Gels(1).Red = 250;
-        Gels(1).Green = 200;
-        Gels(1).Blue = 160;
+        cadtest::SetBastardAmber(Gels(1));
         Gels(2).Alias = "L201";
         Gels(2).Manuf = "Lee";
         Gels(2).MiredShift = -50;
