@@ -18,6 +18,7 @@
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "placing_testing.h"
+#include "redraw_recording.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
@@ -27,16 +28,8 @@ using cadtest::Add;
 using cadtest::Item;
 using placetest::AddPosition;
 
-class CopyItemsTest : public ::testing::Test {
+class CopyItemsTest : public placetest::EditorRedrawsTest {
   protected:
-    void SetUp() override {
-        placetest::SetUp();
-        UnitsPerFoot = 12;
-        PlanRedrawHooks hooks;
-        hooks.RedrawSymbolEditor = [this](int16_t, int16_t, int16_t, int16_t) { ++editorRedraws; };
-        previous_ = SetPlanRedrawHooks(hooks);
-    }
-    void TearDown() override { SetPlanRedrawHooks(previous_); }
     // A distro of the one distro type, "Rack", drawn with the library's "Leko".
     static Distro RackDistro() {
         DistroTypes.ReDim(0, 1);
@@ -46,10 +39,6 @@ class CopyItemsTest : public ::testing::Test {
         d.Type = "Rack";
         return d;
     }
-    int editorRedraws = 0;
-
-  private:
-    PlanRedrawHooks previous_;
 };
 
 TEST_F(CopyItemsTest, InstrumentFocusKeepsItsOffsetUnlessItMarksTheUnit) {

@@ -11,6 +11,7 @@
 #include "model/editingstate.h"
 #include "model/sheets_layers.h"
 #include "placing_testing.h"
+#include "redraw_recording.h"
 #include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"
 
@@ -22,31 +23,17 @@ using placetest::AddPosition;
 
 constexpr int32_t kGroup = 3;
 
-class GroupCopyTest : public ::testing::Test {
+class GroupCopyTest : public placetest::GroupRedrawsTest {
   protected:
     void SetUp() override {
-        placetest::SetUp();
+        GroupRedrawsTest::SetUp();
         LastGroupNumber = 10;
-        PlanRedrawHooks hooks;
-        hooks.RedrawGroup = [this](int32_t g, int16_t h) { groupRedraws.push_back({g, h}); };
-        previous_ = SetPlanRedrawHooks(hooks);
-    }
-    void TearDown() override { SetPlanRedrawHooks(previous_); }
-    int32_t Unit(float x, float y, int32_t group, int16_t holder = 0) {
-        Instrument u = Item<Instrument>(1, 1, group);
-        u.X = x, u.Y = y, u.FocusX = x, u.FocusY = y, u.HolderNumber = holder;
-        u.Type = VariantValue(1);
-        return Add(Instruments, u);
     }
     void Copy(int16_t mode, float dx, float dy) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbYes);
         CopySelection(kGroup, mode, dx, dy);
     }
-    std::vector<std::pair<int32_t, int16_t>> groupRedraws;
-
-  private:
-    PlanRedrawHooks previous_;
 };
 
 TEST_F(GroupCopyTest, NoCopiesNothingAndKeepsTheGroupNumbers) {

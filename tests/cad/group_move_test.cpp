@@ -9,6 +9,7 @@
 
 #include "model/editingstate.h"
 #include "placing_testing.h"
+#include "redraw_recording.h"
 #include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"
 
@@ -20,21 +21,8 @@ using placetest::AddPosition;
 
 constexpr int32_t kGroup = 40000;  // above 16 bits on purpose
 
-class GroupMoveTest : public ::testing::Test {
+class GroupMoveTest : public placetest::GroupRedrawsTest {
   protected:
-    void SetUp() override {
-        placetest::SetUp();
-        PlanRedrawHooks hooks;
-        hooks.RedrawGroup = [this](int32_t g, int16_t h) { groupRedraws.push_back({g, h}); };
-        previous_ = SetPlanRedrawHooks(hooks);
-    }
-    void TearDown() override { SetPlanRedrawHooks(previous_); }
-    int32_t Unit(float x, float y, int32_t group, int16_t holder = 0) {
-        Instrument u = Item<Instrument>(1, 1, group);
-        u.X = x, u.Y = y, u.FocusX = x, u.FocusY = y, u.HolderNumber = holder;
-        u.Type = VariantValue(1);
-        return Add(Instruments, u);
-    }
     // Moves the group by (dx, dy), answering Yes, with the 3D view shown.
     static void MoveWith3DShown(int32_t group, float dx, float dy) {
         auto previous =
@@ -44,10 +32,6 @@ class GroupMoveTest : public ::testing::Test {
         MoveSelectedGroup(group, dx, dy);
         SetDisplayViewCheckedHook(previous);
     }
-    std::vector<std::pair<int32_t, int16_t>> groupRedraws;
-
-  private:
-    PlanRedrawHooks previous_;
 };
 
 TEST_F(GroupMoveTest, NoLeavesEverythingAndShowsTheGroupHighlighted) {

@@ -11,26 +11,13 @@
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "placing_testing.h"
+#include "redraw_recording.h"
 #include "render/redrawhooks.h"
 #include "testing/scripted_ui.h"
 
 namespace {
 
-class PlaceItemsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        placetest::SetUp();
-        UnitsPerFoot = 12;
-        PlanRedrawHooks hooks;
-        hooks.RedrawSymbolEditor = [this](int16_t, int16_t, int16_t, int16_t) { ++editorRedraws; };
-        previous_ = SetPlanRedrawHooks(hooks);
-    }
-    void TearDown() override { SetPlanRedrawHooks(previous_); }
-    int editorRedraws = 0;
-
-  private:
-    PlanRedrawHooks previous_;
-};
+using PlaceItemsTest = placetest::EditorRedrawsTest;
 
 void SetParts(SymbolDefinition& symbol, const std::vector<int16_t>& attrs) {
     for (size_t k = 0; k < attrs.size(); ++k) {
