@@ -11,6 +11,7 @@
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/recordingsurface.h"
+#include "render/symbol_primitives.h"
 #include "shell/programstate.h"
 
 namespace symtest {
@@ -45,16 +46,7 @@ class SymbolFixture : public ::testing::Test {
 
     static SymbolPrimitive& Slot(int i) { return SymbolLibrary(1).Lines(i); }
     static SymbolPrimitive& AddLine(int i, float x1, float y1, float x2, float y2) {
-        SymbolPrimitive& s = Slot(i);
-        s.Flag = -1;
-        s.Type = kSymbolLine;
-        s.Thickness = 1;
-        s.FillPat = 1;
-        s.StartX = x1;
-        s.StartY = y1;
-        s.EndX = x2;
-        s.EndY = y2;
-        return s;
+        return DrawnPrimitive(SymbolLibrary(1), i, kSymbolLine, x1, y1, x2, y2);
     }
 
     std::vector<SurfaceRecord> Of(SurfaceOp op) const {

@@ -14,6 +14,7 @@
 #include "model/symbols_definition.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/elevation/instrumentbeam.h"
+#include "render/symbol_primitives.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -43,13 +44,8 @@ class InstrumentElevationTest : public ::testing::Test {
     }
     static SymbolPrimitive& Slot(int k, int16_t type, int16_t attr, float x1, float y1, float x2,
                                  float y2) {
-        SymbolPrimitive& p = SymbolLibrary(1).Lines(k);
-        p.Flag = -1;
-        p.Type = type;
+        SymbolPrimitive& p = symtest::DrawnPrimitive(SymbolLibrary(1), k, type, x1, y1, x2, y2);
         p.Attr = attr;
-        p.Thickness = 1;
-        p.FillPat = 1;
-        p.StartX = x1, p.StartY = y1, p.EndX = x2, p.EndY = y2;
         return p;
     }
     static Instrument& Unit() { return Instruments(1); }

@@ -19,6 +19,7 @@
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "render/instruments.h"
+#include "render/symbol_primitives.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
@@ -29,18 +30,11 @@ namespace {
 constexpr uint32_t kBlack = 0;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-SymbolPrimitive& Prim(SymbolDefinition& s, int k, int16_t type) {
-    SymbolPrimitive& p = s.Lines(k);
-    p.Flag = -1;
-    p.Type = type;
-    p.Thickness = 1;
-    p.FillPat = 1;
-    return p;
-}
+using symtest::DrawnPrimitive;
 
 void AddPolyline(SymbolDefinition& s, int k, const std::string& id,
                  std::initializer_list<std::pair<float, float>> points) {
-    SymbolPrimitive& p = Prim(s, k, kSymbolPolyline);
+    SymbolPrimitive& p = DrawnPrimitive(s, k, kSymbolPolyline);
     p.lineID = id;
     p.Closed = -1;
     for (const auto& [x, y] : points) {
@@ -62,12 +56,12 @@ void BuildLibrary() {
     leko.MinY = -13;
     leko.MaxY = 10;
     AddPolyline(leko, 1, "body", {{-5, 4}, {-7, -4}, {7, -4}, {5, 4}});
-    SymbolPrimitive& cap = Prim(leko, 2, kSymbolRectangle);
+    SymbolPrimitive& cap = DrawnPrimitive(leko, 2, kSymbolRectangle);
     cap.StartX = -4;
     cap.StartY = 4;
     cap.EndX = 4;
     cap.EndY = 10;
-    SymbolPrimitive& lens = Prim(leko, 3, kSymbolRectangle);
+    SymbolPrimitive& lens = DrawnPrimitive(leko, 3, kSymbolRectangle);
     lens.StartX = -4;
     lens.StartY = -4;
     lens.EndX = 4;
@@ -78,9 +72,9 @@ void BuildLibrary() {
     par.MaxX = 6;
     par.MinY = -8;
     par.MaxY = 8;
-    SymbolPrimitive& can = Prim(par, 1, kSymbolCircle);
+    SymbolPrimitive& can = DrawnPrimitive(par, 1, kSymbolCircle);
     can.Radius = 6;
-    SymbolPrimitive& yoke = Prim(par, 2, kSymbolLine);
+    SymbolPrimitive& yoke = DrawnPrimitive(par, 2, kSymbolLine);
     yoke.StartX = -8;
     yoke.EndX = 8;
     for (SymbolDefinition* s : {&leko, &par})

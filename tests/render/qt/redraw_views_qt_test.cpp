@@ -23,6 +23,7 @@
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawhooks.h"
+#include "render/symbol_primitives.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -41,20 +42,9 @@ void LekoSymbol() {
     s.MaxX = 5;
     s.MinY = -10;
     s.MaxY = 4;
-    auto prim = [&](int k, int16_t type, float x1, float y1, float x2, float y2) {
-        SymbolPrimitive& p = s.Lines(k);
-        p.Flag = -1;
-        p.Type = type;
-        p.Thickness = 1;
-        p.FillPat = 1;
-        p.StartX = x1;
-        p.StartY = y1;
-        p.EndX = x2;
-        p.EndY = y2;
-    };
-    prim(1, kSymbolRectangle, -4, -7, 4, 4);
-    prim(2, kSymbolRectangle, -5, -10, 5, -7);
-    prim(3, kSymbolLine, -2, 4, 2, 4);
+    symtest::DrawnPrimitive(s, 1, kSymbolRectangle, -4, -7, 4, 4);
+    symtest::DrawnPrimitive(s, 2, kSymbolRectangle, -5, -10, 5, -7);
+    symtest::DrawnPrimitive(s, 3, kSymbolLine, -2, 4, 2, 4);
     s.Texts(1).Flag = 0;
     s.Texts(1).Y = 8;
     s.Texts(1).FontStyle = kFont;

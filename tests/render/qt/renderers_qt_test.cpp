@@ -26,6 +26,7 @@
 #include "render/steps.h"
 #include "render/symbolpictures.h"
 #include "render/symbolpreview.h"
+#include "render/symbol_primitives.h"
 #include "render/symbols.h"
 
 #include <QApplication>
@@ -45,19 +46,7 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kBlue = 0xC00000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-SymbolPrimitive& Add(SymbolDefinition& s, int i, int16_t type, float x1, float y1, float x2,
-                     float y2) {
-    SymbolPrimitive& p = s.Lines(i);
-    p.Flag = -1;
-    p.Type = type;
-    p.Thickness = 1;
-    p.FillPat = 1;
-    p.StartX = x1;
-    p.StartY = y1;
-    p.EndX = x2;
-    p.EndY = y2;
-    return p;
-}
+using symtest::DrawnPrimitive;
 
 // A fixture-like symbol with every primitive kind, a barn door on the head-accessory layer and
 // the ten label places of an instrument.
@@ -68,29 +57,29 @@ SymbolDefinition FixtureSymbol() {
     s.MaxX = 12;
     s.MinY = -14;
     s.MaxY = 10;
-    Add(s, 1, kSymbolRectangle, -6, -10, 6, 6).Thickness = 2;
-    Add(s, 2, kSymbolLine, -6, 6, 6, 6);
-    SymbolPrimitive& lens = Add(s, 3, kSymbolCircle, 0, 8, 0, 0);
+    DrawnPrimitive(s, 1, kSymbolRectangle, -6, -10, 6, 6).Thickness = 2;
+    DrawnPrimitive(s, 2, kSymbolLine, -6, 6, 6, 6);
+    SymbolPrimitive& lens = DrawnPrimitive(s, 3, kSymbolCircle, 0, 8, 0, 0);
     lens.Radius = 2;
     lens.FillPat = 0;
-    SymbolPrimitive& yoke = Add(s, 4, kSymbolEllipse, 0, -2, 0, 0);
+    SymbolPrimitive& yoke = DrawnPrimitive(s, 4, kSymbolEllipse, 0, -2, 0, 0);
     yoke.Radius = 5;
     yoke.Aspect = 0.4f;
-    SymbolPrimitive& arc = Add(s, 5, kSymbolArc, 0, 0, 0, 0);
+    SymbolPrimitive& arc = DrawnPrimitive(s, 5, kSymbolArc, 0, 0, 0, 0);
     arc.CenterX = 0;
     arc.CenterY = -10;
     arc.Radius = 6;
     arc.AngleStart = 0;
     arc.AngleEnd = static_cast<float>(M_PI);
-    SymbolPrimitive& fin = Add(s, 6, kSymbolPolyline, 0, 0, 0, 0);
+    SymbolPrimitive& fin = DrawnPrimitive(s, 6, kSymbolPolyline, 0, 0, 0, 0);
     fin.lineID = "FIN";
     fin.Closed = -1;
-    SymbolPrimitive& tail = Add(s, 7, kSymbolPolyline, 0, 0, 0, 0);
+    SymbolPrimitive& tail = DrawnPrimitive(s, 7, kSymbolPolyline, 0, 0, 0, 0);
     tail.lineID = "TAIL";
-    SymbolPrimitive& door = Add(s, 8, kSymbolLine, -8, 9, -3, 12);
+    SymbolPrimitive& door = DrawnPrimitive(s, 8, kSymbolLine, -8, 9, -3, 12);
     door.Layer = 6;
     door.Thickness = 2;
-    SymbolPrimitive& frame = Add(s, 9, kSymbolLine, 3, 12, 8, 9);
+    SymbolPrimitive& frame = DrawnPrimitive(s, 9, kSymbolLine, 3, 12, 8, 9);
     frame.Attr = 1;  // colour frame
     const float places[10][2] = {{0, -18}, {0, 16}, {-14, -4}, {14, -4}, {-14, 4},
                                  {14, 4},  {0, 22}, {0, 26},   {0, 30},  {0, 34}};
