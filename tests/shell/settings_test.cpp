@@ -23,9 +23,7 @@ class Settings : public shelltest::ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ProgramFolder = (root_ / "program").string();
-        SymbolLibraryFileName = "mySystemSymbols.gph";
-        SetDefaultUserFolders();
+        UseTempProgramFolder();
     }
     // A settings file of one section with these lines.
     void WriteKeys(const std::string& lines) { WriteSettingsFile("[Darvello10]\n" + lines); }
@@ -383,9 +381,7 @@ TEST_F(Settings, RoundTrip) {
                    GoboPictureDirectory, ReferenceDocDirectory, BrowserDirectory);
     const auto models = ModelSymbols.Items();
     ResetProgramState();
-    ProgramFolder = (root_ / "program").string();
-    SymbolLibraryFileName = "mySystemSymbols.gph";
-    SetDefaultUserFolders();
+    UseTempProgramFolder();
     ReadSettings();
     EXPECT_EQ(
         std::tuple(LanguageOffset, WebUserName, DefaultDesignFile, FileDirectory, LibraryDirectory,

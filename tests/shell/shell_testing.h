@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "platform/ini/privateprofile.h"
 #include "shell/programstate.h"
 #include "shell/settings.h"
@@ -90,6 +92,14 @@ class ShellTest : public testing::Test {
         std::error_code ec;
         fs::remove_all(root_, ec);
         ResetProgramState();
+    }
+
+    // The program installed in the temporary folder with its symbol library's name, and the
+    // user's folders at their defaults.
+    void UseTempProgramFolder() {
+        ProgramFolder = (root_ / "program").string();
+        SymbolLibraryFileName = "mySystemSymbols.gph";
+        SetDefaultUserFolders();
     }
 
     fs::path SettingsFile() const { return root_ / "config" / "Darvello10" / "Darvello10.ini"; }

@@ -35,9 +35,7 @@ class StarterFiles : public shelltest::ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ProgramFolder = (root_ / "program").string();
-        SymbolLibraryFileName = "mySystemSymbols.gph";
-        SetDefaultUserFolders();
+        UseTempProgramFolder();
         data_ = fs::path(UserDataFolder);
     }
     // A program folder that ships every starter file, each with its own text.
