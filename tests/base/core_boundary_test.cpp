@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/include_lines.h"
+#include "base/source_files.h"
 
 namespace fs = std::filesystem;
 
@@ -50,14 +51,10 @@ TEST(CoreBoundary, NoCoreSourceIncludesQt) {
     const fs::path src = fs::path(DARVELLO_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src));
     int scanned = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file()) continue;
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        if (IsUiSource(entry.path())) continue;
+    for (const fs::path& file : SourceFilesBelow(src)) {
+        if (IsUiSource(file)) continue;
         ++scanned;
-        for (const auto& hit : QtIncludesIn(entry.path()))
-            ADD_FAILURE() << entry.path() << " includes Qt: " << hit;
+        for (const auto& hit : QtIncludesIn(file)) ADD_FAILURE() << file << " includes Qt: " << hit;
     }
     EXPECT_GT(scanned, 0);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/source_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,13 +77,11 @@ std::string ReadAll(const fs::path& file) {
 TEST(ErrorSkip, NoSourceSwallowsAnErrorOutsideResumeNext) {
     const fs::path src = fs::path(DARVELLO_SOURCE_DIR) / "src";
     int scanned = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        const std::string relative = fs::relative(entry.path(), src).generic_string();
+    for (const fs::path& file : SourceFilesBelow(src)) {
+        const std::string relative = fs::relative(file, src).generic_string();
         if (relative == "base/resumenext.h") continue;  // the facility itself
         ++scanned;
-        for (const Finding& f : SwallowsIn(ReadAll(entry.path())))
+        for (const Finding& f : SwallowsIn(ReadAll(file)))
             ADD_FAILURE() << relative << ":" << f.line << " holds " << f.what
                           << "; pass over a failing statement with ResumeNextStep";
     }

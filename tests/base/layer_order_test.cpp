@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/include_lines.h"
+#include "base/source_files.h"
 
 namespace fs = std::filesystem;
 
@@ -89,13 +90,10 @@ using FolderGraph = std::map<std::string, std::set<std::string>>;
 // Which folders the files below `root` include, folder by folder.
 FolderGraph FolderIncludes(const fs::path& root) {
     FolderGraph graph;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string from = FolderOf(fs::relative(entry.path(), root).generic_string());
+    for (const fs::path& file : SourceFilesBelow(root)) {
+        const std::string from = FolderOf(fs::relative(file, root).generic_string());
         if (from.empty()) continue;
-        for (const std::string& target : FolderIncludesIn(entry.path())) {
+        for (const std::string& target : FolderIncludesIn(file)) {
             const std::string to = FolderOf(target);
             if (to != from) graph[from].insert(to);
         }
@@ -147,13 +145,10 @@ TEST(LayerOrder, NoSourceIncludesAHigherOrSidewaysLayer) {
     const fs::path src = fs::path(DARVELLO_SOURCE_DIR) / "src";
     ASSERT_TRUE(fs::is_directory(src));
     int scanned = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        if (!entry.is_regular_file()) continue;
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
+    for (const fs::path& file : SourceFilesBelow(src)) {
         ++scanned;
-        const std::string relative = fs::relative(entry.path(), src).generic_string();
-        for (const Finding& f : LayerFaultsIn(entry.path(), relative))
+        const std::string relative = fs::relative(file, src).generic_string();
+        for (const Finding& f : LayerFaultsIn(file, relative))
             ADD_FAILURE() << relative << " includes \"" << f.include << "\", which " << f.message;
     }
     EXPECT_GT(scanned, 100);
