@@ -21,6 +21,7 @@
 #include "shell/recentfiles.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "testing/widget_clicks.h"
 #include "ui/qt/picturebox.h"
 
 namespace cadwindowtest {
@@ -29,17 +30,6 @@ namespace {
 float CentreX(frmCAD* cad) {
     const Surface& plan = cad->PlotPicture->surface();
     return plan.ScaleLeft() + plan.ScaleWidth() / 2;
-}
-
-void Click(QWidget* target, QPoint at) {
-    const QPointF local(at);
-    const QPointF global(target->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
 }
 
 void Wheel(QWidget* target, int delta) {
@@ -96,7 +86,7 @@ TEST_F(CadWindowTest, TabsSwitchDrawingsEachAtItsOwnZoom) {
     // Drawing 2 was last seen at 200%.
     DrawingSheets(2).ZoomLevel = 7;
     DrawingSheets(2).ZoomScale = 1.0F;
-    Click(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(1).center());
+    LeftClick(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(1).center());
     QApplication::processEvents();
     EXPECT_EQ(CurrentDrawing, 2);
     EXPECT_EQ(cad->ZoomDisplayLabel->text(), "200%");
@@ -105,7 +95,7 @@ TEST_F(CadWindowTest, TabsSwitchDrawingsEachAtItsOwnZoom) {
     EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 2, fullWidth * 1e-4);
     EXPECT_EQ(cad->GridSpacingLabel->text(), "4' 0\"") << "feet and inches after a tab change";
 
-    Click(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(0).center());
+    LeftClick(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(0).center());
     QApplication::processEvents();
     EXPECT_EQ(CurrentDrawing, 1);
     EXPECT_EQ(cad->ZoomDisplayLabel->text(), "100%");
@@ -116,7 +106,7 @@ TEST_F(CadWindowTest, ZoomByMenuAndWheel) {
     const float fullWidth = cad->PlotPicture->surface().ScaleWidth();
     ASSERT_GT(fullWidth, 0);
     cad->Item("mnuViewZoomLevel", 10)->trigger();  // 400%: at the centre picked next
-    Click(cad->PlotPicture, cad->PlotPicture->rect().center());
+    LeftClick(cad->PlotPicture, cad->PlotPicture->rect().center());
     EXPECT_EQ(DrawingSheets(1).ZoomLevel, 10);
     EXPECT_EQ(cad->ZoomDisplayLabel->text(), "400%");
     EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 4, fullWidth * 1e-4);
@@ -140,7 +130,7 @@ TEST_F(CadWindowTest, ZoomByMenuAndWheel) {
 TEST_F(CadWindowTest, ScrollBarsPanThePlan) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     cad->Item("mnuViewZoomLevel", 9)->trigger();
-    Click(cad->PlotPicture, cad->PlotPicture->rect().center());
+    LeftClick(cad->PlotPicture, cad->PlotPicture->rect().center());
     const float width = cad->PlotPicture->surface().ScaleWidth();
     const int target = cad->PanHScroll->value() + 100;
     ASSERT_LE(target, cad->PanHScroll->maximum());

@@ -35,6 +35,7 @@
 #include "shell/windowslots.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "testing/widget_clicks.h"
 #include "ui/common/modelservices.h"
 #include "ui/qt/picturebox.h"
 #include "ui/storage/frmFileSaveAs.h"
@@ -42,17 +43,6 @@
 
 namespace cadwindowtest {
 namespace {
-
-void ClickAt(QWidget* target, QPoint at) {
-    const QPointF local(at);
-    const QPointF global(target->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
 
 // Answers the next modal window that opens with `answer`.
 void WhenModalOpens(std::function<void(QWidget*)> answer) {
@@ -221,7 +211,7 @@ TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
     TextItems(note).TextString = "Zoomed here";
     TextItems(note).X = wantX, TextItems(note).Y = wantY;
     TextItems(note).FontStyle = "Arial", TextItems(note).FontSize = 24;
-    ClickAt(cad->PlotPicture, at);
+    LeftClick(cad->PlotPicture, at);
     EXPECT_NEAR(cad->PlotPicture->surface().ScaleWidth(), fullWidth / 2, fullWidth * 1e-4);
     EXPECT_NEAR(CentreX(cad), wantX, fullWidth * 1e-3);
     EXPECT_NEAR(CentreY(cad), wantY, fullWidth * 1e-3);
@@ -235,7 +225,7 @@ TEST_F(CadWindowTest, ZoomUpTo100PercentFitsAtOnceAndAboveItWaitsForTheCentre) {
     EXPECT_GT(inked, 20) << "the note zoomed into shows";
 
     // A further click is the edit tool's again: the view stays.
-    ClickAt(cad->PlotPicture, QPoint(5, 5));
+    LeftClick(cad->PlotPicture, QPoint(5, 5));
     EXPECT_NEAR(CentreX(cad), wantX, fullWidth * 1e-3);
 }
 
@@ -248,7 +238,7 @@ TEST_F(CadWindowTest, PanMovesTheCentreToTheClickAndKeepsTheSize) {
     const float width = cad->PlotPicture->surface().ScaleWidth();
     const QPoint at(cad->PlotPicture->width() * 3 / 4, cad->PlotPicture->height() / 2);
     const float wantX = cad->PlotPicture->surface().PixelToWorldX(at.x());
-    ClickAt(cad->PlotPicture, at);
+    LeftClick(cad->PlotPicture, at);
     EXPECT_NEAR(CentreX(cad), wantX, width * 1e-3);
     EXPECT_FLOAT_EQ(cad->PlotPicture->surface().ScaleWidth(), width);
     EXPECT_EQ(EditTool, 3);
@@ -258,8 +248,8 @@ TEST_F(CadWindowTest, PanMovesTheCentreToTheClickAndKeepsTheSize) {
 TEST_F(CadWindowTest, AClickOnTheBirdsEyeViewPansThePlanThere) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     cad->Item("mnuViewZoomLevel", 8)->trigger();  // zoomed in, so that there is room to pan
-    ClickAt(cad->PlotPicture,
-            QPoint(cad->PlotPicture->width() / 2, cad->PlotPicture->height() / 2));
+    LeftClick(cad->PlotPicture,
+              QPoint(cad->PlotPicture->width() / 2, cad->PlotPicture->height() / 2));
     QApplication::processEvents();
     ASSERT_TRUE(cad->BirdsEye->isVisible()) << "the overview is on from the start";
     const float width = cad->PlotPicture->surface().ScaleWidth();
@@ -273,7 +263,7 @@ TEST_F(CadWindowTest, AClickOnTheBirdsEyeViewPansThePlanThere) {
         const auto wantX = static_cast<float>(overview.PixelToWorldX(inside.x()));
         const auto wantY = static_cast<float>(overview.PixelToWorldY(inside.y()));
         ASSERT_GT(std::abs(wantX - CentreX(cad)), width / 10) << "the click is off the centre";
-        ClickAt(cad->BirdsEye, at);
+        LeftClick(cad->BirdsEye, at);
         const float pixel =
             std::abs(overview.ScaleWidth()) / static_cast<float>(cad->BirdsEye->width());
         EXPECT_NEAR(CentreX(cad), wantX, pixel);
@@ -290,7 +280,7 @@ TEST_F(CadWindowTest, AClickOnTheBirdsEyeViewPansThePlanThere) {
 
 TEST_F(CadWindowTest, SaveAndRecallAViewOfAnotherDrawing) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
-    ClickAt(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(2).center());
+    LeftClick(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(2).center());
     QApplication::processEvents();
     ASSERT_EQ(CurrentDrawing, 3);
     cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%
@@ -320,7 +310,7 @@ TEST_F(CadWindowTest, SaveAndRecallAViewOfAnotherDrawing) {
     EXPECT_EQ(cad->viewInput, "");
 
     // Elsewhere and changed, then the view comes back.
-    ClickAt(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(0).center());
+    LeftClick(cad->DrawingTabStrip, cad->DrawingTabStrip->tabRect(0).center());
     QApplication::processEvents();
     cad->Item("mnuViewGrid")->trigger();
     cad->Item("mnuViewZoomLevel", 5)->trigger();

@@ -27,6 +27,7 @@
 #include "shell/settings.h"
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
+#include "testing/widget_clicks.h"
 #include "ui/qt/picturebox.h"
 #include "ui/settings/DisplaySettings.h"
 #include "ui/settings/frmDrawingSettings.h"
@@ -80,14 +81,7 @@ void Type(QWidget* target, const QString& text) {
 }
 
 void MouseClick(QWidget* target, QPoint at = {2, 2}) {
-    const QPointF local(at);
-    const QPointF global(target->mapToGlobal(at));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    LeftClick(target, at);
 }
 
 void ClickCell(QTableWidget* grid, int row, int col) {
