@@ -150,14 +150,7 @@ TEST_F(PutDownItemTest, GroupedItemsMoveTheirGroupByEachAnswer) {
         EXPECT_EQ(itemX, c.itemMoves ? 130.0f : 100.0f);
         EXPECT_EQ(TextItems(t).X, c.groupMoves ? 30.0f : 0.0f);
         TextItems(t).Flag = -1;
-        if (c.answer == vbNo) {
-            ASSERT_FALSE(groupRedraws.empty());
-            EXPECT_EQ(groupRedraws.back(), std::make_pair(kGroup, int16_t{-1}));
-        }
-        if (c.shift == 2) {
-            ASSERT_EQ(groupRedraws.size(), 1u);
-            EXPECT_EQ(groupRedraws[0], std::make_pair(kGroup, int16_t{0}));
-        }
+        ExpectGroupRedrawsAfterPutDown(kGroup, c.answer, c.shift);
         ExpectMoveToolReady();
     }
 }

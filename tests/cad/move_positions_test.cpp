@@ -207,14 +207,7 @@ TEST_F(PutDownPositionTest, GroupMovesByEachAnswerFromThePositionsOwnPoint) {
         EXPECT_EQ(Instruments(u).X, c.positionMoves ? 504.0f : 104.0f);
         // The hung unit joins the group only for a group move that happened.
         EXPECT_EQ(Instruments(u).Group, c.groupMoves ? kGroup : 0);
-        if (c.answer == vbNo) {
-            ASSERT_FALSE(groupRedraws.empty());
-            EXPECT_EQ(groupRedraws.back(), std::make_pair(kGroup, int16_t{-1}));
-        }
-        if (c.shift == 2) {
-            ASSERT_EQ(groupRedraws.size(), 1u);
-            EXPECT_EQ(groupRedraws[0], std::make_pair(kGroup, int16_t{0}));
-        }
+        ExpectGroupRedrawsAfterPutDown(kGroup, c.answer, c.shift);
         ExpectMoveToolReady();
     }
 }

@@ -52,6 +52,20 @@ class PutDownTest : public ::testing::Test {
         EXPECT_EQ(prompts.back(), "Select item to Move");
     }
 
+    // The group's redraws after a put-down of one of its members: after a No the group is shown
+    // highlighted again, and with Ctrl alone (shift 2), which moves the member without its
+    // group, the group is redrawn once, plain.
+    void ExpectGroupRedrawsAfterPutDown(int32_t group, int answer, int16_t shift) {
+        if (answer == vbNo) {
+            ASSERT_FALSE(groupRedraws.empty());
+            EXPECT_EQ(groupRedraws.back(), std::make_pair(group, int16_t{-1}));
+        }
+        if (shift == 2) {
+            ASSERT_EQ(groupRedraws.size(), 1u);
+            EXPECT_EQ(groupRedraws[0], std::make_pair(group, int16_t{0}));
+        }
+    }
+
     RecordingSurface plan;
     ScriptedUi ui;
     placetest::Recorded3D recorded3D;
