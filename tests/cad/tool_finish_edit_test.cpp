@@ -40,18 +40,22 @@ class RightButtonTest : public ::testing::Test {
         u.HolderNumber = static_cast<int16_t>(holder);
         return Add(Instruments, u);
     }
+    // A unit at (100, 100), not focused, inside the 20-unit box of its symbol.
+    static int32_t AddUnfocusedUnit() {
+        Instrument u = Item<Instrument>();
+        u.Type = 1;
+        u.X = 100, u.Y = 100;
+        u.FocusStatus = "Not Focused";
+        SymbolLibrary(1).MinX = SymbolLibrary(1).MinY = -10;
+        SymbolLibrary(1).MaxX = SymbolLibrary(1).MaxY = 10;
+        return Add(Instruments, u);
+    }
     RecordingSurface plan{800, 600};
     Surface* previous = nullptr;
 };
 
 TEST_F(RightButtonTest, FocusStatusStepsThroughItsThreeStates) {
-    Instrument u = Item<Instrument>();
-    u.Type = 1;
-    u.X = 100, u.Y = 100;
-    u.FocusStatus = "Not Focused";
-    SymbolLibrary(1).MinX = SymbolLibrary(1).MinY = -10;
-    SymbolLibrary(1).MaxX = SymbolLibrary(1).MaxY = 10;
-    const int32_t i = Add(Instruments, u);
+    const int32_t i = AddUnfocusedUnit();
     int16_t labelFlag = -1;
     ASSERT_EQ(HitTestInstrument(labelFlag, 100, 100), i) << "the test unit must be hit";
     FocusMode = -1;
@@ -78,13 +82,7 @@ TEST_F(RightButtonTest, FocusStatusStepsThroughItsThreeStates) {
 // Through the press on the plan: the right button marks the design changed exactly when it
 // changed a record, and changes nothing in a design opened for viewing.
 TEST_F(RightButtonTest, MarksTheDesignChangedOnlyWhenItChangedARecord) {
-    Instrument u = Item<Instrument>();
-    u.Type = 1;
-    u.X = 100, u.Y = 100;
-    u.FocusStatus = "Not Focused";
-    SymbolLibrary(1).MinX = SymbolLibrary(1).MinY = -10;
-    SymbolLibrary(1).MaxX = SymbolLibrary(1).MaxY = 10;
-    const int32_t i = Add(Instruments, u);
+    const int32_t i = AddUnfocusedUnit();
     auto rightClick = [](int16_t editTool, int16_t drawTool) {
         EditTool = editTool;
         DrawTool = drawTool;
