@@ -17,8 +17,8 @@ inline SymbolPrimitive& DrawnPrimitive(SymbolDefinition& s, int k, int16_t type)
 }
 
 // The same, from (x1, y1) to (x2, y2).
-inline SymbolPrimitive& DrawnPrimitive(SymbolDefinition& s, int k, int16_t type, float x1,
-                                       float y1, float x2, float y2) {
+inline SymbolPrimitive& DrawnPrimitive(SymbolDefinition& s, int k, int16_t type, float x1, float y1,
+                                       float x2, float y2) {
     SymbolPrimitive& p = DrawnPrimitive(s, k, type);
     p.StartX = x1;
     p.StartY = y1;
