@@ -9,6 +9,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
+#include "render/sheet_testing.h"
 #include "render/worldunits.h"
 #include "shell/programstate.h"
 
@@ -16,15 +17,7 @@ namespace {
 
 class ScalesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetProgramState();
-        CurrentDrawing = 1;
-        PageSizes(0) = {"A", 11.0f, 8.5f, 0.3f, 0.3f, 0.3f, 0.3f};
-        DrawingSheets(1).PageSize = 0;
-        DrawingSheets(1).PageScale = 0.25f;
-        DrawingSheets(1).PageCenterX = 480;
-        DrawingSheets(1).PageCenterY = 480;
-    }
+    void SetUp() override { sheettest::UseQuarterInchLetterSheet(); }
 };
 
 TEST_F(ScalesTest, ListedFactorsAreFoundInEitherSystem) {

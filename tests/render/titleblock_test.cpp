@@ -13,6 +13,7 @@
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/scales.h"
+#include "render/sheet_testing.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -20,14 +21,7 @@ namespace {
 class TitleBlockTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetProgramState();
-        CurrentDrawing = 1;
-        PageSizes(0) = {"A", 11.0f, 8.5f, 0.3f, 0.3f, 0.3f, 0.3f};
-        DrawingSheet& d = DrawingSheets(1);
-        d.PageSize = 0;
-        d.PageScale = 0.25f;
-        d.PageCenterX = 480;
-        d.PageCenterY = 480;
+        DrawingSheet& d = sheettest::UseQuarterInchLetterSheet();
         d.TBWidth = 4;
         d.TBHeight = 1.15f;
         d.TBHgtProduction = 0.21f;

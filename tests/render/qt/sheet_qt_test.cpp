@@ -8,6 +8,7 @@
 #include "model/sheets_pages.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/scales.h"
+#include "render/sheet_testing.h"
 #include "render/sheetdecor.h"
 #include "render/titleblock.h"
 #include "render/worldunits.h"
@@ -33,14 +34,7 @@ class SheetOnScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureApplication();
-        ResetProgramState();
-        CurrentDrawing = 1;
-        PageSizes(0) = {"A", 11.0f, 8.5f, 0.3f, 0.3f, 0.3f, 0.3f};
-        DrawingSheet& d = DrawingSheets(1);
-        d.PageSize = 0;
-        d.PageScale = 0.25f;
-        d.PageCenterX = 480;
-        d.PageCenterY = 480;
+        DrawingSheet& d = sheettest::UseQuarterInchLetterSheet();
         d.MeasX = 480;
         d.MeasY = 420;
         d.GridSpacing = 24;
