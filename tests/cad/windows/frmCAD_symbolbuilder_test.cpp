@@ -41,20 +41,6 @@ class SymbolBuilderCommandsTest : public SymbolLibraryWindowTest {
         return cad;
     }
 
-    static int32_t AddLine(int16_t page, int32_t group, float x1, float y1, float x2, float y2) {
-        const int32_t i = LineItems.IsCreated() ? LineItems.UBound() + 1 : 1;
-        LineItems.ReDimPreserve(i);
-        LineItem& line = LineItems(i);
-        line = LineItem{};
-        line.Number = i;
-        line.Type = kShapeLine;
-        line.Page = page;
-        line.Group = group;
-        line.Layer = 1;
-        line.X1 = x1, line.Y1 = y1, line.X2 = x2, line.Y2 = y2;
-        return i;
-    }
-
     static std::vector<std::string> Texts(const ScriptedUi& ui) {
         std::vector<std::string> out;
         for (const auto& p : ui.Prompts()) out.push_back(p.text);

@@ -40,17 +40,7 @@ class PanelSymbolEditorTest : public SymbolLibraryWindowTest {
         return cad;
     }
     static int32_t AddSymbolLine(int32_t group, float y) {
-        const int32_t i = LineItems.IsCreated() ? LineItems.UBound() + 1 : 1;
-        LineItems.ReDimPreserve(i);
-        LineItem& line = LineItems(i);
-        line = LineItem{};
-        line.Number = i;
-        line.Type = kShapeLine;
-        line.Page = 0;
-        line.Group = group;
-        line.Layer = 1;
-        line.X1 = -12, line.Y1 = y, line.X2 = 12, line.Y2 = y;
-        return i;
+        return AddLine(0, group, -12, y, 12, y);
     }
     QString RowText(frmCAD* cad, int row) const { return cad->PropertyGrid->item(row, 0)->text(); }
 };

@@ -54,6 +54,22 @@ class SymbolLibraryWindowTest : public CadWindowTest {
         return n;
     }
 
+    // A line item on layer 1 of drawing `page` (0: the symbol editor's workspace) in `group`,
+    // from (x1, y1) to (x2, y2), appended under the next number.
+    static int32_t AddLine(int16_t page, int32_t group, float x1, float y1, float x2, float y2) {
+        const int32_t i = LineItems.IsCreated() ? LineItems.UBound() + 1 : 1;
+        LineItems.ReDimPreserve(i);
+        LineItem& line = LineItems(i);
+        line = LineItem{};
+        line.Number = i;
+        line.Type = kShapeLine;
+        line.Page = page;
+        line.Group = group;
+        line.Layer = 1;
+        line.X1 = x1, line.Y1 = y1, line.X2 = x2, line.Y2 = y2;
+        return i;
+    }
+
     std::string libraryPath;
 };
 
