@@ -17,6 +17,7 @@
 #include "storage/imagepicker.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ frmSelectImage::frmSelectImage(QWidget* parent) : QDialog(parent) {
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(Twips(180, 420, 3255, 315));
-    for (const QFileInfo& drive : QDir::drives()) Drive1->addItem(drive.absoluteFilePath());
+    FillDriveList(Drive1);
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(Twips(180, 1050, 3255, 1890));
@@ -103,22 +104,8 @@ bool frmSelectImage::SetPath(const std::string& folder) {
     path_ = QDir::cleanPath(info.absoluteFilePath()).toStdString();
     FillFolders();
     FillFiles();
-    SelectDriveOf(path_);
+    ChooseDriveOf(Drive1, path_);
     return true;
-}
-
-void frmSelectImage::SelectDriveOf(const std::string& folder) {
-    const QString path = Native(folder);
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < Drive1->count(); ++i) {
-        const QString drive = Drive1->itemText(i);
-        if (path.startsWith(drive) && drive.size() > bestLength) {
-            best = i;
-            bestLength = drive.size();
-        }
-    }
-    if (best >= 0) Drive1->setCurrentIndex(best);
 }
 
 void frmSelectImage::FillFolders() {
@@ -151,13 +138,9 @@ void frmSelectImage::FillFiles() {
 }
 
 void frmSelectImage::Drive1_Change() {
-    const std::string drive = Drive1->currentText().toStdString();
-    while (!SetPath(drive)) {
-        if (MsgBox("Device not ready " + drive, vbRetryCancel) != vbRetry) {
-            SelectDriveOf(path_);
-            return;
-        }
-    }
+    OpenChosenDrive(
+        Drive1, [this](const std::string& drive) { return SetPath(drive); },
+        [this] { return path_; });
 }
 
 void frmSelectImage::Dir1_Change(QListWidgetItem* item) {
