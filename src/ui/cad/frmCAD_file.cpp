@@ -106,6 +106,28 @@ std::string AskPath(FileDialogOptions& options, Show show) {
     }
 }
 
+// Load and Merge Inventory: the equipment library file asked for in the open dialog titled
+// `titleId` is read with `read`; a file refused shows its error and `failedId`'s text. The
+// Instruments menu and the panel follow the tables then, and the views are drawn again when
+// `redraw` asks.
+void ReadChosenInventory(frmCAD* cad, int32_t titleId, bool (*read)(const std::string&),
+                         int32_t failedId, bool redraw) {
+    FileDialogOptions options = InventoryOpenOptions(titleId);
+    const std::string path =
+        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    if (path.empty()) return;
+    const BackupPaused backup(cad->AutoSaveTimer);
+    const PromptShown prompt(cad, 4621);
+    LegacyLibraryFile = path;
+    try {
+        if (read(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(failedId), vbOKOnly);
+    }
+    cad->RefreshInstrumentInventory();
+    if (redraw) cad->RedrawViews();
+}
+
 }  // namespace
 
 void frmCAD::ShowDesignCaption() {
@@ -290,36 +312,11 @@ void frmCAD::mnuFileGraphicSave_Click() {
 }
 
 void frmCAD::mnuFilePlotLibLoad_Click() {
-    FileDialogOptions options = InventoryOpenOptions(4011);
-    const std::string path =
-        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
-    if (path.empty()) return;
-    const BackupPaused backup(AutoSaveTimer);
-    const PromptShown prompt(this, 4621);
-    LegacyLibraryFile = path;
-    try {
-        if (LoadInventoryFile(path)) DesignModified = -1;
-    } catch (const VbError& error) {
-        MsgBox(error.Description() + NewLineText + GetResourceText(4622), vbOKOnly);
-    }
-    RefreshInstrumentInventory();
-    RedrawViews();
+    ReadChosenInventory(this, 4011, LoadInventoryFile, 4622, true);
 }
 
 void frmCAD::mnuFilePlotLibMerge_Click() {
-    FileDialogOptions options = InventoryOpenOptions(4012);
-    const std::string path =
-        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
-    if (path.empty()) return;
-    const BackupPaused backup(AutoSaveTimer);
-    const PromptShown prompt(this, 4621);
-    LegacyLibraryFile = path;
-    try {
-        if (MergeInventoryFile(path)) DesignModified = -1;
-    } catch (const VbError& error) {
-        MsgBox(error.Description() + NewLineText + GetResourceText(4623), vbOKOnly);
-    }
-    RefreshInstrumentInventory();
+    ReadChosenInventory(this, 4012, MergeInventoryFile, 4623, false);
 }
 
 void frmCAD::mnuFilePlotLibSave_Click() {
