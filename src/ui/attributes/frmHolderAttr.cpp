@@ -109,18 +109,23 @@ frmHolderAttr::frmHolderAttr(QWidget* parent) : QDialog(parent) {
     CenterOnMainWindow(this);
 }
 
+void frmHolderAttr::AddCaptionedRow(QGridLayout* grid, int& row, int labelIndex,
+                                    const char* caption, QWidget* box, QLabel* unit) {
+    QLabel* label =
+        MakeNamedLabel(grid->parentWidget(), "PipeLabel", labelIndex, QString::fromLatin1(caption));
+    PipeLabel[labelIndex] = label;
+    label->installEventFilter(this);
+    grid->addWidget(label, row, 0);
+    if (box != nullptr) grid->addWidget(box, row, 1);
+    if (unit != nullptr) grid->addWidget(unit, row, 2);
+    ++row;
+}
+
 void frmHolderAttr::BuildSettings() {
     auto* grid = new QGridLayout(SettingsFrame);
     int r = 0;
     auto add = [&](int labelIndex, const char* caption, QWidget* box, QLabel* unit = nullptr) {
-        QLabel* label =
-            MakeNamedLabel(SettingsFrame, "PipeLabel", labelIndex, QString::fromLatin1(caption));
-        PipeLabel[labelIndex] = label;
-        label->installEventFilter(this);
-        grid->addWidget(label, r, 0);
-        if (box != nullptr) grid->addWidget(box, r, 1);
-        if (unit != nullptr) grid->addWidget(unit, r, 2);
-        ++r;
+        AddCaptionedRow(grid, r, labelIndex, caption, box, unit);
     };
     PipeType = MakeNamedLabel(SettingsFrame, "PipeType", -1, QString());
     add(0, "Style:", PipeType);
@@ -236,14 +241,7 @@ void frmHolderAttr::BuildSize() {
     auto* grid = new QGridLayout(SizeFrame);
     int r = 0;
     auto add = [&](int labelIndex, const char* caption, QWidget* box, QLabel* unit = nullptr) {
-        QLabel* label =
-            MakeNamedLabel(SizeFrame, "PipeLabel", labelIndex, QString::fromLatin1(caption));
-        PipeLabel[labelIndex] = label;
-        label->installEventFilter(this);
-        grid->addWidget(label, r, 0);
-        if (box != nullptr) grid->addWidget(box, r, 1);
-        if (unit != nullptr) grid->addWidget(unit, r, 2);
-        ++r;
+        AddCaptionedRow(grid, r, labelIndex, caption, box, unit);
     };
     NumSections = MakeNamedBox(SizeFrame, "NumSections");
     TenLabel[2] = MakeNamedLabel(SizeFrame, "TenLabel", 2, QString());
