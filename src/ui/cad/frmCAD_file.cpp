@@ -49,18 +49,11 @@
 #include "ui/qt/picturebox.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/shell/frmMain.h"
+#include "ui/storage/folderlist.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
 
 namespace {
-
-QString ResText(int32_t id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (const VbError&) {
-        return QString::number(id);
-    }
-}
 
 // The backup timer is off while a file command runs and runs again after it,
 // however the command ends, exactly when the design asks for backups.
@@ -84,7 +77,7 @@ class BackupPaused {
 class PromptShown {
   public:
     PromptShown(frmCAD* cad, int32_t textId) : cad_(cad), kept_(cad->PanelText("Prompt")) {
-        cad_->SetPanelText("Prompt", ResText(textId));
+        cad_->SetPanelText("Prompt", ResourceText(textId));
     }
     ~PromptShown() { cad_->SetPanelText("Prompt", kept_); }
     PromptShown(const PromptShown&) = delete;
@@ -131,7 +124,7 @@ void ReadChosenInventory(frmCAD* cad, int32_t titleId, bool (*read)(const std::s
 }  // namespace
 
 void frmCAD::ShowDesignCaption() {
-    setWindowTitle(ResText(1400) + " - " + QString::fromStdString(CurrentFileName));
+    setWindowTitle(ResourceText(1400) + " - " + QString::fromStdString(CurrentFileName));
 }
 
 void frmCAD::RefreshAfterDesignLoad() {
@@ -226,7 +219,7 @@ void frmCAD::mnuFileSaveAs_Click() {
     window.DrawingWindowSaving = [this, kept = QString()](bool saving) mutable {
         if (saving) {
             kept = PanelText("Prompt");
-            SetPanelText("Prompt", ResText(4618));
+            SetPanelText("Prompt", ResourceText(4618));
             PlotPicture->setCursor(Qt::WaitCursor);
         } else {
             SetPanelText("Prompt", kept);

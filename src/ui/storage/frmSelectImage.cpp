@@ -11,7 +11,6 @@
 
 #include "model/programvalues.h"
 #include "model/userfolders.h"
-#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/mainframe.h"
 #include "storage/imagepicker.h"
@@ -22,14 +21,6 @@
 namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
-
-QString ResText(int id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (...) {
-        return QString::number(id);
-    }
-}
 
 QString Native(const std::string& path) {
     return QString::fromStdString(path);
@@ -45,14 +36,14 @@ const QStringList& frmSelectImage::Patterns() {
 frmSelectImage::frmSelectImage(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSelectImage"));
     setProperty("tag", 2336);
-    setWindowTitle(ResText(2336).remove(QLatin1Char('&')));
+    setWindowTitle(ResourceText(2336).remove(QLatin1Char('&')));
     setFixedSize(8295 / kTwipsPerPixel, 6600 / kTwipsPerPixel);
 
     const int labelIds[] = {1120, 1121, 2334};
     const QRect labelPlaces[] = {Twips(210, 810, 2805, 255), Twips(210, 150, 2745, 225),
                                  Twips(3570, 150, 4545, 255)};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(ResText(labelIds[i]), this);
+        auto* label = new QLabel(ResourceText(labelIds[i]), this);
         label->setObjectName(QStringLiteral("Label1"));
         label->setProperty("index", i);
         label->setProperty("tag", labelIds[i]);
@@ -71,7 +62,7 @@ frmSelectImage::frmSelectImage(QWidget* parent) : QDialog(parent) {
     File1->setGeometry(Twips(3570, 420, 3315, 2430));
     const int buttonIds[] = {1118, 1119};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(ResText(buttonIds[i]), this);
+        auto* button = new QPushButton(ResourceText(buttonIds[i]), this);
         button->setObjectName(QStringLiteral("com1"));
         button->setProperty("index", i);
         button->setProperty("tag", buttonIds[i]);
