@@ -214,31 +214,22 @@ TEST_F(EquipmentWindowsTest, DrawingAndLayerListsShowAndMoveTheItem) {
     };
     struct Case {
         const char* name;
-        std::function<Shown()> open;
-        std::function<int16_t&()> page, layer;
+        std::function<Shown()> open;  // the window on item 1
+        int16_t* page;
+        int16_t* layer;
     };
-    auto equipment = [](auto window) {
-        Shown shown{nullptr, window->GraphicPage, window->GraphicLayer, window->OKInstrumentAttr};
-        shown.window = std::move(window);
-        return shown;
+    auto equipment = []<class Window>(void (Window::*load)(int32_t)) {
+        return [load] {
+            auto w = std::make_unique<Window>();
+            ((*w).*load)(1);
+            Shown shown{nullptr, w->GraphicPage, w->GraphicLayer, w->OKInstrumentAttr};
+            shown.window = std::move(w);
+            return shown;
+        };
     };
     const Case cases[] = {
-        {"distro",
-         [&] {
-             auto w = std::make_unique<frmDistroAttr>();
-             w->LoadDistro(1);
-             return equipment(std::move(w));
-         },
-         []() -> int16_t& { return Distros(1).Page; },
-         []() -> int16_t& { return Distros(1).Layer; }},
-        {"grip",
-         [&] {
-             auto w = std::make_unique<frmGripAttr>();
-             w->LoadGrip(1);
-             return equipment(std::move(w));
-         },
-         []() -> int16_t& { return GripItems(1).Page; },
-         []() -> int16_t& { return GripItems(1).Layer; }},
+        {"distro", equipment(&frmDistroAttr::LoadDistro), &Distros(1).Page, &Distros(1).Layer},
+        {"grip", equipment(&frmGripAttr::LoadGrip), &GripItems(1).Page, &GripItems(1).Layer},
         {"cable",
          [] {
              auto w = std::make_unique<frmCableAttr>();
@@ -247,7 +238,7 @@ TEST_F(EquipmentWindowsTest, DrawingAndLayerListsShowAndMoveTheItem) {
              shown.window = std::move(w);
              return shown;
          },
-         []() -> int16_t& { return Cables(1).Page; }, []() -> int16_t& { return Cables(1).Layer; }},
+         &Cables(1).Page, &Cables(1).Layer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,8 +254,8 @@ TEST_F(EquipmentWindowsTest, DrawingAndLayerListsShowAndMoveTheItem) {
         EXPECT_TRUE(shown.layer->styleSheet().contains("#00ff00")) << "layer 3's colour";
         shown.ok->click();
         EXPECT_EQ(shown.window->result(), QDialog::Accepted);
-        EXPECT_EQ(c.layer(), 3);
-        EXPECT_EQ(c.page(), 3) << "no drawing chosen: the item stays on its own";
+        EXPECT_EQ(*c.layer, 3);
+        EXPECT_EQ(*c.page, 3) << "no drawing chosen: the item stays on its own";
     }
 }
 

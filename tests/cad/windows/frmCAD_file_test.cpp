@@ -427,16 +427,13 @@ TEST_F(CadFileTest, ExitAfterYesSavesAndEnds) {
 TEST_F(CadFileTest, InventoryLoadAndMergeMarkTheDesignOnlyForAFileRead) {
     frmCAD* cad = ShowCad();
     FixtureTypes.ReDim(1);
-    FixtureTypes(1).Alias = "Spot";
-    FixtureTypes(1).Manuf = "M";
-    FixtureTypes(1).Model = "S";
-    const std::string inventory = (folder / "stock.flb").string();
-    {
-        ScriptedUi ui;
-        ui.AnswerSaveDialog(inventory);
-        cad->Item("mnuFilePlotLibSave")->trigger();
-    }
-    const std::string older = (folder / "stock.ovl").string();
+    FixtureTypes(1) = {};
+    FixtureTypes(1).Alias = "Flood";
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "F1";
+    const std::string inventory = (folder / "floods.flb").string();
+    ASSERT_TRUE(SaveInventoryFile(inventory));
+    const std::string older = (folder / "floods.ovl").string();
     std::ofstream(older) << "old";
     cad->SetPanelText("Prompt", "Ready");
     for (const char* item : {"mnuFilePlotLibLoad", "mnuFilePlotLibMerge"}) {
@@ -471,7 +468,7 @@ TEST_F(CadFileTest, InventoryLoadAndMergeMarkTheDesignOnlyForAFileRead) {
         EXPECT_EQ(DesignModified, -1);
         EXPECT_EQ(LegacyLibraryFile, inventory);
         ASSERT_EQ(FixtureTypes.UBound(), 1);
-        EXPECT_EQ(FixtureTypes(1).Alias, "Spot");
+        EXPECT_EQ(FixtureTypes(1).Alias, "Flood");
         EXPECT_EQ(cad->PanelText("Prompt"), "Ready");
     }
 }
