@@ -19,7 +19,6 @@
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/surface/surface.h"
 #include "render/positions.h"
@@ -178,12 +177,8 @@ void frmHolderAttr::BuildSettings() {
     add(19, "Location Y:", PosY, TenLabel[0]);
 
     // Lists.
-    for (int16_t d = 1; d <= 20; ++d)
-        PipePage->addItem(DrawingSheets.IsCreated() && DrawingSheets.InRange(d)
-                              ? Q(DrawingSheets(d).Name)
-                              : QString());
-    for (int16_t l = 1; l <= 250; ++l)
-        PipeLayer->addItem(Layers.IsCreated() && Layers.InRange(l) ? Q(Layers(l).Name) : QString());
+    AddEveryDrawingRow(PipePage);
+    AddEveryLayerRow(PipeLayer);
     for (int w = 1; w <= 5; ++w) LineWidth->addItem(QStringLiteral("Width %1").arg(w));
     for (const char* s : {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"})
         LineStyle->addItem(QString::fromLatin1(s));

@@ -195,6 +195,20 @@ void FillLayerList(QComboBox* list) {
         list->addItem(QString::fromStdString(Layers(k).Name));
 }
 
+void AddEveryDrawingRow(QComboBox* list) {
+    for (int16_t d = 1; d <= 20; ++d)
+        list->addItem(DrawingSheets.IsCreated() && DrawingSheets.InRange(d)
+                          ? QString::fromStdString(DrawingSheets(d).Name)
+                          : QString());
+}
+
+void AddEveryLayerRow(QComboBox* list) {
+    for (int16_t l = 1; l <= 250; ++l)
+        list->addItem(Layers.IsCreated() && Layers.InRange(l)
+                          ? QString::fromStdString(Layers(l).Name)
+                          : QString());
+}
+
 void ChooseListLine(QComboBox* list, int index) {
     list->setCurrentIndex(index < list->count() ? index : -1);
 }

@@ -84,6 +84,10 @@ std::optional<uint32_t> ShowChosenLayerColour(QComboBox* list);
 // design's drawings (up to 20) and of its layers (up to 250).
 void FillDrawingList(QComboBox* list);
 void FillLayerList(QComboBox* list);
+// The drawing and layer lists of the text, ruler and lighting position windows: a row for every
+// drawing 1 to 20 and every layer 1 to 250, empty where the design has none, added to the list.
+void AddEveryDrawingRow(QComboBox* list);
+void AddEveryLayerRow(QComboBox* list);
 // Chooses line `index` of the list, or no line when the list is shorter.
 void ChooseListLine(QComboBox* list, int index);
 // An attribute window's OK: `apply` reads and applies the window; the text it gives back, when

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "model/currentstate.h"
@@ -317,6 +319,81 @@ TEST_F(RiggingWindowsTest, TextWindowShowsTheTextInItsFontAndStores) {
                                         "Text Item: Stage Right" + NewLineText +
                                         "Font Style: Arial");
     EXPECT_EQ(refused.TextItemContents->text(), "Stage Right");
+}
+
+// The text, ruler and lighting position windows list every drawing row 1 to 20 and layer row 1
+// to 250, empty where the design has none, with the item's own chosen; OK moves the item to the
+// drawing chosen.
+TEST_F(RiggingWindowsTest, DrawingAndLayerListsHoldEveryRow) {
+    DrawingSheets.ReDim(0, 2);
+    DrawingSheets(1).Name = "Plan";
+    DrawingSheets(2).Name = "Section";
+    const int32_t text = TextItems.Grow();
+    TextItems(text).TextString = "Note", TextItems(text).FontStyle = "Arial";
+    TextItems(text).FontSize = 10;
+    const int32_t ruler = Rulers.Grow();
+    Rulers(ruler).Length = 20, Rulers(ruler).FontStyle = "Arial", Rulers(ruler).FontSize = 8;
+    const int32_t position = Position(kRigPipe);
+    struct Shown {
+        std::unique_ptr<QDialog> window;
+        QComboBox* page;
+        QComboBox* layer;
+        QPushButton* ok;
+    };
+    struct Case {
+        const char* name;
+        std::function<Shown()> open;
+        int16_t* page;
+        int16_t* layer;
+    };
+    const Case cases[] = {
+        {"text",
+         [&] {
+             auto w = std::make_unique<TextAttr>();
+             w->LoadText(text);
+             Shown shown{nullptr, w->TextPage, w->TextLayer, w->OK};
+             shown.window = std::move(w);
+             return shown;
+         },
+         &TextItems(text).Page, &TextItems(text).Layer},
+        {"ruler",
+         [&] {
+             auto w = std::make_unique<RulerAttr>();
+             w->LoadRuler(ruler);
+             Shown shown{nullptr, w->RulerPage, w->RulerLayer, w->OK};
+             shown.window = std::move(w);
+             return shown;
+         },
+         &Rulers(ruler).Page, &Rulers(ruler).Layer},
+        {"position",
+         [&] {
+             auto w = std::make_unique<frmHolderAttr>();
+             w->LoadPosition(position);
+             Shown shown{nullptr, w->PipePage, w->PipeLayer, w->OKHolderAttr};
+             shown.window = std::move(w);
+             return shown;
+         },
+         &LightingPositions(position).Page, &LightingPositions(position).Layer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *c.page = 2;
+        *c.layer = 3;
+        Shown shown = c.open();
+        shown.window->show();
+        ASSERT_EQ(shown.page->count(), 20);
+        EXPECT_EQ(shown.page->itemText(0), "Plan");
+        EXPECT_EQ(shown.page->currentText(), "Section");
+        EXPECT_EQ(shown.page->itemText(2), "") << "no drawing 3 in the design";
+        ASSERT_EQ(shown.layer->count(), 250);
+        EXPECT_EQ(shown.layer->itemText(249), "Layer 250");
+        EXPECT_EQ(shown.layer->currentText(), "Layer 3");
+        shown.page->setCurrentIndex(0);
+        shown.ok->click();
+        EXPECT_EQ(shown.window->result(), QDialog::Accepted);
+        EXPECT_EQ(*c.page, 1);
+        EXPECT_EQ(*c.layer, 3);
+    }
 }
 
 }  // namespace
