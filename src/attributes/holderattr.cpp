@@ -35,14 +35,6 @@ float Mult() {
     return static_cast<float>(UnitsPerFoot);
 }
 
-// The measuring origin of a drawing; (0, 0) outside the table.
-void OriginOf(int16_t page, float& x, float& y) {
-    x = y = 0;
-    if (!DrawingSheets.IsCreated() || !DrawingSheets.InRange(page)) return;
-    x = DrawingSheets(page).MeasX;
-    y = DrawingSheets(page).MeasY;
-}
-
 bool TrussKind(int16_t type) {
     return type == kRigTruss || type == kRigTrussPreRigged;
 }
@@ -131,15 +123,12 @@ HolderAttrForm FillHolderAttrForm(int32_t index) {
         default:
             break;
     }
-    float ox = 0, oy = 0;
-    OriginOf(CurrentDrawing, ox, oy);
+    ShowPlaceFields(p.X, p.Y, f.PosX, f.PosY);
     const bool curved = p.Type == kRigPipe || p.Type == kRigTruss;
     if (metric) {
         f.PipeWeight = vb::Format(p.Weight * kKilosPerPound, "##0.0##");
         f.PipeTrim[0] = vb::Format(p.TrimL * kMetresPerFoot, "##0.0##");
         f.PipeTrim[1] = vb::Format(p.TrimR * kMetresPerFoot, "##0.0##");
-        step([&] { f.PosX = vb::Format((p.X - ox) / mult * kMetresPerFoot, "####0.0##"); });
-        step([&] { f.PosY = vb::Format((p.Y - oy) / mult * kMetresPerFoot, "####0.0##"); });
         f.PipeLength = vb::Format(p.Length * kMetresPerFoot, "##0.0##");
         f.PipeParam[1] = vb::Format(p.Spaceing / kInchesPerMetre, "##0.0##");
         f.PipeParam[2] = curved ? vb::Format(p.Radius * kMetresPerFoot, "##0.0##") : "0";
@@ -155,8 +144,6 @@ HolderAttrForm FillHolderAttrForm(int32_t index) {
         f.PipeWeight = vb::Format(p.Weight, "####0.0###");
         f.PipeTrim[0] = vb::Format(p.TrimL, "####0.0###");
         f.PipeTrim[1] = vb::Format(p.TrimR, "####0.0###");
-        step([&] { f.PosX = vb::CStr(vb::CSng((p.X - ox) / mult)); });
-        step([&] { f.PosY = vb::CStr(vb::CSng((p.Y - oy) / mult)); });
         f.PipeLength = vb::Format(p.Length, "####0.0###");
         f.PipeParam[1] = vb::Format(p.Spaceing, "####0.0###");
         f.PipeParam[2] = curved ? vb::Format(p.Radius, "##0.0##") : "0";
@@ -291,7 +278,7 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
 
     // 7b. The place, from the origin of the position's own drawing.
     float ox = 0, oy = 0;
-    OriginOf(p.Page, ox, oy);
+    MeasuringOrigin(p.Page, ox, oy);
     const bool pageMoved = p.Page != oldPage;
     float dX = 0, dY = 0;
     auto place = [&](const char* caption, const std::string& was, const std::string& now,
@@ -446,7 +433,7 @@ void ChangeHolderPreview(HolderAttrForm& f, LightingPosition& w) {
     field(f.PipeTrim[0], kFeetPerMetre, w.TrimL);
     field(f.PipeTrim[1], kFeetPerMetre, w.TrimR);
     float ox = 0, oy = 0, px = w.X, py = w.Y;
-    OriginOf(CurrentDrawing, ox, oy);
+    MeasuringOrigin(CurrentDrawing, ox, oy);
     field(f.PosX, kFeetPerMetre, px);
     field(f.PosY, kFeetPerMetre, py);
     const float newX = px * mult + ox, newY = py * mult + oy;

@@ -221,6 +221,15 @@ uint32_t& ColourOfKind(int16_t kind) {
     }
 }
 
+// The display colour of the next symbol element's purpose, from the colour window; the symbol
+// editor drawn again, whatever the answer.
+void ChooseAccessoryColour() {
+    uint32_t colour = AccessoryKinds(NewSymbolLinePurpose).DisplayColor;
+    if (Hooks().ChooseColour && Hooks().ChooseColour(colour, "Color Selection"))
+        AccessoryKinds(NewSymbolLinePurpose).DisplayColor = colour;
+    RedrawSymbolEditor(-1, 0, 0, 0);
+}
+
 // ---- The selection (edit tool) rows ---------------------------------------------------------
 
 // The Attributes and Select tools offer the new value to the selected group; nothing selected is
@@ -240,13 +249,9 @@ void StyleRowClicked(const Click& c) {
     if (symbolEditor &&
         (c.row == symbol_style_rows::Colour || c.row >= symbol_style_rows::SymbolLayer)) {
         switch (c.row) {
-            case symbol_style_rows::Colour: {
-                uint32_t colour = AccessoryKinds(NewSymbolLinePurpose).DisplayColor;
-                if (Hooks().ChooseColour && Hooks().ChooseColour(colour, "Color Selection"))
-                    AccessoryKinds(NewSymbolLinePurpose).DisplayColor = colour;
-                RedrawSymbolEditor(-1, 0, 0, 0);
+            case symbol_style_rows::Colour:
+                ChooseAccessoryColour();
                 return;
-            }
             case symbol_style_rows::SymbolLayer: {
                 if (!Popup(c, "mnuStyleLayerSymbol") || !GroupTool()) return;
                 if (!AskGroup(1816, true)) return;
@@ -553,13 +558,9 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
             PlanRedraw(e.colourKind == kColourKindInstrument ||
                        (e.colourKind == kColourKindLine && ViewChecked(3)));
             return true;
-        case PanelEdit::AccessoryColour: {
-            uint32_t colour = AccessoryKinds(NewSymbolLinePurpose).DisplayColor;
-            if (Hooks().ChooseColour && Hooks().ChooseColour(colour, "Color Selection"))
-                AccessoryKinds(NewSymbolLinePurpose).DisplayColor = colour;
-            RedrawSymbolEditor(-1, 0, 0, 0);
+        case PanelEdit::AccessoryColour:
+            ChooseAccessoryColour();
             return true;
-        }
         case PanelEdit::Simplified:
             SimplifiedViewMode = SimplifiedViewMode == 0 ? 1 : 0;
             return true;

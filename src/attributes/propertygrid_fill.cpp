@@ -3,6 +3,7 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
+#include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/surface/recordingsurface.h"
@@ -144,6 +145,19 @@ std::string UnitsText(float units) {
 
 std::string PlainNumber(float value) {
     return vb::CStr(value);
+}
+
+void TextFontRows(PanelFill& fill, int32_t fontRow) {
+    const int32_t bold = fontRow + 1, italic = fontRow + 2, underline = fontRow + 3,
+                  size = fontRow + 4;
+    fill.Text(fontRow, [] { return Res(4724) + " " + FONTTEXT; });
+    fill.Shade(fontRow);
+    fill.FontStyleRow(bold, 4728, TEXTBOLD, PanelFill::FontFlag::Bold);
+    fill.FontStyleRow(italic, 4732, FONTTEXTITALIC, PanelFill::FontFlag::Italic);
+    fill.Shade(italic);
+    fill.FontStyleRow(underline, 4736, FONTTEXTUNDERLINE, PanelFill::FontFlag::Underline);
+    fill.Text(size, [] { return Res(4726) + " " + PlainNumber(FONTTEXTSIZE); });
+    fill.Shade(size);
 }
 
 namespace {

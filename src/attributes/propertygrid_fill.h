@@ -77,6 +77,9 @@ std::string FillStyleText(int16_t fill);
 std::string LinePurposeText(int16_t purpose, int16_t maskingKind);
 // The colour of a cell's text on a back colour: readable on any colour.
 uint32_t ContrastTextColour(uint32_t back);
+// The five rows of the text font defaults from `fontRow` on: the font, bold, italic, underline
+// and size, with the font, italic and size rows shaded.
+void TextFontRows(PanelFill& fill, int32_t fontRow);
 
 // The rows of each tool.
 void FillStyleRows(PanelFill& fill);

@@ -35,14 +35,8 @@ void FillStyleRows(PanelFill& fill) {
     fill.Text(Height, [] { return Res(2634) + " " + UnitsText(DefaultLineHeight); });
     fill.Shade(Height);
     fill.Text(TrimHeight, [] { return Res(2152) + " " + UnitsText(DefaultLineTrim); });
-    fill.Text(Font, [] { return Res(4724) + " " + FONTTEXT; });
-    fill.Shade(Font);
-    fill.FontStyleRow(Bold, 4728, TEXTBOLD, PanelFill::FontFlag::Bold);
-    fill.FontStyleRow(Italic, 4732, FONTTEXTITALIC, PanelFill::FontFlag::Italic);
-    fill.Shade(Italic);
-    fill.FontStyleRow(Underline, 4736, FONTTEXTUNDERLINE, PanelFill::FontFlag::Underline);
-    fill.Text(FontSize, [] { return Res(4726) + " " + PlainNumber(FONTTEXTSIZE); });
-    fill.Shade(FontSize);
+    static_assert(Bold == Font + 1 && FontSize == Font + 4);
+    TextFontRows(fill, Font);
     fill.ColourRow(Colour, StyleColor);
 }
 

@@ -166,14 +166,8 @@ void FillTextRows(PanelFill& fill) {
     using namespace text_rows;
     fill.Begin(Count);
     fill.LayerRow(text_rows::Layer);
-    fill.Text(Font, [] { return Res(4724) + " " + FONTTEXT; });
-    fill.Shade(Font);
-    fill.FontStyleRow(Bold, 4728, TEXTBOLD, PanelFill::FontFlag::Bold);
-    fill.FontStyleRow(Italic, 4732, FONTTEXTITALIC, PanelFill::FontFlag::Italic);
-    fill.Shade(Italic);
-    fill.FontStyleRow(Underline, 4736, FONTTEXTUNDERLINE, PanelFill::FontFlag::Underline);
-    fill.Text(FontSize, [] { return Res(4726) + " " + PlainNumber(FONTTEXTSIZE); });
-    fill.Shade(FontSize);
+    static_assert(Bold == Font + 1 && FontSize == Font + 4);
+    TextFontRows(fill, Font);
     fill.Align(Rotation, kCellLeftCentre);
     fill.Text(Rotation,
               [] { return Res(2513) + " " + vb::CStr(static_cast<int32_t>(DefaultTextRotation)); });

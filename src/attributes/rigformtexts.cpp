@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
+#include "base/vbformat.h"
 #include "base/vbnumbers.h"
+#include "model/currentstate.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
 #include "platform/ui/userinterface.h"
 
 bool ReadFieldNumber(const std::string& text, double& value) {
@@ -45,4 +49,53 @@ std::string FieldTextFaults::Message() const {
 
 void FieldTextFaults::Report() const {
     if (!Empty()) MsgBox(Message(), vbOKOnly | vbExclamation);
+}
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kFeetPerMetre = 3.28083;
+
+}  // namespace
+
+void MeasuringOrigin(int16_t page, float& x, float& y) {
+    x = y = 0;
+    if (!DrawingSheets.IsCreated() || !DrawingSheets.InRange(page)) return;
+    x = DrawingSheets(page).MeasX;
+    y = DrawingSheets(page).MeasY;
+}
+
+void ShowPlaceFields(float x, float y, std::string& posX, std::string& posY) {
+    const float mult = static_cast<float>(UnitsPerFoot);
+    float ox = 0, oy = 0;
+    MeasuringOrigin(CurrentDrawing, ox, oy);
+    ResumeNext step;
+    if (MeasureSystem == 2) {
+        step([&] { posX = vb::Format((x - ox) / mult * kMetresPerFoot, "####0.0##"); });
+        step([&] { posY = vb::Format((y - oy) / mult * kMetresPerFoot, "####0.0##"); });
+    } else {
+        step([&] { posX = vb::CStr(vb::CSng((x - ox) / mult)); });
+        step([&] { posY = vb::CStr(vb::CSng((y - oy) / mult)); });
+    }
+}
+
+void ReadPlaceFields(int16_t page, bool pageMoved, const std::string& shownX,
+                     const std::string& shownY, const std::string& posX, const std::string& posY,
+                     float& x, float& y, FieldTextFaults& faults) {
+    float ox = 0, oy = 0;
+    MeasuringOrigin(page, ox, oy);
+    const float mult = static_cast<float>(UnitsPerFoot);
+    const double feet = MeasureSystem == 2 ? kFeetPerMetre : 1.0;
+    auto place = [&](const char* caption, const std::string& was, const std::string& now,
+                     float origin, float& at) {
+        if (!pageMoved && was == now) return;
+        double d = 0;
+        if (!ReadFieldNumber(now, d)) {
+            faults.Add(caption, now);
+            return;
+        }
+        ResumeNextStep([&] { at = vb::CSng(d * feet * mult + origin); });
+    };
+    place("Location X:", shownX, posX, ox, x);
+    place("Location Y:", shownY, posY, oy, y);
 }

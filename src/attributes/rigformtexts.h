@@ -1,7 +1,9 @@
 #pragma once
 // Reading and showing the numbers of the rigging, ruler and text attribute windows: the strict
-// reading of a whole field (its decimal separator "." or ","), the leading-number reading, and
-// the list of the fields whose texts were not numbers, for the one message OK shows about them.
+// reading of a whole field (its decimal separator "." or ","), the leading-number reading, the
+// list of the fields whose texts were not numbers, for the one message OK shows about them, and
+// the place of an item as its Location fields show it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,3 +29,19 @@ class FieldTextFaults {
   private:
     std::vector<std::string> lines_;
 };
+
+// The measuring origin of a drawing; (0, 0) for a page outside the drawing table.
+void MeasuringOrigin(int16_t page, float& x, float& y);
+
+// The Location X and Y texts of a place on the plan: its distance from the measuring origin of
+// the current drawing, in feet, or in metres under the metric system. A coordinate that cannot be
+// shown leaves its text as it was.
+void ShowPlaceFields(float x, float y, std::string& posX, std::string& posY);
+
+// The Location X and Y texts read back into the place of an item on drawing `page`, from that
+// drawing's measuring origin. A field is read when its text changed or the item moved to another
+// drawing; a text that is not a number is added to `faults`, and a coordinate that cannot be kept
+// stays as it was.
+void ReadPlaceFields(int16_t page, bool pageMoved, const std::string& shownX,
+                     const std::string& shownY, const std::string& posX, const std::string& posY,
+                     float& x, float& y, FieldTextFaults& faults);

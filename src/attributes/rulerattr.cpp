@@ -17,16 +17,7 @@
 namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
-constexpr double kFeetPerMetrePlace = 3.28083;
 constexpr double kFeetPerMetreLength = 3.2808;
-
-void Origin(int16_t page, float& x, float& y) {
-    x = y = 0;
-    if (DrawingSheets.IsCreated() && DrawingSheets.InRange(page)) {
-        x = DrawingSheets(page).MeasX;
-        y = DrawingSheets(page).MeasY;
-    }
-}
 
 // A metric length in feet, kept to a tenth of a foot.
 double MetricLengthFeet(double metres) {
@@ -43,24 +34,14 @@ RulerAttrForm FillRulerAttrForm(int32_t index) {
     RulerAttrForm f;
     if (!Rulers.IsCreated() || !Rulers.InRange(index)) return f;
     const Ruler& r = Rulers(index);
-    const float mult = static_cast<float>(UnitsPerFoot);
-    ResumeNext step;
     if (r.Style >= 0 && r.Style <= 2) f.RulerStyle = r.Style;
     if (r.Page >= 1 && r.Page <= 20) f.RulerPage = r.Page - 1;
     if (r.Layer >= 1 && r.Layer <= 250) f.RulerLayer = r.Layer - 1;
     f.ColorBox = r.ObjectColor;
     f.RulerAngle = vb::CStr(int32_t{r.Rotation});
-    float ox = 0, oy = 0;
-    Origin(CurrentDrawing, ox, oy);
-    if (MeasureSystem == 2) {
-        f.RulerLength = vb::Format(r.Length * kMetresPerFoot, "##0.0#");
-        step([&] { f.PosX = vb::Format((r.X - ox) / mult * kMetresPerFoot, "####0.0##"); });
-        step([&] { f.PosY = vb::Format((r.Y - oy) / mult * kMetresPerFoot, "####0.0##"); });
-    } else {
-        f.RulerLength = vb::CStr(r.Length);
-        step([&] { f.PosX = vb::CStr(vb::CSng((r.X - ox) / mult)); });
-        step([&] { f.PosY = vb::CStr(vb::CSng((r.Y - oy) / mult)); });
-    }
+    f.RulerLength =
+        MeasureSystem == 2 ? vb::Format(r.Length * kMetresPerFoot, "##0.0#") : vb::CStr(r.Length);
+    ShowPlaceFields(r.X, r.Y, f.PosX, f.PosY);
     f.RulerFontStyle = r.FontStyle;
     f.RulerFontSize = vb::CStr(r.FontSize);
     f.TypeBold = std::abs(r.FontBold) != 0 ? 1 : 0;
@@ -73,7 +54,6 @@ void ApplyRulerAttrForm(int32_t index, const RulerAttrForm& shown, const RulerAt
     FieldTextFaults faults;
     Ruler& r = Rulers(index);
     const bool metric = MeasureSystem == 2;
-    const float mult = static_cast<float>(UnitsPerFoot);
     ResumeNext step;
 
     SetPlanPen(PlanBackColour());
@@ -110,22 +90,8 @@ void ApplyRulerAttrForm(int32_t index, const RulerAttrForm& shown, const RulerAt
             faults.Add("Length", f.RulerLength);
     }
     // The place, from the measuring origin of the ruler's own drawing.
-    float ox = 0, oy = 0;
-    Origin(r.Page, ox, oy);
-    const bool pageMoved = r.Page != oldPage;
-    const double feet = metric ? kFeetPerMetrePlace : 1.0;
-    auto place = [&](const char* caption, const std::string& was, const std::string& now,
-                     float origin, float& at) {
-        if (!pageMoved && was == now) return;
-        double d = 0;
-        if (!ReadFieldNumber(now, d)) {
-            faults.Add(caption, now);
-            return;
-        }
-        step([&] { at = vb::CSng(d * feet * mult + origin); });
-    };
-    place("Location X:", shown.PosX, f.PosX, ox, r.X);
-    place("Location Y:", shown.PosY, f.PosY, oy, r.Y);
+    ReadPlaceFields(r.Page, r.Page != oldPage, shown.PosX, shown.PosY, f.PosX, f.PosY, r.X, r.Y,
+                    faults);
 
     const bool shownLayer =
         Layers.IsCreated() && Layers.InRange(r.Layer) && Layers(r.Layer).Display != 0;

@@ -16,17 +16,6 @@
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kFeetPerMetre = 3.28083;
-
-void Origin(int16_t page, float& x, float& y) {
-    x = y = 0;
-    if (DrawingSheets.IsCreated() && DrawingSheets.InRange(page)) {
-        x = DrawingSheets(page).MeasX;
-        y = DrawingSheets(page).MeasY;
-    }
-}
-
 int16_t Flag(int value) {
     return value != 0 ? int16_t{1} : int16_t{0};
 }
@@ -52,8 +41,6 @@ TextAttrForm FillTextAttrForm(int32_t index) {
     TextAttrForm f;
     if (!TextItems.IsCreated() || !TextItems.InRange(index)) return f;
     const TextItem& t = TextItems(index);
-    const float mult = static_cast<float>(UnitsPerFoot);
-    ResumeNext step;
     f.TextItemContents = t.TextString;
     if (t.Page >= 1 && t.Page <= 20) f.TextPage = t.Page - 1;
     if (t.Layer >= 0 && t.Layer <= 250) f.TextLayer = t.Layer == 0 ? 0 : t.Layer - 1;
@@ -64,15 +51,7 @@ TextAttrForm FillTextAttrForm(int32_t index) {
     f.TypeBold = t.FontBold != 0 ? 1 : 0;
     f.TypeItalic = t.FontItalic != 0 ? 1 : 0;
     f.TypeUnderline = t.FontUnderline != 0 ? 1 : 0;
-    float ox = 0, oy = 0;
-    Origin(CurrentDrawing, ox, oy);
-    if (MeasureSystem == 2) {
-        step([&] { f.PosX = vb::Format((t.X - ox) / mult * kMetresPerFoot, "####0.0##"); });
-        step([&] { f.PosY = vb::Format((t.Y - oy) / mult * kMetresPerFoot, "####0.0##"); });
-    } else {
-        step([&] { f.PosX = vb::CStr(vb::CSng((t.X - ox) / mult)); });
-        step([&] { f.PosY = vb::CStr(vb::CSng((t.Y - oy) / mult)); });
-    }
+    ShowPlaceFields(t.X, t.Y, f.PosX, f.PosY);
     return f;
 }
 
@@ -80,7 +59,6 @@ void ApplyTextAttrForm(int32_t index, const TextAttrForm& shown, const TextAttrF
     if (!TextItems.IsCreated() || !TextItems.InRange(index)) return;
     FieldTextFaults faults;
     TextItem& t = TextItems(index);
-    const float mult = static_cast<float>(UnitsPerFoot);
     ResumeNext step;
     if (t.Page == CurrentDrawing) {
         SetPlanPen(PlanBackColour());
@@ -107,22 +85,8 @@ void ApplyTextAttrForm(int32_t index, const TextAttrForm& shown, const TextAttrF
         else
             faults.Add("Angle:", f.TextAngle);
     }
-    float ox = 0, oy = 0;
-    Origin(t.Page, ox, oy);
-    const bool pageMoved = t.Page != oldPage;
-    const double feet = MeasureSystem == 2 ? kFeetPerMetre : 1.0;
-    auto place = [&](const char* caption, const std::string& was, const std::string& now,
-                     float origin, float& at) {
-        if (!pageMoved && was == now) return;
-        double d = 0;
-        if (!ReadFieldNumber(now, d)) {
-            faults.Add(caption, now);
-            return;
-        }
-        step([&] { at = vb::CSng(d * feet * mult + origin); });
-    };
-    place("Location X:", shown.PosX, f.PosX, ox, t.X);
-    place("Location Y:", shown.PosY, f.PosY, oy, t.Y);
+    ReadPlaceFields(t.Page, t.Page != oldPage, shown.PosX, shown.PosY, f.PosX, f.PosY, t.X, t.Y,
+                    faults);
 
     const bool layerShown = t.Layer == 0 || (Layers.IsCreated() && Layers.InRange(t.Layer) &&
                                              Layers(t.Layer).Display != 0);

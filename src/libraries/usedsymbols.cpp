@@ -1,10 +1,12 @@
 #include "libraries/usedsymbols.h"
 
 #include <cmath>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "base/resumenext.h"
+#include "base/vbarray.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/library_equipment.h"
@@ -72,125 +74,101 @@ void CutAfterKept() {
     UsedSymbolList.ReDimPreserve(last);
 }
 
-void CollectInstruments() {
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+// Runs `collect(record, i)` for each live record i (1 on) of a table, each as a step of its own:
+// a record that fails leaves the others.
+template <class T, class Collect>
+void EachLive(const VbArray<T>& table, Collect&& collect) {
+    for (int32_t i = 1; i <= table.UBound(); ++i) {
         ResumeNextStep([&] {
-            const Instrument& unit = Instruments(i);
-            if (unit.Flag == -1) return;
-            const FixtureType& f = FixtureTypes(unit.Type.ToLong());
-            const int32_t index = unit.UseGraphic == 0 ? f.GraphIndex1 : f.GraphIndex2;
-            UsedSymbolEntry e;
-            e.ItemName = f.Model;
-            e.Manuf = f.Manuf;
-            e.Type = f.Type;
-            e.SymbolIndex = vb::CheckInt16(index);
-            e.SymbolName = LibraryName(index);
-            e.Notes = f.Notes;
-            Append(std::move(e));
+            const T& record = table(i);
+            if (record.Flag == -1) return;
+            collect(record, i);
         });
     }
+}
+
+// The entry of an item drawn with library symbol s.
+void AppendLibrarySymbol(int32_t s, const std::string& itemName) {
+    UsedSymbolEntry e;
+    e.SymbolName = LibraryName(s);
+    e.SymbolIndex = vb::CheckInt16(s);
+    e.ItemName = itemName;
+    Append(std::move(e));
+}
+
+// The entry of fixture type f drawn with library symbol `index`.
+UsedSymbolEntry FixtureTypeEntry(const FixtureType& f, int32_t index) {
+    UsedSymbolEntry e;
+    e.ItemName = f.Model;
+    e.Manuf = f.Manuf;
+    e.Type = f.Type;
+    e.SymbolIndex = vb::CheckInt16(index);
+    e.SymbolName = LibraryName(index);
+    return e;
+}
+
+void CollectInstruments() {
+    EachLive(Instruments, [](const Instrument& unit, int32_t) {
+        const FixtureType& f = FixtureTypes(unit.Type.ToLong());
+        UsedSymbolEntry e =
+            FixtureTypeEntry(f, unit.UseGraphic == 0 ? f.GraphIndex1 : f.GraphIndex2);
+        e.Notes = f.Notes;
+        Append(std::move(e));
+    });
 }
 
 void CollectFixtureTypes() {
-    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
-        ResumeNextStep([&] {
-            const FixtureType& f = FixtureTypes(i);
-            if (f.Flag == -1) return;
-            auto add = [&](int32_t index) {
-                UsedSymbolEntry e;
-                e.ItemName = f.Model;
-                e.Manuf = f.Manuf;
-                e.Type = f.Type;
-                e.SymbolIndex = vb::CheckInt16(index);
-                e.SymbolName = LibraryName(index);
-                Append(std::move(e));
-            };
-            add(f.GraphIndex1);
-            if (f.GraphIndex2 != 0) add(f.GraphIndex2);
-        });
-    }
+    EachLive(FixtureTypes, [](const FixtureType& f, int32_t) {
+        Append(FixtureTypeEntry(f, f.GraphIndex1));
+        if (f.GraphIndex2 != 0) Append(FixtureTypeEntry(f, f.GraphIndex2));
+    });
 }
 
 void CollectPlacedSymbols() {
-    for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) {
-        ResumeNextStep([&] {
-            const SymbolPlacement& placed = SymbolPlacements(i);
-            if (placed.Flag == -1) return;
-            UsedSymbolEntry e;
-            e.SymbolName = placed.TypeName;
-            e.SymbolIndex = vb::CheckInt16(placed.Type);
-            e.ItemName = placed.TypeName;
-            Append(std::move(e));
-        });
-    }
+    EachLive(SymbolPlacements, [](const SymbolPlacement& placed, int32_t) {
+        UsedSymbolEntry e;
+        e.SymbolName = placed.TypeName;
+        e.SymbolIndex = vb::CheckInt16(placed.Type);
+        e.ItemName = placed.TypeName;
+        Append(std::move(e));
+    });
 }
 
 void CollectDistros(const LibraryNames& names) {
     // The first distro type of each Type text, from row 1 on.
     std::unordered_map<std::string, int32_t> typeRow;
     for (int32_t r = DistroTypes.UBound(); r >= 1; --r) typeRow[DistroTypes(r).Type] = r;
-    for (int32_t i = 1; i <= Distros.UBound(); ++i) {
-        ResumeNextStep([&] {
-            const Distro& d = Distros(i);
-            if (d.Flag == -1) return;
-            const auto it = typeRow.find(d.Type);
-            const DistroType& type = DistroTypes(it == typeRow.end() ? 0 : it->second);
-            const int32_t s = names.Find(type.Graphic);
-            UsedSymbolEntry e;
-            e.SymbolName = LibraryName(s);
-            e.SymbolIndex = vb::CheckInt16(s);
-            e.ItemName = d.Type;
-            Append(std::move(e));
-        });
-    }
+    EachLive(Distros, [&](const Distro& d, int32_t) {
+        const auto it = typeRow.find(d.Type);
+        const DistroType& type = DistroTypes(it == typeRow.end() ? 0 : it->second);
+        AppendLibrarySymbol(names.Find(type.Graphic), d.Type);
+    });
 }
 
 void CollectDistroTypes(const LibraryNames& names) {
-    for (int32_t i = 1; i <= DistroTypes.UBound(); ++i) {
-        ResumeNextStep([&] {
-            const DistroType& type = DistroTypes(i);
-            if (type.Flag == -1) return;
-            const int32_t s = names.Find(type.Graphic);
-            UsedSymbolEntry e;
-            e.SymbolName = type.Graphic;
-            e.SymbolIndex = vb::CheckInt16(s);
-            e.ItemName = type.Type;
-            Append(std::move(e));
-        });
-    }
+    EachLive(DistroTypes, [&](const DistroType& type, int32_t) {
+        const int32_t s = names.Find(type.Graphic);
+        UsedSymbolEntry e;
+        e.SymbolName = type.Graphic;
+        e.SymbolIndex = vb::CheckInt16(s);
+        e.ItemName = type.Type;
+        Append(std::move(e));
+    });
 }
 
 void CollectGripItems() {
-    for (int32_t i = 1; i <= GripItems.UBound(); ++i) {
-        ResumeNextStep([&] {
-            const GripItem& grip = GripItems(i);
-            if (grip.Flag == -1) return;
-            const int32_t s = GripSymbolIndex(i);
-            UsedSymbolEntry e;
-            e.SymbolName = LibraryName(s);
-            e.SymbolIndex = vb::CheckInt16(s);
-            e.ItemName = grip.Name;
-            Append(std::move(e));
-        });
-    }
+    EachLive(GripItems, [](const GripItem& grip, int32_t i) {
+        AppendLibrarySymbol(GripSymbolIndex(i), grip.Name);
+    });
 }
 
 void CollectEquipmentTypes(const LibraryNames& names) {
     for (const VbArray<GripEquipmentType>* table :
          {&GripTypes, &MountTypes, &StandTypes, &DollyTypes}) {
         if (!table->IsCreated()) continue;
-        for (int32_t i = 1; i <= table->UBound(); ++i) {
-            ResumeNextStep([&] {
-                const GripEquipmentType& type = (*table)(i);
-                if (type.Flag == -1) return;
-                const int32_t s = names.Find(type.Graphic);
-                UsedSymbolEntry e;
-                e.SymbolName = LibraryName(s);
-                e.SymbolIndex = vb::CheckInt16(s);
-                e.ItemName = type.Name;
-                Append(std::move(e));
-            });
-        }
+        EachLive(*table, [&](const GripEquipmentType& type, int32_t) {
+            AppendLibrarySymbol(names.Find(type.Graphic), type.Name);
+        });
     }
 }
 

@@ -97,6 +97,28 @@ const FieldKey<V> kKeys[] = {
         .WhenMissing([](V& v, int layer, const KeyPass&) { v.LayerDisplay(layer) = -1; }),
 };
 
+// A view of how drawing d is shown: its outline, title block, origin and grid, its zoom, the
+// colour-by choice and the view modes; its name, page and layers left to the caller.
+SavedView ViewOfDisplay(const DrawingSheet& d, int16_t focusMode, int16_t hangMode,
+                        int16_t pictorialView) {
+    const DisplayPreferencesRecord& p = DisplayPreferences(1);
+    SavedView v;
+    v.SheetOutline = p.ShowSheetOutline;
+    v.TitleBlock = d.TBVisible;
+    v.Origin = p.ViewOrigin;
+    v.Grid = p.ViewGrid;
+    v.GridSpacing = d.GridSpacing;
+    v.ZoomLevel = d.ZoomLevel;
+    v.ZoomScale = d.ZoomScale;
+    v.ZoomCenterX = d.ZoomCenterX;
+    v.ZoomCenterY = d.ZoomCenterY;
+    v.ViewBy = VIEWCOLORBY;
+    v.FocusMode = focusMode;
+    v.HangMode = hangMode;
+    v.PictorialView = pictorialView;
+    return v;
+}
+
 }  // namespace
 
 const std::span<const FieldKey<SavedView>> kSavedViewKeys(kKeys);
@@ -104,51 +126,22 @@ const std::span<const FieldKey<SavedView>> kSavedViewKeys(kKeys);
 SavedView MakeSavedView(const std::string& name, int16_t drawing, int16_t focusMode,
                         int16_t hangMode, int16_t pictorialView) {
     const DrawingSheet& d = DrawingSheets(drawing);
-    const DisplayPreferencesRecord& p = DisplayPreferences(1);
-    SavedView v;
+    SavedView v = ViewOfDisplay(d, focusMode, hangMode, pictorialView);
     v.Name = name;
     v.Drawing = drawing;
-    v.SheetOutline = p.ShowSheetOutline;
-    v.TitleBlock = d.TBVisible;
     v.PageSize = d.PageSize;
     v.PageScale = d.PageScale;
     v.PagecenterX = d.PageCenterX;
     v.PagecenterY = d.PageCenterY;
-    v.Origin = p.ViewOrigin;
-    v.Grid = p.ViewGrid;
-    v.GridSpacing = d.GridSpacing;
-    v.ZoomLevel = d.ZoomLevel;
-    v.ZoomScale = d.ZoomScale;
-    v.ZoomCenterX = d.ZoomCenterX;
-    v.ZoomCenterY = d.ZoomCenterY;
-    v.ViewBy = VIEWCOLORBY;
-    v.FocusMode = focusMode;
-    v.HangMode = hangMode;
-    v.PictorialView = pictorialView;
     for (int k = 0; k <= kUserLayerCount; ++k) v.LayerDisplay(k) = Layers(k).Display;
     return v;
 }
 
 SavedView MakeDefaultViewOfFileWithoutViews(int16_t currentDrawing, int16_t focusMode,
                                             int16_t hangMode, int16_t pictorialView) {
-    const DrawingSheet& d = DrawingSheets(currentDrawing);
-    const DisplayPreferencesRecord& p = DisplayPreferences(1);
-    SavedView v;
+    SavedView v = ViewOfDisplay(DrawingSheets(currentDrawing), focusMode, hangMode, pictorialView);
     v.Name = "Default View";
     v.Drawing = 1;
-    v.SheetOutline = p.ShowSheetOutline;
-    v.TitleBlock = d.TBVisible;
-    v.Origin = p.ViewOrigin;
-    v.Grid = p.ViewGrid;
-    v.GridSpacing = d.GridSpacing;
-    v.ZoomLevel = d.ZoomLevel;
-    v.ZoomScale = d.ZoomScale;
-    v.ZoomCenterX = d.ZoomCenterX;
-    v.ZoomCenterY = d.ZoomCenterY;
-    v.ViewBy = VIEWCOLORBY;
-    v.FocusMode = focusMode;
-    v.HangMode = hangMode;
-    v.PictorialView = pictorialView;
     for (int16_t& shown : v.LayerDisplay) shown = -1;
     return v;
 }

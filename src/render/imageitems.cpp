@@ -15,6 +15,7 @@
 #include "model/sheets_layers.h"
 #include "platform/surface/recordingsurface.h"
 #include "platform/surface/surface.h"
+#include "render/placeholder.h"
 #include "render/worldunits.h"
 
 namespace {
@@ -73,28 +74,8 @@ std::shared_ptr<SurfaceImage> PictureFor(Surface& plan, const std::string& path)
 
 void DrawPlaceholder(Surface& plan, const LineItem& item) {
     const uint32_t colour = Layers.InRange(item.Layer) ? Layers(item.Layer).Color : 0;
-    plan.SetForeColor(colour);
-    plan.SetFillColor(colour);
-    ResumeNextStep([&] { plan.SetDrawWidth(1); });
-    ResumeNextStep([&] { plan.SetDrawStyle(Surface::vbSolid); });
-    ResumeNextStep([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
-    ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });
-    ResumeNextStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2, {}, LineBox::B); });
-    ResumeNextStep([&] { plan.Line(item.X1, item.Y1, item.X2, item.Y2); });
-    ResumeNextStep([&] { plan.Line(item.X2, item.Y1, item.X1, item.Y2); });
-    ResumeNextStep([&] { plan.SetFontName(FONTLINE); });
-    float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
-    ResumeNextStep([&] {
-        PointsToSurfaceFontSize(plan, size);
-        plan.SetFontSize(size);
-    });
-    ResumeNextStep([&] {
-        const float w = plan.TextWidth(item.FileName);
-        const float h = plan.TextHeight(item.FileName);
-        plan.SetCurrentX(item.LabelX - w / 2);
-        plan.SetCurrentY(item.LabelY - h / 2);
-        plan.Print(item.FileName);
-    });
+    DrawPlaceholderBox(plan, item.X1, item.Y1, item.X2, item.Y2, colour);
+    PrintPlaceholderName(plan, item.FileName, item.LabelX, item.LabelY);
 }
 
 }  // namespace

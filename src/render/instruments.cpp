@@ -14,8 +14,10 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/imageitems.h"
+#include "render/placeholder.h"
 #include "render/symbols.h"
 #include "render/symbols_internal.h"
+#include "render/unitfixturetype.h"
 #include "render/worldunits.h"
 
 namespace {
@@ -23,19 +25,8 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int16_t kPipeBandWidth = 5;
 
-const FixtureType* TypeOf(const Instrument& unit) {
-    // a Type that is no number names no fixture type
-    const FixtureType* type = nullptr;
-    ResumeNextStep([&] {
-        const int32_t t = unit.Type.ToLong();
-        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
-            type = &FixtureTypes(t);
-    });
-    return type;
-}
-
 int32_t LinkedIndex(const Instrument& unit) {
-    const FixtureType* type = TypeOf(unit);
+    const FixtureType* type = UnitFixtureType(unit);
     if (!type) return 0;
     return unit.UseGraphic == 0 ? type->GraphIndex1 : type->GraphIndex2;
 }
@@ -99,29 +90,10 @@ void DrawPictureSymbol(Surface& picture, const std::string& fileName, float x1, 
         // a picture that cannot be painted gets the placeholder
         if (ResumeNextStep([&] { picture.PaintPicture(*image, x1, y1, x2 - x1, y2 - y1); })) return;
     }
-    picture.SetForeColor(colour);
-    picture.SetFillColor(colour);
-    ResumeNextStep([&] { picture.SetDrawWidth(1); });
-    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
-    ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2, {}, LineBox::B); });
-    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2); });
-    ResumeNextStep([&] { picture.Line(x2, y1, x1, y2); });
+    DrawPlaceholderBox(picture, x1, y1, x2, y2, colour);
     if (fileName.empty()) return;
-    ResumeNextStep([&] { picture.SetFontName(FONTLINE); });
-    float size = (FONTLINESIZE == 0 ? 8.0f : FONTLINESIZE) / 2;
-    ResumeNextStep([&] {
-        PointsToSurfaceFontSize(picture, size);
-        picture.SetFontSize(size);
-    });
-    ResumeNextStep([&] {
-        const float cx = x1 + std::fabs(x2 - x1) / 2;
-        const float cy = y1 + std::fabs(y2 - y1) / 2;
-        picture.SetCurrentX(cx - picture.TextWidth(fileName) / 2);
-        picture.SetCurrentY(cy - picture.TextHeight(fileName) / 2);
-        picture.Print(fileName);
-    });
+    PrintPlaceholderName(picture, fileName, x1 + std::fabs(x2 - x1) / 2,
+                         y1 + std::fabs(y2 - y1) / 2);
 }
 
 void DrawInstrumentLabels(Surface& picture, int32_t symbol, int32_t index, float x, float y,

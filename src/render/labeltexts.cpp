@@ -17,20 +17,9 @@
 #include "model/preferences_project.h"
 #include "model/symbols_definition.h"
 #include "render/illuminance.h"
+#include "render/unitfixturetype.h"
 
 namespace {
-
-// The unit's fixture type, or nullptr when its Type names no row.
-const FixtureType* TypeOf(const Instrument& unit) {
-    // a type text that is no number names no row
-    const FixtureType* type = nullptr;
-    ResumeNextStep([&] {
-        const int32_t t = unit.Type.ToLong();
-        if (FixtureTypes.IsCreated() && t >= 0 && t <= FixtureTypes.UBound())
-            type = &FixtureTypes(t);
-    });
-    return type;
-}
 
 // Cells 1..NumCircuits (at most the 12 the instrument keeps), in the design's numbering order.
 std::vector<int> Cells(const FixtureType* type) {
@@ -180,7 +169,7 @@ std::string FieldAngleLabel(const FixtureType* type) {
 std::string RawLabel(int32_t index, int16_t slot, int32_t symbolIndex) {
     const Instrument& unit = Instruments(index);
     const DisplayPreferencesRecord& show = DisplayPreferences(1);
-    const FixtureType* type = TypeOf(unit);
+    const FixtureType* type = UnitFixtureType(unit);
     switch (slot) {
         case kLabelUnitNumber:
             return show.ShowInstNums != 0 ? unit.Number : std::string();

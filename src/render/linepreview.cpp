@@ -12,6 +12,7 @@
 #include "render/lineitems.h"
 #include "render/lineitems_internal.h"
 #include "render/linepatterns.h"
+#include "render/placeholder.h"
 #include "render/rotatedellipse.h"
 
 namespace {
@@ -140,13 +141,5 @@ void PreviewImageItem(Surface& picture, const std::string& fileName, float x1, f
             [&] { picture.PaintPicture(*image, x1, y1, std::fabs(x2 - x1), std::fabs(y2 - y1)); });
         return;
     }
-    picture.SetForeColor(colour);
-    picture.SetFillColor(colour);
-    ResumeNextStep([&] { picture.SetDrawWidth(1); });
-    ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
-    ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
-    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2, {}, LineBox::B); });
-    ResumeNextStep([&] { picture.Line(x1, y1, x2, y2); });
-    ResumeNextStep([&] { picture.Line(x2, y1, x1, y2); });
+    DrawPlaceholderBox(picture, x1, y1, x2, y2, colour);
 }

@@ -188,19 +188,8 @@ void Preview::LabelText(int k, const SymbolTextSlot& slot, float textScale) {
     const float th = pic_.TextHeight(slot.String) / 2;
     float ax = 0, ay = 0;
     Point(slot.X, slot.Y, ax, ay);
-    int16_t t = angle_;
-    float cx = ax - tw, cy = ay - th;
-    if (AlignGraphicText == 0 && angle_ >= 91 && angle_ <= 269) {
-        t = static_cast<int16_t>(angle_ - 180);
-        if (NoInstAttrRotation == 0) {
-            cx = ax + tw;
-            cy = ay + th;
-        }
-    }
-    if (NoInstAttrRotation != 0)
-        t = 0;
-    else
-        RotatePoint(angle_, ax, ay, cx, cy);
+    float cx = 0, cy = 0;
+    const int16_t t = UprightTextStart(angle_, ax, ay, tw, th, cx, cy);
     pic_.SetCurrentX(cx);
     pic_.SetCurrentY(cy);
     DrawRotatedText(pic_, pic_.hDC(), name, size, slot.String, t, slot.FontItalic, slot.FontBold,

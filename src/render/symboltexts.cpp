@@ -126,19 +126,8 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
     }
     const int16_t angle = call.angle;
     RotatePoint(angle, call.x, call.y, ax, ay);
-    int16_t t = angle;
-    float cx = ax - w, cy = ay - h;
-    if (AlignGraphicText == 0 && angle >= 91 && angle <= 269) {
-        t = static_cast<int16_t>(angle - 180);
-        if (NoInstAttrRotation == 0) {
-            cx = ax + w;
-            cy = ay + h;
-        }
-    }
-    if (NoInstAttrRotation != 0)
-        t = 0;
-    else
-        RotatePoint(angle, ax, ay, cx, cy);
+    float cx = 0, cy = 0;
+    const int16_t t = UprightTextStart(angle, ax, ay, w, h, cx, cy);
     pic.SetCurrentX(cx);
     pic.SetCurrentY(cy);
     ResumeNextStep([&] {

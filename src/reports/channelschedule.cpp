@@ -87,57 +87,52 @@ void AppendAccessoryRows(const Instrument& unit, bool suppress, ScheduleRowForm 
     }
 }
 
-constexpr uint32_t kBlack = 0;
-
-class ChannelRun {
-  public:
-    ChannelRun(ReportCanvas& canvas) : c_(canvas), columns_(LayoutColumns(3, canvas)) {
+// What the channel and the group schedule share while they render: pages headed by the page
+// line and the column band, a rule across the page, the name that opens a run of rows, the cells
+// of a row and the closing lines.
+class BandedScheduleRun {
+  protected:
+    // `nameColumn` shows the name that opens a run of rows (the channel or the group).
+    BandedScheduleRun(ReportCanvas& canvas, int16_t report, int nameColumn)
+        : c_(canvas),
+          report_(report),
+          nameColumn_(nameColumn),
+          columns_(LayoutColumns(report, canvas)) {
         if (c_.IsPrinter()) pageHeight_ = c_.ScaleHeight();
     }
 
-    void Render(bool suppress) {
-        std::vector<ScheduleRow> rows = FillChannelScheduleRows(suppress);
-        ChannelSort(rows);
-        ResumeNextStep([&] { Opening(); });
-        std::string previous = "0";
-        for (const ScheduleRow& row : rows) ResumeNextStep([&] { Row(row, previous); });
-        ResumeNextStep([&] { Closing(); });
-    }
-
-  private:
     float Margin() const { return columns_.margin; }
-
-    void Rule() {
-        const float right = c_.ScaleLeft() + c_.ScaleWidth() - (c_.IsPrinter() ? Margin() : 0.0f);
-        c_.SetForeColor(kBlack);
-        const float y = c_.CurrentY();
-        c_.Line(Margin(), y, right, y);
-        c_.SetCurrentX(c_.ScaleLeft());
-    }
-
-    void Opening() {
-        if (c_.IsPrinter()) {
-            c_.SetFontTransparent(true);
-            PrintReportHeader(c_, 3);
-        }
-        c_.SetFontSize(REPORTFONTSIZETITLE);
-        c_.SetFontBold(true);
-        c_.NewLine();
-        c_.SetCurrentX(Margin());
-        c_.Print(GetResourceText(3061));
-        c_.NewLine();
-        c_.SetFontBold(false);
-        PrintColumnHeaders(3, false, c_);
-        c_.SetFontSize(REPORTFONTSIZEBODY);
-    }
 
     bool NoRoomFor(float twips) const {
         return c_.IsPrinter() && c_.CurrentY() + twips >= pageHeight_;
     }
 
-    // A new page headed by the page line and the band; the first form adds an empty line and a
-    // rule under the band.
-    void Continue(bool first) {
+    void Rule() {
+        const float right = c_.ScaleLeft() + c_.ScaleWidth() - (c_.IsPrinter() ? Margin() : 0.0f);
+        c_.SetForeColor(0);
+        const float y = c_.CurrentY();
+        c_.Line(Margin(), y, right, y);
+        c_.SetCurrentX(c_.ScaleLeft());
+    }
+
+    void Opening(int32_t titleId) {
+        if (c_.IsPrinter()) {
+            c_.SetFontTransparent(true);
+            PrintReportHeader(c_, report_);
+        }
+        c_.SetFontSize(REPORTFONTSIZETITLE);
+        c_.SetFontBold(true);
+        c_.NewLine();
+        c_.SetCurrentX(Margin());
+        c_.Print(GetResourceText(titleId));
+        c_.NewLine();
+        c_.SetFontBold(false);
+        PrintColumnHeaders(report_, false, c_);
+        c_.SetFontSize(REPORTFONTSIZEBODY);
+    }
+
+    // A new page headed by the page line and the band.
+    void Continue() {
         c_.NewPage();
         c_.SetFontTransparent(true);
         c_.SetFontSize(REPORTFONTSIZEBODY);
@@ -147,57 +142,43 @@ class ChannelRun {
         c_.Print(GetResourceText(3205) + " " + std::to_string(c_.Page()));
         c_.NewLine();
         c_.NewLine();
-        PrintColumnHeaders(3, false, c_);
-        if (first) {
-            c_.NewLine();
-            Rule();
-        }
+        PrintColumnHeaders(report_, false, c_);
     }
 
-    void ChannelCell(const std::string& channel) {
-        if (!columns_.Shown(10)) return;
+    // A new page whose band has an empty line and a rule under it.
+    void ContinueWithRule() {
+        Continue();
+        c_.NewLine();
+        Rule();
+    }
+
+    // The name that opens a run of rows; a hidden column shows none.
+    void NameCell(const std::string& name) {
+        if (!columns_.Shown(nameColumn_)) return;
         const float y = c_.CurrentY();
-        c_.SetCurrentX(columns_.Left(10));
-        c_.Print(channel, false);
+        c_.SetCurrentX(columns_.Left(nameColumn_));
+        c_.Print(name, false);
         c_.SetCurrentY(y);
     }
 
-    void Row(const ScheduleRow& row, std::string& previous) {
-        if (NoRoomFor(700)) Continue(true);
-        const std::string channel = vb::Trim(row.ChannelText);
-        if (channel == "0") return;
-        if (NoRoomFor(1000)) {
-            Continue(false);
-            Rule();
-            ChannelCell(channel);
-        } else if (channel != previous || channel.empty()) {
-            Rule();
-            ChannelCell(channel);
-        }
-        previous = channel;
-        const float top = c_.CurrentY();
-        auto cell = [&](int index, const std::string& text) {
-            if (!columns_.Shown(index) || text.empty()) return;
-            ResumeNextStep([&] {
-                c_.SetCurrentY(top);
-                c_.SetCurrentX(columns_.Left(index));
-                c_.Print(text, false);
-            });
-        };
-        std::string dimmer = row.DimmerText;
-        if (NumDMXBus >= 2 && !dimmer.empty()) dimmer = row.UniverseText + "." + dimmer;
-        if (vb::Trim(dimmer) != "0") cell(9, dimmer);
-        cell(8, row.CircuitText);
-        cell(11, row.GroupText);
-        cell(3, row.TypeText);
-        cell(2, vb::Trim(row.UnitText + row.UnitSuffix));
-        cell(1, row.LocationText);
-        cell(4, row.LampText);
-        cell(5, row.Watts > 0 ? std::to_string(row.Watts) : std::string());
-        cell(12, row.ColorText);
-        cell(13, row.GoboText);
-        cell(15, row.PurposeText);
-        cell(16, row.NotesText);
+    // A cell's text at its column on the row's line; a failing cell leaves the others.
+    void Cell(float top, int index, const std::string& text) {
+        if (!columns_.Shown(index) || text.empty()) return;
+        ResumeNextStep([&] {
+            c_.SetCurrentY(top);
+            c_.SetCurrentX(columns_.Left(index));
+            c_.Print(text, false);
+        });
+    }
+
+    // The cells from the type column on, which both schedules print alike, and the row's end.
+    void TrailingCells(float top, const ScheduleRow& row) {
+        Cell(top, 4, row.LampText);
+        Cell(top, 5, row.Watts > 0 ? std::to_string(row.Watts) : std::string());
+        Cell(top, 12, row.ColorText);
+        Cell(top, 13, row.GoboText);
+        Cell(top, 15, row.PurposeText);
+        Cell(top, 16, row.NotesText);
         c_.SetCurrentY(top);
         c_.NewLine();
     }
@@ -219,51 +200,87 @@ class ChannelRun {
     }
 
     ReportCanvas& c_;
+
+  private:
+    int16_t report_;
+    int nameColumn_;
     ScheduleColumns columns_;
     float pageHeight_ = 0;
+};
+
+class ChannelRun : BandedScheduleRun {
+  public:
+    explicit ChannelRun(ReportCanvas& canvas) : BandedScheduleRun(canvas, 3, 10) {}
+
+    void Render(bool suppress) {
+        std::vector<ScheduleRow> rows = FillChannelScheduleRows(suppress);
+        ChannelSort(rows);
+        ResumeNextStep([&] { Opening(3061); });
+        std::string previous = "0";
+        for (const ScheduleRow& row : rows) ResumeNextStep([&] { Row(row, previous); });
+        ResumeNextStep([&] { Closing(); });
+    }
+
+  private:
+    void Row(const ScheduleRow& row, std::string& previous) {
+        if (NoRoomFor(700)) ContinueWithRule();
+        const std::string channel = vb::Trim(row.ChannelText);
+        if (channel == "0") return;
+        if (NoRoomFor(1000)) {
+            Continue();
+            Rule();
+            NameCell(channel);
+        } else if (channel != previous || channel.empty()) {
+            Rule();
+            NameCell(channel);
+        }
+        previous = channel;
+        const float top = c_.CurrentY();
+        std::string dimmer = row.DimmerText;
+        if (NumDMXBus >= 2 && !dimmer.empty()) dimmer = row.UniverseText + "." + dimmer;
+        if (vb::Trim(dimmer) != "0") Cell(top, 9, dimmer);
+        Cell(top, 8, row.CircuitText);
+        Cell(top, 11, row.GroupText);
+        Cell(top, 3, row.TypeText);
+        Cell(top, 2, vb::Trim(row.UnitText + row.UnitSuffix));
+        Cell(top, 1, row.LocationText);
+        TrailingCells(top, row);
+    }
 };
 
 }  // namespace
 
 std::vector<ScheduleRow> FillChannelScheduleRows(bool suppress, ScheduleRowForm form) {
     std::vector<ScheduleRow> rows;
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        const Instrument& unit = Instruments(i);
-        if (unit.Flag != 0) continue;
-        const FixtureType* type = FixtureTypeOf(unit);
-        if (!type) continue;
-        const int circuits = std::min<int>(type->NumCircuits, 12);
-        for (int k = 1; k <= circuits; ++k) {
-            const std::string& channel = unit.ChannelNumber(k);
-            if (!(suppress && vb::Trim(channel).empty())) {
-                ScheduleRow row;
-                row.ChannelText = ChannelCellText(channel, form);
-                row.LocationText = LocationOf(unit);
-                row.UnitText = unit.Number;
-                if (type->NumCircuits > 1)
-                    row.UnitSuffix = "-" + std::string(1, static_cast<char>('A' + k - 1));
-                if (NumDMXBus >= 2)
-                    row.UniverseText = unit.DMXUniverse(k).empty() ? "1" : unit.DMXUniverse(k);
-                if (unit.DimmerNumber(k) != 0)
-                    row.DimmerText = std::to_string(unit.DimmerNumber(k));
-                row.CircuitText = unit.CircuitNumber(k);
-                row.GroupText = GroupText(unit, k);
-                row.PurposeText = unit.Purpose(k);
-                row.NotesText = unit.Note;
-                row.GoboText = FormatGoboColumn(unit);
-                row.TypeText = vb::Trim(FixtureTypeText(type));
-                row.LampText = type->Lamp;
-                row.Watts = MainRowWatts(unit, *type);
-                if (unit.Automated != 0)
-                    row.DimmerText = DisplayPreferences(1).ShowDMXEndAddrRpt == 0
-                                         ? AddressRange(unit, *type, form)
-                                         : std::to_string(unit.DMXAssign);
-                if (unit.Automated == 0 || unit.Automated == 3) row.ColorText = ColourText(unit, k);
-                rows.push_back(std::move(row));
-            }
-            AppendAccessoryRows(unit, suppress, form, rows);
+    ForEachTypedCircuit([&](const Instrument& unit, const FixtureType& type, int k) {
+        const std::string& channel = unit.ChannelNumber(k);
+        if (!(suppress && vb::Trim(channel).empty())) {
+            ScheduleRow row;
+            row.ChannelText = ChannelCellText(channel, form);
+            row.LocationText = LocationOf(unit);
+            row.UnitText = unit.Number;
+            if (type.NumCircuits > 1)
+                row.UnitSuffix = "-" + std::string(1, static_cast<char>('A' + k - 1));
+            if (NumDMXBus >= 2)
+                row.UniverseText = unit.DMXUniverse(k).empty() ? "1" : unit.DMXUniverse(k);
+            if (unit.DimmerNumber(k) != 0) row.DimmerText = std::to_string(unit.DimmerNumber(k));
+            row.CircuitText = unit.CircuitNumber(k);
+            row.GroupText = GroupText(unit, k);
+            row.PurposeText = unit.Purpose(k);
+            row.NotesText = unit.Note;
+            row.GoboText = FormatGoboColumn(unit);
+            row.TypeText = vb::Trim(FixtureTypeText(&type));
+            row.LampText = type.Lamp;
+            row.Watts = MainRowWatts(unit, type);
+            if (unit.Automated != 0)
+                row.DimmerText = DisplayPreferences(1).ShowDMXEndAddrRpt == 0
+                                     ? AddressRange(unit, type, form)
+                                     : std::to_string(unit.DMXAssign);
+            if (unit.Automated == 0 || unit.Automated == 3) row.ColorText = ColourText(unit, k);
+            rows.push_back(std::move(row));
         }
-    }
+        AppendAccessoryRows(unit, suppress, form, rows);
+    });
     return rows;
 }
 
@@ -291,16 +308,14 @@ std::string GroupBusPrefix(const std::string& bus) {
     return bus + ".";
 }
 
-class GroupRun {
+class GroupRun : BandedScheduleRun {
   public:
-    explicit GroupRun(ReportCanvas& canvas) : c_(canvas), columns_(LayoutColumns(18, canvas)) {
-        if (c_.IsPrinter()) pageHeight_ = c_.ScaleHeight();
-    }
+    explicit GroupRun(ReportCanvas& canvas) : BandedScheduleRun(canvas, 18, 11) {}
 
     void Render() {
         std::vector<ScheduleRow> rows = FillGroupScheduleRows();
         GroupSort(rows);
-        ResumeNextStep([&] { Opening(); });
+        ResumeNextStep([&] { Opening(3043); });
         bool first = true;
         std::string previous;
         for (const ScheduleRow& row : rows) ResumeNextStep([&] { Row(row, previous, first); });
@@ -308,176 +323,78 @@ class GroupRun {
     }
 
   private:
-    float Margin() const { return columns_.margin; }
-    bool NoRoomFor(float twips) const {
-        return c_.IsPrinter() && c_.CurrentY() + twips >= pageHeight_;
-    }
-
-    void Rule() {
-        const float right = c_.ScaleLeft() + c_.ScaleWidth() - (c_.IsPrinter() ? Margin() : 0.0f);
-        c_.SetForeColor(0);
-        const float y = c_.CurrentY();
-        c_.Line(Margin(), y, right, y);
-        c_.SetCurrentX(c_.ScaleLeft());
-    }
-
-    void Opening() {
-        if (c_.IsPrinter()) {
-            c_.SetFontTransparent(true);
-            PrintReportHeader(c_, 18);
-        }
-        c_.SetFontSize(REPORTFONTSIZETITLE);
-        c_.SetFontBold(true);
-        c_.NewLine();
-        c_.SetCurrentX(Margin());
-        c_.Print(GetResourceText(3043));
-        c_.NewLine();
-        c_.SetFontBold(false);
-        PrintColumnHeaders(18, false, c_);
-        c_.SetFontSize(REPORTFONTSIZEBODY);
-    }
-
-    void Continue() {
-        c_.NewPage();
-        c_.SetFontTransparent(true);
-        c_.SetFontSize(REPORTFONTSIZEBODY);
-        c_.SetFontName(FONTREPORT);
-        c_.NewLine();
-        c_.SetCurrentX(Margin());
-        c_.Print(GetResourceText(3205) + " " + std::to_string(c_.Page()));
-        c_.NewLine();
-        c_.NewLine();
-        PrintColumnHeaders(18, false, c_);
-    }
-
-    void GroupName(const std::string& group) {
-        if (!columns_.Shown(11)) return;  // a hidden group column shows no name
-        const float y = c_.CurrentY();
-        c_.SetCurrentX(columns_.Left(11));
-        c_.Print(group, false);
-        c_.SetCurrentY(y);
-    }
-
     void Row(const ScheduleRow& row, std::string& previous, bool& first) {
-        if (NoRoomFor(1000)) {
-            Continue();
-            c_.NewLine();
-            Rule();
-        }
+        if (NoRoomFor(1000)) ContinueWithRule();
         const std::string group = vb::Trim(row.GroupText);
         if (NoRoomFor(1200)) {
             Continue();
             Rule();
-            GroupName(group);
+            NameCell(group);
         } else if (first || group != previous) {
             Rule();
-            GroupName(group);
+            NameCell(group);
         } else if (previous.empty()) {
             Rule();
         }
         first = false;
         previous = group;
         const float top = c_.CurrentY();
-        auto cell = [&](int index, const std::string& text) {
-            if (!columns_.Shown(index) || text.empty()) return;
-            ResumeNextStep([&] {
-                c_.SetCurrentY(top);
-                c_.SetCurrentX(columns_.Left(index));
-                c_.Print(text, false);
-            });
-        };
-        cell(10, row.ChannelText);
-        if (vb::Trim(row.DimmerText) != "0") cell(9, row.DimmerText);
-        cell(8, row.CircuitText);
-        cell(3, row.TypeText);
-        cell(2, row.UnitText + row.UnitSuffix);
-        cell(1, row.LocationText);
-        cell(4, row.LampText);
-        cell(5, row.Watts > 0 ? std::to_string(row.Watts) : std::string());
-        cell(12, row.ColorText);
-        cell(13, row.GoboText);
-        cell(15, row.PurposeText);
-        cell(16, row.NotesText);
-        c_.SetCurrentY(top);
-        c_.NewLine();
+        Cell(top, 10, row.ChannelText);
+        if (vb::Trim(row.DimmerText) != "0") Cell(top, 9, row.DimmerText);
+        Cell(top, 8, row.CircuitText);
+        Cell(top, 3, row.TypeText);
+        Cell(top, 2, row.UnitText + row.UnitSuffix);
+        Cell(top, 1, row.LocationText);
+        TrailingCells(top, row);
     }
-
-    void Closing() {
-        Rule();
-        c_.SetFontSize(REPORTFONTSIZEBODY);
-        c_.NewLine();
-        c_.SetFontBold(false);
-        c_.SetCurrentX(Margin());
-        c_.Print(GetResourceText(680));
-        c_.SetCurrentX(Margin());
-        c_.Print("Note: Gobo format is  gate/gate[rotator/rotator]");
-        c_.SetFontBold(true);
-        c_.NewLine();
-        c_.SetCurrentX(Margin());
-        c_.Print(GetResourceText(608));
-        if (c_.IsPrinter()) c_.EndDoc();
-    }
-
-    ReportCanvas& c_;
-    ScheduleColumns columns_;
-    float pageHeight_ = 0;
 };
 
 }  // namespace
 
 std::vector<ScheduleRow> FillGroupScheduleRows(ScheduleRowForm form) {
     std::vector<ScheduleRow> rows;
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        const Instrument& unit = Instruments(i);
-        if (unit.Flag != 0) continue;
-        const FixtureType* type = FixtureTypeOf(unit);
-        if (!type) continue;
-        const int circuits = std::min<int>(type->NumCircuits, 12);
-        for (int k = 1; k <= circuits; ++k) {
-            ScheduleRow row;
-            row.ChannelText = ChannelCellText(unit.ChannelNumber(k), form);
-            row.LocationText = LocationOf(unit);
-            row.UnitText = unit.Number;
-            if (type->NumCircuits > 1)
-                row.UnitSuffix = "-" + std::string(1, static_cast<char>('A' + k - 1));
-            const std::string prefix = GroupBusPrefix(unit.DMXUniverse(k));
-            row.DimmerText =
-                prefix +
-                (unit.DimmerNumber(k) != 0 ? std::to_string(unit.DimmerNumber(k)) : std::string());
-            row.CircuitText = unit.CircuitNumber(k);
-            row.GroupText = GroupText(unit, k);
-            row.PurposeText = unit.Purpose(k);
-            row.NotesText = unit.Note;
-            row.GoboText = FormatGoboColumn(unit);
-            row.TypeText = FixtureTypeText(type);
-            row.LampText = type->Lamp;
-            Instrument conventional = unit;
-            conventional.Automated = 0;  // the lamp rule for every instrument
-            row.Watts = MainRowWatts(conventional, *type);
-            if (unit.Automated != 0) {
-                row.DimmerText =
-                    GroupBusPrefix(unit.DMXUniverse(1)) + AddressRange(unit, *type, form);
-            } else {
-                row.ColorText = ColourText(unit, k);
-            }
-            const std::string unitText = row.UnitText, location = row.LocationText;
-            rows.push_back(std::move(row));
-            for (int slot = 1; slot <= 15; ++slot) {
-                if (!AccessorySlotSelected(unit.Accessory, slot)) continue;
-                const DmxAccessoryPatch& patch = unit.AccessoryPatches(slot);
-                ScheduleRow accessory;
-                accessory.ChannelText = ChannelCellText(vb::Trim(patch.StartChan), form);
-                if (vb::Val(patch.DMXAddr) > 0)
-                    accessory.DimmerText = GroupBusPrefix(patch.Bus) + patch.DMXAddr;
-                accessory.CircuitText = patch.Circuit;
-                if (AccessoryKindRow(slot) > 0)
-                    accessory.TypeText = AccessoryKinds(AccessoryKindRow(slot)).Name;
-                accessory.UnitText = unitText;
-                accessory.LocationText = location;
-                rows.push_back(std::move(accessory));
-            }
+    ForEachTypedCircuit([&](const Instrument& unit, const FixtureType& type, int k) {
+        ScheduleRow row;
+        row.ChannelText = ChannelCellText(unit.ChannelNumber(k), form);
+        row.LocationText = LocationOf(unit);
+        row.UnitText = unit.Number;
+        if (type.NumCircuits > 1)
+            row.UnitSuffix = "-" + std::string(1, static_cast<char>('A' + k - 1));
+        const std::string prefix = GroupBusPrefix(unit.DMXUniverse(k));
+        row.DimmerText = prefix + (unit.DimmerNumber(k) != 0 ? std::to_string(unit.DimmerNumber(k))
+                                                             : std::string());
+        row.CircuitText = unit.CircuitNumber(k);
+        row.GroupText = GroupText(unit, k);
+        row.PurposeText = unit.Purpose(k);
+        row.NotesText = unit.Note;
+        row.GoboText = FormatGoboColumn(unit);
+        row.TypeText = FixtureTypeText(&type);
+        row.LampText = type.Lamp;
+        Instrument conventional = unit;
+        conventional.Automated = 0;  // the lamp rule for every instrument
+        row.Watts = MainRowWatts(conventional, type);
+        if (unit.Automated != 0) {
+            row.DimmerText = GroupBusPrefix(unit.DMXUniverse(1)) + AddressRange(unit, type, form);
+        } else {
+            row.ColorText = ColourText(unit, k);
         }
-    }
+        const std::string unitText = row.UnitText, location = row.LocationText;
+        rows.push_back(std::move(row));
+        for (int slot = 1; slot <= 15; ++slot) {
+            if (!AccessorySlotSelected(unit.Accessory, slot)) continue;
+            const DmxAccessoryPatch& patch = unit.AccessoryPatches(slot);
+            ScheduleRow accessory;
+            accessory.ChannelText = ChannelCellText(vb::Trim(patch.StartChan), form);
+            if (vb::Val(patch.DMXAddr) > 0)
+                accessory.DimmerText = GroupBusPrefix(patch.Bus) + patch.DMXAddr;
+            accessory.CircuitText = patch.Circuit;
+            if (AccessoryKindRow(slot) > 0)
+                accessory.TypeText = AccessoryKinds(AccessoryKindRow(slot)).Name;
+            accessory.UnitText = unitText;
+            accessory.LocationText = location;
+            rows.push_back(std::move(accessory));
+        }
+    });
     return rows;
 }
 

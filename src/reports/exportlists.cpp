@@ -67,9 +67,14 @@ void ExportChannelPatchRows(ExportRecords& out, const std::vector<PatchRow>& row
     }
 }
 
-// Dimmer -> Circuit and Dimmer -> Channel: one record per dimmer number with its circuits or
-// channels joined by commas.
-void ExportDimmerPatchRows(ExportRecords& out, const std::vector<PatchRow>& rows) {
+// Dimmer -> Circuit and Dimmer -> Channel: the block titled by resource `titleId`, then one
+// record per dimmer number with its circuits or channels (`kind`) joined by commas, and the
+// closing lines.
+void ExportDimmerPatch(ExportRecords& out, int32_t titleId, const char* itemsHeading,
+                       PatchKind kind) {
+    ExportOpenBlock(out, GetResourceText(titleId));
+    out.Record({"Dimmer", itemsHeading});
+    const std::vector<PatchRow> rows = GatherPatchRows(kind, true);
     std::string dimmer, items, lastItem;
     for (size_t r = 0; r < rows.size(); ++r) {
         const PatchRow& row = rows[r];
@@ -83,6 +88,9 @@ void ExportDimmerPatchRows(ExportRecords& out, const std::vector<PatchRow>& rows
         }
         if (r + 1 == rows.size() || rows[r + 1].dimmer != row.dimmer) out.Record({dimmer, items});
     }
+    out.BlankLine();
+    out.BlankLine();
+    out.Text(GetResourceText(681)).End();
 }
 
 }  // namespace
@@ -216,21 +224,11 @@ void ExportChannelDimmerPatch(ExportRecords& out) {
 }
 
 void ExportDimmerCircuitPatch(ExportRecords& out) {
-    ExportOpenBlock(out, GetResourceText(3077));
-    out.Record({"Dimmer", "Circuit Numbers"});
-    ExportDimmerPatchRows(out, GatherPatchRows(PatchKind::DimmerCircuit, true));
-    out.BlankLine();
-    out.BlankLine();
-    out.Text(GetResourceText(681)).End();
+    ExportDimmerPatch(out, 3077, "Circuit Numbers", PatchKind::DimmerCircuit);
 }
 
 void ExportDimmerChannelPatch(ExportRecords& out) {
-    ExportOpenBlock(out, GetResourceText(3048));
-    out.Record({"Dimmer", "Channel"});
-    ExportDimmerPatchRows(out, GatherPatchRows(PatchKind::DimmerChannel, true));
-    out.BlankLine();
-    out.BlankLine();
-    out.Text(GetResourceText(681)).End();
+    ExportDimmerPatch(out, 3048, "Channel", PatchKind::DimmerChannel);
 }
 
 void ExportDmxAccessorySchedule(ExportRecords& out) {

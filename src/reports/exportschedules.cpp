@@ -208,6 +208,21 @@ std::string SideText(int64_t feet) {
     return (feet > 0 ? "R" : "L") + FeetText(std::llabs(feet));
 }
 
+// Runs `instrument(unit, type, n)` for each instrument that is not deleted, in schedule order, each
+// as a step of its own (a failing one leaves the rest); n is the count of its lines.
+template <class ExportInstrument>
+void EachScheduledInstrument(ExportInstrument&& instrument) {
+    for (int32_t i : ScheduleOrder()) {
+        ResumeNextStep([&] {
+            const Instrument& unit = Instruments(i);
+            if (unit.Flag != 0) return;
+            const FixtureType* type = FixtureTypeOf(unit);
+            const int n = CellCircuits(unit);
+            instrument(unit, type, n);
+        });
+    }
+}
+
 const DrawingSheet* SheetOf(const Instrument& unit) {
     if (unit.Page < 0 || unit.Page > DrawingSheets.UBound()) return nullptr;
     return &DrawingSheets(unit.Page);
@@ -222,26 +237,20 @@ void ExportInstSchedule(ExportRecords& out) {
                     "Color", "Pattern", "Accessory", "Purpose", "Notes"});
     };
     PositionGroups groups(out);
-    for (int32_t i : ScheduleOrder()) {
-        ResumeNextStep([&] {
-            const Instrument& unit = Instruments(i);
-            if (unit.Flag != 0) return;
-            const FixtureType* type = FixtureTypeOf(unit);
-            const int n = CellCircuits(unit);
-            groups.Unhung(unit, header);
-            groups.Change(unit, header);
-            std::string watts;
-            if (unit.Automated != 0)
-                watts = type && type->FxWattage >= 1 ? std::to_string(type->FxWattage) : "";
-            else
-                watts = CircuitWatts(type);
-            out.Record({vb::Trim(unit.Number), FullTypeText(type), watts, WeightText(type),
-                        InstrumentDistanceText(unit), CircuitsText(unit, n),
-                        DimmersText(unit, type, n), ChannelsText(unit, n), GroupsText(unit, n),
-                        ColoursText(unit, n), FormatGoboColumn(unit), unit.Accessory,
-                        PurposesText(unit, n), vb::Trim(unit.Note)});
-        });
-    }
+    EachScheduledInstrument([&](const Instrument& unit, const FixtureType* type, int n) {
+        groups.Unhung(unit, header);
+        groups.Change(unit, header);
+        std::string watts;
+        if (unit.Automated != 0)
+            watts = type && type->FxWattage >= 1 ? std::to_string(type->FxWattage) : "";
+        else
+            watts = CircuitWatts(type);
+        out.Record({vb::Trim(unit.Number), FullTypeText(type), watts, WeightText(type),
+                    InstrumentDistanceText(unit), CircuitsText(unit, n), DimmersText(unit, type, n),
+                    ChannelsText(unit, n), GroupsText(unit, n), ColoursText(unit, n),
+                    FormatGoboColumn(unit), unit.Accessory, PurposesText(unit, n),
+                    vb::Trim(unit.Note)});
+    });
     CloseInstrumentBlock(out, false);
 }
 
@@ -254,35 +263,29 @@ void ExportAltInstSchedule(ExportRecords& out) {
                     "Purpose"});
     };
     PositionGroups groups(out);
-    for (int32_t i : ScheduleOrder()) {
-        ResumeNextStep([&] {
-            const Instrument& unit = Instruments(i);
-            if (unit.Flag != 0) return;
-            const FixtureType* type = FixtureTypeOf(unit);
-            const int n = CellCircuits(unit);
-            const bool automated = unit.Automated != 0;
-            groups.Unhung(unit, header);
-            for (int k = 1; k <= n; ++k) {
-                groups.Change(unit, header);
-                const std::string unitText =
-                    vb::Trim(unit.Number) +
-                    (n >= 2 ? "-" + std::string(1, static_cast<char>('A' + k - 1)) : "");
-                const std::string watts =
-                    automated ? (type ? std::to_string(type->FxWattage) : "") : CircuitWatts(type);
-                const std::string channel = automated                      ? unit.ChannelNumber(1)
-                                            : unit.ChannelNumber(k) == "0" ? std::string()
-                                                                           : unit.ChannelNumber(k);
-                std::string dimmer = vb::Trim(automated ? AutomatedAddressText(unit, type)
-                                                        : DimmerText(unit, k, false));
-                if (dimmer == "0") dimmer.clear();
-                const std::string circuit =
-                    unit.CircuitNumber(k) == "0" ? std::string() : vb::Trim(unit.CircuitNumber(k));
-                out.Record({unitText, FullTypeText(type), watts, vb::Trim(GroupText(unit, k)),
-                            channel, dimmer, circuit, ColourText(unit, k), FormatGoboColumn(unit),
-                            vb::Trim(unit.Purpose(k))});
-            }
-        });
-    }
+    EachScheduledInstrument([&](const Instrument& unit, const FixtureType* type, int n) {
+        const bool automated = unit.Automated != 0;
+        groups.Unhung(unit, header);
+        for (int k = 1; k <= n; ++k) {
+            groups.Change(unit, header);
+            const std::string unitText =
+                vb::Trim(unit.Number) +
+                (n >= 2 ? "-" + std::string(1, static_cast<char>('A' + k - 1)) : "");
+            const std::string watts =
+                automated ? (type ? std::to_string(type->FxWattage) : "") : CircuitWatts(type);
+            const std::string channel = automated                      ? unit.ChannelNumber(1)
+                                        : unit.ChannelNumber(k) == "0" ? std::string()
+                                                                       : unit.ChannelNumber(k);
+            std::string dimmer =
+                vb::Trim(automated ? AutomatedAddressText(unit, type) : DimmerText(unit, k, false));
+            if (dimmer == "0") dimmer.clear();
+            const std::string circuit =
+                unit.CircuitNumber(k) == "0" ? std::string() : vb::Trim(unit.CircuitNumber(k));
+            out.Record({unitText, FullTypeText(type), watts, vb::Trim(GroupText(unit, k)), channel,
+                        dimmer, circuit, ColourText(unit, k), FormatGoboColumn(unit),
+                        vb::Trim(unit.Purpose(k))});
+        }
+    });
     CloseInstrumentBlock(out, false);
 }
 
@@ -299,53 +302,47 @@ void ExportFocusSchedule(ExportRecords& out) {
     };
     static const char* const kAxis[] = {"", "   |", "   /", "   --", "   \\"};
     PositionGroups groups(out);
-    for (int32_t i : ScheduleOrder()) {
-        ResumeNextStep([&] {
-            const Instrument& unit = Instruments(i);
-            if (unit.Flag != 0) return;
-            const FixtureType* type = FixtureTypeOf(unit);
-            const int n = CellCircuits(unit);
-            groups.Unhung(unit, header("Gobo"));
-            groups.Change(unit, header("Pattern"));
-            std::string status = unit.FocusStatus.empty() ? "Not Focused" : unit.FocusStatus;
-            if (status == "Focused") status.clear();
-            const DrawingSheet* sheet = SheetOf(unit);
-            const LightingPosition* position = unit.HolderNumber >= 1 ? PositionOf(unit) : nullptr;
-            std::string distance, upDown, leftRight;
-            if (sheet || position)
-                distance = SideText(WholeFeet(position ? position->X : sheet->MeasX, unit.X));
-            if (sheet) {
-                const int64_t up = WholeFeet(sheet->MeasY, unit.FocusY);
-                upDown = up == 0 ? "CL" : (up > 0 ? "+" : "") + FeetText(up);
-                leftRight = SideText(WholeFeet(sheet->MeasX, unit.FocusX));
-            }
-            const std::string edge = unit.FocusEdge >= 1 && unit.FocusEdge <= 5
-                                         ? GetResourceText(2831 + unit.FocusEdge)
-                                         : std::string();
-            const std::string axis =
-                unit.FocusBeam >= 1 && unit.FocusBeam <= 4 ? kAxis[unit.FocusBeam] : "";
-            out.Record({status,
-                        vb::Trim(unit.Number),
-                        FullTypeText(type),
-                        distance,
-                        upDown,
-                        leftRight,
-                        edge,
-                        axis,
-                        type ? vb::Trim(type->Lamp) : std::string(),
-                        CircuitWatts(type),
-                        WeightText(type),
-                        CircuitsText(unit, n),
-                        DimmersText(unit, type, n),
-                        ChannelsText(unit, n),
-                        GroupsText(unit, n),
-                        ColoursText(unit, n),
-                        FormatGoboColumn(unit),
-                        unit.Accessory,
-                        PurposesText(unit, n),
-                        vb::Trim(unit.FocusNote),
-                        vb::Trim(unit.Note)});
-        });
-    }
+    EachScheduledInstrument([&](const Instrument& unit, const FixtureType* type, int n) {
+        groups.Unhung(unit, header("Gobo"));
+        groups.Change(unit, header("Pattern"));
+        std::string status = unit.FocusStatus.empty() ? "Not Focused" : unit.FocusStatus;
+        if (status == "Focused") status.clear();
+        const DrawingSheet* sheet = SheetOf(unit);
+        const LightingPosition* position = unit.HolderNumber >= 1 ? PositionOf(unit) : nullptr;
+        std::string distance, upDown, leftRight;
+        if (sheet || position)
+            distance = SideText(WholeFeet(position ? position->X : sheet->MeasX, unit.X));
+        if (sheet) {
+            const int64_t up = WholeFeet(sheet->MeasY, unit.FocusY);
+            upDown = up == 0 ? "CL" : (up > 0 ? "+" : "") + FeetText(up);
+            leftRight = SideText(WholeFeet(sheet->MeasX, unit.FocusX));
+        }
+        const std::string edge = unit.FocusEdge >= 1 && unit.FocusEdge <= 5
+                                     ? GetResourceText(2831 + unit.FocusEdge)
+                                     : std::string();
+        const std::string axis =
+            unit.FocusBeam >= 1 && unit.FocusBeam <= 4 ? kAxis[unit.FocusBeam] : "";
+        out.Record({status,
+                    vb::Trim(unit.Number),
+                    FullTypeText(type),
+                    distance,
+                    upDown,
+                    leftRight,
+                    edge,
+                    axis,
+                    type ? vb::Trim(type->Lamp) : std::string(),
+                    CircuitWatts(type),
+                    WeightText(type),
+                    CircuitsText(unit, n),
+                    DimmersText(unit, type, n),
+                    ChannelsText(unit, n),
+                    GroupsText(unit, n),
+                    ColoursText(unit, n),
+                    FormatGoboColumn(unit),
+                    unit.Accessory,
+                    PurposesText(unit, n),
+                    vb::Trim(unit.FocusNote),
+                    vb::Trim(unit.Note)});
+    });
     CloseInstrumentBlock(out, true);
 }

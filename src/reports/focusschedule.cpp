@@ -49,14 +49,9 @@ class FocusRun : public ScheduleRun {
 
     void Render() {
         Start(3045, true, false);  // the print run prints the page header
-        const std::vector<int32_t> order = ScheduleOrder();
-        bool stopped = false;
-        for (size_t place = 0; place < order.size() && !stopped; ++place) {
-            const int32_t i = order[place];
-            ResumeNextStep([&] { Instrument_(i, place == 0); });
-            stopped = PastPreview();
-        }
-        if (!stopped) ResumeNextStep([&] { Rule(); });
+        const bool complete =
+            EachInScheduleOrder([&](int32_t i, bool first) { Instrument_(i, first); });
+        if (complete) ResumeNextStep([&] { Rule(); });
         ResumeNextStep([&] {
             ReportCanvas& c = canvas();
             c.SetFontSize(REPORTFONTSIZEBODY);

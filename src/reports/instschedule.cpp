@@ -71,14 +71,9 @@ class InstScheduleRun : public ScheduleRun {
 
     void Render() {
         Start();
-        const std::vector<int32_t> order = ScheduleOrder();
-        bool stopped = false;
-        for (size_t place = 0; place < order.size() && !stopped; ++place) {
-            const int32_t i = order[place];
-            ResumeNextStep([&] { Instrument_(i, place == 0); });
-            stopped = PastPreview();
-        }
-        if (!stopped) {
+        const bool complete =
+            EachInScheduleOrder([&](int32_t i, bool first) { Instrument_(i, first); });
+        if (complete) {
             ResumeNextStep([&] {
                 if (NoRoomFor(kFooterRoomTwips)) NewPageWithNumber();
             });
@@ -250,14 +245,9 @@ class AltScheduleRun : public ScheduleRun {
 
     void Render() {
         Start();
-        const std::vector<int32_t> order = ScheduleOrder();
-        bool stopped = false;
-        for (size_t place = 0; place < order.size() && !stopped; ++place) {
-            const int32_t i = order[place];
-            ResumeNextStep([&] { Instrument_(i, place == 0); });
-            stopped = PastPreview();
-        }
-        if (!stopped) ResumeNextStep([&] { ClosingLines(); });
+        const bool complete =
+            EachInScheduleOrder([&](int32_t i, bool first) { Instrument_(i, first); });
+        if (complete) ResumeNextStep([&] { ClosingLines(); });
         ResumeNextStep([&] { Legend(0); });
         ResumeNextStep([&] { End(); });
     }

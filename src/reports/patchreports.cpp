@@ -38,23 +38,16 @@ PatchReport ReportOf(PatchKind kind) {
 
 std::vector<PatchRow> GatherPatchRows(PatchKind kind, bool itemsAsText) {
     std::vector<PatchRow> rows;
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        const Instrument& unit = Instruments(i);
-        if (unit.Flag != 0) continue;
-        const FixtureType* type = FixtureTypeOf(unit);
-        if (!type) continue;
-        const int circuits = std::min<int>(type->NumCircuits, 12);
-        for (int k = 1; k <= circuits; ++k) {
-            const std::string& item =
-                kind == PatchKind::DimmerCircuit ? unit.CircuitNumber(k) : unit.ChannelNumber(k);
-            if (vb::Trim(item).empty() || unit.DimmerNumber(k) <= 0) continue;
-            PatchRow row;
-            if (NumDMXBus >= 2) row.bus = unit.DMXUniverse(k).empty() ? "1" : unit.DMXUniverse(k);
-            row.dimmer = unit.DimmerNumber(k);
-            row.item = item;
-            rows.push_back(std::move(row));
-        }
-    }
+    ForEachTypedCircuit([&](const Instrument& unit, const FixtureType&, int k) {
+        const std::string& item =
+            kind == PatchKind::DimmerCircuit ? unit.CircuitNumber(k) : unit.ChannelNumber(k);
+        if (vb::Trim(item).empty() || unit.DimmerNumber(k) <= 0) return;
+        PatchRow row;
+        if (NumDMXBus >= 2) row.bus = unit.DMXUniverse(k).empty() ? "1" : unit.DMXUniverse(k);
+        row.dimmer = unit.DimmerNumber(k);
+        row.item = item;
+        rows.push_back(std::move(row));
+    });
     // Numbers by value: the bus is part of a dimmer's identity.
     std::stable_sort(rows.begin(), rows.end(), [=](const PatchRow& a, const PatchRow& b) {
         const int byItem = itemsAsText && kind != PatchKind::ChannelDimmer

@@ -1,5 +1,6 @@
 #include "reports/schedulecells.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/vbformat.h"
@@ -120,6 +121,18 @@ int ScheduleLineCount(const Instrument& unit) {
     const FixtureType* type = FixtureTypeOf(unit);
     const int count = type ? type->NumCircuits : std::max<int>(unit.NumCircuits, 1);
     return std::min(count, kInstrumentCircuits);
+}
+
+void ForEachTypedCircuit(
+    const std::function<void(const Instrument&, const FixtureType&, int)>& circuit) {
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& unit = Instruments(i);
+        if (unit.Flag != 0) continue;
+        const FixtureType* type = FixtureTypeOf(unit);
+        if (!type) continue;
+        const int circuits = std::min<int>(type->NumCircuits, kInstrumentCircuits);
+        for (int k = 1; k <= circuits; ++k) circuit(unit, *type, k);
+    }
 }
 
 std::string PlainNumber(double value) {

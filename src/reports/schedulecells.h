@@ -4,6 +4,7 @@
 // Nothing here changes the design: the order is an index over Instruments.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ const LampType* LampOfType(const FixtureType& type);
 // The circuits an instrument's lines cover: its fixture type's NumCircuits (its own when its
 // type names none, and at least one line then), at most 12.
 int ScheduleLineCount(const Instrument& unit);
+// Runs `circuit(unit, type, k)` for each circuit k of every instrument that is not deleted and
+// whose fixture type is found, k from 1 to the type's NumCircuits, at most 12, in design order.
+void ForEachTypedCircuit(
+    const std::function<void(const Instrument&, const FixtureType&, int)>& circuit);
 
 // A number as the printer prints it: one blank for the sign, the number's shortest decimal text
 // (up to 15 significant digits) and one blank after it.

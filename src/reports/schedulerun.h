@@ -4,7 +4,9 @@
 // rule, the preview's stop and the closing lines. Used by the schedule renderers only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "base/resumenext.h"
 #include "model/preferences_project.h"
 #include "platform/strings/resourcestrings.h"
 #include "reports/reportcanvas.h"
@@ -90,6 +92,20 @@ class ScheduleRun {
     // The preview draws no further than half an inch below its visible area.
     bool PastPreview() const {
         return !printer() && canvas_.CurrentY() > canvas_.ScaleTop() + canvas_.ScaleHeight() + 0.5f;
+    }
+
+    // Runs `instrument(i, first)` for each instrument in schedule order, each as a step of its own
+    // (a failing one leaves the rest), until the preview is full; false when the preview stopped
+    // the run.
+    template <class PrintInstrument>
+    bool EachInScheduleOrder(PrintInstrument&& instrument) {
+        const std::vector<int32_t> order = ScheduleOrder();
+        for (size_t place = 0; place < order.size(); ++place) {
+            const int32_t i = order[place];
+            ResumeNextStep([&] { instrument(i, place == 0); });
+            if (PastPreview()) return false;
+        }
+        return true;
     }
 
     void ClosingLines() {

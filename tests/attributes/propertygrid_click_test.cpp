@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "attributes/propertygrid_rows.h"
 #include "attributes/propertygrid_testing.h"
 #include "base/vberror.h"
 #include "cad/picking/pickstate.h"
+#include "model/accessorykinds.h"
 #include "model/library_fixtures.h"
 #include "model/plot_lines.h"
 #include "model/plot_positions.h"
@@ -481,6 +483,38 @@ TEST_F(PanelClick, ColourRowsEditTheirKindAndCancelKeepsIt) {
     CurrentLayer = 1;
     SelectColorByKind(5);
     EXPECT_EQ(Layers(1).Color, 0x0000FFu);
+}
+
+// In the graphic symbol editor the colour row of the edit tool's style and of the line tools both
+// edit the display colour of the next element's purpose; a cancel keeps it.
+TEST_F(PanelClick, SymbolEditorColourRowEditsThePurposesColourFromEitherTool) {
+    bool ok = true;
+    std::string title;
+    PanelEditHooks hooks;
+    hooks.ChooseColour = [&](uint32_t& colour, const std::string& shown) {
+        title = shown;
+        if (ok) colour = colour == 0x00A5FF ? 0x0000FF : 0x00A5FF;
+        return ok;
+    };
+    SetPanelEditHooks(hooks);
+    AccessoryKinds.ReDim(0, 2);
+    AccessoryKinds(2).DisplayColor = 0x00A5FF;
+    NewSymbolLinePurpose = 2;
+    CurrentDrawing = 0;
+    const struct { int16_t editTool, drawTool; } tools[] = {{2, 0}, {0, kDrawLine}};
+    for (const auto& tool : tools) {
+        EditTool = tool.editTool;
+        DrawTool = tool.drawTool;
+        const uint32_t before = AccessoryKinds(2).DisplayColor;
+        ok = false;
+        ClickRow(symbol_style_rows::Colour);
+        EXPECT_EQ(AccessoryKinds(2).DisplayColor, before) << tool.editTool;
+        ok = true;
+        ClickRow(symbol_style_rows::Colour);
+        EXPECT_NE(AccessoryKinds(2).DisplayColor, before) << tool.editTool;
+        EXPECT_EQ(title, "Color Selection");
+        EXPECT_EQ(AccessoryKinds(1).DisplayColor, 0u) << "other purposes keep theirs";
+    }
 }
 
 TEST_F(PanelClick, SymbolViewerClosedWithoutAChoiceKeepsTheSymbol) {

@@ -14,9 +14,11 @@
 #include "model/editingstate.h"
 #include "model/library_equipment.h"
 #include "model/linepoints.h"
+#include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "placing_testing.h"
+#include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
 namespace {
@@ -35,6 +37,15 @@ class CopyItemsTest : public ::testing::Test {
         previous_ = SetPlanRedrawHooks(hooks);
     }
     void TearDown() override { SetPlanRedrawHooks(previous_); }
+    // A distro of the one distro type, "Rack", drawn with the library's "Leko".
+    static Distro RackDistro() {
+        DistroTypes.ReDim(0, 1);
+        DistroTypes(1).Type = "Rack";
+        DistroTypes(1).Graphic = "Leko";
+        Distro d = Item<Distro>();
+        d.Type = "Rack";
+        return d;
+    }
     int editorRedraws = 0;
 
   private:
@@ -176,11 +187,7 @@ TEST_F(CopyItemsTest, CableShiftsItsLeadingPointsInUseAndClearsTheirGroups) {
 }
 
 TEST_F(CopyItemsTest, DistroLabelRestartsAndTextsAndRulersKeepTheirFlag) {
-    DistroTypes.ReDim(0, 1);
-    DistroTypes(1).Type = "Rack";
-    DistroTypes(1).Graphic = "Leko";
-    Distro d = Item<Distro>();
-    d.Type = "Rack";
+    Distro d = RackDistro();
     d.LabelX = 99;
     d.Number = "1";
     const int32_t source = Add(Distros, d);
@@ -211,6 +218,36 @@ TEST_F(CopyItemsTest, DistroLabelRestartsAndTextsAndRulersKeepTheirFlag) {
     CopySymbolItem(Add(SymbolPlacements, s), 1, 1);
     EXPECT_EQ(SymbolPlacements(SymbolPlacements.UBound()).Page, 0);
     EXPECT_EQ(editorRedraws, 1);
+}
+
+TEST_F(CopyItemsTest, DistroGripAndRulerCopiesGetTheir3DNodeInTheirDisplayColour) {
+    VIEWCOLORBY = 1;  // by object colour
+    Distro d = RackDistro();
+    d.ObjectColor = 0x0000AA;
+    GripItem g = Item<GripItem>();
+    g.ObjectColor = 0x00BB00;
+    Ruler r = Item<Ruler>();
+    r.ObjectColor = 0xCC0000;
+    const int32_t distro = Add(Distros, d), grip = Add(GripItems, g), ruler = Add(Rulers, r);
+    std::vector<std::string> built;
+    auto previousNodes = SetNode3DHook([&](const Node3DCall& c) {
+        built.push_back(std::string(c.routine) + " " + std::to_string(c.index) + " " +
+                        std::to_string(c.colour));
+    });
+    for (const int16_t shown : {0, -1}) {
+        auto previousViews = SetDisplayViewCheckedHook(
+            [shown](int index) { return int16_t(index == 3 ? shown : 0); });
+        CopyDistroItem(distro, 3, 4);
+        CopyGripItem(grip, 5, 6);
+        CopyRulerItem(ruler, 7, 8);
+        SetDisplayViewCheckedHook(previousViews);
+    }
+    SetNode3DHook(previousNodes);
+    // Only the second round, with the 3D view shown, builds nodes.
+    EXPECT_EQ(built, (std::vector<std::string>{
+                         "Build3DDistro " + std::to_string(Distros.UBound()) + " 170",
+                         "Build3DGrip " + std::to_string(GripItems.UBound()) + " 47872",
+                         "Build3DRuler " + std::to_string(Rulers.UBound()) + " 13369344"}));
 }
 
 LineItem Line(int16_t type, float x1, float y1, float x2, float y2) {

@@ -191,6 +191,37 @@ TEST_F(CreateLinesTest, PictureBoxFitsItsRatio) {
     }
 }
 
+TEST_F(CreateLinesTest, LinesAndPicturesTakeTheToolsPointsHeightsAndNewLineStyle) {
+    struct Case {
+        const char* what;
+        void (*add)();
+        int16_t type;
+    };
+    const std::vector<Case> cases = {
+        {"line", [] { AddLineItem(kShapeLine); }, kShapeLine},
+        {"picture", [] { AddImageItem("set.bmp", 2); }, kShapePicture},  // 10 high: 20 wide
+    };
+    for (const Case& c : cases) {
+        CurrentDrawing = 1, CurrentLayer = 3;
+        NewLineWidth = 4, NewLineStyle = 2, NewLineFill = 6;
+        ToolZ1 = 12, ToolZ2 = 30;
+        Points(5, 7, 25, 17);
+        c.add();
+        const LineItem& made = LineItems(LineItems.UBound());
+        EXPECT_EQ(made.Type, c.type) << c.what;
+        EXPECT_EQ(made.Number, LineItems.UBound()) << c.what;
+        EXPECT_EQ(made.Flag, 0) << c.what;
+        EXPECT_EQ(made.Page, 1) << c.what;
+        EXPECT_EQ(made.Layer, 3) << c.what;
+        EXPECT_EQ(std::vector<float>({made.X1, made.Y1, made.Z1, made.X2, made.Y2, made.Z2}),
+                  std::vector<float>({5, 7, 12, 25, 17, 30}))
+            << c.what;
+        EXPECT_EQ(std::vector<int>({made.Thickness, made.LineStyle, made.FillStyle}),
+                  std::vector<int>({4, 2, 6}))
+            << c.what;
+    }
+}
+
 TEST_F(CreateLinesTest, RulerAndTextTakeTheirDefaults) {
     DefaultRulerLength = 0;
     RulerColor = 0xFF00FF;

@@ -35,6 +35,15 @@ class GroupMoveTest : public ::testing::Test {
         u.Type = VariantValue(1);
         return Add(Instruments, u);
     }
+    // Moves the group by (dx, dy), answering Yes, with the 3D view shown.
+    static void MoveWith3DShown(int32_t group, float dx, float dy) {
+        auto previous =
+            SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        MoveSelectedGroup(group, dx, dy);
+        SetDisplayViewCheckedHook(previous);
+    }
     std::vector<std::pair<int32_t, int16_t>> groupRedraws;
 
   private:
@@ -141,18 +150,29 @@ TEST_F(GroupMoveTest, CableMovesOnlyItsPointsOfTheGroupUpToTheFirstUnusedPoint) 
     cable.LabelX = 10;
     const int32_t c = Add(Cables, cable);
     placetest::Recorded3D recorded;
-    auto previous =
-        SetDisplayViewCheckedHook([](int index) { return int16_t(index == 3 ? -1 : 0); });
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbYes);
-    MoveSelectedGroup(7, 0, 100);
-    SetDisplayViewCheckedHook(previous);
+    MoveWith3DShown(7, 0, 100);
     EXPECT_EQ(Cables(c).Nodes(1).Y, 0.0f);
     EXPECT_EQ(Cables(c).Nodes(2).Y, 100.0f);
     EXPECT_EQ(Cables(c).Nodes(3).Y, 100.0f);
     EXPECT_EQ(Cables(c).Nodes(5).Y, 0.0f);  // past the unused point 4
     EXPECT_EQ(Cables(c).LabelY, 0.0f);      // point 1 stayed, so did the label
     EXPECT_EQ(recorded.calls, std::vector<std::string>{"Refresh3DCable 1"});
+}
+
+TEST_F(GroupMoveTest, ACableCountsOnlyWithAPointOfTheGroupBeforeItsFirstUnusedPoint) {
+    // Cable 1 has its group point past an unused one; cable 2 has it at its first point.
+    for (const int16_t memberPoint : {3, 1}) {
+        Cable cable = Item<Cable>();
+        for (int k = 1; k <= 3; ++k) {
+            cable.Nodes(k).Flag = k == 2 && memberPoint == 3 ? 0 : -1;
+            cable.Nodes(k).Group = k == memberPoint ? static_cast<int16_t>(7) : 0;
+        }
+        Add(Cables, cable);
+    }
+    placetest::Recorded3D recorded;
+    MoveWith3DShown(7, 0, 100);
+    EXPECT_EQ(recorded.calls, std::vector<std::string>{"Refresh3DCable 2"});
+    EXPECT_EQ(Cables(2).Nodes(1).Y, 100.0f);
 }
 
 TEST_F(GroupMoveTest, PageShiftMovesTheTemplatesTextsAndPutsFocusOnUnits) {

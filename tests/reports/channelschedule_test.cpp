@@ -11,6 +11,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "reports/patchreports.h"
 #include "reports/reportcanvas.h"
 #include "reports/reports_testing.h"
 
@@ -136,6 +137,54 @@ TEST_F(ChannelSchedule, GroupScheduleFilesEachCircuitUnderItsGroup) {
         << "the name once, on the group's first line";
     EXPECT_NE(std::find(texts.begin(), texts.end(), "0"), texts.end()) << "a group named 0 prints";
     EXPECT_EQ(texts.back(), "End of Report");
+}
+
+}  // namespace
+
+namespace {
+
+// The channel and group schedules and the patch lists walk the same circuits: a deleted
+// instrument and one whose type is not in the library give no line, and a type of more than
+// twelve circuits gives twelve.
+TEST_F(ChannelSchedule, DeletedAndUntypedInstrumentsGiveNoLineAndCircuitsStopAtTwelve) {
+    FixtureTypes.ReDimPreserve(4);
+    FixtureTypes(4).NumCircuits = 14;
+    Instruments.ReDimPreserve(9);
+    const struct {
+        const char* number;
+        int16_t type;
+        int16_t flag;
+    } extra[] = {{"7", 1, -1}, {"8", 9, 0}, {"9", 4, 0}};
+    for (int i = 0; i < 3; ++i) {
+        Instrument& unit = Instruments(7 + i);
+        unit.Number = extra[i].number;
+        unit.Type = extra[i].type;
+        unit.Flag = extra[i].flag;
+        for (int k = 1; k <= kInstrumentCircuits; ++k) {
+            unit.ChannelNumber(k) = std::to_string(200 + 20 * i + k);
+            unit.DimmerNumber(k) = static_cast<int16_t>(300 + 20 * i + k);
+            unit.CircuitNumber(k) = std::to_string(400 + 20 * i + k);
+        }
+    }
+    auto unitsOf = [](const std::vector<ScheduleRow>& rows) {
+        std::vector<std::string> units;
+        for (const ScheduleRow& row : rows)
+            if (row.UnitText == "7" || row.UnitText == "8" || row.UnitText == "9")
+                units.push_back(row.UnitText + row.UnitSuffix);
+        return units;
+    };
+    std::vector<std::string> twelve;
+    for (char letter = 'A'; letter <= 'L'; ++letter) twelve.push_back(std::string("9-") + letter);
+    EXPECT_EQ(unitsOf(FillChannelScheduleRows(false)), twelve);
+    EXPECT_EQ(unitsOf(FillGroupScheduleRows()), twelve);
+    for (PatchKind kind :
+         {PatchKind::ChannelDimmer, PatchKind::DimmerCircuit, PatchKind::DimmerChannel}) {
+        std::vector<int32_t> dimmers;
+        for (const PatchRow& row : GatherPatchRows(kind)) dimmers.push_back(row.dimmer);
+        std::vector<int32_t> expected;
+        for (int k = 1; k <= 12; ++k) expected.push_back(340 + k);
+        EXPECT_EQ(dimmers, expected) << static_cast<int>(kind);
+    }
 }
 
 }  // namespace

@@ -71,17 +71,18 @@ void ResetSymbolTextAttributes(const SymbolDefinition& symbol, int32_t placement
     if (DesignEditRefused()) return;
     if (placement < 1 || !SymbolPlacements.InRange(placement)) return;
     SymbolPlacement& target = SymbolPlacements(placement);
-    for (int k = 1; k <= kSymbolTextSlots; ++k) {
-        const SymbolTextSlot& from = symbol.Texts(k);
-        SymbolTextSlot& to = target.Texts(k);
-        to.X = from.X;
-        to.Y = from.Y;
-        to.String = from.String;
-        to.Flag = from.Flag;
-        to.FontSize = from.FontSize;
-        to.FontStyle = from.FontStyle;
-        to.FontBold = from.FontBold;
-        to.FontItalic = from.FontItalic;
-        to.FontUnderline = from.FontUnderline;
-    }
+    for (int k = 1; k <= kSymbolTextSlots; ++k)
+        TakeSymbolTextSlot(target.Texts(k), symbol.Texts(k));
+}
+
+void TakeSymbolTextSlot(SymbolTextSlot& to, const SymbolTextSlot& from) {
+    to.X = from.X;
+    to.Y = from.Y;
+    to.String = from.String;
+    to.Flag = from.Flag;
+    to.FontSize = from.FontSize;
+    to.FontStyle = from.FontStyle;
+    to.FontBold = from.FontBold;
+    to.FontItalic = from.FontItalic;
+    to.FontUnderline = from.FontUnderline;
 }

@@ -23,3 +23,6 @@ void ResetInstrumentAttributes(int32_t index);
 // and font of the given library symbol's slots; each keeps its alignment.
 // A placement outside the table is left alone; nothing changes in viewer mode.
 void ResetSymbolTextAttributes(const SymbolDefinition& symbol, int32_t placement);
+// A placed symbol's text slot takes the place, text, shown flag and font of a library
+// symbol's slot; it keeps its alignment and colour.
+void TakeSymbolTextSlot(SymbolTextSlot& to, const SymbolTextSlot& from);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/currentstate.h"
+#include "model/plot_cables.h"
 #include "model/plot_lines.h"
 #include "model/sheets_layers.h"
 
@@ -25,4 +26,15 @@ bool EditableHere(const T& item) {
 template <class T>
 bool GroupMember(const T& item, int32_t group) {
     return item.Group == group && EditableHere(item);
+}
+
+// A cable the group tools act on: one of its points in use (from point 1 up to the first unused
+// one) belongs to the group.
+inline bool CableHoldsGroup(const Cable& cable, int32_t group) {
+    for (int k = 1; k <= kCableNodes; ++k) {
+        const CableNode& node = cable.Nodes(k);
+        if (!CableNodeInUse(node)) return false;
+        if (int32_t{node.Group} == group) return true;
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cad/engine/attribute_resets.h"
 #include "cad/engine/bulk_delete.h"
 #include "libraries/symbolexplode.h"
 #include "model/currentstate.h"
@@ -71,19 +72,8 @@ bool LoadSymbolForEditing(int32_t symbol) {
     const SymbolDefinition source = SymbolLibrary(symbol);
     ClearWorkspace();
     SymbolPlacement& tmpl = LiveTemplate(source.Name);
-    for (int k = 1; k <= kPlacementTexts && k <= kSymbolTextSlots; ++k) {
-        const SymbolTextSlot& from = source.Texts(k);
-        SymbolTextSlot& to = tmpl.Texts(k);
-        to.Flag = from.Flag;
-        to.X = from.X;
-        to.Y = from.Y;
-        to.String = from.String;
-        to.FontStyle = from.FontStyle;
-        to.FontSize = from.FontSize;
-        to.FontBold = from.FontBold;
-        to.FontItalic = from.FontItalic;
-        to.FontUnderline = from.FontUnderline;
-    }
+    for (int k = 1; k <= kPlacementTexts && k <= kSymbolTextSlots; ++k)
+        TakeSymbolTextSlot(tmpl.Texts(k), source.Texts(k));
     AccessoryShowFlags all;
     all.fill(-1);
     ExplodeGraphicSymbol(0, 1, source, all, 0, 0, 0);

@@ -48,9 +48,13 @@ const SymbolDefinition* ExtentSymbol(int32_t index) {
     return SymbolLibrary.InRange(index) ? &SymbolLibrary(index) : nullptr;
 }
 
-// Inside the symbol's extent placed at (x, y), edges excluded.
-bool InsideOpenExtent(const SymbolDefinition& s, float x, float y, float px, float py) {
-    return x + s.MinX < px && px < x + s.MaxX && y + s.MinY < py && py < y + s.MaxY;
+// The point (px, py) inside the extent of library symbol `symbol` (ExtentSymbol), edges
+// excluded, placed at (x, y) and turned by `angle` degrees.
+bool InsideOpenExtent(int32_t symbol, int16_t angle, float x, float y, float px, float py) {
+    const SymbolDefinition* s = ExtentSymbol(symbol);
+    if (!s) return false;
+    IntoItemFrame(angle, x, y, px, py);
+    return x + s->MinX < px && px < x + s->MaxX && y + s->MinY < py && py < y + s->MaxY;
 }
 
 // Each library look-up made once per scan: the tables do not change while a
@@ -146,12 +150,7 @@ int32_t HitTestDistro(float x, float y) {
         });
         if (symbol == kNoDistroType) return false;
         CurrentLibrarySymbol = symbol;
-        const SymbolDefinition* s = ExtentSymbol(CurrentLibrarySymbol);
-        if (!s) return false;
-        float px = x;
-        float py = y;
-        IntoItemFrame(d.Orientation, d.X, d.Y, px, py);
-        return InsideOpenExtent(*s, d.X, d.Y, px, py);
+        return InsideOpenExtent(CurrentLibrarySymbol, d.Orientation, d.X, d.Y, x, y);
     };
     const int32_t hit = CyclingScan(Distros.UBound(), HitCycleStart.Distro, hits, passStarts);
     return hit ? ConfirmHit(hit, Distros(hit).Layer) : 0;
@@ -169,12 +168,7 @@ int32_t HitTestGrip(float x, float y) {
         // The symbol follows from the kind and the name alone.
         CurrentLibrarySymbol = symbolOfRow.Get(std::to_string(g.Type) + '\t' + g.Name,
                                                [&] { return GripSymbolIndex(i); });
-        const SymbolDefinition* s = ExtentSymbol(CurrentLibrarySymbol);
-        if (!s) return false;
-        float px = x;
-        float py = y;
-        IntoItemFrame(g.Rotation, g.X, g.Y, px, py);
-        return InsideOpenExtent(*s, g.X, g.Y, px, py);
+        return InsideOpenExtent(CurrentLibrarySymbol, g.Rotation, g.X, g.Y, x, y);
     };
     const int32_t hit = CyclingScan(GripItems.UBound(), HitCycleStart.Grip, hits, passStarts);
     return hit ? ConfirmHit(hit, GripItems(hit).Layer) : 0;

@@ -17,8 +17,28 @@ namespace {
 
 constexpr float kLargestRadius = 5000.0f;
 
-// Draws a new line item on its drawing, or redraws the symbol editor for one made there, and
-// builds its 3D node when the 3D view is shown.
+// A new line item of `type` under `number` on the current drawing, from the tool's anchor to its
+// last point at the tool's heights, in the new-line width, style and fill.
+LineItem NewToolLine(int16_t type, int32_t number) {
+    LineItem line;
+    line.Flag = 0;
+    line.Page = CurrentDrawing;
+    line.Number = number;
+    line.Type = type;
+    line.X1 = AnchorX;
+    line.Y1 = AnchorY;
+    line.Z1 = ToolZ1;
+    line.X2 = LastPointX;
+    line.Y2 = LastPointY;
+    line.Z2 = ToolZ2;
+    line.Thickness = NewLineWidth;
+    line.LineStyle = NewLineStyle;
+    line.FillStyle = NewLineFill;
+    return line;
+}
+
+}  // namespace
+
 void ShowNewLine(int32_t n) {
     uint32_t colour = 0;
     if (LineItems(n).Page != 0) {
@@ -31,18 +51,12 @@ void ShowNewLine(int32_t n) {
     if (ThreeDShown()) Build3DLineItem(n, colour);
 }
 
-}  // namespace
-
 void AddLineItem(int16_t lineType) {
     if (lineType != kShapeCircle && AnchorX == LastPointX && AnchorY == LastPointY) return;
     if (lineType == kShapeCircle && ShapeRadius == 0) return;
     if (ShapeRadius > kLargestRadius) return;
     const int32_t n = NextRecordIndex(LineItems);
-    LineItem line;
-    line.Flag = 0;
-    line.Page = CurrentDrawing;
-    line.Number = n;
-    line.Type = lineType;
+    LineItem line = NewToolLine(lineType, n);
     if (line.Page != 0) {
         if (NewLinePurpose == kLinePurposeDimension && lineType != kShapeLine) NewLinePurpose = 0;
         line.Purpose = NewLinePurpose;
@@ -55,12 +69,6 @@ void AddLineItem(int16_t lineType) {
     }
     line.Shape = 0;
     line.ObjectColor = LineColor;
-    line.X1 = AnchorX;
-    line.Y1 = AnchorY;
-    line.Z1 = ToolZ1;
-    line.X2 = LastPointX;
-    line.Y2 = LastPointY;
-    line.Z2 = ToolZ2;
     line.TrimHgt = DefaultLineTrim;
     line.Height = DefaultLineHeight;
     line.Height2 = DefaultLineHeight;
@@ -106,9 +114,6 @@ void AddLineItem(int16_t lineType) {
         default:
             break;
     }
-    line.Thickness = NewLineWidth;
-    line.LineStyle = NewLineStyle;
-    line.FillStyle = NewLineFill;
     AppendRecord(LineItems, std::move(line));
     ShowNewLine(n);
 }
@@ -119,28 +124,15 @@ void AddImageItem(const std::string& fileName, float ratio) {
     else
         LastPointY = AnchorY + (LastPointX - AnchorX) * ratio;
     if (AnchorX == LastPointX && AnchorY == LastPointY) return;
-    LineItem line;
-    line.Flag = 0;
-    line.Page = CurrentDrawing;
-    line.Number = NextRecordIndex(LineItems);
-    line.Type = kShapePicture;
+    LineItem line = NewToolLine(kShapePicture, NextRecordIndex(LineItems));
     line.FileName = fileName;
     line.Aspect = ratio;
     line.Purpose = 0;
     line.Layer = CurrentLayer;
-    line.X1 = AnchorX;
-    line.Y1 = AnchorY;
-    line.Z1 = ToolZ1;
-    line.X2 = LastPointX;
-    line.Y2 = LastPointY;
-    line.Z2 = ToolZ2;
     line.Orientation = 0;
     line.LabelX = line.X1 + (line.X2 - line.X1) / 2;
     line.LabelY = line.Y1 + (line.Y2 - line.Y1) / 2;
     line.Radius = 0;
-    line.Thickness = NewLineWidth;
-    line.LineStyle = NewLineStyle;
-    line.FillStyle = NewLineFill;
     AppendRecord(LineItems, std::move(line));
 }
 

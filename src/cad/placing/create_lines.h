@@ -9,6 +9,9 @@
 // copied type) unless it is refused: two equal points (except a circle), a circle of radius 0,
 // or any item while ShapeRadius is above 5000. Draws it and builds its 3D node when shown.
 void AddLineItem(int16_t lineType);
+// Draws new line item `n` on its drawing in its display colour, or redraws the symbol editor
+// for one made there (drawing 0), and builds its 3D node when the 3D view is shown.
+void ShowNewLine(int32_t n);
 // Appends a picture item of `fileName` whose box is fitted to the width-to-height `ratio`
 // (changing LastPointX or LastPointY); a box without extent is refused. Draws nothing.
 void AddImageItem(const std::string& fileName, float ratio);

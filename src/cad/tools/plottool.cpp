@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "cad/picking/pickstate.h"
+#include "cad/previews/edittool_previews.h"
+#include "cad/tools/tool_finish.h"
 #include "model/editingstate.h"
 #include "model/plot_tables.h"
 #include "model/toolpoints.h"
@@ -91,4 +93,18 @@ void PickedItemPreview(Surface& plot, float& x, float& y,
     preview(plot, x, y);
     if (firstMove && ToolStep == 2) preview(plot, x, y);
     if (firstMove && ToolStep == -1) preview(plot, x, y);
+}
+
+void CarryingToolObject::Preview(Surface& plot, float& x, float& y) const {
+    PickedItemPreview(plot, x, y, CarriedItemPreview);
+}
+
+PointerReadout CarryingToolObject::Readout(float /*x*/, float /*y*/, float /*measX*/,
+                                           float /*measY*/) const {
+    return CarriedItemReadout();
+}
+
+int16_t CarryingToolObject::RightButton(float x, float y) const {
+    CancelCopyMoveTool(AnchorX, AnchorY, x, y);
+    return 1;
 }

@@ -66,6 +66,17 @@ class DrawToolObject : public PlotTool {
 // The base of the edit and view tools: the right button does nothing and leaves the picture.
 class EditToolObject : public PlotTool {};
 
+// The base of the Move and Copy tools, which carry a picked item with the pointer: the carried
+// item's outline follows the pointer (PickedItemPreview of CarriedItemPreview), the read-out
+// measures from the item (CarriedItemReadout), and the right button drops the carried item and
+// leaves the picture up to date (CancelCopyMoveTool from the anchor).
+class CarryingToolObject : public EditToolObject {
+  public:
+    void Preview(Surface& plot, float& x, float& y) const override;
+    PointerReadout Readout(float x, float y, float measX, float measY) const override;
+    int16_t RightButton(float x, float y) const override;
+};
+
 // The read-out from the running tool's anchor (the draw tools'), from the measuring origin (the
 // edit tools'), and from the item the Move or Copy tool carries (its point, or a line's fixed
 // end; a unit's folded focus direction).

@@ -34,6 +34,17 @@ int32_t AppendLiveCopyAt(VbArray<R>& table, int32_t index, float x, float y) {
     return n;
 }
 
+// Draws copy `n` of the table in its display colour and builds its 3D node in that colour when
+// the 3D view is shown.
+template <class R>
+void ShowCopy(const VbArray<R>& table, int32_t n, void (*draw)(int32_t),
+              void (*build3D)(int32_t, uint32_t)) {
+    const uint32_t colour = ItemColour(table(n).ObjectColor, table(n).Layer);
+    SetPlanPen(colour);
+    draw(n);
+    if (ThreeDShown()) build3D(n, colour);
+}
+
 }  // namespace
 
 void CopyInstrumentItem(int32_t index, int32_t position, float x, float y,
@@ -123,10 +134,7 @@ void CopyDistroItem(int32_t index, float x, float y) {
     d.LabelY = symbol.Texts(10).Y;
     AppendRecord(Distros, std::move(d));
     CurrentDistro = n;
-    const uint32_t colour = ItemColour(Distros(n).ObjectColor, Distros(n).Layer);
-    SetPlanPen(colour);
-    PlanDrawDistro(n);
-    if (ThreeDShown()) Build3DDistro(n, colour);
+    ShowCopy(Distros, n, PlanDrawDistro, Build3DDistro);
 }
 
 void CopySymbolItem(int32_t index, float x, float y) {
@@ -144,10 +152,7 @@ void CopySymbolItem(int32_t index, float x, float y) {
 
 void CopyGripItem(int32_t index, float x, float y) {
     const int32_t n = AppendLiveCopyAt(GripItems, index, x, y);
-    const uint32_t colour = ItemColour(GripItems(n).ObjectColor, GripItems(n).Layer);
-    SetPlanPen(colour);
-    PlanDrawGrip(n);
-    if (ThreeDShown()) Build3DGrip(n, colour);
+    ShowCopy(GripItems, n, PlanDrawGrip, Build3DGrip);
 }
 
 void CopyRulerItem(int32_t index, float x, float y) {
@@ -157,10 +162,7 @@ void CopyRulerItem(int32_t index, float x, float y) {
     r.X = x;
     r.Y = y;
     const int32_t n = AppendRecord(Rulers, std::move(r));
-    const uint32_t colour = ItemColour(Rulers(n).ObjectColor, Rulers(n).Layer);
-    SetPlanPen(colour);
-    PlanDrawRuler(n);
-    if (ThreeDShown()) Build3DRuler(n, colour);
+    ShowCopy(Rulers, n, PlanDrawRuler, Build3DRuler);
 }
 
 void CopyTextItem(int32_t index, float x, float y) {

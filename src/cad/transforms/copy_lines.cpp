@@ -7,6 +7,7 @@
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
 #include "cad/placing/appendrecord.h"
+#include "cad/placing/create_lines.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
@@ -14,10 +15,7 @@
 #include "model/sheets_layers.h"
 #include "render/bearings.h"
 #include "render/geometry.h"
-#include "render/placedraw.h"
 #include "render/polylinevertices.h"
-#include "render/redraw/nodes3dhook.h"
-#include "render/redrawhooks.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -96,15 +94,7 @@ void CopyLineItem(int32_t index, float x, float y) {
     }
     AppendRecord(LineItems, std::move(copy));
     if (LineItems(n).Type == kShapePicture) return;
-    uint32_t colour = 0;
-    if (LineItems(n).Page != 0) {
-        colour = ItemColour(LineItems(n).ObjectColor, LineItems(n).Layer);
-        SetPlanPen(colour);
-        PlanDrawLine(n);
-    } else {
-        ResumeNextStep([] { RedrawSymbolEditor(-1, 0, 0, 0); });
-    }
-    if (ThreeDShown()) Build3DLineItem(n, colour);
+    ShowNewLine(n);
 }
 
 namespace {

@@ -36,16 +36,6 @@ void MoveMembers(VbArray<T>& table, int32_t group, Shift shift, Draw draw, Refre
     }
 }
 
-// The cable's points in use from point 1 that belong to the group.
-bool CableHoldsGroup(const Cable& cable, int32_t group) {
-    for (int k = 1; k <= kCableNodes; ++k) {
-        const CableNode& node = cable.Nodes(k);
-        if (!CableNodeInUse(node)) return false;
-        if (int32_t{node.Group} == group) return true;
-    }
-    return false;
-}
-
 void MoveUnit(int32_t i, float dx, float dy, bool threeD) {
     Instrument& unit = Instruments(i);
     SetPlanPen(PlanBackColour());

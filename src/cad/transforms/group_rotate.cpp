@@ -229,15 +229,6 @@ bool UnitMember(const Instrument& unit, int32_t group) {
     return unit.Group == group;
 }
 
-bool CableHoldsGroup(const Cable& cable, int32_t group) {
-    for (int k = 1; k <= kCableNodes; ++k) {
-        const CableNode& node = cable.Nodes(k);
-        if (!CableNodeInUse(node)) return false;
-        if (int32_t{node.Group} == group) return true;
-    }
-    return false;
-}
-
 template <class T, class TurnOne, class Refresh>
 void TurnMembers(VbArray<T>& table, const Turn& t, void (*draw)(int32_t), TurnOne turn,
                  Refresh refresh) {

@@ -32,6 +32,24 @@ void SetElevationWindow(Surface& picture, int16_t view, float across, float cent
     picture.SetScaleTop(-across * r);
 }
 
+void SetDrawingElevationWindow(Surface& picture, int16_t view) {
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    float width = 0, height = 0;
+    GetPrintableExtent(CurrentDrawing, width, height);
+    if (view == -1)
+        SetElevationWindow(picture, view, height, sheet.PageCenterY);
+    else
+        SetElevationWindow(picture, view, width, sheet.PageCenterX);
+}
+
+void DrawElevationGround(Surface& picture) {
+    picture.SetFillStyle(Surface::vbDiagonalCross);
+    picture.SetDrawStyle(Surface::vbSolid);
+    picture.Line(picture.ScaleLeft(), 0, picture.ScaleLeft() + picture.ScaleWidth(), 10, {},
+                 LineBox::B);
+    picture.SetFillStyle(Surface::vbFSTransparent);
+}
+
 namespace {
 
 uint32_t ByViewColour(uint32_t objectColour, int16_t layer) {
@@ -58,23 +76,11 @@ void RedrawElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
         picture.SetMousePointer(Surface::vbHourglass);
         picture.Cls();
     });
-    errors.Step([&] {
-        const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
-        float width = 0, height = 0;
-        GetPrintableExtent(CurrentDrawing, width, height);
-        if (view == -1)
-            SetElevationWindow(picture, view, height, sheet.PageCenterY);
-        else
-            SetElevationWindow(picture, view, width, sheet.PageCenterX);
-    });
+    errors.Step([&] { SetDrawingElevationWindow(picture, view); });
     errors.StartPass("Lines");
     errors.Step([&] {
         SetColours(picture, 0);
-        picture.SetFillStyle(Surface::vbDiagonalCross);
-        picture.SetDrawStyle(Surface::vbSolid);
-        picture.Line(picture.ScaleLeft(), 0, picture.ScaleLeft() + picture.ScaleWidth(), 10, {},
-                     LineBox::B);
-        picture.SetFillStyle(Surface::vbFSTransparent);
+        DrawElevationGround(picture);
     });
     if (LineItems.IsCreated()) {
         for (int32_t i = 1; i <= LineItems.UBound(); ++i) {

@@ -105,19 +105,9 @@ void ElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
     errors.Step([&] {
         picture.SetMousePointer(Surface::vbHourglass);
         picture.Cls();
-        const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
-        float width = 0, height = 0;
-        GetPrintableExtent(CurrentDrawing, width, height);
-        if (view == -1)
-            SetElevationWindow(picture, view, height, sheet.PageCenterY);
-        else
-            SetElevationWindow(picture, view, width, sheet.PageCenterX);
+        SetDrawingElevationWindow(picture, view);
         SetColours(picture, view == -1 ? LineColor : 0);
-        picture.SetFillStyle(Surface::vbDiagonalCross);
-        picture.SetDrawStyle(Surface::vbSolid);
-        picture.Line(picture.ScaleLeft(), 0, picture.ScaleLeft() + picture.ScaleWidth(), 10, {},
-                     LineBox::B);
-        picture.SetFillStyle(Surface::vbFSTransparent);
+        DrawElevationGround(picture);
     });
     errors.StartPass("Lines");
     for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i) {
