@@ -7,10 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
-#include <memory>
 #include <string>
 
+#include "attributes/windows/listed_window.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -206,43 +205,23 @@ TEST_F(EquipmentWindowsTest, DrawingAndLayerListsShowAndMoveTheItem) {
     Cables(1).Nodes(1) = {-1, 0, 0, 0, 0};
     Cables(1).Nodes(2) = {-1, 0, 300, 0, 0};
     Distros(1).Page = GripItems(1).Page = Cables(1).Page = 3;
-    struct Shown {
-        std::unique_ptr<QDialog> window;
-        QComboBox* page;
-        QComboBox* layer;
-        QPushButton* ok;
-    };
-    struct Case {
-        const char* name;
-        std::function<Shown()> open;  // the window on item 1
-        int16_t* page;
-        int16_t* layer;
-    };
-    auto equipment = []<class Window>(void (Window::*load)(int32_t)) {
-        return [load] {
-            auto w = std::make_unique<Window>();
-            ((*w).*load)(1);
-            Shown shown{nullptr, w->GraphicPage, w->GraphicLayer, w->OKInstrumentAttr};
-            shown.window = std::move(w);
-            return shown;
-        };
-    };
-    const Case cases[] = {
-        {"distro", equipment(&frmDistroAttr::LoadDistro), &Distros(1).Page, &Distros(1).Layer},
-        {"grip", equipment(&frmGripAttr::LoadGrip), &GripItems(1).Page, &GripItems(1).Layer},
+    const ListedWindowCase cases[] = {
+        {"distro",
+         ListedWindowOpener(&frmDistroAttr::LoadDistro, 1, &frmDistroAttr::GraphicPage,
+                            &frmDistroAttr::GraphicLayer, &frmDistroAttr::OKInstrumentAttr),
+         &Distros(1).Page, &Distros(1).Layer},
+        {"grip",
+         ListedWindowOpener(&frmGripAttr::LoadGrip, 1, &frmGripAttr::GraphicPage,
+                            &frmGripAttr::GraphicLayer, &frmGripAttr::OKInstrumentAttr),
+         &GripItems(1).Page, &GripItems(1).Layer},
         {"cable",
-         [] {
-             auto w = std::make_unique<frmCableAttr>();
-             w->LoadCable(1);
-             Shown shown{nullptr, w->GraphicPage, w->GraphicLayer, w->OKAttr};
-             shown.window = std::move(w);
-             return shown;
-         },
+         ListedWindowOpener(&frmCableAttr::LoadCable, 1, &frmCableAttr::GraphicPage,
+                            &frmCableAttr::GraphicLayer, &frmCableAttr::OKAttr),
          &Cables(1).Page, &Cables(1).Layer},
     };
-    for (const Case& c : cases) {
+    for (const ListedWindowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Shown shown = c.open();
+        ListedWindow shown = c.open();
         shown.window->show();
         ASSERT_EQ(shown.page->count(), 2);
         EXPECT_EQ(shown.page->itemText(1), "Drawing 2");

@@ -12,10 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <functional>
-#include <memory>
 #include <string>
 
+#include "attributes/windows/listed_window.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -334,52 +333,25 @@ TEST_F(RiggingWindowsTest, DrawingAndLayerListsHoldEveryRow) {
     const int32_t ruler = Rulers.Grow();
     Rulers(ruler).Length = 20, Rulers(ruler).FontStyle = "Arial", Rulers(ruler).FontSize = 8;
     const int32_t position = Position(kRigPipe);
-    struct Shown {
-        std::unique_ptr<QDialog> window;
-        QComboBox* page;
-        QComboBox* layer;
-        QPushButton* ok;
-    };
-    struct Case {
-        const char* name;
-        std::function<Shown()> open;
-        int16_t* page;
-        int16_t* layer;
-    };
-    const Case cases[] = {
+    const ListedWindowCase cases[] = {
         {"text",
-         [&] {
-             auto w = std::make_unique<TextAttr>();
-             w->LoadText(text);
-             Shown shown{nullptr, w->TextPage, w->TextLayer, w->OK};
-             shown.window = std::move(w);
-             return shown;
-         },
+         ListedWindowOpener(&TextAttr::LoadText, text, &TextAttr::TextPage, &TextAttr::TextLayer,
+                            &TextAttr::OK),
          &TextItems(text).Page, &TextItems(text).Layer},
         {"ruler",
-         [&] {
-             auto w = std::make_unique<RulerAttr>();
-             w->LoadRuler(ruler);
-             Shown shown{nullptr, w->RulerPage, w->RulerLayer, w->OK};
-             shown.window = std::move(w);
-             return shown;
-         },
+         ListedWindowOpener(&RulerAttr::LoadRuler, ruler, &RulerAttr::RulerPage,
+                            &RulerAttr::RulerLayer, &RulerAttr::OK),
          &Rulers(ruler).Page, &Rulers(ruler).Layer},
         {"position",
-         [&] {
-             auto w = std::make_unique<frmHolderAttr>();
-             w->LoadPosition(position);
-             Shown shown{nullptr, w->PipePage, w->PipeLayer, w->OKHolderAttr};
-             shown.window = std::move(w);
-             return shown;
-         },
+         ListedWindowOpener(&frmHolderAttr::LoadPosition, position, &frmHolderAttr::PipePage,
+                            &frmHolderAttr::PipeLayer, &frmHolderAttr::OKHolderAttr),
          &LightingPositions(position).Page, &LightingPositions(position).Layer},
     };
-    for (const Case& c : cases) {
+    for (const ListedWindowCase& c : cases) {
         SCOPED_TRACE(c.name);
         *c.page = 2;
         *c.layer = 3;
-        Shown shown = c.open();
+        ListedWindow shown = c.open();
         shown.window->show();
         ASSERT_EQ(shown.page->count(), 20);
         EXPECT_EQ(shown.page->itemText(0), "Plan");
