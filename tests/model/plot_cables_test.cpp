@@ -161,15 +161,10 @@ TEST_F(CableKeysTest, LayersOfCablesDistrosAndGripItemsOfOlderFiles) {
         std::vector<StoreValue> values = {Int("X", "Page", 1)};
         if (c.stored) values.push_back(Int("X", "Layer", c.layer));
         WriteStore(file.path(), values);
-        Cable cable;
-        ReadRecord(file.path(), cable, "X", kCableK, c.version);
-        EXPECT_EQ(cable.Layer, c.distroWant) << c.version << " " << c.layer;
-        Distro distro;
-        ReadRecord(file.path(), distro, "X", kDistroK, c.version);
-        EXPECT_EQ(distro.Layer, c.distroWant) << c.version << " " << c.layer;
-        GripItem grip;
-        ReadRecord(file.path(), grip, "X", kGripK, c.version);
-        EXPECT_EQ(grip.Layer, c.gripWant) << c.version << " " << c.layer;
+        SCOPED_TRACE(::testing::Message() << c.version << " " << c.layer);
+        EXPECT_EQ(ReadStored(file.path(), "X", kCableK, c.version).Layer, c.distroWant);
+        EXPECT_EQ(ReadStored(file.path(), "X", kDistroK, c.version).Layer, c.distroWant);
+        EXPECT_EQ(ReadStored(file.path(), "X", kGripK, c.version).Layer, c.gripWant);
     }
 }
 
@@ -178,16 +173,11 @@ TEST_F(CableKeysTest, ColoursOfVersion91AndOlderAreNotRead) {
     WriteStore(file.path(), {Int("X", "ObjectColor", 255)});
     for (double v : {9.1, 9.2}) {
         const uint32_t want = v > 9.1 ? 255u : 0u;
-        Cable cable;
-        cable.ObjectColor = 7;
-        ReadRecord(file.path(), cable, "X", kCableK, v);
-        EXPECT_EQ(cable.ObjectColor, want) << v;
-        Distro distro;
-        ReadRecord(file.path(), distro, "X", kDistroK, v);
-        EXPECT_EQ(distro.ObjectColor, want) << v;
-        GripItem grip;
-        ReadRecord(file.path(), grip, "X", kGripK, v);
-        EXPECT_EQ(grip.ObjectColor, want) << v;
+        Cable coloured;
+        coloured.ObjectColor = 7;
+        EXPECT_EQ(ReadStored(file.path(), "X", kCableK, v, coloured).ObjectColor, want) << v;
+        EXPECT_EQ(ReadStored(file.path(), "X", kDistroK, v).ObjectColor, want) << v;
+        EXPECT_EQ(ReadStored(file.path(), "X", kGripK, v).ObjectColor, want) << v;
     }
 }
 

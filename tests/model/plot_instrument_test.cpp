@@ -347,14 +347,20 @@ TEST_F(InstrumentKeysTest, LabelAndColourKeysAreFoundInAnyOrderUnderThePrefix) {
 
 // ---- DMX accessory patches -----------------------------------------------------
 
-TEST_F(InstrumentKeysTest, OnlySlotsOfTheAccessoryStringAreWritten) {
-    Instrument u = FullInstrument();
-    u.Accessory = "NZd";
+// The accessory patch keys ("DMXAccy...") the unit writes, in the order written.
+std::vector<std::string> AccessoryPatchKeys(Instrument u) {
     StoreFile file;
     WriteRecord(file.path(), u, "I", kKeys);
     std::vector<std::string> accy;
     for (const std::string& k : KeyNames(SectionKeys(file.path(), "I")))
         if (k.rfind("DMXAccy", 0) == 0) accy.push_back(k);
+    return accy;
+}
+
+TEST_F(InstrumentKeysTest, OnlySlotsOfTheAccessoryStringAreWritten) {
+    Instrument u = FullInstrument();
+    u.Accessory = "NZd";
+    const std::vector<std::string> accy = AccessoryPatchKeys(u);
     ASSERT_EQ(accy.size(), 27u);
     EXPECT_EQ(accy[0], "DMXAccyScroller_Style");
     EXPECT_EQ(accy[8], "DMXAccyScroller_Purpose");
@@ -391,12 +397,8 @@ TEST_F(InstrumentKeysTest, ScrollerPatchOfUnitWithoutScrollerIsNotWritten) {
 TEST_F(InstrumentKeysTest, SelectedSlotWithEmptyTextsWritesStyleAndChannelCount) {
     Instrument u;
     u.Accessory = "5";
-    StoreFile file;
-    WriteRecord(file.path(), u, "I", kKeys);
-    std::vector<std::string> accy;
-    for (const std::string& k : KeyNames(SectionKeys(file.path(), "I")))
-        if (k.rfind("DMXAccy", 0) == 0) accy.push_back(k);
-    EXPECT_EQ(accy, (std::vector<std::string>{"DMXAccyDMXIris_Style", "DMXAccyDMXIris_NumChan"}));
+    EXPECT_EQ(AccessoryPatchKeys(u),
+              (std::vector<std::string>{"DMXAccyDMXIris_Style", "DMXAccyDMXIris_NumChan"}));
 }
 
 TEST_F(InstrumentKeysTest, MissingStyleAndChannelCountGiveTheSlotNumber) {

@@ -85,6 +85,15 @@ int32_t ReadRecord(const std::string& path, R& rec, std::string_view section,
     return failed;
 }
 
+// The record `start` becomes when `section` of a store file is read into it as a file of
+// `version`.
+template <class R>
+R ReadStored(const std::string& path, std::string_view section, std::span<const FieldKey<R>> keys,
+             double version, R start = {}) {
+    ReadRecord(path, start, section, keys, version);
+    return start;
+}
+
 // Writes a record and reads it back into a fresh record (as the design file
 // does after sizing its table anew).
 template <class R>

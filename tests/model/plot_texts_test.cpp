@@ -78,28 +78,18 @@ TEST_F(TextKeysTest, LayersAndColoursOfOlderFiles) {
         std::vector<StoreValue> values = {Int("T", "ObjectColor", 255)};
         if (c.stored) values.push_back(Int("T", "Layer", c.layer));
         WriteStore(file.path(), values);
-        TextItem text;
-        ReadRecord(file.path(), text, "T", kTextK, c.version);
-        EXPECT_EQ(text.Layer, c.want) << c.version << " " << c.layer;
-        Ruler ruler;
-        ReadRecord(file.path(), ruler, "T", kRulerK, c.version);
-        EXPECT_EQ(ruler.Layer, c.want) << c.version << " " << c.layer;
-        SymbolPlacement sym;
-        ReadRecord(file.path(), sym, "T", kSymbolK, c.version);
-        EXPECT_EQ(sym.Layer, c.want) << c.version << " " << c.layer;
+        SCOPED_TRACE(::testing::Message() << c.version << " " << c.layer);
+        EXPECT_EQ(ReadStored(file.path(), "T", kTextK, c.version).Layer, c.want);
+        EXPECT_EQ(ReadStored(file.path(), "T", kRulerK, c.version).Layer, c.want);
+        EXPECT_EQ(ReadStored(file.path(), "T", kSymbolK, c.version).Layer, c.want);
     }
     StoreFile colour;
     WriteStore(colour.path(), {Int("T", "ObjectColor", 255), Int("T", "ObjectColorBy", 1)});
     for (double v : {9.1, 9.15}) {
         const uint32_t want = v > 9.1 ? 255u : 0u;
-        TextItem text;
-        ReadRecord(colour.path(), text, "T", kTextK, v);
-        EXPECT_EQ(text.ObjectColor, want) << v;
-        Ruler ruler;
-        ReadRecord(colour.path(), ruler, "T", kRulerK, v);
-        EXPECT_EQ(ruler.ObjectColor, want) << v;
-        SymbolPlacement sym;
-        ReadRecord(colour.path(), sym, "T", kSymbolK, v);
+        EXPECT_EQ(ReadStored(colour.path(), "T", kTextK, v).ObjectColor, want) << v;
+        EXPECT_EQ(ReadStored(colour.path(), "T", kRulerK, v).ObjectColor, want) << v;
+        const SymbolPlacement sym = ReadStored(colour.path(), "T", kSymbolK, v);
         EXPECT_EQ(sym.ObjectColor, want) << v;
         EXPECT_EQ(sym.ObjectColorBy, v > 9.1 ? 1 : 0) << v;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "infowindow_testing.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -18,21 +19,6 @@
 #include "testing/scripted_ui.h"
 
 namespace {
-
-class RecordingPresenter : public InfoWindowPresenter {
-  public:
-    RecordingPresenter() : previous_(SetInfoWindowPresenter(this)) {}
-    ~RecordingPresenter() override { SetInfoWindowPresenter(previous_); }
-    void ShowInfoWindow(const std::optional<std::string>& caption) override {
-        captions.push_back(caption);
-        texts.push_back(InfoText);
-    }
-    std::vector<std::optional<std::string>> captions;
-    std::vector<std::string> texts;
-
-  private:
-    InfoWindowPresenter* previous_;
-};
 
 class DumpsTest : public ::testing::Test {
   protected:

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "infowindow_testing.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -17,22 +19,6 @@
 #include "shell/programstate.h"
 
 namespace {
-
-// Records what the information window was asked to show.
-class RecordingPresenter : public InfoWindowPresenter {
-  public:
-    RecordingPresenter() : previous_(SetInfoWindowPresenter(this)) {}
-    ~RecordingPresenter() override { SetInfoWindowPresenter(previous_); }
-    void ShowInfoWindow(const std::optional<std::string>& caption) override {
-        shown.push_back(caption.value_or("(kept)"));
-        texts.push_back(InfoText);
-    }
-    std::vector<std::string> shown;
-    std::vector<std::string> texts;
-
-  private:
-    InfoWindowPresenter* previous_;
-};
 
 class StatisticsTest : public ::testing::Test {
   protected:
@@ -100,11 +86,11 @@ TEST_F(StatisticsTest, CountsPassOverATableThatFails) {
 TEST_F(StatisticsTest, ShowFlagDecidesWhetherTheWindowShows) {
     RecordingPresenter window;
     ShowDrawingStatistics(1);
-    EXPECT_TRUE(window.shown.empty());
+    EXPECT_TRUE(window.captions.empty());
     EXPECT_EQ(InfoText, DrawingStatisticsText());
     InfoText.clear();
     ShowDrawingStatistics(0);
-    EXPECT_EQ(window.shown, (std::vector<std::string>{"Design File Statistics"}));
+    EXPECT_EQ(window.captions, (std::vector<std::optional<std::string>>{"Design File Statistics"}));
     EXPECT_EQ(window.texts.at(0), DrawingStatisticsText());
 }
 

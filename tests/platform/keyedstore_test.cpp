@@ -53,32 +53,30 @@ class KeyedStoreTest : public ::testing::Test {
     }
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
-    static int32_t PutText(const std::string& section, const std::string& key,
-                           const std::string& text) {
+    // Points the shared record at a key and names the type of its value.
+    static void Address(const std::string& section, const std::string& key, int32_t type) {
         DataRecord.Section = section;
         DataRecord.Key = key;
-        DataRecord.ValueType = kValueText;
+        DataRecord.ValueType = type;
+    }
+    static int32_t PutText(const std::string& section, const std::string& key,
+                           const std::string& text) {
+        Address(section, key, kValueText);
         DataRecord.Text = text;
         return WriteData(DataRecord);
     }
     static int32_t PutInt(const std::string& section, const std::string& key, int32_t v) {
-        DataRecord.Section = section;
-        DataRecord.Key = key;
-        DataRecord.ValueType = kValueInteger;
+        Address(section, key, kValueInteger);
         DataRecord.IntValue = v;
         return WriteData(DataRecord);
     }
     static int32_t PutSingle(const std::string& section, const std::string& key, float v) {
-        DataRecord.Section = section;
-        DataRecord.Key = key;
-        DataRecord.ValueType = kValueSingle;
+        Address(section, key, kValueSingle);
         DataRecord.SingleValue = v;
         return WriteData(DataRecord);
     }
     static int32_t Ask(const std::string& section, const std::string& key, int32_t type) {
-        DataRecord.Section = section;
-        DataRecord.Key = key;
-        DataRecord.ValueType = type;
+        Address(section, key, type);
         return GetDataRecord();
     }
 

@@ -23,8 +23,7 @@ class ChannelSchedule : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         FixtureTypes.ReDim(3);
         FixtureTypes(1).Manuf = "ETC";
         FixtureTypes(1).Model = "S4";

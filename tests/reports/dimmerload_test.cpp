@@ -27,8 +27,7 @@ class DimmerLoad : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         Lamps.ReDim(3);
         Lamps(1).Code = "HPL575";
         Lamps(1).Wattage = 575;
@@ -239,7 +238,7 @@ TEST(DimmerLoadOnTheLargeDesign, EveryPatchedCircuitHasItsRow) {
     ResetProgramState();
     largedesign::GenerateLargeDesign();
     SetDefaultReportDefs(0);
-    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+    SortEveryReportsColumns();
     size_t patched = 0;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);

@@ -20,8 +20,7 @@ class DmxSchedules : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         LightingPositions.ReDim(2);
         LightingPositions(1).Name = "Electric 12 upstage long";
         LightingPositions(2).Name = "Boom";

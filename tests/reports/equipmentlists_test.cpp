@@ -22,8 +22,7 @@ class EquipmentLists : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         FixtureTypes.ReDim(4);
         Type(1, "Source Four", "ETC", "26deg", "HPL575 ", 1, 0, 3);
         Type(2, "Par", "ETC", "Twin", "HPL575", 2, 0, 0);
@@ -58,21 +57,7 @@ class EquipmentLists : public ReportsTest {
     }
     // The rows: texts of each line between the band and "End of Report", left to right.
     static std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
-        std::vector<Cells> rows;
-        float y = -1;
-        bool inRows = false;
-        for (const RecordedItem& item : canvas.Items()) {
-            if (item.kind == Kind::Box) inRows = true;
-            if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-            if (item.text == "End of Report") break;
-            if (item.y != y) rows.emplace_back();
-            y = item.y;
-            rows.back().emplace_back(item.text, item.x);
-        }
-        for (Cells& row : rows)
-            std::stable_sort(row.begin(), row.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        return rows;
+        return LinesUpToTheEnd(canvas);
     }
 };
 

@@ -450,36 +450,26 @@ TEST_F(ExportBlocks, GelListInEachLayoutInInchesWhateverTheMeasuringSystem) {
     FixtureTypes(1).GelWidM = 160;
     FixtureTypes(1).GelHgtM = 160;
     Instruments(2).GelNumber(1) = "R02";
-    struct Case {
+    // Each arrangement: its title, the heading of its one group (none in the summary), then the
+    // same cut rows.
+    const auto block = [](const char* title, std::vector<Record> heading) {
+        std::vector<Record> rows = {{title}, {}};
+        rows.insert(rows.end(), heading.begin(), heading.end());
+        const std::vector<Record> cuts = {{"Qty", "Color", "Size", "Alias", "Name"},
+                                          {"1", "L201", "6.25 x 6.25", "L201", "Full CT Blue"},
+                                          {"2", "R02", "6.25 x 6.25", "R02", "Bastard Amber"},
+                                          {},
+                                          {"End of Report"}};
+        rows.insert(rows.end(), cuts.begin(), cuts.end());
+        return rows;
+    };
+    const struct Case {
         int16_t choice;
         std::vector<Record> block;
     } cases[] = {
-        {0,
-         {{"GEL Cut List - Summary"},
-          {},
-          {"Qty", "Color", "Size", "Alias", "Name"},
-          {"1", "L201", "6.25 x 6.25", "L201", "Full CT Blue"},
-          {"2", "R02", "6.25 x 6.25", "R02", "Bastard Amber"},
-          {},
-          {"End of Report"}}},
-        {1,
-         {{"GEL Cut List - by Instrument Type"},
-          {},
-          {"ETC S4 26deg"},
-          {"Qty", "Color", "Size", "Alias", "Name"},
-          {"1", "L201", "6.25 x 6.25", "L201", "Full CT Blue"},
-          {"2", "R02", "6.25 x 6.25", "R02", "Bastard Amber"},
-          {},
-          {"End of Report"}}},
-        {2,
-         {{"GEL Cut List - by Lighting Position"},
-          {},
-          {"1st Electric"},
-          {"Qty", "Color", "Size", "Alias", "Name"},
-          {"1", "L201", "6.25 x 6.25", "L201", "Full CT Blue"},
-          {"2", "R02", "6.25 x 6.25", "R02", "Bastard Amber"},
-          {},
-          {"End of Report"}}},
+        {0, block("GEL Cut List - Summary", {})},
+        {1, block("GEL Cut List - by Instrument Type", {{"ETC S4 26deg"}})},
+        {2, block("GEL Cut List - by Lighting Position", {{"1st Electric"}})},
     };
     for (const Case& c : cases) {
         ReportChoices choices = Only(5);

@@ -25,8 +25,7 @@ class FocusSchedule : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         FixtureTypes.ReDim(2);
         FixtureTypes(1).Manuf = "ETC";
         FixtureTypes(1).Lamp = "HPL575";

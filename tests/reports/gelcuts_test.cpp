@@ -27,8 +27,7 @@ class GelReports : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         InitGelMakers();
         MeasureSystem = 1;
         Gels.ReDim(5);
@@ -75,21 +74,7 @@ class GelReports : public ReportsTest {
         }
     }
     static std::vector<Cells> Lines(const RecordingReportCanvas& canvas) {
-        std::vector<Cells> lines;
-        float y = -1;
-        bool inRows = false;
-        for (const RecordedItem& item : canvas.Items()) {
-            if (item.kind == Kind::Box) inRows = true;
-            if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-            if (item.text == "End of Report") break;
-            if (item.y != y) lines.emplace_back();
-            y = item.y;
-            lines.back().emplace_back(item.text, item.x);
-        }
-        for (Cells& line : lines)
-            std::stable_sort(line.begin(), line.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; });
-        return lines;
+        return LinesUpToTheEnd(canvas);
     }
 };
 
@@ -243,7 +228,7 @@ TEST(GelReportsOnTheLargeDesign, EveryPageFitsAndEachEndsItsJob) {
     ResetProgramState();
     largedesign::GenerateLargeDesign();
     SetDefaultReportDefs(0);
-    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+    SortEveryReportsColumns();
     for (int16_t choice = 0; choice <= 2; ++choice) {
         auto canvas = RecordingReportCanvas::Printer(12240, 15840);
         PrintGelCutList(canvas, choice);

@@ -28,8 +28,7 @@ class Schedules : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         FixtureTypes.ReDim(3);
         FixtureTypes(1) = Type("ETC", "S4", "26deg", "HPL575", 1, 1, 18, 8);
         FixtureTypes(2) = Type("Altman", "Sky", "Cyc", "FFT", 1, 3, 30, 14);

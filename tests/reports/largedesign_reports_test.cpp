@@ -31,8 +31,7 @@ class LargeDesignReports : public ReportsTest {
         largedesign::GenerateLargeDesign();
         InitAccessoryTable();
         SetReportDateSource([] { return std::string("12/17/2026"); });
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
     }
     // The texts on the line at y, left to right.
     static Cells LineAt(const RecordingReportCanvas& canvas, float y) {

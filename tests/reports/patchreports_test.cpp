@@ -22,8 +22,7 @@ class PatchReports : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         FixtureTypes.ReDim(2);
         FixtureTypes(1).NumCircuits = 1;
         FixtureTypes(2).NumCircuits = 2;
@@ -97,7 +96,7 @@ TEST(PatchReportsOnTheLargeDesign, EachEndsItsPrintJob) {
     ResetProgramState();
     largedesign::GenerateLargeDesign();
     SetDefaultReportDefs(0);
-    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+    SortEveryReportsColumns();
     for (auto renderer :
          {PrintChannelDimmerPatch, PrintDimmerCircuitPatch, PrintDimmerChannelPatch}) {
         auto canvas = RecordingReportCanvas::Printer(15840, 12240);

@@ -31,21 +31,7 @@ void Touch(const std::filesystem::path& file) {
 
 // The texts of each line between the column band and "End of Report", left to right.
 std::vector<Cells> Rows(const RecordingReportCanvas& canvas) {
-    std::vector<Cells> rows;
-    float y = -1;
-    bool inRows = false;
-    for (const RecordedItem& item : canvas.Items()) {
-        if (item.kind == Kind::Box) inRows = true;
-        if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-        if (item.text == "End of Report") break;
-        if (item.y != y) rows.emplace_back();
-        y = item.y;
-        rows.back().emplace_back(item.text, item.x);
-    }
-    for (Cells& row : rows)
-        std::stable_sort(row.begin(), row.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    return rows;
+    return LinesUpToTheEnd(canvas);
 }
 
 const RecordedItem* FindText(const RecordingReportCanvas& canvas, const std::string& text) {
@@ -65,8 +51,7 @@ class PatternList : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         LibraryDirectory = (folder_ / "Library").string();
         GoboPictureDirectory = (folder_ / "Library" / "gobos").string();
         FixtureTypes.ReDim(4);

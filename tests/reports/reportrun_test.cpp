@@ -38,8 +38,7 @@ class ReportRun : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
         FixtureTypes.ReDim(1);
         FixtureTypes(1).NumCircuits = 1;
         FixtureTypes(1).Manuf = "ETC";

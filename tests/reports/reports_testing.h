@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -48,11 +49,25 @@ class ReportsTest : public ::testing::Test {
     bool hadConfig_ = false;
 };
 
+// Sorts every report's column slots by their positions, as the print-report dialog does before
+// anything renders.
+inline void SortEveryReportsColumns() {
+    for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+}
+
+// The report settings as loaded from the settings file, every report's columns sorted.
+inline void LoadReportDefsSorted() {
+    LoadReportDefs();
+    SortEveryReportsColumns();
+}
+
 // One printed line: its texts with their left edges, left to right.
 using ReportCells = std::vector<std::pair<std::string, float>>;
 
-// The black texts below a report's column band, line by line, up to its closing note.
-inline std::vector<ReportCells> LinesBelowTheBand(const RecordingReportCanvas& canvas) {
+// The black texts below a report's column band, line by line, up to the first text `closes`
+// accepts.
+template <class Closes>
+std::vector<ReportCells> LinesBelowTheBandUpTo(const RecordingReportCanvas& canvas, Closes closes) {
     using Kind = RecordedItem::Kind;
     std::vector<ReportCells> lines;
     float y = -1;
@@ -60,7 +75,7 @@ inline std::vector<ReportCells> LinesBelowTheBand(const RecordingReportCanvas& c
     for (const RecordedItem& item : canvas.Items()) {
         if (item.kind == Kind::Box) inRows = true;
         if (item.kind != Kind::Text || !inRows || item.colour != 0) continue;
-        if (item.text.rfind("Note:", 0) == 0) break;
+        if (closes(item.text)) break;
         if (item.y != y) lines.emplace_back();
         y = item.y;
         lines.back().emplace_back(item.text, item.x);
@@ -69,4 +84,16 @@ inline std::vector<ReportCells> LinesBelowTheBand(const RecordingReportCanvas& c
         std::stable_sort(line.begin(), line.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
     return lines;
+}
+
+// The black texts below a report's column band, line by line, up to its closing note.
+inline std::vector<ReportCells> LinesBelowTheBand(const RecordingReportCanvas& canvas) {
+    return LinesBelowTheBandUpTo(
+        canvas, [](const std::string& text) { return text.rfind("Note:", 0) == 0; });
+}
+
+// The black texts below a report's column band, line by line, up to "End of Report".
+inline std::vector<ReportCells> LinesUpToTheEnd(const RecordingReportCanvas& canvas) {
+    return LinesBelowTheBandUpTo(canvas,
+                                 [](const std::string& text) { return text == "End of Report"; });
 }

@@ -14,8 +14,7 @@ class ReportWriter : public ReportsTest {
   protected:
     void SetUp() override {
         ReportsTest::SetUp();
-        LoadReportDefs();
-        for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
+        LoadReportDefsSorted();
     }
     // The captions of the grid's places 1 to 8.
     static std::vector<std::string> Places(const ReportWriterModel& model, int report) {

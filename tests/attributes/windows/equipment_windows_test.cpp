@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "attributes/windows/attribute_windows_testing.h"
 #include "attributes/windows/listed_window.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
@@ -18,6 +19,7 @@
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
+#include "testing/qt_application.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
@@ -27,20 +29,8 @@
 
 namespace {
 
-QApplication& EquipmentTestApp() {
-    static int argc = 1;
-    static char name[] = "test_attributes_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    return app ? *app : *qApp;
-}
-
 int PreviewPixels(PictureBox* box) {
-    const QImage image = box->surface().Image();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    return n;
+    return CountInk(box->surface().Image());
 }
 
 // A box with a cross: the symbol both items show.
@@ -53,30 +43,18 @@ SymbolDefinition BoxSymbol(const std::string& name) {
     s.MaxY = 12;
     const float lines[4][4] = {
         {-12, -12, 12, 12}, {-12, 12, 12, -12}, {-12, -12, 12, -12}, {-12, 12, 12, 12}};
-    for (int k = 0; k < 4; ++k) {
-        SymbolPrimitive& p = s.Lines(k + 1);
-        p.Flag = -1;
-        p.Type = kSymbolLine;
-        p.StartX = lines[k][0];
-        p.StartY = lines[k][1];
-        p.EndX = lines[k][2];
-        p.EndY = lines[k][3];
-        p.Thickness = 1;
-    }
+    for (int k = 0; k < 4; ++k) PutSymbolLine(s, k + 1, lines[k]);
     return s;
 }
 
 class EquipmentWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EquipmentTestApp();
+        EnsureApplication();
         ResetProgramState();
         UnitsPerFoot = 12;
         CurrentDrawing = 1;
-        DrawingSheets.ReDim(0, 20);
-        for (int d = 1; d <= 20; ++d) DrawingSheets(d).Name = "Drawing " + std::to_string(d);
-        Layers.ReDim(0, 250);
-        for (int k = 1; k <= 250; ++k) Layers(k).Name = "Layer " + std::to_string(k);
+        NameDrawingsAndLayers();
         Layers(1).Color = 0x0000C0;
         SymbolLibrary.ReDim(0, 1);
         SymbolLibrary(1) = BoxSymbol("rack");

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <string>
 
+#include "attributes/windows/attribute_windows_testing.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -21,6 +22,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "shell/programstate.h"
+#include "testing/qt_application.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
@@ -29,21 +31,9 @@
 
 namespace {
 
-QApplication& LinesTestApp() {
-    static int argc = 1;
-    static char name[] = "test_attributes_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    return app ? *app : *qApp;
-}
-
 // Pixels of the preview that are not white.
 int DrawnPixels(LinesAttr& w) {
-    const QImage image = w.gphDisplay->surface().Image();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    return n;
+    return CountInk(w.gphDisplay->surface().Image());
 }
 
 // Types the text into the field key by key, as the keyboard would.
@@ -62,15 +52,12 @@ void PressF1(QWidget* field) {
 class LinesAttrWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        LinesTestApp();
+        EnsureApplication();
         ResetProgramState();
         InitAccessoryTable();
         UnitsPerFoot = 12;
-        DrawingSheets.ReDim(0, 20);
-        for (int d = 1; d <= 20; ++d) DrawingSheets(d).Name = "Drawing " + std::to_string(d);
+        NameDrawingsAndLayers();
         DrawingSheets(1).PageScale = 0.25f;
-        Layers.ReDim(0, 250);
-        for (int k = 1; k <= 250; ++k) Layers(k).Name = "Layer " + std::to_string(k);
         Layers(1).Color = 0;  // black: the list shows white text
         Layers(2).Color = 0xC00000;
         SymbolLayers.ReDim(0, 7);

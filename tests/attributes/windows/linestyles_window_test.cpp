@@ -12,24 +12,17 @@
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "shell/programstate.h"
+#include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/attributes/LineStyles.h"
 
 namespace {
 
-QApplication& StylesTestApp() {
-    static int argc = 1;
-    static char name[] = "test_attributes_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    return app ? *app : *qApp;
-}
-
 class LineStylesWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StylesTestApp();
+        EnsureApplication();
         ResetProgramState();
         InitAccessoryTable();
         CurrentDrawing = 1;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <string>
 
+#include "attributes/windows/attribute_windows_testing.h"
 #include "cad/engine/attributewindows.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
@@ -22,6 +23,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "shell/programstate.h"
+#include "testing/qt_application.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
@@ -30,14 +32,6 @@
 #include "ui/qt/picturebox.h"
 
 namespace {
-
-QApplication& SymbolTestApp() {
-    static int argc = 1;
-    static char name[] = "test_attributes_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    return app ? *app : *qApp;
-}
 
 SymbolDefinition Fixture(const std::string& name) {
     SymbolDefinition s;
@@ -48,17 +42,7 @@ SymbolDefinition Fixture(const std::string& name) {
     s.MaxY = 10;
     const float corners[4][4] = {
         {-20, -10, 20, -10}, {20, -10, 20, 10}, {20, 10, -20, 10}, {-20, 10, -20, -10}};
-    for (int k = 0; k < 4; ++k) {
-        SymbolPrimitive& p = s.Lines(k + 1);
-        p.Flag = -1;
-        p.Type = kSymbolLine;
-        p.StartX = corners[k][0];
-        p.StartY = corners[k][1];
-        p.EndX = corners[k][2];
-        p.EndY = corners[k][3];
-        p.Thickness = 1;
-        p.ObjectColor = 0x0000FF;
-    }
+    for (int k = 0; k < 4; ++k) PutSymbolLine(s, k + 1, corners[k]).ObjectColor = 0x0000FF;
     SymbolPrimitive& lens = s.Lines(5);
     lens.Flag = -1;
     lens.Type = kSymbolCircle;
@@ -80,15 +64,12 @@ SymbolDefinition Fixture(const std::string& name) {
 class SymbolWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SymbolTestApp();
+        EnsureApplication();
         ResetProgramState();
         InitAccessoryTable();
         UnitsPerFoot = 12;
         CurrentDrawing = 1;
-        DrawingSheets.ReDim(0, 20);
-        for (int d = 1; d <= 20; ++d) DrawingSheets(d).Name = "Drawing " + std::to_string(d);
-        Layers.ReDim(0, 250);
-        for (int k = 1; k <= 250; ++k) Layers(k).Name = "Layer " + std::to_string(k);
+        NameDrawingsAndLayers();
         SymbolLibrary.ReDim(0, 1);
         SymbolLibrary(0) = Fixture("Fresnel");
         SymbolLibrary(1) = Fixture("Boom Base");

@@ -243,11 +243,13 @@ TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
         p.setJoinStyle(join);
         return p;
     };
-    QPen dashed = pen(3, Qt::RoundCap, Qt::RoundJoin);
+    // The pen most cases draw with: 3 pixels, round caps and joins.
+    const QPen roundPen = pen(3, Qt::RoundCap, Qt::RoundJoin);
+    QPen dashed = roundPen;
     dashed.setStyle(Qt::DashLine);
-    QPen translucent = pen(3, Qt::RoundCap, Qt::RoundJoin);
+    QPen translucent = roundPen;
     translucent.setColor(QColor(10, 20, 30, 128));
-    QPen fractional = pen(3, Qt::RoundCap, Qt::RoundJoin);
+    QPen fractional = roundPen;
     fractional.setWidthF(2.5);
     struct Case {
         const char* name;
@@ -259,8 +261,7 @@ TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
     };
     const auto rgb = QImage::Format_RGB32;
     const std::vector<Case> cases = {
-        {"wide round line", line, KeptStrokes::Kind::Line, pen(3, Qt::RoundCap, Qt::RoundJoin), rgb,
-         true},
+        {"wide round line", line, KeptStrokes::Kind::Line, roundPen, rgb, true},
         {"round run", run, KeptStrokes::Kind::Polyline, pen(2, Qt::RoundCap, Qt::RoundJoin), rgb,
          true},
         {"mitred line (no join)", line, KeptStrokes::Kind::Line,
@@ -276,32 +277,27 @@ TEST(KeptStrokes, KeepsOnlyStrokesThePainterDrawsAlikeWhenMoved) {
         {"dashed", line, KeptStrokes::Kind::Line, dashed, rgb, false},
         {"translucent", line, KeptStrokes::Kind::Line, translucent, rgb, false},
         {"fractional width", line, KeptStrokes::Kind::Line, fractional, rgb, false},
-        {"picture with alpha", line, KeptStrokes::Kind::Line, pen(3, Qt::RoundCap, Qt::RoundJoin),
+        {"picture with alpha", line, KeptStrokes::Kind::Line, roundPen,
          QImage::Format_ARGB32_Premultiplied, false},
         {"pen reaching off the left",
          {{4, 50}, {80, 60}},
          KeptStrokes::Kind::Line,
-         pen(3, Qt::RoundCap, Qt::RoundJoin),
+         roundPen,
          rgb,
          false},
         {"over a large area",
          {{20, 20}, {300, 250}},
          KeptStrokes::Kind::Line,
-         pen(3, Qt::RoundCap, Qt::RoundJoin),
+         roundPen,
          rgb,
          false},
         {"pen reaching off the bottom",
          {{50, 50}, {80, 297}},
          KeptStrokes::Kind::Line,
-         pen(3, Qt::RoundCap, Qt::RoundJoin),
+         roundPen,
          rgb,
          false},
-        {"one point",
-         {{50, 50}},
-         KeptStrokes::Kind::Polyline,
-         pen(3, Qt::RoundCap, Qt::RoundJoin),
-         rgb,
-         false},
+        {"one point", {{50, 50}}, KeptStrokes::Kind::Polyline, roundPen, rgb, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
