@@ -112,11 +112,16 @@ void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t s
 
 }  // namespace
 
-void ShowDesignOpenProblem(const std::string& path) {
+bool OpenOtherDesignFile(const std::string& path) {
+    FileBusy = -1;
+    if (OpenDataFile(path, 0) != 0) return true;
     MsgBox("A problem was encountered attempting to open the file: " + path + NewLineText +
                "Please email your file to " + GetResourceText(64) +
                " with an explanation of the problem you are having.",
            vbOKOnly);
+    CloseDataFile();
+    FileBusy = 0;
+    return false;
 }
 
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
@@ -126,13 +131,7 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         MsgBox(refusal, vbOKOnly | vbExclamation);
         return -1;
     }
-    FileBusy = -1;
-    if (OpenDataFile(path, 0) == 0) {
-        ShowDesignOpenProblem(path);
-        CloseDataFile();
-        FileBusy = 0;
-        return -1;
-    }
+    if (!OpenOtherDesignFile(path)) return -1;
     // Only a file that reads whole is merged: nothing changes otherwise.
     if (const std::string refusal = OpenKeyedFileRefusal(path, "design file"); !refusal.empty()) {
         CloseDataFile();

@@ -48,7 +48,7 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
                           int16_t sourceDrawing, int16_t targetDrawing,
                           int32_t excludeHiddenLayers);
 
-// The message shown when another design file cannot be opened for reading:
-// "A problem was encountered attempting to open the file: " and the path,
-// then the support address to send the file to.
-void ShowDesignOpenProblem(const std::string& path);
+// Opens another design file for reading, with FileBusy set (-1). A file that will not open
+// is closed again with FileBusy cleared, and says so: "A problem was encountered attempting to
+// open the file: " and the path, then the support address to send the file to. Whether it is open.
+bool OpenOtherDesignFile(const std::string& path);

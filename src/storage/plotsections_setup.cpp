@@ -61,6 +61,20 @@ int32_t PatchRowCount(PatchTable which, int32_t stored, bool found, std::string_
     return count < 0 ? 0 : count;
 }
 
+// Rows 1 to count of the table, each in its own section: rowSection and the row's number.
+template <class R>
+void TransferNumberedRows(VbArray<R>& table, int32_t count, std::string_view rowSection,
+                          std::span<const FieldKey<R>> keys, const KeyPass& pass) {
+    for (int32_t i = 1; i <= count; ++i) {
+        StatusItem = i;
+        KeyPass row = pass;
+        row.item = i;
+        row.number = i;
+        const std::string section = std::string(rowSection) + std::to_string(i);
+        RunKeyStep(pass, [&] { TransferRecord(table(i), section, keys, row); });
+    }
+}
+
 // Dimmer or channel rows: every row 1 to the upper bound under its own number.
 template <class R>
 void TransferPatchTable(VbArray<R>& table, PatchTable which, std::string_view countSection,
@@ -80,14 +94,7 @@ void TransferPatchTable(VbArray<R>& table, PatchTable which, std::string_view co
         count = PatchRowCount(which, count, found, what);
         table.ReDim(0, count);
     }
-    for (int32_t i = 1; i <= count; ++i) {
-        StatusItem = i;
-        KeyPass row = pass;
-        row.item = i;
-        row.number = i;
-        const std::string section = std::string(rowSection) + std::to_string(i);
-        RunKeyStep(pass, [&] { TransferRecord(table(i), section, keys, row); });
-    }
+    TransferNumberedRows(table, count, rowSection, keys, pass);
 }
 
 }  // namespace
@@ -130,14 +137,5 @@ void PlotFileIO_Cues(const KeyPass& pass) {
         if (count < 0) count = 0;
         CueList.ReDim(0, count);
     }
-    for (int32_t k = 1; k <= count; ++k) {
-        StatusItem = k;
-        KeyPass cue = pass;
-        cue.item = k;
-        cue.number = k;
-        const std::string section = "CUE" + std::to_string(k);
-        RunKeyStep(pass, [&] {
-            TransferRecord(CueList(k), section, std::span<const FieldKey<Cue>>(kCueKeys), cue);
-        });
-    }
+    TransferNumberedRows(CueList, count, "CUE", std::span<const FieldKey<Cue>>(kCueKeys), pass);
 }

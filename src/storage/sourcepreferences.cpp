@@ -47,13 +47,7 @@ int16_t DrawingsOf(const std::string& count) {
 
 int16_t ReadPlotPreferences(const std::string& path, VbArray<DrawingSheet>& sheets,
                             std::string& production) {
-    FileBusy = -1;
-    if (OpenDataFile(path, 0) == 0) {
-        ShowDesignOpenProblem(path);
-        CloseDataFile();
-        FileBusy = 0;
-        return -1;
-    }
+    if (!OpenOtherDesignFile(path)) return -1;
     const OpenDataFileScope open;
     KeyPass pass;
     pass.direction = kFileRead;

@@ -420,9 +420,7 @@ void LinesAttr::LoadLine(int32_t line) {
     filling_ = true;
     {
         const QSignalBlocker b1(LinePage), b2(LineLayer);
-        LinePage->clear();
-        for (int32_t d = 1; d <= 20 && DrawingSheets.InRange(d); ++d)
-            LinePage->addItem(Q(DrawingSheets(d).Name));
+        FillDrawingList(LinePage);
         LineLayer->clear();
         const VbArray<Layer>& layers = CurrentDrawing == 0 ? SymbolLayers : Layers;
         const int32_t last = CurrentDrawing == 0 ? 7 : 250;
@@ -457,7 +455,7 @@ void LinesAttr::ShowValues() {
     const LinesAttrLayout& lay = form_.Layout;
     auto select = [](QComboBox* list, int16_t index) {
         const QSignalBlocker block(list);
-        list->setCurrentIndex(index < list->count() ? index : -1);
+        ChooseListLine(list, index);
     };
     auto text = [](QLineEdit* box, const std::string& t) {
         if (box->text() != Q(t)) {

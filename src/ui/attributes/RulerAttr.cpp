@@ -18,7 +18,6 @@
 #include "model/fonts_check.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
-#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
@@ -155,13 +154,8 @@ RulerAttr::RulerAttr(QWidget* parent) : QDialog(parent) {
     for (int s = 4; s <= 24; s += 2) RulerFontSize->addItem(QStringLiteral(" %1").arg(s));
     RulerStyle->addItems(
         {QStringLiteral("Line"), QStringLiteral("T-Square"), QStringLiteral("Cross")});
-    for (int16_t l = 1; l <= 250; ++l)
-        RulerLayer->addItem(Layers.IsCreated() && Layers.InRange(l) ? Q(Layers(l).Name)
-                                                                    : QString());
-    for (int16_t d = 1; d <= 20; ++d)
-        RulerPage->addItem(DrawingSheets.IsCreated() && DrawingSheets.InRange(d)
-                               ? Q(DrawingSheets(d).Name)
-                               : QString());
+    AddEveryLayerRow(RulerLayer);
+    AddEveryDrawingRow(RulerPage);
     FillAngleList(RulerAngle);
 
     keys_->Watch(RulerLength, DigitKeys(".", "Enter the length of the Ruler."));

@@ -18,7 +18,6 @@
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/programvalues.h"
-#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
@@ -143,12 +142,8 @@ TextAttr::TextAttr(QWidget* parent) : QDialog(parent) {
 
     LocalizeForm(this);
     for (int s = 4; s <= 72; s += 2) TextItemFontSize->addItem(QStringLiteral(" %1").arg(s));
-    for (int16_t l = 1; l <= 250; ++l)
-        TextLayer->addItem(Layers.IsCreated() && Layers.InRange(l) ? Q(Layers(l).Name) : QString());
-    for (int16_t d = 1; d <= 20; ++d)
-        TextPage->addItem(DrawingSheets.IsCreated() && DrawingSheets.InRange(d)
-                              ? Q(DrawingSheets(d).Name)
-                              : QString());
+    AddEveryLayerRow(TextLayer);
+    AddEveryDrawingRow(TextPage);
     FillAngleList(TextAngle);
     const QString unit = MeasureSystem == 2 ? QStringLiteral("m.") : QStringLiteral("ft.");
     for (auto& [i, label] : TenLabel) label->setText(unit);

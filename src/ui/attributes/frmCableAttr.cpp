@@ -11,8 +11,6 @@
 
 #include "attributes/cableattr.h"
 #include "cad/engine/attributewindows.h"
-#include "model/sheets_drawing.h"
-#include "model/sheets_layers.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
@@ -86,12 +84,8 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
         ShowLengths();
         filling_ = false;
     });
-    connect(GraphicLayer, &QComboBox::currentIndexChanged, this, [this] {
-        const int k = GraphicLayer->currentIndex() + 1;
-        if (!Layers.InRange(k)) return;
-        const uint32_t c = Layers(k).Color;
-        ShowLayerColour(GraphicLayer, c);
-    });
+    connect(GraphicLayer, &QComboBox::currentIndexChanged, this,
+            [this] { ShowChosenLayerColour(GraphicLayer); });
     connect(OKAttr, &QPushButton::clicked, this, [this] {
         ApplyAndClose(this, [this] {
             Read();
@@ -111,12 +105,8 @@ void frmCableAttr::ShowLengths() {
 
 void frmCableAttr::LoadCable(int32_t cable) {
     filling_ = true;
-    GraphicPage->clear();
-    for (int32_t d = 1; d <= 20 && DrawingSheets.InRange(d); ++d)
-        GraphicPage->addItem(QString::fromStdString(DrawingSheets(d).Name));
-    GraphicLayer->clear();
-    for (int32_t k = 1; k <= 250 && Layers.InRange(k); ++k)
-        GraphicLayer->addItem(QString::fromStdString(Layers(k).Name));
+    FillDrawingList(GraphicPage);
+    FillLayerList(GraphicLayer);
     form_ = LoadCableAttrForm(cable);
     const CableAttrValues& v = form_.Values;
     GraphicSelect->clear();
@@ -126,9 +116,9 @@ void frmCableAttr::LoadCable(int32_t cable) {
     GraphicSelect->setProperty("Tag", cable);
     ShowLengths();
     LabelText->setText(QString::fromStdString(v.LabelText));
-    GraphicPage->setCurrentIndex(v.GraphicPage < GraphicPage->count() ? v.GraphicPage : -1);
+    ChooseListLine(GraphicPage, v.GraphicPage);
     filling_ = false;
-    GraphicLayer->setCurrentIndex(v.GraphicLayer < GraphicLayer->count() ? v.GraphicLayer : -1);
+    ChooseListLine(GraphicLayer, v.GraphicLayer);
     PaintColourSwatch(ColorBox, v.ColorBox);
     AttrLabel[4]->setText(QString::fromStdString(form_.Estimate));
 }

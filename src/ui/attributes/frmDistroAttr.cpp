@@ -18,8 +18,6 @@
 #include "model/currentstate.h"
 #include "model/lookup_symbols.h"
 #include "model/plot_tables.h"
-#include "model/sheets_drawing.h"
-#include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolpreview.h"
@@ -117,12 +115,8 @@ EquipmentAttrWindow::EquipmentAttrWindow(QWidget* parent, bool distro) : QDialog
 void EquipmentAttrWindow::Fill(const EquipmentAttrForm& form) {
     filling_ = true;
     form_ = form;
-    GraphicPage->clear();
-    for (int32_t d = 1; d <= 20 && DrawingSheets.InRange(d); ++d)
-        GraphicPage->addItem(QString::fromStdString(DrawingSheets(d).Name));
-    GraphicLayer->clear();
-    for (int32_t k = 1; k <= 250 && Layers.InRange(k); ++k)
-        GraphicLayer->addItem(QString::fromStdString(Layers(k).Name));
+    FillDrawingList(GraphicPage);
+    FillLayerList(GraphicLayer);
     const EquipmentAttrValues& v = form.Values;
     if (GraphicSelect_) {
         GraphicSelect_->clear();
@@ -132,8 +126,8 @@ void EquipmentAttrWindow::Fill(const EquipmentAttrForm& form) {
     } else {
         AttrLabel[3]->setText(QString::fromStdString(v.GraphicSelect));
     }
-    GraphicPage->setCurrentIndex(v.GraphicPage < GraphicPage->count() ? v.GraphicPage : -1);
-    GraphicLayer->setCurrentIndex(v.GraphicLayer < GraphicLayer->count() ? v.GraphicLayer : -1);
+    ChooseListLine(GraphicPage, v.GraphicPage);
+    ChooseListLine(GraphicLayer, v.GraphicLayer);
     LayerColour();
     PaintColourSwatch(ColorBox, v.ColorBox);
     Rotate->setEditText(QString::fromStdString(v.Rotate));
@@ -162,11 +156,8 @@ void EquipmentAttrWindow::showEvent(QShowEvent* event) {
 }
 
 void EquipmentAttrWindow::LayerColour() {
-    const int k = GraphicLayer->currentIndex() + 1;
-    if (!Layers.InRange(k)) return;
-    const uint32_t c = Layers(k).Color;
-    GraphicLayer->setProperty("colour", static_cast<uint>(c));
-    ShowLayerColour(GraphicLayer, c);
+    if (const std::optional<uint32_t> c = ShowChosenLayerColour(GraphicLayer))
+        GraphicLayer->setProperty("colour", static_cast<uint>(*c));
 }
 
 void EquipmentAttrWindow::DrawSymbol(int32_t symbol, int16_t angle, uint32_t colour,

@@ -12,7 +12,6 @@
 #include "cad/menus/editmenu.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
-#include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 #include "ui/storage/folderlist.h"
@@ -86,13 +85,7 @@ frmGoboAssign::frmGoboAssign(QWidget* parent) : QDialog(parent) {
     FillGoboList(ColorSelect);
     changeMode_ = EditTool != kToolAssignGobo;
     if (!changeMode_) {
-        setFixedWidth(TwipsRect(0, 0, 4215, 0).width());
-        TabStrip1->setFixedWidth(TwipsRect(0, 0, 3885, 0).width());
-        Frame1[1]->hide();
-        const int right = TabStrip1->x() + TabStrip1->width();
-        CancelGELSelect->move(right - CancelGELSelect->width(), CancelGELSelect->y());
-        SelectGEL->move(CancelGELSelect->x() - TwipsRect(0, 0, 1155, 0).width(), SelectGEL->y());
-        TabStrip1->setTabText(0, windowTitle());
+        ShowFirstPanelOnly(this, TabStrip1, Frame1[1], SelectGEL, CancelGELSelect);
     } else {
         setWindowTitle(QStringLiteral("Change Gobo"));
         Frame1[0]->setTitle(QStringLiteral("Current Gobo"));
@@ -161,10 +154,7 @@ void frmGoboAssign::CancelGELSelect_Click() {
 }
 
 void frmGoboAssign::cmdAdd_Click() {
-    if (ShowExpendablesEditor)
-        ShowExpendablesEditor();
-    else
-        MsgBox("Add to List is not available in this version.", vbOKOnly | vbInformation);
+    OpenExpendablesEditor(ShowExpendablesEditor);
     FillGoboList(ColorSelect);
     if (changeMode_) FillGoboList(NewColorSelect);
 }

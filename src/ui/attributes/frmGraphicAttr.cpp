@@ -22,8 +22,6 @@
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "model/sheets_drawing.h"
-#include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
@@ -191,11 +189,7 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
         DrawPreview();
     });
     connect(GraphicLayer, &QComboBox::currentIndexChanged, this, [this] {
-        const int k = GraphicLayer->currentIndex() + 1;
-        if (Layers.InRange(k)) {
-            const uint32_t c = Layers(k).Color;
-            ShowLayerColour(GraphicLayer, c);
-        }
+        ShowChosenLayerColour(GraphicLayer);
         DrawPreview();
     });
     connect(Rotate, &QComboBox::currentTextChanged, this, [this] { DrawPreview(); });
@@ -273,14 +267,10 @@ void frmGraphicAttr::LoadSymbol(int32_t placement) {
     GraphicSelect->setCurrentIndex(
         GraphicSelect->findText(QString::fromStdString(v.GraphicSelect)));
     GraphicSelect->setProperty("Tag", placement);
-    GraphicPage->clear();
-    for (int32_t d = 1; d <= 20 && DrawingSheets.InRange(d); ++d)
-        GraphicPage->addItem(QString::fromStdString(DrawingSheets(d).Name));
-    GraphicLayer->clear();
-    for (int32_t k = 1; k <= 250 && Layers.InRange(k); ++k)
-        GraphicLayer->addItem(QString::fromStdString(Layers(k).Name));
-    GraphicPage->setCurrentIndex(v.GraphicPage < GraphicPage->count() ? v.GraphicPage : -1);
-    GraphicLayer->setCurrentIndex(v.GraphicLayer < GraphicLayer->count() ? v.GraphicLayer : -1);
+    FillDrawingList(GraphicPage);
+    FillLayerList(GraphicLayer);
+    ChooseListLine(GraphicPage, v.GraphicPage);
+    ChooseListLine(GraphicLayer, v.GraphicLayer);
     PaintColourSwatch(ColorBox, v.ColorBox);
     ColorByOpt[v.ColorByOpt]->setChecked(true);
     Rotate->setEditText(QString::fromStdString(v.Rotate));

@@ -19,7 +19,6 @@
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
-#include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "platform/surface/surface.h"
 #include "render/positions.h"
@@ -109,18 +108,23 @@ frmHolderAttr::frmHolderAttr(QWidget* parent) : QDialog(parent) {
     CenterOnMainWindow(this);
 }
 
+void frmHolderAttr::AddCaptionedRow(QGridLayout* grid, int& row, int labelIndex,
+                                    const char* caption, QWidget* box, QLabel* unit) {
+    QLabel* label =
+        MakeNamedLabel(grid->parentWidget(), "PipeLabel", labelIndex, QString::fromLatin1(caption));
+    PipeLabel[labelIndex] = label;
+    label->installEventFilter(this);
+    grid->addWidget(label, row, 0);
+    if (box != nullptr) grid->addWidget(box, row, 1);
+    if (unit != nullptr) grid->addWidget(unit, row, 2);
+    ++row;
+}
+
 void frmHolderAttr::BuildSettings() {
     auto* grid = new QGridLayout(SettingsFrame);
     int r = 0;
     auto add = [&](int labelIndex, const char* caption, QWidget* box, QLabel* unit = nullptr) {
-        QLabel* label =
-            MakeNamedLabel(SettingsFrame, "PipeLabel", labelIndex, QString::fromLatin1(caption));
-        PipeLabel[labelIndex] = label;
-        label->installEventFilter(this);
-        grid->addWidget(label, r, 0);
-        if (box != nullptr) grid->addWidget(box, r, 1);
-        if (unit != nullptr) grid->addWidget(unit, r, 2);
-        ++r;
+        AddCaptionedRow(grid, r, labelIndex, caption, box, unit);
     };
     PipeType = MakeNamedLabel(SettingsFrame, "PipeType", -1, QString());
     add(0, "Style:", PipeType);
@@ -173,12 +177,8 @@ void frmHolderAttr::BuildSettings() {
     add(19, "Location Y:", PosY, TenLabel[0]);
 
     // Lists.
-    for (int16_t d = 1; d <= 20; ++d)
-        PipePage->addItem(DrawingSheets.IsCreated() && DrawingSheets.InRange(d)
-                              ? Q(DrawingSheets(d).Name)
-                              : QString());
-    for (int16_t l = 1; l <= 250; ++l)
-        PipeLayer->addItem(Layers.IsCreated() && Layers.InRange(l) ? Q(Layers(l).Name) : QString());
+    AddEveryDrawingRow(PipePage);
+    AddEveryLayerRow(PipeLayer);
     for (int w = 1; w <= 5; ++w) LineWidth->addItem(QStringLiteral("Width %1").arg(w));
     for (const char* s : {"Solid", "Dash", "Dot", "Dash-Dot", "Dash-Dot-Dot"})
         LineStyle->addItem(QString::fromLatin1(s));
@@ -236,14 +236,7 @@ void frmHolderAttr::BuildSize() {
     auto* grid = new QGridLayout(SizeFrame);
     int r = 0;
     auto add = [&](int labelIndex, const char* caption, QWidget* box, QLabel* unit = nullptr) {
-        QLabel* label =
-            MakeNamedLabel(SizeFrame, "PipeLabel", labelIndex, QString::fromLatin1(caption));
-        PipeLabel[labelIndex] = label;
-        label->installEventFilter(this);
-        grid->addWidget(label, r, 0);
-        if (box != nullptr) grid->addWidget(box, r, 1);
-        if (unit != nullptr) grid->addWidget(unit, r, 2);
-        ++r;
+        AddCaptionedRow(grid, r, labelIndex, caption, box, unit);
     };
     NumSections = MakeNamedBox(SizeFrame, "NumSections");
     TenLabel[2] = MakeNamedLabel(SizeFrame, "TenLabel", 2, QString());

@@ -15,6 +15,7 @@ class FieldKeyRules;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -84,6 +85,10 @@ class frmHolderAttr : public QDialog {
   private:
     void BuildSettings();
     void BuildSize();
+    // One row of a page's grid: the caption PipeLabel(labelIndex), watched for its help key, then
+    // box and unit, each when given; `row` moves on to the next row.
+    void AddCaptionedRow(QGridLayout* grid, int& row, int labelIndex, const char* caption,
+                         QWidget* box, QLabel* unit);
     void ApplyLayout(int16_t type);
     void ShowForm(const HolderAttrForm& form);
     void AngleChanged();

@@ -10,7 +10,6 @@
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "platform/strings/resourcestrings.h"
-#include "platform/ui/userinterface.h"
 #include "ui/cad/GELAssign.h"
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
@@ -117,13 +116,7 @@ void GELAssign::Form_Load() {
     FillGelList(ColorSelect);
     changeMode_ = EditTool != kToolAssignGel;
     if (!changeMode_) {
-        setFixedWidth(TwipsRect(0, 0, 4215, 0).width());
-        TabStrip1->setFixedWidth(TwipsRect(0, 0, 3885, 0).width());
-        Frame1[1]->hide();
-        const int right = TabStrip1->x() + TabStrip1->width();
-        CancelGELSelect->move(right - CancelGELSelect->width(), CancelGELSelect->y());
-        SelectGEL->move(CancelGELSelect->x() - TwipsRect(0, 0, 1155, 0).width(), SelectGEL->y());
-        TabStrip1->setTabText(0, windowTitle());
+        ShowFirstPanelOnly(this, TabStrip1, Frame1[1], SelectGEL, CancelGELSelect);
     } else {
         setWindowTitle(ResourceText(2493));
         Frame1[0]->setTitle(ResourceText(2494));
@@ -157,10 +150,7 @@ void GELAssign::NewColorSelect_Click() {
 }
 
 void GELAssign::cmdAdd_Click() {
-    if (ShowExpendablesEditor)
-        ShowExpendablesEditor();
-    else
-        MsgBox("Add to List is not available in this version.", vbOKOnly | vbInformation);
+    OpenExpendablesEditor(ShowExpendablesEditor);
     FillGelList(ColorSelect);
     if (changeMode_) FillGelList(NewColorSelect);
 }

@@ -49,18 +49,11 @@
 #include "ui/qt/picturebox.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/shell/frmMain.h"
+#include "ui/storage/folderlist.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
 
 namespace {
-
-QString ResText(int32_t id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (const VbError&) {
-        return QString::number(id);
-    }
-}
 
 // The backup timer is off while a file command runs and runs again after it,
 // however the command ends, exactly when the design asks for backups.
@@ -84,7 +77,7 @@ class BackupPaused {
 class PromptShown {
   public:
     PromptShown(frmCAD* cad, int32_t textId) : cad_(cad), kept_(cad->PanelText("Prompt")) {
-        cad_->SetPanelText("Prompt", ResText(textId));
+        cad_->SetPanelText("Prompt", ResourceText(textId));
     }
     ~PromptShown() { cad_->SetPanelText("Prompt", kept_); }
     PromptShown(const PromptShown&) = delete;
@@ -106,10 +99,32 @@ std::string AskPath(FileDialogOptions& options, Show show) {
     }
 }
 
+// Load and Merge Inventory: the equipment library file asked for in the open dialog titled
+// `titleId` is read with `read`; a file refused shows its error and `failedId`'s text. The
+// Instruments menu and the panel follow the tables then, and the views are drawn again when
+// `redraw` asks.
+void ReadChosenInventory(frmCAD* cad, int32_t titleId, bool (*read)(const std::string&),
+                         int32_t failedId, bool redraw) {
+    FileDialogOptions options = InventoryOpenOptions(titleId);
+    const std::string path =
+        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
+    if (path.empty()) return;
+    const BackupPaused backup(cad->AutoSaveTimer);
+    const PromptShown prompt(cad, 4621);
+    LegacyLibraryFile = path;
+    try {
+        if (read(path)) DesignModified = -1;
+    } catch (const VbError& error) {
+        MsgBox(error.Description() + NewLineText + GetResourceText(failedId), vbOKOnly);
+    }
+    cad->RefreshInstrumentInventory();
+    if (redraw) cad->RedrawViews();
+}
+
 }  // namespace
 
 void frmCAD::ShowDesignCaption() {
-    setWindowTitle(ResText(1400) + " - " + QString::fromStdString(CurrentFileName));
+    setWindowTitle(ResourceText(1400) + " - " + QString::fromStdString(CurrentFileName));
 }
 
 void frmCAD::RefreshAfterDesignLoad() {
@@ -204,7 +219,7 @@ void frmCAD::mnuFileSaveAs_Click() {
     window.DrawingWindowSaving = [this, kept = QString()](bool saving) mutable {
         if (saving) {
             kept = PanelText("Prompt");
-            SetPanelText("Prompt", ResText(4618));
+            SetPanelText("Prompt", ResourceText(4618));
             PlotPicture->setCursor(Qt::WaitCursor);
         } else {
             SetPanelText("Prompt", kept);
@@ -290,36 +305,11 @@ void frmCAD::mnuFileGraphicSave_Click() {
 }
 
 void frmCAD::mnuFilePlotLibLoad_Click() {
-    FileDialogOptions options = InventoryOpenOptions(4011);
-    const std::string path =
-        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
-    if (path.empty()) return;
-    const BackupPaused backup(AutoSaveTimer);
-    const PromptShown prompt(this, 4621);
-    LegacyLibraryFile = path;
-    try {
-        if (LoadInventoryFile(path)) DesignModified = -1;
-    } catch (const VbError& error) {
-        MsgBox(error.Description() + NewLineText + GetResourceText(4622), vbOKOnly);
-    }
-    RefreshInstrumentInventory();
-    RedrawViews();
+    ReadChosenInventory(this, 4011, LoadInventoryFile, 4622, true);
 }
 
 void frmCAD::mnuFilePlotLibMerge_Click() {
-    FileDialogOptions options = InventoryOpenOptions(4012);
-    const std::string path =
-        AskPath(options, [](FileDialogOptions& o) { return ShowOpenDialog(o); });
-    if (path.empty()) return;
-    const BackupPaused backup(AutoSaveTimer);
-    const PromptShown prompt(this, 4621);
-    LegacyLibraryFile = path;
-    try {
-        if (MergeInventoryFile(path)) DesignModified = -1;
-    } catch (const VbError& error) {
-        MsgBox(error.Description() + NewLineText + GetResourceText(4623), vbOKOnly);
-    }
-    RefreshInstrumentInventory();
+    ReadChosenInventory(this, 4012, MergeInventoryFile, 4623, false);
 }
 
 void frmCAD::mnuFilePlotLibSave_Click() {

@@ -13,10 +13,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QString>
+#include <QTabBar>
 #include <QTextEdit>
 #include <cmath>
 
 #include "base/resumenext.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
 #include "platform/ui/userinterface.h"
 #include "ui/qt/colours.h"
 
@@ -172,6 +175,44 @@ void ShowLayerColour(QComboBox* list, uint32_t colour) {
                                  colour < 10 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
+std::optional<uint32_t> ShowChosenLayerColour(QComboBox* list) {
+    const int k = list->currentIndex() + 1;
+    if (!Layers.InRange(k)) return std::nullopt;
+    const uint32_t c = Layers(k).Color;
+    ShowLayerColour(list, c);
+    return c;
+}
+
+void FillDrawingList(QComboBox* list) {
+    list->clear();
+    for (int32_t d = 1; d <= 20 && DrawingSheets.InRange(d); ++d)
+        list->addItem(QString::fromStdString(DrawingSheets(d).Name));
+}
+
+void FillLayerList(QComboBox* list) {
+    list->clear();
+    for (int32_t k = 1; k <= 250 && Layers.InRange(k); ++k)
+        list->addItem(QString::fromStdString(Layers(k).Name));
+}
+
+void AddEveryDrawingRow(QComboBox* list) {
+    for (int16_t d = 1; d <= 20; ++d)
+        list->addItem(DrawingSheets.IsCreated() && DrawingSheets.InRange(d)
+                          ? QString::fromStdString(DrawingSheets(d).Name)
+                          : QString());
+}
+
+void AddEveryLayerRow(QComboBox* list) {
+    for (int16_t l = 1; l <= 250; ++l)
+        list->addItem(Layers.IsCreated() && Layers.InRange(l)
+                          ? QString::fromStdString(Layers(l).Name)
+                          : QString());
+}
+
+void ChooseListLine(QComboBox* list, int index) {
+    list->setCurrentIndex(index < list->count() ? index : -1);
+}
+
 void ApplyAndClose(QDialog* window, const std::function<std::string()>& apply) {
     try {
         const std::string error = apply();
@@ -183,4 +224,22 @@ void ApplyAndClose(QDialog* window, const std::function<std::string()>& apply) {
     } catch (const std::exception& e) {
         ReportEventError(e);
     }
+}
+
+void ShowFirstPanelOnly(QDialog* window, QTabBar* tabs, QWidget* second, QPushButton* ok,
+                        QPushButton* cancel) {
+    window->setFixedWidth(Twips(0, 0, 4215, 0).width());
+    tabs->setFixedWidth(Twips(0, 0, 3885, 0).width());
+    second->hide();
+    const int right = tabs->x() + tabs->width();
+    cancel->move(right - cancel->width(), cancel->y());
+    ok->move(cancel->x() - Twips(0, 0, 1155, 0).width(), ok->y());
+    tabs->setTabText(0, window->windowTitle());
+}
+
+void OpenExpendablesEditor(const std::function<void()>& editor) {
+    if (editor)
+        editor();
+    else
+        MsgBox("Add to List is not available in this version.", vbOKOnly | vbInformation);
 }

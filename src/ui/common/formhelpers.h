@@ -14,6 +14,7 @@ class QComboBox;
 class QDialog;
 class QString;
 class QPushButton;
+class QTabBar;
 
 class QWidget;
 
@@ -76,6 +77,19 @@ uint32_t SwatchColour(const QPushButton* box);
 std::optional<uint32_t> AskColour(QWidget* parent, const QString& title, uint32_t start);
 // A layer list painted in its chosen layer's colour, its text white on the darkest colours.
 void ShowLayerColour(QComboBox* list, uint32_t colour);
+// The layer list's line + 1 as a layer of the design: the list painted in its colour, which is
+// given back; nothing when the design has no such layer.
+std::optional<uint32_t> ShowChosenLayerColour(QComboBox* list);
+// The drawing and layer lists of an attribute window, emptied and filled again: the names of the
+// design's drawings (up to 20) and of its layers (up to 250).
+void FillDrawingList(QComboBox* list);
+void FillLayerList(QComboBox* list);
+// The drawing and layer lists of the text, ruler and lighting position windows: a row for every
+// drawing 1 to 20 and every layer 1 to 250, empty where the design has none, added to the list.
+void AddEveryDrawingRow(QComboBox* list);
+void AddEveryLayerRow(QComboBox* list);
+// Chooses line `index` of the list, or no line when the list is shorter.
+void ChooseListLine(QComboBox* list, int index);
 // An attribute window's OK: `apply` reads and applies the window; the text it gives back, when
 // not empty, is shown and the window stays open, else the window closes accepted. An error is
 // reported (ReportEventError) and the window stays open.
@@ -85,3 +99,12 @@ void ApplyAndClose(QDialog* window, const std::function<std::string()>& apply);
 // first line chosen; the list's handlers are not told.
 void FillAliasList(QComboBox* list, const QString& none, int32_t count,
                    const std::function<std::string(int32_t)>& alias);
+
+// The gel and gobo windows when they only choose what their tool gives: the window narrowed to
+// its first panel, the second panel hidden, OK and Cancel at the right end of the tab strip and
+// the tab named as the window.
+void ShowFirstPanelOnly(QDialog* window, QTabBar* tabs, QWidget* second, QPushButton* ok,
+                        QPushButton* cancel);
+// "Add to List" of the gel and gobo windows: the expendables editor, or a message that it is not
+// available when the window has none.
+void OpenExpendablesEditor(const std::function<void()>& editor);

@@ -6,7 +6,6 @@
 #include <QTreeWidget>
 
 #include "model/currentstate.h"
-#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolviewer.h"
 #include "shell/mainframe.h"
@@ -14,6 +13,7 @@
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 #include "ui/shell/toolbaricons.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -24,23 +24,15 @@ int Px(int twips) {
     return twips / kTwipsPerPixel;
 }
 
-QString ResText(int id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (...) {
-        return QString::number(id);
-    }
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, int index, int caption, int tip,
                         int topTwips) {
-    auto* button = new QPushButton(ResText(caption), parent);
+    auto* button = new QPushButton(ResourceText(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     if (index >= 0) button->setProperty("index", index);
     button->setProperty("tag", caption);
     if (tip > 0) {
         button->setProperty("toolTipId", tip);
-        button->setToolTip(ResText(tip));
+        button->setToolTip(ResourceText(tip));
     }
     button->setGeometry(Px(4500), Px(topTwips), Px(2295), Px(375));
     return button;
@@ -52,7 +44,7 @@ ViewGraphic::ViewGraphic(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ViewGraphic"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setProperty("tag", 3353);
-    setWindowTitle(ResText(3353).remove(QLatin1Char('&')));
+    setWindowTitle(ResourceText(3353).remove(QLatin1Char('&')));
     setFixedSize(Px(6990), Px(6420));
     QFont bold = font();
     bold.setPointSizeF(9.75);
@@ -63,7 +55,7 @@ ViewGraphic::ViewGraphic(QWidget* parent) : QDialog(parent) {
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setProperty("toolTipId", 3354);
-    TreeView1->setToolTip(ResText(3354));
+    TreeView1->setToolTip(ResourceText(3354));
     TreeView1->setGeometry(Px(60), Px(60), Px(4335), Px(6285));
     QFont plain = bold;
     plain.setBold(false);
@@ -107,7 +99,7 @@ void ViewGraphic::SetEditorBoxes(QComboBox* graphic, QComboBox* altGraphic) {
 void ViewGraphic::MakePicker() {
     picker_ = true;
     Select[1]->setVisible(false);
-    CmdClose->setText(ResText(1119));
+    CmdClose->setText(ResourceText(1119));
 }
 
 bool ViewGraphic::IsPicker() const {
@@ -146,7 +138,7 @@ void ViewGraphic::TreeView1_NodeClick(QTreeWidgetItem* node) {
 
 void ViewGraphic::Select_Click(int index) {
     if (selection_ < 0) {
-        MsgBox(ResText(3364).toStdString(), vbOKOnly);
+        MsgBox(ResourceText(3364).toStdString(), vbOKOnly);
         return;
     }
     const QString name = QString::fromStdString(ViewerSymbolName(selection_));

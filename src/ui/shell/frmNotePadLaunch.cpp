@@ -8,21 +8,13 @@
 
 #include "model/userfolders.h"
 #include "platform/shell/shellopen.h"
-#include "platform/strings/resourcestrings.h"
 #include "shell/doclauncher.h"
 #include "shell/mainframe.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/toolbaricons.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
-
-QString ResText(int id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (...) {
-        return QString::number(id);
-    }
-}
 
 // The icon of a document type key.
 QIcon DocumentIcon(const QString& key) {
@@ -41,7 +33,7 @@ frmNotePadLaunch::frmNotePadLaunch(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNotePadLaunch"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(8325 / kTwipsPerPixel, 5055 / kTwipsPerPixel);
-    setWindowTitle(ResText(1040).remove(QLatin1Char('&')));
+    setWindowTitle(ResourceText(1040).remove(QLatin1Char('&')));
 
     OptionTab = new QTabBar(this);
     OptionTab->setObjectName(QStringLiteral("OptionTab"));
@@ -59,11 +51,11 @@ frmNotePadLaunch::frmNotePadLaunch(QWidget* parent) : QDialog(parent) {
     ToolView->setFlow(QListView::LeftToRight);
     ToolView->setWrapping(true);
 
-    cmdOK = new QPushButton(ResText(1118), this);
+    cmdOK = new QPushButton(ResourceText(1118), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips(5310, 4635, 1350, 315));
     cmdOK->setAutoDefault(false);
-    cmdCancel = new QPushButton(ResText(1119), this);
+    cmdCancel = new QPushButton(ResourceText(1119), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(Twips(6870, 4635, 1350, 315));
     cmdCancel->setDefault(true);

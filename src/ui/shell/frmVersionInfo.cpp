@@ -6,29 +6,17 @@
 
 #include "model/programvalues.h"
 #include "platform/print/printdevice.h"
-#include "platform/strings/resourcestrings.h"
 #include "shell/mainframe.h"
 #include "ui/common/formhelpers.h"
 #include "ui/qt/ui_qt.h"
 #include "ui/shell/toolbaricons.h"
-
-namespace {
-
-QString ResText(int id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (...) {
-        return QString::number(id);
-    }
-}
-
-}  // namespace
+#include "ui/storage/folderlist.h"
 
 frmVersionInfo::frmVersionInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVersionInfo"));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
     setSizeGripEnabled(true);
-    setWindowTitle(ResText(8).remove(QLatin1Char('&')));
+    setWindowTitle(ResourceText(8).remove(QLatin1Char('&')));
     QWidget* main = MainFrameWindow();
     setWindowIcon(main && !main->windowIcon().isNull() ? main->windowIcon() : ProgramIcon());
 
@@ -43,7 +31,7 @@ frmVersionInfo::frmVersionInfo(QWidget* parent) : QDialog(parent) {
     const int captions[] = {1003, 1010};
     const int lefts[] = {4800, 3405};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(ResText(captions[i]), this);
+        auto* button = new QPushButton(ResourceText(captions[i]), this);
         button->setObjectName(QStringLiteral("Command1"));
         button->setProperty("index", i);
         button->setProperty("tag", captions[i]);

@@ -1,9 +1,11 @@
 #include "ui/storage/folderlist.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
 #include "shell/mainframe.h"
 
 namespace {
@@ -60,4 +62,33 @@ bool FolderList::SetPath(const std::string& folder) {
 std::string FolderList::CurrentEntry() const {
     const QListWidgetItem* item = currentItem();
     return item ? item->data(kPathRole).toString().toStdString() : path_;
+}
+
+void FillDriveList(QComboBox* drives) {
+    for (const QFileInfo& drive : QDir::drives()) drives->addItem(drive.absoluteFilePath());
+}
+
+void ChooseDriveOf(QComboBox* drives, const std::string& folder) {
+    const QString path = QString::fromStdString(folder);
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < drives->count(); ++i) {
+        const QString drive = drives->itemText(i);
+        if (path.startsWith(drive) && drive.size() > bestLength) {
+            best = i;
+            bestLength = drive.size();
+        }
+    }
+    if (best >= 0) drives->setCurrentIndex(best);
+}
+
+void OpenChosenDrive(QComboBox* drives, const std::function<bool(const std::string&)>& open,
+                     const std::function<std::string()>& openFolder) {
+    const std::string drive = drives->currentText().toStdString();
+    while (!open(drive)) {
+        if (MsgBox("Device not ready " + drive, vbRetryCancel) != vbRetry) {
+            ChooseDriveOf(drives, openFolder());
+            return;
+        }
+    }
 }

@@ -5,7 +5,10 @@
 #include <QListWidget>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <string>
+
+class QComboBox;
 
 class FolderList : public QListWidget {
     Q_OBJECT
@@ -31,3 +34,13 @@ class FolderList : public QListWidget {
 QRect TwipsRect(int left, int top, int width, int height);
 // A resource text; the id as text when the language lacks it.
 QString ResourceText(int id);
+
+// The drive list of the folder windows: the roots of the file system.
+void FillDriveList(QComboBox* drives);
+// Chooses the drive whose name is the longest start of `folder`; none starting it leaves the
+// choice as it was.
+void ChooseDriveOf(QComboBox* drives, const std::string& folder);
+// A drive chosen in the list: `open` opens it; while it refuses, "Device not ready" offers Retry
+// and Cancel, and Cancel chooses again the drive of the folder `open` left open (`openFolder`).
+void OpenChosenDrive(QComboBox* drives, const std::function<bool(const std::string&)>& open,
+                     const std::function<std::string()>& openFolder);

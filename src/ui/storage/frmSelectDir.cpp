@@ -27,7 +27,7 @@ frmSelectDir::frmSelectDir(QLineEdit* target, QWidget* parent) : QDialog(parent)
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(TwipsRect(150, 390, 3900, 315));
-    for (const QFileInfo& drive : QDir::drives()) Drive1->addItem(drive.absoluteFilePath());
+    FillDriveList(Drive1);
     lblFolder = new QLabel(ResourceText(1120), this);
     lblFolder->setProperty("tag", 1120);
     lblFolder->setGeometry(TwipsRect(150, 840, 3500, 240));
@@ -56,31 +56,13 @@ void frmSelectDir::Form_Load() {
     LocalizeForm(this);
     if (!target_ || !Dir1->SetPath(target_->text().toStdString()))
         Dir1->SetPath(QDir::homePath().toStdString());
-    SelectDriveOf(Dir1->Path());
-}
-
-void frmSelectDir::SelectDriveOf(const std::string& folder) {
-    const QString path = QString::fromStdString(folder);
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < Drive1->count(); ++i) {
-        const QString drive = Drive1->itemText(i);
-        if (path.startsWith(drive) && drive.size() > bestLength) {
-            best = i;
-            bestLength = drive.size();
-        }
-    }
-    if (best >= 0) Drive1->setCurrentIndex(best);
+    ChooseDriveOf(Drive1, Dir1->Path());
 }
 
 void frmSelectDir::Drive1_Change() {
-    const std::string drive = Drive1->currentText().toStdString();
-    while (!Dir1->SetPath(drive)) {
-        if (MsgBox("Device not ready " + drive, vbRetryCancel) != vbRetry) {
-            SelectDriveOf(Dir1->Path());
-            return;
-        }
-    }
+    OpenChosenDrive(
+        Drive1, [this](const std::string& drive) { return Dir1->SetPath(drive); },
+        [this] { return Dir1->Path(); });
 }
 
 void frmSelectDir::com1_Click(int index) {

@@ -28,6 +28,5 @@ class frmSelectDir : public QDialog {
 
   private:
     void Form_Load();
-    void SelectDriveOf(const std::string& folder);
     QLineEdit* target_;
 };

@@ -11,24 +11,16 @@
 
 #include "model/programvalues.h"
 #include "model/userfolders.h"
-#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/mainframe.h"
 #include "storage/imagepicker.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
+#include "ui/storage/folderlist.h"
 
 namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
-
-QString ResText(int id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (...) {
-        return QString::number(id);
-    }
-}
 
 QString Native(const std::string& path) {
     return QString::fromStdString(path);
@@ -44,14 +36,14 @@ const QStringList& frmSelectImage::Patterns() {
 frmSelectImage::frmSelectImage(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSelectImage"));
     setProperty("tag", 2336);
-    setWindowTitle(ResText(2336).remove(QLatin1Char('&')));
+    setWindowTitle(ResourceText(2336).remove(QLatin1Char('&')));
     setFixedSize(8295 / kTwipsPerPixel, 6600 / kTwipsPerPixel);
 
     const int labelIds[] = {1120, 1121, 2334};
     const QRect labelPlaces[] = {Twips(210, 810, 2805, 255), Twips(210, 150, 2745, 225),
                                  Twips(3570, 150, 4545, 255)};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(ResText(labelIds[i]), this);
+        auto* label = new QLabel(ResourceText(labelIds[i]), this);
         label->setObjectName(QStringLiteral("Label1"));
         label->setProperty("index", i);
         label->setProperty("tag", labelIds[i]);
@@ -61,7 +53,7 @@ frmSelectImage::frmSelectImage(QWidget* parent) : QDialog(parent) {
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setGeometry(Twips(180, 420, 3255, 315));
-    for (const QFileInfo& drive : QDir::drives()) Drive1->addItem(drive.absoluteFilePath());
+    FillDriveList(Drive1);
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(Twips(180, 1050, 3255, 1890));
@@ -70,7 +62,7 @@ frmSelectImage::frmSelectImage(QWidget* parent) : QDialog(parent) {
     File1->setGeometry(Twips(3570, 420, 3315, 2430));
     const int buttonIds[] = {1118, 1119};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(ResText(buttonIds[i]), this);
+        auto* button = new QPushButton(ResourceText(buttonIds[i]), this);
         button->setObjectName(QStringLiteral("com1"));
         button->setProperty("index", i);
         button->setProperty("tag", buttonIds[i]);
@@ -103,22 +95,8 @@ bool frmSelectImage::SetPath(const std::string& folder) {
     path_ = QDir::cleanPath(info.absoluteFilePath()).toStdString();
     FillFolders();
     FillFiles();
-    SelectDriveOf(path_);
+    ChooseDriveOf(Drive1, path_);
     return true;
-}
-
-void frmSelectImage::SelectDriveOf(const std::string& folder) {
-    const QString path = Native(folder);
-    int best = -1;
-    qsizetype bestLength = -1;
-    for (int i = 0; i < Drive1->count(); ++i) {
-        const QString drive = Drive1->itemText(i);
-        if (path.startsWith(drive) && drive.size() > bestLength) {
-            best = i;
-            bestLength = drive.size();
-        }
-    }
-    if (best >= 0) Drive1->setCurrentIndex(best);
 }
 
 void frmSelectImage::FillFolders() {
@@ -151,13 +129,9 @@ void frmSelectImage::FillFiles() {
 }
 
 void frmSelectImage::Drive1_Change() {
-    const std::string drive = Drive1->currentText().toStdString();
-    while (!SetPath(drive)) {
-        if (MsgBox("Device not ready " + drive, vbRetryCancel) != vbRetry) {
-            SelectDriveOf(path_);
-            return;
-        }
-    }
+    OpenChosenDrive(
+        Drive1, [this](const std::string& drive) { return SetPath(drive); },
+        [this] { return path_; });
 }
 
 void frmSelectImage::Dir1_Change(QListWidgetItem* item) {

@@ -41,7 +41,6 @@ class frmSelectImage : public QDialog {
   private:
     void FillFolders();
     void FillFiles();
-    void SelectDriveOf(const std::string& folder);
 
     std::string path_;
 };

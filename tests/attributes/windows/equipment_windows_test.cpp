@@ -10,6 +10,7 @@
 #include <string>
 
 #include "attributes/windows/attribute_windows_testing.h"
+#include "attributes/windows/listed_window.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
@@ -163,6 +164,56 @@ TEST_F(EquipmentWindowsTest, CableWindowListsTypesAndLengths) {
     w.OKAttr->click();
     EXPECT_EQ(Cables(1).Type, "Edison");
     EXPECT_EQ(Cables(1).Length, 10);
+}
+
+// Each window lists the design's drawings and layers with the item's own chosen, none when the
+// item's drawing is not in the design; another layer paints the list in that layer's colour,
+// and OK moves the item to it and keeps the drawing it had.
+TEST_F(EquipmentWindowsTest, DrawingAndLayerListsShowAndMoveTheItem) {
+    DrawingSheets.ReDim(0, 2);
+    DrawingSheets(2).Name = "Drawing 2";
+    Layers(3).Color = 0x00FF00;
+    CableLibTypes.ReDim(1);
+    CableLibTypes(1).Name = "Socapex";
+    CableLibTypes(1).Length = 25;
+    Cables.ReDim(1);
+    Cables(1).Layer = 1;
+    Cables(1).Type = "Socapex";
+    Cables(1).Length = 25;
+    Cables(1).Nodes(1) = {-1, 0, 0, 0, 0};
+    Cables(1).Nodes(2) = {-1, 0, 300, 0, 0};
+    Distros(1).Page = GripItems(1).Page = Cables(1).Page = 3;
+    const ListedWindowCase cases[] = {
+        {"distro",
+         ListedWindowOpener(&frmDistroAttr::LoadDistro, 1, &frmDistroAttr::GraphicPage,
+                            &frmDistroAttr::GraphicLayer, &frmDistroAttr::OKInstrumentAttr),
+         &Distros(1).Page, &Distros(1).Layer},
+        {"grip",
+         ListedWindowOpener(&frmGripAttr::LoadGrip, 1, &frmGripAttr::GraphicPage,
+                            &frmGripAttr::GraphicLayer, &frmGripAttr::OKInstrumentAttr),
+         &GripItems(1).Page, &GripItems(1).Layer},
+        {"cable",
+         ListedWindowOpener(&frmCableAttr::LoadCable, 1, &frmCableAttr::GraphicPage,
+                            &frmCableAttr::GraphicLayer, &frmCableAttr::OKAttr),
+         &Cables(1).Page, &Cables(1).Layer},
+    };
+    for (const ListedWindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListedWindow shown = c.open();
+        shown.window->show();
+        ASSERT_EQ(shown.page->count(), 2);
+        EXPECT_EQ(shown.page->itemText(1), "Drawing 2");
+        EXPECT_EQ(shown.page->currentIndex(), -1) << "drawing 3 is not in the design";
+        ASSERT_EQ(shown.layer->count(), 250);
+        EXPECT_EQ(shown.layer->currentText(), "Layer 1");
+        EXPECT_TRUE(shown.layer->styleSheet().contains("#c00000")) << "layer 1's colour";
+        shown.layer->setCurrentIndex(2);
+        EXPECT_TRUE(shown.layer->styleSheet().contains("#00ff00")) << "layer 3's colour";
+        shown.ok->click();
+        EXPECT_EQ(shown.window->result(), QDialog::Accepted);
+        EXPECT_EQ(*c.layer, 3);
+        EXPECT_EQ(*c.page, 3) << "no drawing chosen: the item stays on its own";
+    }
 }
 
 }  // namespace

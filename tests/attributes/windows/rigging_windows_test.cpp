@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <string>
 
+#include "attributes/windows/listed_window.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -317,6 +318,54 @@ TEST_F(RiggingWindowsTest, TextWindowShowsTheTextInItsFontAndStores) {
                                         "Text Item: Stage Right" + NewLineText +
                                         "Font Style: Arial");
     EXPECT_EQ(refused.TextItemContents->text(), "Stage Right");
+}
+
+// The text, ruler and lighting position windows list every drawing row 1 to 20 and layer row 1
+// to 250, empty where the design has none, with the item's own chosen; OK moves the item to the
+// drawing chosen.
+TEST_F(RiggingWindowsTest, DrawingAndLayerListsHoldEveryRow) {
+    DrawingSheets.ReDim(0, 2);
+    DrawingSheets(1).Name = "Plan";
+    DrawingSheets(2).Name = "Section";
+    const int32_t text = TextItems.Grow();
+    TextItems(text).TextString = "Note", TextItems(text).FontStyle = "Arial";
+    TextItems(text).FontSize = 10;
+    const int32_t ruler = Rulers.Grow();
+    Rulers(ruler).Length = 20, Rulers(ruler).FontStyle = "Arial", Rulers(ruler).FontSize = 8;
+    const int32_t position = Position(kRigPipe);
+    const ListedWindowCase cases[] = {
+        {"text",
+         ListedWindowOpener(&TextAttr::LoadText, text, &TextAttr::TextPage, &TextAttr::TextLayer,
+                            &TextAttr::OK),
+         &TextItems(text).Page, &TextItems(text).Layer},
+        {"ruler",
+         ListedWindowOpener(&RulerAttr::LoadRuler, ruler, &RulerAttr::RulerPage,
+                            &RulerAttr::RulerLayer, &RulerAttr::OK),
+         &Rulers(ruler).Page, &Rulers(ruler).Layer},
+        {"position",
+         ListedWindowOpener(&frmHolderAttr::LoadPosition, position, &frmHolderAttr::PipePage,
+                            &frmHolderAttr::PipeLayer, &frmHolderAttr::OKHolderAttr),
+         &LightingPositions(position).Page, &LightingPositions(position).Layer},
+    };
+    for (const ListedWindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        *c.page = 2;
+        *c.layer = 3;
+        ListedWindow shown = c.open();
+        shown.window->show();
+        ASSERT_EQ(shown.page->count(), 20);
+        EXPECT_EQ(shown.page->itemText(0), "Plan");
+        EXPECT_EQ(shown.page->currentText(), "Section");
+        EXPECT_EQ(shown.page->itemText(2), "") << "no drawing 3 in the design";
+        ASSERT_EQ(shown.layer->count(), 250);
+        EXPECT_EQ(shown.layer->itemText(249), "Layer 250");
+        EXPECT_EQ(shown.layer->currentText(), "Layer 3");
+        shown.page->setCurrentIndex(0);
+        shown.ok->click();
+        EXPECT_EQ(shown.window->result(), QDialog::Accepted);
+        EXPECT_EQ(*c.page, 1);
+        EXPECT_EQ(*c.layer, 3);
+    }
 }
 
 }  // namespace

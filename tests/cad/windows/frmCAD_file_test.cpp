@@ -421,6 +421,58 @@ TEST_F(CadFileTest, ExitAfterYesSavesAndEnds) {
     EXPECT_FALSE(frame->isVisible());
 }
 
+// Load and Merge Inventory: Cancel reads nothing; a file the program refuses (an older ".ovl")
+// is told and leaves the design and its types unchanged; a library read marks the design changed
+// and becomes the library file. The prompt is back as it was after each.
+TEST_F(CadFileTest, InventoryLoadAndMergeMarkTheDesignOnlyForAFileRead) {
+    frmCAD* cad = ShowCad();
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1) = {};
+    FixtureTypes(1).Alias = "Flood";
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "F1";
+    const std::string inventory = (folder / "floods.flb").string();
+    ASSERT_TRUE(SaveInventoryFile(inventory));
+    const std::string older = (folder / "floods.ovl").string();
+    std::ofstream(older) << "old";
+    cad->SetPanelText("Prompt", "Ready");
+    for (const char* item : {"mnuFilePlotLibLoad", "mnuFilePlotLibMerge"}) {
+        SCOPED_TRACE(item);
+        DesignModified = 0;
+        LegacyLibraryFile = "before.flb";
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog("");
+            cad->Item(item)->trigger();
+            EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        }
+        EXPECT_EQ(LegacyLibraryFile, "before.flb");
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(older);
+            ui.AnswerMessageBox(vbOK);
+            cad->Item(item)->trigger();
+            ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+            EXPECT_EQ(ui.Prompts()[1].text.rfind(older + NewLineText + "This is an inventory", 0),
+                      0u)
+                << ui.Prompts()[1].text;
+        }
+        EXPECT_EQ(DesignModified, 0);
+        EXPECT_EQ(FixtureTypes.UBound(), 1);
+        EXPECT_EQ(cad->PanelText("Prompt"), "Ready");
+        {
+            ScriptedUi ui;
+            ui.AnswerOpenDialog(inventory);
+            cad->Item(item)->trigger();
+        }
+        EXPECT_EQ(DesignModified, -1);
+        EXPECT_EQ(LegacyLibraryFile, inventory);
+        ASSERT_EQ(FixtureTypes.UBound(), 1);
+        EXPECT_EQ(FixtureTypes(1).Alias, "Flood");
+        EXPECT_EQ(cad->PanelText("Prompt"), "Ready");
+    }
+}
+
 TEST_F(CadFileTest, LibraryFilesLoadMergeAndSaveThroughTheWindow) {
     frmCAD* cad = ShowCad();
     AutoSave = -1;
