@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/segmentclip.h"
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 
@@ -78,27 +79,10 @@ void DrawClippedLine(Surface& picture, float x1, float y1, float x2, float y2) {
     const double right = std::max(picture.ScaleLeft(), picture.ScaleLeft() + picture.ScaleWidth());
     const double top = std::min(picture.ScaleTop(), picture.ScaleTop() + picture.ScaleHeight());
     const double bottom = std::max(picture.ScaleTop(), picture.ScaleTop() + picture.ScaleHeight());
-    // The line as x1 + t dx, y1 + t dy for t in 0..1, cut down to the part inside each border
-    // in turn; a line parallel to a border lies wholly inside or wholly outside it.
-    const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
-    double t0 = 0, t1 = 1;
-    const auto cut = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!cut(-dx, x1 - left) || !cut(dx, right - x1) || !cut(-dy, y1 - top) ||
-        !cut(dy, bottom - y1))
-        return;
-    picture.Line(static_cast<float>(x1 + t0 * dx), static_cast<float>(y1 + t0 * dy),
-                 static_cast<float>(x1 + t1 * dx), static_cast<float>(y1 + t1 * dy));
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (!ClipSegmentToRect(ax, ay, bx, by, left, top, right, bottom)) return;
+    picture.Line(static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(bx),
+                 static_cast<float>(by));
 }
 
 void ResetBeamParameters() {

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "base/segmentclip.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/fontfamilies.h"
 
@@ -30,36 +31,6 @@ int RoundPixel(double v) {
         return whole > t ? whole - 1 : whole;
     }
     return static_cast<int>(std::clamp(std::floor(t), -kLimit, kLimit));
-}
-
-// Cuts the segment to the rectangle; false when nothing of it lies inside.
-bool ClipSegment(double& x0, double& y0, double& x1, double& y1, const QRectF& r) {
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = x1 - x0;
-    const double dy = y1 - y0;
-    auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, x0 - r.left()) || !edge(dx, r.right() - x0) || !edge(-dy, y0 - r.top()) ||
-        !edge(dy, r.bottom() - y0))
-        return false;
-    const double sx = x0;
-    const double sy = y0;
-    x0 = sx + t0 * dx;
-    y0 = sy + t0 * dy;
-    x1 = sx + t1 * dx;
-    y1 = sy + t1 * dy;
-    return true;
 }
 
 // The dash pattern of a one-pixel pen style (pixels on, off, on...), or nullptr when solid.
@@ -653,7 +624,8 @@ bool QPainterSurface::SegmentEnds(float x1, float y1, float x2, float y2, QPoint
         // difference.
         bx = ax + (bx - ax);
         by = ay + (by - ay);
-    } else if (!ClipSegment(ax, ay, bx, by, reach)) {
+    } else if (!ClipSegmentToRect(ax, ay, bx, by, reach.left(), reach.top(), reach.right(),
+                                  reach.bottom())) {
         return false;
     }
     a = QPoint(RoundPixel(ax), RoundPixel(ay));
