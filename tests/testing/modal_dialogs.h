@@ -7,17 +7,24 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 inline void WhenModalShows(const QString& objectName, std::function<void(QWidget*)> act) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, objectName, act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != objectName || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
+    // The window is handed over once it is also the active window (its focus shown as a user
+    // sees it, the same in every run), or after about a second when it never becomes one.
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, objectName, waited, act = std::move(act)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (!modal || modal->objectName() != objectName || !modal->isVisible())
+                             return;
+                         if (!modal->isActiveWindow() && ++*waited < 200) return;
+                         timer->stop();
+                         timer->deleteLater();
+                         act(modal);
+                     });
     timer->start();
 }
 
