@@ -137,6 +137,10 @@ void frmDrawingSettings::setDrawingGrid(int16_t& count) {
                                 ResourceText(2236)};
     const int widths[9] = {600, 1900, 800, 1700, 1300, 1100, 1500, 700, 650};
     DrawingsGrid->setHorizontalHeaderLabels(QStringList(std::begin(headers), std::end(headers)));
+    // The header row has room for two lines: a long heading ("Maximum drawing area") wraps in
+    // its narrow column instead of being cut at both ends.
+    DrawingsGrid->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     DrawingsGrid->horizontalHeader()->setFixedHeight(500 / 15);
     for (int c = 0; c < 9; ++c) DrawingsGrid->setColumnWidth(c, widths[c] / 15);
     for (int d = 1; d <= count; ++d) {
