@@ -18,7 +18,6 @@
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -42,19 +41,19 @@ AccessorySelect::AccessorySelect(QWidget* parent) : QDialog(parent) {
     setProperty("tag", 2040);
     setWindowTitle(QStringLiteral("Accessories"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsRect(0, 0, 8800, 6800).size());
+    setFixedSize(Twips(0, 0, 8800, 6800).size());
     AccessoriesTab = new QTabBar(this);
     AccessoriesTab->setObjectName(QStringLiteral("AccessoriesTab"));
     AccessoriesTab->addTab(QStringLiteral("Settings"));
     AccessoriesTab->setTabData(0, QVariantMap{{QStringLiteral("tag"), 2043}});
-    AccessoriesTab->setGeometry(TwipsRect(120, 120, 8560, 360));
+    AccessoriesTab->setGeometry(Twips(120, 120, 8560, 360));
     DmxFrame = new QGroupBox(QStringLiteral("DMX"), this);
     DmxFrame->setObjectName(QStringLiteral("DmxFrame"));
     DmxFrame->setProperty("tag", 770);
-    DmxFrame->setGeometry(TwipsRect(5760, 480, 2800, 4900));
+    DmxFrame->setGeometry(Twips(5760, 480, 2800, 4900));
     LensFrame = new QGroupBox(QStringLiteral("Lens Tube"), this);
     LensFrame->setObjectName(QStringLiteral("LensFrame"));
-    LensFrame->setGeometry(TwipsRect(120, 4320, 5500, 1800));
+    LensFrame->setGeometry(Twips(120, 4320, 5500, 1800));
     Accessory.assign(kAccessoryBoxes, nullptr);
     for (int k = 0; k < kAccessoryBoxes; ++k) {
         auto* box = new QCheckBox(this);
@@ -72,29 +71,29 @@ AccessorySelect::AccessorySelect(QWidget* parent) : QDialog(parent) {
     }
     for (int i = 0; i < 12; ++i) {
         Accessory[static_cast<size_t>(kFirstColumn[i])]->setGeometry(
-            TwipsRect(240, 600 + 300 * i, 2700, 285));
+            Twips(240, 600 + 300 * i, 2700, 285));
         Accessory[static_cast<size_t>(kSecondColumn[i])]->setGeometry(
-            TwipsRect(3000, 600 + 300 * i, 2700, 285));
+            Twips(3000, 600 + 300 * i, 2700, 285));
     }
     for (int i = 0; i < 15; ++i) {
         QCheckBox* box = Accessory[static_cast<size_t>(kDmxColumn[i])];
         box->setParent(DmxFrame);
-        box->setGeometry(TwipsRect(120, 270 + 300 * i, 2600, 285));
+        box->setGeometry(Twips(120, 270 + 300 * i, 2600, 285));
     }
     for (int i = 0; i < 9; ++i) {
         QCheckBox* box = Accessory[static_cast<size_t>(39 + i)];
         box->setParent(LensFrame);
-        box->setGeometry(TwipsRect(i < 5 ? 120 : 2800, 270 + 300 * (i < 5 ? i : i - 5), 2500, 285));
+        box->setGeometry(Twips(i < 5 ? 120 : 2800, 270 + 300 * (i < 5 ? i : i - 5), 2500, 285));
     }
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setProperty("tag", 1118);
     Command1->setDefault(true);
-    Command1->setGeometry(TwipsRect(5880, 6240, 1260, 400));
+    Command1->setGeometry(Twips(5880, 6240, 1260, 400));
     Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setProperty("tag", 1119);
-    Command2->setGeometry(TwipsRect(7300, 6240, 1260, 400));
+    Command2->setGeometry(Twips(7300, 6240, 1260, 400));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 

@@ -41,7 +41,6 @@
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -129,12 +128,12 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("InstrumentAttr"));
     setProperty("tag", 2215);
     setWindowTitle(QStringLiteral("Instrument Attributes"));
-    setMinimumSize(TwipsRect(0, 0, 6090, 8000).size());
-    resize(TwipsRect(0, 0, 6090, 8000).size());
+    setMinimumSize(Twips(0, 0, 6090, 8000).size());
+    resize(Twips(0, 0, 6090, 8000).size());
 
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1->setGeometry(TwipsRect(120, 150, 5790, 4000));
+    TabStrip1->setGeometry(Twips(120, 150, 5790, 4000));
     const int tabIds[kPages] = {2764, 2190, 2484, 2790, 2791, 2792};
     const char* tabs[kPages] = {"Instrument", "Position",  "GEL Color",
                                 "Gobo",       "Accessory", "Patch"};
@@ -150,7 +149,7 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("AttrFrame"));
         frame->setProperty("index", i);
-        frame->setGeometry(TwipsRect(210, 480, 5505, 3975));
+        frame->setGeometry(Twips(210, 480, 5505, 3975));
         frame->setVisible(i == 0);
         AttrFrame.push_back(frame);
     }
@@ -164,14 +163,14 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
     auto* imageFrame = new QFrame(this);
     imageFrame->setObjectName(QStringLiteral("InstImageFrame"));
     imageFrame->setFrameShape(QFrame::Box);
-    imageFrame->setGeometry(TwipsRect(480, 4330, 2120, 2240));
+    imageFrame->setGeometry(Twips(480, 4330, 2120, 2240));
     InstImage = new QLabel(this);
     InstImage->setObjectName(QStringLiteral("InstImage"));
-    InstImage->setGeometry(TwipsRect(540, 4440, 2000, 2000));
+    InstImage->setGeometry(Twips(540, 4440, 2000, 2000));
     InstImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     gphDisplay = new PictureBox(this);
     gphDisplay->setObjectName(QStringLiteral("gphDisplay"));
-    gphDisplay->setGeometry(TwipsRect(3480, 4440, 2000, 2000));
+    gphDisplay->setGeometry(Twips(3480, 4440, 2000, 2000));
 
     CmdDataEditor = new QPushButton(QStringLiteral("Data Editor"), this);
     CmdDataEditor->setObjectName(QStringLiteral("CmdDataEditor"));
@@ -227,55 +226,55 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
 // ---- Pages ----------------------------------------------------------------------------------
 
 void InstrumentAttr::BuildInstrumentPage(QFrame* p) {
-    Caption(p, 2793, "Instrument Number:", TwipsRect(120, 150, 2000, 285));
-    InstrumentNumber = Box(p, "InstrumentNumber", TwipsRect(2150, 120, 1300, 315));
+    Caption(p, 2793, "Instrument Number:", Twips(120, 150, 2000, 285));
+    InstrumentNumber = Box(p, "InstrumentNumber", Twips(2150, 120, 1300, 315));
     SelectInst = new QPushButton(QStringLiteral("&Select . . ."), p);
     SelectInst->setObjectName(QStringLiteral("SelectInst"));
     SelectInst->setProperty("tag", 2794);
     SelectInst->setToolTip(
         QStringLiteral("Select a different Instrument Type for this Instrument"));
-    SelectInst->setGeometry(TwipsRect(3900, 120, 1400, 345));
-    Caption(p, 2486, "Manufacturer:", TwipsRect(120, 540, 1700, 285));
-    InstrumentManuf = ShownBox(p, "InstrumentManuf", TwipsRect(1850, 540, 3500, 285));
-    Caption(p, 2774, "Type:", TwipsRect(120, 840, 1700, 285));
-    InstrumentType = ShownBox(p, "InstrumentType", TwipsRect(1850, 840, 3500, 285));
-    Caption(p, 2797, "Model:", TwipsRect(120, 1140, 1700, 285));
-    InstrumentModel = ShownBox(p, "InstrumentModel", TwipsRect(1850, 1140, 3500, 285));
-    Caption(p, 2223, "Lamp", TwipsRect(120, 1470, 600, 285));
-    LampCode = ShownBox(p, "LampCode", TwipsRect(720, 1470, 1000, 285));
-    Caption(p, 2798, "Wattage:", TwipsRect(1800, 1470, 900, 285));
-    LampWattage = ShownBox(p, "LampWattage", TwipsRect(2700, 1470, 700, 285));
-    Caption(p, 2799, "Voltage:", TwipsRect(3500, 1470, 900, 285));
-    LampVoltage = ShownBox(p, "LampVoltage", TwipsRect(4400, 1470, 700, 285));
+    SelectInst->setGeometry(Twips(3900, 120, 1400, 345));
+    Caption(p, 2486, "Manufacturer:", Twips(120, 540, 1700, 285));
+    InstrumentManuf = ShownBox(p, "InstrumentManuf", Twips(1850, 540, 3500, 285));
+    Caption(p, 2774, "Type:", Twips(120, 840, 1700, 285));
+    InstrumentType = ShownBox(p, "InstrumentType", Twips(1850, 840, 3500, 285));
+    Caption(p, 2797, "Model:", Twips(120, 1140, 1700, 285));
+    InstrumentModel = ShownBox(p, "InstrumentModel", Twips(1850, 1140, 3500, 285));
+    Caption(p, 2223, "Lamp", Twips(120, 1470, 600, 285));
+    LampCode = ShownBox(p, "LampCode", Twips(720, 1470, 1000, 285));
+    Caption(p, 2798, "Wattage:", Twips(1800, 1470, 900, 285));
+    LampWattage = ShownBox(p, "LampWattage", Twips(2700, 1470, 700, 285));
+    Caption(p, 2799, "Voltage:", Twips(3500, 1470, 900, 285));
+    LampVoltage = ShownBox(p, "LampVoltage", Twips(4400, 1470, 700, 285));
     LampCode->setReadOnly(false);
 
-    Caption(p, 2800, "Beam Focus", TwipsRect(120, 1830, 1600, 285));
+    Caption(p, 2800, "Beam Focus", Twips(120, 1830, 1600, 285));
     FocusOption = new QComboBox(p);
     FocusOption->setObjectName(QStringLiteral("FocusOption"));
-    FocusOption->setGeometry(TwipsRect(120, 2100, 1650, 315));
-    Caption(p, 0, "Beam Orientation", TwipsRect(1900, 1830, 1600, 285));
+    FocusOption->setGeometry(Twips(120, 2100, 1650, 315));
+    Caption(p, 0, "Beam Orientation", Twips(1900, 1830, 1600, 285));
     BeamOrientation = new QComboBox(p);
     BeamOrientation->setObjectName(QStringLiteral("BeamOrientation"));
-    BeamOrientation->setGeometry(TwipsRect(1900, 2100, 1400, 315));
-    QLabel* statusLabel = Caption(p, 4079, "&Focus Status", TwipsRect(3450, 1830, 1600, 285));
+    BeamOrientation->setGeometry(Twips(1900, 2100, 1400, 315));
+    QLabel* statusLabel = Caption(p, 4079, "&Focus Status", Twips(3450, 1830, 1600, 285));
     lstFocusStatus = new QComboBox(p);
     statusLabel->setBuddy(lstFocusStatus);
     lstFocusStatus->setObjectName(QStringLiteral("lstFocusStatus"));
-    lstFocusStatus->setGeometry(TwipsRect(3450, 2100, 1850, 315));
+    lstFocusStatus->setGeometry(Twips(3450, 2100, 1850, 315));
     chkHangStatus = new QCheckBox(QStringLiteral("Instrument is Hung"), p);
     chkHangStatus->setObjectName(QStringLiteral("chkHangStatus"));
-    chkHangStatus->setGeometry(TwipsRect(3200, 2500, 2250, 285));
+    chkHangStatus->setGeometry(Twips(3200, 2500, 2250, 285));
 
-    Caption(p, 2801, "Focus Notes", TwipsRect(120, 2520, 1600, 285));
-    FocusNote = Box(p, "FocusNote", TwipsRect(120, 2790, 5200, 315));
-    Caption(p, 2802, "Note:", TwipsRect(120, 3150, 700, 285));
-    InstrumentNote = Box(p, "InstrumentNote", TwipsRect(840, 3120, 4480, 315));
-    Caption(p, 2803, "Graphic Symbol:", TwipsRect(120, 3540, 1500, 285));
+    Caption(p, 2801, "Focus Notes", Twips(120, 2520, 1600, 285));
+    FocusNote = Box(p, "FocusNote", Twips(120, 2790, 5200, 315));
+    Caption(p, 2802, "Note:", Twips(120, 3150, 700, 285));
+    InstrumentNote = Box(p, "InstrumentNote", Twips(840, 3120, 4480, 315));
+    Caption(p, 2803, "Graphic Symbol:", Twips(120, 3540, 1500, 285));
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(p);
         option->setObjectName(QStringLiteral("GraphicOption"));
         option->setProperty("index", i);
-        option->setGeometry(TwipsRect(1650 + 1850 * i, 3540, 1800, 285));
+        option->setGeometry(Twips(1650 + 1850 * i, 3540, 1800, 285));
         GraphicOption.push_back(option);
     }
 }
@@ -283,47 +282,47 @@ void InstrumentAttr::BuildInstrumentPage(QFrame* p) {
 void InstrumentAttr::BuildPositionPage(QFrame* p) {
     PositionLabel.assign(13, nullptr);
     TenLabel.assign(4, nullptr);
-    PositionLabel[0] = Caption(p, 2804, "Location X:", TwipsRect(120, 150, 1400, 285));
-    PosX = Box(p, "PosX", TwipsRect(1550, 120, 1000, 315));
+    PositionLabel[0] = Caption(p, 2804, "Location X:", Twips(120, 150, 1400, 285));
+    PosX = Box(p, "PosX", Twips(1550, 120, 1000, 315));
     PosX->setToolTip(QStringLiteral(
         "Enter the distance in the X direction of this Item's origin from the Ruler Origin"));
-    TenLabel[0] = Caption(p, 0, "ft.", TwipsRect(2600, 150, 400, 285));
-    PositionLabel[1] = Caption(p, 2805 + 1, "Location Y:", TwipsRect(120, 510, 1400, 285));
-    PosY = Box(p, "PosY", TwipsRect(1550, 480, 1000, 315));
+    TenLabel[0] = Caption(p, 0, "ft.", Twips(2600, 150, 400, 285));
+    PositionLabel[1] = Caption(p, 2805 + 1, "Location Y:", Twips(120, 510, 1400, 285));
+    PosY = Box(p, "PosY", Twips(1550, 480, 1000, 315));
     PosY->setToolTip(QStringLiteral(
         "Enter the distance in the Y direction of this Item's origin from the Ruler Origin"));
-    TenLabel[1] = Caption(p, 0, "ft.", TwipsRect(2600, 510, 400, 285));
+    TenLabel[1] = Caption(p, 0, "ft.", Twips(2600, 510, 400, 285));
     const char* angleCaptions[] = {"Rotation Angle:", "Tilt Angle:"};
     const char* angleTips[] = {"Instrument Rotation Angle ie. left to right",
                                "Instrument Tilt Angle ie. front to back"};
     for (int i = 0; i < 2; ++i) {
         PositionLabel[static_cast<size_t>(9 + 2 * i)] =
-            Caption(p, 2807 + i, angleCaptions[i], TwipsRect(3100, 150 + 360 * i, 1300, 285));
-        QLineEdit* box = Box(p, "OrientAngle", TwipsRect(4400, 120 + 360 * i, 600, 315));
+            Caption(p, 2807 + i, angleCaptions[i], Twips(3100, 150 + 360 * i, 1300, 285));
+        QLineEdit* box = Box(p, "OrientAngle", Twips(4400, 120 + 360 * i, 600, 315));
         box->setProperty("index", i);
         box->setToolTip(QString::fromLatin1(angleTips[i]));
         OrientAngle.push_back(box);
         PositionLabel[static_cast<size_t>(10 + 2 * i)] =
-            Caption(p, 2809, "deg.", TwipsRect(5030, 150 + 360 * i, 450, 285));
+            Caption(p, 2809, "deg.", Twips(5030, 150 + 360 * i, 450, 285));
     }
-    PositionLabel[2] = Caption(p, 2812, "Location:", TwipsRect(120, 900, 1400, 285));
-    PositionLocation = Box(p, "PositionLocation", TwipsRect(1550, 870, 3750, 315));
-    PositionLabel[3] = Caption(p, 2781, "Trim Height:", TwipsRect(120, 1260, 1400, 285));
-    PositionTrim = Box(p, "PositionTrim", TwipsRect(1550, 1230, 1000, 315));
+    PositionLabel[2] = Caption(p, 2812, "Location:", Twips(120, 900, 1400, 285));
+    PositionLocation = Box(p, "PositionLocation", Twips(1550, 870, 3750, 315));
+    PositionLabel[3] = Caption(p, 2781, "Trim Height:", Twips(120, 1260, 1400, 285));
+    PositionTrim = Box(p, "PositionTrim", Twips(1550, 1230, 1000, 315));
     PositionTrim->setToolTip(QStringLiteral("Instrument Trim or Hanging Height"));
-    TenLabel[2] = Caption(p, 0, "ft.", TwipsRect(2600, 1260, 400, 285));
-    PositionLabel[4] = Caption(p, 2787, "Focus Height:", TwipsRect(120, 1620, 1400, 285));
-    FocusHeight = Box(p, "FocusHeight", TwipsRect(1550, 1590, 1000, 315));
+    TenLabel[2] = Caption(p, 0, "ft.", Twips(2600, 1260, 400, 285));
+    PositionLabel[4] = Caption(p, 2787, "Focus Height:", Twips(120, 1620, 1400, 285));
+    FocusHeight = Box(p, "FocusHeight", Twips(1550, 1590, 1000, 315));
     FocusHeight->setToolTip(QStringLiteral("Height of the point of Focus from the floor"));
-    TenLabel[3] = Caption(p, 0, "ft.", TwipsRect(2600, 1620, 400, 285));
-    PositionLabel[5] = Caption(p, 2875, "Layer:", TwipsRect(120, 1980, 1400, 285));
+    TenLabel[3] = Caption(p, 0, "ft.", Twips(2600, 1620, 400, 285));
+    PositionLabel[5] = Caption(p, 2875, "Layer:", Twips(120, 1980, 1400, 285));
     InstLayer = new QComboBox(p);
     InstLayer->setObjectName(QStringLiteral("InstLayer"));
-    InstLayer->setGeometry(TwipsRect(1550, 1950, 2400, 315));
-    PositionLabel[6] = Caption(p, 2217, "Color", TwipsRect(120, 2370, 1400, 285));
+    InstLayer->setGeometry(Twips(1550, 1950, 2400, 315));
+    PositionLabel[6] = Caption(p, 2217, "Color", Twips(120, 2370, 1400, 285));
     ColorBox = new QLabel(p);
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(TwipsRect(1550, 2340, 600, 315));
+    ColorBox->setGeometry(Twips(1550, 2340, 600, 315));
     ColorBox->setToolTip(QStringLiteral("Click to change color."));
     ColorBox->installEventFilter(this);
     const char* by[] = {"by Object", "by Symbol"};
@@ -331,14 +330,14 @@ void InstrumentAttr::BuildPositionPage(QFrame* p) {
         auto* option = new QRadioButton(QString::fromLatin1(by[i]), p);
         option->setObjectName(QStringLiteral("ColorByOpt"));
         option->setProperty("index", i);
-        option->setGeometry(TwipsRect(2300 + 1300 * i, 2355, 1250, 285));
+        option->setGeometry(Twips(2300 + 1300 * i, 2355, 1250, 285));
         ColorByOpt.push_back(option);
     }
     auto check = [p](const char* name, int id, const char* text, int top) {
         auto* box = new QCheckBox(QString::fromLatin1(text), p);
         box->setObjectName(QString::fromLatin1(name));
         box->setProperty("tag", id);
-        box->setGeometry(TwipsRect(120, top, 5200, 285));
+        box->setGeometry(Twips(120, top, 5200, 285));
         return box;
     };
     OverHang = check("OverHang", 2826, "Overhang/Top Chord", 2760);
@@ -348,12 +347,12 @@ void InstrumentAttr::BuildPositionPage(QFrame* p) {
     ViewFrontView = check("ViewFrontView", 2814, "Always include in Front View", 3300);
     ResetAttr = check("ResetAttr", 2815, "Reset Text Attribute Locations", 3570);
     ResetFocus = check("ResetFocus", 2816, "Reset Beam Focus", 3570);
-    ResetAttr->setGeometry(TwipsRect(120, 3570, 3300, 285));
-    ResetFocus->setGeometry(TwipsRect(3450, 3570, 2000, 285));
+    ResetAttr->setGeometry(Twips(120, 3570, 3300, 285));
+    ResetFocus->setGeometry(Twips(3450, 3570, 2000, 285));
 }
 
 void InstrumentAttr::BuildGelPage(QFrame* p) {
-    GelGrid = Grid(p, "GelGrid", TwipsRect(120, 120, 5250, 2900));
+    GelGrid = Grid(p, "GelGrid", Twips(120, 120, 5250, 2900));
     auto* picker = new QComboBox(p);
     picker->setObjectName(QStringLiteral("ColorSelect"));
     picker->setProperty("index", 0);
@@ -361,12 +360,12 @@ void InstrumentAttr::BuildGelPage(QFrame* p) {
     picker->setToolTip(QStringLiteral("Select a GEL Color to be used by this Instrument"));
     picker->hide();
     ColorSelect.push_back(picker);
-    Label5_6 = Caption(p, 0, "Frame:", TwipsRect(120, 3180, 700, 285));
+    Label5_6 = Caption(p, 0, "Frame:", Twips(120, 3180, 700, 285));
     Label5_6->setObjectName(QStringLiteral("Label5"));
     FrameSelect = new QComboBox(p);
     FrameSelect->setObjectName(QStringLiteral("FrameSelect"));
     FrameSelect->setEditable(true);
-    FrameSelect->setGeometry(TwipsRect(840, 3150, 1800, 315));
+    FrameSelect->setGeometry(Twips(840, 3150, 1800, 315));
     cmdExpendInv.assign(2, nullptr);
     for (int i = 1; i >= 0; --i) {
         auto* button = new QPushButton(QStringLiteral("Inventory"));
@@ -376,45 +375,45 @@ void InstrumentAttr::BuildGelPage(QFrame* p) {
         cmdExpendInv[static_cast<size_t>(i)] = button;
     }
     cmdExpendInv[1]->setParent(p);
-    cmdExpendInv[1]->setGeometry(TwipsRect(3900, 3150, 1400, 345));
+    cmdExpendInv[1]->setGeometry(Twips(3900, 3150, 1400, 345));
 }
 
 void InstrumentAttr::BuildGoboPage(QFrame* p) {
-    goboGrid = Grid(p, "goboGrid", TwipsRect(120, 120, 5250, 2900));
-    goboGrid->setIconSize(TwipsRect(0, 0, 450, 450).size());
+    goboGrid = Grid(p, "goboGrid", Twips(120, 120, 5250, 2900));
+    goboGrid->setIconSize(Twips(0, 0, 450, 450).size());
     GoboSelect = new QComboBox(p);
     GoboSelect->setObjectName(QStringLiteral("GoboSelect"));
     GoboSelect->setProperty("toolTipId", 2805);
     GoboSelect->setToolTip(QStringLiteral("Select Gobo."));
     GoboSelect->hide();
     cmdExpendInv[0]->setParent(p);
-    cmdExpendInv[0]->setGeometry(TwipsRect(3900, 3150, 1400, 345));
+    cmdExpendInv[0]->setGeometry(Twips(3900, 3150, 1400, 345));
 }
 
 void InstrumentAttr::BuildAccessoryPage(QFrame* p) {
     AccyList = new QListWidget(p);
     AccyList->setObjectName(QStringLiteral("AccyList"));
-    AccyList->setGeometry(TwipsRect(120, 120, 2600, 1500));
+    AccyList->setGeometry(Twips(120, 120, 2600, 1500));
     ConfigAccy = new QPushButton(QStringLiteral("&Configure Accessories . . ."), p);
     ConfigAccy->setObjectName(QStringLiteral("ConfigAccy"));
     ConfigAccy->setProperty("tag", 2810);
     ConfigAccy->setProperty("toolTipId", 2811);
     ConfigAccy->setToolTip(
         QStringLiteral("Select Accessories available for the selected Instrument type"));
-    ConfigAccy->setGeometry(TwipsRect(2900, 120, 2400, 345));
-    AccyDataGrid = Grid(p, "AccyDataGrid", TwipsRect(120, 1740, 5250, 2100));
+    ConfigAccy->setGeometry(Twips(2900, 120, 2400, 345));
+    AccyDataGrid = Grid(p, "AccyDataGrid", Twips(120, 1740, 5250, 2100));
     EditText.assign(2, nullptr);
-    EditText[0] = Box(p, "EditText", TwipsRect(0, 0, 500, 240));
+    EditText[0] = Box(p, "EditText", Twips(0, 0, 500, 240));
     EditText[0]->setProperty("index", 0);
     EditText[0]->hide();
 }
 
 void InstrumentAttr::BuildPatchPage(QFrame* p) {
-    DataDisplay = Grid(p, "DataDisplay", TwipsRect(0, 120, 5505, 3600));
+    DataDisplay = Grid(p, "DataDisplay", Twips(0, 120, 5505, 3600));
     GrpSel = new QComboBox(p);
     GrpSel->setObjectName(QStringLiteral("GrpSel"));
     GrpSel->hide();
-    EditText[1] = Box(p, "EditText", TwipsRect(0, 0, 500, 240));
+    EditText[1] = Box(p, "EditText", Twips(0, 0, 500, 240));
     EditText[1]->setProperty("index", 1);
     EditText[1]->hide();
 }
@@ -720,13 +719,13 @@ void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pi
     for (int c = 0; c < grid.Cols(); ++c) {
         const int w = grid.colWidth[static_cast<size_t>(c)];
         table->setColumnHidden(c, w == 0);
-        if (w > 0) table->setColumnWidth(c, TwipsRect(0, 0, w, 0).width());
+        if (w > 0) table->setColumnWidth(c, Twips(0, 0, w, 0).width());
     }
     const QColor fixed = table->palette().color(QPalette::Button);
     for (int r = 0; r < grid.Rows(); ++r) {
         const int h = grid.rowHeight[static_cast<size_t>(r)];
         table->setRowHidden(r, h == 0);
-        if (h > 0) table->setRowHeight(r, std::max(TwipsRect(0, 0, 0, h).height(), 16));
+        if (h > 0) table->setRowHeight(r, std::max(Twips(0, 0, 0, h).height(), 16));
         for (int c = 0; c < grid.Cols(); ++c) {
             QTableWidgetItem* item = table->item(r, c);
             if (!item) {
@@ -873,16 +872,16 @@ void InstrumentAttr::resizeEvent(QResizeEvent* event) {
     TabStrip1->resize(width() - 3 * L, TabStrip1->sizeHint().height());
     const int stripHeight = height() - 8 * T;
     const int top = 2 * T + stripHeight;
-    const int buttonTop = std::min(top, height() - TwipsRect(0, 0, 0, 450).height());
-    const QSize small = TwipsRect(0, 0, 1050, 330).size();
-    const int gap = TwipsRect(0, 0, 120, 0).width();
+    const int buttonTop = std::min(top, height() - Twips(0, 0, 0, 450).height());
+    const QSize small = Twips(0, 0, 1050, 330).size();
+    const int gap = Twips(0, 0, 120, 0).width();
     CancelInstrumentAttr->setGeometry(width() - L - small.width(), buttonTop, small.width(),
                                       small.height());
     OKInstrumentAttr->setGeometry(CancelInstrumentAttr->x() - gap - small.width(), buttonTop,
                                   small.width(), small.height());
     InstAttrHelp->setGeometry(OKInstrumentAttr->x() - gap - small.width(), buttonTop, small.width(),
                               small.height());
-    CmdDataEditor->setGeometry(L, buttonTop, TwipsRect(0, 0, 1890, 0).width(), small.height());
+    CmdDataEditor->setGeometry(L, buttonTop, Twips(0, 0, 1890, 0).width(), small.height());
     // The patch page grows with the window's width; its grid ends above the pictures.
     QFrame* patch = AttrFrame[5];
     patch->resize(width() - patch->x() - L, patch->height());
@@ -927,7 +926,7 @@ void InstrumentAttr::BeginCellEdit(int editor, int key) {
     if (row <= 0) return;
     if (editor == 0 && table->isRowHidden(row)) return;  // an accessory that is not ticked
     if (editor == 1 && col == 1) {
-        PlaceOver(GrpSel, table, row, col, TwipsRect(0, 0, 2000, 0).width());
+        PlaceOver(GrpSel, table, row, col, Twips(0, 0, 2000, 0).width());
         GrpSel->show();
         GrpSel->setFocus();
         return;
@@ -994,7 +993,7 @@ void InstrumentAttr::GelGrid_Click() {
     const int col = GelGrid->currentColumn();
     QComboBox* picker = ColorSelect[0];
     if (GelGrid->currentRow() > 0 && (col == 1 || col == 3)) {
-        PlaceOver(picker, GelGrid, GelGrid->currentRow(), col, TwipsRect(0, 0, 1900, 0).width());
+        PlaceOver(picker, GelGrid, GelGrid->currentRow(), col, Twips(0, 0, 1900, 0).width());
         picker->setEnabled(true);
         picker->show();
     } else {

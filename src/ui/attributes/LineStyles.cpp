@@ -17,7 +17,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -51,17 +50,17 @@ LineStyles::LineStyles(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LineStyles"));
     setWindowTitle(QStringLiteral("Line Styles"));
     setModal(true);
-    setFixedSize(TwipsRect(0, 0, 3795, 5610).size());
+    setFixedSize(Twips(0, 0, 3795, 5610).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     for (const char* t : {"Style", "Width", "Fill", "Purpose"})
         TabStrip1->addTab(QString::fromLatin1(t));
-    TabStrip1->setGeometry(TwipsRect(60, 60, 3600, 360));
+    TabStrip1->setGeometry(Twips(60, 60, 3600, 360));
     for (int f = 0; f < 5; ++f) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("AttrFrame"));
         frame->setProperty("index", f);
-        frame->setGeometry(TwipsRect(60, 480, 3600, 4400));
+        frame->setGeometry(Twips(60, 480, 3600, 4400));
         frame->setVisible(f == 0);
         AttrFrame.push_back(frame);
     }
@@ -69,13 +68,13 @@ LineStyles::LineStyles(QWidget* parent) : QDialog(parent) {
                      QButtonGroup* group) {
         auto* b = new QRadioButton(text, frame);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(TwipsRect(120, 120 + 480 * row, 1500, 360));
+        b->setGeometry(Twips(120, 120 + 480 * row, 1500, 360));
         group->addButton(b);
         return b;
     };
     auto sample = [this](QFrame* frame, int row, std::vector<QRadioButton*>& group, int index) {
         auto* pic = new PictureBox(frame);
-        pic->setGeometry(TwipsRect(1700, 100 + 480 * row, 1700, 400));
+        pic->setGeometry(Twips(1700, 100 + 480 * row, 1700, 400));
         connect(pic, &PictureBox::clicked, this, [&group, index] {
             if (group[index]) group[index]->click();
         });
@@ -107,7 +106,7 @@ LineStyles::LineStyles(QWidget* parent) : QDialog(parent) {
     auto* purposes = new QButtonGroup(this);
     for (int k = 0; k < 7; ++k) {
         auto* b = option(AttrFrame[3], ResourceText(2007 + 2 * k), "OptionPurpose", 0, purposes);
-        b->setGeometry(TwipsRect(120, 100 + 330 * k, 1700, 300));
+        b->setGeometry(Twips(120, 100 + 330 * k, 1700, 300));
         b->setProperty("tag", 2007 + 2 * k);
         b->setToolTip(QString::fromLatin1(kPurposeTips[k]));
         OptionPurpose.push_back(b);
@@ -118,7 +117,7 @@ LineStyles::LineStyles(QWidget* parent) : QDialog(parent) {
     }
     MaskFrame = new QGroupBox(QStringLiteral("Masking"), AttrFrame[3]);
     MaskFrame->setObjectName(QStringLiteral("MaskFrame"));
-    MaskFrame->setGeometry(TwipsRect(1900, 100, 1600, 1700));
+    MaskFrame->setGeometry(Twips(1900, 100, 1600, 1700));
     auto* masks = new QButtonGroup(this);
     const int maskIds[] = {2021, 2022, 2023};
     for (int k = 0; k < 4; ++k) {
@@ -126,28 +125,28 @@ LineStyles::LineStyles(QWidget* parent) : QDialog(parent) {
             new QRadioButton(k < 3 ? ResourceText(maskIds[k]) : QStringLiteral("Step"), MaskFrame);
         b->setObjectName(QStringLiteral("MaskOption"));
         if (k < 3) b->setProperty("tag", maskIds[k]);
-        b->setGeometry(TwipsRect(100, 300 + 330 * k, 1400, 300));
+        b->setGeometry(Twips(100, 300 + 330 * k, 1400, 300));
         b->setEnabled(false);
         masks->addButton(b);
         MaskOption.push_back(b);
     }
     cmdConvert2Pipe = new QPushButton(QStringLiteral("Convert To Pipe"), AttrFrame[3]);
     cmdConvert2Pipe->setObjectName(QStringLiteral("cmdConvert2Pipe"));
-    cmdConvert2Pipe->setGeometry(TwipsRect(1900, 2000, 1600, 400));
+    cmdConvert2Pipe->setGeometry(Twips(1900, 2000, 1600, 400));
     cmdConvert2Pipe->hide();
     ListPurpose = new QListWidget(AttrFrame[4]);
     ListPurpose->setObjectName(QStringLiteral("ListPurpose"));
-    ListPurpose->setGeometry(TwipsRect(60, 60, 3480, 4200));
+    ListPurpose->setGeometry(Twips(60, 60, 3480, 4200));
 
     OK = new QPushButton(ResourceText(2482), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setProperty("tag", 2482);
-    OK->setGeometry(TwipsRect(840, 4950, 1300, 400));
+    OK->setGeometry(Twips(840, 4950, 1300, 400));
     OK->setDefault(true);
     Cancel = new QPushButton(ResourceText(2483), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     Cancel->setProperty("tag", 2483);
-    Cancel->setGeometry(TwipsRect(2300, 4950, 1300, 400));
+    Cancel->setGeometry(Twips(2300, 4950, 1300, 400));
 
     connect(styles, &QButtonGroup::buttonClicked, this, [this] {
         LineStylesChoice c = Choice();

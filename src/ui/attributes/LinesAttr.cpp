@@ -40,7 +40,6 @@
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -93,14 +92,14 @@ LinesAttr::LinesAttr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LinesAttr"));
     setProperty("tag", 2868);
     setModal(true);
-    resize(TwipsRect(0, 0, 9300, 6300).size());
+    resize(Twips(0, 0, 9300, 6300).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     for (int id : {2750, 2465, 2872}) {
         const int i = TabStrip1->addTab(ResourceText(id));
         TabStrip1->setTabData(i, QVariantMap{{"tag", id}});
     }
-    TabStrip1->setGeometry(TwipsRect(120, 120, 4800, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 4800, 360));
     BuildSettings();
     BuildLocation();
     BuildLabel();
@@ -110,12 +109,12 @@ LinesAttr::LinesAttr(QWidget* parent) : QDialog(parent) {
         auto* b = new QPushButton(ResourceText(tag), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setProperty("tag", tag);
-        b->setGeometry(TwipsRect(left, 5700, 1500, 420));
+        b->setGeometry(Twips(left, 5700, 1500, 420));
         return b;
     };
     cmdConvert2Pipe = new QPushButton(QStringLiteral("Convert To Pipe"), this);
     cmdConvert2Pipe->setObjectName(QStringLiteral("cmdConvert2Pipe"));
-    cmdConvert2Pipe->setGeometry(TwipsRect(120, 5700, 1800, 420));
+    cmdConvert2Pipe->setGeometry(Twips(120, 5700, 1800, 420));
     cmdConvert2Pipe->setEnabled(false);
     LineAttrHelp = button("LineAttrHelp", 2293, 3000);
     CancelLinesAttr = button("CancelLinesAttr", 2483, 6000);
@@ -142,20 +141,20 @@ LinesAttr::LinesAttr(QWidget* parent) : QDialog(parent) {
 void LinesAttr::BuildSettings() {
     auto* frame = new QGroupBox(QStringLiteral("Settings"), this);
     frame->setObjectName(QStringLiteral("SettingsFrame"));
-    frame->setGeometry(TwipsRect(120, 480, 4800, 5100));
+    frame->setGeometry(Twips(120, 480, 4800, 5100));
     Frames.push_back(frame);
     LineLabel.assign(21, nullptr);
     int row = 0;
     auto caption = [&](const QString& text, int index) {
         auto* label = new QLabel(text, frame);
-        label->setGeometry(TwipsRect(120, 300 + 420 * row, 1400, 300));
+        label->setGeometry(Twips(120, 300 + 420 * row, 1400, 300));
         if (index >= 0) LineLabel[index] = label;
         return label;
     };
     auto list = [&](const char* name) {
         auto* box = new QComboBox(frame);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(TwipsRect(1560, 270 + 420 * row, 3000, 330));
+        box->setGeometry(Twips(1560, 270 + 420 * row, 3000, 330));
         box->installEventFilter(this);
         ++row;
         return box;
@@ -167,7 +166,7 @@ void LinesAttr::BuildSettings() {
     caption(QStringLiteral("Color"), 2);
     ColorBox = new QPushButton(frame);
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(TwipsRect(1560, 270 + 420 * row++, 600, 330));
+    ColorBox->setGeometry(Twips(1560, 270 + 420 * row++, 600, 330));
     caption(QStringLiteral("Purpose:"), 5);
     LineAttr = list("LineAttr");
     caption(QStringLiteral("Type:"), 6);
@@ -181,14 +180,14 @@ void LinesAttr::BuildSettings() {
     caption(QStringLiteral("Color:"), 20);
     FillColorBox = new QPushButton(frame);
     FillColorBox->setObjectName(QStringLiteral("FillColorBox"));
-    FillColorBox->setGeometry(TwipsRect(1560, 270 + 420 * row++, 600, 330));
+    FillColorBox->setGeometry(Twips(1560, 270 + 420 * row++, 600, 330));
     caption(QStringLiteral("File Name:"), 10);
     picFileName = new QLineEdit(frame);
     picFileName->setObjectName(QStringLiteral("picFileName"));
-    picFileName->setGeometry(TwipsRect(1560, 270 + 420 * row++, 3000, 330));
+    picFileName->setGeometry(Twips(1560, 270 + 420 * row++, 3000, 330));
     BrowseCommand = new QPushButton(QStringLiteral("&Browse"), frame);
     BrowseCommand->setObjectName(QStringLiteral("BrowseCommand"));
-    BrowseCommand->setGeometry(TwipsRect(1560, 270 + 420 * row++, 1200, 360));
+    BrowseCommand->setGeometry(Twips(1560, 270 + 420 * row++, 1200, 360));
 
     Fill(LineWidth, LineWidthEntries());
     Fill(LineStyle, LineStyleEntries());
@@ -233,26 +232,26 @@ void LinesAttr::BuildLocation() {
     auto field = [&](const QString& caption, int labelIndex, const char* name, int unit,
                      Keys keys) {
         auto* label = new QLabel(caption, frame);
-        label->setGeometry(TwipsRect(120, 300 + 420 * row, 1560, 300));
+        label->setGeometry(Twips(120, 300 + 420 * row, 1560, 300));
         if (labelIndex >= 0) LineLabel[labelIndex] = label;
         auto* box = new QLineEdit(frame);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(TwipsRect(1700, 270 + 420 * row, 1500, 330));
+        box->setGeometry(Twips(1700, 270 + 420 * row, 1500, 330));
         box->setProperty("keys", static_cast<int>(keys));
         box->installEventFilter(this);
         if (unit >= 0) {
             TenLabel[unit] = new QLabel(Q(LengthUnitText()), frame);
-            TenLabel[unit]->setGeometry(TwipsRect(3260, 300 + 420 * row, 600, 300));
+            TenLabel[unit]->setGeometry(Twips(3260, 300 + 420 * row, 600, 300));
         }
         ++row;
         return box;
     };
     LineLabel[11] = new QLabel(QStringLiteral("Angle:"), frame);
-    LineLabel[11]->setGeometry(TwipsRect(120, 300, 1560, 300));
+    LineLabel[11]->setGeometry(Twips(120, 300, 1560, 300));
     LineAngle = new QComboBox(frame);
     LineAngle->setObjectName(QStringLiteral("LineAngle"));
     LineAngle->setEditable(true);
-    LineAngle->setGeometry(TwipsRect(1700, 270, 1500, 330));
+    LineAngle->setGeometry(Twips(1700, 270, 1500, 330));
     LineAngle->setProperty("keys", static_cast<int>(Keys::Angle));
     LineAngle->lineEdit()->setObjectName(QStringLiteral("LineAngle"));
     LineAngle->lineEdit()->setProperty("keys", static_cast<int>(Keys::Angle));
@@ -269,7 +268,7 @@ void LinesAttr::BuildLocation() {
     auto check = [&](const QString& caption, const char* name, int col) {
         auto* box = new QCheckBox(caption, frame);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(TwipsRect(120 + 2300 * col, 300 + 420 * row, 2250, 300));
+        box->setGeometry(Twips(120 + 2300 * col, 300 + 420 * row, 2250, 300));
         if (col == 1) ++row;
         return box;
     };
@@ -311,45 +310,45 @@ void LinesAttr::BuildLabel() {
     frame->setObjectName(QStringLiteral("LabelFrame"));
     Frames.push_back(frame);
     LineLabel[18] = new QLabel(ResourceText(2872), frame);
-    LineLabel[18]->setGeometry(TwipsRect(120, 300, 1000, 300));
+    LineLabel[18]->setGeometry(Twips(120, 300, 1000, 300));
     LabelText = new QLineEdit(frame);
     LabelText->setObjectName(QStringLiteral("LabelText"));
-    LabelText->setGeometry(TwipsRect(1200, 270, 3400, 330));
+    LabelText->setGeometry(Twips(1200, 270, 3400, 330));
     LabelText->installEventFilter(this);
     auto* font = new QGroupBox(QStringLiteral("Font"), frame);
     font->setObjectName(QStringLiteral("AttrFrame"));
-    font->setGeometry(TwipsRect(120, 720, 4500, 1900));
+    font->setGeometry(Twips(120, 720, 4500, 1900));
     TextItemFontStyle = new QLineEdit(font);
     TextItemFontStyle->setObjectName(QStringLiteral("TextItemFontStyle"));
-    TextItemFontStyle->setGeometry(TwipsRect(120, 300, 2600, 330));
+    TextItemFontStyle->setGeometry(Twips(120, 300, 2600, 330));
     TextItemFontSize = new QComboBox(font);
     TextItemFontSize->setObjectName(QStringLiteral("TextItemFontSize"));
     TextItemFontSize->setEditable(true);
-    TextItemFontSize->setGeometry(TwipsRect(2850, 300, 1000, 330));
+    TextItemFontSize->setGeometry(Twips(2850, 300, 1000, 330));
     Fill(TextItemFontSize, LineFontSizeEntries());
     TypeBold = new QCheckBox(QStringLiteral("Bold"), font);
     TypeBold->setObjectName(QStringLiteral("TypeBold"));
-    TypeBold->setGeometry(TwipsRect(120, 760, 1300, 300));
+    TypeBold->setGeometry(Twips(120, 760, 1300, 300));
     TypeItalic = new QCheckBox(QStringLiteral("Italic"), font);
     TypeItalic->setObjectName(QStringLiteral("TypeItalic"));
-    TypeItalic->setGeometry(TwipsRect(1450, 760, 1300, 300));
+    TypeItalic->setGeometry(Twips(1450, 760, 1300, 300));
     TypeUnderline = new QCheckBox(QStringLiteral("Underline"), font);
     TypeUnderline->setObjectName(QStringLiteral("TypeUnderline"));
-    TypeUnderline->setGeometry(TwipsRect(2800, 760, 1500, 300));
+    TypeUnderline->setGeometry(Twips(2800, 760, 1500, 300));
     ChangeFont = new QPushButton(QStringLiteral("Change &Font"), font);
     ChangeFont->setObjectName(QStringLiteral("ChangeFont"));
-    ChangeFont->setGeometry(TwipsRect(120, 1200, 1800, 400));
+    ChangeFont->setGeometry(Twips(120, 1200, 1800, 400));
     LineLabel[19] = new QLabel(QStringLiteral("HTML Label"), frame);
-    LineLabel[19]->setGeometry(TwipsRect(120, 2800, 1500, 300));
+    LineLabel[19]->setGeometry(Twips(120, 2800, 1500, 300));
     HTMLLabelText = new QLineEdit(frame);
     HTMLLabelText->setObjectName(QStringLiteral("HTMLLabelText"));
-    HTMLLabelText->setGeometry(TwipsRect(1700, 2770, 2900, 330));
+    HTMLLabelText->setGeometry(Twips(1700, 2770, 2900, 330));
     LineLabel[16] = new QLabel(QStringLiteral("HTML Command"), frame);
-    LineLabel[16]->setGeometry(TwipsRect(120, 3220, 1500, 300));
+    LineLabel[16]->setGeometry(Twips(120, 3220, 1500, 300));
     HTMLcmd = new QComboBox(frame);
     HTMLcmd->setObjectName(QStringLiteral("HTMLcmd"));
     HTMLcmd->setEditable(true);
-    HTMLcmd->setGeometry(TwipsRect(1700, 3190, 2900, 330));
+    HTMLcmd->setGeometry(Twips(1700, 3190, 2900, 330));
     Fill(HTMLcmd, ConsoleCommandLinks());
 
     connect(ChangeFont, &QPushButton::clicked, this, [this] {
@@ -399,15 +398,15 @@ void LinesAttr::BuildLabel() {
 void LinesAttr::BuildPreview() {
     auto* frame = new QGroupBox(QStringLiteral("Preview"), this);
     frame->setObjectName(QStringLiteral("PreviewFrame"));
-    frame->setGeometry(TwipsRect(5040, 480, 4140, 5100));
+    frame->setGeometry(Twips(5040, 480, 4140, 5100));
     Frames.push_back(frame);
     gphDisplay = new PictureBox(frame);
     gphDisplay->setObjectName(QStringLiteral("gphDisplay"));
-    gphDisplay->setGeometry(TwipsRect(120, 300, 3900, 3900));
+    gphDisplay->setGeometry(Twips(120, 300, 3900, 3900));
     viewOption = {new QRadioButton(QStringLiteral("Pl&an View"), frame),
                   new QRadioButton(QStringLiteral("&Cross Section View"), frame)};
-    viewOption[0]->setGeometry(TwipsRect(120, 4320, 1900, 300));
-    viewOption[1]->setGeometry(TwipsRect(2000, 4320, 2100, 300));
+    viewOption[0]->setGeometry(Twips(120, 4320, 1900, 300));
+    viewOption[1]->setGeometry(Twips(2000, 4320, 2100, 300));
     viewOption[0]->setChecked(true);
     for (auto* option : viewOption) {
         option->setObjectName(QStringLiteral("viewOption"));

@@ -13,7 +13,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -28,15 +27,15 @@ frmAccyDisplay::frmAccyDisplay(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAccyDisplay"));
     setProperty("tag", 2099);
     setWindowTitle(QStringLiteral("Accessory Display Color"));
-    setFixedSize(TwipsRect(0, 0, 4500, 6600).size());
+    setFixedSize(Twips(0, 0, 4500, 6600).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(QStringLiteral("Settings"));
     TabStrip1->setTabData(0, QVariantMap{{QStringLiteral("tag"), 2294}});
-    TabStrip1->setGeometry(TwipsRect(120, 120, 4260, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 4260, 360));
     LayerSettings = new QTableWidget(this);
     LayerSettings->setObjectName(QStringLiteral("LayerSettings"));
-    LayerSettings->setGeometry(TwipsRect(120, 480, 4260, 5400));
+    LayerSettings->setGeometry(Twips(120, 480, 4260, 5400));
     LayerSettings->horizontalHeader()->hide();
     LayerSettings->verticalHeader()->hide();
     LayerSettings->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,7 +47,7 @@ frmAccyDisplay::frmAccyDisplay(QWidget* parent) : QDialog(parent) {
         button->setObjectName(QStringLiteral("cmdButton"));
         button->setProperty("index", i);
         button->setProperty("tag", ids[i]);
-        button->setGeometry(TwipsRect(120 + 1440 * i, 6000, 1300, 400));
+        button->setGeometry(Twips(120 + 1440 * i, 6000, 1300, 400));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
         cmdButton.push_back(button);
     }
@@ -70,8 +69,8 @@ void frmAccyDisplay::Form_Load() {
     LocalizeForm(this);
     LayerSettings->setColumnCount(2);
     LayerSettings->setRowCount(50);
-    LayerSettings->setColumnWidth(0, TwipsRect(0, 0, 2650, 0).width());
-    LayerSettings->setColumnWidth(1, TwipsRect(0, 0, 1200, 0).width());
+    LayerSettings->setColumnWidth(0, Twips(0, 0, 2650, 0).width());
+    LayerSettings->setColumnWidth(1, Twips(0, 0, 1200, 0).width());
     const QString headers[] = {ResourceText(706), ResourceText(2217)};
     for (int c = 0; c < 2; ++c) {
         auto* item = new QTableWidgetItem(headers[c]);

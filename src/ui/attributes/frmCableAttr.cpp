@@ -16,25 +16,24 @@
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCableAttr"));
     setWindowTitle(QStringLiteral("Cable Attributes"));
     setModal(true);
-    resize(TwipsRect(0, 0, 5400, 4500).size());
+    resize(Twips(0, 0, 5400, 4500).size());
     AttrTab = new QTabBar(this);
     AttrTab->setObjectName(QStringLiteral("AttrTab"));
     AttrTab->addTab(QStringLiteral("settings"));
-    AttrTab->setGeometry(TwipsRect(120, 120, 5000, 360));
+    AttrTab->setGeometry(Twips(120, 120, 5000, 360));
     const char* captions[] = {"Description:", "Drawing:", "Layer:", "Estimated Length:",
                               "25 Ft",        "Color:",   "Label:", "Length:"};
     const int rows[] = {0, 1, 2, 6, 6, 3, 4, 5};
     for (int k = 0; k < 8; ++k) {
         auto* label = new QLabel(QString::fromLatin1(captions[k]), this);
         label->setObjectName(QStringLiteral("AttrLabel"));
-        label->setGeometry(k == 4 ? TwipsRect(1800, 600 + 450 * rows[k], 1500, 330)
-                                  : TwipsRect(120, 600 + 450 * rows[k], 1650, 330));
+        label->setGeometry(k == 4 ? Twips(1800, 600 + 450 * rows[k], 1500, 330)
+                                  : Twips(120, 600 + 450 * rows[k], 1650, 330));
         AttrLabel.push_back(label);
     }
     AttrLabel[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -43,7 +42,7 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
     auto list = [this](const char* name, int row) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(TwipsRect(1800, 570 + 450 * row, 3000, 330));
+        box->setGeometry(Twips(1800, 570 + 450 * row, 3000, 330));
         box->installEventFilter(this);
         return box;
     };
@@ -52,21 +51,21 @@ frmCableAttr::frmCableAttr(QWidget* parent) : QDialog(parent) {
     GraphicLayer = list("GraphicLayer", 2);
     ColorBox = new QPushButton(this);
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(TwipsRect(1800, 570 + 450 * 3, 600, 330));
+    ColorBox->setGeometry(Twips(1800, 570 + 450 * 3, 600, 330));
     LabelText = new QLineEdit(this);
     LabelText->setObjectName(QStringLiteral("LabelText"));
-    LabelText->setGeometry(TwipsRect(1800, 570 + 450 * 4, 3000, 330));
+    LabelText->setGeometry(Twips(1800, 570 + 450 * 4, 3000, 330));
     Length = list("Length", 5);
     OKAttr = new QPushButton(QStringLiteral("&OK"), this);
     OKAttr->setObjectName(QStringLiteral("OKAttr"));
     OKAttr->setDefault(true);
-    OKAttr->setGeometry(TwipsRect(600, 3800, 1300, 420));
+    OKAttr->setGeometry(Twips(600, 3800, 1300, 420));
     CancelAttr = new QPushButton(QStringLiteral("&Cancel"), this);
     CancelAttr->setObjectName(QStringLiteral("CancelAttr"));
-    CancelAttr->setGeometry(TwipsRect(2050, 3800, 1300, 420));
+    CancelAttr->setGeometry(Twips(2050, 3800, 1300, 420));
     EditHelp = new QPushButton(QStringLiteral("&Help"), this);
     EditHelp->setObjectName(QStringLiteral("EditHelp"));
-    EditHelp->setGeometry(TwipsRect(3500, 3800, 1300, 420));
+    EditHelp->setGeometry(Twips(3500, 3800, 1300, 420));
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
         return AskColour(this, QString::fromStdString(title), start);

@@ -26,32 +26,31 @@
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 EquipmentAttrWindow::EquipmentAttrWindow(QWidget* parent, bool distro) : QDialog(parent) {
     setModal(true);
-    resize(TwipsRect(0, 0, 8400, 4700).size());
+    resize(Twips(0, 0, 8400, 4700).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(QStringLiteral("Settings"));
-    TabStrip1->setGeometry(TwipsRect(120, 120, 4900, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 4900, 360));
     const char* captions[] = {"Description:", "Rotation:", "Drawing:", "",
                               "Layer:",       "Color:",    "Label:",   "Trim Height:"};
     for (int k = 0; k < 8; ++k) {
         auto* label = new QLabel(QString::fromLatin1(captions[k]), this);
         label->setObjectName(QStringLiteral("AttrLabel"));
-        label->setGeometry(TwipsRect(240, 600 + 450 * (k < 3 ? k : k - 1), 1500, 330));
+        label->setGeometry(Twips(240, 600 + 450 * (k < 3 ? k : k - 1), 1500, 330));
         AttrLabel.push_back(label);
     }
     // AttrLabel(3): the grip's name, beside the description caption.
-    AttrLabel[3]->setGeometry(TwipsRect(1800, 600, 3000, 330));
+    AttrLabel[3]->setGeometry(Twips(1800, 600, 3000, 330));
     AttrLabel[3]->setFrameShape(QFrame::Box);
     AttrLabel[3]->setVisible(!distro);
     auto list = [this](const char* name, int row, bool editable) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setEditable(editable);
-        box->setGeometry(TwipsRect(1800, 570 + 450 * row, 3000, 330));
+        box->setGeometry(Twips(1800, 570 + 450 * row, 3000, 330));
         box->installEventFilter(this);
         return box;
     };
@@ -64,28 +63,28 @@ EquipmentAttrWindow::EquipmentAttrWindow(QWidget* parent, bool distro) : QDialog
     GraphicLayer = list("GraphicLayer", 3, false);
     ColorBox = new QPushButton(this);
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(TwipsRect(1800, 570 + 450 * 4, 600, 330));
+    ColorBox->setGeometry(Twips(1800, 570 + 450 * 4, 600, 330));
     LabelText = new QLineEdit(this);
     LabelText->setObjectName(QStringLiteral("LabelText"));
-    LabelText->setGeometry(TwipsRect(1800, 570 + 450 * 5, 3000, 330));
+    LabelText->setGeometry(Twips(1800, 570 + 450 * 5, 3000, 330));
     GraphicTrim = new QLineEdit(this);
     GraphicTrim->setObjectName(QStringLiteral("GraphicTrim"));
-    GraphicTrim->setGeometry(TwipsRect(1800, 570 + 450 * 6, 1400, 330));
+    GraphicTrim->setGeometry(Twips(1800, 570 + 450 * 6, 1400, 330));
     GraphicTrim->installEventFilter(this);
     TrimUnit = new QLabel(QString::fromStdString(EquipmentTrimUnit()), this);
-    TrimUnit->setGeometry(TwipsRect(3300, 600 + 450 * 6, 600, 330));
+    TrimUnit->setGeometry(Twips(3300, 600 + 450 * 6, 600, 330));
     gphDisplay = new PictureBox(this);
     gphDisplay->setObjectName(QStringLiteral("gphDisplay"));
-    gphDisplay->setGeometry(TwipsRect(5300, 570, 2840, 2840));
+    gphDisplay->setGeometry(Twips(5300, 570, 2840, 2840));
     OKInstrumentAttr = new QPushButton(QStringLiteral("&OK"), this);
     OKInstrumentAttr->setObjectName(QStringLiteral("OKInstrumentAttr"));
     OKInstrumentAttr->setDefault(true);
-    OKInstrumentAttr->setGeometry(TwipsRect(3700, 4000, 1300, 420));
+    OKInstrumentAttr->setGeometry(Twips(3700, 4000, 1300, 420));
     CancelInstrumentAttr = new QPushButton(QStringLiteral("&Cancel"), this);
     CancelInstrumentAttr->setObjectName(QStringLiteral("CancelInstrumentAttr"));
-    CancelInstrumentAttr->setGeometry(TwipsRect(5150, 4000, 1300, 420));
+    CancelInstrumentAttr->setGeometry(Twips(5150, 4000, 1300, 420));
     HelpButton = new QPushButton(QStringLiteral("&Help"), this);
-    HelpButton->setGeometry(TwipsRect(6600, 4000, 1300, 420));
+    HelpButton->setGeometry(Twips(6600, 4000, 1300, 420));
 
     ChooseColour = [this](const std::string& title, uint32_t start) -> std::optional<uint32_t> {
         return AskColour(this, QString::fromStdString(title), start);

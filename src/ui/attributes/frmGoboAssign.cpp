@@ -14,7 +14,6 @@
 #include "model/library_expendables.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -47,11 +46,11 @@ frmGoboAssign::frmGoboAssign(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGoboAssign"));
     setWindowTitle(QStringLiteral("Assign Gobo"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(TwipsRect(0, 0, 7900, 4600).size());
+    resize(Twips(0, 0, 7900, 4600).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(QStringLiteral("Change Gobo"));
-    TabStrip1->setGeometry(TwipsRect(120, 120, 7560, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 7560, 360));
     Frame1.push_back(MakePanel(0, ColorSelect, GelManufacturer, GelNumber, GelName, Picture1));
     Frame1.push_back(
         MakePanel(1, NewColorSelect, NewGelManufacturer, NewGelNumber, NewGelName, Picture2));
@@ -61,16 +60,16 @@ frmGoboAssign::frmGoboAssign(QWidget* parent) : QDialog(parent) {
     cmdAdd = new QPushButton(QStringLiteral("&Add to List"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setProperty("tag", 2500);
-    cmdAdd->setGeometry(TwipsRect(120, 3960, 1500, 400));
+    cmdAdd->setGeometry(Twips(120, 3960, 1500, 400));
     SelectGEL = new QPushButton(QStringLiteral("&OK"), this);
     SelectGEL->setObjectName(QStringLiteral("SelectGEL"));
     SelectGEL->setProperty("tag", 2482);
-    SelectGEL->setGeometry(TwipsRect(5040, 3960, 1155, 400));
+    SelectGEL->setGeometry(Twips(5040, 3960, 1155, 400));
     SelectGEL->setDefault(true);
     CancelGELSelect = new QPushButton(QStringLiteral("&Cancel"), this);
     CancelGELSelect->setObjectName(QStringLiteral("CancelGELSelect"));
     CancelGELSelect->setProperty("tag", 2483);
-    CancelGELSelect->setGeometry(TwipsRect(6525, 3960, 1155, 400));
+    CancelGELSelect->setGeometry(Twips(6525, 3960, 1155, 400));
 
     connect(ColorSelect, &QComboBox::currentIndexChanged, this, [this] { ColorSelect_Click(); });
     connect(NewColorSelect, &QComboBox::currentIndexChanged, this,
@@ -99,25 +98,25 @@ QGroupBox* frmGoboAssign::MakePanel(int index, QComboBox*& select, QLineEdit*& m
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setProperty("index", index);
-    frame->setGeometry(TwipsRect(120 + 3840 * index, 540, 3720, 3300));
+    frame->setGeometry(Twips(120 + 3840 * index, 540, 3720, 3300));
     select = new QComboBox(frame);
     select->setObjectName(index == 0 ? QStringLiteral("ColorSelect")
                                      : QStringLiteral("NewColorSelect"));
-    select->setGeometry(TwipsRect(120, 300, 3480, 330));
+    select->setGeometry(Twips(120, 300, 3480, 330));
     const int ids[] = {2486, 4868, 4866};
     const char* texts[] = {"Manufacturer:", "Number:", "Name:"};
     QLineEdit** boxes[] = {&manufacturer, &number, &name};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromLatin1(texts[i]), frame);
         label->setProperty("tag", ids[i]);
-        label->setGeometry(TwipsRect(120, 780 + 390 * i, 1300, 300));
+        label->setGeometry(Twips(120, 780 + 390 * i, 1300, 300));
         auto* box = new QLineEdit(frame);
         box->setReadOnly(true);
-        box->setGeometry(TwipsRect(1450, 750 + 390 * i, 2150, 330));
+        box->setGeometry(Twips(1450, 750 + 390 * i, 2150, 330));
         *boxes[i] = box;
     }
     picture = new QLabel(frame);
-    picture->setGeometry(TwipsRect(120, 1980, 1200, 1200));
+    picture->setGeometry(Twips(120, 1980, 1200, 1200));
     picture->setFrameShape(QFrame::Box);
     return frame;
 }

@@ -32,7 +32,6 @@
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -58,10 +57,10 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGraphicAttr"));
     setWindowTitle(QStringLiteral("Graphic Symbol Attributes"));
     setModal(true);
-    resize(TwipsRect(0, 0, 11400, 6600).size());
+    resize(Twips(0, 0, 11400, 6600).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->addTab(QStringLiteral("Attributes"));
-    TabStrip1->setGeometry(TwipsRect(120, 120, 11100, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 11100, 360));
     const char* frames[] = {"Settings", "Text Attributes", "Accessories"};
     const int frameBoxes[3][4] = {
         {120, 480, 4500, 5400}, {4700, 480, 3200, 2900}, {4700, 3450, 3200, 2450}};
@@ -69,20 +68,20 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
         auto* frame = new QGroupBox(QString::fromLatin1(frames[f]), this);
         frame->setObjectName(QStringLiteral("AttrFrame"));
         frame->setGeometry(
-            TwipsRect(frameBoxes[f][0], frameBoxes[f][1], frameBoxes[f][2], frameBoxes[f][3]));
+            Twips(frameBoxes[f][0], frameBoxes[f][1], frameBoxes[f][2], frameBoxes[f][3]));
         AttrFrame.push_back(frame);
     }
     QGroupBox* settings = AttrFrame[0];
     int row = 0;
     auto caption = [&](const char* text) {
         auto* label = new QLabel(QString::fromLatin1(text), settings);
-        label->setGeometry(TwipsRect(120, 300 + 440 * row, 1300, 330));
+        label->setGeometry(Twips(120, 300 + 440 * row, 1300, 330));
     };
     auto list = [&](const char* name, bool editable) {
         auto* box = new QComboBox(settings);
         box->setObjectName(QString::fromLatin1(name));
         box->setEditable(editable);
-        box->setGeometry(TwipsRect(1450, 270 + 440 * row++, 2700, 330));
+        box->setGeometry(Twips(1450, 270 + 440 * row++, 2700, 330));
         box->installEventFilter(this);
         if (editable) {
             box->lineEdit()->setObjectName(QString::fromLatin1(name));
@@ -93,7 +92,7 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
     auto field = [&](const char* name) {
         auto* box = new QLineEdit(settings);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(TwipsRect(1450, 270 + 440 * row++, 1800, 330));
+        box->setGeometry(Twips(1450, 270 + 440 * row++, 1800, 330));
         box->installEventFilter(this);
         return box;
     };
@@ -115,31 +114,31 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
     PosY = field("PosY");
     for (int k = 0; k < 3; ++k) {
         auto* u = new QLabel(unit, settings);
-        u->setGeometry(TwipsRect(3300, 300 + 440 * (4 + k), 600, 330));
+        u->setGeometry(Twips(3300, 300 + 440 * (4 + k), 600, 330));
     }
     caption("Label:");
     LabelText = field("LabelText");
-    LabelText->resize(TwipsRect(0, 0, 2700, 330).size());
+    LabelText->resize(Twips(0, 0, 2700, 330).size());
     caption("Color:");
     ColorBox = new QPushButton(settings);
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(TwipsRect(1450, 270 + 440 * row, 600, 330));
+    ColorBox->setGeometry(Twips(1450, 270 + 440 * row, 600, 330));
     ColorByOpt = {new QRadioButton(QStringLiteral("by Object"), settings),
                   new QRadioButton(QStringLiteral("by Symbol"), settings)};
-    ColorByOpt[0]->setGeometry(TwipsRect(2100, 270 + 440 * row, 1150, 330));
-    ColorByOpt[1]->setGeometry(TwipsRect(3250, 270 + 440 * row++, 1200, 330));
+    ColorByOpt[0]->setGeometry(Twips(2100, 270 + 440 * row, 1150, 330));
+    ColorByOpt[1]->setGeometry(Twips(3250, 270 + 440 * row++, 1200, 330));
     caption("Scale:");
     symScale = list("symScale", true);
-    symScale->resize(TwipsRect(0, 0, 1300, 330).size());
+    symScale->resize(Twips(0, 0, 1300, 330).size());
     for (int s = 10; s <= 500; s += 10) symScale->addItem(QString::number(s));
     Display3D = new QCheckBox(QStringLiteral("suppress 3D"), settings);
     Display3D->setObjectName(QStringLiteral("Display3D"));
-    Display3D->setGeometry(TwipsRect(120, 300 + 440 * row, 2000, 330));
+    Display3D->setGeometry(Twips(120, 300 + 440 * row, 2000, 330));
 
     for (int k = 0; k < 10; ++k) {
         auto* box = new QCheckBox(AttrFrame[1]);
         box->setObjectName(QStringLiteral("DisplayAttr"));
-        box->setGeometry(TwipsRect(120 + 1600 * (k / 5), 300 + 380 * (k % 5), 1550, 330));
+        box->setGeometry(Twips(120 + 1600 * (k / 5), 300 + 380 * (k % 5), 1550, 330));
         box->installEventFilter(this);
         DisplayAttr.push_back(box);
         connect(box, &QCheckBox::clicked, this, [this, k] {
@@ -150,23 +149,22 @@ frmGraphicAttr::frmGraphicAttr(QWidget* parent) : QDialog(parent) {
     }
     AttrList = new QListWidget(AttrFrame[2]);
     AttrList->setObjectName(QStringLiteral("AttrList"));
-    AttrList->setGeometry(TwipsRect(120, 300, 3050, 1600));
+    AttrList->setGeometry(Twips(120, 300, 3050, 1600));
     cmdSelect.resize(4);
     const char* selectCaptions[] = {"select all", "select all", "deselect", "deselect"};
     for (int k = 0; k < 4; ++k) {
         cmdSelect[k] =
             new QPushButton(QString::fromLatin1(selectCaptions[k]), AttrFrame[k % 2 == 0 ? 2 : 1]);
         cmdSelect[k]->setObjectName(QStringLiteral("cmdSelect"));
-        cmdSelect[k]->setGeometry(
-            TwipsRect(120 + 1600 * (k / 2), k % 2 == 0 ? 1980 : 2300, 1400, 360));
+        cmdSelect[k]->setGeometry(Twips(120 + 1600 * (k / 2), k % 2 == 0 ? 1980 : 2300, 1400, 360));
     }
     gphDisplay = new PictureBox(this);
     gphDisplay->setObjectName(QStringLiteral("gphDisplay"));
-    gphDisplay->setGeometry(TwipsRect(8000, 560, 2840, 2840));
+    gphDisplay->setGeometry(Twips(8000, 560, 2840, 2840));
     auto button = [this](const char* name, const char* text, int left, int top) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(TwipsRect(left, top, 1600, 400));
+        b->setGeometry(Twips(left, top, 1600, 400));
         return b;
     };
     cmdResetTextAttr = button("cmdResetTextAttr", "Reset Text", 8000, 3550);

@@ -25,7 +25,6 @@
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -57,52 +56,52 @@ frmLegendBuilder::frmLegendBuilder(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLegendBuilder"));
     setWindowTitle(QStringLiteral("Instrument Legend Builder"));
     setModal(true);
-    setFixedSize(TwipsRect(0, 0, 9270, 5370).size());
+    setFixedSize(Twips(0, 0, 9270, 5370).size());
     for (int f = 0; f < 2; ++f) {
         auto* frame =
             new QGroupBox(f == 0 ? QStringLiteral("Options") : QStringLiteral("Contents"), this);
         frame->setObjectName(QStringLiteral("AttrFrame"));
-        frame->setGeometry(TwipsRect(120, 120, 9000, 4450));
+        frame->setGeometry(Twips(120, 120, 9000, 4450));
         AttrFrame.push_back(frame);
     }
     QGroupBox* options = AttrFrame[0];
     auto* drawing = new QLabel(QStringLiteral("Drawing:"), options);
-    drawing->setGeometry(TwipsRect(240, 360, 1200, 300));
+    drawing->setGeometry(Twips(240, 360, 1200, 300));
     DwgOption = {new QRadioButton(QStringLiteral("Currently Selected"), options),
                  new QRadioButton(QStringLiteral("All Drawings"), options)};
     for (int k = 0; k < 2; ++k) {
         DwgOption[k]->setObjectName(QStringLiteral("DwgOption"));
-        DwgOption[k]->setGeometry(TwipsRect(360, 720 + 360 * k, 2800, 300));
+        DwgOption[k]->setGeometry(Twips(360, 720 + 360 * k, 2800, 300));
     }
     DwgOption[0]->setChecked(true);
     const char* checks[] = {"Quantity", "Notes", "Border"};
     for (int k = 0; k < 3; ++k) {
         auto* box = new QCheckBox(QString::fromLatin1(checks[k]), options);
         box->setObjectName(QStringLiteral("OptionCheck"));
-        box->setGeometry(TwipsRect(360, 1640 + 360 * k, 2800, 300));
+        box->setGeometry(Twips(360, 1640 + 360 * k, 2800, 300));
         box->setChecked(true);
         OptionCheck.push_back(box);
     }
     auto* title = new QLabel(QStringLiteral("Title"), options);
-    title->setGeometry(TwipsRect(4300, 360, 1000, 300));
+    title->setGeometry(Twips(4300, 360, 1000, 300));
     legTitle = new QLineEdit(QStringLiteral("Legend"), options);
     legTitle->setObjectName(QStringLiteral("legTitle"));
     legTitle->setAlignment(Qt::AlignCenter);
-    legTitle->setGeometry(TwipsRect(4300, 700, 2600, 480));
+    legTitle->setGeometry(Twips(4300, 700, 2600, 480));
     legHeading = new QLabel(QStringLiteral("Heading"), options);
     legHeading->setObjectName(QStringLiteral("legHeading"));
     legHeading->setAlignment(Qt::AlignCenter);
     legHeading->setFrameShape(QFrame::Box);
-    legHeading->setGeometry(TwipsRect(4300, 1500, 2600, 480));
+    legHeading->setGeometry(Twips(4300, 1500, 2600, 480));
     legBody = new QLabel(QStringLiteral("Body"), options);
     legBody->setObjectName(QStringLiteral("legBody"));
     legBody->setAlignment(Qt::AlignCenter);
     legBody->setFrameShape(QFrame::Box);
-    legBody->setGeometry(TwipsRect(4300, 2300, 2600, 480));
+    legBody->setGeometry(Twips(4300, 2300, 2600, 480));
     for (int k = 0; k < 3; ++k) {
         auto* b = new QPushButton(QStringLiteral("Change &Font..."), options);
         b->setObjectName(QStringLiteral("selFont"));
-        b->setGeometry(TwipsRect(7050, 740 + 800 * k, 1700, 400));
+        b->setGeometry(Twips(7050, 740 + 800 * k, 1700, 400));
         connect(b, &QPushButton::clicked, this, [this, k] { ChooseFont(k); });
         selFont.push_back(b);
     }
@@ -112,7 +111,7 @@ frmLegendBuilder::frmLegendBuilder(QWidget* parent) : QDialog(parent) {
 
     DataGrid = new QTableWidget(AttrFrame[1]);
     DataGrid->setObjectName(QStringLiteral("DataGrid"));
-    DataGrid->setGeometry(TwipsRect(120, 300, 8760, 4000));
+    DataGrid->setGeometry(Twips(120, 300, 8760, 4000));
     DataGrid->setColumnCount(7);
     DataGrid->verticalHeader()->hide();
     DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -130,7 +129,7 @@ frmLegendBuilder::frmLegendBuilder(QWidget* parent) : QDialog(parent) {
     QPushButton** slots[] = {&cmdPrev, &cmdNext, &cmdSave, &cmdClose, &Help};
     for (int k = 0; k < 5; ++k) {
         *slots[k] = new QPushButton(QString::fromLatin1(buttons[k]), this);
-        (*slots[k])->setGeometry(TwipsRect(1500 + 1500 * k, 4750, 1400, 400));
+        (*slots[k])->setGeometry(Twips(1500 + 1500 * k, 4750, 1400, 400));
     }
     cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
     cmdNext->setObjectName(QStringLiteral("cmdNext"));

@@ -17,21 +17,20 @@
 #include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 frmSymTxtAttr::frmSymTxtAttr(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSymTxtAttr"));
     setWindowTitle(QStringLiteral("Text Attributes"));
     setModal(true);
-    setFixedSize(TwipsRect(0, 0, 7455, 4320).size());
+    setFixedSize(Twips(0, 0, 7455, 4320).size());
     AttrLabel = new QLabel(this);
     AttrLabel->setObjectName(QStringLiteral("AttrLabel"));
-    AttrLabel->setGeometry(TwipsRect(180, 240, 4100, 300));
+    AttrLabel->setGeometry(Twips(180, 240, 4100, 300));
     Label1 = new QLabel(QStringLiteral("Text String"), this);
-    Label1->setGeometry(TwipsRect(180, 570, 2000, 300));
+    Label1->setGeometry(Twips(180, 570, 2000, 300));
     TextItemContents = new QPlainTextEdit(this);
     TextItemContents->setObjectName(QStringLiteral("TextItemContents"));
-    TextItemContents->setGeometry(TwipsRect(200, 870, 4020, 825));
+    TextItemContents->setGeometry(Twips(200, 870, 4020, 825));
     const char* frames[] = {"Type", "Font", "Attribute to change",
                             "Apply change to:", "Change item"};
     const int boxes[5][4] = {{200, 1920, 1455, 1755},
@@ -42,14 +41,14 @@ frmSymTxtAttr::frmSymTxtAttr(QWidget* parent) : QDialog(parent) {
     for (int f = 0; f < 5; ++f) {
         auto* frame = new QGroupBox(QString::fromLatin1(frames[f]), this);
         frame->setObjectName(QStringLiteral("attrFrame"));
-        frame->setGeometry(TwipsRect(boxes[f][0], boxes[f][1], boxes[f][2], boxes[f][3]));
+        frame->setGeometry(Twips(boxes[f][0], boxes[f][1], boxes[f][2], boxes[f][3]));
         attrFrame.push_back(frame);
     }
     const char* styles[] = {"Bold", "Italic", "Underline"};
     for (int k = 0; k < 3; ++k) {
         auto* box = new QCheckBox(QString::fromLatin1(styles[k]), attrFrame[0]);
         box->setObjectName(QStringLiteral("FontType"));
-        box->setGeometry(TwipsRect(120, 360 * (k + 1), 1200, 300));
+        box->setGeometry(Twips(120, 360 * (k + 1), 1200, 300));
         QFont font = box->font();
         font.setBold(k == 0);
         font.setItalic(k == 1);
@@ -65,24 +64,24 @@ frmSymTxtAttr::frmSymTxtAttr(QWidget* parent) : QDialog(parent) {
         });
     }
     auto* style = new QLabel(QStringLiteral("Style"), attrFrame[1]);
-    style->setGeometry(TwipsRect(195, 240, 1000, 250));
+    style->setGeometry(Twips(195, 240, 1000, 250));
     TextItemFontStyle = new QLabel(attrFrame[1]);
     TextItemFontStyle->setObjectName(QStringLiteral("TextItemFontStyle"));
     TextItemFontStyle->setFrameShape(QFrame::Box);
-    TextItemFontStyle->setGeometry(TwipsRect(195, 495, 2100, 300));
+    TextItemFontStyle->setGeometry(Twips(195, 495, 2100, 300));
     auto* size = new QLabel(QStringLiteral("Size"), attrFrame[1]);
-    size->setGeometry(TwipsRect(195, 1080, 1000, 300));
+    size->setGeometry(Twips(195, 1080, 1000, 300));
     TextItemFontSize = new QComboBox(attrFrame[1]);
     TextItemFontSize->setObjectName(QStringLiteral("TextItemFontSize"));
     TextItemFontSize->setEditable(true);
-    TextItemFontSize->setGeometry(TwipsRect(1335, 1050, 950, 330));
+    TextItemFontSize->setGeometry(Twips(1335, 1050, 950, 330));
     for (int s = 4; s <= 24; s += 2) TextItemFontSize->addItem(QStringLiteral(" %1").arg(s));
     TextItemFontSize->lineEdit()->installEventFilter(this);
     const char* changes[] = {"Text String", "Font Settings", "Attribute is Visible"};
     for (int k = 0; k < 3; ++k) {
         auto* box = new QCheckBox(QString::fromLatin1(changes[k]), attrFrame[4]);
         box->setObjectName(QStringLiteral("changeOption"));
-        box->setGeometry(TwipsRect(120, 280 + 320 * k, 2600, 300));
+        box->setGeometry(Twips(120, 280 + 320 * k, 2600, 300));
         box->setChecked(true);
         changeOption.push_back(box);
     }
@@ -91,8 +90,8 @@ frmSymTxtAttr::frmSymTxtAttr(QWidget* parent) : QDialog(parent) {
     SymOption = {new QRadioButton(QStringLiteral("This Symbol"), attrFrame[3]),
                  new QRadioButton(QStringLiteral("All Symbols"), attrFrame[3])};
     for (int k = 0; k < 2; ++k) {
-        AttrOption[k]->setGeometry(TwipsRect(120, 280 + 340 * k, 2600, 300));
-        SymOption[k]->setGeometry(TwipsRect(120, 280 + 340 * k, 2600, 300));
+        AttrOption[k]->setGeometry(Twips(120, 280 + 340 * k, 2600, 300));
+        SymOption[k]->setGeometry(Twips(120, 280 + 340 * k, 2600, 300));
     }
     AttrOption[0]->setChecked(true);
     SymOption[0]->setChecked(true);
@@ -101,7 +100,7 @@ frmSymTxtAttr::frmSymTxtAttr(QWidget* parent) : QDialog(parent) {
     for (int k = 0; k < 3; ++k) {
         auto* b = new QPushButton(QString::fromLatin1(buttons[k]), this);
         b->setObjectName(QStringLiteral("cmdButton"));
-        b->setGeometry(TwipsRect(lefts[k], 3810, 1485, 350));
+        b->setGeometry(Twips(lefts[k], 3810, 1485, 350));
         cmdButton.push_back(b);
     }
     cmdButton[0]->setDefault(true);

@@ -14,7 +14,6 @@
 #include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 

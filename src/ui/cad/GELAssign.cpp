@@ -14,7 +14,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -43,11 +42,11 @@ GELAssign::GELAssign(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GELAssign"));
     setProperty("tag", 2481);
     setWindowTitle(ResourceText(2481));
-    resize(TwipsRect(0, 0, 7900, 4300).size());
+    resize(Twips(0, 0, 7900, 4300).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(ResourceText(2492));
-    TabStrip1->setGeometry(TwipsRect(120, 120, 7560, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 7560, 360));
 
     Mireds.assign(2, nullptr);
     Frame1.push_back(
@@ -62,16 +61,16 @@ GELAssign::GELAssign(QWidget* parent) : QDialog(parent) {
     cmdAdd = new QPushButton(ResourceText(2500), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setProperty("tag", 2500);
-    cmdAdd->setGeometry(TwipsRect(120, 3660, 1500, 400));
+    cmdAdd->setGeometry(Twips(120, 3660, 1500, 400));
     SelectGEL = new QPushButton(ResourceText(2482), this);
     SelectGEL->setObjectName(QStringLiteral("SelectGEL"));
     SelectGEL->setProperty("tag", 2482);
-    SelectGEL->setGeometry(TwipsRect(5040, 3660, 1155, 400));
+    SelectGEL->setGeometry(Twips(5040, 3660, 1155, 400));
     SelectGEL->setDefault(true);
     CancelGELSelect = new QPushButton(ResourceText(2483), this);
     CancelGELSelect->setObjectName(QStringLiteral("CancelGELSelect"));
     CancelGELSelect->setProperty("tag", 2483);
-    CancelGELSelect->setGeometry(TwipsRect(6525, 3660, 1155, 400));
+    CancelGELSelect->setGeometry(Twips(6525, 3660, 1155, 400));
 
     connect(ColorSelect, &QComboBox::currentIndexChanged, this, [this] { ColorSelect_Click(); });
     connect(NewColorSelect, &QComboBox::currentIndexChanged, this,
@@ -88,25 +87,25 @@ QGroupBox* GELAssign::MakePanel(int index, QComboBox*& select, QLineEdit*& manuf
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setProperty("index", index);
-    frame->setGeometry(TwipsRect(120 + 3840 * index, 540, 3720, 3000));
+    frame->setGeometry(Twips(120 + 3840 * index, 540, 3720, 3000));
     select = new QComboBox(frame);
-    select->setGeometry(TwipsRect(120, 300, 3480, 330));
+    select->setGeometry(Twips(120, 300, 3480, 330));
     const int labelIds[] = {2486, 2487, 2489, 2488, 2504};
     QLineEdit** boxes[] = {&manufacturer, &number, &name, &transmission, &Mireds[index]};
     for (int i = 0; i < 5; ++i) {
         auto* label = new QLabel(ResourceText(labelIds[i]), frame);
         label->setProperty("tag", labelIds[i]);
-        label->setGeometry(TwipsRect(120, 780 + 390 * i, 1500, 300));
+        label->setGeometry(Twips(120, 780 + 390 * i, 1500, 300));
         auto* box = new QLineEdit(frame);
         box->setReadOnly(true);
-        box->setGeometry(TwipsRect(1650, 750 + 390 * i, i >= 3 ? 900 : 1950, 330));
+        box->setGeometry(Twips(1650, 750 + 390 * i, i >= 3 ? 900 : 1950, 330));
         *boxes[i] = box;
     }
     auto* percent = new QLabel(ResourceText(2490), frame);
     percent->setProperty("tag", 2490);
-    percent->setGeometry(TwipsRect(2600, 780 + 390 * 3, 300, 300));
+    percent->setGeometry(Twips(2600, 780 + 390 * 3, 300, 300));
     picture = new QLabel(frame);
-    picture->setGeometry(TwipsRect(2950, 2340, 650, 500));
+    picture->setGeometry(Twips(2950, 2340, 650, 500));
     return frame;
 }
 

@@ -49,7 +49,6 @@
 #include "ui/qt/picturebox.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/shell/frmMain.h"
-#include "ui/storage/folderlist.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
 

@@ -20,6 +20,7 @@
 #include "base/resumenext.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "ui/qt/colours.h"
 
@@ -134,6 +135,14 @@ void ClearEditFields(QWidget* window) {
 
 void ReportEventError(const std::exception& error) {
     MsgBox(ResumeNext::AsVbError(error).Description(), vbOKOnly);
+}
+
+QString ResourceText(int id) {
+    try {
+        return QString::fromStdString(GetResourceText(id));
+    } catch (const std::exception&) {
+        return QString::number(id);
+    }
 }
 
 int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers) {

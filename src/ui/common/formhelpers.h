@@ -24,6 +24,9 @@ inline QRect Twips(int left, int top, int width, int height) {
     return {left / kTwips, top / kTwips, width / kTwips, height / kTwips};
 }
 
+// A resource text; the id as text when the language lacks it.
+QString ResourceText(int id);
+
 // The toolkit's shift code of a key or mouse event's modifiers: 1 Shift, 2 Ctrl, 4 Alt, added.
 int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers);
 

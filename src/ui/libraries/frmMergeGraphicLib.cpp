@@ -22,7 +22,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ frmMergeGraphicLib::frmMergeGraphicLib(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmMergeGraphicLib"));
     setWindowTitle(QStringLiteral("Merge Graphic Symbol Library"));
     setModal(true);
-    setFixedSize(TwipsRect(0, 0, 7965, 7905 + 330).size());
+    setFixedSize(Twips(0, 0, 7965, 7905 + 330).size());
     Menu = new QMenuBar(this);
     M_FileOpen = Menu->addAction(QStringLiteral("&File"));
     M_Exit = Menu->addAction(QStringLiteral("&Close"));
@@ -58,19 +57,19 @@ frmMergeGraphicLib::frmMergeGraphicLib(QWidget* parent) : QDialog(parent) {
     Menu->setGeometry(0, 0, width(), 22);
     const int top = 22;
     auto* mergeFrame = new QGroupBox(QStringLiteral("Select Graphic Symbol to Merge"), this);
-    mergeFrame->setGeometry(TwipsRect(120, 60, 7725, 4185).translated(0, top));
+    mergeFrame->setGeometry(Twips(120, 60, 7725, 4185).translated(0, top));
     auto* libraryFrame = new QGroupBox(QStringLiteral("View existing Graphic Symbols"), this);
-    libraryFrame->setGeometry(TwipsRect(120, 4320, 7725, 3465).translated(0, top));
+    libraryFrame->setGeometry(Twips(120, 4320, 7725, 3465).translated(0, top));
     symTreeView = {new QTreeWidget(libraryFrame), new QTreeWidget(mergeFrame)};
     GraphicPic = {new PictureBox(libraryFrame), new PictureBox(mergeFrame)};
-    symTreeView[1]->setGeometry(TwipsRect(120, 300, 4155, 2565));
-    symTreeView[0]->setGeometry(TwipsRect(120, 300, 4155, 2985));
+    symTreeView[1]->setGeometry(Twips(120, 300, 4155, 2565));
+    symTreeView[0]->setGeometry(Twips(120, 300, 4155, 2985));
     for (int t = 0; t < 2; ++t) {
         symTreeView[t]->setObjectName(QStringLiteral("symTreeView"));
         symTreeView[t]->setHeaderHidden(true);
         symTreeView[t]->setToolTip(QStringLiteral("Select Graphic Symbol"));
         GraphicPic[t]->setObjectName(QStringLiteral("GraphicPic"));
-        GraphicPic[t]->setGeometry(TwipsRect(4500, 300, 3000, 3000));
+        GraphicPic[t]->setGeometry(Twips(4500, 300, 3000, 3000));
         connect(symTreeView[t], &QTreeWidget::itemClicked, this,
                 [this, t](QTreeWidgetItem* item) { NodeClick(t, item); });
     }
@@ -80,15 +79,15 @@ frmMergeGraphicLib::frmMergeGraphicLib(QWidget* parent) : QDialog(parent) {
     const int tops[] = {3030, 3420, 3765};
     for (int k = 0; k < 3; ++k) {
         auto* label = new QLabel(QString::fromLatin1(labels[k]), mergeFrame);
-        label->setGeometry(TwipsRect(180, tops[k], 1000, 300));
+        label->setGeometry(Twips(180, tops[k], 1000, 300));
         *boxes[k] = new QLineEdit(mergeFrame);
         (*boxes[k])->setObjectName(QString::fromLatin1(names[k]));
-        (*boxes[k])->setGeometry(TwipsRect(1275, tops[k], 2865, 300));
+        (*boxes[k])->setGeometry(Twips(1275, tops[k], 2865, 300));
     }
     AL->installEventFilter(this);
     Add2List = new QPushButton(QStringLiteral("&Add to Graphic Symbol Library"), mergeFrame);
     Add2List->setObjectName(QStringLiteral("Add2List"));
-    Add2List->setGeometry(TwipsRect(4260, 3480, 3400, 585));
+    Add2List->setGeometry(Twips(4260, 3480, 3400, 585));
 
     connect(Add2List, &QPushButton::clicked, this, [this] { Add2List_Click(); });
     connect(M_FileOpen, &QAction::triggered, this, [this] {

@@ -13,7 +13,6 @@
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"
 #include "ui/shell/toolbaricons.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 

@@ -12,18 +12,17 @@
 #include "ui/common/formhelpers.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 DisplaySettings::DisplaySettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DisplaySettings"));
     setProperty("tag", 2215);
     setWindowTitle(ResourceText(2215));
-    setFixedSize(TwipsRect(0, 0, 5565, 5910).size());
+    setFixedSize(Twips(0, 0, 5565, 5910).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(ResourceText(2214));
     TabStrip1->setTabData(0, QVariantMap{{QStringLiteral("tag"), 2214}});
-    TabStrip1->setGeometry(TwipsRect(120, 120, 4000, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 4000, 360));
     const int32_t captions[kAttributeSwitches] = {2216, 2217, 2218, 2219, 2220, 2221,
                                                   2222, 2223, 2224, 2225, 2058};
     for (int i = 0; i < kAttributeSwitches; ++i) {
@@ -34,7 +33,7 @@ DisplaySettings::DisplaySettings(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < kAttributeColors; ++i) {
         auto* box = new QLabel(this);
         box->setObjectName(QStringLiteral("ColorBox%1").arg(i));
-        box->setGeometry(TwipsRect(300, 600 + 420 * i, 372, 348));
+        box->setGeometry(Twips(300, 600 + 420 * i, 372, 348));
         box->setProperty("toolTipId", 3175);
         box->setToolTip(ResourceText(3175));
         box->installEventFilter(this);

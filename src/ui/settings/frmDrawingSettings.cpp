@@ -22,7 +22,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -46,15 +45,15 @@ frmDrawingSettings::frmDrawingSettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDrawingSettings"));
     setProperty("tag", 3206);
     setWindowTitle(ResourceText(3206));
-    setFixedSize(TwipsRect(0, 0, 10830, 6765).size());
+    setFixedSize(Twips(0, 0, 10830, 6765).size());
     for (int i = 0; i < 2; ++i) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("AttrFrame%1").arg(i));
         AttrFrame.push_back(frame);
     }
-    AttrFrame[0]->setGeometry(TwipsRect(120, 120, 10605, 915));
+    AttrFrame[0]->setGeometry(Twips(120, 120, 10605, 915));
     AttrFrame[0]->setFrameStyle(QFrame::Box);
-    AttrFrame[1]->setGeometry(TwipsRect(0, 1080, 10845, 4965));
+    AttrFrame[1]->setGeometry(Twips(0, 1080, 10845, 4965));
     Label3 = SettingsLabel(AttrFrame[0], "Label3_5", 3199, 210, 285, 2200, 300);
     numDrawings = SettingsText(AttrFrame[0], "numDrawings", 2445, 240, 825, 315);
     lblnumdrawings = SettingsLabel(AttrFrame[0], "lblnumdrawings", 0, 3480, 285, 6015, 255,
@@ -63,7 +62,7 @@ frmDrawingSettings::frmDrawingSettings(QWidget* parent) : QDialog(parent) {
     DrawingsGrid->setObjectName(QStringLiteral("DrawingsGrid"));
     DrawingsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DrawingsGrid->verticalHeader()->hide();
-    DrawingsGrid->setGeometry(TwipsRect(120, 120, 10605, 4845 - 120));
+    DrawingsGrid->setGeometry(Twips(120, 120, 10605, 4845 - 120));
     EditText = new QLineEdit(AttrFrame[1]);
     EditText->setObjectName(QStringLiteral("EditText1"));
     EditText->setFrame(false);

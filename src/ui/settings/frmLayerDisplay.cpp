@@ -16,7 +16,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -30,13 +29,13 @@ frmLayerDisplay::frmLayerDisplay(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLayerDisplay"));
     setProperty("tag", 2210);
     setWindowTitle(ResourceText(2210));
-    setMinimumSize(TwipsRect(0, 0, 7000, 4000).size());
-    resize(TwipsRect(0, 0, 7000, 5415).size());
+    setMinimumSize(Twips(0, 0, 7000, 4000).size());
+    resize(Twips(0, 0, 7000, 5415).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(ResourceText(2294));
     TabStrip1->setTabData(0, QVariantMap{{QStringLiteral("tag"), 2294}});
-    TabStrip1->setGeometry(TwipsRect(120, 120, 5000, 360));
+    TabStrip1->setGeometry(Twips(120, 120, 5000, 360));
     LayerSettings = new QTableWidget(this);
     LayerSettings->setObjectName(QStringLiteral("LayerSettings"));
     LayerSettings->setEditTriggers(QAbstractItemView::NoEditTriggers);

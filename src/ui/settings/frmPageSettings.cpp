@@ -18,20 +18,19 @@
 #include "ui/common/formhelpers.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPageSettings"));
     setWindowTitle(ResourceText(1008).remove(QLatin1Char('&')));
-    setFixedSize(TwipsRect(0, 0, 8685, 6870).size());
+    setFixedSize(Twips(0, 0, 8685, 6870).size());
     AttrFrame = new QFrame(this);
     AttrFrame->setObjectName(QStringLiteral("AttrFrame"));
-    AttrFrame->setGeometry(TwipsRect(0, 0, 8685, 6000));
+    AttrFrame->setGeometry(Twips(0, 0, 8685, 6000));
     PageGrid = new QTableWidget(AttrFrame);
     PageGrid->setObjectName(QStringLiteral("PageGrid"));
     PageGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PageGrid->verticalHeader()->hide();
-    PageGrid->setGeometry(TwipsRect(120, 120, 8445, 5880));
+    PageGrid->setGeometry(Twips(120, 120, 8445, 5880));
     EditText = new QLineEdit(AttrFrame);
     EditText->setObjectName(QStringLiteral("EditText1"));
     EditText->setFrame(false);

@@ -35,7 +35,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 #include "ui/storage/frmSelectImage.h"
 
 namespace {
@@ -81,7 +80,7 @@ QComboBox* SizeBox(QWidget* parent, const QString& name, int left, int top) {
     box->setObjectName(name);
     box->setEditable(true);
     for (int size = 6; size <= 24; size += 2) box->addItem(QString::number(size));
-    box->setGeometry(TwipsRect(left, top, 800, 315));
+    box->setGeometry(Twips(left, top, 800, 315));
     return box;
 }
 
@@ -91,7 +90,7 @@ frmProjectProp::frmProjectProp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProjectProp"));
     setProperty("tag", 3197);
     setWindowTitle(ResourceText(3197));
-    setFixedSize(TwipsRect(0, 0, 7110, 8835).size());
+    setFixedSize(Twips(0, 0, 7110, 8835).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setExpanding(false);
@@ -103,10 +102,10 @@ frmProjectProp::frmProjectProp(QWidget* parent) : QDialog(parent) {
             TabStrip1->setTabData(tab, QVariantMap{{QStringLiteral("tag"), kTabIds[i]}});
         auto* page = new QFrame(this);
         page->setObjectName(QStringLiteral("AttrFrame%1").arg(i));
-        page->setGeometry(TwipsRect(120, kPageTop, kPageWidth, kPageHeight));
+        page->setGeometry(Twips(120, kPageTop, kPageWidth, kPageHeight));
         AttrFrame.push_back(page);
     }
-    TabStrip1->setGeometry(TwipsRect(120, 120, kPageWidth, 360));
+    TabStrip1->setGeometry(Twips(120, 120, kPageWidth, 360));
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) {
         for (size_t i = 0; i < AttrFrame.size(); ++i)
             AttrFrame[i]->setVisible(static_cast<int>(i) == tab);
@@ -161,7 +160,7 @@ void frmProjectProp::BuildGroups() {
     GroupNameGrid->setObjectName(QStringLiteral("GroupNameGrid"));
     GroupNameGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GroupNameGrid->verticalHeader()->hide();
-    GroupNameGrid->setGeometry(TwipsRect(120, 120, 3700, kPageHeight - 240));
+    GroupNameGrid->setGeometry(Twips(120, 120, 3700, kPageHeight - 240));
     CmdButtonGroup.assign(4, nullptr);
     EditText.assign(3, nullptr);
     CmdButtonGroup[0] = SettingsButton(page, "CmdButtonGroup0", 3403, 4000, 120, 1200, 360);
@@ -198,14 +197,14 @@ void frmProjectProp::BuildControl() {
     CircuitTypeList = new QComboBox(page);
     CircuitTypeList->setObjectName(QStringLiteral("CircuitTypeList"));
     CircuitTypeList->setEditable(true);
-    CircuitTypeList->setGeometry(TwipsRect(2640, 1720, 2000, 315));
+    CircuitTypeList->setGeometry(Twips(2640, 1720, 2000, 315));
     CircuitTypeList->installEventFilter(this);
     SettingsLabel(page, "lblDimmer", 3248, 120, 2200, 2400, 300);
     DimmerGrid = new QTableWidget(page);
     DimmerGrid->setObjectName(QStringLiteral("DimmerGrid"));
     DimmerGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DimmerGrid->verticalHeader()->hide();
-    DimmerGrid->setGeometry(TwipsRect(120, 2520, 3000, kPageHeight - 2640));
+    DimmerGrid->setGeometry(Twips(120, 2520, 3000, kPageHeight - 2640));
     cmdFillDwn = SettingsButton(page, "cmdFillDwn", 2932, 3300, 2520, 1500, 360);
     cmdFillSeries = SettingsButton(page, "cmdFillSeries", 2934, 3300, 3000, 1500, 360);
     cmdFillDwn->setProperty("toolTipId", 2933);
@@ -245,7 +244,7 @@ void frmProjectProp::BuildLayersColorsFonts() {
         SettingsLabel(AttrFrame[3], label.c_str(), layerLabels[i], 120, 150 + i * 450, 2000, 300);
         auto* box = new QComboBox(AttrFrame[3]);
         box->setObjectName(QString::fromStdString(name));
-        box->setGeometry(TwipsRect(2200, 120 + i * 450, 2800, 315));
+        box->setGeometry(Twips(2200, 120 + i * 450, 2800, 315));
         defLayers.push_back(box);
     }
     ColorBox.assign(10, nullptr);
@@ -253,7 +252,7 @@ void frmProjectProp::BuildLayersColorsFonts() {
         const int index = kColorBoxIndex[row];
         auto* box = new QLabel(AttrFrame[4]);
         box->setObjectName(QStringLiteral("ColorBox%1").arg(index));
-        box->setGeometry(TwipsRect(300, 200 + static_cast<int>(row) * 480, 372, 348));
+        box->setGeometry(Twips(300, 200 + static_cast<int>(row) * 480, 372, 348));
         box->setProperty("toolTipId", 3175);
         box->setToolTip(ResourceText(3175));
         box->setFocusPolicy(Qt::ClickFocus);
@@ -281,7 +280,7 @@ void frmProjectProp::BuildLayersColorsFonts() {
         SettingsLabel(fonts, label.c_str(), rowLabels[row], 120, top + 30, 1600, 300);
         auto* name = new QComboBox(fonts);
         name->setObjectName(QStringLiteral("FontStyle%1").arg(i));
-        name->setGeometry(TwipsRect(1800, top, 2400, 315));
+        name->setGeometry(Twips(1800, top, 2400, 315));
         name->installEventFilter(this);
         FontStyle[static_cast<size_t>(i)] = name;
         SizeFont[static_cast<size_t>(i)] =
@@ -324,13 +323,13 @@ void frmProjectProp::BuildProjectPages() {
                       QString::fromLatin1(kProjectTextLabels[static_cast<size_t>(i)]));
         auto* box = new QPlainTextEdit(AttrFrame[6]);
         box->setObjectName(QStringLiteral("ProjectText%1").arg(i));
-        box->setGeometry(TwipsRect(1850, top, 3400, height));
+        box->setGeometry(Twips(1850, top, 3400, height));
         ProjectText.push_back(box);
         top += height + 60;
     }
     production_Image = new QLabel(AttrFrame[7]);
     production_Image->setObjectName(QStringLiteral("production_Image"));
-    production_Image->setGeometry(TwipsRect(120, 120, kImageWidth, kImageHeight));
+    production_Image->setGeometry(Twips(120, 120, kImageWidth, kImageHeight));
     production_Image->setStyleSheet(
         QStringLiteral("background-color: white; border: 1px solid gray;"));
     production_Image->setAlignment(Qt::AlignCenter);

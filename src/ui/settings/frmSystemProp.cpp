@@ -18,7 +18,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 #include "ui/storage/frmSelectDir.h"
 
 namespace {
@@ -32,24 +31,24 @@ frmSystemProp::frmSystemProp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSystemProp"));
     setProperty("tag", 1101);
     setWindowTitle(ResourceText(1101));
-    setFixedSize(TwipsRect(0, 0, 10980, 7245).size());
+    setFixedSize(Twips(0, 0, 10980, 7245).size());
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(QStringLiteral("Properties"));
-    TabStrip1->setGeometry(TwipsRect(120, 60, 10740, 360));
+    TabStrip1->setGeometry(Twips(120, 60, 10740, 360));
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(TwipsRect(120, 420, 10740, 6180));
+    Frame1->setGeometry(Twips(120, 420, 10740, 6180));
 
     SettingsLabel(Frame1, "lblLanguage", 1107, 120, 150, 2400, 300);
     LanguageOption = new QComboBox(Frame1);
     LanguageOption->setObjectName(QStringLiteral("LanguageOption"));
-    LanguageOption->setGeometry(TwipsRect(2640, 120, 2400, 315));
+    LanguageOption->setGeometry(Twips(2640, 120, 2400, 315));
     lblVersion = SettingsLabel(Frame1, "lblVersion", 0, 5400, 150, 5000, 300);
     SettingsLabel(Frame1, "lblMeasure", 3216, 120, 570, 2400, 300);
     MeasureSystem = new QComboBox(Frame1);
     MeasureSystem->setObjectName(QStringLiteral("MeasureSystem"));
-    MeasureSystem->setGeometry(TwipsRect(2640, 540, 2400, 315));
+    MeasureSystem->setGeometry(Twips(2640, 540, 2400, 315));
     chkPrinterDialog = SettingsCheck(Frame1, "chkPrinterDialog", 0, 5400, 540, 3000, 315,
                                      QStringLiteral("Use Printer Dialog"));
     SettingsLabel(Frame1, "lblProgram", 1108, 120, 990, 2400, 300);

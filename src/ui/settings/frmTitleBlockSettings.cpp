@@ -20,7 +20,6 @@
 #include "ui/qt/picturebox.h"
 #include "ui/settings/settingswindow.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -68,11 +67,11 @@ void frmTitleBlockSettings::BuildControls() {
         const int i = TabStrip1->addTab(ResourceText(id));
         TabStrip1->setTabData(i, QVariantMap{{QStringLiteral("tag"), id}});
     }
-    TabStrip1->setGeometry(TwipsRect(kLeft, kLeft, kTabWidth, 360));
+    TabStrip1->setGeometry(Twips(kLeft, kLeft, kTabWidth, 360));
     for (int i = 0; i < 5; ++i) {
         auto* frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("AttrFrame%1").arg(i));
-        frame->setGeometry(TwipsRect(kLeft, kLeft + 360, kTabWidth, kTabHeight - 360));
+        frame->setGeometry(Twips(kLeft, kLeft + 360, kTabWidth, kTabHeight - 360));
         AttrFrame.push_back(frame);
     }
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) {
@@ -108,8 +107,8 @@ void frmTitleBlockSettings::BuildControls() {
         auto* picture = new QLabel(AttrFrame[1]);
         picture->setObjectName(QStringLiteral("PosImage%1").arg(i));
         picture->setPixmap(PagePicture(0, i));
-        picture->setGeometry(i < 4 ? TwipsRect(300 + i * 1200, 600, 720, 540)
-                                   : TwipsRect(300, 1500, 720, 540));
+        picture->setGeometry(i < 4 ? Twips(300 + i * 1200, 600, 720, 540)
+                                   : Twips(300, 1500, 720, 540));
         picture->installEventFilter(this);
         PosImage.push_back(picture);
     }
@@ -118,7 +117,7 @@ void frmTitleBlockSettings::BuildControls() {
         auto* picture = new QLabel(AttrFrame[2]);
         picture->setObjectName(QStringLiteral("StyleImage%1").arg(i));
         picture->setPixmap(PagePicture(1, i));
-        picture->setGeometry(TwipsRect(300 + i * 1200, 600, 720, 540));
+        picture->setGeometry(Twips(300 + i * 1200, 600, 720, 540));
         picture->setProperty("toolTipId", i == 0 ? 3193 : 3194);
         picture->setToolTip(ResourceText(i == 0 ? 3193 : 3194));
         picture->installEventFilter(this);
@@ -185,8 +184,8 @@ void frmTitleBlockSettings::BuildControls() {
     const int previewWidth = 7110 - static_cast<int>(3.1 * kLeft);
     picPreview = new PictureBox(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
-    picPreview->setGeometry(TwipsRect(kLeft, previewTop, previewWidth, kPreviewHeight));
-    setFixedSize(TwipsRect(0, 0, 7110, previewTop + kPreviewHeight + 5 * kLeft).size());
+    picPreview->setGeometry(Twips(kLeft, previewTop, previewWidth, kPreviewHeight));
+    setFixedSize(Twips(0, 0, 7110, previewTop + kPreviewHeight + 5 * kLeft).size());
 
     OKSystemSettings = SettingsButton(this, "OKSystemSettings", 3201, 5640, 480, 1250, 360);
     OKSystemSettings->setDefault(true);

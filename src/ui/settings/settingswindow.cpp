@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "ui/common/formhelpers.h"
 #include "ui/qt/colours.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ W* Tagged(W* widget, const char* name, int32_t id, int left, int top, int width,
     widget->setObjectName(QString::fromLatin1(name));
     if (id != 0) widget->setProperty("tag", id);
     widget->setText(id != 0 ? ResourceText(id) : caption);
-    widget->setGeometry(TwipsRect(left, top, width, height));
+    widget->setGeometry(Twips(left, top, width, height));
     return widget;
 }
 
@@ -76,7 +76,7 @@ QLineEdit* SettingsText(QWidget* parent, const char* name, int left, int top, in
                         int height) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(TwipsRect(left, top, width, height));
+    box->setGeometry(Twips(left, top, width, height));
     return box;
 }
 

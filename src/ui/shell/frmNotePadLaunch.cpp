@@ -12,7 +12,6 @@
 #include "shell/mainframe.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/toolbaricons.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "ui/common/formhelpers.h"
 #include "ui/qt/ui_qt.h"
 #include "ui/shell/toolbaricons.h"
-#include "ui/storage/folderlist.h"
 
 frmVersionInfo::frmVersionInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmVersionInfo"));

@@ -4,25 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-#include "shell/mainframe.h"
 
 namespace {
 constexpr int kPathRole = Qt::UserRole + 1;
-}
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                 height / kTwipsPerPixel);
-}
-
-QString ResourceText(int id) {
-    try {
-        return QString::fromStdString(GetResourceText(id));
-    } catch (const std::exception&) {
-        return QString::number(id);
-    }
 }
 
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {

@@ -3,7 +3,6 @@
 // the open folder (selected) and its subfolders, indented by depth. A
 // double click (or Enter) on an entry opens that folder.
 #include <QListWidget>
-#include <QRect>
 #include <QString>
 #include <functional>
 #include <string>
@@ -29,11 +28,6 @@ class FolderList : public QListWidget {
   private:
     std::string path_;
 };
-
-// A rectangle given in twips, in pixels.
-QRect TwipsRect(int left, int top, int width, int height);
-// A resource text; the id as text when the language lacks it.
-QString ResourceText(int id);
 
 // The drive list of the folder windows: the roots of the file system.
 void FillDriveList(QComboBox* drives);

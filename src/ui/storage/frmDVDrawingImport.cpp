@@ -22,7 +22,6 @@
 #include "storage/sourcepreferences.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ frmDVDrawingImport::frmDVDrawingImport(QWidget* parent)
     setWindowTitle(QStringLiteral("Merge From Darvello Design File"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsRect(0, 0, 7080, 5460).size());
+    setFixedSize(Twips(0, 0, 7080, 5460).size());
     setModal(true);
 
     for (int i = 0; i <= 5; ++i) {
@@ -55,53 +54,53 @@ frmDVDrawingImport::frmDVDrawingImport(QWidget* parent)
         "drawng number within it then the drawing in the currently opened design file where you "
         "want the merged data to be placed"));
     lblText[4]->setWordWrap(true);
-    lblText[4]->setGeometry(TwipsRect(120, 90, 6840, 960));
+    lblText[4]->setGeometry(Twips(120, 90, 6840, 960));
 
     fraSelect = new QGroupBox(QStringLiteral("Select Drawing to Import"), this);
     fraSelect->setObjectName(QStringLiteral("fraSelect"));
-    fraSelect->setGeometry(TwipsRect(120, 1110, 6840, 2280));
+    fraSelect->setGeometry(Twips(120, 1110, 6840, 2280));
     lblText[5]->setParent(fraSelect);
     lblText[5]->setText(ResourceText(2334));
     lblText[5]->setProperty("tag", 2334);
-    lblText[5]->setGeometry(TwipsRect(150, 330, 1140, 255));
+    lblText[5]->setGeometry(Twips(150, 330, 1140, 255));
     fileNameLabel = new QLabel(QString::fromLatin1(kNoFile), fraSelect);
     fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
-    fileNameLabel->setGeometry(TwipsRect(1320, 330, 5400, 255));
+    fileNameLabel->setGeometry(Twips(1320, 330, 5400, 255));
     lblText[1]->setParent(fraSelect);
     lblText[1]->setText(QStringLiteral("Production:"));
-    lblText[1]->setGeometry(TwipsRect(150, 660, 1140, 255));
+    lblText[1]->setGeometry(Twips(150, 660, 1140, 255));
     lblText[2]->setParent(fraSelect);
     lblText[2]->setText(QString::fromLatin1(kNoFile));
-    lblText[2]->setGeometry(TwipsRect(1320, 660, 5400, 255));
+    lblText[2]->setGeometry(Twips(1320, 660, 5400, 255));
     lblText[0]->setParent(fraSelect);
     lblText[0]->setText(QStringLiteral("Select Drawing Page to Import"));
-    lblText[0]->setGeometry(TwipsRect(150, 1050, 3150, 255));
+    lblText[0]->setGeometry(Twips(150, 1050, 3150, 255));
     lstImportPage = new QComboBox(fraSelect);
     lstImportPage->setObjectName(QStringLiteral("lstImportPage"));
-    lstImportPage->setGeometry(TwipsRect(150, 1320, 3150, 330));
+    lstImportPage->setGeometry(Twips(150, 1320, 3150, 330));
     lblText[3]->setParent(fraSelect);
     lblText[3]->setText(QStringLiteral("Select Target Page"));
-    lblText[3]->setGeometry(TwipsRect(3540, 1050, 3150, 255));
+    lblText[3]->setGeometry(Twips(3540, 1050, 3150, 255));
     lstTargetPage = new QComboBox(fraSelect);
     lstTargetPage->setObjectName(QStringLiteral("lstTargetPage"));
-    lstTargetPage->setGeometry(TwipsRect(3540, 1320, 3150, 330));
+    lstTargetPage->setGeometry(Twips(3540, 1320, 3150, 330));
     chkImportLayerFilter =
         new QCheckBox(QStringLiteral("Exclude Items On Hidden Layers"), fraSelect);
     chkImportLayerFilter->setObjectName(QStringLiteral("chkImportLayerFilter"));
     chkImportLayerFilter->setToolTip(
         QStringLiteral("When checked all items on Layers that have been set to hidden/not "
                        "visible will be excluded from the import"));
-    chkImportLayerFilter->setGeometry(TwipsRect(150, 1800, 4500, 285));
+    chkImportLayerFilter->setGeometry(Twips(150, 1800, 4500, 285));
 
     fraItems = new QGroupBox(QStringLiteral("Drawing Items to Import"), this);
     fraItems->setObjectName(QStringLiteral("fraItems"));
-    fraItems->setGeometry(TwipsRect(120, 3510, 4320, 1800));
+    fraItems->setGeometry(Twips(120, 3510, 4320, 1800));
     const char* kinds[] = {"Lines", "Text", "Rulers", "Lighting Positions", "Graphic Symbols"};
     for (int i = 0; i < 5; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(kinds[i]), fraItems);
         box->setObjectName(QStringLiteral("chkImportItems"));
         box->setProperty("index", i);
-        box->setGeometry(TwipsRect(150 + (i % 2) * 2100, 330 + (i / 2) * 420, 2040, 285));
+        box->setGeometry(Twips(150 + (i % 2) * 2100, 330 + (i / 2) * 420, 2040, 285));
         box->setChecked(i < 4);
         chkImportItems.push_back(box);
     }
@@ -112,7 +111,7 @@ frmDVDrawingImport::frmDVDrawingImport(QWidget* parent)
         auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
         button->setObjectName(QStringLiteral("cmdButton"));
         button->setProperty("index", i);
-        button->setGeometry(TwipsRect(4620, 3600 + i * 570, 2340, 420));
+        button->setGeometry(Twips(4620, 3600 + i * 570, 2340, 420));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
         cmdButton.push_back(button);
     }

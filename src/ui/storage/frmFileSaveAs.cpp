@@ -17,44 +17,43 @@
 #include "storage/filepass.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
-#include "ui/storage/folderlist.h"
 
 frmFileSaveAs::frmFileSaveAs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmFileSaveAs"));
     setProperty("tag", 4619);
     setWindowTitle(ResourceText(4619));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsRect(0, 0, 7290, 4410).size());
+    setFixedSize(Twips(0, 0, 7290, 4410).size());
 
     FileLabel = new QLabel(ResourceText(2334), this);
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setProperty("tag", 2334);
-    FileLabel->setGeometry(TwipsRect(180, 180, 1300, 255));
+    FileLabel->setGeometry(Twips(180, 180, 1300, 255));
     FileNameLabel = new QLabel(this);
     FileNameLabel->setObjectName(QStringLiteral("FileNameLabel"));
     FileNameLabel->setFrameShape(QFrame::Box);
     FileNameLabel->setWordWrap(true);
     FileNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FileNameLabel->setGeometry(TwipsRect(180, 480, 5400, 700));
+    FileNameLabel->setGeometry(Twips(180, 480, 5400, 700));
     BrowseFileName = new QPushButton(ResourceText(4020), this);
     BrowseFileName->setObjectName(QStringLiteral("BrowseFileName"));
     BrowseFileName->setProperty("tag", 4020);
     BrowseFileName->setProperty("toolTipId", 2336);
-    BrowseFileName->setGeometry(TwipsRect(5760, 480, 1320, 375));
+    BrowseFileName->setGeometry(Twips(5760, 480, 1320, 375));
 
     Frame1 = new QGroupBox(ResourceText(4680), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setProperty("tag", 4680);
-    Frame1->setGeometry(TwipsRect(180, 1350, 6900, 1900));
+    Frame1->setGeometry(Twips(180, 1350, 6900, 1900));
     purgeInv = new QCheckBox(QStringLiteral("Remove unused fixture inventory items"), Frame1);
     purgeInv->setObjectName(QStringLiteral("purgeInv"));
-    purgeInv->setGeometry(TwipsRect(240, 330, 6400, 330));
+    purgeInv->setGeometry(Twips(240, 330, 6400, 330));
     sOption.assign(3, nullptr);
     sOption[2] = new QRadioButton(ResourceText(4686), Frame1);
     sOption[2]->setObjectName(QStringLiteral("sOption"));
     sOption[2]->setProperty("index", 2);
     sOption[2]->setProperty("tag", 4686);
-    sOption[2]->setGeometry(TwipsRect(240, 780, 6500, 600));
+    sOption[2]->setGeometry(Twips(240, 780, 6500, 600));
 
     const int ids[] = {1004, 1119, 2333};
     QPushButton** buttons[] = {&OKDisplay, &CancelDisplay, &Help};
@@ -63,7 +62,7 @@ frmFileSaveAs::frmFileSaveAs(QWidget* parent) : QDialog(parent) {
         auto* button = new QPushButton(ResourceText(ids[i]), this);
         button->setObjectName(QString::fromLatin1(names[i]));
         button->setProperty("tag", ids[i]);
-        button->setGeometry(TwipsRect(1800 + 1800 * i, 3480, 1500, 420));
+        button->setGeometry(Twips(1800 + 1800 * i, 3480, 1500, 420));
         *buttons[i] = button;
     }
     OKDisplay->setDefault(true);

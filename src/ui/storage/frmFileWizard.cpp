@@ -32,13 +32,13 @@ frmFileWizard::frmFileWizard(FileWizardHooks hooks, QWidget* parent)
     setProperty("tag", 990);
     setWindowTitle(ResourceText(990));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(TwipsRect(0, 0, 8370, 5055).size());
+    setFixedSize(Twips(0, 0, 8370, 5055).size());
 
     OptionTab = new QTabBar(this);
     OptionTab->setObjectName(QStringLiteral("OptionTab"));
     OptionTab->addTab(WithoutAmpersand(992));
     OptionTab->addTab(WithoutAmpersand(999));
-    OptionTab->setGeometry(TwipsRect(120, 120, 8100, 360));
+    OptionTab->setGeometry(Twips(120, 120, 8100, 360));
 
     ToolView = new QListWidget(this);
     ToolView->setObjectName(QStringLiteral("ToolView"));
@@ -47,34 +47,34 @@ frmFileWizard::frmFileWizard(FileWizardHooks hooks, QWidget* parent)
     ToolView->setGridSize(QSize(110, 70));
     ToolView->setFlow(QListView::TopToBottom);
     ToolView->setMovement(QListView::Static);
-    ToolView->setGeometry(TwipsRect(120, 480, 8100, 3750));
+    ToolView->setGeometry(Twips(120, 480, 8100, 3750));
 
     FileView = new QWidget(this);
     FileView->setObjectName(QStringLiteral("FileView"));
-    FileView->setGeometry(TwipsRect(120, 480, 8100, 3750));
+    FileView->setGeometry(Twips(120, 480, 8100, 3750));
     Label1 = new QLabel(ResourceText(997), FileView);
     Label1->setProperty("tag", 997);
-    Label1->setGeometry(TwipsRect(120, 90, 3000, 255));
+    Label1->setGeometry(Twips(120, 90, 3000, 255));
     Dir1 = new FolderList(FileView);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(TwipsRect(120, 390, 3600, 3240));
+    Dir1->setGeometry(Twips(120, 390, 3600, 3240));
     Label1->setBuddy(Dir1);  // "&i" moves to the folder list
     File1 = new QListWidget(FileView);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(TwipsRect(3840, 390, 4140, 2700));
+    File1->setGeometry(Twips(3840, 390, 4140, 2700));
     cmdBrowse = new QPushButton(QStringLiteral("&Browse Computer ..."), FileView);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setProperty("toolTipId", 2335);
-    cmdBrowse->setGeometry(TwipsRect(3840, 3200, 4140, 420));
+    cmdBrowse->setGeometry(Twips(3840, 3200, 4140, 420));
 
     cmdOK = new QPushButton(ResourceText(1118), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setProperty("tag", 1118);
-    cmdOK->setGeometry(TwipsRect(5220, 4380, 1410, 420));
+    cmdOK->setGeometry(Twips(5220, 4380, 1410, 420));
     cmdCancel = new QPushButton(ResourceText(1119), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setProperty("tag", 1119);
-    cmdCancel->setGeometry(TwipsRect(6810, 4380, 1410, 420));
+    cmdCancel->setGeometry(Twips(6810, 4380, 1410, 420));
     cmdCancel->setDefault(true);
     cmdCancel->setAutoDefault(true);
     cmdOK->setAutoDefault(false);

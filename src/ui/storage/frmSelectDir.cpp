@@ -19,21 +19,21 @@ frmSelectDir::frmSelectDir(QLineEdit* target, QWidget* parent) : QDialog(parent)
     setProperty("tag", 1117);
     setWindowTitle(ResourceText(1117));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(TwipsRect(0, 0, 6180, 4455).size());
+    setFixedSize(Twips(0, 0, 6180, 4455).size());
 
     lblDrive = new QLabel(ResourceText(1121), this);
     lblDrive->setProperty("tag", 1121);
-    lblDrive->setGeometry(TwipsRect(150, 120, 3500, 240));
+    lblDrive->setGeometry(Twips(150, 120, 3500, 240));
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(TwipsRect(150, 390, 3900, 315));
+    Drive1->setGeometry(Twips(150, 390, 3900, 315));
     FillDriveList(Drive1);
     lblFolder = new QLabel(ResourceText(1120), this);
     lblFolder->setProperty("tag", 1120);
-    lblFolder->setGeometry(TwipsRect(150, 840, 3500, 240));
+    lblFolder->setGeometry(Twips(150, 840, 3500, 240));
     Dir1 = new FolderList(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(TwipsRect(150, 1110, 3900, 3150));
+    Dir1->setGeometry(Twips(150, 1110, 3900, 3150));
     const char* captions[] = {"&OK", "&Cancel", "&New Folder"};
     const int ids[] = {1118, 1119, 0};
     for (int i = 0; i < 3; ++i) {
@@ -41,7 +41,7 @@ frmSelectDir::frmSelectDir(QLineEdit* target, QWidget* parent) : QDialog(parent)
         button->setObjectName(QStringLiteral("com1"));
         button->setProperty("index", i);
         if (ids[i] != 0) button->setProperty("tag", ids[i]);
-        button->setGeometry(TwipsRect(4350, 390 + 480 * i, 1650, 390));
+        button->setGeometry(Twips(4350, 390 + 480 * i, 1650, 390));
         connect(button, &QPushButton::clicked, this, [this, i] { com1_Click(i); });
         com1.push_back(button);
     }
