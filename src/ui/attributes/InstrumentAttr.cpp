@@ -576,8 +576,7 @@ void InstrumentAttr::ShowForm() {
         lstFocusStatus->addItem(QString::fromLatin1(status));
     lstFocusStatus->setEditable(false);
     InstLayer->clear();
-    for (int32_t k = 1; k <= 250; ++k)
-        InstLayer->addItem(Layers.InRange(k) ? Q(Layers(k).Name) : QString());
+    AddEveryLayerRow(InstLayer);
     ColorSelect[0]->clear();
     for (const std::string& alias : form_.ColorList) ColorSelect[0]->addItem(Q(alias));
     GrpSel->clear();

@@ -206,16 +206,13 @@ void FillLayerList(QComboBox* list) {
 
 void AddEveryDrawingRow(QComboBox* list) {
     for (int16_t d = 1; d <= 20; ++d)
-        list->addItem(DrawingSheets.IsCreated() && DrawingSheets.InRange(d)
-                          ? QString::fromStdString(DrawingSheets(d).Name)
-                          : QString());
+        list->addItem(DrawingSheets.InRange(d) ? QString::fromStdString(DrawingSheets(d).Name)
+                                               : QString());
 }
 
 void AddEveryLayerRow(QComboBox* list) {
     for (int16_t l = 1; l <= 250; ++l)
-        list->addItem(Layers.IsCreated() && Layers.InRange(l)
-                          ? QString::fromStdString(Layers(l).Name)
-                          : QString());
+        list->addItem(Layers.InRange(l) ? QString::fromStdString(Layers(l).Name) : QString());
 }
 
 void ChooseListLine(QComboBox* list, int index) {
