@@ -1,8 +1,10 @@
 #pragma once
 // A key table read for the many records of a table section through a plan made once.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,16 +54,36 @@ class KeyReadPlan {
         const FieldKey<R>* key = nullptr;
     };
 
+    // What the last record read from a section of one layout gave: a section whose keys are
+    // the same, in the same order, holds each key at the same place, and misses the same keys,
+    // so its record is read without looking a key up.
+    struct Layout {
+        uint32_t count = 0;
+        uint64_t filter[4] = {};
+        std::string keys;             // the section's keys, one after another
+        std::vector<uint32_t> ends;   // where each of them ends in keys
+        std::vector<int32_t> places;  // per step with a name of its own: its key's place, or -1
+    };
+    static constexpr size_t kLayouts = 4;
+    using Entry = keyedstore::detail::Entry;
+
+    const Layout* Match(const keyedstore::RecordReader& reader, uint32_t count) const;
+    void Learn(const keyedstore::RecordReader& reader, uint32_t count) const;
+    const Entry* Find(const Step& s, std::string_view name, const Layout* layout,
+                      keyedstore::RecordReader& reader) const;
     void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
     std::string_view Name(std::string& built, const Step& s, const KeyPass& pass) const;
     static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
     // One key (one slot), as TransferRecord reads it.
     KeyRead ReadText(const Step& s, R& rec, std::string_view section, std::string_view name,
-                     const KeyPass& pass, keyedstore::RecordReader& reader) const;
+                     const KeyPass& pass, const keyedstore::RecordReader& reader,
+                     const Entry* found) const;
     KeyRead ReadInt(const Step& s, R& rec, std::string_view section, std::string_view name,
-                    const KeyPass& pass, keyedstore::RecordReader& reader) const;
+                    const KeyPass& pass, const keyedstore::RecordReader& reader,
+                    const Entry* found) const;
     KeyRead ReadSingle(const Step& s, R& rec, std::string_view section, std::string_view name,
-                       const KeyPass& pass, keyedstore::RecordReader& reader) const;
+                       const KeyPass& pass, const keyedstore::RecordReader& reader,
+                       const Entry* found) const;
     static KeyRead Refused(const VbError& e, std::string_view section, std::string_view name,
                            const KeyPass& pass);
 
@@ -70,6 +92,10 @@ class KeyReadPlan {
     std::string prefix_;
     std::string names_;  // the names of the steps, one after another
     std::vector<Step> steps_;
+    mutable std::array<Layout, kLayouts> layouts_;
+    mutable size_t layoutsKnown_ = 0;
+    mutable size_t nextLayout_ = 0;
+    mutable std::vector<int32_t> places_;  // the places of the record being read, while learnt
 };
 
 template <class R>
@@ -162,10 +188,18 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
         return TransferRecord(rec, section, keys_, pass);
     const int32_t failedBefore = pass.failedSteps;
     keyedstore::RecordReader reader(SharedDataFile(), section);
+    // A section laid out as one read before is read by the places learnt then; any other is
+    // read by look-ups, and its places are learnt.
+    const int32_t count = reader.KeysInOrder();
+    const Layout* layout = count >= 0 ? Match(reader, static_cast<uint32_t>(count)) : nullptr;
+    const bool learning = count >= 0 && layout == nullptr;
+    if (learning) places_.assign(steps_.size(), -1);
     std::string built;
-    const Step* const end = steps_.data() + steps_.size();
-    for (const Step* s = steps_.data(); s != end; ++s) {
+    const Step* const begin = steps_.data();
+    const Step* const end = begin + steps_.size();
+    for (const Step* s = begin; s != end; ++s) {
         KeyRead outcome = KeyRead::NotAsked;
+        const Entry* e = nullptr;
         switch (s->op) {
             case Op::Custom:
                 RunKeyStep(pass, [&] { s->key->custom(rec, section, pass); });
@@ -176,23 +210,90 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
             case Op::NotAsked:
                 break;
             case Op::Text:
-            case Op::TrimText:
-                outcome = ReadText(*s, rec, section, Name(built, *s, pass), pass, reader);
+            case Op::TrimText: {
+                const std::string_view name = Name(built, *s, pass);
+                e = Find(*s, name, layout, reader);
+                outcome = ReadText(*s, rec, section, name, pass, reader, e);
                 break;
+            }
             case Op::Int:
-            case Op::TrueInt:
-                outcome = ReadInt(*s, rec, section, Name(built, *s, pass), pass, reader);
+            case Op::TrueInt: {
+                const std::string_view name = Name(built, *s, pass);
+                e = Find(*s, name, layout, reader);
+                outcome = ReadInt(*s, rec, section, name, pass, reader, e);
                 break;
-            case Op::Single:
-                outcome = ReadSingle(*s, rec, section, Name(built, *s, pass), pass, reader);
+            }
+            case Op::Single: {
+                const std::string_view name = Name(built, *s, pass);
+                e = Find(*s, name, layout, reader);
+                outcome = ReadSingle(*s, rec, section, name, pass, reader, e);
                 break;
+            }
         }
+        if (learning && e != nullptr && !s->numbered)
+            places_[static_cast<size_t>(s - begin)] = static_cast<int32_t>(reader.PlaceFound());
         // The fix-ups of a key that was not found, or not asked for, and of every key.
         if (outcome != KeyRead::Found && outcome != KeyRead::Failed && s->whenMissing)
             RunKeyStep(pass, [&] { s->whenMissing(rec, s->slot, pass); });
         if (s->afterRead) RunKeyStep(pass, [&] { s->afterRead(rec, s->slot, pass, outcome); });
     }
+    // A step that opened another file leaves nothing to learn.
+    if (learning && reader.Current()) Learn(reader, static_cast<uint32_t>(count));
     return pass.failedSteps - failedBefore;
+}
+
+// The known layout whose keys are the section's, in the same order; nullptr when none is.
+template <class R>
+auto KeyReadPlan<R>::Match(const keyedstore::RecordReader& reader, uint32_t count) const
+    -> const Layout* {
+    const uint64_t* filter = reader.Filter();
+    for (size_t i = 0; i < layoutsKnown_; ++i) {
+        const Layout& l = layouts_[i];
+        if (l.count != count || std::memcmp(l.filter, filter, sizeof l.filter) != 0) continue;
+        const char* keys = l.keys.data();
+        uint32_t from = 0;
+        uint32_t k = 0;
+        for (; k < count; ++k) {
+            const std::string_view key = reader.KeyAt(k);
+            if (key.size() != l.ends[k] - from ||
+                !keyedstore::detail::SameBytes(key.data(), keys + from, key.size()))
+                break;
+            from = l.ends[k];
+        }
+        if (k == count) return &l;
+    }
+    return nullptr;
+}
+
+// Keeps the section's layout and the places just found in it, in place of the layout known
+// longest.
+template <class R>
+void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader, uint32_t count) const {
+    Layout& l = layouts_[nextLayout_];
+    nextLayout_ = (nextLayout_ + 1) % kLayouts;
+    layoutsKnown_ = std::max(layoutsKnown_, nextLayout_ == 0 ? kLayouts : nextLayout_);
+    l.count = count;
+    std::memcpy(l.filter, reader.Filter(), sizeof l.filter);
+    l.keys.clear();
+    l.ends.clear();
+    for (uint32_t k = 0; k < count; ++k) {
+        l.keys.append(reader.KeyAt(k));
+        l.ends.push_back(static_cast<uint32_t>(l.keys.size()));
+    }
+    l.places.swap(places_);
+}
+
+// The entry of a step's key: at its place in a known layout, else looked up.
+template <class R>
+[[gnu::always_inline]] inline auto KeyReadPlan<R>::Find(const Step& s, std::string_view name,
+                                                        const Layout* layout,
+                                                        keyedstore::RecordReader& reader) const
+    -> const Entry* {
+    if (layout != nullptr && !s.numbered && reader.Current()) {
+        const int32_t place = layout->places[static_cast<size_t>(&s - steps_.data())];
+        return place < 0 ? nullptr : reader.At(static_cast<uint32_t>(place));
+    }
+    return reader.Lookup(name);
 }
 
 template <class R>
@@ -219,10 +320,10 @@ template <class R>
 template <class R>
 [[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadText(
     const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
-    keyedstore::RecordReader& reader) const {
+    const keyedstore::RecordReader& reader, const Entry* found) const {
     try {
         std::string v;
-        if (!reader.GetText(name, v)) return KeyRead::Missing;
+        if (!reader.TextOf(found, v)) return KeyRead::Missing;
         if (s.op == Op::TrimText) TrimSpacesInPlace(v);
         s.set.text(rec, s.slot, std::move(v));
         return KeyRead::Found;
@@ -234,10 +335,10 @@ template <class R>
 template <class R>
 [[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadInt(
     const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
-    keyedstore::RecordReader& reader) const {
+    const keyedstore::RecordReader& reader, const Entry* found) const {
     try {
         int32_t v = 0;
-        if (!reader.GetInt(name, v)) return KeyRead::Missing;
+        if (!reader.IntOf(found, v)) return KeyRead::Missing;
         s.set.integer(rec, s.slot, (s.op == Op::TrueInt && v != 0) ? -1 : v);
         return KeyRead::Found;
     } catch (const VbError& e) {
@@ -248,10 +349,10 @@ template <class R>
 template <class R>
 [[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadSingle(
     const Step& s, R& rec, std::string_view section, std::string_view name, const KeyPass& pass,
-    keyedstore::RecordReader& reader) const {
+    const keyedstore::RecordReader& reader, const Entry* found) const {
     try {
         float v = 0.0f;
-        if (!reader.GetSingle(name, v)) return KeyRead::Missing;
+        if (!reader.SingleOf(found, v)) return KeyRead::Missing;
         s.set.single(rec, s.slot, v);
         return KeyRead::Found;
     } catch (const VbError& e) {

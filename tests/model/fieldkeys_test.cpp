@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "base/fixedarray.h"
 #include "model/keyreadplan.h"
+#include "platform/keyedstore/keyedtable.h"
 #include "shell/programstate.h"
 #include "testing/temp_folder.h"
 
@@ -569,4 +571,83 @@ TEST_F(FieldKeysTest, APlannedReadGivesWhatTransferRecordGives) {
                                             "purpose2 missing", "purpose3 found", "purpose4 found",
                                             "added0 found"};
     EXPECT_EQ(r.steps, steps);
+}
+
+// A plan reads the records of one file section after section, and a section whose keys lie as
+// in one read before is read by their places: every record still gets what TransferRecord
+// gives it. The sections change their values, lose and gain keys, hold a value their field
+// refuses in the first record of a layout, repeat a key, are taken up again further on, and
+// one holds a key other than the earlier layout's whose filter bits are the same.
+TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGives) {
+    // A key that is not "Row4" but sets the same filter bits, so that only its name tells the
+    // two layouts apart.
+    auto filterOf = [](std::string_view key) {
+        keyedstore::detail::Section s{};
+        keyedstore::detail::AddToFilter(s,
+                                        keyedstore::detail::HashBytes(key.data(), key.size(), 0));
+        return std::vector<uint64_t>(std::begin(s.filter), std::end(s.filter));
+    };
+    std::string twin;
+    for (int i = 0; twin.empty() && i < 10'000'000; ++i) {
+        const std::string k = "Z" + std::to_string(i);
+        if (filterOf(k) == filterOf("Row4")) twin = k;
+    }
+    ASSERT_FALSE(twin.empty());
+
+    const std::string text =
+        "DARVELLO-KEYED-STORE 1\n"
+        "[S1]\nKind=i:2\nName=t:a\nSmall=i:7\nRow4=i:4\n"
+        "[S2]\nKind=i:2\nName=t:b\nSmall=i:8\nRow4=i:5\n"
+        "[S3]\nKind=i:2\nName=t:c\nSmall=i:9\nRow4=t:four\n"
+        "[S4]\nKind=i:1\nName=t:d\nSmall=i:1\nRow5=t:five\n"
+        "[S5]\nKind=i:1\nName=t:e\nSmall=i:2\nRow5=i:55\n"
+        "[S6]\nKind=i:1\nName=t:f\nRow4=i:6\n"
+        "[S7]\nKind=i:2\nName=t:g\nSmall=i:3\n" +
+        twin +
+        "=i:77\n"
+        "[S8]\nKind=i:2\nName=t:h\nSmall=i:4\nRow4=i:8\nSmall=i:99\n"
+        "[S9]\nKind=i:2\nName=t:i\n"
+        "[S10]\nKind=i:2\nName=t:j\nSmall=i:5\nRow4=i:10\n"
+        "[S9]\nSmall=i:6\nRow4=i:11\n"
+        "[S11]\nKind=i:2\nName=t:k\nSmall=i:6\nRow4=i:12\n"
+        "[S12]\n";
+    KeyPass pass{kFileRead, 2.0};
+    pass.number = 4;
+    const KeyReadPlan<Planned> plan(kPlannedKeys, pass);
+    auto read = [&](std::string_view section, bool planned) {
+        PlannedRead out;
+        KeyPass p = pass;
+        p.onKeyError = &NoteError;
+        p.errorContext = &out.errors;
+        g_steps.clear();
+        out.failed = planned ? plan.Read(out.rec, section, p)
+                             : TransferRecord(out.rec, section, kPlannedKeys, p);
+        out.steps = g_steps;
+        return out;
+    };
+    SharedDataFile().LoadFromText(text);
+    ASSERT_EQ(SharedDataFile().SkippedLines(), 0u);
+    std::vector<PlannedRead> transferred;
+    const std::string_view sections[] = {"S1", "S2", "S3", "S4",  "S5",  "S6",  "S7",
+                                         "S8", "S9", "S2", "S10", "S11", "S12", "S13"};
+    for (const std::string_view section : sections) transferred.push_back(read(section, false));
+    // The plan reads the sections in the same order (S2 again after S9), as a file pass does.
+    for (size_t i = 0; i < std::size(sections); ++i) {
+        const PlannedRead planned = read(sections[i], true);
+        const PlannedRead& want = transferred[i];
+        const std::string what(sections[i]);
+        EXPECT_TRUE(planned.rec == want.rec) << what;
+        EXPECT_EQ(planned.failed, want.failed) << what;
+        EXPECT_EQ(planned.steps, want.steps) << what;
+        EXPECT_EQ(planned.errors, want.errors) << what;
+    }
+    // What TransferRecord gave, where a layout read before would have misled the plan.
+    EXPECT_EQ(transferred[2].rec.Row(4), 0);         // "four" is no number: no value
+    EXPECT_EQ(transferred[4].rec.Row(5), 55);        // present after a record that refused it
+    EXPECT_EQ(transferred[5].rec.Small, 0);          // missing in a section of fewer keys
+    EXPECT_EQ(transferred[6].rec.Row(4), 0);         // the twin key is no "Row4"
+    EXPECT_EQ(transferred[7].rec.Small, 99);         // the later of a key written twice
+    EXPECT_EQ(transferred[8].rec.Row(4), 11);        // the section taken up again
+    EXPECT_EQ(transferred[13].rec.Name, "unnamed");  // no such section
+    ResetKeyedStore();
 }

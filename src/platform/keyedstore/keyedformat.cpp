@@ -477,8 +477,8 @@ class Parser {
         return next;
     }
 
-    void Store(char* key, ptrdiff_t keyLen, int32_t type, int32_t intValue, float singleValue,
-               char* text, size_t textLen) {
+    [[gnu::always_inline]] void Store(char* key, ptrdiff_t keyLen, int32_t type, int32_t intValue,
+                                      float singleValue, char* text, size_t textLen) {
         bool inserted = false;
         Entry& e = table_.AddParsed(data_, section_,
                                     std::string_view(key, static_cast<size_t>(keyLen)), inserted);

@@ -88,6 +88,38 @@ class RecordReader {
         return detail::EntrySingle(base_, e, out);
     }
 
+    // The same in two steps: the key's entry (nullptr when missing), then its value.
+    [[gnu::always_inline]] const detail::Entry* Lookup(std::string_view key) { return Find(key); }
+    [[gnu::always_inline]] bool TextOf(const detail::Entry* e, std::string& out) const {
+        return detail::EntryText(base_, e, out);
+    }
+    [[gnu::always_inline]] bool IntOf(const detail::Entry* e, int32_t& out) const {
+        return detail::EntryInt(base_, e, out);
+    }
+    [[gnu::always_inline]] bool SingleOf(const detail::Entry* e, float& out) const {
+        return detail::EntrySingle(base_, e, out);
+    }
+
+    // The section's keys by their place, for a reader of many records alike: when they lie
+    // together in the file read, each once and in the file's order, how many they are, else -1
+    // (no such section, a file being written, a section taken up again further on). While the
+    // store keeps that file (Current()), KeyAt and At take a place below that count, Filter()
+    // tells the section's keys as the table's filter does, and PlaceFound() is the place of the
+    // key the last look-up found.
+    int32_t KeysInOrder() const;
+    [[gnu::always_inline]] bool Current() const { return *generation_ == seen_ && !writing_; }
+    [[gnu::always_inline]] std::string_view KeyAt(uint32_t place) const {
+        const detail::Entry& e = table_->Entries()[size_t{first_} + place];
+        return {base_ + e.keyOff, e.keyLen};
+    }
+    [[gnu::always_inline]] const detail::Entry* At(uint32_t place) const {
+        return &table_->Entries()[size_t{first_} + place];
+    }
+    const uint64_t* Filter() const { return table_->SectionAt(section_).filter; }
+    [[gnu::always_inline]] uint32_t PlaceFound() const {
+        return static_cast<uint32_t>(cursor_ - 1 - first_);
+    }
+
   private:
     [[gnu::always_inline]] const detail::Entry* Find(std::string_view key) {
         if (*generation_ != seen_ || writing_) return FindAfterChange(key);
@@ -107,6 +139,7 @@ class RecordReader {
     const char* base_ = nullptr;  // the bytes the entries point into
     bool writing_ = false;        // the store has a file open for writing
     uint32_t section_ = detail::Table::kNoSection;
+    uint32_t first_ = 0;  // the section's first entry
     size_t cursor_ = 0;
 };
 

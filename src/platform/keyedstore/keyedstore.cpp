@@ -590,9 +590,17 @@ void RecordReader::Refresh() {
     // fetched while the first keys are read.
     const detail::Section& s = d_->table.SectionAt(section_);
     cursor_ = s.first;
+    first_ = s.first;
     const detail::EntryList& entries = d_->table.Entries();
     const size_t end = std::min<size_t>(entries.size(), size_t{s.first} + std::min(s.count, 64u));
     for (size_t i = s.first; i < end; i += 2) __builtin_prefetch(&entries[i]);
+}
+
+int32_t RecordReader::KeysInOrder() const {
+    if (!Current() || section_ == Table::kNoSection) return -1;
+    const detail::Section& s = table_->SectionAt(section_);
+    if (s.apart || s.count > static_cast<uint32_t>(INT32_MAX)) return -1;
+    return static_cast<int32_t>(s.count);
 }
 
 const detail::Entry* RecordReader::FindAfterChange(std::string_view key) {

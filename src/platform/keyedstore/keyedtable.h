@@ -110,6 +110,7 @@ struct Section {
     uint32_t capacity;   // of slots: a power of two, or 0
     uint32_t first;      // the entry of its first key; without slots the keys are the count from it
     uint64_t filter[4];  // two bits per key, from its hash: a clear one means no such key
+    bool apart;          // its keys do not lie together: the section was taken up again
     std::string_view Name() const { return {name, nameLen}; }
 };
 
@@ -204,8 +205,8 @@ class Table {
         const auto id = static_cast<uint32_t>(sections_.size());
         char* copy = static_cast<char*>(pool_.Take(name.size()));
         if (!name.empty()) std::memcpy(copy, name.data(), name.size());
-        sections_.Append(pool_) =
-            Section{copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, 0, {0, 0, 0, 0}};
+        sections_.Append(pool_) = Section{
+            copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, 0, {0, 0, 0, 0}, false};
         sectionSlots_[i] = tag | (id + 1);
         return Remember(id);
     }
@@ -241,7 +242,9 @@ class Table {
         Section& s = sections_[section];
         if (s.slots == nullptr && s.count > 0) Index(base, s, s.count + 1);
         if ((s.count + 1) * 2 > s.capacity) Grow(base, s);
-        return ProbeOrAppend(base, s.slots, s.capacity - 1, 0, section, s, key, inserted);
+        Entry& e = ProbeOrAppend(base, s.slots, s.capacity - 1, 0, section, s, key, inserted);
+        if (inserted && s.first + s.count != entries_.size()) s.apart = true;
+        return e;
     }
 
     // FindOrAdd for the parser of a file, whose sections mostly come one after another and
