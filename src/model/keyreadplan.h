@@ -63,6 +63,9 @@ class KeyReadPlan {
         std::string keys;             // the section's keys, one after another
         std::vector<uint32_t> ends;   // where each of them ends in keys
         std::vector<int32_t> places;  // per step with a name of its own: its key's place, or -1
+        // Per step, the first step from it on that does something in such a section: a key
+        // it misses whose step has no fix-up is passed over.
+        std::vector<uint32_t> next;
     };
     static constexpr size_t kLayouts = 4;
     using Entry = keyedstore::detail::Entry;
@@ -197,7 +200,12 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
     std::string built;
     const Step* const begin = steps_.data();
     const Step* const end = begin + steps_.size();
+    const uint32_t* next = layout != nullptr ? layout->next.data() : nullptr;
     for (const Step* s = begin; s != end; ++s) {
+        if (next != nullptr && reader.Current()) {
+            s = begin + next[s - begin];
+            if (s == end) break;
+        }
         KeyRead outcome = KeyRead::NotAsked;
         const Entry* e = nullptr;
         switch (s->op) {
@@ -281,6 +289,16 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader, uint32_t coun
         l.ends.push_back(static_cast<uint32_t>(l.keys.size()));
     }
     l.places.swap(places_);
+    l.next.resize(steps_.size() + 1);
+    l.next[steps_.size()] = static_cast<uint32_t>(steps_.size());
+    for (size_t i = steps_.size(); i-- > 0;) {
+        const Step& s = steps_[i];
+        const bool lookup = s.op == Op::Text || s.op == Op::TrimText || s.op == Op::Int ||
+                            s.op == Op::TrueInt || s.op == Op::Single;
+        const bool idle = lookup && !s.numbered && l.places[i] < 0 && s.whenMissing == nullptr &&
+                          s.afterRead == nullptr;
+        l.next[i] = idle ? l.next[i + 1] : static_cast<uint32_t>(i);
+    }
 }
 
 // The entry of a step's key: at its place in a known layout, else looked up.
