@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,24 +53,22 @@ class KeyReadPlan {
         const FieldKey<R>* key = nullptr;
     };
 
-    // What the last record read from a section of one layout gave: a section whose keys are
-    // the same, in the same order, holds each key at the same place, and misses the same keys,
-    // so its record is read without looking a key up.
+    // What the last record read from a section of one shape gave: a section of the same shape
+    // (the same keys in the same order) holds each key at the same place and misses the same
+    // keys, so its record is read without looking a key up.
     struct Layout {
-        uint32_t count = 0;
-        uint64_t filter[4] = {};
-        std::string keys;             // the section's keys, one after another
-        std::vector<uint32_t> ends;   // where each of them ends in keys
+        uint32_t shape = 0;
+        uint64_t fileCount = 0;       // the store's, whose file gave the shape
         std::vector<int32_t> places;  // per step with a name of its own: its key's place, or -1
         // Per step, the first step from it on that does something in such a section: a key
         // it misses whose step has no fix-up is passed over.
         std::vector<uint32_t> next;
     };
-    static constexpr size_t kLayouts = 4;
+    static constexpr size_t kLayouts = 8;
     using Entry = keyedstore::detail::Entry;
 
-    const Layout* Match(const keyedstore::RecordReader& reader, uint32_t count) const;
-    void Learn(const keyedstore::RecordReader& reader, uint32_t count) const;
+    const Layout* Match(const keyedstore::RecordReader& reader) const;
+    void Learn(const keyedstore::RecordReader& reader) const;
     const Entry* Find(const Step& s, std::string_view name, const Layout* layout,
                       keyedstore::RecordReader& reader) const;
     void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
@@ -191,11 +188,11 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
         return TransferRecord(rec, section, keys_, pass);
     const int32_t failedBefore = pass.failedSteps;
     keyedstore::RecordReader reader(SharedDataFile(), section);
-    // A section laid out as one read before is read by the places learnt then; any other is
-    // read by look-ups, and its places are learnt.
-    const int32_t count = reader.KeysInOrder();
-    const Layout* layout = count >= 0 ? Match(reader, static_cast<uint32_t>(count)) : nullptr;
-    const bool learning = count >= 0 && layout == nullptr;
+    // A section of a shape read before is read by the places learnt then; any other is read
+    // by look-ups, and the places of its shape are learnt.
+    const bool shaped = reader.KeysInOrder() >= 0 && reader.Shape() != 0;
+    const Layout* layout = shaped ? Match(reader) : nullptr;
+    const bool learning = shaped && layout == nullptr;
     if (learning) places_.assign(steps_.size(), -1);
     std::string built;
     const Step* const begin = steps_.data();
@@ -246,48 +243,28 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
         if (s->afterRead) RunKeyStep(pass, [&] { s->afterRead(rec, s->slot, pass, outcome); });
     }
     // A step that opened another file leaves nothing to learn.
-    if (learning && reader.Current()) Learn(reader, static_cast<uint32_t>(count));
+    if (learning && reader.Current()) Learn(reader);
     return pass.failedSteps - failedBefore;
 }
 
-// The known layout whose keys are the section's, in the same order; nullptr when none is.
+// The known layout of the section's shape; nullptr when none is.
 template <class R>
-auto KeyReadPlan<R>::Match(const keyedstore::RecordReader& reader, uint32_t count) const
-    -> const Layout* {
-    const uint64_t* filter = reader.Filter();
+auto KeyReadPlan<R>::Match(const keyedstore::RecordReader& reader) const -> const Layout* {
     for (size_t i = 0; i < layoutsKnown_; ++i) {
         const Layout& l = layouts_[i];
-        if (l.count != count || std::memcmp(l.filter, filter, sizeof l.filter) != 0) continue;
-        const char* keys = l.keys.data();
-        uint32_t from = 0;
-        uint32_t k = 0;
-        for (; k < count; ++k) {
-            const std::string_view key = reader.KeyAt(k);
-            if (key.size() != l.ends[k] - from ||
-                !keyedstore::detail::SameBytes(key.data(), keys + from, key.size()))
-                break;
-            from = l.ends[k];
-        }
-        if (k == count) return &l;
+        if (l.shape == reader.Shape() && l.fileCount == reader.FileCount()) return &l;
     }
     return nullptr;
 }
 
-// Keeps the section's layout and the places just found in it, in place of the layout known
-// longest.
+// Keeps the places just found for the section's shape, in place of the layout known longest.
 template <class R>
-void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader, uint32_t count) const {
+void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
     Layout& l = layouts_[nextLayout_];
     nextLayout_ = (nextLayout_ + 1) % kLayouts;
     layoutsKnown_ = std::max(layoutsKnown_, nextLayout_ == 0 ? kLayouts : nextLayout_);
-    l.count = count;
-    std::memcpy(l.filter, reader.Filter(), sizeof l.filter);
-    l.keys.clear();
-    l.ends.clear();
-    for (uint32_t k = 0; k < count; ++k) {
-        l.keys.append(reader.KeyAt(k));
-        l.ends.push_back(static_cast<uint32_t>(l.keys.size()));
-    }
+    l.shape = reader.Shape();
+    l.fileCount = reader.FileCount();
     l.places.swap(places_);
     l.next.resize(steps_.size() + 1);
     l.next[steps_.size()] = static_cast<uint32_t>(steps_.size());

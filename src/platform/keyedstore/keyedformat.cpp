@@ -337,6 +337,7 @@ class Parser {
         // A line break past the end stops every scan below.
         *end_ = '\n';
         while (p < end_) p = FastLine(p);
+        table_.EndParse(data_);
         HashTo(end_);
         if (check_) *check_ = hash_;
         return result_;

@@ -1,10 +1,8 @@
 #pragma once
 // The text layout of a keyed-store file: escaping of names and texts, number
 // formatting, and the parser that turns the bytes of a file into a Table.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -52,27 +50,21 @@ struct ParseResult {
 // The check of a file's content, which its last line holds: the 64-bit FNV-1a hash of every
 // byte before that line, from kCheckSeed.
 inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
-// Eight bytes are loaded at once and taken apart in order: the same steps in fewer instructions.
+// Eight bytes a step, each loaded on its own: a load, an exclusive or and a multiply a byte.
 [[gnu::always_inline]] inline uint64_t CheckHash(uint64_t h, const char* p, size_t n) {
     constexpr uint64_t kPrime = 0x100000001b3ull;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; n >= 8; p += 8, n -= 8) {
-            uint64_t w;
-            std::memcpy(&w, p, 8);
-            h = (h ^ (w & 0xff)) * kPrime;
-            h = (h ^ ((w >> 8) & 0xff)) * kPrime;
-            h = (h ^ ((w >> 16) & 0xff)) * kPrime;
-            h = (h ^ ((w >> 24) & 0xff)) * kPrime;
-            h = (h ^ ((w >> 32) & 0xff)) * kPrime;
-            h = (h ^ ((w >> 40) & 0xff)) * kPrime;
-            h = (h ^ ((w >> 48) & 0xff)) * kPrime;
-            h = (h ^ (w >> 56)) * kPrime;
-        }
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    for (; n >= 8; b += 8, n -= 8) {
+        h = (h ^ b[0]) * kPrime;
+        h = (h ^ b[1]) * kPrime;
+        h = (h ^ b[2]) * kPrime;
+        h = (h ^ b[3]) * kPrime;
+        h = (h ^ b[4]) * kPrime;
+        h = (h ^ b[5]) * kPrime;
+        h = (h ^ b[6]) * kPrime;
+        h = (h ^ b[7]) * kPrime;
     }
-    for (size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(p[i]);
-        h *= 0x100000001b3ull;
-    }
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * kPrime;
     return h;
 }
 

@@ -103,19 +103,18 @@ class RecordReader {
     // The section's keys by their place, for a reader of many records alike: when they lie
     // together in the file read, each once and in the file's order, how many they are, else -1
     // (no such section, a file being written, a section taken up again further on). While the
-    // store keeps that file (Current()), KeyAt and At take a place below that count, Filter()
-    // tells the section's keys as the table's filter does, and PlaceFound() is the place of the
-    // key the last look-up found.
+    // store keeps that file (Current()), At takes a place below that count, and
+    // PlaceFound() is the place of the key the last look-up found.
     int32_t KeysInOrder() const;
     [[gnu::always_inline]] bool Current() const { return *generation_ == seen_ && !writing_; }
-    [[gnu::always_inline]] std::string_view KeyAt(uint32_t place) const {
-        const detail::Entry& e = table_->Entries()[size_t{first_} + place];
-        return {base_ + e.keyOff, e.keyLen};
-    }
     [[gnu::always_inline]] const detail::Entry* At(uint32_t place) const {
         return &table_->Entries()[size_t{first_} + place];
     }
-    const uint64_t* Filter() const { return table_->SectionAt(section_).filter; }
+    // Sections of one shape in one file hold the same keys in the same order; 0 tells nothing.
+    uint32_t Shape() const { return table_->SectionAt(section_).shape; }
+    // The store's count of files let go when the section was found: shapes of one count
+    // belong to one file.
+    uint64_t FileCount() const { return seen_; }
     [[gnu::always_inline]] uint32_t PlaceFound() const {
         return static_cast<uint32_t>(cursor_ - 1 - first_);
     }

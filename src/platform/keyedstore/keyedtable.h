@@ -111,6 +111,7 @@ struct Section {
     uint32_t first;      // the entry of its first key; without slots the keys are the count from it
     uint64_t filter[4];  // two bits per key, from its hash: a clear one means no such key
     bool apart;          // its keys do not lie together: the section was taken up again
+    uint32_t shape;      // sections of one shape hold the same keys in the same order; 0 unknown
     std::string_view Name() const { return {name, nameLen}; }
 };
 
@@ -137,23 +138,42 @@ class BlockList {
     }
     size_t size() const { return size_; }
     [[gnu::always_inline]] T& Append(Pool& pool) {
-        if ((size_ & (kBlock - 1)) == 0 && (size_ >> Shift) == blocks_.size()) AddBlock(pool);
-        return (*this)[size_++];
+        if (tail_ == tailEnd_) AddBlock(pool);
+        ++size_;
+        return *tail_++;
     }
     void Clear() {
         blocks_.clear();
         size_ = 0;
+        tail_ = tailEnd_ = nullptr;
     }
 
   private:
     [[gnu::noinline]] void AddBlock(Pool& pool) {
         blocks_.push_back(static_cast<T*>(pool.Take(sizeof(T) * kBlock)));
+        tail_ = blocks_.back();
+        tailEnd_ = tail_ + kBlock;
     }
 
     std::vector<T*> blocks_;
     size_t size_ = 0;
+    T* tail_ = nullptr;  // the next item's place in the last block
+    T* tailEnd_ = nullptr;
 };
 using EntryList = BlockList<Entry, 16>;
+
+// The keys of a section in their order, which the parser compares the keys of later sections
+// with: a key's bytes in the block parsed, and its hash.
+struct ShapeKey {
+    uint32_t off;
+    uint32_t len;
+    uint64_t hash;
+};
+struct Shape {
+    uint32_t id = 0;
+    std::vector<ShapeKey> keys;
+    std::vector<uint64_t> prefix;  // prefix[k]: of the hashes of the first k keys
+};
 
 class Table {
   public:
@@ -177,6 +197,10 @@ class Table {
         hint_ = 0;
         parseSection_ = kNoSection;
         scratch_.clear();  // its slots point into the entries just let go
+        following_ = false;
+        shapes_.clear();
+        shapesGiven_ = 0;
+        hashes_.clear();
     }
 
     // The id of a section name; with create, adds it when new. kNoSection when
@@ -206,7 +230,7 @@ class Table {
         char* copy = static_cast<char*>(pool_.Take(name.size()));
         if (!name.empty()) std::memcpy(copy, name.data(), name.size());
         sections_.Append(pool_) = Section{
-            copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, 0, {0, 0, 0, 0}, false};
+            copy, static_cast<uint32_t>(name.size()), 0, nullptr, 0, 0, {0, 0, 0, 0}, false, 0};
         sectionSlots_[i] = tag | (id + 1);
         return Remember(id);
     }
@@ -242,7 +266,8 @@ class Table {
         Section& s = sections_[section];
         if (s.slots == nullptr && s.count > 0) Index(base, s, s.count + 1);
         if ((s.count + 1) * 2 > s.capacity) Grow(base, s);
-        Entry& e = ProbeOrAppend(base, s.slots, s.capacity - 1, 0, section, s, key, inserted);
+        Entry& e = ProbeOrAppend(base, s.slots, s.capacity - 1, 0, section, s, key,
+                                 HashBytes(key.data(), key.size(), 0), inserted);
         if (inserted && s.first + s.count != entries_.size()) s.apart = true;
         return e;
     }
@@ -257,14 +282,43 @@ class Table {
         Section& s = sections_[section];
         if (section != parseSection_ || s.slots != nullptr ||
             s.first + s.count != entries_.size()) {
+            EndParsedSection(base);
             if (!StartParsing(base, section, s)) {
                 parseSection_ = kNoSection;
                 return FindOrAdd(base, section, key, inserted);
             }
         }
+        // A key where a shape whose first keys are the section's so far has its next key is
+        // new to the section (a shape's keys differ from each other): it is filed without a
+        // look-up.
+        if (following_) {
+            const size_t k = s.count;
+            const Shape* t = &shapes_[0];
+            if (!(k < t->keys.size() && IsShapeKey(base, t->keys[k], key)))
+                t = OtherShape(base, k, key);
+            if (t != nullptr) {
+                inserted = true;
+                AddToFilter(s, t->keys[k].hash);
+                if (k == 0) s.first = static_cast<uint32_t>(entries_.size());
+                ++s.count;
+                Entry& e = entries_.Append(pool_);
+                e.section = section;
+                return e;
+            }
+            LeaveShape(base, s);
+        }
         if ((s.count + 1) * 2 > scratch_.size()) GrowScratch(base, s);
-        return ProbeOrAppend(base, scratch_.data(), scratch_.size() - 1, s.first, section, s, key,
-                             inserted);
+        const uint64_t h = HashBytes(key.data(), key.size(), 0);
+        Entry& e = ProbeOrAppend(base, scratch_.data(), scratch_.size() - 1, s.first, section, s,
+                                 key, h, inserted);
+        if (inserted) hashes_.push_back(h);
+        return e;
+    }
+
+    // The parser has filed every line: the section it filed last is finished.
+    void EndParse(const char* base) {
+        EndParsedSection(base);
+        parseSection_ = kNoSection;
     }
 
     // Finds an entry of a section known by its id; cursor is the caller's own hint (the entry
@@ -336,8 +390,7 @@ class Table {
     // in the free slot the search ended on.
     [[gnu::always_inline]] Entry& ProbeOrAppend(const char* base, uint32_t* slots, size_t mask,
                                                 uint32_t stale, uint32_t section, Section& s,
-                                                std::string_view key, bool& inserted) {
-        const uint64_t h = HashBytes(key.data(), key.size(), 0);
+                                                std::string_view key, uint64_t h, bool& inserted) {
         size_t i = h & mask;
         for (;; i = (i + 1) & mask) {
             const uint32_t slot = slots[i];
@@ -371,9 +424,102 @@ class Table {
         }
         parseSection_ = id;
         if (scratch_.empty()) scratch_.assign(256, 0);
-        // The section's keys so far (a section line written twice in a row) go in again.
-        if (s.count > 0) Rescratch(base, s);
+        hashes_.clear();
+        // The section's keys so far (a section line written twice in a row) go in again, and
+        // the section takes a shape anew when it ends.
+        following_ = s.count == 0 && !shapes_.empty();
+        if (s.count > 0) {
+            s.shape = 0;
+            Rescratch(base, s);
+            for (uint32_t j = s.first; j < s.first + s.count; ++j) {
+                const Entry& e = entries_[j];
+                hashes_.push_back(HashBytes(base + e.keyOff, e.keyLen, 0));
+            }
+        }
         return true;
+    }
+
+    // The section at work leaves the shape it followed: its keys so far, filed without the
+    // scratch index, go into it (slots of sections before count as empty), and the rest are
+    // filed through it.
+    [[gnu::noinline]] void LeaveShape(const char* base, Section& s) {
+        following_ = false;
+        for (uint32_t k = 0; k < s.count; ++k) hashes_.push_back(shapes_[0].keys[k].hash);
+        if ((s.count + 1) * 2 > scratch_.size()) {
+            GrowScratch(base, s);
+            return;
+        }
+        const size_t mask = scratch_.size() - 1;
+        for (uint32_t k = 0; k < s.count; ++k) {
+            size_t i = hashes_[k] & mask;
+            while (scratch_[i] > s.first) i = (i + 1) & mask;
+            scratch_[i] = s.first + k + 1;
+        }
+    }
+
+    [[gnu::always_inline]] static bool IsShapeKey(const char* base, const ShapeKey& k,
+                                                  std::string_view key) {
+        return k.len == key.size() && SameBytes(base + k.off, key.data(), key.size());
+    }
+
+    // Whether the first k keys of kept shapes a and b are the same.
+    static bool SamePrefix(const char* base, const Shape& a, const Shape& b, size_t k) {
+        if (a.prefix[k] != b.prefix[k]) return false;
+        for (size_t j = 0; j < k; ++j)
+            if (!IsShapeKey(base, a.keys[j], {base + b.keys[j].off, b.keys[j].len})) return false;
+        return true;
+    }
+
+    // A kept shape whose first k keys are those of the shape followed so far and whose next
+    // key is `key`, made the one followed; nullptr when none is.
+    [[gnu::noinline]] const Shape* OtherShape(const char* base, size_t k, std::string_view key) {
+        for (size_t i = 1; i < shapes_.size(); ++i) {
+            const Shape& t = shapes_[i];
+            if (t.keys.size() > k && IsShapeKey(base, t.keys[k], key) &&
+                SamePrefix(base, t, shapes_[0], k)) {
+                std::rotate(shapes_.begin(), shapes_.begin() + static_cast<ptrdiff_t>(i),
+                            shapes_.begin() + static_cast<ptrdiff_t>(i) + 1);
+                return &shapes_[0];
+            }
+        }
+        return nullptr;
+    }
+
+    // Gives the section the parser finished its shape: the kept shape whose keys are the
+    // section's, else a new one, kept in place of the shape unused longest.
+    void EndParsedSection(const char* base) {
+        if (parseSection_ == kNoSection) return;
+        Section& s = sections_[parseSection_];
+        if (s.count == 0 || s.slots != nullptr || s.apart) return;
+        if (following_) {
+            // The section's keys are the first of the shape followed: that shape's, or those
+            // of another kept shape that has no more keys.
+            for (size_t i = 0; i < shapes_.size(); ++i) {
+                const Shape& t = shapes_[i];
+                if (t.keys.size() == s.count &&
+                    (i == 0 || SamePrefix(base, t, shapes_[0], s.count))) {
+                    s.shape = t.id;
+                    std::rotate(shapes_.begin(), shapes_.begin() + static_cast<ptrdiff_t>(i),
+                                shapes_.begin() + static_cast<ptrdiff_t>(i) + 1);
+                    return;
+                }
+            }
+            for (uint32_t k = 0; k < s.count; ++k) hashes_.push_back(shapes_[0].keys[k].hash);
+        }
+        if (hashes_.size() != s.count) return;
+        if (shapes_.size() < kShapes) shapes_.emplace_back();
+        std::rotate(shapes_.begin(), shapes_.end() - 1, shapes_.end());
+        Shape& t = shapes_[0];
+        t.id = ++shapesGiven_;
+        t.keys.resize(s.count);
+        t.prefix.resize(s.count + 1);
+        t.prefix[0] = 0;
+        for (uint32_t k = 0; k < s.count; ++k) {
+            const Entry& e = entries_[s.first + k];
+            t.keys[k] = {e.keyOff, e.keyLen, hashes_[k]};
+            t.prefix[k + 1] = Mix(t.prefix[k] ^ hashes_[k], 0x9e3779b97f4a7c15ull);
+        }
+        s.shape = t.id;
     }
 
     // Fills the scratch index with the keys of section s, the parser's section at work.
@@ -461,7 +607,14 @@ class Table {
     uint32_t lastSectionId_ = kNoSection;  // the section last asked for
     std::string_view lastName_;            // and its name
     uint32_t insertSection_ = kNoSection;  // the section of the last FindOrAdd
-    uint32_t recentCount_ = 0;             // keys of the section before it
+    // The shapes the parser compares the keys of the section at work with, the one it
+    // follows (or last followed) first: the keys of sections it finished before, in order.
+    static constexpr size_t kShapes = 8;
+    std::vector<Shape> shapes_;
+    uint32_t shapesGiven_ = 0;
+    bool following_ = false;        // the section at work has the shape's keys so far
+    std::vector<uint64_t> hashes_;  // of the keys of the section at work, while not following
+    uint32_t recentCount_ = 0;      // keys of the section before it
     size_t hint_ = 0;
     uint32_t parseSection_ = kNoSection;  // the section the scratch index holds
     std::vector<uint32_t> scratch_;       // entry index + 1 of its keys; a power of two
