@@ -10,6 +10,7 @@
 // gives 0, 3/2 gives 2, 5/2 gives 2), so it always reaches 1 before 0 and the
 // last pass is an insertion sort. The sort is not stable.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -126,7 +127,15 @@ int32_t SortCount(const VbArray<T>& table) {
 // the empty text first. Returns -1, 0 or 1.
 inline int CompareSortText(std::string_view a, std::string_view b) {
     const size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
+    // The bytes both texts share are passed over eight at a time.
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) break;
+    }
+    for (; i < n; ++i) {
         const auto x = static_cast<unsigned char>(a[i]);
         const auto y = static_cast<unsigned char>(b[i]);
         if (x == y) continue;

@@ -118,6 +118,15 @@ TEST(ShellSortTest, TextOrderIsByUtf16CodeUnits) {
     EXPECT_LT(CompareSortText("\xF0\x9F\x98\x80", "\xEF\xBC\xA1"), 0);  // U+1F600, U+FF21
     EXPECT_LT(CompareSortText("\xED\x9F\xBF", "\xF0\x9F\x98\x80"), 0);  // U+D7FF first
     EXPECT_LT(CompareSortText("\xC3\xA9", "\xEF\xBC\xA1"), 0);          // é before U+FF21
+    // The same after a long shared beginning, where the first difference lies past a whole
+    // number of eight bytes or within them, and where one text is the other's beginning.
+    const std::string stem = "1st Electric Bay 12 ";
+    for (const std::string& lead : {stem, stem.substr(0, 16), stem.substr(0, 7)}) {
+        EXPECT_LT(CompareSortText(lead + "\xF0\x9F\x98\x80", lead + "\xEF\xBC\xA1"), 0) << lead;
+        EXPECT_GT(CompareSortText(lead + "b", lead + "B"), 0) << lead;
+        EXPECT_LT(CompareSortText(lead, lead + "A"), 0) << lead;
+        EXPECT_EQ(CompareSortText(lead + "x", lead + "x"), 0) << lead;
+    }
 }
 
 TEST_F(SortTablesTest, TextKeysSortByCharacterCodes) {
