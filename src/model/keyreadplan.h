@@ -56,21 +56,27 @@ class KeyReadPlan {
     // What the last record read from a section of one shape gave: a section of the same shape
     // (the same keys in the same order) holds each key at the same place and misses the same
     // keys, so its record is read without looking a key up.
+    // A step as a section of the shape has it run: a key the section misses whose step has
+    // no fix-up is left out.
+    struct Act {
+        uint32_t step;
+        int32_t place;  // of the step's key (with a name of its own) in the section, or -1
+        uint32_t skip;  // a guard: the act after the steps it guards
+        Op op;
+    };
     struct Layout {
         uint32_t shape = 0;
-        uint64_t fileCount = 0;       // the store's, whose file gave the shape
-        std::vector<int32_t> places;  // per step with a name of its own: its key's place, or -1
-        // Per step, the first step from it on that does something in such a section: a key
-        // it misses whose step has no fix-up is passed over.
-        std::vector<uint32_t> next;
+        uint64_t fileCount = 0;  // the store's, whose file gave the shape
+        std::vector<Act> acts;
     };
     static constexpr size_t kLayouts = 8;
     using Entry = keyedstore::detail::Entry;
 
     const Layout* Match(const keyedstore::RecordReader& reader) const;
     void Learn(const keyedstore::RecordReader& reader) const;
-    const Entry* Find(const Step& s, std::string_view name, const Layout* layout,
-                      keyedstore::RecordReader& reader) const;
+    template <class FindEntry>
+    bool Run(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
+             const keyedstore::RecordReader& reader, std::string& built, FindEntry&& find) const;
     void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
     std::string_view Name(std::string& built, const Step& s, const KeyPass& pass) const;
     static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
@@ -196,51 +202,38 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
     if (learning) places_.assign(steps_.size(), -1);
     std::string built;
     const Step* const begin = steps_.data();
+    const Step* from = begin;
+    if (layout != nullptr) {
+        const Act* const acts = layout->acts.data();
+        size_t a = 0;
+        const size_t n = layout->acts.size();
+        for (; a < n; ++a) {
+            const Act& act = acts[a];
+            auto find = [&](const Step& s, std::string_view name) -> const Entry* {
+                if (s.numbered) return reader.Lookup(name);
+                return act.place < 0 ? nullptr : reader.At(static_cast<uint32_t>(act.place));
+            };
+            const bool passed =
+                Run(act.op, steps_[act.step], rec, section, pass, reader, built, find);
+            if (!passed) a = act.skip - 1;
+            // A step that opened another file: the steps after it look their keys up there.
+            if (!reader.Current()) {
+                from = begin + act.step + 1 + (passed ? 0 : steps_[act.step].skip);
+                break;
+            }
+        }
+        if (a >= n) return pass.failedSteps - failedBefore;
+    }
     const Step* const end = begin + steps_.size();
-    const uint32_t* next = layout != nullptr ? layout->next.data() : nullptr;
-    for (const Step* s = begin; s != end; ++s) {
-        if (next != nullptr && reader.Current()) {
-            s = begin + next[s - begin];
-            if (s == end) break;
-        }
-        KeyRead outcome = KeyRead::NotAsked;
-        const Entry* e = nullptr;
-        switch (s->op) {
-            case Op::Custom:
-                RunKeyStep(pass, [&] { s->key->custom(rec, section, pass); });
-                continue;
-            case Op::OnlyIf:
-                if (!s->key->onlyIf(rec)) s += s->skip;
-                continue;
-            case Op::NotAsked:
-                break;
-            case Op::Text:
-            case Op::TrimText: {
-                const std::string_view name = Name(built, *s, pass);
-                e = Find(*s, name, layout, reader);
-                outcome = ReadText(*s, rec, section, name, pass, reader, e);
-                break;
-            }
-            case Op::Int:
-            case Op::TrueInt: {
-                const std::string_view name = Name(built, *s, pass);
-                e = Find(*s, name, layout, reader);
-                outcome = ReadInt(*s, rec, section, name, pass, reader, e);
-                break;
-            }
-            case Op::Single: {
-                const std::string_view name = Name(built, *s, pass);
-                e = Find(*s, name, layout, reader);
-                outcome = ReadSingle(*s, rec, section, name, pass, reader, e);
-                break;
-            }
-        }
-        if (learning && e != nullptr && !s->numbered)
-            places_[static_cast<size_t>(s - begin)] = static_cast<int32_t>(reader.PlaceFound());
-        // The fix-ups of a key that was not found, or not asked for, and of every key.
-        if (outcome != KeyRead::Found && outcome != KeyRead::Failed && s->whenMissing)
-            RunKeyStep(pass, [&] { s->whenMissing(rec, s->slot, pass); });
-        if (s->afterRead) RunKeyStep(pass, [&] { s->afterRead(rec, s->slot, pass, outcome); });
+    for (const Step* s = from; s != end; ++s) {
+        auto find = [&](const Step& step, std::string_view name) {
+            const Entry* e = reader.Lookup(name);
+            if (learning && e != nullptr && !step.numbered)
+                places_[static_cast<size_t>(&step - begin)] =
+                    static_cast<int32_t>(reader.PlaceFound());
+            return e;
+        };
+        if (!Run(s->op, *s, rec, section, pass, reader, built, find)) s += s->skip;
     }
     // A step that opened another file leaves nothing to learn.
     if (learning && reader.Current()) Learn(reader);
@@ -265,30 +258,68 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
     layoutsKnown_ = std::max(layoutsKnown_, nextLayout_ == 0 ? kLayouts : nextLayout_);
     l.shape = reader.Shape();
     l.fileCount = reader.FileCount();
-    l.places.swap(places_);
-    l.next.resize(steps_.size() + 1);
-    l.next[steps_.size()] = static_cast<uint32_t>(steps_.size());
-    for (size_t i = steps_.size(); i-- > 0;) {
+    l.acts.clear();
+    for (size_t i = 0; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
         const bool lookup = s.op == Op::Text || s.op == Op::TrimText || s.op == Op::Int ||
                             s.op == Op::TrueInt || s.op == Op::Single;
-        const bool idle = lookup && !s.numbered && l.places[i] < 0 && s.whenMissing == nullptr &&
-                          s.afterRead == nullptr;
-        l.next[i] = idle ? l.next[i + 1] : static_cast<uint32_t>(i);
+        if (lookup && !s.numbered && places_[i] < 0 && s.whenMissing == nullptr &&
+            s.afterRead == nullptr)
+            continue;
+        l.acts.push_back({static_cast<uint32_t>(i), places_[i], 0, s.op});
+    }
+    // A guard that fails passes over the acts of the steps it guards.
+    for (Act& act : l.acts) {
+        if (act.op != Op::OnlyIf) continue;
+        const uint32_t after = act.step + steps_[act.step].skip;
+        act.skip =
+            static_cast<uint32_t>(std::find_if(l.acts.begin(), l.acts.end(),
+                                               [&](const Act& b) { return b.step > after; }) -
+                                  l.acts.begin());
     }
 }
 
-// The entry of a step's key: at its place in a known layout, else looked up.
+// One step of a record, its key's entry given by find(step, name): false when the step is a
+// guard that the record fails (the steps it guards are then passed over).
 template <class R>
-[[gnu::always_inline]] inline auto KeyReadPlan<R>::Find(const Step& s, std::string_view name,
-                                                        const Layout* layout,
-                                                        keyedstore::RecordReader& reader) const
-    -> const Entry* {
-    if (layout != nullptr && !s.numbered && reader.Current()) {
-        const int32_t place = layout->places[static_cast<size_t>(&s - steps_.data())];
-        return place < 0 ? nullptr : reader.At(static_cast<uint32_t>(place));
+template <class FindEntry>
+[[gnu::always_inline]] inline bool KeyReadPlan<R>::Run(Op op, const Step& s, R& rec,
+                                                       std::string_view section,
+                                                       const KeyPass& pass,
+                                                       const keyedstore::RecordReader& reader,
+                                                       std::string& built, FindEntry&& find) const {
+    KeyRead outcome = KeyRead::NotAsked;
+    switch (op) {
+        case Op::Custom:
+            RunKeyStep(pass, [&] { s.key->custom(rec, section, pass); });
+            return true;
+        case Op::OnlyIf:
+            return s.key->onlyIf(rec);
+        case Op::NotAsked:
+            break;
+        case Op::Text:
+        case Op::TrimText: {
+            const std::string_view name = Name(built, s, pass);
+            outcome = ReadText(s, rec, section, name, pass, reader, find(s, name));
+            break;
+        }
+        case Op::Int:
+        case Op::TrueInt: {
+            const std::string_view name = Name(built, s, pass);
+            outcome = ReadInt(s, rec, section, name, pass, reader, find(s, name));
+            break;
+        }
+        case Op::Single: {
+            const std::string_view name = Name(built, s, pass);
+            outcome = ReadSingle(s, rec, section, name, pass, reader, find(s, name));
+            break;
+        }
     }
-    return reader.Lookup(name);
+    // The fix-ups of a key that was not found, or not asked for, and of every key.
+    if (outcome != KeyRead::Found && outcome != KeyRead::Failed && s.whenMissing)
+        RunKeyStep(pass, [&] { s.whenMissing(rec, s.slot, pass); });
+    if (s.afterRead) RunKeyStep(pass, [&] { s.afterRead(rec, s.slot, pass, outcome); });
+    return true;
 }
 
 template <class R>
