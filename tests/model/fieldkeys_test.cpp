@@ -651,3 +651,53 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
     EXPECT_EQ(transferred[13].rec.Name, "unnamed");  // no such section
     ResetKeyedStore();
 }
+
+namespace {
+struct Switching {
+    int32_t A = 0, B = 0, C = 0;
+    bool operator==(const Switching&) const = default;
+};
+std::string g_otherFile;
+const FieldKey<Switching> kSwitchingKeys[] = {
+    Key<Switching>("A", Int32<&Switching::A>()),
+    // A record whose A is 2 goes on in another file, as a step that opens one would.
+    Custom<Switching>([](Switching& r, std::string_view, const KeyPass&) {
+        if (r.A == 2) OpenDataFile(g_otherFile, 0);
+    }),
+    Key<Switching>("B", Int32<&Switching::B>()),
+    Key<Switching>("C", Int32<&Switching::C>()),
+};
+}  // namespace
+
+// A step that opens another file in the middle of a record read by a known shape: the steps
+// after it look their keys up in that file, also the keys the shape lacks.
+TEST_F(FieldKeysTest, AStepThatOpensAnotherFileSendsTheRestOfThePlannedRecordThere) {
+    g_otherFile = (dir_ / "other.dks").string();
+    {
+        keyedstore::Store other;
+        ASSERT_TRUE(other.OpenWrite(g_otherFile));
+        ASSERT_TRUE(other.PutInt("R3", "B", 20));
+        ASSERT_TRUE(other.PutInt("R3", "C", 30));
+        ASSERT_TRUE(other.Close());
+    }
+    const KeyPass pass{kFileRead, 1.0};
+    auto read = [&](bool planned, const KeyReadPlan<Switching>& plan) {
+        SharedDataFile().LoadFromText(
+            "DARVELLO-KEYED-STORE 1\n[R1]\nA=i:1\nB=i:10\n[R2]\nA=i:1\nB=i:11\n"
+            "[R3]\nA=i:2\nB=i:12\n");
+        std::vector<Switching> out(3);
+        for (int i = 0; i < 3; ++i) {
+            const std::string section = "R" + std::to_string(i + 1);
+            if (planned)
+                plan.Read(out[static_cast<size_t>(i)], section, pass);
+            else
+                TransferRecord(out[static_cast<size_t>(i)], section, kSwitchingKeys, pass);
+        }
+        ResetKeyedStore();
+        return out;
+    };
+    const KeyReadPlan<Switching> plan(kSwitchingKeys, pass);
+    const std::vector<Switching> want = read(false, plan);
+    EXPECT_EQ(want[2], (Switching{2, 20, 30}));
+    EXPECT_EQ(read(true, plan), want);
+}
