@@ -268,7 +268,10 @@ class Table {
         if ((s.count + 1) * 2 > s.capacity) Grow(base, s);
         Entry& e = ProbeOrAppend(base, s.slots, s.capacity - 1, 0, section, s, key,
                                  HashBytes(key.data(), key.size(), 0), inserted);
-        if (inserted && s.first + s.count != entries_.size()) s.apart = true;
+        if (inserted) {
+            if (s.first + s.count != entries_.size()) s.apart = true;
+            s.shape = 0;  // its keys are no longer those of its shape
+        }
         return e;
     }
 
@@ -607,6 +610,10 @@ class Table {
     uint32_t lastSectionId_ = kNoSection;  // the section last asked for
     std::string_view lastName_;            // and its name
     uint32_t insertSection_ = kNoSection;  // the section of the last FindOrAdd
+    uint32_t recentCount_ = 0;             // keys of the section before it
+    size_t hint_ = 0;
+    uint32_t parseSection_ = kNoSection;  // the section the scratch index holds
+    std::vector<uint32_t> scratch_;       // entry index + 1 of its keys; a power of two
     // The shapes the parser compares the keys of the section at work with, the one it
     // follows (or last followed) first: the keys of sections it finished before, in order.
     static constexpr size_t kShapes = 8;
@@ -614,10 +621,6 @@ class Table {
     uint32_t shapesGiven_ = 0;
     bool following_ = false;        // the section at work has the shape's keys so far
     std::vector<uint64_t> hashes_;  // of the keys of the section at work, while not following
-    uint32_t recentCount_ = 0;      // keys of the section before it
-    size_t hint_ = 0;
-    uint32_t parseSection_ = kNoSection;  // the section the scratch index holds
-    std::vector<uint32_t> scratch_;       // entry index + 1 of its keys; a power of two
 };
 
 }  // namespace keyedstore::detail
