@@ -172,18 +172,26 @@ inline long PeakMemoryKb() {
     return usage.ru_maxrss;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 // Times a case and checks it against the bounds: at most `slack` plus
 // twenty times the time the whole file took, and the process's peak memory
 // no more than `memoryKb` above where the cases started.
 class CaseBounds {
   public:
     // The address sanitizer keeps freed memory aside for a while: its
-    // quarantine adds to the bound.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr long kDefaultMemoryKb = 1024 * 1024;
-#else
-    static constexpr long kDefaultMemoryKb = 256 * 1024;
-#endif
+    // quarantine adds to the bound. GCC and Clang tell it differently.
+    static constexpr long kDefaultMemoryKb = kUnderAddressSanitizer ? 1024 * 1024 : 256 * 1024;
     CaseBounds(std::chrono::duration<double> whole, long memoryKb = kDefaultMemoryKb)
         : limit_(std::chrono::duration<double>(3.0) + 20 * whole),
           memoryKb_(memoryKb),
