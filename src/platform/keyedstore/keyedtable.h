@@ -308,9 +308,9 @@ class Table {
                 e.section = section;
                 return e;
             }
-            LeaveShape(base, s);
+            LeaveShape(s);
         }
-        if ((s.count + 1) * 2 > scratch_.size()) GrowScratch(base, s);
+        if ((s.count + 1) * 2 > scratch_.size()) ScratchKeys(s, true);
         const uint64_t h = HashBytes(key.data(), key.size(), 0);
         Entry& e = ProbeOrAppend(base, scratch_.data(), scratch_.size() - 1, s.first, section, s,
                                  key, h, inserted);
@@ -433,11 +433,11 @@ class Table {
         following_ = s.count == 0 && !shapes_.empty();
         if (s.count > 0) {
             s.shape = 0;
-            Rescratch(base, s);
             for (uint32_t j = s.first; j < s.first + s.count; ++j) {
                 const Entry& e = entries_[j];
                 hashes_.push_back(HashBytes(base + e.keyOff, e.keyLen, 0));
             }
+            ScratchKeys(s, true);
         }
         return true;
     }
@@ -445,24 +445,15 @@ class Table {
     // The section at work leaves the shape it followed: its keys so far, filed without the
     // scratch index, go into it (slots of sections before count as empty), and the rest are
     // filed through it.
-    [[gnu::noinline]] void LeaveShape(const char* base, Section& s) {
+    [[gnu::noinline]] void LeaveShape(Section& s) {
         following_ = false;
         for (uint32_t k = 0; k < s.count; ++k) hashes_.push_back(shapes_[0].keys[k].hash);
-        if ((s.count + 1) * 2 > scratch_.size()) {
-            GrowScratch(base, s);
-            return;
-        }
-        const size_t mask = scratch_.size() - 1;
-        for (uint32_t k = 0; k < s.count; ++k) {
-            size_t i = hashes_[k] & mask;
-            while (scratch_[i] > s.first) i = (i + 1) & mask;
-            scratch_[i] = s.first + k + 1;
-        }
+        ScratchKeys(s, false);
     }
 
     [[gnu::always_inline]] static bool IsShapeKey(const char* base, const ShapeKey& k,
                                                   std::string_view key) {
-        return k.len == key.size() && SameBytes(base + k.off, key.data(), key.size());
+        return SameText({base + k.off, k.len}, key);
     }
 
     // Whether the first k keys of kept shapes a and b are the same.
@@ -525,22 +516,19 @@ class Table {
         s.shape = t.id;
     }
 
-    // Fills the scratch index with the keys of section s, the parser's section at work.
-    void Rescratch(const char* base, const Section& s) {
-        while (s.count * 2 + 2 > scratch_.size()) scratch_.resize(scratch_.size() * 2);
-        std::fill(scratch_.begin(), scratch_.end(), 0u);
-        const size_t mask = scratch_.size() - 1;
-        for (uint32_t j = s.first; j < s.first + s.count; ++j) {
-            const Entry& e = entries_[j];
-            size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
+    // Files the keys of section s, the parser's section at work, in the scratch index, from
+    // their hashes in hashes_. Slots that point before the section count as empty, so the index
+    // is cleared only when it must grow or (`clear`) may hold the section's keys already.
+    [[gnu::noinline]] void ScratchKeys(const Section& s, bool clear) {
+        size_t size = scratch_.size();
+        while (s.count * 2 + 2 > size) size *= 2;
+        if (clear || size != scratch_.size()) scratch_.assign(size, 0u);
+        const size_t mask = size - 1;
+        for (uint32_t k = 0; k < s.count; ++k) {
+            size_t i = hashes_[k] & mask;
             while (scratch_[i] > s.first) i = (i + 1) & mask;
-            scratch_[i] = j + 1;
+            scratch_[i] = s.first + k + 1;
         }
-    }
-
-    [[gnu::noinline]] void GrowScratch(const char* base, const Section& s) {
-        scratch_.resize(scratch_.size() * 2);
-        Rescratch(base, s);
     }
 
     // Gives section s, whose keys are together, an index of its own with room for `keys`.
