@@ -63,6 +63,7 @@ class KeyReadPlan {
         int32_t place;  // of the step's key (with a name of its own) in the section, or -1
         uint32_t skip;  // a guard: the act after the steps it guards
         Op op;
+        bool plain;  // a value the section holds, set in its field with no fix-up
     };
     struct Layout {
         uint32_t shape = 0;
@@ -77,6 +78,8 @@ class KeyReadPlan {
     template <class FindEntry>
     bool Run(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
              const keyedstore::RecordReader& reader, std::string& built, FindEntry&& find) const;
+    void ReadPlain(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
+                   const keyedstore::RecordReader& reader, const Entry* found) const;
     void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
     std::string_view Name(std::string& built, const Step& s, const KeyPass& pass) const;
     static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
@@ -209,6 +212,13 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
         const size_t n = layout->acts.size();
         for (; a < n; ++a) {
             const Act& act = acts[a];
+            if (act.plain) {
+                ReadPlain(act.op, steps_[act.step], rec, section, pass, reader,
+                          reader.At(static_cast<uint32_t>(act.place)));
+                if (reader.Current()) continue;
+                from = begin + act.step + 1;
+                break;
+            }
             auto find = [&](const Step& s, std::string_view name) -> const Entry* {
                 if (s.numbered) return reader.Lookup(name);
                 return act.place < 0 ? nullptr : reader.At(static_cast<uint32_t>(act.place));
@@ -266,7 +276,9 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
         if (lookup && !s.numbered && places_[i] < 0 && s.whenMissing == nullptr &&
             s.afterRead == nullptr)
             continue;
-        l.acts.push_back({static_cast<uint32_t>(i), places_[i], 0, s.op});
+        const bool plain = lookup && !s.numbered && places_[i] >= 0 && s.whenMissing == nullptr &&
+                           s.afterRead == nullptr;
+        l.acts.push_back({static_cast<uint32_t>(i), places_[i], 0, s.op, plain});
     }
     // A guard that fails passes over the acts of the steps it guards.
     for (Act& act : l.acts) {
@@ -320,6 +332,30 @@ template <class FindEntry>
         RunKeyStep(pass, [&] { s.whenMissing(rec, s.slot, pass); });
     if (s.afterRead) RunKeyStep(pass, [&] { s.afterRead(rec, s.slot, pass, outcome); });
     return true;
+}
+
+// A step whose key the section holds at a known place and that has no fix-up: what Run does for
+// it, without the outcome that only fix-ups look at.
+template <class R>
+[[gnu::always_inline]] inline void KeyReadPlan<R>::ReadPlain(Op op, const Step& s, R& rec,
+                                                             std::string_view section,
+                                                             const KeyPass& pass,
+                                                             const keyedstore::RecordReader& reader,
+                                                             const Entry* found) const {
+    const std::string_view name(names_.data() + s.nameAt, s.nameSize);
+    switch (op) {
+        case Op::Text:
+        case Op::TrimText:
+            ReadText(s, rec, section, name, pass, reader, found);
+            break;
+        case Op::Int:
+        case Op::TrueInt:
+            ReadInt(s, rec, section, name, pass, reader, found);
+            break;
+        default:
+            ReadSingle(s, rec, section, name, pass, reader, found);
+            break;
+    }
 }
 
 template <class R>

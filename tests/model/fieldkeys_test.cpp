@@ -401,6 +401,7 @@ struct Planned {
     std::string Name;
     int16_t Flag = 0;
     int16_t Small = 0;
+    int16_t Tiny = 0;
     float Level = 0.0f;
     FixedArray<std::string, 1, 4> Purpose;
     FixedArray<int32_t, 1, 5> Row;
@@ -428,6 +429,7 @@ const FieldKey<Planned> kPlannedKeys[] = {
     Key<Planned>("Flag", Int16<&Planned::Flag>(), StoreWhen::Always, ReadFix::NonZeroIsTrue),
     Key<Planned>("Small", Int16<&Planned::Small>())
         .AfterRead([](Planned&, int slot, const KeyPass&, KeyRead o) { Seen("small", slot, o); }),
+    Key<Planned>("Tiny", Int16<&Planned::Tiny>()),
     // Only records of kind 2 have a level and purposes; the kind was read above.
     Key<Planned>("Level", Single<&Planned::Level>()).OnlyIf([](const Planned& r) {
         return r.Kind == 2;
@@ -576,8 +578,9 @@ TEST_F(FieldKeysTest, APlannedReadGivesWhatTransferRecordGives) {
 // A plan reads the records of one file section after section, and a section whose keys lie as
 // in one read before is read by their places: every record still gets what TransferRecord
 // gives it. The sections change their values, lose and gain keys, hold a value their field
-// refuses in the first record of a layout, repeat a key, are taken up again further on, and
-// one holds a key other than the earlier layout's whose filter bits are the same.
+// refuses in the first record of a layout or in a later one, repeat a key, are taken up again
+// further on, and one holds a key other than the earlier layout's whose filter bits are the
+// same.
 TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGives) {
     // A key that is not "Row4" but sets the same filter bits, so that only its name tells the
     // two layouts apart.
@@ -596,9 +599,9 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
 
     const std::string text =
         "DARVELLO-KEYED-STORE 1\n"
-        "[S1]\nKind=i:2\nName=t:a\nSmall=i:7\nRow4=i:4\n"
-        "[S2]\nKind=i:2\nName=t:b\nSmall=i:8\nRow4=i:5\n"
-        "[S3]\nKind=i:2\nName=t:c\nSmall=i:9\nRow4=t:four\n"
+        "[S1]\nKind=i:2\nName=t:a\nSmall=i:7\nTiny=i:1\nRow4=i:4\n"
+        "[S2]\nKind=i:2\nName=t:b\nSmall=i:8\nTiny=i:40000\nRow4=i:5\n"
+        "[S3]\nKind=i:2\nName=t:c\nSmall=i:9\nTiny=i:3\nRow4=t:four\n"
         "[S4]\nKind=i:1\nName=t:d\nSmall=i:1\nRow5=t:five\n"
         "[S5]\nKind=i:1\nName=t:e\nSmall=i:2\nRow5=i:55\n"
         "[S6]\nKind=i:1\nName=t:f\nRow4=i:6\n"
@@ -642,6 +645,9 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
         EXPECT_EQ(planned.errors, want.errors) << what;
     }
     // What TransferRecord gave, where a layout read before would have misled the plan.
+    EXPECT_EQ(transferred[1].failed, 1);  // too large for its field: the step is skipped
+    EXPECT_EQ(transferred[1].errors, std::vector<std::string>{"6 S2 Tiny"});
+    EXPECT_EQ(transferred[1].rec.Row(4), 5);
     EXPECT_EQ(transferred[2].rec.Row(4), 0);         // "four" is no number: no value
     EXPECT_EQ(transferred[4].rec.Row(5), 55);        // present after a record that refused it
     EXPECT_EQ(transferred[5].rec.Small, 0);          // missing in a section of fewer keys
