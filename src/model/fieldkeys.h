@@ -134,6 +134,18 @@ int16_t ToInt16Checked(int32_t v);
 // neighbour; out of range raises error 6.
 int32_t RoundSingleToInt32(float v);
 
+// A field of a record that a key's value goes into as it is (a 16-bit field checked for range),
+// so that a reader of many records can store it without calling the setter.
+enum class FieldStore : uint8_t { None, Int16, Int32, UInt32, Single, Text };
+template <class R>
+union FieldMember {
+    int16_t R::*int16;
+    int32_t R::*int32;
+    uint32_t R::*uint32;
+    float R::*single;
+    std::string R::*text;
+};
+
 // How a key reaches its field: get and set as the key's value kind.
 template <class R>
 struct FieldAccess {
@@ -144,6 +156,9 @@ struct FieldAccess {
     void (*setSingle)(R&, int slot, float) = nullptr;
     const std::string& (*getText)(const R&, int slot) = nullptr;
     void (*setText)(R&, int slot, std::string) = nullptr;
+    // The field the setter sets, where it sets nothing else (None: not known).
+    FieldStore store = FieldStore::None;
+    FieldMember<R> member{};
 };
 
 template <auto M>
@@ -162,6 +177,10 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Int16() {
     a.kind = ValueKind::Integer;
     a.getInt = [](const R& r, int) -> int32_t { return r.*M; };
     a.setInt = [](R& r, int, int32_t v) { r.*M = ToInt16Checked(v); };
+    if constexpr (std::is_same_v<typename MemberTraits<M>::Type, int16_t>) {
+        a.store = FieldStore::Int16;
+        a.member.int16 = M;
+    }
     return a;
 }
 template <auto M>
@@ -171,6 +190,13 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Int32() {
     a.kind = ValueKind::Integer;
     a.getInt = [](const R& r, int) -> int32_t { return static_cast<int32_t>(r.*M); };
     a.setInt = [](R& r, int, int32_t v) { r.*M = static_cast<typename MemberTraits<M>::Type>(v); };
+    if constexpr (std::is_same_v<typename MemberTraits<M>::Type, int32_t>) {
+        a.store = FieldStore::Int32;
+        a.member.int32 = M;
+    } else if constexpr (std::is_same_v<typename MemberTraits<M>::Type, uint32_t>) {
+        a.store = FieldStore::UInt32;
+        a.member.uint32 = M;
+    }
     return a;
 }
 template <auto M>
@@ -180,6 +206,10 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Single() {
     a.kind = ValueKind::Single;
     a.getSingle = [](const R& r, int) -> float { return r.*M; };
     a.setSingle = [](R& r, int, float v) { r.*M = v; };
+    if constexpr (std::is_same_v<typename MemberTraits<M>::Type, float>) {
+        a.store = FieldStore::Single;
+        a.member.single = M;
+    }
     return a;
 }
 template <auto M>
@@ -189,6 +219,10 @@ constexpr FieldAccess<typename MemberTraits<M>::Record> Text() {
     a.kind = ValueKind::Text;
     a.getText = [](const R& r, int) -> const std::string& { return r.*M; };
     a.setText = [](R& r, int, std::string v) { r.*M = std::move(v); };
+    if constexpr (std::is_same_v<typename MemberTraits<M>::Type, std::string>) {
+        a.store = FieldStore::Text;
+        a.member.text = M;
+    }
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ class KeyReadPlan {
         uint32_t nameAt = 0;  // the name in names_
         uint32_t nameSize = 0;
         Setter set{};
+        FieldStore store = FieldStore::None;  // where the setter only stores in the field
+        FieldMember<R> member{};
         void (*whenMissing)(R&, int, const KeyPass&) = nullptr;
         void (*afterRead)(R&, int, const KeyPass&, KeyRead) = nullptr;
         const FieldKey<R>* key = nullptr;
@@ -161,6 +164,10 @@ void KeyReadPlan<R>::Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt) {
     s.nameSize = static_cast<uint32_t>(names_.size() - nameAt);
     s.whenMissing = k.whenMissing;
     s.afterRead = k.afterRead;
+    if (op != Op::NotAsked && k.slots == 0) {
+        s.store = k.access.store;
+        s.member = k.access.member;
+    }
     switch (op) {
         case Op::Text:
         case Op::TrimText:
@@ -335,7 +342,8 @@ template <class FindEntry>
 }
 
 // A step whose key the section holds at a known place and that has no fix-up: what Run does for
-// it, without the outcome that only fix-ups look at.
+// it, without the outcome that only fix-ups look at. A value for a plain field is stored in it
+// straight, as its setter would.
 template <class R>
 [[gnu::always_inline]] inline void KeyReadPlan<R>::ReadPlain(Op op, const Step& s, R& rec,
                                                              std::string_view section,
@@ -346,15 +354,49 @@ template <class R>
     switch (op) {
         case Op::Text:
         case Op::TrimText:
+            if (s.store == FieldStore::Text) {
+                std::string& field = rec.*(s.member.text);
+                if (reader.TextOf(found, field) && op == Op::TrimText) TrimSpacesInPlace(field);
+                return;
+            }
             ReadText(s, rec, section, name, pass, reader, found);
-            break;
+            return;
         case Op::Int:
-        case Op::TrueInt:
-            ReadInt(s, rec, section, name, pass, reader, found);
-            break;
+        case Op::TrueInt: {
+            int32_t v = 0;
+            switch (s.store) {
+                case FieldStore::Int16:
+                    if (!reader.IntOf(found, v)) return;
+                    if (op == Op::TrueInt && v != 0) v = -1;
+                    if (v < std::numeric_limits<int16_t>::min() ||
+                        v > std::numeric_limits<int16_t>::max()) {
+                        Refused(VbError::Overflow(), section, name, pass);
+                        return;
+                    }
+                    rec.*(s.member.int16) = static_cast<int16_t>(v);
+                    return;
+                case FieldStore::Int32:
+                case FieldStore::UInt32:
+                    if (!reader.IntOf(found, v)) return;
+                    if (op == Op::TrueInt && v != 0) v = -1;
+                    if (s.store == FieldStore::Int32)
+                        rec.*(s.member.int32) = v;
+                    else
+                        rec.*(s.member.uint32) = static_cast<uint32_t>(v);
+                    return;
+                default:
+                    ReadInt(s, rec, section, name, pass, reader, found);
+                    return;
+            }
+        }
         default:
+            if (s.store == FieldStore::Single) {
+                float v = 0.0f;
+                if (reader.SingleOf(found, v)) rec.*(s.member.single) = v;
+                return;
+            }
             ReadSingle(s, rec, section, name, pass, reader, found);
-            break;
+            return;
     }
 }
 

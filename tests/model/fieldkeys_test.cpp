@@ -402,6 +402,8 @@ struct Planned {
     int16_t Flag = 0;
     int16_t Small = 0;
     int16_t Tiny = 0;
+    std::string Note;
+    uint32_t Colour = 0;
     float Level = 0.0f;
     FixedArray<std::string, 1, 4> Purpose;
     FixedArray<int32_t, 1, 5> Row;
@@ -430,6 +432,8 @@ const FieldKey<Planned> kPlannedKeys[] = {
     Key<Planned>("Small", Int16<&Planned::Small>())
         .AfterRead([](Planned&, int slot, const KeyPass&, KeyRead o) { Seen("small", slot, o); }),
     Key<Planned>("Tiny", Int16<&Planned::Tiny>()),
+    Key<Planned>("Note", Text<&Planned::Note>(), StoreWhen::Always, ReadFix::Trim),
+    Key<Planned>("Colour", Int32<&Planned::Colour>()),
     // Only records of kind 2 have a level and purposes; the kind was read above.
     Key<Planned>("Level", Single<&Planned::Level>()).OnlyIf([](const Planned& r) {
         return r.Kind == 2;
@@ -599,9 +603,11 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
 
     const std::string text =
         "DARVELLO-KEYED-STORE 1\n"
-        "[S1]\nKind=i:2\nName=t:a\nSmall=i:7\nTiny=i:1\nRow4=i:4\n"
-        "[S2]\nKind=i:2\nName=t:b\nSmall=i:8\nTiny=i:40000\nRow4=i:5\n"
-        "[S3]\nKind=i:2\nName=t:c\nSmall=i:9\nTiny=i:3\nRow4=t:four\n"
+        "[S1]\nKind=i:2\nName=t:a\nSmall=i:7\nTiny=i:1\nNote=t:x\nColour=i:1\nRow4=i:4\n"
+        "[S2]\nKind=i:2\nName=t:b\nSmall=i:8\nTiny=i:40000\nNote=t: b  \nColour=i:-1\n"
+        "Row4=i:5\n"
+        "[S3]\nKind=i:2\nName=t:c\nSmall=i:9\nTiny=i:3\nNote=i:12\nColour=s:2.5\n"
+        "Row4=t:four\n"
         "[S4]\nKind=i:1\nName=t:d\nSmall=i:1\nRow5=t:five\n"
         "[S5]\nKind=i:1\nName=t:e\nSmall=i:2\nRow5=i:55\n"
         "[S6]\nKind=i:1\nName=t:f\nRow4=i:6\n"
@@ -648,6 +654,10 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
     EXPECT_EQ(transferred[1].failed, 1);  // too large for its field: the step is skipped
     EXPECT_EQ(transferred[1].errors, std::vector<std::string>{"6 S2 Tiny"});
     EXPECT_EQ(transferred[1].rec.Row(4), 5);
+    EXPECT_EQ(transferred[1].rec.Note, "b");  // trimmed
+    EXPECT_EQ(transferred[1].rec.Colour, 0xFFFFFFFFu);
+    EXPECT_EQ(transferred[2].rec.Note, "12");
+    EXPECT_EQ(transferred[2].rec.Colour, 2u);        // a Single rounded to the even neighbour
     EXPECT_EQ(transferred[2].rec.Row(4), 0);         // "four" is no number: no value
     EXPECT_EQ(transferred[4].rec.Row(5), 55);        // present after a record that refused it
     EXPECT_EQ(transferred[5].rec.Small, 0);          // missing in a section of fewer keys
