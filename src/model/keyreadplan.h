@@ -66,7 +66,7 @@ class KeyReadPlan {
         int32_t place;  // of the step's key (with a name of its own) in the section, or -1
         uint32_t skip;  // a guard: the act after the steps it guards
         Op op;
-        bool plain;  // a value the section holds, set in its field with no fix-up
+        bool plain;  // a value step with a name of its own: run without the look-up machinery
     };
     struct Layout {
         uint32_t shape = 0;
@@ -81,8 +81,8 @@ class KeyReadPlan {
     template <class FindEntry>
     bool Run(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
              const keyedstore::RecordReader& reader, std::string& built, FindEntry&& find) const;
-    void ReadPlain(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
-                   const keyedstore::RecordReader& reader, const Entry* found) const;
+    KeyRead ReadValue(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
+                      const keyedstore::RecordReader& reader, const Entry* found) const;
     void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
     std::string_view Name(std::string& built, const Step& s, const KeyPass& pass) const;
     static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
@@ -220,8 +220,14 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
         for (; a < n; ++a) {
             const Act& act = acts[a];
             if (act.plain) {
-                ReadPlain(act.op, steps_[act.step], rec, section, pass, reader,
-                          reader.At(static_cast<uint32_t>(act.place)));
+                const Step& s = steps_[act.step];
+                const Entry* found =
+                    act.place < 0 ? nullptr : reader.At(static_cast<uint32_t>(act.place));
+                const KeyRead outcome = ReadValue(act.op, s, rec, section, pass, reader, found);
+                // The fix-ups of a key that was not found, and of every key.
+                if (outcome == KeyRead::Missing && s.whenMissing)
+                    RunKeyStep(pass, [&] { s.whenMissing(rec, s.slot, pass); });
+                if (s.afterRead) RunKeyStep(pass, [&] { s.afterRead(rec, s.slot, pass, outcome); });
                 if (reader.Current()) continue;
                 from = begin + act.step + 1;
                 break;
@@ -283,8 +289,7 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
         if (lookup && !s.numbered && places_[i] < 0 && s.whenMissing == nullptr &&
             s.afterRead == nullptr)
             continue;
-        const bool plain = lookup && !s.numbered && places_[i] >= 0 && s.whenMissing == nullptr &&
-                           s.afterRead == nullptr;
+        const bool plain = lookup && !s.numbered;
         l.acts.push_back({static_cast<uint32_t>(i), places_[i], 0, s.op, plain});
     }
     // A guard that fails passes over the acts of the steps it guards.
@@ -341,62 +346,57 @@ template <class FindEntry>
     return true;
 }
 
-// A step whose key the section holds at a known place and that has no fix-up: what Run does for
-// it, without the outcome that only fix-ups look at. A value for a plain field is stored in it
-// straight, as its setter would.
+// The value of a step with a name of its own, its entry given (nullptr when the section has no
+// such key), as Run reads it: a value for a plain field is stored in it straight, as its setter
+// would.
 template <class R>
-[[gnu::always_inline]] inline void KeyReadPlan<R>::ReadPlain(Op op, const Step& s, R& rec,
-                                                             std::string_view section,
-                                                             const KeyPass& pass,
-                                                             const keyedstore::RecordReader& reader,
-                                                             const Entry* found) const {
+[[gnu::always_inline]] inline KeyRead KeyReadPlan<R>::ReadValue(
+    Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
+    const keyedstore::RecordReader& reader, const Entry* found) const {
     const std::string_view name(names_.data() + s.nameAt, s.nameSize);
     switch (op) {
         case Op::Text:
         case Op::TrimText:
             if (s.store == FieldStore::Text) {
                 std::string& field = rec.*(s.member.text);
-                if (reader.TextOf(found, field) && op == Op::TrimText) TrimSpacesInPlace(field);
-                return;
+                if (!reader.TextOf(found, field)) return KeyRead::Missing;
+                if (op == Op::TrimText) TrimSpacesInPlace(field);
+                return KeyRead::Found;
             }
-            ReadText(s, rec, section, name, pass, reader, found);
-            return;
+            return ReadText(s, rec, section, name, pass, reader, found);
         case Op::Int:
         case Op::TrueInt: {
             int32_t v = 0;
             switch (s.store) {
                 case FieldStore::Int16:
-                    if (!reader.IntOf(found, v)) return;
+                    if (!reader.IntOf(found, v)) return KeyRead::Missing;
                     if (op == Op::TrueInt && v != 0) v = -1;
                     if (v < std::numeric_limits<int16_t>::min() ||
-                        v > std::numeric_limits<int16_t>::max()) {
-                        Refused(VbError::Overflow(), section, name, pass);
-                        return;
-                    }
+                        v > std::numeric_limits<int16_t>::max())
+                        return Refused(VbError::Overflow(), section, name, pass);
                     rec.*(s.member.int16) = static_cast<int16_t>(v);
-                    return;
+                    return KeyRead::Found;
                 case FieldStore::Int32:
                 case FieldStore::UInt32:
-                    if (!reader.IntOf(found, v)) return;
+                    if (!reader.IntOf(found, v)) return KeyRead::Missing;
                     if (op == Op::TrueInt && v != 0) v = -1;
                     if (s.store == FieldStore::Int32)
                         rec.*(s.member.int32) = v;
                     else
                         rec.*(s.member.uint32) = static_cast<uint32_t>(v);
-                    return;
+                    return KeyRead::Found;
                 default:
-                    ReadInt(s, rec, section, name, pass, reader, found);
-                    return;
+                    return ReadInt(s, rec, section, name, pass, reader, found);
             }
         }
         default:
             if (s.store == FieldStore::Single) {
                 float v = 0.0f;
-                if (reader.SingleOf(found, v)) rec.*(s.member.single) = v;
-                return;
+                if (!reader.SingleOf(found, v)) return KeyRead::Missing;
+                rec.*(s.member.single) = v;
+                return KeyRead::Found;
             }
-            ReadSingle(s, rec, section, name, pass, reader, found);
-            return;
+            return ReadSingle(s, rec, section, name, pass, reader, found);
     }
 }
 

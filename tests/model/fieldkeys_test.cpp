@@ -619,7 +619,11 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
         "[S10]\nKind=i:2\nName=t:j\nSmall=i:5\nRow4=i:10\n"
         "[S9]\nSmall=i:6\nRow4=i:11\n"
         "[S11]\nKind=i:2\nName=t:k\nSmall=i:6\nRow4=i:12\n"
-        "[S12]\n";
+        "[S12]\n"
+        "[S14]\nKind=i:2\nRow4=i:1\n"
+        "[S15]\nKind=i:2\nRow4=i:2\n"
+        "[S16]\nKind=i:2\nSmall=i:40000\n"
+        "[S17]\nKind=i:2\nSmall=i:40001\n";
     KeyPass pass{kFileRead, 2.0};
     pass.number = 4;
     const KeyReadPlan<Planned> plan(kPlannedKeys, pass);
@@ -637,8 +641,9 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
     SharedDataFile().LoadFromText(text);
     ASSERT_EQ(SharedDataFile().SkippedLines(), 0u);
     std::vector<PlannedRead> transferred;
-    const std::string_view sections[] = {"S1", "S2", "S3", "S4",  "S5",  "S6",  "S7",
-                                         "S8", "S9", "S2", "S10", "S11", "S12", "S13"};
+    const std::string_view sections[] = {"S1",  "S2",  "S3",  "S4",  "S5",  "S6",
+                                         "S7",  "S8",  "S9",  "S2",  "S10", "S11",
+                                         "S12", "S13", "S14", "S15", "S16", "S17"};
     for (const std::string_view section : sections) transferred.push_back(read(section, false));
     // The plan reads the sections in the same order (S2 again after S9), as a file pass does.
     for (size_t i = 0; i < std::size(sections); ++i) {
@@ -665,6 +670,12 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
     EXPECT_EQ(transferred[7].rec.Small, 99);         // the later of a key written twice
     EXPECT_EQ(transferred[8].rec.Row(4), 11);        // the section taken up again
     EXPECT_EQ(transferred[13].rec.Name, "unnamed");  // no such section
+    // Keys a layout lacks still get their fix-ups, and a refused value its outcome.
+    EXPECT_EQ(transferred[15].rec.Name, "unnamed");
+    EXPECT_EQ(transferred[15].rec.Purpose(1), "none");
+    EXPECT_EQ(transferred[15].steps[1], "small0 missing");
+    EXPECT_EQ(transferred[17].steps[1], "small0 failed");
+    EXPECT_EQ(transferred[17].failed, 1);
     ResetKeyedStore();
 }
 
