@@ -172,7 +172,8 @@ struct ShapeKey {
 struct Shape {
     uint32_t id = 0;
     std::vector<ShapeKey> keys;
-    std::vector<uint64_t> prefix;  // prefix[k]: of the hashes of the first k keys
+    uint64_t filter[4] = {0, 0, 0, 0};  // of its keys, as a section's
+    std::vector<uint64_t> prefix;       // prefix[k]: of the hashes of the first k keys
 };
 
 class Table {
@@ -300,8 +301,8 @@ class Table {
             if (!(k < t->keys.size() && IsShapeKey(base, t->keys[k], key)))
                 t = OtherShape(base, k, key);
             if (t != nullptr) {
+                // The section's filter is given when it ends, from its shape's.
                 inserted = true;
-                AddToFilter(s, t->keys[k].hash);
                 if (k == 0) s.first = static_cast<uint32_t>(entries_.size());
                 ++s.count;
                 Entry& e = entries_.Append(pool_);
@@ -447,8 +448,17 @@ class Table {
     // filed through it.
     [[gnu::noinline]] void LeaveShape(Section& s) {
         following_ = false;
-        for (uint32_t k = 0; k < s.count; ++k) hashes_.push_back(shapes_[0].keys[k].hash);
+        FollowedKeys(s);
         ScratchKeys(s, false);
+    }
+
+    // The hashes and filter bits of the section's keys filed while it followed a shape.
+    void FollowedKeys(Section& s) {
+        for (uint32_t k = 0; k < s.count; ++k) {
+            const uint64_t h = shapes_[0].keys[k].hash;
+            hashes_.push_back(h);
+            AddToFilter(s, h);
+        }
     }
 
     [[gnu::always_inline]] static bool IsShapeKey(const char* base, const ShapeKey& k,
@@ -493,12 +503,13 @@ class Table {
                 if (t.keys.size() == s.count &&
                     (i == 0 || SamePrefix(base, t, shapes_[0], s.count))) {
                     s.shape = t.id;
+                    std::memcpy(s.filter, t.filter, sizeof s.filter);
                     std::rotate(shapes_.begin(), shapes_.begin() + static_cast<ptrdiff_t>(i),
                                 shapes_.begin() + static_cast<ptrdiff_t>(i) + 1);
                     return;
                 }
             }
-            for (uint32_t k = 0; k < s.count; ++k) hashes_.push_back(shapes_[0].keys[k].hash);
+            FollowedKeys(s);
         }
         if (hashes_.size() != s.count) return;
         if (shapes_.size() < kShapes) shapes_.emplace_back();
@@ -508,6 +519,7 @@ class Table {
         t.keys.resize(s.count);
         t.prefix.resize(s.count + 1);
         t.prefix[0] = 0;
+        std::memcpy(t.filter, s.filter, sizeof t.filter);
         for (uint32_t k = 0; k < s.count; ++k) {
             const Entry& e = entries_[s.first + k];
             t.keys[k] = {e.keyOff, e.keyLen, hashes_[k]};
