@@ -19,10 +19,11 @@
 // which keys and slots the file's version holds (ReadIf and ReadSlots are asked when the plan
 // is made: they look at the version only), each key's name with the pass's prefix and slot
 // number, and what each key does with its value, as a compact list of steps. Reading a record
-// then runs only the look-ups, the fields' setters and the fix-ups: the same steps in the same
-// order, with the same outcome and failed steps, as TransferRecord reading the record with a
-// pass of the same prefix and version. A pass of another version or prefix, or a writing
-// pass, goes through TransferRecord. The key table must outlive the plan.
+// then runs only the look-ups, the fields' setters (a store, for a field that takes the value as
+// it is) and the fix-ups: the same steps in the same order, with the same outcome and failed
+// steps, as TransferRecord reading the record with a pass of the same prefix and version. A pass of
+// another version or prefix, or a writing pass, goes through TransferRecord. The key table must
+// outlive the plan.
 template <class R>
 class KeyReadPlan {
   public:
