@@ -22,16 +22,27 @@ class VbArray {
     void ReDim(int32_t lower, int32_t upper) {
         if (upper < lower) throw VbError::SubscriptOutOfRange();
         const auto count = static_cast<size_t>(upper - lower + 1);
-        if constexpr (std::is_nothrow_default_constructible_v<T>) {
-            // A table made anew at about the size it had (a design opened again) makes each
-            // fresh record where the old one stands: records can be large (an instrument holds
-            // some kilobytes), and fresh memory costs a fault per page.
-            if (count <= items_.capacity() && count >= items_.capacity() / 2) {
+        // A table made anew at about the size it had (a design opened again) makes each fresh
+        // record where the old one stands: records can be large (an instrument holds some
+        // kilobytes), and fresh memory costs a fault per page.
+        if (count <= items_.capacity() && count >= items_.capacity() / 2) {
+            if constexpr (std::is_nothrow_default_constructible_v<T>) {
                 if (count < items_.size()) items_.resize(count);
                 for (T& item : items_) {
                     std::destroy_at(&item);
                     std::construct_at(&item);
                 }
+                items_.resize(count);
+                lower_ = lower;
+                created_ = true;
+                return;
+            } else if constexpr (std::is_copy_assignable_v<T>) {
+                // A record whose making may fail (its texts take memory) takes the value of one
+                // fresh record made first, into the memory its texts already hold; should that
+                // copy run out of memory, the records before it are fresh already.
+                const T fresh{};
+                if (count < items_.size()) items_.resize(count);
+                for (T& item : items_) item = fresh;
                 items_.resize(count);
                 lower_ = lower;
                 created_ = true;
