@@ -215,7 +215,7 @@ namespace {
 // the general parser gives, unless q lies exactly halfway between two singles (a halfway point
 // is itself a double, so the text is on q's side of every other): then, and for anything else,
 // false. "-0" is the negative zero.
-bool ShortNumber(std::string_view s, float& v) {
+[[gnu::always_inline]] inline bool ShortNumber(std::string_view s, float& v) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = !s.empty() && s[0] == '-';
@@ -389,8 +389,9 @@ class Parser {
                 break;
             }
             case 's': {
+                // Most singles are short numbers, read here inline; the rest by the general parser.
                 float f;
-                if (!ParseSingle(v, f)) return SlowLine(line);
+                if (!ShortNumber(v, f) && !ParseSingle(v, f)) return SlowLine(line);
                 Store(line, q - line, kValueSingle, 0, f, nullptr, 0);
                 break;
             }
