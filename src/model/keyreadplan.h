@@ -84,6 +84,7 @@ class KeyReadPlan {
              const keyedstore::RecordReader& reader, std::string& built, FindEntry&& find) const;
     KeyRead ReadValue(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
                       const keyedstore::RecordReader& reader, const Entry* found) const;
+    void FixUps(const Step& s, R& rec, const KeyPass& pass, KeyRead outcome) const;
     void Add(const FieldKey<R>& k, Op op, int slot, size_t nameAt = 0);
     std::string_view Name(std::string& built, const Step& s, const KeyPass& pass) const;
     static std::string_view NumberedName(std::string& out, const Step& s, const KeyPass& pass);
@@ -224,11 +225,7 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
                 const Step& s = steps_[act.step];
                 const Entry* found =
                     act.place < 0 ? nullptr : reader.At(static_cast<uint32_t>(act.place));
-                const KeyRead outcome = ReadValue(act.op, s, rec, section, pass, reader, found);
-                // The fix-ups of a key that was not found, and of every key.
-                if (outcome == KeyRead::Missing && s.whenMissing)
-                    RunKeyStep(pass, [&] { s.whenMissing(rec, s.slot, pass); });
-                if (s.afterRead) RunKeyStep(pass, [&] { s.afterRead(rec, s.slot, pass, outcome); });
+                FixUps(s, rec, pass, ReadValue(act.op, s, rec, section, pass, reader, found));
                 if (reader.Current()) continue;
                 from = begin + act.step + 1;
                 break;
@@ -340,11 +337,18 @@ template <class FindEntry>
             break;
         }
     }
-    // The fix-ups of a key that was not found, or not asked for, and of every key.
+    FixUps(s, rec, pass, outcome);
+    return true;
+}
+
+// The fix-ups of a key that was not found, or not asked for, and of every key.
+template <class R>
+[[gnu::always_inline]] inline void KeyReadPlan<R>::FixUps(const Step& s, R& rec,
+                                                          const KeyPass& pass,
+                                                          KeyRead outcome) const {
     if (outcome != KeyRead::Found && outcome != KeyRead::Failed && s.whenMissing)
         RunKeyStep(pass, [&] { s.whenMissing(rec, s.slot, pass); });
     if (s.afterRead) RunKeyStep(pass, [&] { s.afterRead(rec, s.slot, pass, outcome); });
-    return true;
 }
 
 // The value of a step with a name of its own, its entry given (nullptr when the section has no

@@ -254,14 +254,22 @@ bool ParseInt(std::string_view s, int32_t& v) {
     return true;
 }
 
-bool ParseSingle(std::string_view s, float& v) {
-    if (ShortNumber(s, v)) return true;
+namespace {
+
+// A single that ShortNumber does not read, through the general parser.
+bool GeneralSingle(std::string_view s, float& v) {
     const char* end = s.data() + s.size();
     float r = 0.0f;
     const auto res = std::from_chars(s.data(), end, r);
     if (res.ec != std::errc() || res.ptr != end || s.empty()) return false;
     v = r;
     return true;
+}
+
+}  // namespace
+
+bool ParseSingle(std::string_view s, float& v) {
+    return ShortNumber(s, v) || GeneralSingle(s, v);
 }
 
 bool ParseDouble(std::string_view s, double& v) {
@@ -391,7 +399,7 @@ class Parser {
             case 's': {
                 // Most singles are short numbers, read here inline; the rest by the general parser.
                 float f;
-                if (!ShortNumber(v, f) && !ParseSingle(v, f)) return SlowLine(line);
+                if (!ShortNumber(v, f) && !GeneralSingle(v, f)) return SlowLine(line);
                 Store(line, q - line, kValueSingle, 0, f, nullptr, 0);
                 break;
             }

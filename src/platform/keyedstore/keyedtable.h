@@ -474,6 +474,12 @@ class Table {
         return true;
     }
 
+    // Makes kept shape i the one followed (the first), the others keeping their order.
+    void Follow(size_t i) {
+        std::rotate(shapes_.begin(), shapes_.begin() + static_cast<ptrdiff_t>(i),
+                    shapes_.begin() + static_cast<ptrdiff_t>(i) + 1);
+    }
+
     // A kept shape whose first k keys are those of the shape followed so far and whose next
     // key is `key`, made the one followed; nullptr when none is.
     [[gnu::noinline]] const Shape* OtherShape(const char* base, size_t k, std::string_view key) {
@@ -481,8 +487,7 @@ class Table {
             const Shape& t = shapes_[i];
             if (t.keys.size() > k && IsShapeKey(base, t.keys[k], key) &&
                 SamePrefix(base, t, shapes_[0], k)) {
-                std::rotate(shapes_.begin(), shapes_.begin() + static_cast<ptrdiff_t>(i),
-                            shapes_.begin() + static_cast<ptrdiff_t>(i) + 1);
+                Follow(i);
                 return &shapes_[0];
             }
         }
@@ -504,8 +509,7 @@ class Table {
                     (i == 0 || SamePrefix(base, t, shapes_[0], s.count))) {
                     s.shape = t.id;
                     std::memcpy(s.filter, t.filter, sizeof s.filter);
-                    std::rotate(shapes_.begin(), shapes_.begin() + static_cast<ptrdiff_t>(i),
-                                shapes_.begin() + static_cast<ptrdiff_t>(i) + 1);
+                    Follow(i);
                     return;
                 }
             }
