@@ -777,6 +777,34 @@ std::string CheckLineOf(const std::string& body) {
     return line;
 }
 
+// The check routine gives the FNV-1a of its bytes for every length and start, over bytes of
+// every value, carried on from any value.
+TEST(CheckHashTest, IsTheFnv1aOfEveryByteForEveryLength) {
+    std::string bytes(300, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 151 + 7) & 0xFF);
+    for (const size_t start : {size_t{0}, size_t{1}, size_t{5}}) {
+        for (size_t n = 0; n + start <= 64 + start && n + start <= bytes.size(); ++n) {
+            const std::string part = bytes.substr(start, n);
+            uint64_t expected = 0xcbf29ce484222325ull;
+            for (const unsigned char c : part) expected = (expected ^ c) * 0x100000001b3ull;
+            EXPECT_EQ(keyedstore::detail::CheckHash(keyedstore::detail::kCheckSeed,
+                                                    bytes.data() + start, n),
+                      expected)
+                << "start " << start << ", length " << n;
+        }
+    }
+    // Carried on in two parts, split anywhere, it is the hash of the whole.
+    const uint64_t whole =
+        keyedstore::detail::CheckHash(keyedstore::detail::kCheckSeed, bytes.data(), bytes.size());
+    for (size_t split = 0; split <= bytes.size(); split += 37) {
+        const uint64_t first =
+            keyedstore::detail::CheckHash(keyedstore::detail::kCheckSeed, bytes.data(), split);
+        EXPECT_EQ(keyedstore::detail::CheckHash(first, bytes.data() + split, bytes.size() - split),
+                  whole)
+            << "split at " << split;
+    }
+}
+
 // The check covers every byte of the file as saved, also where the reader decodes a line in
 // place (escapes), skips it (damage, blank lines) or takes it as the header, with or without an
 // editor's byte-order mark.

@@ -50,10 +50,28 @@ struct ParseResult {
 // The check of a file's content, which its last line holds: the 64-bit FNV-1a hash of every
 // byte before that line, from kCheckSeed.
 inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
-// Eight bytes a step, each loaded on its own: a load, an exclusive or and a multiply a byte.
+// Eight bytes a step. The multiplications form one chain that nothing can shorten, so what
+// matters is how much else the processor can do meanwhile: on x86-64 each byte takes two
+// instructions (an exclusive or straight from memory into the low byte, and the multiply)
+// instead of three, which leaves more of the processor's window to the parser around it.
 [[gnu::always_inline]] inline uint64_t CheckHash(uint64_t h, const char* p, size_t n) {
     constexpr uint64_t kPrime = 0x100000001b3ull;
     const auto* b = reinterpret_cast<const unsigned char*>(p);
+#if defined(__x86_64__)
+    for (; n >= 8; b += 8, n -= 8) {
+        asm("xorb (%[p]), %b[h]\n\timul %[k], %[h]\n\t"
+            "xorb 1(%[p]), %b[h]\n\timul %[k], %[h]\n\t"
+            "xorb 2(%[p]), %b[h]\n\timul %[k], %[h]\n\t"
+            "xorb 3(%[p]), %b[h]\n\timul %[k], %[h]\n\t"
+            "xorb 4(%[p]), %b[h]\n\timul %[k], %[h]\n\t"
+            "xorb 5(%[p]), %b[h]\n\timul %[k], %[h]\n\t"
+            "xorb 6(%[p]), %b[h]\n\timul %[k], %[h]\n\t"
+            "xorb 7(%[p]), %b[h]\n\timul %[k], %[h]"
+            : [h] "+r"(h)
+            : [p] "r"(b), [k] "r"(kPrime), "m"(*reinterpret_cast<const unsigned char(*)[8]>(b))
+            : "cc");
+    }
+#else
     for (; n >= 8; b += 8, n -= 8) {
         h = (h ^ b[0]) * kPrime;
         h = (h ^ b[1]) * kPrime;
@@ -64,6 +82,7 @@ inline constexpr uint64_t kCheckSeed = 0xcbf29ce484222325ull;
         h = (h ^ b[6]) * kPrime;
         h = (h ^ b[7]) * kPrime;
     }
+#endif
     for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * kPrime;
     return h;
 }
