@@ -375,16 +375,16 @@ class Parser {
         return nl ? nl : end_;
     }
 
-    // The common line, "Key=x:value" with nothing to unescape, in one scan;
-    // anything else goes to SlowLine.
+    // The common line, "Key=x:value" with nothing to unescape; anything else goes to SlowLine.
     char* FastLine(char* line) {
-        char* q = line;
-        if (*q == '[' || section_ == Table::kNoSection) return SlowLine(line);
-        q = SkipPlain<true>(q, end_);
-        if (*q != '=' || q[1] == '\n' || q[2] != ':') return SlowLine(line);
+        if (*line == '[' || section_ == Table::kNoSection) return SlowLine(line);
+        // The line's end and its '=' are looked for each from the line's start, so that finding
+        // the next line waits on one search only.
+        char* r = SkipPlain<false>(line, end_);
+        char* q = SkipPlain<true>(line, end_);
+        if (*r != '\n' || r == end_ || *q != '=' || q[1] == '\n' || q[2] != ':')
+            return SlowLine(line);
         char* value = q + 3;
-        char* r = SkipPlain<false>(value, end_);
-        if (*r != '\n' || r == end_) return SlowLine(line);
         const std::string_view v(value, static_cast<size_t>(r - value));
         switch (q[1]) {
             case 't':
