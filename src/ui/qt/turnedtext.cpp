@@ -22,19 +22,20 @@ constexpr int kLargestScratch = 1024;
 
 // The bounds of the pixels in `part` of `image` whose alpha is at least half.
 QRect InkIn(const QImage& image, const QRect& part) {
-    int left = part.right() + 1, top = part.bottom() + 1, right = part.left() - 1,
-        bottom = part.top() - 1;
+    int left = part.right() + 1, top = -1, right = part.left() - 1, bottom = -1;
     for (int y = part.top(); y <= part.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = part.left(); x <= part.right(); ++x) {
-            if (qAlpha(row[x]) < 128) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
+        int first = part.left();
+        while (first <= part.right() && qAlpha(row[first]) < 128) ++first;
+        if (first > part.right()) continue;
+        int last = part.right();
+        while (qAlpha(row[last]) < 128) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0) top = y;
+        bottom = y;
     }
-    return right >= left ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+    return top >= 0 ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
 }
 
 }  // namespace
@@ -63,11 +64,11 @@ TurnedTextPainter::FontGlyphs& TurnedTextPainter::GlyphsOf(const QFont& font) {
     return found->second;
 }
 
-const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, quint32 glyph,
-                                                         int angleTenths) {
+uint32_t TurnedTextPainter::MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths) {
     const uint64_t key = (static_cast<uint64_t>(glyph) << 32) | static_cast<uint32_t>(angleTenths);
-    auto found = glyphs.masks.find(key);
-    if (found != glyphs.masks.end()) return found->second;
+    const auto [found, added] =
+        glyphs.maskOf.try_emplace(key, static_cast<uint32_t>(glyphs.masks.size()));
+    if (!added) return found->second;
     // Render the glyph alone, turned, about the middle of the font's scratch picture, then keep
     // the part with ink.
     const int half = glyphs.half;
@@ -109,14 +110,17 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
     }
     Mask mask;
     if (!ink.isEmpty()) {
-        mask.image = QImage(ink.size(), QImage::Format_Alpha8);
+        mask.at = static_cast<uint32_t>(glyphs.pixels.size());
+        mask.width = ink.width();
+        mask.height = ink.height();
+        mask.offset = ink.topLeft() - QPoint(half, half);
+        glyphs.pixels.resize(glyphs.pixels.size() +
+                             static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
+        uchar* out = glyphs.pixels.data() + mask.at;
         for (int y = ink.top(); y <= ink.bottom(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(s.image.constScanLine(y));
-            uchar* out = mask.image.scanLine(y - ink.top());
-            for (int x = ink.left(); x <= ink.right(); ++x)
-                out[x - ink.left()] = qAlpha(row[x]) < 128 ? 0 : 255;
+            for (int x = ink.left(); x <= ink.right(); ++x) *out++ = qAlpha(row[x]) < 128 ? 0 : 255;
         }
-        mask.offset = ink.topLeft() - QPoint(half, half);
     }
     // Clear what was drawn for the next glyph (the painter draws only ink, inside the part).
     uchar* bits = s.image.bits();
@@ -126,33 +130,38 @@ const TurnedTextPainter::Mask& TurnedTextPainter::MaskOf(FontGlyphs& glyphs, qui
                     static_cast<size_t>(part.width()) * 4);
     // A very large font's picture is not kept.
     if (2 * half > kLargestScratch) glyphs.scratch.reset();
-    return glyphs.masks.emplace(key, std::move(mask)).first->second;
+    glyphs.masks.push_back(mask);
+    return found->second;
 }
 
-std::vector<TurnedTextPainter::LaidGlyph>* TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
+std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::LaidOut(FontGlyphs& glyphs,
                                                                       const QString& text,
                                                                       int angleTenths,
                                                                       QPointF start) {
     TextKey key{text, angleTenths, start.x(), start.y()};
     if (const auto found = glyphs.texts.find(key); found != glyphs.texts.end())
-        return &found->second;
+        return found->second;
     for (const QChar c : text)
-        if (c.unicode() >= 0x0300 || c.isSurrogate()) return nullptr;  // needs shaping
+        if (c.unicode() >= 0x0300 || c.isSurrogate()) return std::nullopt;  // needs shaping
     const QList<quint32> indexes = glyphs.raw.glyphIndexesForString(text);
-    if (indexes.size() != text.size()) return nullptr;
+    if (indexes.size() != text.size()) return std::nullopt;
     for (const quint32 g : indexes)
-        if (g == 0) return nullptr;  // a character the font lacks: the toolkit finds another font
+        if (g == 0) return std::nullopt;  // a character the font lacks: another font has it
     const QList<QPointF> advances =
         glyphs.raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
-    if (glyphs.texts.size() >= kTextsKept) glyphs.texts.clear();
-    std::vector<LaidGlyph> laid;
-    laid.reserve(static_cast<size_t>(indexes.size()));
+    if (glyphs.texts.size() >= kTextsKept) {
+        glyphs.texts.clear();
+        glyphs.laid.clear();
+    }
+    const LaidText laid{static_cast<uint32_t>(glyphs.laid.size()),
+                        static_cast<uint32_t>(indexes.size())};
     QPointF pen = start;
     for (qsizetype i = 0; i < indexes.size(); ++i) {
-        laid.push_back({indexes[i], pen});
+        glyphs.laid.push_back({indexes[i], pen});
         pen += advances[i];
     }
-    return &glyphs.texts.emplace(std::move(key), std::move(laid)).first->second;
+    glyphs.texts.emplace(std::move(key), laid);
+    return laid;
 }
 
 size_t TurnedTextPainter::GlyphPictures() const {
@@ -173,46 +182,49 @@ bool TurnedTextPainter::Draw(QImage& target, const QRegion& where, const QFont& 
     // points to are never started again while it is drawn.
     if (glyphs.masks.size() + static_cast<size_t>(text.size()) > kMasksKept) {
         glyphs.masks.clear();
+        glyphs.pixels.clear();
+        glyphs.maskOf.clear();
         glyphs.texts.clear();
+        glyphs.laid.clear();
     }
-    std::vector<LaidGlyph>* laid = LaidOut(glyphs, text, angleTenths, start);
-    if (laid == nullptr) return false;
+    const std::optional<LaidText> laid = LaidOut(glyphs, text, angleTenths, start);
+    if (!laid) return false;
     QTransform place;
     place.translate(at.x(), at.y());
     place.rotate(-angleTenths / 10.0);
     // Where each glyph's picture goes.
-    struct Placed {
-        const Mask* mask;
-        QPoint topLeft;
-    };
-    std::vector<Placed> placed;
-    placed.reserve(laid->size());
+    placed_.clear();
     QRect covered;
     const QRect bounds = where.boundingRect();
     const QSize square(2 * glyphs.half, 2 * glyphs.half);
-    for (LaidGlyph& g : *laid) {
+    LaidGlyph* const laidGlyphs = glyphs.laid.data() + laid->first;
+    for (uint32_t i = 0; i < laid->count; ++i) {
+        LaidGlyph& g = laidGlyphs[i];
         const QPointF origin = place.map(g.pen);
         const QPoint rounded(static_cast<int>(std::lround(origin.x())),
                              static_cast<int>(std::lround(origin.y())));
-        if (g.mask == nullptr) {
+        if (g.mask < 0) {
             // A glyph whose scratch square misses the region has no pixel in it.
             if (!QRect(rounded - QPoint(glyphs.half, glyphs.half), square).intersects(bounds))
                 continue;
-            g.mask = &MaskOf(glyphs, g.glyph, angleTenths);
+            g.mask = static_cast<int32_t>(MaskOf(glyphs, g.glyph, angleTenths));
         }
-        if (g.mask->image.isNull()) continue;
-        const QPoint topLeft = rounded + g.mask->offset;
-        placed.push_back({g.mask, topLeft});
-        covered |= QRect(topLeft, g.mask->image.size());
+        const Mask& mask = glyphs.masks[static_cast<size_t>(g.mask)];
+        if (mask.width == 0) continue;
+        const QPoint topLeft = rounded + mask.offset;
+        placed_.push_back({static_cast<uint32_t>(g.mask), topLeft});
+        covered |= QRect(topLeft, QSize(mask.width, mask.height));
     }
     const QRect area = covered.intersected(bounds);
     if (area.isEmpty()) return true;
     // Gather the glyphs' ink first, so that a pixel two glyphs share is set once.
     layer_.assign(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()), 0);
-    for (const Placed& p : placed) {
-        const QRect part = QRect(p.topLeft, p.mask->image.size()).intersected(area);
+    for (const Placed& p : placed_) {
+        const Mask& mask = glyphs.masks[p.mask];
+        const uchar* pixels = glyphs.pixels.data() + mask.at;
+        const QRect part = QRect(p.topLeft, QSize(mask.width, mask.height)).intersected(area);
         for (int y = part.top(); y <= part.bottom(); ++y) {
-            const uchar* from = p.mask->image.constScanLine(y - p.topLeft.y());
+            const uchar* from = pixels + static_cast<size_t>(y - p.topLeft.y()) * mask.width;
             uchar* to = &layer_[static_cast<size_t>(y - area.top()) * area.width()];
             for (int x = part.left(); x <= part.right(); ++x)
                 to[x - area.left()] |= from[x - p.topLeft.x()];

@@ -12,6 +12,7 @@
 #include <QRawFont>
 #include <QRegion>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,9 +36,13 @@ class TurnedTextPainter {
     size_t GlyphPictures() const;
 
   private:
+    // A glyph's picture at one angle: `height` rows of `width` bytes in its font's pool of
+    // pixels, ink where not 0.
     struct Mask {
-        QImage image;   // Format_Alpha8, ink where not 0
-        QPoint offset;  // of the image's top left from the glyph's origin
+        uint32_t at = 0;  // the first byte in the pool
+        int width = 0;    // 0 when the glyph leaves no ink
+        int height = 0;
+        QPoint offset;  // of the picture's top left from the glyph's origin
     };
     // The picture a font's glyphs are rendered on one at a time, with its painter kept open:
     // a new picture and painter for every glyph cost more than rendering the glyph.
@@ -69,22 +74,34 @@ class TurnedTextPainter {
     struct LaidGlyph {
         quint32 glyph;
         QPointF pen;
-        const Mask* mask = nullptr;  // nullptr until rendered
+        int32_t mask = -1;  // in the font's masks; -1 until rendered
     };
+    // A laid text's glyphs in its font's list of laid glyphs.
+    struct LaidText {
+        uint32_t first;
+        uint32_t count;
+    };
+    // What is kept of a font. Masks and laid glyphs are kept in lists, found by their index:
+    // a zoom step meets thousands of new ones at once, and one allocation each cost more than
+    // the rest of their keeping.
     struct FontGlyphs {
         QRawFont raw;
         // Half the side of the scratch picture a glyph is rendered on about its origin: every
         // glyph's picture lies within that square.
         int half = 0;
-        std::unordered_map<uint64_t, Mask> masks;  // by glyph and angle
-        std::unordered_map<TextKey, std::vector<LaidGlyph>, TextKeyHash> texts;  // on the masks
+        std::vector<Mask> masks;
+        std::vector<uchar> pixels;                      // the masks' pixels
+        std::unordered_map<uint64_t, uint32_t> maskOf;  // by glyph and angle
+        std::vector<LaidGlyph> laid;                    // the laid texts' glyphs
+        std::unordered_map<TextKey, LaidText, TextKeyHash> texts;
         std::unique_ptr<Scratch> scratch;  // made with the first glyph
     };
-    // The text laid out in the font at the angle; nullptr when it needs the toolkit's layout.
-    std::vector<LaidGlyph>* LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
+    // The text laid out in the font at the angle; nullopt when it needs the toolkit's layout.
+    std::optional<LaidText> LaidOut(FontGlyphs& glyphs, const QString& text, int angleTenths,
                                     QPointF start);
     FontGlyphs& GlyphsOf(const QFont& font);
-    const Mask& MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
+    // The index of the glyph's mask at the angle, rendered on first use.
+    uint32_t MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
 
     std::map<QString, FontGlyphs> fonts_;  // std::map: a kept font never moves
     // The fonts used last, most recent first: labels switch between a few fonts for every
@@ -94,5 +111,11 @@ class TurnedTextPainter {
         FontGlyphs* glyphs;
     };
     std::vector<Recent> recent_;
+    // Where each glyph's picture of the text being drawn goes (kept to be reused).
+    struct Placed {
+        uint32_t mask;
+        QPoint topLeft;
+    };
+    std::vector<Placed> placed_;
     std::vector<uchar> layer_;  // the text's ink, gathered before it is set
 };
