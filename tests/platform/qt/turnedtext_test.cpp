@@ -363,3 +363,69 @@ TEST(TurnedText, ASolidInkSetsThePixelsThePensFunctionSets) {
         EXPECT_EQ(bySolid, byFunction);
     }
 }
+
+// Each glyph of a text lands exactly as the toolkit renders it alone on the pixel of its pen's
+// place, pixel for pixel: long texts, glyphs met twice in a text, glyphs met before at the same
+// angle in another text, small and mid sizes, bold and italic faces, turns of every quarter and
+// between.
+TEST(TurnedText, EachGlyphOfATextIsTheToolkitsOwnPixelsAtItsPlace) {
+    EnsureApplication();
+    struct Face {
+        int pixels;
+        bool bold;
+        bool italic;
+    };
+    const Face faces[] = {{6, false, false}, {11, false, false}, {14, true, false},
+                          {19, false, true}, {27, true, true},   {44, false, false}};
+    const double angles[] = {0.3, 12, 45, 90, 133.7, 180, 226, 270, 301.9, 359.9};
+    const QString texts[] = {"R80 L201 Cool wash", "@Q%gj|_.,'~8W", "1111 2112", "Wg"};
+    const QPointF at(200, 150);
+    for (const Face& face : faces) {
+        QFont font = LabelFont(face.pixels);
+        font.setBold(face.bold);
+        font.setItalic(face.italic);
+        const QRawFont raw = QRawFont::fromFont(font);
+        TurnedTextPainter painter;
+        for (const double angle : angles) {
+            for (const QString& text : texts) {
+                SCOPED_TRACE(testing::Message() << face.pixels << "px " << angle << " degrees \""
+                                                << text.toStdString() << "\"");
+                QImage ours = Blank();
+                ASSERT_TRUE(DrawTurned(painter, ours, font, at, angle, text));
+                // The toolkit's rendering of each glyph alone, its origin on the pixel of its
+                // pen's place.
+                const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+                const QList<QPointF> advances =
+                    raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+                QTransform place;
+                place.translate(at.x(), at.y());
+                place.rotate(-angle);
+                QImage theirs = Blank();
+                QPointF pen(0, 0);
+                for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                    const QPointF origin = place.map(pen);
+                    pen += advances[i];
+                    QImage layer(ours.size(), QImage::Format_ARGB32_Premultiplied);
+                    layer.fill(Qt::transparent);
+                    {
+                        QPainter p(&layer);
+                        p.setRenderHint(QPainter::TextAntialiasing, false);
+                        p.translate(std::lround(origin.x()), std::lround(origin.y()));
+                        p.rotate(-angle);
+                        QGlyphRun run;
+                        run.setRawFont(raw);
+                        run.setGlyphIndexes({glyphs[i]});
+                        run.setPositions({QPointF(0, 0)});
+                        p.setPen(Qt::black);
+                        p.drawGlyphRun(QPointF(0, 0), run);
+                    }
+                    for (int y = 0; y < layer.height(); ++y)
+                        for (int x = 0; x < layer.width(); ++x)
+                            if (qAlpha(layer.pixel(x, y)) >= 128) theirs.setPixel(x, y, kInk);
+                }
+                EXPECT_GT(CountInk(theirs), 0);
+                ASSERT_EQ(ours, theirs);
+            }
+        }
+    }
+}
