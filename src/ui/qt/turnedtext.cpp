@@ -69,6 +69,18 @@ uint32_t TurnedTextPainter::MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleT
     const auto [found, added] =
         glyphs.maskOf.try_emplace(key, static_cast<uint32_t>(glyphs.masks.size()));
     if (!added) return found->second;
+    try {
+        glyphs.masks.push_back(RenderMask(glyphs, glyph, angleTenths));
+    } catch (...) {
+        // Out of memory: the glyph is not listed as kept.
+        glyphs.maskOf.erase(found);
+        throw;
+    }
+    return found->second;
+}
+
+TurnedTextPainter::Mask TurnedTextPainter::RenderMask(FontGlyphs& glyphs, quint32 glyph,
+                                                      int angleTenths) {
     // Render the glyph alone, turned, about the middle of the font's scratch picture, then keep
     // the part with ink.
     const int half = glyphs.half;
@@ -130,8 +142,7 @@ uint32_t TurnedTextPainter::MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleT
                     static_cast<size_t>(part.width()) * 4);
     // A very large font's picture is not kept.
     if (2 * half > kLargestScratch) glyphs.scratch.reset();
-    glyphs.masks.push_back(mask);
-    return found->second;
+    return mask;
 }
 
 std::optional<TurnedTextPainter::LaidText> TurnedTextPainter::LaidOut(FontGlyphs& glyphs,

@@ -102,6 +102,8 @@ class TurnedTextPainter {
     FontGlyphs& GlyphsOf(const QFont& font);
     // The index of the glyph's mask at the angle, rendered on first use.
     uint32_t MaskOf(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
+    // The glyph rendered at the angle, its pixels added to the font's pool.
+    Mask RenderMask(FontGlyphs& glyphs, quint32 glyph, int angleTenths);
 
     std::map<QString, FontGlyphs> fonts_;  // std::map: a kept font never moves
     // The fonts used last, most recent first: labels switch between a few fonts for every

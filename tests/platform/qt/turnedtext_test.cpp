@@ -401,16 +401,21 @@ TEST(TurnedText, EachGlyphOfATextIsTheToolkitsOwnPixelsAtItsPlace) {
                 place.translate(at.x(), at.y());
                 place.rotate(-angle);
                 QImage theirs = Blank();
+                QImage layer(ours.size(), QImage::Format_ARGB32_Premultiplied);
+                layer.fill(Qt::transparent);
+                // Every pixel of a glyph lies within twice the font's size of its origin (one
+                // beyond would be missing here and show in the comparison).
+                const int reach = 2 * face.pixels + 4;
                 QPointF pen(0, 0);
                 for (qsizetype i = 0; i < glyphs.size(); ++i) {
                     const QPointF origin = place.map(pen);
                     pen += advances[i];
-                    QImage layer(ours.size(), QImage::Format_ARGB32_Premultiplied);
-                    layer.fill(Qt::transparent);
+                    const QPoint pixel(static_cast<int>(std::lround(origin.x())),
+                                       static_cast<int>(std::lround(origin.y())));
                     {
                         QPainter p(&layer);
                         p.setRenderHint(QPainter::TextAntialiasing, false);
-                        p.translate(std::lround(origin.x()), std::lround(origin.y()));
+                        p.translate(pixel);
                         p.rotate(-angle);
                         QGlyphRun run;
                         run.setRawFont(raw);
@@ -419,9 +424,16 @@ TEST(TurnedText, EachGlyphOfATextIsTheToolkitsOwnPixelsAtItsPlace) {
                         p.setPen(Qt::black);
                         p.drawGlyphRun(QPointF(0, 0), run);
                     }
-                    for (int y = 0; y < layer.height(); ++y)
-                        for (int x = 0; x < layer.width(); ++x)
-                            if (qAlpha(layer.pixel(x, y)) >= 128) theirs.setPixel(x, y, kInk);
+                    const QRect near =
+                        QRect(pixel - QPoint(reach, reach), QSize(2 * reach, 2 * reach))
+                            .intersected(layer.rect());
+                    for (int y = near.top(); y <= near.bottom(); ++y) {
+                        auto* from = reinterpret_cast<QRgb*>(layer.scanLine(y));
+                        for (int x = near.left(); x <= near.right(); ++x) {
+                            if (qAlpha(from[x]) >= 128) theirs.setPixel(x, y, kInk);
+                            from[x] = 0;
+                        }
+                    }
                 }
                 EXPECT_GT(CountInk(theirs), 0);
                 ASSERT_EQ(ours, theirs);
