@@ -216,13 +216,15 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
     const Step* const begin = steps_.data();
     const Step* from = begin;
     if (layout != nullptr) {
+        // The walk over the acts keeps to two pointers, so that they stay in registers across
+        // the calls that read the values.
         const Act* const acts = layout->acts.data();
-        size_t a = 0;
-        const size_t n = layout->acts.size();
-        for (; a < n; ++a) {
-            const Act& act = acts[a];
+        const Act* const last = acts + layout->acts.size();
+        const Act* next = acts;
+        for (; next != last; ++next) {
+            const Act& act = *next;
             if (act.plain) {
-                const Step& s = steps_[act.step];
+                const Step& s = begin[act.step];
                 const Entry* found =
                     act.place < 0 ? nullptr : reader.At(static_cast<uint32_t>(act.place));
                 FixUps(s, rec, pass, ReadValue(act.op, s, rec, section, pass, reader, found));
@@ -236,14 +238,14 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
             };
             const bool passed =
                 Run(act.op, steps_[act.step], rec, section, pass, reader, built, find);
-            if (!passed) a = act.skip - 1;
             // A step that opened another file: the steps after it look their keys up there.
             if (!reader.Current()) {
                 from = begin + act.step + 1 + (passed ? 0 : steps_[act.step].skip);
                 break;
             }
+            if (!passed) next = acts + act.skip - 1;
         }
-        if (a >= n) return pass.failedSteps - failedBefore;
+        if (next == last) return pass.failedSteps - failedBefore;
     }
     const Step* const end = begin + steps_.size();
     for (const Step* s = from; s != end; ++s) {
