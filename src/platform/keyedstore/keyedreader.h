@@ -44,9 +44,15 @@ bool TextToSingle(std::string_view text, float& out);
             out = e->intValue;
             return true;
         case kValueSingle:
-            return SingleToInt(e->singleValue, out);
-        case kValueText:
-            return TextToInt({base + e->textOff, e->textLen}, out);
+        case kValueText: {
+            // Converted into a value of its own: the caller's stays in a register.
+            int32_t converted = 0;
+            if (e->type == kValueSingle ? !SingleToInt(e->singleValue, converted)
+                                        : !TextToInt({base + e->textOff, e->textLen}, converted))
+                return false;
+            out = converted;
+            return true;
+        }
     }
     return false;
 }
@@ -60,8 +66,12 @@ bool TextToSingle(std::string_view text, float& out);
         case kValueInteger:
             out = static_cast<float>(e->intValue);
             return true;
-        case kValueText:
-            return TextToSingle({base + e->textOff, e->textLen}, out);
+        case kValueText: {
+            float converted = 0.0f;
+            if (!TextToSingle({base + e->textOff, e->textLen}, converted)) return false;
+            out = converted;
+            return true;
+        }
     }
     return false;
 }
