@@ -106,10 +106,17 @@ int16_t CheckDrawingFonts() {
     bool ask = true;
     std::string replacement;
 
+    // The font found installed last: items mostly share a few fonts, and comparing a name
+    // costs less than making its lower-case copy to look it up.
+    std::string lastInstalled;
     // Checks one font; a missing one takes the replacement, chosen by the
     // user at the first missing font.
     const auto check = [&](const std::string& font, const auto& assign) {
-        if (installed.count(vb::LCase(font)) != 0) return;
+        if (!lastInstalled.empty() && font == lastInstalled) return;
+        if (installed.count(vb::LCase(font)) != 0) {
+            lastInstalled = font;
+            return;
+        }
         if (ask) {
             std::string chosen = font;
             if (CheckFontAvailable(chosen, -1)) return;
@@ -131,6 +138,7 @@ int16_t CheckDrawingFonts() {
             if (!ScreenFontNames.IsCreated()) {
                 LoadSystemFontList();
                 installed = LowerCaseFontNames();
+                lastInstalled.clear();
             }
             return true;
         } catch (const std::exception&) {
