@@ -317,8 +317,10 @@ void BM_UnitPlotRedrawAgainstReplay(benchmark::State& state) {
 BENCHMARK(BM_UnitPlotRedrawAgainstReplay)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A zoom step as the wheel makes it: each run draws the plan at the next zoom level on a new
-// screen picture (its fonts and turned glyphs not yet kept), then the same view again; the
-// time reported is the first redraw's, "ratio" the first's over the repeated one's. Nothing
+// screen picture (its fonts and turned glyphs not yet kept), then the same view twice more;
+// the time reported is the first redraw's, "ratio" the first's over the last one's. The last
+// is the settled redraw: the second still learns the wide strokes the first met once (a stroke
+// is kept from its second meeting on). Nothing
 // the program keeps outlives the screen picture; the toolkit keeps its font engines for the
 // whole program, so a level met again in a later round of the eight finds its fonts' engines
 // made (about a tenth of the instructions a first visit adds).
@@ -344,6 +346,7 @@ void BM_ZoomStepColdAgainstRepeated(benchmark::State& state) {
         const double ms = Milliseconds(t);
         coldCpu += ThreadMilliseconds() - cpu;
         cold += ms;
+        CenterViewAndRedraw(0, 40);
         t = std::chrono::steady_clock::now();
         cpu = ThreadMilliseconds();
         CenterViewAndRedraw(0, 40);
