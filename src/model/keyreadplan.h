@@ -373,28 +373,23 @@ template <class R>
             return ReadText(s, rec, section, name, pass, reader, found);
         case Op::Int:
         case Op::TrueInt: {
+            if (s.store != FieldStore::Int16 && s.store != FieldStore::Int32 &&
+                s.store != FieldStore::UInt32)
+                return ReadInt(s, rec, section, name, pass, reader, found);
             int32_t v = 0;
-            switch (s.store) {
-                case FieldStore::Int16:
-                    if (!reader.IntOf(found, v)) return KeyRead::Missing;
-                    if (op == Op::TrueInt && v != 0) v = -1;
-                    if (v < std::numeric_limits<int16_t>::min() ||
-                        v > std::numeric_limits<int16_t>::max())
-                        return Refused(VbError::Overflow(), section, name, pass);
-                    rec.*(s.member.int16) = static_cast<int16_t>(v);
-                    return KeyRead::Found;
-                case FieldStore::Int32:
-                case FieldStore::UInt32:
-                    if (!reader.IntOf(found, v)) return KeyRead::Missing;
-                    if (op == Op::TrueInt && v != 0) v = -1;
-                    if (s.store == FieldStore::Int32)
-                        rec.*(s.member.int32) = v;
-                    else
-                        rec.*(s.member.uint32) = static_cast<uint32_t>(v);
-                    return KeyRead::Found;
-                default:
-                    return ReadInt(s, rec, section, name, pass, reader, found);
+            if (!reader.IntOf(found, v)) return KeyRead::Missing;
+            if (op == Op::TrueInt && v != 0) v = -1;
+            if (s.store == FieldStore::Int16) {
+                if (v < std::numeric_limits<int16_t>::min() ||
+                    v > std::numeric_limits<int16_t>::max())
+                    return Refused(VbError::Overflow(), section, name, pass);
+                rec.*(s.member.int16) = static_cast<int16_t>(v);
+            } else if (s.store == FieldStore::Int32) {
+                rec.*(s.member.int32) = v;
+            } else {
+                rec.*(s.member.uint32) = static_cast<uint32_t>(v);
             }
+            return KeyRead::Found;
         }
         default:
             if (s.store == FieldStore::Single) {

@@ -765,15 +765,20 @@ TEST_F(KeyedStoreTest, ResetClosesTheOpenFileWithoutSaving) {
     EXPECT_TRUE(FolderListing(dir_).empty());
 }
 
-// An independent FNV-1a of the bytes, as the check line holds it.
-std::string CheckLineOf(const std::string& body) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : body) {
+// An independent FNV-1a of the bytes, carried on from h.
+uint64_t Fnv1a(std::string_view bytes, uint64_t h = 0xcbf29ce484222325ull) {
+    for (const unsigned char c : bytes) {
         h ^= c;
         h *= 0x100000001b3ull;
     }
+    return h;
+}
+
+// The check line of the bytes.
+std::string CheckLineOf(const std::string& body) {
     char line[32];
-    std::snprintf(line, sizeof line, "#check %016llx\n", static_cast<unsigned long long>(h));
+    std::snprintf(line, sizeof line, "#check %016llx\n",
+                  static_cast<unsigned long long>(Fnv1a(body)));
     return line;
 }
 
@@ -783,13 +788,10 @@ TEST(CheckHashTest, IsTheFnv1aOfEveryByteForEveryLength) {
     std::string bytes(300, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 151 + 7) & 0xFF);
     for (const size_t start : {size_t{0}, size_t{1}, size_t{5}}) {
-        for (size_t n = 0; n + start <= 64 + start && n + start <= bytes.size(); ++n) {
-            const std::string part = bytes.substr(start, n);
-            uint64_t expected = 0xcbf29ce484222325ull;
-            for (const unsigned char c : part) expected = (expected ^ c) * 0x100000001b3ull;
+        for (size_t n = 0; n <= 64; ++n) {
             EXPECT_EQ(keyedstore::detail::CheckHash(keyedstore::detail::kCheckSeed,
                                                     bytes.data() + start, n),
-                      expected)
+                      Fnv1a(std::string_view(bytes).substr(start, n)))
                 << "start " << start << ", length " << n;
         }
     }

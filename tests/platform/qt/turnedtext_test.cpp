@@ -49,6 +49,43 @@ bool DrawTurned(TurnedTextPainter& painter, QImage& image, const QFont& font, QP
                         [](QRgb) { return kInk; });
 }
 
+// Sets in `theirs` the pixels of the toolkit's own rendering of one glyph alone (alpha at least
+// half), turned by angle degrees about its origin on pixel `at`. The glyph is rendered at its
+// place on `layer`, a transparent picture of the same size, which is left transparent again.
+// Every pixel of a glyph lies within twice the font's size of its origin: one beyond would be
+// missing from `theirs` and show in a comparison.
+void AddToolkitGlyph(QImage& theirs, QImage& layer, const QRawFont& raw, quint32 glyph, QPoint at,
+                     double angle) {
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(at);
+        p.rotate(-angle);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, 0)});
+        p.setPen(Qt::black);
+        p.drawGlyphRun(QPointF(0, 0), run);
+    }
+    const int reach = static_cast<int>(2 * raw.pixelSize()) + 4;
+    const QRect near =
+        QRect(at - QPoint(reach, reach), QSize(2 * reach, 2 * reach)).intersected(layer.rect());
+    for (int y = near.top(); y <= near.bottom(); ++y) {
+        auto* from = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (qAlpha(from[x]) >= 128) theirs.setPixel(x, y, kInk);
+            from[x] = 0;
+        }
+    }
+}
+
+QImage TransparentLike(const QImage& image) {
+    QImage layer(image.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
 QImage ToolkitTurned(const QFont& font, QPointF at, double angle, const QString& text) {
     QImage image = Blank();
     QPainter p(&image);
@@ -212,24 +249,10 @@ TEST(TurnedText, EveryGlyphIsTheToolkitsOwnPixels) {
                 QImage ours = Blank();
                 ASSERT_TRUE(DrawTurned(painter, ours, font, {200, 150}, angle, QString(c)));
                 // The toolkit's rendering of the same glyph at the same place.
-                QImage layer(ours.size(), QImage::Format_ARGB32_Premultiplied);
-                layer.fill(Qt::transparent);
-                {
-                    QPainter p(&layer);
-                    p.setRenderHint(QPainter::TextAntialiasing, false);
-                    p.translate(200, 150);
-                    p.rotate(-angle);
-                    QGlyphRun run;
-                    run.setRawFont(raw);
-                    run.setGlyphIndexes(raw.glyphIndexesForString(QString(c)));
-                    run.setPositions({QPointF(0, 0)});
-                    p.setPen(Qt::black);
-                    p.drawGlyphRun(QPointF(0, 0), run);
-                }
                 QImage theirs = Blank();
-                for (int y = 0; y < layer.height(); ++y)
-                    for (int x = 0; x < layer.width(); ++x)
-                        if (qAlpha(layer.pixel(x, y)) >= 128) theirs.setPixel(x, y, kInk);
+                QImage layer = TransparentLike(ours);
+                AddToolkitGlyph(theirs, layer, raw, raw.glyphIndexesForString(QString(c)).value(0),
+                                QPoint(200, 150), angle);
                 ASSERT_EQ(ours, theirs);
                 ink += CountInk(ours);
             }
@@ -401,39 +424,15 @@ TEST(TurnedText, EachGlyphOfATextIsTheToolkitsOwnPixelsAtItsPlace) {
                 place.translate(at.x(), at.y());
                 place.rotate(-angle);
                 QImage theirs = Blank();
-                QImage layer(ours.size(), QImage::Format_ARGB32_Premultiplied);
-                layer.fill(Qt::transparent);
-                // Every pixel of a glyph lies within twice the font's size of its origin (one
-                // beyond would be missing here and show in the comparison).
-                const int reach = 2 * face.pixels + 4;
+                QImage layer = TransparentLike(ours);
                 QPointF pen(0, 0);
                 for (qsizetype i = 0; i < glyphs.size(); ++i) {
                     const QPointF origin = place.map(pen);
                     pen += advances[i];
-                    const QPoint pixel(static_cast<int>(std::lround(origin.x())),
-                                       static_cast<int>(std::lround(origin.y())));
-                    {
-                        QPainter p(&layer);
-                        p.setRenderHint(QPainter::TextAntialiasing, false);
-                        p.translate(pixel);
-                        p.rotate(-angle);
-                        QGlyphRun run;
-                        run.setRawFont(raw);
-                        run.setGlyphIndexes({glyphs[i]});
-                        run.setPositions({QPointF(0, 0)});
-                        p.setPen(Qt::black);
-                        p.drawGlyphRun(QPointF(0, 0), run);
-                    }
-                    const QRect near =
-                        QRect(pixel - QPoint(reach, reach), QSize(2 * reach, 2 * reach))
-                            .intersected(layer.rect());
-                    for (int y = near.top(); y <= near.bottom(); ++y) {
-                        auto* from = reinterpret_cast<QRgb*>(layer.scanLine(y));
-                        for (int x = near.left(); x <= near.right(); ++x) {
-                            if (qAlpha(from[x]) >= 128) theirs.setPixel(x, y, kInk);
-                            from[x] = 0;
-                        }
-                    }
+                    AddToolkitGlyph(theirs, layer, raw, glyphs[i],
+                                    QPoint(static_cast<int>(std::lround(origin.x())),
+                                           static_cast<int>(std::lround(origin.y()))),
+                                    angle);
                 }
                 EXPECT_GT(CountInk(theirs), 0);
                 ASSERT_EQ(ours, theirs);
