@@ -94,6 +94,10 @@ struct KeyPass {
     void (*onKeyError)(const VbError& error, std::string_view section, std::string_view key,
                        void* context) = nullptr;
     void* errorContext = nullptr;
+    // While a record is read key by key, the reader of its section, standing after the last
+    // key read: a custom step reads its keys through it (SectionReader), finding each where
+    // the one before ended, without finding the section again.
+    mutable keyedstore::RecordReader* reader = nullptr;
 
     bool Reading() const { return direction == kFileRead; }
     bool Writing() const { return direction != kFileRead; }
@@ -110,6 +114,22 @@ struct KeyPass {
         p.prefix = subPrefix;
         return p;
     }
+};
+
+// Lends a section's reader to the custom steps of a pass while they run.
+class LentReader {
+  public:
+    LentReader(const KeyPass& pass, keyedstore::RecordReader& reader)
+        : pass_(pass), before_(pass.reader) {
+        pass.reader = &reader;
+    }
+    ~LentReader() { pass_.reader = before_; }
+    LentReader(const LentReader&) = delete;
+    LentReader& operator=(const LentReader&) = delete;
+
+  private:
+    const KeyPass& pass_;
+    keyedstore::RecordReader* before_;
 };
 
 // What reading did with one key (one slot).
@@ -487,6 +507,14 @@ bool RunKeyStep(const KeyPass& pass, F&& step, std::string_view section = {},
     }
 }
 
+// The reader of `section` for a custom step: the pass's own when it reads that section, else
+// `own`, made for it.
+inline keyedstore::RecordReader& SectionReader(const KeyPass& pass, std::string_view section,
+                                               std::optional<keyedstore::RecordReader>& own) {
+    if (pass.reader != nullptr && pass.reader->SectionName() == section) return *pass.reader;
+    return own.emplace(SharedDataFile(), section);
+}
+
 namespace fieldkeys_detail {
 
 template <class R>
@@ -617,6 +645,7 @@ int32_t ReadRecordWith(R& rec, std::string_view section, std::span<const FieldKe
     KeyNameBuffer slotName;
     for (const FieldKey<R>& k : keys) {
         if (k.custom) {
+            const LentReader lent(pass, reader);
             RunKeyStep(pass, [&] { k.custom(rec, section, pass); });
             continue;
         }

@@ -34,6 +34,11 @@ class KeyReadPlan {
 
     // Reads one record from its section; returns the number of steps that failed.
     int32_t Read(R& rec, std::string_view section, const KeyPass& pass) const;
+    // The same through a reader of the section that other records' keys share (a sub-record
+    // among its record's keys): every key is looked up, from where the reader stands.
+    int32_t ReadWith(R& rec, std::string_view section, const KeyPass& pass,
+                     keyedstore::RecordReader& reader) const;
+    const std::string& Prefix() const { return prefix_; }
 
   private:
     enum class Op : uint8_t { Custom, OnlyIf, NotAsked, Text, TrimText, Int, TrueInt, Single };
@@ -64,10 +69,17 @@ class KeyReadPlan {
     // no fix-up is left out.
     struct Act {
         uint32_t step;
-        int32_t place;  // of the step's key (with a name of its own) in the section, or -1
+        // Of the step's key (with a name of its own) in the section, or -1; for a custom step,
+        // the place after the last key found before it, where its own keys are looked for.
+        int32_t place;
         uint32_t skip;  // a guard: the act after the steps it guards
         Op op;
         bool plain;  // a value step with a name of its own: run without the look-up machinery
+        // A plain step whose key the section holds, with no fix-up after reading, that stores
+        // in its field:
+        // a value of the field's own kind is stored straight from the entry.
+        FieldStore store = FieldStore::None;
+        FieldMember<R> member{};
     };
     struct Layout {
         uint32_t shape = 0;
@@ -78,10 +90,11 @@ class KeyReadPlan {
     using Entry = keyedstore::detail::Entry;
 
     const Layout* Match(const keyedstore::RecordReader& reader) const;
+    static bool StoreStraight(const Act& act, R& rec, const keyedstore::RecordReader& reader);
     void Learn(const keyedstore::RecordReader& reader) const;
     template <class FindEntry>
     bool Run(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
-             const keyedstore::RecordReader& reader, std::string& built, FindEntry&& find) const;
+             keyedstore::RecordReader& reader, std::string& built, FindEntry&& find) const;
     KeyRead ReadValue(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
                       const keyedstore::RecordReader& reader, const Entry* found) const;
     void FixUps(const Step& s, R& rec, const KeyPass& pass, KeyRead outcome) const;
@@ -223,6 +236,7 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
         const Act* next = acts;
         for (; next != last; ++next) {
             const Act& act = *next;
+            if (act.store != FieldStore::None && StoreStraight(act, rec, reader)) continue;
             if (act.plain) {
                 const Step& s = begin[act.step];
                 const Entry* found =
@@ -236,6 +250,8 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
                 if (s.numbered) return reader.Lookup(name);
                 return act.place < 0 ? nullptr : reader.At(static_cast<uint32_t>(act.place));
             };
+            if (act.op == Op::Custom && act.place >= 0)
+                reader.ExpectAt(static_cast<uint32_t>(act.place));
             const bool passed =
                 Run(act.op, steps_[act.step], rec, section, pass, reader, built, find);
             // A step that opened another file: the steps after it look their keys up there.
@@ -263,6 +279,55 @@ int32_t KeyReadPlan<R>::Read(R& rec, std::string_view section, const KeyPass& pa
     return pass.failedSteps - failedBefore;
 }
 
+template <class R>
+int32_t KeyReadPlan<R>::ReadWith(R& rec, std::string_view section, const KeyPass& pass,
+                                 keyedstore::RecordReader& reader) const {
+    if (!pass.Reading() || pass.version != version_ || pass.prefix != prefix_)
+        return fieldkeys_detail::ReadRecordWith(rec, section, keys_, pass, reader);
+    const int32_t failedBefore = pass.failedSteps;
+    std::string built;
+    auto find = [&](const Step&, std::string_view name) { return reader.Lookup(name); };
+    for (const Step *s = steps_.data(), *end = s + steps_.size(); s != end; ++s)
+        if (!Run(s->op, *s, rec, section, pass, reader, built, find)) s += s->skip;
+    return pass.failedSteps - failedBefore;
+}
+
+// The read plans of numbered sub-records (the prefix, a stem and the slot number: "Attribute3"),
+// made for the version and prefix of the pass that asks and kept while they stay the same.
+template <class S>
+class SubRecordPlans {
+  public:
+    SubRecordPlans(std::span<const FieldKey<S>> keys, std::string_view stem)
+        : keys_(keys), stem_(stem) {}
+
+    // The plan of the slot (1 and up), made when first asked for.
+    const KeyReadPlan<S>& For(const KeyPass& pass, int slot) {
+        if (pass.version != version_ || pass.prefix != prefix_) {
+            plans_.clear();
+            version_ = pass.version;
+            prefix_.assign(pass.prefix);
+        }
+        if (plans_.size() < static_cast<size_t>(slot)) {
+            KeyPass inner = pass;
+            std::string prefix;
+            for (int k = static_cast<int>(plans_.size()) + 1; k <= slot; ++k) {
+                prefix.assign(prefix_);
+                AppendSlotKeyName(prefix, stem_, k);
+                inner.prefix = prefix;
+                plans_.emplace_back(keys_, inner);
+            }
+        }
+        return plans_[static_cast<size_t>(slot - 1)];
+    }
+
+  private:
+    std::span<const FieldKey<S>> keys_;
+    std::string_view stem_;
+    double version_ = -1;
+    std::string prefix_;
+    std::vector<KeyReadPlan<S>> plans_;
+};
+
 // The known layout of the section's shape; nullptr when none is.
 template <class R>
 auto KeyReadPlan<R>::Match(const keyedstore::RecordReader& reader) const -> const Layout* {
@@ -282,15 +347,27 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
     l.shape = reader.Shape();
     l.fileCount = reader.FileCount();
     l.acts.clear();
+    int32_t after = -1;  // the place after the last key found
     for (size_t i = 0; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
+        if (s.op == Op::Custom) {
+            l.acts.push_back({static_cast<uint32_t>(i), after, 0, s.op, false});
+            continue;
+        }
+        if (places_[i] >= 0) after = places_[i] + 1;
         const bool lookup = s.op == Op::Text || s.op == Op::TrimText || s.op == Op::Int ||
                             s.op == Op::TrueInt || s.op == Op::Single;
         if (lookup && !s.numbered && places_[i] < 0 && s.whenMissing == nullptr &&
             s.afterRead == nullptr)
             continue;
         const bool plain = lookup && !s.numbered;
-        l.acts.push_back({static_cast<uint32_t>(i), places_[i], 0, s.op, plain});
+        Act act{static_cast<uint32_t>(i), places_[i], 0, s.op, plain};
+        // (a fix-up for a missing key never runs for a value found)
+        if (plain && places_[i] >= 0 && s.afterRead == nullptr) {
+            act.store = s.store;
+            act.member = s.member;
+        }
+        l.acts.push_back(act);
     }
     // A guard that fails passes over the acts of the steps it guards.
     for (Act& act : l.acts) {
@@ -303,6 +380,53 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
     }
 }
 
+// Stores the value of a straight act's entry in its field when the entry holds a value of the
+// field's own kind (and in its range): the outcome of ReadValue for it, found, with no fix-up
+// to run. False, with nothing done, for any other value: ReadValue then reads it.
+template <class R>
+[[gnu::always_inline]] inline bool KeyReadPlan<R>::StoreStraight(
+    const Act& act, R& rec, const keyedstore::RecordReader& reader) {
+    const Entry& e = *reader.At(static_cast<uint32_t>(act.place));
+    switch (act.store) {
+        case FieldStore::Int16:
+        case FieldStore::Int32:
+        case FieldStore::UInt32: {
+            if (e.type != kValueInteger) return false;
+            int32_t v = e.intValue;
+            if (act.op == Op::TrueInt && v != 0) v = -1;
+            if (act.store == FieldStore::Int32) {
+                rec.*(act.member.int32) = v;
+            } else if (act.store == FieldStore::UInt32) {
+                rec.*(act.member.uint32) = static_cast<uint32_t>(v);
+            } else {
+                if (v < std::numeric_limits<int16_t>::min() ||
+                    v > std::numeric_limits<int16_t>::max())
+                    return false;
+                rec.*(act.member.int16) = static_cast<int16_t>(v);
+            }
+            return true;
+        }
+        case FieldStore::Single:
+            if (e.type == kValueSingle)
+                rec.*(act.member.single) = e.singleValue;
+            else if (e.type == kValueInteger)
+                rec.*(act.member.single) = static_cast<float>(e.intValue);
+            else
+                return false;
+            return true;
+        case FieldStore::Text: {
+            if (e.type != kValueText) return false;
+            std::string& field = rec.*(act.member.text);
+            reader.TextOf(&e, field);
+            if (act.op == Op::TrimText) TrimSpacesInPlace(field);
+            return true;
+        }
+        case FieldStore::None:
+            break;
+    }
+    return false;
+}
+
 // One step of a record, its key's entry given by find(step, name): false when the step is a
 // guard that the record fails (the steps it guards are then passed over).
 template <class R>
@@ -310,13 +434,15 @@ template <class FindEntry>
 [[gnu::always_inline]] inline bool KeyReadPlan<R>::Run(Op op, const Step& s, R& rec,
                                                        std::string_view section,
                                                        const KeyPass& pass,
-                                                       const keyedstore::RecordReader& reader,
+                                                       keyedstore::RecordReader& reader,
                                                        std::string& built, FindEntry&& find) const {
     KeyRead outcome = KeyRead::NotAsked;
     switch (op) {
-        case Op::Custom:
+        case Op::Custom: {
+            const LentReader lent(pass, reader);
             RunKeyStep(pass, [&] { s.key->custom(rec, section, pass); });
             return true;
+        }
         case Op::OnlyIf:
             return s.key->onlyIf(rec);
         case Op::NotAsked:

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
@@ -54,13 +56,12 @@ void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
                               kAttributeLabelKeys, pass, k);
         return;
     }
-    keyedstore::RecordReader reader(SharedDataFile(), section);
-    std::string prefix;
-    for (int k = 1; k <= 10; ++k) {
-        subrecords::SlotPrefix(prefix, pass, "Attribute", k);
-        subrecords::ReadSubRecord(unit.Labels(k), section, prefix, kAttributeLabelKeys, pass, k,
-                                  reader);
-    }
+    // The plans of the ten labels' keys, their names made once for all the units of a file.
+    thread_local SubRecordPlans<AttributeLabel> plans(kAttributeLabelKeys, "Attribute");
+    std::optional<keyedstore::RecordReader> own;
+    keyedstore::RecordReader& reader = SectionReader(pass, section, own);
+    for (int k = 1; k <= 10; ++k)
+        subrecords::ReadSubRecord(unit.Labels(k), section, plans.For(pass, k), pass, k, reader);
 }
 
 void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
@@ -124,17 +125,25 @@ void Gels(Instrument& unit, std::string_view section, const KeyPass& pass) {
         return;
     }
     // Reads key k into slot `into`; true when the key was found. The keys are found through
-    // one reader of the section, their names put together in one buffer.
-    keyedstore::RecordReader reader(SharedDataFile(), section);
-    std::string name(pass.prefix);
-    name.append("GelNumber");
-    const size_t stem = name.size();
+    // the reader of the section, by names made once for all the units of a file.
+    std::optional<keyedstore::RecordReader> own;
+    keyedstore::RecordReader& reader = SectionReader(pass, section, own);
+    thread_local std::string prefix;
+    thread_local std::vector<std::string> names;
+    if (names.empty() || prefix != pass.prefix) {
+        prefix.assign(pass.prefix);
+        names.assign(kInstrumentGels, std::string());
+        for (int k = 1; k <= kInstrumentGels; ++k) {
+            std::string& name = names[static_cast<size_t>(k - 1)];
+            name.assign(prefix).append("GelNumber");
+            SetSlot(name, name.size(), k);
+        }
+    }
+    std::string v;
     auto read = [&](int k, int into) {
         bool found = false;
         RunKeyStep(pass, [&] {
-            SetSlot(name, stem, k);
-            std::string v;
-            found = reader.GetText(name, v);
+            found = reader.GetText(names[static_cast<size_t>(k - 1)], v);
             if (found) unit.GelNumber(into) = TrimSpaces(v);
         });
         return found;
@@ -168,11 +177,12 @@ void AccessoryPatches(Instrument& unit, std::string_view accessory, std::string_
     for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s)
         selected[s] = AccessorySlotSelected(accessory, s);
     if (pass.Reading()) {
-        std::optional<keyedstore::RecordReader> reader;
+        std::optional<keyedstore::RecordReader> own;
+        keyedstore::RecordReader* reader = nullptr;
         std::string prefix;
         for (int s = 1; s <= static_cast<int>(kDmxAccessorySlots.size()); ++s) {
             if (!selected[s]) continue;
-            if (!reader) reader.emplace(SharedDataFile(), section);
+            if (!reader) reader = &SectionReader(pass, section, own);
             prefix.assign(pass.prefix);
             prefix.append("DMXAccy");
             prefix.append(kDmxAccessorySlots[s - 1].keyName);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/fieldkeys.h"
+#include "model/keyreadplan.h"
 #include "platform/keyedstore/keyedreader.h"
 
 namespace subrecords {
@@ -26,6 +27,18 @@ void ReadSubRecord(S& sub, std::string_view section, std::string_view prefix,
     inner.subSlot = slot;
     inner.failedSteps = 0;
     fieldkeys_detail::ReadRecordWith(sub, section, keys, inner, reader);
+    pass.failedSteps += inner.failedSteps;
+}
+
+// The same through the sub-record's read plan, whose prefix its keys have.
+template <class S>
+void ReadSubRecord(S& sub, std::string_view section, const KeyReadPlan<S>& plan,
+                   const KeyPass& pass, int32_t slot, keyedstore::RecordReader& reader) {
+    KeyPass inner = pass;
+    inner.prefix = plan.Prefix();
+    inner.subSlot = slot;
+    inner.failedSteps = 0;
+    plan.ReadWith(sub, section, inner, reader);
     pass.failedSteps += inner.failedSteps;
 }
 

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/fixedarray.h"
 #include "model/keyreadplan.h"
+#include "model/subrecordreader.h"
 #include "platform/keyedstore/keyedtable.h"
 #include "shell/programstate.h"
 #include "testing/temp_folder.h"
@@ -616,9 +618,9 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
         "=i:77\n"
         "[S8]\nKind=i:2\nName=t:h\nSmall=i:4\nRow4=i:8\nSmall=i:99\n"
         "[S9]\nKind=i:2\nName=t:i\n"
-        "[S10]\nKind=i:2\nName=t:j\nSmall=i:5\nRow4=i:10\n"
+        "[S10]\nKind=i:2\nName=t:j\nFlag=i:0\nSmall=i:5\nLevel=s:0.25\nRow4=i:10\n"
         "[S9]\nSmall=i:6\nRow4=i:11\n"
-        "[S11]\nKind=i:2\nName=t:k\nSmall=i:6\nRow4=i:12\n"
+        "[S11]\nKind=i:2\nName=t: k \nFlag=i:3\nSmall=i:6\nLevel=i:3\nRow4=i:12\n"
         "[S12]\n"
         "[S14]\nKind=i:2\nRow4=i:1\n"
         "[S15]\nKind=i:2\nRow4=i:2\n"
@@ -662,13 +664,18 @@ TEST_F(FieldKeysTest, APlanReadingSectionAfterSectionGivesWhatTransferRecordGive
     EXPECT_EQ(transferred[1].rec.Note, "b");  // trimmed
     EXPECT_EQ(transferred[1].rec.Colour, 0xFFFFFFFFu);
     EXPECT_EQ(transferred[2].rec.Note, "12");
-    EXPECT_EQ(transferred[2].rec.Colour, 2u);        // a Single rounded to the even neighbour
-    EXPECT_EQ(transferred[2].rec.Row(4), 0);         // "four" is no number: no value
-    EXPECT_EQ(transferred[4].rec.Row(5), 55);        // present after a record that refused it
-    EXPECT_EQ(transferred[5].rec.Small, 0);          // missing in a section of fewer keys
-    EXPECT_EQ(transferred[6].rec.Row(4), 0);         // the twin key is no "Row4"
-    EXPECT_EQ(transferred[7].rec.Small, 99);         // the later of a key written twice
-    EXPECT_EQ(transferred[8].rec.Row(4), 11);        // the section taken up again
+    EXPECT_EQ(transferred[2].rec.Colour, 2u);  // a Single rounded to the even neighbour
+    EXPECT_EQ(transferred[2].rec.Row(4), 0);   // "four" is no number: no value
+    EXPECT_EQ(transferred[4].rec.Row(5), 55);  // present after a record that refused it
+    EXPECT_EQ(transferred[5].rec.Small, 0);    // missing in a section of fewer keys
+    EXPECT_EQ(transferred[6].rec.Row(4), 0);   // the twin key is no "Row4"
+    EXPECT_EQ(transferred[7].rec.Small, 99);   // the later of a key written twice
+    EXPECT_EQ(transferred[8].rec.Row(4), 11);  // the section taken up again
+    // Values of the field's own kind stored straight by a layout, and the conversions.
+    EXPECT_EQ(transferred[10].rec.Level, 0.25f);
+    EXPECT_EQ(transferred[11].rec.Name, "k");        // trimmed
+    EXPECT_EQ(transferred[11].rec.Flag, -1);         // a number other than 0 is true
+    EXPECT_EQ(transferred[11].rec.Level, 3.0f);      // a whole number for a Single
     EXPECT_EQ(transferred[13].rec.Name, "unnamed");  // no such section
     // Keys a layout lacks still get their fix-ups, and a refused value its outcome.
     EXPECT_EQ(transferred[15].rec.Name, "unnamed");
@@ -727,4 +734,105 @@ TEST_F(FieldKeysTest, AStepThatOpensAnotherFileSendsTheRestOfThePlannedRecordThe
     const std::vector<Switching> want = read(false, plan);
     EXPECT_EQ(want[2], (Switching{2, 20, 30}));
     EXPECT_EQ(read(true, plan), want);
+}
+
+namespace {
+// A record whose custom steps read keys of their own section and of another one through
+// SectionReader, as the labels and colours of a unit are read.
+struct Sharing {
+    int32_t A = 0, B = 0, C = 0, D = 0, Other = 0;
+    bool operator==(const Sharing&) const = default;
+};
+const FieldKey<Sharing> kSharingKeys[] = {
+    Key<Sharing>("A", Int32<&Sharing::A>()),
+    Custom<Sharing>([](Sharing& r, std::string_view section, const KeyPass& pass) {
+        std::optional<keyedstore::RecordReader> own;
+        keyedstore::RecordReader& reader = SectionReader(pass, section, own);
+        const std::string key = pass.KeyName("B");
+        reader.GetInt(key, r.B);
+        std::optional<keyedstore::RecordReader> otherOwn;
+        SectionReader(pass, "Other", otherOwn).GetInt(pass.KeyName("A"), r.Other);
+        // The reader found B where A left it (or with a look-up): C is found after it.
+        reader.GetInt(pass.KeyName("C"), r.C);
+    }),
+    Key<Sharing>("D", Int32<&Sharing::D>()),
+};
+}  // namespace
+
+// Custom steps read their section's keys through the reader that the plan or TransferRecord
+// lends them, and another section's through a reader of its own: every record gets its own
+// section's values and the other section's, in a layout read and in a read by look-ups alike.
+TEST_F(FieldKeysTest, CustomStepsReadTheirSectionThroughTheLentReader) {
+    SharedDataFile().LoadFromText(
+        "DARVELLO-KEYED-STORE 1\n[Other]\nA=i:100\nSubA=i:200\n"
+        "[R1]\nA=i:1\nB=i:2\nC=i:3\nD=i:4\n"
+        "[R2]\nA=i:5\nB=i:6\nC=i:7\nD=i:8\n"
+        "[R3]\nA=i:9\nC=i:11\nB=i:10\nD=i:12\n"
+        "[R4]\nSubA=i:13\nSubB=i:14\nSubC=i:15\nSubD=i:16\n");
+    ASSERT_EQ(SharedDataFile().SkippedLines(), 0u);
+    const KeyPass pass{kFileRead, 1.0};
+    const KeyReadPlan<Sharing> plan(kSharingKeys, pass);
+    for (const char* section : {"R1", "R2", "R3"}) {
+        Sharing planned, transferred;
+        EXPECT_EQ(plan.Read(planned, section, pass), 0) << section;
+        EXPECT_EQ(TransferRecord(transferred, section, kSharingKeys, pass), 0) << section;
+        EXPECT_EQ(planned, transferred) << section;
+        EXPECT_EQ(planned.Other, 100) << section;
+        EXPECT_EQ(planned.D - planned.A, 3) << section;
+        EXPECT_EQ(planned.B - planned.A, 1) << section;
+        EXPECT_EQ(planned.C - planned.A, 2) << section;
+    }
+    KeyPass sub = pass;
+    sub.prefix = "Sub";
+    Sharing r;
+    EXPECT_EQ(TransferRecord(r, "R4", kSharingKeys, sub), 0);
+    EXPECT_EQ(r, (Sharing{13, 14, 15, 16, 200}));
+    EXPECT_EQ(sub.reader, nullptr);  // lent only while the steps run
+    ResetKeyedStore();
+}
+
+// Sub-records read through kept plans ("Sub1", "Sub2"... after the pass's prefix) get what
+// reading them under their prefix gives, also when the pass's version or prefix changes and
+// the plans are made again.
+TEST_F(FieldKeysTest, KeptSubRecordPlansReadAsTheirPrefixDoes) {
+    WriteRaw({IntRec("Sub1Kind", 2), TextRec("Sub1Name", " a "), IntRec("Sub2Small", 40000),
+              IntRec("Sub2Added", 5), IntRec("Sub2Extra", 6), IntRec("XSub1Kind", 3),
+              IntRec("XSub2Extra", 7), TextRec("XSub2Level", "x")});
+    ASSERT_NE(OpenDataFile(path_, 0), 0);
+    SubRecordPlans<Planned> plans(kPlannedKeys, "Sub");
+    std::vector<std::string> errors;
+    for (const double version : {1.0, 3.0, 1.0}) {
+        for (const std::string_view prefix : {"", "X"}) {
+            KeyPass pass{kFileRead, version};
+            pass.prefix = prefix;
+            pass.onKeyError = &NoteError;
+            pass.errorContext = &errors;
+            for (int slot = 1; slot <= 2; ++slot) {
+                keyedstore::RecordReader reader(SharedDataFile(), "Item");
+                Planned planned, wanted;
+                errors.clear();
+                g_steps.clear();
+                subrecords::ReadSubRecord(planned, "Item", plans.For(pass, slot), pass, slot,
+                                          reader);
+                const auto plannedSteps = g_steps;
+                const auto plannedErrors = errors;
+                const int32_t plannedFailed = pass.failedSteps;
+                pass.failedSteps = 0;
+                errors.clear();
+                g_steps.clear();
+                std::string name(prefix);
+                AppendSlotKeyName(name, "Sub", slot);
+                keyedstore::RecordReader again(SharedDataFile(), "Item");
+                subrecords::ReadSubRecord<Planned>(wanted, "Item", name, kPlannedKeys, pass, slot,
+                                                   again);
+                const std::string what = std::to_string(version) + " " + name;
+                EXPECT_EQ(plans.For(pass, slot).Prefix(), name) << what;
+                EXPECT_TRUE(planned == wanted) << what;
+                EXPECT_EQ(plannedFailed, pass.failedSteps) << what;
+                EXPECT_EQ(plannedSteps, g_steps) << what;
+                EXPECT_EQ(plannedErrors, errors) << what;
+            }
+        }
+    }
+    CloseDataFile();
 }

@@ -128,6 +128,10 @@ class RecordReader {
     [[gnu::always_inline]] uint32_t PlaceFound() const {
         return static_cast<uint32_t>(cursor_ - 1 - first_);
     }
+    // The next key is looked for first at that place (below KeysInOrder()).
+    void ExpectAt(uint32_t place) { cursor_ = size_t{first_} + place; }
+    // The name of the section read.
+    std::string_view SectionName() const { return name_; }
 
   private:
     [[gnu::always_inline]] const detail::Entry* Find(std::string_view key) {
