@@ -75,9 +75,9 @@ class KeyReadPlan {
         uint32_t skip;  // a guard: the act after the steps it guards
         Op op;
         bool plain;  // a value step with a name of its own: run without the look-up machinery
-        // A plain step whose key the section holds, with no fix-up after reading, that stores
-        // in its field:
-        // a value of the field's own kind is stored straight from the entry.
+        // A plain step whose key the section holds and that stores in its field, with no
+        // fix-up after reading: a value of the field's own kind is stored straight from the
+        // entry (a fix-up for a missing key never runs for a value found).
         FieldStore store = FieldStore::None;
         FieldMember<R> member{};
     };
@@ -293,7 +293,8 @@ int32_t KeyReadPlan<R>::ReadWith(R& rec, std::string_view section, const KeyPass
 }
 
 // The read plans of numbered sub-records (the prefix, a stem and the slot number: "Attribute3"),
-// made for the version and prefix of the pass that asks and kept while they stay the same.
+// made for the version and prefix of the pass that asks and kept while they stay the same. The
+// key table and the stem must outlive them.
 template <class S>
 class SubRecordPlans {
   public:
@@ -362,7 +363,6 @@ void KeyReadPlan<R>::Learn(const keyedstore::RecordReader& reader) const {
             continue;
         const bool plain = lookup && !s.numbered;
         Act act{static_cast<uint32_t>(i), places_[i], 0, s.op, plain};
-        // (a fix-up for a missing key never runs for a value found)
         if (plain && places_[i] >= 0 && s.afterRead == nullptr) {
             act.store = s.store;
             act.member = s.member;
