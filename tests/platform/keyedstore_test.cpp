@@ -1071,81 +1071,87 @@ TEST_F(KeyedStoreTest, SectionsSplitRepeatedOrLargeAnswerAsTheirLines) {
 // key twice, a key out of its order or one no other section holds, some named twice (taken up
 // again further on or written twice in a row), read as their lines say. A record reader tells
 // two sections that lie together by the same shape exactly when their keys are the same and
-// in the same order.
+// in the same order. The same with sections of many keys, whose shapes share an index.
 TEST_F(KeyedStoreTest, SectionsOfFewKeyOrdersAnswerAsTheirLines) {
-    std::mt19937 random(7);
-    auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
-    const std::vector<std::vector<std::string>> orders = {
-        {"Number", "Flag", "Page", "Layer", "Type", "X1", "Y1", "Z1", "X2", "Y2", "Font"},
-        {"Number", "Flag", "Page", "Layer", "Type", "X1", "Y1", "Radius", "Start", "End"},
-        {"Number", "Page", "Name", "Points", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"},
-    };
-    // The keys most sections hold: an order with a few keys left out.
-    std::vector<std::vector<std::string>> usual;
-    for (int k = 0; k < 8; ++k) {
-        usual.emplace_back();
-        for (const std::string& key : orders[k % orders.size()])
-            if (chance(80)) usual.back().push_back(key);
-    }
-    ModelFile file;
-    std::map<std::string, std::vector<std::string>> keysOf;  // each key once, in file order
-    std::set<std::string> keys;
-    for (int n = 0; n < 600; ++n) {
-        std::string name = "S" + std::to_string(n);
-        if (n > 10 && chance(3)) name = "S" + std::to_string(n - 1 - random() % 10);
-        file.Section(name);
-        std::vector<std::string> lines = usual[random() % usual.size()];
-        if (!lines.empty() && chance(10))
-            lines.erase(lines.begin() + static_cast<ptrdiff_t>(random() % lines.size()));
-        if (!lines.empty() && chance(5)) lines.push_back(lines[random() % lines.size()]);
-        if (lines.size() > 2 && chance(5)) std::swap(lines[1], lines[2]);
-        if (chance(3))
-            lines.insert(lines.begin() + static_cast<ptrdiff_t>(random() % (lines.size() + 1)),
-                         "Odd");
-        for (const std::string& key : lines) {
-            const int32_t value = static_cast<int32_t>(random() % 1000);
-            if (!file.values.count({name, key})) keysOf[name].push_back(key);
-            file.Key(name, key, value);
-            keys.insert(key);
+    for (const int more : {0, 40}) {
+        SCOPED_TRACE(more);
+        std::mt19937 random(7);
+        auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+        std::vector<std::vector<std::string>> orders = {
+            {"Number", "Flag", "Page", "Layer", "Type", "X1", "Y1", "Z1", "X2", "Y2", "Font"},
+            {"Number", "Flag", "Page", "Layer", "Type", "X1", "Y1", "Radius", "Start", "End"},
+            {"Number", "Page", "Name", "Points", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"},
+        };
+        for (auto& order : orders)
+            for (int k = 0; k < more; ++k) order.push_back(Numbered("More", k));
+        // The keys most sections hold: an order with a few keys left out.
+        std::vector<std::vector<std::string>> usual;
+        for (int k = 0; k < 8; ++k) {
+            usual.emplace_back();
+            for (const std::string& key : orders[k % orders.size()])
+                if (chance(80)) usual.back().push_back(key);
         }
-    }
-    keys.insert("Never");
+        ModelFile file;
+        std::map<std::string, std::vector<std::string>> keysOf;  // each key once, in file order
+        std::set<std::string> keys;
+        for (int n = 0; n < 600; ++n) {
+            std::string name = "S" + std::to_string(n);
+            if (n > 10 && chance(3)) name = "S" + std::to_string(n - 1 - random() % 10);
+            file.Section(name);
+            std::vector<std::string> lines = usual[random() % usual.size()];
+            if (!lines.empty() && chance(10))
+                lines.erase(lines.begin() + static_cast<ptrdiff_t>(random() % lines.size()));
+            if (!lines.empty() && chance(5)) lines.push_back(lines[random() % lines.size()]);
+            if (lines.size() > 2 && chance(5)) std::swap(lines[1], lines[2]);
+            if (chance(3))
+                lines.insert(lines.begin() + static_cast<ptrdiff_t>(random() % (lines.size() + 1)),
+                             "Odd");
+            for (const std::string& key : lines) {
+                const int32_t value = static_cast<int32_t>(random() % 1000);
+                if (!file.values.count({name, key})) keysOf[name].push_back(key);
+                file.Key(name, key, value);
+                keys.insert(key);
+            }
+        }
+        keys.insert("Never");
 
-    keyedstore::Store store;
-    store.LoadFromText(file.text);
-    ASSERT_EQ(store.SkippedLines(), 0u);
-    ASSERT_EQ(store.Size(), file.order.size());
-    // A name's keys lie together when no other section's key came between its first lines.
-    std::map<std::string, std::pair<size_t, size_t>> runs;  // first and last place in the file
-    for (size_t i = 0; i < file.order.size(); ++i) {
-        auto [it, first] = runs.emplace(file.order[i].first, std::pair(i, i));
-        it->second.second = i;
-    }
-    std::map<uint32_t, std::vector<std::string>> shapes;
-    size_t shaped = 0;
-    for (const auto& [name, held] : keysOf) {
-        for (const std::string& key : keys) {
-            const auto it = file.values.find({name, key});
-            int32_t v = -1;
-            EXPECT_EQ(store.GetInt(name, key, v), it != file.values.end()) << name << key;
-            EXPECT_EQ(v, it == file.values.end() ? -1 : it->second) << name << key;
-            keyedstore::RecordReader reader(store, name);
-            int32_t r = -1;
-            EXPECT_EQ(reader.GetInt(key, r), it != file.values.end()) << name << key;
-            EXPECT_EQ(r, v) << name << key;
+        keyedstore::Store store;
+        store.LoadFromText(file.text);
+        ASSERT_EQ(store.SkippedLines(), 0u);
+        ASSERT_EQ(store.Size(), file.order.size());
+        // A name's keys lie together when no other section's key came between its first lines.
+        std::map<std::string, std::pair<size_t, size_t>> runs;  // first and last place in the file
+        for (size_t i = 0; i < file.order.size(); ++i) {
+            auto [it, first] = runs.emplace(file.order[i].first, std::pair(i, i));
+            it->second.second = i;
         }
-        keyedstore::RecordReader reader(store, name);
-        const auto [from, to] = runs.at(name);
-        const bool together = to - from + 1 == held.size();
-        EXPECT_EQ(reader.KeysInOrder(), together ? static_cast<int32_t>(held.size()) : -1) << name;
-        if (reader.KeysInOrder() < 0 || reader.Shape() == 0) continue;
-        ++shaped;
-        const auto [it, first] = shapes.emplace(reader.Shape(), held);
-        EXPECT_EQ(it->second, held) << name;  // a shape: one order of keys
+        std::map<uint32_t, std::vector<std::string>> shapes;
+        size_t shaped = 0;
+        for (const auto& [name, held] : keysOf) {
+            for (const std::string& key : keys) {
+                const auto it = file.values.find({name, key});
+                int32_t v = -1;
+                EXPECT_EQ(store.GetInt(name, key, v), it != file.values.end()) << name << key;
+                EXPECT_EQ(v, it == file.values.end() ? -1 : it->second) << name << key;
+                keyedstore::RecordReader reader(store, name);
+                int32_t r = -1;
+                EXPECT_EQ(reader.GetInt(key, r), it != file.values.end()) << name << key;
+                EXPECT_EQ(r, v) << name << key;
+            }
+            keyedstore::RecordReader reader(store, name);
+            const auto [from, to] = runs.at(name);
+            const bool together = to - from + 1 == held.size();
+            EXPECT_EQ(reader.KeysInOrder(), together ? static_cast<int32_t>(held.size()) : -1)
+                << name;
+            if (reader.KeysInOrder() < 0 || reader.Shape() == 0) continue;
+            ++shaped;
+            const auto [it, first] = shapes.emplace(reader.Shape(), held);
+            EXPECT_EQ(it->second, held) << name;  // a shape: one order of keys
+        }
+        // Most sections share their shape with others.
+        EXPECT_GT(shaped, 500u);
+        EXPECT_LT(shapes.size(), shaped * 3 / 4);
     }
-    // Most sections share their shape with others.
-    EXPECT_GT(shaped, 500u);
-    EXPECT_LT(shapes.size(), shaped * 3 / 4);
 }
 
 // A key a section lacks whose hash sets the same filter bits as keys the section holds is still

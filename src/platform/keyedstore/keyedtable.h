@@ -201,6 +201,7 @@ class Table {
         following_ = false;
         shapes_.clear();
         shapesGiven_ = 0;
+        shapeIndexes_.clear();
         hashes_.clear();
     }
 
@@ -356,6 +357,17 @@ class Table {
     [[gnu::noinline]] uint32_t SlotWith(const char* base, uint32_t section, std::string_view key,
                                         uint64_t h) {
         Section& s = sections_[section];
+        if (s.slots == nullptr && s.count > kScanMax && s.shape != 0) {
+            // The sections of a shape share one index of their keys' places.
+            if (const uint32_t* places = ShapeIndex(base, s)) {
+                const size_t mask = IndexCapacity(s.count) - 1;
+                for (size_t i = h & mask;; i = (i + 1) & mask) {
+                    if (places[i] == 0) return 0;
+                    const uint32_t j = s.first + places[i] - 1;
+                    if (KeyIs(base, entries_[j], key)) return j + 1;
+                }
+            }
+        }
         if (s.slots == nullptr && (s.count <= kScanMax || !TryIndex(base, s))) {
             for (uint32_t j = s.first, end = s.first + s.count; j < end; ++j)
                 if (KeyIs(base, entries_[j], key)) return j + 1;
@@ -549,8 +561,7 @@ class Table {
 
     // Gives section s, whose keys are together, an index of its own with room for `keys`.
     void Index(const char* base, Section& s, uint32_t keys) {
-        uint32_t capacity = 16;
-        while (capacity < keys * 2) capacity *= 2;
+        const uint32_t capacity = IndexCapacity(keys);
         s.slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * capacity));
         s.capacity = capacity;
         std::memset(s.slots, 0, sizeof(uint32_t) * capacity);
@@ -560,6 +571,38 @@ class Table {
             size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
             while (s.slots[i] != 0) i = (i + 1) & mask;
             s.slots[i] = j + 1;
+        }
+    }
+
+    // The room of an index of `keys` keys: a power of two, at least twice as many.
+    static uint32_t IndexCapacity(uint32_t keys) {
+        uint32_t capacity = 16;
+        while (capacity < keys * 2) capacity *= 2;
+        return capacity;
+    }
+
+    // The index of the places (1 and up) of the keys of s's shape, made from s's keys when the
+    // shape's first section is looked in; nullptr when memory runs out (s is then indexed or
+    // scanned on its own). Sections of one shape hold the same keys in the same order.
+    const uint32_t* ShapeIndex(const char* base, const Section& s) {
+        try {
+            if (shapeIndexes_.size() <= s.shape) shapeIndexes_.resize(size_t{s.shape} + 1);
+            uint32_t*& places = shapeIndexes_[s.shape];
+            if (places != nullptr) return places;
+            const uint32_t capacity = IndexCapacity(s.count);
+            auto* made = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * capacity));
+            std::memset(made, 0, sizeof(uint32_t) * capacity);
+            const size_t mask = capacity - 1;
+            for (uint32_t k = 0; k < s.count; ++k) {
+                const Entry& e = entries_[s.first + k];
+                size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
+                while (made[i] != 0) i = (i + 1) & mask;
+                made[i] = k + 1;
+            }
+            places = made;
+            return places;
+        } catch (const std::bad_alloc&) {
+            return nullptr;
         }
     }
 
@@ -623,7 +666,8 @@ class Table {
     static constexpr size_t kShapes = 8;
     std::vector<Shape> shapes_;
     uint32_t shapesGiven_ = 0;
-    bool following_ = false;        // the section at work has the shape's keys so far
+    std::vector<uint32_t*> shapeIndexes_;  // by shape id, in the pool; nullptr until asked for
+    bool following_ = false;               // the section at work has the shape's keys so far
     std::vector<uint64_t> hashes_;  // of the keys of the section at work, while not following
 };
 
