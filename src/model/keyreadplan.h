@@ -86,7 +86,7 @@ class KeyReadPlan {
         uint64_t fileCount = 0;  // the store's, whose file gave the shape
         std::vector<Act> acts;
     };
-    static constexpr size_t kLayouts = 8;
+    static constexpr size_t kLayouts = 32;
     using Entry = keyedstore::detail::Entry;
 
     const Layout* Match(const keyedstore::RecordReader& reader) const;

@@ -663,7 +663,7 @@ class Table {
     std::vector<uint32_t> scratch_;       // entry index + 1 of its keys; a power of two
     // The shapes the parser compares the keys of the section at work with, the one it
     // follows (or last followed) first: the keys of sections it finished before, in order.
-    static constexpr size_t kShapes = 8;
+    static constexpr size_t kShapes = 32;
     std::vector<Shape> shapes_;
     uint32_t shapesGiven_ = 0;
     std::vector<uint32_t*> shapeIndexes_;  // by shape id, in the pool; nullptr until asked for
