@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <span>
 #include <string>
@@ -301,7 +302,8 @@ class SubRecordPlans {
     SubRecordPlans(std::span<const FieldKey<S>> keys, std::string_view stem)
         : keys_(keys), stem_(stem) {}
 
-    // The plan of the slot (1 and up), made when first asked for.
+    // The plan of the slot (1 and up), made when first asked for; it stays while the version
+    // and the prefix do.
     const KeyReadPlan<S>& For(const KeyPass& pass, int slot) {
         if (pass.version != version_ || pass.prefix != prefix_) {
             plans_.clear();
@@ -326,7 +328,7 @@ class SubRecordPlans {
     std::string_view stem_;
     double version_ = -1;
     std::string prefix_;
-    std::vector<KeyReadPlan<S>> plans_;
+    std::deque<KeyReadPlan<S>> plans_;  // a deque: a plan stays where it is as more are made
 };
 
 // The known layout of the section's shape; nullptr when none is.
