@@ -92,6 +92,7 @@ class KeyReadPlan {
 
     const Layout* Match(const keyedstore::RecordReader& reader) const;
     static bool StoreStraight(const Act& act, R& rec, const keyedstore::RecordReader& reader);
+    static bool StoreInt(FieldStore store, const FieldMember<R>& member, R& rec, int32_t v);
     void Learn(const keyedstore::RecordReader& reader) const;
     template <class FindEntry>
     bool Run(Op op, const Step& s, R& rec, std::string_view section, const KeyPass& pass,
@@ -394,19 +395,8 @@ template <class R>
         case FieldStore::Int32:
         case FieldStore::UInt32: {
             if (e.type != kValueInteger) return false;
-            int32_t v = e.intValue;
-            if (act.op == Op::TrueInt && v != 0) v = -1;
-            if (act.store == FieldStore::Int32) {
-                rec.*(act.member.int32) = v;
-            } else if (act.store == FieldStore::UInt32) {
-                rec.*(act.member.uint32) = static_cast<uint32_t>(v);
-            } else {
-                if (v < std::numeric_limits<int16_t>::min() ||
-                    v > std::numeric_limits<int16_t>::max())
-                    return false;
-                rec.*(act.member.int16) = static_cast<int16_t>(v);
-            }
-            return true;
+            const int32_t v = act.op == Op::TrueInt && e.intValue != 0 ? -1 : e.intValue;
+            return StoreInt(act.store, act.member, rec, v);
         }
         case FieldStore::Single:
             if (e.type == kValueSingle)
@@ -427,6 +417,24 @@ template <class R>
             break;
     }
     return false;
+}
+
+// Stores a whole number in an integer field as `store` says; false, with nothing stored, when
+// a 16-bit field cannot hold it.
+template <class R>
+[[gnu::always_inline]] inline bool KeyReadPlan<R>::StoreInt(FieldStore store,
+                                                            const FieldMember<R>& member, R& rec,
+                                                            int32_t v) {
+    if (store == FieldStore::Int32) {
+        rec.*(member.int32) = v;
+    } else if (store == FieldStore::UInt32) {
+        rec.*(member.uint32) = static_cast<uint32_t>(v);
+    } else {
+        if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+            return false;
+        rec.*(member.int16) = static_cast<int16_t>(v);
+    }
+    return true;
 }
 
 // One step of a record, its key's entry given by find(step, name): false when the step is a
@@ -507,16 +515,8 @@ template <class R>
             int32_t v = 0;
             if (!reader.IntOf(found, v)) return KeyRead::Missing;
             if (op == Op::TrueInt && v != 0) v = -1;
-            if (s.store == FieldStore::Int16) {
-                if (v < std::numeric_limits<int16_t>::min() ||
-                    v > std::numeric_limits<int16_t>::max())
-                    return Refused(VbError::Overflow(), section, name, pass);
-                rec.*(s.member.int16) = static_cast<int16_t>(v);
-            } else if (s.store == FieldStore::Int32) {
-                rec.*(s.member.int32) = v;
-            } else {
-                rec.*(s.member.uint32) = static_cast<uint32_t>(v);
-            }
+            if (!StoreInt(s.store, s.member, rec, v))
+                return Refused(VbError::Overflow(), section, name, pass);
             return KeyRead::Found;
         }
         default:

@@ -1,6 +1,5 @@
 #include "model/plot_instrument.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,14 +18,6 @@ namespace {
 
 std::string Key(const KeyPass& pass, std::string_view key) {
     return PrefixedKey(pass, key);
-}
-
-// Puts slot number k after the first `stem` characters of a key name.
-void SetSlot(std::string& name, size_t stem, int k) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, k).ptr;
-    name.resize(stem);
-    name.append(digits, static_cast<size_t>(end - digits));
 }
 
 }  // namespace
@@ -135,8 +126,8 @@ void Gels(Instrument& unit, std::string_view section, const KeyPass& pass) {
         names.assign(kInstrumentGels, std::string());
         for (int k = 1; k <= kInstrumentGels; ++k) {
             std::string& name = names[static_cast<size_t>(k - 1)];
-            name.assign(prefix).append("GelNumber");
-            SetSlot(name, name.size(), k);
+            name.assign(prefix);
+            AppendSlotKeyName(name, "GelNumber", k);
         }
     }
     std::string v;

@@ -359,24 +359,26 @@ class Table {
         Section& s = sections_[section];
         if (s.slots == nullptr && s.count > kScanMax && s.shape != 0) {
             // The sections of a shape share one index of their keys' places.
-            if (const uint32_t* places = ShapeIndex(base, s)) {
-                const size_t mask = IndexCapacity(s.count) - 1;
-                for (size_t i = h & mask;; i = (i + 1) & mask) {
-                    if (places[i] == 0) return 0;
-                    const uint32_t j = s.first + places[i] - 1;
-                    if (KeyIs(base, entries_[j], key)) return j + 1;
-                }
-            }
+            if (const uint32_t* places = ShapeIndex(base, s))
+                return Probe(base, places, IndexCapacity(s.count), s.first, key, h);
         }
         if (s.slots == nullptr && (s.count <= kScanMax || !TryIndex(base, s))) {
             for (uint32_t j = s.first, end = s.first + s.count; j < end; ++j)
                 if (KeyIs(base, entries_[j], key)) return j + 1;
             return 0;
         }
-        const size_t mask = s.capacity - 1;
+        return Probe(base, s.slots, s.capacity, 0, key, h);
+    }
+
+    // The slot of the key of hash h in an index whose numbers, less one, are entry indexes
+    // counted from `from`; 0 when the index does not hold it.
+    uint32_t Probe(const char* base, const uint32_t* index, uint32_t capacity, uint32_t from,
+                   std::string_view key, uint64_t h) const {
+        const size_t mask = capacity - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
-            const uint32_t slot = s.slots[i];
-            if (slot == 0 || KeyIs(base, entries_[slot - 1], key)) return slot;
+            if (index[i] == 0) return 0;
+            const uint32_t slot = from + index[i];
+            if (KeyIs(base, entries_[slot - 1], key)) return slot;
         }
     }
 
@@ -562,16 +564,23 @@ class Table {
     // Gives section s, whose keys are together, an index of its own with room for `keys`.
     void Index(const char* base, Section& s, uint32_t keys) {
         const uint32_t capacity = IndexCapacity(keys);
-        s.slots = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * capacity));
+        s.slots = MakeIndex(base, s, capacity, s.first);
         s.capacity = capacity;
-        std::memset(s.slots, 0, sizeof(uint32_t) * capacity);
+    }
+
+    // An index of room `capacity` in the pool, of the keys of section s by their places in it
+    // plus `from` plus one.
+    uint32_t* MakeIndex(const char* base, const Section& s, uint32_t capacity, uint32_t from) {
+        auto* index = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * capacity));
+        std::memset(index, 0, sizeof(uint32_t) * capacity);
         const size_t mask = capacity - 1;
-        for (uint32_t j = s.first; j < s.first + s.count; ++j) {
-            const Entry& e = entries_[j];
+        for (uint32_t k = 0; k < s.count; ++k) {
+            const Entry& e = entries_[s.first + k];
             size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
-            while (s.slots[i] != 0) i = (i + 1) & mask;
-            s.slots[i] = j + 1;
+            while (index[i] != 0) i = (i + 1) & mask;
+            index[i] = from + k + 1;
         }
+        return index;
     }
 
     // The room of an index of `keys` keys: a power of two, at least twice as many.
@@ -588,18 +597,7 @@ class Table {
         try {
             if (shapeIndexes_.size() <= s.shape) shapeIndexes_.resize(size_t{s.shape} + 1);
             uint32_t*& places = shapeIndexes_[s.shape];
-            if (places != nullptr) return places;
-            const uint32_t capacity = IndexCapacity(s.count);
-            auto* made = static_cast<uint32_t*>(pool_.Take(sizeof(uint32_t) * capacity));
-            std::memset(made, 0, sizeof(uint32_t) * capacity);
-            const size_t mask = capacity - 1;
-            for (uint32_t k = 0; k < s.count; ++k) {
-                const Entry& e = entries_[s.first + k];
-                size_t i = HashBytes(base + e.keyOff, e.keyLen, 0) & mask;
-                while (made[i] != 0) i = (i + 1) & mask;
-                made[i] = k + 1;
-            }
-            places = made;
+            if (places == nullptr) places = MakeIndex(base, s, IndexCapacity(s.count), 0);
             return places;
         } catch (const std::bad_alloc&) {
             return nullptr;
