@@ -1,10 +1,10 @@
 #pragma once
 // Seeded damage of a whole file, for the damage tests of every reader:
 // truncations at many points (half of them at a line end), byte flips,
-// counts raised to their limits, and a pipe and a device in place of the
-// file; a user interface that answers every prompt as a careful user would;
-// and the bounds a reader keeps to on each case: its time in proportion to
-// the time the whole file takes, and the memory of the process.
+// counts raised to their limits, lines removed, doubled or copied, values out
+// of range, and a pipe and a device in place of the file; a user interface that answers every
+// prompt as a careful user would; and the bounds a reader keeps to on each case: its time in
+// proportion to the time the whole file takes, and the memory of the process.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,8 +14,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/userinterface.h"
@@ -36,9 +38,13 @@ struct DamageCase {
 // - for up to `counts` lines whose key counts records (a key starting with
 //   "Number" and an integer value), the count set to -1, 32767 and
 //   2147483647;
+// - `edits` copies with one line removed, doubled, or copied from elsewhere
+//   in the file, or one value after a "key=" (and its "t:" kind letter)
+//   given out of range or of another kind; an edit that leaves the bytes as
+//   they were is left out;
 // - a pipe and a device (/dev/zero) in place of the file.
 inline std::vector<DamageCase> SeededDamage(const std::string& good, uint32_t seed, int cuts = 20,
-                                            int flips = 20, int counts = 6) {
+                                            int flips = 20, int counts = 6, int edits = 10) {
     std::vector<DamageCase> cases;
     std::mt19937 random(seed);
     const size_t size = good.size();
@@ -83,6 +89,57 @@ inline std::vector<DamageCase> SeededDamage(const std::string& good, uint32_t se
                              DamageCase::Kind::Bytes, bytes});
         }
         if (static_cast<size_t>(k + 1) >= countValues.size()) break;
+    }
+    // Whole lines, and values of any key.
+    std::vector<std::pair<size_t, size_t>> lines;  // start, end (at the line break)
+    for (size_t line = 0; line < size;) {
+        const size_t end = std::min(good.find('\n', line), size);
+        lines.push_back({line, end});
+        line = end + 1;
+    }
+    static constexpr const char* kValues[] = {
+        "",     "-1",  "-2147483648", "2147483648", "32768", "-32769", "99999999999",
+        "1e39", "nan", "-inf",        "3.4e38",     "x",     "0x7F",   "9,9,9,9,9,9"};
+    static constexpr char kKinds[] = "tisz";  // text, whole number, single, none
+    for (int k = 0; k < edits && !lines.empty(); ++k) {
+        std::string bytes = good;
+        const auto [from, to] = lines[random() % lines.size()];
+        const std::string_view text(good.data() + from, to - from);
+        const size_t next = std::min(to + 1, size);
+        std::string what;
+        switch (random() % 4) {
+            case 0:
+                bytes.erase(from, next - from);
+                what = "line removed";
+                break;
+            case 1:
+                bytes.insert(from, good.substr(from, next - from));
+                what = "line doubled";
+                break;
+            case 2: {
+                const auto [otherFrom, otherTo] = lines[random() % lines.size()];
+                bytes.insert(from, good.substr(otherFrom, otherTo - otherFrom) + "\n");
+                what = "line " + std::to_string(otherFrom) + " copied";
+                break;
+            }
+            default: {
+                const size_t eq = text.find('=');
+                if (eq == std::string_view::npos) break;
+                // A keyed value starts after its kind letter and colon.
+                const bool kind = eq + 2 < text.size() && text[eq + 2] == ':';
+                const size_t value = from + eq + 1 + (kind ? 2 : 0);
+                if (kind && random() % 2 == 0) {
+                    bytes[from + eq + 1] = kKinds[random() % (std::size(kKinds) - 1)];
+                    what = "kind of value changed, ";
+                }
+                const char* v = kValues[random() % std::size(kValues)];
+                bytes.replace(value, to - value, v);
+                what += "value set to \"" + std::string(v) + "\"";
+                break;
+            }
+        }
+        if (what.empty() || bytes == good) continue;
+        cases.push_back({what + " at " + std::to_string(from), DamageCase::Kind::Bytes, bytes});
     }
     cases.push_back({"a pipe in place of the file", DamageCase::Kind::Pipe, {}});
     cases.push_back({"a device in place of the file", DamageCase::Kind::Device, {}});
