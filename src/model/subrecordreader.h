@@ -16,30 +16,35 @@
 
 namespace subrecords {
 
+// Runs read(inner) with a pass of its own for sub-record `slot` under `prefix`, its failed steps
+// counted into the caller's pass.
+template <class Read>
+void WithSubRecordPass(const KeyPass& pass, std::string_view prefix, int32_t slot, Read&& read) {
+    KeyPass inner = pass;
+    inner.prefix = prefix;
+    inner.subSlot = slot;
+    inner.failedSteps = 0;
+    read(inner);
+    pass.failedSteps += inner.failedSteps;
+}
+
 // Reads one sub-record whose keys are `prefix` (the pass's own prefix included) followed by each
 // key of the table.
 template <class S>
 void ReadSubRecord(S& sub, std::string_view section, std::string_view prefix,
                    std::span<const FieldKey<S>> keys, const KeyPass& pass, int32_t slot,
                    keyedstore::RecordReader& reader) {
-    KeyPass inner = pass;
-    inner.prefix = prefix;
-    inner.subSlot = slot;
-    inner.failedSteps = 0;
-    fieldkeys_detail::ReadRecordWith(sub, section, keys, inner, reader);
-    pass.failedSteps += inner.failedSteps;
+    WithSubRecordPass(pass, prefix, slot, [&](const KeyPass& inner) {
+        fieldkeys_detail::ReadRecordWith(sub, section, keys, inner, reader);
+    });
 }
 
 // The same through the sub-record's read plan, whose prefix its keys have.
 template <class S>
 void ReadSubRecord(S& sub, std::string_view section, const KeyReadPlan<S>& plan,
                    const KeyPass& pass, int32_t slot, keyedstore::RecordReader& reader) {
-    KeyPass inner = pass;
-    inner.prefix = plan.Prefix();
-    inner.subSlot = slot;
-    inner.failedSteps = 0;
-    plan.ReadWith(sub, section, inner, reader);
-    pass.failedSteps += inner.failedSteps;
+    WithSubRecordPass(pass, plan.Prefix(), slot,
+                      [&](const KeyPass& inner) { plan.ReadWith(sub, section, inner, reader); });
 }
 
 // The prefix of sub-record `slot`: the pass's prefix, the stem and the slot number.
