@@ -16,10 +16,12 @@
 #include "cad/tools/tool_stretch.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
+#include "interchange/contactsfile.h"
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
 #include "model/components_inventory.h"
+#include "model/contacts.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
@@ -49,6 +51,7 @@
 #include "render/redrawstate.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
+#include "reports/equipmentorder.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
 #include "shell/mainframe.h"
@@ -119,6 +122,9 @@ void ResetProgramState() {
     ResetEditMenuState();
     ResetReportDefs();
     ResetReportFurniture();
+    ResetEquipmentOrder();
+    ResetContacts();
+    ResetContactsFileState();
     ResetUnitToolState();
     ResetPanTiltGeometry();
     ResetBeamParameters();

@@ -177,6 +177,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibSave_Click();
     void mnuFileView2ClipBoard_Click();
     void mnuFilePrintReports_Click();
+    void mnuFilePrintInventoryOrder_Click();
     void mnuFileBMPExport_Click();
     void mnuFilePrintPlot_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).

@@ -48,6 +48,7 @@
 #include "ui/print/PrintDefn.h"
 #include "ui/qt/picturebox.h"
 #include "ui/reports/PrintReport.h"
+#include "ui/reports/frmPrintOrder.h"
 #include "ui/shell/frmMain.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmFileWizard.h"
@@ -448,6 +449,8 @@ void frmCAD::AddFileCommands(MenuCommandTable& table) {
     add("mnuFilePrintReports",
         [](frmCAD& w, const QString&, int) { w.mnuFilePrintReports_Click(); });
     add("mnuFilePrintPlot", [](frmCAD& w, const QString&, int) { w.mnuFilePrintPlot_Click(); });
+    add("mnuFilePrintInventoryOrder",
+        [](frmCAD& w, const QString&, int) { w.mnuFilePrintInventoryOrder_Click(); });
     // The tool bar's Print button opens the File > Print sub-menu where the pointer is.
     add("mnuFilePrint", [](frmCAD& w, const QString& name, int) {
         if (QMenu* menu = w.Menu(name)) menu->popup(QCursor::pos());
@@ -462,4 +465,9 @@ void frmCAD::AddFileCommands(MenuCommandTable& table) {
 void frmCAD::mnuFilePrintReports_Click() {
     PrintReport dialog(this);
     dialog.exec();
+}
+
+void frmCAD::mnuFilePrintInventoryOrder_Click() {
+    frmPrintOrder order(this);
+    order.exec();
 }

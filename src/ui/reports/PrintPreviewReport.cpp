@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "model/programvalues.h"
 #include "platform/strings/resourcestrings.h"
@@ -23,6 +24,23 @@
 
 PrintPreviewReport::PrintPreviewReport(const ReportChoices& choices, QWidget* parent)
     : QDialog(parent), choices_(choices) {
+    Build();
+}
+
+PrintPreviewReport::PrintPreviewReport(PageDrawer pages, QWidget* parent)
+    : QDialog(parent), pages_(std::move(pages)) {
+    Build();
+    Button(QStringLiteral("Previous"))->setVisible(true);
+    Button(QStringLiteral("Next"))->setVisible(true);
+    Button(QStringLiteral("Edit"))->setVisible(false);
+    // The page scrolls a twelfth of an inch a step down and half an inch a step across.
+    VScroll->setRange(0, 11 * 12);
+    VScroll->setSingleStep(3);
+    VScroll->setPageStep(24);
+    HScroll->setRange(0, 16);
+}
+
+void PrintPreviewReport::Build() {
     setObjectName(QStringLiteral("PrintPreviewReport"));
     setProperty("tag", 3040);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -90,8 +108,23 @@ QAction* PrintPreviewReport::Button(const QString& key) const {
     return Toolbar1->findChild<QAction*>(key);
 }
 
+void PrintPreviewReport::PreviewPage() {
+    drawing_ = true;
+    const QSize size = PreviewWindow->size().expandedTo(QSize(1, 1));
+    picture_ = QImage(size, QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+    {
+        auto canvas = QtReportCanvas::ForImage(picture_, static_cast<float>(HScroll->value() / 2.0),
+                                               static_cast<float>(VScroll->value() / 12.0));
+        pages_(*canvas, page_);
+    }
+    drawing_ = false;
+    PreviewWindow->update();
+}
+
 void PrintPreviewReport::PreviewReports() {
     if (drawing_) return;
+    if (pages_) return PreviewPage();
     drawing_ = true;
     const QSize size = PreviewWindow->size().expandedTo(QSize(1, 1));
     picture_ = QImage(size, QImage::Format_RGB32);
@@ -115,6 +148,12 @@ void PrintPreviewReport::MouseWheel(int32_t, int32_t rotation, int32_t, int32_t)
 void PrintPreviewReport::Toolbar1_ButtonClick(const QString& key) {
     if (key == "Exit") {
         accept();
+    } else if (key == "Previous" && pages_) {
+        if (page_ > 1) --page_;
+        PreviewReports();
+    } else if (key == "Next" && pages_) {
+        if (page_ < 32767) ++page_;
+        PreviewReports();
     } else if (key == "Custom") {
         {
             frmReportWriter writer(this);

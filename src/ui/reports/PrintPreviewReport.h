@@ -3,6 +3,8 @@
 // scrolled with its bars and the wheel, drawn again on every resize, scroll and command.
 #include <QDialog>
 #include <QImage>
+#include <cstdint>
+#include <functional>
 
 #include "reports/reportrun.h"
 
@@ -12,10 +14,18 @@ class QScrollBar;
 class QToolBar;
 class QWidget;
 
+class ReportCanvas;
+
 class PrintPreviewReport : public QDialog {
     Q_OBJECT
   public:
     PrintPreviewReport(const ReportChoices& choices, QWidget* parent = nullptr);
+    // The preview of a document of pages (the equipment order): draws one page on the canvas,
+    // lowering the page number to the last page. Previous and Next walk the pages.
+    using PageDrawer = std::function<void(ReportCanvas&, int16_t& page)>;
+    PrintPreviewReport(PageDrawer pages, QWidget* parent = nullptr);
+    // The page shown (pages only).
+    int16_t CurrentPage() const { return page_; }
 
     // Draws the ticked reports from the top, at the scroll bars' place.
     void PreviewReports();
@@ -38,7 +48,12 @@ class PrintPreviewReport : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Build();
+    void PreviewPage();
+
     ReportChoices choices_;
+    PageDrawer pages_;
+    int16_t page_ = 1;
     QImage picture_;
     bool drawing_ = false;
 };

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "reports/equipmentorder.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
@@ -36,6 +39,7 @@
 #include "ui/qt/picturebox.h"
 #include "ui/reports/PrintPreviewReport.h"
 #include "ui/reports/PrintReport.h"
+#include "ui/reports/frmPrintOrder.h"
 #include "ui/shell/menuarrays.h"
 #include "ui/storage/frmDVDrawingImport.h"
 #include "ui/storage/frmFileSaveAs.h"
@@ -766,6 +770,42 @@ TEST_F(CadFileTest, ReportsCommandOpensThePrintReportDialogAndItsPreview) {
     });
     cad->Item("mnuFilePrintReports")->trigger();
     EXPECT_TRUE(previewed);
+    ASSERT_EQ(Instruments.UBound(), instruments.UBound());
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+        EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
+}
+
+// File > Print > Shop Order opens the equipment order over the drawing with the design's
+// fixtures on its check list; closing it changes nothing in the design.
+TEST_F(CadFileTest, ShopOrderCommandOpensTheEquipmentOrder) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    ASSERT_NE(cad, nullptr);
+    // Two units of one fixture type, on two drawings.
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Type = "Ellipsoidal";
+    FixtureTypes(1).Manuf = "ETC";
+    FixtureTypes(1).Model = "Source Four 26";
+    Instruments.ReDim(2);
+    for (int32_t i = 1; i <= 2; ++i) {
+        Instruments(i).Type = 1;
+        Instruments(i).Page = static_cast<int16_t>(i);
+    }
+    const auto instruments = Instruments;
+    bool opened = false;
+    WhenModalShows(QStringLiteral("frmPrintOrder"), [&](QWidget* window) {
+        auto* order = static_cast<frmPrintOrder*>(window);
+        opened = true;
+        order->OptionCheck[1]->setChecked(true);
+        order->PrintReportTab->setCurrentIndex(2);
+        EXPECT_TRUE(order->CheckListBuilt());
+        ASSERT_EQ(OrderLines.UBound(), 1);
+        EXPECT_EQ(OrderLines(1).Description, "ETC Source Four 26");
+        EXPECT_EQ(OrderLines(1).Qty, 2);
+        order->PrintCancel->click();
+    });
+    cad->Item("mnuFilePrintInventoryOrder")->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(OrderLines.UBound(), 0);
     ASSERT_EQ(Instruments.UBound(), instruments.UBound());
     for (int32_t i = 1; i <= Instruments.UBound(); ++i)
         EXPECT_TRUE(Instruments(i) == instruments(i)) << i;

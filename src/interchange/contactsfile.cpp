@@ -1,0 +1,275 @@
+#include "interchange/contactsfile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include "base/atomicfile.h"
+#include "base/cp1252.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+
+namespace {
+
+// A contacts file larger than this is no address book.
+constexpr size_t kMaxContactsFileBytes = 64u * 1024u * 1024u;
+
+struct FieldOfKey {
+    const char* written;  // the key as the file writes it
+    std::string Contact::*text;
+};
+
+const FieldOfKey kTextKeys[] = {{"Name", &Contact::Name},         {"Company", &Contact::Company},
+                                {"Address1", &Contact::Address1}, {"Address2", &Contact::Address2},
+                                {"City", &Contact::City},         {"State", &Contact::State},
+                                {"Zip", &Contact::Zip},           {"Country", &Contact::Country},
+                                {"Phone", &Contact::Phone},       {"Fax", &Contact::Fax},
+                                {"Mobile", &Contact::Mobile},     {"Email", &Contact::Email},
+                                {"Notes", &Contact::Notes}};
+
+// A value stays on its line: every line break inside it becomes a lone line feed.
+std::string OneLine(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\r') {
+            if (i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            out += '\n';
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+// The file's lines: ended by CR LF or a lone CR in a file that holds carriage returns (a lone
+// line feed then stays inside its line), by LF in a file that holds none.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    const bool hasCr = text.find('\r') != std::string_view::npos;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (hasCr ? c == '\r' : c == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (hasCr && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Blanks trimmed, then one leading control character removed.
+std::string CleanLine(std::string_view line) {
+    std::string text = vb::Trim(line);
+    if (!text.empty() && static_cast<unsigned char>(text[0]) < 32) text.erase(0, 1);
+    return text;
+}
+
+std::string KeyOf(std::string_view text) {
+    std::string key;
+    for (const char c : text) {
+        if (c != ' ' && static_cast<unsigned char>(c) >= 32 && c != 127) key += c;
+    }
+    return vb::UCase(key);
+}
+
+bool ReadNumber(const std::string& value, int16_t& out) {
+    const double number = std::nearbyint(vb::Val(value));
+    if (number < std::numeric_limits<int16_t>::min() ||
+        number > std::numeric_limits<int16_t>::max())
+        return false;
+    out = vb::CInt(number);
+    return true;
+}
+
+std::string NowText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%m-%d-%Y  %H:%M:%S", &local);
+    return text;
+}
+
+std::string DateCaption() {
+    try {
+        return GetResourceText(610);
+    } catch (const std::exception&) {
+        return "Date:";
+    }
+}
+
+}  // namespace
+
+std::string ContactsFilePath() {
+    return JoinPath(LibraryDirectory, "Contacts." + DataFileExtension);
+}
+
+std::string ContactsFileText(const VbArray<Contact>& contacts, std::string_view dateTime) {
+    std::string text;
+    auto line = [&text](std::string_view s) {
+        text += vb::Utf8ToCp1252(s);
+        text += "\r\n";
+    };
+    std::string created = "// Created by ";
+    created.append(kProductDisplayName).append(" version ").append(VersionText);
+    line(created);
+    std::string dated = "// ";
+    dated.append(DateCaption()).append(dateTime);
+    line(dated);
+    line("");
+    for (int32_t i = 1; i <= contacts.UBound(); ++i) {
+        const Contact& c = contacts(i);
+        if (c.Flag != 0) continue;
+        line("");
+        line("<CONTACT>");
+        line("    Type=" + std::to_string(c.Type));
+        line("    Favorite=" + std::to_string(c.Favorite));
+        for (const FieldOfKey& key : kTextKeys)
+            line("    " + std::string(key.written) + "=" + OneLine(c.*key.text));
+        line("</CONTACT>");
+        line("");
+    }
+    line("");
+    line("// END OF DATA");
+    return text;
+}
+
+ContactsFileResult ParseContactsFile(std::string_view bytes, VbArray<Contact>& contacts) {
+    const std::string text = vb::Cp1252ToUtf8(bytes);
+    const std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<Contact> read;
+    size_t i = 0;
+    while (i < lines.size()) {
+        const size_t opening = i;
+        if (CleanLine(vb::UCase(lines[i++])) != "<CONTACT>") continue;
+        Contact contact;
+        bool closed = false;
+        while (i < lines.size()) {
+            const size_t number = i + 1;
+            const std::string line = CleanLine(lines[i++]);
+            if (line == "</CONTACT>") {
+                closed = true;
+                break;
+            }
+            if (line.rfind("//", 0) == 0) continue;
+            const size_t equals = line.find('=');
+            if (equals == std::string::npos) continue;
+            const std::string key = KeyOf(std::string_view(line).substr(0, equals));
+            const std::string value = vb::Trim(std::string_view(line).substr(equals + 1));
+            if (key == "TYPE" || key == "FAVORITE") {
+                int16_t& field = key == "TYPE" ? contact.Type : contact.Favorite;
+                if (!ReadNumber(value, field)) {
+                    return {false, "line " + std::to_string(number) + " holds the number \"" +
+                                       value + "\", which is out of range."};
+                }
+                continue;
+            }
+            for (const FieldOfKey& field : kTextKeys) {
+                if (key == vb::UCase(field.written)) contact.*field.text = value;
+            }
+        }
+        if (!closed) {
+            return {false, "the contact that starts on line " + std::to_string(opening + 1) +
+                               " is cut off before its end."};
+        }
+        read.push_back(std::move(contact));
+    }
+    contacts.ReDim(static_cast<int32_t>(read.size()));
+    for (size_t k = 0; k < read.size(); ++k)
+        contacts(static_cast<int64_t>(k) + 1) = std::move(read[k]);
+    return {};
+}
+
+ContactsFileResult ReadContactsFile(const std::string& path) {
+    auto failed = [&path](const std::string& why) {
+        return ContactsFileResult{false, "The address book \"" + path + "\" could not be read: " +
+                                             why + " The address book was left as it was."};
+    };
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return failed(std::string(std::strerror(errno)) + ".");
+    if (!S_ISREG(st.st_mode)) return failed("it is not a file.");
+    if (static_cast<uint64_t>(st.st_size) > kMaxContactsFileBytes)
+        return failed("it is too large to be an address book.");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return failed(std::string(std::strerror(errno)) + ".");
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<size_t>(in.gcount()));
+        if (bytes.size() > kMaxContactsFileBytes)
+            return failed("it is too large to be an address book.");
+    }
+    if (in.bad()) return failed("reading it failed.");
+    VbArray<Contact> read;
+    const ContactsFileResult parsed = ParseContactsFile(bytes, read);
+    if (!parsed.ok) return failed("its " + parsed.message);
+    Contacts = std::move(read);
+    return {};
+}
+
+ContactsFileResult WriteContactsFile(const std::string& path) {
+    AtomicFileWriter writer;
+    const std::string text = ContactsFileText(Contacts, NowText());
+    if (!writer.Begin(path) || !writer.Write(text) || !writer.Commit())
+        return {false, writer.ErrorText()};
+    return {};
+}
+
+namespace {
+// The contacts file a read refused as damaged: kept beside the book before a save replaces it.
+std::string g_damagedFile;
+}  // namespace
+
+ContactsFileResult LoadContacts() {
+    const std::string path = ContactsFilePath();
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        Contacts.ReDim(0);
+        ContactsLoaded = true;
+        return {};
+    }
+    ContactsFileResult result = ReadContactsFile(path);
+    if (result.ok) {
+        ContactsLoaded = true;
+        g_damagedFile.clear();
+    } else {
+        g_damagedFile = path;
+    }
+    return result;
+}
+
+ContactsFileResult SaveContacts() {
+    const std::string path = ContactsFilePath();
+    if (g_damagedFile == path) {
+        // What could not be read is kept, not written over.
+        std::error_code error;
+        std::filesystem::copy_file(path, path + ".damaged",
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            return {false, "The address book \"" + path +
+                               "\" could not be read and could not be kept as \"" + path +
+                               ".damaged\" (" + error.message() + "), so it was not replaced."};
+        }
+        g_damagedFile.clear();
+    }
+    return WriteContactsFile(path);
+}
+
+void ResetContactsFileState() {
+    g_damagedFile.clear();
+}

@@ -1,0 +1,249 @@
+// The contacts file: its layout as written, a save and a load giving the book back (deleted
+// contacts left out, the rest numbered again, notes with line breaks on one line), the reading
+// rules, and damaged or missing files refused whole with the book left as it was.
+#include "interchange/contactsfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/contacts.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "shell/programstate.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Contact Person(int16_t type, const char* company, const char* name) {
+    Contact c;
+    c.Type = type;
+    c.Company = company;
+    c.Name = name;
+    return c;
+}
+
+class ContactsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        ASSERT_TRUE(folder_.Make("darvello-contacts"));
+        LibraryDirectory = folder_.Path().string();
+        DataFileExtension = "dat";
+        VersionText = "10.0.1";
+        path_ = folder_.Path() / "Contacts.dat";
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    TempFolder folder_;
+    std::filesystem::path path_;
+};
+
+TEST_F(ContactsFile, AnEmptyBookIsTheHeaderAndTheEndLine) {
+    VbArray<Contact> none(0, 0);
+    EXPECT_EQ(ContactsFileText(none, "12-17-2026  09:05:01"),
+              "// Created by Darvello 10 version 10.0.1\r\n"
+              "// Date:12-17-2026  09:05:01\r\n"
+              "\r\n"
+              "\r\n"
+              "// END OF DATA\r\n");
+}
+
+// Every field survives a save and a load; deleted contacts are left out and the rest numbered
+// again; a note's line breaks stay inside its one line; texts go out as Windows-1252.
+TEST_F(ContactsFile, SavingAndLoadingGivesTheBookBack) {
+    Contacts.ReDim(3);
+    Contacts(1) = Person(0, "Théâtre du Lac", "Zoë");
+    Contacts(1).Favorite = 1;
+    Contacts(1).Address1 = "1 Quai";
+    Contacts(1).Address2 = "Bât. B";
+    Contacts(1).City = "Genève";
+    Contacts(1).State = "GE";
+    Contacts(1).Zip = "1204";
+    Contacts(1).Country = "CH";
+    Contacts(1).Phone = "+41 22 000";
+    Contacts(1).Fax = "+41 22 001";
+    Contacts(1).Mobile = "+41 79 000";
+    Contacts(1).Email = "zoe@lac.example";
+    Contacts(1).Notes = "Dock at rear\r\nCall before 9 = always";
+    Contacts(2) = Person(1, "Gone Rentals", "Ann");
+    Contacts(2).Flag = -1;
+    Contacts(3) = Person(1, "Stage Rentals", "Bob");
+    Contacts(3).Favorite = -1;
+    const VbArray<Contact> saved = Contacts;
+    ASSERT_TRUE(SaveContacts().ok);
+    const std::string bytes = ReadBytes(path_);
+    EXPECT_NE(bytes.find("    Company=Th\xE9\xE2tre du Lac\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("    Notes=Dock at rear\nCall before 9 = always\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("Gone Rentals"), std::string::npos);
+    Contacts.ReDim(0);
+    ASSERT_TRUE(LoadContacts().ok);
+    ASSERT_EQ(Contacts.UBound(), 2);
+    Contact first = saved(1);
+    first.Notes = "Dock at rear\nCall before 9 = always";
+    EXPECT_EQ(Contacts(1), first);
+    EXPECT_EQ(Contacts(2), saved(3));
+    EXPECT_TRUE(ContactsLoaded);
+}
+
+// The reading rules, each on a file of one contact.
+TEST_F(ContactsFile, ReadingRules) {
+    const struct {
+        const char* name;
+        const char* body;
+        Contact expected;
+    } cases[] = {
+        {"keys in any case and order",
+         "<CONTACT>\r\nname=A\r\nCOMPANY=B\r\nType=1\r\n</CONTACT>\r\n",
+         [] {
+             Contact c = Person(1, "B", "A");
+             return c;
+         }()},
+        {"a value keeps what follows the first =", "<CONTACT>\r\nNotes=a=b\r\n</CONTACT>\r\n",
+         [] {
+             Contact c;
+             c.Notes = "a=b";
+             return c;
+         }()},
+        {"blanks around a value go", "<CONTACT>\r\n   Phone=  555  \r\n</CONTACT>\r\n",
+         [] {
+             Contact c;
+             c.Phone = "555";
+             return c;
+         }()},
+        {"a key indented by a tab", "<contact>\r\n\tCity=Lyon\r\n</CONTACT>\r\n",
+         [] {
+             Contact c;
+             c.City = "Lyon";
+             return c;
+         }()},
+        {"favourite numbers", "<CONTACT>\r\nFavorite=-1\r\nType=yes\r\n</CONTACT>\r\n",
+         [] {
+             Contact c;
+             c.Favorite = -1;
+             return c;
+         }()},
+        {"comments and unknown keys pass",
+         "<CONTACT>\r\n// note\r\nColour=red\r\nZip=1\r\n</CONTACT>\r\n",
+         [] {
+             Contact c;
+             c.Zip = "1";
+             return c;
+         }()},
+        {"LF line ends", "<CONTACT>\nName=N\n</CONTACT>\n",
+         [] {
+             Contact c;
+             c.Name = "N";
+             return c;
+         }()},
+        {"CR line ends keep a lone LF", "<CONTACT>\rNotes=x\ny\r</CONTACT>\r",
+         [] {
+             Contact c;
+             c.Notes = "x\ny";
+             return c;
+         }()},
+    };
+    for (const auto& c : cases) {
+        VbArray<Contact> read;
+        const std::string body = c.body;
+        const std::string header =
+            body.find('\r') != std::string::npos ? "// header\r\n" : "// header\n";
+        const ContactsFileResult result = ParseContactsFile(header + body, read);
+        ASSERT_TRUE(result.ok) << c.name << ": " << result.message;
+        ASSERT_EQ(read.UBound(), 1) << c.name;
+        EXPECT_EQ(read(1), c.expected) << c.name;
+    }
+    // A closing tag in small letters closes nothing: the next contact's keys land in the first.
+    VbArray<Contact> read;
+    ASSERT_TRUE(ParseContactsFile("<CONTACT>\r\nName=A\r\n</contact>\r\n<CONTACT>\r\nName=B\r\n"
+                                  "</CONTACT>\r\n",
+                                  read)
+                    .ok);
+    ASSERT_EQ(read.UBound(), 1);
+    EXPECT_EQ(read(1).Name, "B");
+}
+
+// Damaged files are refused whole with a message naming the file, and the book in hand stays as
+// it was; a damaged file is kept aside before the next save replaces it.
+TEST_F(ContactsFile, DamagedFilesAreRefusedWholeAndKept) {
+    Contacts.ReDim(1);
+    Contacts(1) = Person(0, "Kept", "K");
+    const VbArray<Contact> before = Contacts;
+    const std::string good = "<CONTACT>\r\nName=A\r\n</CONTACT>\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"cut inside a contact", good + "<CONTACT>\r\nName=B\r\nCity=Ly", "cut off"},
+        {"a type out of range", "<CONTACT>\r\nType=40000\r\n</CONTACT>\r\n", "out of range"},
+        {"a favourite out of range", "<CONTACT>\r\nFavorite=-1e9\r\n</CONTACT>\r\n",
+         "out of range"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path_, c.bytes);
+        const ContactsFileResult result = LoadContacts();
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.message.find(path_.string()), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
+        EXPECT_EQ(Contacts.Items(), before.Items()) << c.name;
+    }
+    // Not a file: a folder, and a device.
+    std::filesystem::remove(path_);
+    std::filesystem::create_directory(path_);
+    EXPECT_FALSE(ReadContactsFile(path_.string()).ok);
+    EXPECT_FALSE(ReadContactsFile("/dev/zero").ok);
+    EXPECT_EQ(Contacts.Items(), before.Items());
+    std::filesystem::remove(path_);
+    // The last damaged file is kept as "Contacts.dat.damaged" when the book is saved.
+    WriteBytes(path_, cases[0].bytes);
+    EXPECT_FALSE(LoadContacts().ok);
+    ASSERT_TRUE(SaveContacts().ok);
+    EXPECT_EQ(ReadBytes(path_.string() + ".damaged"), cases[0].bytes);
+    ASSERT_TRUE(LoadContacts().ok);
+    EXPECT_EQ(Contacts.Items(), before.Items());
+    // A missing file is an empty book.
+    std::filesystem::remove(path_);
+    ResetProgramState();
+    LibraryDirectory = folder_.Path().string();
+    DataFileExtension = "dat";
+    ASSERT_TRUE(LoadContacts().ok);
+    EXPECT_EQ(Contacts.UBound(), 0);
+}
+
+// A save that cannot replace the file leaves the old one whole and says why.
+TEST_F(ContactsFile, AFailedSaveKeepsTheOldFile) {
+    Contacts.ReDim(1);
+    Contacts(1) = Person(0, "First", "F");
+    ASSERT_TRUE(SaveContacts().ok);
+    const std::string old = ReadBytes(path_);
+    Contacts(1).Company = "Second";
+    // The disk fills up half-way through the new file.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 40;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ContactsFileResult result = SaveContacts();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(ReadBytes(path_), old);
+}
+
+}  // namespace

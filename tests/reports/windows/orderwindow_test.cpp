@@ -1,0 +1,262 @@
+// The equipment order window and the address book offscreen, on the generated theatre: the
+// customer and rental company chosen from the book (two contacts of one company told apart),
+// the check list built from the options, quantities and prices typed into it, Rebuild keeping
+// them, the order printed to PDF and read back with pdftotext, the preview's pages, and the
+// address book's edits saved or dropped on closing. Pictures of the three pages and the book.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "base/vbformat.h"
+#include "interchange/contactsfile.h"
+#include "largedesign.h"
+#include "model/contacts.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "reports/equipmentorder.h"
+#include "reports/reports_testing.h"
+#include "testing/modal_dialogs.h"
+#include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+#include "ui/qt/print_qt.h"
+#include "ui/reports/PrintPreviewReport.h"
+#include "ui/reports/frmAddressDbExt.h"
+#include "ui/reports/frmPrintOrder.h"
+
+namespace {
+
+Contact Person(int16_t type, const char* company, const char* name, const char* city) {
+    Contact c;
+    c.Type = type;
+    c.Company = company;
+    c.Name = name;
+    c.City = city;
+    c.Address1 = std::string("1 ") + name + " St";
+    c.State = "OH";
+    c.Zip = "45402";
+    c.Phone = "555-0100";
+    return c;
+}
+
+class OrderWindow : public ReportsTest {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ReportsTest::SetUp();
+        LibraryDirectory = folder_.string();
+        DataFileExtension = "dat";
+        Contacts.ReDim(4);
+        Contacts(1) = Person(0, "Ohio Playhouse", "Ann", "Dayton");
+        Contacts(2) = Person(0, "Ohio Playhouse", "Bob", "Akron");
+        Contacts(3) = Person(1, "Stage Rentals", "Cy", "Columbus");
+        Contacts(3).Favorite = 1;
+        Contacts(4) = Person(0, "Gone", "Dee", "Nowhere");
+        Contacts(4).Flag = -1;
+        ASSERT_TRUE(SaveContacts().ok);
+        Contacts.ReDim(0);
+    }
+};
+
+// Runs of blanks as one: the PDF text reader spaces words by their places on the page.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    return out;
+}
+
+std::string PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000)) return {};
+    return process.readAllStandardOutput().toStdString();
+}
+
+TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
+    largedesign::GenerateLargeDesign();
+    LibraryDirectory = folder_.string();  // the book of this test
+    DataFileExtension = "dat";
+    const auto units = Instruments.Items();
+    const auto types = FixtureTypes.Items();
+    frmPrintOrder order;
+    order.show();
+    // The book is read once; its lists tell two contacts of one company apart.
+    ASSERT_EQ(order.nameList[0]->count(), 2);
+    EXPECT_EQ(order.nameList[0]->itemText(0).toStdString(), "Ohio Playhouse (Ann)");
+    EXPECT_EQ(order.nameList[0]->itemText(1).toStdString(), "Ohio Playhouse (Bob)");
+    EXPECT_EQ(order.CustText[2]->text().toStdString(), "Dayton");
+    order.nameList[0]->setCurrentIndex(1);
+    EXPECT_EQ(order.CustText[2]->text().toStdString(), "Akron");
+    EXPECT_EQ(order.RenterText[0]->text().toStdString(), "Stage Rentals");
+    order.OtherText[0]->setText(QStringLiteral("PO-2026-17"));
+    order.OtherText[4]->setText(QStringLiteral("Deliver to the stage door"));
+    SaveTestImage(order.grab().toImage(), "order_window_information");
+
+    order.Command1[0]->click();
+    EXPECT_EQ(order.PrintReportTab->currentIndex(), 1);
+    order.OptionCommand->click();
+    order.IncludePrice->setChecked(true);
+    order.OtherText[5]->setText(QStringLiteral("10"));
+    SaveTestImage(order.grab().toImage(), "order_window_options");
+
+    order.Command1[0]->click();
+    ASSERT_TRUE(order.CheckListBuilt());
+    ASSERT_GT(OrderLines.UBound(), 3);
+    // Each line's quantity and price cells are on its grid row.
+    for (int32_t i = 1; i <= OrderLines.UBound(); ++i) {
+        const OrderLine& line = OrderLines(i);
+        const int row = line.GridRow - 1;
+        ASSERT_GE(row, 1);
+        EXPECT_EQ(order.CheckListGrid->item(row, 4)->text().toStdString(), line.Description);
+    }
+    SaveTestImage(order.grab().toImage(), "order_window_quantities");
+    // Typing into the first line's cells: a price, a refused negative price, a quantity.
+    const int row = OrderLines(1).GridRow - 1;
+    order.CheckListGrid->item(row, 3)->setText(QStringLiteral("12.5"));
+    EXPECT_FLOAT_EQ(OrderLines(1).Price, 12.5f);
+    EXPECT_EQ(order.CheckListGrid->item(row, 3)->text().toStdString(), "12.50");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        order.CheckListGrid->item(row, 3)->setText(QStringLiteral("-4"));
+    }
+    EXPECT_FLOAT_EQ(OrderLines(1).Price, 12.5f);
+    order.CheckListGrid->item(row, 2)->setText(QStringLiteral("3.5"));
+    EXPECT_EQ(OrderLines(1).Qty, 4);
+    double expected = 0;
+    for (int32_t i = 1; i <= OrderLines.UBound(); ++i)
+        if (OrderLines(i).Qty > 0 && OrderLines(i).Price > 0)
+            expected += static_cast<double>(OrderLines(i).Qty) * OrderLines(i).Price;
+    EXPECT_NEAR(order.OrderTotal(), expected, 0.01);
+    // Rebuild asks, and keeps what was typed.
+    const std::string first = OrderLines(1).Description;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        order.PrintCommand[0]->click();
+    }
+    EXPECT_EQ(OrderLines(1).Description, first);
+    EXPECT_EQ(OrderLines(1).Qty, 4);
+    EXPECT_FLOAT_EQ(OrderLines(1).Price, 12.5f);
+
+    // The preview's pages.
+    bool previewed = false;
+    WhenModalShows(QStringLiteral("PrintPreviewReport"), [&](QWidget* window) {
+        auto* preview = static_cast<PrintPreviewReport*>(window);
+        previewed = true;
+        SaveTestImage(preview->Picture(), "order_preview_page1");
+        preview->Button(QStringLiteral("Next"))->trigger();
+        preview->Button(QStringLiteral("Exit"))->trigger();
+    });
+    order.PrintCommand[1]->click();
+    EXPECT_TRUE(previewed);
+
+    // Printed to PDF: the header, each ordered line with its quantity, and the total.
+    QtPrintDevice device;
+    const QString pdf = QString::fromStdString((folder_ / "order.pdf").string());
+    device.SetPdfOutput(pdf);
+    device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+    PrintDevice* previous = SetPrintDevice(&device);
+    order.PrintCommand[2]->click();
+    SetPrintDevice(previous);
+    const std::string text = Squeezed(PdfText(pdf));
+    ASSERT_FALSE(text.empty());
+    for (const char* expectedText :
+         {"Shop Order", "PO-2026-17", "Ohio Playhouse", "Akron", "Stage Rentals",
+          "Deliver to the stage door", "TOTAL PRICE", "Page 1 of"})
+        EXPECT_NE(text.find(expectedText), std::string::npos) << expectedText;
+    for (int32_t i = 1; i <= OrderLines.UBound(); ++i) {
+        if (OrderLines(i).Qty > 0)
+            EXPECT_NE(text.find(Squeezed(OrderLines(i).Description)), std::string::npos)
+                << OrderLines(i).Description;
+    }
+    EXPECT_NE(text.find(vb::Format(static_cast<float>(expected), "#######0.00")),
+              std::string::npos);
+    QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+         QString::fromStdString((folder_ / "page").string())});
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        if (entry.path().extension() == ".png")
+            SaveTestImage(QImage(QString::fromStdString(entry.path().string())),
+                          "order_printed_page1");
+    }
+    order.PrintCancel->click();
+    EXPECT_EQ(OrderLines.UBound(), 0);
+    EXPECT_EQ(Instruments.Items(), units);
+    EXPECT_EQ(FixtureTypes.Items(), types);
+}
+
+// The address book: a contact typed into a new row is saved on Yes; a deletion answered No
+// leaves the book and the file as they were; the order window's lists follow the book.
+TEST_F(OrderWindow, AddressBookEditsAreSavedOrDropped) {
+    frmPrintOrder order;
+    WhenModalShows(QStringLiteral("frmAddressDbExt"), [&](QWidget* window) {
+        auto* book = static_cast<frmAddressDbExt*>(window);
+        EXPECT_EQ(book->DataGrid->rowCount(), 2);
+        EXPECT_EQ(book->DataGrid->item(0, 1)->text().toStdString(), "Ann");
+        book->cmdButton[1]->click();
+        const int row = book->DataGrid->rowCount() - 1;
+        book->DataGrid->item(row, 2)->setText(QStringLiteral("Cleveland Play House"));
+        book->DataGrid->item(row, 1)->setText(QStringLiteral("Eve"));
+        SaveTestImage(book->grab().toImage(), "order_address_book");
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        book->cmdButton[0]->click();
+    });
+    order.Command1[2]->click();
+    // The file held three live contacts (the deleted one was never written); the new one is 4.
+    ASSERT_EQ(Contacts.UBound(), 4);
+    EXPECT_EQ(Contacts(4).Company, "Cleveland Play House");
+    EXPECT_EQ(Contacts(4).Type, 0);
+    EXPECT_EQ(Contacts(4).Favorite, 1);
+    EXPECT_EQ(order.nameList[0]->count(), 3);
+    const std::string saved = [&] {
+        std::ifstream in(ContactsFilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    EXPECT_NE(saved.find("Company=Cleveland Play House"), std::string::npos);
+    // The rental companies' tab: delete the one company, then drop the change on closing.
+    WhenModalShows(QStringLiteral("frmAddressDbExt"), [&](QWidget* window) {
+        auto* book = static_cast<frmAddressDbExt*>(window);
+        book->TabStrip1->setCurrentIndex(1);
+        ASSERT_EQ(book->DataGrid->item(0, 2)->text().toStdString(), "Stage Rentals");
+        book->DataGrid->setCurrentCell(0, 2);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // delete it
+        book->cmdButton[2]->click();
+        EXPECT_EQ(book->RowOfContact(3), -1);
+        ui.AnswerMessageBox(vbNo);  // do not save
+        book->close();
+    });
+    order.Command1[2]->click();
+    EXPECT_EQ(Contacts(3).Flag, 0);
+    EXPECT_EQ(order.nameList[1]->count(), 1);
+    order.close();
+    // A second order window keeps the book in hand rather than reading the file again.
+    Contacts(1).Notes = "not yet saved";
+    frmPrintOrder again;
+    EXPECT_EQ(Contacts(1).Notes, "not yet saved");
+}
+
+}  // namespace
