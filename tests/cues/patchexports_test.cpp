@@ -162,6 +162,10 @@ TEST_F(PatchExportsTest, UsittFileReadsBackAsAConsoleReadsIt) {
         named = named || c.find("colour scroller of unit 7") != std::string::npos;
     EXPECT_TRUE(named) << ::testing::PrintToString(show.comments);
     EXPECT_EQ(show.comments.at(1), "  Venue:Lyric Theatre");
+
+    // Long production texts are cut to the line length the format allows.
+    VENUE = std::string(100, 'v');
+    EXPECT_TRUE(usitt::Read(Written(kExports[0])).errors.empty());
 }
 
 // The rows the formats' rules shape, found in the written files by their unit.

@@ -55,6 +55,8 @@ inline Show Read(const std::string& bytes) {
         }
         std::string line = bytes.substr(start, end - start);
         start = end + 2;
+        if (line.size() > 80)
+            show.errors.push_back("line " + std::to_string(number) + " is longer than 80");
         if (line.find_first_of("\r\n") != std::string::npos)
             show.errors.push_back("line " + std::to_string(number) + " holds a stray line break");
         if (show.ended) {

@@ -95,10 +95,9 @@ void AddAccessoryRows(const Instrument& unit, const std::string& position,
             row.SystemText = "A";
             // A number is moved to its universe; anything else is written as it stands.
             row.DimmerText = address;
-            if (NumDMXBus >= 2 && vb::IsNumeric(address) && vb::Val(address) >= 1 &&
-                vb::Val(address) == std::floor(vb::Val(address)))
-                row.DimmerText =
-                    PatchedAddressText(static_cast<int32_t>(vb::Val(address)), patch.Bus);
+            const double number = vb::IsNumeric(address) ? vb::Val(address) : 0;
+            if (NumDMXBus >= 2 && number >= 1 && number <= 1e6 && number == std::floor(number))
+                row.DimmerText = PatchedAddressText(static_cast<int32_t>(number), patch.Bus);
         }
         row.CircuitText = patch.Circuit;
         row.UnitText = patch.Unit;

@@ -47,7 +47,7 @@ void AddMovingLight(const Instrument& unit, const FixtureType& type,
     if (type.NumDMXCh <= 0) return;
     const std::string first = vb::Trim(unit.ChannelNumber(1));
     const double c = vb::Val(first);
-    if (first.empty() || !(c > 0)) {
+    if (first.empty() || !(c > 0 && c <= 1e6)) {
         notes.push_back("Left out: " + UnitName(unit) +
                         ", a moving light whose first channel is no number");
         return;
@@ -73,7 +73,7 @@ void AddScroller(const Instrument& unit, std::vector<UsittPatchRow>& rows,
                         ", which has no channel");
         return;
     }
-    if (!(address >= 1)) {
+    if (!(address >= 1 && address <= 1e6)) {
         notes.push_back("Left out: the colour scroller of " + UnitName(unit) +
                         ", which has no DMX address");
         return;
@@ -106,6 +106,11 @@ void AddUnit(const Instrument& unit, std::vector<UsittPatchRow>& rows,
 void Line(std::string& out, std::string_view text) {
     out += OneLineField(text);
     out += "\r\n";
+}
+
+// A comment line, cut to the 80 characters a line of the format may hold.
+void Comment(std::string& out, std::string_view text) {
+    Line(out, vb::Left("!" + std::string(text), 80));
 }
 
 void CueBlock(std::string& out, int32_t i, const Cue& cue) {
@@ -157,13 +162,13 @@ std::string UsittCueFileText(const std::string& date) {
     std::vector<std::string> notes;
     const std::vector<UsittPatchRow> rows = UsittPatchRows(notes);
     std::string out;
-    Line(out, std::string("! Created by ") + kProductDisplayName + " version " + VersionText);
-    Line(out, "!  " + GetResourceText(3211) + VENUE);
-    Line(out, "!  " + GetResourceText(3212) + PRODUCTION);
-    Line(out, "!  " + DIRECTOR);
-    Line(out, "!  " + DESIGNER);
-    Line(out, "!  " + GetResourceText(610) + date);
-    for (const std::string& note : notes) Line(out, "! " + note);
+    Comment(out, std::string(" Created by ") + kProductDisplayName + " version " + VersionText);
+    Comment(out, "  " + GetResourceText(3211) + VENUE);
+    Comment(out, "  " + GetResourceText(3212) + PRODUCTION);
+    Comment(out, "  " + DIRECTOR);
+    Comment(out, "  " + DESIGNER);
+    Comment(out, "  " + GetResourceText(610) + date);
+    for (const std::string& note : notes) Comment(out, " " + note);
     Line(out, "IDENT 3:0");
     Line(out, "SET PATCH DEFAULT");
     for (const UsittPatchRow& row : rows)
