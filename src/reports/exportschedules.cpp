@@ -13,6 +13,7 @@
 #include "base/vbstrings.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
+#include "model/gobotexts.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -21,7 +22,6 @@
 #include "model/sheets_drawing.h"
 #include "platform/strings/resourcestrings.h"
 #include "reports/exportblocks.h"
-#include "reports/gobotexts.h"
 #include "reports/instschedule.h"
 #include "reports/schedulecells.h"
 

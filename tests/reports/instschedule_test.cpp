@@ -8,13 +8,13 @@
 #include <algorithm>
 
 #include "model/currentstate.h"
+#include "model/gobotexts.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
-#include "reports/gobotexts.h"
 #include "reports/reportcanvas.h"
 #include "reports/reports_testing.h"
 

@@ -79,6 +79,7 @@ constexpr CadMenuEntry kTree[] = {
 
     {"mnuFileExportFiles", "mnuFileExportPatchUSITT", -1, 4018, "USITT Cue File", "", 0},
     {"mnuFileExportFiles", "mnuFileExportPatchLightFactory", -1, 4024, "Export Light&Factory File", "", 0},
+    {"mnuFileExportFiles", "mnuFileExportPatchHorizon", -1, 4022, "Export H&orizon File", "", 0},
     {"mnuFileExportFiles", "mnuFileExportLightWright", 0, 0, "Import Lightwright File", "", 0},
     {"mnuFileExportFiles", "mnuFileExportLightWright", 1, 4026, "Export &Lightwright 5 File", "", 0},
     {"mnuFileExportFiles", "mnuFileExportLightWright", 2, 4025, "Export &Lightwright 4 File", "", 0},

@@ -787,6 +787,7 @@ const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
         MenuCommandTable t;
         AddViewMenuCommands(t);  // View, Styles, Window, Tasks and Help menus
         AddFileCommands(t);      // the file commands
+        AddExportCommands(t);    // the patch, cue and Magic Sheet exports
         AddMenuCommand(t, "mnuDrawTool", [](frmCAD& w, const QString&, int index) {
             w.mnuDrawTool_Click(static_cast<int16_t>(index));
         });

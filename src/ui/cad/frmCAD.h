@@ -179,6 +179,13 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePrintReports_Click();
     void mnuFilePrintInventoryOrder_Click();
     void mnuFileBMPExport_Click();
+    // --- the patch, cue and Magic Sheet exports (frmCAD_exports.cpp) ---
+    void mnuFileExportPatchUSITT_Click();
+    void mnuFileExportPatchLightFactory_Click();
+    void mnuFileExportPatchHorizon_Click();
+    // Index 1 Lightwright 5, 2 Lightwright 4.
+    void mnuFileExportLightWright_Click(int index);
+    void mnuFileExportMagicSheet_Click();
     void mnuFilePrintPlot_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
@@ -281,6 +288,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     static void AddMenuCommand(MenuCommandTable& table, const char* name, MenuCommand command);
     static void AddViewMenuCommands(MenuCommandTable& table);      // View, Styles, Tasks, Help
     static void AddFileCommands(MenuCommandTable& table);          // frmCAD_file.cpp
+    static void AddExportCommands(MenuCommandTable& table);        // frmCAD_exports.cpp
     static void AddEditMenuCommands(MenuCommandTable& table);      // frmCAD_edit.cpp
     static void AddSymbolEditorCommands(MenuCommandTable& table);  // frmCAD_symbols.cpp
     static void AddSettingsCommands(MenuCommandTable& table);      // frmCAD_settings.cpp

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QClipboard>
 #include <QCursor>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <filesystem>
 
 #include "attributes/propertygrid.h"
+#include "base/atomicfile.h"
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
@@ -359,8 +362,20 @@ void frmCAD::mnuFileBMPExport_Click() {
     options.flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist | cdlOFNHideReadOnly;
     const std::string path = ShowSaveDialog(options);
     if (path.empty()) return;
-    if (!picture->surface().Image().save(QString::fromStdString(path)))
-        MsgBox("The view could not be written to " + path + ".", vbOKOnly | vbExclamation);
+    // The picture is made in memory and the file replaced only when it is complete.
+    const bool png = QString::fromStdString(path).endsWith(".png", Qt::CaseInsensitive);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::string reason = "The picture could not be made.";
+    if (picture->surface().Image().save(&buffer, png ? "PNG" : "BMP") &&
+        WriteFileAtomically(path,
+                            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                            &reason)) {
+        MsgBox("View saved to file " + path, vbOKOnly);
+        return;
+    }
+    MsgBox(reason, vbOKOnly | vbExclamation);
 }
 
 void frmCAD::mnuEditGel_Click(bool change) {

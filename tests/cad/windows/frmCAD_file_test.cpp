@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -741,12 +742,34 @@ TEST_F(CadFileTest, TheShownViewGoesToTheClipboardAndToAnImageFile) {
     {
         ScriptedUi ui;
         ui.AnswerSaveDialog(image);
+        ui.AnswerMessageBox(vbOK);
         cad->Item("mnuFileBMPExport")->trigger();
+        EXPECT_EQ(ui.Prompts().at(1).text, "View saved to file " + image);
     }
     QImage written(QString::fromStdString(image));
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), copied.size());
     SaveTestImage(written, "CadFile_ViewExported");
+    const std::string bitmap = (folder / "plan.bmp").string();
+    {
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(bitmap);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileBMPExport")->trigger();
+    }
+    QFile bmp(QString::fromStdString(bitmap));
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bmp.read(2).toStdString(), "BM");
+    {
+        // A folder in place of the file: the reason is shown and the folder stays.
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(folder.string());
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileBMPExport")->trigger();
+        EXPECT_NE(ui.Prompts().at(1).text.find("Could not save"), std::string::npos)
+            << ui.PromptLog();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 // File > Reports opens the print-report dialog over the drawing; its preview shows the design's

@@ -1,4 +1,4 @@
-#include "reports/gobotexts.h"
+#include "model/gobotexts.h"
 
 #include <string_view>
 

@@ -1,0 +1,90 @@
+#include "cues/exports/patchrows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/atomicfile.h"
+#include "base/cp1252.h"
+#include "base/vberror.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "cues/exports/channelorder.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_instrument.h"
+#include "model/plot_positions.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sort_shell.h"
+#include "platform/ui/userinterface.h"
+
+void PatchChannelSort(std::vector<PatchExportRow>& rows) {
+    std::stable_sort(
+        rows.begin(), rows.end(), [](const PatchExportRow& a, const PatchExportRow& b) {
+            if (const int order = CompareChannelTexts(a.ChannelKey, b.ChannelKey); order != 0)
+                return order < 0;
+            if (const int order = CompareSortText(a.DimmerText, b.DimmerText); order != 0)
+                return order < 0;
+            return CompareSortText(a.CircuitText, b.CircuitText) < 0;
+        });
+}
+
+const FixtureType& ExportFixtureType(const Instrument& unit) {
+    return FixtureTypes(unit.Type.ToLong());
+}
+
+int ExportCircuitCount(const FixtureType& type) {
+    if (type.NumCircuits > kInstrumentCircuits) throw VbError::SubscriptOutOfRange();
+    return std::max<int>(0, type.NumCircuits);
+}
+
+std::string ExportTypeText(const FixtureType& type) {
+    return vb::Left(type.Manuf + " " + type.TypeMod + " " + type.Model, 32);
+}
+
+int32_t ExportWattsPerCircuit(const FixtureType& type) {
+    for (int32_t i = 1; i <= Lamps.UBound(); ++i) {
+        const LampType& lamp = Lamps(i);
+        if (lamp.Code != type.Lamp) continue;
+        if (lamp.Wattage < 1 || type.NumLamps < 1 || type.NumCircuits < 1) return 0;
+        return static_cast<int32_t>(
+            std::nearbyint(static_cast<double>(type.NumLamps) / type.NumCircuits * lamp.Wattage));
+    }
+    return 0;
+}
+
+std::string ExportPositionText(const Instrument& unit) {
+    if (unit.HolderNumber != 0) return LightingPositions(unit.HolderNumber).Name;
+    return unit.Position;
+}
+
+int32_t UniverseStart(std::string_view universe) {
+    if (NumDMXBus < 2) return 0;
+    const double u = std::nearbyint(vb::Val(universe));
+    if (!(u > 1)) return 0;
+    return static_cast<int32_t>(std::min(u, 65536.0) - 1) * 512;
+}
+
+std::string PatchedAddressText(int32_t address, std::string_view universe) {
+    if (address < 1) return {};
+    return std::to_string(static_cast<int64_t>(UniverseStart(universe)) + address);
+}
+
+std::string OneLineField(std::string_view text, std::string_view more) {
+    std::string field(text);
+    for (char& c : field)
+        if (c == '\r' || c == '\n' || c == '\t' || more.find(c) != std::string_view::npos) c = ' ';
+    return field;
+}
+
+bool WriteExportFile(const std::string& path, const std::string& text, std::string& error) {
+    return WriteFileAtomically(path, vb::Utf8ToCp1252(text), &error);
+}
+
+void ReportPatchExportFailure(const std::string& reason, std::string_view module,
+                              const std::string& path) {
+    MsgBox(reason + NewLineText + "An error was encountered in module:" + std::string(module) +
+               "  while saving export file " + path + NewLineText + "File was not saved.",
+           vbOKOnly, "Error Encountered");
+}
