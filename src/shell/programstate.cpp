@@ -16,6 +16,7 @@
 #include "cad/tools/tool_stretch.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
+#include "interchange/dxfexport.h"
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
@@ -96,6 +97,7 @@ void ResetProgramState() {
     ResetCurrentState();
     ResetMainFrameValues();
     ResetWebService();
+    ResetDxfExportState();
     ResetToolbarMatrix();
     ResetViewModes();
     ResetStyleSettings();
