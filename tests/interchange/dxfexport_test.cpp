@@ -462,17 +462,21 @@ TEST_F(DxfExportTest, NamesAndTextsAreMadeFitForTheFile) {
     EXPECT_EQ(back.Find("TEXT").at(0)->Text(1), "Caf\xE9 \\U+2605Line");
     // Every layer an entity or block names is in the layer table.
     const std::set<std::string> table(back.layers.begin(), back.layers.end());
-    for (const DxfRecord& r : back.records)
-        if (r.Has(8) && r.section != "TABLES")
+    for (const DxfRecord& r : back.records) {
+        if (r.Has(8) && r.section != "TABLES") {
             EXPECT_EQ(table.count(r.Layer()), 1u) << r.type << " on " << r.Layer();
+        }
+    }
     const std::set<std::string> styles = [&] {
         std::set<std::string> s;
         for (const DxfRecord* r : back.Find("STYLE", "TABLES")) s.insert(r->Text(2));
         return s;
     }();
-    for (const DxfRecord& r : back.records)
-        if ((r.type == "TEXT" || r.type == "ATTRIB") && r.section == "ENTITIES")
+    for (const DxfRecord& r : back.records) {
+        if ((r.type == "TEXT" || r.type == "ATTRIB") && r.section == "ENTITIES") {
             EXPECT_EQ(styles.count(r.Text(7)), 1u) << r.Text(7);
+        }
+    }
 }
 
 TEST_F(DxfExportTest, TextsKeepThePlotFontsOrTakeTheStyleAtItsScale) {

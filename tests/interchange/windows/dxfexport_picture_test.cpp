@@ -202,6 +202,11 @@ TEST(DxfExportPicture, TheTheatreExportDrawnBackLandsOnThePlan) {
     DxfPicture(back, view, height / 2 + 40 + 24, exported).Draw();
     SaveTestImage(plan, "dxf_export_theatre_plan");
     SaveTestImage(exported, "dxf_export_theatre_dxf");
+    // Stage left at twice the size, where units, labels, booms and ladders crowd.
+    const QRect stageLeft(180, 30, 600, 420);
+    SaveTestImage(plan.copy(stageLeft).scaled(stageLeft.size() * 2), "dxf_export_theatre_plan_sl");
+    SaveTestImage(exported.copy(stageLeft).scaled(stageLeft.size() * 2),
+                  "dxf_export_theatre_dxf_sl");
 
     SetPlanPicture(previous);
     SetDisplayViewCheckedHook(hook);
