@@ -17,6 +17,7 @@
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "interchange/contactsfile.h"
+#include "interchange/dxfexport.h"
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
@@ -99,6 +100,7 @@ void ResetProgramState() {
     ResetCurrentState();
     ResetMainFrameValues();
     ResetWebService();
+    ResetDxfExportState();
     ResetToolbarMatrix();
     ResetViewModes();
     ResetStyleSettings();

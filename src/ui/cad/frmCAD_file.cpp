@@ -47,6 +47,7 @@
 #include "ui/cad/GELAssign.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
+#include "ui/interchange/DXFExportSettings.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
 #include "ui/print/PrintDefn.h"
 #include "ui/qt/picturebox.h"
@@ -461,6 +462,7 @@ void frmCAD::AddFileCommands(MenuCommandTable& table) {
     add("mnuFileView2ClipBoard",
         [](frmCAD& w, const QString&, int) { w.mnuFileView2ClipBoard_Click(); });
     add("mnuFileBMPExport", [](frmCAD& w, const QString&, int) { w.mnuFileBMPExport_Click(); });
+    add("mnuFileDXFExport", [](frmCAD& w, const QString&, int) { ShowDxfExportDialog(w); });
     add("mnuFilePrintReports",
         [](frmCAD& w, const QString&, int) { w.mnuFilePrintReports_Click(); });
     add("mnuFilePrintPlot", [](frmCAD& w, const QString&, int) { w.mnuFilePrintPlot_Click(); });

@@ -1,0 +1,112 @@
+// File > Export DXF on the drawing window: the settings dialog proposes the design's name,
+// Browse picks the file, OK writes the drawing and says so; Close writes nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "interchange/dxf_readback.h"
+#include "interchange/dxfexport.h"
+#include "model/plot_tables.h"
+#include "model/sheets_layers.h"
+#include "testing/modal_dialogs.h"
+#include "ui/interchange/DXFExportSettings.h"
+
+namespace {
+
+class DxfExportWindow : public cadwindowtest::CadWindowTest {
+  protected:
+    // The design of three drawings opened, with one line on drawing 1.
+    frmCAD* OpenWithALine() {
+        design = SaveThreeDrawingDesign();
+        frmCAD* cad = OpenDesign(design);
+        LineItem& line = LineItems(AddPlotRecord(LineItems));
+        line.Page = 1;
+        line.Layer = 1;
+        line.Type = kShapeLine;
+        line.X1 = 100;
+        line.Y1 = 100;
+        line.X2 = 300;
+        line.Y2 = 100;
+        Layers(1).Display = -1;
+        return cad;
+    }
+    std::string design;
+};
+
+TEST_F(DxfExportWindow, ExportDxfWritesTheDrawingThroughItsDialog) {
+    frmCAD* cad = OpenWithALine();
+    const int16_t modified = DesignModified;
+    const std::string target = (folder / "exported.dxf").string();
+    ScriptedUi ui;
+    ui.AnswerSaveDialog(target);
+    ui.AnswerMessageBox(vbOK);
+    QString proposed;
+    bool fontsEnabled = true;
+    WhenModalShows("DXFExportSettings", [&](QWidget* w) {
+        auto& dialog = static_cast<DXFExportSettings&>(*w);
+        proposed = dialog.FileNameLabel->text();
+        dialog.ExTextOption[0]->click();
+        fontsEnabled = dialog.TextScaling->isEnabled();
+        dialog.GetDXFFileName->click();
+        dialog.OKDisplay->click();
+    });
+    cad->Item("mnuFileDXFExport")->trigger();
+    QApplication::processEvents();
+
+    EXPECT_EQ(proposed.toStdString(),
+              (std::filesystem::path(design).replace_extension(".dxf")).string());
+    EXPECT_FALSE(fontsEnabled) << "the style and scaling are the converted fonts' settings";
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].dialog.title, "Select DXF Export File Name");
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "DXF Export completed." + NewLineText + "Select OK to continue.");
+    ASSERT_TRUE(std::filesystem::exists(target));
+    DxfReadBack back;
+    ASSERT_TRUE(back.ReadFile(target));
+    int drawn = 0;  // the line among the sheet outline's and the title block's
+    for (const DxfRecord* r : back.Find("LINE"))
+        drawn += r->Real(10) == 100 && r->Real(11) == 300 && r->Real(20) == r->Real(21);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(DxfExport.DxfExportPath, target);
+    EXPECT_EQ(DesignModified, modified) << "exporting never changes the design";
+}
+
+TEST_F(DxfExportWindow, CloseWritesNothing) {
+    frmCAD* cad = OpenWithALine();
+    ScriptedUi ui;
+    WhenModalShows("DXFExportSettings",
+                   [](QWidget* w) { static_cast<DXFExportSettings&>(*w).CancelDisplay->click(); });
+    cad->Item("mnuFileDXFExport")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.Prompts().empty());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(design).replace_extension(".dxf")));
+}
+
+TEST_F(DxfExportWindow, ABadTextScalingIsRefusedAndTheDialogStaysOpen) {
+    frmCAD* cad = OpenWithALine();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    bool stillOpen = false;
+    WhenModalShows("DXFExportSettings", [&](QWidget* w) {
+        auto& dialog = static_cast<DXFExportSettings&>(*w);
+        dialog.TextScaling->setText(QStringLiteral("big"));
+        dialog.OKDisplay->click();
+        stillOpen = dialog.isVisible();
+        dialog.CancelDisplay->click();
+    });
+    cad->Item("mnuFileDXFExport")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text, "The text scaling must be a number above 0, such as 0.80.");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(design).replace_extension(".dxf")));
+}
+
+}  // namespace
