@@ -16,6 +16,7 @@
 #include "cad/tools/tool_stretch.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
+#include "calculators/photometrics.h"
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
@@ -126,5 +127,6 @@ void ResetProgramState() {
     ResetSymbolEditorState();
     ResetPointerTracking();
     ResetDeleteTool();
+    ResetCalculatorState();
     ResetInventoryTreeState();
 }
