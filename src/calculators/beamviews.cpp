@@ -37,50 +37,66 @@ void ScaleLegend(Surface& view, float spacing, int16_t measureSystem) {
 
 }  // namespace
 
+bool DrawModelSymbol(Surface& view, const std::string& name, int16_t angle, float x, float y,
+                     float scale) {
+    const int16_t index = FindSymbolIndex(name);
+    if (index <= 0) return false;
+    const float top = view.ScaleTop(), height = view.ScaleHeight();
+    bool failed = true;
+    ResumeNext next;
+    next([&] {
+        view.SetScaleTop(-top);
+        view.SetScaleHeight(-height);
+        failed = DrawSymbolOnPicture(view, index, angle, x, -y, scale);
+    });
+    view.SetScaleTop(top);
+    view.SetScaleHeight(height);
+    return failed || next.Failed();
+}
+
 void DrawPlanBeamView(Surface& view, const BeamCalculation& calc, int16_t measureSystem,
                       uint32_t beamColour, const std::string& modelName) {
     const float left = view.ScaleLeft(), top = view.ScaleTop();
     const float right = left + view.ScaleWidth(), bottom = top + view.ScaleHeight();
     const float spacing = BeamGridSpacing(view.ScaleHeight(), measureSystem, false);
-    RunSteps(
-        [&] { view.Cls(); },
-        [&] {
-            Pen(view, kBeamViewWhite, Surface::vbSolid, 1);
-            DrawSymbolOnPicture(view, FindSymbolIndex(modelName), 270, 0, 0, 1);
-        },
-        [&] {
-            Pen(view, kBeamViewGridColour, Surface::vbSolid, 2);
-            view.Line(left, 0, right, 0);
-            view.Line(0, top, 0, bottom);
-        },
-        [&] {
-            Pen(view, kBeamViewGridColour, Surface::vbDot, 1);
-            for (float k = 0; k <= std::max(std::fabs(left), std::fabs(right)); k += spacing) {
-                view.Line(k, top, k, bottom);
-                view.Line(-k, top, -k, bottom);
-            }
-            for (float k = 0; k <= std::max(std::fabs(top), std::fabs(bottom)); k += spacing) {
-                view.Line(left, k, right, k);
-                view.Line(left, -k, right, -k);
-            }
-        },
-        [&] {
-            float maxY = 0, minY = 0;
-            if (calc.FieldAngle > 0) {
-                Pen(view, beamColour, Surface::vbSolid, 2);
-                SetBeamParameters(calc.FloorDistance, 0, 0, 0, calc.FieldAngle / 2);
-                DrawBeamEllipse(view, -1, calc.TrimHeight, calc.FocusHeight, maxY, minY, 5);
-            }
-        },
-        [&] {
-            float maxY = 0, minY = 0;
-            if (calc.BeamAngle > 0) {
-                Pen(view, beamColour, Surface::vbDot, 1);
-                SetBeamParameters(calc.FloorDistance, 0, 0, 0, calc.BeamAngle / 2);
-                DrawBeamEllipse(view, -1, calc.TrimHeight, calc.FocusHeight, maxY, minY, 10);
-            }
-        },
-        [&] { ScaleLegend(view, spacing, measureSystem); });
+    RunSteps([&] { view.Cls(); },
+             [&] {
+                 Pen(view, kBeamViewWhite, Surface::vbSolid, 1);
+                 DrawModelSymbol(view, modelName, 270, 0, 0, 1);
+             },
+             [&] {
+                 Pen(view, kBeamViewGridColour, Surface::vbSolid, 2);
+                 view.Line(left, 0, right, 0);
+                 view.Line(0, top, 0, bottom);
+             },
+             [&] {
+                 Pen(view, kBeamViewGridColour, Surface::vbDot, 1);
+                 for (float k = 0; k <= std::max(std::fabs(left), std::fabs(right)); k += spacing) {
+                     view.Line(k, top, k, bottom);
+                     view.Line(-k, top, -k, bottom);
+                 }
+                 for (float k = 0; k <= std::max(std::fabs(top), std::fabs(bottom)); k += spacing) {
+                     view.Line(left, k, right, k);
+                     view.Line(left, -k, right, -k);
+                 }
+             },
+             [&] {
+                 float maxY = 0, minY = 0;
+                 if (calc.FieldAngle > 0) {
+                     Pen(view, beamColour, Surface::vbSolid, 2);
+                     SetBeamParameters(calc.FloorDistance, 0, 0, 0, calc.FieldAngle / 2);
+                     DrawBeamEllipse(view, -1, calc.TrimHeight, calc.FocusHeight, maxY, minY, 5);
+                 }
+             },
+             [&] {
+                 float maxY = 0, minY = 0;
+                 if (calc.BeamAngle > 0) {
+                     Pen(view, beamColour, Surface::vbDot, 1);
+                     SetBeamParameters(calc.FloorDistance, 0, 0, 0, calc.BeamAngle / 2);
+                     DrawBeamEllipse(view, -1, calc.TrimHeight, calc.FocusHeight, maxY, minY, 10);
+                 }
+             },
+             [&] { ScaleLegend(view, spacing, measureSystem); });
 }
 
 SectionEdges BeamSectionEdges(float floorDistance, float trimHeight, float focusHeight,
@@ -118,46 +134,45 @@ void DrawSectionBeamView(Surface& view, const BeamCalculation& calc, int16_t mea
     const float spacing = BeamGridSpacing(view.ScaleHeight(), measureSystem, true);
     const float fx = calc.FloorDistance, fy = -calc.TrimHeight;
     auto edges = [&](float halfAngle) {
-        const SectionEdges e =
-            BeamSectionEdges(calc.FloorDistance, calc.TrimHeight, calc.FocusHeight, halfAngle, -top);
+        const SectionEdges e = BeamSectionEdges(calc.FloorDistance, calc.TrimHeight,
+                                                calc.FocusHeight, halfAngle, -top);
         if (e.nearFloor) DrawClippedLine(view, e.nearFloorX, 0, fx, fy);
         if (e.farFloor) DrawClippedLine(view, e.farFloorX, 0, fx, fy);
         if (e.nearTop) DrawClippedLine(view, fx, fy, e.nearTopX, top);
         if (e.farTop) DrawClippedLine(view, fx, fy, e.farTopX, top);
     };
-    RunSteps(
-        [&] { view.Cls(); },
-        [&] {
-            Pen(view, kBeamViewWhite, Surface::vbSolid, 1);
-            DrawSymbolOnPicture(view, FindSymbolIndex(modelName), 0, 0, 0, 1);
-        },
-        [&] {
-            Pen(view, kBeamViewGridColour, Surface::vbDot, 1);
-            for (float k = 0; k <= std::max(std::fabs(left), std::fabs(right)); k += spacing) {
-                view.Line(k, top, k, bottom);
-                view.Line(-k, top, -k, bottom);
-            }
-            for (float k = 0; k >= top; k -= spacing) view.Line(left, k, right, k);
-        },
-        [&] {
-            Pen(view, kBeamViewGridColour, Surface::vbSolid, 2);
-            view.Line(0, 0, 0, top);
-        },
-        [&] {
-            Pen(view, beamColour, Surface::vbDash, 1);
-            DrawClippedLine(view, 0, -calc.FocusHeight, fx, fy);
-        },
-        [&] {
-            Pen(view, beamColour, Surface::vbSolid, 2);
-            view.Circle(fx, fy, 1);
-        },
-        [&] {
-            Pen(view, beamColour, Surface::vbDot, 1);
-            edges(calc.BeamAngle / 2);
-        },
-        [&] {
-            Pen(view, beamColour, Surface::vbSolid, 2);
-            edges(calc.FieldAngle / 2);
-        },
-        [&] { ScaleLegend(view, spacing, measureSystem); });
+    RunSteps([&] { view.Cls(); },
+             [&] {
+                 Pen(view, kBeamViewWhite, Surface::vbSolid, 1);
+                 DrawModelSymbol(view, modelName, 0, 0, 0, 1);
+             },
+             [&] {
+                 Pen(view, kBeamViewGridColour, Surface::vbDot, 1);
+                 for (float k = 0; k <= std::max(std::fabs(left), std::fabs(right)); k += spacing) {
+                     view.Line(k, top, k, bottom);
+                     view.Line(-k, top, -k, bottom);
+                 }
+                 for (float k = 0; k >= top; k -= spacing) view.Line(left, k, right, k);
+             },
+             [&] {
+                 Pen(view, kBeamViewGridColour, Surface::vbSolid, 2);
+                 view.Line(0, 0, 0, top);
+             },
+             [&] {
+                 Pen(view, beamColour, Surface::vbDash, 1);
+                 DrawClippedLine(view, 0, -calc.FocusHeight, fx, fy);
+             },
+             [&] {
+                 Pen(view, beamColour, Surface::vbSolid, 2);
+                 view.Circle(fx, fy, 1);
+             },
+             [&] {
+                 Pen(view, beamColour, Surface::vbDot, 1);
+                 edges(calc.BeamAngle / 2);
+             },
+             [&] {
+                 Pen(view, beamColour, Surface::vbSolid, 2);
+                 edges(calc.FieldAngle / 2);
+             },
+             [&] { ScaleLegend(view, spacing, measureSystem); });
 }

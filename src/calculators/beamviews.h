@@ -22,6 +22,12 @@ void DrawPlanBeamView(Surface& view, const BeamCalculation& calc, int16_t measur
 void DrawSectionBeamView(Surface& view, const BeamCalculation& calc, int16_t measureSystem,
                          uint32_t beamColour, const std::string& modelName);
 
+// Draws a library symbol (drawn y upward, as the library keeps it) at (x, y) of a picture whose
+// y runs downward, upright: the picture's world window is turned over for the symbol and put
+// back. Returns true when a step failed.
+bool DrawModelSymbol(Surface& view, const std::string& name, int16_t angle, float x, float y,
+                     float scale);
+
 // The two edges of a cone of half angle `halfAngle` in the section plane, from the fixture point:
 // where each edge ray meets the floor, or, when it rises, the height `topHeight` (the top of the
 // picture). An edge that meets neither is left out (its flag false).

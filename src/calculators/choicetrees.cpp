@@ -36,8 +36,8 @@ void AddNode(std::vector<ChoiceNode>& nodes, std::set<std::string>& keys, Choice
 
 std::string FixtureCategory(const std::string& typeName) {
     static const std::pair<const char*, const char*> kinds[] = {
-        {"ELLIPS", "ELLIPSOIDAL"}, {"FOLLOW", "FOLLOW"}, {"PAR", "PAR"},
-        {"CYC", "CYC"},           {"STRIP", "STRIP"},   {"PLANO", "PLANO/CONVEX"}};
+        {"ELLIPS", "ELLIPSOIDAL"}, {"FOLLOW", "FOLLOW"},     {"PAR", "PAR"}, {"CYC", "CYC"},
+        {"STRIP", "STRIP"},        {"PLANO", "PLANO/CONVEX"}};
     std::string category = typeName;
     for (const auto& [word, name] : kinds)
         if (typeName.find(word) != std::string::npos) {
@@ -57,11 +57,12 @@ std::vector<FixtureTreeRow> BuildFixtureTreeRows() {
         if (type.Flag == -1) continue;
         rows.push_back({i, type.Manuf, FixtureCategory(type.Type), type.TypeMod, type.Model});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const FixtureTreeRow& a, const FixtureTreeRow& b) {
-        if (a.Category != b.Category) return a.Category < b.Category;
-        if (a.Manuf != b.Manuf) return a.Manuf < b.Manuf;
-        return a.Model < b.Model;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const FixtureTreeRow& a, const FixtureTreeRow& b) {
+                         if (a.Category != b.Category) return a.Category < b.Category;
+                         if (a.Manuf != b.Manuf) return a.Manuf < b.Manuf;
+                         return a.Model < b.Model;
+                     });
     return rows;
 }
 
@@ -85,7 +86,9 @@ std::vector<ChoiceNode> FixtureTreeNodes(const std::vector<FixtureTreeRow>& rows
     return nodes;
 }
 
-int32_t FixtureRowOfKey(const std::string& key) { return NumberAfter(key, 'F'); }
+int32_t FixtureRowOfKey(const std::string& key) {
+    return NumberAfter(key, 'F');
+}
 
 std::vector<ChoiceNode> ModelTreeNodes() {
     std::vector<ChoiceNode> nodes;
@@ -103,10 +106,12 @@ std::vector<ChoiceNode> ModelTreeNodes() {
         const std::string libKey = std::string("C") + kSep + manuf + kSep + lib;
         AddNode(nodes, keys, {manufKey, "", manuf});
         AddNode(nodes, keys, {libKey, manufKey, lib});
-        AddNode(nodes, keys, {std::string("S") + kSep + std::to_string(i), libKey,
-                              TrimBlanks(symbol.Name)});
+        AddNode(nodes, keys,
+                {std::string("S") + kSep + std::to_string(i), libKey, TrimBlanks(symbol.Name)});
     }
     return nodes;
 }
 
-int32_t SymbolIndexOfKey(const std::string& key) { return NumberAfter(key, 'S'); }
+int32_t SymbolIndexOfKey(const std::string& key) {
+    return NumberAfter(key, 'S');
+}

@@ -6,7 +6,9 @@
 #include "base/vbnumbers.h"
 
 namespace {
-double Thousandths(double value) { return std::nearbyint(value * 1000.0) / 1000.0; }
+double Thousandths(double value) {
+    return std::nearbyint(value * 1000.0) / 1000.0;
+}
 }  // namespace
 
 std::optional<double> MultiplyingFactorFromAngle(double angleDegrees) {
@@ -21,4 +23,6 @@ std::optional<double> MultiplyingFactorFromThrow(double diameter, double distanc
     return factor;
 }
 
-std::string FormatMultiplyingFactor(double factor) { return vb::CStr(factor); }
+std::string FormatMultiplyingFactor(double factor) {
+    return vb::CStr(factor);
+}

@@ -11,10 +11,16 @@ namespace {
 CalculatorState calculatorState;
 
 // To tenths, halves to the even tenth.
-double Tenths(double value) { return std::nearbyint(value * 10.0) / 10.0; }
+double Tenths(double value) {
+    return std::nearbyint(value * 10.0) / 10.0;
+}
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
+double Degrees(double radians) {
+    return radians * 180.0 / std::numbers::pi;
+}
 
 // The illuminance `candela` gives at `distance` feet: foot-candles, or lux in a metric design.
 double InverseSquare(double candela, double distance, int16_t measureSystem) {
@@ -26,7 +32,9 @@ double InverseSquare(double candela, double distance, int16_t measureSystem) {
 
 CalculatorState& CalcState = calculatorState;
 
-void ResetCalculatorState() { calculatorState = CalculatorState{}; }
+void ResetCalculatorState() {
+    calculatorState = CalculatorState{};
+}
 
 const FixtureType& CurrentCalcFixtureRecord() {
     const int32_t slot = CalcState.CurrentCalcFixture;
@@ -85,11 +93,13 @@ BeamCalculation FillBeamCalculation(const BeamCriteria& criteria, const FixtureT
 int16_t ComputeBeamResults(BeamCalculation& calc, int16_t measureSystem) {
     int16_t status = 0;
     const double rise = static_cast<double>(calc.TrimHeight) - calc.FocusHeight;
-    double d = std::sqrt(static_cast<double>(calc.FloorDistance) * calc.FloorDistance + rise * rise);
+    double d =
+        std::sqrt(static_cast<double>(calc.FloorDistance) * calc.FloorDistance + rise * rise);
     if (!std::isfinite(d)) return -1;
     calc.ThrowDistance = Tenths(d);
     if (std::fabs(d) < 0.0001) d = 0.0001;
-    calc.Illuminance = InverseSquare(calc.PeakCandela, d, measureSystem) * calc.Transmission / 100.0;
+    calc.Illuminance =
+        InverseSquare(calc.PeakCandela, d, measureSystem) * calc.Transmission / 100.0;
     // The diameters at the throw as shown, so that the sheet and the window agree.
     auto diameter = [&](float angle, double& result) {
         if (angle <= 0) return;
@@ -108,11 +118,13 @@ int16_t ComputeBeamResults(BeamCalculation& calc, int16_t measureSystem) {
     return status;
 }
 
-float SumOfSquares(float a, float b, float c) { return a * a + b * b + c * c; }
+float SumOfSquares(float a, float b, float c) {
+    return a * a + b * b + c * c;
+}
 
 float PointDistance(const Point3& f, const Point3& p) {
-    return std::sqrt(SumOfSquares(f.across - p.across, f.height - p.height,
-                                  f.horizontal - p.horizontal));
+    return std::sqrt(
+        SumOfSquares(f.across - p.across, f.height - p.height, f.horizontal - p.horizontal));
 }
 
 void ComputePointIlluminance(BeamCalculation& calc, int16_t measureSystem) {
@@ -143,15 +155,21 @@ void ComputePointIlluminance(BeamCalculation& calc, int16_t measureSystem) {
     calc.Illuminance = std::max(0.0, centre * cosine);
 }
 
-std::string FormatPlain(double value) { return vb::CStr(static_cast<float>(value)); }
+std::string FormatPlain(double value) {
+    return vb::CStr(static_cast<float>(value));
+}
 
 std::string FormatCalcLength(double feet, int16_t measureSystem) {
     if (measureSystem == 2) return vb::Format(feet * 0.3048, "##0.0##");
     return FormatPlain(feet);
 }
 
-std::string LengthUnit(int16_t measureSystem) { return measureSystem == 2 ? "m" : "ft"; }
-std::string IlluminanceUnit(int16_t measureSystem) { return measureSystem == 2 ? "lux" : "fc"; }
+std::string LengthUnit(int16_t measureSystem) {
+    return measureSystem == 2 ? "m" : "ft";
+}
+std::string IlluminanceUnit(int16_t measureSystem) {
+    return measureSystem == 2 ? "lux" : "fc";
+}
 
 float BeamGridSpacing(float viewHeight, int16_t measureSystem, bool section) {
     if (measureSystem == 2) {

@@ -63,7 +63,9 @@ constexpr StyleKeys kStyles[] = {{"Title", &SheetOptions::Title},
                                  {"Heading", &SheetOptions::Heading},
                                  {"Body", &SheetOptions::Body}};
 
-std::string NumberText(float value) { return vb::CStr(value); }
+std::string NumberText(float value) {
+    return vb::CStr(value);
+}
 
 // The sheet's fonts: a face that is not installed leaves the surface's face in use.
 void UseFont(Surface& page, const SheetTextStyle& style, bool bold) {
@@ -128,8 +130,7 @@ class SheetSteps {
         if (!next_.Failed()) return 0;
         const VbError& error = *next_.FirstError();
         if (error.Number() == 481 || error.Number() == 53) return 0;
-        if (report)
-            MsgBox(std::to_string(error.Number()) + "  " + error.Description(), vbOKOnly);
+        if (report) MsgBox(std::to_string(error.Number()) + "  " + error.Description(), vbOKOnly);
         return 1;
     }
 
@@ -139,7 +140,9 @@ class SheetSteps {
 
 }  // namespace
 
-fs::path SheetSettingsFile() { return fs::path(UserSettingsFolder()) / "darvello 9.ini"; }
+fs::path SheetSettingsFile() {
+    return fs::path(UserSettingsFolder()) / "darvello 9.ini";
+}
 
 SheetOptions LoadSheetOptions(const fs::path& file) {
     SheetOptions o;
@@ -244,9 +247,10 @@ DiagramFrame Frame(float viewHeight, int16_t measureSystem, bool section) {
 
 void SelectClip(Surface& page, const SheetBlock& b, float dpi) {
     DeviceContext& dc = page.hDC();
-    const auto region = dc.CreateRectRgn(
-        static_cast<int32_t>(std::nearbyint(b.X1 * dpi)), static_cast<int32_t>(std::nearbyint(b.Y1 * dpi)),
-        static_cast<int32_t>(std::nearbyint(b.X2 * dpi)), static_cast<int32_t>(std::nearbyint(b.Y2 * dpi)));
+    const auto region = dc.CreateRectRgn(static_cast<int32_t>(std::nearbyint(b.X1 * dpi)),
+                                         static_cast<int32_t>(std::nearbyint(b.Y1 * dpi)),
+                                         static_cast<int32_t>(std::nearbyint(b.X2 * dpi)),
+                                         static_cast<int32_t>(std::nearbyint(b.Y2 * dpi)));
     dc.SelectClipRgn(region);
     dc.DeleteObject(region);
 }
@@ -303,7 +307,7 @@ void DrawDiagrams(Surface& page, SheetSteps& step, const SheetLayout& l, const B
     step([&] { scaleLabel(p, pf); });
     step([&] {
         Pen(page, 0, Surface::vbSolid, 1);
-        DrawSymbolOnPicture(page, FindSymbolIndex(in.PlanModel), 270, cx, cy, pf.s);
+        DrawModelSymbol(page, in.PlanModel, 270, cx, cy, pf.s);
     });
     float maxY = 0, minY = 0;
     step([&] {
@@ -344,7 +348,7 @@ void DrawDiagrams(Surface& page, SheetSteps& step, const SheetLayout& l, const B
     });
     step([&] {
         Pen(page, 0, Surface::vbSolid, 1);
-        DrawSymbolOnPicture(page, FindSymbolIndex(in.SectionModel), 0, sx, q.Y2, sf.s);
+        DrawModelSymbol(page, in.SectionModel, 0, sx, q.Y2, sf.s);
     });
     auto edges = [&](float halfAngle) {
         const float topHeight = (q.Y2 - q.Y1) / sf.s;
@@ -434,8 +438,8 @@ int32_t DrawEquipSpecSheet(Surface& page, const FixtureType& fixture, const Shee
         page.Print("");
         page.SetForeColor(o.Header.ForeColor);
         const std::string lines[4] = {"Manufacturer: " + fixture.Manuf,
-                                      "Instrument Type: " + fixture.Type,
-                                      "Model: " + fixture.Model, "Lamp: " + fixture.Lamp};
+                                      "Instrument Type: " + fixture.Type, "Model: " + fixture.Model,
+                                      "Lamp: " + fixture.Lamp};
         for (int i = 0; i < 4; ++i) {
             PrintLine(page, x2, lines[i]);
             if (i < 3) page.Print("");
@@ -461,7 +465,8 @@ int32_t DrawEquipSpecSheet(Surface& page, const FixtureType& fixture, const Shee
         const float x = B[4].X1 + 0.1f;
         const std::string lines[5] = {
             "Beam Angle:" + (c.BeamAngle > 0 ? " " + vb::Format(c.BeamAngle, "##0") + " deg" : ""),
-            "Field Angle:" + (c.FieldAngle > 0 ? " " + vb::Format(c.FieldAngle, "##0") + " deg" : ""),
+            "Field Angle:" +
+                (c.FieldAngle > 0 ? " " + vb::Format(c.FieldAngle, "##0") + " deg" : ""),
             "Trim Height: " + SheetLength(c.TrimHeight, ms),
             "Floor Distance: " + SheetLength(c.FloorDistance, ms),
             "Focus Height: " + SheetLength(c.FocusHeight, ms)};

@@ -51,11 +51,11 @@ bool SaveSheetOptions(const SheetOptions& options, const std::filesystem::path& 
 
 // What the sheet reads of the photometric calculator when it prints.
 struct SpecSheetInputs {
-    BeamCriteria Criteria;          // focus-angle bar and criteria texts (the filter is ignored)
-    std::string PhotographFile;     // the fixture's picture, "" for none
-    float PlanViewHeight = 40;      // visible height of the calculator's views, ft
+    BeamCriteria Criteria;       // focus-angle bar and criteria texts (the filter is ignored)
+    std::string PhotographFile;  // the fixture's picture, "" for none
+    float PlanViewHeight = 40;   // visible height of the calculator's views, ft
     float SectionViewHeight = 40;
-    float ViewAspect = 1.4f;        // width / height of the calculator's plan view
+    float ViewAspect = 1.4f;  // width / height of the calculator's plan view
     std::string PlanModel = "Man plan", SectionModel = "Man Xsection";
     int16_t MeasureSystem = 1;
 };

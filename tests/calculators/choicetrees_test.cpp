@@ -1,7 +1,8 @@
 // The fixture tree and the model tree of the calculators.
+#include "calculators/choicetrees.h"
+
 #include <gtest/gtest.h>
 
-#include "calculators/choicetrees.h"
 #include "model/library_fixtures.h"
 #include "model/symbols_definition.h"
 #include "shell/programstate.h"
@@ -15,11 +16,16 @@ class ChoiceTreesTest : public ::testing::Test {
 
 TEST_F(ChoiceTreesTest, CategoryOfATypeName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ELLIPSOIDAL 26deg", "ELLIPSOIDAL"}, {"Zoom Ellipsoidal", "Zoom Ellipsoidal"},
-        {"SPARKLE", "PAR"},                   {"ELLIPS PAR", "ELLIPSOIDAL"},
-        {"user", "SPECIAL"},                  {"User", "SPECIAL"},
-        {"  ", "GENERIC"},                    {"", "GENERIC"},
-        {"CYCLORAMA", "CYC"},                 {"PLANO CONVEX", "PLANO/CONVEX"},
+        {"ELLIPSOIDAL 26deg", "ELLIPSOIDAL"},
+        {"Zoom Ellipsoidal", "Zoom Ellipsoidal"},
+        {"SPARKLE", "PAR"},
+        {"ELLIPS PAR", "ELLIPSOIDAL"},
+        {"user", "SPECIAL"},
+        {"User", "SPECIAL"},
+        {"  ", "GENERIC"},
+        {"", "GENERIC"},
+        {"CYCLORAMA", "CYC"},
+        {"PLANO CONVEX", "PLANO/CONVEX"},
     };
     for (const auto& [type, category] : cases) EXPECT_EQ(FixtureCategory(type), category) << type;
 }

@@ -1,10 +1,11 @@
 // The electrics, television and film, multiplying-factor and filter sums against cases worked
 // by hand.
+#include "calculators/electrics.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "calculators/electrics.h"
 #include "calculators/filters.h"
 #include "calculators/mfcalc.h"
 
@@ -27,10 +28,8 @@ TEST(ElectricsTest, VoltageDropSingleTwoAndThreePhase) {
         double current, drop;
     };
     const Case cases[] = {
-        {1, 1000, 120, 100, "12", 8.33333, 2.69833},
-        {2, 1000, 120, 100, "12", 4.16667, 0.67458},
-        {3, 1000, 120, 100, "12", 4.81125, 1.34917},
-        {1, 2400, 120, 50, "16", 20.0, 8.188},
+        {1, 1000, 120, 100, "12", 8.33333, 2.69833},  {2, 1000, 120, 100, "12", 4.16667, 0.67458},
+        {3, 1000, 120, 100, "12", 4.81125, 1.34917},  {1, 2400, 120, 50, "16", 20.0, 8.188},
         {3, 12000, 208, 200, "8", 33.30867, 7.38462},
     };
     for (const Case& c : cases) {
@@ -53,9 +52,8 @@ TEST(ElectricsTest, WireSizeMeetsDropAndAmpacity) {
         const char* wire;  // "" for none
     };
     const Case cases[] = {
-        {3, 40, 100, 1, "5"},   {3, 40, 100, 3, "6"},     {10, 100, 1, 1, "4"},
-        {3, 40, 98.425, 1, "5"}, {1, 500, 1000, 1, ""},   {3, 5, 10, 1, "18"},
-        {0, 10, 10, 1, ""},
+        {3, 40, 100, 1, "5"},  {3, 40, 100, 3, "6"}, {10, 100, 1, 1, "4"}, {3, 40, 98.425, 1, "5"},
+        {1, 500, 1000, 1, ""}, {3, 5, 10, 1, "18"},  {0, 10, 10, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.amps) + " A " + std::to_string(c.feet) + " ft");
@@ -107,7 +105,7 @@ TEST(MultiplyingFactorTest, FromAngleAndFromThrow) {
         double angle;
         const char* text;
     };
-    const Case angles[] = {{26, "0.462"}, {50, "0.933"}, {10, "0.175"}, {0, "0"},
+    const Case angles[] = {{26, "0.462"},   {50, "0.933"},   {10, "0.175"}, {0, "0"},
                            {53.4, "1.006"}, {53.5, "1.008"}, {90, "2"}};
     for (const Case& c : angles)
         EXPECT_EQ(FormatMultiplyingFactor(*MultiplyingFactorFromAngle(c.angle)), c.text) << c.angle;
@@ -156,14 +154,22 @@ TEST(FilterStackTest, TransmissionsAndColoursMultiply) {
         {"empty", {}, "100 %", 0xFFFFFF},
         {"two", {Gel("R", 1, 50, 255, 255, 255), Gel("R", 2, 20, 255, 255, 255)}, "10 %", 0xFFFFFF},
         {"half to even", {Gel("R", 1, 33, 0, 0, 0), Gel("R", 2, 50, 0, 0, 0)}, "16 %", 0xFFFFFF},
-        {"order a", {Gel("R", 1, 33, 0, 0, 0), Gel("R", 2, 45, 0, 0, 0), Gel("R", 3, 50, 0, 0, 0)},
-         "7 %", 0xFFFFFF},
-        {"order b", {Gel("R", 1, 33, 0, 0, 0), Gel("R", 3, 50, 0, 0, 0), Gel("R", 2, 45, 0, 0, 0)},
-         "7 %", 0xFFFFFF},
-        {"red through yellow", {Gel("R", 1, 20, 255, 0, 0), Gel("R", 2, 80, 255, 255, 0)}, "16 %",
+        {"order a",
+         {Gel("R", 1, 33, 0, 0, 0), Gel("R", 2, 45, 0, 0, 0), Gel("R", 3, 50, 0, 0, 0)},
+         "7 %",
+         0xFFFFFF},
+        {"order b",
+         {Gel("R", 1, 33, 0, 0, 0), Gel("R", 3, 50, 0, 0, 0), Gel("R", 2, 45, 0, 0, 0)},
+         "7 %",
+         0xFFFFFF},
+        {"red through yellow",
+         {Gel("R", 1, 20, 255, 0, 0), Gel("R", 2, 80, 255, 255, 0)},
+         "16 %",
          0x0000FF},
-        {"half grey on magenta", {Gel("R", 1, 0, 128, 128, 128), Gel("R", 2, 0, 255, 0, 255)},
-         "100 %", 0x800080},
+        {"half grey on magenta",
+         {Gel("R", 1, 0, 128, 128, 128), Gel("R", 2, 0, 255, 0, 255)},
+         "100 %",
+         0x800080},
         {"deleted left out", {Gel("R", 1, 50, 255, 0, 0), deleted}, "50 %", 0x0000FF},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,11 @@
 // The photometric calculator's sums against cases worked by hand.
+#include "calculators/photometrics.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "calculators/beamviews.h"
-#include "calculators/photometrics.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(PhotometricsTest, LongThrowsKeepTheirValues) {
     calc.Transmission = 100;
     ComputeBeamResults(calc, 1);
     EXPECT_DOUBLE_EQ(calc.ThrowDistance, 5000.0);
-    EXPECT_NEAR(calc.BeamDiameter, 874.9, 1e-9);   // 2 tan 5 x 5000
+    EXPECT_NEAR(calc.BeamDiameter, 874.9, 1e-9);    // 2 tan 5 x 5000
     EXPECT_NEAR(calc.FieldDiameter, 1763.3, 1e-9);  // 2 tan 10 x 5000
     EXPECT_EQ(FormatCalcLength(calc.ThrowDistance, 1), "5000");
     EXPECT_EQ(FormatCalcLength(calc.ThrowDistance, 2), "1524.0");
@@ -171,7 +172,7 @@ TEST_F(PhotometricsTest, GridSpacingAndScaleLabelFollowTheViewHeight) {
         const char* label;
     };
     const Case cases[] = {
-        {88, 1, false, "Scale 10 ft"}, {87, 1, false, "Scale 5 ft"}, {41, 1, true, "Scale 5 ft"},
+        {88, 1, false, "Scale 10 ft"}, {87, 1, false, "Scale 5 ft"},  {41, 1, true, "Scale 5 ft"},
         {40, 1, false, "Scale 1 ft"},  {91, 2, false, "Scale 2.0 m"}, {95, 2, true, "Scale 1.0 m"},
         {100, 2, true, "Scale 1.0 m"}, {101, 2, true, "Scale 2.0 m"},
     };

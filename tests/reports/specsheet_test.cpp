@@ -1,4 +1,6 @@
 // The fixture specification sheet: its settings file, its page layout and what it prints.
+#include "reports/specsheet.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "platform/ini/privateprofile.h"
 #include "platform/surface/recordingsurface.h"
-#include "reports/specsheet.h"
 #include "shell/programstate.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,8 @@ class SpecSheetTest : public ::testing::Test {
     void SetUp() override {
         ResetProgramState();
         folder = fs::path(testing::TempDir()) /
-                 ("specsheet_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("specsheet_" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "darvello 9.ini";
@@ -52,7 +54,8 @@ TEST_F(SpecSheetTest, SaveAndLoadRoundTripWithDecimalPoints) {
     o.Heading.BackColor = 0x00FF00;
     ASSERT_TRUE(SaveSheetOptions(o, file));
     EXPECT_EQ(GetPrivateProfileString("EquipmentSpecReport", "Margin", "", 255, file), "0.7874016");
-    EXPECT_EQ(GetPrivateProfileString("EquipmentSpecReport", "TitleFontSize", "", 255, file), "20.5");
+    EXPECT_EQ(GetPrivateProfileString("EquipmentSpecReport", "TitleFontSize", "", 255, file),
+              "20.5");
     EXPECT_EQ(GetPrivateProfileString("EquipmentSpecReport", "BorderColor", "", 255, file),
               "16711680");
     SheetOptions back = LoadSheetOptions(file);
@@ -122,10 +125,13 @@ class LetterPage : public RecordingSurface {
   protected:
     int32_t GetDeviceCaps(int32_t index) override {
         switch (index) {
-            case PHYSICALWIDTH: return 5100;
+            case PHYSICALWIDTH:
+                return 5100;
             case PHYSICALOFFSETX:
-            case PHYSICALOFFSETY: return 150;
-            default: return RecordingSurface::GetDeviceCaps(index);
+            case PHYSICALOFFSETY:
+                return 150;
+            default:
+                return RecordingSurface::GetDeviceCaps(index);
         }
     }
 };

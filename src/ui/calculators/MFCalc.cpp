@@ -24,7 +24,8 @@ MFCalc::MFCalc(std::function<void(const QString&)> accept, QWidget* parent)
     CalcOption[1] = new QRadioButton(QStringLiteral("Distance/Diameter"), method);
     CalcOption[1]->setToolTip(QStringLiteral("Calculate the MF based on Distance/Diameter data"));
     CalcOption[0] = new QRadioButton(QStringLiteral("Beam Angle"), method);
-    CalcOption[0]->setToolTip(QStringLiteral("Calculate the MF based on the Instruments Beam Angle"));
+    CalcOption[0]->setToolTip(
+        QStringLiteral("Calculate the MF based on the Instruments Beam Angle"));
     ml->addWidget(CalcOption[1]);
     ml->addWidget(CalcOption[0]);
     layout->addWidget(method);
@@ -109,8 +110,9 @@ void MFCalc::Calculate_Click() {
     } else if (inputs) {
         // A distance of 0 or an angle of 180 degrees or more has no factor.
         Result->clear();
-        Result->setToolTip(QStringLiteral("No factor: the distance must be above 0 and the angle "
-                                          "below 180 degrees."));
+        Result->setToolTip(
+            QStringLiteral("No factor: the distance must be above 0 and the angle "
+                           "below 180 degrees."));
     }
     cmdSelect->setFocus();
 }

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,7 +20,8 @@ constexpr int kTwips = 15;
 
 class CharacterFilter : public QObject {
   public:
-    CharacterFilter(QObject* parent, QString allowed) : QObject(parent), allowed_(std::move(allowed)) {}
+    CharacterFilter(QObject* parent, QString allowed)
+        : QObject(parent), allowed_(std::move(allowed)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -93,8 +94,8 @@ void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelI
     if (settingsMenu) {
         QMenu* settings = menuBar_->addMenu(QStringLiteral("Setti&ngs"));
         settings->setObjectName(QStringLiteral("mnuFileProperties"));
-        connect(Add(settings, "mnuFilePropSystem", QStringLiteral("&System")),
-                &QAction::triggered, this, [this] { SystemProperties(); });
+        connect(Add(settings, "mnuFilePropSystem", QStringLiteral("&System")), &QAction::triggered,
+                this, [this] { SystemProperties(); });
     }
     QMenu* view = menuBar_->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -121,8 +122,12 @@ void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelI
         {"mnuToolsFilmCalcs", "frmTVFilmCalcs"},
         {"mnuToolsCalcElectrics", "frmCalcElectrics"},
     };
-    const char* texts[] = {"&Lighting Plot",  "C&ue Editor", "", "Fixture Photometrics",
-                           "TV/Film Lighting Calculators", "Electrics Calculators"};
+    const char* texts[] = {"&Lighting Plot",
+                           "C&ue Editor",
+                           "",
+                           "Fixture Photometrics",
+                           "TV/Film Lighting Calculators",
+                           "Electrics Calculators"};
     for (size_t i = 0; i < std::size(windows); ++i) {
         if (*windows[i].first == 0) {
             tasks->addSeparator();
@@ -146,8 +151,8 @@ void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelI
         if (how == 0) frame->mdiArea->cascadeSubWindows();
         if (how == 1 || how == 2) frame->mdiArea->tileSubWindows();
     };
-    connect(Add(window, "mnuWindowCascade", QStringLiteral("&Cascade")), &QAction::triggered,
-            this, [arrange] { arrange(0); });
+    connect(Add(window, "mnuWindowCascade", QStringLiteral("&Cascade")), &QAction::triggered, this,
+            [arrange] { arrange(0); });
     connect(Add(window, "mnuWindowTileHorizontal", QStringLiteral("Tile &Horizontal")),
             &QAction::triggered, this, [arrange] { arrange(1); });
     connect(Add(window, "mnuWindowTileVertical", QStringLiteral("Tile &Vertical")),

@@ -9,8 +9,8 @@
 
 void RegisterCalculatorWindows(frmMain& frame) {
     frame.RegisterWindow(
-        QStringLiteral("frmCalcPhotometrics"),
-        [](frmMain&) { return new frmCalcPhotometrics(); }, true);
+        QStringLiteral("frmCalcPhotometrics"), [](frmMain&) { return new frmCalcPhotometrics(); },
+        true);
     frame.RegisterWindow(
         QStringLiteral("frmCalcElectrics"), [](frmMain&) { return new frmCalcElectrics(); }, true);
     frame.RegisterWindow(

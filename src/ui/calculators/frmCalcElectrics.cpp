@@ -1,10 +1,10 @@
 #include "ui/calculators/frmCalcElectrics.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -38,16 +38,20 @@ QStringList Numbers(std::initializer_list<int> values) {
 
 const QStringList kVolts = Numbers({100, 110, 120, 130, 208, 210, 220, 230, 240});
 const QStringList kWatts =
-    Numbers({100,  150,  200,  250,  300,  400,   500,   600,   650,    750,    1000,   1200,  2000,  3000,
-             4000, 5000, 5850, 6000, 10000, 12000, 18000, 20000, 30000, 40000, 50000, 100000, 150000, 200000});
+    Numbers({100,   150,   200,   250,   300,   400,    500,    600,   650,   750,
+             1000,  1200,  2000,  3000,  4000,  5000,   5850,   6000,  10000, 12000,
+             18000, 20000, 30000, 40000, 50000, 100000, 150000, 200000});
 
 QStringList Amps() {
-    QStringList list = Numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 18, 20, 25, 30, 50, 60, 70, 80, 90});
+    QStringList list =
+        Numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 18, 20, 25, 30, 50, 60, 70, 80, 90});
     for (int a = 100; a <= 1000; a += 100) list << QString::number(a);
     return list;
 }
 
-double Value(const QComboBox* box) { return ReadDecimalText(box->currentText().toStdString()); }
+double Value(const QComboBox* box) {
+    return ReadDecimalText(box->currentText().toStdString());
+}
 
 }  // namespace
 
@@ -62,8 +66,8 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     auto* page1 = new QWidget;
     page1->setObjectName(QStringLiteral("Frame1_0"));
     auto* grid1 = new QGridLayout(page1);
-    const char* heads[3][3] = {{"Volts", "Amps", "Watts"}, {"Watts", "Volts", "Amps"},
-                               {"Watts", "Amps", "Volts"}};
+    const char* heads[3][3] = {
+        {"Volts", "Amps", "Watts"}, {"Watts", "Volts", "Amps"}, {"Watts", "Amps", "Volts"}};
     const char* signs[3] = {"X", "\xC3\xB7", "\xC3\xB7"};
     for (int i = 0; i < 2; ++i) {
         VWASelect1[static_cast<size_t>(i)] = EditableCombo(page1, kVolts, 2, true);
@@ -126,10 +130,9 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     fWireSize->setCurrentIndex(1);
     WireLength = EditableCombo(
         parameters,
-        MeasureSystem == 2
-            ? Numbers({10, 20, 30, 40, 50, 75, 100, 150, 200, 250, 300, 350, 400})
-            : Numbers({25, 50, 75, 100, 150, 200, 250, 300, 350, 400, 450, 500, 600, 700, 800,
-                       900, 1000}),
+        MeasureSystem == 2 ? Numbers({10, 20, 30, 40, 50, 75, 100, 150, 200, 250, 300, 350, 400})
+                           : Numbers({25, 50, 75, 100, 150, 200, 250, 300, 350, 400, 450, 500, 600,
+                                      700, 800, 900, 1000}),
         MeasureSystem == 2 ? 4 : 3, false);
     VWASelect1[2] = EditableCombo(parameters, kVolts, 2, true);
     QStringList shortWatts = kWatts.mid(0, 20);
@@ -142,7 +145,8 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     const char* captions[5] = {"", "AWG Size:", "Length:", "Voltage:", "Wattage:"};
     QWidget* boxes[5] = {nullptr, fWireSize, WireLength, VWASelect1[2], VWASelect2[2]};
     for (int i = 1; i <= 4; ++i) {
-        CableLabel[static_cast<size_t>(i)] = new QLabel(QString::fromLatin1(captions[i]), parameters);
+        CableLabel[static_cast<size_t>(i)] =
+            new QLabel(QString::fromLatin1(captions[i]), parameters);
         pg->addWidget(CableLabel[static_cast<size_t>(i)], i - 1, 0);
         pg->addWidget(boxes[i], i - 1, 1);
     }
@@ -217,8 +221,8 @@ void frmCalcElectrics::CalculateOption_Click(int index) {
     LineVolts->clear();
     const bool lineLoss = index == 2;
     CalculateOption[static_cast<size_t>(index)]->setChecked(true);
-    ResultCaption->setText(index == 2   ? QStringLiteral("Voltage:")
-                           : index == 4 ? QStringLiteral("Length:")
+    ResultCaption->setText(index == 2           ? QStringLiteral("Voltage:")
+                           : index == 4         ? QStringLiteral("Length:")
                            : MeasureSystem == 2 ? QString::fromUtf8("Size mm\xC2\xB2:")
                                                 : QStringLiteral("AWG Size:"));
     CableLabel[3]->setText(lineLoss ? QStringLiteral("Voltage:") : QStringLiteral("Voltage Drop:"));
@@ -252,7 +256,8 @@ void frmCalcElectrics::Calculate_Click() {
         const double volts = Value(VWASelect1[2]);
         if (row < 0 || volts <= 0) {
             LineVolts->clear();
-            MsgBox("Choose a wire size and enter a supply voltage above 0.", vbOKOnly | vbExclamation);
+            MsgBox("Choose a wire size and enter a supply voltage above 0.",
+                   vbOKOnly | vbExclamation);
         } else {
             const double current = LineCurrent(Value(VWASelect2[2]), volts, phases);
             drop = VoltageDrop(current, row, LengthFeet(), phases);

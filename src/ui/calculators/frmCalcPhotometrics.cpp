@@ -14,8 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -93,12 +93,14 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     auto* parameters = new QGroupBox(QStringLiteral("Parameters"), CalcFrame);
     auto* pg = new QGridLayout(parameters);
     const char* criteria[3] = {"Trim Height:", "Floor Distance:", "Focus Height:"};
-    const char* tips[3] = {"Instrument Trim or Hanging Height", "Floor Distance:",
-                           "Height of the point of Focus from the floor"};
+    const char* tips[3] = {"Instrument Trim or Hanging Height",
+                           "Floor Distance:", "Height of the point of Focus from the floor"};
     const char* start[3] = {"25", "20", "5"};
     for (int i = 0; i < 3; ++i) {
-        ParLabel[static_cast<size_t>(3 + i)] = new QLabel(QString::fromLatin1(criteria[i]), parameters);
-        Parameter[static_cast<size_t>(i)] = new QLineEdit(QString::fromLatin1(start[i]), parameters);
+        ParLabel[static_cast<size_t>(3 + i)] =
+            new QLabel(QString::fromLatin1(criteria[i]), parameters);
+        Parameter[static_cast<size_t>(i)] =
+            new QLineEdit(QString::fromLatin1(start[i]), parameters);
         Parameter[static_cast<size_t>(i)]->setToolTip(QString::fromLatin1(tips[i]));
         Parameter[static_cast<size_t>(i)]->setStyleSheet(QStringLiteral("color: rgb(64, 0, 0)"));
         Parameter[static_cast<size_t>(i)]->setMaximumWidth(60);
@@ -315,7 +317,8 @@ void frmCalcPhotometrics::ShowCalcFixture() {
             surface.SetScaleMode(Surface::vbPixels);
             const float w = static_cast<float>(picture->WidthPixels()),
                         h = static_cast<float>(picture->HeightPixels());
-            const float scale = std::min({1.0f, surface.ScaleWidth() / w, surface.ScaleHeight() / h});
+            const float scale =
+                std::min({1.0f, surface.ScaleWidth() / w, surface.ScaleHeight() / h});
             surface.PaintPicture(*picture, (surface.ScaleWidth() - w * scale) / 2,
                                  (surface.ScaleHeight() - h * scale) / 2, w * scale, h * scale);
         });
@@ -328,9 +331,10 @@ void frmCalcPhotometrics::ShowCalcFixture() {
 void frmCalcPhotometrics::SetViewScales() {
     for (int i = 0; i < 2; ++i) {
         QImageSurface& view = PictureDisplay[static_cast<size_t>(i + 1)]->surface();
-        const float aspect = view.ClientHeightPixels() > 0
-                                 ? static_cast<float>(view.ClientWidthPixels()) / view.ClientHeightPixels()
-                                 : 1.4f;
+        const float aspect =
+            view.ClientHeightPixels() > 0
+                ? static_cast<float>(view.ClientWidthPixels()) / view.ClientHeightPixels()
+                : 1.4f;
         const float v = static_cast<float>(ZoomScroll[static_cast<size_t>(i)]->value());
         view.SetScaleMode(Surface::vbUser);
         view.SetScaleHeight(v);
@@ -354,16 +358,20 @@ BeamCriteria frmCalcPhotometrics::Criteria() const {
 }
 
 void frmCalcPhotometrics::ShowResults(const BeamCalculation& calc) {
-    BeamResultsLabel[0]->setText(QString::fromStdString(FormatCalcLength(calc.BeamDiameter, MeasureSystem)));
-    BeamResultsLabel[1]->setText(QString::fromStdString(FormatCalcLength(calc.FieldDiameter, MeasureSystem)));
-    BeamResultsLabel[2]->setText(QString::fromStdString(FormatCalcLength(calc.ThrowDistance, MeasureSystem)));
+    BeamResultsLabel[0]->setText(
+        QString::fromStdString(FormatCalcLength(calc.BeamDiameter, MeasureSystem)));
+    BeamResultsLabel[1]->setText(
+        QString::fromStdString(FormatCalcLength(calc.FieldDiameter, MeasureSystem)));
+    BeamResultsLabel[2]->setText(
+        QString::fromStdString(FormatCalcLength(calc.ThrowDistance, MeasureSystem)));
     BeamResultsLabel[3]->setText(QString::fromStdString(FormatPlain(calc.IncidenceAngle)));
     BeamResultsLabel[4]->setText(QString::fromStdString(FormatPlain(std::floor(calc.Illuminance))));
 }
 
 void frmCalcPhotometrics::DrawBeamViews() {
     if (building_) return;
-    BeamCalculation calc = FillBeamCalculation(Criteria(), CurrentCalcFixtureRecord(), MeasureSystem);
+    BeamCalculation calc =
+        FillBeamCalculation(Criteria(), CurrentCalcFixtureRecord(), MeasureSystem);
     ComputeBeamResults(calc, MeasureSystem);
     ShowResults(calc);
     const uint32_t colour = UseFilter->isChecked() ? filters_.Colour : kBeamViewWhite;
@@ -371,14 +379,16 @@ void frmCalcPhotometrics::DrawBeamViews() {
         DrawPlanBeamView(PictureDisplay[1]->surface(), calc, MeasureSystem, colour, ModelName(0));
     });
     ResumeNextStep([&] {
-        DrawSectionBeamView(PictureDisplay[2]->surface(), calc, MeasureSystem, colour, ModelName(1));
+        DrawSectionBeamView(PictureDisplay[2]->surface(), calc, MeasureSystem, colour,
+                            ModelName(1));
     });
     PictureDisplay[1]->update();
     PictureDisplay[2]->update();
 }
 
 void frmCalcPhotometrics::MeasureAtPoint(float across, float height, float horizontal) {
-    BeamCalculation calc = FillBeamCalculation(Criteria(), CurrentCalcFixtureRecord(), MeasureSystem);
+    BeamCalculation calc =
+        FillBeamCalculation(Criteria(), CurrentCalcFixtureRecord(), MeasureSystem);
     // The views draw in feet whatever the measuring system.
     calc.PointAcross = across;
     calc.PointHeight = height;
@@ -390,8 +400,10 @@ void frmCalcPhotometrics::MeasureAtPoint(float across, float height, float horiz
 void frmCalcPhotometrics::Parameter_Change(int index) {
     QLineEdit* box = Parameter[static_cast<size_t>(index)];
     const double value = ReadDecimalText(box->text().toStdString());
-    if (value > 1000) box->setText(QStringLiteral("1000"));
-    else if (value < -1000) box->setText(QStringLiteral("-1000"));
+    if (value > 1000)
+        box->setText(QStringLiteral("1000"));
+    else if (value < -1000)
+        box->setText(QStringLiteral("-1000"));
     DrawBeamViews();
 }
 
@@ -403,7 +415,7 @@ void frmCalcPhotometrics::setupDataGrid(int grid, const std::string& maker) {
                                       QStringLiteral("Manuf"), QStringLiteral("Number"),
                                       QStringLiteral("Name"), QStringLiteral("Trans %"),
                                       QStringLiteral("Mired Shift")});
-    const int widths[7] = {33, 67, 67, 53, 187, 47, 60};
+    const int widths[7] = {40, 67, 67, 58, 170, 58, 78};
     for (int c = 0; c < 7; ++c) table->setColumnWidth(c, widths[c]);
     std::vector<std::pair<int32_t, const GelColor*>> shown;
     if (grid == 1) {
@@ -419,12 +431,10 @@ void frmCalcPhotometrics::setupDataGrid(int grid, const std::string& maker) {
         auto* swatch = new QTableWidgetItem;
         swatch->setBackground(QColor(gel->Red, gel->Green, gel->Blue));
         table->setItem(row, 0, swatch);
-        const QString cells[6] = {QString::fromStdString(gel->Alias),
-                                  QString::fromStdString(gel->Manuf),
-                                  QString::number(gel->ColorNumber),
-                                  QString::fromStdString(gel->ColorName),
-                                  QString::number(gel->Transmission),
-                                  QString::number(gel->MiredShift)};
+        const QString cells[6] = {
+            QString::fromStdString(gel->Alias), QString::fromStdString(gel->Manuf),
+            QString::number(gel->ColorNumber),  QString::fromStdString(gel->ColorName),
+            QString::number(gel->Transmission), QString::number(gel->MiredShift)};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setData(Qt::UserRole, index);
@@ -493,11 +503,21 @@ bool frmCalcPhotometrics::ConfirmNew() {
 
 void frmCalcPhotometrics::keyReleaseEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_F3: ViewTab->setCurrentIndex(1); break;
-        case Qt::Key_F4: ViewTab->setCurrentIndex(2); break;
-        case Qt::Key_F6: ViewTab->setCurrentIndex(3); break;
-        case Qt::Key_F7: ViewTab->setCurrentIndex(0); break;
-        default: CalculatorWindow::keyReleaseEvent(event); return;
+        case Qt::Key_F3:
+            ViewTab->setCurrentIndex(1);
+            break;
+        case Qt::Key_F4:
+            ViewTab->setCurrentIndex(2);
+            break;
+        case Qt::Key_F6:
+            ViewTab->setCurrentIndex(3);
+            break;
+        case Qt::Key_F7:
+            ViewTab->setCurrentIndex(0);
+            break;
+        default:
+            CalculatorWindow::keyReleaseEvent(event);
+            return;
     }
     event->accept();
 }

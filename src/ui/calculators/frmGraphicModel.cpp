@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <map>
 
 #include "base/resumenext.h"
@@ -30,10 +31,17 @@ frmGraphicModel::frmGraphicModel(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         auto* caption = new QLabel(QString::fromLatin1(captions[i]), this);
         caption->setAlignment(Qt::AlignCenter);
-        symView[static_cast<size_t>(i)] = new PictureBox(this);
+        // The selected preview wears a red outline (its frame's border).
+        auto* outline = new QFrame(this);
+        outline->setObjectName(QStringLiteral("picOutline"));
+        auto* inside = new QVBoxLayout(outline);
+        inside->setContentsMargins(4, 4, 4, 4);
+        symView[static_cast<size_t>(i)] = new PictureBox(outline);
         symView[static_cast<size_t>(i)]->setFixedSize(186, 186);
+        inside->addWidget(symView[static_cast<size_t>(i)]);
+        outlines_[static_cast<size_t>(i)] = outline;
         layout->addWidget(caption, i * 2, 1);
-        layout->addWidget(symView[static_cast<size_t>(i)], i * 2 + 1, 1);
+        layout->addWidget(outline, i * 2 + 1, 1);
         connect(symView[static_cast<size_t>(i)], &PictureBox::clicked, this,
                 [this, i] { symView_Click(i); });
     }
@@ -53,6 +61,7 @@ frmGraphicModel::frmGraphicModel(QWidget* parent) : QDialog(parent) {
         item->setData(0, Qt::UserRole, QString::fromStdString(node.key));
         items[node.key] = item;
     }
+    TreeView1->expandAll();
     for (int i = 0; i < 2; ++i) ShowModel(i);
     symView_Click(0);
 }
@@ -73,8 +82,9 @@ void frmGraphicModel::ShowModel(int index) {
 void frmGraphicModel::symView_Click(int index) {
     SelectedModelView = static_cast<int16_t>(index);
     for (int i = 0; i < 2; ++i)
-        symView[static_cast<size_t>(i)]->setStyleSheet(
-            i == index ? QStringLiteral("border: 3px solid red") : QString());
+        outlines_[static_cast<size_t>(i)]->setStyleSheet(
+            i == index ? QStringLiteral("QFrame#picOutline { border: 3px solid red; }")
+                       : QStringLiteral("QFrame#picOutline { border: 3px solid transparent; }"));
 }
 
 void frmGraphicModel::TreeView1_NodeClick(QTreeWidgetItem* node) {

@@ -5,6 +5,7 @@
 #include <array>
 
 class PictureBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -24,4 +25,6 @@ class frmGraphicModel : public QDialog {
 
   private:
     void ShowModel(int index);
+
+    std::array<QFrame*, 2> outlines_{};
 };

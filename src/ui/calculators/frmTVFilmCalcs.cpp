@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "base/vbformat.h"
@@ -29,7 +29,8 @@ QStringList Texts(std::initializer_list<const char*> values) {
 
 QStringList Temperatures() {
     QStringList list;
-    for (int k = 2000; k < 10000; k += (k >= 2800 && k < 4000) ? 50 : 100) list << QString::number(k);
+    for (int k = 2000; k < 10000; k += (k >= 2800 && k < 4000) ? 50 : 100)
+        list << QString::number(k);
     return list;
 }
 
@@ -53,14 +54,14 @@ frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
     auto* g1 = new QGridLayout(page1);
     KeyLightList[0] = new QComboBox(page1);
     KeyLightList[0]->setEditable(true);
-    KeyLightList[0]->addItems(Texts({"1.4", "1.6", "1.8", "2", "2.2", "2.5", "2.8", "3.2", "3.6",
-                                     "4", "4.5", "5", "5.6", "6.3", "7.1", "8", "9", "10", "11.3",
-                                     "12.7", "14.2", "16", "18", "20", "22.6"}));
+    KeyLightList[0]->addItems(Texts(
+        {"1.4", "1.6", "1.8", "2", "2.2", "2.5",  "2.8",  "3.2",  "3.6", "4",  "4.5", "5",   "5.6",
+         "6.3", "7.1", "8",   "9", "10",  "11.3", "12.7", "14.2", "16",  "18", "20",  "22.6"}));
     KeyLightList[1] = new QComboBox(page1);
     KeyLightList[1]->setEditable(true);
-    KeyLightList[1]->addItems(Texts({"2000", "1600", "1250", "1000", "800", "650", "500", "400",
-                                     "320", "250", "200", "160", "125", "100", "80", "64", "50",
-                                     "40", "32", "25"}));
+    KeyLightList[1]->addItems(
+        Texts({"2000", "1600", "1250", "1000", "800", "650", "500", "400", "320", "250",
+               "200",  "160",  "125",  "100",  "80",  "64",  "50",  "40",  "32",  "25"}));
     AcceptOnlyCharacters(KeyLightList[0]->lineEdit(), QStringLiteral("0123456789.,"));
     AcceptOnlyCharacters(KeyLightList[1]->lineEdit(), QStringLiteral("0123456789"));
     g1->addWidget(new QLabel(QStringLiteral("T-Stop"), page1), 0, 0);
@@ -128,7 +129,8 @@ frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
 
     for (QComboBox* box : KeyLightList) {
         connect(box, &QComboBox::currentTextChanged, this, [this] { CalculateKeyLight(true); });
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this] { CalculateKeyLight(false); });
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this,
+                [this] { CalculateKeyLight(false); });
     }
     for (QRadioButton* option : ExposureOption)
         connect(option, &QRadioButton::clicked, this, [this] { CalculateKeyLight(false); });
@@ -174,8 +176,8 @@ void frmTVFilmCalcs::CalculateKeyLight(bool emptyWhenZero) {
 }
 
 void frmTVFilmCalcs::ShowMiredShift() {
-    MirShift->setText(
-        QString::fromStdString(FormatMiredShift(CalculateMiredShift(Kelvin(CTFrom), Kelvin(CTTo)))));
+    MirShift->setText(QString::fromStdString(
+        FormatMiredShift(CalculateMiredShift(Kelvin(CTFrom), Kelvin(CTTo)))));
 }
 
 void frmTVFilmCalcs::ChooseMaker(const QString& maker) {
@@ -198,7 +200,7 @@ void frmTVFilmCalcs::setupDataGrid(const std::string& category, int32_t mired) {
                                          QStringLiteral("Category:"), QStringLiteral("Number"),
                                          QStringLiteral("Name"), QStringLiteral("Mired Shift"),
                                          QStringLiteral("Trans %")});
-    const int widths[7] = {33, 80, 107, 47, 187, 60, 47};
+    const int widths[7] = {40, 80, 107, 58, 187, 78, 58};
     for (int c = 0; c < 7; ++c) DataGrid->setColumnWidth(c, widths[c]);
     const std::vector<size_t> shown = MatchingGels(gels_, category, mired);
     DataGrid->setRowCount(static_cast<int>(shown.size()));
@@ -208,12 +210,10 @@ void frmTVFilmCalcs::setupDataGrid(const std::string& category, int32_t mired) {
         auto* swatch = new QTableWidgetItem;
         swatch->setBackground(QColor(gel.Red, gel.Green, gel.Blue));
         DataGrid->setItem(row, 0, swatch);
-        const QString cells[6] = {QString::fromStdString(gel.Manuf),
-                                  QString::fromStdString(gel.Category),
-                                  QString::number(gel.ColorNumber),
-                                  QString::fromStdString(gel.ColorName),
-                                  QString::number(gel.MiredShift),
-                                  QString::number(gel.Transmission)};
+        const QString cells[6] = {
+            QString::fromStdString(gel.Manuf), QString::fromStdString(gel.Category),
+            QString::number(gel.ColorNumber),  QString::fromStdString(gel.ColorName),
+            QString::number(gel.MiredShift),   QString::number(gel.Transmission)};
         for (int c = 0; c < 6; ++c) DataGrid->setItem(row, c + 1, new QTableWidgetItem(cells[c]));
         ++row;
     }

@@ -17,9 +17,9 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
+#include "model/userfolders.h"
 #include "platform/print/printdevice.h"
 #include "platform/ui/userinterface.h"
-#include "model/userfolders.h"
 #include "ui/calculators/calcframe.h"
 #include "ui/common/formhelpers.h"
 
@@ -29,7 +29,9 @@ SheetTextStyle SheetOptions::*const kStyles[5] = {nullptr, &SheetOptions::Title,
                                                   &SheetOptions::Header, &SheetOptions::Heading,
                                                   &SheetOptions::Body};
 
-QString SizeText(float size) { return QStringLiteral(" ") + QString::fromStdString(vb::CStr(size)); }
+QString SizeText(float size) {
+    return QStringLiteral(" ") + QString::fromStdString(vb::CStr(size));
+}
 
 // A box's number: its leading number, a comma read as the decimal point; none when it has none.
 std::optional<double> BoxNumber(const QString& text) {
@@ -62,7 +64,8 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     LogoPicture->setAlignment(Qt::AlignCenter);
     Margin = new QLineEdit(page1);
     Margin->setMaximumWidth(70);
-    MarginUnit = new QLabel(MeasureSystem == 2 ? QStringLiteral("cm") : QStringLiteral("in"), page1);
+    MarginUnit =
+        new QLabel(MeasureSystem == 2 ? QStringLiteral("cm") : QStringLiteral("in"), page1);
     HideBorder = new QCheckBox(QStringLiteral("Hide Border"), page1);
     Notes[0] = new QLineEdit(page1);
     Notes[1] = new QLineEdit(page1);
@@ -73,8 +76,11 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     g1->addWidget(cmdBrowse, 1, 3);
     g1->addWidget(LogoPicture, 2, 1);
     g1->addWidget(new QLabel(QStringLiteral("Margin:"), page1), 3, 0);
-    g1->addWidget(Margin, 3, 1);
-    g1->addWidget(MarginUnit, 3, 2);
+    auto* margin = new QHBoxLayout;
+    margin->addWidget(Margin);
+    margin->addWidget(MarginUnit);
+    margin->addStretch();
+    g1->addLayout(margin, 3, 1);
     g1->addWidget(HideBorder, 4, 1);
     g1->addWidget(new QLabel(QStringLiteral("Notes:"), page1), 5, 0);
     g1->addWidget(new QLabel(QStringLiteral("1."), page1), 6, 0, Qt::AlignRight);
@@ -103,7 +109,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
                 [this] { DrawSampleText(); });
     }
     TextSample = new QLabel(page2);
-    TextSample->setFixedHeight(120);
+    TextSample->setFixedSize(420, 120);
     TextSample->setFrameShape(QFrame::Box);
     g2->addWidget(TextSample, 5, 0, 1, 3);
     tbsOptions->addTab(page2, QStringLiteral("Font"));
@@ -111,8 +117,9 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     auto* page3 = new QWidget;
     auto* g3 = new QGridLayout(page3);
     g3->addWidget(new QLabel(QStringLiteral("Click on box to change color."), page3), 0, 0, 1, 2);
-    const char* colours[6] = {"Border", "Title Text", "Header Text", "Heading Text",
-                              "Heading Text Background", "Body Text"};
+    const char* colours[6] = {
+        "Border",   "Title Text", "Header Text", "Heading Text", "Heading Text Background",
+        "Body Text"};
     for (int i = 0; i < 6; ++i) {
         ColorBox[static_cast<size_t>(i)] = new QPushButton(page3);
         ColorBox[static_cast<size_t>(i)]->setFixedSize(40, 20);
@@ -141,10 +148,12 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     layout->addLayout(buttons);
 
     connect(cmdBack, &QPushButton::clicked, this, [this] {
-        if (tbsOptions->currentIndex() > 0) tbsOptions->setCurrentIndex(tbsOptions->currentIndex() - 1);
+        if (tbsOptions->currentIndex() > 0)
+            tbsOptions->setCurrentIndex(tbsOptions->currentIndex() - 1);
     });
     connect(cmdNext, &QPushButton::clicked, this, [this] {
-        if (tbsOptions->currentIndex() < 2) tbsOptions->setCurrentIndex(tbsOptions->currentIndex() + 1);
+        if (tbsOptions->currentIndex() < 2)
+            tbsOptions->setCurrentIndex(tbsOptions->currentIndex() + 1);
     });
     connect(cmdSaveDefault, &QPushButton::clicked, this, [this] { SaveDefault(); });
     connect(cmdFinish, &QPushButton::clicked, this, [this] { PrintSheet(); });
@@ -175,7 +184,7 @@ void frmEquipSpec::ShowOptions(const SheetOptions& o) {
         FontStyle[static_cast<size_t>(i)]->setText(QString::fromStdString(style.FontStyle));
         SizeFont[static_cast<size_t>(i)]->setCurrentText(SizeText(style.FontSize));
     }
-    const uint32_t colours[6] = {o.BorderColor,       o.Title.ForeColor,  o.Header.ForeColor,
+    const uint32_t colours[6] = {o.BorderColor,       o.Title.ForeColor,   o.Header.ForeColor,
                                  o.Heading.ForeColor, o.Heading.BackColor, o.Body.ForeColor};
     for (int i = 0; i < 6; ++i) PaintColourSwatch(ColorBox[static_cast<size_t>(i)], colours[i]);
     DrawSampleText();
@@ -192,7 +201,7 @@ void frmEquipSpec::LoadLogoPreview() {
 }
 
 void frmEquipSpec::DrawSampleText() {
-    QPixmap sample(TextSample->size().expandedTo(QSize(200, 100)));
+    QPixmap sample(TextSample->size());
     sample.fill(Qt::white);
     QPainter painter(&sample);
     const QString lines[5] = {QString(), TitleText->text(), QStringLiteral("Instrument Type:"),

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -16,11 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QKeyEvent>
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,6 +69,39 @@ GelColor Gel(const char* alias, const char* maker, int16_t number, const char* n
     return gel;
 }
 
+// A standing figure six feet tall (symbol inches, y upward, the feet at the insertion point).
+void Figure(SymbolDefinition& symbol, const char* name, const char* maker) {
+    symbol.Name = name;
+    symbol.Manuf = maker;
+    symbol.MinX = -15;
+    symbol.MaxX = 15;
+    symbol.MinY = 0;
+    symbol.MaxY = 72;
+    auto line = [&](int slot, float x1, float y1, float x2, float y2) {
+        SymbolPrimitive& p = symbol.Lines(slot);
+        p.Flag = -1;
+        p.Type = 7;
+        p.StartX = x1;
+        p.StartY = y1;
+        p.EndX = x2;
+        p.EndY = y2;
+        p.Thickness = 1;
+    };
+    line(1, 0, 60, 0, 30);  // body
+    line(2, 0, 30, -8, 0);  // legs
+    line(3, 0, 30, 8, 0);
+    line(4, -14, 52, 14, 52);  // arms
+    SymbolPrimitive& head = symbol.Lines(5);
+    head.Flag = -1;
+    head.Type = 9;
+    head.CenterX = 0;
+    head.CenterY = 66;
+    head.StartY = 66;  // a circle is drawn round its start point
+    head.Radius = 6;
+    head.Aspect = 1;
+    head.Thickness = 1;
+}
+
 class CalculatorWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -76,7 +109,8 @@ class CalculatorWindowsTest : public ::testing::Test {
         ResetProgramState();
         InitToolbarMatrix();
         folder = fs::path(testing::TempDir()) /
-                 ("calcwin_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("calcwin_" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         const char* old = std::getenv("XDG_CONFIG_HOME");
@@ -85,6 +119,9 @@ class CalculatorWindowsTest : public ::testing::Test {
         MeasureSystem = 1;
         ModelSymbols(0) = "Man plan";
         ModelSymbols(1) = "Man Xsection";
+        SymbolLibrary.ReDim(2);
+        Figure(SymbolLibrary(1), "Man plan", "");
+        Figure(SymbolLibrary(2), "Man Xsection", "");
         // Two fixture types and a few gels, the test's own.
         FixtureTypes.ReDim(2);
         FixtureType& zoom = FixtureTypes(1);
@@ -124,7 +161,8 @@ class CalculatorWindowsTest : public ::testing::Test {
         Gels.ReDim(4);
         Gels(1) = Gel("R02", "Rosco", 2, "Bastard Amber", 80, 250, 200, 160, 20, "Warm");
         Gels(2) = Gel("R80", "Rosco", 80, "Primary Blue", 50, 40, 60, 255, -200, "Colour");
-        Gels(3) = Gel("R3202", "Rosco", 3202, "Full Blue CTB", 36, 120, 160, 255, -131, "Correction");
+        Gels(3) =
+            Gel("R3202", "Rosco", 3202, "Full Blue CTB", 36, 120, 160, 255, -131, "Correction");
         Gels(4) = Gel("L201", "Lee", 201, "Full CT Blue", 36, 110, 150, 255, -137, "Correction");
         frame = std::make_unique<frmMain>();
         frame->resize(1100, 720);
@@ -396,10 +434,11 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
     EXPECT_EQ(Text(w->BeamResultsLabel[0]), before);
     EXPECT_EQ(DesignModified, 0);
     const QString prefix = QString::fromStdString((folder / "sheet").string());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), pdf, prefix}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, prefix}),
+        0);
     const QImage page(prefix + ".png");
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(CountInk(page), 5000);
@@ -479,10 +518,9 @@ TEST_F(CalculatorWindowsTest, MultiplyingFactorCalculator) {
 // chosen); the library's records stay as they were.
 TEST_F(CalculatorWindowsTest, ModelSelectionChangesOnlyTheChosenModel) {
     SymbolLibrary.ReDim(3);
-    SymbolLibrary(1).Name = "Man plan";
-    SymbolLibrary(2).Name = "Man Xsection";
-    SymbolLibrary(3).Name = "Woman";
-    SymbolLibrary(3).Manuf = "acme";
+    Figure(SymbolLibrary(1), "Man plan", "");
+    Figure(SymbolLibrary(2), "Man Xsection", "");
+    Figure(SymbolLibrary(3), "Woman", "acme");
     const VbArray<SymbolDefinition> library = SymbolLibrary;
     auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
     ASSERT_NE(w, nullptr);
