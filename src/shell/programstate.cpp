@@ -16,6 +16,7 @@
 #include "cad/tools/tool_stretch.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
+#include "calculators/photometrics.h"
 #include "interchange/contactsfile.h"
 #include "interchange/dxfexport.h"
 #include "libraries/inventorytree.h"
@@ -134,5 +135,6 @@ void ResetProgramState() {
     ResetSymbolEditorState();
     ResetPointerTracking();
     ResetDeleteTool();
+    ResetCalculatorState();
     ResetInventoryTreeState();
 }

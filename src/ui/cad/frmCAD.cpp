@@ -71,6 +71,7 @@
 #include "ui/attributes/frmPipeSettings.h"
 #include "ui/attributes/rigwindowhooks.h"
 #include "ui/cad/frmCAD_propertygrid.h"
+#include "ui/calculators/calcregistry.h"
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/qt/picturebox.h"
 #include "ui/settings/settingsregistry.h"
@@ -1160,6 +1161,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterCadWindows(frmMain& frame) {
     RegisterSettingsWindows(frame);
+    RegisterCalculatorWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {

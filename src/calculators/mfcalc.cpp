@@ -1,0 +1,28 @@
+#include "calculators/mfcalc.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "base/vbnumbers.h"
+
+namespace {
+double Thousandths(double value) {
+    return std::nearbyint(value * 1000.0) / 1000.0;
+}
+}  // namespace
+
+std::optional<double> MultiplyingFactorFromAngle(double angleDegrees) {
+    if (!(angleDegrees >= 0) || angleDegrees > 179) return std::nullopt;
+    return Thousandths(2.0 * std::tan(angleDegrees / 2.0 * std::numbers::pi / 180.0));
+}
+
+std::optional<double> MultiplyingFactorFromThrow(double diameter, double distance) {
+    if (!(distance > 0) || !(diameter >= 0)) return std::nullopt;
+    const double factor = Thousandths(diameter / distance);
+    if (!std::isfinite(factor) || factor > 1e6) return std::nullopt;
+    return factor;
+}
+
+std::string FormatMultiplyingFactor(double factor) {
+    return vb::CStr(factor);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The multiplying factor of a fixture type: the diameter it lights per unit of throw
+// (diameter = MF x distance), from its beam angle or from a diameter measured at a distance,
+// to thousandths.
+#include <optional>
+#include <string>
+
+// 2 x tan(angle / 2), the tangent kept whole; none outside 0 to 179 degrees.
+std::optional<double> MultiplyingFactorFromAngle(double angleDegrees);
+// diameter / distance; none for a distance of 0 or less or a negative diameter.
+std::optional<double> MultiplyingFactorFromThrow(double diameter, double distance);
+// The factor as the calculator shows it: plain, at most three decimals ("0.462", "1").
+std::string FormatMultiplyingFactor(double factor);

@@ -1,0 +1,315 @@
+#include "ui/calculators/frmCalcElectrics.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "base/vbformat.h"
+#include "calculators/electrics.h"
+#include "calculators/photometrics.h"
+#include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "platform/ui/userinterface.h"
+#include "shell/windowslots.h"
+
+namespace {
+
+QComboBox* EditableCombo(QWidget* parent, const QStringList& items, int selected,
+                         bool numbersOnly) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->addItems(items);
+    box->setCurrentIndex(selected);
+    if (numbersOnly) AcceptOnlyCharacters(box->lineEdit(), QStringLiteral("0123456789.,"));
+    return box;
+}
+
+QStringList Numbers(std::initializer_list<int> values) {
+    QStringList list;
+    for (int v : values) list << QString::number(v);
+    return list;
+}
+
+const QStringList kVolts = Numbers({100, 110, 120, 130, 208, 210, 220, 230, 240});
+const QStringList kWatts =
+    Numbers({100,   150,   200,   250,   300,   400,    500,    600,   650,   750,
+             1000,  1200,  2000,  3000,  4000,  5000,   5850,   6000,  10000, 12000,
+             18000, 20000, 30000, 40000, 50000, 100000, 150000, 200000});
+
+QStringList Amps() {
+    QStringList list =
+        Numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 18, 20, 25, 30, 50, 60, 70, 80, 90});
+    for (int a = 100; a <= 1000; a += 100) list << QString::number(a);
+    return list;
+}
+
+double Value(const QComboBox* box) {
+    return ReadDecimalText(box->currentText().toStdString());
+}
+
+}  // namespace
+
+frmCalcElectrics::frmCalcElectrics(QWidget* parent)
+    : CalculatorWindow(kWindowSlotCalcElectrics, 560, 330, parent) {
+    setWindowTitle(QStringLiteral("Electrics Calculators"));
+    auto* layout = new QVBoxLayout(this);
+    TabStrip1 = new QTabWidget(this);
+    layout->addWidget(TabStrip1);
+
+    // Volts/Watts/Amps: three sums that follow their boxes.
+    auto* page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("Frame1_0"));
+    auto* grid1 = new QGridLayout(page1);
+    const char* heads[3][3] = {
+        {"Volts", "Amps", "Watts"}, {"Watts", "Volts", "Amps"}, {"Watts", "Amps", "Volts"}};
+    const char* signs[3] = {"X", "\xC3\xB7", "\xC3\xB7"};
+    for (int i = 0; i < 2; ++i) {
+        VWASelect1[static_cast<size_t>(i)] = EditableCombo(page1, kVolts, 2, true);
+        VWASelect2[static_cast<size_t>(i)] = EditableCombo(page1, kWatts, 10, true);
+        VWASelect3[static_cast<size_t>(i)] = EditableCombo(page1, Amps(), 12, true);
+    }
+    QComboBox* rows[3][2] = {{VWASelect1[0], VWASelect3[0]},
+                             {VWASelect2[0], VWASelect1[1]},
+                             {VWASelect2[1], VWASelect3[1]}};
+    for (int r = 0; r < 3; ++r) {
+        VWAResult[static_cast<size_t>(r)] = new QLabel(page1);
+        VWAResult[static_cast<size_t>(r)]->setFrameShape(QFrame::Panel);
+        VWAResult[static_cast<size_t>(r)]->setFrameShadow(QFrame::Sunken);
+        VWAResult[static_cast<size_t>(r)]->setMinimumWidth(90);
+        for (int c = 0; c < 3; ++c)
+            grid1->addWidget(new QLabel(QString::fromLatin1(heads[r][c]), page1), r * 2, c * 2);
+        grid1->addWidget(rows[r][0], r * 2 + 1, 0);
+        grid1->addWidget(new QLabel(QString::fromUtf8(signs[r]), page1), r * 2 + 1, 1);
+        grid1->addWidget(rows[r][1], r * 2 + 1, 2);
+        grid1->addWidget(new QLabel(QStringLiteral("="), page1), r * 2 + 1, 3);
+        grid1->addWidget(VWAResult[static_cast<size_t>(r)], r * 2 + 1, 4);
+        for (int c = 0; c < 2; ++c)
+            connect(rows[r][c], &QComboBox::currentTextChanged, this, [this, r] { PowerRow(r); });
+    }
+    grid1->setRowStretch(6, 1);
+    TabStrip1->addTab(page1, QStringLiteral("Volts/Watts/Amps"));
+
+    // Cable Line Loss.
+    auto* page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("Frame1_1"));
+    auto* grid2 = new QGridLayout(page2);
+    auto* supply = new QGroupBox(QStringLiteral("Mains Supply"), page2);
+    auto* supplyLayout = new QVBoxLayout(supply);
+    const char* phases[3] = {"1 Phase AC", "2 Phase AC", "3 Phase AC"};
+    for (int i = 2; i <= 4; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(phases[i - 2]), supply);
+        SupplyOption[static_cast<size_t>(i)] = option;
+        supplyLayout->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this] { LineVolts->clear(); });
+    }
+    SupplyOption[2]->setChecked(true);
+    auto* options = new QGroupBox(QStringLiteral("Options"), page2);
+    auto* optionsLayout = new QVBoxLayout(options);
+    const char* modes[3] = {"Line Loss", "Wire Size", "Length:"};
+    for (int i = 2; i <= 4; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(modes[i - 2]), options);
+        CalculateOption[static_cast<size_t>(i)] = option;
+        optionsLayout->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this, i] { CalculateOption_Click(i); });
+    }
+    CalculateOption[2]->setChecked(true);
+    grid2->addWidget(supply, 0, 0);
+    grid2->addWidget(options, 1, 0);
+
+    auto* parameters = new QGroupBox(QStringLiteral("Parameters"), page2);
+    auto* pg = new QGridLayout(parameters);
+    fWireSize = new QComboBox(parameters);
+    fWireSize->setEditable(true);
+    for (const WireSizeRow& row : WireSizes()) fWireSize->addItem(QString::fromLatin1(row.Name));
+    fWireSize->setCurrentIndex(1);
+    WireLength = EditableCombo(
+        parameters,
+        MeasureSystem == 2 ? Numbers({10, 20, 30, 40, 50, 75, 100, 150, 200, 250, 300, 350, 400})
+                           : Numbers({25, 50, 75, 100, 150, 200, 250, 300, 350, 400, 450, 500, 600,
+                                      700, 800, 900, 1000}),
+        MeasureSystem == 2 ? 4 : 3, false);
+    VWASelect1[2] = EditableCombo(parameters, kVolts, 2, true);
+    QStringList shortWatts = kWatts.mid(0, 20);
+    VWASelect2[2] = EditableCombo(parameters, shortWatts, 10, true);
+    LineVolts = new QLabel(parameters);
+    LineVolts->setObjectName(QStringLiteral("LineVolts"));
+    LineVolts->setFrameShape(QFrame::Panel);
+    LineVolts->setFrameShadow(QFrame::Sunken);
+    LineVolts->setFixedHeight(24);
+    const char* captions[5] = {"", "AWG Size:", "Length:", "Voltage:", "Wattage:"};
+    QWidget* boxes[5] = {nullptr, fWireSize, WireLength, VWASelect1[2], VWASelect2[2]};
+    for (int i = 1; i <= 4; ++i) {
+        CableLabel[static_cast<size_t>(i)] =
+            new QLabel(QString::fromLatin1(captions[i]), parameters);
+        pg->addWidget(CableLabel[static_cast<size_t>(i)], i - 1, 0);
+        pg->addWidget(boxes[i], i - 1, 1);
+    }
+    ResultCaption = new QLabel(QStringLiteral("Voltage:"), parameters);
+    pg->addWidget(ResultCaption, 4, 0);
+    pg->addWidget(LineVolts, 4, 1);
+    grid2->addWidget(parameters, 0, 1, 2, 1);
+
+    auto* source = new QGroupBox(QStringLiteral("Light Source"), page2);
+    auto* sg = new QGridLayout(source);
+    QStringList temperatures;
+    for (int k = 2000; k <= 10000; k += (k >= 2800 && k < 4000) ? 50 : 100)
+        temperatures << QString::number(k);
+    CTFrom = EditableCombo(source, temperatures, 0, false);
+    CTFrom->setCurrentText(QStringLiteral("5600"));
+    CableLabel[0] = new QLabel(QString::fromUtf8("Source \xC2\xB0K"), source);
+    sg->addWidget(CableLabel[0], 0, 0);
+    sg->addWidget(CTFrom, 0, 1);
+    for (int i = 0; i < 2; ++i) {
+        MiredShift[static_cast<size_t>(i)] = new QLabel(source);
+        MiredShift[static_cast<size_t>(i)]->setFrameShape(QFrame::Panel);
+        MiredShift[static_cast<size_t>(i)]->setFrameShadow(QFrame::Sunken);
+        MiredShift[static_cast<size_t>(i)]->setFixedHeight(24);
+    }
+    sg->addWidget(new QLabel(QStringLiteral("Mired Shift"), source), 1, 0);
+    sg->addWidget(MiredShift[0], 1, 1);
+    sg->addWidget(new QLabel(QString::fromUtf8("Result \xC2\xB0K"), source), 2, 0);
+    sg->addWidget(MiredShift[1], 2, 1);
+    grid2->addWidget(source, 0, 2);
+    Calculate = new QPushButton(QStringLiteral("Calculate"), page2);
+    Calculate->setObjectName(QStringLiteral("Calculate"));
+    connect(Calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
+    grid2->addWidget(Calculate, 1, 2, Qt::AlignTop);
+    TabStrip1->addTab(page2, QStringLiteral("Cable Line Loss"));
+    for (int r = 0; r < 3; ++r) PowerRow(r);
+}
+
+int16_t frmCalcElectrics::Phases() const {
+    if (SupplyOption[4]->isChecked()) return 3;
+    if (SupplyOption[3]->isChecked()) return 2;
+    return 1;
+}
+
+double frmCalcElectrics::LengthFeet() const {
+    const double length = Value(WireLength);
+    return MeasureSystem == 2 ? length * kFeetPerMetre : length;
+}
+
+void frmCalcElectrics::PowerRow(int row) {
+    if (!VWAResult[2]) return;  // still building
+    auto divisor = [](QComboBox* box) {
+        double value = Value(box);
+        if (value == 0) {
+            const QSignalBlocker quiet(box);
+            box->setCurrentText(QStringLiteral("1"));
+            value = 1;
+        }
+        return value;
+    };
+    if (row == 0)
+        VWAResult[0]->setText(QString::fromStdString(
+            vb::Format(Value(VWASelect1[0]) * Value(VWASelect3[0]), "#######0")));
+    if (row == 1)
+        VWAResult[1]->setText(QString::fromStdString(
+            vb::Format(Value(VWASelect2[0]) / divisor(VWASelect1[1]), "#######0.0")));
+    if (row == 2)
+        VWAResult[2]->setText(QString::fromStdString(
+            vb::Format(Value(VWASelect2[1]) / divisor(VWASelect3[1]), "#######0")));
+}
+
+void frmCalcElectrics::CalculateOption_Click(int index) {
+    LineVolts->clear();
+    const bool lineLoss = index == 2;
+    CalculateOption[static_cast<size_t>(index)]->setChecked(true);
+    ResultCaption->setText(index == 2           ? QStringLiteral("Voltage:")
+                           : index == 4         ? QStringLiteral("Length:")
+                           : MeasureSystem == 2 ? QString::fromUtf8("Size mm\xC2\xB2:")
+                                                : QStringLiteral("AWG Size:"));
+    CableLabel[3]->setText(lineLoss ? QStringLiteral("Voltage:") : QStringLiteral("Voltage Drop:"));
+    CableLabel[4]->setText(lineLoss ? QStringLiteral("Wattage:") : QStringLiteral("Amps:"));
+    CableLabel[1]->setVisible(index != 3);
+    fWireSize->setVisible(index != 3);
+    CableLabel[2]->setVisible(index != 4);
+    WireLength->setVisible(index != 4);
+    VWASelect1[2]->clear();
+    VWASelect2[2]->clear();
+    if (lineLoss) {
+        VWASelect1[2]->addItems(kVolts);
+        VWASelect1[2]->setCurrentIndex(2);
+        VWASelect2[2]->addItems(kWatts.mid(0, 20));
+        VWASelect2[2]->setCurrentIndex(10);
+    } else {
+        VWASelect1[2]->addItems(Numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        VWASelect1[2]->setCurrentIndex(2);
+        VWASelect2[2]->addItems(
+            Numbers({10, 15, 20, 25, 30, 40, 50, 60, 65, 75, 100, 150, 200, 300, 400, 500}));
+        VWASelect2[2]->setCurrentIndex(5);
+    }
+}
+
+void frmCalcElectrics::Calculate_Click() {
+    const int16_t phases = Phases();
+    const int32_t row = fWireSize->findText(fWireSize->currentText(), Qt::MatchFixedString);
+    double drop = 0;
+    bool haveDrop = false;
+    if (CalculateOption[2]->isChecked()) {
+        const double volts = Value(VWASelect1[2]);
+        if (row < 0 || volts <= 0) {
+            LineVolts->clear();
+            MsgBox("Choose a wire size and enter a supply voltage above 0.",
+                   vbOKOnly | vbExclamation);
+        } else {
+            const double current = LineCurrent(Value(VWASelect2[2]), volts, phases);
+            drop = VoltageDrop(current, row, LengthFeet(), phases);
+            haveDrop = true;
+            LineVolts->setText(QString::fromStdString(vb::Format(volts - drop, "###0.0")));
+        }
+    } else if (CalculateOption[3]->isChecked()) {
+        drop = Value(VWASelect1[2]);
+        const double current = Value(VWASelect2[2]);
+        const auto found = WireSizeFor(drop, current, LengthFeet(), phases);
+        haveDrop = drop > 0;
+        if (!found) {
+            LineVolts->clear();
+            MsgBox(std::string("Wire size not found") + NewLineText +
+                       "Try increasing the allowable voltage drop or decreasing the cable length "
+                       "or amperage",
+                   vbOKOnly);
+        } else {
+            const WireSizeRow& wire = WireSizes()[static_cast<size_t>(*found)];
+            LineVolts->setText(MeasureSystem == 2 && wire.MetricSize > 0
+                                   ? QString::number(wire.MetricSize)
+                                   : QString::fromLatin1(wire.Name) +
+                                         (MeasureSystem == 2 ? QStringLiteral(" AWG") : QString()));
+        }
+    } else {
+        drop = Value(VWASelect1[2]);
+        const double current = Value(VWASelect2[2]);
+        const auto length = row < 0 ? std::nullopt : LengthFor(drop, current, row, phases);
+        haveDrop = drop > 0;
+        if (!length) {
+            LineVolts->clear();
+            MsgBox("Choose a wire size and enter a voltage drop and a current above 0.",
+                   vbOKOnly | vbExclamation);
+        } else {
+            LineVolts->setText(QString::fromStdString(
+                MeasureSystem == 2 ? vb::Format(*length * 0.3048, "###0.0") + " m"
+                                   : vb::Format(*length, "###0.0") + " ft"));
+            const WireSizeRow& wire = WireSizes()[static_cast<size_t>(row)];
+            if (current > wire.Ampacity)
+                MsgBox("The load current of " + vb::Format(current, "0.0") +
+                           " A is more than the " + std::to_string(wire.Ampacity) +
+                           " A this wire (AWG " + wire.Name + ") can carry.",
+                       vbOKOnly | vbExclamation);
+        }
+    }
+    // The colour temperature the drop leaves the lamp at.
+    const auto shift = haveDrop ? ColourShiftForDrop(Value(CTFrom), drop) : std::nullopt;
+    if (!shift) {
+        MiredShift[0]->clear();
+        MiredShift[1]->clear();
+        return;
+    }
+    MiredShift[1]->setText(QString::fromStdString(vb::Format(shift->ResultKelvin, "####0")));
+    MiredShift[0]->setText(QString::fromStdString(FormatElectricsMired(shift->Mired)));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The electrics calculator: volts, watts and amps sums, and for a feeder cable the voltage at
+// the load, the wire size for a voltage drop or the longest cable, with the colour temperature
+// a lamp falls to with the drop.
+#include <array>
+
+#include "ui/calculators/calcframe.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class frmCalcElectrics : public CalculatorWindow {
+  public:
+    explicit frmCalcElectrics(QWidget* parent = nullptr);
+
+    QTabWidget* TabStrip1 = nullptr;
+    std::array<QComboBox*, 3> VWASelect1{}, VWASelect2{};
+    std::array<QComboBox*, 2> VWASelect3{};
+    std::array<QLabel*, 3> VWAResult{};
+    std::array<QRadioButton*, 5> SupplyOption{};     // 2, 3, 4: 1, 2, 3 phase
+    std::array<QRadioButton*, 5> CalculateOption{};  // 2 Line Loss, 3 Wire Size, 4 Length
+    QComboBox* fWireSize = nullptr;
+    QComboBox* WireLength = nullptr;
+    QComboBox* CTFrom = nullptr;
+    QLabel* LineVolts = nullptr;
+    std::array<QLabel*, 2> MiredShift{};  // 0 the shift, 1 the resulting temperature
+    std::array<QLabel*, 5> CableLabel{};
+    QLabel* ResultCaption = nullptr;
+    QPushButton* Calculate = nullptr;
+
+    void Calculate_Click();
+    void CalculateOption_Click(int index);
+
+  private:
+    void PowerRow(int row);
+    int16_t Phases() const;
+    double LengthFeet() const;
+};

@@ -1,0 +1,289 @@
+#include "ui/reports/frmEquipSpec.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
+#include "model/currentstate.h"
+#include "model/userfolders.h"
+#include "platform/print/printdevice.h"
+#include "platform/ui/userinterface.h"
+#include "ui/calculators/calcframe.h"
+#include "ui/common/formhelpers.h"
+
+namespace {
+
+SheetTextStyle SheetOptions::*const kStyles[5] = {nullptr, &SheetOptions::Title,
+                                                  &SheetOptions::Header, &SheetOptions::Heading,
+                                                  &SheetOptions::Body};
+
+QString SizeText(float size) {
+    return QStringLiteral(" ") + QString::fromStdString(vb::CStr(size));
+}
+
+// A box's number: its leading number, a comma read as the decimal point; none when it has none.
+std::optional<double> BoxNumber(const QString& text) {
+    const std::string trimmed = text.trimmed().toStdString();
+    if (trimmed.empty() || trimmed.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    return ReadDecimalText(trimmed);
+}
+
+}  // namespace
+
+frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& inputs,
+                           QWidget* parent)
+    : QDialog(parent), fixture_(fixture), inputs_(inputs) {
+    setObjectName(QStringLiteral("frmEquipSpec"));
+    setWindowTitle(QStringLiteral("Equipment Specification"));
+    auto* layout = new QVBoxLayout(this);
+    tbsOptions = new QTabWidget(this);
+    layout->addWidget(tbsOptions);
+
+    auto* page1 = new QWidget;
+    auto* g1 = new QGridLayout(page1);
+    TitleText = new QLineEdit(page1);
+    LogoName = new QLineEdit(page1);
+    cmdBrowse = new QPushButton(QStringLiteral("..."), page1);
+    cmdBrowse->setToolTip(QStringLiteral("&Browse"));
+    LogoPicture = new QLabel(page1);
+    LogoPicture->setFixedSize(160, 60);
+    LogoPicture->setFrameShape(QFrame::Box);
+    LogoPicture->setAlignment(Qt::AlignCenter);
+    Margin = new QLineEdit(page1);
+    Margin->setMaximumWidth(70);
+    MarginUnit =
+        new QLabel(MeasureSystem == 2 ? QStringLiteral("cm") : QStringLiteral("in"), page1);
+    HideBorder = new QCheckBox(QStringLiteral("Hide Border"), page1);
+    Notes[0] = new QLineEdit(page1);
+    Notes[1] = new QLineEdit(page1);
+    g1->addWidget(new QLabel(QStringLiteral("Title Text:"), page1), 0, 0);
+    g1->addWidget(TitleText, 0, 1, 1, 3);
+    g1->addWidget(new QLabel(QStringLiteral("Logo Picture File:"), page1), 1, 0);
+    g1->addWidget(LogoName, 1, 1, 1, 2);
+    g1->addWidget(cmdBrowse, 1, 3);
+    g1->addWidget(LogoPicture, 2, 1);
+    g1->addWidget(new QLabel(QStringLiteral("Margin:"), page1), 3, 0);
+    auto* margin = new QHBoxLayout;
+    margin->addWidget(Margin);
+    margin->addWidget(MarginUnit);
+    margin->addStretch();
+    g1->addLayout(margin, 3, 1);
+    g1->addWidget(HideBorder, 4, 1);
+    g1->addWidget(new QLabel(QStringLiteral("Notes:"), page1), 5, 0);
+    g1->addWidget(new QLabel(QStringLiteral("1."), page1), 6, 0, Qt::AlignRight);
+    g1->addWidget(Notes[0], 6, 1, 1, 3);
+    g1->addWidget(new QLabel(QStringLiteral("2."), page1), 7, 0, Qt::AlignRight);
+    g1->addWidget(Notes[1], 7, 1, 1, 3);
+    tbsOptions->addTab(page1, QStringLiteral("Preferences"));
+
+    auto* page2 = new QWidget;
+    auto* g2 = new QGridLayout(page2);
+    g2->addWidget(new QLabel(QStringLiteral("Style"), page2), 0, 1);
+    g2->addWidget(new QLabel(QStringLiteral("Size"), page2), 0, 2);
+    const char* rows[5] = {"", "Title", "Header", "Heading", "Body"};
+    for (int i = 1; i <= 4; ++i) {
+        FontStyle[static_cast<size_t>(i)] = new QLineEdit(page2);
+        SizeFont[static_cast<size_t>(i)] = new QComboBox(page2);
+        SizeFont[static_cast<size_t>(i)]->setEditable(true);
+        for (int size = 6; size <= 24; size += 2)
+            SizeFont[static_cast<size_t>(i)]->addItem(QStringLiteral(" %1").arg(size));
+        g2->addWidget(new QLabel(QString::fromLatin1(rows[i]), page2), i, 0);
+        g2->addWidget(FontStyle[static_cast<size_t>(i)], i, 1);
+        g2->addWidget(SizeFont[static_cast<size_t>(i)], i, 2);
+        connect(SizeFont[static_cast<size_t>(i)], &QComboBox::activated, this,
+                [this] { DrawSampleText(); });
+        connect(FontStyle[static_cast<size_t>(i)], &QLineEdit::editingFinished, this,
+                [this] { DrawSampleText(); });
+    }
+    TextSample = new QLabel(page2);
+    TextSample->setFixedSize(420, 120);
+    TextSample->setFrameShape(QFrame::Box);
+    g2->addWidget(TextSample, 5, 0, 1, 3);
+    tbsOptions->addTab(page2, QStringLiteral("Font"));
+
+    auto* page3 = new QWidget;
+    auto* g3 = new QGridLayout(page3);
+    g3->addWidget(new QLabel(QStringLiteral("Click on box to change color."), page3), 0, 0, 1, 2);
+    const char* colours[6] = {
+        "Border",   "Title Text", "Header Text", "Heading Text", "Heading Text Background",
+        "Body Text"};
+    for (int i = 0; i < 6; ++i) {
+        ColorBox[static_cast<size_t>(i)] = new QPushButton(page3);
+        ColorBox[static_cast<size_t>(i)]->setFixedSize(40, 20);
+        ColorBox[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Click to change color."));
+        g3->addWidget(ColorBox[static_cast<size_t>(i)], i + 1, 0);
+        g3->addWidget(new QLabel(QString::fromLatin1(colours[i]), page3), i + 1, 1);
+        QPushButton* box = ColorBox[static_cast<size_t>(i)];
+        connect(box, &QPushButton::clicked, this, [this, box] {
+            if (auto colour = AskColour(this, QStringLiteral("Color Selection"), SwatchColour(box)))
+                PaintColourSwatch(box, *colour);
+        });
+    }
+    g3->setRowStretch(7, 1);
+    tbsOptions->addTab(page3, QStringLiteral("Color"));
+
+    auto* buttons = new QHBoxLayout;
+    cmdSaveDefault = new QPushButton(QStringLiteral("&Save as Default"), this);
+    cmdBack = new QPushButton(QStringLiteral("< &Back"), this);
+    cmdNext = new QPushButton(QStringLiteral("&Next >"), this);
+    cmdFinish = new QPushButton(QStringLiteral("&Print"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    for (QPushButton* b : {cmdSaveDefault, cmdBack, cmdNext, cmdFinish, cmdClose}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+
+    connect(cmdBack, &QPushButton::clicked, this, [this] {
+        if (tbsOptions->currentIndex() > 0)
+            tbsOptions->setCurrentIndex(tbsOptions->currentIndex() - 1);
+    });
+    connect(cmdNext, &QPushButton::clicked, this, [this] {
+        if (tbsOptions->currentIndex() < 2)
+            tbsOptions->setCurrentIndex(tbsOptions->currentIndex() + 1);
+    });
+    connect(cmdSaveDefault, &QPushButton::clicked, this, [this] { SaveDefault(); });
+    connect(cmdFinish, &QPushButton::clicked, this, [this] { PrintSheet(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(LogoName, &QLineEdit::textChanged, this, [this] { LoadLogoPreview(); });
+    connect(TitleText, &QLineEdit::editingFinished, this, [this] { DrawSampleText(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Darvello"), QString::fromStdString(FileDirectory),
+            QStringLiteral("Pictures (*.bmp *.jpg *.gif *.png)"));
+        if (!file.isEmpty()) LogoName->setText(file);
+    });
+    AcceptOnlyCharacters(Margin, QStringLiteral("0123456789.,"));
+
+    ShowOptions(LoadSheetOptions(SheetSettingsFile()));
+}
+
+void frmEquipSpec::ShowOptions(const SheetOptions& o) {
+    HideBorder->setChecked(o.HideBorder != 0);
+    TitleText->setText(QString::fromStdString(o.TitleText));
+    LogoName->setText(QString::fromStdString(o.LogoFile));
+    Margin->setText(QString::fromStdString(MeasureSystem == 2 ? vb::Format(o.Margin * 2.54, "#0.0#")
+                                                              : vb::Format(o.Margin, "#0.00#")));
+    Notes[0]->setText(QString::fromStdString(o.Note1));
+    Notes[1]->setText(QString::fromStdString(o.Note2));
+    for (int i = 1; i <= 4; ++i) {
+        const SheetTextStyle& style = o.*kStyles[i];
+        FontStyle[static_cast<size_t>(i)]->setText(QString::fromStdString(style.FontStyle));
+        SizeFont[static_cast<size_t>(i)]->setCurrentText(SizeText(style.FontSize));
+    }
+    const uint32_t colours[6] = {o.BorderColor,       o.Title.ForeColor,   o.Header.ForeColor,
+                                 o.Heading.ForeColor, o.Heading.BackColor, o.Body.ForeColor};
+    for (int i = 0; i < 6; ++i) PaintColourSwatch(ColorBox[static_cast<size_t>(i)], colours[i]);
+    DrawSampleText();
+}
+
+void frmEquipSpec::LoadLogoPreview() {
+    QPixmap picture(LogoName->text());
+    if (picture.isNull()) {
+        LogoPicture->clear();
+        return;
+    }
+    LogoPicture->setPixmap(picture.scaled(LogoPicture->size() - QSize(4, 4), Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation));
+}
+
+void frmEquipSpec::DrawSampleText() {
+    QPixmap sample(TextSample->size());
+    sample.fill(Qt::white);
+    QPainter painter(&sample);
+    const QString lines[5] = {QString(), TitleText->text(), QStringLiteral("Instrument Type:"),
+                              QStringLiteral("Parameters:"), QStringLiteral("Beam Angle: 30 deg")};
+    int y = 2;
+    for (int i = 1; i <= 4; ++i) {
+        QFont font(FontStyle[static_cast<size_t>(i)]->text());
+        const auto size = BoxNumber(SizeFont[static_cast<size_t>(i)]->currentText());
+        // A size that no font has (none, 0, below 1 or huge) shows at 10 points.
+        font.setPointSizeF(size && *size >= 1 && *size <= 72 ? *size : 10);
+        font.setBold(i < 4);
+        painter.setFont(font);
+        const QFontMetrics metrics(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, y + metrics.ascent(), lines[i]);
+        y += metrics.height();
+    }
+    painter.end();
+    TextSample->setPixmap(sample);
+}
+
+std::optional<SheetOptions> frmEquipSpec::CollectSheetOptions() {
+    SheetOptions o;
+    o.TitleText = TitleText->text().toStdString();
+    o.LogoFile = LogoName->text().toStdString();
+    const auto margin = BoxNumber(Margin->text());
+    const double inches = margin ? (MeasureSystem == 2 ? *margin / 2.54 : *margin) : 0;
+    if (inches < 0 || inches > 4) {
+        MsgBox("The margin must lie between 0 and 4 inches (10.16 cm).", vbOKOnly | vbExclamation);
+        return std::nullopt;
+    }
+    o.Margin = static_cast<float>(inches);
+    o.HideBorder = HideBorder->isChecked() ? -1 : 0;
+    o.Note1 = Notes[0]->text().toStdString();
+    o.Note2 = Notes[1]->text().toStdString();
+    const char* rows[5] = {"", "Title", "Header", "Heading", "Body"};
+    for (int i = 1; i <= 4; ++i) {
+        SheetTextStyle& style = o.*kStyles[i];
+        style.FontStyle = FontStyle[static_cast<size_t>(i)]->text().trimmed().toStdString();
+        if (style.FontStyle.empty()) style.FontStyle = "ARIAL";
+        const auto size = BoxNumber(SizeFont[static_cast<size_t>(i)]->currentText());
+        if (!size || *size < 1 || *size > 200) {
+            MsgBox(std::string("The ") + rows[i] + " font size must be a number from 1 to 200.",
+                   vbOKOnly | vbExclamation);
+            return std::nullopt;
+        }
+        style.FontSize = static_cast<float>(*size);
+    }
+    o.BorderColor = SwatchColour(ColorBox[0]);
+    o.Title.ForeColor = SwatchColour(ColorBox[1]);
+    o.Header.ForeColor = SwatchColour(ColorBox[2]);
+    o.Heading.ForeColor = SwatchColour(ColorBox[3]);
+    o.Heading.BackColor = SwatchColour(ColorBox[4]);
+    o.Body.ForeColor = SwatchColour(ColorBox[5]);
+    return o;
+}
+
+void frmEquipSpec::SaveDefault() {
+    const auto options = CollectSheetOptions();
+    if (!options) return;
+    if (!SaveSheetOptions(*options, SheetSettingsFile()))
+        MsgBox("The sheet settings could not be written to " + SheetSettingsFile().string() + ".",
+               vbOKOnly | vbExclamation);
+}
+
+void frmEquipSpec::PrintSheet() {
+    PrintDevice& device = CurrentPrintDevice();
+    const std::string printer = device.DeviceName();
+    const int16_t orientation = device.Orientation();
+    if (!device.ShowPrinterDialog(kPrintDialogSetup)) return;
+    const auto options = CollectSheetOptions();
+    if (!options) return;
+    if (!PrintEquipSpecSheet(device, fixture_, *options, inputs_))
+        MsgBox("The printer " + device.DeviceName() + " could not print the sheet.",
+               vbOKOnly | vbExclamation);
+    if (device.DeviceName() == printer) device.SetOrientation(orientation);
+}
+
+void frmEquipSpec::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+        tbsOptions->setCurrentIndex((tbsOptions->currentIndex() + 1) % 3);
+        return;
+    }
+    QDialog::keyPressEvent(event);  // Esc closes the window, saving nothing
+}

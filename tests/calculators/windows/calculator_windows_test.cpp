@@ -1,0 +1,543 @@
+// The calculator windows and the specification sheet, reached through the main frame's menus,
+// driven offscreen and pictured under build/test-images/.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <cstdlib>
+#include <filesystem>
+
+#include "calculators/photometrics.h"
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "reports/specsheet.h"
+#include "shell/programstate.h"
+#include "shell/settings.h"
+#include "shell/toolbar.h"
+#include "testing/modal_dialogs.h"
+#include "testing/qt_application.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+#include "ui/calculators/MFCalc.h"
+#include "ui/calculators/calcregistry.h"
+#include "ui/calculators/frmCalcElectrics.h"
+#include "ui/calculators/frmCalcPhotometrics.h"
+#include "ui/calculators/frmGraphicModel.h"
+#include "ui/calculators/frmTVFilmCalcs.h"
+#include "ui/qt/picturebox.h"
+#include "ui/qt/print_qt.h"
+#include "ui/reports/frmEquipSpec.h"
+#include "ui/shell/frmMain.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+GelColor Gel(const char* alias, const char* maker, int16_t number, const char* name,
+             int16_t transmission, int r, int g, int b, int16_t mired, const char* category) {
+    GelColor gel;
+    gel.Alias = alias;
+    gel.Manuf = maker;
+    gel.ColorNumber = number;
+    gel.ColorName = name;
+    gel.Transmission = transmission;
+    gel.Red = static_cast<int16_t>(r);
+    gel.Green = static_cast<int16_t>(g);
+    gel.Blue = static_cast<int16_t>(b);
+    gel.MiredShift = mired;
+    gel.Category = category;
+    return gel;
+}
+
+// A standing figure six feet tall (symbol inches, y upward, the feet at the insertion point).
+void Figure(SymbolDefinition& symbol, const char* name, const char* maker) {
+    symbol.Name = name;
+    symbol.Manuf = maker;
+    symbol.MinX = -15;
+    symbol.MaxX = 15;
+    symbol.MinY = 0;
+    symbol.MaxY = 72;
+    auto line = [&](int slot, float x1, float y1, float x2, float y2) {
+        SymbolPrimitive& p = symbol.Lines(slot);
+        p.Flag = -1;
+        p.Type = 7;
+        p.StartX = x1;
+        p.StartY = y1;
+        p.EndX = x2;
+        p.EndY = y2;
+        p.Thickness = 1;
+    };
+    line(1, 0, 60, 0, 30);  // body
+    line(2, 0, 30, -8, 0);  // legs
+    line(3, 0, 30, 8, 0);
+    line(4, -14, 52, 14, 52);  // arms
+    SymbolPrimitive& head = symbol.Lines(5);
+    head.Flag = -1;
+    head.Type = 9;
+    head.CenterX = 0;
+    head.CenterY = 66;
+    head.StartY = 66;  // a circle is drawn round its start point
+    head.Radius = 6;
+    head.Aspect = 1;
+    head.Thickness = 1;
+}
+
+class CalculatorWindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ResetProgramState();
+        InitToolbarMatrix();
+        folder = fs::path(testing::TempDir()) /
+                 ("calcwin_" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        oldConfig = old ? old : "";
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        MeasureSystem = 1;
+        ModelSymbols(0) = "Man plan";
+        ModelSymbols(1) = "Man Xsection";
+        SymbolLibrary.ReDim(2);
+        Figure(SymbolLibrary(1), "Man plan", "");
+        Figure(SymbolLibrary(2), "Man Xsection", "");
+        // Two fixture types and a few gels, the test's own.
+        FixtureTypes.ReDim(2);
+        FixtureType& zoom = FixtureTypes(1);
+        zoom.Manuf = "Acme";
+        zoom.Type = "ELLIPSOIDAL";
+        zoom.TypeMod = "Zoom";
+        zoom.Model = "Zoom 15-30";
+        zoom.Lamp = "HPL 575";
+        zoom.AngleBMin = 12;
+        zoom.AngleBMax = 24;
+        zoom.AngleFMin = 15;
+        zoom.AngleFMax = 30;
+        zoom.PCMin = 40000;
+        zoom.PCMax = 20000;
+        zoom.PicFile = "zoom";
+        // its photograph: a drawn stand-in in the pictures folder
+        PictureDirectory = folder.string();
+        QImage photo(240, 180, QImage::Format_RGB32);
+        photo.fill(Qt::white);
+        {
+            QPainter painter(&photo);
+            painter.setBrush(QColor(60, 60, 70));
+            painter.drawRect(60, 50, 120, 60);
+            painter.drawEllipse(170, 55, 40, 50);
+            painter.drawRect(100, 110, 30, 50);
+        }
+        ASSERT_TRUE(photo.save(QString::fromStdString((folder / "zoom.png").string())));
+        FixtureType& fixed = FixtureTypes(2);
+        fixed.Manuf = "Acme";
+        fixed.Type = "ELLIPSOIDAL";
+        fixed.TypeMod = "Fixed";
+        fixed.Model = "Leko 26";
+        fixed.Lamp = "HPL 575";
+        fixed.AngleBMin = 26;
+        fixed.AngleFMin = 40;
+        fixed.PCMin = 10000;
+        Gels.ReDim(4);
+        Gels(1) = Gel("R02", "Rosco", 2, "Bastard Amber", 80, 250, 200, 160, 20, "Warm");
+        Gels(2) = Gel("R80", "Rosco", 80, "Primary Blue", 50, 40, 60, 255, -200, "Colour");
+        Gels(3) =
+            Gel("R3202", "Rosco", 3202, "Full Blue CTB", 36, 120, 160, 255, -131, "Correction");
+        Gels(4) = Gel("L201", "Lee", 201, "Full CT Blue", 36, 110, 150, 255, -137, "Correction");
+        frame = std::make_unique<frmMain>();
+        frame->resize(1100, 720);
+        RegisterCalculatorWindows(*frame);
+        frame->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        frame.reset();
+        if (oldConfig.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
+        fs::remove_all(folder);
+    }
+
+    template <class W>
+    W* Open(QAction* item, const char* name) {
+        item->trigger();
+        QApplication::processEvents();
+        auto* window = dynamic_cast<W*>(frame->FindChildWindow(QString::fromLatin1(name)));
+        EXPECT_NE(window, nullptr) << name;
+        return window;
+    }
+
+    static void Picture(QWidget* window, const std::string& name) {
+        QApplication::processEvents();
+        SaveTestImage(window->grab().toImage(), name);
+    }
+
+    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
+
+    fs::path folder;
+    std::string oldConfig;
+    std::unique_ptr<frmMain> frame;
+};
+
+// Tools > Electrics Calculators: the power sums, then the feeder of 1000 W at 120 V over 100 ft
+// of AWG 12: 2.698 V lost single phase (117.3 V at the load), 1.349 V three phase; the lamp
+// falls to 5573 K, +0.87 mired.
+TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
+    ScriptedUi ui;
+    auto* w = Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Text(w->VWAResult[0]), "2400");
+    EXPECT_EQ(Text(w->VWAResult[1]), "8.3");
+    EXPECT_EQ(Text(w->VWAResult[2]), "50");
+    w->VWASelect1[1]->setCurrentText(QString());  // a divisor of nothing counts as 1
+    EXPECT_EQ(Text(w->VWAResult[1]), "1000.0");
+    Picture(w, "calc_electrics_power");
+
+    w->TabStrip1->setCurrentIndex(1);
+    w->fWireSize->setCurrentText(QStringLiteral("12"));
+    w->Calculate->click();
+    EXPECT_EQ(Text(w->LineVolts), "117.3");
+    EXPECT_EQ(Text(w->MiredShift[1]), "5573");
+    EXPECT_EQ(Text(w->MiredShift[0]), "+0.87");
+    w->SupplyOption[4]->click();
+    EXPECT_EQ(Text(w->LineVolts), "");
+    w->Calculate->click();
+    EXPECT_EQ(Text(w->LineVolts), "118.7");
+    Picture(w, "calc_electrics_lineloss");
+
+    // Wire Size: 3 V over 100 ft at 40 A: AWG 5 single phase, AWG 6 three phase
+    w->CalculateOption_Click(3);
+    w->WireLength->setCurrentText(QStringLiteral("100"));
+    w->VWASelect1[2]->setCurrentText(QStringLiteral("3"));
+    w->VWASelect2[2]->setCurrentText(QStringLiteral("40"));
+    w->Calculate->click();
+    EXPECT_EQ(Text(w->LineVolts), "6");
+    w->SupplyOption[2]->click();
+    w->Calculate->click();
+    EXPECT_EQ(Text(w->LineVolts), "5");
+    Picture(w, "calc_electrics_wiresize");
+    w->VWASelect2[2]->setCurrentText(QStringLiteral("500"));
+    w->WireLength->setCurrentText(QStringLiteral("1000"));
+    ui.AnswerMessageBox(vbOK);
+    w->Calculate->click();
+    EXPECT_EQ(Text(w->LineVolts), "");
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("Wire size not found"), std::string::npos);
+
+    // Length: AWG 12 carries 25 A, so 40 A is warned of
+    w->CalculateOption_Click(4);
+    w->fWireSize->setCurrentText(QStringLiteral("12"));
+    w->VWASelect1[2]->setCurrentText(QStringLiteral("3"));
+    w->VWASelect2[2]->setCurrentText(QStringLiteral("40"));
+    ui.AnswerMessageBox(vbOK);
+    w->Calculate->click();
+    EXPECT_EQ(Text(w->LineVolts), "23.2 ft");
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_NE(ui.Prompts()[1].text.find("more than the 25 A"), std::string::npos);
+    EXPECT_EQ(DesignModified, 0);
+}
+
+// Tools > TV/Film Lighting Calculators: 98.0 fc at T 2.8, ASA 100, 1/50 s (1055 lux), the
+// mired shift from 3200 K to 5600 K and the gels that match it.
+TEST_F(CalculatorWindowsTest, TvFilmCalculatorFromTheToolsMenu) {
+    auto* w = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->KeyLight->text().toStdString(), "98.0");
+    w->ExposureOption[1]->click();
+    EXPECT_EQ(w->KeyLight->text().toStdString(), "124.0");
+    w->ExposureOption[0]->click();
+    w->KeyLight->click();
+    EXPECT_EQ(w->KeyLight->text().toStdString(), "1055");
+    EXPECT_EQ(w->KeyUnit->text().toStdString(), "Lux");
+    Picture(w, "calc_tvfilm_keylight");
+    w->KeyLightList[0]->setCurrentText(QString());
+    EXPECT_EQ(w->KeyLight->text().toStdString(), "");
+
+    w->TabStrip1->setCurrentIndex(1);
+    w->CTFrom->setCurrentText(QStringLiteral("3200"));
+    w->CTTo->setCurrentText(QStringLiteral("5600"));
+    EXPECT_EQ(Text(w->MirShift), "-134");
+    w->GelManufList->setCurrentText(QStringLiteral("Rosco"));
+    w->FindFilters[0]->click();
+    ASSERT_EQ(w->DataGrid->rowCount(), 1);
+    EXPECT_EQ(w->DataGrid->item(0, 3)->text().toStdString(), "3202");
+    w->FindFilters[1]->click();
+    EXPECT_EQ(w->DataGrid->rowCount(), 3);
+    Picture(w, "calc_tvfilm_mired");
+}
+
+// Tools > Fixture Photometrics: a fixture picked in the tree, the design's criteria 25, 20 and
+// 5 ft, the zoom at its wide end; the results, the views, a filter and the light meter.
+TEST_F(CalculatorWindowsTest, PhotometricCalculatorFromTheToolsMenu) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    w->parentWidget()->resize(900, 560);
+    QApplication::processEvents();
+    // no fixture yet: nothing lights
+    EXPECT_EQ(Text(w->BeamResultsLabel[4]), "0");
+    Picture(w, "calc_photometrics_inventory");
+
+    QTreeWidgetItem* leko = nullptr;
+    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Acme Leko 26")) leko = *it;
+    ASSERT_NE(leko, nullptr);
+    w->TreeView1_NodeClick(leko->parent());  // a group node chooses nothing
+    EXPECT_EQ(CalcState.CurrentCalcFixture, 0);
+    w->TreeView1_NodeClick(leko);
+    EXPECT_EQ(CalcState.CurrentCalcFixture, 2);
+    EXPECT_EQ(w->FocusAngleScroll->minimum(), 40);
+    EXPECT_EQ(w->FocusAngleScroll->maximum(), 40);
+    w->DataSourceTab->setCurrentIndex(1);
+    // throw 28.3 ft, beam 2 tan 13 x 28.3 = 13.1, field 20.6, 45 deg, 10000 / 800 = 12.5 fc
+    EXPECT_EQ(Text(w->BeamResultsLabel[0]), "13.1");
+    EXPECT_EQ(Text(w->BeamResultsLabel[1]), "20.6");
+    EXPECT_EQ(Text(w->BeamResultsLabel[2]), "28.3");
+    EXPECT_EQ(Text(w->BeamResultsLabel[3]), "45");
+    EXPECT_EQ(Text(w->BeamResultsLabel[4]), "12");
+    Picture(w, "calc_photometrics_results");
+
+    // a criterion beyond 1000 is held there; a comma is a decimal point
+    w->Parameter[0]->setText(QStringLiteral("1500"));
+    EXPECT_EQ(w->Parameter[0]->text().toStdString(), "1000");
+    w->Parameter[0]->setText(QStringLiteral("25"));
+    w->Parameter[2]->setText(QStringLiteral("5,0"));
+    EXPECT_EQ(Text(w->BeamResultsLabel[2]), "28.3");
+
+    w->ViewTab->setCurrentIndex(1);
+    Picture(w, "calc_photometrics_plan");
+    const QImage plan = w->PictureDisplay[1]->surface().Image();
+    int lit = 0;
+    for (int y = 0; y < plan.height(); ++y)
+        for (int x = 0; x < plan.width(); ++x) lit += (plan.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_GT(lit, 50) << "the plan view shows no white beam";
+    w->ViewTab->setCurrentIndex(2);
+    Picture(w, "calc_photometrics_section");
+
+    // the filter page: Primary Blue at 50 % halves the light and tints the beams
+    w->ViewTab->setCurrentIndex(3);
+    w->AddFilter(2);
+    EXPECT_EQ(Text(w->GELTrans), "50 %");
+    EXPECT_EQ(Text(w->BeamResultsLabel[4]), "6");
+    w->AddFilter(1);
+    EXPECT_EQ(Text(w->GELTrans), "40 %");
+    Picture(w, "calc_photometrics_filters");
+    w->UseFilter->click();
+    EXPECT_EQ(Text(w->BeamResultsLabel[4]), "12");
+    w->UseFilter->click();
+    w->DeleteFilter(1);
+    EXPECT_EQ(Text(w->GELTrans), "80 %");
+
+    // the light meter: Ctrl-click in the section view on the floor below the focus point
+    w->ViewTab->setCurrentIndex(2);
+    QApplication::processEvents();
+    Q_EMIT w->PictureDisplay[2]->mouseDown(1, 0, 0, 0);  // without Ctrl: nothing
+    EXPECT_EQ(Text(w->BeamResultsLabel[2]), "28.3");
+    Q_EMIT w->PictureDisplay[2]->mouseDown(1, 2, 0, 0);
+    EXPECT_EQ(Text(w->BeamResultsLabel[2]), "32.01562");
+    EXPECT_EQ(Text(w->BeamResultsLabel[4]), "7");  // 9.696 fc through 80 %
+    // in the plan view, a floor point 3 ft across
+    Q_EMIT w->PictureDisplay[1]->mouseDown(1, 2, 0, 3);
+    EXPECT_EQ(Text(w->BeamResultsLabel[2]), "32.15587");
+    EXPECT_EQ(DesignModified, 0);
+}
+
+// Metric: the criteria are metres, the results metres and lux.
+TEST_F(CalculatorWindowsTest, PhotometricCalculatorInMetric) {
+    MeasureSystem = 2;
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Acme Leko 26")) w->TreeView1_NodeClick(*it);
+    EXPECT_EQ(Text(w->ParLabel[11]), "m");
+    EXPECT_EQ(Text(w->ParLabel[17]), "lux");
+    EXPECT_EQ(Text(w->BeamResultsLabel[2]), "28.285");
+    EXPECT_EQ(Text(w->BeamResultsLabel[4]), "12");
+    w->DataSourceTab->setCurrentIndex(1);
+    w->ViewTab->setCurrentIndex(2);
+    Picture(w, "calc_photometrics_metric_section");
+}
+
+// File > Print (Ctrl+P) opens the sheet options; Print asks for the printer (here a PDF file)
+// and prints the sheet of the calculator's fixture; the design and the calculator's results
+// stay as they were, and nothing is saved.
+TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Acme Zoom 15-30")) w->TreeView1_NodeClick(*it);
+    w->FocusAngleScroll->setValue(20);
+    EXPECT_EQ(w->PhotographFile(), (folder / "zoom.png").string());
+    w->ViewTab->setCurrentIndex(0);
+    Picture(w, "calc_photometrics_photograph");
+    const std::string before = Text(w->BeamResultsLabel[0]);
+
+    QtPrintDevice printer;
+    PrintDevice* previous = SetPrintDevice(&printer);
+    const QString pdf = QString::fromStdString((folder / "sheet.pdf").string());
+    int dialogs = 0;
+    printer.SetDialogHandler([&](QPrinter& p, int16_t flags) {
+        ++dialogs;
+        EXPECT_EQ(flags, kPrintDialogSetup);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageSize(QPageSize(QPageSize::Letter));
+        p.setPageOrientation(QPageLayout::Portrait);
+        p.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+        return true;
+    });
+    bool shown = false;
+    WhenModalShows<frmEquipSpec>(QStringLiteral("frmEquipSpec"), [&](frmEquipSpec& options) {
+        shown = true;
+        EXPECT_EQ(options.TitleText->text().toStdString(), "Equipment Specification");
+        EXPECT_EQ(options.Margin->text().toStdString(), "0.00");
+        options.Notes[0]->setText(QStringLiteral(
+            "Hang on the first electric, focus to the down-stage edge and shutter off the "
+            "proscenium; the long note wraps inside its band on the printed sheet."));
+        options.tbsOptions->setCurrentIndex(1);
+        Picture(&options, "spec_sheet_options_fonts");
+        options.tbsOptions->setCurrentIndex(0);
+        Picture(&options, "spec_sheet_options");
+        options.cmdFinish->click();
+        options.cmdClose->click();
+    });
+    QAction* print = w->MenuItem(QStringLiteral("mnuFilePrint"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->trigger();
+    QApplication::processEvents();
+    SetPrintDevice(previous);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(fs::exists(pdf.toStdString()));
+    EXPECT_FALSE(fs::exists(SheetSettingsFile())) << "Print saved the options";
+    EXPECT_EQ(Text(w->BeamResultsLabel[0]), before);
+    EXPECT_EQ(DesignModified, 0);
+    const QString prefix = QString::fromStdString((folder / "sheet").string());
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, prefix}),
+        0);
+    const QImage page(prefix + ".png");
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(CountInk(page), 5000);
+    SaveTestImage(page, "spec_sheet_printed");
+}
+
+// Save as Default keeps the options in the per-user settings file, numbers with a point; the
+// next opening shows them; Esc closes without saving.
+TEST_F(CalculatorWindowsTest, SheetOptionsSaveAndEscapeClosesWithoutSaving) {
+    ScriptedUi ui;
+    MeasureSystem = 2;
+    {
+        frmEquipSpec options(FixtureType{}, SpecSheetInputs{});
+        EXPECT_EQ(options.Margin->text().toStdString(), "0.0");
+        EXPECT_EQ(options.MarginUnit->text().toStdString(), "cm");
+        options.Margin->setText(QStringLiteral("2,5"));
+        options.SizeFont[1]->setCurrentText(QStringLiteral("big"));
+        ui.AnswerMessageBox(vbOK);
+        options.cmdSaveDefault->click();
+        EXPECT_FALSE(fs::exists(SheetSettingsFile()));
+        options.SizeFont[1]->setCurrentText(QStringLiteral("20"));
+        options.cmdSaveDefault->click();
+    }
+    ASSERT_TRUE(fs::exists(SheetSettingsFile()));
+    EXPECT_NEAR(LoadSheetOptions(SheetSettingsFile()).Margin, 2.5 / 2.54, 1e-6);
+    frmEquipSpec again(FixtureType{}, SpecSheetInputs{});
+    EXPECT_EQ(again.Margin->text().toStdString(), "2.5");
+    EXPECT_EQ(again.SizeFont[1]->currentText().trimmed().toStdString(), "20");
+    again.TitleText->setText(QStringLiteral("Changed"));
+    again.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&again, &escape);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(LoadSheetOptions(SheetSettingsFile()).TitleText, "Equipment Specification");
+}
+
+// The multiplying-factor calculator from the calculator's Tasks menu: 53.4 and 53.5 degrees give
+// 1.006 and 1.008; Distance/Diameter 8 and 5 give 0.625; Cancel hands nothing back.
+TEST_F(CalculatorWindowsTest, MultiplyingFactorCalculator) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    QAction* item = w->MenuItem(QStringLiteral("mnuToolsMFCalc"));
+    ASSERT_NE(item, nullptr);
+    std::vector<std::string> results;
+    WhenModalShows<MFCalc>(QStringLiteral("MFCalc"), [&](MFCalc& mf) {
+        mf.Angle->setText(QStringLiteral("53.4"));
+        mf.Calculate->click();
+        results.push_back(mf.Result->text().toStdString());
+        mf.Angle->setText(QStringLiteral("53.5"));
+        EXPECT_EQ(mf.Result->text().toStdString(), "");  // a change empties the result
+        mf.Calculate->click();
+        results.push_back(mf.Result->text().toStdString());
+        mf.CalcOption[1]->click();
+        mf.Distance->setText(QStringLiteral("8"));
+        mf.Diameter->setText(QStringLiteral("5"));
+        mf.Calculate->click();
+        results.push_back(mf.Result->text().toStdString());
+        Picture(&mf, "calc_multiplying_factor");
+        mf.cmdSelect->click();
+    });
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(results, (std::vector<std::string>{"1.006", "1.008", "0.625"}));
+
+    std::optional<QString> chosen = QStringLiteral("untouched");
+    WhenModalShows<MFCalc>(QStringLiteral("MFCalc"), [&](MFCalc& mf) {
+        mf.Angle->setText(QStringLiteral("26"));
+        mf.Calculate->click();
+        EXPECT_EQ(mf.Result->text().toStdString(), "0.462");
+        mf.Close->click();
+    });
+    chosen = RunMultiplyingFactorCalculator(w);
+    EXPECT_FALSE(chosen.has_value());
+}
+
+// View > Select Model: a symbol clicked becomes the section model (after its preview is
+// chosen); the library's records stay as they were.
+TEST_F(CalculatorWindowsTest, ModelSelectionChangesOnlyTheChosenModel) {
+    SymbolLibrary.ReDim(3);
+    Figure(SymbolLibrary(1), "Man plan", "");
+    Figure(SymbolLibrary(2), "Man Xsection", "");
+    Figure(SymbolLibrary(3), "Woman", "acme");
+    const VbArray<SymbolDefinition> library = SymbolLibrary;
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    WhenModalShows<frmGraphicModel>(QStringLiteral("frmGraphicModel"), [&](frmGraphicModel& m) {
+        m.symView_Click(1);
+        for (QTreeWidgetItemIterator it(m.TreeView1); *it; ++it) {
+            if ((*it)->text(0) == QStringLiteral("ACME")) m.TreeView1_NodeClick(*it);
+            if ((*it)->text(0) == QStringLiteral("Woman")) m.TreeView1_NodeClick(*it);
+        }
+        Picture(&m, "calc_model_selection");
+        m.CmdClose->click();
+    });
+    w->MenuItem(QStringLiteral("mnuSettingsModel"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ModelSymbols(0), "Man plan");
+    EXPECT_EQ(ModelSymbols(1), "Woman");
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(SymbolLibrary(i) == library(i)) << i;
+}
+
+}  // namespace
