@@ -324,7 +324,7 @@ FileDialogOptions OpenDesignDialogOptions() {
     return options;
 }
 
-bool OpenDesignCommand(const std::function<void()>& save) {
+bool OpenDesignCommand(const std::function<void()>& save, const std::function<void()>& loading) {
     if (!AskToSaveDesign(save)) return false;
     FileDialogOptions options = OpenDesignDialogOptions();
     std::string path;
@@ -335,11 +335,14 @@ bool OpenDesignCommand(const std::function<void()>& save) {
         throw;
     }
     if (path.empty()) return false;
+    if (loading) loading();
     return LoadDesignFile(path, DesignNaming::FromFile);
 }
 
-bool OpenRecentDesignCommand(const std::string& path, const std::function<void()>& save) {
+bool OpenRecentDesignCommand(const std::string& path, const std::function<void()>& save,
+                             const std::function<void()>& loading) {
     if (path.empty()) return false;
     if (!AskToSaveDesign(save)) return false;
+    if (loading) loading();
     return LoadDesignFile(path, DesignNaming::FromFile);
 }

@@ -96,7 +96,10 @@ bool SaveDesignAs(const std::string& path, bool purgeUnused);
 FileDialogOptions OpenDesignDialogOptions();
 // Open: the save question (save runs the drawing window's Save), the open
 // dialog, then LoadDesignFile. True when a design was read; Cancel anywhere
-// changes nothing.
-bool OpenDesignCommand(const std::function<void()>& save);
+// changes nothing. loading (when given) runs once the question and the dialog
+// have closed, just before the file is read: the window's busy state.
+bool OpenDesignCommand(const std::function<void()>& save,
+                       const std::function<void()>& loading = {});
 // A recent file: the save question, then LoadDesignFile with path.
-bool OpenRecentDesignCommand(const std::string& path, const std::function<void()>& save);
+bool OpenRecentDesignCommand(const std::string& path, const std::function<void()>& save,
+                             const std::function<void()>& loading = {});

@@ -299,6 +299,44 @@ TEST_F(LabelTextTest, ColourLabelEndsWithTheIlluminanceThroughItsGels) {
     EXPECT_EQ(Label(kLabelColour), "40000fc");
 }
 
+// The colour label of a unit whose candela, throw and gel are set: the candela over the square
+// of the throw, in foot-candles or lux, through the gel's transmission.
+TEST_F(LabelTextTest, IlluminanceLabelForCandelaThrowAndGel) {
+    struct Case {
+        int32_t candela;
+        float throwFeet;
+        int16_t transmission;  // of gel R02; 0 when the unit has no gel
+        int16_t measure;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {75000, 20, 0, 1, "188fc"},          // 187.5, halves to even: 188
+        {75000, 20, 74, 1, "R02  139fc"},    // 187.5 x 0.74 = 138.75
+        {75000, 20, 100, 1, "R02  188fc"},   // a clear filter takes nothing
+        {400000, 30, 0, 1, "444fc"},         // 444.4
+        {400000, 30, 7, 1, "R02  31fc"},     // a deep blue: 31.1
+        {20000, 10, 0, 2, "2151lux"},        // 200 fc over 0.093 square metres per square foot
+        {20000, 10, 50, 2, "R02  1075lux"},  // 1075.3
+        {1000, 40, 0, 1, "1fc"},             // 0.625
+        {0, 20, 0, 1, "0fc"},                // no photometric data
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        FixtureTypes(1).NumCircuits = 1;
+        FixtureTypes(1).PCMax = c.candela;
+        FixtureTypes(1).PCMin = c.candela;
+        Unit().Trim = c.throwFeet;
+        Unit().BeamOn = -1;
+        MeasureSystem = c.measure;
+        if (c.transmission > 0) {
+            Gels(1).Transmission = c.transmission;
+            Unit().GelNumber(1) = "R02";
+        }
+        EXPECT_EQ(Label(kLabelColour), c.expected)
+            << c.candela << " cd at " << c.throwFeet << " ft through " << c.transmission << " %";
+    }
+}
+
 TEST_F(LabelTextTest, OutsideTheTablesGivesNothing) {
     Unit().Number = "1";
     EXPECT_EQ(GetInstrumentLabelText(2, kLabelUnitNumber, 0), "");

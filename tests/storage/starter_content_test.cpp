@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -237,6 +238,42 @@ TEST_F(StarterContent, EveryGelHasMakerNumberNameAndColour) {
         ASSERT_NE(row, Gels.Items().end()) << k.alias;
         EXPECT_EQ(row->ColorName, k.name);
     }
+}
+
+// The photometric data a beam's illuminance label reads: every type has its centre candela at
+// both ends of its beam-angle range (more at the narrow end) and was measured with the lamp it
+// names, so that the lamp scaling leaves it as it is; every filter passes part of the light,
+// clear all of it, a deep colour less than a pale tint.
+TEST_F(StarterContent, EveryTypeHasCandelaAndEveryGelItsTransmission) {
+    ScriptedUi ui;
+    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kEquipment), 0);
+    ASSERT_GE(FixtureTypes.UBound(), 30);
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        const FixtureType& f = FixtureTypes(i);
+        SCOPED_TRACE(f.Alias);
+        EXPECT_GT(f.PCMin, 0);
+        EXPECT_GT(f.PCMax, 0);
+        if (f.AngleBMin < f.AngleBMax)
+            EXPECT_GT(f.PCMin, f.PCMax) << "a narrower beam is brighter";
+        else
+            EXPECT_EQ(f.PCMin, f.PCMax) << "one angle, one intensity";
+        int32_t lampLumens = -1;
+        for (int32_t l = 1; l <= Lamps.UBound() && lampLumens < 0; ++l)
+            if (Lamps(l).Code == f.Lamp) lampLumens = Lamps(l).Lumens;
+        EXPECT_EQ(f.Lumens, lampLumens) << "measured with its own lamp";
+    }
+    ASSERT_GE(Gels.UBound(), 150);
+    std::map<std::string, int16_t> transmission;
+    for (int32_t i = 1; i <= Gels.UBound(); ++i) {
+        const GelColor& g = Gels(i);
+        EXPECT_GE(g.Transmission, 1) << g.Alias;
+        EXPECT_LE(g.Transmission, 100) << g.Alias;
+        transmission[g.Alias] = g.Transmission;
+    }
+    EXPECT_EQ(transmission["R00"], 100) << "clear";
+    EXPECT_GT(transmission["R02"], 50) << "a pale amber";
+    EXPECT_LT(transmission["R80"], 20) << "a primary blue";
+    EXPECT_LT(transmission["L181"], transmission["L201"]) << "a deep blue below a correction";
 }
 
 TEST_F(StarterContent, StockRowsAreNamedAndDrawLibrarySymbols) {

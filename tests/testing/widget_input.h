@@ -47,3 +47,27 @@ inline bool ChooseListItem(QComboBox& list, const QString& text) {
     QApplication::processEvents();
     return true;
 }
+
+// The toolkit's own step (exported by Qt Gui, the one its test library takes) that offers a key
+// to the shortcuts and mnemonics of the active window: true when one of them took it.
+bool qt_sendShortcutOverrideEvent(QObject* o, unsigned long timestamp, int k,
+                                  Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                  unsigned short count);
+
+// A key as the keyboard delivers it: offered first to the window's shortcuts and mnemonics
+// (a button's "&Cancel" takes Alt+C), else pressed on the widget that has the focus (Tab moving
+// the focus on as the widget lets it) and released on the widget that has it then.
+inline void PressKeyAsTyped(int key, const QString& text = {},
+                            Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (!target) return;
+    if (!qt_sendShortcutOverrideEvent(target, 0, key, keys, text, false, 1)) {
+        QKeyEvent press(QEvent::KeyPress, key, keys, text);
+        QApplication::sendEvent(target, &press);
+        QWidget* now = QApplication::focusWidget();
+        QKeyEvent release(QEvent::KeyRelease, key, keys, text);
+        QApplication::sendEvent(now ? now : target, &release);
+    }
+    QApplication::processEvents();
+}

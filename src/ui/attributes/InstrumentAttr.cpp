@@ -240,27 +240,28 @@ void InstrumentAttr::BuildInstrumentPage(QFrame* p) {
     InstrumentType = ShownBox(p, "InstrumentType", Twips(1850, 840, 3500, 285));
     Caption(p, 2797, "Model:", Twips(120, 1140, 1700, 285));
     InstrumentModel = ShownBox(p, "InstrumentModel", Twips(1850, 1140, 3500, 285));
+    // The lamp code whole ("HPL 575/115", "PAR64 VNSP"), then its wattage and voltage.
     Caption(p, 2223, "Lamp", Twips(120, 1470, 600, 285));
-    LampCode = ShownBox(p, "LampCode", Twips(720, 1470, 1000, 285));
-    Caption(p, 2798, "Wattage:", Twips(1800, 1470, 900, 285));
-    LampWattage = ShownBox(p, "LampWattage", Twips(2700, 1470, 700, 285));
-    Caption(p, 2799, "Voltage:", Twips(3500, 1470, 900, 285));
-    LampVoltage = ShownBox(p, "LampVoltage", Twips(4400, 1470, 700, 285));
+    LampCode = ShownBox(p, "LampCode", Twips(720, 1470, 1700, 285));
+    Caption(p, 2798, "Wattage:", Twips(2500, 1470, 850, 285));
+    LampWattage = ShownBox(p, "LampWattage", Twips(3350, 1470, 550, 285));
+    Caption(p, 2799, "Voltage:", Twips(3950, 1470, 800, 285));
+    LampVoltage = ShownBox(p, "LampVoltage", Twips(4750, 1470, 550, 285));
     LampCode->setReadOnly(false);
 
     Caption(p, 2800, "Beam Focus", Twips(120, 1830, 1600, 285));
     FocusOption = new QComboBox(p);
     FocusOption->setObjectName(QStringLiteral("FocusOption"));
     FocusOption->setGeometry(Twips(120, 2100, 1650, 315));
-    Caption(p, 0, "Beam Orientation", Twips(1900, 1830, 1600, 285));
+    Caption(p, 0, "Beam Orientation", Twips(1900, 1830, 1650, 285));
     BeamOrientation = new QComboBox(p);
     BeamOrientation->setObjectName(QStringLiteral("BeamOrientation"));
     BeamOrientation->setGeometry(Twips(1900, 2100, 1400, 315));
-    QLabel* statusLabel = Caption(p, 4079, "&Focus Status", Twips(3450, 1830, 1600, 285));
+    QLabel* statusLabel = Caption(p, 4079, "&Focus Status", Twips(3600, 1830, 1700, 285));
     lstFocusStatus = new QComboBox(p);
     statusLabel->setBuddy(lstFocusStatus);
     lstFocusStatus->setObjectName(QStringLiteral("lstFocusStatus"));
-    lstFocusStatus->setGeometry(Twips(3450, 2100, 1850, 315));
+    lstFocusStatus->setGeometry(Twips(3600, 2100, 1700, 315));
     chkHangStatus = new QCheckBox(QStringLiteral("Instrument is Hung"), p);
     chkHangStatus->setObjectName(QStringLiteral("chkHangStatus"));
     chkHangStatus->setGeometry(Twips(3200, 2500, 2250, 285));
@@ -698,9 +699,14 @@ void InstrumentAttr::ShowAccyList() {
 void InstrumentAttr::ShowLayerColour() {
     if (form_.InstLayer < 0 || !Layers.InRange(form_.InstLayer + 1)) return;
     const uint32_t colour = Layers(form_.InstLayer + 1).Color;
-    const uint32_t text = ContrastTextColour(static_cast<int32_t>(colour));
-    InstLayer->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; }")
-                                 .arg(BgrToQColor(colour).name(), BgrToQColor(text).name()));
+    // The name in contrasting text on the layer's colour; black, which the contrast rule
+    // leaves black, takes white text. The list that drops down is black on white.
+    const uint32_t text =
+        colour == 0 ? 0xFFFFFFu : ContrastTextColour(static_cast<int32_t>(colour));
+    InstLayer->setStyleSheet(
+        QStringLiteral("QComboBox { background: %1; color: %2; }"
+                       " QComboBox QAbstractItemView { background: white; color: black; }")
+            .arg(BgrToQColor(colour).name(), BgrToQColor(text).name()));
 }
 
 void InstrumentAttr::ShowColorBox() {
@@ -970,6 +976,41 @@ void InstrumentAttr::EditMove(int editor, int key) {
     table->setFocus();
 }
 
+void InstrumentAttr::EditTab(int editor, bool back) {
+    QTableWidget* table = GridOf(editor);
+    CommitEdit(editor);
+    const int first = editor == 1 ? 2 : 1;  // the first column a key edits
+    const int cols = table->columnCount();
+    int row = std::max(table->currentRow(), 1);
+    int col = table->currentColumn();
+    auto editable = [&](int r, int c) {
+        return c >= first && !table->isColumnHidden(c) && !table->isRowHidden(r);
+    };
+    // The next editable cell in reading order, or the current one at either end of the grid.
+    for (int r = row, c = col;;) {
+        c += back ? -1 : 1;
+        if (c >= cols) ++r, c = first;
+        if (c < first) --r, c = cols - 1;
+        if (r < 1 || r >= table->rowCount()) break;
+        if (editable(r, c)) {
+            row = r, col = c;
+            break;
+        }
+    }
+    table->setCurrentCell(row, col);
+    anchor_[editor] = AnchorOf(table);
+    QLineEdit* box = EditText[static_cast<size_t>(editor)];
+    PlaceOver(box, table, row, col);
+    box->setText(Q(FormGridOf(editor).Cell(row, std::max(col, 0))));
+    box->selectAll();
+    table->setFocus(Qt::TabFocusReason);
+}
+
+void InstrumentAttr::EditAbandon(int editor) {
+    EditText[static_cast<size_t>(editor)]->hide();
+    GridOf(editor)->setFocus(Qt::OtherFocusReason);
+}
+
 bool InstrumentAttr::GridKeyPress(int editor, QKeyEvent* event) {
     QTableWidget* table = GridOf(editor);
     if (table->currentColumn() < 2) return false;
@@ -1021,6 +1062,13 @@ bool InstrumentAttr::eventFilter(QObject* watched, QEvent* event) {
             QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         return false;
     }
+    // While a cell is being edited its box or list takes every key: no shortcut or mnemonic of
+    // the window's buttons fires.
+    if (type == QEvent::ShortcutOverride &&
+        (watched == EditText[0] || watched == EditText[1] || watched == GrpSel)) {
+        event->accept();
+        return true;
+    }
     if (type == QEvent::FocusOut) {
         if (watched == EditText[0] || watched == EditText[1]) {
             CommitEdit(watched == EditText[1] ? 1 : 0);
@@ -1064,6 +1112,17 @@ bool InstrumentAttr::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == GrpSel && !GrpSel->view()->isVisible()) {
+        // The group list over a cell: Enter and Esc close it, and the focus goes back to the grid.
+        const int k = key->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+            GrpSel->hide();
+            DataDisplay->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key->modifiers() & Qt::AltModifier) return true;
+        return false;
+    }
     if (watched == DataDisplay) return GridKeyPress(1, key);
     if (watched == AccyDataGrid) return GridKeyPress(0, key);
     const QString text = key->text();
@@ -1072,8 +1131,19 @@ bool InstrumentAttr::eventFilter(QObject* watched, QEvent* event) {
     const bool typed = !text.isEmpty() && c.isPrint();
     if (watched == EditText[0] || watched == EditText[1]) {
         const int editor = watched == EditText[1] ? 1 : 0;
-        // Enter moves on in the grid (on its release); it does not press the default button.
+        // Enter moves on in the grid (on its release); it does not press the default button,
+        // nor does Esc press Cancel: it ends the cell's edit.
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
+        if (key->key() == Qt::Key_Escape) {
+            EditAbandon(editor);
+            return true;
+        }
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            EditTab(editor,
+                    key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier) != 0);
+            return true;
+        }
+        if (key->modifiers() & Qt::AltModifier) return true;
         if (!typed && !backspace) return false;
         return !EditKeyAccepted(anchor_[editor].Col, editor == 1 ? 4 : 5,
                                 backspace ? 8 : c.unicode());

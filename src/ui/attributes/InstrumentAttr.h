@@ -150,6 +150,11 @@ class InstrumentAttr : public QDialog {
     void BeginCellEdit(int editor, int key);
     void CommitEdit(int editor);
     void EditMove(int editor, int key);
+    // Tab (Shift+Tab back) in an edit box: commits it and moves to the next (previous) cell that
+    // can be edited, row after row; the focus goes back to the grid.
+    void EditTab(int editor, bool back);
+    // Esc in an edit box: the edit ends without writing its text; the focus goes back to the grid.
+    void EditAbandon(int editor);
     bool GridKeyPress(int editor, QKeyEvent* event);
     void GridMouseUp(int editor);
     void GelGrid_Click();

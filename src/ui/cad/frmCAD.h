@@ -200,6 +200,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void ShowDesignCaption();
     // After a design was read: caption, recent files, menus, tabs, labels and views follow it.
     void RefreshAfterDesignLoad();
+    // Gives the plan the keyboard focus (when it is shown) at the end of Open and New.
+    void FocusPlan();
     // The picture of the first view shown (plan, section, front; null for the
     // 3D view); view gets its index, -1 when no view is shown.
     PictureBox* ShownViewPicture(int* view) const;

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "attributes/propertygrid.h"
 #include "base/atomicfile.h"
@@ -90,6 +91,27 @@ class PromptShown {
   private:
     frmCAD* cad_;
     QString kept_;
+};
+
+// Opening a design: from the moment the file is chosen (the save question and the open
+// dialog closed) until the command ends, the prompt says the file is loading and the plan shows
+// the hourglass; then the plan has its crosshair again.
+class LoadingShown {
+  public:
+    explicit LoadingShown(frmCAD* cad) : cad_(cad) {}
+    ~LoadingShown() {
+        if (prompt_) cad_->PlotPicture->setCursor(Qt::CrossCursor);
+    }
+    LoadingShown(const LoadingShown&) = delete;
+    LoadingShown& operator=(const LoadingShown&) = delete;
+    void Begin() {
+        prompt_.emplace(cad_, 4621);
+        cad_->PlotPicture->setCursor(Qt::WaitCursor);
+    }
+
+  private:
+    frmCAD* cad_;
+    std::optional<PromptShown> prompt_;
 };
 
 // Runs a dialog whose Cancel raises the cancel error; "" on Cancel.
@@ -178,12 +200,15 @@ void frmCAD::mnuFileNew_Click() {
     hooks.save = [this] { mnuFileSave_Click(); };
     hooks.showDesign = [this] { RefreshAfterDesignLoad(); };
     ShowNewDesignWizard(std::move(hooks), this);
+    FocusPlan();
 }
 
 void frmCAD::mnuFileOpen_Click() {
     const BackupPaused backup(AutoSaveTimer);
-    const PromptShown prompt(this, 4621);
-    if (OpenDesignCommand([this] { mnuFileSave_Click(); })) RefreshAfterDesignLoad();
+    LoadingShown loading(this);
+    if (OpenDesignCommand([this] { mnuFileSave_Click(); }, [&loading] { loading.Begin(); }))
+        RefreshAfterDesignLoad();
+    FocusPlan();
 }
 
 void frmCAD::mnuFileMRU_Click(int index) {
@@ -191,8 +216,17 @@ void frmCAD::mnuFileMRU_Click(int index) {
     const std::string path = RecentFiles.captions[static_cast<size_t>(index)];
     if (!IsRecentFileEntry(path)) return;
     const BackupPaused backup(AutoSaveTimer);
-    const PromptShown prompt(this, 4621);
-    if (OpenRecentDesignCommand(path, [this] { mnuFileSave_Click(); })) RefreshAfterDesignLoad();
+    LoadingShown loading(this);
+    if (OpenRecentDesignCommand(
+            path, [this] { mnuFileSave_Click(); }, [&loading] { loading.Begin(); }))
+        RefreshAfterDesignLoad();
+    FocusPlan();
+}
+
+// The plan takes the keyboard once a design command has ended, so that its keys work without a
+// first click.
+void frmCAD::FocusPlan() {
+    if (PlotPicture->isVisible()) PlotPicture->setFocus(Qt::OtherFocusReason);
 }
 
 // A design opened for viewing is never written: Save and Save As say so before any window.

@@ -271,10 +271,15 @@ void PrintReport::PrintStart_Click() {
     if (device.DeviceName() == deviceName) device.SetOrientation(orientation);
 }
 
+// The hourglass shows over this dialog while the preview is up; the preview's own pointer is
+// busy only while it draws.
 void PrintReport::PrintPreview_Click() {
-    BusyPointer busy;
-    PrintPreviewReport preview(Choices(), this);
-    preview.exec();
+    setCursor(Qt::WaitCursor);
+    {
+        PrintPreviewReport preview(Choices(), this);
+        preview.exec();
+    }
+    unsetCursor();
 }
 
 void PrintReport::ReportSetup_Click() {

@@ -614,7 +614,10 @@ bool frmMain::NewDesignFromTemplate() {
             if (!sub->close()) return false;
         }
         if (OpenNewDesignFromTemplate() != 0) return false;
-        return ShowChildWindow(QStringLiteral("frmCAD")) != nullptr;
+        QWidget* cad = ShowChildWindow(QStringLiteral("frmCAD"));
+        if (cad == nullptr) return false;
+        cad->setFocus(Qt::OtherFocusReason);  // the new design's plan takes the keys
+        return true;
     } catch (const std::exception& error) {
         ReportEventError(error);
         return false;

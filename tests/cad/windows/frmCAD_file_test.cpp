@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "platform/ui/userinterface.h"
 #include "reports/equipmentorder.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -773,7 +775,8 @@ TEST_F(CadFileTest, TheShownViewGoesToTheClipboardAndToAnImageFile) {
 }
 
 // File > Reports opens the print-report dialog over the drawing; its preview shows the design's
-// instrument schedule, and closing both changes nothing in the design.
+// instrument schedule with the normal pointer once drawn (the hourglass stays over the dialog
+// alone), and closing both changes nothing in the design.
 TEST_F(CadFileTest, ReportsCommandOpensThePrintReportDialogAndItsPreview) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     ASSERT_NE(cad, nullptr);
@@ -785,14 +788,20 @@ TEST_F(CadFileTest, ReportsCommandOpensThePrintReportDialogAndItsPreview) {
         WhenModalShows(QStringLiteral("PrintPreviewReport"), [&](QWidget* preview) {
             auto* report = static_cast<PrintPreviewReport*>(preview);
             previewed = CountInk(report->Picture()) > 0;
+            EXPECT_FALSE(IsBusyPointer()) << "the preview has drawn: the pointer is normal";
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_NE(report->cursor().shape(), Qt::WaitCursor);
+            EXPECT_EQ(dialog->cursor().shape(), Qt::WaitCursor);
             SaveTestImage(report->grab().toImage(), "CadFile_ReportPreview");
             report->Button(QStringLiteral("Exit"))->trigger();
         });
         dialog->PrintPreview->click();
+        EXPECT_NE(dialog->cursor().shape(), Qt::WaitCursor) << "the preview has closed";
         dialog->PrintCancel->click();
     });
     cad->Item("mnuFilePrintReports")->trigger();
     EXPECT_TRUE(previewed);
+    EXPECT_FALSE(IsBusyPointer());
     ASSERT_EQ(Instruments.UBound(), instruments.UBound());
     for (int32_t i = 1; i <= Instruments.UBound(); ++i)
         EXPECT_TRUE(Instruments(i) == instruments(i)) << i;

@@ -188,6 +188,137 @@ TEST_F(InstrumentWindowScenario, EditsThroughEveryPageShowOnThePlan) {
         << "the channel label";
 }
 
+// The patch grid filled from the keyboard: Tab commits the cell and moves to the next one that
+// can be edited (Shift+Tab back), so the next keys type into the grid; while a cell is edited no
+// key presses a button of the window (Space, Esc, Alt with a button's mnemonic), and what was
+// typed reaches the unit on OK.
+TEST_F(InstrumentWindowScenario, TabMovesThroughThePatchGridAndNoKeyPressesAButtonWhileEditing) {
+    ASSERT_NE(HangOneUnit(), nullptr);
+    bool openToTheEnd = false;
+    WhenModalShows<InstrumentAttr>(QStringLiteral("InstrumentAttr"), [&](InstrumentAttr& w) {
+        w.TabStrip1->setCurrentIndex(5);
+        QApplication::processEvents();
+        ClickGridCell(*w.DataDisplay, 1, 2);
+        ASSERT_TRUE(w.EditText[1]->hasFocus());
+        PressKeyAsTyped(Qt::Key_4, QStringLiteral("4"));
+        PressKeyAsTyped(Qt::Key_2, QStringLiteral("2"));
+        PressKeyAsTyped(Qt::Key_Tab);
+        EXPECT_FALSE(w.EditText[1]->isVisible());
+        EXPECT_EQ(w.DataDisplay->item(1, 2)->text(), "42");
+        EXPECT_EQ(w.DataDisplay->currentColumn(), 4) << "the hidden BUS column is passed over";
+        EXPECT_TRUE(w.DataDisplay->hasFocus());
+        // Space then starts an edit of the dimmer cell; it presses no button.
+        PressKeyAsTyped(Qt::Key_Space, QStringLiteral(" "));
+        ASSERT_TRUE(w.EditText[1]->isVisible());
+        PressKeyAsTyped(Qt::Key_7, QStringLiteral("7"));
+        PressKeyAsTyped(Qt::Key_Tab);
+        EXPECT_EQ(w.DataDisplay->item(1, 4)->text(), "7");
+        EXPECT_EQ(w.DataDisplay->currentColumn(), 5);
+        PressKeyAsTyped(Qt::Key_C, QStringLiteral("C"));
+        PressKeyAsTyped(Qt::Key_1, QStringLiteral("1"));
+        PressKeyAsTyped(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        EXPECT_EQ(w.DataDisplay->item(1, 5)->text(), "C1");
+        EXPECT_EQ(w.DataDisplay->currentColumn(), 4) << "Shift+Tab goes back";
+        // Esc ends an edit without writing it, and the window stays.
+        PressKeyAsTyped(Qt::Key_Space, QStringLiteral(" "));
+        PressKeyAsTyped(Qt::Key_9, QStringLiteral("9"));
+        PressKeyAsTyped(Qt::Key_Escape);
+        EXPECT_FALSE(w.EditText[1]->isVisible());
+        EXPECT_EQ(w.DataDisplay->item(1, 4)->text(), "7");
+        EXPECT_TRUE(w.isVisible());
+        // Alt+C, the Cancel button's mnemonic, does not cancel while a cell is edited.
+        PressKeyAsTyped(Qt::Key_Space, QStringLiteral(" "));
+        PressKeyAsTyped(Qt::Key_C, QStringLiteral("c"), Qt::AltModifier);
+        EXPECT_TRUE(w.isVisible());
+        PressKeyAsTyped(Qt::Key_Escape);
+        // The last cell of the row: Tab stays on it.
+        ClickGridCell(*w.DataDisplay, 1, 6);
+        PressKeyAsTyped(Qt::Key_Tab);
+        EXPECT_EQ(w.DataDisplay->currentColumn(), 6);
+        EXPECT_EQ(w.DataDisplay->currentRow(), 1);
+        openToTheEnd = w.isVisible();
+        w.OKInstrumentAttr->click();
+    });
+    MoveAndClick(360, 300);
+    EXPECT_TRUE(openToTheEnd);
+    EXPECT_EQ(Instruments(1).ChannelNumber(1), "42");
+    EXPECT_EQ(Instruments(1).DimmerNumber(1), 7);
+    EXPECT_EQ(Instruments(1).CircuitNumber(1), "C1");
+}
+
+// The pixels of the picture within a distance of the colour (the sum of the differences of red,
+// green and blue).
+int PixelsNear(const QImage& image, const QColor& colour, int distance) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n += std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                     std::abs(p.blue() - colour.blue()) <
+                 distance;
+        }
+    return n;
+}
+
+// The Position page's layer list shows the layer's name in contrasting text on the layer's
+// colour, black included; the Instrument page shows the lamp code whole and no caption runs
+// into another. The pages are written as pictures.
+TEST_F(InstrumentWindowScenario, LayerListLampCodeAndCaptionsReadWhole) {
+    ASSERT_NE(HangOneUnit(), nullptr);
+    Instruments(1).Lamp = "HPL 575/115";
+    struct LayerCase {
+        const char* name;
+        uint32_t colour;  // red in the low byte
+        QColor back, text;
+    };
+    // The list is painted in the style's shading of the colour, so the background is matched
+    // loosely; the text is white or black.
+    const LayerCase cases[] = {
+        {"black", 0x000000, Qt::black, Qt::white},
+        {"silver", 0xC8C8C8, QColor(200, 200, 200), Qt::black},
+        {"navy", 0x800000, QColor(0, 0, 128), Qt::white},
+    };
+    for (const LayerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int16_t layer = Instruments(1).Layer;
+        ASSERT_TRUE(Layers.InRange(layer));
+        Layers(layer).Name = "Front of House";
+        Layers(layer).Color = c.colour;
+        WhenModalShows<InstrumentAttr>(QStringLiteral("InstrumentAttr"), [&](InstrumentAttr& w) {
+            w.TabStrip1->setCurrentIndex(1);
+            QApplication::processEvents();
+            EXPECT_EQ(w.InstLayer->currentText(), "Front of House");
+            const QImage list =
+                w.grab(QRect(w.InstLayer->mapTo(&w, QPoint(0, 0)), w.InstLayer->size())).toImage();
+            EXPECT_GT(PixelsNear(list, c.back, 150), list.width() * list.height() / 2);
+            EXPECT_GT(PixelsNear(list, c.text, 60), 15) << "the name in contrasting text";
+            SaveTestImage(list, std::string("InstrumentAttr_layer_list_") + c.name);
+            SaveTestImage(w.grab().toImage(), std::string("InstrumentAttr_layer_") + c.name);
+
+            w.TabStrip1->setCurrentIndex(0);
+            QApplication::processEvents();
+            EXPECT_EQ(w.LampCode->text(), "HPL 575/115");
+            EXPECT_LE(w.LampCode->fontMetrics().horizontalAdvance(w.LampCode->text()),
+                      w.LampCode->width() - 6)
+                << "the lamp code is shown whole";
+            const QList<QLabel*> labels = w.AttrFrame[0]->findChildren<QLabel*>();
+            for (QLabel* label : labels) {
+                if (!label->isVisible() || label->text().isEmpty()) continue;
+                const QString text = QString(label->text()).remove(QLatin1Char('&'));
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width())
+                    << text.toStdString() << " fits its caption";
+                for (QLabel* other : labels)
+                    if (other != label && other->isVisible() && !other->text().isEmpty())
+                        EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                            << text.toStdString() << " runs into " << other->text().toStdString();
+            }
+            SaveTestImage(w.grab().toImage(), "InstrumentAttr_instrument_page_lamp");
+            w.CancelInstrumentAttr->click();
+        });
+        MoveAndClick(360, 300);
+    }
+}
+
 TEST_F(InstrumentWindowScenario, CancelAndOkWithoutEditsChangeNothing) {
     ASSERT_NE(HangOneUnit(), nullptr);
     for (const int16_t measure : {int16_t{1}, int16_t{2}}) {

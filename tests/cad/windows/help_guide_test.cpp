@@ -1,0 +1,91 @@
+// The guide the program ships, reached as the user reaches it (Help > Contents, then its links),
+// says what the program does: Esc ends the Select tool's rectangle only and the right button
+// ends the other tools; the start page shows at start-up only in viewer mode; and a page tells
+// how selection groups stay, are saved with the design and are let go.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "model/userfolders.h"
+#include "platform/shell/shellopen.h"
+
+namespace cadwindowtest {
+namespace {
+
+QString ReadPage(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return QString::fromStdString(std::string{std::istreambuf_iterator<char>(in), {}});
+}
+
+// The text of a page without its tags, one sentence a line.
+QStringList Sentences(const QString& html) {
+    QString text = html;
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text = text.simplified();
+    return text.split(QRegularExpression(QStringLiteral("(?<=[.:;])\\s+")), Qt::SkipEmptyParts);
+}
+
+TEST_F(CadWindowTest, TheShippedGuideDescribesTheProgram) {
+    frmCAD* cad = ShowCad();
+    BrowserDirectory = DARVELLO_SHIPPED_DOCS;
+    RecordingShellOpener opener;
+    ScopedShellOpener scope(opener);
+    {
+        ScriptedUi ui;
+        cad->Item("mnuHelpContents")->trigger();
+    }
+    ASSERT_EQ(opener.Opened().size(), 1u);
+    const std::string link = opener.Opened()[0];
+    ASSERT_EQ(link.rfind("file://", 0), 0u) << link;
+    const std::filesystem::path index = link.substr(7);
+    const std::filesystem::path folder = index.parent_path();
+
+    // Every page the contents link to, and the contents themselves.
+    std::map<std::string, QString> pages{{index.filename().string(), ReadPage(index)}};
+    const QRegularExpression href(QStringLiteral("href=\"([a-z_]+\\.html)\""));
+    for (auto m = href.globalMatch(pages.begin()->second); m.hasNext();) {
+        const std::string name = m.next().captured(1).toStdString();
+        ASSERT_TRUE(std::filesystem::exists(folder / name)) << name;
+        pages[name] = ReadPage(folder / name);
+    }
+    ASSERT_TRUE(pages.count("selection_groups.html")) << "the contents link the selection page";
+
+    bool rightButtonEnds = false;
+    for (const auto& [name, html] : pages) {
+        for (const QString& sentence : Sentences(html)) {
+            SCOPED_TRACE(name + ": " + sentence.toStdString());
+            // Esc belongs to the Select tool alone.
+            if (sentence.contains(QStringLiteral("Esc")))
+                EXPECT_TRUE(sentence.contains(QStringLiteral("Select")) ||
+                            sentence.contains(QStringLiteral("selection")) ||
+                            sentence.contains(QStringLiteral("no other tool")));
+            // The start page at start-up is the viewer's.
+            if (sentence.contains(QStringLiteral("start page"), Qt::CaseInsensitive) &&
+                sentence.contains(QStringLiteral("start")))
+                EXPECT_TRUE(sentence.contains(QStringLiteral("view")) ||
+                            sentence.contains(QStringLiteral("Quick Links")));
+            if (sentence.contains(QStringLiteral("right mouse button ends")))
+                rightButtonEnds = true;
+        }
+    }
+    EXPECT_TRUE(rightButtonEnds) << "the guide says how a tool's run ends";
+
+    const QString groups = pages["selection_groups.html"];
+    for (const char* told : {"saved with the design", "highlight", "Explode Selected Group",
+                             "Explode All Selected Groups", "Ctrl"})
+        EXPECT_TRUE(groups.contains(QString::fromLatin1(told))) << told;
+}
+
+}  // namespace
+}  // namespace cadwindowtest
