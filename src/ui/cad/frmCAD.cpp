@@ -306,8 +306,6 @@ void frmCAD::CreateControls() {
     };
     PlotPicture = picture("PlotPicture");
     PlotPicture->setCursor(Qt::CrossCursor);
-    // The window given the focus hands it to the plan, whose keys then work without a click.
-    setFocusProxy(PlotPicture);
     XSecPicture = picture("XSecPicture");
     XSecPicture->hide();
     FrontPicture = picture("FrontPicture");

@@ -616,7 +616,9 @@ bool frmMain::NewDesignFromTemplate() {
         if (OpenNewDesignFromTemplate() != 0) return false;
         QWidget* cad = ShowChildWindow(QStringLiteral("frmCAD"));
         if (cad == nullptr) return false;
-        cad->setFocus(Qt::OtherFocusReason);  // the new design's plan takes the keys
+        // The new design's plan takes the keys, so that they work without a first click.
+        if (auto* plan = cad->findChild<QWidget*>(QStringLiteral("PlotPicture")))
+            plan->setFocus(Qt::OtherFocusReason);
         return true;
     } catch (const std::exception& error) {
         ReportEventError(error);

@@ -46,8 +46,8 @@ class PromptWatchingUi : public ScriptedUi {
 
   private:
     void Note() {
-        seen.push_back({cad_->PanelText("Prompt").toStdString(),
-                        cad_->PlotPicture->cursor().shape()});
+        seen.push_back(
+            {cad_->PanelText("Prompt").toStdString(), cad_->PlotPicture->cursor().shape()});
     }
     frmCAD* cad_;
 };

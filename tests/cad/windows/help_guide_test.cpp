@@ -66,15 +66,17 @@ TEST_F(CadWindowTest, TheShippedGuideDescribesTheProgram) {
         for (const QString& sentence : Sentences(html)) {
             SCOPED_TRACE(name + ": " + sentence.toStdString());
             // Esc belongs to the Select tool alone.
-            if (sentence.contains(QStringLiteral("Esc")))
+            if (sentence.contains(QStringLiteral("Esc"))) {
                 EXPECT_TRUE(sentence.contains(QStringLiteral("Select")) ||
                             sentence.contains(QStringLiteral("selection")) ||
                             sentence.contains(QStringLiteral("no other tool")));
+            }
             // The start page at start-up is the viewer's.
             if (sentence.contains(QStringLiteral("start page"), Qt::CaseInsensitive) &&
-                sentence.contains(QStringLiteral("start")))
+                sentence.contains(QStringLiteral("start"))) {
                 EXPECT_TRUE(sentence.contains(QStringLiteral("view")) ||
                             sentence.contains(QStringLiteral("Quick Links")));
+            }
             if (sentence.contains(QStringLiteral("right mouse button ends")))
                 rightButtonEnds = true;
         }

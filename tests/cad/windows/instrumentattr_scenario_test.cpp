@@ -307,10 +307,11 @@ TEST_F(InstrumentWindowScenario, LayerListLampCodeAndCaptionsReadWhole) {
                 const QString text = QString(label->text()).remove(QLatin1Char('&'));
                 EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->width())
                     << text.toStdString() << " fits its caption";
-                for (QLabel* other : labels)
-                    if (other != label && other->isVisible() && !other->text().isEmpty())
-                        EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                            << text.toStdString() << " runs into " << other->text().toStdString();
+                for (QLabel* other : labels) {
+                    if (other == label || !other->isVisible() || other->text().isEmpty()) continue;
+                    EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                        << text.toStdString() << " runs into " << other->text().toStdString();
+                }
             }
             SaveTestImage(w.grab().toImage(), "InstrumentAttr_instrument_page_lamp");
             w.CancelInstrumentAttr->click();
