@@ -40,6 +40,8 @@ inline Instrument& AddUnit(const char* number, int32_t type, int16_t holder, flo
     Instrument& u = Instruments(AddPlotRecord(Instruments));
     u.Number = number;
     u.Type = VariantValue(type);
+    u.NumCircuits = FixtureTypes(type).NumCircuits;
+    u.Automated = FixtureTypes(type).Moveable;
     u.Page = 1;
     u.Layer = 1;
     u.HolderNumber = holder;

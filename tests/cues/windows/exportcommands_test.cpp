@@ -82,7 +82,9 @@ TEST_F(ExportCommandsTest, EachExportWritesItsFileFromTheFileMenu) {
         EXPECT_FALSE(std::filesystem::exists(path));
         ScriptedUi ui;
         ui.AnswerSaveDialog(path);
+        cad->SetPanelText("Prompt", QStringLiteral("Select a tool"));
         item->trigger();
+        EXPECT_EQ(cad->PanelText("Prompt").toStdString(), "Select a tool") << c.item;
         ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
         const FileDialogOptions& dialog = ui.Prompts()[0].dialog;
         EXPECT_EQ(dialog.title, c.title);
