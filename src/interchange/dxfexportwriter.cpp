@@ -243,7 +243,6 @@ void DxfOut::Solid(const std::string& layer, const std::string& lineType, const 
 
 void DxfOut::BlockBegin(const std::string& layer, const std::string& name, int flags) {
     layers_.insert(layer);
-    blocks_.push_back(name);
     dxf_.writeBlock(writer_, DL_BlockData(name, flags, 0, 0, 0));
     writer_.dxfString(8, layer);
 }

@@ -19,7 +19,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A dxflib writer that keeps its groups in a text in memory instead of a file.
 class DxfGroupWriter : public DL_WriterA {
@@ -95,10 +94,9 @@ class DxfOut {
     void BlockBegin(const std::string& layer, const std::string& name, int flags);
     void BlockEnd(const std::string& layer);
 
-    // The layers and styles named so far, and the names of the blocks written.
+    // The layers and styles named so far.
     const std::set<std::string>& LayersUsed() const { return layers_; }
     const std::set<std::string>& StylesUsed() const { return styles_; }
-    const std::vector<std::string>& BlocksWritten() const { return blocks_; }
 
     DxfGroupWriter& Writer() { return writer_; }
     DL_Dxf& Dxf() { return dxf_; }
@@ -112,5 +110,4 @@ class DxfOut {
     DxfGroupWriter writer_;
     std::set<std::string> layers_;
     std::set<std::string> styles_;
-    std::vector<std::string> blocks_;
 };

@@ -645,6 +645,9 @@ TEST_F(DxfExportTest, TheDialogsOkAsksBeforeOverwritingAndChecksTheExtension) {
     EXPECT_EQ(scaling, 0.8);
     EXPECT_FALSE(ParseDxfTextScaling("big", scaling));
     EXPECT_FALSE(ParseDxfTextScaling("0", scaling));
+    // The proposed path lasts the run; a reset of the program forgets it.
+    ResetProgramState();
+    EXPECT_EQ(DxfExport.DxfExportPath, "");
 }
 
 }  // namespace
