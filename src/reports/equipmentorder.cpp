@@ -114,6 +114,20 @@ int16_t DistroUseCount(const std::string& type) {
     return Count16(n);
 }
 
+// Whether a live type with this stock and use gives a line: under the two inventory options when
+// it is stocked or used, under "Equipment Used" when used, on the complete list always.
+bool Listed(int16_t quantityOption, int16_t stock, int16_t used) {
+    switch (quantityOption) {
+        case kOrderCurrentInventory:
+        case kOrderInventoryPlusUsed:
+            return stock > 0 || used > 0;
+        case kOrderEquipmentUsed:
+            return used > 0;
+        default:
+            return true;
+    }
+}
+
 // The one rule of the placed-equipment categories: a line for each live type that the option
 // takes, its use count from the placed items.
 void IncludePlaced(
@@ -129,26 +143,11 @@ void IncludePlaced(
         if (!Live(flag)) continue;
         name = vb::Trim(name);
         const int16_t n = used(name);
-        bool take = false;
-        int16_t stock = qty, usedCount = n;
-        switch (options.quantityOption) {
-            case kOrderCurrentInventory:
-            case kOrderInventoryPlusUsed:
-                take = qty > 0 || n > 0;
-                break;
-            case kOrderEquipmentUsed:
-                take = n > 0;
-                break;
-            default:
-                take = true;
-                usedCount = 0;
-                stock = stockInCompleteList ? qty : 0;
-                break;
-        }
-        if (!take) continue;
+        if (!Listed(options.quantityOption, qty, n)) continue;
+        const bool complete = options.quantityOption == kOrderCompleteList;
         OrderLine& line = AddOrderLine();
-        line.Stock = stock;
-        line.Used = usedCount;
+        line.Stock = complete && !stockInCompleteList ? int16_t{0} : qty;
+        line.Used = complete ? int16_t{0} : n;
         line.Price = options.Discounted(price);
         line.Category = caption;
         line.Description = name;
@@ -238,20 +237,7 @@ void IncludeFixtures(const OrderOptions& options) {
         const FixtureType& type = FixtureTypes(t);
         if (!Live(type.Flag)) continue;
         const int16_t n = Count16(counts[static_cast<size_t>(t)]);
-        bool take = false;
-        switch (options.quantityOption) {
-            case kOrderCurrentInventory:
-            case kOrderInventoryPlusUsed:
-                take = type.Qty >= 1 || n >= 1;
-                break;
-            case kOrderEquipmentUsed:
-                take = n > 0;
-                break;
-            default:
-                take = true;
-                break;
-        }
-        if (!take) continue;
+        if (!Listed(options.quantityOption, type.Qty, n)) continue;
         OrderLine& line = AddOrderLine();
         line.Category = vb::UCase(type.Type);
         line.Description = vb::Trim(type.Manuf + " " + type.Model);
@@ -477,13 +463,7 @@ void IncludeLamps(const OrderOptions& options) {
                 if (vb::Trim(FixtureTypes(t).Lamp) == code) inUse += FixtureTypes(t).NumLamps;
             }
         }
-        bool take = true;
-        if (options.quantityOption == kOrderEquipmentUsed) {
-            take = inUse > 0;
-        } else if (options.quantityOption != kOrderCompleteList) {
-            take = lamp.Qty > 0 || inUse > 0;
-        }
-        if (!take) continue;
+        if (!Listed(options.quantityOption, lamp.Qty, Count16(inUse))) continue;
         OrderLine& line = AddOrderLine();
         line.Used = Count16(inUse);
         line.Stock = lamp.Qty;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <cmath>
 
 #include "base/resumenext.h"
@@ -248,4 +249,15 @@ void OpenExpendablesEditor(const std::function<void()>& editor) {
         editor();
     else
         MsgBox("Add to List is not available in this version.", vbOKOnly | vbInformation);
+}
+
+void SetAutoSaveRunning(bool running) {
+    QWidget* frame = MainFrameWindow();
+    if (!frame) return;
+    for (QTimer* timer : frame->findChildren<QTimer*>(QStringLiteral("AutoSaveTimer"))) {
+        if (running)
+            timer->start();
+        else
+            timer->stop();
+    }
 }

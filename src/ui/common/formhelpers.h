@@ -33,6 +33,18 @@ int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers);
 // Reports a run-time error that an event handler of a window did not trap
 // itself: a message box with the error's description. The window goes on.
 void ReportEventError(const std::exception& error);
+// Runs an event handler, reporting an error it does not trap itself.
+template <class F>
+void RunEventHandler(F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ReportEventError(error);
+    }
+}
+
+// Runs or stops the drawing window's automatic-backup timer while a modal print window is open.
+void SetAutoSaveRunning(bool running);
 
 // The program's suppress-change switch: set while code fills or empties the
 // fields of an editor window, so that the editor's change handlers, which

@@ -155,13 +155,13 @@ PrintReport::PrintReport(QWidget* parent) : QDialog(parent) {
 }
 
 PrintReport::~PrintReport() {
-    SetAutoSave(AutoSave != 0);
+    SetAutoSaveRunning(AutoSave != 0);
 }
 
 void PrintReport::Form_Load() {
     HelpButton->setVisible(true);
     LocalizeForm(this);
-    SetAutoSave(false);
+    SetAutoSaveRunning(false);
     ReportNewLine = "\r\n";
     LoadReportDefs();
     for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
@@ -180,17 +180,6 @@ void PrintReport::Form_Load() {
         }
     }
     CenterOnMainWindow(this);
-}
-
-void PrintReport::SetAutoSave(bool running) {
-    QWidget* frame = MainFrameWindow();
-    if (!frame) return;
-    for (QTimer* timer : frame->findChildren<QTimer*>(QStringLiteral("AutoSaveTimer"))) {
-        if (running)
-            timer->start();
-        else
-            timer->stop();
-    }
 }
 
 QCheckBox* PrintReport::TickBox(int report) const {

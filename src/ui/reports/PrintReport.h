@@ -62,5 +62,4 @@ class PrintReport : public QDialog {
 
   private:
     void Form_Load();
-    void SetAutoSave(bool running);
 };

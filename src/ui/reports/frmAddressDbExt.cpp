@@ -50,15 +50,6 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-template <class F>
-void Guarded(F&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ReportEventError(error);
-    }
-}
-
 }  // namespace
 
 frmAddressDbExt::frmAddressDbExt(QWidget* parent) : QDialog(parent) {
@@ -78,7 +69,7 @@ frmAddressDbExt::frmAddressDbExt(QWidget* parent) : QDialog(parent) {
             QStringLiteral("IncludeOption%1").arg(i));
         options->addWidget(IncludeOption[static_cast<size_t>(i)]);
         connect(IncludeOption[static_cast<size_t>(i)], &QRadioButton::clicked, this,
-                [this, i] { Guarded([&] { IncludeOption_Click(i); }); });
+                [this, i] { RunEventHandler([&] { IncludeOption_Click(i); }); });
     }
     options->addStretch(1);
     layout->addWidget(OptionFrame);
@@ -114,16 +105,17 @@ frmAddressDbExt::frmAddressDbExt(QWidget* parent) : QDialog(parent) {
         cmdButton[static_cast<size_t>(i)] = button;
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this,
-                [this, i] { Guarded([&] { cmdButton_Click(i); }); });
+                [this, i] { RunEventHandler([&] { cmdButton_Click(i); }); });
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
     connect(TabStrip1, &QTabBar::currentChanged, this,
-            [this] { Guarded([&] { TabStrip1_Click(); }); });
+            [this] { RunEventHandler([&] { TabStrip1_Click(); }); });
     connect(DataGrid, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { Guarded([&] { CellEdited(item); }); });
-    connect(DataGrid, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int column) { Guarded([&] { DataGrid_DblClick(row, column); }); });
+            [this](QTableWidgetItem* item) { RunEventHandler([&] { CellEdited(item); }); });
+    connect(DataGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        RunEventHandler([&] { DataGrid_DblClick(row, column); });
+    });
     resize(10140 / 15, 6075 / 15);
     LocalizeForm(this);
     opened_ = Contacts;
@@ -278,7 +270,7 @@ void frmAddressDbExt::IncludeOption_Click(int index) {
 void frmAddressDbExt::done(int result) {
     if (closing_) return QDialog::done(result);
     closing_ = true;
-    Guarded([&] {
+    RunEventHandler([&] {
         const bool edits = changed_;
         if (edits) WriteGridToContacts();
         changed_ = false;

@@ -58,15 +58,6 @@ QString Text(int32_t id, const char* fallback) {
     }
 }
 
-template <class F>
-void Guarded(F&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ReportEventError(error);
-    }
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -123,11 +114,11 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         info->addWidget(group, 0, list);
         QComboBox* box = nameList[static_cast<size_t>(list)];
         connect(box, &QComboBox::currentIndexChanged, this,
-                [this, list] { Guarded([&] { NameListChanged(list); }); });
+                [this, list] { RunEventHandler([&] { NameListChanged(list); }); });
         connect(box, &QComboBox::editTextChanged, this,
-                [this, list] { Guarded([&] { NameListChanged(list); }); });
+                [this, list] { RunEventHandler([&] { NameListChanged(list); }); });
         connect(FavoriteCheck[static_cast<size_t>(list)], &QCheckBox::clicked, this,
-                [this, list] { Guarded([&] { FavoriteCheck_Click(list); }); });
+                [this, list] { RunEventHandler([&] { FavoriteCheck_Click(list); }); });
     }
     auto* other = new QGroupBox(Text(638, "Other Information"), AttrFrame[0]);
     auto* o = new QGridLayout(other);
@@ -162,7 +153,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
     OtherText[5]->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9.]*")), OtherText[5]));
     connect(OtherText[5], &QLineEdit::textEdited, this,
-            [this] { Guarded([&] { DiscountEdited(); }); });
+            [this] { RunEventHandler([&] { DiscountEdited(); }); });
     p->addWidget(OtherText[5], 1, 1);
     p->addWidget(new QLabel(QStringLiteral("%"), price), 1, 2);
     opts->addWidget(price, 0, 0);
@@ -188,7 +179,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
     OptionCommand->setObjectName(QStringLiteral("OptionCommand"));
     OptionCommand->setAutoDefault(false);
     connect(OptionCommand, &QPushButton::clicked, this,
-            [this] { Guarded([&] { OptionCommand_Click(); }); });
+            [this] { RunEventHandler([&] { OptionCommand_Click(); }); });
     inv->addWidget(OptionCommand, 0, 0);
     const std::pair<int, const char*> categories[11] = {{0, ""},
                                                         {0, "Fixtures"},
@@ -222,7 +213,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         PrintCommand[static_cast<size_t>(k)]->setAutoDefault(false);
         commands->addWidget(PrintCommand[static_cast<size_t>(k)]);
         connect(PrintCommand[static_cast<size_t>(k)], &QPushButton::clicked, this,
-                [this, k] { Guarded([&] { PrintCommand_Click(k); }); });
+                [this, k] { RunEventHandler([&] { PrintCommand_Click(k); }); });
     }
     commands->addStretch(1);
     quantities->addLayout(commands);
@@ -237,7 +228,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
                                    QAbstractItemView::AnyKeyPressed |
                                    QAbstractItemView::EditKeyPressed);
     connect(CheckListGrid, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { Guarded([&] { CheckListEdited(item); }); });
+            [this](QTableWidgetItem* item) { RunEventHandler([&] { CheckListEdited(item); }); });
     quantities->addWidget(CheckListGrid, 1);
 
     // --- the window's own buttons ---
@@ -251,13 +242,14 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         Command1[static_cast<size_t>(k)]->setAutoDefault(false);
         buttons->addWidget(Command1[static_cast<size_t>(k)]);
         connect(Command1[static_cast<size_t>(k)], &QPushButton::clicked, this,
-                [this, k] { Guarded([&] { Command1_Click(k); }); });
+                [this, k] { RunEventHandler([&] { Command1_Click(k); }); });
     }
     buttons->addStretch(1);
     HelpButton = new QPushButton(Text(3056, "&Help"), this);
     HelpButton->setObjectName(QStringLiteral("HelpButton"));
     HelpButton->setAutoDefault(false);
-    connect(HelpButton, &QPushButton::clicked, this, [] { Guarded([] { ShowHelpTopic(137); }); });
+    connect(HelpButton, &QPushButton::clicked, this,
+            [] { RunEventHandler([] { ShowHelpTopic(137); }); });
     PrintCancel = new QPushButton(Text(1003, "&Close"), this);
     PrintCancel->setObjectName(QStringLiteral("PrintCancel"));
     PrintCancel->setAutoDefault(false);
@@ -266,7 +258,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(PrintCancel);
     layout->addLayout(buttons);
     connect(PrintReportTab, &QTabWidget::currentChanged, this,
-            [this] { Guarded([&] { PrintReportTab_Click(); }); });
+            [this] { RunEventHandler([&] { PrintReportTab_Click(); }); });
     resize(8400 / 15, 6600 / 15);
     Form_Load();
 }
@@ -277,7 +269,7 @@ void frmPrintOrder::Form_Load() {
     LocalizeForm(this);
     setWindowTitle(Text(1505, "Shop Order"));
     ResumeNextStep([] { LoadReportDefs(); });
-    SetAutoSave(false);
+    SetAutoSaveRunning(false);
     CenterOnMainWindow(this);
     if (!ContactsLoaded) {
         const ContactsFileResult read = LoadContacts();
@@ -288,17 +280,6 @@ void frmPrintOrder::Form_Load() {
     Command1[1]->setEnabled(false);
     PrintReportTab->setCurrentIndex(0);
     PrintReportTab_Click();
-}
-
-void frmPrintOrder::SetAutoSave(bool running) {
-    QWidget* frame = MainFrameWindow();
-    if (!frame) return;
-    for (QTimer* timer : frame->findChildren<QTimer*>(QStringLiteral("AutoSaveTimer"))) {
-        if (running)
-            timer->start();
-        else
-            timer->stop();
-    }
 }
 
 int16_t frmPrintOrder::fillNameList(int16_t list, int16_t favouritesOnly) {
@@ -624,8 +605,8 @@ void frmPrintOrder::PrintCommand_Click(int index) {
 }
 
 void frmPrintOrder::done(int result) {
-    Guarded([&] {
-        SetAutoSave(AutoSave != 0);
+    RunEventHandler([&] {
+        SetAutoSaveRunning(AutoSave != 0);
         OrderLines.ReDim(0);
         OrderLineCount = 0;
         checkListBuilt_ = false;

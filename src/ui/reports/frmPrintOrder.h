@@ -80,7 +80,6 @@ class frmPrintOrder : public QDialog {
     void ShowContact(int list, int32_t contact);
     void CheckListEdited(QTableWidgetItem* item);
     void DiscountEdited();
-    void SetAutoSave(bool running);
     void SetCell(int row, int column, const QString& text, bool bold = false);
 
     bool checkListBuilt_ = false;
