@@ -272,6 +272,7 @@ void frmCalcPhotometrics::BuildFixtureTree() {
         item->setData(0, Qt::UserRole, QString::fromStdString(node.key));
         items[node.key] = item;
     }
+    TreeView1->expandAll();
 }
 
 void frmCalcPhotometrics::TreeView1_NodeClick(QTreeWidgetItem* node) {

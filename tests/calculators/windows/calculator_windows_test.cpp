@@ -29,6 +29,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/programvalues.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "reports/specsheet.h"
 #include "shell/programstate.h"
