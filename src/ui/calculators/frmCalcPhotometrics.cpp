@@ -63,7 +63,7 @@ std::function<void(frmCalcPhotometrics&)>& frmCalcPhotometrics::ModelChoiceRunne
 }
 
 frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
-    : CalculatorWindow(kWindowSlotCalcPhotometrics, 760, 470, parent) {
+    : CalculatorWindow(kWindowSlotCalcPhotometrics, 800, 560, parent) {
     setWindowTitle(QStringLiteral("Fixture Photometrics"));
     CalcState.CalcFixtures = {};
     BuildMenus(true, false, true);
