@@ -99,8 +99,11 @@ TEST_F(ChoiceTreesTest, ModelTreeNeverChangesTheLibraryAndKeysNeverCollide) {
     EXPECT_EQ(parentText("Two"), "BC");
     EXPECT_EQ(parentText("Three"), "PEOPLE");
     EXPECT_EQ(parentText("PEOPLE"), "ACME");
-    for (const ChoiceNode& node : nodes)
-        if (node.text == "Two") EXPECT_EQ(SymbolIndexOfKey(node.key), 3);
+    for (const ChoiceNode& node : nodes) {
+        if (node.text == "Two") {
+            EXPECT_EQ(SymbolIndexOfKey(node.key), 3);
+        }
+    }
 }
 
 }  // namespace

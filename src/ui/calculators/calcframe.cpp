@@ -86,8 +86,13 @@ void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelI
                 this, [this] { SystemProperties(); });
         file->addSeparator();
     }
-    connect(Add(file, "mnuFileClose", QStringLiteral("&Close")), &QAction::triggered, this,
-            [this] { close(); });
+    connect(Add(file, "mnuFileClose", QStringLiteral("&Close")), &QAction::triggered, this, [this] {
+        // The sub-window that holds the calculator closes with it.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
     connect(Add(file, "mnuFileExit", QStringLiteral("E&xit")), &QAction::triggered, this, [] {
         if (frmMain* frame = MainFrame()) frame->close();
     });

@@ -63,7 +63,7 @@ std::function<void(frmCalcPhotometrics&)>& frmCalcPhotometrics::ModelChoiceRunne
 }
 
 frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
-    : CalculatorWindow(kWindowSlotCalcPhotometrics, 760, 470, parent) {
+    : CalculatorWindow(kWindowSlotCalcPhotometrics, 800, 560, parent) {
     setWindowTitle(QStringLiteral("Fixture Photometrics"));
     CalcState.CalcFixtures = {};
     BuildMenus(true, false, true);
@@ -272,6 +272,7 @@ void frmCalcPhotometrics::BuildFixtureTree() {
         item->setData(0, Qt::UserRole, QString::fromStdString(node.key));
         items[node.key] = item;
     }
+    TreeView1->expandAll();
 }
 
 void frmCalcPhotometrics::TreeView1_NodeClick(QTreeWidgetItem* node) {

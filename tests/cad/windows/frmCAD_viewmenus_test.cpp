@@ -573,16 +573,27 @@ TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
         const char* missing[][2] = {{"mnuToolsTaskManager", "Task Manager"},
                                     {"mnuFileTask", "Task Manager"},
                                     {"mnuToolsCueEditor", "Cue Editor"},
-                                    {"mnuToolsCloudServices", "Cloud Service"},
-                                    {"mnuToolsCalcPhotometrics", "Fixture Photometrics"},
-                                    {"mnuToolsFilmCalcs", "TV/Film Lighting Calculators"},
-                                    {"mnuToolsCalcElectrics", "Electrics Calculators"}};
+                                    {"mnuToolsCloudServices", "Cloud Service"}};
         for (size_t i = 0; i < std::size(missing); ++i) ui.AnswerMessageBox(vbOK);
         for (const auto& [item, text] : missing) cad->Item(item)->trigger();
         ASSERT_EQ(ui.Prompts().size(), std::size(missing));
         for (size_t i = 0; i < std::size(missing); ++i)
             EXPECT_EQ(ui.Prompts()[i].text,
                       std::string(missing[i][1]) + " is not available in this version.");
+        // The calculators open from the drawing window's Tools > Calculators menu.
+        const char* calculators[][2] = {{"mnuToolsCalcPhotometrics", "frmCalcPhotometrics"},
+                                        {"mnuToolsFilmCalcs", "frmTVFilmCalcs"},
+                                        {"mnuToolsCalcElectrics", "frmCalcElectrics"}};
+        for (const auto& [item, window] : calculators) {
+            cad->Item(item)->trigger();
+            QApplication::processEvents();
+            EXPECT_NE(frame->FindChildWindow(QString::fromLatin1(window)), nullptr) << window;
+        }
+        EXPECT_EQ(ui.Prompts().size(), std::size(missing)) << "a calculator said it is missing";
+        for (const auto& [item, window] : calculators)
+            if (QWidget* opened = frame->FindChildWindow(QString::fromLatin1(window)))
+                opened->parentWidget()->close();
+        frame->ShowChildWindow(QStringLiteral("frmCAD"));
     }
 
     // Contents and Users Guide open the guide shipped next to the program, through the

@@ -29,11 +29,13 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/programvalues.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "reports/specsheet.h"
 #include "shell/programstate.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
+#include "shell/windowslots.h"
 #include "testing/modal_dialogs.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -538,6 +540,32 @@ TEST_F(CalculatorWindowsTest, ModelSelectionChangesOnlyTheChosenModel) {
     EXPECT_EQ(ModelSymbols(0), "Man plan");
     EXPECT_EQ(ModelSymbols(1), "Woman");
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(SymbolLibrary(i) == library(i)) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The calculator's Tasks menu opens the other calculators; while it is active its menus are the
+// frame's; File > Close keeps its place in its window slot for the next opening.
+TEST_F(CalculatorWindowsTest, CalculatorMenusSwitchWindowsAndCloseKeepsThePlace) {
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    w->MenuItem(QStringLiteral("mnuToolsCalcElectrics"))->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(frame->FindChildWindow(QStringLiteral("frmCalcElectrics")), nullptr);
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->menuBar()->actions().contains(w->MenuBar()->actions().first()));
+    w->parentWidget()->setGeometry(30, 20, 820, 520);
+    w->MenuItem(QStringLiteral("mnuFileClose"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->FindChildWindow(QStringLiteral("frmCalcPhotometrics")), nullptr);
+    const WindowSlot& slot = WindowSlots(kWindowSlotCalcPhotometrics);
+    EXPECT_EQ(slot.Left, 30 * 15);
+    EXPECT_EQ(slot.Top, 20 * 15);
+    EXPECT_EQ(slot.Width, 820 * 15);
+    EXPECT_EQ(slot.Height, 520 * 15);
 }
 
 }  // namespace
