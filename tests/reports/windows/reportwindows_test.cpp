@@ -31,6 +31,7 @@
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "reports/export_readback.h"
 #include "reports/reportdefs.h"
 #include "reports/reports_testing.h"
 #include "testing/modal_dialogs.h"
@@ -468,35 +469,6 @@ TEST_F(ReportWindows, ExportButtonWritesTheTickedReportsToTheChosenFile) {
 }
 
 namespace {
-
-using ExportRecord = std::vector<std::string>;
-
-// The records Python's csv module read from an export file.
-std::vector<ExportRecord> ReadBackWithPython(const std::filesystem::path& file) {
-    const std::filesystem::path out = file.string() + ".records";
-    const std::string command = "python3 " + std::string(DARVELLO_SOURCE_DIR) +
-                                "/tests/reports/export_records.py " + file.string() + " " +
-                                out.string();
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(out, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<ExportRecord> records;
-    size_t start = 0;
-    for (size_t end = text.find('\x1e'); end != std::string::npos;
-         start = end + 1, end = text.find('\x1e', start)) {
-        const std::string record = text.substr(start, end - start);
-        ExportRecord fields;
-        if (record != "\x1d") {
-            size_t from = 0;
-            for (size_t at = record.find('\x1f'); at != std::string::npos;
-                 from = at + 1, at = record.find('\x1f', from))
-                fields.push_back(record.substr(from, at - from));
-            fields.push_back(record.substr(from));
-        }
-        records.push_back(fields);
-    }
-    return records;
-}
 
 // The data records of the block whose title record is `title`, up to the title of the next
 // block: the records of the header's width, the header records themselves left out.
