@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/components_inventory.h"
 #include "model/library_expendables.h"
@@ -72,6 +73,12 @@ inline void BuildDesign() {
     spot.NumDMXCh = 16;
     spot.Moveable = 2;
 
+    Gels.ReDim(1);
+    Gels(1).Alias = "R02";
+    Gels(1).Manuf = "Rosco";
+    Gels(1).ColorNumber = 2;
+    Gels(1).ColorName = "Bastard Amber";
+
     GroupNames.ReDim(4);
     GroupNames(1) = "Front";
     GroupNames(2) = "10";
@@ -104,10 +111,10 @@ inline void BuildDesign() {
     Circuits.ReDim(12);
 
     static const UnitLine units[] = {
-        {"1", 1, 1, "5", 15, "1", "94", 1},      {"2", 1, 1, "5", 15, "2", "94A", 1},
-        {"3", 1, 1, "5A", 3, "1", "95", 3},      {"10", 1, 2, "10", 10, "", "9", 2},
-        {"11", 1, 2, "100", 16, "2", "10", 4},   {"12", 1, 2, "2000", 15, "1", "A1", 3},
-        {"40", 1, 1, " ", 14, "1", "99", 0},     {"41", 1, 1, "6", 11, "1", "100", 0},
+        {"1", 1, 1, "5", 15, "1", "94", 1},    {"2", 1, 1, "5", 15, "2", "94A", 1},
+        {"3", 1, 1, "5A", 3, "1", "95", 3},    {"10", 1, 2, "10", 10, "", "9", 2},
+        {"11", 1, 2, "100", 16, "2", "10", 4}, {"12", 1, 2, "2000", 15, "1", "A1", 3},
+        {"40", 1, 1, " ", 14, "1", "99", 0},   {"41", 1, 1, "6", 11, "1", "100", 0},
         {"13", 1, 2, "7", 27, "1", "101", 1},  // deleted below
     };
     Instruments.ReDim(static_cast<int32_t>(std::size(units)) + 4);
@@ -196,6 +203,20 @@ inline void BuildDesign() {
     ComponentReferences.ReDim(1);
     ComponentReferences(1).ItemID = 1;
     ComponentReferences(1).ComponentID = 1;
+}
+
+// The export's Channel -> Dimmer records of the design, written out by hand: channels by number
+// (5, 5A, 6 and 2000 before 10000), the channel of one blank first, dimmer 15 of both buses.
+inline std::vector<std::vector<std::string>> ChannelDimmerRecords() {
+    return {{"", "1.14"},        {"5", "1.15,2.15"},   {"5A", "1.3"},    {"6", "1.11"},
+            {"10", "1.10,1.13"}, {"100", "2.16,2.22"}, {"2000", "1.15"}, {"10000", "1.12"}};
+}
+
+// The export's Moving Fixture Schedule records: by position, then bus, then address.
+inline std::vector<std::vector<std::string>> MovingFixtureRecords() {
+    return {{"Box Boom L", "9", "Spot 700", "303", "17", "32", "", "Specials", ""},
+            {"Box Boom L", "31", "Spot 700", "302", "201", "216", "", "Specials", ""},
+            {"Box Boom L", "30", "Spot 700", "301", "2.1", "16", "", "Specials", ""}};
 }
 
 }  // namespace handmade

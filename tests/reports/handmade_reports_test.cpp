@@ -16,13 +16,13 @@
 #include "reports/channelschedule.h"
 #include "reports/controlsummary.h"
 #include "reports/dimmerload.h"
+#include "reports/export_readback.h"
 #include "reports/exportreports.h"
+#include "reports/handmade_design.h"
 #include "reports/listrun.h"
 #include "reports/patchreports.h"
 #include "reports/reportcanvas.h"
 #include "reports/reportrun.h"
-#include "reports/export_readback.h"
-#include "reports/handmade_design.h"
 #include "reports/reports_testing.h"
 #include "reports/schedulecells.h"
 
@@ -61,14 +61,7 @@ using Rows = std::vector<ExportRecord>;
 TEST_F(HandmadeDesign, PatchExportsOrderNumbersAsNumbersAndKeepBusesApart) {
     const std::vector<ExportRecord>& records = ExportedDesign();
     EXPECT_EQ(BlockRows(records, {"Channel -> Dimmer Patch"}, {"Channel", "Dimmer Numbers"}),
-              (Rows{{"", "1.14"},
-                    {"5", "1.15,2.15"},
-                    {"5A", "1.3"},
-                    {"6", "1.11"},
-                    {"10", "1.10,1.13"},
-                    {"100", "2.16,2.22"},
-                    {"2000", "1.15"},
-                    {"10000", "1.12"}}));
+              handmade::ChannelDimmerRecords());
     EXPECT_EQ(BlockRows(records, {"Dimmer -> Circuit Patch"}, {"Dimmer", "Circuit Numbers"}),
               (Rows{{"1.3", "95"},
                     {"1.10", "9"},
@@ -96,10 +89,10 @@ TEST_F(HandmadeDesign, PatchExportsOrderNumbersAsNumbersAndKeepBusesApart) {
 // channels by number, bus 1 before bus 2 for dimmer 15; the accessories, which belong to no
 // group, first.
 TEST_F(HandmadeDesign, GroupScheduleExportOrdersGroupsChannelsAndBuses) {
-    const Rows rows = BlockRows(ExportedDesign(), {"Group Schedule"},
-                                {"Group", "Channel", "Dimmer", "Circuit", "Inst", "Location",
-                                 "Instrument Type", "Watts", "Color", "Pattern", "Purpose",
-                                 "Notes"});
+    const Rows rows =
+        BlockRows(ExportedDesign(), {"Group Schedule"},
+                  {"Group", "Channel", "Dimmer", "Circuit", "Inst", "Location", "Instrument Type",
+                   "Watts", "Color", "Pattern", "Purpose", "Notes"});
     Rows keys;
     for (const ExportRecord& row : rows) keys.push_back({row[0], row[1], row[2], row[3], row[4]});
     EXPECT_EQ(keys, (Rows{{"", " ", "14", "99", "40"},
@@ -127,16 +120,13 @@ TEST_F(HandmadeDesign, MoverAndAccessoryExportsOrderBusesAndUnitsAsNumbers) {
     EXPECT_EQ(BlockRows(records, {"Moving Fixture Schedule"},
                         {"Location", "Inst#", "Type", "Channel", "DMX Ch", "thru", "Circuit",
                          "Purpose", "Notes"}),
-              (Rows{{"Box Boom L", "9", "Spot 700", "303", "17", "32", "", "Specials", ""},
-                    {"Box Boom L", "31", "Spot 700", "302", "201", "216", "", "Specials", ""},
-                    {"Box Boom L", "30", "Spot 700", "301", "2.1", "16", "", "Specials", ""}}));
+              handmade::MovingFixtureRecords());
     EXPECT_EQ(BlockRows(records, {"DMX Accessory Schedule"},
                         {"Unit", "Type", "Channel", "DMX", "Circuit", "Location", "Inst #",
                          "Purpose", "Notes"}),
               (Rows{{"S9", "Color Scroller", "59", "49", "C9", "Box Boom L", "9", "", ""},
                     {"S10", "Color Scroller", "510", "410", "C10", "Box Boom L", "10", "", ""},
-                    {"S12", "Color Scroller", "512", "2.412", "C12", "Box Boom L", "12", "",
-                     ""}}));
+                    {"S12", "Color Scroller", "512", "2.412", "C12", "Box Boom L", "12", "", ""}}));
     // The printed schedules list the same units in the same order.
     auto canvas = RecordingReportCanvas::Preview(0, 0, 11, 8.5f);
     PrintMovingFixtureSchedule(canvas);
@@ -161,14 +151,27 @@ TEST_F(HandmadeDesign, DimmerLoadingExportKeepsTheBusesApart) {
         if (at->size() == 1 && at->front().find("Total Load") != std::string::npos)
             dimmerLines.push_back(at->front());
     }
-    EXPECT_EQ(dimmerLines,
-              (std::vector<std::string>{
-                  "3",     " 750  Watts   Total Load   ",  "10",   " 750  Watts   Total Load   ",
-                  "11",    " 750  Watts   Total Load   ",  "12",   " 1000  Watts   Total Load   ",
-                  "13",    " 1000  Watts   Total Load   ", "14",   " 750  Watts   Total Load   ",
-                  "15",    "15",
-                  " 1500  Watts   Total Load   ",          "2.15", " 750  Watts   Total Load   ",
-                  "2.16",  " 750  Watts   Total Load   ",  "2.22", " 1000  Watts   Total Load "}));
+    EXPECT_EQ(dimmerLines, (std::vector<std::string>{"3",
+                                                     " 750  Watts   Total Load   ",
+                                                     "10",
+                                                     " 750  Watts   Total Load   ",
+                                                     "11",
+                                                     " 750  Watts   Total Load   ",
+                                                     "12",
+                                                     " 1000  Watts   Total Load   ",
+                                                     "13",
+                                                     " 1000  Watts   Total Load   ",
+                                                     "14",
+                                                     " 750  Watts   Total Load   ",
+                                                     "15",
+                                                     "15",
+                                                     " 1500  Watts   Total Load   ",
+                                                     "2.15",
+                                                     " 750  Watts   Total Load   ",
+                                                     "2.16",
+                                                     " 750  Watts   Total Load   ",
+                                                     "2.22",
+                                                     " 1000  Watts   Total Load "}));
 }
 
 // The control summary stops at the project's count of racks; the component export finds a
@@ -179,9 +182,10 @@ TEST_F(HandmadeDesign, ControlSummaryStopsAtTheRackCountAndComponentsMatchTheirL
                         {"Stock", "Used", "Rent", "Manufacturer", "Name"}),
               (Rows{{"2", "8", "6", "ETC", "Lens Tube"}}));
     EXPECT_EQ(BlockRows(records, {"Rack", "Dimmer", "Wattage"}, {"Rack", "Dimmer", "Wattage"}),
-              Rows{}) << "an empty record follows the header";
-    const auto header = std::find(records.begin(), records.end(),
-                                  ExportRecord{"Rack", "Dimmer", "Wattage"});
+              Rows{})
+        << "an empty record follows the header";
+    const auto header =
+        std::find(records.begin(), records.end(), ExportRecord{"Rack", "Dimmer", "Wattage"});
     ASSERT_NE(header, records.end());
     EXPECT_EQ(*(header + 2), (ExportRecord{"1", "24", "2400"}));
     EXPECT_TRUE((header + 3)->empty()) << "one rack: MAXPACKS is 1";
@@ -203,11 +207,20 @@ TEST_F(HandmadeDesign, ControlSummaryStopsAtTheRackCountAndComponentsMatchTheirL
 
 // Report numbers: empty first, then by their leading number and what follows it, then texts.
 TEST(ReportNumbers, OrderByTheirNumberThenWhatFollowsThenAsText) {
-    const std::pair<const char*, const char*> before[] = {
-        {"", "0"},      {"5", "5A"},         {"5A", "6"},    {"12A", "13"},
-        {"9", "10"},    {"2000", "10000"},   {"94", "94A"},  {"94A", "95"},
-        {"999", "A1"},  {"A1", "B"},         {"Front", "front"},
-        {"05", "5"},    {"9", "12345678901234567890123"},    {"5.5", "5A"}};
+    const std::pair<const char*, const char*> before[] = {{"", "0"},
+                                                          {"5", "5A"},
+                                                          {"5A", "6"},
+                                                          {"12A", "13"},
+                                                          {"9", "10"},
+                                                          {"2000", "10000"},
+                                                          {"94", "94A"},
+                                                          {"94A", "95"},
+                                                          {"999", "A1"},
+                                                          {"A1", "B"},
+                                                          {"Front", "front"},
+                                                          {"05", "5"},
+                                                          {"9", "12345678901234567890123"},
+                                                          {"5.5", "5A"}};
     for (const auto& [a, b] : before) {
         EXPECT_EQ(CompareNumberTexts(a, b), -1) << a << " before " << b;
         EXPECT_EQ(CompareNumberTexts(b, a), 1) << b << " after " << a;
@@ -225,11 +238,11 @@ TEST_F(HandmadeDesign, PrintedChannelsKeepTheirBlanksAndABlankChannelItsLine) {
     PrintGroupSchedule(group);
     std::vector<std::string> channels;
     for (const std::string& text : group.Texts())
-        if (text == "   5" || text == "   5A" || text == "  10" || text == "10000" ||
-            text == "5" || text == "5A")
+        if (text == "   5" || text == "   5A" || text == "  10" || text == "10000" || text == "5" ||
+            text == "5A")
             channels.push_back(text);
-    EXPECT_EQ(channels, (std::vector<std::string>{"   5A", "  10", "   5", "   5", "  10",
-                                                   "10000"}));
+    EXPECT_EQ(channels,
+              (std::vector<std::string>{"   5A", "  10", "   5", "   5", "  10", "10000"}));
     auto patch = RecordingReportCanvas::Preview(0, 0, 8.5f, 11);
     PrintChannelDimmerPatch(patch);
     const std::vector<ReportCells> lines = LinesBelowTheBand(patch);
@@ -243,11 +256,6 @@ TEST_F(HandmadeDesign, PrintedChannelsKeepTheirBlanksAndABlankChannelItsLine) {
 // type has them, else its inch sizes in whole millimetres.
 TEST_F(HandmadeDesign, MetricGelCutsExportInMillimetres) {
     MeasureSystem = 2;
-    Gels.ReDim(1);
-    Gels(1).Alias = "R02";
-    Gels(1).Manuf = "Rosco";
-    Gels(1).ColorName = "Bastard Amber";
-    Gels(1).ColorNumber = 2;
     Instruments(10).GelNumber(1) = "R02";
     std::vector<std::string> sizes;
     for (const ExportRecord& row : BlockRows(Exported({5}), {"GEL Cut List - Summary"},

@@ -65,6 +65,7 @@ class ReportWindows : public ReportsTest {
 // rasterised as a picture.
 TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     largedesign::GenerateLargeDesign();
+    DevMode = -1;  // the symbol listing is offered in the developer's setting
     InitAccessoryTable();
     SetReportDateSource([] { return std::string("12/17/2026"); });
     QtPrintDevice device;
@@ -108,7 +109,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"Gobo List", "report_gobo_list", "Breakup Leaves"},
                 {"Lamp List", "report_lamp_list", "HPL 575/115"},
                 {"Inventory List", "report_inventory_list", "Cyc Light 3 Cell"},
-                {"Component List", "report_component_list", nullptr},
+                {"Component Inventory", "report_component_list", nullptr},
                 {"Group Summary", "report_group_summary", nullptr},
                 {"Channel -> Dimmer Patch", "report_channel_dimmer_patch", "59,"},
                 {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch", "Ele-36,"},
@@ -221,8 +222,17 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     EXPECT_TRUE(dialog.DimmerLoad->isEnabled());
     EXPECT_TRUE(dialog.GelSheetReport->isEnabled());
     EXPECT_TRUE(dialog.GoboReport->isEnabled());
-    EXPECT_FALSE(dialog.chkSymbolListing->isHidden());
+    EXPECT_TRUE(dialog.chkSymbolListing->isHidden()) << "a listing for the developers";
     EXPECT_EQ(dialog.chkSymbolListing->text(), "Graphic Symbol Listing");
+    dialog.chkSymbolListing->setChecked(true);
+    EXPECT_FALSE(dialog.Choices().SymbolListingWanted());
+    dialog.chkSymbolListing->setChecked(false);
+    {
+        DevMode = -1;
+        PrintReport developers;
+        EXPECT_FALSE(developers.chkSymbolListing->isHidden());
+        DevMode = 0;
+    }
     for (int n = 1; n <= kReportCount; ++n) EXPECT_TRUE(dialog.TickBox(n)->isEnabled()) << n;
     dialog.ChannelSchedule->setChecked(true);
     EXPECT_TRUE(dialog.ChannelScheduleOption->isEnabled());
@@ -264,6 +274,7 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
 // name without extension completed from the gobo picture folder, and the inventory keeps
 // its names.
 TEST_F(ReportWindows, GoboListPrintsItsPicturesAndThePreviewShowsTheSymbolListing) {
+    DevMode = -1;
     LibraryDirectory = (folder_ / "Library").string();
     GoboPictureDirectory = (folder_ / "Library" / "Gobos").string();
     QDir().mkpath(QString::fromStdString(GoboPictureDirectory));
@@ -500,6 +511,7 @@ std::multiset<ExportRecord> BlockData(const std::vector<ExportRecord>& records,
 // unchanged.
 TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
     largedesign::GenerateLargeDesign();
+    DevMode = -1;
     InitAccessoryTable();
     SetReportDateSource([] { return std::string("12/17/2026"); });
     CurrentFileName = "/shows/theatre.ovd";
