@@ -87,8 +87,7 @@ void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2) {
         farX = kFarX;
         farY = y1 + slope * kFarX;
     }
-    const std::array<int32_t, 4> line{vb::CLng(PrintDeviceX(x1)), vb::CLng(PrintDeviceY(y1)),
-                                      vb::CLng(PrintDeviceX(farX)), vb::CLng(PrintDeviceY(farY))};
-    DrawAPILine(target.hDC(), line, PrintPenDots(target.DrawWidth()), PrintLineColor,
-                target.DrawStyle());
+    // The page's world window is the print transform (ApplyPrintTransform), so the ends reach
+    // the paper unrounded, with the page's pen style and the printed width of its pen code.
+    target.Line(x1, y1, farX, farY, PrintLineColor);
 }

@@ -58,6 +58,7 @@ float WorldToPaper(float world);
 VbArray<GdiPoint> GetLineDevicePoints(std::string_view lineId);
 
 // One world line on the printer page `target` in PrintLineColor, with the target's pen style
-// and width code. A far end beyond world x 30000 is pulled back along the line to x 30000. The
-// arguments are never changed; a line of one x pulled back is a division by zero.
+// and width code, drawn with the page's own line so that its ends stay unrounded to the device.
+// A far end beyond world x 30000 is pulled back along the line to x 30000. The arguments are
+// never changed; a line of one x pulled back is a division by zero.
 void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2);

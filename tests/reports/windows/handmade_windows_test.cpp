@@ -106,10 +106,10 @@ TEST_F(HandmadeWindows, EveryReportPrintsToPdfWithItsRowsInOrderAndTheExportRead
     std::vector<std::string> texts;
     for (size_t j = 0; j < std::size(jobs); ++j) {
         const QString file =
-            j == 0 ? pdf
-                   : QString::fromStdString(
-                         (images / ("handmade_reports (" + std::to_string(j + 1) + ").pdf"))
-                             .string());
+            j == 0
+                ? pdf
+                : QString::fromStdString(
+                      (images / ("handmade_reports (" + std::to_string(j + 1) + ").pdf")).string());
         ASSERT_TRUE(QFileInfo::exists(file)) << jobs[j].title;
         texts.push_back(PdfText(file));
         EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].title;
@@ -127,8 +127,7 @@ TEST_F(HandmadeWindows, EveryReportPrintsToPdfWithItsRowsInOrderAndTheExportRead
     ui.AnswerSaveDialog(file.string());
     PrintReport dialog;
     for (int report = 1; report <= kReportCount; ++report)
-        if (QCheckBox* box = dialog.TickBox(report); box && box->isEnabled())
-            box->setChecked(true);
+        if (QCheckBox* box = dialog.TickBox(report); box && box->isEnabled()) box->setChecked(true);
     dialog.ExportReport->click();
     ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
     const std::vector<ExportRecord> records = ReadBackWithPython(file);
