@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/vberror.h"
+#include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "platform/surface/surface.h"
 #include "render/deviceprims.h"
@@ -20,6 +22,7 @@ std::array<float, 11> PrintLineWidths{};
 uint32_t PrintLineColor;
 int16_t PrintInColor;
 const DeviceContext* PrintDC;
+std::vector<std::string> PrintFontNotices;
 
 namespace {
 
@@ -90,4 +93,15 @@ void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2) {
     // The page's world window is the print transform (ApplyPrintTransform), so the ends reach
     // the paper unrounded, with the page's pen style and the printed width of its pen code.
     target.Line(x1, y1, farX, farY, PrintLineColor);
+}
+
+float GuardedPrintFontSize(float stored, const std::string& kind) {
+    if (stored == 0) return 1.0f;
+    if (stored <= 999) return stored;
+    const std::string text = kind + " Font size is too big: " + vb::CStr(stored) + NewLineText +
+                             "Font size changed to 48 point" + NewLineText +
+                             "Press OK to continue.";
+    if (std::find(PrintFontNotices.begin(), PrintFontNotices.end(), text) == PrintFontNotices.end())
+        PrintFontNotices.push_back(text);
+    return 48.0f;
 }

@@ -400,6 +400,45 @@ TEST_F(PrintPlotTest, PolygonsAndTextsTakeThePrintoutsWidthsAndSizes) {
     }
 }
 
+// Label sizes on paper: 0 prints at 1 point, above 999 at 48 with one message for the
+// printout, 999 as it is; the stored size never changes.
+TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
+    struct Case {
+        float stored;
+        float printed;  // points before the printout's size factor of 0.825
+        bool message;
+    } const cases[] = {{0, 1, false}, {12, 12, false}, {999, 999, false}, {1000, 48, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        LineItems.ReDim(0, 0);
+        for (float y : {100.0f, 150.0f}) {  // two labels: one message
+            LineItem& line = LineItems(AddLine(0, kLineColour, 1, y));
+            line.LabelText = "Stage";
+            line.FontStyle = "Arial";
+            line.FontSize = c.stored;
+        }
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        ScriptedUi ui;
+        if (c.message) ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(PrintPlot());
+        int labels = 0;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if ((r.op == SurfaceOp::Text || r.op == SurfaceOp::DeviceText) && r.text == "Stage") {
+                ++labels;
+                EXPECT_NEAR(r.state.fontSize, c.printed * 0.825, 0.01);
+            }
+        EXPECT_EQ(labels, 2);
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u);
+        if (c.message)
+            EXPECT_EQ(ui.Prompts()[0].text, "Line Item Font size is too big: 1000" + NewLineText +
+                                                "Font size changed to 48 point" + NewLineText +
+                                                "Press OK to continue.");
+        EXPECT_EQ(LineItems(1).FontSize, c.stored) << "the design keeps its size";
+        EXPECT_EQ(LineItems(2).FontSize, c.stored);
+    }
+}
+
 // --- the printer choice and the command ---
 
 class PrintCommandTest : public PrintPlotTest {
