@@ -1,6 +1,8 @@
 #include "render/printtransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "base/vberror.h"
 #include "base/vbformat.h"
@@ -10,8 +12,10 @@
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
+#include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
 #include "render/deviceprims.h"
+#include "render/geometry.h"
 
 float PrintDotsPerInchX;
 float PrintDotsPerInchY;
@@ -104,4 +108,21 @@ float GuardedPrintFontSize(float stored, const std::string& kind) {
     if (std::find(PrintFontNotices.begin(), PrintFontNotices.end(), text) == PrintFontNotices.end())
         PrintFontNotices.push_back(text);
     return 48.0f;
+}
+
+void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16_t orientation) {
+    if (!SymbolLibrary.InRange(symbol)) return;
+    const SymbolDefinition& sym = SymbolLibrary(symbol);
+    const float left = x - std::fabs(sym.MinX), right = x + std::fabs(sym.MaxX);
+    const float top = y - std::fabs(sym.MinY), bottom = y + std::fabs(sym.MaxY);
+    const std::array<std::pair<float, float>, 4> world = {
+        {{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    std::array<GdiPoint, 4> corners{};
+    for (size_t i = 0; i < 4; ++i) {
+        float cx = world[i].first, cy = world[i].second;
+        RotatePoint(orientation, x, y, cx, cy);
+        corners[i] = {vb::CLng(PrintDeviceX(cx)), vb::CLng(PrintDeviceY(cy))};
+    }
+    constexpr uint32_t kWhite = 0xFFFFFF;
+    DrawAPIPoly(page.hDC(), corners, 1, kWhite, 0, devicefill::kSolidRegion);
 }

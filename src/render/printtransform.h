@@ -72,3 +72,8 @@ float GuardedPrintFontSize(float stored, const std::string& kind);
 // The font-size messages of the printout in progress, each once, in the order they arose; the
 // print driver empties the list when a printout starts and shows each message when it ends.
 extern std::vector<std::string> PrintFontNotices;
+
+// On the printer page, a solid white box without outline over the extent of library symbol
+// `symbol` placed at (x, y) and turned by `orientation` degrees about it: what was printed
+// under it disappears. Nothing for a symbol the library lacks.
+void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16_t orientation);
