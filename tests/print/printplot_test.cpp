@@ -433,10 +433,11 @@ TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
             }
         EXPECT_EQ(labels, 2);
         ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(ui.Prompts()[0].text, "Line Item Font size is too big: 1000" + NewLineText +
                                                 "Font size changed to 48 point" + NewLineText +
                                                 "Press OK to continue.");
+        }
         EXPECT_EQ(LineItems(1).FontSize, c.stored) << "the design keeps its size";
         EXPECT_EQ(LineItems(2).FontSize, c.stored);
     }

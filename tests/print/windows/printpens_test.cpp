@@ -181,10 +181,11 @@ TEST_F(PrintPensTest, StyledPensPrintOneDotWideOnEveryItemKind) {
         ASSERT_FALSE(page.isNull());
         int widest = 0;
         for (int x = 1100; x <= 1300; ++x) widest = std::max(widest, InkRunAt(page, x, 0, 1200));
-        if (c.style == 0)
+        if (c.style == 0) {
             EXPECT_NEAR(widest, c.widest, 1);
-        else
+        } else {
             EXPECT_LE(widest, c.widest);
+        }
         EXPECT_GT(widest, 0) << "the item prints";
     }
 }

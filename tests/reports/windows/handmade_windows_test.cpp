@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/programvalues.h"
@@ -114,6 +115,17 @@ TEST_F(HandmadeWindows, EveryReportPrintsToPdfWithItsRowsInOrderAndTheExportRead
         texts.push_back(PdfText(file));
         EXPECT_NE(texts.back().find(jobs[j].title), std::string::npos) << jobs[j].title;
         EXPECT_TRUE(InOrder(texts.back(), jobs[j].rows)) << jobs[j].title;
+    }
+    // The group schedule and the channel patch as pictures of their first page.
+    for (const auto& [job, picture] : {std::pair<int, const char*>{4, "handmade_group_schedule"},
+                                       std::pair<int, const char*>{13, "handmade_channel_patch"}}) {
+        const QString file = QString::fromStdString(
+            (images / ("handmade_reports (" + std::to_string(job) + ").pdf")).string());
+        EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                    {"-png", "-r", "60", "-singlefile", file,
+                                     QString::fromStdString((images / picture).string())}),
+                  0);
+        EXPECT_TRUE(std::filesystem::exists(images / (std::string(picture) + ".png")));
     }
     EXPECT_EQ(texts[19].find("1200"), std::string::npos) << "one rack: the project counts one";
     EXPECT_TRUE(InOrder(texts[3], {"\n0 ", "\n2 ", "\n10 ", "\nFront "}))
