@@ -13,6 +13,32 @@
 
 #include "base/vberror.h"
 
+// While one is alive, the statements that every ResumeNext passes over are counted here as
+// well, so that a long run of guarded steps (a printed report, an export section) can say once
+// that it is incomplete. They nest: the innermost collector counts. One thread only.
+class SkippedSteps {
+  public:
+    SkippedSteps() : outer_(current_) { current_ = this; }
+    ~SkippedSteps() { current_ = outer_; }
+    SkippedSteps(const SkippedSteps&) = delete;
+    SkippedSteps& operator=(const SkippedSteps&) = delete;
+
+    int32_t Count() const { return count_; }
+    // The first statement's error, if any was passed over.
+    const std::optional<VbError>& First() const { return first_; }
+
+    static void Note(const VbError& error) {
+        if (current_ == nullptr) return;
+        if (current_->count_++ == 0) current_->first_.emplace(error);
+    }
+
+  private:
+    static inline thread_local SkippedSteps* current_ = nullptr;
+    SkippedSteps* outer_;
+    int32_t count_ = 0;
+    std::optional<VbError> first_;
+};
+
 class ResumeNext {
   public:
     // Runs one statement. True when it ended without an error.
@@ -45,6 +71,7 @@ class ResumeNext {
 
   private:
     void Note(const VbError& error) {
+        SkippedSteps::Note(error);
         if (!first_) first_.emplace(error);
     }
     std::optional<VbError> first_;

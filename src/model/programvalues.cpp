@@ -7,6 +7,7 @@ int16_t ViewerMode;
 std::string ProgramFolder;
 std::string SymbolLibraryFileName;
 int16_t ToolbarVisible;
+int16_t DevMode;
 std::string CurrentFileName;
 
 std::string VersionText;
@@ -23,6 +24,7 @@ void ResetProgramValues() {
     ProgramFolder.clear();
     SymbolLibraryFileName.clear();
     ToolbarVisible = -1;
+    DevMode = 0;
     CurrentFileName.clear();
     VersionText.clear();
     InfoText.clear();

@@ -17,6 +17,9 @@ extern std::string ProgramFolder;
 extern std::string SymbolLibraryFileName;
 // -1 tool bars shown, 0 hidden (always 0 in viewer mode at start-up).
 extern int16_t ToolbarVisible;
+// The developer's build setting: -1 offers the reports meant for the program's own developers
+// (the graphic symbol listing, on paper and in the report text export); 0 in a release.
+extern int16_t DevMode;
 // The path of the design in use.
 extern std::string CurrentFileName;
 

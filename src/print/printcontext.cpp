@@ -125,6 +125,7 @@ void ResetPrintContext() {
     PrintLineWidths = {};
     PrintLineColor = 0;
     PrintDC = nullptr;
+    PrintFontNotices.clear();
     PrintPageWorldWidth = 0;
     PrintPageWorldHeight = 0;
     PrintPageCount = 0;

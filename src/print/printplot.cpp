@@ -276,6 +276,7 @@ bool PrintPlot() {
     PrintMessages messages(CurrentUserInterface());
     // The plan's renderers fill in an unset sheet centre as they draw; a printout leaves the
     // drawing as it found it.
+    PrintFontNotices.clear();
     std::optional<DrawingSheet> sheetBefore;
     if (DrawingSheets.InRange(CurrentDrawing)) sheetBefore = DrawingSheets(CurrentDrawing);
     {
@@ -317,6 +318,9 @@ bool PrintPlot() {
         StartRedrawReports();
     }
     if (sheetBefore) DrawingSheets(CurrentDrawing) = *sheetBefore;
+    // A label too large for the printer printed at 48 points: said once per kind of item.
+    for (const std::string& notice : PrintFontNotices) MsgBox(notice, vbOKOnly);
+    PrintFontNotices.clear();
     if (printerFailed) {
         MsgBox(PrinterErrorText(device.DeviceName()), vbOKOnly | vbCritical);
         return false;

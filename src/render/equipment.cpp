@@ -12,6 +12,7 @@
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
+#include "render/printtransform.h"
 #include "render/symbols.h"
 #include "render/worldunits.h"
 
@@ -57,6 +58,9 @@ void DrawDistro(Surface& plan, int32_t index) {
     if (row == 0) return;
     const int32_t symbol = SymbolNamed(DistroTypes(row).Graphic);
     CurrentDistro = index;
+    // On paper a distro stands on a white box of its symbol's extent.
+    if (IsPrintTarget(plan))
+        ResumeNextStep([&] { PrintWhiteBackingBox(plan, symbol, d.X, d.Y, d.Orientation); });
     DrawSymbol(plan, symbol, 0, d.X, d.Y, 0, d.Orientation, 0);
     DrawItemLabel(plan, vb::Trim(d.Label), symbol, d.X + d.LabelX, d.Y + d.LabelY);
 }

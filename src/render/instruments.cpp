@@ -15,6 +15,7 @@
 #include "render/geometry.h"
 #include "render/imageitems.h"
 #include "render/placeholder.h"
+#include "render/printtransform.h"
 #include "render/symbols.h"
 #include "render/symbols_internal.h"
 #include "render/unitfixturetype.h"
@@ -38,6 +39,12 @@ int32_t LibraryTop() {
 // The white band that hides the lighting position's line under a hung instrument.
 void ClearPipeUnder(Surface& plan, const Instrument& unit, int32_t symbol) {
     if (ClearPipeUnderInstruments == 0 || unit.HolderNumber <= 0) return;
+    // On paper the whole extent of the symbol, turned with the unit, is blanked: grid lines,
+    // pipes and curtain waves printed before it do not show through.
+    if (IsPrintTarget(plan)) {
+        PrintWhiteBackingBox(plan, symbol, unit.X, unit.Y, unit.Orientation);
+        return;
+    }
     if (!LightingPositions.InRange(unit.HolderNumber) || !SymbolLibrary.InRange(symbol)) return;
     const int16_t angle = LightingPositions(unit.HolderNumber).Orientation;
     const SymbolDefinition& sym = SymbolLibrary(symbol);

@@ -124,7 +124,8 @@ void DrawShape(Surface& plan, int32_t index, const LineItem& item) {
 namespace lineitems {
 
 float PrepareLabelFont(Surface& picture, const LineItem& item) {
-    float size = item.FontSize;
+    float size =
+        IsPrintTarget(picture) ? GuardedPrintFontSize(item.FontSize, "Line Item") : item.FontSize;
     const bool sized = ResumeNextStep([&] { PointsToSurfaceFontSize(picture, size); });
     if (!sized) size = 0;
     ResumeNextStep([&] { picture.SetFontSize(size); });

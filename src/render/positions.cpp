@@ -230,7 +230,8 @@ void DrawPipe(Surface& picture, const LightingPosition& position, int32_t index,
               float x, float y, int16_t& angle) {
     picture.SetFillColor(picture.ForeColor());
     ResumeNextStep([&] { picture.SetFillStyle(Surface::vbFSTransparent); });
-    float size = FONTPIPESIZE;
+    float size =
+        IsPrintTarget(picture) ? GuardedPrintFontSize(FONTPIPESIZE, "Rigging Item") : FONTPIPESIZE;
     if (mode == 0) {
         ResumeNextStep([&] { picture.SetDrawMode(Surface::vbCopyPen); });
         ResumeNextStep([&] { picture.SetFontName(FONTPIPE); });

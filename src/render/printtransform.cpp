@@ -1,15 +1,21 @@
 #include "render/printtransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "base/vberror.h"
+#include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
+#include "model/symbols_definition.h"
 #include "platform/surface/surface.h"
 #include "render/deviceprims.h"
+#include "render/geometry.h"
 
 float PrintDotsPerInchX;
 float PrintDotsPerInchY;
@@ -20,6 +26,7 @@ std::array<float, 11> PrintLineWidths{};
 uint32_t PrintLineColor;
 int16_t PrintInColor;
 const DeviceContext* PrintDC;
+std::vector<std::string> PrintFontNotices;
 
 namespace {
 
@@ -87,8 +94,35 @@ void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2) {
         farX = kFarX;
         farY = y1 + slope * kFarX;
     }
-    const std::array<int32_t, 4> line{vb::CLng(PrintDeviceX(x1)), vb::CLng(PrintDeviceY(y1)),
-                                      vb::CLng(PrintDeviceX(farX)), vb::CLng(PrintDeviceY(farY))};
-    DrawAPILine(target.hDC(), line, PrintPenDots(target.DrawWidth()), PrintLineColor,
-                target.DrawStyle());
+    // The page's world window is the print transform (ApplyPrintTransform), so the ends reach
+    // the paper unrounded, with the page's pen style and the printed width of its pen code.
+    target.Line(x1, y1, farX, farY, PrintLineColor);
+}
+
+float GuardedPrintFontSize(float stored, const std::string& kind) {
+    if (stored == 0) return 1.0f;
+    if (stored <= 999) return stored;
+    const std::string text = kind + " Font size is too big: " + vb::CStr(stored) + NewLineText +
+                             "Font size changed to 48 point" + NewLineText +
+                             "Press OK to continue.";
+    if (std::find(PrintFontNotices.begin(), PrintFontNotices.end(), text) == PrintFontNotices.end())
+        PrintFontNotices.push_back(text);
+    return 48.0f;
+}
+
+void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16_t orientation) {
+    if (!SymbolLibrary.InRange(symbol)) return;
+    const SymbolDefinition& sym = SymbolLibrary(symbol);
+    const float left = x - std::fabs(sym.MinX), right = x + std::fabs(sym.MaxX);
+    const float top = y - std::fabs(sym.MinY), bottom = y + std::fabs(sym.MaxY);
+    const std::array<std::pair<float, float>, 4> world = {
+        {{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    std::array<GdiPoint, 4> corners{};
+    for (size_t i = 0; i < 4; ++i) {
+        float cx = world[i].first, cy = world[i].second;
+        RotatePoint(orientation, x, y, cx, cy);
+        corners[i] = {vb::CLng(PrintDeviceX(cx)), vb::CLng(PrintDeviceY(cy))};
+    }
+    constexpr uint32_t kWhite = 0xFFFFFF;
+    DrawAPIPoly(page.hDC(), corners, 1, kWhite, 0, devicefill::kSolidRegion);
 }

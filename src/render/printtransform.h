@@ -10,7 +10,9 @@
 // prints lower on the page.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/vbarray.h"
 #include "platform/surface/devicecontext.h"
@@ -58,6 +60,20 @@ float WorldToPaper(float world);
 VbArray<GdiPoint> GetLineDevicePoints(std::string_view lineId);
 
 // One world line on the printer page `target` in PrintLineColor, with the target's pen style
-// and width code. A far end beyond world x 30000 is pulled back along the line to x 30000. The
-// arguments are never changed; a line of one x pulled back is a division by zero.
+// and width code, drawn with the page's own line so that its ends stay unrounded to the device.
+// A far end beyond world x 30000 is pulled back along the line to x 30000. The arguments are
+// never changed; a line of one x pulled back is a division by zero.
 void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2);
+
+// The point size a printed label takes from its stored size: 0 prints at 1, a size above 999 at
+// 48, and the stored size stays as it is (printing never changes the design). A size above 999
+// leaves its message, "<kind> Font size is too big: ...", in PrintFontNotices once per printout.
+float GuardedPrintFontSize(float stored, const std::string& kind);
+// The font-size messages of the printout in progress, each once, in the order they arose; the
+// print driver empties the list when a printout starts and shows each message when it ends.
+extern std::vector<std::string> PrintFontNotices;
+
+// On the printer page, a solid white box without outline over the extent of library symbol
+// `symbol` placed at (x, y) and turned by `orientation` degrees about it: what was printed
+// under it disappears. Nothing for a symbol the library lacks.
+void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16_t orientation);

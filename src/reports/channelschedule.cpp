@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
@@ -339,7 +340,9 @@ class GroupRun : BandedScheduleRun {
         first = false;
         previous = group;
         const float top = c_.CurrentY();
-        Cell(top, 10, row.ChannelText);
+        // The channel keeps the blanks that align it ("   5", "  12"), as the list is read by
+        // channel within each group.
+        Cell(top, 10, AlignedChannelText(row.ChannelText));
         if (vb::Trim(row.DimmerText) != "0") Cell(top, 9, row.DimmerText);
         Cell(top, 8, row.CircuitText);
         Cell(top, 3, row.TypeText);
@@ -360,6 +363,7 @@ std::vector<ScheduleRow> FillGroupScheduleRows(ScheduleRowForm form) {
         row.UnitText = unit.Number;
         if (type.NumCircuits > 1)
             row.UnitSuffix = "-" + std::string(1, static_cast<char>('A' + k - 1));
+        if (NumDMXBus >= 2) row.UniverseText = unit.DMXUniverse(unit.Automated != 0 ? 1 : k);
         const std::string prefix = GroupBusPrefix(unit.DMXUniverse(k));
         row.DimmerText = prefix + (unit.DimmerNumber(k) != 0 ? std::to_string(unit.DimmerNumber(k))
                                                              : std::string());
@@ -387,6 +391,7 @@ std::vector<ScheduleRow> FillGroupScheduleRows(ScheduleRowForm form) {
             accessory.ChannelText = ChannelCellText(vb::Trim(patch.StartChan), form);
             if (vb::Val(patch.DMXAddr) > 0)
                 accessory.DimmerText = GroupBusPrefix(patch.Bus) + patch.DMXAddr;
+            if (NumDMXBus >= 2) accessory.UniverseText = patch.Bus;
             accessory.CircuitText = patch.Circuit;
             if (AccessoryKindRow(slot) > 0)
                 accessory.TypeText = AccessoryKinds(AccessoryKindRow(slot)).Name;
@@ -398,15 +403,32 @@ std::vector<ScheduleRow> FillGroupScheduleRows(ScheduleRowForm form) {
     return rows;
 }
 
+namespace {
+
+// A group row's dimmer or DMX address without the "2." of its bus.
+std::string_view DimmerWithoutBus(const ScheduleRow& row) {
+    std::string_view dimmer = row.DimmerText;
+    const std::string& bus = row.UniverseText;
+    if (!bus.empty() && dimmer.size() > bus.size() && dimmer.substr(0, bus.size()) == bus &&
+        dimmer[bus.size()] == '.')
+        dimmer.remove_prefix(bus.size() + 1);
+    return dimmer;
+}
+
+}  // namespace
+
 void GroupSort(std::vector<ScheduleRow>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const ScheduleRow& a, const ScheduleRow& b) {
-        for (auto key :
-             {&ScheduleRow::GroupText, &ScheduleRow::ChannelText, &ScheduleRow::DimmerText,
-              &ScheduleRow::CircuitText, &ScheduleRow::UnitText}) {
-            const int order = CompareNumberTexts(vb::Trim(a.*key), vb::Trim(b.*key));
-            if (order != 0) return order < 0;
-        }
-        return false;
+        auto number = [](std::string_view x, std::string_view y) {
+            return CompareNumberTexts(vb::Trim(std::string(x)), vb::Trim(std::string(y)));
+        };
+        int order = number(a.GroupText, b.GroupText);
+        if (order == 0) order = number(a.ChannelText, b.ChannelText);
+        if (order == 0) order = CompareBusTexts(a.UniverseText, b.UniverseText);
+        if (order == 0) order = number(DimmerWithoutBus(a), DimmerWithoutBus(b));
+        if (order == 0) order = number(a.CircuitText, b.CircuitText);
+        if (order == 0) order = number(a.UnitText, b.UnitText);
+        return order < 0;
     });
 }
 

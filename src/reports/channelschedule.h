@@ -48,7 +48,8 @@ void PrintChannelSchedule(ReportCanvas& canvas, bool suppressNoChannel);
 // DMX texts carrying their bus ("2.45", "2.101-116"), no universe, and accessory rows named by
 // their accessory kind under the instrument's unit and location.
 std::vector<ScheduleRow> FillGroupScheduleRows(ScheduleRowForm form = {});
-// Orders rows by group, channel, dimmer, circuit and unit, numbers by their value.
+// Orders rows by group, channel, bus, dimmer (without its bus), circuit and unit, numbers by
+// their value, so that bus 2 never sorts among bus 1.
 void GroupSort(std::vector<ScheduleRow>& rows);
 // Report 18: the rows grouped by control group, a rule and the group's name opening each group.
 void PrintGroupSchedule(ReportCanvas& canvas);

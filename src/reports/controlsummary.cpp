@@ -52,6 +52,8 @@ std::vector<RackSummary> SummariseRacks() {
                      [](const RackSummary& a, const RackSummary& b) {
                          return CompareNumberTexts(a.rack, b.rack) < 0;
                      });
+    // The project's count of racks bounds the table, the printed summary and the export alike.
+    summary.resize(std::min(summary.size(), static_cast<size_t>(std::max<int16_t>(MAXPACKS, 0))));
     return summary;
 }
 

@@ -104,7 +104,9 @@ namespace {
 class DimmerLoadRun {
   public:
     explicit DimmerLoadRun(ReportCanvas& canvas) : run_(canvas, 4), c_(canvas) {
-        wattsX_ = run_.columns().Shown(5) ? run_.columns().Left(5) : 0.0f;
+        // The totals and their notes stand under the watts column, where it stands in the band
+        // even when it is hidden.
+        wattsX_ = run_.columns().Place(5);
     }
 
     void Render() {

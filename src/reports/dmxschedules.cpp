@@ -11,6 +11,7 @@
 #include "model/sort_shell.h"
 #include "platform/strings/resourcestrings.h"
 #include "reports/listrun.h"
+#include "reports/schedulecells.h"
 
 namespace {
 
@@ -47,10 +48,19 @@ std::string AccessoryBusPrefix(const std::string& bus) {
 
 std::vector<int32_t> DmxAccessoryOrder() {
     return OrderedInstruments([](const Instrument& a, const Instrument& b) {
-        return SortKeys()
-            .Text(PositionNameOf(a), PositionNameOf(b))
-            .Text(a.Number, b.Number)
-            .After();
+        if (const int byPosition = CompareSortText(PositionNameOf(a), PositionNameOf(b)))
+            return byPosition > 0;
+        return CompareNumberTexts(vb::Trim(a.Number), vb::Trim(b.Number)) > 0;
+    });
+}
+
+std::vector<int32_t> MovingFixtureOrder() {
+    // The automated bus of a fixture is the universe of its first circuit; buses and addresses
+    // order as numbers (bus 2 before bus 10).
+    return OrderedInstruments([](const Instrument& a, const Instrument& b) {
+        if (a.HolderNumber != b.HolderNumber) return a.HolderNumber > b.HolderNumber;
+        if (const int byBus = CompareBusTexts(a.DMXUniverse(1), b.DMXUniverse(1))) return byBus > 0;
+        return a.DMXAssign > b.DMXAssign;
     });
 }
 
@@ -87,15 +97,7 @@ void PrintMovingFixtureSchedule(ReportCanvas& canvas) {
     ListRun run(canvas, 13, GetResourceText(3081));
     run.SetContinuation(ListRun::Continuation::MovingFixture);
     run.Open();
-    // The automated bus of a fixture is the universe of its first circuit.
-    const std::vector<int32_t> order =
-        OrderedInstruments([](const Instrument& a, const Instrument& b) {
-            return SortKeys()
-                .Number(a.HolderNumber, b.HolderNumber)
-                .Text(a.DMXUniverse(1), b.DMXUniverse(1))
-                .Number(a.DMXAssign, b.DMXAssign)
-                .After();
-        });
+    const std::vector<int32_t> order = MovingFixtureOrder();
     for (int32_t i : order) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0 || unit.Automated == 0) continue;

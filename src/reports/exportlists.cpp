@@ -11,6 +11,7 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/components_inventory.h"
+#include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_instrument.h"
@@ -51,18 +52,19 @@ void CloseDimmer(ExportRecords& out, int32_t dimmer, float total, bool last) {
 
 // Channel -> Dimmer: one record per channel with its dimmers joined by commas.
 void ExportChannelPatchRows(ExportRecords& out, const std::vector<PatchRow>& rows) {
-    std::string channel, dimmers;
+    std::string channel, dimmers, lastBus;
     int32_t lastDimmer = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
         const PatchRow& row = rows[r];
         if (r == 0 || row.item != rows[r - 1].item) {
             channel = vb::Trim(row.item);
             dimmers = PatchDimmerItem(row);
-            lastDimmer = row.dimmer;
-        } else if (row.dimmer != lastDimmer) {
+        } else if (row.dimmer != lastDimmer || row.bus != lastBus) {
+            // The bus is part of a dimmer: 1.15 and 2.15 are two dimmers of the channel.
             dimmers += "," + PatchDimmerItem(row);
-            lastDimmer = row.dimmer;
         }
+        lastDimmer = row.dimmer;
+        lastBus = row.bus;
         if (r + 1 == rows.size() || rows[r + 1].item != row.item) out.Record({channel, dimmers});
     }
 }
@@ -74,11 +76,12 @@ void ExportDimmerPatch(ExportRecords& out, int32_t titleId, const char* itemsHea
                        PatchKind kind) {
     ExportOpenBlock(out, GetResourceText(titleId));
     out.Record({"Dimmer", itemsHeading});
-    const std::vector<PatchRow> rows = GatherPatchRows(kind, true);
+    const std::vector<PatchRow> rows = GatherPatchRows(kind);
     std::string dimmer, items, lastItem;
     for (size_t r = 0; r < rows.size(); ++r) {
         const PatchRow& row = rows[r];
-        if (r == 0 || row.dimmer != rows[r - 1].dimmer) {
+        // The bus is part of a dimmer: dimmer 15 of bus 1 and of bus 2 are two records.
+        if (r == 0 || row.dimmer != rows[r - 1].dimmer || row.bus != rows[r - 1].bus) {
             dimmer = PatchDimmerItem(row);
             items = vb::Trim(row.item);
             lastItem = row.item;
@@ -86,7 +89,8 @@ void ExportDimmerPatch(ExportRecords& out, int32_t titleId, const char* itemsHea
             items += "," + vb::Trim(row.item);
             lastItem = row.item;
         }
-        if (r + 1 == rows.size() || rows[r + 1].dimmer != row.dimmer) out.Record({dimmer, items});
+        if (r + 1 == rows.size() || rows[r + 1].dimmer != row.dimmer || rows[r + 1].bus != row.bus)
+            out.Record({dimmer, items});
     }
     out.BlankLine();
     out.BlankLine();
@@ -100,18 +104,20 @@ void ExportDimmerLoad(ExportRecords& out) {
     DimLoadSort(rows);
     ExportOpenBlock(out, GetResourceText(3063));
     out.Record({"Dimmer", "Circuit", "Watts", "Unit", "Location", "Purpose"});
-    // Only the dimmer number ends a dimmer's rows: two buses' dimmers of one number add up.
+    // A dimmer is its bus and its number, as on the printed report: dimmer 15 of bus 1 and
+    // dimmer 15 of bus 2 have their own rows, totals and capacity tests.
+    auto keyOf = [](const DimmerLoadRow& row) { return row.BusPrefix + vb::Trim(row.DimmerText); };
+    std::string key = rows.size() > 1 ? keyOf(rows[1]) : std::string();
     int32_t current = rows.size() > 1 ? static_cast<int32_t>(vb::Val(rows[1].DimmerText)) : 0;
     float total = 0;
     for (size_t r = 1; r < rows.size(); ++r) {
         const DimmerLoadRow& row = rows[r];
         ResumeNextStep([&] {
-            const auto dimmer = static_cast<int32_t>(vb::Val(row.DimmerText));
-            if (dimmer != current) {
-                CloseDimmer(out, static_cast<int32_t>(vb::Val(rows[r - 1].DimmerText)), total,
-                            false);
+            if (keyOf(row) != key) {
+                CloseDimmer(out, current, total, false);
                 total = 0;
-                current = dimmer;
+                key = keyOf(row);
+                current = static_cast<int32_t>(vb::Val(row.DimmerText));
             }
             total += static_cast<float>(vb::Val(row.WattsText));
             const std::string& circuit = row.CircuitText;
@@ -127,8 +133,9 @@ void ExportDimmerLoad(ExportRecords& out) {
 }
 
 void ExportGelList(ExportRecords& out, int16_t choice) {
-    // The export lists the cuts in inches whatever the measuring system.
-    std::vector<GelCutRow> rows = FillGelCutRows(true);
+    // The cuts in the design's measuring system, as the printed list gives them: inches, or
+    // millimetres in a metric design.
+    std::vector<GelCutRow> rows = FillGelCutRows(MeasureSystem == 1);
     const bool known = choice >= 0 && choice <= 2;
     SortGelCutRows(rows, choice == 1   ? GelCutOrder::Instrument
                          : choice == 2 ? GelCutOrder::Position
@@ -197,7 +204,7 @@ void ExportInventoryList(ExportRecords& out) {
 void ExportComponentList(ExportRecords& out) {
     ExportOpenBlock(out, "Component Inventory Listing");
     out.Record({"Stock", "Used", "Rent", "Manufacturer", "Name"});
-    for (const ComponentUse& use : ComponentRows()) {
+    for (const ComponentUse& use : ComponentRows(ComponentMatch::Position)) {
         const Component& component = Components(use.component);
         out.Record({PositiveText(component.Qty), std::to_string(use.used),
                     PositiveText(use.used - component.Qty), component.Manuf, component.Name});

@@ -10,6 +10,7 @@
 
 #include "base/atomicfile.h"
 #include "base/cp1252.h"
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/userinterface.h"
 #include "reports/channelschedule.h"
 #include "reports/exportblocks.h"
+#include "reports/listrun.h"
+#include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
 #include "reports/schedulecells.h"
 
@@ -128,15 +131,8 @@ void ExportMovingFixtureSchedule(ExportRecords& out) {
     ExportOpenBlock(out, "Moving Fixture Schedule");
     out.Record(
         {"Location", "Inst#", "Type", "Channel", "DMX Ch", "thru", "Circuit", "Purpose", "Notes"});
-    // By lighting position, then start address, over an index: the design keeps its order.
-    std::vector<int32_t> order;
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [](int32_t a, int32_t b) {
-        const Instrument& x = Instruments(a);
-        const Instrument& y = Instruments(b);
-        if (x.HolderNumber != y.HolderNumber) return x.HolderNumber < y.HolderNumber;
-        return x.DMXAssign < y.DMXAssign;
-    });
+    // As the printed schedule orders them, over an index: the design keeps its order.
+    const std::vector<int32_t> order = MovingFixtureOrder();
     for (int32_t i : order) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0 || unit.Automated == 0) continue;
@@ -177,7 +173,8 @@ std::string ExportDateText() {
     return ReportDateText();
 }
 
-std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText) {
+std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText,
+                              std::vector<std::string>* incomplete) {
     ExportRecords out;
     ExportProductionHeader(out, dateText);
     // The blocks in their fixed order, by report number, whatever order the boxes were ticked.
@@ -208,9 +205,16 @@ std::string BuildReportExport(const ReportChoices& choices, const std::string& d
         {17, [](ExportRecords& o, const ReportChoices&) { ExportFocusSchedule(o); }},
         {16, [](ExportRecords& o, const ReportChoices&) { ExportAccessorySchedule(o); }},
     };
+    auto guarded = [&](const std::string& title, auto&& write) {
+        SkippedSteps skipped;
+        write();
+        if (skipped.Count() > 0 && incomplete) incomplete->push_back(title);
+    };
     for (const auto& block : kBlocks)
-        if (choices.Ticked(block.report)) block.write(out, choices);
-    if (choices.symbolListing) ExportSymbolListing(out);
+        if (choices.Ticked(block.report))
+            guarded(ReportTitle(block.report), [&] { block.write(out, choices); });
+    if (choices.SymbolListingWanted())
+        guarded("Graphic Symbol Listing", [&] { ExportSymbolListing(out); });
     out.BlankLine();
     out.Text(GetResourceText(604) + DesignFilePath()).End();
     return out.Bytes();
@@ -220,11 +224,23 @@ bool ExportReports(const std::string& path, const ReportChoices& choices) {
     BusyPointer busy;
     std::string description;
     try {
-        const std::string text = vb::Utf8ToCp1252(BuildReportExport(choices, ExportDateText()));
+        std::vector<std::string> incomplete;
+        const std::string text =
+            vb::Utf8ToCp1252(BuildReportExport(choices, ExportDateText(), &incomplete));
         if (std::filesystem::is_directory(path)) {
             description = "Path/File access error";
         } else {
-            if (WriteFileAtomically(path, text, &description)) return true;
+            if (WriteFileAtomically(path, text, &description)) {
+                // Saved, but a section that passed over a failing step says so, once.
+                if (!incomplete.empty()) {
+                    std::string names;
+                    for (const std::string& title : incomplete) names += "\r\n\"" + title + "\"";
+                    MsgBox("Report file " + path +
+                               " was saved, but these sections are incomplete:" + names,
+                           vbOKOnly | vbExclamation, "Report Writer");
+                }
+                return true;
+            }
         }
     } catch (const VbError& error) {
         description = error.Description();

@@ -8,6 +8,7 @@
 // changes the design.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/reportrun.h"
 
@@ -37,7 +38,9 @@ class ExportRecords {
 std::string ExportDateText();
 
 // The whole export file for the ticked reports, as UTF-8 text. dateText stands for today's date.
-std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText);
+// The titles of the sections that passed over a failing step go to `incomplete` when given.
+std::string BuildReportExport(const ReportChoices& choices, const std::string& dateText,
+                              std::vector<std::string>* incomplete = nullptr);
 
 // Writes the export file at path (in the ANSI code page) through a temporary file renamed over
 // the target once complete. A failure says so in a message box and leaves any old file whole.

@@ -96,8 +96,16 @@ std::vector<GelCutRow> FillGelCutRows(bool imperial) {
                 row.ColorKey = ColorKeyOf(*gel);
                 row.MakerName = Upper(gel->Manuf);
                 if (type) {
-                    const float width = imperial ? type->GelWidI : type->GelWidM;
-                    const float height = imperial ? type->GelHgtI : type->GelHgtM;
+                    // Metric sizes are the millimetre fields where set, else the inch sizes
+                    // in whole millimetres.
+                    auto metric = [](float millimetres, float inches) {
+                        return millimetres != 0 ? millimetres
+                                                : static_cast<float>(std::nearbyint(inches * 25.4));
+                    };
+                    const float width =
+                        imperial ? type->GelWidI : metric(type->GelWidM, type->GelWidI);
+                    const float height =
+                        imperial ? type->GelHgtI : metric(type->GelHgtM, type->GelHgtI);
                     row.SizeText = SizeNumber(width) + " x " + SizeNumber(height);
                     row.TypeText = vb::Trim(type->Manuf + " " + type->Model);
                     row.CutWidth = width;
@@ -222,6 +230,9 @@ void PrintGelCutList(ReportCanvas& canvas, int16_t choice) {
                          : choice == 2 ? GelCutOrder::Position
                                        : GelCutOrder::Color);
     const std::vector<GelCutLine> lines = GelCutLines(rows, choice);
+    // On the printer the list prints its own page header, once its rows are made; the preview
+    // run prints it before the call.
+    if (canvas.IsPrinter()) ResumeNextStep([&] { PrintReportHeader(canvas, 5); });
     if (choice == 0) {
         run.Open();
     } else {

@@ -212,7 +212,7 @@ class InstScheduleRun : public ScheduleRun {
             c.SetCurrentX(weightLeft);
             c.SetCurrentY(y0);
             c.SetFontUnderline(Metric());
-            c.Print(PipeWeightText(pipeWeight_, endOfReport));
+            c.Print(PipeWeightText(pipeWeight_, endOfReport, c.IsPrinter()));
             c.SetFontUnderline(false);
         }
         const float y0 = c.CurrentY();
@@ -339,11 +339,13 @@ double OwnWeight(int32_t position) {
     return p.Type == 2 ? static_cast<double>(p.Sections) * p.Weight : static_cast<double>(p.Weight);
 }
 
-std::string PipeWeightText(double poundsOfPipe, bool endOfReport) {
+std::string PipeWeightText(double poundsOfPipe, bool endOfReport, bool onPaper) {
     if (!Metric())
         return endOfReport ? " " + vb::CStr(static_cast<float>(poundsOfPipe)) + " "
                            : vb::Format(poundsOfPipe, "#####.0");
-    return vb::Format(poundsOfPipe * kKilogramsPerPound, "#####.0");
+    const double kilograms =
+        std::nearbyint(std::nearbyint(poundsOfPipe) * kKilogramsPerPound * 100) / 100;
+    return onPaper ? vb::CStr(static_cast<float>(kilograms)) : vb::Format(kilograms, "#####.0");
 }
 
 std::string TotalWeightText(double instrumentWeight, double poundsOfPipe) {

@@ -19,8 +19,10 @@ void PrintAltInstSchedule(ReportCanvas& canvas);
 // position.
 std::string InstrumentDistanceText(const Instrument& unit);
 
-// The texts of report 1's group footer in the design's measuring system.
-std::string PipeWeightText(double poundsOfPipe, bool endOfReport);
+// The texts of report 1's group footer in the design's measuring system. A metric pipe weight
+// is its whole pounds in kilograms to two decimals: as a plain number on paper ("18.14"), with
+// one decimal on the preview ("18.1").
+std::string PipeWeightText(double poundsOfPipe, bool endOfReport, bool onPaper);
 std::string TotalWeightText(double instrumentWeight, double poundsOfPipe);
 std::string TrimHeightText(float trimFeet);
 // The weight a lighting position adds: its sections times its weight for a truss.

@@ -229,7 +229,7 @@ std::vector<TypeUse> InventoryRows(bool libraryOrder) {
     return rows;
 }
 
-std::vector<ComponentUse> ComponentRows() {
+std::vector<ComponentUse> ComponentRows(ComponentMatch match) {
     // Live links per fixture type and component.
     std::map<std::pair<int32_t, int32_t>, int64_t> links;
     for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r) {
@@ -243,7 +243,8 @@ std::vector<ComponentUse> ComponentRows() {
         if (component.Flag != 0) continue;
         int64_t used = 0;
         for (const auto& [type, count] : usedPerType) {
-            const auto found = links.find({type, component.ID});
+            const int32_t key = match == ComponentMatch::Id ? component.ID : c;
+            const auto found = links.find({type, key});
             if (found != links.end()) used += count * found->second;
         }
         if (used < 1 && component.Qty < 1) continue;
@@ -363,7 +364,7 @@ void PrintInventoryList(ReportCanvas& canvas) {
 
 void PrintComponentList(ReportCanvas& canvas) {
     // Its page header and continuation line are the inventory list's.
-    ListRun run(canvas, 20, "Component List", GetResourceText(3071));
+    ListRun run(canvas, 20, "Component Inventory", GetResourceText(3071));
     run.Open();
     for (const ComponentUse& use : ComponentRows()) {
         const Component& component = Components(use.component);

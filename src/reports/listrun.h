@@ -78,12 +78,15 @@ struct TypeUse {
 std::vector<TypeUse> InventoryRows(bool libraryOrder);
 
 // A live component in stock or used by the live instruments' fixture types (each live link
-// counts once per live instrument of its type), in the inventory's order.
+// counts once per live instrument of its type), in the inventory's order. A link names its
+// component by the component's ID on the printed list and by its place in the inventory in the
+// text export (ComponentMatch::Position).
 struct ComponentUse {
     int32_t component = 0;
     int64_t used = 0;
 };
-std::vector<ComponentUse> ComponentRows();
+enum class ComponentMatch { Id, Position };
+std::vector<ComponentUse> ComponentRows(ComponentMatch match = ComponentMatch::Id);
 
 // How many accessories of one name the live instruments of one type carry (one per code
 // character, a code twice counts twice), by accessory name and then type; texts trimmed, the
@@ -105,6 +108,9 @@ std::vector<GroupSummaryRow> GroupSummaryRows();
 // The instruments of the DMX accessory schedule (indexes, deleted ones included): by the name of
 // their lighting position, then their unit number.
 std::vector<int32_t> DmxAccessoryOrder();
+// The instruments in the order of the moving fixture schedule: by lighting position, then DMX bus,
+// then start address, buses as numbers. Deleted and conventional units are included.
+std::vector<int32_t> MovingFixtureOrder();
 // "2." for an accessory on bus 2; nothing for bus 1 or no bus.
 std::string AccessoryBusPrefix(const std::string& bus);
 

@@ -36,12 +36,15 @@ PatchReport ReportOf(PatchKind kind) {
 
 }  // namespace
 
-std::vector<PatchRow> GatherPatchRows(PatchKind kind, bool itemsAsText) {
+std::vector<PatchRow> GatherPatchRows(PatchKind kind) {
     std::vector<PatchRow> rows;
     ForEachTypedCircuit([&](const Instrument& unit, const FixtureType&, int k) {
         const std::string& item =
             kind == PatchKind::DimmerCircuit ? unit.CircuitNumber(k) : unit.ChannelNumber(k);
-        if (vb::Trim(item).empty() || unit.DimmerNumber(k) <= 0) return;
+        // A channel as stored: a channel of blanks is a channel and gives its line; a circuit
+        // or a dimmer's channel of blanks is none.
+        const bool none = kind == PatchKind::ChannelDimmer ? item.empty() : vb::Trim(item).empty();
+        if (none || unit.DimmerNumber(k) <= 0) return;
         PatchRow row;
         if (NumDMXBus >= 2) row.bus = unit.DMXUniverse(k).empty() ? "1" : unit.DMXUniverse(k);
         row.dimmer = unit.DimmerNumber(k);
@@ -50,9 +53,7 @@ std::vector<PatchRow> GatherPatchRows(PatchKind kind, bool itemsAsText) {
     });
     // Numbers by value: the bus is part of a dimmer's identity.
     std::stable_sort(rows.begin(), rows.end(), [=](const PatchRow& a, const PatchRow& b) {
-        const int byItem = itemsAsText && kind != PatchKind::ChannelDimmer
-                               ? a.item.compare(b.item)
-                               : CompareNumberTexts(vb::Trim(a.item), vb::Trim(b.item));
+        const int byItem = CompareNumberTexts(vb::Trim(a.item), vb::Trim(b.item));
         const int byBus = CompareNumberTexts(a.bus, b.bus);
         if (kind == PatchKind::ChannelDimmer) {
             if (byItem != 0) return byItem < 0;

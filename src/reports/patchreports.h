@@ -16,11 +16,11 @@ struct PatchRow {
     std::string item;  // the circuit or the channel, as typed
 };
 
-// The patched circuits (dimmer above 0, the circuit or channel not blank) of the live
+// The patched circuits (dimmer above 0; a channel as stored, a circuit not blank) of the live
 // instruments, in key order: by channel, bus and dimmer for ChannelDimmer; by bus, dimmer and
-// item otherwise. Numbers order by value; itemsAsText orders the items of a dimmer by their
-// characters instead (circuit 10 before circuit 9), as the text export lists them.
-std::vector<PatchRow> GatherPatchRows(PatchKind kind, bool itemsAsText = false);
+// item otherwise. Numbers order by value (circuit 9 before 10, 94 before 94A), the printed
+// reports and the text export alike.
+std::vector<PatchRow> GatherPatchRows(PatchKind kind);
 // A dimmer with its bus: "12", "2.12".
 std::string PatchDimmerItem(const PatchRow& row);
 

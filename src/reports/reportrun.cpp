@@ -1,5 +1,6 @@
 #include "reports/reportrun.h"
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
@@ -48,6 +49,16 @@ bool ContinueAfterPrintError(const VbError& error, int report) {
                   vbOKCancel, "Report Writer") == vbOK;
 }
 
+// A report that ran to its end past failing steps is incomplete: said once, with the first
+// failure, after the report.
+void ReportSkippedSteps(const SkippedSteps& skipped, int report) {
+    if (skipped.Count() == 0 || !skipped.First()) return;
+    MsgBox("\"" + TitleOf(report) + "\" is incomplete." + ReportNewLine +
+               skipped.First()->Description() + ReportNewLine + std::to_string(skipped.Count()) +
+               (skipped.Count() == 1 ? " step" : " steps") + " of the report could not be printed.",
+           vbOKOnly | vbExclamation, "Report Writer");
+}
+
 bool ContinueAfterPreviewError(const VbError& error, int report) {
     return MsgBox("\"" + TitleOf(report) + "\" is incomplete." + NewLineText + error.Description() +
                       ". Select OK to continue," + NewLineText +
@@ -56,6 +67,10 @@ bool ContinueAfterPreviewError(const VbError& error, int report) {
 }
 
 }  // namespace
+
+bool ReportChoices::SymbolListingWanted() const {
+    return symbolListing && DevMode == -1;
+}
 
 const std::vector<ReportEntry>& ReportRunOrder() {
     static const std::vector<ReportEntry> order = {
@@ -67,7 +82,7 @@ const std::vector<ReportEntry>& ReportRunOrder() {
          }},
         {"GroupSchedule", 18, 18, true, Schedule(PrintGroupSchedule)},
         {"DimmerLoad", 4, 4, true, Schedule(PrintDimmerLoad)},
-        {"GelReport", 5, 5, false,
+        {"GelReport", 5, 5, true,
          [](ReportCanvas& canvas, const ReportChoices& choices, bool) {
              PrintGelCutList(canvas, choices.gelLayout);
          }},
@@ -105,9 +120,11 @@ void PrintReports(ReportCanvas& printer, const ReportChoices& choices, int16_t c
     for (const ReportEntry& entry : ReportRunOrder()) {
         if (!choices.Ticked(entry.report) || !entry.render) continue;
         try {
+            SkippedSteps skipped;
             printer.SetCopies(count);
             if (!entry.ownHeader) PrintReportHeader(printer, entry.headerReport);
             entry.render(printer, choices, true);
+            ReportSkippedSteps(skipped, entry.report);
         } catch (const std::exception& e) {
             if (!ContinueAfterPrintError(AsError(e), entry.report)) {
                 printer.EndDoc();
@@ -118,10 +135,12 @@ void PrintReports(ReportCanvas& printer, const ReportChoices& choices, int16_t c
             printer.EndDoc();
         }
     }
-    if (!choices.symbolListing) return;
+    if (!choices.SymbolListingWanted()) return;
     try {
+        SkippedSteps skipped;
         printer.SetCopies(count);
         PrintSymbolListing(printer);
+        ReportSkippedSteps(skipped, kSymbolListing);
     } catch (const std::exception& e) {
         ContinueAfterPrintError(AsError(e), kSymbolListing);
         printer.EndDoc();
@@ -146,7 +165,7 @@ float PreviewReports(ReportCanvas& preview, const ReportChoices& choices) {
         }
         if (!go) return preview.CurrentY();
     }
-    if (choices.symbolListing) {
+    if (choices.SymbolListingWanted()) {
         try {
             PrintSymbolListing(preview);
         } catch (const std::exception& e) {

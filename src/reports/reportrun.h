@@ -17,6 +17,8 @@ struct ReportChoices {
     int16_t gelLayout = 0;          // 0 summary, 1 by instrument type, 2 by lighting position
     bool suppressNoChannel = false;
     bool symbolListing = false;  // the graphic symbol listing, printed after the reports
+    // The symbol listing is offered only in the developer's setting (DevMode -1).
+    bool SymbolListingWanted() const;
 
     bool Ticked(int report) const { return ticked.at(static_cast<size_t>(report)); }
 };

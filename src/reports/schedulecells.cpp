@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
@@ -82,8 +83,10 @@ ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas) {
     columns.margin = canvas.FromTwips(def.Col[0].Width);
     float x = columns.margin;
     columns.left[1] = x;
+    columns.place.fill(x);
     for (int k = 1; k <= kReportColumnSlots; ++k) {
         const ReportColumn& col = def.Col[static_cast<size_t>(k)];
+        if (col.Index >= 1 && col.Index <= 20) columns.place[static_cast<size_t>(col.Index)] = x;
         if (!col.Prints()) continue;
         if (col.Index >= 1 && col.Index <= 20) {
             columns.left[static_cast<size_t>(col.Index)] = x;
@@ -232,14 +235,42 @@ std::string AlignedChannelText(const std::string& channel) {
     return std::string(4 - digits.size(), ' ') + channel;
 }
 
+namespace {
+
+// The digits a report number begins with, without its leading zeros ("" for "0" and for a text
+// that does not begin with a digit), and the length of the whole digit run.
+struct LeadingNumber {
+    std::string_view digits;
+    size_t length = 0;
+};
+
+LeadingNumber LeadingNumberOf(std::string_view text) {
+    size_t end = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    size_t first = 0;
+    while (first < end && text[first] == '0') ++first;
+    return {text.substr(first, end - first), end};
+}
+
+}  // namespace
+
 int CompareNumberTexts(const std::string& a, const std::string& b) {
     if (a.empty() != b.empty()) return a.empty() ? -1 : 1;
-    const bool aNumber = vb::IsNumeric(a), bNumber = vb::IsNumeric(b);
-    if (aNumber && bNumber) {
-        const double x = vb::CDbl(a), y = vb::CDbl(b);
-        if (x != y) return x < y ? -1 : 1;
-        return CompareSortText(a, b);
-    }
+    const LeadingNumber x = LeadingNumberOf(a), y = LeadingNumberOf(b);
+    const bool aNumber = x.length > 0, bNumber = y.length > 0;
     if (aNumber != bNumber) return aNumber ? -1 : 1;
+    if (!aNumber) return CompareSortText(a, b);
+    // Digit runs of any length compare by value without overflow: the longer run is larger.
+    if (x.digits.size() != y.digits.size()) return x.digits.size() < y.digits.size() ? -1 : 1;
+    if (const int byValue = x.digits.compare(y.digits)) return byValue < 0 ? -1 : 1;
+    // Equal numbers: what follows the number decides (5, then 5A, then 5B), then the text.
+    const std::string_view restA = std::string_view(a).substr(x.length);
+    const std::string_view restB = std::string_view(b).substr(y.length);
+    if (const int byRest = CompareSortText(restA, restB)) return byRest;
     return CompareSortText(a, b);
+}
+
+int CompareBusTexts(const std::string& a, const std::string& b) {
+    const std::string x = vb::Trim(a), y = vb::Trim(b);
+    return CompareNumberTexts(x.empty() ? std::string("1") : x, y.empty() ? std::string("1") : y);
 }

@@ -29,6 +29,12 @@ struct ScheduleColumns {
         return index >= 1 && index <= 20 && shown[static_cast<size_t>(index)];
     }
     float Left(int index) const { return left[static_cast<size_t>(index)]; }
+    // Where column `index` stands in the band's order, shown or not: a hidden column takes no
+    // width and stands where the next shown one starts. The margin for a column not in the band.
+    std::array<float, 21> place{};
+    float Place(int index) const {
+        return index >= 1 && index <= 20 ? place[static_cast<size_t>(index)] : margin;
+    }
 };
 ScheduleColumns LayoutColumns(int report, const ReportCanvas& canvas);
 
@@ -76,8 +82,11 @@ std::string InstrumentColourText(const Instrument& unit, int circuits);
 // leading number has three, two or one digits ("   5", "  12A", " 101"); a channel of four or
 // more digits, or one without a leading number, as it is.
 std::string AlignedChannelText(const std::string& channel);
-// Orders two texts that may hold numbers (channels, dimmers, circuits, buses): an empty text
-// first, numbers by value (9 before 10), a number before a text that is none, other texts by
-// character code. Returns
-// -1, 0 or 1.
+// Orders two report numbers (channels, dimmers, circuits, buses, racks, unit numbers): an empty
+// text first; then the texts that begin with a number, by that number (9 before 10, 2000 before
+// 10000) and, for equal numbers, by what follows it (5, 5A, 5B, 6; 94, 94A, 95); then the texts
+// that do not begin with a number, by character code ("A1" before "B", "Front" before "front").
+// Returns -1, 0 or 1.
 int CompareNumberTexts(const std::string& a, const std::string& b);
+// Orders two DMX bus texts as numbers; an empty bus is bus 1.
+int CompareBusTexts(const std::string& a, const std::string& b);

@@ -345,7 +345,9 @@ bool ApplyProjectPropForm(const ProjectPropForm& form, const ProjectPropForm& lo
     });
     // 5. Selection distance, 0.01 to 1 feet.
     if (form.selectDistance != loaded.selectDistance) {
-        if (const auto value = LeadingNumber(form.selectDistance)) {
+        // The whole text must be one number: "0.2.3" keeps the distance as it was.
+        const std::string text = vb::Trim(form.selectDistance);
+        if (const auto value = LeadingNumber(text); value && vb::IsNumeric(text)) {
             Store(FindWidth, std::clamp(static_cast<float>(*value), 0.01F, 1.0F), changed);
         } else {
             MsgBox("Selection Distance is incorrect format! Must be between .01 and 1", vbOKOnly);

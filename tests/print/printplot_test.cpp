@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "model/currentstate.h"
+#include "model/library_equipment.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
+#include "model/symbols_definition.h"
 #include "print/plotprintcommand.h"
 #include "print/printcontext.h"
 #include "print_fixture.h"
@@ -397,6 +400,116 @@ TEST_F(PrintPlotTest, PolygonsAndTextsTakeThePrintoutsWidthsAndSizes) {
         ASSERT_NE(text, nullptr);
         // 12 pt * 0.825 = 9.9 pt (the screen's rule would give 9 pt)
         EXPECT_NEAR(text->state.fontSize, 9.9, 0.01);
+    }
+}
+
+// Label sizes on paper: 0 prints at 1 point, above 999 at 48 with one message for the
+// printout, 999 as it is; the stored size never changes.
+TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
+    struct Case {
+        float stored;
+        float printed;  // points before the printout's size factor of 0.825
+        bool message;
+    } const cases[] = {{0, 1, false}, {12, 12, false}, {999, 999, false}, {1000, 48, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        LineItems.ReDim(0, 0);
+        for (float y : {100.0f, 150.0f}) {  // two labels: one message
+            LineItem& line = LineItems(AddLine(0, kLineColour, 1, y));
+            line.LabelText = "Stage";
+            line.FontStyle = "Arial";
+            line.FontSize = c.stored;
+        }
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        ScriptedUi ui;
+        if (c.message) ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(PrintPlot());
+        int labels = 0;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if ((r.op == SurfaceOp::Text || r.op == SurfaceOp::DeviceText) && r.text == "Stage") {
+                ++labels;
+                EXPECT_NEAR(r.state.fontSize, c.printed * 0.825, 0.01);
+            }
+        EXPECT_EQ(labels, 2);
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(ui.Prompts()[0].text, "Line Item Font size is too big: 1000" + NewLineText +
+                                                "Font size changed to 48 point" + NewLineText +
+                                                "Press OK to continue.");
+        }
+        EXPECT_EQ(LineItems(1).FontSize, c.stored) << "the design keeps its size";
+        EXPECT_EQ(LineItems(2).FontSize, c.stored);
+    }
+}
+
+// On paper a distro, and with Clear Pipe a hung unit, stand on a solid white box of their
+// symbol's extent, turned with them, painted before the symbol.
+TEST_F(PrintPlotTest, DistrosAndHungUnitsStandOnWhiteBoxesOfTheirSymbolsExtent) {
+    SymbolLibrary.ReDim(1);
+    SymbolLibrary(1).Name = "Rack";
+    SymbolLibrary(1).MinX = -6;
+    SymbolLibrary(1).MaxX = 6;
+    SymbolLibrary(1).MinY = -4;
+    SymbolLibrary(1).MaxY = 4;
+    DistroTypes.ReDim(1);
+    DistroTypes(1).Type = "Rack";
+    DistroTypes(1).Graphic = "Rack";
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).GraphIndex1 = 1;
+    LightingPositions.ReDim(1);
+    LightingPositions(1).Page = 1;
+    LightingPositions(1).Layer = 1;
+    // World (94..106, 96..104) at 12.5 dots an inch less 100: device (1075..1225, 1100..1200).
+    const std::vector<GdiPoint> square = {{1075, 1100}, {1225, 1100}, {1225, 1200}, {1075, 1200}};
+    const std::vector<GdiPoint> turned = {{1200, 1075}, {1200, 1225}, {1100, 1225}, {1100, 1075}};
+    struct Case {
+        const char* what;
+        bool distro;
+        int16_t holder, clearPipe, orientation;
+        std::vector<GdiPoint> box;  // empty: no white box
+    } const cases[] = {
+        {"distro", true, 0, 0, 0, square},
+        {"distro turned", true, 0, 0, 90, turned},
+        {"hung unit, Clear Pipe", false, 1, -1, 0, square},
+        {"hung unit turned", false, 1, -1, 90, turned},
+        {"hung unit without Clear Pipe", false, 1, 0, 0, {}},
+        {"free-standing unit", false, 0, -1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Distros.ReDim(c.distro ? 1 : 0);
+        Instruments.ReDim(c.distro ? 0 : 1);
+        ClearPipeUnderInstruments = c.clearPipe;
+        if (c.distro) {
+            Distro& d = Distros(1);
+            d.Page = 1;
+            d.Layer = 1;
+            d.Type = "Rack";
+            d.X = d.Y = 100;
+            d.Orientation = c.orientation;
+        } else {
+            Instrument& unit = Instruments(1);
+            unit.Page = 1;
+            unit.Layer = 1;
+            unit.Type = 1;
+            unit.HolderNumber = c.holder;
+            unit.X = unit.Y = 100;
+            unit.Orientation = c.orientation;
+        }
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        std::vector<std::vector<GdiPoint>> white;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if (r.op == SurfaceOp::DeviceRegion && r.brush.colour == 0xFFFFFF)
+                white.push_back(r.region.points);
+        if (c.box.empty()) {
+            EXPECT_TRUE(white.empty());
+        } else {
+            ASSERT_EQ(white.size(), 1u);
+            EXPECT_EQ(white[0], c.box);
+        }
     }
 }
 

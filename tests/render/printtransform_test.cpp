@@ -59,7 +59,7 @@ TEST_F(PrintTransformTest, PolylineVerticesBecomeDevicePointsInTableOrder) {
     EXPECT_EQ(GetLineDevicePoints("A").UBound(), 0);
 }
 
-TEST_F(PrintTransformTest, PrinterLinesPullAFarEndBackToX30000) {
+TEST_F(PrintTransformTest, PrinterLinesPullAFarEndBackToX30000AndStayUnrounded) {
     RecordingSurface page(6400, 4900, RecordingSurface::DefaultFonts(), 2.4f, 2.4f);
     PrintDC = &page.hDC();
     ASSERT_TRUE(IsPrintTarget(page));
@@ -67,29 +67,32 @@ TEST_F(PrintTransformTest, PrinterLinesPullAFarEndBackToX30000) {
     PrintOffsetY = 50;
     PrintLineColor = 0x3366CC;
     page.SetDrawWidth(3);
+    page.SetDrawStyle(2);
     struct Case {
-        float x2, y2;
-        GdiPoint far;  // the far end on the page
+        float x1, y1, x2, y2;
+        float farX, farY;  // the far end drawn, in world inches
     };
     const Case cases[] = {
-        {30000, 100, {374900, 1200}},      // x 30000 itself is drawn as it is
-        {30001, 30001, {374900, 374950}},  // pulled back along the line to (30000, 30000)
-        {480, 96, {5900, 1150}},
+        {0, 0, 30000, 100, 30000, 100},      // x 30000 itself is drawn as it is
+        {0, 0, 30001, 30001, 30000, 30000},  // pulled back along the line to (30000, 30000)
+        {0.3f, 0.7f, 480.1f, 96.05f, 480.1f, 96.05f},  // fractions of a dot are kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x2);
         page.ClearRecords();
         const float x2 = c.x2, y2 = c.y2;
-        DrawPrinterLine(page, 0, 0, x2, y2);
+        DrawPrinterLine(page, c.x1, c.y1, x2, y2);
         ASSERT_EQ(page.Records().size(), 1u);
         const SurfaceRecord& r = page.Records()[0];
-        EXPECT_EQ(r.op, SurfaceOp::DeviceLines);
-        ASSERT_EQ(r.points.size(), 2u);
-        EXPECT_EQ(r.points[0], (GdiPoint{-100, -50}));
-        EXPECT_NEAR(r.points[1].x, c.far.x, 1);
-        EXPECT_NEAR(r.points[1].y, c.far.y, 1);
-        EXPECT_EQ(r.pen.colour, 0x3366CCu);
-        EXPECT_EQ(r.pen.width, 12) << "thickness 3 is two hundredths of an inch";
+        EXPECT_EQ(r.op, SurfaceOp::Line) << "the page's own line, in world inches";
+        EXPECT_FLOAT_EQ(r.x1, c.x1);
+        EXPECT_FLOAT_EQ(r.y1, c.y1);
+        EXPECT_FLOAT_EQ(r.x2, c.farX);
+        EXPECT_NEAR(r.y2, c.farY, 0.01);
+        EXPECT_EQ(r.colour, 0x3366CCu);
+        EXPECT_EQ(r.state.drawWidth, 3);
+        EXPECT_EQ(r.state.drawStyle, 2);
+        EXPECT_EQ(x2, c.x2) << "the arguments are never changed";
     }
     // a vertical line far out has no slope to pull back along
     EXPECT_THROW(DrawPrinterLine(page, 30005, 0, 30005, 10), VbError);

@@ -200,7 +200,7 @@ TEST_F(DimmerLoad, EmptyPlotAndHiddenWattsColumn) {
         << "the total and no capacity line";
     EXPECT_EQ(canvas.Texts().back(), "End of Report");
 
-    // The Watts column hidden: the totals go to the left edge of the page.
+    // The Watts column hidden: the totals stay where it stands in the band, not at x = 0.
     for (ReportColumn& col : ReportDefinitions(4).Col)
         if (col.Index == 5) col.Show = 0;
     Instruments.ReDim(1);
@@ -209,7 +209,7 @@ TEST_F(DimmerLoad, EmptyPlotAndHiddenWattsColumn) {
     PrintDimmerLoad(canvas);
     EXPECT_EQ(Lines(canvas),
               (std::vector<Cells>{{{"3", 300}, {"1", 1000}, {"1", 1700}, {"1st Electric", 2400}},
-                                  {{"575  Watts   Total Load ", 0}}}));
+                                  {{"575  Watts   Total Load ", 1700}}}));
 }
 
 TEST_F(DimmerLoad, LongListsBreakPagesWithPageLinesAndTheBand) {

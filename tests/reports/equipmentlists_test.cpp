@@ -130,7 +130,7 @@ TEST_F(EquipmentLists, ComponentListCountsLinkedComponentsOfLiveInstruments) {
                   {{"2", 300}, {"7", 1000}, {"5", 1700}, {"ETC", 2400}, {"Lens tube", 5260}},
                   {{"6", 300}, {"ETC", 2400}, {"Base cap", 5260}},
               }));
-    EXPECT_EQ(canvas.Texts().front(), "Component List");
+    EXPECT_EQ(canvas.Texts().front(), "Component Inventory");
 }
 
 TEST_F(EquipmentLists, AccessoryScheduleCountsEachAccessoryPerFixtureType) {

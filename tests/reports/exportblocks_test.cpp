@@ -322,6 +322,7 @@ class ExportBlocks : public ReportsTest {
 };
 
 TEST_F(ExportBlocks, EveryBlockMatchesGoldenFileParsesBackAndChangesNothing) {
+    DevMode = -1;
     ReportChoices choices;
     for (int report = 1; report <= 20; ++report) choices.ticked[static_cast<size_t>(report)] = true;
     choices.symbolListing = true;
@@ -366,8 +367,8 @@ std::vector<Record> DataOf(const std::vector<Record>& block, size_t headerFields
 }
 
 TEST_F(ExportBlocks, DimmerLoadTotalsEachDimmerAndTestsItsCapacity) {
-    // Dimmer 5 of bus 2 meets dimmer 5 of bus 1 in the sorted rows: one total, tested against
-    // a table that ends at dimmer 4; dimmer 3 has no capacity.
+    // Dimmer 5 of bus 2 meets dimmer 5 of bus 1 in the sorted rows: each has its own total,
+    // tested against a table that ends at dimmer 4; dimmer 3 has no capacity.
     Instruments(2).DMXUniverse(1) = "2";
     Instruments(4).DimmerNumber(1) = 4;  // on no lighting position: no location
     Dimmers.ReDim(4);
@@ -387,8 +388,11 @@ TEST_F(ExportBlocks, DimmerLoadTotalsEachDimmerAndTestsItsCapacity) {
                            {" 0  Watts   Total Load   "},
                            {},
                            {"5", "A7", "575", "1", "1st Electric", "Wash, \"warm\""},
+                           {" 575  Watts   Total Load   "},
+                           {"Dimmer Load Capabilities not defined"},
+                           {},
                            {"2.5", "A8", "575", "2", "1st Electric", ""},
-                           {" 1150  Watts   Total Load "},
+                           {" 575  Watts   Total Load "},
                            {"Dimmer Load Capabilities not defined"},
                            {},
                            {"Note: Dimmer column format is  (DMXBUS).(Dimmer)"}}));
@@ -428,13 +432,13 @@ TEST_F(ExportBlocks, PatchListsJoinEachKeysEntriesOnceWithTheirBus) {
             return c;
         }(),
         "d");
+    // The bus is part of a dimmer: dimmer 5 of bus 1 and dimmer 5 of bus 2 are two dimmers.
     EXPECT_EQ(DataOf(Block(text, "Channel -> Dimmer Patch"), 2),
-              Rows({{"12", "1.5"}, {"20", "1.3"}}));
-    // Only the dimmer number ends a record: dimmer 5 of buses 1 and 2 is one, under bus 1.
+              Rows({{"12", "1.5,2.5"}, {"20", "1.3"}}));
     EXPECT_EQ(DataOf(Block(text, "Dimmer -> Circuit Patch"), 2),
-              Rows({{"1.3", "10"}, {"1.5", "A7,A8"}}));
+              Rows({{"1.3", "10"}, {"1.5", "A7"}, {"2.5", "A8"}}));
     EXPECT_EQ(DataOf(Block(text, "Dimmer -> Channel Patch"), 2),
-              Rows({{"1.3", "20"}, {"1.5", "12"}}));
+              Rows({{"1.3", "20"}, {"1.5", "12"}, {"2.5", "12"}}));
     Instruments.ReDim(0);
     EXPECT_EQ(Block(BuildReportExport(Only(11), "d"), "Dimmer -> Circuit Patch"),
               Rows({{"Dimmer -> Circuit Patch"},
@@ -445,37 +449,40 @@ TEST_F(ExportBlocks, PatchListsJoinEachKeysEntriesOnceWithTheirBus) {
                     {"Note: Dimmer column format is  (DMXBUS).(Dimmer)"}}));
 }
 
-TEST_F(ExportBlocks, GelListInEachLayoutInInchesWhateverTheMeasuringSystem) {
-    MeasureSystem = 2;
+TEST_F(ExportBlocks, GelListInEachLayoutInTheDesignsMeasuringSystem) {
     FixtureTypes(1).GelWidM = 160;
     FixtureTypes(1).GelHgtM = 160;
     Instruments(2).GelNumber(1) = "R02";
     // Each arrangement: its title, the heading of its one group (none in the summary), then the
-    // same cut rows.
-    const auto block = [](const char* title, std::vector<Record> heading) {
+    // same cut rows, in inches or in millimetres as the printed list gives them.
+    const auto block = [](const char* title, std::vector<Record> heading, const char* size) {
         std::vector<Record> rows = {{title}, {}};
         rows.insert(rows.end(), heading.begin(), heading.end());
         const std::vector<Record> cuts = {{"Qty", "Color", "Size", "Alias", "Name"},
-                                          {"1", "L201", "6.25 x 6.25", "L201", "Full CT Blue"},
-                                          {"2", "R02", "6.25 x 6.25", "R02", "Bastard Amber"},
+                                          {"1", "L201", size, "L201", "Full CT Blue"},
+                                          {"2", "R02", size, "R02", "Bastard Amber"},
                                           {},
                                           {"End of Report"}};
         rows.insert(rows.end(), cuts.begin(), cuts.end());
         return rows;
     };
-    const struct Case {
-        int16_t choice;
-        std::vector<Record> block;
-    } cases[] = {
-        {0, block("GEL Cut List - Summary", {})},
-        {1, block("GEL Cut List - by Instrument Type", {{"ETC S4 26deg"}})},
-        {2, block("GEL Cut List - by Lighting Position", {{"1st Electric"}})},
-    };
-    for (const Case& c : cases) {
-        ReportChoices choices = Only(5);
-        choices.gelLayout = c.choice;
-        const std::string text = BuildReportExport(choices, "d");
-        EXPECT_EQ(Block(text, c.block[0][0]), c.block) << c.choice;
+    for (const auto& [system, size] : {std::pair<int16_t, const char*>{1, "6.25 x 6.25"},
+                                       std::pair<int16_t, const char*>{2, "160 x 160"}}) {
+        MeasureSystem = system;
+        const struct Case {
+            int16_t choice;
+            std::vector<Record> block;
+        } cases[] = {
+            {0, block("GEL Cut List - Summary", {}, size)},
+            {1, block("GEL Cut List - by Instrument Type", {{"ETC S4 26deg"}}, size)},
+            {2, block("GEL Cut List - by Lighting Position", {{"1st Electric"}}, size)},
+        };
+        for (const Case& c : cases) {
+            ReportChoices choices = Only(5);
+            choices.gelLayout = c.choice;
+            const std::string text = BuildReportExport(choices, "d");
+            EXPECT_EQ(Block(text, c.block[0][0]), c.block) << c.choice << " " << size;
+        }
     }
     ReportChoices unknown = Only(5);
     unknown.gelLayout = 7;
@@ -678,6 +685,9 @@ TEST_F(ExportBlocks, SymbolListingOnlyWhenChosenLastWithLiveSymbolsInLibraryOrde
     choices.ticked[6] = true;
     EXPECT_EQ(BuildReportExport(choices, "d").find("Graphic Symbol Listing"), std::string::npos);
     choices.symbolListing = true;
+    EXPECT_EQ(BuildReportExport(choices, "d").find("Graphic Symbol Listing"), std::string::npos)
+        << "offered in the developer's setting only";
+    DevMode = -1;
     const std::string text = BuildReportExport(choices, "d");
     EXPECT_EQ(Block(text, "Graphic Symbol Listing"),
               Rows({{"Graphic Symbol Listing"},

@@ -222,7 +222,9 @@ TEST_F(ReportExport, SaveDialogCancelWritesNothingAndOkReplacesTheFile) {
     EXPECT_EQ(ReadFile(file), BuildReportExport({}, ExportDateText()));
     ASSERT_GE(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[1].title, "Save Export Report File");
-    // Every ticked report has its block, the symbol listing too: the export says nothing more.
+    // Every ticked report has its block, the symbol listing too (in the developer's setting):
+    // the export says nothing more.
+    DevMode = -1;
     ReportChoices choices;
     for (int report = 1; report <= 20; ++report) choices.ticked[static_cast<size_t>(report)] = true;
     choices.symbolListing = true;

@@ -216,12 +216,22 @@ TEST_F(Schedules, MetricWeightsUseOneKilogramFactorAndHeavyPipesPrintTheirValue)
     LightingPositions(3).Weight = 20000;  // three sections: 60,000 lb
     auto canvas = RecordingReportCanvas::Printer(11520, 15120);
     PrintInstSchedule(canvas);
-    EXPECT_NE(Find(canvas, "22.7"), nullptr);     // 50 lb of pipe
-    EXPECT_NE(Find(canvas, "44.7 kg"), nullptr);  // 14 + 8 kg of instruments + 22.68
-    EXPECT_NE(Find(canvas, "27215.5"), nullptr);  // 60,000 lb
+    // The pipe's whole pounds in kilograms to two decimals, a plain number on paper.
+    EXPECT_NE(Find(canvas, "22.68"), nullptr);     // 50 lb of pipe
+    EXPECT_NE(Find(canvas, "44.7 kg"), nullptr);   // 14 + 8 kg of instruments + 22.68
+    EXPECT_NE(Find(canvas, "27215.54"), nullptr);  // 60,000 lb
     EXPECT_NE(Find(canvas, "27237.5 kg"), nullptr);
     EXPECT_NE(Find(canvas, "Trim Height: 6.1 m"), nullptr);
     EXPECT_EQ(TrimHeightText(0.5f), "0.2 m");
+    // Paper and preview: 40.4 lb of pipe is 40 whole pounds.
+    struct Case {
+        double pounds;
+        bool paper;
+        const char* text;
+    } const cases[] = {
+        {40.4, true, "18.14"}, {40.4, false, "18.1"}, {0, true, "0"}, {60000, false, "27215.5"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PipeWeightText(c.pounds, false, c.paper), c.text) << c.pounds << c.paper;
     MeasureSystem = 1;
     EXPECT_EQ(TrimHeightText(0.5f), ".5 ft");
 }

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "base/vberror.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/preferences_project.h"
 #include "reports/reportcanvas.h"
 #include "reports/reports_testing.h"
 #include "testing/scripted_ui.h"
@@ -96,6 +99,56 @@ TEST_F(ReportRun, AnErrorNamesTheIncompleteReportAndOkGoesOn) {
     EXPECT_EQ(ui.Prompts()[1].text.rfind("\"Alternate Instrument Schedule\" is incomplete.", 0), 0u)
         << "the alternate schedule, which prints the same title, ran too";
     EXPECT_EQ(printer.failures, 2);
+}
+
+// A printer that fails on one text, inside a step the report guards.
+class FailingOnText : public RecordingReportCanvas {
+  public:
+    explicit FailingOnText(std::string text) : RecordingReportCanvas(true), text_(std::move(text)) {
+        SetScaleArea(0, 0, 11520, 15120);
+    }
+
+  protected:
+    void DrawText(float x, float y, std::string_view text, const Font& font,
+                  uint32_t colour) override {
+        if (text == text_) throw VbError(380, "Invalid property value");
+        RecordingReportCanvas::DrawText(x, y, text, font, colour);
+    }
+
+  private:
+    std::string text_;
+};
+
+// A report that passes over failing steps runs to its end and then says once that it is
+// incomplete, naming itself; a report without failures says nothing.
+TEST_F(ReportRun, SkippedStepsAreReportedOnceNamingTheReport) {
+    ReportChoices choices;
+    choices.ticked[14] = true;
+    choices.ticked[7] = true;
+    NumDMXBus = 1;
+    FailingOnText printer("Number of DMX Buses: 1");
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    PrintReports(printer, choices, 1);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].title, "Report Writer");
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "\"Control System Summary\" is incomplete.\r\nInvalid property value\r\n1 step of "
+              "the report could not be printed.");
+    const std::vector<std::string> texts = printer.Texts();
+    // The failing step is skipped as a whole: the figures after it in that step are missing;
+    // the next steps and the report after it print.
+    auto starting = [&](const std::string& start) {
+        return std::count_if(texts.begin(), texts.end(),
+                             [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(starting("Number of Channels: "), 1);
+    EXPECT_EQ(starting("Number of Dimmers: "), 0);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Rack"), 1);
+    EXPECT_EQ(Count(printer, Kind::EndDoc), 2);
+    FailingOnText healthy("no such text");
+    PrintReports(healthy, choices, 1);
+    EXPECT_EQ(ui.Prompts().size(), 1u) << "no failure, no message";
 }
 
 TEST_F(ReportRun, CancelEndsThePrintJobAndTheRun) {

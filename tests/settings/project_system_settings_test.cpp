@@ -212,15 +212,16 @@ TEST_F(ProjectSettingsTest, SelectionDistanceAndFontSizes) {
         ApplyProjectPropForm(form, loaded);
         EXPECT_FLOAT_EQ(FindWidth, c.stored) << c.text;
     }
-    {
+    // Texts that are not one number keep the distance, with the message.
+    for (const char* text : {".", "0.2.3", "0.5."}) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         FindWidth = 0.35F;
         const ProjectPropForm loaded = LoadProjectPropForm();
         ProjectPropForm form = loaded;
-        form.selectDistance = ".";
+        form.selectDistance = text;
         ApplyProjectPropForm(form, loaded);
-        EXPECT_FLOAT_EQ(FindWidth, 0.35F);
+        EXPECT_FLOAT_EQ(FindWidth, 0.35F) << text;
         EXPECT_EQ(ui.Prompts().at(0).text,
                   "Selection Distance is incorrect format! Must be between .01 and 1");
     }

@@ -89,6 +89,9 @@ QColor QPrinterSurface::Ink(uint32_t colour) const {
 }
 
 int QPrinterSurface::PenPixels(int width) const {
+    // A styled pen (dashes, dots) prints one dot wide, whatever its thickness, for every item.
+    const int16_t style = DrawStyle();
+    if (style >= vbDash && style <= vbDashDotDot) return 1;
     if (width < 0 || width > 10) return width;
     return std::max(1, static_cast<int>(std::lrint(lineWidths_[static_cast<size_t>(width)])));
 }

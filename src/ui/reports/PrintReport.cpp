@@ -117,6 +117,8 @@ PrintReport::PrintReport(QWidget* parent) : QDialog(parent) {
     ControlSystemSum->setProperty("toolTipId", 3084);
     chkSymbolListing = Box(Frame1, boxes, "chkSymbolListing", 0);
     chkSymbolListing->setText(QStringLiteral("Graphic Symbol Listing"));
+    // A listing for the program's developers: offered in their setting only.
+    chkSymbolListing->setVisible(DevMode == -1);
 
     auto* buttons = new QVBoxLayout();
     outer->addLayout(buttons);
@@ -235,7 +237,7 @@ ReportChoices PrintReport::Choices() const {
         choices.ticked[static_cast<size_t>(n)] = TickBox(n)->isChecked();
     choices.gelLayout = static_cast<int16_t>(lstGelReport->currentIndex());
     choices.suppressNoChannel = ChannelScheduleOption->isChecked();
-    choices.symbolListing = chkSymbolListing->isChecked();
+    choices.symbolListing = DevMode == -1 && chkSymbolListing->isChecked();
     return choices;
 }
 

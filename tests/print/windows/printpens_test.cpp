@@ -10,6 +10,7 @@
 #include <QPageSize>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -146,6 +147,47 @@ TEST_F(PrintPensTest, LinesAndCablesTakeThePrintersLineWidths) {
     const QRgb ink = mono.pixel(1200, 300);
     EXPECT_LT(qRed(ink), 80);
     EXPECT_LT(qBlue(ink), 80);
+}
+
+// A styled pen prints one dot wide on every kind of line item, however thick the item: the
+// widest run of ink across its horizontal strokes, in a 300-dpi raster of a 600-dot printout.
+TEST_F(PrintPensTest, StyledPensPrintOneDotWideOnEveryItemKind) {
+    Cables.ReDim(0);
+    struct Case {
+        const char* name;
+        int16_t type, shape, style;
+        float x1, y1, x2, y2, radius;
+        int widest;  // pixels of the raster
+    } const cases[] = {
+        {"line_dashed", kShapeLine, 0, 1, 48, 48, 336, 48, 0, 2},
+        {"line_solid", kShapeLine, 0, 0, 48, 48, 336, 48, 0, 15},
+        {"rectangle_dotted", kShapeRectangle, 0, 2, 48, 24, 336, 72, 0, 2},
+        {"circle_dash_dot", kShapeCircle, 1, 3, 192, 48, 0, 0, 30, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineItem& item = LineItems(1);
+        item.Type = c.type;
+        item.Shape = c.shape;
+        item.LineStyle = c.style;
+        item.Thickness = 6;  // five hundredths of an inch when solid
+        item.X1 = c.x1;
+        item.Y1 = c.y1;
+        item.X2 = c.x2;
+        item.Y2 = c.y2;
+        item.Radius = c.radius;
+        item.FillStyle = 1;  // outlines only
+        const QImage page = PrintAndRasterise(600, false, std::string("print_styled_") + c.name);
+        ASSERT_FALSE(page.isNull());
+        int widest = 0;
+        for (int x = 1100; x <= 1300; ++x) widest = std::max(widest, InkRunAt(page, x, 0, 1200));
+        if (c.style == 0) {
+            EXPECT_NEAR(widest, c.widest, 1);
+        } else {
+            EXPECT_LE(widest, c.widest);
+        }
+        EXPECT_GT(widest, 0) << "the item prints";
+    }
 }
 
 // A curved pipe prints as a smooth arc at its thickness's width, a curved truss's outer arc

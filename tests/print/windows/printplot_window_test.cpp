@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <cmath>
+#include <filesystem>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
@@ -165,7 +166,10 @@ class PrintTheatreTest : public CadWindowTest {
     // with a PDF file on `paper`.
     QString PrintToPdf(const std::string& name, bool tiled, bool colour, const QPageSize& paper,
                        QPageLayout::Orientation orientation) {
-        const QString pdf = QString::fromStdString((folder / (name + ".pdf")).string());
+        // Kept with the pictures, as the printed evidence of the plot and of its tiles.
+        const std::filesystem::path images(DARVELLO_TEST_IMAGE_DIR);
+        std::filesystem::create_directories(images);
+        const QString pdf = QString::fromStdString((images / (name + ".pdf")).string());
         printer->SetDialogHandler([&](QPrinter& p, int16_t flags) {
             EXPECT_EQ(flags, kPrintDialogSetup);
             p.setOutputFormat(QPrinter::PdfFormat);

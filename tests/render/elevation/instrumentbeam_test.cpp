@@ -261,9 +261,9 @@ TEST_F(InstrumentBeamTest, ErasingAPlanBeamDrawsItInThePicturesBackColour) {
     for (const SurfaceRecord& l : lines) EXPECT_EQ(l.state.foreColor, 0x303030u);
 }
 
-// On the printer's page the footprint is the screen's footprint, its lines drawn in printer
-// dots through the print transform in the beam's colour (black in a black printout).
-TEST_F(InstrumentBeamTest, APrintedFootprintIsTheScreensInPrinterDots) {
+// On the printer's page the footprint is the screen's footprint, its lines drawn with the
+// page's own line in world inches, unrounded, in the beam's colour (black in a black printout).
+TEST_F(InstrumentBeamTest, APrintedFootprintIsTheScreensUnrounded) {
     Gels.ReDim(0, 1);
     Gels(1).Alias = "R02";
     Gels(1).Red = 250, Gels(1).Green = 200, Gels(1).Blue = 150;
@@ -285,21 +285,21 @@ TEST_F(InstrumentBeamTest, APrintedFootprintIsTheScreensInPrinterDots) {
         PrintInColor = inColour;
         page.ClearRecords();
         ShowInstrumentBeam(page, 1, -1);
-        std::vector<SurfaceRecord> footprint;
-        for (const SurfaceRecord& r : page.Records())
-            if (r.op == SurfaceOp::DeviceLines) footprint.push_back(r);
-        ASSERT_EQ(Lines(page).size(), 1u) << "the focus line in world units";
-        ASSERT_EQ(footprint.size(), screen.size() - 1);
-        for (size_t i = 0; i < footprint.size(); ++i) {
-            const SurfaceRecord& d = footprint[i];
-            const SurfaceRecord& w = screen[i + 1];
-            EXPECT_NEAR(d.points[0].x, 12.5 * w.x1, 1);
-            EXPECT_NEAR(d.points[0].y, 12.5 * w.y1, 1);
-            EXPECT_NEAR(d.points[1].x, 12.5 * w.x2, 1);
-            EXPECT_NEAR(d.points[1].y, 12.5 * w.y2, 1);
-            EXPECT_EQ(d.pen.colour, colour);
-            EXPECT_EQ(d.pen.width, 1);
+        const auto printed = Lines(page);
+        ASSERT_EQ(printed.size(), screen.size()) << "the focus line and the footprint";
+        bool fractional = false;
+        for (size_t i = 1; i < printed.size(); ++i) {
+            const SurfaceRecord& d = printed[i];
+            const SurfaceRecord& w = screen[i];
+            EXPECT_FLOAT_EQ(d.x1, w.x1);
+            EXPECT_FLOAT_EQ(d.y1, w.y1);
+            EXPECT_FLOAT_EQ(d.x2, w.x2);
+            EXPECT_FLOAT_EQ(d.y2, w.y2);
+            EXPECT_EQ(d.colour, colour);
+            EXPECT_EQ(d.state.drawWidth, 1);
+            fractional = fractional || 12.5f * d.x1 != std::round(12.5f * d.x1);
         }
+        EXPECT_TRUE(fractional) << "ends between whole dots stay where they are";
         EXPECT_EQ(PrintLineColor, colour);
     }
     PrintDC = nullptr;

@@ -31,6 +31,7 @@
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "reports/export_readback.h"
 #include "reports/reportdefs.h"
 #include "reports/reports_testing.h"
 #include "testing/modal_dialogs.h"
@@ -64,6 +65,7 @@ class ReportWindows : public ReportsTest {
 // rasterised as a picture.
 TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
     largedesign::GenerateLargeDesign();
+    DevMode = -1;  // the symbol listing is offered in the developer's setting
     InitAccessoryTable();
     SetReportDateSource([] { return std::string("12/17/2026"); });
     QtPrintDevice device;
@@ -107,7 +109,7 @@ TEST_F(ReportWindows, PrintsTheReportsOfTheGeneratedTheatreToPdf) {
                 {"Gobo List", "report_gobo_list", "Breakup Leaves"},
                 {"Lamp List", "report_lamp_list", "HPL 575/115"},
                 {"Inventory List", "report_inventory_list", "Cyc Light 3 Cell"},
-                {"Component List", "report_component_list", nullptr},
+                {"Component Inventory", "report_component_list", nullptr},
                 {"Group Summary", "report_group_summary", nullptr},
                 {"Channel -> Dimmer Patch", "report_channel_dimmer_patch", "59,"},
                 {"Dimmer -> Circuit Patch", "report_dimmer_circuit_patch", "Ele-36,"},
@@ -220,8 +222,17 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
     EXPECT_TRUE(dialog.DimmerLoad->isEnabled());
     EXPECT_TRUE(dialog.GelSheetReport->isEnabled());
     EXPECT_TRUE(dialog.GoboReport->isEnabled());
-    EXPECT_FALSE(dialog.chkSymbolListing->isHidden());
+    EXPECT_TRUE(dialog.chkSymbolListing->isHidden()) << "a listing for the developers";
     EXPECT_EQ(dialog.chkSymbolListing->text(), "Graphic Symbol Listing");
+    dialog.chkSymbolListing->setChecked(true);
+    EXPECT_FALSE(dialog.Choices().SymbolListingWanted());
+    dialog.chkSymbolListing->setChecked(false);
+    {
+        DevMode = -1;
+        PrintReport developers;
+        EXPECT_FALSE(developers.chkSymbolListing->isHidden());
+        DevMode = 0;
+    }
     for (int n = 1; n <= kReportCount; ++n) EXPECT_TRUE(dialog.TickBox(n)->isEnabled()) << n;
     dialog.ChannelSchedule->setChecked(true);
     EXPECT_TRUE(dialog.ChannelScheduleOption->isEnabled());
@@ -263,6 +274,7 @@ TEST_F(ReportWindows, DialogOptionsAndPreview) {
 // name without extension completed from the gobo picture folder, and the inventory keeps
 // its names.
 TEST_F(ReportWindows, GoboListPrintsItsPicturesAndThePreviewShowsTheSymbolListing) {
+    DevMode = -1;
     LibraryDirectory = (folder_ / "Library").string();
     GoboPictureDirectory = (folder_ / "Library" / "Gobos").string();
     QDir().mkpath(QString::fromStdString(GoboPictureDirectory));
@@ -469,35 +481,6 @@ TEST_F(ReportWindows, ExportButtonWritesTheTickedReportsToTheChosenFile) {
 
 namespace {
 
-using ExportRecord = std::vector<std::string>;
-
-// The records Python's csv module read from an export file.
-std::vector<ExportRecord> ReadBackWithPython(const std::filesystem::path& file) {
-    const std::filesystem::path out = file.string() + ".records";
-    const std::string command = "python3 " + std::string(DARVELLO_SOURCE_DIR) +
-                                "/tests/reports/export_records.py " + file.string() + " " +
-                                out.string();
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(out, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<ExportRecord> records;
-    size_t start = 0;
-    for (size_t end = text.find('\x1e'); end != std::string::npos;
-         start = end + 1, end = text.find('\x1e', start)) {
-        const std::string record = text.substr(start, end - start);
-        ExportRecord fields;
-        if (record != "\x1d") {
-            size_t from = 0;
-            for (size_t at = record.find('\x1f'); at != std::string::npos;
-                 from = at + 1, at = record.find('\x1f', from))
-                fields.push_back(record.substr(from, at - from));
-            fields.push_back(record.substr(from));
-        }
-        records.push_back(fields);
-    }
-    return records;
-}
-
 // The data records of the block whose title record is `title`, up to the title of the next
 // block: the records of the header's width, the header records themselves left out.
 std::multiset<ExportRecord> BlockData(const std::vector<ExportRecord>& records,
@@ -528,6 +511,7 @@ std::multiset<ExportRecord> BlockData(const std::vector<ExportRecord>& records,
 // unchanged.
 TEST_F(ReportWindows, ExportOfTheTheatreWithEveryReportReadsBackAsTheDesign) {
     largedesign::GenerateLargeDesign();
+    DevMode = -1;
     InitAccessoryTable();
     SetReportDateSource([] { return std::string("12/17/2026"); });
     CurrentFileName = "/shows/theatre.ovd";
