@@ -16,6 +16,7 @@
 #include "cad/tools/tool_stretch.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
+#include "interchange/exchangestate.h"
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
@@ -77,6 +78,7 @@ void ResetProgramState() {
     ResetUsedSymbols();
     ResetSymbolFileState();
     ResetLibraryCommandState();
+    ResetExchangeState();
     ResetGelAssignState();
     ResetPlotFileState();
     // Drawing set-up, preferences, then the saved view taken from them.

@@ -445,7 +445,6 @@ void frmCAD::Form_Load() {
     if (frmMain* frame = MainFrame())
         Item("mnuHelpQuikStart")->setChecked(frame->mnuHelpQuikStart->isChecked());
     Menu("mnuHelpDebug")->menuAction()->setVisible(true);
-    Item("mnuFileExportLightWright", 0)->setVisible(false);
 
     CurrentLayer = 1;
     CurrentDrawing = 1;
@@ -793,6 +792,7 @@ const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
         AddEditMenuCommands(t);
         AddSymbolEditorCommands(t);
         AddSettingsCommands(t);
+        AddInterchangeCommands(t);
         AddWindowCommands(t);
         return t;
     }();
