@@ -148,13 +148,14 @@ std::string ExchangeReader::CollectImage(const std::string& first) {
     // read as the line it is. Text beyond the size limit drops the picture.
     std::string text = first;
     bool tooLarge = false;
-    while (vb::UCase(text).find("</IMAGE>") == std::string::npos) {
-        if (next_ >= lines_.size()) break;
+    bool closed = vb::UCase(first).find("</IMAGE>") != std::string::npos;
+    while (!closed && next_ < lines_.size()) {
         const std::string& raw = lines_[next_];
         const std::string trimmed = TrimSpaces(raw);
         if (!trimmed.empty() && trimmed[0] == '<' && vb::UCase(trimmed).rfind("</IMAGE>", 0) != 0)
             break;
         ++next_;
+        closed = vb::UCase(raw).find("</IMAGE>") != std::string::npos;
         if (text.size() + raw.size() > kExchangePictureLimit) tooLarge = true;
         if (!tooLarge) text += raw;
     }

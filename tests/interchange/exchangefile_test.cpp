@@ -451,6 +451,15 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     ASSERT_EQ(FixtureDatabase.UBound(), 1);
     EXPECT_EQ(FixtureDatabase(1).Notes, "after the picture");
 
+    // A picture beyond the size a file may carry is dropped; the block reads on.
+    fs::remove(PictureDirectory + "/big.jpg");
+    ReadEquipmentExchangeText("<FIXTURE>\r\nDefault_Image_Name=big\r\n<IMAGE>\r\n" +
+                                  std::string(kExchangePictureLimit + 100, 'A') +
+                                  "\r\n</IMAGE>\r\nName=After\r\n</FIXTURE>\r\n",
+                              kExchangeFixtures);
+    EXPECT_FALSE(fs::exists(PictureDirectory + "/big.jpg"));
+    EXPECT_EQ(FixtureDatabase(1).Model, "After");
+
     // A gobo without a picture name stores it under maker and number.
     ReadEquipmentExchangeText(
         "<GOBO>\r\nBrand=Rosco\r\nNumber=77001\r\n<IMAGE>" + base64 + "</IMAGE>\r\n</GOBO>\r\n",

@@ -227,6 +227,20 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
     ASSERT_EQ(FixtureTypes.UBound(), 3);
     EXPECT_EQ(FixtureTypes(3).Manuf, "Acme");
     EXPECT_EQ(FixtureTypes(3).Model, "Spot");
+
+    // A shop item's XML record through the same command.
+    const std::string xml = (folder / "item.xml").string();
+    std::ofstream(xml) << "<Item><Fixture><Name>Shop Wash</Name><Manufacturer>Shop</Manufacturer>"
+                          "<Type>LED Par</Type></Fixture></Item>";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(xml);
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuFileImportEquipment")->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 4);
+    EXPECT_EQ(FixtureTypes(4).Model, "Shop Wash");
+    EXPECT_EQ(FixtureTypes(4).Moveable, 0);
     EXPECT_EQ(DesignModified, -1);
 }
 
