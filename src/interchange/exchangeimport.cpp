@@ -23,7 +23,8 @@ int32_t AddExchangeFixturesToInventory() {
     for (int32_t i = 1; i <= SymbolDatabase.UBound(); ++i) {
         SymbolDefinition symbol = SymbolDatabase(i);
         int32_t at = -1;
-        for (int32_t s = 0; s <= SymbolLibrary.UBound(); ++s)
+        // Entry 0 is the built-in default symbol and stays so.
+        for (int32_t s = 1; s <= SymbolLibrary.UBound(); ++s)
             if (vb::Trim(SymbolLibrary(s).Name) == vb::Trim(symbol.Name)) at = s;
         if (at < 0) at = SymbolLibrary.Grow();
         symbol.Number = at;
