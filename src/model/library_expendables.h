@@ -14,6 +14,7 @@ struct LampType {
     int16_t Flag = 0;  // not stored: 0 live, non-zero deleted
     int32_t refID = 0;
     std::string Manuf;
+    std::string Category;       // not stored: from the online shop
     std::string Code;           // the name by which fixture types and instruments refer to the lamp
     std::string AnsiCode;       // not stored
     std::string LargeLampCode;  // not stored
@@ -29,12 +30,14 @@ struct LampType {
     float CRI = 0.0f;
     int16_t Hours = 0;
     int32_t Lumens = 0;
-    FixedArray<float, 0, 1> MOL;  // not stored: 0 inches, 1 millimetres
-    FixedArray<float, 0, 1> LCL;  // not stored: 0 inches, 1 millimetres
-    std::string Filament;         // not stored
-    std::string Finish;           // not stored
+    FixedArray<float, 0, 1> MOL;    // not stored: 0 inches, 1 millimetres
+    FixedArray<float, 0, 1> LCL;    // not stored: 0 inches, 1 millimetres
+    std::string Filament;           // not stored
+    std::string OperatingPosition;  // not stored
+    std::string Finish;             // not stored
     int16_t FixFoc = 0;
     std::string Image;           // not stored
+    std::string ImageData;       // not stored: picture as Base64 from an import
     FixedArray<float, 0, 1> FA;  // field angle, smallest and largest
     FixedArray<float, 0, 1> BA;  // beam angle, smallest and largest
     std::string Notes;           // not stored
@@ -62,6 +65,9 @@ struct GelColor {
     int16_t Blue = 0;
     std::string Graph;
     std::string Notes;
+    std::string Style;             // not stored: from the XML equipment import
+    std::string ShortDescription;  // not stored: from the XML equipment import
+    std::string Description;       // not stored: from the XML equipment import
 
     bool operator==(const GelColor&) const = default;
 };

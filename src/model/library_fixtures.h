@@ -35,7 +35,9 @@ struct FixtureType {
     std::string Lamp;  // Code of a LampType
     int16_t FxVoltage = 0;
     int16_t FxWattage = 0;
+    int16_t LampVoltage = 0;  // not stored: filled by imports
     int16_t LampWattage = 0;  // not stored: filled by imports
+    std::string LampBase;     // not stored: filled by imports
     int16_t NumLamps = 0;
     int16_t NumCircuits = 0;
     float LampSpacing = 0.0f;  // inches between the lamps of a strip light

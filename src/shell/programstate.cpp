@@ -19,6 +19,7 @@
 #include "calculators/photometrics.h"
 #include "interchange/contactsfile.h"
 #include "interchange/dxfexport.h"
+#include "interchange/exchangestate.h"
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
@@ -82,6 +83,7 @@ void ResetProgramState() {
     ResetUsedSymbols();
     ResetSymbolFileState();
     ResetLibraryCommandState();
+    ResetExchangeState();
     ResetGelAssignState();
     ResetPlotFileState();
     // Drawing set-up, preferences, then the saved view taken from them.

@@ -446,7 +446,6 @@ void frmCAD::Form_Load() {
     if (frmMain* frame = MainFrame())
         Item("mnuHelpQuikStart")->setChecked(frame->mnuHelpQuikStart->isChecked());
     Menu("mnuHelpDebug")->menuAction()->setVisible(true);
-    Item("mnuFileExportLightWright", 0)->setVisible(false);
 
     CurrentLayer = 1;
     CurrentDrawing = 1;
@@ -795,6 +794,7 @@ const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
         AddEditMenuCommands(t);
         AddSymbolEditorCommands(t);
         AddSettingsCommands(t);
+        AddInterchangeCommands(t);
         AddWindowCommands(t);
         return t;
     }();

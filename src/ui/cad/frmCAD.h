@@ -175,6 +175,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibLoad_Click();
     void mnuFilePlotLibMerge_Click();
     void mnuFilePlotLibSave_Click();
+    // Imports of other programs' files, frmCAD_interchange.cpp.
+    void mnuFileImportLightwright_Click();
+    void mnuFileImportFixtureList_Click();
+    void mnuFileImportEquipment_Click();
+    // Save Inventory into an equipment exchange file: the kind asked, then the file written.
+    void SaveExchangeInventory(const std::string& path);
     void mnuFileView2ClipBoard_Click();
     void mnuFilePrintReports_Click();
     void mnuFilePrintInventoryOrder_Click();
@@ -295,6 +301,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     static void AddSymbolEditorCommands(MenuCommandTable& table);  // frmCAD_symbols.cpp
     static void AddSettingsCommands(MenuCommandTable& table);      // frmCAD_settings.cpp
     static void AddWindowCommands(MenuCommandTable& table);        // the rest, frmCAD.cpp
+    static void AddInterchangeCommands(MenuCommandTable& table);   // frmCAD_interchange.cpp
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);

@@ -85,7 +85,8 @@ void frmCAD::mnuFileExportPatchHorizon_Click() {
 }
 
 void frmCAD::mnuFileExportLightWright_Click(int index) {
-    if (index != 1 && index != 2) return;  // item 0, the Lightwright import, stays hidden
+    if (index == 0) return mnuFileImportLightwright_Click();  // the Lightwright import
+    if (index != 1 && index != 2) return;
     const std::string path = AskTextPath(index == 1 ? 4026 : 4025);
     if (path.empty()) return;
     if (index == 1)

@@ -355,6 +355,10 @@ void frmCAD::mnuFilePlotLibSave_Click() {
     const std::string path =
         AskPath(options, [](FileDialogOptions& o) { return ShowSaveDialog(o); });
     if (path.empty()) return;
+    if (InventoryKindForPath(path) == InventoryFileKind::Exchange) {
+        SaveExchangeInventory(path);
+        return;
+    }
     const BackupPaused backup(AutoSaveTimer);
     const PromptShown prompt(this, 4618);
     LegacyLibraryFile = path;

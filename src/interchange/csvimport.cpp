@@ -1,0 +1,239 @@
+#include "interchange/csvimport.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/vberror.h"
+#include "base/vbstrings.h"
+#include "interchange/importtext.h"
+#include "model/programvalues.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+
+namespace {
+
+const std::string& Column(const CsvRecord& columns, size_t k) {
+    static const std::string empty;
+    return k < columns.size() ? columns[k] : empty;
+}
+
+// One conversion of a record; a value that does not fit adds its error and leaves the field 0.
+class FieldReader {
+  public:
+    explicit FieldReader(const CsvRecord& columns, std::vector<std::string>& errors)
+        : columns_(columns), errors_(errors) {}
+
+    const std::string& Text(size_t k) const { return Column(columns_, k); }
+    std::string Trimmed(size_t k) const { return vb::Trim(Text(k)); }
+    float Number(size_t k) const { return ToSingle(LeadingValue(Text(k))).value_or(0.0f); }
+    int16_t Integer(size_t k) {
+        if (auto v = ToInt16(LeadingValue(Text(k)))) return *v;
+        Fail(k);
+        return 0;
+    }
+    int32_t Long(size_t k) {
+        if (auto v = ToInt32(LeadingValue(Text(k)))) return *v;
+        Fail(k);
+        return 0;
+    }
+    void Fail(size_t k, const std::string& what = "Overflow") {
+        errors_.push_back(what + " (column " + std::to_string(k + 1) + ": \"" + Text(k) + "\")");
+    }
+
+  private:
+    const CsvRecord& columns_;
+    std::vector<std::string>& errors_;
+};
+
+float RoundTo(float value, float steps) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * steps) / steps);
+}
+
+// Multiplying factor of a field angle: beam or field diameter per unit of throw distance.
+float FactorOf(float angle, bool fineSteps) {
+    if (angle <= 0) return 0.0f;
+    const float t = static_cast<float>(std::tan(angle / 2.0 * 3.14159265358979 / 180.0));
+    if (t < 0.1f) return fineSteps ? RoundTo(2 * t, 1000) : 2 * RoundTo(t, 1000);
+    return 2 * RoundTo(t, 100);
+}
+
+// A mixed number "7 1/2", a fraction "1/2" or a whole part "8"; none for a part that is not a
+// number or divides by zero.
+std::optional<double> MixedNumber(const std::string& part) {
+    const std::string text = vb::Trim(part);
+    const size_t blank = text.find(' ');
+    std::string whole = blank == std::string::npos ? text : text.substr(0, blank);
+    std::string fraction =
+        blank == std::string::npos ? std::string() : vb::Trim(text.substr(blank));
+    if (fraction.empty() && whole.find('/') != std::string::npos) {
+        fraction = whole;
+        whole.clear();
+    }
+    double value = whole.empty() ? 0.0 : LeadingValue(whole);
+    if (!fraction.empty()) {
+        const size_t slash = fraction.find('/');
+        if (slash == std::string::npos) {
+            value += LeadingValue(fraction);
+        } else {
+            const double divisor = LeadingValue(fraction.substr(slash + 1));
+            if (divisor == 0) return std::nullopt;
+            value += LeadingValue(fraction.substr(0, slash)) / divisor;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+bool ParseSizeText(std::string text, float& width, float& height) {
+    width = height = 0;
+    std::string clean;
+    for (char c : text)
+        if (c != '"') clean += c;
+    clean = vb::Trim(clean);
+    size_t x = clean.find('X');
+    if (x == std::string::npos) x = clean.find('x');
+    std::string w = clean, h = clean;
+    if (x != std::string::npos) {
+        w = vb::Trim(clean.substr(0, x));
+        h = vb::Trim(clean.substr(x + 1));
+    } else if (LeadingValue(clean) <= 0) {
+        return true;
+    }
+    std::optional<double> a, b;
+    if (clean.find('/') != std::string::npos) {
+        a = MixedNumber(w);
+        b = MixedNumber(h);
+    } else {
+        a = WholeNumber(w);
+        b = WholeNumber(h);
+    }
+    if (!a || !b) return false;
+    width = static_cast<float>(*a);
+    height = static_cast<float>(*b);
+    return true;
+}
+
+float InchesToRoundedMillimetres(float inches) {
+    const float mm = inches * 25.4f;
+    if (!std::isfinite(mm)) return 0.0f;
+    const float tens = std::trunc(mm / 10.0f) * 10.0f;
+    const float r = mm - tens;
+    if (r < 4.0f) return tens;
+    if (r < 8.7f) return tens + 5.0f;
+    return tens + 10.0f;
+}
+
+FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<std::string>& errors) {
+    FieldReader in(columns, errors);
+    FixtureType f;  // every line starts from an empty record
+    f.Graphic = in.Text(0);
+    f.GraphicAlt = in.Text(1);
+    f.Manuf = in.Text(2);
+    f.Model = in.Text(3);
+    f.LampWattage = in.Integer(4);
+    f.Lamp = in.Text(5);
+    f.Type = in.Text(8);
+    f.TypeMod = in.Text(13);
+    f.NumLamps = in.Integer(14);
+    f.NumCircuits = in.Integer(15);
+    f.LampSpacing = in.Number(16);
+    f.FixFoc = in.Text(17).find('Y') != std::string::npos ? -1 : 0;
+
+    if (!in.Text(6).empty()) {
+        float w = 0, h = 0;
+        if (ParseSizeText(in.Text(6), w, h)) {
+            f.GelWidI = w;
+            f.GelHgtI = h;
+            f.GelWidM = InchesToRoundedMillimetres(w);
+            f.GelHgtM = InchesToRoundedMillimetres(h);
+        } else {
+            in.Fail(6, "Type mismatch");
+        }
+    }
+    if (!in.Trimmed(7).empty()) {
+        f.WtI = in.Number(7);
+        f.WtM = RoundTo(f.WtI * 0.453f, 10);
+    }
+
+    const bool zoom = vb::UCase(in.Text(13)) == "ZOOM";
+    const auto angle = [&](size_t k) { return in.Trimmed(k).empty() ? 0.0f : in.Number(k); };
+    const auto candela = [&](size_t k) { return in.Trimmed(k).empty() ? 0 : in.Long(k); };
+    if (zoom) {
+        f.AngleFMin = angle(9);
+        f.AngleFMax = angle(10);
+        f.PCMin = f.PCMax = candela(12);
+    } else {
+        f.AngleBMin = angle(9);
+        f.AngleFMin = angle(10);
+        f.PCMin = candela(12);
+    }
+    f.MFMin = FactorOf(f.AngleFMin, true);
+    f.MFMax = FactorOf(f.AngleFMax, false);
+
+    f.Accessories = in.Trimmed(19);
+    f.Notes = in.Trimmed(11);
+    f.PicFile = in.Trimmed(18);
+
+    const std::string type = vb::UCase(f.Type);
+    if (type.find("MOVING") != std::string::npos) {
+        f.Moveable = type.find("MIRROR") != std::string::npos ? 1 : 2;
+        f.NumDMXCh = in.Integer(20);
+        f.PAN = in.Number(21);
+        f.TILT = in.Number(22);
+        f.ChPan(0) = in.Integer(23);
+        f.ChPan(1) = in.Integer(24);
+        f.ChTilt(0) = in.Integer(25);
+        f.ChTilt(1) = in.Integer(26);
+        f.ChDimmer = in.Integer(27);
+        f.ChColor = in.Integer(28);
+        f.ChIris = in.Integer(29);
+        f.ChCyan = in.Integer(30);
+        f.ChYellow = in.Integer(31);
+        f.ChMagenta = in.Integer(32);
+    }
+    return f;
+}
+
+void AppendImportedFixtureType(const FixtureType& record) {
+    if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
+    FixtureType& f = FixtureTypes(FixtureTypes.Grow());
+    f = record;
+    f.Flag = 0;
+    if (f.NumLamps < 1) f.NumLamps = 1;
+    if (f.NumCircuits < 1) f.NumCircuits = 1;
+}
+
+int32_t ImportFixtureCsvText(std::string_view text, char separator) {
+    const std::vector<CsvRecord> records = ParseCsv(text, separator);
+    int32_t added = 0;
+    for (size_t r = 1; r < records.size(); ++r) {
+        std::vector<std::string> errors;
+        const FixtureType f = FixtureTypeFromCsv(records[r], errors);
+        for (const std::string& error : errors) {
+            const std::string prompt = error + " CSV File Import Error encountered." + NewLineText +
+                                       "Line " + std::to_string(r + 1) + "." + NewLineText +
+                                       "Select OK to continue loading the file, Cancel to abort "
+                                       "file loading.";
+            if (MsgBox(prompt, vbOKCancel | vbExclamation) == vbCancel) return added;
+        }
+        AppendImportedFixtureType(f);
+        ++added;
+    }
+    return added;
+}
+
+int32_t ImportFixtureCsv(const std::string& path) {
+    std::string bytes;
+    const ImportFileError error = ReadImportFile(path, bytes);
+    if (error == ImportFileError::Missing) {
+        MsgBox(GetResourceText(1801) + ": " + path, vbOKOnly | vbExclamation);
+        return 0;
+    }
+    if (error != ImportFileError::None) {
+        MsgBox(ImportFileErrorText(error, path), vbOKOnly | vbExclamation);
+        return 0;
+    }
+    return ImportFixtureCsvText(DecodeImportText(bytes), CsvSeparatorForPath(path));
+}

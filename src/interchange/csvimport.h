@@ -1,0 +1,36 @@
+#pragma once
+// The fixture list import: a comma- or tab-separated file listing one
+// fixture type a line after a header line, each line appended to the
+// design's FixtureTypes. Columns 0 to 32: symbol, alternate symbol, maker,
+// model, lamp wattage, lamp, frame size, weight, type, beam and field angles,
+// notes, peak candela, subtype ("ZOOM"), lamps, circuits, lamp spacing, fixed
+// focus, picture, accessories, and for moving fixtures the DMX channels.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interchange/csvreader.h"
+#include "model/library_fixtures.h"
+
+// Imports the file; the number of fixture types appended. A missing file
+// shows "File does not exist: <path>"; a value that does not fit its field
+// asks whether to go on (OK) or stop (Cancel).
+int32_t ImportFixtureCsv(const std::string& path);
+// The same over a file's decoded text, with the separator given.
+int32_t ImportFixtureCsvText(std::string_view text, char separator);
+
+// The fixture type of one data record (columns 0 to 32). A value that does
+// not fit its field leaves it 0 and adds a description to errors.
+FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<std::string>& errors);
+
+// Appends the imported fields of the record to FixtureTypes (lamps and
+// circuits at least 1).
+void AppendImportedFixtureType(const FixtureType& record);
+
+// A frame size "7 1/2 x 7 1/2", "10X10", "8" or "1/2 x 1/2", in inches;
+// quotes (inch marks) are dropped. False when a part is not a number.
+bool ParseSizeText(std::string text, float& width, float& height);
+// Inches to millimetres rounded to 5: remainders below 4 round down, below
+// 8.7 to 5, else up.
+float InchesToRoundedMillimetres(float inches);

@@ -1,0 +1,70 @@
+#pragma once
+// The equipment exchange file (".dat"): the tagged text file in which the
+// online equipment shop and the program exchange brands, fixture types with
+// their symbols, properties and DMX attributes, lamps, colour filters and
+// gobos with their pictures. Windows-1252 text with CR LF line ends.
+//
+// Reading fills the import arrays of the content kind (exchangestate.h and
+// the model's FixtureDatabase, LampDatabase, GelDatabase, GoboDatabase) and
+// never stops on a bad line. Writing copies the design's libraries into the
+// same arrays and writes them, atomically, so that a failed save leaves any
+// earlier file whole. Texts keep their letter case both ways; notes keep
+// every line (written as line feeds inside the one notes line).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// --- the two drivers ---
+// Empties the import arrays of the kind and reads the file into them. A file
+// that cannot be read leaves them empty; false then, and nothing is shown.
+bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind);
+// The same over a file's decoded text.
+void ReadEquipmentExchangeText(std::string_view text, int16_t kind);
+// Writes the design's libraries of the kind into the file at path; a failure
+// is reported in a message box and leaves any file there as it was. True
+// when written.
+bool WriteEquipmentExchangeFile(const std::string& path, int16_t kind);
+// The file's text (UTF-8, CR LF line ends) as the writer writes it; fills the
+// import arrays of the kind as the writer does.
+std::string EquipmentExchangeText(int16_t kind);
+
+// --- line helpers ---
+// Drops one leading control character; a line holding "<IMAGE>" anywhere
+// becomes "<IMAGE>".
+void CleanExchangeLine(std::string& line);
+// Trims the line; "//" lines give -1 with key and value empty. Otherwise the
+// key is the text before the first separator, trimmed, every character up to
+// code 32 removed; the value the text after it, trimmed. 0 otherwise; key and
+// value stay as the caller set them when there is no separator.
+int16_t SplitKeyValue(std::string& line, std::string& key, std::string& value,
+                      std::string_view separator);
+// The decimal digits that follow the first prefix-length characters of the
+// trimmed key; 0 without digits, -1 for a "//" key or an empty prefix.
+int16_t KeyNumberSuffix(std::string& key, std::string_view prefix);
+
+// The number written for a fixture type name: its index in FixtureTypeNames
+// by exact match, then by containment, "PLANO" giving 7, else 18 (SPECIAL).
+int32_t FixtureTypeNameIndex(const std::string& typeName);
+// The index of the design's first lamp of exactly that code; -1 when none.
+int32_t FindLampByCode(const std::string& code);
+// The accessory codes of a written accessory list ("Color Frame, Top Hat,"):
+// each item of the list, trimmed, matched by its whole name (letter case
+// ignored) against the accessory table, codes in the order of the list.
+std::string AccessoryNamesToCodes(const std::string& list);
+
+// Largest picture an exchange file carries: 8 MB of Base64 text.
+inline constexpr size_t kExchangePictureLimit = size_t{8} << 20;
+
+// The file name extension of a picture by its first bytes: ".jpg", ".gif",
+// ".bmp" or ".png"; ".jpg" when they say nothing known.
+std::string PictureExtensionOfBytes(std::string_view bytes);
+// Decodes the Base64 text between "<IMAGE>" and "</IMAGE>" (either may be
+// missing) and stores the picture in folder under the plain name with the
+// extension of its real format. A file there with the same bytes is left
+// alone; other bytes are replaced atomically. The path written, or empty when
+// nothing could be decoded or written.
+std::string ImageTextToFile(const std::string& text, const std::string& folder,
+                            const std::string& name);
+// The Base64 text of the picture folder/name with ".jpg", ".gif", ".bmp" or
+// ".png", the first that exists and reads; empty when none does.
+std::string PictureToImageText(const std::string& folder, const std::string& name);

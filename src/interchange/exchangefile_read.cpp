@@ -1,0 +1,770 @@
+// Reading the equipment exchange file into the import arrays.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/guid.h"
+#include "base/vbstrings.h"
+#include "interchange/exchangefile.h"
+#include "interchange/exchangestate.h"
+#include "interchange/importtext.h"
+#include "model/fieldkeys.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/polypoints_ops.h"
+#include "model/userfolders.h"
+#include "platform/ui/userinterface.h"
+#include "storage/symbolfile.h"
+
+namespace {
+
+void SetSingle(float& field, const std::string& value) {
+    if (auto v = ToSingle(LeadingValue(value))) field = *v;
+}
+void SetInt16(int16_t& field, const std::string& value) {
+    if (auto v = ToInt16(LeadingValue(value))) field = *v;
+}
+void SetInt32(int32_t& field, const std::string& value) {
+    if (auto v = ToInt32(LeadingValue(value))) field = *v;
+}
+void SetWholeInt16(int16_t& field, const std::string& value) {
+    if (auto n = WholeNumber(value))
+        if (auto v = ToInt16(*n)) field = *v;
+}
+void SetPositiveSingle(float& field, const std::string& value) {
+    if (LeadingValue(value) > 0) SetSingle(field, value);
+}
+void SetPositiveInt16(int16_t& field, const std::string& value) {
+    if (LeadingValue(value) > 0) SetInt16(field, value);
+}
+
+class ExchangeReader {
+  public:
+    ExchangeReader(std::vector<std::string> lines, int16_t kind)
+        : lines_(std::move(lines)), kind_(kind) {}
+
+    void Run();
+
+  private:
+    bool Takes(int16_t kind) const { return kind_ == kExchangeAll || kind_ == kind; }
+    // The next line as it stands in the file; false at the end.
+    bool NextRaw(std::string& raw) {
+        if (next_ >= lines_.size()) return false;
+        raw = lines_[next_++];
+        return true;
+    }
+    // The next line trimmed of spaces and cleaned: its case kept.
+    bool NextLine(std::string& line) {
+        if (!NextRaw(line)) return false;
+        line = TrimSpaces(line);
+        if (!line.empty()) CleanExchangeLine(line);
+        return true;
+    }
+    // Splits a working line: the key upper-cased, the value as it stands.
+    static bool Split(std::string line, std::string& key, std::string& value) {
+        key.clear();
+        value.clear();
+        if (SplitKeyValue(line, key, value, "=") != 0) return false;
+        key = vb::UCase(key);
+        return !key.empty();
+    }
+
+    void ReadBrand();
+    void ReadFixtureTypes();
+    void ReadFixture();
+    void StoreFixtureKey(FixtureType& f, const std::string& key, const std::string& value);
+    std::string CollectImage(const std::string& first);
+    void ReadNotes(std::string& notes);
+    void ReadSymbolBlock();
+    void ReadPropertyBlock(FixtureType& f, const std::string& closing);
+    void ReadAttributeBlock(FixtureType& f);
+    void ReadAttributeSubBlock(FixtureType& f, const std::string& tag);
+    void ReadLamp();
+    void ReadFilter();
+    void ReadGobo();
+
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    int16_t kind_;
+    int16_t lastTypeNumber_ = 0;
+    std::string colourType_;
+    int16_t miscOffset_ = 0;
+};
+
+void ExchangeReader::Run() {
+    std::string line;
+    while (NextLine(line)) {
+        const std::string tag = vb::UCase(line);
+        if (tag == "<BRAND>") {
+            ReadBrand();
+        } else if (tag == "<FIXTURE_TYPES>") {
+            DoEvents();
+            ReadFixtureTypes();
+        } else if (tag == "<FIXTURE>") {
+            DoEvents();
+            ReadFixture();
+        } else if (tag == "<BULB>") {
+            DoEvents();
+            ReadLamp();
+        } else if (tag == "<FILTER>" || tag == "<GEL>") {
+            DoEvents();
+            ReadFilter();
+        } else if (tag == "<GOBO>") {
+            DoEvents();
+            ReadGobo();
+        }
+    }
+    DoEvents();
+}
+
+void ExchangeReader::ReadBrand() {
+    std::string line, key, value;
+    while (NextLine(line)) {
+        if (vb::UCase(line) == "</BRAND>") return;
+        if (Split(line, key, value) && key == "NAME" && !value.empty())
+            DatabaseManufacturers(DatabaseManufacturers.Grow()) = value;
+    }
+}
+
+void ExchangeReader::ReadFixtureTypes() {
+    std::string line, key, value;
+    while (NextLine(line)) {
+        if (vb::UCase(line) == "</FIXTURE_TYPES>") return;
+        if (!Takes(kExchangeFixtures)) continue;
+        std::string work = line;
+        key.clear();
+        value.clear();
+        if (SplitKeyValue(work, key, value, "=") == -1) continue;
+        FixtureTypeEntry entry;
+        if (auto n = WholeNumber(key))
+            if (auto v = ToInt32(*n)) entry.TypeNumber = *v;
+        entry.TypeText = value;
+        DatabaseFixtureTypes(DatabaseFixtureTypes.Grow()) = entry;
+    }
+}
+
+std::string ExchangeReader::CollectImage(const std::string& first) {
+    // The element runs to "</IMAGE>"; one that lacks it stops at the next tag, which is then
+    // read as the line it is. Text beyond the size limit drops the picture.
+    std::string text = first;
+    bool tooLarge = false;
+    bool closed = vb::UCase(first).find("</IMAGE>") != std::string::npos;
+    while (!closed && next_ < lines_.size()) {
+        const std::string& raw = lines_[next_];
+        const std::string trimmed = TrimSpaces(raw);
+        if (!trimmed.empty() && trimmed[0] == '<' && vb::UCase(trimmed).rfind("</IMAGE>", 0) != 0)
+            break;
+        ++next_;
+        closed = vb::UCase(raw).find("</IMAGE>") != std::string::npos;
+        if (text.size() + raw.size() > kExchangePictureLimit) tooLarge = true;
+        if (!tooLarge) text += raw;
+    }
+    return tooLarge ? std::string() : text;
+}
+
+void ExchangeReader::ReadNotes(std::string& notes) {
+    std::string line;
+    if (!NextLine(line)) return;
+    if (line.rfind("//", 0) == 0 || line.rfind("</", 0) == 0) {
+        if (vb::UCase(line) != "</NOTES>") --next_;  // a closing tag of the block ends it
+        return;
+    }
+    notes = line;
+}
+
+void ExchangeReader::ReadFixture() {
+    const bool taking = Takes(kExchangeFixtures);
+    FixtureType* f = nullptr;
+    if (taking) f = &FixtureDatabase(FixtureDatabase.Grow());
+    std::string raw;
+    while (NextRaw(raw)) {
+        std::string line = TrimSpaces(raw);
+        if (!line.empty()) CleanExchangeLine(line);
+        const std::string upper = vb::UCase(line);
+        if (upper == "</FIXTURE>") return;
+        if (!taking) continue;
+        if (upper == "<IMAGE>") {
+            const std::string text = CollectImage(raw);
+            const std::string name = f->PicFile.empty() ? f->Manuf + f->Model : f->PicFile;
+            if (!text.empty()) ImageTextToFile(text, PictureDirectory, name);
+            continue;
+        }
+        if (upper == "<NOTES>") {
+            ReadNotes(f->Notes);
+        } else if (upper == "<SYMBOL_DARVELLO>") {
+            SymbolDatabase.Grow();
+            ReadSymbolBlock();
+        } else if (upper == "<PROPERTY_MECHANICAL>" || upper == "<PROPERTY_ELECTRICAL>" ||
+                   upper == "<PROPERTY_PHOTOMETRICS>" || upper == "<PROPERTY_ACCESSORIES>") {
+            ReadPropertyBlock(*f, "</" + upper.substr(1));
+        } else if (upper == "<ATTRIBUTE>") {
+            ReadAttributeBlock(*f);
+        } else if (line.rfind("//", 0) == 0) {
+            // The comment after the type number names the type as the design spelt it.
+            std::string key, value;
+            const std::string body = TrimSpaces(line.substr(2));
+            if (Split(body, key, value) && key == "FIXTURETYPE" && !value.empty()) f->Type = value;
+        } else if (!line.empty() && line[0] != '<') {
+            std::string key, value;
+            if (Split(line, key, value)) StoreFixtureKey(*f, key, value);
+        }
+    }
+}
+
+void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
+                                     const std::string& value) {
+    if (key == "BRAND") {
+        f.Manuf = value;
+    } else if (key == "NAME") {
+        f.Model = value;
+    } else if (key == "FIXTURETYPE") {
+        if (auto t = ToInt16(LeadingValue(value))) lastTypeNumber_ = *t;
+        f.Type = "Generic";
+        for (int32_t i = 0; i <= DatabaseFixtureTypes.UBound(); ++i)
+            if (DatabaseFixtureTypes(i).TypeNumber >= lastTypeNumber_) {
+                f.Type = DatabaseFixtureTypes(i).TypeText;
+                break;
+            }
+        if (f.Type.find("MOVING HEAD") != std::string::npos)
+            f.Moveable = 2;
+        else if (f.Type.find("MOVING MIRROR") != std::string::npos)
+            f.Moveable = 1;
+    } else if (key == "FIXTURESUBTYPE") {
+        f.TypeMod = value;
+    } else if (key == "NUM_DMX_CHANNELS") {
+        SetWholeInt16(f.NumDMXCh, value);
+    } else if (key == "DEFAULT_SYMBOL_NAME") {
+        f.Graphic = value;
+    } else if (key == "ALTERNATE_SYMBOL_NAME") {
+        f.GraphicAlt = value;
+    } else if (key == "MOVEABLE") {
+        SetWholeInt16(f.Moveable, value);
+    } else if (key == "DEFAULT_IMAGE_NAME") {
+        std::string name;
+        for (char c : value)
+            if (c != '"') name += c;
+        f.PicFile = TrimSpaces(name);
+    } else if (key == "ITEM_QTY") {
+        SetInt16(f.Qty, value);
+    }
+}
+
+void ExchangeReader::ReadSymbolBlock() {
+    SymbolDefinition& s = SymbolDatabase(SymbolDatabase.UBound());
+    std::string line, key, value;
+    while (NextLine(line)) {
+        if (vb::UCase(line) == "</SYMBOL_DARVELLO>") return;
+        if (!Split(line, key, value)) continue;
+        if (key == "NAME") {
+            s.Name = value;
+        } else if (key == "NUMBER") {
+            SetInt32(s.Number, value);
+        } else if (key == "FLAG") {
+            SetInt16(s.Flag, value);
+        } else if (key == "CLASS") {
+            SetInt16(s.Class, value);
+        } else if (key == "LIB") {
+            s.Lib = value;
+        } else if (key == "MANUF") {
+            s.Manuf = value;
+        } else if (key == "NOTE") {
+            s.Notes = value;
+        } else if (key == "DESC") {
+            s.Description = value;
+        } else if (key == "MINX") {
+            SetSingle(s.MinX, value);
+        } else if (key == "MINY") {
+            SetSingle(s.MinY, value);
+        } else if (key == "MINZ") {
+            SetSingle(s.MinZ, value);
+        } else if (key == "MAXX") {
+            SetSingle(s.MaxX, value);
+        } else if (key == "MAXY") {
+            SetSingle(s.MaxY, value);
+        } else if (key == "MAXZ") {
+            SetSingle(s.MaxZ, value);
+        } else if (key == "TERMS") {
+            SetInt16(s.Terms, value);
+        } else if (key == "NUMBEROFLINES") {
+        } else if (key.find("TEXT") != std::string::npos) {
+            std::string k = key;
+            const int16_t slot = KeyNumberSuffix(k, "TEXT");
+            if (slot < 1 || slot > kSymbolTextSlots) continue;
+            SymbolTextSlot& t = s.Texts(slot);
+            const std::string n = std::to_string(slot);
+            if (key.find("FLAG") != std::string::npos)
+                SetInt16(t.Flag, value);
+            else if (key.find("TEXT" + n + "X") != std::string::npos)
+                SetSingle(t.X, value);
+            else if (key.find("TEXT" + n + "Y") != std::string::npos)
+                SetSingle(t.Y, value);
+            else if (key.find("TEXTSTRING") != std::string::npos)
+                t.String = value;
+            else if (key.find("JUSTIFY") != std::string::npos)
+                SetInt16(t.Justify, value);
+            else if (key.find("FONTSTYLE") != std::string::npos)
+                t.FontStyle = value;
+            else if (key.find("FONTSIZE") != std::string::npos)
+                SetSingle(t.FontSize, value);
+            else if (key.find("FONTBOLD") != std::string::npos)
+                SetInt16(t.FontBold, value);
+            else if (key.find("FONTITALIC") != std::string::npos)
+                SetInt16(t.FontItalic, value);
+            else if (key.find("FONTUNDERLINE") != std::string::npos)
+                SetInt16(t.FontUnderline, value);
+        } else if (key.find("LINE") != std::string::npos) {
+            std::string k = key;
+            const int16_t slot = KeyNumberSuffix(k, "LINE");
+            if (slot < 1) continue;
+            const bool inSlots = slot <= kSymbolPrimitiveSlots;
+            if (key.find("NUMBEROFPOINTS") != std::string::npos) {
+                const int32_t count = ToInt32(LeadingValue(value)).value_or(0);
+                const std::string lineId = NewGuidString();
+                if (inSlots) s.Lines(slot).lineID = lineId;
+                VbArray<PolylinePoint> run(0, 0);
+                const std::string marker = "LINE" + std::to_string(slot) + "POINT";
+                for (int32_t i = 1; i <= count; ++i) {
+                    std::string pointLine;
+                    if (!NextLine(pointLine)) return;  // the file ends: the run is not added
+                    if (vb::UCase(pointLine).find(marker) == std::string::npos) {
+                        if (pointLine == "</SYMBOL_DARVELLO>") {
+                            if (inSlots) AppendPointArray(SymbolDatabasePoints, run);
+                            return;
+                        }
+                        break;
+                    }
+                    std::string pk, pv;
+                    SplitKeyValue(pointLine, pk, pv, "=");
+                    PolylinePoint p = parseCSVpolypoint(pv);
+                    p.lineID = lineId;
+                    p.SourceIndex = 0;
+                    run(run.Grow()) = p;
+                }
+                if (inSlots) AppendPointArray(SymbolDatabasePoints, run);
+                continue;
+            }
+            if (!inSlots) continue;
+            SymbolPrimitive& p = s.Lines(slot);
+            static const char* const kWords[] = {
+                "TYPE",   "FLAG",      "DRAWID",      "ATTR",       "SIMPLIFIED", "CLOSED",
+                "LAYER",  "FILLCOLOR", "OBJECTCOLOR", "STARTX",     "STARTY",     "ENDX",
+                "ENDY",   "CENTERX",   "CENTERY",     "ANGLESTART", "ANGLEEND",   "RADIUS",
+                "ASPECT", "THICKNESS", "LINESTYLE",   "FILLPAT"};
+            if (p.DrawID == 0) p.DrawID = slot;
+            int word = -1;
+            for (int w = 0; w < static_cast<int>(std::size(kWords)); ++w)
+                if (key.find(kWords[w]) != std::string::npos) {
+                    word = w;
+                    break;
+                }
+            int32_t colour = 0;
+            switch (word) {
+                case 0:
+                    SetInt16(p.Type, value);
+                    break;
+                case 1:
+                    SetInt16(p.Flag, value);
+                    break;
+                case 2:
+                    SetInt16(p.DrawID, value);
+                    break;
+                case 3:
+                    SetInt16(p.Attr, value);
+                    break;
+                case 4:
+                    SetInt16(p.Simplified, value);
+                    break;
+                case 5:
+                    SetInt16(p.Closed, value);
+                    break;
+                case 6:
+                    SetWholeInt16(p.Layer, value);
+                    break;
+                case 7:
+                    SetInt32(colour, value);
+                    p.FillColor = static_cast<uint32_t>(colour);
+                    break;
+                case 8:
+                    SetInt32(colour, value);
+                    p.ObjectColor = static_cast<uint32_t>(colour);
+                    break;
+                case 9:
+                    SetSingle(p.StartX, value);
+                    break;
+                case 10:
+                    SetSingle(p.StartY, value);
+                    break;
+                case 11:
+                    SetSingle(p.EndX, value);
+                    break;
+                case 12:
+                    SetSingle(p.EndY, value);
+                    break;
+                case 13:
+                    SetSingle(p.CenterX, value);
+                    break;
+                case 14:
+                    SetSingle(p.CenterY, value);
+                    break;
+                case 15:
+                    SetSingle(p.AngleStart, value);
+                    break;
+                case 16:
+                    SetSingle(p.AngleEnd, value);
+                    break;
+                case 17:
+                    SetSingle(p.Radius, value);
+                    break;
+                case 18:
+                    SetSingle(p.Aspect, value);
+                    break;
+                case 19:
+                    SetInt16(p.Thickness, value);
+                    break;
+                case 20:
+                    SetInt16(p.LineStyle, value);
+                    break;
+                case 21:
+                    SetInt16(p.FillPat, value);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+void ExchangeReader::ReadPropertyBlock(FixtureType& f, const std::string& closing) {
+    std::string line, key, value;
+    while (NextLine(line)) {
+        if (vb::UCase(line) == closing) return;
+        if (!Split(line, key, value)) continue;
+        if (closing == "</PROPERTY_MECHANICAL>") {
+            struct Pair {
+                const char* key;
+                float FixtureType::*field;
+            };
+            static const Pair kKeys[] = {{"WTI", &FixtureType::WtI},
+                                         {"WTM", &FixtureType::WtM},
+                                         {"GELWIDI", &FixtureType::GelWidI},
+                                         {"GELHGTI", &FixtureType::GelHgtI},
+                                         {"GELWIDM", &FixtureType::GelWidM},
+                                         {"GELHGTM", &FixtureType::GelHgtM},
+                                         {"MOLI", &FixtureType::MOLI},
+                                         {"MOLM", &FixtureType::MOLM},
+                                         {"MOWI", &FixtureType::MOWI},
+                                         {"MOWM", &FixtureType::MOWM},
+                                         {"MOHI", &FixtureType::MOHI},
+                                         {"MOHM", &FixtureType::MOHM},
+                                         {"YOKELENI", &FixtureType::YLENI},
+                                         {"YOKELENM", &FixtureType::YLENM},
+                                         {"LSSHIFTYI", &FixtureType::LSShiftYI},
+                                         {"LSSHIFTYM", &FixtureType::LSShiftYM}};
+            for (const Pair& p : kKeys)
+                if (key == p.key) SetSingle(f.*p.field, value);
+            if (key == "GOBOSIZE") f.ExchangeGoboSize = value;
+        } else if (closing == "</PROPERTY_ELECTRICAL>") {
+            if (key == "FIXTUREVOLTAGE")
+                SetInt16(f.FxVoltage, value);
+            else if (key == "FIXTUREWATTAGE")
+                SetInt16(f.FxWattage, value);
+            else if (key == "LAMP")
+                f.Lamp = value;
+            else if (key == "LAMPBASE")
+                f.LampBase = value;
+            else if (key == "LAMPVOLTAGE")
+                SetInt16(f.LampVoltage, value);
+            else if (key == "LAMPWATTAGE")
+                SetInt16(f.LampWattage, value);
+            else if (key == "FIXEDFOCUSLAMP")
+                SetWholeInt16(f.FixFoc, value);
+            else if (key == "NUMLAMPS")
+                SetInt16(f.NumLamps, value);
+            else if (key == "LAMPSPACINGI")
+                SetPositiveSingle(f.LampSpacing, value);
+            else if (key == "LAMPSPACINGM") {
+                const double mm = LeadingValue(value);
+                if (mm > 0)
+                    if (auto v = ToSingle(mm / 25.4)) f.LampSpacing = *v;
+            } else if (key == "NUMCIRCUITS")
+                SetWholeInt16(f.NumCircuits, value);
+            else if (key == "ISLED")
+                SetWholeInt16(f.IsLED, value);
+        } else if (closing == "</PROPERTY_PHOTOMETRICS>") {
+            if (key == "ANGLEBEAMMIN")
+                SetSingle(f.AngleBMin, value);
+            else if (key == "ANGLEBEAMMAX")
+                SetSingle(f.AngleBMax, value);
+            else if (key == "ANGLEFIELDMIN")
+                SetSingle(f.AngleFMin, value);
+            else if (key == "ANGLEFIELDMAX")
+                SetSingle(f.AngleFMax, value);
+            else if (key == "PEAKCANDELAMIN")
+                SetInt32(f.PCMin, value);
+            else if (key == "PEAKCANDELAMAX")
+                SetInt32(f.PCMax, value);
+        } else if (key == "ACCY_LIST") {
+            f.Accessories = AccessoryNamesToCodes(value);
+        }
+    }
+}
+
+void ExchangeReader::ReadAttributeBlock(FixtureType& f) {
+    // What a colour control or a miscellaneous block remembers belongs to its own block.
+    colourType_.clear();
+    miscOffset_ = 0;
+    static const char* const kSubBlocks[] = {"<ATT_DIMMER>",           "<ATT_MOVEMENT>",
+                                             "<ATT_POSITION>",         "<ATT_STATIC_COLOUR>",
+                                             "<ATT_DYNAMIC_COLOUR>",   "<ATT_STATIC_IMAGE>",
+                                             "<ATT_STATIC_SELECTION>", "<ATT_MISCELLANEOUS>"};
+    std::string line;
+    while (NextLine(line)) {
+        const std::string upper = vb::UCase(line);
+        if (upper == "</ATTRIBUTE>") return;
+        for (const char* tag : kSubBlocks)
+            if (upper == tag) {
+                ReadAttributeSubBlock(f, upper);
+                break;
+            }
+    }
+}
+
+void ExchangeReader::ReadAttributeSubBlock(FixtureType& f, const std::string& tag) {
+    struct Colour {
+        const char* type;
+        int16_t FixtureType::*field;
+    };
+    static const Colour kColours[] = {
+        {"RED", &FixtureType::ChRed},         {"GREEN", &FixtureType::ChGreen},
+        {"BLUE", &FixtureType::ChBlue},       {"CONGOBLUE", &FixtureType::ChCongoBlue},
+        {"LIME", &FixtureType::ChLime},       {"MINT", &FixtureType::ChMintGreen},
+        {"AMBER", &FixtureType::ChAmber},     {"WHITE", &FixtureType::ChWhite},
+        {"CYAN", &FixtureType::ChCyan},       {"YELLOW", &FixtureType::ChYellow},
+        {"MAGENTA", &FixtureType::ChMagenta}, {"UV", &FixtureType::UVGreen}};
+    const std::string closing = "</" + tag.substr(1);
+    std::string line, key, value;
+    while (NextLine(line)) {
+        const std::string upper = vb::UCase(line);
+        if (upper == closing) return;
+        if (tag == "<ATT_DYNAMIC_COLOUR>") {
+            if (upper == "<ATT_COLOUR_CONTROL>") ReadAttributeSubBlock(f, upper);
+            continue;
+        }
+        if (!Split(upper, key, value)) continue;
+        if (tag == "<ATT_DIMMER>" && key == "OFFSET") {
+            SetInt16(f.ChDimmer, value);
+        } else if (tag == "<ATT_MOVEMENT>") {
+            if (key == "PAN_OFFSET" || key == "TILT_OFFSET") {
+                auto& pair = key == "PAN_OFFSET" ? f.ChPan : f.ChTilt;
+                SetInt16(pair(0), value);
+                const size_t comma = value.find(',');
+                if (comma != std::string::npos) SetInt16(pair(1), value.substr(comma + 1));
+            } else if (key == "PAN_RANGE_END") {
+                SetSingle(f.PAN, value);
+            } else if (key == "TILT_RANGE_END") {
+                SetSingle(f.TILT, value);
+            }
+        } else if (tag == "<ATT_STATIC_COLOUR>" && key == "OFFSET") {
+            SetInt16(f.ChColor, value);
+        } else if (tag == "<ATT_COLOUR_CONTROL>") {
+            if (key == "TYPE") {
+                colourType_ = value;
+            } else if (key == "OFFSET") {
+                for (const Colour& c : kColours)
+                    if (colourType_ == c.type) SetInt16(f.*c.field, value);
+                colourType_.clear();
+            }
+        } else if (tag == "<ATT_MISCELLANEOUS>") {
+            if (key == "OFFSET") {
+                SetInt16(miscOffset_, value);
+            } else if (key == "KNOWN_TYPE" && LeadingValue(value) == 3) {
+                f.ChIris = miscOffset_;
+            }
+        }
+    }
+}
+
+void ExchangeReader::ReadLamp() {
+    const bool taking = Takes(kExchangeLamps);
+    LampType* l = taking ? &LampDatabase(LampDatabase.Grow()) : nullptr;
+    std::string line, key, value;
+    while (NextLine(line)) {
+        const std::string upper = vb::UCase(line);
+        if (upper == "</BULB>") return;
+        if (!taking) continue;
+        if (upper == "<NOTES>") {
+            ReadNotes(l->Notes);
+            continue;
+        }
+        if (!Split(line, key, value)) continue;
+        if (key == "BRAND")
+            l->Manuf = value;
+        else if (key == "LAMP_CODE")
+            l->Code = value;
+        else if (key == "ANSI_CODE")
+            l->AnsiCode = value;
+        else if (key == "LIF_CODE")
+            l->LifCode = value;
+        else if (key == "LARGE_LAMP_CODE")
+            l->LargeLampCode = value;
+        else if (key == "PRODUCT_CODE")
+            l->ProductCode = value;
+        else if (key == "BASE")
+            l->Base = value;
+        else if (key == "BULB_SHAPE")
+            l->BulbShape = value;
+        else if (key == "VOLTAGE")
+            SetInt16(l->Voltage, value);
+        else if (key == "WATTAGE")
+            SetPositiveInt16(l->Wattage, value);
+        else if (key == "HOURS")
+            SetPositiveInt16(l->Hours, value);
+        else if (key == "COLOUR_TEMP")
+            SetInt16(l->ColorTemperature, value);
+        else if (key == "INITIAL_LUMENS")
+            SetInt32(l->Lumens, value);
+        else if (key == "FILAMENT")
+            l->Filament = value;
+        else if (key == "FINISH")
+            l->Finish = value;
+        else if (key == "FIXED_FOCUS")
+            SetInt16(l->FixFoc, value);
+        else if (key == "IMAGE")
+            l->Image = value;
+        else if (key == "MOLI")
+            SetSingle(l->MOL(0), value);
+        else if (key == "MOLM")
+            SetSingle(l->MOL(1), value);
+        else if (key == "LCLI")
+            SetSingle(l->LCL(0), value);
+        else if (key == "LCLM")
+            SetSingle(l->LCL(1), value);
+        else if (key == "ANGLEBEAMMIN")
+            SetSingle(l->BA(0), value);
+        else if (key == "ANGLEBEAMMAX")
+            SetSingle(l->BA(1), value);
+        else if (key == "ANGLEFIELDMIN")
+            SetSingle(l->FA(0), value);
+        else if (key == "ANGLEFIELDMAX")
+            SetSingle(l->FA(1), value);
+    }
+}
+
+void ExchangeReader::ReadFilter() {
+    const bool taking = Takes(kExchangeFilters);
+    GelColor* g = taking ? &GelDatabase(GelDatabase.Grow()) : nullptr;
+    std::string line, key, value;
+    while (NextLine(line)) {
+        const std::string upper = vb::UCase(line);
+        if (upper == "</FILTER>" || upper == "</GEL>") return;
+        if (!taking) continue;
+        if (upper == "<NOTES>") {
+            ReadNotes(g->Notes);
+            continue;
+        }
+        if (!Split(line, key, value)) continue;
+        if (key == "BRAND")
+            g->Manuf = value;
+        else if (key == "NAME")
+            g->ColorName = value;
+        else if (key == "NUMBER")
+            SetInt16(g->ColorNumber, value);
+        else if (key == "ALIAS")
+            g->Alias = value;
+        else if (key == "CATEGORY")
+            g->Category = value;
+        else if (key == "TRANSMISSION")
+            SetInt16(g->Transmission, value);
+        else if (key == "MIRED_SHIFT")
+            SetInt16(g->MiredShift, value);
+        else if (key == "STOP_LOSS")
+            SetSingle(g->StopLoss, value);
+        else if (key == "ABSORPTION")
+            SetSingle(g->Absorption, value);
+        else if (key == "CHROMACITY_COORD_X")
+            SetSingle(g->ChromaCoordX, value);
+        else if (key == "CHROMACITY_COORD_Y")
+            SetPositiveSingle(g->ChromaCoordY, value);
+        else if (key == "RED")
+            SetPositiveInt16(g->Red, value);
+        else if (key == "GREEN")
+            SetInt16(g->Green, value);
+        else if (key == "BLUE")
+            SetInt16(g->Blue, value);
+        else if (key == "IMAGE")
+            g->Graph = value;
+    }
+}
+
+void ExchangeReader::ReadGobo() {
+    const bool taking = Takes(kExchangeGobos);
+    GoboPattern* g = taking ? &GoboDatabase(GoboDatabase.Grow()) : nullptr;
+    std::string raw, key, value;
+    while (NextRaw(raw)) {
+        std::string line = TrimSpaces(raw);
+        if (!line.empty()) CleanExchangeLine(line);
+        const std::string upper = vb::UCase(line);
+        if (upper == "</GOBO>") return;
+        if (!taking) continue;
+        if (upper == "<NOTES>") {
+            ReadNotes(g->Notes);
+            continue;
+        }
+        if (upper == "<IMAGE>") {
+            const std::string text = CollectImage(raw);
+            const std::string name =
+                TrimSpaces(g->PicFile).empty() ? g->Manuf + g->Number : g->PicFile;
+            if (!text.empty()) ImageTextToFile(text, GoboPictureDirectory, name);
+            continue;
+        }
+        if (!Split(line, key, value)) continue;
+        if (key == "BRAND")
+            g->Manuf = value;
+        else if (key == "NAME")
+            g->Name = value;
+        else if (key == "NUMBER")
+            g->Number = value;
+        else if (key == "ALIAS")
+            g->Alias = value;
+        else if (key == "CATEGORY")
+            g->Category = value;
+        else if (key == "TRANSMISSION")
+            SetInt16(g->Transmission, value);
+        else if (key == "SIZE")
+            g->Size = value;
+        else if (key == "MATERIAL")
+            g->Material = value;
+        else if (key == "STYLE")
+            g->Style = value;
+        else if (key == "IMAGE")
+            g->PicFile = value;
+    }
+}
+
+}  // namespace
+
+void ReadEquipmentExchangeText(std::string_view text, int16_t kind) {
+    EmptyImportArray(DatabaseManufacturers);
+    if (kind == kExchangeAll || kind == kExchangeFixtures) {
+        EmptyImportArray(DatabaseFixtureTypes);
+        EmptyImportArray(FixtureDatabase);
+        EmptyImportArray(SymbolDatabase);
+        EmptyImportArray(SymbolDatabasePoints);
+    }
+    if (kind == kExchangeAll || kind == kExchangeLamps) EmptyImportArray(LampDatabase);
+    if (kind == kExchangeAll || kind == kExchangeFilters) EmptyImportArray(GelDatabase);
+    if (kind == kExchangeAll || kind == kExchangeGobos) EmptyImportArray(GoboDatabase);
+    InitMiscAttributeTypeNames();
+    ExchangeReader(SplitTextLines(text), kind).Run();
+}
+
+bool ReadEquipmentExchangeFile(const std::string& path, int16_t kind) {
+    std::string bytes;
+    const ImportFileError error = ReadImportFile(path, bytes);
+    if (error != ImportFileError::None) {
+        ReadEquipmentExchangeText({}, kind);  // the arrays of the kind end empty
+        return false;
+    }
+    ReadEquipmentExchangeText(DecodeImportText(bytes), kind);
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Taking what an equipment exchange file brought into the design: its
+// fixture types appended to the inventory, their symbols into the graphic
+// symbol library (replacing the symbol of the same name), and the reverse, the
+// Save Inventory choice of what to write.
+#include <cstdint>
+#include <string>
+
+// Appends FixtureDatabase 1..n to FixtureTypes, each read symbol into the
+// symbol library (an entry of the same name replaced, else appended) with its
+// polyline vertices, and relinks the fixture types to their symbols. The
+// number of fixture types added.
+int32_t AddExchangeFixturesToInventory();
+
+// The drawing window's Import Equipment File: reads the fixture types of the
+// exchange file (or, for an ".xml" name, of the online shop's item record)
+// and, when it holds any, asks "Do you want to add all Lighting
+// Instruments in the selected file to the current Instrument Inventory?"; Yes
+// adds them. The number added.
+int32_t ImportEquipmentFile(const std::string& path);
+
+// The five choices of the Save Inventory File window, kind 0 to 4.
+inline constexpr const char* kSaveInventoryChoices[] = {
+    "Save All Inventories", "Save Fixture Inventory", "Save Bulb Inventory", "Save Gel Inventory",
+    "Save Gobo Inventory"};

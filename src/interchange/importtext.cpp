@@ -1,0 +1,166 @@
+#include "interchange/importtext.h"
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "base/cp1252.h"
+#include "base/resumenext.h"
+#include "base/vbnumbers.h"
+
+ImportFileError ReadImportFile(const std::string& path, std::string& bytes, size_t limit) {
+    bytes.clear();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return ImportFileError::Missing;
+    if (!S_ISREG(info.st_mode)) return ImportFileError::NotAFile;
+    if (static_cast<uint64_t>(info.st_size) > limit) return ImportFileError::TooLarge;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return ImportFileError::Unreadable;
+    bytes.resize(static_cast<size_t>(info.st_size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<size_t>(in.gcount()) != bytes.size()) {
+        bytes.clear();
+        return ImportFileError::Unreadable;
+    }
+    // A file that grew while it was read is read only as far as its size said; one more byte
+    // means it is still being written, and half a file is never taken as a whole one.
+    if (in.peek() != std::char_traits<char>::eof()) {
+        bytes.clear();
+        return ImportFileError::Unreadable;
+    }
+    return ImportFileError::None;
+}
+
+std::string ImportFileErrorText(ImportFileError error, const std::string& path) {
+    switch (error) {
+        case ImportFileError::None:
+            return {};
+        case ImportFileError::Missing:
+            return "File does not exist: " + path;
+        case ImportFileError::NotAFile:
+            return path + " is not a file.";
+        case ImportFileError::TooLarge:
+            return path + " is too large to be imported.";
+        case ImportFileError::Unreadable:
+            break;
+    }
+    return path + " could not be read.";
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        size_t extra = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= bytes.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto d = static_cast<unsigned char>(bytes[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string DecodeImportText(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    return vb::Cp1252ToUtf8(bytes);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+    std::vector<std::string> lines;
+    const bool crLines = text.find('\r') != std::string_view::npos;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (crLines ? c == '\r' : c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            ++i;
+            if (crLines && i < text.size() && text[i] == '\n') ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+double LeadingValue(std::string_view text) {
+    double value = 0.0;
+    if (!ResumeNextStep([&] { value = vb::Val(text); })) return 0.0;
+    return value;
+}
+
+std::optional<double> WholeNumber(std::string_view text) {
+    double value = 0.0;
+    if (!ResumeNextStep([&] { value = vb::CDbl(text); })) return std::nullopt;
+    return value;
+}
+
+std::optional<int16_t> ToInt16(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = std::nearbyint(value);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> ToInt32(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = std::nearbyint(value);
+    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+std::optional<float> ToSingle(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+std::string SingleText(float value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == 0.0f) return "0";
+    char buffer[48];
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, shortest.ptr);
+}
+
+std::string PlainFileName(std::string_view name) {
+    const size_t cut = name.find_last_of("/\\");
+    if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
+    std::string plain;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) >= 32 && c != 127) plain += c;
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    while (!plain.empty() && plain.front() == ' ') plain.erase(plain.begin());
+    if (plain == "." || plain == "..") plain.clear();
+    return plain;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Reading the text files other programs give us (fixture lists, paperwork
+// exports, equipment exchange files): the whole file into memory with a size
+// limit, its bytes decoded as UTF-8 when they are valid UTF-8 and as
+// Windows-1252 otherwise, cut into lines, and the number conversions every
+// importer shares.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Largest file an importer reads: 64 MB.
+inline constexpr size_t kImportFileLimit = size_t{64} << 20;
+
+enum class ImportFileError { None, Missing, NotAFile, TooLarge, Unreadable };
+
+// Reads the whole file at path into bytes. A missing file, a folder or device,
+// a file above the limit and a read that fails part-way give their error and
+// leave bytes empty.
+ImportFileError ReadImportFile(const std::string& path, std::string& bytes,
+                               size_t limit = kImportFileLimit);
+// A short English description of a read failure that names the file.
+std::string ImportFileErrorText(ImportFileError error, const std::string& path);
+
+bool IsValidUtf8(std::string_view bytes);
+// UTF-8 text of a file's bytes: valid UTF-8 stays as it is (a leading byte
+// order mark dropped), anything else is read as Windows-1252.
+std::string DecodeImportText(std::string_view bytes);
+
+// The lines of a text. In a text that holds a carriage return a line ends at
+// a carriage return, with or without a line feed after it, and a lone line
+// feed stays inside its line; in a text without one a line ends at a line
+// feed. A text that ends with a line break has no empty last line.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// The leading number of a text (blanks skipped, "." the decimal point,
+// "&H"/"&O" numbers); 0 when there is none or it is beyond a Double.
+double LeadingValue(std::string_view text);
+// The whole text as a number (blanks around it allowed); none when it is
+// not a number as a whole, the empty text included.
+std::optional<double> WholeNumber(std::string_view text);
+// Rounded to the nearest whole number, halves to even, when it fits.
+std::optional<int16_t> ToInt16(double value);
+std::optional<int32_t> ToInt32(double value);
+// Rounded to single precision when it fits.
+std::optional<float> ToSingle(double value);
+
+// The shortest decimal text that reads back as the same Single, "." as the
+// decimal point whatever the locale: 12.5 gives "12.5", 50 "50".
+std::string SingleText(float value);
+
+// The last part of a name after any "/" or "\", without control characters
+// and never "." or "..": a file name that stays inside its folder. Empty when
+// nothing usable is left.
+std::string PlainFileName(std::string_view name);

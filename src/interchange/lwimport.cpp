@@ -1,0 +1,230 @@
+#include "interchange/lwimport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/vbstrings.h"
+#include "cad/placing/place_instrument.h"
+#include "cad/placing/place_position.h"
+#include "interchange/csvreader.h"
+#include "interchange/importtext.h"
+#include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+
+bool LightwrightImport::ReadFile(const std::string& path) {
+    std::string bytes;
+    const ImportFileError error = ReadImportFile(path, bytes);
+    if (error == ImportFileError::Missing) {
+        MsgBox(GetResourceText(1801) + ": " + path, vbOKOnly | vbExclamation);
+        return false;
+    }
+    if (error != ImportFileError::None) {
+        MsgBox(ImportFileErrorText(error, path), vbOKOnly | vbExclamation);
+        return false;
+    }
+    return ReadText(DecodeImportText(bytes), CsvSeparatorForPath(path));
+}
+
+bool LightwrightImport::ReadText(std::string_view text, char separator) {
+    records_.clear();
+    positions_.clear();
+    types_.clear();
+    placed_ = false;
+    columns_ = {};
+    const std::vector<CsvRecord> rows = ParseCsv(text, separator);
+    bool whole = true;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (static_cast<int64_t>(r) > kImportRecordLimit) {
+            MsgBox("The file holds more than " + std::to_string(kImportRecordLimit) +
+                       " instruments; only the first " + std::to_string(kImportRecordLimit) +
+                       " were read." + NewLineText +
+                       "Lightwright CSV File Import Error encountered.",
+                   vbOKOnly | vbExclamation);
+            whole = false;
+            break;
+        }
+        ImportRecord record;
+        for (size_t k = 0; k < rows[r].size() && k < kImportColumns; ++k)
+            record.Field[k] = rows[r][k];
+        records_.push_back(std::move(record));
+    }
+    FindColumns();
+    return whole && !records_.empty();
+}
+
+void LightwrightImport::FindColumns() {
+    columns_ = {};
+    if (records_.empty()) return;
+    const auto& header = records_[0].Field;
+    const auto exact = [&](const char* name) {
+        for (int k = 0; k < kImportColumns; ++k)
+            if (header[static_cast<size_t>(k)] == name) return k;
+        return -1;
+    };
+    columns_.Position = exact("Position");
+    for (int k = 0; k < kImportColumns && columns_.Unit < 0; ++k)
+        if (header[static_cast<size_t>(k)].find("Unit") != std::string::npos) columns_.Unit = k;
+    columns_.InstrumentType = exact("Instrument Type");
+    columns_.Channel = exact("Channel");
+    columns_.Dimmer = exact("Dimmer");
+    columns_.Circuit = exact("Circuit#");
+    columns_.Color = exact("Color");
+    columns_.Template = exact("Template");
+    columns_.Accessories = exact("Accessories");
+    columns_.Wattage = exact("Wattage");
+}
+
+std::string LightwrightImport::Value(const ImportRecord& record, int column) const {
+    if (column < 0 || column >= kImportColumns) return {};
+    return record.Field[static_cast<size_t>(column)];
+}
+
+void LightwrightImport::SortRecords() {
+    if (records_.size() < 3) return;
+    // Position, Unit and Instrument Type fall back to column 0 when the header lacks them.
+    const int pos = columns_.Position < 0 ? 0 : columns_.Position;
+    const int unit = columns_.Unit < 0 ? 0 : columns_.Unit;
+    std::stable_sort(records_.begin() + 1, records_.end(),
+                     [&](const ImportRecord& a, const ImportRecord& b) {
+                         const std::string& pa = a.Field[static_cast<size_t>(pos)];
+                         const std::string& pb = b.Field[static_cast<size_t>(pos)];
+                         if (pa != pb) return pa < pb;
+                         const std::string& ua = a.Field[static_cast<size_t>(unit)];
+                         const std::string& ub = b.Field[static_cast<size_t>(unit)];
+                         const double na = LeadingValue(ua);
+                         const double nb = LeadingValue(ub);
+                         if (na != nb) return na < nb;
+                         return ua < ub;
+                     });
+}
+
+void LightwrightImport::BuildLists() {
+    positions_.clear();
+    types_.clear();
+    const int pos = columns_.Position < 0 ? 0 : columns_.Position;
+    const int type = columns_.InstrumentType < 0 ? 0 : columns_.InstrumentType;
+    for (size_t r = 1; r < records_.size(); ++r) {
+        const std::string name = vb::Trim(records_[r].Field[static_cast<size_t>(pos)]);
+        if (std::find(positions_.begin(), positions_.end(), name) == positions_.end())
+            positions_.push_back(name);
+        const std::string& kind = records_[r].Field[static_cast<size_t>(type)];
+        if (std::none_of(types_.begin(), types_.end(),
+                         [&](const InstrumentTypeChoice& c) { return c.ImportedType == kind; }))
+            types_.push_back({kind, 0});
+    }
+}
+
+void LightwrightImport::ChooseFixtureType(size_t row, int32_t fixtureType) {
+    if (row < types_.size()) types_[row].FixtureType = fixtureType;
+}
+
+int32_t LightwrightImport::PlaceInPlot(const std::vector<PipeLayout>& layouts) {
+    if (records_.size() < 2 || positions_.empty()) return 0;
+    if (placed_) {
+        MsgBox("The positions and units of this file are already in the plot.",
+               vbOKOnly | vbInformation);
+        return 0;
+    }
+    placed_ = true;
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    const float x0 = sheet.PageCenterX;
+    const float y0 = sheet.PageCenterY;
+    const size_t count = positions_.size();
+    const float first = y0 - static_cast<float>(count - 1) * 48.0f / 2.0f;
+    const int pos = columns_.Position < 0 ? 0 : columns_.Position;
+    const int unit = columns_.Unit < 0 ? 0 : columns_.Unit;
+    const int type = columns_.InstrumentType < 0 ? 0 : columns_.InstrumentType;
+    const int16_t keptType = CurrentFixtureType;
+    std::vector<std::string> refused;
+    int32_t placed = 0;
+
+    // Records of each position, in their sorted order.
+    std::vector<std::vector<size_t>> byPosition(count);
+    for (size_t r = 1; r < records_.size(); ++r) {
+        const std::string name = vb::Trim(records_[r].Field[static_cast<size_t>(pos)]);
+        const auto it = std::find(positions_.begin(), positions_.end(), name);
+        if (it != positions_.end())
+            byPosition[static_cast<size_t>(it - positions_.begin())].push_back(r);
+    }
+
+    for (size_t i = 0; i < count; ++i) {
+        const float y = first + static_cast<float>(i) * 48.0f;
+        const PipeLayout layout =
+            layouts.empty() ? PipeLayout{} : layouts[std::min(i, layouts.size() - 1)];
+        AddPipeItem(1, 0, x0, y, x0, y0);
+        const int32_t holder = LightingPositions.UBound();
+        LightingPosition& pipe = LightingPositions(holder);
+        pipe.Name = positions_[i];
+        pipe.Layer = DefaultLayerPipe;
+        pipe.Length = layout.Length;
+        pipe.Type = 1;
+        pipe.TrimL = pipe.TrimR = layout.Height;
+        pipe.Spaceing = layout.Spacing;
+        pipe.LabelX = layout.Length / 2 * static_cast<float>(UnitsPerFoot) + x0 + 7;
+        pipe.LabelY = y - 6;
+
+        float x = x0 + static_cast<float>(byPosition[i].size()) * layout.Spacing / 2;
+        for (size_t r : byPosition[i]) {
+            const ImportRecord& record = records_[r];
+            const std::string& kind = record.Field[static_cast<size_t>(type)];
+            int32_t chosen = 0;
+            for (const InstrumentTypeChoice& c : types_)
+                if (c.ImportedType == kind) chosen = c.FixtureType;
+            CurrentFixtureType = chosen > 0 && chosen <= FixtureTypes.UBound()
+                                     ? static_cast<int16_t>(chosen)
+                                     : keptType;
+            PlaceInstrument(holder, x, y);
+            Instrument& inst = Instruments(Instruments.UBound());
+            inst.Layer = DefaultLayerInst;
+            inst.Number = vb::Trim(record.Field[static_cast<size_t>(unit)]);
+            const std::string where = "unit " + inst.Number + " (" + positions_[i] + ")";
+            if (columns_.Channel >= 0)
+                inst.ChannelNumber(1) = vb::Trim(Value(record, columns_.Channel));
+            if (columns_.Dimmer >= 0) {
+                const std::string text = vb::Trim(Value(record, columns_.Dimmer));
+                const auto number = WholeNumber(text);
+                const auto dimmer = number ? ToInt16(*number) : std::nullopt;
+                if (text.empty()) {
+                    inst.DimmerNumber(1) = 0;
+                } else if (dimmer) {
+                    inst.DimmerNumber(1) = *dimmer;
+                } else {
+                    refused.push_back(where + ": dimmer \"" + text + "\"");
+                }
+            }
+            if (columns_.Circuit >= 0)
+                inst.CircuitNumber(1) = vb::Trim(Value(record, columns_.Circuit));
+            if (columns_.Color >= 0) inst.GelNumber(1) = vb::Trim(Value(record, columns_.Color));
+            if (columns_.Template >= 0) inst.Gobo(1) = vb::Trim(Value(record, columns_.Template));
+            if (columns_.Accessories >= 0)
+                inst.Accessory = vb::Trim(Value(record, columns_.Accessories));
+            if (columns_.Wattage >= 0) {
+                const std::string text = vb::Trim(Value(record, columns_.Wattage));
+                const auto number = WholeNumber(text);
+                const auto load = number ? ToInt16(*number) : std::nullopt;
+                if (load)
+                    inst.Load = *load;
+                else if (!text.empty())
+                    refused.push_back(where + ": wattage \"" + text + "\"");
+            }
+            x -= layout.Spacing;
+            ++placed;
+        }
+    }
+    CurrentFixtureType = keptType;
+    if (!refused.empty()) {
+        std::string text = "These values are not whole numbers and were not imported:";
+        const size_t shown = std::min<size_t>(refused.size(), 20);
+        for (size_t i = 0; i < shown; ++i) text += NewLineText + refused[i];
+        if (refused.size() > shown)
+            text += NewLineText + "and " + std::to_string(refused.size() - shown) + " more.";
+        MsgBox(text, vbOKOnly | vbExclamation);
+    }
+    return placed;
+}

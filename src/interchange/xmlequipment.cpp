@@ -1,0 +1,512 @@
+#include "interchange/xmlequipment.h"
+
+#include <optional>
+#include <string>
+
+#include "base/guid.h"
+#include "base/vbstrings.h"
+#include "interchange/exchangestate.h"
+#include "interchange/importtext.h"
+#include "platform/ui/userinterface.h"
+#include "platform/xml/xmldocument.h"
+
+namespace {
+
+// The values of one item: its child elements (or, for symbol parts, its attributes), read by
+// the shared rules. The first failure of the item is kept and shown when the item is done.
+class ItemReader {
+  public:
+    ItemReader(XmlNode item, bool attributes) : item_(item), attributes_(attributes) {}
+    ~ItemReader() { Report(); }
+    ItemReader(const ItemReader&) = delete;
+    ItemReader& operator=(const ItemReader&) = delete;
+
+    std::optional<std::string> Value(const char* name) const {
+        if (attributes_) return item_.Attribute(name);
+        const XmlNode child = item_.SelectSingleNode(name);
+        if (child.IsNull()) return std::nullopt;
+        return child.Text();
+    }
+
+    void Text(const char* name, std::string& field) {
+        if (auto v = Value(name)) field = *v;
+    }
+    void Lenient16(const char* name, int16_t& field) {
+        if (auto v = Value(name)) Store16(LeadingValue(*v), field);
+    }
+    void Lenient32(const char* name, int32_t& field) {
+        if (auto v = Value(name)) Store32(LeadingValue(*v), field);
+    }
+    void LenientSingle(const char* name, float& field) {
+        if (auto v = Value(name)) StoreSingle(LeadingValue(*v), field);
+    }
+    // Lenient, to Single, to a whole number.
+    void LenientVia16(const char* name, int16_t& field) {
+        if (auto v = Value(name)) {
+            float s = 0;
+            if (StoreSingle(LeadingValue(*v), s)) Store16(s, field);
+        }
+    }
+    void LenientVia32(const char* name, int32_t& field) {
+        if (auto v = Value(name)) {
+            float s = 0;
+            if (StoreSingle(LeadingValue(*v), s)) Store32(s, field);
+        }
+    }
+    void LenientColour(const char* name, uint32_t& field) {
+        int32_t colour = static_cast<int32_t>(field);
+        LenientVia32(name, colour);
+        field = static_cast<uint32_t>(colour);
+    }
+    void Strict16(const char* name, int16_t& field, bool trim = false) {
+        if (auto v = Value(name)) {
+            if (auto n = WholeNumber(trim ? vb::Trim(*v) : *v))
+                Store16(*n, field);
+            else
+                Fail(13, "Type mismatch", name);
+        }
+    }
+    void Strict32(const char* name, int32_t& field) {
+        if (auto v = Value(name)) {
+            if (auto n = WholeNumber(*v))
+                Store32(*n, field);
+            else
+                Fail(13, "Type mismatch", name);
+        }
+    }
+    void StrictSingle(const char* name, float& field) {
+        if (auto v = Value(name)) {
+            if (auto n = WholeNumber(*v))
+                StoreSingle(*n, field);
+            else
+                Fail(13, "Type mismatch", name);
+        }
+    }
+
+  private:
+    bool Store16(double value, int16_t& field) {
+        if (auto v = ToInt16(value)) {
+            field = *v;
+            return true;
+        }
+        Fail(6, "Overflow", nullptr);
+        return false;
+    }
+    bool Store32(double value, int32_t& field) {
+        if (auto v = ToInt32(value)) {
+            field = *v;
+            return true;
+        }
+        Fail(6, "Overflow", nullptr);
+        return false;
+    }
+    bool StoreSingle(double value, float& field) {
+        if (auto v = ToSingle(value)) {
+            field = *v;
+            return true;
+        }
+        Fail(6, "Overflow", nullptr);
+        return false;
+    }
+    void Fail(int code, const char* description, const char* name) {
+        ++failures_;
+        if (failures_ > 1) return;
+        message_ = std::to_string(code) + "   " + description;
+        if (name) message_ += std::string(" (") + name + ")";
+    }
+    void Report() {
+        if (failures_ == 0) return;
+        if (failures_ > 1)
+            message_ += " and " + std::to_string(failures_ - 1) + " more values of this item";
+        MsgBox(message_, vbOKOnly | vbExclamation);
+    }
+
+    XmlNode item_;
+    bool attributes_;
+    int failures_ = 0;
+    std::string message_;
+};
+
+template <class T>
+void MakeArray(VbArray<T>& array, size_t n) {
+    array.ReDim(0, static_cast<int32_t>(n));
+}
+
+}  // namespace
+
+int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) {
+    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Fixture");
+    MakeArray(fixtures, items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        FixtureType& f = fixtures(static_cast<int32_t>(i + 1));
+        ItemReader in(items[i], false);
+        in.Strict32("RefID", f.refID);
+        in.Text("Name", f.Model);
+        in.Text("Alias", f.Alias);
+        in.Text("Manufacturer", f.Manuf);
+        in.Text("Type", f.Type);
+        in.Text("SubType", f.TypeMod);
+        in.Strict16("Qty", f.Qty);
+        in.StrictSingle("Price1", f.Price1);
+        in.StrictSingle("Price2", f.Price2);
+        in.Text("Description", f.Description);
+        in.Text("Notes", f.Notes);
+        const XmlNode image = items[i].SelectSingleNode("Image");
+        if (!image.IsNull()) {
+            f.ImageData = image.Text();
+            if (auto name = image.Attribute("Filename")) f.PicFile = *name;
+        }
+        in.Text("Graphic", f.Graphic);
+        in.Text("GraphicAlt", f.GraphicAlt);
+        in.Text("Graphic3D", f.Graph3D);
+        in.StrictSingle("Graph3DScale", f.Graph3DScale);
+        in.Lenient16("Voltage", f.FxVoltage);
+        in.Lenient16("Wattage", f.FxWattage);
+        in.Lenient16("LampWattage", f.LampWattage);
+        in.Text("Lamp", f.Lamp);
+        in.Text("LampBase", f.LampBase);
+        in.Text("LightSource", f.LightSource);
+        in.Text("CRI", f.CRI);
+        in.Text("ColourTemperature", f.ColourTemperature);
+        in.Strict16("CircuitCount", f.NumCircuits);
+        in.Strict16("NumberOfLamps", f.NumLamps);
+        in.StrictSingle("LampSpacing", f.LampSpacing);
+        in.Text("Accessories", f.Accessories);
+        // The colour frame, gobo holder and DMX modes of this fixture, not of the document.
+        for (const XmlNode& filter : items[i].SelectNodes(".//Filter")) {
+            ItemReader frame(filter, false);
+            frame.LenientSingle("WidthMm", f.GelWidM);
+            frame.LenientSingle("WidthIn", f.GelWidI);
+            frame.LenientSingle("HeightMm", f.GelHgtM);
+            frame.LenientSingle("HeightIn", f.GelHgtI);
+        }
+        for (const XmlNode& gobo : items[i].SelectNodes(".//Gobo")) {
+            ItemReader holder(gobo, false);
+            holder.Text("Size", f.GoboSize);
+            holder.LenientSingle("MaxID", f.GoboID);
+            holder.LenientSingle("MaxOD", f.GoboOD);
+            holder.Text("Note", f.GoboNotes);
+        }
+        in.LenientVia16("Automated", f.Moveable);
+        if (f.Moveable == 0) {
+            // Only fixtures that move are moving fixtures: an LED or colour-changing type is not.
+            const std::string t = vb::UCase(vb::Trim(f.Type));
+            if (t == "MOVING FIXTURE") {
+                f.Type = "MOVING MIRROR";
+                f.Moveable = 1;
+            } else if (t == "MOVING" || t == "MOVING HEAD") {
+                f.Type = "MOVING HEAD";
+                f.Moveable = 2;
+            }
+        }
+        in.LenientSingle("PanMax", f.PAN);
+        in.LenientSingle("TiltMax", f.TILT);
+        in.LenientSingle("Weight", f.WtM);
+        f.WtI = f.WtM * 2.2f;
+        const struct {
+            const char* name;
+            float FixtureType::*metric;
+            float FixtureType::*inches;
+        } lengths[] = {{"Length", &FixtureType::MOLM, &FixtureType::MOLI},
+                       {"Width", &FixtureType::MOWM, &FixtureType::MOWI},
+                       {"Height", &FixtureType::MOHM, &FixtureType::MOHI},
+                       {"YokeLength", &FixtureType::YLENM, &FixtureType::YLENI},
+                       {"LightSourceOffsetY", &FixtureType::LSShiftYM, &FixtureType::LSShiftYI}};
+        for (const auto& l : lengths) {
+            in.LenientSingle(l.name, f.*l.metric);
+            f.*l.inches = f.*l.metric * 0.03937f;
+        }
+        in.LenientVia16("MinimumLightLevel", f.MinLevel);
+        in.LenientSingle("BeamAngleMin", f.AngleBMin);
+        in.LenientSingle("BeamAngleMid", f.AngleBMid);
+        in.LenientSingle("BeamAngleMax", f.AngleBMax);
+        in.LenientSingle("FieldAngleMin", f.AngleFMin);
+        in.LenientSingle("FieldAngleMid", f.AngleFMid);
+        in.LenientSingle("FieldAngleMax", f.AngleFMax);
+        in.LenientSingle("MultiplicationFactorMin", f.MFMin);
+        in.LenientSingle("MultiplicationFactorMid", f.MFMid);
+        in.LenientSingle("MultiplicationFactorMax", f.MFMax);
+        in.LenientVia32("MinCandela", f.PCMin);
+        in.LenientVia32("MidCandela", f.PCMid);
+        in.LenientVia32("MaxCandela", f.PCMax);
+        in.LenientVia32("LampLumens", f.Lumens);
+        in.LenientVia16("FixedFocusLamp", f.FixFoc);
+        int16_t channels = 0;
+        for (const XmlNode& mode : items[i].SelectNodes(".//DMXMode")) {
+            int16_t count = 0;
+            ItemReader dmx(mode, false);
+            dmx.Strict16("ChannelCount", count);
+            if (count > channels) channels = count;
+        }
+        f.NumDMXCh = channels;
+    }
+    return items.empty() ? 0 : 1;
+}
+
+int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
+    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Bulb");
+    MakeArray(lamps, items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        LampType& l = lamps(static_cast<int32_t>(i + 1));
+        ItemReader in(items[i], false);
+        in.Text("Manufacturer", l.Manuf);
+        in.Text("Category", l.Category);
+        in.Text("Code", l.Code);
+        in.Text("AnsiCode", l.AnsiCode);
+        in.Text("LargeLampCode", l.LargeLampCode);
+        in.Text("LIFCode", l.LifCode);
+        in.LenientSingle("Price1", l.Price1);
+        in.Lenient16("Qty", l.Qty);
+        in.Text("ProductCode", l.ProductCode);
+        in.Text("BulbShape", l.BulbShape);
+        in.Text("LampBase", l.Base);
+        in.Lenient16("Voltage", l.Voltage);
+        in.Lenient16("Wattage", l.Wattage);
+        in.Lenient16("ColourTemperature", l.ColorTemperature);
+        int16_t cri = 0;
+        in.Lenient16("CRI", cri);
+        l.CRI = cri;
+        in.Lenient16("Hours", l.Hours);
+        in.Lenient32("Lumens", l.Lumens);
+        // Each length to the field of its own unit: inches in element 0, millimetres in 1.
+        in.LenientSingle("MaximumLengthI", l.MOL(0));
+        in.LenientSingle("MaximumLengthM", l.MOL(1));
+        in.LenientSingle("LightCenterLengthI", l.LCL(0));
+        in.LenientSingle("LightCenterLengthM", l.LCL(1));
+        in.Text("Filament", l.Filament);
+        in.Text("OperatingPosition", l.OperatingPosition);
+        in.Text("Finish", l.Finish);
+        in.Lenient16("FixedFocus", l.FixFoc);
+        in.LenientSingle("FieldAngleMin", l.FA(0));
+        in.LenientSingle("FieldAngleMax", l.FA(1));
+        in.LenientSingle("BeamAngleMin", l.BA(0));
+        in.LenientSingle("BeamAngleMax", l.BA(1));
+        const XmlNode image = items[i].SelectSingleNode("Image");
+        if (!image.IsNull()) {
+            l.ImageData = image.Text();
+            if (auto name = image.Attribute("Filename")) l.Image = *name;
+        }
+        in.Text("Notes", l.Notes);
+    }
+    return items.empty() ? 0 : 1;
+}
+
+int16_t ReadXmlFilters(const XmlDocument& doc, VbArray<GelColor>& filters) {
+    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Filter");
+    MakeArray(filters, items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        GelColor& g = filters(static_cast<int32_t>(i + 1));
+        ItemReader in(items[i], false);
+        in.Text("Name", g.ColorName);
+        in.Lenient16("Number", g.ColorNumber);
+        in.Text("Alias", g.Alias);
+        in.Text("Manufacturer", g.Manuf);
+        in.Text("Category", g.Category);
+        in.Text("Style", g.Style);
+        in.Lenient16("Transmission", g.Transmission);
+        in.Lenient16("MiredShift", g.MiredShift);
+        in.LenientSingle("StopLoss", g.StopLoss);
+        in.LenientSingle("Absorption", g.Absorption);
+        in.LenientSingle("ChromaCoordX", g.ChromaCoordX);
+        in.LenientSingle("ChromaCoordY", g.ChromaCoordY);
+        in.Lenient16("Red", g.Red);
+        in.Lenient16("Green", g.Green);
+        in.Lenient16("Blue", g.Blue);
+        in.Text("Notes", g.Notes);
+        in.Text("ShortDescription", g.ShortDescription);
+        in.Text("Description", g.Description);
+    }
+    return items.empty() ? 0 : 1;
+}
+
+int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
+    const std::vector<XmlNode> items = doc.Root().SelectNodes("//Gobo");
+    MakeArray(gobos, items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        GoboPattern& g = gobos(static_cast<int32_t>(i + 1));
+        ItemReader in(items[i], false);
+        in.Text("Number", g.Number);
+        in.Text("Name", g.Name);
+        in.Text("Alias", g.Alias);
+        in.Text("Manufacturer", g.Manuf);
+        in.Lenient16("Qty", g.Qty);
+        in.Text("Category", g.Category);
+        in.Text("Style", g.Style);
+        in.Text("Material", g.Material);
+        in.Lenient16("Transmission", g.Transmission);
+        in.Text("Size", g.Size);
+        const XmlNode image = items[i].SelectSingleNode("Image");
+        if (!image.IsNull()) {
+            g.ImageData = image.Text();
+            if (auto name = image.Attribute("Filename")) g.PicFile = *name;
+        }
+        in.Text("Notes", g.Notes);
+    }
+    return items.empty() ? 0 : 1;
+}
+
+int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbols,
+                       VbArray<PolylinePoint>& points) {
+    const std::vector<XmlNode> items = doc.Root().SelectNodes(".//Symbol");
+    MakeArray(symbols, items.size());
+    points.ReDim(0);
+    int16_t version = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        SymbolDefinition& s = symbols(static_cast<int32_t>(i + 1));
+        {
+            ItemReader attrs(items[i], true);
+            attrs.Strict16("Version", version);
+        }
+        ItemReader in(items[i], false);
+        in.Lenient32("RefID", s.refID);
+        in.Lenient32("Number", s.Number);
+        in.Text("Name", s.Name);
+        in.Strict16("Class", s.Class);
+        in.Text("Manufacturer", s.Manuf);
+        in.Text("Category", s.Lib);
+        in.Text("Notes", s.Notes);
+        in.Text("Description", s.Description);
+        in.LenientSingle("XMin", s.MinX);
+        in.LenientSingle("YMin", s.MinY);
+        in.LenientSingle("ZMin", s.MinZ);
+        in.LenientSingle("XMax", s.MaxX);
+        in.LenientSingle("YMax", s.MaxY);
+        in.LenientSingle("ZMax", s.MaxZ);
+
+        const std::vector<XmlNode> lines = items[i].SelectNodes(".//Line");
+        for (size_t k = 1; k <= lines.size() && k <= kSymbolPrimitiveSlots; ++k) {
+            SymbolPrimitive& p = s.Lines(static_cast<int64_t>(k));
+            const XmlNode& line = lines[k - 1];
+            ItemReader a(line, true);
+            p.Flag = -1;
+            a.Lenient16("Type", p.Type);
+            if (version < 5)
+                p.DrawID = static_cast<int16_t>(k);
+            else
+                a.Lenient16("DrawID", p.DrawID);
+            a.Lenient16("Attr", p.Attr);
+            a.LenientSingle("X1", p.StartX);
+            a.LenientSingle("Y1", p.StartY);
+            a.LenientSingle("Z1", p.StartZ);
+            a.LenientSingle("X2", p.EndX);
+            a.LenientSingle("Y2", p.EndY);
+            a.LenientSingle("Z2", p.EndZ);
+            a.LenientSingle("CX", p.CenterX);
+            a.LenientSingle("CY", p.CenterY);
+            a.LenientSingle("CZ", p.CenterZ);
+            a.LenientSingle("Rad", p.Radius);
+            a.LenientSingle("AR", p.Aspect);
+            a.LenientSingle("SA", p.AngleStart);
+            a.LenientSingle("EA", p.AngleEnd);
+            a.LenientVia16("Style", p.LineStyle);
+            a.LenientVia16("Wid", p.Thickness);
+            a.LenientVia16("Fill", p.FillPat);
+            a.LenientColour("Color", p.ObjectColor);
+            a.LenientColour("FillColor", p.FillColor);
+            a.Lenient16("Closed", p.Closed);
+            if (version < 5) {
+                p.Layer = 0;
+                p.Simplified = 1;
+            } else {
+                a.Strict16("Layer", p.Layer, true);
+                a.Lenient16("Simplified", p.Simplified);
+            }
+            if (p.Type != kSymbolPolyline) continue;
+            if (p.lineID.empty()) p.lineID = NewGuidString();
+            for (const XmlNode& point : line.SelectNodes(".//Point")) {
+                PolylinePoint v;
+                v.Flag = 0;
+                v.lineID = p.lineID;
+                ItemReader pa(point, true);
+                pa.LenientVia32("Id", v.idx);
+                pa.LenientSingle("XPoint", v.X);
+                pa.LenientSingle("YPoint", v.Y);
+                pa.LenientSingle("ZPoint", v.Z);
+                points(points.Grow()) = v;
+            }
+        }
+        // The texts of this symbol.
+        const std::vector<XmlNode> texts = items[i].SelectNodes(".//Text");
+        for (size_t j = 1; j <= texts.size() && j <= kSymbolTextSlots; ++j) {
+            SymbolTextSlot& t = s.Texts(static_cast<int64_t>(j));
+            ItemReader a(texts[j - 1], true);
+            int16_t id = 0;
+            a.Strict16("ID", id);
+            a.Lenient16("Flag", t.Flag);
+            a.Text("String", t.String);
+            a.LenientColour("Color", t.Color);
+            a.LenientSingle("X", t.X);
+            a.LenientSingle("Y", t.Y);
+            a.Text("Font", t.FontStyle);
+            a.LenientSingle("Size", t.FontSize);
+            a.Lenient16("B", t.FontBold);
+            a.Lenient16("I", t.FontItalic);
+            a.Lenient16("U", t.FontUnderline);
+            a.Lenient16("A", t.Justify);
+        }
+    }
+    return items.empty() ? 0 : 1;
+}
+
+int16_t ImportXmlEquipment(const XmlDocument& doc, int16_t kind) {
+    int16_t result = 0;
+    const auto runs = [kind](std::initializer_list<int16_t> kinds) {
+        for (int16_t k : kinds)
+            if (k == kind) return true;
+        return false;
+    };
+    if (runs({0, 1})) {
+        VbArray<FixtureType> fixtures;
+        if (ReadXmlFixtures(doc, fixtures) == 1) {
+            result = kind;
+            FixtureDatabase = std::move(fixtures);
+        }
+    }
+    if (runs({0, 2})) {
+        VbArray<LampType> lamps;
+        if (ReadXmlLamps(doc, lamps) == 1) {
+            result = kind;
+            LampDatabase = std::move(lamps);
+        }
+    }
+    if (runs({0, 3})) {
+        VbArray<GelColor> filters;
+        if (ReadXmlFilters(doc, filters) == 1) {
+            result = kind;
+            GelDatabase = std::move(filters);
+        }
+    }
+    if (runs({0, 4})) {
+        VbArray<GoboPattern> gobos;
+        if (ReadXmlGobos(doc, gobos) == 1) {
+            result = kind;
+            GoboDatabase = std::move(gobos);
+        }
+    }
+    if (runs({0, 1, 5})) {
+        VbArray<SymbolDefinition> symbols;
+        VbArray<PolylinePoint> points;
+        if (ReadXmlSymbols(doc, symbols, points) == 1) {
+            result = kind;
+            SymbolDatabase = std::move(symbols);
+            SymbolDatabasePoints = std::move(points);
+        }
+    }
+    return result;
+}
+
+int16_t ImportXmlEquipmentFile(const std::string& path, int16_t kind) {
+    std::string bytes;
+    const ImportFileError error = ReadImportFile(path, bytes);
+    if (error != ImportFileError::None) {
+        MsgBox(ImportFileErrorText(error, path), vbOKOnly | vbExclamation);
+        return 0;
+    }
+    XmlDocument doc;
+    std::string fault;
+    if (!doc.LoadXml(bytes, &fault)) {
+        MsgBox(path + " is not a readable XML file: " + fault + ".", vbOKOnly | vbExclamation);
+        return 0;
+    }
+    return ImportXmlEquipment(doc, kind);
+}

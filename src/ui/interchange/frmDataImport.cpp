@@ -1,0 +1,330 @@
+#include "ui/interchange/frmDataImport.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "base/vbstrings.h"
+#include "interchange/importtext.h"
+#include "libraries/inventorytree.h"
+#include "model/currentstate.h"
+#include "model/library_fixtures.h"
+#include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "ui/common/formhelpers.h"
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString NumberText(float value) {
+    return Q(SingleText(value));
+}
+
+QTableWidgetItem* Cell(const QString& text, bool editable = false) {
+    auto* item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable) flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    return item;
+}
+
+}  // namespace
+
+frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmDataImport");
+    setWindowTitle("Lightwright Data Importer");
+    resize(10440 / 15, 5535 / 15);
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->addTab("Input File Format");
+    TabStrip1->addTab("Instrument Types");
+    TabStrip1->addTab("Lighting Positions");
+    DataGrid = new QTableWidget(this);
+    DataGrid->verticalHeader()->hide();
+    DataGrid->verticalHeader()->setDefaultSectionSize(300 / 15 + 4);
+    DataGrid->horizontalHeader()->hide();
+    DataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    InvTree = new QTreeWidget(this);
+    InvTree->setHeaderHidden(true);
+    InvTree->hide();
+
+    auto* steps = new QGroupBox(this);
+    auto* stepsLayout = new QVBoxLayout(steps);
+    auto* stepButtons = new QHBoxLayout;
+    cmdButton.resize(6, nullptr);
+    const char* stepTexts[] = {"<<", "<", ">", ">>"};
+    const char* stepTips[] = {"First", "Previous", "Next", "Last"};
+    for (int i = 2; i <= 5; ++i) {
+        cmdButton[static_cast<size_t>(i)] = new QPushButton(stepTexts[i - 2], steps);
+        cmdButton[static_cast<size_t>(i)]->setToolTip(stepTips[i - 2]);
+        stepButtons->addWidget(cmdButton[static_cast<size_t>(i)]);
+    }
+    lblRecord = new QLabel("Record:", steps);
+    stepsLayout->addLayout(stepButtons);
+    stepsLayout->addWidget(lblRecord);
+    stepsLayout->addStretch();
+
+    auto* pipes = new QGroupBox(this);
+    auto* pipeLayout = new QVBoxLayout(pipes);
+    const auto box = [&](int resourceId, const char* value) {
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(Q(vb::Replace(GetResourceText(resourceId), "&", "")), pipes);
+        auto* edit = new QLineEdit(value, pipes);
+        edit->setAlignment(Qt::AlignCenter);
+        row->addWidget(label);
+        row->addWidget(edit);
+        pipeLayout->addLayout(row);
+        return edit;
+    };
+    txtLength = box(2573, "40");
+    txtHeight = box(2634, "16");
+    txtSpacing = box(2107, "18");
+    Command1 = new QPushButton(Q(GetResourceText(660)), pipes);
+    pipeLayout->addWidget(Command1);
+    pipeLayout->addStretch();
+    pipes->hide();
+    frameOptions = {steps, pipes};
+
+    cmdButton[0] = new QPushButton(Q(vb::Replace(GetResourceText(1119), "&", "")), this);
+    cmdButton[1] = new QPushButton("Next", this);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(InvTree);
+    side->addWidget(steps);
+    side->addWidget(pipes);
+    auto* body = new QHBoxLayout;
+    body->addWidget(DataGrid, 3);
+    body->addLayout(side, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdButton[1]);
+    buttons->addWidget(cmdButton[0]);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TabStrip1);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) { TabStrip1_Click(tab); });
+    for (int i = 0; i <= 5; ++i)
+        connect(cmdButton[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdButton_Click(i); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(InvTree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { InvTree_NodeClick(item); });
+    connect(DataGrid, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { DataGrid_CellClicked(row, column); });
+    connect(DataGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (gridMode_ != 2 || item->row() < 1 || item->column() < 1) return;
+        const size_t row = static_cast<size_t>(item->row() - 1);
+        if (row >= layouts_.size()) return;
+        const double value = LeadingValue(item->text().toStdString());
+        float& field = item->column() == 1   ? layouts_[row].Length
+                       : item->column() == 2 ? layouts_[row].Height
+                                             : layouts_[row].Spacing;
+        if (value > 0) field = static_cast<float>(value);
+        const QSignalBlocker block(DataGrid);
+        item->setText(NumberText(field));
+    });
+    connect(txtLength, &QLineEdit::editingFinished, this, [this] { PipeBoxEdited(1, txtLength); });
+    connect(txtHeight, &QLineEdit::editingFinished, this, [this] { PipeBoxEdited(2, txtHeight); });
+    connect(txtSpacing, &QLineEdit::editingFinished, this,
+            [this] { PipeBoxEdited(3, txtSpacing); });
+}
+
+void frmDataImport::Form_Load() {
+    chosenType_ = CurrentFixtureType;
+    FileDialogOptions options;
+    options.title = vb::Replace(GetResourceText(4620), "&", "");
+    options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
+    options.filter = "Lightwright files (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*";
+    options.filterIndex = 1;
+    options.defaultExt = "csv";
+    options.initialFolder = FileDirectory;
+    const std::string path = ShowOpenDialog(options);
+    if (!path.empty()) {
+        import_.ReadFile(path);
+        if (!import_.Records().empty()) {
+            import_.SortRecords();
+            currentRecord_ = import_.DataRecordCount() >= 1 ? 1 : 0;
+            lblRecord->setText("Data Record: " + QString::number(currentRecord_));
+        }
+    }
+    import_.BuildLists();
+    layouts_.assign(import_.PositionNames().size(), PipeLayout{});
+    FillDataGrid(0, currentRecord_);
+    FillTypeTree();
+}
+
+void frmDataImport::FillTypeTree() {
+    InvTree->clear();
+    InventoryTree tree;
+    FillInstrumentTree(tree);
+    QHash<QString, QTreeWidgetItem*> byKey;
+    for (const InventoryNode& node : tree.nodes) {
+        if (node.key == "Add to Inventory") continue;  // nothing to add from here
+        QTreeWidgetItem* parent = node.parentKey.empty() ? nullptr : byKey.value(Q(node.parentKey));
+        if (!node.parentKey.empty() && !parent) continue;
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(InvTree);
+        item->setText(0, Q(node.text));
+        item->setData(0, kKeyRole, Q(node.key));
+        byKey.insert(Q(node.key), item);
+    }
+    InvTree->expandAll();
+}
+
+void frmDataImport::FillDataGrid(int mode, int record) {
+    const QSignalBlocker block(DataGrid);
+    DataGrid->clear();
+    const auto& records = import_.Records();
+    if (mode == 0) {
+        DataGrid->setColumnCount(2);
+        DataGrid->setRowCount(kImportColumns + 1);
+        DataGrid->setItem(0, 0, Cell("Attribute"));
+        DataGrid->setItem(0, 1, Cell("Value"));
+        for (int k = 0; k < kImportColumns; ++k) {
+            const auto column = static_cast<size_t>(k);
+            DataGrid->setItem(
+                k + 1, 0,
+                Cell(records.empty() ? QString() : Q(vb::Trim(records[0].Field[column]))));
+            const bool exists = record >= 0 && static_cast<size_t>(record) < records.size();
+            DataGrid->setItem(
+                k + 1, 1,
+                Cell(exists ? Q(vb::Trim(records[static_cast<size_t>(record)].Field[column]))
+                            : QString()));
+        }
+        DataGrid->setColumnWidth(0, 1600 / 15);
+        DataGrid->setColumnWidth(1, 2500 / 15);
+    } else if (mode == 1) {
+        const auto& types = import_.TypeChoices();
+        DataGrid->setColumnCount(2);
+        DataGrid->setRowCount(static_cast<int>(types.size()) + 1);
+        DataGrid->setItem(0, 0, Cell("Imported Instrument Type"));
+        DataGrid->setItem(0, 1, Cell("Darvello Instrument Type"));
+        for (size_t i = 0; i < types.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            DataGrid->setItem(row, 0, Cell(Q(vb::Trim(types[i].ImportedType))));
+            const int32_t t = types[i].FixtureType;
+            const bool chosen = t > 0 && t <= FixtureTypes.UBound();
+            DataGrid->setItem(row, 1,
+                              Cell(chosen ? Q(vb::Trim(FixtureTypes(t).Model)) : QString()));
+        }
+        DataGrid->setColumnWidth(0, 3000 / 15);
+        DataGrid->setColumnWidth(1, 3000 / 15);
+    } else {
+        const auto& names = import_.PositionNames();
+        DataGrid->setColumnCount(4);
+        DataGrid->setRowCount(static_cast<int>(names.size()) + 1);
+        const char* headers[] = {"Imported Lighting Position", "Length", "Height", "Spacing"};
+        for (int c = 0; c < 4; ++c) DataGrid->setItem(0, c, Cell(headers[c]));
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            DataGrid->setItem(row, 0, Cell(Q(vb::Trim(names[i]))));
+            DataGrid->setItem(row, 1, Cell(NumberText(layouts_[i].Length), true));
+            DataGrid->setItem(row, 2, Cell(NumberText(layouts_[i].Height), true));
+            DataGrid->setItem(row, 3, Cell(NumberText(layouts_[i].Spacing), true));
+        }
+        DataGrid->setColumnWidth(0, 3000 / 15);
+        for (int c = 1; c < 4; ++c) DataGrid->setColumnWidth(c, 1050 / 15);
+    }
+    for (int c = 0; c < DataGrid->columnCount(); ++c)
+        if (QTableWidgetItem* head = DataGrid->item(0, c)) {
+            QFont bold = head->font();
+            bold.setBold(true);
+            head->setFont(bold);
+        }
+}
+
+void frmDataImport::TabStrip1_Click(int tab) {
+    gridMode_ = tab;
+    InvTree->setVisible(tab == 1);
+    frameOptions[0]->setVisible(tab == 0);
+    frameOptions[1]->setVisible(tab == 2);
+    cmdButton[1]->setText(tab == 2 ? "Finish" : "Next");
+    FillDataGrid(gridMode_, tab == 0 ? currentRecord_ : 0);
+}
+
+void frmDataImport::cmdButton_Click(int index) {
+    const int last = import_.DataRecordCount();
+    switch (index) {
+        case 0:
+            reject();
+            return;
+        case 1:
+            if (TabStrip1->currentIndex() < 2)
+                TabStrip1->setCurrentIndex(TabStrip1->currentIndex() + 1);
+            else
+                accept();
+            return;
+        case 2:
+            currentRecord_ = 0;
+            break;
+        case 3:
+            if (currentRecord_ > 0) --currentRecord_;
+            break;
+        case 4:
+            if (currentRecord_ < last) ++currentRecord_;
+            break;
+        case 5:
+            currentRecord_ = std::max(last, 0);
+            break;
+        default:
+            return;
+    }
+    if (import_.Records().empty()) currentRecord_ = 0;
+    FillDataGrid(0, currentRecord_);
+    lblRecord->setText("Record: " + QString::number(currentRecord_));
+}
+
+void frmDataImport::InvTree_NodeClick(QTreeWidgetItem* node) {
+    if (!node) return;
+    const int32_t index = NodeToFixtureIndex(node->data(0, kKeyRole).toString().toStdString());
+    if (index > 0) chosenType_ = index;
+}
+
+void frmDataImport::DataGrid_CellClicked(int row, int column) {
+    if (gridMode_ != 1 || row < 1 || column != 1) return;
+    if (chosenType_ <= 0 || chosenType_ > FixtureTypes.UBound()) return;
+    import_.ChooseFixtureType(static_cast<size_t>(row - 1), chosenType_);
+    const QSignalBlocker block(DataGrid);
+    DataGrid->setItem(row, 1, Cell(Q(vb::Trim(FixtureTypes(chosenType_).Model))));
+}
+
+void frmDataImport::PipeBoxEdited(int column, QLineEdit* box) {
+    const double value = LeadingValue(box->text().toStdString());
+    if (value <= 0) return;
+    for (PipeLayout& layout : layouts_) {
+        float& field = column == 1 ? layout.Length : column == 2 ? layout.Height : layout.Spacing;
+        field = static_cast<float>(value);
+    }
+    if (gridMode_ == 2) FillDataGrid(2, 0);
+}
+
+std::vector<PipeLayout> frmDataImport::Layouts() const {
+    return layouts_;
+}
+
+void frmDataImport::Command1_Click() {
+    try {
+        BusyPointer busy;
+        if (import_.PlaceInPlot(Layouts()) > 0) {
+            DesignModified = -1;
+            if (RedrawViews) RedrawViews();
+        }
+    } catch (const std::exception& error) {
+        ReportEventError(error);
+    }
+}

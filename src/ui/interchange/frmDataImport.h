@@ -1,0 +1,70 @@
+#pragma once
+// The Lightwright data importer: asks for a paperwork export when it opens,
+// then shows it on three tabs. "Input File Format" steps through the records
+// as attribute/value pairs; "Instrument Types" lists the imported instrument
+// types beside the design's fixture types, and a type picked in the tree and
+// then clicked into a row's second column is the fixture type every unit of
+// that instrument type gets; "Lighting Positions" lists the positions with the
+// length, height and spacing of their pipes (editable, the boxes set them for
+// every row) and holds Select All, which makes the pipes and hangs the units.
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interchange/lwimport.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frmDataImport : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmDataImport(QWidget* parent = nullptr);
+
+    // Asks for the file and reads it; the window is then ready to be shown.
+    void Form_Load();
+
+    QTabBar* TabStrip1 = nullptr;
+    QTableWidget* DataGrid = nullptr;
+    QTreeWidget* InvTree = nullptr;
+    std::vector<QGroupBox*> frameOptions;  // 0 record steps, 1 pipe values
+    std::vector<QPushButton*> cmdButton;   // 0 Cancel, 1 Next, 2 "<<", 3 "<", 4 ">", 5 ">>"
+    QLabel* lblRecord = nullptr;
+    QLineEdit* txtLength = nullptr;
+    QLineEdit* txtHeight = nullptr;
+    QLineEdit* txtSpacing = nullptr;
+    QPushButton* Command1 = nullptr;  // Select All
+
+    void TabStrip1_Click(int tab);
+    void cmdButton_Click(int index);
+    void Command1_Click();
+    void InvTree_NodeClick(QTreeWidgetItem* node);
+    void DataGrid_CellClicked(int row, int column);
+
+    // Redraws the views after the import changed the plot.
+    std::function<void()> RedrawViews;
+
+    const LightwrightImport& Import() const { return import_; }
+    int CurrentRecord() const { return currentRecord_; }
+    int32_t ChosenFixtureType() const { return chosenType_; }
+
+  private:
+    void FillDataGrid(int mode, int record);
+    void FillTypeTree();
+    void PipeBoxEdited(int column, QLineEdit* box);
+    std::vector<PipeLayout> Layouts() const;
+
+    LightwrightImport import_;
+    int currentRecord_ = 0;
+    int gridMode_ = 0;
+    int32_t chosenType_ = 0;
+    std::vector<PipeLayout> layouts_;
+};

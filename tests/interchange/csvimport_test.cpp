@@ -1,0 +1,200 @@
+// The CSV reader and the fixture list import.
+#include "interchange/csvimport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "interchange/csvreader.h"
+#include "interchange/importtext.h"
+#include "model/library_fixtures.h"
+#include "shell/programstate.h"
+#include "testing/scripted_ui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Joined(const CsvRecord& r) {
+    std::string s;
+    for (size_t i = 0; i < r.size(); ++i) s += (i ? "|" : "") + r[i];
+    return s;
+}
+
+TEST(CsvReader, Cases) {
+    struct Case {
+        const char* name;
+        std::string text;
+        char sep;
+        std::vector<std::string> records;  // fields joined by "|"
+    };
+    const Case cases[] = {
+        {"plain", "A,B,,D", ',', {"A|B||D"}},
+        {"quoted separator kept", "\"Source Four, 26\",x", ',', {"Source Four, 26|x"}},
+        {"doubled quotes", "\"6\"\" Fresnel\",\"\"\"\"", ',', {"6\" Fresnel|\""}},
+        {"inch mark kept", "6\" Fresnel,8\"", ',', {"6\" Fresnel|8\""}},
+        {"line break inside quotes", "\"two\r\nlines\",b\r\nc", ',', {"two\r\nlines|b", "c"}},
+        {"CR only", "a,b\rc,d\r", ',', {"a|b", "c|d"}},
+        {"LF only", "a,b\nc,d\n", ',', {"a|b", "c|d"}},
+        {"CR LF", "a\r\nb\r\n", ',', {"a", "b"}},
+        {"blank line", "h\r\n\r\nx", ',', {"h", "", "x"}},
+        {"trailing separator", "a,b,", ',', {"a|b|"}},
+        {"tab separated", "a,b\tc", '\t', {"a,b|c"}},
+        {"unclosed quote takes the rest", "\"abc\r\ndef", ',', {"abc\r\ndef"}},
+        {"empty text", "", ',', {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto records = ParseCsv(c.text, c.sep);
+        std::vector<std::string> got;
+        for (const auto& r : records) got.push_back(Joined(r));
+        EXPECT_EQ(got, c.records);
+    }
+    EXPECT_EQ(CsvSeparatorForPath("/x/plot.txt"), '\t');
+    EXPECT_EQ(CsvSeparatorForPath("/x/PLOT.TXT"), '\t');
+    EXPECT_EQ(CsvSeparatorForPath("/x/plot.csv"), ',');
+    EXPECT_EQ(CsvSeparatorForPath("/x/plot.csv.txt"), ',');
+}
+
+TEST(CsvReader, SizesAndMillimetres) {
+    struct Case {
+        const char* text;
+        float w, h;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"7 1/2 x 7 1/2", 7.5f, 7.5f, true},
+        {"10X10", 10, 10, true},
+        {"6 1/4 x 6 1/4", 6.25f, 6.25f, true},
+        {"8", 8, 8, true},
+        {"1/2 x 1/2", 0.5f, 0.5f, true},
+        {"7.5\" x 7.5\"", 7.5f, 7.5f, true},
+        {"none", 0, 0, true},
+        {"a x b", 0, 0, false},
+        {"1/0 x 2", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        float w = -1, h = -1;
+        EXPECT_EQ(ParseSizeText(c.text, w, h), c.ok);
+        EXPECT_FLOAT_EQ(w, c.w);
+        EXPECT_FLOAT_EQ(h, c.h);
+    }
+    EXPECT_EQ(InchesToRoundedMillimetres(1), 25);
+    EXPECT_EQ(InchesToRoundedMillimetres(6), 150);
+    EXPECT_EQ(InchesToRoundedMillimetres(7.5f), 190);
+    EXPECT_EQ(InchesToRoundedMillimetres(10), 255);
+    EXPECT_EQ(InchesToRoundedMillimetres(6.25f), 160);
+}
+
+class FixtureCsv : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        FixtureTypes.ReDim(0);
+    }
+    void TearDown() override { ResetProgramState(); }
+};
+
+TEST_F(FixtureCsv, ColumnsFillTheFixtureType) {
+    ScriptedUi ui;
+    const std::string text =
+        "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type,Beam,Field,Notes,Candela,Sub\r\n"
+        "Ellipsoidal 26deg,,\"ETC, Inc.\",Source Four 26,575,HPL575,\"7 1/2 x 7 1/2\",12,"
+        "ELLIPSOIDAL,19,26, hang with care ,48000,,0,,,Y,s4, AI \r\n"
+        "Zoom,,ETC,S4 Zoom,750,HPL750,6 1/4 x 6 1/4,,ELLIPSOIDAL,15,32,,30000,Zoom,2,3\r\n"
+        "Spot,,Maker,Spot 1,,,,,Moving Mirror Spot,,,,,,,,,,,,16,540,270,1,2,3,4,5,6,7,8,9,10\r\n"
+        "Wash,,Maker,Fres,,,,,Fresnel,,,,,,,,,,,,16,540,270,1,2,3,4,5,6,7,8,9,10\r\n";
+    EXPECT_EQ(ImportFixtureCsvText(text, ','), 4);
+    ASSERT_EQ(FixtureTypes.UBound(), 4);
+    const FixtureType& s4 = FixtureTypes(1);
+    EXPECT_EQ(s4.Manuf, "ETC, Inc.");
+    EXPECT_EQ(s4.Model, "Source Four 26");
+    EXPECT_EQ(s4.LampWattage, 575);
+    EXPECT_FLOAT_EQ(s4.GelWidI, 7.5f);
+    EXPECT_FLOAT_EQ(s4.GelHgtM, 190);
+    EXPECT_FLOAT_EQ(s4.WtI, 12);
+    EXPECT_FLOAT_EQ(s4.WtM, 5.4f);
+    EXPECT_FLOAT_EQ(s4.AngleBMin, 19);
+    EXPECT_FLOAT_EQ(s4.AngleFMin, 26);
+    EXPECT_FLOAT_EQ(s4.MFMin, 0.46f);
+    EXPECT_EQ(s4.MFMax, 0);
+    EXPECT_EQ(s4.PCMin, 48000);
+    EXPECT_EQ(s4.Notes, "hang with care");
+    EXPECT_EQ(s4.NumLamps, 1);
+    EXPECT_EQ(s4.NumCircuits, 1);
+    EXPECT_EQ(s4.FixFoc, -1);
+    EXPECT_EQ(s4.PicFile, "s4");
+    EXPECT_EQ(s4.Accessories, "AI");
+    EXPECT_EQ(s4.Moveable, 0);
+
+    const FixtureType& zoom = FixtureTypes(2);
+    EXPECT_FLOAT_EQ(zoom.AngleFMin, 15);
+    EXPECT_FLOAT_EQ(zoom.AngleFMax, 32);
+    EXPECT_EQ(zoom.AngleBMin, 0);
+    EXPECT_FLOAT_EQ(zoom.MFMin, 0.26f);
+    EXPECT_FLOAT_EQ(zoom.MFMax, 0.58f);
+    EXPECT_EQ(zoom.PCMin, 30000);
+    EXPECT_EQ(zoom.PCMax, 30000);
+    EXPECT_EQ(zoom.NumLamps, 2);
+    EXPECT_EQ(zoom.WtI, 0) << "the work record starts empty for every line";
+    EXPECT_EQ(zoom.Notes, "");
+
+    const FixtureType& spot = FixtureTypes(3);
+    EXPECT_EQ(spot.Moveable, 1);
+    EXPECT_EQ(spot.NumDMXCh, 16);
+    EXPECT_FLOAT_EQ(spot.PAN, 540);
+    EXPECT_EQ(spot.ChPan(0), 1);
+    EXPECT_EQ(spot.ChTilt(1), 4);
+    EXPECT_EQ(spot.ChMagenta, 10);
+    const FixtureType& wash = FixtureTypes(4);
+    EXPECT_EQ(wash.Moveable, 0);
+    EXPECT_EQ(wash.NumDMXCh, 0);
+    EXPECT_EQ(wash.ChMagenta, 0);
+}
+
+// A value that does not fit asks; OK goes on with the field 0, Cancel stops before the line.
+TEST_F(FixtureCsv, RowErrorsAskToGoOn) {
+    const std::string text = "h\nA,,M,One,40000\nB,,M,Two,100\nC,,M,Three,99999\nD,,M,Four\n";
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ui.AnswerMessageBox(vbCancel);
+        EXPECT_EQ(ImportFixtureCsvText(text, ','), 2);
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_NE(ui.Prompts()[0].text.find("CSV File Import Error encountered."),
+                  std::string::npos);
+        EXPECT_NE(ui.Prompts()[0].text.find("Select OK to continue loading the file, Cancel to "
+                                            "abort file loading."),
+                  std::string::npos);
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(FixtureTypes(1).LampWattage, 0);
+    EXPECT_EQ(FixtureTypes(2).LampWattage, 100);
+}
+
+TEST_F(FixtureCsv, FilesMissingEmptyOrNoFile) {
+    const fs::path dir = fs::temp_directory_path() / ("darvello_csv_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "empty.csv").flush();
+    std::ofstream(dir / "header.csv") << "only,a,header\r\n";
+    // Windows-1252 bytes are read as such; a tab file by its name.
+    std::ofstream(dir / "list.TXT", std::ios::binary) << "h\r\nSym\t\tCaf\xE9\tM\r\n";
+    ScriptedUi ui;
+    EXPECT_EQ(ImportFixtureCsv((dir / "empty.csv").string()), 0);
+    EXPECT_EQ(ImportFixtureCsv((dir / "header.csv").string()), 0);
+    EXPECT_EQ(ImportFixtureCsv((dir / "list.TXT").string()), 1);
+    EXPECT_EQ(FixtureTypes(1).Manuf, "Caf\xC3\xA9");
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportFixtureCsv((dir / "gone.csv").string()), 0);
+    EXPECT_EQ(ui.Prompts().back().text, "File does not exist: " + (dir / "gone.csv").string());
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportFixtureCsv(dir.string()), 0);
+    EXPECT_NE(ui.Prompts().back().text.find("is not a file"), std::string::npos);
+    EXPECT_EQ(FixtureTypes.UBound(), 1);
+    fs::remove_all(dir);
+}
+
+}  // namespace

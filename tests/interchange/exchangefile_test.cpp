@@ -1,0 +1,515 @@
+// The equipment exchange file: the shipped library written and read back
+// whole, the reader's rules on small files, and damaged input.
+#include "interchange/exchangefile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/enc64.h"
+#include "interchange/exchangestate.h"
+#include "interchange/importtext.h"
+#include "model/accessorykinds.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/lookup_symbols.h"
+#include "model/plot_lines.h"
+#include "model/plot_tables.h"
+#include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "shell/programstate.h"
+#include "storage/libraryfile.h"
+#include "storage/symbolfile.h"
+#include "testing/record_diff.h"
+#include "testing/scripted_ui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kStarter = DARVELLO_STARTER_DIR;
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ExchangeFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        InitFixtureTypeNames();
+        InitAccessoryTable();
+        dir_ = fs::temp_directory_path() /
+               ("darvello_exchange_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "pictures");
+        fs::create_directories(dir_ / "gobos");
+        PictureDirectory = (dir_ / "pictures").string();
+        GoboPictureDirectory = (dir_ / "gobos").string();
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        ResetProgramState();
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+};
+
+// What the file carries of a fixture type: the fields a round trip must give back.
+FixtureType Carried(const FixtureType& f) {
+    FixtureType c;
+    c.Manuf = f.Manuf.empty() ? "Generic" : f.Manuf;
+    c.Model = f.Model;
+    c.Type = f.Type == "MOVING" ? (f.Moveable == 1 ? "MOVING MIRROR" : "MOVING HEAD") : f.Type;
+    c.TypeMod = f.TypeMod;
+    c.NumDMXCh = std::max<int16_t>(f.NumDMXCh, 0);
+    c.Graphic = f.Graphic;
+    c.GraphicAlt = f.GraphicAlt;
+    c.Moveable = f.Moveable;
+    c.Qty = std::max<int16_t>(f.Qty, 0);
+    c.PicFile = f.PicFile;
+    // Every line of the notes comes back, each break as a line feed.
+    for (size_t i = 0; i < f.Notes.size(); ++i) {
+        if (f.Notes[i] != '\r') {
+            c.Notes += f.Notes[i];
+        } else {
+            c.Notes += '\n';
+            if (i + 1 < f.Notes.size() && f.Notes[i + 1] == '\n') ++i;
+        }
+    }
+    for (float FixtureType::*field :
+         {&FixtureType::WtI,       &FixtureType::WtM,         &FixtureType::GelWidI,
+          &FixtureType::GelHgtI,   &FixtureType::GelWidM,     &FixtureType::GelHgtM,
+          &FixtureType::MOLI,      &FixtureType::MOLM,        &FixtureType::MOWI,
+          &FixtureType::MOWM,      &FixtureType::MOHI,        &FixtureType::MOHM,
+          &FixtureType::YLENI,     &FixtureType::YLENM,       &FixtureType::LSShiftYI,
+          &FixtureType::LSShiftYM, &FixtureType::LampSpacing, &FixtureType::AngleBMin,
+          &FixtureType::AngleBMax, &FixtureType::AngleFMin,   &FixtureType::AngleFMax})
+        c.*field = std::max(f.*field, 0.0f);
+    c.ExchangeGoboSize = f.ExchangeGoboSize;
+    c.FxVoltage = std::max<int16_t>(f.FxVoltage, 0);
+    c.FxWattage = std::max<int16_t>(f.FxWattage, 0);
+    c.Lamp = f.Lamp;
+    c.LampBase = f.LampBase;
+    c.LampVoltage = std::max<int16_t>(f.LampVoltage, 0);
+    c.LampWattage = std::max<int16_t>(f.LampWattage, 0);
+    c.FixFoc = f.FixFoc;
+    c.NumLamps = std::max<int16_t>(f.NumLamps, 0);
+    c.NumCircuits = std::max<int16_t>(f.NumCircuits, 0);
+    c.IsLED = f.IsLED;
+    c.PCMin = std::max(f.PCMin, 0);
+    c.PCMax = std::max(f.PCMax, 0);
+    c.Accessories = f.Accessories;
+    if (f.Moveable != 0) {
+        c.ChDimmer = f.ChDimmer;
+        c.ChPan = f.ChPan;
+        c.ChTilt = f.ChTilt;
+        c.PAN = f.PAN;
+        c.TILT = f.TILT;
+        c.ChColor = f.ChColor;
+        c.ChRed = f.ChRed;
+        c.ChGreen = f.ChGreen;
+        c.ChBlue = f.ChBlue;
+        c.ChCongoBlue = f.ChCongoBlue;
+        c.ChLime = f.ChLime;
+        c.ChMintGreen = f.ChMintGreen;
+        c.ChAmber = f.ChAmber;
+        c.ChWhite = f.ChWhite;
+        c.ChCyan = f.ChCyan;
+        c.ChYellow = f.ChYellow;
+        c.ChMagenta = f.ChMagenta;
+        c.UVGreen = f.UVGreen;
+        c.ChIris = f.ChIris;
+    }
+    return c;
+}
+
+LampType CarriedLamp(const LampType& l) {
+    LampType c = l;
+    c.Flag = 0;
+    c.refID = 0;
+    c.Price1 = 0;
+    c.Qty = 0;
+    c.CRI = 0;
+    if (c.Manuf.empty()) c.Manuf = "Generic";
+    return c;
+}
+
+GelColor CarriedGel(const GelColor& g) {
+    GelColor c = g;
+    c.Flag = 0;
+    c.refID = 0;
+    c.Qty = 0;
+    return c;
+}
+
+GoboPattern CarriedGobo(const GoboPattern& g) {
+    GoboPattern c = g;
+    c.Flag = 0;
+    c.Qty = 0;
+    c.ImageData.clear();
+    return c;
+}
+
+// The shipped equipment library and symbol library, written with every kind and read back:
+// every live fixture type, lamp, filter and gobo comes back with every value the file carries,
+// in letter case as written, and each fixture type's own symbol with its polylines.
+TEST_F(ExchangeFile, ShippedLibraryRoundTripsWhole) {
+    ScriptedUi ui;
+    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
+    ASSERT_EQ(OpenLibraryFile(kLibraryRead, 0, kStarter + "/Library/default.flb"), 0);
+    ASSERT_GE(FixtureTypes.UBound(), 10);
+    // Values the shipped library leaves empty but a designer's library holds.
+    FixtureTypes(1).Notes = "First line\r\nsecond line\nthird, mixed Case";
+    FixtureTypes(2).MOLI = 20.5f;  // a length without any weight
+    FixtureTypes(2).WtI = FixtureTypes(2).WtM = 0;
+    FixtureTypes(3).Moveable = 2;
+    FixtureTypes(3).ChPan(0) = 5;
+    FixtureTypes(3).ChPan(1) = 6;
+    FixtureTypes(3).ChRed = 9;
+    FixtureTypes(3).ChIris = 14;
+    FixtureTypes(3).PAN = 540.5f;
+    FixtureTypes(4).Flag = -1;  // deleted: not written
+    FixtureTypes(4).Manuf = "Deleted Maker";
+
+    const std::vector<FixtureType> design(FixtureTypes.begin() + 1, FixtureTypes.end());
+    std::vector<FixtureType> expected;
+    for (const FixtureType& f : design)
+        if (f.Flag == 0) expected.push_back(Carried(f));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const FixtureType& a, const FixtureType& b) { return a.Manuf < b.Manuf; });
+    for (FixtureType& f : expected) {
+        const int32_t lamp = FindLampByCode(f.Lamp);
+        if (lamp >= 0 && Lamps(lamp).Voltage > 0) f.LampVoltage = Lamps(lamp).Voltage;
+        if (lamp >= 0 && Lamps(lamp).Wattage > 0) f.LampWattage = Lamps(lamp).Wattage;
+    }
+    std::vector<LampType> lamps;
+    for (int32_t i = 1; i <= Lamps.UBound(); ++i)
+        if (Lamps(i).Flag == 0 && !Lamps(i).Code.empty()) lamps.push_back(CarriedLamp(Lamps(i)));
+    std::vector<GelColor> gels;
+    for (int32_t i = 1; i <= Gels.UBound(); ++i) gels.push_back(CarriedGel(Gels(i)));
+    std::vector<GoboPattern> gobos;
+    for (int32_t i = 1; i <= Gobos.UBound(); ++i) gobos.push_back(CarriedGobo(Gobos(i)));
+    ASSERT_FALSE(gels.empty());
+    ASSERT_FALSE(gobos.empty());
+    // Empty lamp rows of the table are written as they stand; only the coded ones are compared.
+
+    const std::string path = Path("library.dat");
+    ASSERT_TRUE(WriteEquipmentExchangeFile(path, kExchangeAll));
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.find("Deleted Maker"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n<FIXTURE>\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\n<FIXTURE>\n"), std::string::npos) << "every line ends with CR LF";
+    EXPECT_NE(bytes.find("Pan_Offset =5,6\r\n"), std::string::npos);
+
+    ASSERT_TRUE(ReadEquipmentExchangeFile(path, kExchangeAll));
+    ASSERT_EQ(FixtureDatabase.UBound(), static_cast<int32_t>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].Model);
+        EXPECT_RECORD_EQ(FixtureDatabase(static_cast<int32_t>(i + 1)), expected[i],
+                         kFixtureTypeKeys);
+    }
+    int32_t lampsRead = 0;
+    for (int32_t i = 1; i <= LampDatabase.UBound(); ++i) {
+        if (LampDatabase(i).Code.empty()) continue;
+        ASSERT_LT(static_cast<size_t>(lampsRead), lamps.size());
+        EXPECT_RECORD_EQ(LampDatabase(i), lamps[static_cast<size_t>(lampsRead)], kLampTypeKeys);
+        ++lampsRead;
+    }
+    EXPECT_EQ(static_cast<size_t>(lampsRead), lamps.size());
+    ASSERT_EQ(GelDatabase.UBound(), static_cast<int32_t>(gels.size()));
+    for (size_t i = 0; i < gels.size(); ++i)
+        EXPECT_RECORD_EQ(GelDatabase(static_cast<int32_t>(i + 1)), gels[i], kGelColorKeys);
+    ASSERT_EQ(GoboDatabase.UBound(), static_cast<int32_t>(gobos.size()));
+    for (size_t i = 0; i < gobos.size(); ++i)
+        EXPECT_RECORD_EQ(GoboDatabase(static_cast<int32_t>(i + 1)), gobos[i], kGoboPatternKeys);
+
+    // One symbol block per written fixture type with a symbol, each the type's own symbol.
+    int32_t withSymbol = 0;
+    for (const FixtureType& f : expected)
+        if (SymbolIndexByName(f.Graphic) >= 0) ++withSymbol;
+    ASSERT_GT(withSymbol, 0);
+    ASSERT_EQ(SymbolDatabase.UBound(), withSymbol);
+    int32_t pointsExpected = 0;
+    for (int32_t i = 1; i <= SymbolDatabase.UBound(); ++i) {
+        const SymbolDefinition& read = SymbolDatabase(i);
+        const int32_t index = SymbolIndexByName(read.Name);
+        ASSERT_GE(index, 0) << read.Name;
+        SymbolDefinition original = SymbolLibrary(index);
+        SymbolDefinition back = read;
+        for (int32_t k = 1; k <= kSymbolPrimitiveSlots; ++k) {
+            SymbolPrimitive& p = back.Lines(k);
+            if (p.Type == kSymbolPolyline) {
+                EXPECT_EQ(p.lineID.size(), 32u);
+                int32_t n = 0;
+                for (int32_t v = 1; v <= SymbolDatabasePoints.UBound(); ++v)
+                    if (SymbolDatabasePoints(v).lineID == p.lineID) ++n;
+                int32_t m = 0;
+                for (int32_t v = 1; v <= SymbolPolylinePoints.UBound(); ++v)
+                    if (SymbolPolylinePoints(v).Flag == 0 &&
+                        SymbolPolylinePoints(v).lineID == original.Lines(k).lineID)
+                        ++m;
+                EXPECT_EQ(n, m) << read.Name << " slot " << k;
+                pointsExpected += m;
+            }
+            p.lineID = original.Lines(k).lineID;
+        }
+        EXPECT_RECORD_EQ(back, original, kSymbolDefinitionKeys);
+    }
+    EXPECT_EQ(SymbolDatabasePoints.UBound(), pointsExpected);
+}
+
+// Writing and reading back each kind alone leaves the other arrays as they were.
+TEST_F(ExchangeFile, KindsReadOnlyTheirOwnBlocks) {
+    Lamps.ReDim(1);
+    Lamps(1).Code = "HPL575";
+    Lamps(1).Manuf = "Ushio";
+    Gels.ReDim(1);
+    Gels(1).ColorName = "Bastard Amber";
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "ETC";
+    FixtureTypes(1).Model = "Source Four 26";
+    FixtureTypes(1).Type = "ELLIPSOIDAL";
+    const std::string text = EquipmentExchangeText(kExchangeAll);
+
+    GelDatabase.ReDim(2);
+    ReadEquipmentExchangeText(text, kExchangeLamps);
+    EXPECT_EQ(LampDatabase.UBound(), 1);
+    EXPECT_EQ(LampDatabase(1).Manuf, "Ushio");
+    EXPECT_EQ(GelDatabase.UBound(), 2) << "filters are passed over";
+    EXPECT_EQ(DatabaseManufacturers.UBound(), 1) << "brands are collected by every kind";
+
+    ReadEquipmentExchangeText(EquipmentExchangeText(kExchangeFilters), kExchangeFixtures);
+    EXPECT_EQ(FixtureDatabase.UBound(), 0);
+    EXPECT_EQ(SymbolDatabase.UBound(), 0);
+}
+
+struct ReadCase {
+    const char* name;
+    const char* text;  // "|" stands for CR LF
+    const char* field;
+    const char* expected;
+};
+
+std::string FixtureField(const FixtureType& f, const std::string& field) {
+    if (field == "Manuf") return f.Manuf;
+    if (field == "Model") return f.Model;
+    if (field == "Type") return f.Type;
+    if (field == "Moveable") return std::to_string(f.Moveable);
+    if (field == "Notes") return f.Notes;
+    if (field == "PicFile") return f.PicFile;
+    if (field == "Accessories") return f.Accessories;
+    if (field == "ChRed") return std::to_string(f.ChRed);
+    if (field == "ChIris") return std::to_string(f.ChIris);
+    if (field == "ChDimmer") return std::to_string(f.ChDimmer);
+    if (field == "YLENI") return SingleText(f.YLENI);
+    if (field == "LampSpacing") return SingleText(f.LampSpacing);
+    if (field == "FxWattage") return std::to_string(f.FxWattage);
+    if (field == "IsLED") return std::to_string(f.IsLED);
+    if (field == "NumCircuits") return std::to_string(f.NumCircuits);
+    return "?";
+}
+
+// The reader's rules on one fixture block each: the field named holds the value given.
+TEST_F(ExchangeFile, FixtureBlockCases) {
+    const std::string types =
+        "<FIXTURE_TYPES>|    2=ELLIPSOIDAL|    19=MOVING HEAD|</FIXTURE_TYPES>|";
+    const ReadCase cases[] = {
+        {"key case free, value case kept", "<fixture>|  brand=Mixed Case Maker|</FIXTURE>", "Manuf",
+         "Mixed Case Maker"},
+        {"value after first =", "<FIXTURE>|Name=a=b|</FIXTURE>", "Model", "a=b"},
+        {"type number looked up", "<FIXTURE>|FixtureType=19|</FIXTURE>", "Moveable", "2"},
+        {"later Moveable wins", "<FIXTURE>|FixtureType=19|Moveable=0|</FIXTURE>", "Moveable", "0"},
+        {"number above the list", "<FIXTURE>|FixtureType=40|</FIXTURE>", "Type", "Generic"},
+        {"number 0", "<FIXTURE>|FixtureType=0|</FIXTURE>", "Type", ""},
+        {"comment names the type",
+         "<FIXTURE>|FixtureType=2|//  FixtureType=Ellipsoidal Zoom|</FIXTURE>", "Type",
+         "Ellipsoidal Zoom"},
+        {"picture name loses quotes", "<FIXTURE>|Default_Image_Name=\"s4\"|</FIXTURE>", "PicFile",
+         "s4"},
+        {"notes keep case and lines", "<FIXTURE>|<NOTES>|Hang \nwith care|</NOTES>|</FIXTURE>",
+         "Notes", "Hang \nwith care"},
+        {"empty notes", "<FIXTURE>|<NOTES>|</NOTES>|Name=x|</FIXTURE>", "Notes", ""},
+        {"accessories by whole name",
+         "<FIXTURE>|<PROPERTY_ACCESSORIES>|Accy_List=Top Hat, Color "
+         "Frame,|</PROPERTY_ACCESSORIES>|</FIXTURE>",
+         "Accessories", "IA"},
+        {"DMX Iris is not Iris",
+         "<FIXTURE>|<PROPERTY_ACCESSORIES>|Accy_List=DMX Iris,|</PROPERTY_ACCESSORIES>|</FIXTURE>",
+         "Accessories", "5"},
+        {"no name matches",
+         "<FIXTURE>|<PROPERTY_ACCESSORIES>|Accy_List=Nothing "
+         "known|</PROPERTY_ACCESSORIES>|</FIXTURE>",
+         "Accessories", ""},
+        {"key of any case",
+         "<FIXTURE>|<PROPERTY_MECHANICAL>|yokeleni=5|</property_mechanical>|</FIXTURE>", "YLENI",
+         "5"},
+        {"metric lamp spacing",
+         "<FIXTURE>|<PROPERTY_ELECTRICAL>|LampSpacingM=254|</PROPERTY_ELECTRICAL>|</FIXTURE>",
+         "LampSpacing", "10"},
+        {"wattage out of range left",
+         "<FIXTURE>|<PROPERTY_ELECTRICAL>|FixtureWattage=40000|</PROPERTY_ELECTRICAL>|</FIXTURE>",
+         "FxWattage", "0"},
+        {"IsLED not a number",
+         "<FIXTURE>|<PROPERTY_ELECTRICAL>|IsLED=YES|</PROPERTY_ELECTRICAL>|</FIXTURE>", "IsLED",
+         "0"},
+        {"circuits rounded",
+         "<FIXTURE>|<PROPERTY_ELECTRICAL>|NumCircuits=2.5|</PROPERTY_ELECTRICAL>|</FIXTURE>",
+         "NumCircuits", "2"},
+        {"colour control in lower case",
+         "<FIXTURE>|<ATTRIBUTE>|<att_dynamic_colour>|<att_colour_control>|type=red|offset=9|"
+         "</att_colour_control>|</att_dynamic_colour>|</ATTRIBUTE>|</FIXTURE>",
+         "ChRed", "9"},
+        {"colour type does not outlive its attribute block",
+         "<FIXTURE>|<ATTRIBUTE>|<ATT_DYNAMIC_COLOUR>|<ATT_COLOUR_CONTROL>|Type=RED|"
+         "</ATT_COLOUR_CONTROL>|</ATT_DYNAMIC_COLOUR>|</"
+         "ATTRIBUTE>|<ATTRIBUTE>|<ATT_DYNAMIC_COLOUR>|"
+         "<ATT_COLOUR_CONTROL>|Offset=9|</ATT_COLOUR_CONTROL>|</ATT_DYNAMIC_COLOUR>|</ATTRIBUTE>|"
+         "</FIXTURE>",
+         "ChRed", "0"},
+        {"iris offset does not outlive its attribute block",
+         "<FIXTURE>|<ATTRIBUTE>|<ATT_MISCELLANEOUS>|Offset=7|Known_Type=1|</ATT_MISCELLANEOUS>|"
+         "</ATTRIBUTE>|<ATTRIBUTE>|<ATT_MISCELLANEOUS>|Known_Type=3|</ATT_MISCELLANEOUS>|"
+         "</ATTRIBUTE>|</FIXTURE>",
+         "ChIris", "0"},
+        {"known type 03",
+         "<FIXTURE>|<ATTRIBUTE>|<ATT_MISCELLANEOUS>|Offset=7|Known_Type=03|</ATT_MISCELLANEOUS>|"
+         "</ATTRIBUTE>|</FIXTURE>",
+         "ChIris", "7"},
+        {"dimmer inside a mode block",
+         "<FIXTURE>|<ATTRIBUTE>|<ATT_MODE>|<ATT_DIMMER>|Offset=3.5|</ATT_DIMMER>|</ATT_MODE>|"
+         "</ATTRIBUTE>|</FIXTURE>",
+         "ChDimmer", "4"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = types + c.text;
+        for (size_t at; (at = text.find('|')) != std::string::npos;) text.replace(at, 1, "\r\n");
+        ReadEquipmentExchangeText(text, kExchangeFixtures);
+        ASSERT_EQ(FixtureDatabase.UBound(), 1);
+        EXPECT_EQ(FixtureField(FixtureDatabase(1), c.field), c.expected);
+    }
+}
+
+// Line ends: a file with carriage returns keeps a lone line feed inside its line; a file
+// without any reads line by line at line feeds.
+TEST_F(ExchangeFile, LineEnds) {
+    ReadEquipmentExchangeText("<BULB>\r\nBrand=A\r\n<NOTES>\r\none\ntwo\r\n</NOTES>\r\n</BULB>\r\n",
+                              kExchangeLamps);
+    ASSERT_EQ(LampDatabase.UBound(), 1);
+    EXPECT_EQ(LampDatabase(1).Notes, "one\ntwo");
+    ReadEquipmentExchangeText("<BULB>\nBrand=Unix Maker\nVoltage=120.5\n</BULB>\n<BULB>\n</BULB>\n",
+                              kExchangeLamps);
+    ASSERT_EQ(LampDatabase.UBound(), 2);
+    EXPECT_EQ(LampDatabase(1).Manuf, "Unix Maker");
+    EXPECT_EQ(LampDatabase(1).Voltage, 120);
+}
+
+// Pictures: written with the real format's bytes, read back under a plain name with their
+// real extension, replaced when they change, and an element without its closing tag ends at
+// the next tag so that the lines after it still count.
+TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
+    const std::string gif = std::string("GIF89a") + std::string(40, '\x01');
+    WriteBytes(PictureDirectory + "/spot.gif", gif);
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "M";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).PicFile = "spot";
+    const std::string text = EquipmentExchangeText(kExchangeFixtures);
+    fs::remove(PictureDirectory + "/spot.gif");
+    ReadEquipmentExchangeText(text, kExchangeFixtures);
+    EXPECT_EQ(ReadBytes(PictureDirectory + "/spot.gif"), gif);
+    EXPECT_FALSE(fs::exists(PictureDirectory + "/spot.jpg"));
+
+    // A changed picture replaces the old one.
+    const std::string gif2 = std::string("GIF89a") + std::string(40, '\x02');
+    WriteBytes(PictureDirectory + "/spot.gif", gif2);
+    const std::string text2 = EquipmentExchangeText(kExchangeFixtures);
+    WriteBytes(PictureDirectory + "/spot.gif", gif);
+    ReadEquipmentExchangeText(text2, kExchangeFixtures);
+    EXPECT_EQ(ReadBytes(PictureDirectory + "/spot.gif"), gif2);
+
+    // A name that climbs out of the folder lands in it; an unterminated element stops at the
+    // next tag.
+    const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(20, 'p');
+    const std::string base64 = EncodeBase64(std::vector<uint8_t>(png.begin(), png.end()));
+    ReadEquipmentExchangeText("<FIXTURE>\r\nDefault_Image_Name=../../evil\r\n<IMAGE>" + base64 +
+                                  "\r\n<NOTES>\r\nafter the picture\r\n</NOTES>\r\n</FIXTURE>\r\n",
+                              kExchangeFixtures);
+    EXPECT_EQ(ReadBytes(PictureDirectory + "/evil.png"), png);
+    EXPECT_FALSE(fs::exists(dir_ / "evil.png"));
+    ASSERT_EQ(FixtureDatabase.UBound(), 1);
+    EXPECT_EQ(FixtureDatabase(1).Notes, "after the picture");
+
+    // A picture beyond the size a file may carry is dropped; the block reads on.
+    fs::remove(PictureDirectory + "/big.jpg");
+    ReadEquipmentExchangeText("<FIXTURE>\r\nDefault_Image_Name=big\r\n<IMAGE>\r\n" +
+                                  std::string(kExchangePictureLimit + 100, 'A') +
+                                  "\r\n</IMAGE>\r\nName=After\r\n</FIXTURE>\r\n",
+                              kExchangeFixtures);
+    EXPECT_FALSE(fs::exists(PictureDirectory + "/big.jpg"));
+    EXPECT_EQ(FixtureDatabase(1).Model, "After");
+
+    // A gobo without a picture name stores it under maker and number.
+    ReadEquipmentExchangeText(
+        "<GOBO>\r\nBrand=Rosco\r\nNumber=77001\r\n<IMAGE>" + base64 + "</IMAGE>\r\n</GOBO>\r\n",
+        kExchangeGobos);
+    EXPECT_TRUE(fs::exists(GoboPictureDirectory + "/Rosco77001.png"));
+}
+
+// A file that cannot be read ends the read at once with the arrays of the kind empty; a
+// file cut short keeps what was read; a save into a missing folder says so and writes nothing.
+TEST_F(ExchangeFile, DamagedInputAndFailedSaves) {
+    LampDatabase.ReDim(3);
+    EXPECT_FALSE(ReadEquipmentExchangeFile(Path("missing.dat"), kExchangeLamps));
+    EXPECT_EQ(LampDatabase.UBound(), 0);
+    EXPECT_FALSE(ReadEquipmentExchangeFile(dir_.string(), kExchangeLamps));
+    EXPECT_FALSE(ReadEquipmentExchangeFile("/dev/zero", kExchangeLamps));
+
+    ReadEquipmentExchangeText(
+        "<FIXTURE>\r\nBrand=Cut\r\n<SYMBOL_DARVELLO>\r\nName=Half\r\n"
+        "LINE1NUMBEROFPOINTS=4\r\nLINE1POINT1=0,0,1,X,1,1,2,0\r\n",
+        kExchangeFixtures);
+    ASSERT_EQ(FixtureDatabase.UBound(), 1);
+    EXPECT_EQ(FixtureDatabase(1).Manuf, "Cut");
+    ASSERT_EQ(SymbolDatabase.UBound(), 1);
+    EXPECT_EQ(SymbolDatabase(1).Name, "Half");
+    EXPECT_EQ(SymbolDatabasePoints.UBound(), 0) << "a point run cut short is not added";
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(WriteEquipmentExchangeFile(Path("no/such/folder/x.dat"), kExchangeAll));
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("File was not saved."), std::string::npos);
+    EXPECT_FALSE(fs::exists(Path("no")));
+}
+
+TEST_F(ExchangeFile, LineHelpers) {
+    std::string line = "  LINE12Type = 7 ", key, value;
+    EXPECT_EQ(SplitKeyValue(line, key, value, "="), 0);
+    EXPECT_EQ(key, "LINE12Type");
+    EXPECT_EQ(value, "7");
+    line = "// a=b";
+    EXPECT_EQ(SplitKeyValue(line, key, value, "="), -1);
+    EXPECT_EQ(key, "");
+    EXPECT_EQ(KeyNumberSuffix(key = "LINE12Type", "LINE"), 12);
+    EXPECT_EQ(KeyNumberSuffix(key = "LINEType", "LINE"), 0);
+    EXPECT_EQ(KeyNumberSuffix(key = "ABCD7x", "LINE"), 7);
+    EXPECT_EQ(FixtureTypeNameIndex("ELLIPSOIDAL"), 2);
+    EXPECT_EQ(FixtureTypeNameIndex("STRIP LED"), 9);
+    EXPECT_EQ(FixtureTypeNameIndex("plano convex"), 7);
+    EXPECT_EQ(FixtureTypeNameIndex("Unheard of"), 18);
+    EXPECT_EQ(FixtureTypeNameIndex("MOVING HEAD"), 19);
+}
+
+}  // namespace

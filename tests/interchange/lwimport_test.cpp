@@ -1,0 +1,180 @@
+// The paperwork import: records, columns, sort, lists, and the pipes and units it adds.
+#include "interchange/lwimport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "shell/programstate.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+class PaperworkImport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        CurrentDrawing = 1;
+        CurrentLayer = 1;
+        UnitsPerFoot = 12;
+        DrawingSheets(1).PageCenterX = 480;
+        DrawingSheets(1).PageCenterY = 480;
+        FixtureTypes.ReDim(0, 2);
+        FixtureTypes(1).Model = "S4 26";
+        FixtureTypes(2).Model = "Fresnel 6";
+        CurrentFixtureType = 1;
+    }
+    void TearDown() override { ResetProgramState(); }
+};
+
+const char* const kFile =
+    "Channel,Unit#,Position,Instrument Type,Dimmer,Circuit#,Color,Template,Wattage\r\n"
+    "12,10,1st Electric,Source 4 26,101,C1,R02,,575\r\n"
+    "\"3\",2,\"2nd Electric\",Fresnel,102,C2,\"L201, cut\",,1000\r\n"
+    "4,1,1st Electric,Source 4 26,12A,C3,,G1,575\r\n"
+    "5,2,1st Electric,Fresnel,,C4,,,\r\n"
+    "6,3, 1st Electric ,Source 4 26,104,C5,,,575W\r\n";
+
+TEST_F(PaperworkImport, ReadsFindsColumnsSortsAndLists) {
+    LightwrightImport lw;
+    ASSERT_TRUE(lw.ReadText(kFile, ','));
+    EXPECT_EQ(lw.DataRecordCount(), 5);
+    EXPECT_EQ(lw.Columns().Channel, 0);
+    EXPECT_EQ(lw.Columns().Unit, 1);
+    EXPECT_EQ(lw.Columns().Position, 2);
+    EXPECT_EQ(lw.Columns().InstrumentType, 3);
+    EXPECT_EQ(lw.Columns().Wattage, 8);
+    EXPECT_EQ(lw.Columns().Accessories, -1);
+    EXPECT_EQ(lw.Records()[2].Field[6], "L201, cut") << "a quoted field keeps its comma";
+    lw.SortRecords();
+    std::vector<std::string> order;
+    for (int32_t r = 1; r <= lw.DataRecordCount(); ++r)
+        order.push_back(lw.Records()[static_cast<size_t>(r)].Field[2] + "/" +
+                        lw.Records()[static_cast<size_t>(r)].Field[1]);
+    // Units sort as numbers: 1, 2, 10. The blank-padded name sorts by its own text.
+    EXPECT_EQ(order,
+              (std::vector<std::string>{" 1st Electric /3", "1st Electric/1", "1st Electric/2",
+                                        "1st Electric/10", "2nd Electric/2"}));
+    lw.BuildLists();
+    EXPECT_EQ(lw.PositionNames(), (std::vector<std::string>{"1st Electric", "2nd Electric"}));
+    ASSERT_EQ(lw.TypeChoices().size(), 2u);
+    EXPECT_EQ(lw.TypeChoices()[0].ImportedType, "Source 4 26");
+    lw.ChooseFixtureType(1, 2);
+    lw.BuildLists();
+    EXPECT_EQ(lw.TypeChoices()[1].FixtureType, 0) << "rebuilding drops the choices";
+}
+
+// Three positions around the sheet centre (480, 480): pipes 48 apart with the values typed,
+// units hung on the pipe the import made, each of its instrument type's chosen fixture type,
+// spaced along it from the right; text fields kept, a dimmer or wattage that is no number
+// refused in one message; a second Select All adds nothing.
+TEST_F(PaperworkImport, PlacesPipesAndUnits) {
+    // An older pipe of the same name: the units do not go there.
+    LightingPositions.ReDim(1);
+    LightingPositions(1).Name = "1st Electric";
+    LightingPositions(1).Flag = 0;
+    const std::string file = std::string(kFile) + "1,1,Box Boom,Source 4 26,1,,,,\r\n";
+    LightwrightImport lw;
+    ASSERT_TRUE(lw.ReadText(file, ','));
+    lw.SortRecords();
+    lw.BuildLists();
+    ASSERT_EQ(lw.PositionNames().size(), 3u);
+    lw.ChooseFixtureType(1, 2);  // Fresnel -> Fresnel 6
+    std::vector<PipeLayout> layouts(3);
+    layouts[1].Length = 30;
+    layouts[1].Height = 20;
+    layouts[1].Spacing = 24;
+    int32_t placed = 0;
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        placed = lw.PlaceInPlot(layouts);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find("unit 1 (1st Electric): dimmer \"12A\""),
+                  std::string::npos);
+        EXPECT_NE(ui.Prompts()[0].text.find("wattage \"575W\""), std::string::npos);
+    }
+    EXPECT_EQ(placed, 6);
+    ASSERT_EQ(LightingPositions.UBound(), 4);
+    const float ys[] = {432, 480, 528};
+    const char* names[] = {"1st Electric", "2nd Electric", "Box Boom"};
+    for (int i = 0; i < 3; ++i) {
+        const LightingPosition& p = LightingPositions(i + 2);
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(p.Name, names[i]);
+        EXPECT_EQ(p.Type, 1);
+        EXPECT_FLOAT_EQ(p.Y, ys[i]);
+        EXPECT_EQ(p.Layer, DefaultLayerPipe);
+        EXPECT_FLOAT_EQ(p.Length, i == 1 ? 30 : 40);
+        EXPECT_FLOAT_EQ(p.TrimL, i == 1 ? 20 : 16);
+        EXPECT_FLOAT_EQ(p.TrimR, p.TrimL);
+        EXPECT_FLOAT_EQ(p.LabelX, (i == 1 ? 15 : 20) * 12 + 480 + 7);
+        EXPECT_FLOAT_EQ(p.LabelY, ys[i] - 6);
+    }
+    // 1st Electric: four units, sorted by unit number, from x0 + 36 leftwards.
+    ASSERT_EQ(Instruments.UBound(), 6);
+    const char* units[] = {"3", "1", "2", "10"};
+    const float xs[] = {516, 498, 480, 462};
+    for (int i = 0; i < 4; ++i) {
+        const Instrument& u = Instruments(i + 1);
+        SCOPED_TRACE(units[i]);
+        EXPECT_EQ(u.Number, units[i]);
+        EXPECT_EQ(u.HolderNumber, 2) << "hung on the pipe the import made";
+        EXPECT_FLOAT_EQ(u.X, xs[i]);
+        EXPECT_FLOAT_EQ(u.Y, 432);
+        EXPECT_EQ(u.Layer, DefaultLayerInst);
+    }
+    EXPECT_EQ(Instruments(3).Type.ToLong(), 2) << "Fresnel took its chosen fixture type";
+    EXPECT_EQ(Instruments(2).Type.ToLong(), 1) << "the others the current one";
+    EXPECT_EQ(Instruments(2).DimmerNumber(1), 0) << "12A was refused";
+    EXPECT_EQ(Instruments(2).Gobo(1), "G1");
+    EXPECT_EQ(Instruments(4).ChannelNumber(1), "12");
+    EXPECT_EQ(Instruments(4).DimmerNumber(1), 101);
+    EXPECT_EQ(Instruments(4).Load, 575);
+    EXPECT_EQ(Instruments(4).GelNumber(1), "R02");
+    EXPECT_EQ(Instruments(5).ChannelNumber(1), "3");
+    EXPECT_EQ(Instruments(5).GelNumber(1), "L201, cut");
+    EXPECT_EQ(Instruments(5).HolderNumber, 3);
+    EXPECT_FLOAT_EQ(Instruments(5).X, 480 + 12) << "half the typed spacing";
+    EXPECT_EQ(CurrentFixtureType, 1) << "the current type is put back";
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(lw.PlaceInPlot(layouts), 0);
+    EXPECT_EQ(LightingPositions.UBound(), 4);
+    EXPECT_EQ(Instruments.UBound(), 6);
+}
+
+TEST_F(PaperworkImport, EmptyMissingAndTooLongFiles) {
+    LightwrightImport lw;
+    EXPECT_FALSE(lw.ReadText("", ','));
+    lw.BuildLists();
+    EXPECT_TRUE(lw.PositionNames().empty());
+    EXPECT_EQ(lw.PlaceInPlot({}), 0);
+    ASSERT_TRUE(lw.ReadText("Position,Unit\r\n", ','));
+    lw.BuildLists();
+    EXPECT_EQ(lw.PlaceInPlot({}), 0);
+    EXPECT_EQ(LightingPositions.UBound(), 0);
+
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(lw.ReadFile("/nonexistent/plot.csv"));
+    EXPECT_EQ(ui.Prompts().back().text, "File does not exist: /nonexistent/plot.csv");
+
+    std::string huge = "Position,Unit\n";
+    for (int i = 0; i < kImportRecordLimit + 5; ++i) huge += "P,1\n";
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(lw.ReadText(huge, ','));
+    EXPECT_EQ(lw.DataRecordCount(), kImportRecordLimit);
+    EXPECT_NE(ui.Prompts().back().text.find("more than 32767"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The Lightwright importer reached from the drawing window's File menu: a paperwork file of
+// 300 units imported into the shipped template, the window's three tabs and the plot after.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/sheets_drawing.h"
+#include "storage/symbolfile.h"
+#include "testing/test_images.h"
+#include "ui/interchange/frmDataImport.h"
+#include "ui/interchange/frmSaveInventory.h"
+
+namespace {
+
+using cadwindowtest::CadWindowTest;
+namespace fs = std::filesystem;
+
+const std::string kStarter = DARVELLO_STARTER_DIR;
+
+// A paperwork export of 300 units on ten positions, two instrument types.
+std::string PaperworkFile(const fs::path& folder) {
+    std::string text = "Channel,Unit#,Position,Instrument Type,Dimmer,Circuit#,Color,Wattage\r\n";
+    const char* positions[] = {"1st Electric", "2nd Electric", "3rd Electric", "4th Electric",
+                               "5th Electric", "6th Electric", "1st Cove",     "2nd Cove",
+                               "Box Boom L",   "Box Boom R"};
+    int channel = 1;
+    for (int p = 0; p < 10; ++p)
+        for (int u = 30; u >= 1; --u, ++channel)
+            text += std::to_string(channel) + "," + std::to_string(u) + "," + positions[p] + "," +
+                    (u % 3 == 0 ? "Fresnel 6in" : "Source 4 26") + "," + std::to_string(channel) +
+                    ",C" + std::to_string(channel) + ",R" + std::to_string(u % 60) + ",575\r\n";
+    const std::string path = (folder / "plot.csv").string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+// Runs `drive` on the importer once the menu command has shown it.
+void WhenImporterShows(const std::function<void(frmDataImport&)>& drive, bool& seen) {
+    QTimer::singleShot(0, [drive, &seen] {
+        auto* w = qobject_cast<frmDataImport*>(QApplication::activeModalWidget());
+        if (!w) return;
+        seen = true;
+        drive(*w);
+        if (w->isVisible()) w->done(QDialog::Rejected);
+    });
+}
+
+int32_t TypeIndexByModelPart(const std::string& part) {
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        if (FixtureTypes(t).Flag == 0 && FixtureTypes(t).Model.find(part) != std::string::npos)
+            return t;
+    return 0;
+}
+
+TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
+    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
+    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/default.ovd");
+    ASSERT_NE(cad, nullptr);
+    const std::string file = PaperworkFile(folder);
+    const int32_t fresnel = TypeIndexByModelPart("Fresnel");
+    ASSERT_GT(fresnel, 0);
+    const int16_t current = CurrentFixtureType;
+    const int32_t positionsBefore = LightingPositions.UBound();
+    const int32_t unitsBefore = Instruments.IsCreated() ? Instruments.UBound() : 0;
+
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            w.show();
+            QApplication::processEvents();
+            // Tab 1: the records, stepped through.
+            EXPECT_EQ(w.Import().DataRecordCount(), 300);
+            EXPECT_EQ(w.DataGrid->item(3, 0)->text(), "Position");
+            EXPECT_EQ(w.DataGrid->item(2, 1)->text(), "1") << "sorted: unit 1 first";
+            w.cmdButton[5]->click();
+            EXPECT_EQ(w.lblRecord->text(), "Record: 300");
+            w.cmdButton[2]->click();
+            EXPECT_EQ(w.DataGrid->item(1, 1)->text(), "Channel") << "record 0 is the header";
+            w.cmdButton[4]->click();
+            SaveTestImage(w.grab().toImage(), "dataimport_tab1_records");
+
+            // Tab 2: the Fresnels take the shipped Fresnel: picked in the tree, clicked in.
+            w.TabStrip1->setCurrentIndex(1);
+            QApplication::processEvents();
+            ASSERT_EQ(w.DataGrid->rowCount(), 3);
+            int fresnelRow = w.DataGrid->item(1, 0)->text() == "Fresnel 6in" ? 1 : 2;
+            QTreeWidgetItem* node = nullptr;
+            for (QTreeWidgetItemIterator it(w.InvTree); *it; ++it)
+                if ((*it)->text(0).contains(QString::fromStdString(FixtureTypes(fresnel).Model)))
+                    node = *it;
+            ASSERT_NE(node, nullptr);
+            w.InvTree_NodeClick(node);
+            w.DataGrid_CellClicked(fresnelRow, 1);
+            EXPECT_EQ(w.DataGrid->item(fresnelRow, 1)->text().toStdString(),
+                      FixtureTypes(fresnel).Model);
+            SaveTestImage(w.grab().toImage(), "dataimport_tab2_types");
+
+            // Tab 3: the positions; a spacing typed in the box holds for every pipe.
+            w.TabStrip1->setCurrentIndex(2);
+            QApplication::processEvents();
+            EXPECT_EQ(w.cmdButton[1]->text(), "Finish");
+            ASSERT_EQ(w.DataGrid->rowCount(), 11);
+            w.txtSpacing->setText("20");
+            Q_EMIT w.txtSpacing->editingFinished();
+            EXPECT_EQ(w.DataGrid->item(1, 3)->text(), "20");
+            SaveTestImage(w.grab().toImage(), "dataimport_tab3_positions");
+            w.Command1->click();
+            w.Command1->click();      // the second press adds nothing
+            w.cmdButton[1]->click();  // Finish
+        },
+        seen);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(file);
+        ui.AnswerMessageBox(vbOK);  // "already in the plot"
+        cad->Item("mnuFileExportLightWright", 0)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(seen);
+        ASSERT_GE(ui.Prompts().size(), 2u);
+        EXPECT_EQ(ui.Prompts()[0].dialog.title, "Open Lighting Plot File");
+    }
+    EXPECT_EQ(LightingPositions.UBound(), positionsBefore + 10);
+    ASSERT_EQ(Instruments.UBound(), unitsBefore + 300);
+    EXPECT_EQ(CurrentFixtureType, current);
+    int fresnels = 0;
+    for (int32_t i = unitsBefore + 1; i <= Instruments.UBound(); ++i) {
+        EXPECT_EQ(Instruments(i).HolderNumber, positionsBefore + 1 + (i - unitsBefore - 1) / 30);
+        if (Instruments(i).Type.ToLong() == fresnel) ++fresnels;
+    }
+    EXPECT_EQ(fresnels, 100);
+    EXPECT_EQ(DesignModified, -1);
+    cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%: the whole import on its sheet
+    QApplication::processEvents();
+    SaveTestImage(frame->grab().toImage(), "dataimport_plot_300_units");
+}
+
+// Cancel in the file dialog: the window opens empty and Select All adds nothing; Cancel closes
+// it with the design as it was.
+TEST_F(CadWindowTest, PaperworkImportCancelledChangesNothing) {
+    frmCAD* cad = ShowCad();
+    const int32_t positions = LightingPositions.UBound();
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            EXPECT_EQ(w.DataGrid->item(1, 1)->text(), "");
+            w.Command1->click();
+            w.cmdButton[0]->click();
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog("");
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(LightingPositions.UBound(), positions);
+    EXPECT_EQ(DesignModified, 0);
+}
+
+// Save Inventory to a ".dat" name asks what to save and writes the exchange file; the
+// fixture list and exchange file imports add to the inventory through their menu items.
+TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
+    frmCAD* cad = ShowCad();
+    FixtureTypes.ReDim(1);
+    FixtureTypes(1).Manuf = "Acme";
+    FixtureTypes(1).Model = "Spot";
+    FixtureTypes(1).Type = "ELLIPSOIDAL";
+    const std::string dat = (folder / "stock.dat").string();
+    QTimer::singleShot(0, [] {
+        if (auto* w = qobject_cast<frmSaveInventory*>(QApplication::activeModalWidget())) {
+            SaveTestImage(w->grab().toImage(), "saveinventory_window");
+            w->optKind[1]->setChecked(true);
+            w->cmdSave->click();
+        }
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(dat);
+        cad->Item("mnuFilePlotLibSave")->trigger();
+    }
+    ASSERT_TRUE(fs::exists(dat));
+    // Cancel in the kind window writes nothing.
+    const std::string other = (folder / "other.dat").string();
+    QTimer::singleShot(0, [] {
+        if (auto* w = qobject_cast<frmSaveInventory*>(QApplication::activeModalWidget()))
+            w->cmdCancel->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(other);
+        cad->Item("mnuFilePlotLibSave")->trigger();
+    }
+    EXPECT_FALSE(fs::exists(other));
+
+    const std::string csv = (folder / "list.csv").string();
+    std::ofstream(csv, std::ios::binary) << "header\r\nSym,,Maker,From List,575\r\n";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(csv);
+        cad->Item("mnuFileImportFixtureList")->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(FixtureTypes(2).Model, "From List");
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(dat);
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuFileImportEquipment")->trigger();
+        EXPECT_EQ(ui.Prompts().back().text,
+                  "Do you want to add all Lighting Instruments in the selected file to the "
+                  "current Instrument Inventory?");
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    EXPECT_EQ(FixtureTypes(3).Manuf, "Acme");
+    EXPECT_EQ(FixtureTypes(3).Model, "Spot");
+
+    // A shop item's XML record through the same command.
+    const std::string xml = (folder / "item.xml").string();
+    std::ofstream(xml) << "<Item><Fixture><Name>Shop Wash</Name><Manufacturer>Shop</Manufacturer>"
+                          "<Type>LED Par</Type></Fixture></Item>";
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(xml);
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuFileImportEquipment")->trigger();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), 4);
+    EXPECT_EQ(FixtureTypes(4).Model, "Shop Wash");
+    EXPECT_EQ(FixtureTypes(4).Moveable, 0);
+    EXPECT_EQ(DesignModified, -1);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The online shop's XML item records: fixtures, lamps, filters, gobos and symbols.
+#include "interchange/xmlequipment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "interchange/exchangestate.h"
+#include "interchange/importtext.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "platform/xml/xmldocument.h"
+#include "shell/programstate.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+class XmlEquipment : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
+    void Load(const std::string& xml) {
+        std::string error;
+        ASSERT_TRUE(doc_.LoadXml(xml, &error)) << error;
+    }
+    XmlDocument doc_;
+};
+
+// One fixture child each: the field it fills and the value it gets.
+TEST_F(XmlEquipment, FixtureCases) {
+    struct Case {
+        const char* children;
+        const char* field;
+        const char* expected;
+        int messages;
+    };
+    const auto field = [](const FixtureType& f, const std::string& name) -> std::string {
+        if (name == "Type") return f.Type;
+        if (name == "Moveable") return std::to_string(f.Moveable);
+        if (name == "WtI") return SingleText(f.WtI);
+        if (name == "MOLI") return SingleText(f.MOLI);
+        if (name == "FxVoltage") return std::to_string(f.FxVoltage);
+        if (name == "Qty") return std::to_string(f.Qty);
+        if (name == "FixFoc") return std::to_string(f.FixFoc);
+        if (name == "NumDMXCh") return std::to_string(f.NumDMXCh);
+        if (name == "PicFile") return f.PicFile + "|" + f.ImageData;
+        if (name == "Model") return f.Model;
+        return "?";
+    };
+    const Case cases[] = {
+        {"<Type> moving fixture </Type>", "Type", "MOVING MIRROR", 0},
+        {"<Type>Moving</Type>", "Moveable", "2", 0},
+        {"<Type>LED Par</Type>", "Moveable", "0", 0},  // only movers are movers
+        {"<Type>LED Par</Type><Automated>2</Automated>", "Type", "LED Par", 0},
+        {"<Weight>10</Weight>", "WtI", "22", 0},
+        {"<Length>250</Length>", "MOLI", "9.8425", 0},
+        {"<Voltage>230V</Voltage>", "FxVoltage", "230", 0},
+        {"<Voltage>V230</Voltage>", "FxVoltage", "0", 0},
+        {"<Voltage>40000</Voltage>", "FxVoltage", "0", 1},
+        {"<Qty></Qty>", "Qty", "0", 1},
+        {"<Voltage></Voltage>", "FxVoltage", "0", 0},
+        {"<FixedFocusLamp>1</FixedFocusLamp>", "FixFoc", "1", 0},
+        {"<FixedFocusLamp>true</FixedFocusLamp>", "FixFoc", "0", 0},
+        {"<DMXMode><ChannelCount>16</ChannelCount></DMXMode><DMXMode><ChannelCount>24"
+         "</ChannelCount></DMXMode><DMXMode><ChannelCount>8</ChannelCount></DMXMode>",
+         "NumDMXCh", "24", 0},
+        {"<Image Filename=\"a.jpg\">QUJD</Image>", "PicFile", "a.jpg|QUJD", 0},
+        {"<Image>QUJD</Image>", "PicFile", "|QUJD", 0},
+        // Several faults in one item give one message.
+        {"<Qty>x</Qty><RefID>y</RefID><Voltage>99999</Voltage><Name>Kept</Name>", "Model", "Kept",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.children);
+        Load(std::string("<Item><Fixture>") + c.children + "</Fixture></Item>");
+        ScriptedUi ui;
+        for (int m = 0; m < c.messages; ++m) ui.AnswerMessageBox(vbOK);
+        VbArray<FixtureType> fixtures;
+        EXPECT_EQ(ReadXmlFixtures(doc_, fixtures), 1);
+        ASSERT_EQ(fixtures.UBound(), 1);
+        EXPECT_EQ(field(fixtures(1), c.field), c.expected);
+        EXPECT_EQ(static_cast<int>(ui.Prompts().size()), c.messages);
+    }
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    Load("<Item><Fixture><Qty>x</Qty></Fixture></Item>");
+    VbArray<FixtureType> fixtures;
+    ReadXmlFixtures(doc_, fixtures);
+    EXPECT_EQ(ui.Prompts().at(0).text.substr(0, 16), "13   Type mismat");
+}
+
+// Each fixture's frame, gobo holder and modes are its own, not the last of the document.
+TEST_F(XmlEquipment, EachItemReadsItsOwnValues) {
+    Load(
+        "<Items><Fixture><Name>A</Name><Filter><WidthIn>6.25</WidthIn></Filter>"
+        "<DMXMode><ChannelCount>16</ChannelCount></DMXMode></Fixture>"
+        "<Fixture><Name>B</Name><Filter><WidthIn>7.5</WidthIn></Filter></Fixture>"
+        "<Fixture><Name>C</Name></Fixture></Items>");
+    VbArray<FixtureType> fixtures;
+    ASSERT_EQ(ReadXmlFixtures(doc_, fixtures), 1);
+    ASSERT_EQ(fixtures.UBound(), 3);
+    EXPECT_EQ(fixtures(1).Model, "A");
+    EXPECT_FLOAT_EQ(fixtures(1).GelWidI, 6.25f);
+    EXPECT_EQ(fixtures(1).NumDMXCh, 16);
+    EXPECT_FLOAT_EQ(fixtures(2).GelWidI, 7.5f);
+    EXPECT_EQ(fixtures(2).NumDMXCh, 0);
+    EXPECT_EQ(fixtures(3).GelWidI, 0);
+
+    Load(
+        "<Lib><Symbol><Name>One</Name><Text String=\"UNIT\"/></Symbol>"
+        "<Symbol><Name>Two</Name><Text String=\"CHAN\"/><Text String=\"DIM\"/></Symbol></Lib>");
+    VbArray<SymbolDefinition> symbols;
+    VbArray<PolylinePoint> points;
+    ASSERT_EQ(ReadXmlSymbols(doc_, symbols, points), 1);
+    EXPECT_EQ(symbols(1).Texts(1).String, "UNIT");
+    EXPECT_EQ(symbols(1).Texts(2).String, "");
+    EXPECT_EQ(symbols(2).Texts(1).String, "CHAN");
+    EXPECT_EQ(symbols(2).Texts(2).String, "DIM");
+}
+
+TEST_F(XmlEquipment, LampsFiltersAndGobos) {
+    Load(
+        "<Item><Bulb><Code>HPL575</Code><CRI>82.5</CRI><Lumens>12000</Lumens>"
+        "<Voltage>120V</Voltage><MaximumLengthM>100</MaximumLengthM>"
+        "<MaximumLengthI>3.94</MaximumLengthI><LightCenterLengthI>2.4</LightCenterLengthI>"
+        "</Bulb><Filter><Number>0047</Number><Red>255.5</Red><Green>254.5</Green>"
+        "<Style>Sheet</Style></Filter><Gobo><Number>77001</Number>"
+        "<Image Filename=\"a.jpg\">QUJD</Image></Gobo></Item>");
+    VbArray<LampType> lamps;
+    ASSERT_EQ(ReadXmlLamps(doc_, lamps), 1);
+    EXPECT_EQ(lamps(1).Code, "HPL575");
+    EXPECT_EQ(lamps(1).CRI, 82.0f);
+    EXPECT_EQ(lamps(1).Lumens, 12000);
+    EXPECT_EQ(lamps(1).Voltage, 120);
+    EXPECT_FLOAT_EQ(lamps(1).MOL(0), 3.94f) << "inches in the inch field";
+    EXPECT_FLOAT_EQ(lamps(1).MOL(1), 100);
+    EXPECT_FLOAT_EQ(lamps(1).LCL(0), 2.4f);
+    VbArray<GelColor> filters;
+    ASSERT_EQ(ReadXmlFilters(doc_, filters), 1);
+    EXPECT_EQ(filters(1).ColorNumber, 47);
+    EXPECT_EQ(filters(1).Red, 256);
+    EXPECT_EQ(filters(1).Green, 254);
+    EXPECT_EQ(filters(1).Style, "Sheet");
+    VbArray<GoboPattern> gobos;
+    ASSERT_EQ(ReadXmlGobos(doc_, gobos), 1);
+    EXPECT_EQ(gobos(1).PicFile, "a.jpg");
+    EXPECT_EQ(gobos(1).ImageData, "QUJD");
+}
+
+TEST_F(XmlEquipment, SymbolsVersionsLimitsAndPoints) {
+    std::string lines;
+    for (int i = 0; i < 305; ++i) lines += "<Line Type=\"7\" DrawID=\"99\" Layer=\"3\"/>";
+    Load("<Doc><Symbol><Name>Old</Name><Category>Spots</Category>" + lines +
+         "<Line Type=\"17\"><Point Id=\"1\" XPoint=\"1\"/></Line></Symbol>"
+         "<Symbol Version=\"5\"><Line Type=\"17\" Layer=\" 3 \" Color=\"16777215\">"
+         "<Point Id=\"1\" XPoint=\"1\"/><Point Id=\"2\" XPoint=\"2\"/><Point Id=\"3\"/>"
+         "<Point Id=\"4\"/></Line><Line Type=\"7\"><Point Id=\"9\"/></Line>"
+         "<Line Type=\"7\" Layer=\"\"/></Symbol><Symbol><Line Type=\"7\" DrawID=\"42\"/></Symbol>"
+         "</Doc>");
+    VbArray<SymbolDefinition> symbols;
+    VbArray<PolylinePoint> points;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);  // the empty Layer of version 5
+    ASSERT_EQ(ReadXmlSymbols(doc_, symbols, points), 1);
+    ASSERT_EQ(symbols.UBound(), 3);
+    const SymbolDefinition& old = symbols(1);
+    EXPECT_EQ(old.Lib, "Spots");
+    EXPECT_EQ(old.Lines(1).DrawID, 1) << "version 0 numbers the slots";
+    EXPECT_EQ(old.Lines(300).DrawID, 300);
+    EXPECT_EQ(old.Lines(1).Layer, 0);
+    EXPECT_EQ(old.Lines(1).Simplified, 1);
+    EXPECT_EQ(old.Lines(300).Type, 7) << "the 301st line onwards is left out, the polyline too";
+    const SymbolDefinition& v5 = symbols(2);
+    EXPECT_EQ(v5.Lines(1).Layer, 3);
+    EXPECT_EQ(v5.Lines(1).ObjectColor, 16777215u);
+    EXPECT_EQ(v5.Lines(1).lineID.size(), 32u);
+    EXPECT_EQ(v5.Lines(3).Layer, 0);
+    EXPECT_EQ(symbols(3).Lines(1).DrawID, 42) << "the version carries to the next symbol";
+    ASSERT_EQ(points.UBound(), 4) << "the points of the polyline only";
+    for (int32_t i = 1; i <= 4; ++i) EXPECT_EQ(points(i).lineID, v5.Lines(1).lineID);
+    EXPECT_EQ(points(2).X, 2.0f);
+}
+
+TEST_F(XmlEquipment, ImportByKind) {
+    Load(
+        "<Doc><Filter><Name>A</Name></Filter><Filter><Name>B</Name></Filter>"
+        "<Symbol><Name>S</Name></Symbol></Doc>");
+    GelDatabase.ReDim(5);
+    EXPECT_EQ(ImportXmlEquipment(doc_, 4), 0);
+    EXPECT_EQ(ImportXmlEquipment(doc_, 7), 0);
+    EXPECT_EQ(GelDatabase.UBound(), 5);
+    EXPECT_EQ(ImportXmlEquipment(doc_, 3), 3);
+    ASSERT_EQ(GelDatabase.UBound(), 2);
+    EXPECT_EQ(GelDatabase(2).ColorName, "B");
+    FixtureDatabase.ReDim(3);
+    EXPECT_EQ(ImportXmlEquipment(doc_, 1), 1) << "a symbol alone answers kind 1";
+    EXPECT_EQ(FixtureDatabase.UBound(), 3);
+    EXPECT_EQ(SymbolDatabase.UBound(), 1);
+    EXPECT_EQ(ImportXmlEquipment(doc_, 0), 0);
+}
+
+TEST_F(XmlEquipment, BrokenDocumentsAreRefused) {
+    XmlDocument doc;
+    std::string error;
+    EXPECT_FALSE(doc.LoadXml("<Fixture><Name>cut", &error));
+    EXPECT_FALSE(error.empty());
+    VbArray<FixtureType> fixtures;
+    EXPECT_EQ(ReadXmlFixtures(doc, fixtures), 0);
+    EXPECT_EQ(fixtures.UBound(), 0);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("darvello_xml_" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(path) << "<Item><Fixture>";
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportXmlEquipmentFile(path.string(), 1), 0);
+    EXPECT_NE(ui.Prompts().at(0).text.find("is not a readable XML file"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
