@@ -11,12 +11,17 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "calculators/filters.h"
 #include "calculators/photometrics.h"
+#include "interchange/exchangefile.h"
 #include "model/currentstate.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
 #include "shell/windowslots.h"
 
 namespace {
@@ -156,10 +161,31 @@ frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
     KeyLightList[1]->setCurrentText(QStringLiteral("100"));
     CalculateKeyLight(true);
     ShowMiredShift();
-    const std::vector<std::string> makers = GelMakerNames(Gels);
+    // The filter makers' gel files of the library's Filters folder; without any, the makers of
+    // the design's own gel library.
+    makerFiles_ = FilterMakerFiles();
+    std::vector<std::string> makers;
+    for (const auto& [maker, path] : makerFiles_) makers.push_back(maker);
+    if (makers.empty()) makers = GelMakerNames(Gels);
     for (const std::string& maker : makers) GelManufList->addItem(QString::fromStdString(maker));
     if (!makers.empty()) GelManufList->setCurrentIndex(static_cast<int>(makers.size()) - 1);
     setupDataGrid("", 0);
+}
+
+std::map<std::string, std::string> frmTVFilmCalcs::FilterMakerFiles() {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(LibraryDirectory) / "Filters";
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const size_t dot = name.find('.');
+        if (dot == std::string::npos || dot == 0 || !it->is_regular_file(error)) continue;
+        if (vb::LCase(it->path().extension().string()) != "." + vb::LCase(DataFileExtension))
+            continue;
+        files.emplace(name.substr(0, dot), it->path().string());
+    }
+    return files;
 }
 
 void frmTVFilmCalcs::CalculateKeyLight(bool emptyWhenZero) {
@@ -181,10 +207,16 @@ void frmTVFilmCalcs::ShowMiredShift() {
 }
 
 void frmTVFilmCalcs::ChooseMaker(const QString& maker) {
-    // The maker's gels of the design's gel library stand in the gel list.
-    VbArray<GelColor> chosen(0, 0);
-    for (int32_t i : GelsOfMaker(Gels, maker.toStdString())) chosen(chosen.Grow()) = Gels(i);
-    GelDatabase = chosen;
+    const auto file = makerFiles_.find(maker.toStdString());
+    if (file != makerFiles_.end()) {
+        // The maker's file replaces the gel database (a file that cannot be read leaves it empty).
+        ReadEquipmentExchangeFile(file->second, 3);
+    } else {
+        // The maker's gels of the design's gel library stand in the gel list.
+        VbArray<GelColor> chosen(0, 0);
+        for (int32_t i : GelsOfMaker(Gels, maker.toStdString())) chosen(chosen.Grow()) = Gels(i);
+        GelDatabase = chosen;
+    }
     gels_ = SortedGelList(GelDatabase);
     const QSignalBlocker quiet(categoryList);
     categoryList->clear();

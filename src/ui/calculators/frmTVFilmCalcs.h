@@ -2,6 +2,7 @@
 // The television and film calculator: the key light for a T-stop, film speed and exposure, and
 // the mired shift between two colour temperatures with the gels of a maker that match it.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ class frmTVFilmCalcs : public CalculatorWindow {
     void ChooseMaker(const QString& maker);
     void setupDataGrid(const std::string& category, int32_t mired);
 
+    // The makers' gel files of the library's Filters folder, by maker (the file name up to its
+    // first "."), each its path.
+    static std::map<std::string, std::string> FilterMakerFiles();
+
   private:
     std::vector<GelColor> gels_;
+    std::map<std::string, std::string> makerFiles_;
 };

@@ -13,10 +13,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "model/currentstate.h"
+#include "model/fonts_check.h"
+#include "model/preferences_project.h"
 #include "model/userfolders.h"
 #include "platform/print/printdevice.h"
 #include "platform/ui/userinterface.h"
@@ -107,6 +110,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
                 [this] { DrawSampleText(); });
         connect(FontStyle[static_cast<size_t>(i)], &QLineEdit::editingFinished, this,
                 [this] { DrawSampleText(); });
+        FontStyle[static_cast<size_t>(i)]->installEventFilter(this);
     }
     TextSample = new QLabel(page2);
     TextSample->setFixedSize(420, 120);
@@ -278,6 +282,39 @@ void frmEquipSpec::PrintSheet() {
         MsgBox("The printer " + device.DeviceName() + " could not print the sheet.",
                vbOKOnly | vbExclamation);
     if (device.DeviceName() == printer) device.SetOrientation(orientation);
+}
+
+void frmEquipSpec::FontStyle_Click(int row) {
+    if (row < 1 || row > 4) return;
+    QLineEdit* face = FontStyle[static_cast<size_t>(row)];
+    QComboBox* size = SizeFont[static_cast<size_t>(row)];
+    TextStyleChoice style;
+    style.name = face->text().trimmed().toStdString();
+    style.size = static_cast<float>(BoxNumber(size->currentText()).value_or(0));
+    style.bold = TEXTBOLD != 0;
+    style.italic = FONTTEXTITALIC != 0;
+    style.underline = FONTTEXTUNDERLINE != 0;
+    if (!CurrentFontServices().ChooseTextStyle(style, 4, 40)) return;  // cancelled
+    if (!style.name.empty()) face->setText(QString::fromStdString(style.name));
+    if (style.size != 0) size->setCurrentText(QString::fromStdString(vb::CStr(style.size)));
+    face->setFocus();
+    DrawSampleText();
+}
+
+bool frmEquipSpec::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int row = 1; row <= 4; ++row) {
+            if (watched == FontStyle[static_cast<size_t>(row)]) {
+                try {
+                    FontStyle_Click(row);
+                } catch (const std::exception& error) {
+                    ReportEventError(error);
+                }
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmEquipSpec::keyPressEvent(QKeyEvent* event) {

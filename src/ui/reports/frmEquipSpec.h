@@ -45,9 +45,13 @@ class frmEquipSpec : public QDialog {
     void SaveDefault();
     void PrintSheet();
     void DrawSampleText();
+    // A click on a style box: the font dialog for that row (1 to 4), primed with the row's face
+    // and size; OK puts the chosen face and size in the row.
+    void FontStyle_Click(int row);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowOptions(const SheetOptions& options);

@@ -23,11 +23,17 @@
 #include <QTreeWidgetItemIterator>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
 
 #include "calculators/photometrics.h"
+#include "interchange/exchangefile.h"
 #include "model/currentstate.h"
+#include "model/fonts_check.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
@@ -40,6 +46,7 @@
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
+#include "testing/widget_clicks.h"
 #include "ui/calculators/MFCalc.h"
 #include "ui/calculators/calcregistry.h"
 #include "ui/calculators/frmCalcElectrics.h"
@@ -289,6 +296,41 @@ TEST_F(CalculatorWindowsTest, TvFilmCalculatorFromTheToolsMenu) {
     Picture(w, "calc_tvfilm_mired");
 }
 
+// The makers' gel files of the library's Filters folder fill the maker list, and choosing a maker
+// lists the gels of its file rather than the design's own; the design's gels stay as they were.
+TEST_F(CalculatorWindowsTest, TvFilmCalculatorReadsTheMakersGelFiles) {
+    LibraryDirectory = (folder / "Library").string();
+    DataFileExtension = "dat";
+    fs::create_directories(folder / "Library" / "Filters");
+    const auto designGels = Gels.Items();
+    // The maker's file: three gels written as an exchange file, which the design does not hold.
+    Gels.ReDim(3);
+    Gels(1) = Gel("L201", "Lee", 201, "Full CT Blue", 34, 150, 190, 255, -137, "Colour correction");
+    Gels(2) = Gel("L202", "Lee", 202, "Half CT Blue", 55, 190, 215, 255, -78, "Colour correction");
+    Gels(3) = Gel("L106", "Lee", 106, "Primary Red", 8, 255, 0, 20, 0, "Colours");
+    {
+        std::ofstream file(folder / "Library" / "Filters" / "Lee.dat", std::ios::binary);
+        file << EquipmentExchangeText(3);
+    }
+    std::ofstream(folder / "Library" / "Filters" / "notes.txt") << "not a maker";
+    Gels.Items() = designGels;
+    auto* w = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(w, nullptr);
+    w->TabStrip1->setCurrentIndex(1);
+    ASSERT_EQ(w->GelManufList->count(), 1);
+    EXPECT_EQ(w->GelManufList->currentText().toStdString(), "Lee");
+    std::vector<std::string> categories;
+    for (int i = 0; i < w->categoryList->count(); ++i)
+        categories.push_back(w->categoryList->itemText(i).toStdString());
+    EXPECT_EQ(categories, (std::vector<std::string>{"Colour correction", "Colours"}));
+    w->CTFrom->setCurrentText(QStringLiteral("3200"));
+    w->CTTo->setCurrentText(QStringLiteral("5600"));
+    w->FindFilters[1]->click();
+    EXPECT_EQ(w->DataGrid->rowCount(), 3);
+    EXPECT_EQ(GelDatabase.UBound(), 3);
+    EXPECT_EQ(Gels.Items(), designGels);
+}
+
 // Tools > Fixture Photometrics: a fixture picked in the tree, the design's criteria 25, 20 and
 // 5 ft, the zoom at its wide end; the results, the views, a filter and the light meter.
 TEST_F(CalculatorWindowsTest, PhotometricCalculatorFromTheToolsMenu) {
@@ -475,6 +517,53 @@ TEST_F(CalculatorWindowsTest, SheetOptionsSaveAndEscapeClosesWithoutSaving) {
     QApplication::sendEvent(&again, &escape);
     EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(LoadSheetOptions(SheetSettingsFile()).TitleText, "Equipment Specification");
+}
+
+// A font dialog that answers as the test says, recording how it was primed.
+class SheetFonts : public FontServices {
+  public:
+    SheetFonts() : previous_(SetFontServices(this)) {}
+    ~SheetFonts() override { SetFontServices(previous_); }
+    int32_t FontCount() const override { return 1; }
+    std::string Fonts(int32_t) const override { return "DejaVu Sans"; }
+    std::string ChooseFontName(int32_t) override { return {}; }
+    bool ChooseTextStyle(TextStyleChoice& style, float minSize, float maxSize) override {
+        primed = style;
+        range = {minSize, maxSize};
+        if (!answer) return false;
+        style = *answer;
+        return true;
+    }
+    std::optional<TextStyleChoice> answer;
+    TextStyleChoice primed;
+    std::pair<float, float> range;
+
+  private:
+    FontServices* previous_;
+};
+
+// A click on a style box opens the font dialog primed with the row's face and size and the
+// design's text effects; OK puts the chosen face and size in the row, Cancel leaves it.
+TEST_F(CalculatorWindowsTest, SheetOptionsStyleBoxesOpenTheFontDialog) {
+    TEXTBOLD = -1;
+    frmEquipSpec options(FixtureType{}, SpecSheetInputs{});
+    options.show();
+    options.tbsOptions->setCurrentIndex(1);
+    options.FontStyle[3]->setText(QStringLiteral("Liberation Serif"));
+    options.SizeFont[3]->setCurrentText(QStringLiteral(" 12"));
+    SheetFonts fonts;
+    LeftClick(options.FontStyle[3], QPoint(5, 5));
+    EXPECT_EQ(fonts.primed.name, "Liberation Serif");
+    EXPECT_EQ(fonts.primed.size, 12.0f);
+    EXPECT_TRUE(fonts.primed.bold);
+    EXPECT_EQ(fonts.range, (std::pair<float, float>{4, 40}));
+    EXPECT_EQ(options.FontStyle[3]->text().toStdString(), "Liberation Serif");  // cancelled
+    fonts.answer = TextStyleChoice{"DejaVu Sans", 14, false, false, false};
+    LeftClick(options.FontStyle[3], QPoint(5, 5));
+    EXPECT_EQ(options.FontStyle[3]->text().toStdString(), "DejaVu Sans");
+    EXPECT_EQ(options.SizeFont[3]->currentText().toStdString(), "14");
+    EXPECT_EQ(options.FontStyle[1]->text().toStdString(), "ARIAL");  // other rows stay
+    Picture(&options, "spec_sheet_options_font_chosen");
 }
 
 // The multiplying-factor calculator from the calculator's Tasks menu: 53.4 and 53.5 degrees give
