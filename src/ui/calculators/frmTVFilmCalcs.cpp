@@ -16,6 +16,7 @@
 
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
+#include "base/vbstrings.h"
 #include "calculators/filters.h"
 #include "calculators/photometrics.h"
 #include "interchange/exchangefile.h"
