@@ -3,7 +3,6 @@
 // the panel, once with every window and prompt answered with a new value and Yes, once with each
 // of them cancelled. The saved file before and after the click tells what changed.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -119,8 +118,8 @@ bool Switches(const PanelRowEdit& e) {
     using R = PositionRow;
     if (e.edit == PanelEdit::Switch || e.edit == PanelEdit::Simplified) return true;
     if (e.edit != PanelEdit::Position) return false;
-    for (const R r : {R::SuppressName, R::AppendTrim, R::AppendWeight, R::RotateName,
-                      R::ConnectorEnd})
+    for (const R r :
+         {R::SuppressName, R::AppendTrim, R::AppendWeight, R::RotateName, R::ConnectorEnd})
         if (e.position == r) return true;
     return false;
 }
@@ -206,16 +205,16 @@ class PanelEditsSaved : public ::testing::Test {
 
 TEST_F(PanelEditsSaved, EveryRowMarksTheDesignExactlyWhenTheSavedFileChanges) {
     const Mode modes[] = {
-        {"Attributes tool", 3, 0, 1},   {"Select tool", 9, 0, 1},
-        {"Move tool", 2, 0, 1},         {"instrument", 0, kDrawInstrument, 1},
-        {"distro", 0, kDrawDistro, 1},  {"cable", 0, kDrawCable, 1},
-        {"focus", 0, kDrawFocus, 1},    {"text", 0, kDrawText, 1},
-        {"line", 0, kDrawLine, 1},      {"graphic symbol", 0, kDrawSymbol, 1},
-        {"ruler", 0, kDrawRuler, 1},    {"image", 0, kDrawImage, 1},
-        {"pipe", 0, kDrawPosition, 1},  {"truss", 0, kDrawPosition, 2},
+        {"Attributes tool", 3, 0, 1},    {"Select tool", 9, 0, 1},
+        {"Move tool", 2, 0, 1},          {"instrument", 0, kDrawInstrument, 1},
+        {"distro", 0, kDrawDistro, 1},   {"cable", 0, kDrawCable, 1},
+        {"focus", 0, kDrawFocus, 1},     {"text", 0, kDrawText, 1},
+        {"line", 0, kDrawLine, 1},       {"graphic symbol", 0, kDrawSymbol, 1},
+        {"ruler", 0, kDrawRuler, 1},     {"image", 0, kDrawImage, 1},
+        {"pipe", 0, kDrawPosition, 1},   {"truss", 0, kDrawPosition, 2},
         {"ladder", 0, kDrawPosition, 3}, {"boom", 0, kDrawPosition, 4},
-        {"tower", 0, kDrawPosition, 5}, {"circular", 0, kDrawPosition, 6},
-        {"grip", 0, kDrawPosition, 7},  {"stand", 0, kDrawPosition, 9},
+        {"tower", 0, kDrawPosition, 5},  {"circular", 0, kDrawPosition, 6},
+        {"grip", 0, kDrawPosition, 7},   {"stand", 0, kDrawPosition, 9},
     };
     int clicks = 0, changing = 0;
     for (const Mode& mode : modes) {
@@ -241,8 +240,9 @@ TEST_F(PanelEditsSaved, EveryRowMarksTheDesignExactlyWhenTheSavedFileChanges) {
                 const bool changed = Saved("after.ovd") != before;
                 EXPECT_EQ(marked, changed) << (changed ? "the saved file changed, unmarked"
                                                        : "marked, the saved file is the same");
-                if (!goAhead && !Switches(edit))
+                if (!goAhead && !Switches(edit)) {
                     EXPECT_FALSE(changed) << "a cancelled click changes the design";
+                }
                 ++clicks;
                 changing += changed ? 1 : 0;
             }

@@ -79,10 +79,8 @@ void frmCAD::AddViewMenuCommands(MenuCommandTable& table) {
     // The Task Manager is the frame's new-design wizard, one at a time.
     for (const char* item : {"mnuFileTask", "mnuToolsTaskManager"})
         add(item, [](frmCAD& w, const QString& name, int) {
-            if (frmMain* frame = MainFrame())
-                frame->ShowTaskManager();
-            else
-                w.NotAvailable(w.Item(name));
+            frmMain* frame = MainFrame();
+            if (!frame || !frame->OpenTaskManager(false)) w.NotAvailable(w.Item(name));
         });
     add("mnuToolsCueEditor", [](frmCAD& w, const QString& name, int) {
         w.ShowTaskWindow(QStringLiteral("frmCueEditor"), w.Item(name), true);

@@ -46,8 +46,7 @@ class PdfFileOutput {
 
     // Starts the document for `path` with the paper, margins and resolution given; false
     // (Error()) when its temporary file cannot be made.
-    bool Open(const QString& path, const QPageLayout& layout, int resolution,
-              const QString& title);
+    bool Open(const QString& path, const QPageLayout& layout, int resolution, const QString& title);
     // The device to paint the pages on (after Open).
     QPdfWriter* Writer() { return writer_.get(); }
     // Puts the finished document in place (the painter has ended); false (Error()) when it could

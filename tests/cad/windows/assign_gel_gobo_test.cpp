@@ -4,9 +4,9 @@
 // nothing into it.
 #include <QComboBox>
 #include <QDialog>
-#include <QTimer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "cad/menus/editmenu.h"
 #include "cad/placing/place_instrument.h"
@@ -122,7 +122,7 @@ TEST_F(PlotClicksTest, AssignGelAndGoboArmTheirToolOnlyWithAChoice) {
                 Instruments(unit).GelNumber(1) = "L201";
                 Instruments(unit).Gobo(1) = "G500";
                 c.value->clear();
-                EditTool = armedEmpty ? c.tool : kToolMove;
+                EditTool = armedEmpty ? c.tool : int16_t{kToolMove};
                 ToolStep = 0;
                 ScriptedUi ui;  // nothing is asked
                 bool shown = false;
@@ -138,7 +138,9 @@ TEST_F(PlotClicksTest, AssignGelAndGoboArmTheirToolOnlyWithAChoice) {
                     EXPECT_EQ(EditTool, c.tool);
                 } else {
                     EXPECT_NE(EditTool, c.tool) << "a tool left armed with nothing to give";
-                    if (!armedEmpty) EXPECT_EQ(EditTool, kToolMove) << "the tool in use stays";
+                    if (!armedEmpty) {
+                        EXPECT_EQ(EditTool, kToolMove) << "the tool in use stays";
+                    }
                 }
                 // The click after it, on the unit (the Attributes tool, where an assign tool was
                 // put down, opens the unit's window: it is closed unchanged).

@@ -132,13 +132,16 @@ class ModalCloser {
 // open.
 std::vector<std::string> EscapeModelessWindows(const QWidget* frame) {
     std::vector<std::string> kept;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(window);
+    // (A window closed by Esc may take others with it: each is checked as it comes.)
+    std::vector<QPointer<QDialog>> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window)) dialogs.emplace_back(dialog);
+    for (const QPointer<QDialog>& dialog : dialogs) {
         if (!dialog || dialog == frame || !dialog->isVisible()) continue;
         dialog->activateWindow();
         PressEscape(dialog);
         QApplication::processEvents();
-        if (dialog->isVisible()) {
+        if (dialog && dialog->isVisible()) {
             kept.push_back(WindowName(dialog));
             dialog->close();
         }

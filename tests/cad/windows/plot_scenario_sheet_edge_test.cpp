@@ -146,8 +146,12 @@ TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
             }
             EXPECT_EQ(ToolStep, 0);
             EXPECT_EQ(DesignModified, -1) << "the edit was made";
-            if (e == Edit::Delete) EXPECT_LT(LiveItems(), before);
-            if (e == Edit::Copy) EXPECT_GT(LiveItems(), before);
+            if (e == Edit::Delete) {
+                EXPECT_LT(LiveItems(), before);
+            }
+            if (e == Edit::Copy) {
+                EXPECT_GT(LiveItems(), before);
+            }
             const std::string picture = "sheet_edge_" + std::string(k.name) + "_" + Name(e);
             EXPECT_EQ(StrayPixels(*cad, picture), 0) << "marks left by the " << Name(e);
             SaveTestImage(cad->PlotPicture->surface().Image(), picture);

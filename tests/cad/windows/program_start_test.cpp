@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
+#include "platform/ui/userinterface.h"
 #include "shell/shell_testing.h"
 #include "shell/startup.h"
-#include "platform/ui/userinterface.h"
 #include "ui/shell/startupwindows.h"
 
 namespace {
