@@ -23,13 +23,7 @@ int main(int argc, char** argv) {
     QtPrintDevice printer;
     SetPrintDevice(&printer);
 
-    StartUpHooks hooks = QtStartUpHooks();
-    // The frame makes the program's child windows on demand.
-    hooks.CreateMainFrame = [create = hooks.CreateMainFrame] {
-        if (create) create();
-        if (frmMain* frame = StartUpMainFrame()) RegisterCadWindows(*frame);
-    };
-    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), hooks);
+    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), ProgramStartUpHooks());
     const int result = app.exec();
 
     delete StartUpMainFrame();

@@ -36,8 +36,9 @@ void StoreLineStylesChoice(const LineStylesChoice& choice);
 int16_t LineStylesTabOfPanelRow(const std::string& rowText);
 
 // The window, as the drawing window registers it: shown modally on `tab` (1 to 4), with the
-// other tabs removed when `onlyTab`, and the "Convert To Pipe" button shown when `convert`.
-using LineStylesWindow = std::function<void(int16_t tab, bool onlyTab, bool convert)>;
+// other tabs removed when `onlyTab`, and the "Convert To Pipe" button shown when `convert`; true
+// when it closed with OK.
+using LineStylesWindow = std::function<bool(int16_t tab, bool onlyTab, bool convert)>;
 LineStylesWindow SetLineStylesWindow(LineStylesWindow window);
 
 // Style > Lines: the window on its first tab with all four tabs; what it stores becomes the

@@ -1,23 +1,27 @@
 #include "attributes/propertygrid_click.h"
 
 #include <cmath>
-#include <tuple>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_fill.h"
+#include "base/vbarray.h"
 #include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/attributewindows.h"
+#include "cad/engine/designedits.h"
 #include "cad/engine/group_setters.h"
 #include "cad/menus/stylemenu.h"
 #include "cad/picking/pickstate.h"
 #include "cad/transforms/copy_lines.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
+#include "model/fieldkeys.h"
 #include "model/fonts_check.h"
 #include "model/plot_positions.h"
 #include "model/plot_tables.h"
@@ -142,8 +146,8 @@ bool Popup(const Click& c, const std::string& menu) {
     return Hooks().PopupMenu && Hooks().PopupMenu(menu, c.left, c.top);
 }
 
-// The line styles window; true when its OK changed a line default (a cancel, or OK with the same
-// choices, changes nothing).
+// The line styles window; true when it closed with OK (which stored its choices, the same as
+// before or not), false when it was cancelled.
 bool OpenLineStyles(int16_t tab, bool onlyTab, bool convert) {
     if (Hooks().LineStylesWindow) return Hooks().LineStylesWindow(tab, onlyTab, convert);
     const LineStylesWindow window = SetLineStylesWindow({});
@@ -152,21 +156,15 @@ bool OpenLineStyles(int16_t tab, bool onlyTab, bool convert) {
         WindowNotAvailableYet("Line Styles");
         return false;
     }
-    auto defaults = [] {
-        return std::tuple(NewLineStyle, NewLineWidth, NewLineFill, NewLinePurpose, NewMaskingType,
-                          NewSymbolLinePurpose);
-    };
-    const auto before = defaults();
-    window(tab, onlyTab, convert);
-    return defaults() != before;
+    return window(tab, onlyTab, convert);
 }
 
-void TextFontCommand() {
-    if (Hooks().TextFontCommand) {
-        Hooks().TextFontCommand();
-    } else if (ChooseTextStyle()) {
-        FillPropertyGrid();
-    }
+// The text style's font dialog; true when it closed with OK (the style stored).
+bool TextFontCommand() {
+    if (Hooks().TextFontCommand) return Hooks().TextFontCommand();
+    if (!ChooseTextStyle()) return false;
+    FillPropertyGrid();
+    return true;
 }
 
 bool ChooseLabelFont(PanelFontChoice& font) {
@@ -335,10 +333,8 @@ void StyleRowClicked(const Click& c) {
             const std::string font = FONTTEXT;
             const float size = FONTTEXTSIZE;
             const int16_t bold = TEXTBOLD, italic = FONTTEXTITALIC, underline = FONTTEXTUNDERLINE;
-            TextFontCommand();
-            const bool changed = font != FONTTEXT || size != FONTTEXTSIZE || bold != TEXTBOLD ||
-                                 italic != FONTTEXTITALIC || underline != FONTTEXTUNDERLINE;
-            if (!changed || !GroupTool()) return;
+            // OK asks even when nothing changed; only what changed is given to the group.
+            if (!TextFontCommand() || !GroupTool()) return;
             if (AskGroup(1816, true)) {
                 if (font != FONTTEXT) SetGroupTextFont(group, FONTTEXT);
                 if (bold != TEXTBOLD) SetGroupTextBold(group, TEXTBOLD);
@@ -646,6 +642,28 @@ bool RunEdit(const PanelRowEdit& e, const Click& c) {
     return true;
 }
 
+// The keyed values of every record of a table, as a file would hold them.
+template <class T>
+std::string TableText(const VbArray<T>& table, std::span<const FieldKey<T>> keys) {
+    std::string text;
+    if (!table.IsCreated()) return text;
+    for (int32_t i = table.LBound(); i <= table.UBound(); ++i)
+        AppendKeyedValues(text, table(i), keys);
+    return text;
+}
+
+// What of the design a panel click can change: the items (counted as they change), the
+// preferences the design file keeps (the defaults of new items among them), the rigging kinds
+// and the layers, each as the design file holds them.
+struct SavedSettings {
+    int32_t edits = DesignEditCount;
+    std::string preferences = ProjectPreferencesText();
+    std::string kinds = TableText(PositionTypes, kPositionTypeKeys);
+    std::string layers = TableText(Layers, kLayerKeys);
+
+    bool operator==(const SavedSettings&) const = default;
+};
+
 }  // namespace
 
 const PanelEditHooks& RegisteredPanelEditHooks() {
@@ -934,6 +952,7 @@ void PropertyGridMouseUp(int16_t button, float y, int32_t row, int32_t cellLeft,
     bool refill = true;
     if (button == 1 && row >= 0) {
         const Click click{row, cellLeft, cellTop};
+        const SavedSettings before;
         try {
             if (EditTool >= 1) {
                 StyleRowClicked(click);
@@ -945,6 +964,9 @@ void PropertyGridMouseUp(int16_t button, float y, int32_t row, int32_t cellLeft,
                 MsgBox(error.Description() + NewLineText +
                        "Error encountered in Default Property selection");
         }
+        // Whatever the click changed that the design file keeps (an item of the selection, a
+        // default of new items, a rigging kind, a layer's colour) marks the design changed.
+        if (!(SavedSettings() == before)) MarkDesignChanged();
     }
     if (refill) FillPropertyGrid();
 }

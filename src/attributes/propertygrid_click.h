@@ -43,8 +43,9 @@ struct PanelEditHooks {
     std::function<bool(uint32_t& colour, const std::string& title)> ChooseColour;
     // The label font dialog: true with the choice in `font`.
     std::function<bool(PanelFontChoice& font)> ChooseLabelFont;
-    // The drawing window's text font command (Styles > Font): stores the text style on OK.
-    std::function<void()> TextFontCommand;
+    // The drawing window's text font command (Styles > Font): stores the text style on OK; true
+    // when it closed with OK.
+    std::function<bool()> TextFontCommand;
     // The line styles window on `tab` (1 Style, 2 Width, 3 Fill, 4 Purpose), with the other tabs
     // removed when `onlyTab` and the convert-to-pipe button shown when `convert`. True when it
     // closed with OK (its OK has stored the line defaults).

@@ -112,7 +112,10 @@ bool AtomicFileWriter::Begin(const std::string& path, mode_t newFileMode) {
         std::snprintf(suffix, sizeof suffix, "%012llx.tmp",
                       static_cast<unsigned long long>(rng() & 0xffffffffffffull));
         std::string name = stem + suffix;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
+        // A replaced file's temporary copy is made with the file's own permissions from its
+        // first byte: a private file is never readable by others, not even half-written.
+        const mode_t mode = targetExisted_ ? (targetMode_ & 0777) : newFileMode;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Held while the save lives, so that another save of the same
             // file knows this one is no leftover.

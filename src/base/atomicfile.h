@@ -4,7 +4,8 @@
 // flushed to disk and renamed over the target only when it is complete, so a
 // save that fails or is killed half-way leaves the old file whole.
 //
-// - A replaced file keeps its permissions; a new one gets newFileMode (less
+// - A replaced file keeps its permissions (the temporary file has them from
+//   its first byte); a new one gets newFileMode (less
 //   the umask). Writing through a symbolic link replaces the file it points
 //   to. A folder, a device or a FIFO is never replaced, nor a file marked
 //   read-only.

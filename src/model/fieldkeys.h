@@ -827,3 +827,32 @@ int32_t TransferGlobals(std::string_view section, const FieldKey<R> (&keys)[N],
     R group{};
     return TransferRecord(group, section, std::span<const FieldKey<R>>(keys, N), pass);
 }
+
+// The values of a record's keyed fields in one text (a Single by its bits, so that every change
+// counts; a value that cannot be read shows as "?"): two texts differ when a file would hold the
+// record differently. Custom steps are not looked at.
+template <class R>
+void AppendKeyedValues(std::string& text, const R& rec, std::span<const FieldKey<R>> keys) {
+    for (const FieldKey<R>& k : keys) {
+        const FieldAccess<R>& a = k.access;
+        const int first = k.slots == 0 ? 0 : k.firstSlot;
+        const int last = k.slots == 0 ? 0 : k.slots;
+        for (int slot = first; slot <= last; ++slot) {
+            try {
+                if (a.getText) {
+                    text += a.getText(rec, slot);
+                } else if (a.getSingle) {
+                    const float v = a.getSingle(rec, slot);
+                    char bytes[sizeof v];
+                    std::memcpy(bytes, &v, sizeof v);
+                    text.append(bytes, sizeof v);
+                } else if (a.getInt) {
+                    text += std::to_string(a.getInt(rec, slot));
+                }
+            } catch (const VbError&) {
+                text += '?';
+            }
+            text += '\n';
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include "model/preferences_project.h"
 
+#include <string>
+
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -288,6 +290,14 @@ const FieldKey<Q> kFontKeys[] = {
 
 const std::span<const FieldKey<ProjectPreferences>> kProjectPreferenceKeys(kPreferenceKeys);
 const std::span<const FieldKey<ProjectPreferences>> kProjectFontKeys(kFontKeys);
+
+std::string ProjectPreferencesText() {
+    std::string text;
+    const ProjectPreferences group;
+    AppendKeyedValues(text, group, kProjectPreferenceKeys);
+    AppendKeyedValues(text, group, kProjectFontKeys);
+    return text;
+}
 
 void ResetProjectPreferences() {
     AutoSave = 0;

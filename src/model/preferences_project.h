@@ -85,3 +85,8 @@ extern const std::span<const FieldKey<ProjectPreferences>> kProjectFontKeys;
 
 // Start-up values of every preference above.
 void ResetProjectPreferences();
+
+// The values of every key above as the design file would hold them, in one text: two texts differ
+// exactly when a save would write the preferences differently. The attribute panel compares them
+// to know whether a click changed the design.
+std::string ProjectPreferencesText();

@@ -322,7 +322,11 @@ bool PrintPlot() {
     for (const std::string& notice : PrintFontNotices) MsgBox(notice, vbOKOnly);
     PrintFontNotices.clear();
     if (printerFailed) {
-        MsgBox(PrinterErrorText(device.DeviceName()), vbOKOnly | vbCritical);
+        // One message: the printer, what was not printed and why, when the device can tell.
+        const std::string reason = device.LastError();
+        MsgBox(PrinterErrorText(device.DeviceName()) + NewLineText + "The plot \"" +
+                   DocumentTitle() + "\" was not printed" + (reason.empty() ? "." : ": " + reason),
+               vbOKOnly | vbCritical);
         return false;
     }
     for (const std::string& text : messages.messages) report.NoteMessage(text);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <random>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
@@ -31,9 +33,60 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name of the scratch copies of the design in hand: the prefix, the
-// process id, "-", a random number and ".ovd".
+// The private folders of the copies of the design in hand: the prefix, the process id, "-" and
+// six random characters, each holding a lock file that its run keeps locked while it lives.
 constexpr std::string_view kSnapshotPrefix = "darvello-open-";
+constexpr const char* kLockName = "lock";
+
+// The lock of a folder of copies: the open lock file, locked by this process. A folder whose
+// lock can be taken belongs to no living run.
+int TakeFolderLock(const std::string& folder) {
+    const std::string lock = folder + "/" + kLockName;
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// This run's folder of copies, made (0700) and locked on first use, kept for the life of the run.
+class RunFolder {
+  public:
+    static RunFolder& Get() {
+        static RunFolder folder;
+        return folder;
+    }
+    // (A child process makes a folder of its own: the one it inherited is its parent's.)
+    const std::string& Path() {
+        if (owner_ != ::getpid()) Make();
+        return path_;
+    }
+
+  private:
+    void Make() {
+        owner_ = ::getpid();
+        path_.clear();
+        lock_ = -1;
+        std::error_code ec;
+        const fs::path temp = fs::temp_directory_path(ec);
+        if (ec) return;
+        std::string name =
+            (temp / (std::string(kSnapshotPrefix) + std::to_string(::getpid()) + "-XXXXXX"))
+                .string();
+        if (::mkdtemp(name.data()) == nullptr) return;
+        lock_ = TakeFolderLock(name);
+        if (lock_ < 0) {
+            fs::remove_all(name, ec);
+            return;
+        }
+        path_ = name;
+    }
+    std::string path_;
+    int lock_ = -1;  // held open while the run lives
+    pid_t owner_ = 0;
+};
 
 // Keeps the file commands' own reads and writes out of the recent files.
 class RecentFilesPaused {
@@ -70,19 +123,18 @@ int16_t ReadDesign(std::string& path) {
     return status;
 }
 
-// The design in hand, kept in a scratch file while another is read.
+// The design in hand, kept in a scratch file while another is read. The viewer keeps its design
+// the same way: the copy is the program's own, not a save of the viewed design.
 class DesignSnapshot {
   public:
     DesignSnapshot() : name_(CurrentFileName), modified_(DesignModified) {
-        if (ViewerMode != 0) return;  // the viewer cannot write a design
-        // Private to the user, and created before the save fills it so that
-        // the save keeps its permissions.
-        std::error_code ec;
-        const fs::path folder = fs::temp_directory_path(ec);
+        // Private to the user: the folder is the user's alone, and the copy is created empty
+        // with the user's permissions only before the save fills it, so that the save keeps them.
+        const std::string& folder = RunFolder::Get().Path();
+        if (folder.empty()) return;
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-            const std::string name = std::string(kSnapshotPrefix) + std::to_string(::getpid()) +
-                                     "-" + std::to_string(std::random_device{}()) + ".ovd";
-            const std::string candidate = (folder / name).string();
+            const std::string candidate =
+                folder + "/copy-" + std::to_string(std::random_device{}()) + ".ovd";
             const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd >= 0) {
                 ::close(fd);
@@ -94,7 +146,9 @@ class DesignSnapshot {
         if (path_.empty()) return;
         const RecentFilesPaused paused(true);
         const int16_t symbols = SymbolsSavedToDrawing;
+        const int16_t viewer = std::exchange(ViewerMode, int16_t{0});
         kept_ = OpenPlotFile(path_, 1, 2) == 0;
+        ViewerMode = viewer;
         SymbolsSavedToDrawing = symbols;
         CurrentFileName = name_;
         DesignModified = modified_;
@@ -247,22 +301,44 @@ int RemoveOpenSnapshotLeftovers() {
     const fs::path folder = fs::temp_directory_path(ec);
     if (ec) return 0;
     int removed = 0;
+    std::vector<fs::path> gone;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(kSnapshotPrefix, 0) != 0 || name.size() < kSnapshotPrefix.size() + 5 ||
-            name.substr(name.size() - 4) != ".ovd")
-            continue;
+        std::string name = it->path().filename().string();
+        // Older runs kept their copies loose, beside their save's hidden temporary file.
+        if (!name.empty() && name[0] == '.') name.erase(0, 1);
+        if (name.rfind(kSnapshotPrefix, 0) != 0) continue;
         const std::string rest = name.substr(kSnapshotPrefix.size());
         const size_t dash = rest.find('-');
         if (dash == 0 || dash == std::string::npos) continue;
         if (rest.find_first_not_of("0123456789") != dash) continue;
+        std::error_code kindError;
+        const fs::file_status status = it->symlink_status(kindError);
+        if (fs::is_directory(status)) {
+            // A folder of copies whose lock no living run holds: every file in it goes,
+            // whatever its name. The lock is held while the folder goes.
+            const int lock = TakeFolderLock(it->path().string());
+            if (lock < 0) continue;
+            std::error_code removeError;
+            fs::remove_all(it->path(), removeError);
+            ::close(lock);
+            if (!removeError) ++removed;
+            continue;
+        }
+        if (!fs::is_regular_file(status)) continue;
         const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
-        // A run that still lives keeps its copy; only a dead run's goes.
+        // A loose copy of a run that still lives stays; only a dead run's goes.
         if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        gone.push_back(it->path());
+    }
+    for (const fs::path& path : gone) {
         std::error_code removeError;
-        if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError)) ++removed;
+        if (fs::remove(path, removeError)) ++removed;
     }
     return removed;
+}
+
+std::string PrivateCopyFolder() {
+    return RunFolder::Get().Path();
 }
 
 void MarkUnusedFixtureTypes() {

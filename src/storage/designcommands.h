@@ -66,17 +66,26 @@ enum class DesignNaming {
 // message says why, and nothing changes at all. Returns false.
 //
 // Not read: the design that was open is put back whole (it is written to a
-// scratch file of the temporary folder, readable by the user only and
-// removed when the open ends, and read back from it), with its name and
-// its modified flag; when even that fails, a new unnamed design from the
-// default design takes its place. The failure has been shown. Returns false.
+// scratch file in the run's private folder, readable by the user only from
+// its first byte and removed when the open ends, and read back from it),
+// with its name and its modified flag, also in the viewer; when even that fails, a new unnamed
+// design from the default design takes its place. The failure has been shown. Returns false.
 //
 // addToRecent false keeps the file out of the recent files (templates).
 bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRecent = true);
 
 // Removes the scratch copies that runs which died during an open left in
-// the temporary folder (a copy of a live run stays); their number.
+// the temporary folder: each run keeps its copies in a private folder that it
+// holds locked while it lives, and a folder no living run holds goes with
+// every file in it, whatever its name (as do the loose copies older runs
+// left, by their process id). A copy of a live run stays. The number of
+// folders and files removed.
 int RemoveOpenSnapshotLeftovers();
+
+// This run's private folder of copies in the temporary folder
+// ("darvello-open-<process id>-<6 characters>", mode 0700), made and locked
+// on first use; empty when it cannot be made.
+std::string PrivateCopyFolder();
 
 // Marks as unused (Flag -1) every fixture type without stock (Qty 0) that no
 // live instrument uses, and clears the mark on every other type.

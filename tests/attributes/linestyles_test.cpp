@@ -134,6 +134,7 @@ TEST_F(LineStylesTest, PanelRowClickWithDrawAndEditTools) {
         NewLineWidth = 5;
         NewLinePurpose = 5;
         NewMaskingType = 2;
+        return true;
     });
     EditTool = 0;
     LineStylesPanelRowClicked(2);
@@ -173,7 +174,10 @@ TEST_F(LineStylesTest, ConvertRequestTurnsTheGroupIntoPipesAndRestoresThePurpose
     LineItems(2).X2 = 240;
     NewLinePurpose = 3;
     EditTool = 3;
-    SetLineStylesWindow([](int16_t, bool, bool) { NewLinePurpose = -1; });
+    SetLineStylesWindow([](int16_t, bool, bool) {
+        NewLinePurpose = -1;
+        return true;
+    });
     const int32_t before = LightingPositions.IsCreated() ? LightingPositions.UBound() : 0;
     LineStylesPanelRowClicked(4);
     EXPECT_EQ(NewLinePurpose, 3);

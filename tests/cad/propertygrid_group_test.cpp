@@ -195,7 +195,10 @@ TEST_F(PanelGroupTest, FontRowsGiveTheGroupOnlyWhatChanged) {
     FONTTEXTSIZE = 10;
     TEXTBOLD = 0;
     PanelEditHooks hooks = RegisteredPanelEditHooks();
-    hooks.TextFontCommand = [] { FONTTEXTSIZE = 14; };  // only the size chosen anew
+    hooks.TextFontCommand = [] {
+        FONTTEXTSIZE = 14;  // only the size chosen anew
+        return true;
+    };
     SetPanelEditHooks(hooks);
     EditTool = 3;
     SelectedGroup = kGroup;

@@ -59,7 +59,7 @@ TEST_F(AssignToolTest, GelToolWritesTheFirstGelAndRedrawsInItsColour) {
         {"known gel", "R02", -1, RgbColour(250, 220, 180)},
         {"white gel drawn black", "N/C", -1, 0},
         {"unknown gel drawn black", "R999", 1, 0},
-        {"empty gel clears the slot", "", -1, 0},
+        {"no gel chosen writes nothing", "", -1, 0},
         {"by layer", "R02", 0, 0x00AA00},
     };
     for (const Case& c : cases) {
@@ -76,9 +76,13 @@ TEST_F(AssignToolTest, GelToolWritesTheFirstGelAndRedrawsInItsColour) {
         AssignGel = c.gel;
         plan.ClearRecords();
         AssignGelClick(50, 50);
-        EXPECT_EQ(Instruments(unit).GelNumber(1), c.gel);
+        EXPECT_EQ(Instruments(unit).GelNumber(1), c.gel.empty() ? "L201" : c.gel);
         EXPECT_EQ(Instruments(unit).GelNumber(2), "R02");
         EXPECT_EQ(Instruments(unit).NumGels, 2);
+        if (c.gel.empty()) {
+            EXPECT_TRUE(PenColours(plan).empty()) << "the unit is not drawn again";
+            continue;
+        }
         EXPECT_EQ(PenColours(plan), (std::vector<uint32_t>{0x101010, c.colour}));
         EXPECT_EQ(plan.MousePointer(), 2);
     }

@@ -269,8 +269,14 @@ TEST_F(PrintPlotTest, APrinterThatFailsEndsThePrintout) {
     EXPECT_TRUE(printer.ended);
     EXPECT_EQ(PrintPageNumber, 1);
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "482  Printer error" + NewLineText + "Module: PrintPltAPI" +
-                                        NewLineText + "Printer: Office Laser");
+    const std::string& text = ui.Prompts()[0].text;
+    EXPECT_EQ(text.rfind("482  Printer error" + NewLineText + "Module: PrintPltAPI" + NewLineText +
+                             "Printer: Office Laser" + NewLineText + "The plot \"",
+                         0),
+              0u)
+        << text;
+    const std::string end = "\" was not printed.";
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << "it names the plot";
 }
 
 // --- what the renderers put on the printer's page ---

@@ -179,12 +179,9 @@ TEST_F(DamagedFilesTest, ARealDesignCutAtTenPointsLeavesTheDesignInHandExactlyAs
         DesignInHand::Now().ExpectSame(before);
     }
     EXPECT_EQ(DesignPrint(), savedBefore);
-    // Nor is a copy of the design left in the temporary folder.
-    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
-        EXPECT_NE(entry.path().filename().string().rfind(
-                      "darvello-open-" + std::to_string(::getpid()) + "-", 0),
-                  0U)
-            << entry.path();
+    // Nor is a copy of the design left in the run's private folder: only its lock is there.
+    for (const auto& entry : fs::directory_iterator(PrivateCopyFolder()))
+        EXPECT_EQ(entry.path().filename(), "lock") << entry.path();
 }
 
 TEST_F(DamagedFilesTest, SeededDamageOfDesignsAndTemplatesOpensWholeOrNotAtAll) {

@@ -3,6 +3,7 @@
 #include "storage/designcommands.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/atomicfile.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -266,7 +268,7 @@ TEST_F(DesignCommandsTest, AFailedOpenLeavesTheDesignInHandWhole) {
 }
 
 // Looks, at the first prompt, for the scratch copy of the design in hand
-// that an open keeps in the temporary folder, and cancels it; any later
+// that an open keeps in the run's private folder, and cancels it; any later
 // prompt is answered OK.
 class ScratchCopyWatch : public UserInterface {
   public:
@@ -275,10 +277,11 @@ class ScratchCopyWatch : public UserInterface {
     ScratchCopyWatch(const ScratchCopyWatch&) = delete;
     ScratchCopyWatch& operator=(const ScratchCopyWatch&) = delete;
 
-    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest&) override {
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+        texts.push_back(request.prompt);
         if (++prompts > 1) return vbOK;
-        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-            if (e.path().filename().string().rfind(Prefix(), 0) == 0) copies.push_back(e.path());
+        for (const auto& e : fs::directory_iterator(PrivateCopyFolder()))
+            if (e.path().extension() == ".ovd") copies.push_back(e.path());
         if (!copies.empty()) mode = fs::status(copies.front()).permissions();
         return vbCancel;
     }
@@ -287,14 +290,26 @@ class ScratchCopyWatch : public UserInterface {
     void ProcessPendingEvents() override {}
     void ShowBusyPointer(bool) override {}
 
-    static std::string Prefix() { return "darvello-open-" + std::to_string(::getpid()) + "-"; }
     std::vector<fs::path> copies;
+    std::vector<std::string> texts;
     fs::perms mode = fs::perms::unknown;
     int prompts = 0;
 
   private:
     UserInterface* previous_;
 };
+
+// The widest permissions any file of the run's private folder had at any step of a save into it.
+fs::perms g_widestSeen = fs::perms::none;
+int WatchPrivateFolder(AtomicWriteStep) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(PrivateCopyFolder(), ec))
+        if (e.is_regular_file() && e.path().filename() != "lock")
+            g_widestSeen |= fs::status(e.path()).permissions();
+    return 0;
+}
+
+const fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 TEST_F(DesignCommandsTest, TheCopyOfTheDesignInHandIsPrivateAndGoesWhenTheOpenEnds) {
     const std::string kept = folder_.File("kept.ovd");
@@ -308,32 +323,116 @@ TEST_F(DesignCommandsTest, TheCopyOfTheDesignInHandIsPrivateAndGoesWhenTheOpenEn
     std::string bytes = ReadBytes(kept);
     bytes.replace(bytes.find("[HEADER]"), 8, "[HEADEX]");
     WriteBytes(damaged, bytes);
+    // Every file of the copy, its save's temporary file too, is the user's alone from its
+    // first byte, in a folder that is the user's alone.
+    g_widestSeen = fs::perms::none;
+    SetAtomicWriteFaultForTesting(&WatchPrivateFolder);
     {
         ScratchCopyWatch watch;  // Cancel: the open is abandoned
         EXPECT_FALSE(LoadDesignFile(damaged, DesignNaming::FromFile));
         ASSERT_EQ(watch.copies.size(), 1U);
-        EXPECT_EQ(watch.mode, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(watch.mode, kOwnerOnly);
         EXPECT_FALSE(fs::exists(watch.copies.front()));
     }
+    SetAtomicWriteFaultForTesting({});
+    EXPECT_NE(g_widestSeen, fs::perms::none) << "the save was watched";
+    EXPECT_EQ(g_widestSeen & ~kOwnerOnly, fs::perms::none);
+    EXPECT_EQ(fs::status(PrivateCopyFolder()).permissions(), fs::perms::owner_all);
     EXPECT_EQ(DrawingSheets(1).Name, "Kept");
+}
 
-    // Copies that runs which died during an open left go at start; a live
-    // run's copy, and files of other names, stay.
+// A folder of copies made by another run: the run makes it and writes a copy of any name into
+// it, then lives until told to end (a byte on `end`), or dies at once.
+pid_t OtherRun(fs::path& folder, int& end) {
+    int made[2], ends[2];
+    if (::pipe(made) != 0 || ::pipe(ends) != 0) return -1;
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) ::_exit(0);
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    if (child == 0) {
+        const std::string own = PrivateCopyFolder();
+        WriteBytes(own + "/.copy-1.ovd.0123456789ab.tmp", "half a copy");
+        (void)!::write(made[1], own.data(), own.size());
+        ::close(made[1]);
+        char byte = 0;
+        (void)!::read(ends[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(made[1]);
+    ::close(ends[0]);
+    char path[4096] = {};
+    const ssize_t n = ::read(made[0], path, sizeof path - 1);
+    ::close(made[0]);
+    folder = n > 0 ? fs::path(std::string(path, static_cast<size_t>(n))) : fs::path();
+    end = ends[1];
+    return child;
+}
+
+TEST_F(DesignCommandsTest, StartRemovesTheCopiesOfDeadRunsAndLeavesThoseOfLiveOnes) {
+    const std::string own = PrivateCopyFolder();
+    ASSERT_FALSE(own.empty());
+    fs::path running, killed;
+    int endRunning = -1, endKilled = -1;
+    const pid_t runningPid = OtherRun(running, endRunning);
+    const pid_t killedPid = OtherRun(killed, endKilled);
+    ASSERT_GT(runningPid, 0);
+    ASSERT_GT(killedPid, 0);
+    ASSERT_TRUE(fs::exists(running));
+    ASSERT_TRUE(fs::exists(killed));
+    ::kill(killedPid, SIGKILL);
+    ASSERT_EQ(::waitpid(killedPid, nullptr, 0), killedPid);
+    ::close(endKilled);
+    // A loose copy that an older run, dead now, left, and one of this run.
     const fs::path temp = fs::temp_directory_path();
-    const fs::path dead = temp / ("darvello-open-" + std::to_string(child) + "-77.ovd");
-    const fs::path live = temp / (ScratchCopyWatch::Prefix() + "78.ovd");
-    const fs::path other = temp / ("darvello-open-" + std::to_string(child) + "-77.txt");
-    for (const fs::path& p : {dead, live, other}) WriteBytes(p.string(), "copy");
+    const fs::path looseDead =
+        temp / (".darvello-open-" + std::to_string(killedPid) + "-77.ovd.0123456789ab.tmp");
+    const fs::path looseLive = temp / ("darvello-open-" + std::to_string(::getpid()) + "-78.ovd");
+    const fs::path unrelated = temp / ("darvello-opening-" + std::to_string(killedPid) + ".txt");
+    for (const fs::path& p : {looseDead, looseLive, unrelated}) WriteBytes(p.string(), "copy");
+
+    // (Other test programs sharing the temporary folder may have left copies of their own.)
+    EXPECT_GE(RemoveOpenSnapshotLeftovers(), 2);
+    EXPECT_FALSE(fs::exists(killed)) << "the killed run's folder, with its half-written copy";
+    EXPECT_FALSE(fs::exists(looseDead));
+    EXPECT_TRUE(fs::exists(running / ".copy-1.ovd.0123456789ab.tmp")) << "a live run's copy";
+    EXPECT_TRUE(fs::exists(own)) << "this run's own folder";
+    EXPECT_TRUE(fs::exists(looseLive));
+    EXPECT_TRUE(fs::exists(unrelated));
+
+    // Once that run ends, its folder goes at the next start.
+    (void)!::write(endRunning, "x", 1);
+    ::close(endRunning);
+    ASSERT_EQ(::waitpid(runningPid, nullptr, 0), runningPid);
     EXPECT_GE(RemoveOpenSnapshotLeftovers(), 1);
-    EXPECT_FALSE(fs::exists(dead));
-    EXPECT_TRUE(fs::exists(live));
-    EXPECT_TRUE(fs::exists(other));
-    fs::remove(live);
-    fs::remove(other);
+    EXPECT_FALSE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(own));
+    fs::remove(looseLive);
+    fs::remove(unrelated);
+}
+
+// In the viewer too a design that cannot be read leaves the viewed design, its name and all.
+TEST_F(DesignCommandsTest, AViewerOpenThatFailsKeepsTheViewedDesign) {
+    const std::string viewed = folder_.File("viewed.ovd");
+    SaveDesign(viewed, "Viewed", "1");
+    ViewerMode = -1;
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadDesignFile(viewed, DesignNaming::FromFile));
+    }
+    const std::string damaged = folder_.File("damaged.ovd");
+    std::string bytes = ReadBytes(viewed);
+    bytes.replace(bytes.find("[HEADER]"), 8, "[HEADEX]");
+    WriteBytes(damaged, bytes);
+    {
+        ScratchCopyWatch watch;  // Cancel: the open is abandoned
+        EXPECT_FALSE(LoadDesignFile(damaged, DesignNaming::FromFile));
+        EXPECT_EQ(watch.copies.size(), 1U);
+        for (const std::string& text : watch.texts)
+            EXPECT_EQ(text.find("Viewer"), std::string::npos) << "the copy is no save: " << text;
+    }
+    EXPECT_EQ(CurrentFileName, viewed);
+    EXPECT_EQ(DrawingSheets(1).Name, "Viewed");
+    ASSERT_TRUE(Instruments.IsCreated());
+    EXPECT_EQ(Instruments(1).Number, "1");
+    ViewerMode = 0;
 }
 
 TEST_F(DesignCommandsTest, AFailedSaveChangesNeitherNameNorFlagNorMarks) {

@@ -8,3 +8,6 @@
 
 extern int32_t DesignEditCount;
 void NoteDesignEdit();
+// Marks what the edit changed as changed: the design on a drawing, the symbol editor's workspace
+// in the symbol editor (CurrentDrawing 0), so that closing asks to save it.
+void MarkDesignChanged();

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "cad/engine/designedits.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -20,13 +21,18 @@ bool IsMember(const T& rec, int32_t group, int16_t page, const VbArray<Layer>& l
     return layers.InRange(rec.Layer) && layers(rec.Layer).Freeze == 0;
 }
 
-// Calls change(record, index) for every member of one table.
+// Calls change(record, index) for every member of one table; a member it changed counts as an
+// edit of the design.
 template <class T, class Change>
 void ForMembers(VbArray<T>& table, int32_t group, Change&& change, int16_t page = CurrentDrawing,
                 const VbArray<Layer>& layers = Layers) {
     if (!table.IsCreated()) return;
-    for (int32_t i = 1; i <= table.UBound(); ++i)
-        if (IsMember(table(i), group, page, layers)) change(table(i), i);
+    for (int32_t i = 1; i <= table.UBound(); ++i) {
+        if (!IsMember(table(i), group, page, layers)) continue;
+        const T before = table(i);
+        change(table(i), i);
+        if (!(table(i) == before)) NoteDesignEdit();
+    }
 }
 
 // Calls change on the members of all nine tables in the family's order.

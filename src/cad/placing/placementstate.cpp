@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "cad/engine/designedits.h"
+#include "cad/engine/symboleditor.h"
 #include "cad/tools/clicktools.h"
+#include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 
 float ToolZ1, ToolZ2;
@@ -62,6 +65,13 @@ void ShowEditToolPrompt() {
 
 void NoteDesignEdit() {
     ++DesignEditCount;
+}
+
+void MarkDesignChanged() {
+    if (CurrentDrawing > 0)
+        DesignModified = -1;
+    else
+        SymbolEditorChanged = -1;
 }
 
 void ResetPlacementState() {

@@ -7,6 +7,7 @@
 #include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
+#include "cad/engine/designedits.h"
 #include "cad/engine/symboleditor.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
@@ -159,10 +160,7 @@ struct ClickTrap {
 };
 
 void MarkChanged() {
-    if (CurrentDrawing > 0)
-        DesignModified = -1;
-    else
-        SymbolEditorChanged = -1;
+    MarkDesignChanged();
 }
 
 // The move-by-numbers window for a later click at (x, y); the click point becomes the point

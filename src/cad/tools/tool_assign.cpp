@@ -62,7 +62,8 @@ void AssignNextNumber(float x, float y, int32_t promptId, Write&& write) {
 }  // namespace
 
 void AssignGelClick(float x, float y) {
-    if (DesignEditRefused()) return;
+    // No gel chosen, nothing to give: a unit never gets an empty gel from this tool.
+    if (AssignGel.empty() || DesignEditRefused()) return;
     putdown::SetPlanPointer(11);
     const int32_t unit = InstrumentSymbolAt(x, y);
     if (unit > 0)
@@ -73,7 +74,7 @@ void AssignGelClick(float x, float y) {
 }
 
 void AssignGoboClick(float x, float y) {
-    if (DesignEditRefused()) return;
+    if (AssignGobo.empty() || DesignEditRefused()) return;
     putdown::SetPlanPointer(11);
     const int32_t unit = InstrumentSymbolAt(x, y);
     if (unit > 0)

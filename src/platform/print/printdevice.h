@@ -39,6 +39,9 @@ class PrintDevice {
     virtual bool EndDocument() = 0;
     // Drops the job without sending it.
     virtual void AbortDocument() = 0;
+    // Why the last job failed to start or to end (for a file: the file and the system's
+    // reason), or empty when the device cannot tell.
+    virtual std::string LastError() const { return {}; }
 
     // --- the printer's choice ---
     // The installed printers' names, in the system's order.

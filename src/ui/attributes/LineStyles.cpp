@@ -265,7 +265,7 @@ void RegisterLineStylesWindow(QWidget* parent) {
         LineStyles window(owner);
         window.ChooseTab(tab, onlyTab);
         if (convert) window.cmdConvert2Pipe->show();
-        window.exec();
+        return window.exec() == QDialog::Accepted;
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -79,6 +80,8 @@
 #include "ui/shell/localizeform.h"
 #include "ui/shell/menuarrays.h"
 #include "ui/shell/menuitems.h"
+#include "ui/shell/startupwindows.h"
+#include "ui/storage/frmFileWizard.h"
 
 namespace {
 
@@ -1170,4 +1173,39 @@ void RegisterCadWindows(frmMain& frame) {
             return cad;
         },
         true);
+}
+
+void RegisterProgramWindows(frmMain& frame) {
+    RegisterCadWindows(frame);
+    // The new-design wizard (File > New Project, the Task Manager, start-up): it saves through
+    // the drawing window when one is open, and shows the design it read in the drawing window.
+    frame.RegisterWindow(
+        QStringLiteral("frmFileWizard"),
+        [](frmMain& owner) -> QWidget* {
+            QPointer<frmMain> main(&owner);
+            FileWizardHooks hooks;
+            hooks.save = [main] {
+                if (!main) return;
+                if (auto* cad = qobject_cast<frmCAD*>(main->FindChildWindow("frmCAD")))
+                    cad->mnuFileSave_Click();
+            };
+            hooks.showDesign = [main] {
+                if (!main) return;
+                const bool open = main->FindChildWindow("frmCAD") != nullptr;
+                auto* cad = qobject_cast<frmCAD*>(main->ShowChildWindow("frmCAD", false));
+                if (cad && open) cad->RefreshAfterDesignLoad();
+            };
+            return new frmFileWizard(std::move(hooks), &owner);
+        },
+        false);
+}
+
+StartUpHooks ProgramStartUpHooks() {
+    StartUpHooks hooks = QtStartUpHooks();
+    // The frame makes the program's windows on demand: they are registered as it is made.
+    hooks.CreateMainFrame = [create = hooks.CreateMainFrame] {
+        if (create) create();
+        if (frmMain* frame = StartUpMainFrame()) RegisterProgramWindows(*frame);
+    };
+    return hooks;
 }

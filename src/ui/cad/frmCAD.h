@@ -261,7 +261,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuViewBO_Click();
     // The View menu's mode items, saved views and black-out mark from the design.
     void SyncViewModeMenus();
-    void mnuStyleFont_Click();
+    bool mnuStyleFont_Click();  // true when the dialog closed with OK
     void mnuStyleLayers_Click(int index);
     void mnuStyleLayersSymbol_Click(int index);
     void mnuStyleRulers_Click(int index);
@@ -380,5 +380,13 @@ void ResetInstrumentTypeMenus(QWidget& window);
 void RebuildInstrumentTypeMenu(QWidget& window);
 void AddInstrumentTypeMenuItem(QWidget& window, int16_t fixtureType);
 
-// Registers the drawing window with the main frame.
+// Registers the drawing window and the settings windows with the main frame.
 void RegisterCadWindows(frmMain& frame);
+// Registers every window the program makes on demand: those above and the new-design wizard
+// (File > New Project and the Task Manager open it).
+void RegisterProgramWindows(frmMain& frame);
+
+// The start-up hooks of the program, as main() runs it: Qt's windows, and the frame's windows
+// registered as the frame is made.
+struct StartUpHooks;
+StartUpHooks ProgramStartUpHooks();

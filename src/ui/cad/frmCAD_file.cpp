@@ -420,30 +420,43 @@ void frmCAD::mnuFileBMPExport_Click() {
 void frmCAD::mnuEditGel_Click(bool change) {
     if (ViewerMode != 0) return;  // gels are assigned only where the design may change
     const int16_t kept = EditTool;
-    if (!change) {
-        EditTool_Click(kToolAssignGel);
-    } else {
-        EditTool = kToolChangeGel;
-    }
+    // The window shows the mode of the tool in EditTool while it is open; the assign tool is
+    // taken up only once OK chose a gel, so that Cancel, Esc or the close box leave the tool that
+    // was in use.
+    EditTool = change ? kToolChangeGel : kToolAssignGel;
     GELAssign window(this);
     window.RedrawViews = [this] { RedrawViews(); };
-    if (window.exec() == QDialog::Accepted && change) DesignModified = -1;
-    if (change) EditTool = kept;
+    const bool chosen = window.exec() == QDialog::Accepted;
+    EditTool = kept;
+    if (change) {
+        if (chosen) DesignModified = -1;
+        return;
+    }
+    if (chosen && !AssignGel.empty()) {
+        EditTool_Click(kToolAssignGel);
+    } else if (EditTool == kToolAssignGel && AssignGel.empty()) {
+        EditTool_Click(kToolAttributes);  // no gel to give: the tool is put down
+    }
 }
 
 void frmCAD::mnuEditGobo_Click(bool change) {
     if (ViewerMode != 0) return;  // gobos are assigned only where the design may change
     const int16_t kept = EditTool;
-    if (!change) {
-        const std::string prompt = StartAssignGobo();
-        if (!prompt.empty()) ShowPrompt(prompt);
-    } else {
-        EditTool = kToolChangeGobo;
-    }
+    EditTool = change ? kToolChangeGobo : kToolAssignGobo;
     frmGoboAssign window(this);
     window.RedrawViews = [this] { RedrawViews(); };
-    if (window.exec() == QDialog::Accepted && change) DesignModified = -1;
-    if (change) EditTool = kept;
+    const bool chosen = window.exec() == QDialog::Accepted;
+    EditTool = kept;
+    if (change) {
+        if (chosen) DesignModified = -1;
+        return;
+    }
+    if (chosen && !AssignGobo.empty()) {
+        const std::string prompt = StartAssignGobo();
+        if (!prompt.empty()) ShowPrompt(prompt);
+    } else if (EditTool == kToolAssignGobo && AssignGobo.empty()) {
+        EditTool_Click(kToolAttributes);
+    }
 }
 
 void frmCAD::mnuViewAccyColor_Click() {

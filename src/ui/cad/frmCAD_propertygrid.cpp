@@ -147,9 +147,7 @@ void InstallPanelEditHooks(frmCAD& cad) {
     hooks.ChooseColour = [window](uint32_t& colour, const std::string&) {
         return ChooseSwatchColour(window, colour);
     };
-    hooks.TextFontCommand = [window] {
-        if (window) window->mnuStyleFont_Click();
-    };
+    hooks.TextFontCommand = [window] { return window && window->mnuStyleFont_Click(); };
     hooks.GelWindow = [window] {
         if (!window) return;
         // In its choose-a-gel mode the window's OK leaves its choice in AssignGel, which is the

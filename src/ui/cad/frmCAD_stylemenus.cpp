@@ -24,9 +24,10 @@
 
 // --- Styles ----------------------------------------------------------------------
 
-void frmCAD::mnuStyleFont_Click() {
-    ChooseTextStyle();
+bool frmCAD::mnuStyleFont_Click() {
+    const bool chosen = ChooseTextStyle();
     FillPropertyGrid();  // the panel shows the text style now in use
+    return chosen;
 }
 
 void frmCAD::mnuStyleLayers_Click(int index) {

@@ -76,9 +76,11 @@ void frmCAD::AddViewMenuCommands(MenuCommandTable& table) {
     add("mnuHelpQuikStart", [](frmCAD& w, const QString&, int) { w.mnuHelpQuikStart_Click(); });
     add("mnuHelpUserGuide", [](frmCAD& w, const QString&, int) { w.mnuHelpUserGuide_Click(); });
     // The task windows of the main frame; the tools among them open as child windows.
+    // The Task Manager is the frame's new-design wizard, one at a time.
     for (const char* item : {"mnuFileTask", "mnuToolsTaskManager"})
         add(item, [](frmCAD& w, const QString& name, int) {
-            w.ShowTaskWindow(QStringLiteral("frmFileWizard"), w.Item(name), false);
+            frmMain* frame = MainFrame();
+            if (!frame || !frame->OpenTaskManager(false)) w.NotAvailable(w.Item(name));
         });
     add("mnuToolsCueEditor", [](frmCAD& w, const QString& name, int) {
         w.ShowTaskWindow(QStringLiteral("frmCueEditor"), w.Item(name), true);

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTextLayout>
@@ -34,20 +35,24 @@ QtPrintDevice::~QtPrintDevice() {
 
 namespace {
 
-QRect PrintableRect(QPrinter& printer) {
-    return printer.pageLayout().paintRectPixels(printer.resolution());
+QRect PrintableRect(const QPagedPaintDevice& device, int resolution) {
+    return device.pageLayout().paintRectPixels(resolution);
 }
 
 }  // namespace
 
 QPrinterSurface::QPrinterSurface(QPrinter& printer, bool monochrome)
-    : QPainterSurface(std::max(PrintableRect(printer).width(), 1),
-                      std::max(PrintableRect(printer).height(), 1),
-                      1440.0f / static_cast<float>(printer.resolution()),
-                      1440.0f / static_cast<float>(printer.resolution())),
-      printer_(printer),
+    : QPrinterSurface(printer, printer.resolution(), monochrome) {}
+
+QPrinterSurface::QPrinterSurface(QPagedPaintDevice& device, int resolution, bool monochrome)
+    : QPainterSurface(std::max(PrintableRect(device, resolution).width(), 1),
+                      std::max(PrintableRect(device, resolution).height(), 1),
+                      1440.0f / static_cast<float>(resolution),
+                      1440.0f / static_cast<float>(resolution)),
+      printer_(device),
+      resolution_(resolution),
       monochrome_(monochrome),
-      dotsPerInch_(static_cast<float>(printer.resolution())) {
+      dotsPerInch_(static_cast<float>(resolution)) {
     InitFontName(DefaultFontName());
 }
 
@@ -61,7 +66,7 @@ bool QPrinterSurface::Begin() {
 
 int32_t QPrinterSurface::GetDeviceCaps(int32_t index) {
     const QPageLayout layout = printer_.pageLayout();
-    const int dpi = printer_.resolution();
+    const int dpi = resolution_;
     const QRect paper = layout.fullRectPixels(dpi);
     const QRect printable = layout.paintRectPixels(dpi);
     switch (index) {
@@ -145,13 +150,46 @@ void QtPrintDevice::SetPaperSize(int16_t windowsId) {
     if (id != QPageSize::Custom) printer_.setPageSize(QPageSize(id));
 }
 
+bool QtPrintDevice::PrintsToFile() const {
+    return printer_.outputFormat() == QPrinter::PdfFormat && printer_.printerName().isEmpty() &&
+           !printer_.outputFileName().isEmpty();
+}
+
+bool QtPrintDevice::OpenPdfFile(std::string_view title) {
+    pdf_ = std::make_unique<PdfFileOutput>();
+    if (pdf_->Open(printer_.outputFileName(), printer_.pageLayout(), printer_.resolution(),
+                   QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()))))
+        return true;
+    error_ = pdf_->Error();
+    pdf_.reset();
+    return false;
+}
+
+QPagedPaintDevice& QtPrintDevice::Pages() {
+    if (pdf_ && pdf_->Writer()) return *pdf_->Writer();
+    return printer_;
+}
+
+bool QtPrintDevice::CommitPdfFile() {
+    if (!pdf_) return true;
+    const bool done = pdf_->Commit();
+    if (!done) error_ = pdf_->Error();
+    pdf_.reset();
+    return done;
+}
+
 Surface* QtPrintDevice::StartDrawing(std::string_view title, bool monochrome) {
     if (painter_ || drawing_) AbortDocument();
+    error_.clear();
     printer_.setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     printer_.setFullPage(false);
-    drawing_ = std::make_unique<QPrinterSurface>(printer_, monochrome);
+    if (PrintsToFile() && !OpenPdfFile(title)) return nullptr;
+    drawing_ = std::make_unique<QPrinterSurface>(Pages(), printer_.resolution(), monochrome);
     if (!drawing_->Begin()) {
         drawing_.reset();
+        if (pdf_) pdf_->Abandon();
+        pdf_.reset();
+        if (error_.empty()) error_ = "The printer could not start the printout.";
         return nullptr;
     }
     failed_ = false;
@@ -160,7 +198,7 @@ Surface* QtPrintDevice::StartDrawing(std::string_view title, bool monochrome) {
 
 bool QtPrintDevice::NewPage() {
     if (!drawing_) return false;
-    if (!printer_.newPage()) failed_ = true;
+    if (!Pages().newPage()) failed_ = true;
     return !failed_;
 }
 
@@ -191,10 +229,15 @@ bool QtPrintDevice::ShowPrinterDialog(int16_t flags) {
 
 bool QtPrintDevice::StartDocument(std::string_view title) {
     if (painter_) AbortDocument();
+    error_.clear();
     printer_.setDocName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    if (PrintsToFile() && !OpenPdfFile(title)) return false;
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(&Pages())) {
         painter_.reset();
+        if (pdf_) pdf_->Abandon();
+        pdf_.reset();
+        if (error_.empty()) error_ = "The printer could not start the printout.";
         return false;
     }
     painter_->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
@@ -206,11 +249,12 @@ bool QtPrintDevice::StartDocument(std::string_view title) {
 void QtPrintDevice::PrintText(std::string_view text) {
     if (!painter_) return;
     const QRect page = painter_->viewport();
-    const QFontMetrics metrics(painter_->font(), &printer_);
+    QPagedPaintDevice& pages = Pages();
+    const QFontMetrics metrics(painter_->font(), &pages);
     const int lineHeight = metrics.lineSpacing();
     const QStringList lines = QtPromptText(text).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        QTextLayout layout(line, painter_->font(), &printer_);
+        QTextLayout layout(line, painter_->font(), &pages);
         layout.beginLayout();
         bool any = false;
         while (true) {
@@ -222,7 +266,7 @@ void QtPrintDevice::PrintText(std::string_view text) {
         layout.endLayout();
         for (int i = 0; i < layout.lineCount(); ++i) {
             if (y_ + lineHeight > page.height() && y_ > 0) {
-                if (!printer_.newPage()) failed_ = true;
+                if (!pages.newPage()) failed_ = true;
                 y_ = 0;
             }
             QTextLine textLine = layout.lineAt(i);
@@ -237,23 +281,35 @@ bool QtPrintDevice::EndDocument() {
     if (drawing_) {
         drawing_->EndPainting();
         drawing_.reset();
-        return !failed_ && printer_.printerState() != QPrinter::Error;
+        if (failed_) {
+            if (pdf_) pdf_->Abandon();
+            pdf_.reset();
+            return false;
+        }
+        if (pdf_) return CommitPdfFile();
+        return printer_.printerState() != QPrinter::Error;
     }
     if (!painter_) return false;
     const bool ended = painter_->end();
     painter_.reset();
-    return ended && !failed_;
+    if (!ended || failed_) {
+        if (pdf_) pdf_->Abandon();
+        pdf_.reset();
+        return false;
+    }
+    return CommitPdfFile();
 }
 
 void QtPrintDevice::AbortDocument() {
     if (drawing_) {
-        printer_.abort();
+        if (!pdf_) printer_.abort();
         drawing_->EndPainting();
         drawing_.reset();
-        return;
+    } else if (painter_) {
+        if (!pdf_) printer_.abort();
+        painter_->end();
+        painter_.reset();
     }
-    if (!painter_) return;
-    printer_.abort();
-    painter_->end();
-    painter_.reset();
+    if (pdf_) pdf_->Abandon();
+    pdf_.reset();
 }

@@ -4,8 +4,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/print/printdevice.h"
+#include "ui/qt/pdffile.h"
 #include "ui/qt/qimage_surface.h"
 
 class QPainter;
@@ -16,6 +19,8 @@ class QWidget;
 class QPrinterSurface : public QPainterSurface {
   public:
     QPrinterSurface(QPrinter& printer, bool monochrome);
+    // Pages painted on another paged device (a PDF file) with the printer's resolution.
+    QPrinterSurface(QPagedPaintDevice& device, int resolution, bool monochrome);
     ~QPrinterSurface() override;
     // Begins painting (the job opens); false when the printer cannot print.
     bool Begin();
@@ -33,7 +38,8 @@ class QPrinterSurface : public QPainterSurface {
                            float height) override;
 
   private:
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
+    int resolution_;
     bool monochrome_;
     float dotsPerInch_;
     std::array<float, 11> lineWidths_{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -49,8 +55,11 @@ class QtPrintDevice : public PrintDevice {
     QtPrintDevice();
     ~QtPrintDevice() override;
 
-    // Prints into a PDF file instead of a printer.
+    // Prints into a PDF file instead of a printer. The file is written beside its place and put
+    // there when the printout is complete; a printout that fails leaves an old file as it was.
     void SetPdfOutput(const QString& path);
+    // Why the last document failed (the file and the system's reason), or empty.
+    std::string LastError() const override { return error_; }
     void SetDialogHandler(DialogHandler handler) { dialog_ = std::move(handler); }
     QPrinter& Printer() { return printer_; }
 
@@ -71,7 +80,18 @@ class QtPrintDevice : public PrintDevice {
     bool NewPage() override;
 
   private:
+    // True when the printer writes a PDF file rather than printing.
+    bool PrintsToFile() const;
+    // Starts the PDF file of a document; false (error_) when it cannot be made.
+    bool OpenPdfFile(std::string_view title);
+    // The device the pages of the document in hand go to.
+    QPagedPaintDevice& Pages();
+    // Puts the finished PDF file in place; false (error_) when it was not written whole.
+    bool CommitPdfFile();
+
     QPrinter printer_;
+    std::unique_ptr<PdfFileOutput> pdf_;
+    std::string error_;
     std::unique_ptr<QPrinterSurface> drawing_;
     DialogHandler dialog_;
     std::unique_ptr<QPainter> painter_;

@@ -254,12 +254,19 @@ void PrintReport::PrintStart_Click() {
     }
     QPrinter& printer = qtDevice->Printer();
     const int16_t copies = static_cast<int16_t>(printer.copyCount());
+    QStringList failures;
     {
         std::unique_ptr<QtReportCanvas> canvas = QtReportCanvas::ForPrinter(printer);
         PrintReports(*canvas, Choices(), copies);
         canvas->EndDoc();
+        failures = canvas->Failures();
     }
     if (device.DeviceName() == deviceName) device.SetOrientation(orientation);
+    // One message for the whole run, naming each printout that was not made.
+    if (!failures.isEmpty())
+        MsgBox("The reports were not printed:" + NewLineText +
+                   failures.join(QString::fromStdString(NewLineText)).toStdString(),
+               vbOKOnly | vbExclamation, "Report Writer");
 }
 
 // The hourglass shows over this dialog while the preview is up; the preview's own pointer is

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 
@@ -50,6 +51,15 @@ std::unique_ptr<QtReportCanvas> QtReportCanvas::ForImage(QImage& image, float le
     return canvas;
 }
 
+QPaintDevice* QtReportCanvas::Pages() {
+    if (jobFailed_) {
+        if (nowhere_.isNull()) nowhere_ = QImage(1, 1, QImage::Format_RGB32);
+        return &nowhere_;
+    }
+    if (pdf_ && pdf_->Writer()) return pdf_->Writer();
+    return printer_;
+}
+
 QPainter* QtReportCanvas::Painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>();
@@ -58,12 +68,23 @@ QPainter* QtReportCanvas::Painter() {
             painter_->setRenderHint(QPainter::TextAntialiasing, true);
         }
     }
-    if (!painter_->isActive() && printer_) painter_->begin(printer_);
+    if (!painter_->isActive() && printer_ && !painter_->begin(Pages())) {
+        // The job cannot start: it is reported, and the rest of it paints nowhere.
+        const QString where = documents_.isEmpty() ? printer_->printerName() : documents_.back();
+        failures_.push_back(where + QStringLiteral(": the printout could not be started."));
+        if (pdf_) pdf_->Abandon();
+        pdf_.reset();
+        jobFailed_ = true;
+        painter_->begin(Pages());
+    }
     return painter_.get();
 }
 
 void QtReportCanvas::BeginDocument() {
     if (!printer_) return;
+    painter_.reset();
+    pdf_.reset();
+    jobFailed_ = false;
     if (!pdfBase_.isEmpty()) {
         QString name = pdfBase_;
         if (!documents_.isEmpty()) {
@@ -71,10 +92,15 @@ void QtReportCanvas::BeginDocument() {
             name = info.path() + "/" + info.completeBaseName() +
                    QStringLiteral(" (%1).").arg(documents_.size() + 1) + info.suffix();
         }
-        printer_->setOutputFileName(name);
         documents_.push_back(name);
+        pdf_ = std::make_unique<PdfFileOutput>();
+        if (!pdf_->Open(name, printer_->pageLayout(), printer_->resolution(),
+                        printer_->docName())) {
+            failures_.push_back(QString::fromStdString(pdf_->Error()));
+            pdf_.reset();
+            jobFailed_ = true;
+        }
     }
-    painter_.reset();
     fontSet_ = false;
     penSet_ = false;
     Painter();
@@ -85,11 +111,14 @@ void QtReportCanvas::FinishDocument() {
     painter_.reset();
     fontSet_ = false;
     penSet_ = false;
-    if (!pdfBase_.isEmpty()) printer_->setOutputFileName(pdfBase_);
+    if (pdf_ && !pdf_->Commit()) failures_.push_back(QString::fromStdString(pdf_->Error()));
+    pdf_.reset();
+    jobFailed_ = false;
 }
 
 void QtReportCanvas::StartNextPage() {
-    if (printer_) printer_->newPage();
+    if (!printer_) return;
+    if (auto* pages = dynamic_cast<QPagedPaintDevice*>(Pages())) pages->newPage();
 }
 
 void QtReportCanvas::Clear() {

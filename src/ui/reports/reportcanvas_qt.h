@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "reports/reportcanvas.h"
+#include "ui/qt/pdffile.h"
 
 class QPainter;
 class QPaintDevice;
@@ -27,6 +28,10 @@ class QtReportCanvas : public ReportCanvas {
     bool IsPrinter() const override { return printer_ != nullptr; }
     // The files the print jobs went to (PDF output only).
     const QStringList& Documents() const { return documents_; }
+    // One line for each print job that was not printed: the printer or the file, and why. A PDF
+    // file is written beside its place and put there only when its job is complete, so a job
+    // that fails leaves an old file of that name as it was.
+    const QStringList& Failures() const { return failures_; }
 
   protected:
     double TextWidthInches(const Font& font, std::string_view text) override;
@@ -54,6 +59,12 @@ class QtReportCanvas : public ReportCanvas {
     double dpiX_ = 96, dpiY_ = 96;
     QString pdfBase_;
     QStringList documents_;
+    QStringList failures_;
+    std::unique_ptr<PdfFileOutput> pdf_;  // the PDF file of the job in hand
+    bool jobFailed_ = false;              // the job in hand paints nowhere
+    QImage nowhere_;                      // what a failed job paints on
+    // The device the pages of the job in hand go to.
+    QPaintDevice* Pages();
     // The font last asked for, and its Qt form and metrics.
     Font cachedFont_;
     bool hasCache_ = false;

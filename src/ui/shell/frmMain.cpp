@@ -514,6 +514,10 @@ QWidget* frmMain::ShowChildWindow(const QString& name, bool report) {
 }
 
 void frmMain::ShowTaskManager() {
+    OpenTaskManager(true);
+}
+
+bool frmMain::OpenTaskManager(bool report) {
     const QString name = QStringLiteral("frmFileWizard");
     auto shown = [this, &name]() -> QWidget* {
         for (QWidget* window : findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly))
@@ -522,11 +526,12 @@ void frmMain::ShowTaskManager() {
     };
     // One wizard at a time: a second click brings the open one forward.
     QWidget* wizard = shown();
-    if (!wizard && !ShowOwnedWindow(name, false)) return;
+    if (!wizard && !ShowOwnedWindow(name, false, report)) return false;
     if (!wizard) wizard = shown();
-    if (!wizard) return;
+    if (!wizard) return false;
     wizard->raise();
     wizard->activateWindow();
+    return true;
 }
 
 bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report) {

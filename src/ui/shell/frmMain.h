@@ -103,6 +103,9 @@ class frmMain : public QMainWindow {
     QWidget* ShowChildWindow(const QString& name, bool report = true);
     // Tasks > Task Manager and File > Task Manager: the new-design wizard, shown modeless.
     void ShowTaskManager();
+    // The same, for the menus of another window: false when the wizard is not there (reported
+    // only when report is set).
+    bool OpenTaskManager(bool report);
     // "<command> is not available in this version.", the command named as its menu shows it.
     void ReportWindowNotBuilt(const QString& name) const;
     // Shows a window of its own modally (or modeless when modal is false),

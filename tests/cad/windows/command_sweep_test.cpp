@@ -1,8 +1,9 @@
 // Every command a user can click: each visible menu item of the drawing window and of the main
 // frame, and each visible tool-bar button, run on a fresh design in the editor and in viewer
-// mode. A command may ask, open a window or say that it is not there yet; it must not crash,
-// hang or end in an error box. Questions are answered No or Cancel, and every window the command
-// opens is closed with Esc, which must close it.
+// mode, every element of every menu array among them. A command may ask, open a window or say
+// that it is not there yet; it must not crash, hang (a watchdog ends the run, naming the
+// command, after seconds) or end in an error box. Questions are answered No or Cancel, and every
+// window the command opens is closed with Esc, which must close it.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -13,7 +14,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
@@ -125,13 +132,16 @@ class ModalCloser {
 // open.
 std::vector<std::string> EscapeModelessWindows(const QWidget* frame) {
     std::vector<std::string> kept;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(window);
+    // (A window closed by Esc may take others with it: each is checked as it comes.)
+    std::vector<QPointer<QDialog>> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window)) dialogs.emplace_back(dialog);
+    for (const QPointer<QDialog>& dialog : dialogs) {
         if (!dialog || dialog == frame || !dialog->isVisible()) continue;
         dialog->activateWindow();
         PressEscape(dialog);
         QApplication::processEvents();
-        if (dialog->isVisible()) {
+        if (dialog && dialog->isVisible()) {
             kept.push_back(WindowName(dialog));
             dialog->close();
         }
@@ -150,8 +160,8 @@ bool Shown(const QAction* action) {
     return action->isVisible() && action->isEnabled() && !action->isSeparator();
 }
 
-// The visible commands below a menu, submenus walked; of a menu array only its first elements
-// (the layer list alone has 250).
+// The visible commands below a menu, submenus walked: every element of every menu array (all
+// the layers, zoom levels and instrument types).
 void Collect(QMenu* menu, const std::string& path, std::vector<Command>& out) {
     for (QAction* action : menu->actions()) {
         if (!Shown(action)) continue;
@@ -163,10 +173,62 @@ void Collect(QMenu* menu, const std::string& path, std::vector<Command>& out) {
         if (action->objectName().isEmpty()) continue;
         const QVariant index = action->property("index");
         const int i = index.isValid() ? index.toInt() : -1;
-        if (i > 12) continue;
         out.push_back({caption, action->objectName(), i, false});
     }
 }
+
+// Ends the test program, naming the command, when a command has not returned within the time
+// allowed: a hang fails in seconds, not at the test's time limit.
+class HangWatchdog {
+  public:
+    explicit HangWatchdog(std::chrono::seconds allowed) : allowed_(allowed) {
+        thread_ = std::thread([this] { Watch(); });
+    }
+    ~HangWatchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    HangWatchdog(const HangWatchdog&) = delete;
+    HangWatchdog& operator=(const HangWatchdog&) = delete;
+
+    // The command about to run; its time starts now.
+    void Starting(const std::string& what) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        what_ = what;
+        started_ = std::chrono::steady_clock::now();
+        running_ = true;
+    }
+    void Finished() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ = false;
+    }
+
+  private:
+    void Watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(200));
+            if (done_ || !running_) continue;
+            if (std::chrono::steady_clock::now() - started_ < allowed_) continue;
+            std::fprintf(stderr, "\nCommand sweep: \"%s\" hangs (no return after %lld s)\n",
+                         what_.c_str(), static_cast<long long>(allowed_.count()));
+            std::fflush(stderr);
+            std::abort();
+        }
+    }
+    std::chrono::seconds allowed_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::string what_;
+    std::chrono::steady_clock::time_point started_;
+    bool running_ = false;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<int> {
   protected:
@@ -179,7 +241,7 @@ class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<
         FileDirectory = folder.string();
         ViewerMode = Viewer() ? -1 : 0;
         frame = std::make_unique<frmMain>();
-        RegisterCadWindows(*frame);
+        RegisterProgramWindows(*frame);  // as the program registers them at start-up
         frame->resize(1100, 760);
         frame->show();
         frame->MDIForm_Load();
@@ -227,21 +289,39 @@ class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<
         return nullptr;
     }
 
-    void Sweep(Source source) {
+    void Sweep(Source source, const char* window) {
         const bool withDrawingWindow = source != kFrameMenus;
         const std::vector<Command> commands = Commands(Fresh(withDrawingWindow), source);
         ASSERT_FALSE(commands.empty());
+        if (source == kDrawingWindowMenus && !Viewer()) {
+            // Every element of the long menu arrays: the system layer and 250 more, and every
+            // zoom level, the elements past the twelfth among them.
+            EXPECT_EQ(ArrayElements(commands, "mnuStyleLayers"), 251);
+            EXPECT_GT(ArrayElements(commands, "mnuViewZoomLevel"), 12);
+        }
+        HangWatchdog watchdog(std::chrono::seconds(8));
         int run = 0;
+        frmCAD* cad = nullptr;
+        const Command* previous = nullptr;
         for (const Command& c : commands) {
             SCOPED_TRACE(c.what);
-            frmCAD* cad = Fresh(withDrawingWindow);
+            // Each command on a fresh window; the elements of a menu array one after another on
+            // the window of the array's first element (there are some 250 layers).
+            const bool sameArray = previous != nullptr && c.index > 0 && !c.button &&
+                                   previous->name == c.name && previous->index == c.index - 1;
+            if (!sameArray || cad == nullptr ||
+                (withDrawingWindow && !frame->FindChildWindow("frmCAD")))
+                cad = Fresh(withDrawingWindow);
+            previous = &c;
             ModalCloser closer;
             BackingOutUi ui;
             QAction* action = Find(cad, source, c);
             ASSERT_NE(action, nullptr) << "the same command in a fresh window";
             const int16_t editTool = EditTool, drawTool = DrawTool;
+            watchdog.Starting(std::string(window) + ": " + c.what);
             action->trigger();
             QApplication::processEvents();
+            watchdog.Finished();
             ++run;
             // The viewer offers no tool that cannot act there: none takes up an editing or
             // drawing tool (a view tool picks a point: EditTool -4 to -1), none says it cannot
@@ -266,22 +346,33 @@ class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<
                 ADD_FAILURE() << c.what << ": Esc leaves " << window << " open";
             DesignModified = 0;  // nothing to ask when the frame goes
         }
-        EXPECT_GT(run, 0);
+        EXPECT_EQ(run, static_cast<int>(commands.size()));
+        const std::string count = std::to_string(run) + " commands clicked in the " + window +
+                                  (Viewer() ? " (viewer)" : " (editor)");
+        std::printf("[ sweep    ] %s\n", count.c_str());
+        RecordProperty("commands_clicked", run);
         ViewerMode = 0;
+    }
+
+    // The number of elements of a menu array of the drawing window the sweep would click.
+    int ArrayElements(const std::vector<Command>& commands, const char* name) {
+        int n = 0;
+        for (const Command& c : commands) n += c.name == QLatin1String(name) ? 1 : 0;
+        return n;
     }
 };
 
 TEST_P(CommandSweep, DrawingWindowMenus) {
-    Sweep(kDrawingWindowMenus);
+    Sweep(kDrawingWindowMenus, "drawing window menus");
 }
 
 // The main frame's own menus, as it shows them before a design window opens.
 TEST_P(CommandSweep, MainFrameMenus) {
-    Sweep(kFrameMenus);
+    Sweep(kFrameMenus, "main frame menus");
 }
 
 TEST_P(CommandSweep, ToolBarButtons) {
-    Sweep(kToolBar);
+    Sweep(kToolBar, "tool bar");
 }
 
 INSTANTIATE_TEST_SUITE_P(EditorAndViewer, CommandSweep, ::testing::Values(0, 1),

@@ -11,9 +11,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
+#include "base/atomicfile.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -257,11 +262,89 @@ TEST_F(PrintPensTest, AFileThatCannotBeWrittenIsReportedOnce) {
         ui.AnswerMessageBox(vbOK);
         EXPECT_FALSE(PrintPlot());
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text, "482  Printer error" + NewLineText + "Module: PrintPltAPI" +
-                                            NewLineText + "Printer: /nonexistent-folder/plot.pdf");
+        const std::string& text = ui.Prompts()[0].text;
+        EXPECT_EQ(
+            text.rfind("482  Printer error" + NewLineText + "Module: PrintPltAPI" + NewLineText +
+                           "Printer: /nonexistent-folder/plot.pdf" + NewLineText + "The plot \"",
+                       0),
+            0u)
+            << text;
+        EXPECT_NE(text.find("\" was not printed: "), std::string::npos) << text;
+        EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
     }
     SetPrintDevice(previous);
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder/plot.pdf"));
+}
+
+int FullDisk(AtomicWriteStep step) {
+    return step == AtomicWriteStep::Write ? ENOSPC : 0;
+}
+int RenameRefused(AtomicWriteStep step) {
+    return step == AtomicWriteStep::Rename ? EIO : 0;
+}
+
+// A printout to a PDF file is written beside the file and put in its place only when complete:
+// a full disk or a failed rename leaves the old file as it was, says so once, and leaves no
+// temporary file; a printout that succeeds replaces it whole.
+TEST_F(PrintPensTest, APdfThatCannotBeWrittenWholeLeavesTheOldFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("darvello-print-pdf-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path pdf = folder / "plot.pdf";
+    const std::string old = "%PDF-1.4 the printout of yesterday";
+    {
+        std::ofstream out(pdf, std::ios::binary);
+        out << old;
+    }
+    auto bytes = [&pdf] {
+        std::ifstream in(pdf, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto files = [&folder] {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
+        return n;
+    };
+    QtPrintDevice printer;
+    printer.SetPdfOutput(QString::fromStdString(pdf.string()));
+    printer.Printer().setPageLayout(SheetPaper());
+    PrintDevice* previous = SetPrintDevice(&printer);
+    DrawingSheets(1).Name = "Stage Plan";
+    struct Case {
+        const char* name;
+        int (*fault)(AtomicWriteStep);
+        const char* reason;
+    };
+    for (const Case& c : {Case{"full disk", &FullDisk, "No space left on device"},
+                          Case{"rename refused", &RenameRefused, "Input/output error"}}) {
+        SCOPED_TRACE(c.name);
+        SetAtomicWriteFaultForTesting(c.fault);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(PrintPlot());
+        SetAtomicWriteFaultForTesting({});
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        const std::string& text = ui.Prompts()[0].text;
+        EXPECT_NE(text.find("The plot \"Stage Plan\" was not printed: "), std::string::npos)
+            << text;
+        EXPECT_NE(text.find(pdf.string()), std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_EQ(bytes(), old) << "the old file is as it was";
+        EXPECT_EQ(files(), 1) << "no temporary file is left";
+    }
+    {
+        ScriptedUi ui;
+        EXPECT_TRUE(PrintPlot());
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    const std::string printed = bytes();
+    EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
+    EXPECT_NE(printed, old);
+    EXPECT_NE(printed.find("%%EOF"), std::string::npos) << "a whole file";
+    EXPECT_EQ(files(), 1);
+    SetPrintDevice(previous);
+    fs::remove_all(folder);
 }
 
 // On paper larger than the sheet, with margins that differ on every side, the sheet's centre

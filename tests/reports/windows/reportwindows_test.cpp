@@ -16,12 +16,15 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 
+#include "base/atomicfile.h"
 #include "base/vbstrings.h"
 #include "largedesign.h"
 #include "model/library_expendables.h"
@@ -212,6 +215,63 @@ TEST_F(ReportWindows, PrinterDialogCancelAndOrientation) {
     EXPECT_EQ(device.Orientation(), vbPRORPortrait) << "the orientation comes back after the print";
     const std::string text = RunTool("pdftotext", {"-layout", pdf, "-"});
     EXPECT_NE(text.find("End of Report"), std::string::npos);
+}
+
+int ReportDiskFull(AtomicWriteStep step) {
+    return step == AtomicWriteStep::Write ? ENOSPC : 0;
+}
+
+// A report run whose file cannot be made, or cannot be written whole, says so in one message
+// naming the file, and an old file of that name stays as it was.
+TEST_F(ReportWindows, AReportRunThatCannotWriteItsFileSaysSo) {
+    namespace fs = std::filesystem;
+    const fs::path out = folder_ / "printed";
+    fs::create_directories(out);
+    const std::string old = "%PDF-1.4 last week's reports";
+    const fs::path kept = out / "kept.pdf";
+    {
+        std::ofstream out(kept, std::ios::binary);
+        out << old;
+    }
+    struct Case {
+        const char* name;
+        fs::path pdf;
+        int (*fault)(AtomicWriteStep);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing folder", out / "missing" / "reports.pdf", nullptr, "No such file or directory"},
+        {"full disk", kept, &ReportDiskFull, "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtPrintDevice device;
+        device.SetPdfOutput(QString::fromStdString(c.pdf.string()));
+        device.SetDialogHandler([](QPrinter&, int16_t) { return true; });
+        PrintDevice* previous = SetPrintDevice(&device);
+        SetAtomicWriteFaultForTesting(c.fault);
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            PrintReport dialog;
+            dialog.InstrumentCheck[0]->setChecked(true);
+            dialog.PrintStart->click();
+            ASSERT_EQ(ui.Prompts().size(), 1u);
+            const std::string& text = ui.Prompts()[0].text;
+            EXPECT_EQ(text.rfind("The reports were not printed:", 0), 0u) << text;
+            EXPECT_NE(text.find(c.pdf.string()), std::string::npos) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+        SetAtomicWriteFaultForTesting({});
+        SetPrintDevice(previous);
+    }
+    std::ifstream in(kept, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              old);
+    EXPECT_FALSE(fs::exists(out / "missing"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(out)) ++files;
+    EXPECT_EQ(files, 1) << "no temporary file is left";
 }
 
 TEST_F(ReportWindows, DialogOptionsAndPreview) {

@@ -1,0 +1,164 @@
+// Items that lie across the edge of the sheet (x = 816 on the plan, the sheet's right side) are
+// deleted, moved, copied and stretched with the pointer: after each edit the plan shows exactly
+// what a fresh redraw of the design shows, on the sheet, on its edge and beyond it.
+//
+// Not yet so: an edit erases the item in the plan's background colour, which paints white over
+// the grey beyond the paper and over the paper's edge where the item crossed them. The test is
+// kept, disabled, until the erase restores what lies under the item there.
+#include <QAction>
+#include <functional>
+#include <string>
+
+#include "model/plot_tables.h"
+#include "plot_scenario_design.h"
+#include "testing/test_images.h"
+
+namespace {
+
+using plotscenario::ScenarioTest;
+
+class SheetEdgeTest : public ScenarioTest {
+  public:
+    // The draws of the table below click as the designer does.
+    using ScenarioTest::MoveAndClick;
+    using ScenarioTest::RightClickAt;
+};
+
+// An item kind: how the designer draws it across the edge, and where it is picked (a point on
+// it, and the end the Stretch tool takes).
+struct Kind {
+    const char* name;
+    std::function<void(SheetEdgeTest&, frmCAD&)> draw;
+    float pickX, pickY;
+    bool stretches;
+};
+
+enum class Edit { Delete, Move, Copy, Stretch };
+
+const char* Name(Edit e) {
+    switch (e) {
+        case Edit::Delete:
+            return "delete";
+        case Edit::Move:
+            return "move";
+        case Edit::Copy:
+            return "copy";
+        case Edit::Stretch:
+            return "stretch";
+    }
+    return "";
+}
+
+// The live records of the plan's tables, to see that an edit did what it says.
+int LiveItems() {
+    int n = 0;
+    auto count = [&n](const auto& table) {
+        if (!table.IsCreated()) return;
+        for (int32_t i = 1; i <= table.UBound(); ++i) n += table(i).Flag == 0 ? 1 : 0;
+    };
+    count(LightingPositions);
+    count(Instruments);
+    count(LineItems);
+    count(TextItems);
+    count(Distros);
+    count(SymbolPlacements);
+    return n;
+}
+
+TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
+    const Kind kinds[] = {
+        {"pipe",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuStylePositions_Click(kRigPipe);
+             t.MoveAndClick(816, 300);
+         },
+         900, 300, false},
+        {"unit",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuStylePositions_Click(kRigPipe);
+             t.MoveAndClick(816, 300);
+             cad.mnuDrawTool_Click(-1000);
+             t.MoveAndClick(816, 300);
+         },
+         816, 300, false},
+        {"line",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawLine);
+             t.MoveAndClick(760, 480);
+             t.MoveAndClick(880, 480);
+             t.RightClickAt(880, 480);
+         },
+         880, 480, true},
+        {"text",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             ScriptedUi ui;
+             ui.AnswerInputBox("STAGE RIGHT");
+             cad.mnuDrawTool_Click(kDrawText);
+             t.MoveAndClick(800, 560);
+         },
+         804, 560, false},
+        {"distro",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawDistro);
+             t.MoveAndClick(816, 380);
+         },
+         816, 380, false},
+        {"symbol",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawSymbol);
+             t.MoveAndClick(816, 430);
+         },
+         816, 430, false},
+    };
+    const Edit edits[] = {Edit::Delete, Edit::Move, Edit::Copy, Edit::Stretch};
+    int edited = 0;
+    for (const Kind& k : kinds) {
+        for (const Edit e : edits) {
+            if (e == Edit::Stretch && !k.stretches) continue;
+            const std::string name = std::string(k.name) + " " + Name(e);
+            SCOPED_TRACE(name);
+            // A fresh design of the item alone, the sheet's outline shown.
+            DesignModified = 0;
+            cadwindowtest::StartUpState();
+            FileDirectory = folder.string();
+            frmCAD* cad = LoadScenario();
+            ASSERT_NE(cad, nullptr);
+            if (QAction* outline = cad->Item("M_ShowSheet"); !outline->isChecked())
+                outline->trigger();
+            k.draw(*this, *cad);
+            cad->RedrawViews();
+            ASSERT_EQ(StrayPixels(*cad, "sheet_edge_drawn"), 0);
+            const int before = LiveItems();
+            DesignModified = 0;
+            switch (e) {
+                case Edit::Delete:
+                    cad->EditTool_Click(1);
+                    MoveAndClick(k.pickX, k.pickY);
+                    break;
+                case Edit::Move:
+                case Edit::Copy:
+                case Edit::Stretch:
+                    cad->EditTool_Click(e == Edit::Move ? 2 : e == Edit::Copy ? 5 : 4);
+                    MoveAndClick(k.pickX, k.pickY);
+                    MoveTo(k.pickX - 30, k.pickY + 40, 4);
+                    ClickAt(k.pickX - 30, k.pickY + 40);
+                    break;
+            }
+            EXPECT_EQ(ToolStep, 0);
+            EXPECT_EQ(DesignModified, -1) << "the edit was made";
+            if (e == Edit::Delete) {
+                EXPECT_LT(LiveItems(), before);
+            }
+            if (e == Edit::Copy) {
+                EXPECT_GT(LiveItems(), before);
+            }
+            const std::string picture = "sheet_edge_" + std::string(k.name) + "_" + Name(e);
+            EXPECT_EQ(StrayPixels(*cad, picture), 0) << "marks left by the " << Name(e);
+            SaveTestImage(cad->PlotPicture->surface().Image(), picture);
+            ++edited;
+        }
+    }
+    EXPECT_EQ(edited, 19);
+}
+
+}  // namespace
