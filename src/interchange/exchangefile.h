@@ -68,3 +68,12 @@ std::string ImageTextToFile(const std::string& text, const std::string& folder,
 // The Base64 text of the picture folder/name with ".jpg", ".gif", ".bmp" or
 // ".png", the first that exists and reads; empty when none does.
 std::string PictureToImageText(const std::string& folder, const std::string& name);
+
+// The sizes and weights of a fixture type's mechanical property block, by the key the file
+// writes (a reader compares them in capitals).
+struct FixtureType;
+struct MechanicalKey {
+    const char* key;
+    float FixtureType::*field;
+};
+extern const MechanicalKey kMechanicalKeys[16];

@@ -440,28 +440,8 @@ void ExchangeReader::ReadPropertyBlock(FixtureType& f, const std::string& closin
         if (vb::UCase(line) == closing) return;
         if (!Split(line, key, value)) continue;
         if (closing == "</PROPERTY_MECHANICAL>") {
-            struct Pair {
-                const char* key;
-                float FixtureType::*field;
-            };
-            static const Pair kKeys[] = {{"WTI", &FixtureType::WtI},
-                                         {"WTM", &FixtureType::WtM},
-                                         {"GELWIDI", &FixtureType::GelWidI},
-                                         {"GELHGTI", &FixtureType::GelHgtI},
-                                         {"GELWIDM", &FixtureType::GelWidM},
-                                         {"GELHGTM", &FixtureType::GelHgtM},
-                                         {"MOLI", &FixtureType::MOLI},
-                                         {"MOLM", &FixtureType::MOLM},
-                                         {"MOWI", &FixtureType::MOWI},
-                                         {"MOWM", &FixtureType::MOWM},
-                                         {"MOHI", &FixtureType::MOHI},
-                                         {"MOHM", &FixtureType::MOHM},
-                                         {"YOKELENI", &FixtureType::YLENI},
-                                         {"YOKELENM", &FixtureType::YLENM},
-                                         {"LSSHIFTYI", &FixtureType::LSShiftYI},
-                                         {"LSSHIFTYM", &FixtureType::LSShiftYM}};
-            for (const Pair& p : kKeys)
-                if (key == p.key) SetSingle(f.*p.field, value);
+            for (const MechanicalKey& p : kMechanicalKeys)
+                if (key == vb::UCase(p.key)) SetSingle(f.*p.field, value);
             if (key == "GOBOSIZE") f.ExchangeGoboSize = value;
         } else if (closing == "</PROPERTY_ELECTRICAL>") {
             if (key == "FIXTUREVOLTAGE")

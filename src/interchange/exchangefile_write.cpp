@@ -20,6 +20,23 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 
+const MechanicalKey kMechanicalKeys[16] = {{"WtI", &FixtureType::WtI},
+                                           {"WtM", &FixtureType::WtM},
+                                           {"GelWidI", &FixtureType::GelWidI},
+                                           {"GelHgtI", &FixtureType::GelHgtI},
+                                           {"GelWidM", &FixtureType::GelWidM},
+                                           {"GelHgtM", &FixtureType::GelHgtM},
+                                           {"MOLI", &FixtureType::MOLI},
+                                           {"MOLM", &FixtureType::MOLM},
+                                           {"MOWI", &FixtureType::MOWI},
+                                           {"MOWM", &FixtureType::MOWM},
+                                           {"MOHI", &FixtureType::MOHI},
+                                           {"MOHM", &FixtureType::MOHM},
+                                           {"YokeLenI", &FixtureType::YLENI},
+                                           {"YokeLenM", &FixtureType::YLENM},
+                                           {"LSShiftYI", &FixtureType::LSShiftYI},
+                                           {"LSShiftYM", &FixtureType::LSShiftYM}};
+
 namespace {
 
 bool Blank(const std::string& text) {
@@ -290,33 +307,13 @@ void ExchangeWriter::Symbol(const FixtureType& f) {
 
 void ExchangeWriter::Properties(const FixtureType& f) {
     const std::string in = "         ";
-    struct Pair {
-        const char* key;
-        float FixtureType::*field;
-    };
-    static const Pair kMechanical[] = {{"WtI", &FixtureType::WtI},
-                                       {"WtM", &FixtureType::WtM},
-                                       {"GelWidI", &FixtureType::GelWidI},
-                                       {"GelHgtI", &FixtureType::GelHgtI},
-                                       {"GelWidM", &FixtureType::GelWidM},
-                                       {"GelHgtM", &FixtureType::GelHgtM},
-                                       {"MOLI", &FixtureType::MOLI},
-                                       {"MOLM", &FixtureType::MOLM},
-                                       {"MOWI", &FixtureType::MOWI},
-                                       {"MOWM", &FixtureType::MOWM},
-                                       {"MOHI", &FixtureType::MOHI},
-                                       {"MOHM", &FixtureType::MOHM},
-                                       {"YokeLenI", &FixtureType::YLENI},
-                                       {"YokeLenM", &FixtureType::YLENM},
-                                       {"LSShiftYI", &FixtureType::LSShiftYI},
-                                       {"LSShiftYM", &FixtureType::LSShiftYM}};
     // Every size opens the block, a length without a weight as well.
     bool mechanical = !Blank(f.ExchangeGoboSize);
-    for (const Pair& p : kMechanical) mechanical = mechanical || f.*p.field > 0;
+    for (const MechanicalKey& p : kMechanicalKeys) mechanical = mechanical || f.*p.field > 0;
     if (mechanical) {
         Line("");
         Line("    <PROPERTY_MECHANICAL>");
-        for (const Pair& p : kMechanical)
+        for (const MechanicalKey& p : kMechanicalKeys)
             if (f.*p.field > 0) Line(in + p.key + "=" + SingleText(f.*p.field));
         if (!Blank(f.ExchangeGoboSize)) Key(in, "GoboSize", vb::Trim(f.ExchangeGoboSize));
         Line("    </PROPERTY_MECHANICAL>");

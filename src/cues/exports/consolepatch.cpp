@@ -21,17 +21,7 @@ std::string Quoted(std::string_view text) {
 }
 
 bool Export(const std::string& path, const char* module, std::string (*build)()) {
-    std::string text;
-    try {
-        text = build();
-    } catch (const std::exception& error) {
-        ReportPatchExportFailure(FailureDescription(error), module, path);
-        return false;
-    }
-    std::string reason;
-    if (WriteExportFile(path, text, reason)) return true;
-    ReportPatchExportFailure(reason, module, path);
-    return false;
+    return BuildAndWriteExportFile(path, module, build);
 }
 
 }  // namespace

@@ -224,18 +224,8 @@ std::vector<std::string> Row5(const PatchExportRow& r) {
 }
 
 bool Export(const std::string& path, int version) {
-    const char* module = version == 4 ? "Export2LW4" : "Export2LW5";
-    std::string text;
-    try {
-        text = LightwrightText(version);
-    } catch (const std::exception& error) {
-        ReportPatchExportFailure(FailureDescription(error), module, path);
-        return false;
-    }
-    std::string reason;
-    if (WriteExportFile(path, text, reason)) return true;
-    ReportPatchExportFailure(reason, module, path);
-    return false;
+    return BuildAndWriteExportFile(path, version == 4 ? "Export2LW4" : "Export2LW5",
+                                   [version] { return LightwrightText(version); });
 }
 
 }  // namespace

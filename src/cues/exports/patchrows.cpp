@@ -82,6 +82,21 @@ bool WriteExportFile(const std::string& path, const std::string& text, std::stri
     return WriteFileAtomically(path, vb::Utf8ToCp1252(text), &error);
 }
 
+bool BuildAndWriteExportFile(const std::string& path, std::string_view module,
+                             const std::function<std::string()>& build) {
+    std::string text;
+    try {
+        text = build();
+    } catch (const std::exception& error) {
+        ReportPatchExportFailure(FailureDescription(error), module, path);
+        return false;
+    }
+    std::string reason;
+    if (WriteExportFile(path, text, reason)) return true;
+    ReportPatchExportFailure(reason, module, path);
+    return false;
+}
+
 void ReportPatchExportFailure(const std::string& reason, std::string_view module,
                               const std::string& path) {
     MsgBox(reason + NewLineText + "An error was encountered in module:" + std::string(module) +

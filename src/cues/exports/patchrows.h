@@ -6,6 +6,7 @@
 // Every export reads the live instruments of every drawing and layer and changes nothing in
 // the design: the rows are its own, and the instrument table keeps its order.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,3 +75,8 @@ bool WriteExportFile(const std::string& path, const std::string& text, std::stri
 // titled "Error Encountered".
 void ReportPatchExportFailure(const std::string& reason, std::string_view module,
                               const std::string& path);
+
+// Builds an export's text and writes it as the file at path; a failure of either step is shown
+// as ReportPatchExportFailure shows it (naming module) and leaves any file at path as it was.
+bool BuildAndWriteExportFile(const std::string& path, std::string_view module,
+                             const std::function<std::string()>& build);

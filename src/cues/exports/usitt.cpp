@@ -180,15 +180,6 @@ std::string UsittCueFileText(const std::string& date) {
 }
 
 bool ExportUSITTCueFile(const std::string& path) {
-    std::string text;
-    try {
-        text = UsittCueFileText(UsittDateText());
-    } catch (const std::exception& error) {
-        ReportPatchExportFailure(FailureDescription(error), "ExportUSITTCueFile", path);
-        return false;
-    }
-    std::string reason;
-    if (WriteExportFile(path, text, reason)) return true;
-    ReportPatchExportFailure(reason, "ExportUSITTCueFile", path);
-    return false;
+    return BuildAndWriteExportFile(path, "ExportUSITTCueFile",
+                                   [] { return UsittCueFileText(UsittDateText()); });
 }
