@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -205,9 +204,8 @@ TEST_F(BeamScenarioTest, TheDrawMenuWritesACrossSectionDrawing) {
     };
     std::vector<int32_t> pipeItems;
     for (int32_t i = linesBefore + 1; i <= LineItems.UBound(); ++i)
-        if (LineItems(i).Page == 2 && LineItems(i).Type == kShapeLine &&
-            LineItems(i).Layer == LightingPositions(1).Layer &&
-            std::fabs(LineItems(i).X1 - LineItems(i).X2) < 0.01f)
+        if (LineItems(i).Page == 2 && LineItems(i).Type == kShapeCircle &&
+            LineItems(i).Layer == LightingPositions(1).Layer)
             pipeItems.push_back(i);
     ASSERT_EQ(pipeItems.size(), 1u) << "the pipe, end-on";
     const LineItem pipe = LineItems(pipeItems[0]);
@@ -215,20 +213,27 @@ TEST_F(BeamScenarioTest, TheDrawMenuWritesACrossSectionDrawing) {
     for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i)
         if (SymbolPlacements(i).Page == 2) lowestUnit = std::max(lowestUnit, SymbolPlacements(i).Y);
     EXPECT_LT(pipe.Y1, lowestUnit) << "the pipe is above the units hung on it";
-    LineItems(pipeItems[0]).Flag = -1;
+    // At every zoom the electric leaves its mark.
+    for (const int zoom : {-1, 3, 5, 7, 9, 12}) {
+        SCOPED_TRACE(zoom);
+        if (zoom >= 0) cad->Item("mnuViewZoomLevel", zoom)->trigger();
+        cad->RedrawViews();
+        const QImage with = cad->PlotPicture->surface().Image().copy();
+        LineItems(pipeItems[0]).Flag = -1;
+        cad->RedrawViews();
+        const QImage without = cad->PlotPicture->surface().Image().copy();
+        LineItems(pipeItems[0]).Flag = 0;
+        const QPoint at = pixel(pipe.X1, pipe.Y1);
+        int marked = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (with.rect().contains(p)) marked += with.pixel(p) != without.pixel(p);
+            }
+        EXPECT_GE(marked, 4) << "the electric seen end-on paints nothing at " << at.x() << ", "
+                             << at.y();
+    }
     cad->RedrawViews();
-    const QImage withoutPipe = cad->PlotPicture->surface().Image().copy();
-    LineItems(pipeItems[0]).Flag = 0;
-    cad->RedrawViews();
-    const QPoint at = pixel(pipe.X1, pipe.Y1);
-    int marked = 0;
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx) {
-            const QPoint p = at + QPoint(dx, dy);
-            if (generated.rect().contains(p)) marked += generated.pixel(p) != withoutPipe.pixel(p);
-        }
-    EXPECT_GE(marked, 4) << "the electric seen end-on paints nothing at " << at.x() << ", "
-                         << at.y();
     // Cancel at the placing question writes nothing.
     const int32_t all = LineItems.UBound();
     ScriptedUi ui;
