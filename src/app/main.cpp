@@ -6,6 +6,7 @@
 #include "shell/programstate.h"
 #include "shell/startup.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/common/windowfont.h"
 #include "ui/qt/print_qt.h"
 #include "ui/qt/shell_qt.h"
 #include "ui/qt/ui_qt.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // Every global gets its start value from its area's reset routine.
     ResetProgramState();
     QApplication app(argc, argv);
+    PinWindowFont();
     QtUserInterface ui;
     SetUserInterface(&ui);
     QtShellOpener shell;

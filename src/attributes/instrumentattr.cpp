@@ -226,7 +226,7 @@ void ConfigGoboGrid(InstrumentAttrForm& form) {
     FormGrid& g = form.GoboGrid;
     g = FormGrid{};
     g.SetCols(kGoboColumns);
-    g.colWidth = {750, 700, 950, 1450, 1250};
+    g.colWidth = {900, 700, 950, 1300, 1250};  // the slot column holds "Rotator2" whole
     g.SetRows(5, 550);
     g.rowHeight[0] = 400;
     auto header = [](int32_t id) {
@@ -517,7 +517,7 @@ InstrumentAttrForm LoadInstrumentAttrForm(int32_t index) {
         const FixtureType& t = TypeOf(form.FixtureTypeIndex);
         form.InstrumentManuf = t.Manuf;
         form.InstrumentModel = t.Model;
-        form.InstrumentType = t.Type + "  " + t.TypeMod;
+        form.InstrumentType = t.TypeMod + "  " + t.Type;
     });
     if (typeShown) {
         Section("LampNum", [&] {

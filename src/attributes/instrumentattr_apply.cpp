@@ -190,7 +190,7 @@ void ApplyLamp(const InstrumentAttrForm& form, Instrument& unit, const FixtureTy
     unit.Lamp = form.LampCode;
     const int32_t lamp = FindLampRow(form.LampCode);
     const int64_t load = lamp ? static_cast<int64_t>(Lamps(lamp).Wattage) * type.NumLamps : 0;
-    unit.Load = static_cast<int16_t>(std::clamp<int64_t>(load, INT16_MIN, INT16_MAX));
+    unit.Load = static_cast<int32_t>(std::clamp<int64_t>(load, INT32_MIN, INT32_MAX));
 }
 
 void ApplyPlace(const InstrumentAttrForm& form, Instrument& unit) {

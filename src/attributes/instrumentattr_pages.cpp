@@ -39,7 +39,7 @@ void ChooseFixtureType(InstrumentAttrForm& form, int16_t type) {
         const FixtureType& t = TypeOf(type);
         form.InstrumentManuf = t.Manuf;
         form.InstrumentModel = t.Model;
-        form.InstrumentType = t.Type + "  " + t.TypeMod;
+        form.InstrumentType = t.TypeMod + "  " + t.Type;
         form.FixtureTypeIndex = type;
         form.GraphicCaption[0] = t.Graphic;
         form.GraphicCaption[1] =

@@ -281,7 +281,7 @@ const FieldKey<Instrument> kInstrumentKeysTable[] = {
                     ReadFix::NonZeroIsTrue),
     Key<Instrument>("Lamp", Text<&Instrument::Lamp>(), StoreWhen::NotEmpty, ReadFix::Trim),
     Key<Instrument>("IntLumens", Int16<&Instrument::IntLumens>(), StoreWhen::Positive),
-    Key<Instrument>("Load", Int16<&Instrument::Load>(), StoreWhen::Positive),
+    Key<Instrument>("Load", Int32<&Instrument::Load>(), StoreWhen::Positive),
     Key<Instrument>("X", Single<&Instrument::X>(), StoreWhen::NotZero),
     Key<Instrument>("Y", Single<&Instrument::Y>(), StoreWhen::NotZero),
     // Angles are stored when not 0, so that negative angles survive a save.

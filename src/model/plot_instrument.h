@@ -98,7 +98,7 @@ struct Instrument {
     int16_t HangStatus = 0;  // -1 hung
     std::string Lamp;
     int16_t IntLumens = 0;
-    int16_t Load = 0;  // watts
+    int32_t Load = 0;  // watts: a strip of many cells loads more than 16 bits hold
     float X = 0.0f;
     float Y = 0.0f;
     int16_t Orientation = 0;  // degrees

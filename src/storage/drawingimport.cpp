@@ -113,12 +113,15 @@ void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t s
 }  // namespace
 
 bool OpenOtherDesignFile(const std::string& path) {
+    // A folder, device or pipe is refused as Open refuses it, before the store
+    // opens it: a pipe would block the read for ever.
+    if (const std::string refusal = NotRegularFileRefusal(path, "design file"); !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation);
+        return false;
+    }
     FileBusy = -1;
     if (OpenDataFile(path, 0) != 0) return true;
-    MsgBox("A problem was encountered attempting to open the file: " + path + NewLineText +
-               "Please email your file to " + GetResourceText(64) +
-               " with an explanation of the problem you are having.",
-           vbOKOnly);
+    MsgBox(DesignOpenFailureMessage(path), vbOKOnly);
     CloseDataFile();
     FileBusy = 0;
     return false;
@@ -127,10 +130,6 @@ bool OpenOtherDesignFile(const std::string& path) {
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
                           int16_t sourceDrawing, int16_t targetDrawing,
                           int32_t excludeHiddenLayers) {
-    if (const std::string refusal = NotRegularFileRefusal(path, "design file"); !refusal.empty()) {
-        MsgBox(refusal, vbOKOnly | vbExclamation);
-        return -1;
-    }
     if (!OpenOtherDesignFile(path)) return -1;
     // Only a file that reads whole is merged: nothing changes otherwise.
     if (const std::string refusal = OpenKeyedFileRefusal(path, "design file"); !refusal.empty()) {
@@ -139,9 +138,10 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
         return -1;
     }
-    const std::string damage = SkippedLinesNote();
+    // The file's damage is noted as the design reader notes it, and shown after the merge.
+    FileDamageRead damage;
     DrawingImportRun run;
-    run.pointBudget = DataFileRecordCount();
+    run.pass.onKeyError = &FileDamageRead::NoteRefusedCount;
     run.excludeHiddenLayers = excludeHiddenLayers;
     {
         const OpenDataFileScope open;
@@ -165,9 +165,6 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         ResumeNextStep([] { CheckDrawingFonts(); });
     }
     Merge(run, importKinds, sourceDrawing, targetDrawing);
-    if (!damage.empty())
-        MsgBox("The design file " + path + " is damaged: " + damage + "." + NewLineText +
-                   "The rest of the drawing was imported.",
-               vbOKOnly | vbExclamation, "Damaged File");
+    damage.Show(path, "The rest of the drawing was imported.");
     return 0;
 }

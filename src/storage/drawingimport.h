@@ -39,7 +39,8 @@ using ImportKindChoice = std::array<int16_t, 5>;
 // Returns -1 when the file cannot be opened or read whole (no regular file;
 // empty, cut short): one message names the file, and the design, FileVersion
 // and DrawingCount stay as they were. Otherwise 0: damaged or missing parts
-// of the file are passed over, and damaged lines the store left out are
+// of the file are passed over, and the damage the design reader notes for the
+// same file (lines the store left out, counts beyond what the file holds) is
 // reported in one message after the merge. Memory and time grow with the
 // file: the tables are sized by the rows the file can hold.
 // FileBusy is -1 while the file is open and 0 when this returns; FileVersion
@@ -48,7 +49,8 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
                           int16_t sourceDrawing, int16_t targetDrawing,
                           int32_t excludeHiddenLayers);
 
-// Opens another design file for reading, with FileBusy set (-1). A file that will not open
-// is closed again with FileBusy cleared, and says so: "A problem was encountered attempting to
-// open the file: " and the path, then the support address to send the file to. Whether it is open.
+// Opens another design file for reading, with FileBusy set (-1). A path that names no regular
+// file (a folder, a device, a pipe) is refused before it is opened, in the words Open uses; a
+// file the store will not open is closed again with FileBusy cleared, and says so as Open does
+// (DesignOpenFailureMessage). Whether it is open.
 bool OpenOtherDesignFile(const std::string& path);

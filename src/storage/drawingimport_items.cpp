@@ -15,20 +15,15 @@
 
 namespace {
 
-// Rows a section may hold: the section numbers count to 32767.
-constexpr int32_t kMostImportedRows = 32767;
-
-// The row count of a section: -1 when the key is missing or the count is
-// negative (the table stays without rows), 0 when the count is above what
-// the import reads (row 0 only).
-int32_t ReadRowCount(const KeyPass& pass, std::string_view section, std::string_view key) {
-    int32_t stored = 0;
-    bool found = false;
-    RunKeyStep(pass, [&] { found = TransferInt(pass, section, key, stored); });
-    if (!found || stored < 0) return -1;
-    // Every row writes at least one key: a count above the file's records
-    // is damage, and the table is not sized by it.
-    return stored > kMostImportedRows || stored > DataFileRecordCount() ? 0 : stored;
+// The row count of a section, checked as the design reader checks it: -1
+// when the key is missing or the count is damage of the file (noted; the
+// table then stays without rows).
+int32_t ReadRowCount(const KeyPass& pass, std::string_view section, std::string_view key,
+                     std::string_view items) {
+    int32_t count = 0;
+    return items_io::ReadCount(pass, section, key, items, true, count) == items_io::CountRead::Found
+               ? count
+               : -1;
 }
 
 // Sizes the table to rows 0 to n and reads row k from section stem + k with
@@ -83,15 +78,15 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
 // The points of one line: "NumberOfPolylinePoints" rows are added to the
 // points table and "PolyPoint<p>" fills row p of them; a point missing in the
 // file leaves its row fresh (not in use). A count above the points the file
-// can still hold (its records less the points of the lines before) is damage
-// and adds no rows.
+// can still hold (its records less the items and points counted before) is
+// damage, noted as the design reader notes it, and adds no rows.
 void ReadLinePoints(DrawingImportRun& run, const LineItem& line, std::string_view section) {
     const KeyPass& pass = run.pass;
     int32_t count = 0;
-    bool found = false;
-    RunKeyStep(pass, [&] { found = TransferInt(pass, section, "NumberOfPolylinePoints", count); });
-    if (!found || count < 1 || count > run.pointBudget) return;
-    run.pointBudget -= count;
+    if (items_io::ReadCount(pass, section, "NumberOfPolylinePoints", "polyline points", true,
+                            count) != items_io::CountRead::Found ||
+        count < 1)
+        return;
     VbArray<PolylinePoint>& points = run.ImportedPolylinePoints;
     const int32_t before = points.UBound();
     points.ReDimPreserve(before + count);
@@ -123,19 +118,20 @@ void DrawingImportRun::ApplyLayerFilter(int16_t layer, int16_t& flag) const {
 }
 
 void ReadImportedSymbolPlacements(DrawingImportRun& run) {
-    const int32_t n = ReadRowCount(run.pass, "Graphics", "Number");
+    const int32_t n = ReadRowCount(run.pass, "Graphics", "Number", "placed symbols");
     ReadRows(run.ImportedSymbolPlacements, n, "Graphic", kSymbolPlacementKeys, run, false,
              [](SymbolPlacement&, std::string_view) {});
 }
 
 void ReadImportedLightingPositions(DrawingImportRun& run) {
-    const int32_t n = ReadRowCount(run.pass, "LightingPositions", "NumberOfPositions");
+    const int32_t n =
+        ReadRowCount(run.pass, "LightingPositions", "NumberOfPositions", "lighting positions");
     ReadRows(run.ImportedLightingPositions, n, "LightingPosition", PositionKeysWithoutGroup(), run,
              false, [](LightingPosition&, std::string_view) {});
 }
 
 void ReadImportedLineItems(DrawingImportRun& run) {
-    const int32_t n = ReadRowCount(run.pass, "LINES", "Number");
+    const int32_t n = ReadRowCount(run.pass, "LINES", "Number", "line items");
     if (n < 0) return;
     run.ImportedPolylinePoints.ReDim(0, 0);
     ReadRows(run.ImportedLineItems, n, "LINE", kLineItemKeys, run, true,
@@ -148,13 +144,13 @@ void ReadImportedLineItems(DrawingImportRun& run) {
 }
 
 void ReadImportedTextItems(DrawingImportRun& run) {
-    const int32_t n = ReadRowCount(run.pass, "TEXTS", "Number");
+    const int32_t n = ReadRowCount(run.pass, "TEXTS", "Number", "text items");
     ReadRows(run.ImportedTextItems, n, "TEXT", kTextItemKeys, run, true,
              [](TextItem&, std::string_view) {});
 }
 
 void ReadImportedRulers(DrawingImportRun& run) {
-    const int32_t n = ReadRowCount(run.pass, "RULERS", "Number");
+    const int32_t n = ReadRowCount(run.pass, "RULERS", "Number", "rulers");
     ReadRows(run.ImportedRulers, n, "RULER", kRulerKeys, run, false,
              [](Ruler&, std::string_view) {});
 }

@@ -5,7 +5,8 @@
 // A row that must not be merged gets Flag -1: one on a layer outside 0 to
 // 250, or, when hidden layers are excluded, on a layer the other design
 // hides. Every row has Group 0. The steps show no message: a failing key is
-// passed over and leaves its field as a missing key would.
+// passed over and leaves its field as a missing key would, and a count that
+// is damage of the file is noted (NoteFileDamage) for the import to report.
 #include <array>
 #include <cstdint>
 
@@ -31,9 +32,6 @@ struct DrawingImportRun {
     VbArray<PolylinePoint> ImportedPolylinePoints;
     VbArray<TextItem> ImportedTextItems;
     VbArray<Ruler> ImportedRulers;
-    // Polyline points the other lines may still add: every point is a key of
-    // the file, so all lines together add at most the file's record count.
-    int64_t pointBudget = 0;
 
     // Flag -1 for a row whose layer is outside 0 to 250 or, when hidden
     // layers are excluded, hidden in the other design.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class VbError;
+
 // ---- state of the file pass ---------------------------------------------------
 // Path of the file being opened or saved; messages quote it.
 extern std::string OpenFileName;
@@ -58,6 +60,30 @@ int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey, std
 // Notes damage found while reading; the read shows one message naming the
 // file and every note when it ends.
 void NoteFileDamage(std::string description);
+
+// The damage notes of one read of a design file in the open store, as the design reader makes
+// them: while it lives, the counts of every section together claim at most the file's records
+// (CheckedFileCount), a refused count is noted, and the damaged lines the store left out are the
+// first note. The design reader and the drawing import each read through one.
+class FileDamageRead {
+  public:
+    FileDamageRead();
+    ~FileDamageRead();
+    FileDamageRead(const FileDamageRead&) = delete;
+    FileDamageRead& operator=(const FileDamageRead&) = delete;
+    // The pass's handler of a failing key step: a step that refused a count (too many records
+    // for a table) is noted as damage; any other failing step is skipped without a word.
+    static void NoteRefusedCount(const VbError& error, std::string_view section,
+                                 std::string_view key, void* context);
+    // Shows the notes, if any, in one message naming the file, ending with `rest` ("The rest
+    // of the design was read."), and clears them.
+    void Show(const std::string& path, const std::string& rest);
+};
+
+// The message of a design file the keyed store cannot open for reading (Open, and the other
+// design files a drawing import and the source preferences read): the path, the store's
+// reason and where to send the file.
+std::string DesignOpenFailureMessage(const std::string& path);
 // The text the Save As window shows: "Processing " and the status text, then
 // "  Item " and the item number when it is above 0.
 std::string FileProgressText();

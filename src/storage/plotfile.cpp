@@ -51,21 +51,6 @@ std::vector<std::string> g_damage;
 // memory thus follow the file's size, whatever its counts claim.
 int64_t g_itemBudget = -1;
 
-// Sets the budget for the length of one read.
-struct ItemBudgetScope {
-    ItemBudgetScope() { g_itemBudget = DataFileRecordCount(); }
-    ~ItemBudgetScope() { g_itemBudget = -1; }
-    ItemBudgetScope(const ItemBudgetScope&) = delete;
-    ItemBudgetScope& operator=(const ItemBudgetScope&) = delete;
-};
-
-// A step of a read that refused a count (too many records for a table) is
-// damage of the file; any other failing step is skipped without a word.
-void NoteRefusedCount(const VbError& error, std::string_view, std::string_view, void*) {
-    if (error.Number() == kErrTableFull || error.Number() == kErrPatchCountRefused)
-        NoteFileDamage(error.Description());
-}
-
 template <class T>
 int32_t UpperBound(const VbArray<T>& table) {
     return table.IsCreated() ? table.UBound() : 0;
@@ -106,15 +91,6 @@ void ShowSaveFailure(const std::string& path) {
     if (!DataFileLastError().empty()) text += NewLineText + DataFileLastError();
     text += NewLineText + "The file was not changed.";
     MsgBox(text, vbOKOnly | vbExclamation);
-}
-
-void ShowDamage(const std::string& path) {
-    if (g_damage.empty()) return;
-    std::string text = "The design file " + path + " is damaged:";
-    for (const std::string& note : g_damage) text += NewLineText + "- " + note;
-    text += NewLineText + "The rest of the design was read.";
-    g_damage.clear();
-    MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
 }
 
 // Reading a file older than version 8: the designer, director and
@@ -224,6 +200,39 @@ void NoteFileDamage(std::string description) {
     g_damage.push_back(std::move(description));
 }
 
+FileDamageRead::FileDamageRead() {
+    g_damage.clear();
+    // Every item writes at least one key: the budget for the length of the read.
+    g_itemBudget = DataFileRecordCount();
+    if (std::string note = SkippedLinesNote(); !note.empty()) NoteFileDamage(std::move(note));
+}
+
+FileDamageRead::~FileDamageRead() {
+    g_itemBudget = -1;
+}
+
+void FileDamageRead::NoteRefusedCount(const VbError& error, std::string_view, std::string_view,
+                                      void*) {
+    if (error.Number() == kErrTableFull || error.Number() == kErrPatchCountRefused)
+        NoteFileDamage(error.Description());
+}
+
+void FileDamageRead::Show(const std::string& path, const std::string& rest) {
+    if (g_damage.empty()) return;
+    std::string text = "The design file " + path + " is damaged:";
+    for (const std::string& note : g_damage) text += NewLineText + "- " + note;
+    text += NewLineText + rest;
+    g_damage.clear();
+    MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
+}
+
+std::string DesignOpenFailureMessage(const std::string& path) {
+    std::string text = "A problem was encountered attempting to open the file: " + path;
+    if (!DataFileLastError().empty()) text += NewLineText + DataFileLastError();
+    return text + NewLineText + "Please email your file to " + GetResourceText(64) +
+           " with an explanation of the problem you are having.";
+}
+
 std::string FileProgressText() {
     std::string text = "Processing " + StatusText;
     if (StatusItem > 0) text += "  Item " + std::to_string(StatusItem);
@@ -267,11 +276,7 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
         FileBusyScope busy;
         if (OpenDataFile(path, direction) == 0) {
             if (reading)
-                MsgBox("A problem was encountered attempting to open the file: " + path +
-                           NewLineText + DataFileLastError() + NewLineText +
-                           "Please email your file to " + GetResourceText(64) +
-                           " with an explanation of the problem you are having.",
-                       vbOKOnly);
+                MsgBox(DesignOpenFailureMessage(path), vbOKOnly);
             else
                 ShowSaveFailure(path);
             CloseDataFile();
@@ -345,19 +350,15 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     DoEvents();
     DataRecord = DataFileRecord{};
     g_stageOutOfMemory = false;
-    if (reading) {
-        g_damage.clear();
-        if (std::string note = SkippedLinesNote(); !note.empty()) NoteFileDamage(std::move(note));
-    }
+    std::optional<FileDamageRead> damage;
+    if (reading) damage.emplace();
     if (!reading) CheckDrawingEntityLimit();
 
     int16_t result = 0;
-    std::optional<ItemBudgetScope> budget;
-    if (reading) budget.emplace();
     SetStatus("File Header");
     KeyPass pass;
     pass.direction = direction;
-    if (reading) pass.onKeyError = &NoteRefusedCount;
+    if (reading) pass.onKeyError = &FileDamageRead::NoteRefusedCount;
     pass.version = reading ? VersionNumber(FileVersion) : VersionNumber(ProgramVersionText());
     bool headerWhole = true;
     RunStage([&] { headerWhole = PlotFileIO_Header(pass, option); });
@@ -436,7 +437,7 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     if (!reading && g_stageOutOfMemory) endWritten = -1;
     if (reading) {
         RunStage([] { CheckDrawingFonts(); });
-        ShowDamage(path);
+        damage->Show(path, "The rest of the design was read.");
     }
     if (!reading && endWritten == -1) {
         ShowWriteError(path);

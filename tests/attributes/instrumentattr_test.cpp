@@ -11,16 +11,19 @@
 
 #include "attributes/accessoryselect.h"
 #include "attributes/goboassign.h"
+#include "cad/placing/place_instrument.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "render/labeltexts.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
@@ -193,10 +196,51 @@ TEST_F(InstrumentForm, LayoutFollowsTheFixtureType) {
     }
 }
 
+// The type text reads as a designer names the unit: the type's modifier, two blanks, the type;
+// the same when the window opens and after another type is chosen with Select.
+TEST_F(InstrumentForm, TypeTextIsTheModifierThenTheType) {
+    InstrumentAttrForm form = LoadInstrumentAttrForm(1);
+    EXPECT_EQ(form.InstrumentType, "26deg  ELLIPSOIDAL");
+    ChooseFixtureType(form, kStrip);
+    EXPECT_EQ(form.InstrumentType, "  STRIP") << "a type without a modifier";
+    ChooseFixtureType(form, kSpot);
+    EXPECT_EQ(form.InstrumentType, "26deg  ELLIPSOIDAL");
+}
+
+// A strip of 15 cells of 2,500 W loads 37,500 W, beyond 16 bits: the wattage label and the
+// drawing's total say so when the unit is placed and again after OK in its window.
+TEST_F(InstrumentForm, AStripsLoadBeyondSixteenBitsIsKept) {
+    DisplayPreferences(1).ShowWattage = -1;
+    int32_t before = 0;
+    ShowPageWattage(before, 0);
+    const auto check = [before](int32_t n, int32_t others, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Instruments(n).Load, 37500);
+        EXPECT_EQ(GetInstrumentLabelText(n, kLabelWattage, 0), "37500");
+        int32_t total = 0;
+        ShowPageWattage(total, 0);
+        EXPECT_EQ(total, before + others + 37500) << "the drawing's total";
+    };
+    CurrentFixtureType = kStrip;
+    PlaceInstrument(0, 10, 20);
+    const int32_t strip = Instruments.UBound();
+    ASSERT_EQ(Instruments(strip).Type.ToLong(), kStrip);
+    check(strip, 0, "placed");
+    // A spot made a strip in its window.
+    CurrentFixtureType = kSpot;
+    PlaceInstrument(0, 40, 20);
+    const int32_t spot = Instruments.UBound();
+    EXPECT_EQ(Instruments(spot).Load, 575);
+    CurrentInstrument = spot;
+    InstrumentAttrForm form = LoadInstrumentAttrForm(spot);
+    ChooseFixtureType(form, kStrip);
+    ApplyInstrumentAttributeForm(form, spot, form.FixtureTypeIndex);
+    check(spot, 37500, "after OK");
+}
+
 TEST_F(InstrumentForm, LoadFillsTheInstrumentAndPatchPages) {
     const InstrumentAttrForm form = LoadInstrumentAttrForm(1);
     EXPECT_EQ(form.InstrumentNumber, "34");
-    EXPECT_EQ(form.InstrumentType, "ELLIPSOIDAL  26deg");
     EXPECT_EQ(form.GraphicCaption[1], "None") << "no alternate symbol";
     EXPECT_EQ(form.LampWattage, "575");
     EXPECT_EQ(form.LampVoltage, "115");
@@ -254,13 +298,14 @@ TEST_F(InstrumentForm, PositionPageInFeetAndMetres) {
 TEST_F(InstrumentForm, LampCodeMatchesWhateverItsCase) {
     struct Case {
         const char* unitLamp;
-        int16_t load;
+        int32_t load;
         const char *code, *wattage, *voltage;
     };
     const Case cases[] = {
         {"", 0, "HPL575", "575", "115"},  // the type's lamp
         {"hpl575", 0, "hpl575", "575", "115"},
         {"XYZ", 300, "XYZ", "300", ""},  // unknown: the stored load, no voltage
+        {"XYZ", 37500, "XYZ", "37500", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitLamp);
@@ -331,7 +376,7 @@ TEST_F(InstrumentForm, OkStoresTheEditedPages) {
              EXPECT_EQ(u.GroupNumber(1), 1);
              EXPECT_EQ(u.GroupNumber(3), 1);
              EXPECT_EQ(u.Type.ToLong(), kStrip);
-             EXPECT_EQ(u.Load, 32767) << "15 lamps of 2500 W, counted in 32 bits";
+             EXPECT_EQ(u.Load, 37500) << "15 lamps of 2500 W, counted in 32 bits";
              EXPECT_EQ(u.Lamp, "EYJ");
          }},
         {"a gel chosen over three rows, an offered alias, None",

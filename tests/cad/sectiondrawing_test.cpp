@@ -271,7 +271,7 @@ TEST_F(SectionDrawingTest, LightingPositionsAsLineWork) {
     };
     // Each position at plan (100, 60) with trims of 20 ft, 10 ft long.
     const Case cases[] = {
-        {"a level pipe seen end-on is a dot",
+        {"a level pipe seen end-on is a circle of its diameter",
          kSectionCross,
          1,
          0,
@@ -280,7 +280,7 @@ TEST_F(SectionDrawingTest, LightingPositionsAsLineWork) {
          0,
          0,
          0,
-         {{7, 940.001f, 260, 940, 260}}},
+         {{9, 940, 260, 0, 0}}},
         {"the same pipe from the front",
          kSectionFront,
          1,
@@ -321,9 +321,9 @@ TEST_F(SectionDrawingTest, LightingPositionsAsLineWork) {
          0,
          12,
          12,
-         {{7, 940.001f, 260, 940, 260},
-          {7, 946.001f, 270.272f, 946, 270.272f},
-          {7, 934.001f, 270.272f, 934, 270.272f},
+         {{9, 940, 260, 0, 0},
+          {9, 946, 270.272f, 0, 0},
+          {9, 934, 270.272f, 0, 0},
           {7, 940, 260, 934, 270.272f},
           {7, 940, 260, 946, 270.272f},
           {7, 946, 270.272f, 934, 270.272f}}},

@@ -60,7 +60,7 @@ Instrument FullInstrument() {
     u.HangStatus = -1;
     u.Lamp = "HPL";
     u.IntLumens = 12000;
-    u.Load = 575;
+    u.Load = 37500;  // a strip's load, beyond 16 bits
     u.X = 120.5f;
     u.Y = -48.25f;
     u.Orientation = 270;

@@ -2,6 +2,7 @@
 // layer rules, polyline points, the header, the open failure and the state
 // the import leaves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@
 #include "plotfile_testing.h"
 #include "storage/drawingimport.h"
 #include "storage/filepass.h"
+#include "storage/plotfile.h"
+#include "storage/sourcepreferences.h"
 #include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 
@@ -200,18 +203,75 @@ TEST_F(DrawingImportFileTest, PolylinePointsOfEveryLineWithNewIds) {
                              {-1, third, 1, 0, 0, 5.0f, 5.0f, 5.0f}}));
 }
 
-TEST_F(DrawingImportFileTest, DamagedCountsReadNoRows) {
-    FixtureFile f = File("10.0");
-    f.Int("LINES", "Number", 1).Int("LINE1", "Page", 1).Int("LINE1", "Type", 17);
-    f.Text("LINE1", "lineID", "X").Int("LINE1", "NumberOfPolylinePoints", 2000000000);
-    f.Int("TEXTS", "Number", -4).Int("RULERS", "Number", 40000).Int("Graphics", "Number", 0);
-    f.Close();
-    ASSERT_EQ(Import(f.path()), 0);
-    EXPECT_EQ(LineItems.UBound(), 1);
-    EXPECT_EQ(PolylinePoints.IsCreated() ? PolylinePoints.UBound() : 0, 0);
-    EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
-    EXPECT_FALSE(Rulers.IsCreated() && Rulers.UBound() > 0);
-    EXPECT_FALSE(SymbolPlacements.IsCreated() && SymbolPlacements.UBound() > 0);
+// The notes of a "damaged file" message, one a line, without the lines naming the file and
+// saying what was still read.
+std::vector<std::string> DamageNotes(const std::string& message) {
+    std::vector<std::string> notes;
+    size_t start = 0;
+    while (start <= message.size()) {
+        const size_t end = message.find(NewLineText, start);
+        const std::string line = message.substr(start, end - start);
+        if (line.rfind("- ", 0) == 0) notes.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + NewLineText.size();
+    }
+    return notes;
+}
+
+// Counts the file cannot hold read no rows, and the import says so in the words the design
+// reader uses for the same file.
+TEST_F(DrawingImportFileTest, DamagedCountsAreReportedAsTheDesignReaderReportsThem) {
+    struct Case {
+        const char* name;
+        void (*write)(FixtureFile&);
+    };
+    const Case cases[] = {
+        {"polyline points beyond the file",
+         [](FixtureFile& f) {
+             f.Int("LINES", "Number", 1).Int("LINE1", "Page", 1).Int("LINE1", "Type", 17);
+             f.Text("LINE1", "lineID", "X").Int("LINE1", "NumberOfPolylinePoints", 2000);
+             f.Text("LINE1", "PolyPoint1", "1,0,0,0");
+         }},
+        {"counts out of range",
+         [](FixtureFile& f) {
+             f.Int("LINES", "Number", 1).Int("LINE1", "Page", 1).Int("LINE1", "Type", 17);
+             f.Text("LINE1", "lineID", "X").Int("LINE1", "NumberOfPolylinePoints", 2000000000);
+             f.Int("TEXTS", "Number", -4).Int("RULERS", "Number", 40000);
+             f.Int("Graphics", "Number", 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDesign();
+        FixtureFile f = File("10.0");
+        c.write(f);
+        f.Close();
+        std::string read;
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            ASSERT_EQ(OpenPlotFile(f.path(), 0, 0), 0);
+            ASSERT_EQ(ui.Prompts().size(), 1u);
+            read = ui.Prompts()[0].text;
+        }
+        ResetDesign();
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ASSERT_EQ(ImportDrawingFile(f.path(), kAllKinds, 1, 2, 0), 0);
+        ASSERT_EQ(ui.Prompts().size(), 1u) << "the import reports the damage";
+        const RecordedPrompt& shown = ui.Prompts()[0];
+        EXPECT_EQ(shown.title, "Damaged File");
+        EXPECT_EQ(shown.text.rfind("The design file " + f.path() + " is damaged:", 0), 0u)
+            << shown.text;
+        EXPECT_NE(shown.text.find("The rest of the drawing was imported."), std::string::npos);
+        ASSERT_FALSE(DamageNotes(read).empty()) << read;
+        EXPECT_EQ(DamageNotes(shown.text), DamageNotes(read)) << "design reader: " << read;
+        EXPECT_EQ(LineItems.UBound(), 1);
+        EXPECT_EQ(PolylinePoints.IsCreated() ? PolylinePoints.UBound() : 0, 0);
+        EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+        EXPECT_FALSE(Rulers.IsCreated() && Rulers.UBound() > 0);
+        EXPECT_FALSE(SymbolPlacements.IsCreated() && SymbolPlacements.UBound() > 0);
+    }
 }
 
 TEST_F(DrawingImportFileTest, HeaderVersionWithACommaOrMissing) {
@@ -240,33 +300,53 @@ TEST_F(DrawingImportFileTest, HeaderVersionWithACommaOrMissing) {
     }
 }
 
-TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenChangesNothing) {
-    TextItems.ReDim(0, 1);
-    TextItems(1).TextString = "Mine";
-    DrawingCount = "0";
-    FileVersion = "10.0";
-    const std::vector<TextItem> texts = TextItems.Items();
-    const std::string missing = folder_.File("missing.ovd");
+// A path that is no design file is answered as Open answers it, and nothing changes: the
+// drawing import and the reading of another design's preferences open it the same way.
+TEST_F(DrawingImportFileTest, AFileThatDoesNotOpenIsAnsweredAsOpenAnswersIt) {
+    const std::string notADesign = folder_.File("picture.ovd");
+    WriteBytes(notADesign, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11));
     const std::string folder = folder_.path().string();
-    const std::pair<std::string, std::string> cases[] = {
-        {missing, "A problem was encountered attempting to open the file: " + missing +
-                      NewLineText +
-                      "Please email your file to support@darvello.example with an explanation "
-                      "of the problem you are having."},
-        {folder, "The design file " + folder + " was not opened: it is a folder."},
-    };
-    for (const auto& [path, message] : cases) {
+    const std::string fifo = folder_.File("pipe.ovd");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string cases[] = {notADesign, folder, fifo};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        std::string openSays;
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbOK);
+            EXPECT_NE(OpenPlotFile(path, 0, 0), 0);
+            ASSERT_EQ(ui.Prompts().size(), 1u);
+            openSays = ui.Prompts()[0].text;
+        }
+        // Only a regular file the store cannot read asks for the file to be sent.
+        EXPECT_EQ(openSays.find("Please email") != std::string::npos, path == notADesign)
+            << openSays;
+        ResetDesign();
+        TextItems.ReDim(0, 1);
+        TextItems(1).TextString = "Mine";
+        DrawingCount = "0";
+        FileVersion = "10.0";
+        const std::vector<TextItem> texts = TextItems.Items();
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
         EXPECT_EQ(ImportDrawingFile(path, kAllKinds, 1, 1, 0), -1);
         ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text, message);
+        EXPECT_EQ(ui.Prompts()[0].text, openSays);
         EXPECT_EQ(ui.Prompts()[0].buttons & 0xF, vbOKOnly);
         EXPECT_EQ(FileBusy, 0);
         EXPECT_RECORDS_EQ(TextItems.Items(), texts, kTextItemKeys);
         EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
         EXPECT_EQ(DrawingCount, "0");
         EXPECT_EQ(FileVersion, "10.0");
+
+        ui.AnswerMessageBox(vbOK);
+        VbArray<DrawingSheet> sheets;
+        std::string production;
+        EXPECT_EQ(ReadPlotPreferences(path, sheets, production), -1);
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_EQ(ui.Prompts()[1].text, openSays) << "the source preferences";
+        EXPECT_EQ(FileBusy, 0);
     }
 }
 

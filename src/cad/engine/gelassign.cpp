@@ -15,7 +15,9 @@ int32_t FindGelByAlias(std::string_view alias) {
 
 std::string MiredShiftText(int16_t shift) {
     if (shift == 0) return {};
-    return (shift > 0 ? "+" : "") + std::to_string(shift);
+    std::string text = std::to_string(shift);
+    if (shift > 0) text.insert(text.begin(), '+');
+    return text;
 }
 
 GelPanelTexts GelPanel(std::string_view listText) {

@@ -80,6 +80,9 @@ std::string Trimmed(const std::string& s) {
     return vb::Trim(s);
 }
 
+// The outside diameter of the tube of a hanging position: 1-1/2 in. schedule-40 pipe.
+constexpr float kTubeDiameterInches = 1.9f;
+
 // The elevation being written: the projection onto the target and the item makers.
 struct Writer {
     int16_t kind;
@@ -104,11 +107,18 @@ struct Writer {
         ShapeRadius = 0;
         Item(kShapeLine, X(a), Y(ha), X(b), Y(hb));
     }
-    // The same, but a line seen end-on is still written, as a dot.
+    // The same, but a tube seen end-on (a pipe, a truss chord) is written as what it shows,
+    // a circle of its outside diameter: a mark at every zoom, where a line of no length shows
+    // nothing.
     void Dot(Pt a, float ha, Pt b, float hb) const {
-        float x1 = X(a);
+        const float x1 = X(a);
         const float x2 = X(b);
-        if (x1 == x2 && Y(ha) == Y(hb)) x1 += 0.001f;
+        if (x1 == x2 && Y(ha) == Y(hb)) {
+            ShapeRadius = kTubeDiameterInches / 2 * Mult() / 12;
+            Item(kShapeCircle, x1, Y(ha), 0, 0);
+            ShapeRadius = 0;
+            return;
+        }
         ShapeRadius = 0;
         Item(kShapeLine, x1, Y(ha), x2, Y(hb));
     }

@@ -86,7 +86,7 @@ void PlaceInstrument(int32_t position, float x, float y) {
         if (!Lamps.IsCreated()) return;
         for (int32_t r = 1; r <= Lamps.UBound(); ++r) {
             if (Lamps(r).Code != type.Lamp) continue;
-            unit.Load = vb::CheckInt16(int64_t{Lamps(r).Wattage} * type.NumLamps);
+            unit.Load = vb::CheckInt32(int64_t{Lamps(r).Wattage} * type.NumLamps);
             break;
         }
     });

@@ -1,7 +1,7 @@
 #include "render/elevation/lineelevation.h"
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
 #include "base/resumenext.h"
 #include "model/currentstate.h"
@@ -109,29 +109,53 @@ void PreviewLineElevation(Surface& picture, const LineItem& line, int16_t fit, i
     // The plan's Y axis runs across in view 0 (the cross section), X in any other.
     const int16_t elevation = view == 0 ? int16_t{-1} : int16_t{0};
     if (fit != 0) {
-        float a = elevation == -1 ? line.Y1 : line.X1;
-        float b = elevation == -1 ? line.Y2 : line.X2;
-        if (line.Type == kShapeCircle || line.Type == kShapeEllipse || line.Type == kShapeArc) {
-            const float c =
-                line.Type == kShapeArc ? (elevation == -1 ? line.CenterY : line.CenterX) : a;
-            a = c - line.Radius;
-            b = c + line.Radius;
-        } else if (line.Type == kShapePolyline) {
-            Try([&] {
-                const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
-                a = elevation == -1 ? bounds(0).Y : bounds(0).X;
-                b = elevation == -1 ? bounds(1).Y : bounds(1).X;
-            });
+        // u runs across the view, d is the plan coordinate seen end-on.
+        const bool cross = elevation == -1;
+        float u1 = cross ? line.Y1 : line.X1, u2 = cross ? line.Y2 : line.X2;
+        float d1 = cross ? line.X1 : line.Y1, d2 = cross ? line.X2 : line.Y2;
+        float top = line.TrimHgt + std::max(line.Height, line.Height2);
+        float width = 100;
+        float span = 0;
+        switch (line.Type) {
+            case kShapePolyline:
+                Try([&] {
+                    const VbArray<PolylinePoint> bounds = GetPolylineBounds(line.lineID);
+                    u1 = cross ? bounds(0).Y : bounds(0).X;
+                    u2 = cross ? bounds(1).Y : bounds(1).X;
+                    d1 = cross ? bounds(0).X : bounds(0).Y;
+                    d2 = cross ? bounds(1).X : bounds(1).Y;
+                });
+                [[fallthrough]];
+            case kShapeLine:
+            case kShapeRectangle:
+                // The view shows the larger of the span across it and the depth behind it.
+                span = std::fabs(u2 - u1);
+                width = std::max(span, std::fabs(d2 - d1));
+                break;
+            case kShapeCircle:
+                width = 2 * std::max(line.Radius, line.Radius2);
+                break;
+            case kShapeEllipse:
+                width = 2 * line.Radius * (line.Aspect < 1 ? 1 : line.Aspect);
+                break;
+            case kShapeArc:
+                width = 2 * line.Radius;
+                break;
+            default:
+                top = 0;
+                break;
         }
-        if (a > b) std::swap(a, b);
-        const float top = line.TrimHgt + std::max(line.Height, line.Height2);
-        float size = 1.1f * std::max(b - a, top);
+        float size = 1.1f * (width <= top ? top : width);
         if (size <= 0) size = 1;
-        const float middle = -(a + b) / 2;
-        Try([&] { picture.SetScaleWidth(size); });
+        float left = -u1 - size / 2;
+        if (line.Type == kShapeLine || line.Type == kShapeRectangle || line.Type == kShapePolyline)
+            left = -std::min(u1, u2) - span / 2 - size / 2;
+        else if (line.Type == kShapeArc)
+            left = -u1 - 1.1f * width / 2 - line.Radius;
         Try([&] { picture.SetScaleHeight(size); });
-        Try([&] { picture.SetScaleLeft(middle - size / 2); });
-        Try([&] { picture.SetScaleTop(-size); });
+        Try([&] { picture.SetScaleWidth(picture.ScaleHeight()); });
+        Try([&] { picture.SetScaleLeft(left); });
+        Try([&] { picture.SetScaleTop(-picture.ScaleHeight()); });
     }
     picture.SetForeColor(colour);
     picture.SetFillColor(colour);

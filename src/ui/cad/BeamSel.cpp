@@ -1,5 +1,6 @@
 #include "ui/cad/BeamSel.h"
 
+#include <QButtonGroup>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -104,6 +105,13 @@ BeamSel::BeamSel(QWidget* parent) : QDialog(parent) {
     Command1[1]->setProperty("tag", 2121);
     Command1[1]->setDefault(true);
 
+    // Each pair is one choice: the angle shown, and the units the level acts on. The unit
+    // options share the window with the other controls, so their group says so.
+    for (const std::vector<QRadioButton*>* pair : {&BeamOption, &OnOption}) {
+        auto* group = new QButtonGroup(this);
+        group->setExclusive(true);
+        for (QRadioButton* option : *pair) group->addButton(option);
+    }
     for (int i = 0; i < 2; ++i) {
         connect(BeamOption[i], &QRadioButton::clicked, this, [this, i] { BeamOption_Click(i); });
         connect(OnOption[i], &QRadioButton::clicked, this, [this, i] { OnOption_Click(i); });

@@ -193,6 +193,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFileExportLightWright_Click(int index);
     void mnuFileExportMagicSheet_Click();
     void mnuFilePrintPlot_Click();
+    void mnuFilePrintView_Click();
     // Edit > Assign GEL Color (change false) and Change GEL Color (true).
     void mnuEditGel_Click(bool change);
     // Edit > Assign Gobo (the gobo window choosing the assign-gobo tool's gobo) and Change Gobo

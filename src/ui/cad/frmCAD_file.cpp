@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSaveFile>
 #include <QTabBar>
 #include <QTimer>
 #include <filesystem>
@@ -37,6 +38,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "print/plotprintcommand.h"
+#include "print/printview.h"
 #include "render/worldunits.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -52,6 +54,7 @@
 #include "ui/libraries/frmMergeGraphicLib.h"
 #include "ui/print/PrintDefn.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/qimage_surface.h"
 #include "ui/reports/PrintReport.h"
 #include "ui/reports/frmPrintOrder.h"
 #include "ui/shell/frmMain.h"
@@ -489,6 +492,40 @@ void frmCAD::mnuFilePrintPlot_Click() {
     PlotPicture->setCursor(Qt::CrossCursor);
 }
 
+// File > Print > View: the picture of the view shown first (plan, cross section, front, 3D) on
+// one page of the printer the user chooses. The 3D view's picture is also kept beside the
+// design, as a bitmap named after it.
+void frmCAD::mnuFilePrintView_Click() {
+    int view = -1;
+    PictureBox* picture = ShownViewPicture(&view);
+    if (view < 0) return;
+    QImage image;
+    float twipsPerPixel = 15.0f;
+    std::string bitmap;
+    if (picture) {
+        image = picture->surface().Image().copy();
+        twipsPerPixel = picture->surface().TwipsPerPixelX();
+    } else {
+        image = Linx3D->grab().toImage();
+        if (Linx3D->logicalDpiX() > 0) twipsPerPixel = 1440.0f / Linx3D->logicalDpiX();
+        const size_t dot = CurrentFileName.find('.');
+        bitmap =
+            (dot == std::string::npos ? CurrentFileName : CurrentFileName.substr(0, dot)) + ".bmp";
+        QSaveFile file(QString::fromStdString(bitmap));
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
+            bitmap.clear();
+    }
+    setCursor(Qt::WaitCursor);
+    const QtSurfaceImage printed(image);
+    const bool sent = PrintViewPicture(
+        printed, twipsPerPixel,
+        DrawingSheets.InRange(CurrentDrawing) ? DrawingSheets(CurrentDrawing).Name : std::string(),
+        PrinterDialog);
+    unsetCursor();
+    if (sent && !bitmap.empty())
+        MsgBox("View sent to the printer and saved to file with name " + bitmap, vbOKOnly);
+}
+
 void frmCAD::AddFileCommands(MenuCommandTable& table) {
     const auto add = [&table](const char* name, MenuCommand command) {
         AddMenuCommand(table, name, command);
@@ -519,6 +556,7 @@ void frmCAD::AddFileCommands(MenuCommandTable& table) {
     add("mnuFilePrintPlot", [](frmCAD& w, const QString&, int) { w.mnuFilePrintPlot_Click(); });
     add("mnuFilePrintInventoryOrder",
         [](frmCAD& w, const QString&, int) { w.mnuFilePrintInventoryOrder_Click(); });
+    add("mnuFilePrintView", [](frmCAD& w, const QString&, int) { w.mnuFilePrintView_Click(); });
     // The tool bar's Print button opens the File > Print sub-menu where the pointer is.
     add("mnuFilePrint", [](frmCAD& w, const QString& name, int) {
         if (QMenu* menu = w.Menu(name)) menu->popup(QCursor::pos());

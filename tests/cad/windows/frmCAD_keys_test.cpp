@@ -51,8 +51,13 @@ TEST_F(CadWindowTest, PlanKeysZoomPanAndCopy) {
     // The File menu's command, whose shortcut the key is, copies the view.
     EXPECT_EQ(ui.Prompts()[0].text, "Plan View Copied to the Clip Board!");
     const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), plan.Image().size());
     SaveTestImage(copied, "cad_plan_key_copy");
+    // The copy is the plan picture as the window shows it, pixel for pixel.
+    const QImage shown = cad->PlotPicture->grab(cad->PlotPicture->contentsRect()).toImage();
+    SaveTestImage(shown, "cad_plan_key_copy_shown");
+    EXPECT_EQ(copied.size(), shown.size());
+    EXPECT_EQ(DifferentColours(copied, shown), 0);
+    EXPECT_EQ(DifferentColours(copied, plan.Image()), 0);
     // The 3D view is copied as well when it is the view shown.
     for (int i = 0; i < 3; ++i) cad->Item("mnuViewDisplayView", i)->setChecked(false);
     cad->Item("mnuViewDisplayView", 3)->setChecked(true);

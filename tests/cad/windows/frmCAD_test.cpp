@@ -230,12 +230,9 @@ TEST_F(CadWindowTest, CommandsNotBuiltSaySoAndChangeNothing) {
     frmCAD* cad = ShowCad();
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
-    ui.AnswerMessageBox(vbOK);
-    cad->Item("mnuFilePrintView")->trigger();
     cad->Item("mnuViewRenderingStyle", 1)->trigger();
-    ASSERT_EQ(ui.Prompts().size(), 2U);
-    EXPECT_EQ(ui.Prompts()[0].text, "View is not available in this version.");
-    EXPECT_EQ(ui.Prompts()[1].text, "Preview (Fast) is not available in this version.");
+    ASSERT_EQ(ui.Prompts().size(), 1U);
+    EXPECT_EQ(ui.Prompts()[0].text, "Preview (Fast) is not available in this version.");
     EXPECT_FALSE(cad->Item("mnuViewRenderingStyle", 1)->isChecked());
 }
 

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cad/previews/showbeam.h"
 #include "cad/tools/drawtools.h"
@@ -20,7 +22,9 @@
 #include "testing/modal_dialogs.h"
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
+#include "testing/test_images.h"
 #include "ui/cad/BeamSel.h"
+#include "ui/qt/picturebox.h"
 
 namespace {
 
@@ -66,7 +70,11 @@ TEST_F(BeamScenarioTest, TheBeamToolSwitchesABeamOnThroughShowBeam) {
         EXPECT_EQ(window.windowTitle(), "Show Beam");
         EXPECT_EQ(window.OnOption[0]->text(), "Unit 2 only");
         EXPECT_EQ(window.OnOption[1]->text(), "All units on Channel 4");
+        // Each pair of options shows the one mode in force, and only that one.
         EXPECT_TRUE(window.BeamOption[1]->isChecked()) << "the unit shows its beam angle";
+        EXPECT_FALSE(window.BeamOption[0]->isChecked());
+        EXPECT_TRUE(window.OnOption[0]->isChecked()) << "the unit only, to begin with";
+        EXPECT_FALSE(window.OnOption[1]->isChecked());
         EXPECT_EQ(window.AngleLabel[0]->text(), "10");
         EXPECT_EQ(window.AngleLabel[1]->text(), "26");
         window.BeamOption[0]->click();  // the field angle
@@ -74,12 +82,16 @@ TEST_F(BeamScenarioTest, TheBeamToolSwitchesABeamOnThroughShowBeam) {
         EXPECT_EQ(window.AngleLabel[1]->text(), "36");
         window.FocusAngle->setValue(30);
         EXPECT_EQ(window.AngleLabel[2]->text(), "30");
+        EXPECT_FALSE(window.BeamOption[1]->isChecked());
         window.OnOption[1]->click();
+        EXPECT_FALSE(window.OnOption[0]->isChecked()) << "the unit, or all on its channel";
         window.cmdLevel[2]->click();
         EXPECT_EQ(window.Level->text(), "100%");
         EXPECT_EQ(Instruments(1).Intensity, 255) << "the channel's other unit follows live";
         EXPECT_EQ(Instruments(3).Intensity, 0) << "a unit on another channel does not";
         SaveTestImage(window.grab().toImage(), "show_beam_window");
+        EXPECT_TRUE(window.OnOption[1]->isChecked());
+        EXPECT_FALSE(window.OnOption[0]->isChecked());
         window.Command1[1]->click();
     });
     MoveAndClick(300, 216);
@@ -181,7 +193,47 @@ TEST_F(BeamScenarioTest, TheDrawMenuWritesACrossSectionDrawing) {
     QApplication::processEvents();
     CurrentDrawing = 2;
     cad->RedrawViews();
-    SaveTestImage(cad->PlotPicture->surface().Image(), "section_drawing_generated");
+    const QImage generated = cad->PlotPicture->surface().Image().copy();
+    SaveTestImage(generated, "section_drawing_generated");
+    // The electric, seen end-on, is a mark above the hung units: the drawing redrawn without
+    // the pipe's items differs there.
+    const QImageSurface& plan = cad->PlotPicture->surface();
+    const auto pixel = [&](float x, float y) {
+        return QPoint(static_cast<int>(plan.WorldToPixelX(x)),
+                      static_cast<int>(plan.WorldToPixelY(y)));
+    };
+    std::vector<int32_t> pipeItems;
+    for (int32_t i = linesBefore + 1; i <= LineItems.UBound(); ++i)
+        if (LineItems(i).Page == 2 && LineItems(i).Type == kShapeCircle &&
+            LineItems(i).Layer == LightingPositions(1).Layer)
+            pipeItems.push_back(i);
+    ASSERT_EQ(pipeItems.size(), 1u) << "the pipe, end-on";
+    const LineItem pipe = LineItems(pipeItems[0]);
+    float lowestUnit = pipe.Y1;
+    for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i)
+        if (SymbolPlacements(i).Page == 2) lowestUnit = std::max(lowestUnit, SymbolPlacements(i).Y);
+    EXPECT_LT(pipe.Y1, lowestUnit) << "the pipe is above the units hung on it";
+    // At every zoom the electric leaves its mark.
+    for (const int zoom : {-1, 3, 5, 7, 9, 12}) {
+        SCOPED_TRACE(zoom);
+        if (zoom >= 0) cad->Item("mnuViewZoomLevel", zoom)->trigger();
+        cad->RedrawViews();
+        const QImage with = cad->PlotPicture->surface().Image().copy();
+        LineItems(pipeItems[0]).Flag = -1;
+        cad->RedrawViews();
+        const QImage without = cad->PlotPicture->surface().Image().copy();
+        LineItems(pipeItems[0]).Flag = 0;
+        const QPoint at = pixel(pipe.X1, pipe.Y1);
+        int marked = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (with.rect().contains(p)) marked += with.pixel(p) != without.pixel(p);
+            }
+        EXPECT_GE(marked, 4) << "the electric seen end-on paints nothing at " << at.x() << ", "
+                             << at.y();
+    }
+    cad->RedrawViews();
     // Cancel at the placing question writes nothing.
     const int32_t all = LineItems.UBound();
     ScriptedUi ui;

@@ -1,0 +1,302 @@
+// Every window shows its texts whole: no label, option, check box, button, frame title, column
+// header or table cell is wider than the control that shows it. The windows are
+// measured in the font the program pins for them (Liberation Sans, installed with the program),
+// so that the test means the same on every machine.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/plot_tables.h"
+#include "platform/ui/userinterface.h"
+#include "plot_scenario_design.h"
+#include "testing/test_images.h"
+#include "ui/attributes/AccessorySelect.h"
+#include "ui/attributes/InstrumentAttr.h"
+#include "ui/attributes/LineStyles.h"
+#include "ui/attributes/LinesAttr.h"
+#include "ui/attributes/RulerAttr.h"
+#include "ui/attributes/TextAttr.h"
+#include "ui/attributes/frmAccyDisplay.h"
+#include "ui/attributes/frmCableAttr.h"
+#include "ui/attributes/frmDistroAttr.h"
+#include "ui/attributes/frmGoboAssign.h"
+#include "ui/attributes/frmGraphicAttr.h"
+#include "ui/attributes/frmHolderAttr.h"
+#include "ui/attributes/frmLegendBuilder.h"
+#include "ui/attributes/frmPipeSettings.h"
+#include "ui/attributes/frmSymTxtAttr.h"
+#include "ui/cad/ArrayCopy.h"
+#include "ui/cad/BeamSel.h"
+#include "ui/cad/DeltaPosition.h"
+#include "ui/cad/GELAssign.h"
+#include "ui/common/windowfont.h"
+#include "ui/libraries/frmMergeGraphicLib.h"
+#include "ui/print/PrintDefn.h"
+#include "ui/render/ViewGraphic.h"
+#include "ui/reports/PrintReport.h"
+#include "ui/reports/frmReportWriter.h"
+#include "ui/settings/DisplaySettings.h"
+#include "ui/settings/frmDrawingSettings.h"
+#include "ui/settings/frmLayerDisplay.h"
+#include "ui/settings/frmPageSettings.h"
+#include "ui/settings/frmProjectProp.h"
+#include "ui/settings/frmSystemProp.h"
+#include "ui/settings/frmTitleBlockSettings.h"
+#include "ui/shell/frmAbout.h"
+#include "ui/shell/frmNotePadLaunch.h"
+#include "ui/shell/frmVersionInfo.h"
+#include "ui/storage/frmDVDrawingImport.h"
+#include "ui/storage/frmFileSaveAs.h"
+#include "ui/storage/frmSelectDir.h"
+#include "ui/storage/frmSelectImage.h"
+
+namespace {
+
+using plotscenario::ScenarioTest;
+
+// Questions asked while a window opens are answered No or Cancel.
+class Declining : public UserInterface {
+  public:
+    Declining() { previous_ = SetUserInterface(this); }
+    ~Declining() override { SetUserInterface(previous_); }
+    Declining(const Declining&) = delete;
+    Declining& operator=(const Declining&) = delete;
+    VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+        const int16_t escape = MessageBoxEscapeResult(request.buttons);
+        return escape != 0 ? static_cast<VbMsgBoxResult>(escape)
+                           : MessageBoxButtonSet(request.buttons).front();
+    }
+    InputBoxAnswer ShowInputBox(const InputBoxRequest&) override {
+        InputBoxAnswer answer;
+        answer.cancelled = true;
+        return answer;
+    }
+    FileDialogAnswer ShowFileDialog(PromptKind, const FileDialogOptions&) override { return {}; }
+    void ProcessPendingEvents() override {}
+    void ShowBusyPointer(bool) override {}
+
+  private:
+    UserInterface* previous_ = nullptr;
+};
+
+// The program's window font for the length of a test, the font before it put back after.
+class PinnedFont {
+  public:
+    PinnedFont() : before_(QApplication::font()) { PinWindowFont(); }
+    ~PinnedFont() {
+        QApplication::setFont(before_);
+        QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+    }
+    PinnedFont(const PinnedFont&) = delete;
+    PinnedFont& operator=(const PinnedFont&) = delete;
+
+  private:
+    QFont before_;
+};
+
+QString Plain(QString text) {
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+// The width of the widest line of a text.
+int TextWidth(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+std::string Describe(const QWidget* control, const QString& text, int needed, int room) {
+    return control->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+           std::to_string(needed) + " px, has " + std::to_string(room);
+}
+
+// The texts of the window's shown controls that do not fit.
+void Clipped(QWidget* window, std::set<std::string>& out) {
+    const auto shown = [window](const QWidget* w) { return w->isVisibleTo(window); };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!shown(label) || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            continue;
+        if (qobject_cast<QTabBar*>(label->parentWidget())) continue;
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const QString text = Plain(label->text());
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(room.width());
+            if (needed > room.height() + 1)
+                out.insert(Describe(label, text, needed, room.height()) + " (height)");
+            continue;
+        }
+        const int needed = TextWidth(metrics, text);
+        if (needed > room.width()) out.insert(Describe(label, text, needed, room.width()));
+        const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+        const int tall = (lines - 1) * metrics.lineSpacing() + metrics.height();
+        if (lines > 1 && tall > room.height() + 1)
+            out.insert(Describe(label, text, tall, room.height()) + " (height)");
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!shown(button) || button->text().isEmpty()) continue;
+        const QFontMetrics metrics(button->font());
+        const QString text = Plain(button->text());
+        int needed = TextWidth(metrics, text);
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            needed = button->sizeHint().width();
+        else if (!qobject_cast<QPushButton*>(button))
+            continue;
+        else
+            needed += 4;
+        if (needed > button->width()) out.insert(Describe(button, text, needed, button->width()));
+    }
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (!shown(frame) || frame->title().isEmpty()) continue;
+        const int needed = QFontMetrics(frame->font()).horizontalAdvance(Plain(frame->title()));
+        if (needed > frame->width() - 8)
+            out.insert(Describe(frame, frame->title(), needed, frame->width() - 8));
+    }
+    for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
+        if (!shown(table)) continue;
+        // The report writer's grid shows the report's columns at the widths they print with:
+        // a caption wider than its column is cut there as the printout cuts it.
+        const bool printedWidths = table->objectName() == QLatin1String("ReportGrid");
+        QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const int room = table->columnWidth(c) - 6;
+            if (table->isColumnHidden(c) || room <= 0) continue;
+            if (header->isVisible()) {
+                const QString text =
+                    table->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                const QFontMetrics metrics(header->font());
+                if (header->defaultAlignment() & Qt::TextWordWrap) {
+                    // A heading that wraps: its lines within the column, all of them within
+                    // the header's height.
+                    const QRect wrapped =
+                        metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+                    if (wrapped.width() > room || wrapped.height() > header->height() - 2)
+                        out.insert(Describe(table, text, wrapped.height(), header->height()) +
+                                   " (wrapped header " + std::to_string(c) + ")");
+                } else if (!text.isEmpty() && TextWidth(metrics, text) > room) {
+                    out.insert(Describe(table, text, TextWidth(metrics, text), room) + " (header " +
+                               std::to_string(c) + ")");
+                }
+            }
+            for (int r = 0; !printedWidths && r < table->rowCount(); ++r) {
+                const QTableWidgetItem* cell = table->item(r, c);
+                if (!cell || cell->text().isEmpty() || table->isRowHidden(r)) continue;
+                const QFontMetrics metrics(cell->font());
+                const int needed = TextWidth(metrics, cell->text());
+                if (needed > room)
+                    out.insert(Describe(table, cell->text(), needed, room) + " (cell " +
+                               std::to_string(r) + ", " + std::to_string(c) + ")");
+            }
+        }
+    }
+}
+
+// The clipped texts of every page of the window: each tab of each tab bar in turn.
+std::set<std::string> ClippedOnEveryPage(QWidget* window) {
+    std::set<std::string> out;
+    Clipped(window, out);
+    for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
+        const int current = tabs->currentIndex();
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            QApplication::processEvents();
+            Clipped(window, out);
+        }
+        tabs->setCurrentIndex(current);
+    }
+    return out;
+}
+
+class TextsShownWhole : public ScenarioTest {};
+
+TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
+    frmCAD* cad = LoadScenario();
+    ASSERT_NE(cad, nullptr);
+    DrawPipeWithUnits(*cad, {360});
+    DrawLineAndText(*cad);
+    CurrentInstrument = 1;
+    CurrentLightingPosition = 1;
+    DesignModified = 0;
+    const PinnedFont font;
+    QLineEdit folderBox;
+    using Make = std::function<QDialog*(QWidget*)>;
+    struct Window {
+        const char* name;
+        Make make;
+    };
+    const Window windows[] = {
+        {"InstrumentAttr", [](QWidget* p) { return new InstrumentAttr(p); }},
+        {"LinesAttr", [](QWidget* p) { return new LinesAttr(p); }},
+        {"TextAttr", [](QWidget* p) { return new TextAttr(p); }},
+        {"frmHolderAttr", [](QWidget* p) { return new frmHolderAttr(p); }},
+        {"PrintDefn", [](QWidget* p) { return new PrintDefn("", 0, 0, p); }},
+        {"ArrayCopy", [](QWidget* p) { return new ArrayCopy(p); }},
+        {"DeltaPosition", [](QWidget* p) { return new DeltaPosition(12, 24, p); }},
+        {"BeamSel", [](QWidget* p) { return new BeamSel(p); }},
+        {"GELAssign", [](QWidget* p) { return new GELAssign(p); }},
+        {"frmGoboAssign", [](QWidget* p) { return new frmGoboAssign(p); }},
+        {"AccessorySelect", [](QWidget* p) { return new AccessorySelect(p); }},
+        {"frmSelectImage", [](QWidget* p) { return new frmSelectImage(p); }},
+        {"ViewGraphic", [](QWidget* p) { return new ViewGraphic(p); }},
+        {"frmSymTxtAttr", [](QWidget* p) { return new frmSymTxtAttr(p); }},
+        {"frmGraphicAttr", [](QWidget* p) { return new frmGraphicAttr(p); }},
+        {"frmPipeSettings", [](QWidget* p) { return new frmPipeSettings(p); }},
+        {"frmLegendBuilder", [](QWidget* p) { return new frmLegendBuilder(p); }},
+        {"frmCableAttr", [](QWidget* p) { return new frmCableAttr(p); }},
+        {"frmDistroAttr", [](QWidget* p) { return new frmDistroAttr(p); }},
+        {"RulerAttr", [](QWidget* p) { return new RulerAttr(p); }},
+        {"LineStyles", [](QWidget* p) { return new LineStyles(p); }},
+        {"frmAccyDisplay", [](QWidget* p) { return new frmAccyDisplay(p); }},
+        {"DisplaySettings", [](QWidget* p) { return new DisplaySettings(p); }},
+        {"frmLayerDisplay", [](QWidget* p) { return new frmLayerDisplay(p); }},
+        {"frmPageSettings", [](QWidget* p) { return new frmPageSettings(p); }},
+        {"frmDrawingSettings", [](QWidget* p) { return new frmDrawingSettings(p); }},
+        {"frmTitleBlockSettings", [](QWidget* p) { return new frmTitleBlockSettings(p); }},
+        {"frmProjectProp", [](QWidget* p) { return new frmProjectProp(p); }},
+        {"frmSystemProp", [](QWidget* p) { return new frmSystemProp(p); }},
+        {"PrintReport", [](QWidget* p) { return new PrintReport(p); }},
+        {"frmReportWriter", [](QWidget* p) { return new frmReportWriter(p); }},
+        {"frmMergeGraphicLib", [](QWidget* p) { return new frmMergeGraphicLib(p); }},
+        {"frmFileSaveAs", [](QWidget* p) { return new frmFileSaveAs(p); }},
+        {"frmDVDrawingImport", [](QWidget* p) { return new frmDVDrawingImport(p); }},
+        {"frmSelectDir", [&](QWidget* p) { return new frmSelectDir(&folderBox, p); }},
+        {"frmNotePadLaunch", [](QWidget* p) { return new frmNotePadLaunch(p); }},
+        {"frmVersionInfo", [](QWidget* p) { return new frmVersionInfo(p); }},
+        {"frmAbout", [](QWidget* p) { return new frmAbout(p); }},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        Declining ui;
+        std::unique_ptr<QDialog> window(w.make(cad));
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QApplication::processEvents();
+        for (const std::string& clipped : ClippedOnEveryPage(window.get()))
+            ADD_FAILURE() << w.name << ": " << clipped;
+        SaveTestImage(window->grab().toImage(), std::string("texts_whole_") + w.name);
+        window->reject();
+    }
+    // The drawing window and the main frame themselves.
+    for (const std::string& clipped : ClippedOnEveryPage(cad))
+        ADD_FAILURE() << "frmCAD: " << clipped;
+    EXPECT_EQ(DesignModified, 0) << "opening the windows changes nothing";
+}
+
+}  // namespace
