@@ -231,7 +231,7 @@ class NotYetAvailable : public CadWindowTest {
         StartUpState();
         FileDirectory = folder.string();
         frame = std::make_unique<frmMain>();
-        RegisterCadWindows(*frame);
+        RegisterProgramWindows(*frame);  // as the program registers them at start-up
         frame->resize(1100, 760);
         frame->show();
         frame->MDIForm_Load();
