@@ -100,7 +100,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     frameOptions = {steps, pipes};
 
     cmdButton[0] = new QPushButton(Q(vb::Replace(GetResourceText(1119), "&", "")), this);
-    cmdButton[1] = new QPushButton("Next", this);
+    cmdButton[1] = new QPushButton(Q(vb::Replace(GetResourceText(603), "&", "")), this);
 
     auto* side = new QVBoxLayout;
     side->addWidget(InvTree);
@@ -261,7 +261,9 @@ void frmDataImport::cmdButton_Click(int index) {
     const int last = import_.DataRecordCount();
     switch (index) {
         case 0:
-            reject();
+            // Cancel drops every type choice made on the second tab; the window stays open.
+            import_.BuildLists();
+            FillDataGrid(gridMode_, gridMode_ == 0 ? currentRecord_ : 0);
             return;
         case 1:
             if (TabStrip1->currentIndex() < 2)
