@@ -5,12 +5,23 @@
 
 #include "base/guid.h"
 #include "base/vbstrings.h"
+#include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
 #include "interchange/importtext.h"
 #include "platform/ui/userinterface.h"
 #include "platform/xml/xmldocument.h"
 
 namespace {
+
+// An item's picture: its Base64 text, dropped when it is larger than a picture may be, and
+// its file name as a plain name that stays inside the pictures folder.
+void ReadItemImage(const XmlNode& item, std::string& data, std::string& fileName) {
+    const XmlNode image = item.SelectSingleNode("Image");
+    if (image.IsNull()) return;
+    std::string text = image.Text();
+    data = text.size() <= kExchangePictureLimit ? std::move(text) : std::string();
+    if (auto name = image.Attribute("Filename")) fileName = PlainFileName(*name);
+}
 
 // The values of one item: its child elements (or, for symbol parts, its attributes), read by
 // the shared rules. The first failure of the item is kept and shown when the item is done.
@@ -151,11 +162,7 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
         in.StrictSingle("Price2", f.Price2);
         in.Text("Description", f.Description);
         in.Text("Notes", f.Notes);
-        const XmlNode image = items[i].SelectSingleNode("Image");
-        if (!image.IsNull()) {
-            f.ImageData = image.Text();
-            if (auto name = image.Attribute("Filename")) f.PicFile = *name;
-        }
+        ReadItemImage(items[i], f.ImageData, f.PicFile);
         in.Text("Graphic", f.Graphic);
         in.Text("GraphicAlt", f.GraphicAlt);
         in.Text("Graphic3D", f.Graph3D);
@@ -281,11 +288,7 @@ int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
         in.LenientSingle("FieldAngleMax", l.FA(1));
         in.LenientSingle("BeamAngleMin", l.BA(0));
         in.LenientSingle("BeamAngleMax", l.BA(1));
-        const XmlNode image = items[i].SelectSingleNode("Image");
-        if (!image.IsNull()) {
-            l.ImageData = image.Text();
-            if (auto name = image.Attribute("Filename")) l.Image = *name;
-        }
+        ReadItemImage(items[i], l.ImageData, l.Image);
         in.Text("Notes", l.Notes);
     }
     return items.empty() ? 0 : 1;
@@ -335,11 +338,7 @@ int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
         in.Text("Material", g.Material);
         in.Lenient16("Transmission", g.Transmission);
         in.Text("Size", g.Size);
-        const XmlNode image = items[i].SelectSingleNode("Image");
-        if (!image.IsNull()) {
-            g.ImageData = image.Text();
-            if (auto name = image.Attribute("Filename")) g.PicFile = *name;
-        }
+        ReadItemImage(items[i], g.ImageData, g.PicFile);
         in.Text("Notes", g.Notes);
     }
     return items.empty() ? 0 : 1;
