@@ -449,6 +449,7 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     EXPECT_EQ(ReadBytes(PictureDirectory + "/evil.png"), png);
     EXPECT_FALSE(fs::exists(dir_ / "evil.png"));
     ASSERT_EQ(FixtureDatabase.UBound(), 1);
+    EXPECT_EQ(FixtureDatabase(1).PicFile, "evil");
     EXPECT_EQ(FixtureDatabase(1).Notes, "after the picture");
 
     // A picture beyond the size a file may carry is dropped; the block reads on.
@@ -465,6 +466,9 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
         "<GOBO>\r\nBrand=Rosco\r\nNumber=77001\r\n<IMAGE>" + base64 + "</IMAGE>\r\n</GOBO>\r\n",
         kExchangeGobos);
     EXPECT_TRUE(fs::exists(GoboPictureDirectory + "/Rosco77001.png"));
+    ReadEquipmentExchangeText("<GOBO>\r\nImage=..\\..\\Stars\r\n</GOBO>\r\n", kExchangeGobos);
+    ASSERT_EQ(GoboDatabase.UBound(), 1);
+    EXPECT_EQ(GoboDatabase(1).PicFile, "Stars");
 }
 
 // A file that cannot be read ends the read at once with the arrays of the kind empty; a
