@@ -152,6 +152,7 @@ void frmDataImport::Form_Load() {
     options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
     options.filter = "Lightwright files (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*";
     options.filterIndex = 1;
+    options.fileName = "*.csv";
     options.defaultExt = "csv";
     options.initialFolder = FileDirectory;
     const std::string path = ShowOpenDialog(options);

@@ -134,6 +134,11 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
             Q_EMIT w.txtLength->editingFinished();
             EXPECT_EQ(w.DataGrid->item(1, 3)->text(), "20");
             EXPECT_EQ(w.DataGrid->item(10, 1)->text(), "52");
+            // A height typed in a cell holds for its pipe alone; a cell that is no number
+            // keeps its value.
+            w.DataGrid->item(2, 2)->setText("20");
+            w.DataGrid->item(3, 2)->setText("high");
+            EXPECT_EQ(w.DataGrid->item(3, 2)->text(), "16");
             SaveTestImage(w.grab().toImage(), "dataimport_tab3_positions");
             w.Command1->click();
             w.Command1->click();      // the second press adds nothing
@@ -153,7 +158,7 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
     EXPECT_EQ(LightingPositions.UBound(), positionsBefore + 10);
     for (int32_t p = positionsBefore + 1; p <= LightingPositions.UBound(); ++p) {
         EXPECT_FLOAT_EQ(LightingPositions(p).Length, 52);
-        EXPECT_FLOAT_EQ(LightingPositions(p).TrimL, 16);
+        EXPECT_FLOAT_EQ(LightingPositions(p).TrimL, p == positionsBefore + 2 ? 20 : 16);
     }
     ASSERT_EQ(Instruments.UBound(), unitsBefore + 300);
     EXPECT_EQ(CurrentFixtureType, current);
