@@ -179,6 +179,7 @@ TEST_F(ExchangeFile, ShippedLibraryRoundTripsWhole) {
     FixtureTypes(3).ChRed = 9;
     FixtureTypes(3).ChIris = 14;
     FixtureTypes(3).PAN = 540.5f;
+    FixtureTypes(5).Model += " Caf\xC3\xA9";  // written as the one Windows-1252 byte E9
     FixtureTypes(4).Flag = -1;  // deleted: not written
     FixtureTypes(4).Manuf = "Deleted Maker";
 
@@ -208,6 +209,7 @@ TEST_F(ExchangeFile, ShippedLibraryRoundTripsWhole) {
     ASSERT_TRUE(WriteEquipmentExchangeFile(path, kExchangeAll));
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.find("Deleted Maker"), std::string::npos);
+    EXPECT_NE(bytes.find(" Caf\xE9\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n<FIXTURE>\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\n<FIXTURE>\n"), std::string::npos) << "every line ends with CR LF";
     EXPECT_NE(bytes.find("Pan_Offset =5,6\r\n"), std::string::npos);
