@@ -164,6 +164,14 @@ TEST_F(PaperworkImport, EmptyMissingAndTooLongFiles) {
     EXPECT_EQ(lw.PlaceInPlot({}), 0);
     EXPECT_EQ(LightingPositions.UBound(), 0);
 
+    // The header line is never a unit, even beside a position that bears its name.
+    ASSERT_TRUE(lw.ReadText("Position,Unit\r\nPosition,1\r\n", ','));
+    lw.SortRecords();
+    lw.BuildLists();
+    EXPECT_EQ(lw.PlaceInPlot({}), 1);
+    ASSERT_EQ(Instruments.UBound(), 1);
+    EXPECT_EQ(Instruments(1).Number, "1");
+
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     EXPECT_FALSE(lw.ReadFile("/nonexistent/plot.csv"));
