@@ -180,7 +180,7 @@ TEST_F(ExchangeFile, ShippedLibraryRoundTripsWhole) {
     FixtureTypes(3).ChIris = 14;
     FixtureTypes(3).PAN = 540.5f;
     FixtureTypes(5).Model += " Caf\xC3\xA9";  // written as the one Windows-1252 byte E9
-    FixtureTypes(4).Flag = -1;  // deleted: not written
+    FixtureTypes(4).Flag = -1;                // deleted: not written
     FixtureTypes(4).Manuf = "Deleted Maker";
 
     const std::vector<FixtureType> design(FixtureTypes.begin() + 1, FixtureTypes.end());
