@@ -76,6 +76,10 @@ TEST_F(XmlEquipment, FixtureCases) {
         // Several faults in one item give one message.
         {"<Qty>x</Qty><RefID>y</RefID><Voltage>99999</Voltage><Name>Kept</Name>", "Model", "Kept",
          1},
+        // ... faults in its DMX modes and frame too.
+        {"<Qty>x</Qty><DMXMode><ChannelCount>y</ChannelCount></DMXMode><DMXMode><ChannelCount>"
+         "12</ChannelCount></DMXMode><Filter><WidthIn>1e99</WidthIn></Filter>",
+         "NumDMXCh", "12", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.children);
