@@ -202,6 +202,43 @@ TEST_F(CadWindowTest, PaperworkImportCancelledChangesNothing) {
     EXPECT_EQ(DesignModified, 0);
 }
 
+// A file read, its tabs looked at and a type chosen, then the window closed without Select
+// All: the metric design is as it was, its current fixture type too.
+TEST_F(CadWindowTest, PaperworkImportClosedWithoutSelectAllChangesNothing) {
+    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
+    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/metric.ovd");
+    ASSERT_NE(cad, nullptr);
+    const std::string file = PaperworkFile(folder);
+    const auto positions = LightingPositions;
+    const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : 0;
+    const int16_t current = CurrentFixtureType;
+    DesignModified = 0;
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            EXPECT_EQ(w.Import().DataRecordCount(), 300);
+            w.TabStrip1->setCurrentIndex(1);
+            QTreeWidgetItem* type = nullptr;
+            for (QTreeWidgetItemIterator it(w.InvTree); *it && !type; ++it)
+                if ((*it)->childCount() == 0) type = *it;
+            ASSERT_NE(type, nullptr);
+            Q_EMIT w.InvTree->itemClicked(type, 0);
+            Q_EMIT w.DataGrid->cellClicked(1, 1);
+            EXPECT_GT(w.Import().TypeChoices().at(0).FixtureType, 0);
+            w.TabStrip1->setCurrentIndex(2);
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(file);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(LightingPositions.UBound(), positions.UBound());
+    EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
+    EXPECT_EQ(CurrentFixtureType, current);
+    EXPECT_EQ(DesignModified, 0);
+}
+
 // Save Inventory to a ".dat" name asks what to save and writes the exchange file; the
 // fixture list and exchange file imports add to the inventory through their menu items.
 TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
