@@ -3,7 +3,10 @@
 // (under a second for the whole import), and the equipment exchange file of the shipped
 // library written and read back.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "interchange/exchangefile.h"
@@ -48,20 +51,25 @@ void LoadShippedLibraries() {
 
 void BM_PaperworkImport300Units(benchmark::State& state) {
     LoadShippedLibraries();
-    const std::string text = PaperworkText(static_cast<int>(state.range(0)));
+    // The file as the importer window reads it: from disk, decoded, then parsed.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("darvello-bench-plot-" + std::to_string(::getpid()) + ".csv"))
+                                 .string();
+    std::ofstream(path, std::ios::binary) << PaperworkText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         LightingPositions.ReDim(0);
         Instruments.ReDim(0);
         state.ResumeTiming();
         LightwrightImport lw;
-        lw.ReadText(text, ',');
+        lw.ReadFile(path);
         lw.SortRecords();
         lw.BuildLists();
         lw.ChooseFixtureType(1, 2);
         benchmark::DoNotOptimize(lw.PlaceInPlot({PipeLayout{}}));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_PaperworkImport300Units)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 

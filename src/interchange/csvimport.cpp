@@ -21,7 +21,7 @@ const std::string& Column(const CsvRecord& columns, size_t k) {
 // One conversion of a record; a value that does not fit adds its error and leaves the field 0.
 class FieldReader {
   public:
-    explicit FieldReader(const CsvRecord& columns, std::vector<std::string>& errors)
+    explicit FieldReader(const CsvRecord& columns, std::vector<CsvFieldError>& errors)
         : columns_(columns), errors_(errors) {}
 
     const std::string& Text(size_t k) const { return Column(columns_, k); }
@@ -38,12 +38,12 @@ class FieldReader {
         return 0;
     }
     void Fail(size_t k, const std::string& what = "Overflow") {
-        errors_.push_back(what + " (column " + std::to_string(k + 1) + ": \"" + Text(k) + "\")");
+        errors_.push_back({what, "column " + std::to_string(k + 1) + " (\"" + Text(k) + "\")"});
     }
 
   private:
     const CsvRecord& columns_;
-    std::vector<std::string>& errors_;
+    std::vector<CsvFieldError>& errors_;
 };
 
 float RoundTo(float value, float steps) {
@@ -125,7 +125,7 @@ float InchesToRoundedMillimetres(float inches) {
     return tens + 10.0f;
 }
 
-FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<std::string>& errors) {
+FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<CsvFieldError>& errors) {
     FieldReader in(columns, errors);
     FixtureType f;  // every line starts from an empty record
     f.Graphic = in.Text(0);
@@ -209,11 +209,13 @@ int32_t ImportFixtureCsvText(std::string_view text, char separator) {
     const std::vector<CsvRecord> records = ParseCsv(text, separator);
     int32_t added = 0;
     for (size_t r = 1; r < records.size(); ++r) {
-        std::vector<std::string> errors;
+        std::vector<CsvFieldError> errors;
         const FixtureType f = FixtureTypeFromCsv(records[r], errors);
-        for (const std::string& error : errors) {
-            const std::string prompt = error + " CSV File Import Error encountered." + NewLineText +
-                                       "Line " + std::to_string(r + 1) + "." + NewLineText +
+        for (const CsvFieldError& error : errors) {
+            // The description names the line and column: "Overflow in line 3, column 5 (...)".
+            const std::string prompt = error.what + " in line " + std::to_string(r + 1) + ", " +
+                                       error.where + " CSV File Import Error encountered." +
+                                       NewLineText +
                                        "Select OK to continue loading the file, Cancel to abort "
                                        "file loading.";
             if (MsgBox(prompt, vbOKCancel | vbExclamation) == vbCancel) return added;

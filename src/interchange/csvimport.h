@@ -20,9 +20,16 @@ int32_t ImportFixtureCsv(const std::string& path);
 // The same over a file's decoded text, with the separator given.
 int32_t ImportFixtureCsvText(std::string_view text, char separator);
 
+// A value that does not fit its field: the failure ("Overflow", "Type
+// mismatch") and where it stands ("column 5 ("40000")").
+struct CsvFieldError {
+    std::string what;
+    std::string where;
+};
+
 // The fixture type of one data record (columns 0 to 32). A value that does
-// not fit its field leaves it 0 and adds a description to errors.
-FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<std::string>& errors);
+// not fit its field leaves it 0 and adds its error to errors.
+FixtureType FixtureTypeFromCsv(const CsvRecord& columns, std::vector<CsvFieldError>& errors);
 
 // Appends the imported fields of the record to FixtureTypes (lamps and
 // circuits at least 1).

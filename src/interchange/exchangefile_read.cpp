@@ -243,7 +243,7 @@ void ExchangeReader::StoreFixtureKey(FixtureType& f, const std::string& key,
         std::string name;
         for (char c : value)
             if (c != '"') name += c;
-        f.PicFile = TrimSpaces(name);
+        f.PicFile = PlainFileName(TrimSpaces(name));  // a name inside the pictures folder
     } else if (key == "ITEM_QTY") {
         SetInt16(f.Qty, value);
     }
@@ -717,7 +717,7 @@ void ExchangeReader::ReadGobo() {
         else if (key == "STYLE")
             g->Style = value;
         else if (key == "IMAGE")
-            g->PicFile = value;
+            g->PicFile = PlainFileName(value);
     }
 }
 

@@ -90,18 +90,29 @@ void LightwrightImport::SortRecords() {
     // Position, Unit and Instrument Type fall back to column 0 when the header lacks them.
     const int pos = columns_.Position < 0 ? 0 : columns_.Position;
     const int unit = columns_.Unit < 0 ? 0 : columns_.Unit;
-    std::stable_sort(records_.begin() + 1, records_.end(),
-                     [&](const ImportRecord& a, const ImportRecord& b) {
-                         const std::string& pa = a.Field[static_cast<size_t>(pos)];
-                         const std::string& pb = b.Field[static_cast<size_t>(pos)];
-                         if (pa != pb) return pa < pb;
-                         const std::string& ua = a.Field[static_cast<size_t>(unit)];
-                         const std::string& ub = b.Field[static_cast<size_t>(unit)];
-                         const double na = LeadingValue(ua);
-                         const double nb = LeadingValue(ub);
-                         if (na != nb) return na < nb;
-                         return ua < ub;
-                     });
+    // A position is the pipe its trimmed name makes, so a name with blanks around it sorts with
+    // that pipe's other units.
+    struct Key {
+        std::string position;
+        double unit = 0;
+        size_t record = 0;
+    };
+    std::vector<Key> keys;
+    keys.reserve(records_.size() - 1);
+    for (size_t r = 1; r < records_.size(); ++r)
+        keys.push_back({vb::Trim(records_[r].Field[static_cast<size_t>(pos)]),
+                        LeadingValue(records_[r].Field[static_cast<size_t>(unit)]), r});
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.position != b.position) return a.position < b.position;
+        if (a.unit != b.unit) return a.unit < b.unit;
+        return records_[a.record].Field[static_cast<size_t>(unit)] <
+               records_[b.record].Field[static_cast<size_t>(unit)];
+    });
+    std::vector<ImportRecord> sorted;
+    sorted.reserve(records_.size());
+    sorted.push_back(std::move(records_[0]));
+    for (const Key& key : keys) sorted.push_back(std::move(records_[key.record]));
+    records_ = std::move(sorted);
 }
 
 void LightwrightImport::BuildLists() {

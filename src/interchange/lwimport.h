@@ -65,8 +65,8 @@ class LightwrightImport {
     // Rebuilds the position and type lists; every type choice is dropped.
     void BuildLists();
 
-    // The records in the order of their positions and, within a position,
-    // of their unit numbers read as numbers.
+    // The records in the order of their positions (names trimmed of blanks)
+    // and, within a position, of their unit numbers read as numbers.
     void SortRecords();
 
     // Adds one pipe per position name around the sheet centre of the current

@@ -5,6 +5,7 @@
 
 #include "base/guid.h"
 #include "base/vbstrings.h"
+#include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
 #include "interchange/importtext.h"
 #include "platform/ui/userinterface.h"
@@ -12,11 +13,25 @@
 
 namespace {
 
+// An item's picture: its Base64 text, dropped when it is larger than a picture may be, and
+// its file name as a plain name that stays inside the pictures folder.
+void ReadItemImage(const XmlNode& item, std::string& data, std::string& fileName) {
+    const XmlNode image = item.SelectSingleNode("Image");
+    if (image.IsNull()) return;
+    std::string text = image.Text();
+    data = text.size() <= kExchangePictureLimit ? std::move(text) : std::string();
+    if (auto name = image.Attribute("Filename")) fileName = PlainFileName(*name);
+}
+
 // The values of one item: its child elements (or, for symbol parts, its attributes), read by
-// the shared rules. The first failure of the item is kept and shown when the item is done.
+// the shared rules. The first failure of the item is kept and shown when the item is done; a
+// reader of a part of the item (its frame, a DMX mode, a symbol's line or point) counts its
+// failures into the item's reader, so that an item says what is wrong in one message.
 class ItemReader {
   public:
     ItemReader(XmlNode item, bool attributes) : item_(item), attributes_(attributes) {}
+    ItemReader(XmlNode part, bool attributes, ItemReader& item)
+        : item_(part), attributes_(attributes), owner_(&item) {}
     ~ItemReader() { Report(); }
     ItemReader(const ItemReader&) = delete;
     ItemReader& operator=(const ItemReader&) = delete;
@@ -109,6 +124,7 @@ class ItemReader {
         return false;
     }
     void Fail(int code, const char* description, const char* name) {
+        if (owner_) return owner_->Fail(code, description, name);
         ++failures_;
         if (failures_ > 1) return;
         message_ = std::to_string(code) + "   " + description;
@@ -123,6 +139,7 @@ class ItemReader {
 
     XmlNode item_;
     bool attributes_;
+    ItemReader* owner_ = nullptr;
     int failures_ = 0;
     std::string message_;
 };
@@ -151,11 +168,7 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
         in.StrictSingle("Price2", f.Price2);
         in.Text("Description", f.Description);
         in.Text("Notes", f.Notes);
-        const XmlNode image = items[i].SelectSingleNode("Image");
-        if (!image.IsNull()) {
-            f.ImageData = image.Text();
-            if (auto name = image.Attribute("Filename")) f.PicFile = *name;
-        }
+        ReadItemImage(items[i], f.ImageData, f.PicFile);
         in.Text("Graphic", f.Graphic);
         in.Text("GraphicAlt", f.GraphicAlt);
         in.Text("Graphic3D", f.Graph3D);
@@ -174,14 +187,14 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
         in.Text("Accessories", f.Accessories);
         // The colour frame, gobo holder and DMX modes of this fixture, not of the document.
         for (const XmlNode& filter : items[i].SelectNodes(".//Filter")) {
-            ItemReader frame(filter, false);
+            ItemReader frame(filter, false, in);
             frame.LenientSingle("WidthMm", f.GelWidM);
             frame.LenientSingle("WidthIn", f.GelWidI);
             frame.LenientSingle("HeightMm", f.GelHgtM);
             frame.LenientSingle("HeightIn", f.GelHgtI);
         }
         for (const XmlNode& gobo : items[i].SelectNodes(".//Gobo")) {
-            ItemReader holder(gobo, false);
+            ItemReader holder(gobo, false, in);
             holder.Text("Size", f.GoboSize);
             holder.LenientSingle("MaxID", f.GoboID);
             holder.LenientSingle("MaxOD", f.GoboOD);
@@ -234,7 +247,7 @@ int16_t ReadXmlFixtures(const XmlDocument& doc, VbArray<FixtureType>& fixtures) 
         int16_t channels = 0;
         for (const XmlNode& mode : items[i].SelectNodes(".//DMXMode")) {
             int16_t count = 0;
-            ItemReader dmx(mode, false);
+            ItemReader dmx(mode, false, in);
             dmx.Strict16("ChannelCount", count);
             if (count > channels) channels = count;
         }
@@ -281,11 +294,7 @@ int16_t ReadXmlLamps(const XmlDocument& doc, VbArray<LampType>& lamps) {
         in.LenientSingle("FieldAngleMax", l.FA(1));
         in.LenientSingle("BeamAngleMin", l.BA(0));
         in.LenientSingle("BeamAngleMax", l.BA(1));
-        const XmlNode image = items[i].SelectSingleNode("Image");
-        if (!image.IsNull()) {
-            l.ImageData = image.Text();
-            if (auto name = image.Attribute("Filename")) l.Image = *name;
-        }
+        ReadItemImage(items[i], l.ImageData, l.Image);
         in.Text("Notes", l.Notes);
     }
     return items.empty() ? 0 : 1;
@@ -335,11 +344,7 @@ int16_t ReadXmlGobos(const XmlDocument& doc, VbArray<GoboPattern>& gobos) {
         in.Text("Material", g.Material);
         in.Lenient16("Transmission", g.Transmission);
         in.Text("Size", g.Size);
-        const XmlNode image = items[i].SelectSingleNode("Image");
-        if (!image.IsNull()) {
-            g.ImageData = image.Text();
-            if (auto name = image.Attribute("Filename")) g.PicFile = *name;
-        }
+        ReadItemImage(items[i], g.ImageData, g.PicFile);
         in.Text("Notes", g.Notes);
     }
     return items.empty() ? 0 : 1;
@@ -353,11 +358,11 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
     int16_t version = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         SymbolDefinition& s = symbols(static_cast<int32_t>(i + 1));
+        ItemReader in(items[i], false);
         {
-            ItemReader attrs(items[i], true);
+            ItemReader attrs(items[i], true, in);
             attrs.Strict16("Version", version);
         }
-        ItemReader in(items[i], false);
         in.Lenient32("RefID", s.refID);
         in.Lenient32("Number", s.Number);
         in.Text("Name", s.Name);
@@ -377,7 +382,7 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
         for (size_t k = 1; k <= lines.size() && k <= kSymbolPrimitiveSlots; ++k) {
             SymbolPrimitive& p = s.Lines(static_cast<int64_t>(k));
             const XmlNode& line = lines[k - 1];
-            ItemReader a(line, true);
+            ItemReader a(line, true, in);
             p.Flag = -1;
             a.Lenient16("Type", p.Type);
             if (version < 5)
@@ -417,7 +422,7 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
                 PolylinePoint v;
                 v.Flag = 0;
                 v.lineID = p.lineID;
-                ItemReader pa(point, true);
+                ItemReader pa(point, true, in);
                 pa.LenientVia32("Id", v.idx);
                 pa.LenientSingle("XPoint", v.X);
                 pa.LenientSingle("YPoint", v.Y);
@@ -429,7 +434,7 @@ int16_t ReadXmlSymbols(const XmlDocument& doc, VbArray<SymbolDefinition>& symbol
         const std::vector<XmlNode> texts = items[i].SelectNodes(".//Text");
         for (size_t j = 1; j <= texts.size() && j <= kSymbolTextSlots; ++j) {
             SymbolTextSlot& t = s.Texts(static_cast<int64_t>(j));
-            ItemReader a(texts[j - 1], true);
+            ItemReader a(texts[j - 1], true, in);
             int16_t id = 0;
             a.Strict16("ID", id);
             a.Lenient16("Flag", t.Flag);

@@ -83,6 +83,17 @@ TEST_F(MagicSheetTest, PageReadsAsHtmlWithTheDrawingsAreas) {
     EXPECT_EQ(areas[7].attributes.at("coords"), "160,120,240,120,240,280,160,280");
 }
 
+// Mode 0 and mode 3 (level links and channel links) of the two-universe design: their golden
+// pages.
+TEST_F(MagicSheetTest, TwoUniverseDesignGivesTheGoldenPages) {
+    VersionText = "10.1.22";
+    for (const int16_t mode : {0, 3}) {
+        const std::string page = MagicSheetHtml(mode, TestView(), kPicture);
+        EXPECT_TRUE(html::Read(page).errors.empty()) << mode;
+        golden::ExpectGolden(page, "twouniverse.magicsheet" + std::to_string(mode) + ".htm");
+    }
+}
+
 TEST_F(MagicSheetTest, ModesAddLevelLinksAndChannelLinks) {
     const struct {
         int16_t mode;

@@ -10,6 +10,7 @@
 #include "interchange/csvreader.h"
 #include "interchange/importtext.h"
 #include "model/library_fixtures.h"
+#include "model/programvalues.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
 
@@ -164,11 +165,11 @@ TEST_F(FixtureCsv, RowErrorsAskToGoOn) {
         ui.AnswerMessageBox(vbCancel);
         EXPECT_EQ(ImportFixtureCsvText(text, ','), 2);
         ASSERT_EQ(ui.Prompts().size(), 2u);
-        EXPECT_NE(ui.Prompts()[0].text.find("CSV File Import Error encountered."),
-                  std::string::npos);
-        EXPECT_NE(ui.Prompts()[0].text.find("Select OK to continue loading the file, Cancel to "
-                                            "abort file loading."),
-                  std::string::npos);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "Overflow in line 2, column 5 (\"40000\") CSV File Import Error encountered." +
+                      NewLineText +
+                      "Select OK to continue loading the file, Cancel to abort file loading.");
+        EXPECT_EQ(ui.Prompts()[0].buttons & 7, vbOKCancel);
     }
     ASSERT_EQ(FixtureTypes.UBound(), 2);
     EXPECT_EQ(FixtureTypes(1).LampWattage, 0);

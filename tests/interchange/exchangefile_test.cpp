@@ -179,7 +179,8 @@ TEST_F(ExchangeFile, ShippedLibraryRoundTripsWhole) {
     FixtureTypes(3).ChRed = 9;
     FixtureTypes(3).ChIris = 14;
     FixtureTypes(3).PAN = 540.5f;
-    FixtureTypes(4).Flag = -1;  // deleted: not written
+    FixtureTypes(5).Model += " Caf\xC3\xA9";  // written as the one Windows-1252 byte E9
+    FixtureTypes(4).Flag = -1;                // deleted: not written
     FixtureTypes(4).Manuf = "Deleted Maker";
 
     const std::vector<FixtureType> design(FixtureTypes.begin() + 1, FixtureTypes.end());
@@ -208,6 +209,7 @@ TEST_F(ExchangeFile, ShippedLibraryRoundTripsWhole) {
     ASSERT_TRUE(WriteEquipmentExchangeFile(path, kExchangeAll));
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.find("Deleted Maker"), std::string::npos);
+    EXPECT_NE(bytes.find(" Caf\xE9\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n<FIXTURE>\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\n<FIXTURE>\n"), std::string::npos) << "every line ends with CR LF";
     EXPECT_NE(bytes.find("Pan_Offset =5,6\r\n"), std::string::npos);
@@ -449,6 +451,7 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     EXPECT_EQ(ReadBytes(PictureDirectory + "/evil.png"), png);
     EXPECT_FALSE(fs::exists(dir_ / "evil.png"));
     ASSERT_EQ(FixtureDatabase.UBound(), 1);
+    EXPECT_EQ(FixtureDatabase(1).PicFile, "evil");
     EXPECT_EQ(FixtureDatabase(1).Notes, "after the picture");
 
     // A picture beyond the size a file may carry is dropped; the block reads on.
@@ -465,6 +468,9 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
         "<GOBO>\r\nBrand=Rosco\r\nNumber=77001\r\n<IMAGE>" + base64 + "</IMAGE>\r\n</GOBO>\r\n",
         kExchangeGobos);
     EXPECT_TRUE(fs::exists(GoboPictureDirectory + "/Rosco77001.png"));
+    ReadEquipmentExchangeText("<GOBO>\r\nImage=..\\..\\Stars\r\n</GOBO>\r\n", kExchangeGobos);
+    ASSERT_EQ(GoboDatabase.UBound(), 1);
+    EXPECT_EQ(GoboDatabase(1).PicFile, "Stars");
 }
 
 // A file that cannot be read ends the read at once with the arrays of the kind empty; a

@@ -59,9 +59,9 @@ TEST_F(PaperworkImport, ReadsFindsColumnsSortsAndLists) {
     for (int32_t r = 1; r <= lw.DataRecordCount(); ++r)
         order.push_back(lw.Records()[static_cast<size_t>(r)].Field[2] + "/" +
                         lw.Records()[static_cast<size_t>(r)].Field[1]);
-    // Units sort as numbers: 1, 2, 10. The blank-padded name sorts by its own text.
+    // Units sort as numbers: 1, 2, 3, 10; the name with blanks around it is the same pipe.
     EXPECT_EQ(order,
-              (std::vector<std::string>{" 1st Electric /3", "1st Electric/1", "1st Electric/2",
+              (std::vector<std::string>{"1st Electric/1", "1st Electric/2", " 1st Electric /3",
                                         "1st Electric/10", "2nd Electric/2"}));
     lw.BuildLists();
     EXPECT_EQ(lw.PositionNames(), (std::vector<std::string>{"1st Electric", "2nd Electric"}));
@@ -121,7 +121,7 @@ TEST_F(PaperworkImport, PlacesPipesAndUnits) {
     }
     // 1st Electric: four units, sorted by unit number, from x0 + 36 leftwards.
     ASSERT_EQ(Instruments.UBound(), 6);
-    const char* units[] = {"3", "1", "2", "10"};
+    const char* units[] = {"1", "2", "3", "10"};
     const float xs[] = {516, 498, 480, 462};
     for (int i = 0; i < 4; ++i) {
         const Instrument& u = Instruments(i + 1);
@@ -132,10 +132,10 @@ TEST_F(PaperworkImport, PlacesPipesAndUnits) {
         EXPECT_FLOAT_EQ(u.Y, 432);
         EXPECT_EQ(u.Layer, DefaultLayerInst);
     }
-    EXPECT_EQ(Instruments(3).Type.ToLong(), 2) << "Fresnel took its chosen fixture type";
-    EXPECT_EQ(Instruments(2).Type.ToLong(), 1) << "the others the current one";
-    EXPECT_EQ(Instruments(2).DimmerNumber(1), 0) << "12A was refused";
-    EXPECT_EQ(Instruments(2).Gobo(1), "G1");
+    EXPECT_EQ(Instruments(2).Type.ToLong(), 2) << "Fresnel took its chosen fixture type";
+    EXPECT_EQ(Instruments(1).Type.ToLong(), 1) << "the others the current one";
+    EXPECT_EQ(Instruments(1).DimmerNumber(1), 0) << "12A was refused";
+    EXPECT_EQ(Instruments(1).Gobo(1), "G1");
     EXPECT_EQ(Instruments(4).ChannelNumber(1), "12");
     EXPECT_EQ(Instruments(4).DimmerNumber(1), 101);
     EXPECT_EQ(Instruments(4).Load, 575);
@@ -163,6 +163,14 @@ TEST_F(PaperworkImport, EmptyMissingAndTooLongFiles) {
     lw.BuildLists();
     EXPECT_EQ(lw.PlaceInPlot({}), 0);
     EXPECT_EQ(LightingPositions.UBound(), 0);
+
+    // The header line is never a unit, even beside a position that bears its name.
+    ASSERT_TRUE(lw.ReadText("Position,Unit\r\nPosition,1\r\n", ','));
+    lw.SortRecords();
+    lw.BuildLists();
+    EXPECT_EQ(lw.PlaceInPlot({}), 1);
+    ASSERT_EQ(Instruments.UBound(), 1);
+    EXPECT_EQ(Instruments(1).Number, "1");
 
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
 #include "interchange/importtext.h"
 #include "model/library_expendables.h"
@@ -68,9 +69,17 @@ TEST_F(XmlEquipment, FixtureCases) {
          "NumDMXCh", "24", 0},
         {"<Image Filename=\"a.jpg\">QUJD</Image>", "PicFile", "a.jpg|QUJD", 0},
         {"<Image>QUJD</Image>", "PicFile", "|QUJD", 0},
+        // A picture's name stays inside the pictures folder.
+        {"<Image Filename=\"../../up/a.jpg\">QUJD</Image>", "PicFile", "a.jpg|QUJD", 0},
+        {"<Image Filename=\"C:\\shop\\b&#9;.gif\">QUJD</Image>", "PicFile", "b.gif|QUJD", 0},
+        {"<Image Filename=\"..\">QUJD</Image>", "PicFile", "|QUJD", 0},
         // Several faults in one item give one message.
         {"<Qty>x</Qty><RefID>y</RefID><Voltage>99999</Voltage><Name>Kept</Name>", "Model", "Kept",
          1},
+        // ... faults in its DMX modes and frame too.
+        {"<Qty>x</Qty><DMXMode><ChannelCount>y</ChannelCount></DMXMode><DMXMode><ChannelCount>"
+         "12</ChannelCount></DMXMode><Filter><WidthIn>1e99</WidthIn></Filter>",
+         "NumDMXCh", "12", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.children);
@@ -147,6 +156,14 @@ TEST_F(XmlEquipment, LampsFiltersAndGobos) {
     ASSERT_EQ(ReadXmlGobos(doc_, gobos), 1);
     EXPECT_EQ(gobos(1).PicFile, "a.jpg");
     EXPECT_EQ(gobos(1).ImageData, "QUJD");
+
+    // A picture larger than a picture may be is dropped; its item is read.
+    Load("<Item><Gobo><Number>1</Number><Image Filename=\"big.jpg\">" +
+         std::string(kExchangePictureLimit + 4, 'A') + "</Image></Gobo></Item>");
+    ASSERT_EQ(ReadXmlGobos(doc_, gobos), 1);
+    EXPECT_EQ(gobos(1).ImageData, "");
+    EXPECT_EQ(gobos(1).PicFile, "big.jpg");
+    EXPECT_EQ(gobos(1).Number, "1");
 }
 
 TEST_F(XmlEquipment, SymbolsVersionsLimitsAndPoints) {

@@ -66,7 +66,7 @@ constexpr CadMenuEntry kTree[] = {
     {"mnuFileInventory", "mnuFilePlotLibLoad", -1, 4011, "Load &Inventory", "", 0},
     {"mnuFileInventory", "mnuFilePlotLibMerge", -1, 4012, "&Merge Inventory", "", 0},
     {"mnuFileInventory", "mnuFileImportFixtureList", -1, 0, "Import Fixture List (CSV)", "", 0},
-    {"mnuFileInventory", "mnuFileImportEquipment", -1, 0, "Import Equipment File (.dat)", "", 0},
+    {"mnuFileInventory", "mnuFileImportEquipment", -1, 0, "Import Equipment File (.dat, .xml)", "", 0},
     {"mnuFileInventory", "", -1, 0, "", "", S},
     {"mnuFileInventory", "mnuFileGraphicSave", -1, 4009, "Save Graphic Symbol Library", "", 0},
     {"mnuFileInventory", "mnuFileGraphicLoad", -1, 4013, "Load &Graphic Symbol Library", "", 0},

@@ -65,7 +65,7 @@ void frmCAD::mnuFileExportPatchUSITT_Click() {
         const BusyPointer busy;
         ExportUSITTCueFile(path);
     }
-    if (AutoSave != 0) AutoSaveTimer->start(60000);
+    ArmAutoSaveTimer();
     ShowPrompt(kept);
 }
 

@@ -397,8 +397,10 @@ void frmCAD::mnuFileBMPExport_Click() {
         return;
     }
     FileDialogOptions options;
-    options.title = "Export View to BMP image file";
-    options.filter = "Bitmap image|*.bmp|PNG image|*.png";
+    options.title = "Enter File Name";
+    options.filter = "Windows Bitmap|*.bmp|PNG image|*.png";  // a ".png" name writes a PNG
+    options.filterIndex = 1;
+    options.fileName = "*.bmp";
     options.defaultExt = "bmp";
     options.initialFolder = FileDirectory;
     options.flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist | cdlOFNHideReadOnly;

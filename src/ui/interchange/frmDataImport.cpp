@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/vbstrings.h"
 #include "interchange/importtext.h"
@@ -21,6 +22,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
+#include "ui/shell/toolbaricons.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     DataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     InvTree = new QTreeWidget(this);
     InvTree->setHeaderHidden(true);
+    // Names are shown whole, with a scroll bar when they are wider than the tree.
+    InvTree->header()->setStretchLastSection(false);
+    InvTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     InvTree->hide();
 
     auto* steps = new QGroupBox(this);
@@ -100,7 +105,7 @@ frmDataImport::frmDataImport(QWidget* parent) : QDialog(parent) {
     frameOptions = {steps, pipes};
 
     cmdButton[0] = new QPushButton(Q(vb::Replace(GetResourceText(1119), "&", "")), this);
-    cmdButton[1] = new QPushButton("Next", this);
+    cmdButton[1] = new QPushButton(Q(vb::Replace(GetResourceText(603), "&", "")), this);
 
     auto* side = new QVBoxLayout;
     side->addWidget(InvTree);
@@ -152,6 +157,7 @@ void frmDataImport::Form_Load() {
     options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
     options.filter = "Lightwright files (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*";
     options.filterIndex = 1;
+    options.fileName = "*.csv";
     options.defaultExt = "csv";
     options.initialFolder = FileDirectory;
     const std::string path = ShowOpenDialog(options);
@@ -180,6 +186,7 @@ void frmDataImport::FillTypeTree() {
         if (!node.parentKey.empty() && !parent) continue;
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(InvTree);
         item->setText(0, Q(node.text));
+        item->setIcon(0, CategoryBadge(Q(node.image)));
         item->setData(0, kKeyRole, Q(node.key));
         byKey.insert(Q(node.key), item);
     }
@@ -238,13 +245,17 @@ void frmDataImport::FillDataGrid(int mode, int record) {
             DataGrid->setItem(row, 3, Cell(NumberText(layouts_[i].Spacing), true));
         }
         DataGrid->setColumnWidth(0, 3000 / 15);
-        for (int c = 1; c < 4; ++c) DataGrid->setColumnWidth(c, 1050 / 15);
     }
     for (int c = 0; c < DataGrid->columnCount(); ++c)
         if (QTableWidgetItem* head = DataGrid->item(0, c)) {
             QFont bold = head->font();
             bold.setBold(true);
             head->setFont(bold);
+        }
+    if (mode == 2)
+        for (int c = 1; c < 4; ++c) {  // at least 900 twips, and wide enough for the title
+            DataGrid->resizeColumnToContents(c);
+            DataGrid->setColumnWidth(c, std::max(DataGrid->columnWidth(c), 900 / 15));
         }
 }
 
@@ -261,7 +272,9 @@ void frmDataImport::cmdButton_Click(int index) {
     const int last = import_.DataRecordCount();
     switch (index) {
         case 0:
-            reject();
+            // Cancel drops every type choice made on the second tab; the window stays open.
+            import_.BuildLists();
+            FillDataGrid(gridMode_, gridMode_ == 0 ? currentRecord_ : 0);
             return;
         case 1:
             if (TabStrip1->currentIndex() < 2)

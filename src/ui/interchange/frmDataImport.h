@@ -7,6 +7,8 @@
 // that instrument type gets; "Lighting Positions" lists the positions with the
 // length, height and spacing of their pipes (editable, the boxes set them for
 // every row) and holds Select All, which makes the pipes and hangs the units.
+// Cancel drops the type choices; Next steps to the next tab and, on the last,
+// Finish closes the window, as its close box does.
 #include <QDialog>
 #include <functional>
 #include <string>

@@ -746,6 +746,11 @@ TEST_F(CadFileTest, TheShownViewGoesToTheClipboardAndToAnImageFile) {
         ui.AnswerSaveDialog(image);
         ui.AnswerMessageBox(vbOK);
         cad->Item("mnuFileBMPExport")->trigger();
+        const FileDialogOptions& dialog = ui.Prompts().at(0).dialog;
+        EXPECT_EQ(dialog.title, "Enter File Name");
+        EXPECT_EQ(dialog.filter, "Windows Bitmap|*.bmp|PNG image|*.png");
+        EXPECT_EQ(dialog.fileName, "*.bmp");
+        EXPECT_EQ(dialog.defaultExt, "bmp");
         EXPECT_EQ(ui.Prompts().at(1).text, "View saved to file " + image);
     }
     QImage written(QString::fromStdString(image));

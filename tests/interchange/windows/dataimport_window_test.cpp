@@ -24,6 +24,7 @@
 #include "testing/test_images.h"
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
+#include "ui/qt/picturebox.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
         [&](frmDataImport& w) {
             w.show();
             QApplication::processEvents();
+            EXPECT_EQ(w.cmdButton[1]->text(), "Next >");
             // Tab 1: the records, stepped through.
             EXPECT_EQ(w.Import().DataRecordCount(), 300);
             EXPECT_EQ(w.DataGrid->item(3, 0)->text(), "Position");
@@ -104,20 +106,39 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
                 if ((*it)->text(0).contains(QString::fromStdString(FixtureTypes(fresnel).Model)))
                     node = *it;
             ASSERT_NE(node, nullptr);
-            w.InvTree_NodeClick(node);
-            w.DataGrid_CellClicked(fresnelRow, 1);
+            // Cancel drops a choice made; the window stays open.
+            Q_EMIT w.InvTree->itemClicked(node, 0);
+            Q_EMIT w.DataGrid->cellClicked(3 - fresnelRow, 1);
+            EXPECT_FALSE(w.DataGrid->item(3 - fresnelRow, 1)->text().isEmpty());
+            w.cmdButton[0]->click();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.DataGrid->item(3 - fresnelRow, 1)->text(), "");
+            EXPECT_EQ(w.Import().TypeChoices()[static_cast<size_t>(2 - fresnelRow)].FixtureType, 0);
+            // A category node chooses nothing: the Fresnel picked before stays the choice.
+            Q_EMIT w.InvTree->itemClicked(node, 0);
+            Q_EMIT w.InvTree->itemClicked(w.InvTree->topLevelItem(0), 0);
+            Q_EMIT w.DataGrid->cellClicked(fresnelRow, 1);
             EXPECT_EQ(w.DataGrid->item(fresnelRow, 1)->text().toStdString(),
                       FixtureTypes(fresnel).Model);
             SaveTestImage(w.grab().toImage(), "dataimport_tab2_types");
 
-            // Tab 3: the positions; a spacing typed in the box holds for every pipe.
+            // Tab 3: the positions; a spacing and a length typed in the boxes hold for every
+            // pipe: 30 units 20 in. apart on pipes of 52 ft.
             w.TabStrip1->setCurrentIndex(2);
             QApplication::processEvents();
             EXPECT_EQ(w.cmdButton[1]->text(), "Finish");
             ASSERT_EQ(w.DataGrid->rowCount(), 11);
             w.txtSpacing->setText("20");
             Q_EMIT w.txtSpacing->editingFinished();
+            w.txtLength->setText("52");
+            Q_EMIT w.txtLength->editingFinished();
             EXPECT_EQ(w.DataGrid->item(1, 3)->text(), "20");
+            EXPECT_EQ(w.DataGrid->item(10, 1)->text(), "52");
+            // A height typed in a cell holds for its pipe alone; a cell that is no number
+            // keeps its value.
+            w.DataGrid->item(2, 2)->setText("20");
+            w.DataGrid->item(3, 2)->setText("high");
+            EXPECT_EQ(w.DataGrid->item(3, 2)->text(), "16");
             SaveTestImage(w.grab().toImage(), "dataimport_tab3_positions");
             w.Command1->click();
             w.Command1->click();      // the second press adds nothing
@@ -135,6 +156,10 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
         EXPECT_EQ(ui.Prompts()[0].dialog.title, "Open Lighting Plot File");
     }
     EXPECT_EQ(LightingPositions.UBound(), positionsBefore + 10);
+    for (int32_t p = positionsBefore + 1; p <= LightingPositions.UBound(); ++p) {
+        EXPECT_FLOAT_EQ(LightingPositions(p).Length, 52);
+        EXPECT_FLOAT_EQ(LightingPositions(p).TrimL, p == positionsBefore + 2 ? 20 : 16);
+    }
     ASSERT_EQ(Instruments.UBound(), unitsBefore + 300);
     EXPECT_EQ(CurrentFixtureType, current);
     int fresnels = 0;
@@ -147,10 +172,16 @@ TEST_F(CadWindowTest, PaperworkImportOf300UnitsThroughTheFileMenu) {
     cad->Item("mnuViewZoomLevel", 3)->trigger();  // 50%: the whole import on its sheet
     QApplication::processEvents();
     SaveTestImage(frame->grab().toImage(), "dataimport_plot_300_units");
+    // 200% on the right end of the first pipes: their names, the units and their labels.
+    const LightingPosition& first = LightingPositions(positionsBefore + 1);
+    cad->Item("mnuViewZoomLevel", 7)->trigger();
+    cad->CenterPlan(first.LabelX - 60, first.Y + 96);
+    QApplication::processEvents();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "dataimport_plot_first_pipes");
 }
 
-// Cancel in the file dialog: the window opens empty and Select All adds nothing; Cancel closes
-// it with the design as it was.
+// Cancel in the file dialog: the window opens empty, Select All adds nothing, and closing it
+// leaves the design as it was.
 TEST_F(CadWindowTest, PaperworkImportCancelledChangesNothing) {
     frmCAD* cad = ShowCad();
     const int32_t positions = LightingPositions.UBound();
@@ -168,6 +199,43 @@ TEST_F(CadWindowTest, PaperworkImportCancelledChangesNothing) {
     QApplication::processEvents();
     EXPECT_TRUE(seen);
     EXPECT_EQ(LightingPositions.UBound(), positions);
+    EXPECT_EQ(DesignModified, 0);
+}
+
+// A file read, its tabs looked at and a type chosen, then the window closed without Select
+// All: the metric design is as it was, its current fixture type too.
+TEST_F(CadWindowTest, PaperworkImportClosedWithoutSelectAllChangesNothing) {
+    ASSERT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
+    frmCAD* cad = OpenDesign(kStarter + "/Files/Templates/metric.ovd");
+    ASSERT_NE(cad, nullptr);
+    const std::string file = PaperworkFile(folder);
+    const auto positions = LightingPositions;
+    const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : 0;
+    const int16_t current = CurrentFixtureType;
+    DesignModified = 0;
+    bool seen = false;
+    WhenImporterShows(
+        [&](frmDataImport& w) {
+            EXPECT_EQ(w.Import().DataRecordCount(), 300);
+            w.TabStrip1->setCurrentIndex(1);
+            QTreeWidgetItem* type = nullptr;
+            for (QTreeWidgetItemIterator it(w.InvTree); *it && !type; ++it)
+                if ((*it)->childCount() == 0) type = *it;
+            ASSERT_NE(type, nullptr);
+            Q_EMIT w.InvTree->itemClicked(type, 0);
+            Q_EMIT w.DataGrid->cellClicked(1, 1);
+            EXPECT_GT(w.Import().TypeChoices().at(0).FixtureType, 0);
+            w.TabStrip1->setCurrentIndex(2);
+        },
+        seen);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(file);
+    cad->Item("mnuFileExportLightWright", 0)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(LightingPositions.UBound(), positions.UBound());
+    EXPECT_EQ(Instruments.IsCreated() ? Instruments.UBound() : 0, units);
+    EXPECT_EQ(CurrentFixtureType, current);
     EXPECT_EQ(DesignModified, 0);
 }
 
