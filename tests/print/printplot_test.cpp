@@ -729,6 +729,65 @@ TEST_F(PrintPlotTest, StepsPrintTheirTreadsFromTheFirstCorner) {
     }
 }
 
+// A placed symbol's texts print in whole points, round(scale x size x 0.825), as high as that
+// many points at 600 dots (0 points: one dot); its polylines stand two dots up and left of their
+// place, in their own thickness in dots.
+TEST_F(PrintPlotTest, SymbolTextsPrintInWholePointsAndPolylinesTakeTheirShift) {
+    SymbolLibrary.ReDim(1);
+    SymbolDefinition& symbol = SymbolLibrary(1);
+    symbol.Name = "Marker";
+    SymbolPrimitive& poly = symbol.Lines(1);
+    poly.Flag = -1;
+    poly.Type = kSymbolPolyline;
+    poly.lineID = "M1";
+    poly.Thickness = 3;
+    SymbolPolylinePoints.ReDim(0, 3);
+    const std::pair<float, float> vertices[] = {{0, 0}, {10, 0}, {10, 10}};
+    for (int i = 1; i <= 3; ++i) {
+        SymbolPolylinePoints(i).lineID = "M1";
+        SymbolPolylinePoints(i).X = vertices[i - 1].first;
+        SymbolPolylinePoints(i).Y = vertices[i - 1].second;
+    }
+    symbol.Texts(1).FontStyle = "Arial";
+    struct Case {
+        float size, scale;
+        float points;   // the printed font size
+        double height;  // the printed font's height in dots
+        std::vector<GdiPoint> polyline;
+    } const cases[] = {
+        // world (100, 100) is device (1150, 1150), less 2 dots each way
+        {8, 1, 7, 58, {{1148, 1148}, {1273, 1148}, {1273, 1273}}},              // 6.6 points
+        {10, 1, 8, 67, {{1148, 1148}, {1273, 1148}, {1273, 1273}}},             // 8.25
+        {8, 2, 13, 108, {{1148, 1148}, {1398, 1148}, {1398, 1398}}},            // 13.2
+        {0.5f, 1, 72.0f / 600, 1, {{1148, 1148}, {1273, 1148}, {1273, 1273}}},  // 0.41: a dot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size * c.scale);
+        symbol.Texts(1).FontSize = c.size;
+        SymbolPlacements.ReDim(1);
+        SymbolPlacement& placed = SymbolPlacements(1);
+        placed.Type = 1;
+        placed.Page = 1;
+        placed.Layer = 1;
+        placed.X = placed.Y = 100;
+        placed.Scale = c.scale;
+        placed.Texts(1).String = "Stage";
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        const SurfaceRecord* text = nullptr;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if (r.op == SurfaceOp::Text && r.text == "Stage") text = &r;
+        ASSERT_NE(text, nullptr);
+        EXPECT_FLOAT_EQ(text->state.fontSize, c.points);
+        EXPECT_EQ(std::fabs(text->font.height), c.height);
+        const std::vector<PrintedLine> lines = DeviceLinesOf(printer);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].points, c.polyline);
+        EXPECT_EQ(lines[0].width, 3);
+    }
+}
+
 // --- the printer choice and the command ---
 
 class PrintCommandTest : public PrintPlotTest {
