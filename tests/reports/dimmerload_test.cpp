@@ -210,6 +210,15 @@ TEST_F(DimmerLoad, EmptyPlotAndHiddenWattsColumn) {
     EXPECT_EQ(Lines(canvas),
               (std::vector<Cells>{{{"3", 300}, {"1", 1000}, {"1", 1700}, {"1st Electric", 2400}},
                                   {{"575  Watts   Total Load ", 1700}}}));
+    // So do the overload and the capabilities notes.
+    Dimmers(3).Load = 500;
+    canvas.ClearItems();
+    PrintDimmerLoad(canvas);
+    EXPECT_EQ(Lines(canvas).back(), (Cells{{"OVERLOADED BY  75  Watts", 1700}}));
+    Dimmers.ReDim(2);
+    canvas.ClearItems();
+    PrintDimmerLoad(canvas);
+    EXPECT_EQ(Lines(canvas).back(), (Cells{{"Dimmer Load Capabilities not defined", 1700}}));
 }
 
 TEST_F(DimmerLoad, LongListsBreakPagesWithPageLinesAndTheBand) {
