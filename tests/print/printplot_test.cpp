@@ -449,6 +449,50 @@ TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
     }
 }
 
+// A lighting position's name takes the pipe label size through the same guard, with its own
+// message; the preference keeps its value.
+TEST_F(PrintPlotTest, PositionNameSizesAreGuardedOnPaper) {
+    struct Case {
+        float stored, printed;
+        bool message;
+    } const cases[] = {{0, 1, false}, {10, 10, false}, {1200, 48, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        LightingPositions.ReDim(0, 2);
+        for (int32_t i = 1; i <= 2; ++i) {  // two positions: one message
+            LightingPosition& p = LightingPositions(i);
+            p.Page = 1;
+            p.Layer = 1;
+            p.Type = kRigPipe;
+            p.Name = "Electric " + std::to_string(i);
+            p.Length = 20;
+            p.Sections = 1;
+            p.X = 250, p.Y = 60.0f * i;
+            p.LabelX = 90, p.LabelY = 60.0f * i;
+            p.Thickness = 1;
+        }
+        FONTPIPE = "Arial";
+        FONTPIPESIZE = c.stored;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        ScriptedUi ui;
+        if (c.message) ui.AnswerMessageBox(vbOK);
+        EXPECT_TRUE(PrintPlot());
+        int names = 0;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if ((r.op == SurfaceOp::Text || r.op == SurfaceOp::DeviceText) &&
+                r.text.rfind("Electric", 0) == 0) {
+                ++names;
+                EXPECT_NEAR(r.state.fontSize, c.printed * 0.825, 0.01);
+            }
+        EXPECT_EQ(names, 2);
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u) << ui.PromptLog();
+        if (c.message)
+            EXPECT_EQ(ui.Prompts()[0].text.rfind("Rigging Item Font size is too big: 1200", 0), 0u);
+        EXPECT_EQ(FONTPIPESIZE, c.stored) << "the preference keeps its size";
+    }
+}
+
 // On paper a distro, and with Clear Pipe a hung unit, stand on a solid white box of their
 // symbol's extent, turned with them, painted before the symbol.
 TEST_F(PrintPlotTest, DistrosAndHungUnitsStandOnWhiteBoxesOfTheirSymbolsExtent) {
