@@ -6,7 +6,6 @@
 // printer (tests/print/printplot_test.cpp).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -33,19 +32,12 @@
 #include "print/printplot.h"
 #include "render/redraw/drawingwindow.h"
 #include "shell/programstate.h"
+#include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/qt/print_qt.h"
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_print_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    return app ? *app : *qApp;
-}
 
 bool Inked(QRgb p) {
     return qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200;
@@ -79,7 +71,7 @@ constexpr int kRasterDots = 100;  // the pictures: 100 pixels to the paper inch
 class PrintRulesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        App();
+        EnsureApplication();
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
         ResetProgramState();
