@@ -409,23 +409,47 @@ TEST_F(PrintPlotTest, PolygonsAndTextsTakeThePrintoutsWidthsAndSizes) {
     }
 }
 
-// Label sizes on paper: 0 prints at 1 point, above 999 at 48 with one message for the
-// printout, 999 as it is; the stored size never changes.
+// Label sizes on paper, for line items' labels and lighting positions' names (the pipe label
+// size): 0 prints at 1 point, above 999 at 48 with one message of its kind for the printout, 999
+// as it is; the stored size never changes.
 TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
     struct Case {
+        bool position;  // a lighting position's name, else a line item's label
         float stored;
         float printed;  // points before the printout's size factor of 0.825
-        bool message;
-    } const cases[] = {{0, 1, false}, {12, 12, false}, {999, 999, false}, {1000, 48, true}};
+        const char* message;
+    } const cases[] = {{false, 0, 1, nullptr},
+                       {false, 12, 12, nullptr},
+                       {false, 999, 999, nullptr},
+                       {false, 1000, 48, "Line Item Font size is too big: 1000"},
+                       {true, 0, 1, nullptr},
+                       {true, 10, 10, nullptr},
+                       {true, 1200, 48, "Rigging Item Font size is too big: 1200"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(std::string(c.position ? "position " : "line ") + std::to_string(c.stored));
         LineItems.ReDim(0, 0);
+        LightingPositions.ReDim(0, 0);
         for (float y : {100.0f, 150.0f}) {  // two labels: one message
-            LineItem& line = LineItems(AddLine(0, kLineColour, 1, y));
-            line.LabelText = "Stage";
-            line.FontStyle = "Arial";
-            line.FontSize = c.stored;
+            if (c.position) {
+                LightingPosition& p = LightingPositions(LightingPositions.Grow());
+                p.Page = 1;
+                p.Layer = 1;
+                p.Type = kRigPipe;
+                p.Name = "Stage";
+                p.Length = 20;
+                p.Sections = 1;
+                p.Thickness = 1;
+                p.X = 250, p.Y = y;
+                p.LabelX = 90, p.LabelY = y;
+            } else {
+                LineItem& line = LineItems(AddLine(0, kLineColour, 1, y));
+                line.LabelText = "Stage";
+                line.FontStyle = "Arial";
+                line.FontSize = c.stored;
+            }
         }
+        FONTPIPE = "Arial";
+        FONTPIPESIZE = c.position ? c.stored : 10;
         FakePrinter printer;
         ScopedPrinter installed(printer);
         ScriptedUi ui;
@@ -438,58 +462,18 @@ TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
                 EXPECT_NEAR(r.state.fontSize, c.printed * 0.825, 0.01);
             }
         EXPECT_EQ(labels, 2);
-        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u);
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u) << ui.PromptLog();
         if (c.message) {
-            EXPECT_EQ(ui.Prompts()[0].text, "Line Item Font size is too big: 1000" + NewLineText +
+            EXPECT_EQ(ui.Prompts()[0].text, c.message + NewLineText +
                                                 "Font size changed to 48 point" + NewLineText +
                                                 "Press OK to continue.");
         }
-        EXPECT_EQ(LineItems(1).FontSize, c.stored) << "the design keeps its size";
-        EXPECT_EQ(LineItems(2).FontSize, c.stored);
-    }
-}
-
-// A lighting position's name takes the pipe label size through the same guard, with its own
-// message; the preference keeps its value.
-TEST_F(PrintPlotTest, PositionNameSizesAreGuardedOnPaper) {
-    struct Case {
-        float stored, printed;
-        bool message;
-    } const cases[] = {{0, 1, false}, {10, 10, false}, {1200, 48, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        LightingPositions.ReDim(0, 2);
-        for (int32_t i = 1; i <= 2; ++i) {  // two positions: one message
-            LightingPosition& p = LightingPositions(i);
-            p.Page = 1;
-            p.Layer = 1;
-            p.Type = kRigPipe;
-            p.Name = "Electric " + std::to_string(i);
-            p.Length = 20;
-            p.Sections = 1;
-            p.X = 250, p.Y = 60.0f * i;
-            p.LabelX = 90, p.LabelY = 60.0f * i;
-            p.Thickness = 1;
+        if (c.position) {
+            EXPECT_EQ(FONTPIPESIZE, c.stored) << "the preference keeps its size";
+        } else {
+            EXPECT_EQ(LineItems(1).FontSize, c.stored) << "the design keeps its size";
+            EXPECT_EQ(LineItems(2).FontSize, c.stored);
         }
-        FONTPIPE = "Arial";
-        FONTPIPESIZE = c.stored;
-        FakePrinter printer;
-        ScopedPrinter installed(printer);
-        ScriptedUi ui;
-        if (c.message) ui.AnswerMessageBox(vbOK);
-        EXPECT_TRUE(PrintPlot());
-        int names = 0;
-        for (const SurfaceRecord& r : printer.page->Records())
-            if ((r.op == SurfaceOp::Text || r.op == SurfaceOp::DeviceText) &&
-                r.text.rfind("Electric", 0) == 0) {
-                ++names;
-                EXPECT_NEAR(r.state.fontSize, c.printed * 0.825, 0.01);
-            }
-        EXPECT_EQ(names, 2);
-        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u) << ui.PromptLog();
-        if (c.message)
-            EXPECT_EQ(ui.Prompts()[0].text.rfind("Rigging Item Font size is too big: 1200", 0), 0u);
-        EXPECT_EQ(FONTPIPESIZE, c.stored) << "the preference keeps its size";
     }
 }
 
