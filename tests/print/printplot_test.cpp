@@ -762,21 +762,7 @@ TEST_F(PrintPlotTest, StepsPrintTheirTreadsFromTheFirstCorner) {
 // place, in their own thickness in dots.
 TEST_F(PrintPlotTest, SymbolTextsPrintInWholePointsAndPolylinesTakeTheirShift) {
     SymbolLibrary.ReDim(1);
-    SymbolDefinition& symbol = SymbolLibrary(1);
-    symbol.Name = "Marker";
-    SymbolPrimitive& poly = symbol.Lines(1);
-    poly.Flag = -1;
-    poly.Type = kSymbolPolyline;
-    poly.lineID = "M1";
-    poly.Thickness = 3;
-    SymbolPolylinePoints.ReDim(0, 3);
-    const std::pair<float, float> vertices[] = {{0, 0}, {10, 0}, {10, 10}};
-    for (int i = 1; i <= 3; ++i) {
-        SymbolPolylinePoints(i).lineID = "M1";
-        SymbolPolylinePoints(i).X = vertices[i - 1].first;
-        SymbolPolylinePoints(i).Y = vertices[i - 1].second;
-    }
-    symbol.Texts(1).FontStyle = "Arial";
+    SymbolDefinition& symbol = printtest::MakeMarkerSymbol(1, {{0, 0}, {10, 0}, {10, 10}});
     struct Case {
         float size, scale;
         float points;   // the printed font size

@@ -28,6 +28,7 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/symbols_definition.h"
+#include "print/print_fixture.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
 #include "render/redraw/drawingwindow.h"
@@ -265,21 +266,8 @@ TEST_F(PrintRulesTest, HungUnitsUnderClearPipeAndDistrosStandOnWhiteBoxes) {
 
 TEST_F(PrintRulesTest, SymbolTextsAndPolylines) {
     SymbolLibrary.ReDim(2);
-    SymbolDefinition& marker = SymbolLibrary(2);
-    marker.Name = "Marker";
-    SymbolPrimitive& poly = marker.Lines(1);
-    poly.Flag = -1;
-    poly.Type = kSymbolPolyline;
-    poly.lineID = "M1";
-    poly.Thickness = 3;
-    SymbolPolylinePoints.ReDim(0, 4);
-    const std::pair<float, float> vertices[] = {{-20, 10}, {0, -15}, {20, 10}, {-20, 10}};
-    for (int i = 1; i <= 4; ++i) {
-        SymbolPolylinePoints(i).lineID = "M1";
-        SymbolPolylinePoints(i).X = vertices[i - 1].first;
-        SymbolPolylinePoints(i).Y = vertices[i - 1].second;
-    }
-    marker.Texts(1).FontStyle = "Arial";
+    SymbolDefinition& marker =
+        printtest::MakeMarkerSymbol(2, {{-20, 10}, {0, -15}, {20, 10}, {-20, 10}});
     marker.Texts(1).FontSize = 8;
     SymbolPlacements.ReDim(2);
     for (int s = 1; s <= 2; ++s) {
