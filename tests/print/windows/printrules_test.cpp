@@ -257,10 +257,11 @@ TEST_F(PrintRulesTest, HungUnitsUnderClearPipeAndDistrosStandOnWhiteBoxes) {
         ASSERT_FALSE(page.isNull());
         const int line = 288 * 100 / 48;  // 288 world inches at 4 ft to the inch: 600 pixels
         const int run = LongestRunOfTheFullestRow(page);
-        if (c.broken)
+        if (c.broken) {
             EXPECT_LT(run, line * 0.6) << "the box hides the line under the symbol";
-        else
+        } else {
             EXPECT_GT(run, line * 0.9) << "the line runs through the open frame";
+        }
     }
 }
 

@@ -431,9 +431,10 @@ TEST_F(SettingsWindowsTest, SelectionDistanceTypedIntoTheWindowKeepsTheOldValueU
         cad->Item("mnuSettingsPreferences")->trigger();
         EXPECT_FLOAT_EQ(FindWidth, c.stored);
         ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u) << ui.PromptLog();
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(ui.Prompts()[0].text,
                       "Selection Distance is incorrect format! Must be between .01 and 1");
+        }
     }
 }
 
