@@ -314,7 +314,12 @@ void ApplyInstrumentAttributeForm(const InstrumentAttrForm& form, int32_t index,
 }
 
 InstrumentOkColours InstrumentAttrColours(int32_t index) {
-    return {InstrumentPlanColour(index), InstrumentFirstGelValue(index)};
+    // White turns black last, after the hang view's colour, so that no unit is drawn white on
+    // the white plan.
+    constexpr uint32_t kWhite = 0xFFFFFF;
+    uint32_t plan = InstrumentPlanColour(index);
+    if (plan == kWhite) plan = 0;
+    return {plan, InstrumentFirstGelValue(index)};
 }
 
 void OKInstrumentAttr(const InstrumentAttrForm& form) {

@@ -89,6 +89,11 @@ void DrawStraightLine(Surface& plan, const LineItem& item) {
 }
 
 void DrawShape(Surface& plan, int32_t index, const LineItem& item) {
+    // On paper every kind of item in the step style prints as the flight of its two corners.
+    if (item.Attr == kLineTypeStep && IsPrintTarget(plan)) {
+        ResumeNextStep([&] { PrintSteps(plan, item); });
+        return;
+    }
     switch (item.Type) {
         case kShapeLine:
             DrawStraightLine(plan, item);

@@ -110,6 +110,13 @@ float GuardedPrintFontSize(float stored, const std::string& kind) {
     return 48.0f;
 }
 
+float PrintedSymbolFontSize(float scaledPoints) {
+    const auto points = static_cast<float>(
+        std::nearbyint(static_cast<double>(scaledPoints) * static_cast<double>(PrintPenFactor)));
+    if (points != 0 || PrintDotsPerInchY <= 0) return points;
+    return 72.0f / PrintDotsPerInchY;
+}
+
 void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16_t orientation) {
     if (!SymbolLibrary.InRange(symbol)) return;
     const SymbolDefinition& sym = SymbolLibrary(symbol);

@@ -69,6 +69,10 @@ void DrawPrinterLine(Surface& target, float x1, float y1, float x2, float y2);
 // 48, and the stored size stays as it is (printing never changes the design). A size above 999
 // leaves its message, "<kind> Font size is too big: ...", in PrintFontNotices once per printout.
 float GuardedPrintFontSize(float stored, const std::string& kind);
+// The point size a symbol's text prints at from its scaled size in points: that size times
+// PrintPenFactor in whole points (halves to even); a text that comes to 0 points prints one
+// device dot high.
+float PrintedSymbolFontSize(float scaledPoints);
 // The font-size messages of the printout in progress, each once, in the order they arose; the
 // print driver empties the list when a printout starts and shows each message when it ends.
 extern std::vector<std::string> PrintFontNotices;

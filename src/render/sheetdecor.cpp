@@ -1,15 +1,21 @@
 #include "render/sheetdecor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/resumenext.h"
 #include "base/vberror.h"
+#include "base/vbformat.h"
+#include "base/vbnumbers.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/surface.h"
+#include "platform/ui/userinterface.h"
+#include "render/deviceprims.h"
+#include "render/printtransform.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
 
@@ -41,6 +47,39 @@ Sheet CurrentSheet() {
             PaperToWorld(page.MarginTop, scale),
             PaperToWorld(page.MarginRight, scale),
             PaperToWorld(page.MarginBottom, scale)};
+}
+
+// On paper the outline is the frame of the printable area alone, inside the page's margins and
+// three dots within them, in the 0.03 inch pen and the page's fore colour: the screen's sheet
+// edge and its shadow stay on the screen. A failing step says so and the next one still runs.
+void PrintSheetOutline(Surface& page) {
+    auto step = [](auto&& statement) {
+        try {
+            statement();
+        } catch (const VbError& e) {
+            MsgBox(vb::Format(e.Number()) + "  " + e.Description(), vbOKOnly);
+        }
+    };
+    step([&] { page.SetFontTransparent(true); });
+    step([&] { page.SetFillStyle(Surface::vbFSTransparent); });
+    step([&] { page.SetDrawMode(Surface::vbCopyPen); });
+    step([&] { page.SetDrawStyle(Surface::vbSolid); });
+    constexpr float kInside = 3;
+    const int32_t width = PrintPenDots(4);
+    int32_t left = 0, right = 0, top = 0, bottom = 0;
+    step([&] {
+        const Sheet sheet = CurrentSheet();
+        left = vb::CLng(PrintDeviceX(sheet.Left() + sheet.marginLeft) + kInside);
+        right = vb::CLng(PrintDeviceX(sheet.Right() - sheet.marginRight) - kInside);
+        top = vb::CLng(PrintDeviceY(sheet.Top() + sheet.marginTop) + kInside);
+        bottom = vb::CLng(PrintDeviceY(sheet.Bottom() - sheet.marginBottom) - kInside);
+    });
+    const std::array<std::array<int32_t, 4>, 4> edges = {{{left, top, right, top},
+                                                          {right, top, right, bottom},
+                                                          {right, bottom, left, bottom},
+                                                          {left, bottom, left, top}}};
+    for (const std::array<int32_t, 4>& edge : edges)
+        step([&] { DrawAPILine(page.hDC(), edge, width, page.ForeColor(), Surface::vbSolid); });
 }
 
 }  // namespace
@@ -138,6 +177,10 @@ void DrawOrigin(Surface& plan) {
 }
 
 void DrawSheetOutline(Surface& plan) {
+    if (IsPrintTarget(plan)) {
+        PrintSheetOutline(plan);
+        return;
+    }
     ResumeNextStep([&] { plan.SetDrawWidth(2); });
     ResumeNextStep([&] { plan.SetFillStyle(Surface::vbFSTransparent); });
     ResumeNextStep([&] { plan.SetDrawMode(Surface::vbCopyPen); });

@@ -30,7 +30,9 @@ int16_t DrawGrid(Surface& picture, float x1, float y1, float x2, float y2, float
 void DrawOrigin(Surface& plan);
 // The printable area (2 pixels, fore colour), the sheet edge (black, or the
 // back colour when the fore colour is the back colour) and its shadow. Sets
-// SheetWorldWidth/Height to the printable extent. A failing step is skipped.
+// SheetWorldWidth/Height to the printable extent. A failing step is skipped. On the printer page
+// only the printable area's frame prints, three dots inside it in the 0.03 inch pen, and a
+// failing step shows its error number and description before the next step runs.
 void DrawSheetOutline(Surface& plan);
 // Redraws the bird's-eye picture: a window WorldExtent high around the sheet
 // centre, the printable sheet with its shadow, the title block in its corner

@@ -1,6 +1,7 @@
 #include "render/steps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/resumenext.h"
@@ -9,7 +10,9 @@
 #include "model/plot_lines.h"
 #include "platform/surface/surface.h"
 #include "render/boxcorners.h"
+#include "render/deviceprims.h"
 #include "render/geometry.h"
+#include "render/printtransform.h"
 
 namespace {
 
@@ -96,5 +99,38 @@ void DrawStepsInRect(Surface& picture, int16_t view, const LineItem& item) {
         for (int k = 1; k <= n; ++k) Outline(f, boxes(k), kFarSide);
     } else if (angle > 180 && angle < 350) {
         for (int k = 1; k <= n; ++k) Outline(f, boxes(k), kNearSide);
+    }
+}
+
+void PrintSteps(Surface& page, const LineItem& item) {
+    const float run = item.Y2 - item.Y1;
+    const double steps = std::nearbyint(run / kTread);  // halves to even
+    if (steps < 1 || steps > 32767) return;  // a flat, short or backward run prints nothing
+    const int16_t n = static_cast<int16_t>(steps);
+    const float depth = run / n;
+    const float width = std::fabs(item.X2 - item.X1);
+    const float cx = PrintDeviceX((item.X1 + item.X2) / 2);
+    const float cy = PrintDeviceY((item.Y1 + item.Y2) / 2);
+    const float ox = PrintDeviceX(item.X1);
+    const float oy = PrintDeviceY(item.Y1);
+    const float toDotsX = PrintDotsPerInchX * WorldToPaper(1);
+    const float toDotsY = PrintDotsPerInchY * WorldToPaper(1);
+    const int32_t pen = PrintPenDots(item.Thickness);
+    const VbArray<StepBox> boxes = MakeBoxCorners(n, depth, depth, width);
+    static constexpr int kTread4[5] = {2, 3, 7, 6, 2};
+    for (int k = 1; k <= n; ++k) {
+        std::array<GdiPoint, 5> at{};
+        for (int c = 0; c < 5; ++c) {
+            const BoxCorner& corner = boxes(k).Corners[kTread4[c]];
+            float x = ox + corner.X * toDotsX;
+            float y = oy + corner.Y * toDotsY;
+            RotatePoint(item.Orientation, cx, cy, x, y);
+            at[static_cast<size_t>(c)] = {vb::CLng(x), vb::CLng(y)};
+        }
+        for (size_t e = 0; e < 4; ++e)
+            ResumeNextStep([&] {
+                DrawAPILine(page.hDC(), {at[e].x, at[e].y, at[e + 1].x, at[e + 1].y}, pen,
+                            page.ForeColor(), item.LineStyle);
+            });
     }
 }

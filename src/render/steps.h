@@ -18,3 +18,11 @@ enum : int16_t { kStepsPlan = 0, kStepsSection = 1, kStepsFront = 2 };
 // an Orientation strictly between 10 and 180 or 180 and 350, the sides that face it. Segments
 // are drawn in the picture's current colour, width, style and mode.
 void DrawStepsInRect(Surface& picture, int16_t view, const LineItem& item);
+
+// The flight of a line item of line type 3 on the printer page `page`, whatever the item's kind:
+// the treads of the rectangle spanned by (X1, Y1) and (X2, Y2), starting at X1 toward larger x
+// and at Y1 toward Y2, turned by Orientation about the rectangle's centre, each of its four edges
+// one device line in the page's fore colour, the item's pen style and the printed width of its
+// Thickness (at least one dot). A run Y2 - Y1 of 5.5 or less, negative runs included, prints
+// nothing.
+void PrintSteps(Surface& page, const LineItem& item);

@@ -5,6 +5,7 @@
 
 #include "base/resumenext.h"
 #include "base/vberror.h"
+#include "base/vbnumbers.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
@@ -17,6 +18,7 @@
 #include "render/arcs.h"
 #include "render/deviceprims.h"
 #include "render/geometry.h"
+#include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/symbols_internal.h"
 
@@ -27,6 +29,7 @@ constexpr int32_t kPolyFilledSolid = 100;   // closed, outlined, filled solid in
 constexpr int32_t kPolyOpen = 200;          // an open line through the points
 constexpr int32_t kPolyClosedOutline = 17;  // closed, the current brush inside
 
+constexpr float kPrintedPolylineShift = 2;  // device dots
 constexpr int16_t kLastPlanAccessory = 35;
 constexpr int16_t kHeadAccessoryLayer = 6;
 constexpr int16_t kBarnDoorRow = 5;
@@ -121,11 +124,17 @@ void DrawPolyline(const SymbolCall& call, const SymbolPrimitive& slot) {
     Surface& pic = call.picture;
     const VbArray<PolylinePoint> vertices = GetSymbolPolyPointsAsIs(slot.lineID);
     VbArray<GdiPoint> points(0, vertices.UBound());  // element 0 unused
+    const bool paper = IsPrintTarget(pic);
     for (int32_t j = 1; j <= vertices.UBound(); ++j) {
         float px = 0, py = 0;
         Place(call, vertices(j).X, vertices(j).Y, px, py);
         if (call.angle != 0) RotatePoint(call.angle, call.x, call.y, px, py);
-        points(j) = pic.WorldToDevice(px, py);
+        // On paper a symbol's polyline stands two dots up and to the left of its place.
+        if (paper)
+            points(j) = {vb::CLng(PrintDeviceX(px) - kPrintedPolylineShift),
+                         vb::CLng(PrintDeviceY(py) - kPrintedPolylineShift)};
+        else
+            points(j) = pic.WorldToDevice(px, py);
     }
     int32_t code = 0;
     uint32_t fill = InstrumentFillColor;

@@ -18,6 +18,7 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 #include "render/labeltexts.h"
+#include "render/printtransform.h"
 #include "render/rotatedellipse.h"
 #include "render/rotatedtext.h"
 #include "render/symbols_internal.h"
@@ -107,7 +108,10 @@ void PrintSlot(SymbolCall& call, int k, const std::string& text, const SlotFont&
                float ay) {
     Surface& pic = call.picture;
     float size = font.size;
-    PointsToSurfaceFontSize(pic, size);
+    if (IsPrintTarget(pic))
+        size = PrintedSymbolFontSize(size);
+    else
+        PointsToSurfaceFontSize(pic, size);
     ResumeNextStep([&] { pic.SetFontSize(size); });
     ResumeNextStep([&] { pic.SetFontName(font.name); });
     ResumeNextStep([&] { pic.SetFontSize(size); });

@@ -11,6 +11,7 @@
 #include "model/programvalues.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
+#include "render/printtransform.h"
 #include "render/redrawstate.h"
 #include "render/rotatedtext.h"
 #include "render/worldunits.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kDefaultSize = 10.0f;
 constexpr float kReferenceDrop = 0.8f;
+constexpr float kPrintedReferenceDrop = 0.66f;
 constexpr int32_t kInvalidPropertyValue = 380;
 
 // One drawing of a text item; a step that fails reports as the program always has.
@@ -81,6 +83,10 @@ void DrawTextItem(Surface& plan, int32_t index) {
     if (!TextItems.InRange(index)) return;
     const TextItem item = TextItems(index);  // the record may take a substitute font
     if (vb::Trim(item.TextString).empty()) return;
+    // On paper the text prints without its surrounding blanks and hangs a little higher.
+    const bool paper = IsPrintTarget(plan);
+    const std::string text = paper ? vb::Trim(item.TextString) : item.TextString;
+    const float drop = paper ? kPrintedReferenceDrop : kReferenceDrop;
     TextPass pass(plan, index);
     std::string fontName = item.FontStyle.empty() ? plan.FontName() : item.FontStyle;
     float size = item.FontSize == 0 ? kDefaultSize : item.FontSize;
@@ -97,11 +103,11 @@ void DrawTextItem(Surface& plan, int32_t index) {
     plan.SetFontUnderline(item.FontUnderline != 0);
     plan.SetFontStrikethru(false);
     float x = item.X, y = item.Y;
-    if (!pass.Step([&] { y = item.Y - kReferenceDrop * plan.TextHeight(item.TextString); })) return;
+    if (!pass.Step([&] { y = item.Y - drop * plan.TextHeight(text); })) return;
     pass.Step([&] {
         plan.SetCurrentX(x);
         plan.SetCurrentY(y);
-        DrawRotatedText(plan, plan.hDC(), fontName, size, item.TextString, item.Rotation,
-                        item.FontItalic, item.FontBold, item.FontUnderline);
+        DrawRotatedText(plan, plan.hDC(), fontName, size, text, item.Rotation, item.FontItalic,
+                        item.FontBold, item.FontUnderline);
     });
 }

@@ -194,18 +194,22 @@ class DimmerLoadRun {
         AtWatts(DimmerTotalText(total_) +
                 (within ? "  Watts   Total Load   " : "  Watts   Total Load "));
         PageTest();
-        if (dimmer_ <= 0) {
-            // nothing was patched: no dimmer to test
-        } else if (dimmer_ > Dimmers.UBound()) {
+        // A test that cannot be made prints neither note, and the dimmer still closes.
+        ResumeNextStep([&] { CapacityNote(); });
+        PageTest();
+        Rule();
+        total_ = 0;
+    }
+
+    void CapacityNote() {
+        if (dimmer_ <= 0) return;  // nothing was patched: no dimmer to test
+        if (dimmer_ > Dimmers.UBound()) {
             AtWatts("Dimmer Load Capabilities not defined");
         } else if (static_cast<double>(Dimmers(dimmer_).Load) - total_ < 0) {
             c_.SetFontBold(true);
             AtWatts("OVERLOADED BY  " + Significant7(total_ - Dimmers(dimmer_).Load) + "  Watts");
             c_.SetFontBold(false);
         }
-        PageTest();
-        Rule();
-        total_ = 0;
     }
 
     ScheduleRun run_;

@@ -40,13 +40,16 @@ void CloseDimmer(ExportRecords& out, int32_t dimmer, float total, bool last) {
     out.Text((total >= 0 ? " " : "") + DimmerTotalText(total) +
              (last ? "  Watts   Total Load " : "  Watts   Total Load   "))
         .End();
-    if (dimmer < 0 || dimmer > Dimmers.UBound()) {
-        out.Text("Dimmer Load Capabilities not defined").End();
-    } else if (static_cast<float>(Dimmers(dimmer).Load) - total < 0) {
-        out.Text("OVERLOADED BY  " + vb::CStr(total - static_cast<float>(Dimmers(dimmer).Load)) +
-                 "  Watts")
-            .End();
-    }
+    // A test that cannot be made writes neither note; the dimmer still closes.
+    ResumeNextStep([&] {
+        if (dimmer < 0 || dimmer > Dimmers.UBound()) {
+            out.Text("Dimmer Load Capabilities not defined").End();
+        } else if (static_cast<float>(Dimmers(dimmer).Load) - total < 0) {
+            out.Text("OVERLOADED BY  " +
+                     vb::CStr(total - static_cast<float>(Dimmers(dimmer).Load)) + "  Watts")
+                .End();
+        }
+    });
     out.BlankLine();
 }
 

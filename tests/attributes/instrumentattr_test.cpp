@@ -23,6 +23,7 @@
 #include "model/sheets_drawing.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "model/viewmodes.h"
 #include "render/labeltexts.h"
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
@@ -671,6 +672,43 @@ TEST_F(InstrumentForm, AccessoryPickerCodes) {
     CurrentFixtureType = kSpot;
     AddCodesToCurrentFixtureType("AX");
     EXPECT_EQ(FixtureTypes(kSpot).Accessories, "AN1BX");
+}
+
+// The plan colour after OK, by the rules in their order: the gel, or the focus view's colours,
+// or the layer's; then the hang view's pre-hung colour; last, white turns black (so a white
+// pre-hung colour draws black too). The gel colour for the 3D view is the gel's alone.
+TEST_F(InstrumentForm, OkPlanColourTakesThePreHungColourBeforeWhiteTurnsBlack) {
+    Gels(3).Alias = "W";
+    Gels(3).Red = Gels(3).Green = Gels(3).Blue = 255;
+    constexpr uint32_t kR02 = 250 | (200 << 8) | (160 << 16);
+    const struct {
+        const char* what;
+        const char* gel;
+        int16_t hangView, hung, focusView;
+        uint32_t preHung;
+        uint32_t plan, gelColour;
+    } cases[] = {
+        {"the gel", "R02", 0, 0, 0, 0x8080FF, kR02, kR02},
+        {"a white gel: black", "W", 0, 0, 0, 0x8080FF, 0, 0xFFFFFF},
+        {"hung in the hang view", "R02", -1, -1, 0, 0x8080FF, 0x8080FF, kR02},
+        {"a white pre-hung colour: black", "R02", -1, -1, 0, 0xFFFFFF, 0, kR02},
+        {"not hung in the hang view", "R02", -1, 0, 0, 0xFFFFFF, kR02, kR02},
+        {"the focus view, not focused", "R02", 0, 0, -1, 0x8080FF, 0x0000FF, kR02},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Instrument& unit = Instruments(1);
+        unit.GelNumber(1) = c.gel;
+        unit.HangStatus = c.hung;
+        unit.Group = 0;
+        HangMode = c.hangView;
+        FocusMode = c.focusView;
+        PreHungInstrumentColor = c.preHung;
+        ShowInstrumentsColored = -1;
+        const InstrumentOkColours colours = InstrumentAttrColours(1);
+        EXPECT_EQ(colours.plan, c.plan);
+        EXPECT_EQ(colours.gel, c.gelColour);
+    }
 }
 
 TEST_F(InstrumentForm, OkResetsLabelsAndFocusWhenAsked) {

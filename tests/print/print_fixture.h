@@ -3,10 +3,14 @@
 // sets, and drawn documents that go to a recording surface of a 600-dot page, 11 x 8.5 in.
 // landscape with a printable area of 6400 x 4900 dots, 100 dots in from each corner.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/plot_lines.h"
+#include "model/symbols_definition.h"
 #include "platform/print/printdevice.h"
 #include "platform/surface/recordingsurface.h"
 
@@ -88,6 +92,30 @@ class FakePrinter : public PrintDevice {
         return true;
     }
 };
+
+// Library symbol `index` (the library already holds it) as a marker: one polyline "M1" through
+// `vertices` (symbol units) drawn `thickness` dots wide, and a text slot 1 in Arial.
+inline SymbolDefinition& MakeMarkerSymbol(int32_t index,
+                                          std::initializer_list<std::pair<float, float>> vertices,
+                                          int16_t thickness = 3) {
+    SymbolDefinition& marker = SymbolLibrary(index);
+    marker.Name = "Marker";
+    SymbolPrimitive& poly = marker.Lines(1);
+    poly.Flag = -1;
+    poly.Type = kSymbolPolyline;
+    poly.lineID = "M1";
+    poly.Thickness = thickness;
+    SymbolPolylinePoints.ReDim(0, static_cast<int32_t>(vertices.size()));
+    int32_t i = 0;
+    for (const auto& [x, y] : vertices) {
+        PolylinePoint& v = SymbolPolylinePoints(++i);
+        v.lineID = "M1";
+        v.X = x;
+        v.Y = y;
+    }
+    marker.Texts(1).FontStyle = "Arial";
+    return marker;
+}
 
 // Installs a printer for the life of a scope.
 class ScopedPrinter {

@@ -409,23 +409,47 @@ TEST_F(PrintPlotTest, PolygonsAndTextsTakeThePrintoutsWidthsAndSizes) {
     }
 }
 
-// Label sizes on paper: 0 prints at 1 point, above 999 at 48 with one message for the
-// printout, 999 as it is; the stored size never changes.
+// Label sizes on paper, for line items' labels and lighting positions' names (the pipe label
+// size): 0 prints at 1 point, above 999 at 48 with one message of its kind for the printout, 999
+// as it is; the stored size never changes.
 TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
     struct Case {
+        bool position;  // a lighting position's name, else a line item's label
         float stored;
         float printed;  // points before the printout's size factor of 0.825
-        bool message;
-    } const cases[] = {{0, 1, false}, {12, 12, false}, {999, 999, false}, {1000, 48, true}};
+        const char* message;
+    } const cases[] = {{false, 0, 1, nullptr},
+                       {false, 12, 12, nullptr},
+                       {false, 999, 999, nullptr},
+                       {false, 1000, 48, "Line Item Font size is too big: 1000"},
+                       {true, 0, 1, nullptr},
+                       {true, 10, 10, nullptr},
+                       {true, 1200, 48, "Rigging Item Font size is too big: 1200"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(std::string(c.position ? "position " : "line ") + std::to_string(c.stored));
         LineItems.ReDim(0, 0);
+        LightingPositions.ReDim(0, 0);
         for (float y : {100.0f, 150.0f}) {  // two labels: one message
-            LineItem& line = LineItems(AddLine(0, kLineColour, 1, y));
-            line.LabelText = "Stage";
-            line.FontStyle = "Arial";
-            line.FontSize = c.stored;
+            if (c.position) {
+                LightingPosition& p = LightingPositions(LightingPositions.Grow());
+                p.Page = 1;
+                p.Layer = 1;
+                p.Type = kRigPipe;
+                p.Name = "Stage";
+                p.Length = 20;
+                p.Sections = 1;
+                p.Thickness = 1;
+                p.X = 250, p.Y = y;
+                p.LabelX = 90, p.LabelY = y;
+            } else {
+                LineItem& line = LineItems(AddLine(0, kLineColour, 1, y));
+                line.LabelText = "Stage";
+                line.FontStyle = "Arial";
+                line.FontSize = c.stored;
+            }
         }
+        FONTPIPE = "Arial";
+        FONTPIPESIZE = c.position ? c.stored : 10;
         FakePrinter printer;
         ScopedPrinter installed(printer);
         ScriptedUi ui;
@@ -438,14 +462,18 @@ TEST_F(PrintPlotTest, LabelFontSizesAreGuardedOnPaperAndTheDesignKeepsThem) {
                 EXPECT_NEAR(r.state.fontSize, c.printed * 0.825, 0.01);
             }
         EXPECT_EQ(labels, 2);
-        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u);
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u) << ui.PromptLog();
         if (c.message) {
-            EXPECT_EQ(ui.Prompts()[0].text, "Line Item Font size is too big: 1000" + NewLineText +
+            EXPECT_EQ(ui.Prompts()[0].text, c.message + NewLineText +
                                                 "Font size changed to 48 point" + NewLineText +
                                                 "Press OK to continue.");
         }
-        EXPECT_EQ(LineItems(1).FontSize, c.stored) << "the design keeps its size";
-        EXPECT_EQ(LineItems(2).FontSize, c.stored);
+        if (c.position) {
+            EXPECT_EQ(FONTPIPESIZE, c.stored) << "the preference keeps its size";
+        } else {
+            EXPECT_EQ(LineItems(1).FontSize, c.stored) << "the design keeps its size";
+            EXPECT_EQ(LineItems(2).FontSize, c.stored);
+        }
     }
 }
 
@@ -516,6 +544,261 @@ TEST_F(PrintPlotTest, DistrosAndHungUnitsStandOnWhiteBoxesOfTheirSymbolsExtent) 
             ASSERT_EQ(white.size(), 1u);
             EXPECT_EQ(white[0], c.box);
         }
+    }
+}
+
+// The device lines of a page: each as its points, width, style and colour.
+struct PrintedLine {
+    std::vector<GdiPoint> points;
+    int32_t width, style;
+    uint32_t colour;
+    bool operator==(const PrintedLine&) const = default;
+};
+std::vector<PrintedLine> DeviceLinesOf(const FakePrinter& printer) {
+    std::vector<PrintedLine> lines;
+    for (const SurfaceRecord& r : printer.page->Records())
+        if (r.op == SurfaceOp::DeviceLines)
+            lines.push_back({r.points, r.pen.width, r.pen.style, r.pen.colour});
+    return lines;
+}
+int CountOps(const FakePrinter& printer, std::initializer_list<SurfaceOp> ops) {
+    int n = 0;
+    for (const SurfaceRecord& r : printer.page->Records())
+        if (std::find(ops.begin(), ops.end(), r.op) != ops.end()) ++n;
+    return n;
+}
+
+// On paper the sheet outline is the printable area's frame alone: 10.4 x 7.9 in. inside margins
+// of 0.3 in., three dots in from them, in the 0.03 in. pen (18 dots at 600), drawn top, right,
+// bottom, left; no sheet edge and no drop shadow. Colour: SheetOutlineColor, or black.
+TEST_F(PrintPlotTest, SheetOutlinePrintsTheMarginFrameAloneThreeDotsInside) {
+    PageSize& paper = PageSizes(kCustomPageSize);
+    paper.MarginLeft = paper.MarginRight = paper.MarginTop = paper.MarginBottom = 0.3f;
+    DrawingWindow().ShowSheetChecked = true;
+    SheetOutlineColor = 0x00AB00;
+    // The sheet (0..528, 0..408) world in. at 12.5 dots an inch, the page's corner at dot 100:
+    // margins 14.4 world in. in, 180 dots, less 100, plus 3.
+    const int32_t left = 83, right = 6317, top = 83, bottom = 4817;
+    EXPECT_EQ(right - left, 6240 - 6);
+    EXPECT_EQ(bottom - top, 4740 - 6);
+    for (const auto& [colour, ink] : {std::pair{int16_t{-1}, 0x00AB00u}, {int16_t{0}, 0u}}) {
+        SCOPED_TRACE(colour);
+        PrintInColor = colour;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        EXPECT_EQ(DeviceLinesOf(printer),
+                  (std::vector<PrintedLine>{{{{left, top}, {right, top}}, 18, 0, ink},
+                                            {{{right, top}, {right, bottom}}, 18, 0, ink},
+                                            {{{right, bottom}, {left, bottom}}, 18, 0, ink},
+                                            {{{left, bottom}, {left, top}}, 18, 0, ink}}));
+        EXPECT_EQ(CountOps(printer, {SurfaceOp::Line, SurfaceOp::Box, SurfaceOp::FilledBox,
+                                     SurfaceOp::DevicePolygon, SurfaceOp::DeviceRegion}),
+                  0)
+            << "no sheet edge, no shadow";
+    }
+    DrawingWindow().ShowSheetChecked = false;
+    FakePrinter printer;
+    ScopedPrinter installed(printer);
+    EXPECT_TRUE(PrintPlot());
+    EXPECT_TRUE(DeviceLinesOf(printer).empty()) << "the outline prints only when shown";
+}
+
+// A printed text item: without its surrounding blanks, at the printout's size (12 pt * 0.825),
+// anchored 0.66 of its height above its point, turned clockwise by its rotation; a text of
+// blanks prints nothing.
+TEST_F(PrintPlotTest, TextItemsPrintTrimmedAndHangFromTheirPoint) {
+    struct Case {
+        const char* stored;
+        const char* printed;  // nullptr: nothing
+        int16_t rotation;
+        int32_t escapement;  // tenths of a degree anticlockwise
+    } const cases[] = {
+        {"  Stage left  ", "Stage left", 0, 3600},
+        {"Stage right", "Stage right", 90, 2700},
+        {"Apron", "Apron", -90, 4500},
+        {"    ", nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TextItems.ReDim(0, 0);
+        TextItems(AddText(c.stored, kTextColour)).Rotation = c.rotation;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        std::vector<const SurfaceRecord*> texts;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if (r.op == SurfaceOp::Text) texts.push_back(&r);
+        if (c.printed == nullptr) {
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0]->text, c.printed);
+        EXPECT_EQ(texts[0]->font.escapement, c.escapement);
+        EXPECT_NEAR(texts[0]->state.fontSize, 9.9, 0.01);
+        // the height in the page's world units, as the page measures the printed text
+        printer.page->SetFontName("Arial");
+        printer.page->SetFontSize(texts[0]->state.fontSize);
+        const float h = printer.page->TextHeight(c.printed);
+        ASSERT_GT(h, 0);
+        EXPECT_FLOAT_EQ(texts[0]->x1, 100);
+        EXPECT_NEAR(texts[0]->y1, 200 - 0.66f * h, 1e-3);
+    }
+}
+
+// Steps on paper: the run cut into treads of about 11 in. (halves to even), each tread's four
+// edges from X1 toward larger x, one device line each in the item's pen style at the printed
+// width of its thickness; short, flat and backward runs print nothing; any item kind in the step
+// style prints so.
+TEST_F(PrintPlotTest, StepsPrintTheirTreadsFromTheFirstCorner) {
+    struct Case {
+        const char* what;
+        int16_t type, thickness, style, orientation;
+        float x1, y1, x2, y2;
+        int treads;
+        int32_t width;
+        std::vector<GdiPoint> firstTread;  // its four edges' corners, in drawing order
+    } const cases[] = {
+        // world (100, 100) is device (1150, 1150); 48 in. wide is 600 dots, 11 deep 137.5
+        {"ten treads of 11",
+         kShapeRectangle,
+         3,
+         0,
+         0,
+         100,
+         100,
+         148,
+         210,
+         10,
+         12,
+         {{1150, 1150}, {1150, 1288}, {1750, 1288}, {1750, 1150}}},
+        {"X2 left of X1: from X1 to the right",
+         kShapeRectangle,
+         0,
+         0,
+         0,
+         148,
+         100,
+         100,
+         210,
+         10,
+         1,
+         {{1750, 1150}, {1750, 1288}, {2350, 1288}, {2350, 1150}}},
+        {"60.5 in. is 6 treads (halves to even)",
+         kShapeRectangle,
+         1,
+         2,
+         0,
+         100,
+         100,
+         148,
+         160.5f,
+         6,
+         1,
+         {{1150, 1150}, {1150, 1276}, {1750, 1276}, {1750, 1150}}},
+        {"a straight line in the step style",
+         kShapeLine,
+         11,
+         1,
+         0,
+         100,
+         100,
+         148,
+         210,
+         10,
+         1,
+         {{1150, 1150}, {1150, 1288}, {1750, 1288}, {1750, 1150}}},
+        {"turned 90 about the centre",
+         kShapeRectangle,
+         3,
+         0,
+         90,
+         100,
+         100,
+         148,
+         210,
+         10,
+         12,
+         // about device (1450, 1837.5): the flight that ran down the page runs to the left
+         {{2138, 1538}, {2000, 1538}, {2000, 2138}, {2138, 2138}}},
+        {"a run of 5.5 prints nothing", kShapeRectangle, 3, 0, 0, 100, 100, 148, 105.5f, 0, 0, {}},
+        {"a backward run prints nothing", kShapeRectangle, 3, 0, 0, 100, 210, 148, 100, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineItems.ReDim(0, 0);
+        LineItem& item = LineItems(AddLine(0, kLineColour));
+        item.Type = c.type;
+        item.Attr = 3;
+        item.Thickness = c.thickness;
+        item.LineStyle = c.style;
+        item.Orientation = c.orientation;
+        item.X1 = c.x1;
+        item.Y1 = c.y1;
+        item.X2 = c.x2;
+        item.Y2 = c.y2;
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        const std::vector<PrintedLine> lines = DeviceLinesOf(printer);
+        ASSERT_EQ(lines.size(), static_cast<size_t>(4 * c.treads));
+        EXPECT_EQ(CountOps(printer, {SurfaceOp::Line, SurfaceOp::Box}), 0);
+        if (c.treads == 0) continue;
+        for (const PrintedLine& line : lines) {
+            EXPECT_EQ(line.width, c.width);
+            EXPECT_EQ(line.style, c.style);
+            EXPECT_EQ(line.colour, kLineColour);
+        }
+        for (size_t e = 0; e < 4; ++e) {
+            EXPECT_EQ(lines[e].points[0], c.firstTread[e]) << e;
+            EXPECT_EQ(lines[e].points[1], c.firstTread[(e + 1) % 4]) << e;
+        }
+    }
+}
+
+// A placed symbol's texts print in whole points, round(scale x size x 0.825), as high as that
+// many points at 600 dots (0 points: one dot); its polylines stand two dots up and left of their
+// place, in their own thickness in dots.
+TEST_F(PrintPlotTest, SymbolTextsPrintInWholePointsAndPolylinesTakeTheirShift) {
+    SymbolLibrary.ReDim(1);
+    SymbolDefinition& symbol = printtest::MakeMarkerSymbol(1, {{0, 0}, {10, 0}, {10, 10}});
+    struct Case {
+        float size, scale;
+        float points;   // the printed font size
+        double height;  // the printed font's height in dots
+        std::vector<GdiPoint> polyline;
+    } const cases[] = {
+        // world (100, 100) is device (1150, 1150), less 2 dots each way
+        {8, 1, 7, 58, {{1148, 1148}, {1273, 1148}, {1273, 1273}}},              // 6.6 points
+        {10, 1, 8, 67, {{1148, 1148}, {1273, 1148}, {1273, 1273}}},             // 8.25
+        {8, 2, 13, 108, {{1148, 1148}, {1398, 1148}, {1398, 1398}}},            // 13.2
+        {0.5f, 1, 72.0f / 600, 1, {{1148, 1148}, {1273, 1148}, {1273, 1273}}},  // 0.41: a dot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size * c.scale);
+        symbol.Texts(1).FontSize = c.size;
+        SymbolPlacements.ReDim(1);
+        SymbolPlacement& placed = SymbolPlacements(1);
+        placed.Type = 1;
+        placed.Page = 1;
+        placed.Layer = 1;
+        placed.X = placed.Y = 100;
+        placed.Scale = c.scale;
+        placed.Texts(1).String = "Stage";
+        FakePrinter printer;
+        ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        const SurfaceRecord* text = nullptr;
+        for (const SurfaceRecord& r : printer.page->Records())
+            if (r.op == SurfaceOp::Text && r.text == "Stage") text = &r;
+        ASSERT_NE(text, nullptr);
+        EXPECT_FLOAT_EQ(text->state.fontSize, c.points);
+        EXPECT_EQ(std::fabs(text->font.height), c.height);
+        const std::vector<PrintedLine> lines = DeviceLinesOf(printer);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].points, c.polyline);
+        EXPECT_EQ(lines[0].width, 3);
     }
 }
 

@@ -15,8 +15,10 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "reports/reportcanvas.h"
+#include "reports/reportrun.h"
 #include "reports/reports_testing.h"
 #include "reports/schedulecells.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -210,6 +212,44 @@ TEST_F(DimmerLoad, EmptyPlotAndHiddenWattsColumn) {
     EXPECT_EQ(Lines(canvas),
               (std::vector<Cells>{{{"3", 300}, {"1", 1000}, {"1", 1700}, {"1st Electric", 2400}},
                                   {{"575  Watts   Total Load ", 1700}}}));
+    // So do the overload and the capabilities notes.
+    Dimmers(3).Load = 500;
+    canvas.ClearItems();
+    PrintDimmerLoad(canvas);
+    EXPECT_EQ(Lines(canvas).back(), (Cells{{"OVERLOADED BY  75  Watts", 1700}}));
+    Dimmers.ReDim(2);
+    canvas.ClearItems();
+    PrintDimmerLoad(canvas);
+    EXPECT_EQ(Lines(canvas).back(), (Cells{{"Dimmer Load Capabilities not defined", 1700}}));
+}
+
+// A capacity test that cannot be made (the design has no dimmer table) prints no note as if it
+// held; each dimmer still closes with its own total, and the print run says once, naming the
+// report, that it is incomplete.
+TEST_F(DimmerLoad, ACapacityTestThatFailsPrintsNoNoteAndTheReportSaysSoOnce) {
+    Instruments.ReDim(2);
+    Unit(1, "1", 1, 1, {{3, "1", ""}});
+    Unit(2, "2", 1, 1, {{4, "2", ""}});
+    Dimmers = VbArray<Dimmer>();
+    ReportChoices choices;
+    choices.ticked[4] = true;
+    auto printer = RecordingReportCanvas::Printer(15840, 12240);
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    PrintReports(printer, choices, 1);
+    ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "\"Dimmer Loading Report\" is incomplete.\r\nSubscript out of range\r\n2 steps of "
+              "the report could not be printed.");
+    const std::vector<std::string> texts = printer.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "575  Watts   Total Load   "), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "575  Watts   Total Load "), 1)
+        << "the second dimmer's total is its own";
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.rfind("OVERLOADED", 0), std::string::npos);
+        EXPECT_NE(text, "Dimmer Load Capabilities not defined");
+    }
+    EXPECT_EQ(texts.back(), "End of Report");
 }
 
 TEST_F(DimmerLoad, LongListsBreakPagesWithPageLinesAndTheBand) {

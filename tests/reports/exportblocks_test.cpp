@@ -409,6 +409,30 @@ TEST_F(ExportBlocks, DimmerLoadTotalsEachDimmerAndTestsItsCapacity) {
         ASSERT_NE(one, rows.end());
         EXPECT_EQ((*one)[1], c.written) << c.circuit;
     }
+    // No dimmer table: the capacity tests cannot be made. No note is written as if one held,
+    // every row and every dimmer's own total are, and the section is named incomplete once.
+    Instruments(1).CircuitNumber(1) = "A7";
+    Dimmers = VbArray<Dimmer>();
+    std::vector<std::string> incomplete;
+    EXPECT_EQ(Block(BuildReportExport(Only(4), "d", &incomplete), "Dimmer Loading Report"),
+              Rows({{"Dimmer Loading Report"},
+                    {},
+                    {"Dimmer", "Circuit", "Watts", "Unit", "Location", "Purpose"},
+                    {"3", "9", "1000", "7", "Box Boom Hou", "cyc bottom"},
+                    {"3", "10", "1000", "7", "Box Boom Hou", "cyc top"},
+                    {" 2000  Watts   Total Load   "},
+                    {},
+                    {"4", "B1", "0", "9", "", "special"},
+                    {" 0  Watts   Total Load   "},
+                    {},
+                    {"5", "A7", "575", "1", "1st Electric", "Wash, \"warm\""},
+                    {" 575  Watts   Total Load   "},
+                    {},
+                    {"2.5", "A8", "575", "2", "1st Electric", ""},
+                    {" 575  Watts   Total Load "},
+                    {},
+                    {"Note: Dimmer column format is  (DMXBUS).(Dimmer)"}}));
+    EXPECT_EQ(incomplete, (std::vector<std::string>{"Dimmer Loading Report"}));
     Instruments.ReDim(0);
     EXPECT_EQ(Block(BuildReportExport(Only(4), "d"), "Dimmer Loading Report"),
               Rows({{"Dimmer Loading Report"},

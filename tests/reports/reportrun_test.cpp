@@ -85,6 +85,24 @@ TEST_F(ReportRun, EachTickedReportIsAPrintJobOfItsOwn) {
     EXPECT_EQ(Count(printer, Kind::EndDoc), 2) << "nothing ticked prints nothing";
 }
 
+// Every report prints its page header once at the top of its job: the run prints it for the
+// reports that have no header of their own, and the reports with their own (the schedules, the
+// dimmer loading, the GEL cut list) print it themselves, so none has two and none has none.
+TEST_F(ReportRun, EveryReportPrintsItsPageHeaderOnceAtTheTop) {
+    for (const ReportEntry& entry : ReportRunOrder()) {
+        SCOPED_TRACE(entry.report);
+        ReportChoices choices;
+        choices.ticked[entry.report] = true;
+        auto printer = RecordingReportCanvas::Printer(11520, 15120);
+        PrintReports(printer, choices, 1);
+        const std::vector<std::string> texts = printer.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Date: 12/17/2026"), 1);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "Date: 12/17/2026") << "the header comes first";
+        EXPECT_EQ(Count(printer, Kind::EndDoc), 1);
+    }
+}
+
 TEST_F(ReportRun, AnErrorNamesTheIncompleteReportAndOkGoesOn) {
     FailingPrinter printer;
     ScriptedUi ui;

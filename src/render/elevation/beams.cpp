@@ -1,17 +1,38 @@
 #include "render/elevation/beams.h"
 
+#include <optional>
+
 #include "base/resumenext.h"
+#include "model/library_expendables.h"
+#include "model/lookup_gels.h"
 #include "model/plot_tables.h"
 #include "platform/surface/surface.h"
 #include "render/displaycolours.h"
 #include "render/elevation/instrumentbeam.h"
 #include "render/printtransform.h"
 
+namespace {
+
+// The printed beam's colour: black in monochrome, else its first gel's colour, white included
+// (the screen shows a white gel's beam black; the paper keeps it white); black without a gel.
+uint32_t PrintedBeamColour(const Instrument& unit) {
+    if (PrintInColor == 0) return 0;
+    const std::optional<int32_t> row = FindGelRow(unit.GelNumber(1));
+    if (!row) return 0;
+    const GelColor& gel = Gels(*row);
+    return static_cast<uint32_t>(gel.Red & 0xFF) | (static_cast<uint32_t>(gel.Green & 0xFF) << 8) |
+           (static_cast<uint32_t>(gel.Blue & 0xFF) << 16);
+}
+
+}  // namespace
+
 void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
     const Instrument& unit = Instruments(index);
+    const bool paper = IsPrintTarget(plan);
     // Erasing is overdrawing in the picture's own background colour.
-    const uint32_t colour =
-        mode == -1 ? InstrumentFirstGelColour(index) : Surface::ResolveColour(plan.BackColor());
+    const uint32_t colour = mode != -1 ? Surface::ResolveColour(plan.BackColor())
+                            : paper    ? PrintedBeamColour(unit)
+                                       : InstrumentFirstGelColour(index);
     plan.SetDrawStyle(Surface::vbSolid);
     plan.SetDrawWidth(1);
     plan.SetDrawMode(Surface::vbCopyPen);
@@ -19,7 +40,7 @@ void ShowInstrumentBeam(Surface& plan, int32_t index, int16_t mode) {
     plan.SetFillColor(colour);
     plan.SetFillStyle(Surface::vbFSTransparent);
     // on paper the footprint's lines take the beam's colour from the print context
-    if (IsPrintTarget(plan)) PrintLineColor = PrintInColor == 0 && mode == -1 ? 0 : colour;
+    if (paper) PrintLineColor = colour;
     plan.Line(unit.X, unit.Y, unit.FocusX, unit.FocusY);
     DrawInstrumentBeam(plan, index, 0);
 }

@@ -305,6 +305,51 @@ TEST_F(InstrumentBeamTest, APrintedFootprintIsTheScreensUnrounded) {
     PrintDC = nullptr;
 }
 
+// The beam's colour on the screen and on paper: the first gel's colour; a pure white gel shows
+// black on the screen and prints white; no gel, "0" or an unknown gel black; monochrome black.
+TEST_F(InstrumentBeamTest, AWhiteGelShowsBlackOnTheScreenAndPrintsWhite) {
+    Gels.ReDim(0, 2);
+    Gels(1).Alias = "R02";
+    Gels(1).Red = 250, Gels(1).Green = 200, Gels(1).Blue = 150;
+    Gels(2).Alias = "R00";
+    Gels(2).Red = 255, Gels(2).Green = 255, Gels(2).Blue = 255;
+    Unit().FocusX = 160, Unit().FocusY = 340;
+    CurrentDrawing = 1;
+    DrawingSheets(1).PageScale = 0.25f;
+    PrintDotsPerInchX = PrintDotsPerInchY = 600;
+    PrintLineWidths = PrintLineWidthsFor(600);
+    RecordingSurface page(6400, 4900, RecordingSurface::DefaultFonts(), 2.4f, 2.4f);
+    const struct {
+        const char* gel;
+        uint32_t screen, paper, monochrome;
+    } cases[] = {{"R02", 0x96C8FA, 0x96C8FA, 0},
+                 {"R00", 0, 0xFFFFFF, 0},
+                 {"0", 0, 0, 0},
+                 {"", 0, 0, 0},
+                 {"L999", 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gel);
+        Unit().GelNumber(1) = c.gel;
+        pic.ClearRecords();
+        PrintDC = nullptr;
+        ShowInstrumentBeam(pic, 1, -1);
+        ASSERT_FALSE(Lines(pic).empty());
+        EXPECT_EQ(Lines(pic)[0].colour, c.screen) << "the focus line on the screen";
+        PrintDC = &page.hDC();
+        for (const auto& [inColour, colour] :
+             {std::pair{int16_t{-1}, c.paper}, std::pair{int16_t{0}, c.monochrome}}) {
+            PrintInColor = inColour;
+            page.ClearRecords();
+            ShowInstrumentBeam(page, 1, -1);
+            const auto printed = Lines(page);
+            ASSERT_GT(printed.size(), 1u);
+            for (const SurfaceRecord& l : printed) EXPECT_EQ(l.colour, colour) << inColour;
+            EXPECT_EQ(PrintLineColor, colour);
+        }
+    }
+    PrintDC = nullptr;
+}
+
 TEST_F(InstrumentBeamTest, TheFocusDragArmsThenDrawsThenErasesAndDrawsAgain) {
     Unit().Trim = 20;
     AnchorX = 100, AnchorY = 300;

@@ -26,8 +26,10 @@
 #include "render/redrawhooks.h"
 #include "shell/settings.h"
 #include "testing/modal_dialogs.h"
+#include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "testing/widget_clicks.h"
+#include "testing/widget_input.h"
 #include "ui/qt/picturebox.h"
 #include "ui/settings/DisplaySettings.h"
 #include "ui/settings/frmDrawingSettings.h"
@@ -397,6 +399,43 @@ TEST_F(SettingsWindowsTest, ProjectPropertiesPagesAndStores) {
     EXPECT_EQ(GridColor, 0x0000FFu);
     EXPECT_EQ(VENUE, "Globe");
     EXPECT_EQ(DesignModified, -1);
+}
+
+// The selection distance typed into the Preferences page: a text that is not one number
+// ("0.2.3") says so and keeps the distance as it was; a number is held to 0.01 to 1 ft.
+TEST_F(SettingsWindowsTest, SelectionDistanceTypedIntoTheWindowKeepsTheOldValueUnlessANumber) {
+    frmCAD* cad = ShowCad();
+    const struct {
+        const char* typed;
+        float stored;
+        bool message;
+    } cases[] = {
+        {"0.2.3", 0.35f, true}, {"5", 1.0f, false}, {"0.5", 0.5f, false}, {"0", 0.01f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FindWidth = 0.35f;
+        ScriptedUi ui;
+        if (c.message) ui.AnswerMessageBox(vbOK);
+        WhenModalShows<frmProjectProp>("frmProjectProp", [&](frmProjectProp& window) {
+            window.SelectTab(1);
+            window.SelectDistance->setFocus();
+            QApplication::processEvents();  // the box takes the focus with its text selected
+            for (const QChar ch : QString::fromLatin1(c.typed)) {
+                const int key =
+                    ch == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_0 + ch.digitValue();
+                PressKeyAsTyped(key, QString(ch));
+            }
+            EXPECT_EQ(window.SelectDistance->text().toStdString(), c.typed);
+            window.OKSystemSettings->click();
+        });
+        cad->Item("mnuSettingsPreferences")->trigger();
+        EXPECT_FLOAT_EQ(FindWidth, c.stored);
+        ASSERT_EQ(ui.Prompts().size(), c.message ? 1u : 0u) << ui.PromptLog();
+        if (c.message) {
+            EXPECT_EQ(ui.Prompts()[0].text,
+                      "Selection Distance is incorrect format! Must be between .01 and 1");
+        }
+    }
 }
 
 TEST_F(SettingsWindowsTest, ProjectInfoFromTheMainFrameAndSymbolTextSizesAtOnce) {
