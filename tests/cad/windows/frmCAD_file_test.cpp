@@ -460,8 +460,10 @@ TEST_F(CadFileTest, InventoryLoadAndMergeMarkTheDesignOnlyForAFileRead) {
             ui.AnswerMessageBox(vbOK);
             cad->Item(item)->trigger();
             ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
-            EXPECT_EQ(ui.Prompts()[1].text.rfind(older + NewLineText + "This is an inventory", 0),
-                      0u)
+            // Three bytes are no library of an older version: refused with its reason.
+            EXPECT_EQ(ui.Prompts()[1].text.rfind("Input past end of file", 0), 0u)
+                << ui.Prompts()[1].text;
+            EXPECT_NE(ui.Prompts()[1].text.find("Unable to load library file."), std::string::npos)
                 << ui.Prompts()[1].text;
         }
         EXPECT_EQ(DesignModified, 0);
