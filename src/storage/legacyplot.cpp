@@ -206,6 +206,7 @@ std::vector<std::string> LegacyPlotFileLosses() {
     for (int d = 11; d <= kDrawingCount; ++d)
         if (!vb::Trim(DrawingSheets(d).Name).empty()) ++namedSheets;
     AddLoss(losses, namedSheets, "drawing names beyond the tenth are not kept");
+    losses.push_back("the title blocks are drawn as the old format draws them, in the line font");
     if (CountWhere(Instruments, [](const Instrument& u) { return u.Load > 32767; }) > 0)
         losses.push_back("loads above 32,767 W cannot be written: the save will stop at the first");
     return losses;
