@@ -163,4 +163,54 @@ inline void WriteOldEmptyRest(OldBytes& f, double v, int circuitMax = 0) {
     if (v > 1.9) f.I16(0);   // gobos
 }
 
+// A lighting position of version v: kind, pipes, spacing, height, thickness and label place.
+struct OldPosition {
+    int type = 1;
+    int pipes = 1;
+    float spacing = 0, height = 0;
+    int thickness = 2;
+    float x = 250, labelX = 0;
+};
+inline void WriteOldPosition(OldBytes& f, double v, const OldPosition& p) {
+    f.I16(1).I16(0);
+    if (v > 1.9) f.I16(1);
+    f.Txt("Pipe").I16(p.type);
+    if (v > 1) f.I16(2);
+    if (v > 2) f.I16(0);
+    f.Sng(1).Sng(2).Sng(3).Sng(4).I16(0).Sng(30).I16(2).Sng(50).I16(p.pipes).Sng(p.height);
+    f.Sng(p.spacing).I16(p.thickness).I16(0);
+    for (float value :
+         {p.x, 100.0f, 500.0f, 100.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, p.labelX, 0.0f})
+        f.Sng(value);
+    f.Sng(0).Sng(0).I16(0).Sng(18).Sng(20).I16(0);
+}
+// A rigging kind of version v: number of pipes, height, length, spacing.
+inline void WriteOldKind(OldBytes& f, double v, int pipes, float height, float length,
+                         float spacing) {
+    f.Txt("Kind").I16(pipes).Sng(height).Sng(length).Sng(spacing).Sng(40);
+    if (v > 1) f.I16(0).Sng(21).Sng(22).I16(0);
+}
+// A line item of version v on stored layer 2, with a label and font name.
+inline void WriteOldLine(OldBytes& f, double v, std::string_view label, std::string_view font,
+                         float fontSize) {
+    f.I16(1).I16(0);
+    if (v > 1.9) f.I16(1);
+    if (v > 1) f.I16(0).I16(2);
+    f.I16(7).I16(0);
+    if (v > 1.9)
+        f.Fixed(label, 20);
+    else
+        f.Txt(label);
+    f.Sng(0).Sng(0).Sng(100).Sng(0);
+    if (v > 1) f.Sng(1).Sng(2);
+    for (int k = 0; k < 6; ++k) f.Sng(0);
+    if (v > 1) f.I16(0).I16(0);
+    f.Sng(0).Sng(0);
+    if (v > 1.9)
+        f.Fixed(font, 20);
+    else
+        f.Txt(font);
+    f.Sng(fontSize).Sng(0).Sng(0).I16(1).I16(0).I16(1);
+}
+
 }  // namespace legacytest

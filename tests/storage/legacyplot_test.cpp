@@ -184,6 +184,97 @@ TEST_F(LegacyPlotTest, EveryLayoutReadsWithItsVersionsFields) {
     }
 }
 
+// A file of rigging and drawing items: one position, `kinds` rigging kinds, two lines, a ruler
+// whose two italic fields differ (from 2 on) and `cues` empty cues (files up to 3 carry none).
+std::string RiggingFile(std::string_view version, double v, const legacytest::OldPosition& p,
+                        int kinds, int cues) {
+    OldBytes f;
+    OldHeader h;
+    h.drawingNames.resize(v > 3 ? 10 : (v > 1.9 ? 3 : (v > 1 ? 1 : 0)));
+    legacytest::WriteOldHeader(f, version, v, h);
+    f.I16(0).I16(0).I16(1);  // no instruments or placed symbols; one position
+    legacytest::WriteOldPosition(f, v, p);
+    f.I16(kinds);
+    for (int k = 1; k <= kinds; ++k) legacytest::WriteOldKind(f, v, 3, 60, 12, 10);
+    f.I16(0).I16(0).I16(0).I16(0);  // circuits (none in the preferences), dimmers, channels
+    f.I16(2);
+    legacytest::WriteOldLine(f, v, "Proscenium Arch Line X", "", 0);
+    legacytest::WriteOldLine(f, v, "DS", "Courier New", 9);
+    f.I16(0);
+    if (v > 1.9) {
+        f.I16(1).I16(0).I16(1).I16(2).I16(0).Sng(96).Sng(10).Sng(20).I16(0).Txt("Arial").Sng(8);
+        f.I16(0).I16(0).I16(-1).Sng(0).Sng(8);
+    }
+    f.I16(0).I16(cues);
+    f.I16(0).I16(0).I16(0);
+    if (v > 1.9) f.I16(0);
+    return f.b;
+}
+
+TEST_F(LegacyPlotTest, RiggingAndDrawingItemsOfEveryLayout) {
+    struct Case {
+        const char* version;
+        double v;
+        legacytest::OldPosition position;
+        float height;  // as read and converted
+        float labelX;
+        int16_t lineLayer;
+        const char* label;
+        int cues;
+    } cases[] = {
+        // Files before 1.1 take pipes, height and spacing from the position's kind (a boom, 4).
+        {"1", 1.0, {4, 1, 0, 0, 2, 250, 0}, 90, 250, 10, "Proscenium Arch Line", 5},
+        // A truss of files before 6.4 holds its spacing as its height; before 2.1 an unset label
+        // place is the position's.
+        {"2", 2.0, {2, 1, 24, 100, 2, 250, 0}, 24, 250, 12, "Proscenium Arch Line", 0},
+        {"6.0", 6.0, {2, 1, 24, 100, 0, 250, 0}, 24, 0, 12, "Proscenium Arch Line", 0},
+        {"6.4", 6.4, {2, 1, 24, 100, 2, 250, 0}, 100, 0, 12, "Proscenium Arch Line", 0},
+        // A position of several pipes holds its top pipe's height.
+        {"5", 5.0, {1, 3, 12, 100, 2, 250, 40}, 136, 40, 12, "Proscenium Arch Line", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        const std::string kept = PositionTypes(4).Name;
+        const std::string path = folder_.File("rigging.ovp");
+        WriteBytes(path, RiggingFile(c.version, c.v, c.position, c.v < 1.1 ? 4 : 3, c.cues));
+        ASSERT_TRUE(
+            OpenThroughCommand(path, c.v <= 1 ? std::vector{vbOK} : std::vector<VbMsgBoxResult>{}))
+            << log_;
+        ASSERT_EQ(LightingPositions.UBound(), 1);
+        const LightingPosition& p = LightingPositions(1);
+        EXPECT_FLOAT_EQ(p.Height, c.height);
+        EXPECT_FLOAT_EQ(p.LabelX, c.labelX);
+        EXPECT_EQ(p.Thickness, 2);  // 0 is read as 2
+        EXPECT_EQ(p.Layer, DefaultLayerPipe);
+        EXPECT_EQ(p.Page, 1);
+        EXPECT_FLOAT_EQ(p.Price1, 4.0f);  // the fourth of the four prices
+        if (c.v < 1.1) {
+            EXPECT_EQ(p.NumberPipes, 3);
+            EXPECT_FLOAT_EQ(p.Length, 12.0f);
+            EXPECT_FLOAT_EQ(p.TrimR, p.TrimL);
+            EXPECT_EQ(PositionTypes(4).Name, "Kind");
+        } else {
+            EXPECT_EQ(PositionTypes(3).Name, "Kind");
+            EXPECT_EQ(PositionTypes(4).Name, kept);  // rows the file does not give stay
+        }
+        ASSERT_EQ(LineItems.UBound(), 2);
+        EXPECT_EQ(LineItems(1).Layer, c.lineLayer);
+        EXPECT_EQ(LineItems(1).LabelText, c.label);
+        EXPECT_EQ(LineItems(1).FontStyle.TrimmedRight(), FONTLINE);  // no name: the line font
+        EXPECT_FLOAT_EQ(LineItems(1).FontSize, FONTLINESIZE);
+        EXPECT_EQ(LineItems(2).FontStyle.TrimmedRight(), "Courier New");
+        EXPECT_FLOAT_EQ(LineItems(1).Z2, c.v > 1 ? 2.0f : 0.0f);
+        EXPECT_EQ(Rulers.UBound(), c.v > 1.9 ? 1 : 0);
+        if (c.v > 1.9) {
+            EXPECT_EQ(Rulers(1).Layer, 12);
+            EXPECT_EQ(Rulers(1).FontItalic, -1);  // the second italic field
+        }
+        EXPECT_EQ(CueList.UBound(), c.cues > 1 ? c.cues : 1);
+    }
+}
+
 TEST_F(LegacyPlotTest, ColourNumbersOfOldFilesBecomeTheirGelsAliases) {
     OldBytes f;
     OldHeader h;
@@ -318,6 +409,9 @@ TEST_F(LegacyPlotTest, DamagedFilesAreRefusedAndTheDesignInHandStays) {
     raised[count] = '\x30';
     raised[count + 1] = '\x75';  // 30000 instruments
     damaged.emplace_back("raised instrument count", raised);
+    // Eleven rigging kinds, one more than there are.
+    damaged.emplace_back("eleven rigging kinds",
+                         RiggingFile("5", 5.0, legacytest::OldPosition{}, 11, 0));
     for (const auto& [what, content] : damaged) {
         SCOPED_TRACE(what);
         const std::string path = folder_.File("bad.ovp");
