@@ -29,11 +29,13 @@
 #include "model/symbolrelink.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/ui/userinterface.h"
+#include "redraw_design.h"
 #include "reports/equipmentorder.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "storage/designcommands.h"
+#include "storage/legacyplot.h"
 #include "storage/librarycommands.h"
 #include "storage/libraryfile.h"
 #include "testing/modal_dialogs.h"
@@ -913,6 +915,36 @@ TEST_F(CadFileTest, ALightingPlotOfVersionFiveSavesAndOpensThroughTheFileMenu) {
     EXPECT_EQ(LightingPositions(1).Name, "1st Electric");
     EXPECT_EQ(cad->DrawingTabStrip->tabText(2), "Stage Left");
     SaveTestImage(cad->grab().toImage(), "CadFile_LegacyPlotOpened");
+}
+
+}  // namespace
+}  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+// The generated touring theatre written in the old plot format and opened through File > Open.
+TEST_F(CadFileTest, TheTheatreInTheOldFormatOpensThroughTheFileMenu) {
+    frmCAD* cad = ShowCad();
+    largedesign::PrepareRedraw();
+    const std::string old = (folder / "touring theatre.ovp").string();
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(WriteLegacyPlotFile(old), 0) << ui.PromptLog();
+    }
+    const int32_t units = CountLiveRecords(Instruments);
+    DesignModified = 0;
+    Instruments.ReDim(0, 0);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(old);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().size(), 1u) << "the open dialog alone: " << ui.PromptLog();
+    }
+    EXPECT_EQ(CurrentFileName, (folder / "touring theatre.ovd").string());
+    EXPECT_EQ(CountLiveRecords(Instruments), units);
+    SaveTestImage(cad->grab().toImage(), "CadFile_LegacyTheatreOpened");
 }
 
 }  // namespace
