@@ -213,4 +213,33 @@ inline void WriteOldLine(OldBytes& f, double v, std::string_view label, std::str
     f.Sng(fontSize).Sng(0).Sng(0).I16(1).I16(0).I16(1);
 }
 
+// A placed symbol of version v at (5, 6), stored layer 5, type 2 ("Chair" from 3.1 on); its
+// purpose as the version holds it: a text from 3.1, else an int16 and a variant (a text or,
+// when purposeNumber is not negative, that number).
+inline void WriteOldPlacement(OldBytes& f, double v, std::string_view purpose, int purposeNumber) {
+    f.I16(3).I16(0);
+    if (v > 1.9) f.I16(2);
+    f.I16(2);
+    if (v > 3) f.Txt("Chair");
+    if (v > 1) f.I16(0).I16(5).Sng(1.5f);
+    if (v > 3)
+        f.Txt(purpose);
+    else if (purposeNumber >= 0)
+        f.I16(1).VarInt(purposeNumber);
+    else
+        f.I16(static_cast<int>(purpose.size())).VarText(purpose);
+    f.Sng(5).Sng(6).I16(45).Txt("");
+    for (int k = 1; k <= 10; ++k)
+        f.I16(0)
+            .Sng(0)
+            .Sng(0)
+            .Txt(k == 1 ? "SEAT" : "")
+            .I16(0)
+            .Txt("Arial")
+            .Sng(8)
+            .I16(0)
+            .I16(0)
+            .I16(0);
+}
+
 }  // namespace legacytest

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/vbstrings.h"
 #include "legacy_testing.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
@@ -16,6 +17,7 @@
 #include "model/preferences_properties.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/ui/userinterface.h"
 #include "plotfile_testing.h"
@@ -272,6 +274,57 @@ TEST_F(LegacyPlotTest, RiggingAndDrawingItemsOfEveryLayout) {
             EXPECT_EQ(Rulers(1).FontItalic, -1);  // the second italic field
         }
         EXPECT_EQ(CueList.UBound(), c.cues > 1 ? c.cues : 1);
+    }
+}
+
+TEST_F(LegacyPlotTest, PlacedSymbolsOfEveryLayout) {
+    struct Case {
+        const char* version;
+        double v;
+        const char* purpose;
+        int purposeNumber;
+        int16_t page, layer;
+        float scale;
+        const char* typeName;  // from 3.1 in the file; before, the library's name at the index
+    } cases[] = {
+        {"1", 1.0, "Set", -1, 1, 0, 0.0f, "Second"},
+        {"2", 2.0, "Set", -1, 2, 15, 1.5f, "Second"},
+        {"3", 3.0, "Props", -1, 2, 15, 1.5f, "Second"},
+        {"3", 3.0, "", 7, 2, 15, 1.5f, "Second"},
+        {"3.1", 3.1, "Props", -1, 2, 15, 1.5f, "Chair"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.purpose);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        SymbolLibrary.ReDim(0, 3);
+        SymbolLibrary(1).Name = "First";
+        SymbolLibrary(2).Name = " Second ";
+        SymbolLibrary(3).Name = "Chair";
+        OldBytes f;
+        OldHeader h;
+        h.drawingNames.resize(c.v > 3 ? 10 : (c.v > 1.9 ? 3 : (c.v > 1 ? 1 : 0)));
+        legacytest::WriteOldHeader(f, c.version, c.v, h);
+        f.I16(0).I16(1);
+        legacytest::WriteOldPlacement(f, c.v, c.purpose, c.purposeNumber);
+        OldBytes rest;
+        legacytest::WriteOldEmptyRest(rest, c.v);
+        f.b += rest.b.substr(2);  // the rest after its empty placed-symbol count
+        const std::string path = folder_.File("symbols.ovp");
+        WriteBytes(path, f.b);
+        ASSERT_TRUE(
+            OpenThroughCommand(path, c.v <= 1 ? std::vector{vbOK} : std::vector<VbMsgBoxResult>{}))
+            << log_;
+        ASSERT_EQ(SymbolPlacements.UBound(), 1);
+        const SymbolPlacement& s = SymbolPlacements(1);
+        EXPECT_EQ(s.Page, c.page);
+        EXPECT_EQ(s.Layer, c.layer);
+        EXPECT_FLOAT_EQ(s.Scale, c.scale);
+        EXPECT_EQ(s.Purpose, c.purposeNumber >= 0 ? std::to_string(c.purposeNumber) : c.purpose);
+        EXPECT_EQ(s.TypeName, c.typeName);
+        EXPECT_EQ(vb::Trim(SymbolLibrary(s.Type).Name), c.typeName) << "linked by name";
+        EXPECT_EQ(s.Texts(1).String, "SEAT");
+        EXPECT_EQ(s.Orientation, 45);
     }
 }
 
