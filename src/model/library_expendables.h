@@ -41,6 +41,9 @@ struct LampType {
     FixedArray<float, 0, 1> FA;  // field angle, smallest and largest
     FixedArray<float, 0, 1> BA;  // beam angle, smallest and largest
     std::string Notes;           // not stored
+    // Kept from a library of versions 7 and older, written back to one.
+    FixedArray<std::string, 1, 6> ReservedText;
+    FixedArray<uint32_t, 1, 4> ReservedValue;
 
     bool operator==(const LampType&) const = default;
 };

@@ -80,6 +80,9 @@ struct FixtureType {
     std::string ImageData;  // not stored: picture as Base64 from an import
     std::string Notes;
     std::string Description;
+    // Kept from a library of versions 7 and older, written back to one.
+    uint32_t ReservedValue1 = 0, ReservedValue2 = 0;
+    FixedArray<std::string, 1, 9> ReservedText;
 
     bool operator==(const FixtureType&) const = default;
 };

@@ -63,6 +63,7 @@
 #include "shell/toolbar.h"
 #include "shell/windowslots.h"
 #include "storage/imagepicker.h"
+#include "storage/legacyplot.h"
 #include "storage/librarycommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
@@ -86,6 +87,7 @@ void ResetProgramState() {
     ResetExchangeState();
     ResetGelAssignState();
     ResetPlotFileState();
+    ResetLegacyPlotState();
     // Drawing set-up, preferences, then the saved view taken from them.
     ResetDrawingSheets();
     ResetPageSizes();

@@ -7,6 +7,7 @@
 #include "base/texthelpers.h"
 #include "base/vberror.h"
 #include "base/vbstrings.h"
+#include "libraries/defaultsymbol.h"
 #include "model/accessorykinds.h"
 #include "model/components_inventory.h"
 #include "model/currentstate.h"
@@ -36,6 +37,8 @@
 #include "shell/versioninfo.h"
 #include "shell/windowslots.h"
 #include "storage/designcommands.h"
+#include "storage/legacylibrary.h"
+#include "storage/legacysymbols.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
@@ -108,8 +111,9 @@ void OpenDesignToStartWith(const StartUpHooks& hooks, const std::string& command
         if (FileExists(SymbolLibraryFile)) Call(hooks.OpenSymbolFile, 0, -1, SymbolLibraryFile);
         const std::string lower = vb::LCase(CurrentFileName);
         if (lower.find(".ovp") != std::string::npos) {
+            const std::string opened = CurrentFileName;
             Call(hooks.ReadLegacyPlotFile);
-            if (SameText(CurrentFileName, JoinPath(FileDirectory, "default.ovp")))
+            if (SameText(opened, JoinPath(FileDirectory, "default.ovp")))
                 CurrentFileName = UnnamedDesignPath();
         } else if (lower.find(".ovd") != std::string::npos) {
             Call(hooks.OpenPlotFile, CurrentFileName, 0, 0);
@@ -291,7 +295,19 @@ StartUpHooks CoreStartUpHooks() {
     hooks.InitToolbarMatrix = InitToolbarMatrix;
     hooks.SetDrawingDefaults = SetStartUpDrawingDefaults;
     hooks.ComputeWorldExtent = ComputeWorldExtent;
-    hooks.OpenSymbolFile = OpenSymbolFile;
+    hooks.OpenSymbolFile = [](int16_t mode, int16_t flag, const std::string& path) -> int16_t {
+        if (vb::LCase(path).find(".sym") == std::string::npos)
+            return OpenSymbolFile(mode, flag, path);
+        const int16_t result = ReadLegacySymbolFile(path);
+        if (result != 0) InitDefaultSymbolLibrary();
+        return result;
+    };
+    // A lighting plot of version 5 or older to start with; a damaged one leaves the start-up
+    // design in place.
+    hooks.ReadLegacyPlotFile = [] {
+        LoadDesignFile(CurrentFileName, DesignNaming::FromFile, false);
+    };
+    hooks.LoadLegacyLibrary = [] { LoadLegacyLibrary(LegacyLibraryFile); };
     hooks.OpenPlotFile = OpenPlotFile;
     hooks.RedrawPlot = [](int16_t plan, int16_t section, int16_t front, int16_t threeD) {
         RedrawPlot(plan, section, front, threeD);

@@ -26,6 +26,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "storage/filecheck.h"
+#include "storage/legacyplot.h"
 #include "storage/plotfile.h"
 #include "storage/recovery.h"
 
@@ -194,6 +195,56 @@ void FinishOpenedDesign() {
     RelinkInventorySymbols();
 }
 
+// A lighting plot of version 5 or older: read whole or not at all, the design in hand kept in
+// its copy meanwhile. It is named as a design file, so that no save writes over the old file.
+bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRecent) {
+    if (const std::string refusal = NotRegularFileRefusal(path, "lighting plot file");
+        !refusal.empty()) {
+        MsgBox(refusal, vbOKOnly | vbExclamation, "Damaged File");
+        return false;
+    }
+    DesignSnapshot before;
+    int16_t status = -1;
+    {
+        BusyPointer busy;
+        status = ReadLegacyPlotFile(path);
+    }
+    if (status != 0) {
+        before.Restore();
+        return false;
+    }
+    FinishOpenedDesign();
+    if (addToRecent && DrawingWindowFileHooks.addRecentFileOpen)
+        DrawingWindowFileHooks.addRecentFileOpen(path);
+    CurrentFileName =
+        naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(path);
+    return true;
+}
+
+// Save As to a ".ovp" name: the old format, once the user has seen what it cannot hold.
+bool SaveLegacyDesignAs(const std::string& path) {
+    std::string question =
+        "The design will be written as a lighting plot of Darvello 5 or older "
+        "(\".ovp\"), which older versions read.";
+    const std::vector<std::string> losses = LegacyPlotFileLosses();
+    if (!losses.empty()) {
+        question += NewLineText + "That file cannot hold all of this design:";
+        for (const std::string& loss : losses) question += NewLineText + "- " + loss;
+    }
+    question += NewLineText + NewLineText + "Write the file?";
+    if (MsgBox(question, vbOKCancel | vbExclamation, "Save in the Old Format") != vbOK)
+        return false;
+    int16_t status = -1;
+    {
+        BusyPointer busy;
+        status = WriteLegacyPlotFile(path);
+    }
+    if (status != 0) return false;
+    CurrentFileName = path;
+    DesignModified = 0;
+    return true;
+}
+
 }  // namespace
 
 std::string DesignTemplatesFolder() {
@@ -257,11 +308,7 @@ bool LoadDesignFile(const std::string& path, DesignNaming naming, bool addToRece
             MsgBox(path + " is not a lighting plot file!", vbOKOnly | vbExclamation);
             return false;
         case DesignReader::LegacyPlot:
-            MsgBox(path + NewLineText +
-                       "This is a lighting plot of Darvello 5 or older (\".ovp\"). This version "
-                       "cannot read such files yet; the design in hand stays open.",
-                   vbOKOnly | vbInformation);
-            return false;
+            return LoadLegacyDesign(path, naming, addToRecent);
         case DesignReader::Design:
             break;
     }
@@ -364,6 +411,7 @@ void MarkUnusedFixtureTypes() {
 }
 
 bool SaveDesignAs(const std::string& path, bool purgeUnused) {
+    if (ReaderForPath(path) == DesignReader::LegacyPlot) return SaveLegacyDesignAs(path);
     std::vector<int16_t> marks;
     if (FixtureTypes.IsCreated())
         for (int32_t t = 0; t <= FixtureTypes.UBound(); ++t) marks.push_back(FixtureTypes(t).Flag);

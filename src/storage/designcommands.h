@@ -54,8 +54,10 @@ enum class DesignNaming {
 
 // Reads the design at path in place of the design in hand, through the
 // reader its name asks for: a design file (with the repair offered for a
-// damaged header), a legacy plot file (which this version cannot read: the
-// user is told so), anything else ("<path> is not a lighting plot file!").
+// damaged header), a lighting plot of version 5 or older (".ovp", read whole
+// or refused; the design takes the ".ovd" name beside it, so that no save
+// writes over the old file), anything else ("<path> is not a lighting plot
+// file!").
 //
 // Read: CurrentFileName becomes the design's name, DesignModified 0, drawing
 // 1 and layer 1 current, a zero grid spacing of drawing 1 and zero units per
@@ -96,7 +98,8 @@ void MarkUnusedFixtureTypes();
 // purgeUnused is set. Saved: CurrentFileName is path and DesignModified 0;
 // returns true. Not saved (the writer has reported why): CurrentFileName,
 // DesignModified and the fixture types' marks are as they were; returns
-// false.
+// false. A ".ovp" path writes the old plot format instead, once the user has
+// seen what that format cannot hold of the design and answered OK.
 bool SaveDesignAs(const std::string& path, bool purgeUnused);
 
 // The settings of the open dialog of the design commands: title "Open

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/resumenext.h"
@@ -65,6 +66,8 @@ std::vector<int32_t> MergeRows(VbArray<R>& design, const VbArray<R>& imported,
         ++n;
         design(n) = imported(k);
         design(n).Page = targetDrawing;
+        // The number a new item of the design gets: its index, which no item of the design holds.
+        if constexpr (requires { design(n).Number = n; }) design(n).Number = n;
         added.push_back(n);
     }
     return added;
@@ -86,25 +89,39 @@ void LinkMergedSymbols(const std::vector<int32_t>& added) {
     }
 }
 
+// The merged lines' points, and no other: a point of a line left out would belong to no line.
+void MergeLinePoints(const DrawingImportRun& run, const std::vector<int32_t>& mergedLines) {
+    if (!run.ImportedPolylinePoints.IsCreated()) return;
+    std::unordered_set<std::string> ids;
+    for (const int32_t i : mergedLines)
+        if (!LineItems(i).lineID.empty()) ids.insert(LineItems(i).lineID);
+    if (ids.empty()) return;
+    VbArray<PolylinePoint> points(0, 0);
+    for (int32_t k = 1; k <= run.ImportedPolylinePoints.UBound(); ++k)
+        if (ids.count(run.ImportedPolylinePoints(k).lineID) != 0)
+            points(points.Grow()) = run.ImportedPolylinePoints(k);
+    if (points.UBound() > 0) AppendPlotPolyPoints(points);
+}
+
+// Merges each chosen kind; the kinds that failed are added to `failed` by their names.
 void Merge(const DrawingImportRun& run, const ImportKindChoice& kinds, int16_t source,
-           int16_t target) {
-    if (kinds[kImportLines] == -1) {
-        ResumeNextStep([&] { MergeRows(LineItems, run.ImportedLineItems, source, target); });
-        // Every point row goes along, also those of lines not merged.
-        ResumeNextStep([&] {
-            if (run.ImportedPolylinePoints.IsCreated())
-                AppendPlotPolyPoints(run.ImportedPolylinePoints);
+           int16_t target, std::vector<std::string>& failed) {
+    const auto step = [&failed](const char* what, const auto& body) {
+        if (!ResumeNextStep(body)) failed.emplace_back(what);
+    };
+    if (kinds[kImportLines] == -1)
+        step("lines", [&] {
+            MergeLinePoints(run, MergeRows(LineItems, run.ImportedLineItems, source, target));
         });
-    }
     if (kinds[kImportTexts] == -1)
-        ResumeNextStep([&] { MergeRows(TextItems, run.ImportedTextItems, source, target); });
+        step("texts", [&] { MergeRows(TextItems, run.ImportedTextItems, source, target); });
     if (kinds[kImportRulers] == -1)
-        ResumeNextStep([&] { MergeRows(Rulers, run.ImportedRulers, source, target); });
+        step("rulers", [&] { MergeRows(Rulers, run.ImportedRulers, source, target); });
     if (kinds[kImportPositions] == -1)
-        ResumeNextStep(
-            [&] { MergeRows(LightingPositions, run.ImportedLightingPositions, source, target); });
+        step("lighting positions",
+             [&] { MergeRows(LightingPositions, run.ImportedLightingPositions, source, target); });
     if (kinds[kImportSymbols] == -1)
-        ResumeNextStep([&] {
+        step("placed symbols", [&] {
             LinkMergedSymbols(
                 MergeRows(SymbolPlacements, run.ImportedSymbolPlacements, source, target));
         });
@@ -128,8 +145,9 @@ bool OpenOtherDesignFile(const std::string& path) {
 }
 
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
-                          int16_t sourceDrawing, int16_t targetDrawing,
-                          int32_t excludeHiddenLayers) {
+                          int16_t sourceDrawing, int16_t targetDrawing, int32_t excludeHiddenLayers,
+                          std::vector<std::string>* failedParts) {
+    std::vector<std::string> failed;
     if (!OpenOtherDesignFile(path)) return -1;
     // Only a file that reads whole is merged: nothing changes otherwise.
     if (const std::string refusal = OpenKeyedFileRefusal(path, "design file"); !refusal.empty()) {
@@ -147,16 +165,24 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         const OpenDataFileScope open;
         NormalizeDrawingCount();
         DataRecord = DataFileRecord{};
-        ResumeNextStep([&] { ReadImportHeader(run); });
-        ResumeNextStep([&] { PlotFileIO_Layers(run.pass, 0, -1, run.sourceLayerVisible.data()); });
+        // Each file is read from a clean state: no version of the file read before stands.
+        FileVersion.clear();
+        const auto step = [&failed](const char* what, const auto& body) {
+            if (!ResumeNextStep(body)) failed.emplace_back(what);
+        };
+        step("the version", [&] { ReadImportHeader(run); });
+        step("the layers",
+             [&] { PlotFileIO_Layers(run.pass, 0, -1, run.sourceLayerVisible.data()); });
         const auto chosen = [&importKinds](int kind) { return importKinds[kind] == -1; };
-        if (chosen(kImportSymbols)) ResumeNextStep([&] { ReadImportedSymbolPlacements(run); });
+        if (chosen(kImportSymbols))
+            step("placed symbols", [&] { ReadImportedSymbolPlacements(run); });
         DoEvents();
-        if (chosen(kImportPositions)) ResumeNextStep([&] { ReadImportedLightingPositions(run); });
+        if (chosen(kImportPositions))
+            step("lighting positions", [&] { ReadImportedLightingPositions(run); });
         DoEvents();
-        if (chosen(kImportLines)) ResumeNextStep([&] { ReadImportedLineItems(run); });
-        if (chosen(kImportTexts)) ResumeNextStep([&] { ReadImportedTextItems(run); });
-        if (chosen(kImportRulers)) ResumeNextStep([&] { ReadImportedRulers(run); });
+        if (chosen(kImportLines)) step("lines", [&] { ReadImportedLineItems(run); });
+        if (chosen(kImportTexts)) step("texts", [&] { ReadImportedTextItems(run); });
+        if (chosen(kImportRulers)) step("rulers", [&] { ReadImportedRulers(run); });
         for (int i = 0; i < 3; ++i) DoEvents();
         // The end record was checked before the first step.
         DataRecord.Section = "EOF";
@@ -164,7 +190,13 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         DataRecord.ValueType = kValueText;
         ResumeNextStep([] { CheckDrawingFonts(); });
     }
-    Merge(run, importKinds, sourceDrawing, targetDrawing);
+    Merge(run, importKinds, sourceDrawing, targetDrawing, failed);
     damage.Show(path, "The rest of the drawing was imported.");
+    if (failedParts) {
+        // Each part once, in the order met.
+        for (const std::string& part : failed)
+            if (std::find(failedParts->begin(), failedParts->end(), part) == failedParts->end())
+                failedParts->push_back(part);
+    }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Index of each kind in the import's choice of kinds.
 enum : int {
@@ -31,10 +32,12 @@ using ImportKindChoice = std::array<int16_t, 5>;
 // are left out; any other value looks at no layer's visibility. Items on a
 // layer outside 0 to 250 are always left out.
 //
-// Merged items keep their number, their layer number and every other field,
-// carry group 0 and the target drawing; every merged line has a new line id
-// that its points follow; placed symbols find their symbol by name in the
-// open design's library.
+// Merged items keep their layer number and every other field, carry group 0
+// and the target drawing, and are numbered as new items of the design are
+// (their index, which no item of the design holds); every merged line has a
+// new line id that its points follow, and only the merged lines' points come
+// along; placed symbols find their symbol by name in the open design's library.
+// Every file is read from a clean state (no version of a file read before).
 //
 // Returns -1 when the file cannot be opened or read whole (no regular file;
 // empty, cut short): one message names the file, and the design, FileVersion
@@ -44,10 +47,12 @@ using ImportKindChoice = std::array<int16_t, 5>;
 // reported in one message after the merge. Memory and time grow with the
 // file: the tables are sized by the rows the file can hold.
 // FileBusy is -1 while the file is open and 0 when this returns; FileVersion
-// then holds the other file's version.
+// then holds the other file's version. The parts whose reading or merging
+// failed as a whole ("lines", "placed symbols", ...) are added to failedParts,
+// so that the window can name them rather than say the import is complete.
 int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& importKinds,
-                          int16_t sourceDrawing, int16_t targetDrawing,
-                          int32_t excludeHiddenLayers);
+                          int16_t sourceDrawing, int16_t targetDrawing, int32_t excludeHiddenLayers,
+                          std::vector<std::string>* failedParts = nullptr);
 
 // Opens another design file for reading, with FileBusy set (-1). A path that names no regular
 // file (a folder, a device, a pipe) is refused before it is opened, in the words Open uses; a

@@ -17,6 +17,8 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
+#include "storage/legacylibrary.h"
+#include "storage/legacysymbols.h"
 #include "storage/libraryfile.h"
 #include "storage/symbolfile.h"
 
@@ -37,13 +39,6 @@ std::string TitleWithoutAmpersand(int32_t id) {
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
-}
-
-void LegacyFileMessage(const std::string& path, const char* kind) {
-    MsgBox(path + NewLineText + "This is " + kind +
-               " of an older Darvello. This version cannot read or write such files yet; "
-               "nothing was changed.",
-           vbOKOnly | vbInformation);
 }
 
 // Removes from the file the symbols deleted in memory.
@@ -77,7 +72,8 @@ FileDialogOptions SymbolLibraryOpenOptions() {
     options.title = "Select Graphic Symbol Library File";
     options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist;
     options.cancelError = true;
-    options.filter = "Darvello Graphic Symbol File|*.gph";
+    options.filter =
+        "Darvello Graphic Symbol File|*.gph|Graphic Symbol File of older versions|*.sym";
     options.filterIndex = 1;
     options.defaultExt = "gph";
     options.fileName = JoinPath(SymbolLibraryDirectory, "orbvan-LegacySymbols.gph");
@@ -105,8 +101,9 @@ void LoadSymbolLibraryFile(const std::string& path) {
         MsgBox(GetResourceText(1802) + path + "." + NewLineText + GetResourceText(1803), vbOKOnly);
         InitDefaultSymbolLibrary();
     } else if (Contains(lower, ".sym")) {
-        LegacyFileMessage(path, "a graphic symbol file (\".sym\")");
-        return;
+        BusyPointer busy;
+        // A file that cannot be read gives the built-in library, as its message says.
+        if (ReadLegacySymbolFile(path) != 0) InitDefaultSymbolLibrary();
     } else if (Contains(lower, ".gph")) {
         const bool merge =
             MsgBox(
@@ -206,9 +203,14 @@ void RelinkInstrumentTypes(const std::vector<std::string>& aliases) {
 
 bool LoadInventoryFile(const std::string& path) {
     switch (InventoryKindForPath(path)) {
-        case InventoryFileKind::Legacy:
-            LegacyFileMessage(path, "an inventory library (\".ovl\")");
-            return false;
+        case InventoryFileKind::Legacy: {
+            const std::vector<std::string> aliases = InstrumentTypeAliases();
+            BusyPointer busy;
+            if (LoadLegacyLibrary(path) != 0) return false;
+            RelinkInstrumentTypes(aliases);
+            CurrentFixtureType = 1;
+            return true;
+        }
         case InventoryFileKind::Exchange:
             MsgBox("Libray file not loaded." + NewLineText +
                        "A .dat library file must be loaded from within an Inventory Editor window.",
@@ -228,8 +230,8 @@ bool LoadInventoryFile(const std::string& path) {
 
 bool MergeInventoryFile(const std::string& path) {
     if (InventoryKindForPath(path) == InventoryFileKind::Legacy) {
-        LegacyFileMessage(path, "an inventory library (\".ovl\")");
-        return false;
+        BusyPointer busy;
+        return MergeLegacyLibrary(path) == 0;
     }
     const int32_t before = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
     BusyPointer busy;
@@ -254,9 +256,10 @@ bool SaveInventoryFile(const std::string& path) {
             BusyPointer busy;
             return OpenLibraryFile(kLibraryWriteWithHeader, 0, path) == 0;
         }
-        case InventoryFileKind::Legacy:
-            LegacyFileMessage(path, "an inventory library (\".ovl\")");
-            return false;
+        case InventoryFileKind::Legacy: {
+            BusyPointer busy;
+            return SaveLegacyLibrary(path) == 0;
+        }
         case InventoryFileKind::Exchange:
             MsgBox(path + NewLineText +
                        "Gearvault Online Database files cannot be written by this version yet; "

@@ -243,7 +243,7 @@ TEST_F(DesignCommandsTest, AFailedOpenLeavesTheDesignInHandWhole) {
     } cases[] = {
         {damaged, {vbCancel, vbOK}, "A problem was encountered reading the file"},
         {folder_.File("absent.ovd"), {vbOK}, "File does not exist: "},
-        {folder_.File("old.ovp"), {vbOK}, folder_.File("old.ovp")},
+        {folder_.File("old.ovp"), {vbOK}, "File not found: " + folder_.File("old.ovp")},
         {folder_.File("notes.txt"),
          {vbOK},
          folder_.File("notes.txt") + " is not a lighting plot file!"},

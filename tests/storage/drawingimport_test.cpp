@@ -163,7 +163,7 @@ class DrawingImportTest : public DesignFileTest {
     std::string source_;
 };
 
-TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAndTheStoredNumbers) {
+TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAndFreeNumbers) {
     WriteSource();
     OpenDesign();
     const std::vector<LineItem> linesBefore = Rows(LineItems);
@@ -178,7 +178,7 @@ TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAn
     second.Number = 2;
     EXPECT_RECORD_EQ(LineItems(2), second, kLineItemKeys);
     LineItem fourth = Line(3, 1, kShapeLine, LineItems(3).lineID, 120.0f);
-    fourth.Number = 4;
+    fourth.Number = 3;  // 4 in the other file: the number of the design's third line is free
     EXPECT_RECORD_EQ(LineItems(3), fourth, kLineItemKeys);
     const std::string newPoly = LineItems(2).lineID;
     EXPECT_EQ(newPoly.size(), 32u);
@@ -186,17 +186,11 @@ TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAn
     EXPECT_NE(LineItems(3).lineID, "SRC-THREE");
     EXPECT_NE(LineItems(3).lineID, newPoly);
 
-    // Points: every point of the file follows the design's own, those of the
-    // line of drawing 1 too (under an id no merged line has).
-    ASSERT_EQ(PolylinePoints.UBound(), 6);
+    // Points: the merged polyline's follow the design's own; those of the line of drawing 1,
+    // which is not merged, stay behind rather than belong to no line.
+    ASSERT_EQ(PolylinePoints.UBound(), 4);
     EXPECT_EQ(PolylinePoints(1).lineID, "MINE");
-    const std::string unmergedId = PolylinePoints(2).lineID;
-    EXPECT_NE(unmergedId, "SRC-ONE");
-    EXPECT_NE(unmergedId, newPoly);
-    EXPECT_TRUE(PointsEqual(PolylinePoints(2), {-1, unmergedId, 1, 0, 0, 1.0f, 2.0f, 0.0f}));
     EXPECT_TRUE(PointsEqual(Rows(PolylinePoints), {PolylinePoints(1),
-                                                   PolylinePoints(2),
-                                                   PolylinePoints(3),
                                                    {-1, newPoly, 1, 0, 0, 120.5f, -36.25f, 0.0f},
                                                    {-1, newPoly, 2, 0, 0, 130.0f, -40.0f, 6.0f},
                                                    {-1, newPoly, 3, 0, 0, 140.0f, -44.0f, 0.0f}}));
@@ -212,14 +206,14 @@ TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAn
 
     ASSERT_EQ(LightingPositions.UBound(), 1);
     LightingPosition position = Position(3, 2, "FOH 1");
-    position.Number = 2;
+    position.Number = 1;
     EXPECT_RECORD_EQ(LightingPositions(1), position, kLightingPositionKeys);
 
     // The placed symbol finds "Chair" by name: the last entry of that
     // trimmed name, not the index it had in the other design.
     ASSERT_EQ(SymbolPlacements.UBound(), 1);
     SymbolPlacement placed = Placed(3, 6, "Chair");
-    placed.Number = 2;
+    placed.Number = 1;
     placed.Type = 3;
     EXPECT_RECORD_EQ(SymbolPlacements(1), placed, kSymbolPlacementKeys);
 }
@@ -231,7 +225,7 @@ TEST_F(DrawingImportTest, EachKindIsMergedOnlyWhenChosen) {
         int32_t lines, points, texts, rulers, positions, symbols;  // rows added
     };
     const Case cases[] = {
-        {kImportLines, 2, 5, 0, 0, 0, 0},   {kImportTexts, 0, 0, 1, 0, 0, 0},
+        {kImportLines, 2, 3, 0, 0, 0, 0},   {kImportTexts, 0, 0, 1, 0, 0, 0},
         {kImportRulers, 0, 0, 0, 1, 0, 0},  {kImportPositions, 0, 0, 0, 0, 1, 0},
         {kImportSymbols, 0, 0, 0, 0, 0, 1},
     };
@@ -259,7 +253,7 @@ TEST_F(DrawingImportTest, EachKindIsMergedOnlyWhenChosen) {
     EXPECT_FALSE(Rulers.IsCreated() && Rulers.UBound() > 0);
 }
 
-TEST_F(DrawingImportTest, HiddenLayersAreLeftOutOnlyWhenAskedWithTheirPointsStillAppended) {
+TEST_F(DrawingImportTest, HiddenLayersAreLeftOutOnlyWhenAsked) {
     WriteSource();
     const struct {
         int32_t exclude;
@@ -271,7 +265,7 @@ TEST_F(DrawingImportTest, HiddenLayersAreLeftOutOnlyWhenAskedWithTheirPointsStil
         ASSERT_EQ(Import(kAllKinds, 2, 4, c.exclude), 0);
         const int32_t extra = c.hiddenMerged ? 1 : 0;
         EXPECT_EQ(LineItems.UBound(), 3 + extra) << c.exclude;
-        EXPECT_EQ(PolylinePoints.UBound(), 6) << c.exclude;
+        EXPECT_EQ(PolylinePoints.UBound(), 4) << c.exclude;
         EXPECT_EQ(TextItems.UBound(), 2 + extra) << c.exclude;
         EXPECT_EQ(Rulers.UBound(), 1 + extra) << c.exclude;
         EXPECT_EQ(LightingPositions.UBound(), 1 + extra) << c.exclude;
@@ -295,7 +289,7 @@ TEST_F(DrawingImportTest, TheDesignsOwnFileGivesCopiesWithLinesOfTheirOwn) {
     int32_t ownPoints = 0;
     for (const PolylinePoint& p : Rows(PolylinePoints)) ownPoints += p.lineID == ownId ? 1 : 0;
     EXPECT_EQ(ownPoints, 3) << "the copy's points stay apart from the original's";
-    EXPECT_EQ(PolylinePoints.UBound(), 10);
+    EXPECT_EQ(PolylinePoints.UBound(), 8);  // the copied polyline's three points, no others
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(DrawingImportFileTest, FieldsThatFollowTheVersion) {
     }
 }
 
-TEST_F(DrawingImportFileTest, PolylinePointsOfEveryLineWithNewIds) {
+TEST_F(DrawingImportFileTest, PolylinePointsOfTheMergedLinesOnlyWithNewIds) {
     FixtureFile f = File("10.0");
     f.Int("LINES", "Number", 3);
     // Lines 1 and 2 carry the same stored id; line 3 of drawing 2 has points too.
@@ -189,18 +189,15 @@ TEST_F(DrawingImportFileTest, PolylinePointsOfEveryLineWithNewIds) {
     EXPECT_NE(a, "SAME");
     EXPECT_NE(b, "SAME");
     EXPECT_NE(a, b);
-    ASSERT_EQ(PolylinePoints.UBound(), 6);
-    const std::string third = PolylinePoints(6).lineID;
-    EXPECT_NE(third, a);
-    EXPECT_NE(third, b);
+    // Only the merged lines' points come along: not line 3's (drawing 2), nor the blank row of
+    // the missing PolyPoint3, which belongs to no line.
+    ASSERT_EQ(PolylinePoints.UBound(), 4);
     const std::vector<PolylinePoint>& all = PolylinePoints.Items();
     EXPECT_TRUE(PointsEqual(std::vector<PolylinePoint>(all.begin() + 1, all.end()),
                             {{-1, a, 1, 0, 0, 0.0f, 0.0f, 0.0f},
                              {-1, a, 2, 0, 0, 120.5f, -36.25f, 0.0f},
-                             {},
                              {-1, a, 9, 0, 0, 7.5f, 0.0f, 0.0f},
-                             {-1, b, 1, 0, 0, 0.0f, 2.0f, 3.0f},
-                             {-1, third, 1, 0, 0, 5.0f, 5.0f, 5.0f}}));
+                             {-1, b, 1, 0, 0, 0.0f, 2.0f, 3.0f}}));
 }
 
 // The notes of a "damaged file" message, one a line, without the lines naming the file and
@@ -283,8 +280,10 @@ TEST_F(DrawingImportFileTest, HeaderVersionWithACommaOrMissing) {
     } cases[] = {
         {"9,1", "10.0", "9.1", 3},
         {" 10,1,22 ", "6.0", "10.1,22", 3},
-        {"", "6.0", "6.0", 13},
-        {"", "10.0", "10.0", 3},
+        // Every file starts from a clean state: a file without a version is read as the oldest,
+        // whatever file was read before.
+        {"", "6.0", "", 13},
+        {"", "10.0", "", 13},
     };
     for (const auto& c : cases) {
         ResetDesign();

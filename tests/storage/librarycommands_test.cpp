@@ -105,14 +105,14 @@ TEST_F(LibraryCommandsTest, AFailedReadKeepsTheLibraryWhenMergingAndNothingElseI
         EXPECT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
     }
     EXPECT_EQ(LibraryNames(), std::vector<std::string>{"Alpha"});
-    // Files of other kinds say so and change nothing; a file that is gone
-    // leaves the built-in default library.
+    // Files of other kinds say so and change nothing; a file that is gone, and a graphic
+    // symbol file of an older version that cannot be read, leave the built-in default library.
     struct Case {
         std::string path;
         std::string prompt;
         std::vector<std::string> names;
     } cases[] = {
-        {PathOf("old.sym"), "", {"Alpha"}},
+        {PathOf("old.sym"), "", {}},
         {PathOf("list.txt"), "File " + PathOf("list.txt") + " is not a valid file.", {"Alpha"}},
         {PathOf("gone.gph"),
          "Cannot find Graphics Library file " + PathOf("gone.gph") + "." + NewLineText +
@@ -127,7 +127,9 @@ TEST_F(LibraryCommandsTest, AFailedReadKeepsTheLibraryWhenMergingAndNothingElseI
         LoadSymbolLibraryFile(c.path);
         ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
         if (c.prompt.empty()) {
-            EXPECT_NE(ui.Prompts()[0].text.find("(\".sym\")"), std::string::npos);
+            EXPECT_NE(ui.Prompts()[0].text.find("Error Reading Graphic Symbol File"),
+                      std::string::npos)
+                << ui.PromptLog();
         } else {
             EXPECT_EQ(ui.Prompts()[0].text, c.prompt);
         }
@@ -304,7 +306,6 @@ TEST_F(LibraryCommandsTest, InventoryFilesOfOtherKindsAreReportedAndChangeNothin
              "A .dat library file must be loaded from within an Inventory Editor window."},
         {PathOf("old.ovl"), &LoadInventoryFile, ""},
         {PathOf("old.ovl"), &MergeInventoryFile, ""},
-        {PathOf("old.ovl"), &SaveInventoryFile, ""},
         {PathOf("shop.dat"), &SaveInventoryFile, ""},
         {PathOf("stock.txt"), &SaveInventoryFile, ""},
     };

@@ -210,9 +210,10 @@ void frmDVDrawingImport::MergeToCurrentDesign() {
     const auto target = static_cast<int16_t>(lstTargetPage->currentIndex() + 1);
     const int32_t filter = chkImportLayerFilter->isChecked() ? 1 : 0;
     int16_t result = 0;
+    std::vector<std::string> failed;
     {
         const BusyPointer busy;
-        result = ImportDrawingFile(readPath_, kinds, source, target, filter);
+        result = ImportDrawingFile(readPath_, kinds, source, target, filter, &failed);
     }
     if (result != 0) return;  // the import said why; the design is as it was
 
@@ -237,5 +238,13 @@ void frmDVDrawingImport::MergeToCurrentDesign() {
         if (RebuildDrawingTabs) RebuildDrawingTabs();
     }
     if (RedrawViews) RedrawViews();
-    MsgBox("Import Complete", vbOKOnly);
+    if (failed.empty()) {
+        MsgBox("Import Complete", vbOKOnly);
+        return;
+    }
+    std::string parts;
+    for (const std::string& part : failed) parts += NewLineText + "- " + part;
+    MsgBox("The drawing was imported, except for these parts, which could not be read or merged:" +
+               parts,
+           vbOKOnly | vbExclamation);
 }

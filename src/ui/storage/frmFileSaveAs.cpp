@@ -90,7 +90,7 @@ void frmFileSaveAs::BrowseFileName_Click() {
     FileDialogOptions options;
     options.title = GetResourceText(4619);
     options.flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist | cdlOFNHideReadOnly;
-    options.filter = "Lighting Plot|*.ovd";
+    options.filter = "Lighting Plot|*.ovd|Darvello (version 5 and older)|*.ovp";
     options.filterIndex = 1;
     options.defaultExt = "ovd";
     options.fileName = CurrentFileName;

@@ -26,16 +26,20 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
+#include "model/symbolrelink.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/ui/userinterface.h"
+#include "redraw_design.h"
 #include "reports/equipmentorder.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "storage/designcommands.h"
+#include "storage/legacyplot.h"
 #include "storage/librarycommands.h"
 #include "storage/libraryfile.h"
 #include "testing/modal_dialogs.h"
+#include "testing/plan_fixture.h"
 #include "testing/qt_application.h"
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
@@ -460,8 +464,10 @@ TEST_F(CadFileTest, InventoryLoadAndMergeMarkTheDesignOnlyForAFileRead) {
             ui.AnswerMessageBox(vbOK);
             cad->Item(item)->trigger();
             ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
-            EXPECT_EQ(ui.Prompts()[1].text.rfind(older + NewLineText + "This is an inventory", 0),
-                      0u)
+            // Three bytes are no library of an older version: refused with its reason.
+            EXPECT_EQ(ui.Prompts()[1].text.rfind("Input past end of file", 0), 0u)
+                << ui.Prompts()[1].text;
+            EXPECT_NE(ui.Prompts()[1].text.find("Unable to load library file."), std::string::npos)
                 << ui.Prompts()[1].text;
         }
         EXPECT_EQ(DesignModified, 0);
@@ -846,6 +852,104 @@ TEST_F(CadFileTest, ShopOrderCommandOpensTheEquipmentOrder) {
     ASSERT_EQ(Instruments.UBound(), instruments.UBound());
     for (int32_t i = 1; i <= Instruments.UBound(); ++i)
         EXPECT_TRUE(Instruments(i) == instruments(i)) << i;
+}
+
+}  // namespace
+}  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+// A design saved through File > Save As in the format of version 5 and older, and opened again
+// through File > Open: it comes back under the ".ovd" name beside the old file.
+TEST_F(CadFileTest, ALightingPlotOfVersionFiveSavesAndOpensThroughTheFileMenu) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    for (int layer = 1; layer <= kUserLayerCount; ++layer) Layers(layer).Display = -1;
+    SymbolDefinition& unit = BoxUnitSymbol(1, 1);
+    unit.Texts(1).String = "UNIT";
+    unit.Texts(1).FontStyle = "Arial";
+    unit.Texts(1).FontSize = 8;
+    unit.Texts(1).Y = 10;
+    FixtureTypes.ReDim(0, 1);
+    FixtureTypes(1).Alias = "Box";
+    FixtureTypes(1).Graphic = "Unit";
+    LightingPosition& pipe = NewPlanItem(LightingPositions);
+    pipe.Name = "1st Electric";
+    pipe.Type = kRigPipe;
+    pipe.X = 240, pipe.Y = 300, pipe.X2 = 576, pipe.Y2 = 300;
+    pipe.LabelX = 200, pipe.LabelY = 300, pipe.Thickness = 2, pipe.Length = 28;
+    for (int k = 1; k <= 6; ++k) {
+        Instrument& u = NewPlanItem(Instruments);
+        u.Number = std::to_string(k);
+        u.Type = VariantValue(1);
+        u.HolderNumber = 1;
+        u.X = 264 + 48.0f * (k - 1);
+        u.Y = 300;
+        u.ChannelNumber(1) = std::to_string(100 + k);
+    }
+    LineItem& wall = NewPlanItem(LineItems);
+    wall.Type = kShapeLine;
+    wall.X1 = 192, wall.Y1 = 480, wall.X2 = 624, wall.Y2 = 480, wall.Thickness = 3;
+    RelinkInventorySymbols();
+    DesignModified = -1;
+    cad->Item("mnuViewRedraw")->trigger();
+    QApplication::processEvents();
+    SaveTestImage(cad->grab().toImage(), "CadFile_LegacyPlotBeforeSaving");
+    const std::string old = (folder / "old show.ovp").string();
+    {
+        ScriptedUi ui;
+        SaveAsThroughWindow(cad, old, false, ui, 1);  // OK to what the old format cannot hold
+        QApplication::processEvents();
+        EXPECT_NE(ui.PromptLog().find("Darvello 5 or older"), std::string::npos) << ui.PromptLog();
+    }
+    ASSERT_TRUE(fs::exists(old));
+    EXPECT_EQ(DesignModified, 0);
+    Instruments.ReDim(0, 0);
+    LightingPositions.ReDim(0, 0);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(old);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().size(), 1u) << "the open dialog alone: " << ui.PromptLog();
+    }
+    EXPECT_EQ(CurrentFileName, (folder / "old show.ovd").string());
+    ASSERT_EQ(Instruments.UBound(), 6);
+    EXPECT_EQ(Instruments(6).ChannelNumber(1), "106");
+    ASSERT_EQ(LightingPositions.UBound(), 1);
+    EXPECT_EQ(LightingPositions(1).Name, "1st Electric");
+    EXPECT_EQ(cad->DrawingTabStrip->tabText(2), "Stage Left");
+    SaveTestImage(cad->grab().toImage(), "CadFile_LegacyPlotOpened");
+}
+
+}  // namespace
+}  // namespace cadwindowtest
+
+namespace cadwindowtest {
+namespace {
+
+// The generated touring theatre written in the old plot format and opened through File > Open.
+TEST_F(CadFileTest, TheTheatreInTheOldFormatOpensThroughTheFileMenu) {
+    frmCAD* cad = ShowCad();
+    largedesign::PrepareRedraw();
+    const std::string old = (folder / "touring theatre.ovp").string();
+    {
+        ScriptedUi ui;
+        ASSERT_EQ(WriteLegacyPlotFile(old), 0) << ui.PromptLog();
+    }
+    const int32_t units = CountLiveRecords(Instruments);
+    DesignModified = 0;
+    Instruments.ReDim(0, 0);
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(old);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(ui.Prompts().size(), 1u) << "the open dialog alone: " << ui.PromptLog();
+    }
+    EXPECT_EQ(CurrentFileName, (folder / "touring theatre.ovd").string());
+    EXPECT_EQ(CountLiveRecords(Instruments), units);
+    SaveTestImage(cad->grab().toImage(), "CadFile_LegacyTheatreOpened");
 }
 
 }  // namespace

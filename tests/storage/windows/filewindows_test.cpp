@@ -108,7 +108,7 @@ TEST_F(FileWindowsTest, SaveAsShowsTheNameAndCancelWritesNothing) {
         ASSERT_EQ(ui.Prompts().size(), 1U);
         const FileDialogOptions& d = ui.Prompts()[0].dialog;
         EXPECT_EQ(d.title, "Save Lighting Plot File");
-        EXPECT_EQ(d.filter, "Lighting Plot|*.ovd");
+        EXPECT_EQ(d.filter, "Lighting Plot|*.ovd|Darvello (version 5 and older)|*.ovp");
         EXPECT_EQ(d.defaultExt, "ovd");
         EXPECT_EQ(d.fileName, CurrentFileName);
         EXPECT_EQ(d.initialFolder, FileDirectory);

@@ -1,0 +1,116 @@
+#pragma once
+// The field layer of the binary files of older versions (plot ".ovp", library ".ovl", symbol
+// ".sym"): little-endian 16- and 32-bit numbers, singles, counted and fixed-length texts in
+// Windows-1252 and the variants of the oldest files, read from or written to bytes in memory.
+//
+// One LegacyIO serves both directions, so that a record's layout is written once: every call
+// reads into the field when reading and writes the field when writing. Reading is bounded by the
+// bytes in hand: a field past the end, a negative count or text length, or a count of records
+// that the rest of the file cannot hold raises VbError 62 ("Input past end of file") or
+// kErrLegacyDamaged with what was wrong and where, so that a damaged file is never taken as whole.
+// Writing refuses a value that its 16-bit field cannot hold with VbError 6 ("Overflow").
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/vbarray.h"
+#include "base/vberror.h"
+
+// A field of a file that no version of the program writes: a negative length or count.
+inline constexpr int32_t kErrLegacyDamaged = VbError::kObjectError + 1201;
+
+class LegacyIO {
+  public:
+    // Reading the bytes of a file whose version has the numeric value `version`.
+    static LegacyIO Reader(std::string bytes, double version = 0.0);
+    // Writing in the newest layout: every version test holds.
+    static LegacyIO Writer(double version);
+
+    bool Reading() const noexcept { return reading_; }
+    bool Writing() const noexcept { return !reading_; }
+    // The numeric value of the version every test compares.
+    double Version() const noexcept { return version_; }
+    void SetVersion(double version) noexcept { version_ = version; }
+    // A field present in files where `present` holds; the writer writes every field.
+    bool Has(bool present) const noexcept { return !reading_ || present; }
+
+    void I16(int16_t& v);
+    // A 32-bit field kept in 16 bits: widened when read, refused when too large to write.
+    void I16(int32_t& v);
+    void I32(int32_t& v);
+    void I32(uint32_t& v);
+    void Sng(float& v);
+    // Four bytes copied without interpretation.
+    void Raw4(uint32_t& v);
+    // A counted text: its int16 length, then its characters.
+    void Txt(std::string& v);
+    // Exactly n characters, no count; the writer pads with blanks or cuts.
+    void Fixed(std::string& v, size_t n);
+    // A variant of the oldest files, read as its text; written as a text variant (code 8).
+    void Var(std::string& v);
+    // A field read and dropped; `written` is what the writer puts there.
+    void Ignored16(int16_t written = 0);
+    void Ignored32(int32_t written = 0);
+    void IgnoredSng(float written = 0.0f);
+    void IgnoredTxt(std::string_view written = {});
+
+    // A record count: read, checked against what the rest of the file can hold (each record
+    // takes at least minRecordBytes), or written. `what` names the records in a refusal.
+    int32_t Count(int32_t written, size_t minRecordBytes, std::string_view what);
+
+    // Reading: what is left, and the position for messages.
+    size_t Remaining() const noexcept { return bytes_.size() - pos_; }
+    size_t Position() const noexcept { return pos_; }
+    void Seek(size_t pos);
+    // Writing: the bytes so far.
+    const std::string& Bytes() const noexcept { return bytes_; }
+
+  private:
+    LegacyIO(bool reading, std::string bytes, double version);
+    const char* Take(size_t n, std::string_view what);
+    void Put(const void* p, size_t n) { bytes_.append(static_cast<const char*>(p), n); }
+    [[noreturn]] void Damaged(std::string_view what) const;
+
+    bool reading_;
+    std::string bytes_;
+    size_t pos_ = 0;
+    double version_;
+};
+
+// The whole of a legacy file, for reading: false, with why in a message naming the file, when
+// path is missing or names no regular file (a folder, a device, a pipe), or is larger than any
+// such file can be (64 MiB).
+bool ReadLegacyFileBytes(const std::string& path, std::string& bytes, std::string& why);
+
+// The numeric value the program's own version text has (10.1 for "10.1.22").
+double ProgramVersionValue();
+
+// A table of records: reading sizes it to elements 0 to the count read (every record fresh) and
+// reads records 1 to n; writing writes the count of the records `written` keeps (all from 1 to
+// the upper bound when it keeps every one), then those records in table order. The record routine
+// gets a copy when writing, so that writing never changes the design.
+template <class T, class Keep, class Record>
+void LegacyTable(LegacyIO& io, VbArray<T>& table, size_t minRecordBytes, std::string_view what,
+                 Keep written, Record record) {
+    if (io.Reading()) {
+        const int32_t n = io.Count(0, minRecordBytes, what);
+        table.ReDim(0, n);
+        for (int32_t i = 1; i <= n; ++i) record(io, table(i));
+        return;
+    }
+    const int32_t last = table.IsCreated() ? table.UBound() : 0;
+    int32_t n = 0;
+    for (int32_t i = 1; i <= last; ++i)
+        if (written(table(i))) ++n;
+    io.Count(n, 0, what);
+    for (int32_t i = 1; i <= last; ++i) {
+        if (!written(table(i))) continue;
+        T copy = table(i);
+        record(io, copy);
+    }
+}
+
+// Keeps every record / only the live ones (Flag 0).
+inline constexpr auto kEveryRecord = [](const auto&) { return true; };
+inline constexpr auto kLiveRecords = [](const auto& r) { return r.Flag == 0; };

@@ -1,0 +1,325 @@
+#include "storage/legacylibrary.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "base/atomicfile.h"
+#include "base/vbstrings.h"
+#include "model/programvalues.h"
+#include "model/sort_tables.h"
+#include "model/symbolrelink.h"
+#include "platform/ui/userinterface.h"
+#include "storage/filepass.h"
+#include "storage/legacybinary.h"
+
+namespace {
+
+void FixtureTypeRecord(LegacyIO& io, FixtureType& f, bool inPlotFile) {
+    const double v = io.Version();
+    io.I16(f.Flag);
+    if (io.Has(v > 1)) io.Txt(f.Alias);
+    io.I16(f.Qty);
+    io.Sng(f.Price1);
+    io.Sng(f.Price2);
+    io.Raw4(f.ReservedValue1);
+    io.Raw4(f.ReservedValue2);
+    for (std::string* t :
+         {&f.Graphic, &f.GraphicAlt, &f.Manuf, &f.Type, &f.TypeMod, &f.Model, &f.Lamp})
+        io.Txt(*t);
+    if (io.Has(v > 1))
+        for (int k = 1; k <= 4; ++k) io.Txt(f.ReservedText(k));
+    io.Txt(f.ReservedText(5));
+    io.I16(f.NumLamps);
+    io.I16(f.NumCircuits);
+    for (int k = 6; k <= 8; ++k) io.Txt(f.ReservedText(k));
+    io.Txt(f.Accessories);
+    for (float* s : {&f.MOLI, &f.MOLM, &f.MOWI, &f.MOWM, &f.MOHI, &f.MOHM, &f.YLENI, &f.YLENM})
+        io.Sng(*s);
+    if (io.Has(v > 4)) {
+        io.Sng(f.LSShiftYI);
+        io.Sng(f.LSShiftYM);
+    }
+    for (float* s : {&f.WtI, &f.WtM, &f.GelWidI, &f.GelWidM, &f.GelHgtI, &f.GelHgtM}) io.Sng(*s);
+    if (io.Has(inPlotFile ? v >= 3 : v > 3)) {
+        io.Sng(f.PAN);
+        io.Sng(f.TILT);
+    }
+    if (io.Has(v > 4)) {
+        for (int16_t* c :
+             {&f.NumDMXCh, &f.ChPan(0), &f.ChPan(1), &f.ChTilt(0), &f.ChTilt(1), &f.ChColor,
+              &f.ChCyan, &f.ChYellow, &f.ChMagenta, &f.ChDimmer, &f.ChIris, &f.MinLevel})
+            io.I16(*c);
+    }
+    for (float* s : {&f.AngleBMin, &f.AngleBMid, &f.AngleBMax, &f.AngleFMin, &f.AngleFMid,
+                     &f.AngleFMax, &f.MFMin, &f.MFMid, &f.MFMax})
+        io.Sng(*s);
+    for (int32_t* n : {&f.PCMin, &f.PCMid, &f.PCMax, &f.Lumens}) io.I32(*n);
+    io.I16(f.FixFoc);
+    io.Txt(f.PicFile);
+    io.Txt(f.ReservedText(9));
+    io.Txt(f.Notes);
+    if (io.Reading() && v < 3) {
+        f.NumLamps = 1;
+        f.NumCircuits = 1;
+    }
+}
+
+void LampRecord(LegacyIO& io, LampType& l) {
+    io.Txt(l.Manuf);
+    io.Txt(l.Code);
+    io.Txt(l.ReservedText(1));
+    io.Txt(l.ReservedText(2));
+    io.Txt(l.Base);
+    io.I16(l.Voltage);
+    io.I16(l.Wattage);
+    io.I16(l.ColorTemperature);
+    io.I16(l.Hours);
+    io.I32(l.Lumens);
+    for (int k = 1; k <= 4; ++k) io.Raw4(l.ReservedValue(k));
+    for (int k = 3; k <= 5; ++k) io.Txt(l.ReservedText(k));
+    io.I16(l.FixFoc);
+    io.Txt(l.ReservedText(6));
+    io.Sng(l.FA(0));
+    io.Sng(l.FA(1));
+    io.Sng(l.BA(0));
+    io.Sng(l.BA(1));
+}
+
+void GelRecord(LegacyIO& io, GelColor& g) {
+    io.Txt(g.Alias);
+    if (io.Has(io.Version() > 1)) io.I16(g.Qty);
+    io.Txt(g.Manuf);
+    io.I16(g.ColorNumber);
+    io.I16(g.Transmission);
+    io.Txt(g.ColorName);
+    io.I16(g.Red);
+    io.I16(g.Blue);  // blue before green
+    io.I16(g.Green);
+    io.Txt(g.Graph);
+    io.Txt(g.Notes);
+    if (io.Reading() && g.Alias.empty()) {
+        g.Alias = vb::Left(g.Manuf, 1);
+        if (g.ColorNumber < 10) g.Alias += "0";
+        g.Alias += std::to_string(g.ColorNumber);
+    }
+}
+
+void GoboRecord(LegacyIO& io, GoboPattern& g) {
+    io.Txt(g.Alias);
+    io.I16(g.Qty);
+    io.Txt(g.Manuf);
+    io.Txt(g.Category);
+    io.Txt(g.Number);
+    io.I16(g.Transmission);
+    io.Txt(g.Size);
+    io.Txt(g.Name);
+    io.Txt(g.PicFile);
+}
+
+std::string Folded(std::string_view a, std::string_view b) {
+    return vb::LCase(vb::Trim(a)) + '\x1f' + vb::LCase(vb::Trim(b));
+}
+std::string NameOf(const FixtureType& f) {
+    if (vb::Trim(f.Manuf).empty() && vb::Trim(f.Model).empty()) return Folded({}, f.Alias) + "\x1e";
+    return Folded(f.Manuf, f.Model);
+}
+std::string NameOf(const LampType& l) {
+    return Folded(l.Manuf, l.Code);
+}
+std::string NameOf(const GelColor& g) {
+    return Folded(g.Manuf, g.ColorName.empty() ? g.Alias : g.ColorName);
+}
+std::string NameOf(const GoboPattern& g) {
+    return Folded(g.Manuf, g.Name.empty() ? g.Alias : g.Name);
+}
+
+// Appends the records of `from` (1 on) whose name `to` does not hold yet; returns those passed
+// over.
+template <class T>
+int32_t MergeNew(VbArray<T>& to, const VbArray<T>& from) {
+    if (!to.IsCreated()) to.ReDim(0, 0);
+    std::unordered_set<std::string> present;
+    for (int32_t i = 1; i <= to.UBound(); ++i) present.insert(NameOf(to(i)));
+    int32_t skipped = 0;
+    for (int32_t i = 1; i <= from.UBound(); ++i) {
+        if (!present.insert(NameOf(from(i))).second) {
+            ++skipped;
+            continue;
+        }
+        to(to.Grow()) = from(i);
+    }
+    return skipped;
+}
+
+// The version a library file's head gives: 1 without the marker, else its single.
+struct LibraryHead {
+    double version = 1.0;
+    float stored = 0.0f;
+    bool marked = false;
+};
+
+LibraryHead ReadHead(LegacyIO& io) {
+    LibraryHead head;
+    if (io.Remaining() < 11)
+        throw VbError(62, "Input past end of file: the file is too short for a library head.");
+    io.Seek(9);
+    int16_t marker = 0;
+    io.I16(marker);
+    if (marker == 2) {
+        io.Sng(head.stored);
+        if (!std::isfinite(head.stored))
+            throw VbError(kErrLegacyDamaged,
+                          "The library's version cannot be read: the file is "
+                          "damaged.");
+        head.marked = true;
+        head.version = VersionNumber(vb::CStr(head.stored));
+    }
+    return head;
+}
+
+// Reads the library file at path into content; false (after its message) when it cannot.
+bool ReadLibraryFile(const std::string& path, LegacyLibraryContent& content, bool loading,
+                     const char* failure) {
+    std::string bytes;
+    if (std::string why; !ReadLegacyFileBytes(path, bytes, why)) {
+        MsgBox(why + NewLineText + failure + NewLineText + "Unable to load library file. ",
+               vbOKOnly);
+        return false;
+    }
+    LegacyIO io = LegacyIO::Reader(std::move(bytes));
+    LibraryHead head;
+    try {
+        head = ReadHead(io);
+    } catch (const VbError& e) {
+        MsgBox(
+            e.Description() + NewLineText + failure + NewLineText + "Unable to load library file. ",
+            vbOKOnly);
+        RelinkInventorySymbols();
+        return false;
+    }
+    const std::string own = ProgramVersionText();
+    if (!head.marked) {
+        MsgBox("Library version 1.0 will be converted to " + own +
+                   ". Older versions of Darvello will not be able to read the new library "
+                   "file. Select OK to continue.",
+               vbOKOnly);
+    } else if (loading && head.stored < 4.0f) {
+        MsgBox("Darvello Library will be converted to version " + own +
+                   ". Older versions of Darvello will not be able to read the new library "
+                   "file. Select OK to continue.",
+               vbOKOnly);
+    } else if (loading && head.stored > 4.2f) {
+        MsgBox("Darvello Library version " + vb::CStr(head.stored) +
+                   " is not supported by this version (" + own +
+                   ") of Darvello. You must upgrade Darvello to the current version. Select "
+                   "OK to continue.",
+               vbOKOnly);
+    }
+    try {
+        io.SetVersion(head.version);
+        LegacyLibraryBody(io, content, false);
+    } catch (const VbError& e) {
+        // The body's own message says "loading" in both modes.
+        MsgBox(e.Description() + NewLineText +
+                   "An error was encountered while loading library file." + NewLineText +
+                   "Unable to load library file. " + NewLineText +
+                   "Try loading another library file.",
+               vbOKOnly);
+        RelinkInventorySymbols();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LegacyLibraryContent LegacyLibraryOfDesign() {
+    LegacyLibraryContent c;
+    auto copy = [](auto& to, const auto& from) {
+        if (from.IsCreated()) to = from;
+    };
+    copy(c.types, FixtureTypes);
+    copy(c.lamps, Lamps);
+    copy(c.gels, Gels);
+    copy(c.gobos, Gobos);
+    c.hasGobos = true;
+    return c;
+}
+
+void LegacyLibraryBody(LegacyIO& io, LegacyLibraryContent& c, bool inPlotFile) {
+    LegacyTable(
+        io, c.types, 100, "fixture types", kEveryRecord,
+        [inPlotFile](LegacyIO& in, FixtureType& f) { FixtureTypeRecord(in, f, inPlotFile); });
+    LegacyTable(io, c.lamps, 50, "lamps", kEveryRecord, LampRecord);
+    LegacyTable(io, c.gels, 18, "gels", kEveryRecord, GelRecord);
+    c.hasGobos = io.Has(io.Version() > 1.9);
+    if (c.hasGobos) LegacyTable(io, c.gobos, 16, "gobos", kEveryRecord, GoboRecord);
+}
+
+int32_t ApplyLegacyLibrary(LegacyLibraryContent&& c, LegacyLibraryMode mode) {
+    const int32_t lampCount = c.lamps.UBound();
+    int32_t skipped = 0;
+    if (mode == LegacyLibraryMode::Replace) {
+        FixtureTypes = std::move(c.types);
+        Lamps = std::move(c.lamps);
+        Gels = std::move(c.gels);
+        if (c.hasGobos) Gobos = std::move(c.gobos);
+    } else {
+        skipped += MergeNew(FixtureTypes, c.types);
+        skipped += MergeNew(Lamps, c.lamps);
+        skipped += MergeNew(Gels, c.gels);
+        if (c.hasGobos) skipped += MergeNew(Gobos, c.gobos);
+    }
+    if (lampCount >= MaxLamps) MaxLamps = static_cast<int16_t>(lampCount + 10);
+    GelLibrarySort();
+    RelinkInventorySymbols();
+    return skipped;
+}
+
+int16_t LoadLegacyLibrary(const std::string& path) {
+    LegacyLibraryContent content;
+    if (!ReadLibraryFile(path, content, true,
+                         "An error was encountered while loading library file."))
+        return -1;
+    ApplyLegacyLibrary(std::move(content), LegacyLibraryMode::Replace);
+    return 0;
+}
+
+int16_t MergeLegacyLibrary(const std::string& path) {
+    LegacyLibraryContent content;
+    if (!ReadLibraryFile(path, content, false,
+                         "An error was encountered while merging library file."))
+        return -1;
+    const int32_t skipped = ApplyLegacyLibrary(std::move(content), LegacyLibraryMode::Merge);
+    if (skipped > 0)
+        MsgBox(std::to_string(skipped) + (skipped == 1 ? " record was" : " records were") +
+                   " not merged: the library already holds a record of the same name.",
+               vbOKOnly | vbInformation);
+    return 0;
+}
+
+int16_t SaveLegacyLibrary(const std::string& path) {
+    const char* failure = "An error was encountered while saving library file.";
+    try {
+        LegacyIO io = LegacyIO::Writer(ProgramVersionValue());
+        std::string head(9, '\0');
+        int16_t marker = 2;
+        float version = ProgramVersionValue() > 4 ? 4.1f : 4.0f;
+        std::string bytes = head;
+        bytes.append(reinterpret_cast<const char*>(&marker), 2);
+        bytes.append(reinterpret_cast<const char*>(&version), 4);
+        LegacyLibraryContent content = LegacyLibraryOfDesign();
+        LegacyLibraryBody(io, content, false);
+        bytes += io.Bytes();
+        if (std::string why; !WriteFileAtomically(path, bytes, &why)) throw VbError(75, why);
+    } catch (const VbError& e) {
+        MsgBox(
+            e.Description() + NewLineText + failure + NewLineText + "Library file was not saved.",
+            vbOKOnly);
+        return -1;
+    }
+    return 0;
+}

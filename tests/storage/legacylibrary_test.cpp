@@ -1,0 +1,271 @@
+// Fixture libraries of versions 7 and older (".ovl") through the inventory commands, and the
+// graphic symbol files of older versions (".sym") through the symbol library command.
+#include "storage/legacylibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "legacy_testing.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/symbols_definition.h"
+#include "plotfile_testing.h"
+#include "storage/legacysymbols.h"
+#include "storage/librarycommands.h"
+
+namespace plotfile_test {
+namespace {
+
+using legacytest::OldBytes;
+
+// A library file: its head (marker and version, or none for a version 1 library) and a body of
+// one fixture type, `lamps` lamps, one gel of the given alias and, above 1.9, one gobo.
+std::string OldLibrary(double v, bool marked, float stored, int lamps, const std::string& gel,
+                       const std::string& model = "Source Four") {
+    OldBytes f;
+    f.b.assign(9, '\0');
+    if (marked)
+        f.I16(2).Sng(stored);
+    else
+        f.I16(0);
+    f.I16(1).I16(0);
+    if (v > 1) f.Txt("S4");
+    f.I16(6).Sng(10).Sng(20).I32(0).I32(0);
+    for (const char* t : {"Ellipsoidal", "", "ETC", "ELLIPSOIDAL", "26", model.c_str(), "HPL"})
+        f.Txt(t);
+    if (v > 1) f.Txt("").Txt("").Txt("").Txt("");
+    f.Txt("").I16(3).I16(2).Txt("").Txt("").Txt("").Txt("");
+    for (int k = 0; k < 8; ++k) f.Sng(static_cast<float>(k));
+    if (v > 4) f.Sng(1).Sng(2);
+    for (int k = 0; k < 6; ++k) f.Sng(0);
+    if (v > 3) f.Sng(540).Sng(270);
+    if (v > 4) f.Repeat16(12, 0);
+    for (int k = 0; k < 9; ++k) f.Sng(26);
+    f.I32(1000).I32(2000).I32(3000).I32(4000).I16(0).Txt("pic.bmp").Txt("").Txt("notes");
+    f.I16(lamps);
+    for (int l = 1; l <= lamps; ++l) {
+        f.Txt("Ushio").Txt("HPL" + std::to_string(l)).Txt("").Txt("").Txt("G9.5");
+        f.I16(115).I16(575).I16(3250).I16(300).I32(16500).I32(0).I32(0).I32(0).I32(0);
+        f.Txt("").Txt("").Txt("").I16(0).Txt("").Sng(0).Sng(0).Sng(0).Sng(0);
+    }
+    f.I16(1).Txt(gel);
+    if (v > 1) f.I16(0);
+    f.Txt("Acme").I16(7).I16(50).Txt("Pink").I16(255).I16(100).I16(150).Txt("").Txt("");
+    if (v > 1.9) {
+        f.I16(1).Txt("G1").I16(2).Txt("Rosco").Txt("Breakups").Txt("77720").I16(0).Txt("B");
+        f.Txt("Leaves").Txt("leaves.bmp");
+    }
+    return f.b;
+}
+
+class LegacyLibraryTest : public DesignFileTest {};
+
+TEST_F(LegacyLibraryTest, LoadReadsEveryVersionsLayoutWithItsMessages) {
+    struct Case {
+        double v;
+        bool marked;
+        float stored;
+        const char* message;  // the start of the one message, or "" for none
+        bool shiftAndDmx;
+        bool panTilt;
+        bool gobos;
+    } cases[] = {
+        {1.0, false, 0.0f, "Library version 1.0 will be converted", false, false, false},
+        {3.5, true, 3.5f, "Darvello Library will be converted", false, true, true},
+        {4.0, true, 4.0f, "", false, true, true},
+        {4.1, true, 4.1f, "", true, true, true},
+        {4.5, true, 4.5f, "Darvello Library version 4.5 is not supported", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        ResetDesign();
+        Gobos.ReDim(0, 1);
+        Gobos(1).Alias = "kept";
+        const std::string path = folder_.File("old.ovl");
+        WriteBytes(path, OldLibrary(c.v, c.marked, c.stored, 2, "A7"));
+        ScriptedUi ui;
+        if (*c.message) ui.AnswerMessageBox(vbOK);
+        ASSERT_TRUE(LoadInventoryFile(path)) << ui.PromptLog();
+        if (*c.message)
+            EXPECT_EQ(ui.Prompts().at(0).text.rfind(c.message, 0), 0U) << ui.PromptLog();
+        else
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        ASSERT_EQ(FixtureTypes.UBound(), 1);
+        const FixtureType& f = FixtureTypes(1);
+        EXPECT_EQ(f.Alias, c.v > 1 ? "S4" : "");
+        EXPECT_EQ(f.Model, "Source Four");
+        EXPECT_EQ(f.NumLamps, c.v < 3 ? 1 : 3);
+        EXPECT_FLOAT_EQ(f.LSShiftYI, c.shiftAndDmx ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(f.PAN, c.panTilt ? 540.0f : 0.0f);
+        EXPECT_EQ(f.PCMax, 3000);
+        ASSERT_EQ(Lamps.UBound(), 2);
+        EXPECT_EQ(Lamps(2).Code, "HPL2");
+        ASSERT_EQ(Gels.UBound(), 1);
+        EXPECT_EQ(Gels(1).Green, 150);  // stored red, blue, green
+        ASSERT_EQ(Gobos.UBound(), 1);
+        EXPECT_EQ(Gobos(1).Alias, c.gobos ? "G1" : "kept");
+    }
+}
+
+TEST_F(LegacyLibraryTest, AGelWithoutAnAliasIsNamedByMakerAndNumber) {
+    const std::string path = folder_.File("gels.ovl");
+    WriteBytes(path, OldLibrary(4.1, true, 4.1f, 0, ""));
+    ScriptedUi ui;
+    ASSERT_TRUE(LoadInventoryFile(path)) << ui.PromptLog();
+    EXPECT_EQ(Gels(1).Alias, "A07");
+}
+
+TEST_F(LegacyLibraryTest, ALibraryWithoutLampsClearsTheLampsItReplaces) {
+    Lamps.ReDim(0, 3);
+    const std::string path = folder_.File("nolamps.ovl");
+    WriteBytes(path, OldLibrary(4.1, true, 4.1f, 0, "R1"));
+    ScriptedUi ui;
+    ASSERT_TRUE(LoadInventoryFile(path));
+    EXPECT_EQ(Lamps.UBound(), 0);
+}
+
+TEST_F(LegacyLibraryTest, MergeAddsOnlyWhatTheLibraryLacksAndSaysHowManyItPassedOver) {
+    const std::string first = folder_.File("first.ovl");
+    const std::string second = folder_.File("second.ovl");
+    WriteBytes(first, OldLibrary(4.1, true, 4.1f, 1, "R1"));
+    WriteBytes(second, OldLibrary(4.1, true, 4.1f, 2, "R2", "Source Four Zoom"));
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(LoadInventoryFile(first));
+    }
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ASSERT_TRUE(MergeInventoryFile(second)) << ui.PromptLog();
+    // The new type and lamp come in; the gel of the same maker and name, and the gobo, do not.
+    EXPECT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(Lamps.UBound(), 2);
+    EXPECT_EQ(Gels.UBound(), 1);
+    EXPECT_EQ(Gobos.UBound(), 1);
+    EXPECT_EQ(ui.Prompts().at(0).text.rfind("3 records were not merged", 0), 0U) << ui.PromptLog();
+}
+
+TEST_F(LegacyLibraryTest, ASavedLibraryStartsWithItsHeadAndLoadsBack) {
+    FixtureTypes.ReDim(0, 2);
+    FixtureTypes(1).Model = "Fresnel";
+    FixtureTypes(2).Model = "PAR";
+    FixtureTypes(2).Flag = -1;
+    FixtureTypes(2).ReservedValue1 = 0xDEADBEEF;
+    Lamps.ReDim(0, 1);
+    Lamps(1).Code = "BTL";
+    Lamps(1).ReservedValue(3) = 7;
+    Gels.ReDim(0, 1);
+    Gels(1).Alias = "L201";
+    Gobos.ReDim(0, 0);
+    const std::string path = folder_.File("saved.ovl");
+    {
+        ScriptedUi ui;
+        ASSERT_TRUE(SaveInventoryFile(path)) << ui.PromptLog();
+    }
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.substr(0, 15),
+              std::string(9, '\0') + std::string("\x02\x00\x33\x33\x83\x40", 6));
+    ResetDesign();
+    ScriptedUi ui;
+    ASSERT_TRUE(LoadInventoryFile(path)) << ui.PromptLog();
+    ASSERT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(FixtureTypes(2).Flag, -1);  // deleted types are kept
+    EXPECT_EQ(FixtureTypes(2).ReservedValue1, 0xDEADBEEFu);
+    EXPECT_EQ(Lamps(1).ReservedValue(3), 7u);
+    EXPECT_EQ(Gels(1).Alias, "L201");
+}
+
+TEST_F(LegacyLibraryTest, DamagedLibrariesChangeNothing) {
+    const std::string good = OldLibrary(4.1, true, 4.1f, 2, "R1");
+    std::vector<std::string> damaged;
+    for (size_t cut : {size_t{5}, size_t{12}, size_t{40}, good.size() / 2, good.size() - 1})
+        damaged.push_back(good.substr(0, cut));
+    std::string raised = good;
+    raised[15] = '\x30';  // 30000 fixture types
+    raised[16] = '\x75';
+    damaged.push_back(raised);
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content.size());
+        ResetDesign();
+        FixtureTypes.ReDim(0, 1);
+        FixtureTypes(1).Model = "in hand";
+        const std::string path = folder_.File("bad.ovl");
+        WriteBytes(path, content);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(LoadInventoryFile(path));
+        ASSERT_EQ(FixtureTypes.UBound(), 1);
+        EXPECT_EQ(FixtureTypes(1).Model, "in hand");
+    }
+}
+
+// A symbol file: the version, the unused header fields, then symbols 0 to n - 1.
+std::string OldSymbols(int version, int count, int firstCount = -1) {
+    OldBytes f;
+    f.I16(version).I16(0).I16(0).I16(0).I32(0).I16(firstCount >= 0 ? firstCount : count - 1);
+    const int slots = version >= 2 ? 300 : 30;
+    for (int k = 0; k < count; ++k) {
+        f.I16(k).I16(0).Txt("Symbol " + std::to_string(k)).Txt("Lib").Txt("Maker");
+        f.I16(-3).I16(-2).Sng(3.5f).Sng(2.5f);
+        for (int p = 1; p <= slots; ++p) {
+            f.I16(p == 1 ? 7 : 0).I16(p == 1 ? -1 : 0).I16(0);
+            for (int s = 0; s < 10; ++s) f.Sng(p == 1 ? static_cast<float>(s) : 0.0f);
+            f.I16(1).I16(0).I16(0);
+        }
+        for (int t = 1; t <= 10; ++t)
+            f.I16(0)
+                .Sng(0)
+                .Sng(0)
+                .Txt(t == 1 ? "UNIT" : "")
+                .I16(0)
+                .Txt("Arial")
+                .Sng(8)
+                .I16(0)
+                .I16(0)
+                .I16(0);
+    }
+    return f.b;
+}
+
+TEST_F(LegacyLibraryTest, SymbolFilesOfBothLayoutsLoadThroughTheCommand) {
+    for (int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        ResetDesign();
+        const std::string path = folder_.File("old.sym");
+        WriteBytes(path, OldSymbols(version, 2));
+        ScriptedUi ui;
+        LoadSymbolLibraryFile(path);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        ASSERT_EQ(SymbolLibrary.UBound(), 1);
+        const SymbolDefinition& s = SymbolLibrary(1);
+        EXPECT_EQ(s.Name, "Symbol 1");
+        EXPECT_FLOAT_EQ(s.MinX, -3.0f);
+        EXPECT_FLOAT_EQ(s.MaxX, 3.5f);
+        EXPECT_EQ(s.Lines(1).Type, 7);
+        EXPECT_FLOAT_EQ(s.Lines(1).EndX, 2.0f);
+        EXPECT_EQ(s.Lines(31).Type, 0);
+        EXPECT_EQ(s.Texts(1).String, "UNIT");
+    }
+}
+
+TEST_F(LegacyLibraryTest, ABrokenSymbolFileGivesTheBuiltInLibraryWithOneMessage) {
+    for (const std::string& content :
+         {OldSymbols(2, 0, -1), OldSymbols(2, 2).substr(0, 900), OldSymbols(2, 1, 30000)}) {
+        ResetDesign();
+        const std::string path = folder_.File("bad.sym");
+        WriteBytes(path, content);
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        LoadSymbolLibraryFile(path);
+        EXPECT_NE(
+            ui.PromptLog().find("Error Reading Graphic Symbol File, loading Default Library."),
+            std::string::npos)
+            << ui.PromptLog();
+        ASSERT_EQ(SymbolLibrary.UBound(), 0);
+        EXPECT_EQ(SymbolLibrary(0).Name, MakeDefaultSymbol().Name);
+    }
+}
+
+}  // namespace
+}  // namespace plotfile_test

@@ -1,0 +1,488 @@
+// Lighting plots of version 5 and older: files of every layout the versions wrote, read through
+// the Open command; a design written in the old format and read back; damaged files refused whole.
+#include "storage/legacyplot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/vbstrings.h"
+#include "legacy_testing.h"
+#include "model/currentstate.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "platform/ui/userinterface.h"
+#include "plotfile_testing.h"
+#include "storage/designcommands.h"
+#include "storage/legacybinary.h"
+#include "testing/record_diff.h"
+
+namespace plotfile_test {
+namespace {
+
+using legacytest::OldBytes;
+using legacytest::OldHeader;
+
+class LegacyPlotTest : public DesignFileTest {
+  protected:
+    void SetUp() override {
+        DesignFileTest::SetUp();
+        FileDirectory = folder_.File("");
+    }
+    // Opens path through the Open command's reader; answers the prompts given.
+    bool OpenThroughCommand(const std::string& path, std::vector<VbMsgBoxResult> answers = {}) {
+        ScriptedUi ui;
+        for (VbMsgBoxResult a : answers) ui.AnswerMessageBox(a);
+        const bool read = LoadDesignFile(path, DesignNaming::FromFile);
+        prompts_ = ui.Prompts().size();
+        log_ = ui.PromptLog();
+        return read;
+    }
+    // A small design in the tables, with something of every kind the old format holds.
+    void MakeDesign() {
+        VENUE = "Hall";
+        DrawingSheets(1).Name = "Plan";
+        DrawingSheets(1).PageSize = 9;
+        DrawingCount = "4";
+        CIRCUITMAX = 2;
+        Circuits.ReDim(0, 2);
+        Circuits(1).Number = "A1";
+        Circuits(2).Number = "94A";
+        Instruments.ReDim(0, 3);
+        for (int i = 1; i <= 3; ++i) {
+            Instrument& u = Instruments(i);
+            u.Number = std::to_string(i * 10);
+            u.Page = 1;
+            u.Layer = DefaultLayerInst;
+            u.Type = VariantValue(std::string("1"));
+            u.GelNumber(1) = "R02";
+            u.ChannelNumber(1) = std::to_string(100 + i);
+            u.DimmerNumber(1) = static_cast<int16_t>(i);
+            u.CircuitNumber(1) = "C" + std::to_string(i);
+            u.Load = 575;
+            u.X = 12.5f * i;
+        }
+        Instruments(2).Flag = -1;  // deleted: not written
+        LightingPositions.ReDim(0, 1);
+        LightingPosition& p = LightingPositions(1);
+        p.Name = "1st Electric";
+        p.Type = kRigPipe;
+        p.Page = 1;
+        p.NumberPipes = 3;
+        p.Spaceing = 12;
+        p.Height = 136;
+        p.Thickness = 3;
+        LineItems.ReDim(0, 1);
+        LineItems(1).Type = kShapeLine;
+        LineItems(1).Layer = 12;
+        LineItems(1).LabelText = "Proscenium";
+        LineItems(1).FontStyle = "Arial";
+        FONTLINE = FONTINST = FONTPIPE = FONTCIRCUIT = FONTREPORT = "Arial";
+        LineItems(1).FontSize = 9;
+        LineItems(1).Page = 1;
+        Rulers.ReDim(0, 1);
+        Rulers(1).Layer = 12;
+        Rulers(1).FontItalic = -1;
+        Rulers(1).Page = 1;
+        Rulers(1).FontStyle = "Arial";
+        CueList.ReDim(0, 2);
+        CueList(2).Name = "Q2";
+        CueList(2).Levels(512) = 255;
+        FixtureTypes.ReDim(0, 1);
+        FixtureTypes(1).Alias = "S4-26";
+        FixtureTypes(1).Manuf = "ETC";
+        FixtureTypes(1).Model = "Source Four 26";
+        FixtureTypes(1).ReservedText(9) = "kept";
+        Gels.ReDim(0, 1);
+        Gels(1).Alias = "R02";
+        Gels(1).Manuf = "Rosco";
+        Gels(1).ColorNumber = 2;
+    }
+    size_t prompts_ = 0;
+    std::string log_;
+};
+
+std::string OldFile(std::string_view version, double v, const OldHeader& h) {
+    OldBytes f;
+    legacytest::WriteOldHeader(f, version, v, h);
+    f.I16(1);
+    legacytest::WriteOldInstrument(f, v);
+    legacytest::WriteOldEmptyRest(f, v, h.circuitMax);
+    return f.b;
+}
+
+TEST_F(LegacyPlotTest, EveryLayoutReadsWithItsVersionsFields) {
+    struct Case {
+        const char* version;
+        double v;
+        std::vector<std::string> names;  // drawing name pairs the version holds
+        int16_t page;                    // drawing field from 2
+        const char* drawing4;
+        const char* gel1;
+        const char* channel1;
+        const char* scroller;  // scroller channel from 4.8 on
+        const char* purpose;
+    } cases[] = {
+        {"1", 1.0, {}, 1, "", "R02", "", "", "Front wash"},
+        {"1.5", 1.5, {"Plan"}, 1, "Drawing 4", "R02", "7", "", "Front wash"},
+        {"2.5", 2.5, {"Plan", "Section", "Front"}, 2, "Drawing 4", "R02", "7", "", "Front wash"},
+        {"3.5", 3.5, {"Plan", "", "", ""}, 2, "Drawing 4", "R02", "7", "", "Front wash"},
+        {"4.85", 4.85, {"Plan", "A", "B", "Deck"}, 2, "Deck", "R02", "7", "12", "Front wash"},
+        {"5", 5.0, {"Plan", "A", "B", "Deck"}, 2, "Deck", "R02", "7", "12", "Front wash"},
+        {"10.1.22", 10.1, {"Plan", "A", "B", "Deck"}, 2, "Deck", "R02", "7", "12", "Front wash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        OldHeader h;
+        h.drawingNames = c.names;
+        if (c.v > 3) h.drawingNames.resize(10);
+        h.pageSize = 4;
+        h.findWidth = 2.0f;
+        h.circuitMax = 2;
+        const std::string path = folder_.File("old.ovp");
+        WriteBytes(path, OldFile(c.version, c.v, h));
+        ASSERT_TRUE(
+            OpenThroughCommand(path, c.v <= 1 ? std::vector{vbOK} : std::vector<VbMsgBoxResult>{}))
+            << log_;
+        EXPECT_EQ(CurrentFileName, folder_.File("old.ovd"));
+        ASSERT_EQ(Instruments.UBound(), 1);
+        const Instrument& u = Instruments(1);
+        EXPECT_EQ(u.Number, "5");
+        EXPECT_EQ(u.Page, c.page);
+        EXPECT_EQ(u.Layer, DefaultLayerInst);
+        EXPECT_EQ(u.Purpose(1), c.purpose);
+        EXPECT_EQ(u.Type.ToText(), "2");
+        EXPECT_EQ(u.GelNumber(1), c.gel1);
+        EXPECT_EQ(u.ChannelNumber(1), c.channel1);
+        EXPECT_EQ(u.AccessoryPatches(kScrollerSlot).StartChan, c.scroller);
+        EXPECT_EQ(u.CircuitNumber(1), c.v > 1 ? "C9" : "");
+        EXPECT_EQ(u.DimmerNumber(1), c.v > 1 ? 8 : 0);
+        EXPECT_EQ(u.Lamp, c.v > 1.9 ? "HPL575" : "575");
+        if (c.v >= 4.9) EXPECT_EQ(u.GelNumber(6), "6");
+        if (c.v < 5.9) EXPECT_EQ(u.Group, 0);
+        EXPECT_EQ(DrawingSheets(4).Name, c.drawing4);
+        EXPECT_EQ(DrawingSheets(1).Name, c.v <= 1 ? "Lighting Plan" : "Plan");
+        EXPECT_EQ(DrawingCount, c.v <= 1 ? "1" : "3");  // the count the file holds
+        EXPECT_EQ(DrawingSheets(12).PageSize, 6);       // 4 of the old table, on every drawing
+        EXPECT_FLOAT_EQ(DrawingSheets(7).MeasX, 30.0f);
+        EXPECT_FLOAT_EQ(FindWidth, 0.4f);
+        EXPECT_EQ(Layers(1).Name, "Walls");
+        EXPECT_EQ(Layers(200).Name, DefaultLayerName(200));
+        EXPECT_EQ(Circuits.UBound(), 2);
+        EXPECT_EQ(Circuits(2).Number, "2");
+        EXPECT_EQ(NOCOLOR, "OW");
+        EXPECT_EQ(Rulers.UBound(), 0);
+        EXPECT_EQ(CueList.UBound(), 1);
+    }
+}
+
+// A file of rigging and drawing items: one position, `kinds` rigging kinds, two lines, a ruler
+// whose two italic fields differ (from 2 on) and `cues` empty cues (files up to 3 carry none).
+std::string RiggingFile(std::string_view version, double v, const legacytest::OldPosition& p,
+                        int kinds, int cues) {
+    OldBytes f;
+    OldHeader h;
+    h.drawingNames.resize(v > 3 ? 10 : (v > 1.9 ? 3 : (v > 1 ? 1 : 0)));
+    legacytest::WriteOldHeader(f, version, v, h);
+    f.I16(0).I16(0).I16(1);  // no instruments or placed symbols; one position
+    legacytest::WriteOldPosition(f, v, p);
+    f.I16(kinds);
+    for (int k = 1; k <= kinds; ++k) legacytest::WriteOldKind(f, v, 3, 60, 12, 10);
+    f.I16(0).I16(0).I16(0).I16(0);  // circuits (none in the preferences), dimmers, channels
+    f.I16(2);
+    legacytest::WriteOldLine(f, v, "Proscenium Arch Line X", "", 0);
+    legacytest::WriteOldLine(f, v, "DS", "Courier New", 9);
+    f.I16(0);
+    if (v > 1.9) {
+        f.I16(1).I16(0).I16(1).I16(2).I16(0).Sng(96).Sng(10).Sng(20).I16(0).Txt("Arial").Sng(8);
+        f.I16(0).I16(0).I16(-1).Sng(0).Sng(8);
+    }
+    f.I16(0).I16(cues);
+    f.I16(0).I16(0).I16(0);
+    if (v > 1.9) f.I16(0);
+    return f.b;
+}
+
+TEST_F(LegacyPlotTest, RiggingAndDrawingItemsOfEveryLayout) {
+    struct Case {
+        const char* version;
+        double v;
+        legacytest::OldPosition position;
+        float height;  // as read and converted
+        float labelX;
+        int16_t lineLayer;
+        const char* label;
+        int cues;
+    } cases[] = {
+        // Files before 1.1 take pipes, height and spacing from the position's kind (a boom, 4).
+        {"1", 1.0, {4, 1, 0, 0, 2, 250, 0}, 90, 250, 10, "Proscenium Arch Line", 5},
+        // A truss of files before 6.4 holds its spacing as its height; before 2.1 an unset label
+        // place is the position's.
+        {"2", 2.0, {2, 1, 24, 100, 2, 250, 0}, 24, 250, 12, "Proscenium Arch Line", 0},
+        {"6.0", 6.0, {2, 1, 24, 100, 0, 250, 0}, 24, 0, 12, "Proscenium Arch Line", 0},
+        {"6.4", 6.4, {2, 1, 24, 100, 2, 250, 0}, 100, 0, 12, "Proscenium Arch Line", 0},
+        // A position of several pipes holds its top pipe's height.
+        {"5", 5.0, {1, 3, 12, 100, 2, 250, 40}, 136, 40, 12, "Proscenium Arch Line", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        const std::string kept = PositionTypes(4).Name;
+        const std::string path = folder_.File("rigging.ovp");
+        WriteBytes(path, RiggingFile(c.version, c.v, c.position, c.v < 1.1 ? 4 : 3, c.cues));
+        ASSERT_TRUE(
+            OpenThroughCommand(path, c.v <= 1 ? std::vector{vbOK} : std::vector<VbMsgBoxResult>{}))
+            << log_;
+        ASSERT_EQ(LightingPositions.UBound(), 1);
+        const LightingPosition& p = LightingPositions(1);
+        EXPECT_FLOAT_EQ(p.Height, c.height);
+        EXPECT_FLOAT_EQ(p.LabelX, c.labelX);
+        EXPECT_EQ(p.Thickness, 2);  // 0 is read as 2
+        EXPECT_EQ(p.Layer, DefaultLayerPipe);
+        EXPECT_EQ(p.Page, 1);
+        EXPECT_FLOAT_EQ(p.Price1, 4.0f);  // the fourth of the four prices
+        if (c.v < 1.1) {
+            EXPECT_EQ(p.NumberPipes, 3);
+            EXPECT_FLOAT_EQ(p.Length, 12.0f);
+            EXPECT_FLOAT_EQ(p.TrimR, p.TrimL);
+            EXPECT_EQ(PositionTypes(4).Name, "Kind");
+        } else {
+            EXPECT_EQ(PositionTypes(3).Name, "Kind");
+            EXPECT_EQ(PositionTypes(4).Name, kept);  // rows the file does not give stay
+        }
+        ASSERT_EQ(LineItems.UBound(), 2);
+        EXPECT_EQ(LineItems(1).Layer, c.lineLayer);
+        EXPECT_EQ(LineItems(1).LabelText, c.label);
+        EXPECT_EQ(LineItems(1).FontStyle.TrimmedRight(), FONTLINE);  // no name: the line font
+        EXPECT_FLOAT_EQ(LineItems(1).FontSize, FONTLINESIZE);
+        EXPECT_EQ(LineItems(2).FontStyle.TrimmedRight(), "Courier New");
+        EXPECT_FLOAT_EQ(LineItems(1).Z2, c.v > 1 ? 2.0f : 0.0f);
+        EXPECT_EQ(Rulers.UBound(), c.v > 1.9 ? 1 : 0);
+        if (c.v > 1.9) {
+            EXPECT_EQ(Rulers(1).Layer, 12);
+            EXPECT_EQ(Rulers(1).FontItalic, -1);  // the second italic field
+        }
+        EXPECT_EQ(CueList.UBound(), c.cues > 1 ? c.cues : 1);
+    }
+}
+
+TEST_F(LegacyPlotTest, PlacedSymbolsOfEveryLayout) {
+    struct Case {
+        const char* version;
+        double v;
+        const char* purpose;
+        int purposeNumber;
+        int16_t page, layer;
+        float scale;
+        const char* typeName;  // from 3.1 in the file; before, the library's name at the index
+    } cases[] = {
+        {"1", 1.0, "Set", -1, 1, 0, 0.0f, "Second"},
+        {"2", 2.0, "Set", -1, 2, 15, 1.5f, "Second"},
+        {"3", 3.0, "Props", -1, 2, 15, 1.5f, "Second"},
+        {"3", 3.0, "", 7, 2, 15, 1.5f, "Second"},
+        {"3.1", 3.1, "Props", -1, 2, 15, 1.5f, "Chair"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + c.purpose);
+        ResetDesign();
+        FileDirectory = folder_.File("");
+        SymbolLibrary.ReDim(0, 3);
+        SymbolLibrary(1).Name = "First";
+        SymbolLibrary(2).Name = " Second ";
+        SymbolLibrary(3).Name = "Chair";
+        OldBytes f;
+        OldHeader h;
+        h.drawingNames.resize(c.v > 3 ? 10 : (c.v > 1.9 ? 3 : (c.v > 1 ? 1 : 0)));
+        legacytest::WriteOldHeader(f, c.version, c.v, h);
+        f.I16(0).I16(1);
+        legacytest::WriteOldPlacement(f, c.v, c.purpose, c.purposeNumber);
+        OldBytes rest;
+        legacytest::WriteOldEmptyRest(rest, c.v);
+        f.b += rest.b.substr(2);  // the rest after its empty placed-symbol count
+        const std::string path = folder_.File("symbols.ovp");
+        WriteBytes(path, f.b);
+        ASSERT_TRUE(
+            OpenThroughCommand(path, c.v <= 1 ? std::vector{vbOK} : std::vector<VbMsgBoxResult>{}))
+            << log_;
+        ASSERT_EQ(SymbolPlacements.UBound(), 1);
+        const SymbolPlacement& s = SymbolPlacements(1);
+        EXPECT_EQ(s.Page, c.page);
+        EXPECT_EQ(s.Layer, c.layer);
+        EXPECT_FLOAT_EQ(s.Scale, c.scale);
+        EXPECT_EQ(s.Purpose, c.purposeNumber >= 0 ? std::to_string(c.purposeNumber) : c.purpose);
+        EXPECT_EQ(s.TypeName, c.typeName);
+        EXPECT_EQ(vb::Trim(SymbolLibrary(s.Type).Name), c.typeName) << "linked by name";
+        EXPECT_EQ(s.Texts(1).String, "SEAT");
+        EXPECT_EQ(s.Orientation, 45);
+    }
+}
+
+TEST_F(LegacyPlotTest, ColourNumbersOfOldFilesBecomeTheirGelsAliases) {
+    OldBytes f;
+    OldHeader h;
+    h.drawingNames.resize(10);
+    legacytest::WriteOldHeader(f, "5", 5.0, h);
+    f.I16(1);
+    legacytest::WriteOldInstrument(f, 5.0, "27");
+    OldBytes rest;
+    legacytest::WriteOldEmptyRest(rest, 5.0);
+    // The empty library at the end gives way to one of two gels, one without an alias.
+    rest.b.resize(rest.b.size() - 8);
+    rest.I16(0).I16(0).I16(2);
+    rest.Txt("").I16(1).Txt("Lee").I16(27).I16(40).Txt("Red").I16(255).I16(0).I16(0).Txt("").Txt(
+        "");
+    rest.Txt("R07")
+        .I16(1)
+        .Txt("Rosco")
+        .I16(7)
+        .I16(60)
+        .Txt("Pink")
+        .I16(255)
+        .I16(0)
+        .I16(0)
+        .Txt("")
+        .Txt("");
+    rest.I16(0);
+    const std::string path = folder_.File("gels.ovp");
+    WriteBytes(path, f.b + rest.b);
+    ASSERT_TRUE(OpenThroughCommand(path)) << log_;
+    EXPECT_EQ(Instruments(1).GelNumber(1), "L27");  // the alias made from maker and number
+    EXPECT_EQ(Instruments(1).Group, 0);
+    ASSERT_GE(GroupNames.UBound(), 4);  // groups up to the largest group number, 4
+    EXPECT_EQ(GroupNames(4), "Group 4");
+}
+
+TEST_F(LegacyPlotTest, ADesignWrittenInTheOldFormatReadsBack) {
+    MakeDesign();
+    Instruments(3).Gobo(2) = "G2";  // a second gobo the old format cannot hold
+    const std::string path = folder_.File("written.ovp");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // what the old format cannot hold
+        ASSERT_TRUE(SaveDesignAs(path, false)) << ui.PromptLog();
+        EXPECT_NE(ui.Prompts().at(0).text.find("cannot hold"), std::string::npos) << ui.PromptLog();
+    }
+    EXPECT_EQ(CurrentFileName, path);
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    ASSERT_TRUE(OpenThroughCommand(path)) << log_;
+    EXPECT_EQ(CurrentFileName, folder_.File("written.ovd"));
+    EXPECT_EQ(VENUE, "Hall");
+    EXPECT_EQ(DrawingSheets(1).Name, "Plan");
+    EXPECT_EQ(DrawingSheets(1).PageSize, 9);  // the page size comes back as itself
+    EXPECT_EQ(DrawingCount, "4");
+    ASSERT_EQ(Instruments.UBound(), 2);  // the deleted unit is not written
+    EXPECT_EQ(Instruments(2).Number, "30");
+    EXPECT_EQ(Instruments(2).ChannelNumber(1), "103");
+    EXPECT_EQ(Instruments(2).CircuitNumber(1), "C3");
+    EXPECT_FLOAT_EQ(Instruments(2).X, 37.5f);
+    EXPECT_FLOAT_EQ(LightingPositions(1).Height, 136.0f);  // 100 in the file, 3 pipes of 12
+    EXPECT_EQ(LightingPositions(1).Thickness, 3);
+    EXPECT_EQ(LineItems(1).Layer, 12);
+    EXPECT_EQ(LineItems(1).LabelText, "Proscenium");
+    EXPECT_EQ(Rulers(1).Layer, 12);
+    EXPECT_EQ(Rulers(1).FontItalic, -1);
+    ASSERT_EQ(CueList.UBound(), 2);
+    EXPECT_EQ(CueList(2).Name, "Q2");
+    EXPECT_EQ(CueList(2).Levels(512), 255);
+    EXPECT_EQ(Circuits(2).Number, "94A");
+    ASSERT_EQ(FixtureTypes.UBound(), 1);
+    EXPECT_EQ(FixtureTypes(1).Model, "Source Four 26");
+    EXPECT_EQ(FixtureTypes(1).ReservedText(9), "kept");
+    EXPECT_EQ(Gels(1).Alias, "R02");
+}
+
+TEST_F(LegacyPlotTest, SaveAsTheOldFormatCancelledWritesNothing) {
+    MakeDesign();
+    const std::string path = folder_.File("never.ovp");
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbCancel);
+    EXPECT_FALSE(SaveDesignAs(path, false));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(LegacyPlotTest, AValueTooLargeForItsFieldStopsTheSaveAndKeepsTheOldFile) {
+    MakeDesign();
+    const std::string path = folder_.File("kept.ovp");
+    WriteBytes(path, "old content");
+    Instruments(1).Load = 37500;  // a strip of 15 cells of 2,500 W
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_FALSE(SaveDesignAs(path, false));
+    EXPECT_NE(ui.PromptLog().find("File Save aborted due to error!"), std::string::npos)
+        << ui.PromptLog();
+    EXPECT_EQ(ReadBytes(path), "old content");
+}
+
+TEST_F(LegacyPlotTest, DamagedFilesAreRefusedAndTheDesignInHandStays) {
+    MakeDesign();
+    const std::string good = folder_.File("good.ovp");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ASSERT_TRUE(SaveDesignAs(good, false));
+    }
+    const std::string bytes = ReadBytes(good);
+    // The instrument count follows the header.
+    LegacyIO header = LegacyIO::Writer(ProgramVersionValue());
+    legacy_plot::HeaderBlock(header);
+    const size_t count = header.Bytes().size();
+    // The design in hand, the one every refused open must leave.
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    Instruments.ReDim(0, 1);
+    Instruments(1).Number = "in hand";
+    Instruments(1).Page = 1;
+    Instruments(1).Type = VariantValue(0);
+    CurrentFileName = folder_.File("hand.ovd");
+
+    std::vector<std::pair<std::string, std::string>> damaged;
+    for (size_t cut : {size_t{1}, size_t{3}, size_t{40}, bytes.size() / 3, bytes.size() / 2,
+                       bytes.size() - 9, bytes.size() - 1})
+        damaged.emplace_back("cut at " + std::to_string(cut), bytes.substr(0, cut));
+    // A negative text length right after the leading value.
+    std::string negative = bytes;
+    negative[2] = '\xff';
+    negative[3] = '\xff';
+    damaged.emplace_back("negative version length", negative);
+    // The instrument count raised far beyond what the file holds.
+    std::string raised = bytes;
+    raised[count] = '\x30';
+    raised[count + 1] = '\x75';  // 30000 instruments
+    damaged.emplace_back("raised instrument count", raised);
+    // Eleven rigging kinds, one more than there are.
+    damaged.emplace_back("eleven rigging kinds",
+                         RiggingFile("5", 5.0, legacytest::OldPosition{}, 11, 0));
+    for (const auto& [what, content] : damaged) {
+        SCOPED_TRACE(what);
+        const std::string path = folder_.File("bad.ovp");
+        WriteBytes(path, content);
+        EXPECT_FALSE(OpenThroughCommand(path, {vbOK}));
+        EXPECT_NE(log_.find("File Load was aborted"), std::string::npos) << log_;
+        ASSERT_EQ(Instruments.UBound(), 1);
+        EXPECT_EQ(Instruments(1).Number, "in hand");
+        EXPECT_EQ(CurrentFileName, folder_.File("hand.ovd"));
+    }
+}
+
+TEST_F(LegacyPlotTest, AFolderInPlaceOfTheFileIsRefusedInOpensWords) {
+    const std::string path = folder_.File("folder.ovp");
+    std::filesystem::create_directories(path);
+    EXPECT_FALSE(OpenThroughCommand(path, {vbOK}));
+    EXPECT_EQ(prompts_, 1U) << log_;
+}
+
+}  // namespace
+}  // namespace plotfile_test
