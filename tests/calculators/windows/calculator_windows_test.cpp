@@ -658,3 +658,63 @@ TEST_F(CalculatorWindowsTest, CalculatorMenusSwitchWindowsAndCloseKeepsThePlace)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> ShownButtons(const frmMain& frame) {
+    std::vector<std::string> keys;
+    for (int i = 1; i <= frame.tbToolBar->ButtonCount(); ++i)
+        if (frame.tbToolBar->Button(i)->isVisible()) keys.push_back(frame.tbToolBar->ButtonKey(i));
+    return keys;
+}
+
+// A calculator that becomes active takes the shared tool bar with its own buttons; its
+// View > Toolbar hides the bar for every window, and the next calculator opened shows its own
+// Toolbar item unchecked; the Drawing button brings the drawing window forward.
+TEST_F(CalculatorWindowsTest, CalculatorsTakeTheSharedToolBar) {
+    InitToolbarMatrix();
+    ToolbarVisible = -1;
+    bool drawingAsked = false;
+    frame->RegisterWindow(
+        QStringLiteral("frmCAD"),
+        [&](frmMain&) -> QWidget* {
+            drawingAsked = true;
+            auto* stand = new QWidget();
+            stand->setObjectName(QStringLiteral("frmCAD"));
+            return stand;
+        },
+        true);
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(frame->tbToolBar->isHidden());
+    const std::vector<std::string> calculatorSet = {"New", "Separator12", "Cloud", "Drawing"};
+    EXPECT_EQ(ShownButtons(*frame), calculatorSet);
+    for (const std::string& key : calculatorSet)
+        EXPECT_TRUE(frame->tbToolBar->Button(QString::fromStdString(key))->isEnabled()) << key;
+
+    QAction* toolbar = w->MenuItem(QStringLiteral("mnuViewToolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_TRUE(toolbar->isChecked());
+    toolbar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ToolbarVisible, 0);
+    EXPECT_TRUE(frame->tbToolBar->isHidden());
+
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    EXPECT_TRUE(frame->tbToolBar->isHidden()) << "the bar stays hidden in the next window";
+    ASSERT_NE(tv->MenuItem(QStringLiteral("mnuViewToolbar")), nullptr);
+    EXPECT_FALSE(tv->MenuItem(QStringLiteral("mnuViewToolbar"))->isChecked());
+    tv->MenuItem(QStringLiteral("mnuViewToolbar"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->tbToolBar->isHidden());
+    EXPECT_EQ(ShownButtons(*frame), calculatorSet);
+
+    frame->tbToolBar->Button(QStringLiteral("Drawing"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(drawingAsked);
+    ASSERT_NE(frame->ActiveChildWindow(), nullptr);
+    EXPECT_EQ(frame->ActiveChildWindow()->objectName(), QStringLiteral("frmCAD"));
+}
+
+}  // namespace
