@@ -457,7 +457,8 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
         EXPECT_EQ(options.Margin->text().toStdString(), "0.00");
         options.Notes[0]->setText(QStringLiteral(
             "Hang on the first electric, focus to the down-stage edge and shutter off the "
-            "proscenium; the long note wraps inside its band on the printed sheet."));
+            "proscenium; the long note wraps inside its band on the printed sheet, and its last "
+            "words, the rental house's own, still print whole on the next line."));
         options.tbsOptions->setCurrentIndex(1);
         Picture(&options, "spec_sheet_options_fonts");
         options.tbsOptions->setCurrentIndex(0);
@@ -487,6 +488,24 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(CountInk(page), 5000);
     SaveTestImage(page, "spec_sheet_printed");
+    // The printed text: the sheet's identity, criteria and results, and the note over two lines
+    // with nothing of it cut off.
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const std::string printed = reader.readAllStandardOutput().toStdString();
+    for (const char* expected :
+         {"Equipment Specification", "Manufacturer: Acme", "Model: Zoom 15-30", "Lamp: HPL 575",
+          "Trim Height: 25 ft", "Throw Distance: 28.3 ft", "1. Hang on the first electric",
+          "still print whole on the next line."})
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+    const size_t noteStart = printed.find("1. Hang");
+    const size_t noteEnd = printed.find("next line.");
+    ASSERT_NE(noteStart, std::string::npos);
+    ASSERT_NE(noteEnd, std::string::npos);
+    EXPECT_NE(printed.find('\n', noteStart), std::string::npos);
+    EXPECT_LT(printed.find('\n', noteStart), noteEnd) << "the note wraps onto a second line";
 }
 
 // Save as Default keeps the options in the per-user settings file, numbers with a point; the
