@@ -191,15 +191,20 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
     }
     EXPECT_NE(text.find(vb::Format(static_cast<float>(expected), "#######0.00")),
               std::string::npos);
-    QProcess::execute(
-        QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-         QString::fromStdString((folder_ / "page").string())});
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-        if (entry.path().extension() == ".png")
-            SaveTestImage(QImage(QString::fromStdString(entry.path().string())),
-                          "order_printed_page1");
+    // The first page under its header, and a continuation page: no header, the lines from the
+    // top, its own page number.
+    EXPECT_NE(text.find("Page 2 of"), std::string::npos);
+    for (const char* page : {"1", "2"}) {
+        const QString prefix = QString::fromStdString((folder_ / "page").string()) + page;
+        ASSERT_EQ(QProcess::execute(
+                      QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                       QStringLiteral("-f"), QString::fromLatin1(page), QStringLiteral("-l"),
+                       QString::fromLatin1(page), QStringLiteral("-singlefile"), pdf, prefix}),
+                  0);
+        const QImage picture(prefix + ".png");
+        ASSERT_FALSE(picture.isNull()) << page;
+        SaveTestImage(picture, std::string("order_printed_page") + page);
     }
     order.PrintCancel->click();
     EXPECT_EQ(OrderLines.UBound(), 0);
