@@ -427,6 +427,21 @@ TEST_F(DxfExportTest, AUnitWhoseSymbolCannotBeWrittenIsLeftOutAndReported) {
     ASSERT_EQ(leftOut.size(), 1u);
     EXPECT_EQ(leftOut[0], "Unit 99 was left out: its fixture type is missing.");
     for (const DxfRecord* r : back.Find("INSERT")) EXPECT_FALSE(r->Text(2).empty());
+    // Written to a file, the rest of the drawing is there and the user is told what is not.
+    TempFolder folder;
+    ASSERT_TRUE(folder.Make("dxf-left-out"));
+    const std::string path = (folder.Path() / "plot.dxf").string();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_TRUE(ExportDxf(path, {}));
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Some items could not be written to the DXF file:" + NewLineText +
+                  "Unit 99 was left out: its fixture type is missing.");
+    DxfReadBack written;
+    ASSERT_TRUE(written.ReadFile(path));
+    ASSERT_EQ(written.inserts.size(), 1u);
+    EXPECT_EQ(written.inserts[0].name, "SPOT_1");
 }
 
 TEST_F(DxfExportTest, NamesAndTextsAreMadeFitForTheFile) {
