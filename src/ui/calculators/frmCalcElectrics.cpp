@@ -102,8 +102,10 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     auto* supply = new QGroupBox(QStringLiteral("Mains Supply"), page2);
     auto* supplyLayout = new QVBoxLayout(supply);
     const char* phases[3] = {"1 Phase AC", "2 Phase AC", "3 Phase AC"};
+    const char* phaseTips[3] = {"Single Phase AC", "2 Phase AC", "3 Phase AC"};
     for (int i = 2; i <= 4; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(phases[i - 2]), supply);
+        option->setToolTip(QString::fromLatin1(phaseTips[i - 2]));
         SupplyOption[static_cast<size_t>(i)] = option;
         supplyLayout->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this] { LineVolts->clear(); });
@@ -112,8 +114,13 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     auto* options = new QGroupBox(QStringLiteral("Options"), page2);
     auto* optionsLayout = new QVBoxLayout(options);
     const char* modes[3] = {"Line Loss", "Wire Size", "Length:"};
+    const char* modeTips[3] = {
+        "Calculate the voltage drop over the selected cable",
+        "Calculate the wire size needed to limit the line loss to the selected voltage",
+        "Calculate the maximum length of cable for the selected line loss"};
     for (int i = 2; i <= 4; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(modes[i - 2]), options);
+        option->setToolTip(QString::fromLatin1(modeTips[i - 2]));
         CalculateOption[static_cast<size_t>(i)] = option;
         optionsLayout->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { CalculateOption_Click(i); });
@@ -137,6 +144,9 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     VWASelect1[2] = EditableCombo(parameters, kVolts, 2, true);
     QStringList shortWatts = kWatts.mid(0, 20);
     VWASelect2[2] = EditableCombo(parameters, shortWatts, 10, true);
+    WireLength->setToolTip(QStringLiteral("Enter or Select the Cable Length"));
+    VWASelect1[2]->setToolTip(QStringLiteral("Enter or Select the Supply Voltage"));
+    VWASelect2[2]->setToolTip(QStringLiteral("Enter or Select the Load in Watts"));
     LineVolts = new QLabel(parameters);
     LineVolts->setObjectName(QStringLiteral("LineVolts"));
     LineVolts->setFrameShape(QFrame::Panel);
@@ -227,6 +237,11 @@ void frmCalcElectrics::CalculateOption_Click(int index) {
                                                 : QStringLiteral("AWG Size:"));
     CableLabel[3]->setText(lineLoss ? QStringLiteral("Voltage:") : QStringLiteral("Voltage Drop:"));
     CableLabel[4]->setText(lineLoss ? QStringLiteral("Wattage:") : QStringLiteral("Amps:"));
+    VWASelect1[2]->setToolTip(
+        lineLoss ? QStringLiteral("Enter or Select the Supply Voltage")
+                 : QStringLiteral("Enter or Select the Maximum allowable Voltage Drop"));
+    VWASelect2[2]->setToolTip(lineLoss ? QStringLiteral("Enter or Select the Load in Watts")
+                                       : QStringLiteral("Enter or Select the Load in Amps"));
     CableLabel[1]->setVisible(index != 3);
     fWireSize->setVisible(index != 3);
     CableLabel[2]->setVisible(index != 4);

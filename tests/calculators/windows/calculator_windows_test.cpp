@@ -235,8 +235,17 @@ TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     EXPECT_EQ(Text(w->LineVolts), "118.7");
     Picture(w, "calc_electrics_lineloss");
 
+    EXPECT_EQ(w->VWASelect1[2]->toolTip().toStdString(), "Enter or Select the Supply Voltage");
+    EXPECT_EQ(w->VWASelect2[2]->toolTip().toStdString(), "Enter or Select the Load in Watts");
+    EXPECT_EQ(w->CalculateOption[3]->toolTip().toStdString(),
+              "Calculate the wire size needed to limit the line loss to the selected voltage");
+
     // Wire Size: 3 V over 100 ft at 40 A: AWG 5 single phase, AWG 6 three phase
-    w->CalculateOption_Click(3);
+    w->CalculateOption[3]->click();
+    EXPECT_EQ(w->VWASelect1[2]->toolTip().toStdString(),
+              "Enter or Select the Maximum allowable Voltage Drop");
+    EXPECT_EQ(w->VWASelect2[2]->toolTip().toStdString(), "Enter or Select the Load in Amps");
+    EXPECT_FALSE(w->fWireSize->isVisibleTo(w));
     w->WireLength->setCurrentText(QStringLiteral("100"));
     w->VWASelect1[2]->setCurrentText(QStringLiteral("3"));
     w->VWASelect2[2]->setCurrentText(QStringLiteral("40"));
@@ -252,10 +261,15 @@ TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     w->Calculate->click();
     EXPECT_EQ(Text(w->LineVolts), "");
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_NE(ui.Prompts()[0].text.find("Wire size not found"), std::string::npos);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Wire size not found" + NewLineText +
+                  "Try increasing the allowable voltage drop or decreasing the cable length or "
+                  "amperage");
 
     // Length: AWG 12 carries 25 A, so 40 A is warned of
-    w->CalculateOption_Click(4);
+    w->CalculateOption[4]->click();
+    EXPECT_TRUE(w->fWireSize->isVisibleTo(w));
+    EXPECT_FALSE(w->WireLength->isVisibleTo(w));
     w->fWireSize->setCurrentText(QStringLiteral("12"));
     w->VWASelect1[2]->setCurrentText(QStringLiteral("3"));
     w->VWASelect2[2]->setCurrentText(QStringLiteral("40"));
