@@ -5,8 +5,10 @@
 // address book's edits saved or dropped on closing. Pictures of the three pages and the book.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -210,6 +212,40 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
     EXPECT_EQ(OrderLines.UBound(), 0);
     EXPECT_EQ(Instruments.Items(), units);
     EXPECT_EQ(FixtureTypes.Items(), types);
+}
+
+// Keys typed into a box one by one, as the user types them.
+void Type(QLineEdit* box, const QString& keys) {
+    for (const QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+void Clear(QLineEdit* box) {
+    box->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+}
+
+// The discount box takes a percentage from 0 to 100: more is held at 100, nothing or a bare
+// point reads 0, letters and signs are refused.
+TEST_F(OrderWindow, TheDiscountBoxTakesOnlyAPercentage) {
+    frmPrintOrder order;
+    order.show();
+    QLineEdit* box = order.OtherText[5];
+    EXPECT_EQ(box->text().toStdString(), "0");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"150", "100"}, {"12.5", "12.5"}, {".", "0"}, {"ab-", "0"}, {"7x", "7"}};
+    for (const auto& c : cases) {
+        Clear(box);
+        Type(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.typed;
+    }
+    Clear(box);
+    EXPECT_EQ(box->text().toStdString(), "0") << "a cleared box reads 0";
 }
 
 // The address book: a contact typed into a new row is saved on Yes; a deletion answered No
