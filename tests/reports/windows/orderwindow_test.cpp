@@ -187,9 +187,10 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
           "Deliver to the stage door", "TOTAL PRICE", "Page 1 of"})
         EXPECT_NE(text.find(expectedText), std::string::npos) << expectedText;
     for (int32_t i = 1; i <= OrderLines.UBound(); ++i) {
-        if (OrderLines(i).Qty > 0)
+        if (OrderLines(i).Qty > 0) {
             EXPECT_NE(text.find(Squeezed(OrderLines(i).Description)), std::string::npos)
                 << OrderLines(i).Description;
+        }
     }
     EXPECT_NE(text.find(vb::Format(static_cast<float>(expected), "#######0.00")),
               std::string::npos);
