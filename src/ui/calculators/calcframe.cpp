@@ -150,25 +150,35 @@ void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelI
             });
     QMenu* window = menuBar_->addMenu(QStringLiteral("&Window"));
     window->setObjectName(QStringLiteral("mnuWindow"));
-    auto arrange = [](int how) {
-        frmMain* frame = MainFrame();
-        if (!frame) return;
-        if (how == 0) frame->mdiArea->cascadeSubWindows();
-        if (how == 1 || how == 2) frame->mdiArea->tileSubWindows();
-    };
-    connect(Add(window, "mnuWindowCascade", QStringLiteral("&Cascade")), &QAction::triggered, this,
-            [arrange] { arrange(0); });
-    connect(Add(window, "mnuWindowTileHorizontal", QStringLiteral("Tile &Horizontal")),
-            &QAction::triggered, this, [arrange] { arrange(1); });
-    connect(Add(window, "mnuWindowTileVertical", QStringLiteral("Tile &Vertical")),
-            &QAction::triggered, this, [arrange] { arrange(2); });
-    Add(window, "mnuWindowArrangeIcons", QStringLiteral("&Arrange Icons"));
+    // The frame's own arrangements of its child windows.
+    const std::pair<const char*, QAction * frmMain::*> arrangements[] = {
+        {"mnuWindowCascade", &frmMain::mnuWindowCascade},
+        {"mnuWindowTileHorizontal", &frmMain::mnuWindowTileHorizontal},
+        {"mnuWindowTileVertical", &frmMain::mnuWindowTileVertical},
+        {"mnuWindowArrangeIcons", &frmMain::mnuWindowArrangeIcons}};
+    const char* arrangementTexts[] = {"&Cascade", "Tile &Horizontal", "Tile &Vertical",
+                                      "&Arrange Icons"};
+    for (size_t i = 0; i < std::size(arrangements); ++i) {
+        QAction* frmMain::*frameItem = arrangements[i].second;
+        connect(Add(window, arrangements[i].first, QString::fromLatin1(arrangementTexts[i])),
+                &QAction::triggered, this, [frameItem] {
+                    frmMain* frame = MainFrame();
+                    if (frame && frame->*frameItem) (frame->*frameItem)->trigger();
+                });
+    }
     QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(Add(help, "mnuHelpContents", QStringLiteral("&Contents")), &QAction::triggered, this,
             [] {
                 if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
             });
+    if (settingsMenu) {
+        // The television and film window also offers the search, which opens the same guide.
+        connect(Add(help, "mnuHelpSearch", QStringLiteral("&Search For Help On...")),
+                &QAction::triggered, this, [] {
+                    if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
+                });
+    }
     help->addSeparator();
     connect(Add(help, "mnuHelpAbout", QStringLiteral("&About")), &QAction::triggered, this, [] {
         if (frmMain* frame = MainFrame()) frame->mnuHelpAbout_Click();

@@ -751,3 +751,48 @@ TEST_F(CalculatorWindowsTest, CalculatorsTakeTheSharedToolBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A calculator's Window menu arranges the frame's windows as the frame's own Window menu does:
+// side by side, one above the other, and the minimised ones along the bottom. Only the
+// television and film window's Help menu offers the search.
+TEST_F(CalculatorWindowsTest, CalculatorWindowMenuArrangesTheFramesWindows) {
+    auto* photometric =
+        Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(photometric, nullptr);
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    auto* first = qobject_cast<QMdiSubWindow*>(photometric->parentWidget());
+    auto* second = qobject_cast<QMdiSubWindow*>(tv->parentWidget());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const QSize area = frame->mdiArea->viewport()->size();
+
+    tv->MenuItem(QStringLiteral("mnuWindowTileVertical"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(first->geometry().top(), 0);
+    EXPECT_EQ(second->geometry().top(), 0);
+    EXPECT_EQ(first->geometry().height(), area.height());
+    EXPECT_NE(first->geometry().left(), second->geometry().left());
+    EXPECT_EQ(first->geometry().width() + second->geometry().width(), area.width() / 2 * 2);
+
+    tv->MenuItem(QStringLiteral("mnuWindowTileHorizontal"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(first->geometry().left(), 0);
+    EXPECT_EQ(second->geometry().left(), 0);
+    EXPECT_EQ(first->geometry().width(), area.width());
+    EXPECT_NE(first->geometry().top(), second->geometry().top());
+
+    first->showMinimized();
+    QApplication::processEvents();
+    tv->MenuItem(QStringLiteral("mnuWindowArrangeIcons"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(first->geometry().left(), 0);
+    EXPECT_EQ(first->geometry().bottom() + 1, area.height());
+
+    EXPECT_NE(tv->MenuItem(QStringLiteral("mnuHelpSearch")), nullptr);
+    EXPECT_EQ(photometric->MenuItem(QStringLiteral("mnuHelpSearch")), nullptr);
+}
+
+}  // namespace
