@@ -796,3 +796,49 @@ TEST_F(CalculatorWindowsTest, CalculatorWindowMenuArrangesTheFramesWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// File > New: the photometric window asks first and Cancel opens nothing; OK, and the
+// television and film window at once, open the new-design wizard.
+TEST_F(CalculatorWindowsTest, FileNewAsksInThePhotometricWindowOnly) {
+    int wizards = 0;
+    frame->RegisterWindow(
+        QStringLiteral("frmFileWizard"),
+        [&](frmMain&) -> QWidget* {
+            ++wizards;
+            auto* stand = new QWidget();
+            stand->setObjectName(QStringLiteral("frmFileWizard"));
+            return stand;
+        },
+        false);
+    auto* photometric =
+        Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(photometric, nullptr);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        photometric->MenuItem(QStringLiteral("mnuFileNew"))->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "'New' will clear all work and load the default design.\nSelect OK to "
+                  "continue\nCancel to abort 'New' command");
+    }
+    EXPECT_EQ(wizards, 0);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        photometric->MenuItem(QStringLiteral("mnuFileNew"))->trigger();
+    }
+    EXPECT_EQ(wizards, 1);
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    {
+        ScriptedUi ui;  // no question: an unexpected one fails the test
+        tv->MenuItem(QStringLiteral("mnuFileNew"))->trigger();
+        EXPECT_TRUE(ui.Prompts().empty());
+    }
+    EXPECT_EQ(wizards, 2);
+}
+
+}  // namespace
