@@ -249,6 +249,38 @@ TEST_F(OrderWindow, TheDiscountBoxTakesOnlyAPercentage) {
     EXPECT_EQ(box->text().toStdString(), "0") << "a cleared box reads 0";
 }
 
+// Favourites: the address book's "Favorites" option lists only the favourite contacts of the
+// kind shown, and the order window's Favorites box keeps only favourite companies in its list.
+TEST_F(OrderWindow, FavouritesNarrowTheBookAndTheOrdersLists) {
+    Contacts.ReDim(0);
+    ASSERT_TRUE(LoadContacts().ok);
+    Contacts(2).Favorite = 1;  // Bob of the Ohio Playhouse
+    ASSERT_TRUE(SaveContacts().ok);
+    frmPrintOrder order;
+    order.show();
+    ASSERT_EQ(order.nameList[0]->count(), 2);
+    order.FavoriteCheck[0]->click();
+    ASSERT_EQ(order.nameList[0]->count(), 1);
+    EXPECT_EQ(order.CustText[2]->text().toStdString(), "Akron");
+    order.FavoriteCheck[0]->click();
+    EXPECT_EQ(order.nameList[0]->count(), 2);
+    WhenModalShows(QStringLiteral("frmAddressDbExt"), [&](QWidget* window) {
+        auto* book = static_cast<frmAddressDbExt*>(window);
+        EXPECT_EQ(book->DataGrid->rowCount(), 2);
+        book->IncludeOption[0]->click();
+        ASSERT_EQ(book->DataGrid->rowCount(), 1);
+        EXPECT_EQ(book->DataGrid->item(0, 1)->text().toStdString(), "Bob");
+        EXPECT_EQ(book->DataGrid->item(0, 0)->text().toStdString(), "Yes");
+        book->TabStrip1->setCurrentIndex(1);
+        ASSERT_EQ(book->DataGrid->rowCount(), 1);
+        EXPECT_EQ(book->DataGrid->item(0, 2)->text().toStdString(), "Stage Rentals");
+        book->IncludeOption[1]->click();
+        EXPECT_EQ(book->DataGrid->rowCount(), 1);
+        book->close();
+    });
+    order.Command1[2]->click();
+}
+
 // The address book: a contact typed into a new row is saved on Yes; a deletion answered No
 // leaves the book and the file as they were; the order window's lists follow the book.
 TEST_F(OrderWindow, AddressBookEditsAreSavedOrDropped) {
