@@ -111,7 +111,12 @@ frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
     MirShift->setObjectName(QStringLiteral("MirShift"));
     MirShift->setFrameShape(QFrame::Panel);
     MirShift->setFrameShadow(QFrame::Sunken);
+    MirShift->setToolTip(QStringLiteral(
+        "The required Mired Shift to convert the Initial Source to the Desired Source"));
     FindFilters[0] = new QPushButton(QStringLiteral("&Find Filters"), page2);
+    FindFilters[0]->setToolTip(
+        QStringLiteral("Searches the Gel/Filter database and returns those with similiar Mired "
+                       "Shift Values"));
     FindFilters[1] = new QPushButton(QStringLiteral("&All Filters"), page2);
     GelManufList = new QComboBox(page2);
     categoryList = new QComboBox(page2);

@@ -296,6 +296,13 @@ TEST_F(CalculatorWindowsTest, TvFilmCalculatorFromTheToolsMenu) {
     Picture(w, "calc_tvfilm_keylight");
     w->KeyLightList[0]->setCurrentText(QString());
     EXPECT_EQ(w->KeyLight->text().toStdString(), "");
+    // The tool tips on the result and the filter search.
+    EXPECT_EQ(w->KeyLight->toolTip().toStdString(), "Light Level");
+    EXPECT_EQ(w->MirShift->toolTip().toStdString(),
+              "The required Mired Shift to convert the Initial Source to the Desired Source");
+    EXPECT_EQ(w->FindFilters[0]->toolTip().toStdString(),
+              "Searches the Gel/Filter database and returns those with similiar Mired Shift "
+              "Values");
 
     w->TabStrip1->setCurrentIndex(1);
     w->CTFrom->setCurrentText(QStringLiteral("3200"));
