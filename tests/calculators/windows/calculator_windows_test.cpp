@@ -37,6 +37,7 @@
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
 #include "reports/specsheet.h"
 #include "shell/programstate.h"
 #include "shell/settings.h"
@@ -846,6 +847,47 @@ TEST_F(CalculatorWindowsTest, FileNewAsksInThePhotometricWindowOnly) {
         EXPECT_TRUE(ui.Prompts().empty());
     }
     EXPECT_EQ(wizards, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// In another language the electrics calculator and the calculators' menus show that language's
+// texts, tool tips and messages.
+TEST_F(CalculatorWindowsTest, CalculatorsSpeakTheChosenLanguage) {
+    LanguageOffset = 20000;  // German
+    auto* electrics = Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics");
+    ASSERT_NE(electrics, nullptr);
+    EXPECT_EQ(electrics->windowTitle().toStdString(), "Elektrik-Rechner");
+    EXPECT_EQ(electrics->TabStrip1->tabText(0).toStdString(), "Volt/Watt/Ampere");
+    EXPECT_EQ(electrics->TabStrip1->tabText(1).toStdString(), "Leitungsverlust des Kabels");
+    EXPECT_EQ(electrics->SupplyOption[4]->text().toStdString(), "Dreiphasig AC");
+    EXPECT_EQ(electrics->SupplyOption[4]->toolTip().toStdString(), "Drehstrom");
+    EXPECT_EQ(electrics->Calculate->text().toStdString(), "Berechnen");
+    electrics->CalculateOption[3]->click();
+    EXPECT_EQ(electrics->CableLabel[3]->text().toStdString(), "Spannungsabfall:");
+    EXPECT_EQ(electrics->VWASelect2[2]->toolTip().toStdString(),
+              "Last in Ampere eingeben oder wählen");
+    electrics->VWASelect2[2]->setCurrentText(QStringLiteral("500"));
+    electrics->WireLength->setCurrentText(QStringLiteral("1000"));
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        electrics->Calculate->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("Kein passender Leiterquerschnitt gefunden", 0), 0u);
+    }
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    std::vector<std::string> menus;
+    for (QAction* menu : tv->MenuBar()->actions()) menus.push_back(menu->text().toStdString());
+    EXPECT_EQ(menus, (std::vector<std::string>{"&Datei", "Einstellu&ngen", "&Ansicht", "&Aufgaben",
+                                               "&Fenster", "&Hilfe"}));
+    EXPECT_EQ(tv->MenuItem(QStringLiteral("mnuHelpSearch"))->text().toStdString(),
+              "&Suche in der Hilfe...");
+    EXPECT_EQ(tv->MenuItem(QStringLiteral("mnuWindowTileVertical"))->text().toStdString(),
+              "&Vertikal anordnen");
 }
 
 }  // namespace
