@@ -853,8 +853,8 @@ TEST_F(CalculatorWindowsTest, FileNewAsksInThePhotometricWindowOnly) {
 
 namespace {
 
-// In another language the electrics calculator and the calculators' menus show that language's
-// texts, tool tips and messages.
+// In another language the electrics and the television and film calculators and the calculators'
+// menus show that language's texts, tool tips and messages.
 TEST_F(CalculatorWindowsTest, CalculatorsSpeakTheChosenLanguage) {
     LanguageOffset = 20000;  // German
     auto* electrics = Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics");
@@ -888,6 +888,12 @@ TEST_F(CalculatorWindowsTest, CalculatorsSpeakTheChosenLanguage) {
               "&Suche in der Hilfe...");
     EXPECT_EQ(tv->MenuItem(QStringLiteral("mnuWindowTileVertical"))->text().toStdString(),
               "&Vertikal anordnen");
+    EXPECT_EQ(tv->windowTitle().toStdString(), "TV/Film-Lichtrechner");
+    EXPECT_EQ(tv->TabStrip1->tabText(0).toStdString(), "F\xC3\xBChrungslicht");
+    EXPECT_EQ(tv->ExposureOption[1]->text().toStdString(), "1/60 Sekunde");
+    EXPECT_EQ(tv->FindFilters[1]->text().toStdString(), "&Alle Filter");
+    EXPECT_EQ(tv->DataGrid->horizontalHeaderItem(4)->text().toStdString(), "Name");
+    EXPECT_EQ(tv->DataGrid->horizontalHeaderItem(5)->text().toStdString(), "Mired-Verschiebung");
 }
 
 }  // namespace
