@@ -853,8 +853,8 @@ TEST_F(CalculatorWindowsTest, FileNewAsksInThePhotometricWindowOnly) {
 
 namespace {
 
-// In another language the electrics and the television and film calculators and the calculators'
-// menus show that language's texts, tool tips and messages.
+// In another language the three calculators and their menus show that language's texts, tool
+// tips and messages.
 TEST_F(CalculatorWindowsTest, CalculatorsSpeakTheChosenLanguage) {
     LanguageOffset = 20000;  // German
     auto* electrics = Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics");
@@ -894,6 +894,18 @@ TEST_F(CalculatorWindowsTest, CalculatorsSpeakTheChosenLanguage) {
     EXPECT_EQ(tv->FindFilters[1]->text().toStdString(), "&Alle Filter");
     EXPECT_EQ(tv->DataGrid->horizontalHeaderItem(4)->text().toStdString(), "Name");
     EXPECT_EQ(tv->DataGrid->horizontalHeaderItem(5)->text().toStdString(), "Mired-Verschiebung");
+    auto* photometric =
+        Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(photometric, nullptr);
+    EXPECT_EQ(photometric->windowTitle().toStdString(), "Scheinwerfer-Photometrie");
+    EXPECT_EQ(photometric->DataSourceTab->tabText(1).toStdString(), "Rechner");
+    EXPECT_EQ(photometric->ViewTab->tabText(0).toStdString(), "Foto");
+    EXPECT_EQ(photometric->ParLabel[8]->text().toStdString(), "Wurfweite:");
+    EXPECT_EQ(photometric->Parameter[2]->toolTip().toStdString(),
+              "H\xC3\xB6he des Fokuspunkts \xC3\xBC"
+              "ber dem Boden");
+    EXPECT_EQ(photometric->UseFilter->text().toStdString(), "Farbfilter");
+    EXPECT_EQ(photometric->DataGrid[1]->horizontalHeaderItem(1)->text().toStdString(), "Alias");
 }
 
 }  // namespace
