@@ -906,6 +906,12 @@ TEST_F(CalculatorWindowsTest, CalculatorsSpeakTheChosenLanguage) {
               "ber dem Boden");
     EXPECT_EQ(photometric->UseFilter->text().toStdString(), "Farbfilter");
     EXPECT_EQ(photometric->DataGrid[1]->horizontalHeaderItem(1)->text().toStdString(), "Alias");
+    frmEquipSpec options(FixtureType{}, SpecSheetInputs{});
+    EXPECT_EQ(options.windowTitle().toStdString(), "Berichtsgenerator");
+    EXPECT_EQ(options.cmdSaveDefault->text().toStdString(), "Als &Standard speichern");
+    EXPECT_EQ(options.HideBorder->text().toStdString(), "Rahmen ausblenden");
+    frmGraphicModel model;
+    EXPECT_EQ(model.windowTitle().toStdString(), "Modell w\xC3\xA4hlen");
 }
 
 }  // namespace
