@@ -1,11 +1,10 @@
 // Items that lie across the edge of the sheet (x = 816 on the plan, the sheet's right side) are
 // deleted, moved, copied and stretched with the pointer: after each edit the plan shows exactly
-// what a fresh redraw of the design shows, on the sheet, on its edge and beyond it.
-//
-// Not yet so: an edit erases the item in the plan's background colour, which paints white over
-// the grey beyond the paper and over the paper's edge where the item crossed them. The test is
-// kept, disabled, until the erase restores what lies under the item there.
+// what a fresh redraw of the design shows, on the sheet, on its edge and beyond it. An edit
+// erases the item in the plan's background colour, which would paint white over the grey
+// beyond the paper, over the paper's edge and over the title block where the item crossed them.
 #include <QAction>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -62,10 +61,12 @@ int LiveItems() {
     count(TextItems);
     count(Distros);
     count(SymbolPlacements);
+    count(GripItems);
+    count(Rulers);
     return n;
 }
 
-TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
+TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
     const Kind kinds[] = {
         {"pipe",
          [](SheetEdgeTest& t, frmCAD& cad) {
@@ -109,6 +110,42 @@ TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
              t.MoveAndClick(816, 430);
          },
          816, 430, false},
+        {"grip",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawGrip);
+             CurrentPositionType = kRigGrip;
+             t.MoveAndClick(816, 250);
+         },
+         816, 250, false},
+        {"rectangle",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawRectangle);
+             t.MoveAndClick(780, 150);
+             t.MoveAndClick(860, 190);
+         },
+         780, 170, false},
+        {"circle",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawCircle);
+             t.MoveAndClick(816, 90);
+             t.MoveAndClick(840, 90);
+         },
+         840, 90, false},
+        {"ruler",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawRuler);
+             t.MoveAndClick(790, 620);
+         },
+         790, 620, false},
+        // Across the title block's edge, inside the sheet.
+        {"line over the title block",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawLine);
+             t.MoveAndClick(560, 545);
+             t.MoveAndClick(660, 545);
+             t.RightClickAt(660, 545);
+         },
+         660, 545, true},
     };
     const Edit edits[] = {Edit::Delete, Edit::Move, Edit::Copy, Edit::Stretch};
     int edited = 0;
@@ -152,13 +189,14 @@ TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
             if (e == Edit::Copy) {
                 EXPECT_GT(LiveItems(), before);
             }
-            const std::string picture = "sheet_edge_" + std::string(k.name) + "_" + Name(e);
+            std::string picture = "sheet_edge_" + std::string(k.name) + "_" + Name(e);
+            std::replace(picture.begin(), picture.end(), ' ', '_');
             EXPECT_EQ(StrayPixels(*cad, picture), 0) << "marks left by the " << Name(e);
             SaveTestImage(cad->PlotPicture->surface().Image(), picture);
             ++edited;
         }
     }
-    EXPECT_EQ(edited, 19);
+    EXPECT_EQ(edited, 35);
 }
 
 }  // namespace
