@@ -141,11 +141,11 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
         {"line over the title block",
          [](SheetEdgeTest& t, frmCAD& cad) {
              cad.mnuDrawTool_Click(kDrawLine);
-             t.MoveAndClick(560, 545);
-             t.MoveAndClick(660, 545);
-             t.RightClickAt(660, 545);
+             t.MoveAndClick(560, 630);
+             t.MoveAndClick(660, 630);
+             t.RightClickAt(660, 630);
          },
-         660, 545, true},
+         660, 630, true},
     };
     const Edit edits[] = {Edit::Delete, Edit::Move, Edit::Copy, Edit::Stretch};
     int edited = 0;
