@@ -186,6 +186,39 @@ TEST_F(CadFileTest, NewFromTemplateSaveAsCloseAndReopenFromRecentKeepsEveryValue
     SaveTestImage(cad->grab().toImage(), "CadFile_ReopenedFromRecent");
 }
 
+// In the viewer File > Open of a file that cannot be read keeps the viewed design, its name and
+// caption: the viewer has nothing to save, so it asks nothing first.
+TEST_F(CadFileTest, TheViewerKeepsTheViewedDesignWhenAnOpenFails) {
+    const std::string path = SaveThreeDrawingDesign();
+    ViewerMode = -1;
+    frmCAD* cad = OpenDesign(path);
+    ASSERT_EQ(CurrentFileName, path);
+    ASSERT_EQ(DrawingSheets(2).Name, "Section");
+    const QString caption = cad->windowTitle();
+    const std::string damaged = (folder / "damaged.ovd").string();
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), {}};
+        std::ofstream(damaged, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    }
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(damaged);
+        ui.AnswerMessageBox(vbOK);  // the file ends early
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts().back().text.rfind("The design file " + damaged + " ends early", 0),
+                  0U)
+            << ui.PromptLog();
+    }
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_EQ(DrawingSheets(2).Name, "Section") << "the viewed design is kept";
+    EXPECT_EQ(cad->windowTitle(), caption);
+    SaveTestImage(cad->grab().toImage(), "CadFile_ViewerKeepsItsDesign");
+    ViewerMode = 0;
+}
+
 TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
     const std::string path = SaveThreeDrawingDesign();
     frmCAD* cad = OpenDesign(path);
