@@ -195,22 +195,24 @@ TEST_F(CadFileTest, TheViewerKeepsTheViewedDesignWhenAnOpenFails) {
     ASSERT_EQ(CurrentFileName, path);
     ASSERT_EQ(DrawingSheets(2).Name, "Section");
     const QString caption = cad->windowTitle();
+    // A design whose header is damaged: the open asks whether to go on, and Cancel ends it.
     const std::string damaged = (folder / "damaged.ovd").string();
     {
         std::ifstream in(path, std::ios::binary);
-        const std::string whole{std::istreambuf_iterator<char>(in), {}};
-        std::ofstream(damaged, std::ios::binary) << whole.substr(0, whole.size() / 2);
+        std::string whole{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_NE(whole.find("[HEADER]"), std::string::npos);
+        whole.replace(whole.find("[HEADER]"), 8, "[HEADEX]");
+        std::ofstream(damaged, std::ios::binary) << whole;
     }
     {
         ScriptedUi ui;
         ui.AnswerOpenDialog(damaged);
-        ui.AnswerMessageBox(vbOK);  // the file ends early
+        ui.AnswerMessageBox(vbCancel);
+        ui.AnswerMessageBox(vbOK);
         cad->Item("mnuFileOpen")->trigger();
         QApplication::processEvents();
-        ASSERT_EQ(ui.Prompts().size(), 2U) << ui.PromptLog();
-        EXPECT_EQ(ui.Prompts().back().text.rfind("The design file " + damaged + " ends early", 0),
-                  0U)
-            << ui.PromptLog();
+        ASSERT_EQ(ui.Prompts().size(), 3U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[2].text, "File Load was aborted, the file was not loaded");
     }
     EXPECT_EQ(CurrentFileName, path);
     EXPECT_EQ(DrawingSheets(2).Name, "Section") << "the viewed design is kept";
