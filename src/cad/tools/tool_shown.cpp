@@ -8,6 +8,7 @@
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 #include "model/lookup_symbols.h"
+#include "model/plot_cables.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
@@ -144,6 +145,14 @@ float PickReach(Surface& plan, int16_t kind, int32_t index, float x, float y) {
                     farthest(PolylinePoints(k).X, PolylinePoints(k).Y);
             break;
         }
+        case kPickedCableNode:
+        case kPickedCableLabel:
+            // Every point of the run, as a stretch or delete there takes its segments with it.
+            if (Cables.InRange(index))
+                for (int k = 1; k <= kCableNodes; ++k)
+                    if (const CableNode& node = Cables(index).Nodes(k); CableNodeInUse(node))
+                        farthest(node.X, node.Y);
+            break;
         default:
             break;
     }

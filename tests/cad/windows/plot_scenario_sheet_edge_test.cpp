@@ -63,6 +63,7 @@ int LiveItems() {
     count(SymbolPlacements);
     count(GripItems);
     count(Rulers);
+    count(Cables);
     return n;
 }
 
@@ -137,6 +138,17 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
              t.MoveAndClick(790, 620);
          },
          790, 620, false},
+        {"cable",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawDistro);
+             t.MoveAndClick(760, 330);
+             t.MoveAndClick(760, 440);
+             cad.mnuDrawTool_Click(kDrawCable);
+             t.MoveAndClick(760, 330);
+             t.MoveAndClick(900, 385);  // a bend beyond the edge
+             t.MoveAndClick(760, 440);
+         },
+         900, 385, true},
         // Across the title block's edge, inside the sheet.
         {"line over the title block",
          [](SheetEdgeTest& t, frmCAD& cad) {
@@ -152,6 +164,8 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
     for (const Kind& k : kinds) {
         for (const Edit e : edits) {
             if (e == Edit::Stretch && !k.stretches) continue;
+            // (The copy tool copies no cable: a cable runs between the things it joins.)
+            if (e == Edit::Copy && std::string(k.name) == "cable") continue;
             const std::string name = std::string(k.name) + " " + Name(e);
             SCOPED_TRACE(name);
             // A fresh design of the item alone, the sheet's outline shown.
@@ -196,7 +210,7 @@ TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
             ++edited;
         }
     }
-    EXPECT_EQ(edited, 35);
+    EXPECT_EQ(edited, 38);
 }
 
 }  // namespace
