@@ -248,15 +248,19 @@ void Clipped(QWidget* window, std::set<std::string>& out) {
 }
 
 // The clipped texts of every page of the window: each tab of each tab bar in turn.
-std::set<std::string> ClippedOnEveryPage(QWidget* window) {
+// The pictures of the pages after the first are saved under `name` with the page's number.
+std::set<std::string> ClippedOnEveryPage(QWidget* window, const std::string& name = {}) {
     std::set<std::string> out;
     Clipped(window, out);
+    int page = 0;
     for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
         const int current = tabs->currentIndex();
         for (int t = 0; t < tabs->count(); ++t) {
             tabs->setCurrentIndex(t);
             QApplication::processEvents();
             Clipped(window, out);
+            if (!name.empty() && t != current)
+                SaveTestImage(window->grab().toImage(), name + "_page" + std::to_string(++page));
         }
         tabs->setCurrentIndex(current);
     }
@@ -292,6 +296,25 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
     ASSERT_NE(cad, nullptr);
     DrawPipeWithUnits(*cad, {360});
     DrawLineAndText(*cad);
+    // One of each other item, so that each item's window opens filled as a click opens it.
+    cad->mnuDrawTool_Click(kDrawDistro);
+    MoveAndClick(600, 200);
+    cad->mnuDrawTool_Click(kDrawSymbol);
+    MoveAndClick(700, 200);
+    cad->mnuDrawTool_Click(kDrawRuler);
+    MoveAndClick(100, 600);
+    cad->mnuDrawTool_Click(kDrawGrip);
+    CurrentPositionType = kRigGrip;
+    MoveAndClick(200, 600);
+    cad->mnuDrawTool_Click(kDrawCable);
+    MoveAndClick(360, 300);
+    MoveAndClick(500, 250);
+    MoveAndClick(600, 200);
+    ASSERT_EQ(Distros.UBound(), 1);
+    ASSERT_EQ(SymbolPlacements.UBound(), 1);
+    ASSERT_EQ(Rulers.UBound(), 1);
+    ASSERT_EQ(GripItems.UBound(), 1);
+    ASSERT_EQ(Cables.UBound(), 1);
     CurrentInstrument = 1;
     CurrentLightingPosition = 1;
     DesignModified = 0;
@@ -304,10 +327,30 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         Make make;
     };
     const Window windows[] = {
-        {"InstrumentAttr", [](QWidget* p) { return new InstrumentAttr(p); }},
-        {"LinesAttr", [](QWidget* p) { return new LinesAttr(p); }},
-        {"TextAttr", [](QWidget* p) { return new TextAttr(p); }},
-        {"frmHolderAttr", [](QWidget* p) { return new frmHolderAttr(p); }},
+        {"InstrumentAttr",
+         [](QWidget* p) {
+             auto* w = new InstrumentAttr(p);
+             w->LoadForm(1);
+             return w;
+         }},
+        {"LinesAttr",
+         [](QWidget* p) {
+             auto* w = new LinesAttr(p);
+             w->LoadLine(1);
+             return w;
+         }},
+        {"TextAttr",
+         [](QWidget* p) {
+             auto* w = new TextAttr(p);
+             w->LoadText(1);
+             return w;
+         }},
+        {"frmHolderAttr",
+         [](QWidget* p) {
+             auto* w = new frmHolderAttr(p);
+             w->LoadPosition(1);
+             return w;
+         }},
         {"PrintDefn", [](QWidget* p) { return new PrintDefn("", 0, 0, p); }},
         {"ArrayCopy", [](QWidget* p) { return new ArrayCopy(p); }},
         {"DeltaPosition", [](QWidget* p) { return new DeltaPosition(12, 24, p); }},
@@ -318,12 +361,32 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmSelectImage", [](QWidget* p) { return new frmSelectImage(p); }},
         {"ViewGraphic", [](QWidget* p) { return new ViewGraphic(p); }},
         {"frmSymTxtAttr", [](QWidget* p) { return new frmSymTxtAttr(p); }},
-        {"frmGraphicAttr", [](QWidget* p) { return new frmGraphicAttr(p); }},
+        {"frmGraphicAttr",
+         [](QWidget* p) {
+             auto* w = new frmGraphicAttr(p);
+             w->LoadSymbol(1);
+             return w;
+         }},
         {"frmPipeSettings", [](QWidget* p) { return new frmPipeSettings(p); }},
         {"frmLegendBuilder", [](QWidget* p) { return new frmLegendBuilder(p); }},
-        {"frmCableAttr", [](QWidget* p) { return new frmCableAttr(p); }},
-        {"frmDistroAttr", [](QWidget* p) { return new frmDistroAttr(p); }},
-        {"RulerAttr", [](QWidget* p) { return new RulerAttr(p); }},
+        {"frmCableAttr",
+         [](QWidget* p) {
+             auto* w = new frmCableAttr(p);
+             w->LoadCable(1);
+             return w;
+         }},
+        {"frmDistroAttr",
+         [](QWidget* p) {
+             auto* w = new frmDistroAttr(p);
+             w->LoadDistro(1);
+             return w;
+         }},
+        {"RulerAttr",
+         [](QWidget* p) {
+             auto* w = new RulerAttr(p);
+             w->LoadRuler(1);
+             return w;
+         }},
         {"LineStyles", [](QWidget* p) { return new LineStyles(p); }},
         {"frmAccyDisplay", [](QWidget* p) { return new frmAccyDisplay(p); }},
         {"DisplaySettings", [](QWidget* p) { return new DisplaySettings(p); }},
@@ -343,7 +406,12 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmVersionInfo", [](QWidget* p) { return new frmVersionInfo(p); }},
         {"frmAbout", [](QWidget* p) { return new frmAbout(p); }},
         {"frmSplash", [](QWidget* p) { return new frmSplash(p); }},
-        {"frmGripAttr", [](QWidget* p) { return new frmGripAttr(p); }},
+        {"frmGripAttr",
+         [](QWidget* p) {
+             auto* w = new frmGripAttr(p);
+             w->LoadGrip(1);
+             return w;
+         }},
         {"frmSaveView", [&](QWidget* p) { return new frmSaveView(viewName, p); }},
         {"frmFileWizard", [](QWidget* p) { return new frmFileWizard({}, p); }},
         {"frmGraphicBuilder", [](QWidget* p) { return new frmGraphicBuilder(p); }},
@@ -371,7 +439,8 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         ASSERT_NE(window, nullptr);
         window->show();
         QApplication::processEvents();
-        for (const std::string& clipped : ClippedOnEveryPage(window.get()))
+        for (const std::string& clipped :
+             ClippedOnEveryPage(window.get(), std::string("texts_whole_") + w.name))
             ADD_FAILURE() << w.name << ": " << clipped;
         SaveTestImage(window->grab().toImage(), std::string("texts_whole_") + w.name);
         if (auto* dialog = qobject_cast<QDialog*>(window.get()))
