@@ -180,13 +180,16 @@ std::map<std::string, std::string> frmTVFilmCalcs::FilterMakerFiles() {
     std::map<std::string, std::string> files;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(LibraryDirectory) / "Filters";
+    // The extension with its dot, appended to the dot (GCC 12 at -O3 takes a literal joined in
+    // front of a string for an impossible copy, its bug 105329).
+    std::string extension(1, '.');
+    extension += vb::LCase(DataFileExtension);
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
         const size_t dot = name.find('.');
         if (dot == std::string::npos || dot == 0 || !it->is_regular_file(error)) continue;
-        if (vb::LCase(it->path().extension().string()) != "." + vb::LCase(DataFileExtension))
-            continue;
+        if (vb::LCase(it->path().extension().string()) != extension) continue;
         files.emplace(name.substr(0, dot), it->path().string());
     }
     return files;
