@@ -80,9 +80,9 @@ int16_t EditKindOf(int16_t dataType, int16_t field);
 
 // One column of a table's header.
 struct GridColumn {
-    int16_t field = 0;      // the column's code (ColData); 0 on the lighting-position table
-    std::string caption;    // empty on a column that is not set up
-    int32_t width = 0;      // twips; 0 hides the column
+    int16_t field = 0;    // the column's code (ColData); 0 on the lighting-position table
+    std::string caption;  // empty on a column that is not set up
+    int32_t width = 0;    // twips; 0 hides the column
     CellAlign align = CellAlign::Left;
     bool operator==(const GridColumn&) const = default;
 };

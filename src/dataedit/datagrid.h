@@ -13,8 +13,8 @@
 struct GridCell {
     std::string text;
     std::string original;  // the text as loaded: the write-back writes the cells that differ
-    uint32_t back = 0;  // 0: the grid's own colour
-    uint32_t fore = 0;  // 0: the grid's own colour
+    uint32_t back = 0;     // 0: the grid's own colour
+    uint32_t fore = 0;     // 0: the grid's own colour
     // Gobo picture cells: the picture file shown (empty: the blank surface).
     bool picture = false;
     std::string pictureFile;

@@ -21,8 +21,7 @@ std::string GoboPictureNameFor(std::string_view goboText, bool matchNumber) {
     if (!Gobos.IsCreated()) return {};
     for (int32_t g = 1; g <= Gobos.UBound(); ++g) {
         const GoboPattern& gobo = Gobos(g);
-        if (gobo.Alias == goboText || (matchNumber && gobo.Number == goboText))
-            return gobo.PicFile;
+        if (gobo.Alias == goboText || (matchNumber && gobo.Number == goboText)) return gobo.PicFile;
     }
     return {};
 }

@@ -11,8 +11,9 @@ struct GridCell;
 // text exactly, or, with `matchNumber`, whose Number does; empty when none matches.
 std::string GoboPictureNameFor(std::string_view goboText, bool matchNumber);
 // The file of a picture name in the gobo picture folder: a name holding ".jpg", ".bmp" or ".gif"
-// (letter case aside) is taken whole (a name holding a folder separator names nothing); any other is tried followed by ".bmp", ".jpg" and ".gif",
-// in that order. Empty when the name is blank or no such file exists.
+// (letter case aside) is taken whole (a name holding a folder separator names nothing); any other
+// is tried followed by ".bmp", ".jpg" and ".gif", in that order. Empty when the name is blank or no
+// such file exists.
 std::string GoboCellPictureFile(std::string_view pictureName);
 // Gives the cell the picture of that name.
 void SetGoboCellPicture(GridCell& cell, std::string_view pictureName);

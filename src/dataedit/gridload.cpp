@@ -24,7 +24,7 @@ namespace {
 
 const LightingPosition* PositionOf(const Instrument& unit) {
     return LightingPositions.InRange(unit.HolderNumber) ? &LightingPositions(unit.HolderNumber)
-                                                         : nullptr;
+                                                        : nullptr;
 }
 
 std::vector<int32_t> AllInstruments() {
@@ -85,8 +85,8 @@ class Loader {
             const FixtureType* type = FixtureOf(u);
             const int16_t circuits = type ? type->NumCircuits : int16_t{0};
             int rows = circuits;
-            if (circuits == 0 || (u.Automated > 0 && type && type->Type.find("STRIP") !=
-                                                                  std::string::npos))
+            if (circuits == 0 ||
+                (u.Automated > 0 && type && type->Type.find("STRIP") != std::string::npos))
                 rows = 1;
             rows = std::min(rows, kInstrumentCircuits);
             for (int16_t k = 1; k <= rows; ++k) {
@@ -151,7 +151,7 @@ class Loader {
     }
 
     void DmxAccessories() {
-        for (const int32_t i : DmxAccessoryOrder()) {
+        for (const int32_t i : AccessoryTableOrder()) {
             const Instrument& u = Instruments(i);
             if (u.Flag != 0) continue;
             AccessoryFlags flags;
@@ -240,7 +240,8 @@ class Loader {
                     start = std::to_string(u.DimmerNumber(k));
                 Put(row, fldDMXStart, BlankZero(start));
                 if (u.Automated != 0) {
-                    if (channels != 0) Put(row, fldDMXThru, std::to_string(channels + u.DMXAssign - 1));
+                    if (channels != 0)
+                        Put(row, fldDMXThru, std::to_string(channels + u.DMXAssign - 1));
                     Put(row, fldDMXChans, std::to_string(channels));
                 } else {
                     Put(row, fldDMXChans, "1");
@@ -313,7 +314,7 @@ std::vector<int32_t> EditorInstrumentOrder() {
     return order;
 }
 
-std::vector<int32_t> DmxAccessoryOrder() {
+std::vector<int32_t> AccessoryTableOrder() {
     std::vector<int32_t> order = AllInstruments();
     static const std::string none;
     std::stable_sort(order.begin(), order.end(), [](int32_t a, int32_t b) {
@@ -360,11 +361,21 @@ DataGrid loadDataGrid(int16_t dataType, int16_t buses, int32_t universe, Pending
         case dtAutomated:
             load.Automated(pending && !pending->empty() ? pending : nullptr);
             break;
-        case dtDmxAccessories: load.DmxAccessories(); break;
-        case dtAccessories: load.Accessories(); break;
-        case dtGelsAndGobos: load.GelsAndGobos(); break;
-        case dtLightingPositions: load.LightingPositionRows(); break;
-        default: load.Universes(); break;
+        case dtDmxAccessories:
+            load.DmxAccessories();
+            break;
+        case dtAccessories:
+            load.Accessories();
+            break;
+        case dtGelsAndGobos:
+            load.GelsAndGobos();
+            break;
+        case dtLightingPositions:
+            load.LightingPositionRows();
+            break;
+        default:
+            load.Universes();
+            break;
     }
     if (grid.rows.empty()) grid.AddRow();
     for (GridRow& row : grid.rows)

@@ -12,7 +12,7 @@
 std::vector<int32_t> EditorInstrumentOrder();
 // The order of the DMX accessory table: by the name of the lighting position, then the unit
 // number.
-std::vector<int32_t> DmxAccessoryOrder();
+std::vector<int32_t> AccessoryTableOrder();
 
 // The fixture type each listed instrument shows, by instrument index (0: not listed).
 using PendingTypeList = std::vector<int32_t>;

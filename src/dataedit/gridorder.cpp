@@ -37,9 +37,12 @@ GridSortKind HeaderSortKind(int16_t dataType, int32_t c) {
         case dtDmxUniverses:
             return (c == 11 || c == 12) ? GridSortKind::Text : GridSortKind::Generic;
         case dtAccessories:
-        case dtGelsAndGobos: return c == 3 ? GridSortKind::Generic : GridSortKind::Text;
-        case dtLightingPositions: return c == 0 ? GridSortKind::Generic : GridSortKind::Text;
-        default: return GridSortKind::Text;
+        case dtGelsAndGobos:
+            return c == 3 ? GridSortKind::Generic : GridSortKind::Text;
+        case dtLightingPositions:
+            return c == 0 ? GridSortKind::Generic : GridSortKind::Text;
+        default:
+            return GridSortKind::Text;
     }
 }
 
@@ -66,7 +69,9 @@ SortKey KeyOf(const std::string& text, GridSortKind kind) {
                 key.text = text;
             }
             break;
-        case GridSortKind::Text: key.text = vb::LCase(text); break;
+        case GridSortKind::Text:
+            key.text = vb::LCase(text);
+            break;
     }
     return key;
 }
@@ -84,7 +89,8 @@ void SortGridRows(DataGrid& grid, int32_t column, GridSortKind kind) {
     std::vector<std::pair<SortKey, GridRow>> keyed;
     keyed.reserve(grid.rows.size());
     for (GridRow& row : grid.rows)
-        keyed.emplace_back(KeyOf(row.cells[static_cast<size_t>(column)].text, kind), std::move(row));
+        keyed.emplace_back(KeyOf(row.cells[static_cast<size_t>(column)].text, kind),
+                           std::move(row));
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return Before(a.first, b.first); });
     for (size_t r = 0; r < keyed.size(); ++r) grid.rows[r] = std::move(keyed[r].second);

@@ -78,8 +78,8 @@ void CommitTypedText(DataGrid& grid, const GridSelection& s, const std::string& 
     for (int32_t j = std::max(0, s.Top()); j <= Bottom(grid, s); ++j) {
         GridRow& row = grid.rows[static_cast<size_t>(j)];
         const int32_t part = row.RowData > 0 ? row.RowData % 100 : 0;
-        if (circuitRows && (field == fldInst || field == fldNote) && row.bound &&
-            row.RowData > 0 && part != 0) {
+        if (circuitRows && (field == fldInst || field == fldNote) && row.bound && row.RowData > 0 &&
+            part != 0) {
             for (GridRow& other : grid.rows) {
                 if (!other.bound || other.RowData <= 0 || other.unit != row.unit) continue;
                 const int32_t otherPart = other.RowData % 100;

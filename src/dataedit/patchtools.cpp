@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "dataedit/gridorder.h"
 #include "dataedit/unitfields.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -18,8 +17,18 @@ int32_t CheckDMXPatch(DataGrid& grid, int16_t buses, bool& busesWritten) {
     const int16_t thru = grid.ColumnOf(fldDMXThru);
     const int16_t channel = grid.ColumnOf(fldChannel);
     if (bus < 0 || start < 0 || thru < 0 || channel < 0) return 0;
-    SortGridRows(grid, start, GridSortKind::Generic);
-    SortGridRows(grid, bus, GridSortKind::Generic);
+    // By bus (an empty or 0 bus is bus 1) and then by start address.
+    const auto busOf = [bus](const GridRow& row) {
+        const int32_t b = WholeValue(row.cells[static_cast<size_t>(bus)].text);
+        return b == 0 ? 1 : b;
+    };
+    std::stable_sort(grid.rows.begin(), grid.rows.end(), [&](const GridRow& a, const GridRow& b) {
+        const int32_t ba = busOf(a);
+        const int32_t bb = busOf(b);
+        if (ba != bb) return ba < bb;
+        return WholeValue(a.cells[static_cast<size_t>(start)].text) <
+               WholeValue(b.cells[static_cast<size_t>(start)].text);
+    });
     if (buses > 1)
         for (GridRow& row : grid.rows) {
             if (!row.bound) continue;
@@ -109,7 +118,7 @@ int32_t CopySymbolName(DataGrid& grid) {
             const Instrument& u = Instruments(*unit);
             if (const FixtureType* fixture = FixtureOf(u)) {
                 const int32_t g = u.UseGraphic == 0 ? fixture->GraphIndex1 : fixture->GraphIndex2;
-                if (SymbolLibrary.IsCreated() && SymbolLibrary.InRange(g))
+                if (g >= 1 && SymbolLibrary.IsCreated() && SymbolLibrary.InRange(g))
                     symbol = SymbolLibrary(g).Name;
             }
         }

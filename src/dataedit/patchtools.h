@@ -9,11 +9,12 @@
 inline constexpr uint32_t kFaultColour = 0x00FFFF;  // yellow, red in the low byte
 inline constexpr uint32_t kGoodColour = 0xFFFFFF;   // white
 
-// Sorts the table by BUS and DMX start and marks faults: with more than one bus, a BUS cell above
-// `buses` turns yellow and an empty or 0 BUS cell becomes "1"; a DMX cell turns yellow when its
-// range (start to "thru", or the start alone) overlaps the range of any other row of the same
-// bus whose channel text differs. Unpatched rows (start below 1) are neither marked nor compared.
-// Returns the number of DMX cells marked; `busesWritten` tells whether a BUS cell was set to 1.
+// Sorts the table by BUS (empty or 0 counting as 1) and DMX start and marks faults: with more than
+// one bus, a BUS cell above `buses` turns yellow and an empty or 0 BUS cell becomes "1"; a DMX cell
+// turns yellow when its range (start to "thru", or the start alone) overlaps the range of any other
+// row of the same bus whose channel text differs. Unpatched rows (start below 1) are neither marked
+// nor compared. Returns the number of DMX cells marked; `busesWritten` tells whether a BUS cell was
+// set to 1.
 int32_t CheckDMXPatch(DataGrid& grid, int16_t buses, bool& busesWritten);
 
 // Numbers the DMX start and end of rows first+1..last one after the other, from the first row's

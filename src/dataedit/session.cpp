@@ -98,7 +98,8 @@ void DataEditSession::ForSelectedRows(F f) {
     if (selection.Empty() || selection.col >= grid.ColCount()) return;
     for (int32_t r = std::max(0, selection.Top());
          r <= std::min(selection.Bottom(), grid.RowCount() - 1); ++r)
-        f(grid.rows[static_cast<size_t>(r)], grid.rows[static_cast<size_t>(r)].cells[static_cast<size_t>(selection.col)]);
+        f(grid.rows[static_cast<size_t>(r)],
+          grid.rows[static_cast<size_t>(r)].cells[static_cast<size_t>(selection.col)]);
 }
 
 void DataEditSession::TypeText(const std::string& text) {
@@ -166,7 +167,8 @@ void DataEditSession::PickGel(const std::string& alias, bool none) {
         back = 0;
         if (row && Gels.InRange(*row)) {
             const GelColor& gel = Gels(*row);
-            back = static_cast<uint32_t>(gel.Red & 0xFF) | static_cast<uint32_t>(gel.Green & 0xFF) << 8 |
+            back = static_cast<uint32_t>(gel.Red & 0xFF) |
+                   static_cast<uint32_t>(gel.Green & 0xFF) << 8 |
                    static_cast<uint32_t>(gel.Blue & 0xFF) << 16;
             fore = ContrastTextColour(static_cast<int32_t>(back));
         }

@@ -23,14 +23,22 @@ enum class UnitField : uint8_t { Number, Type, Gobo1, Gobo2, Gobo3, Gobo4, DMXAs
 
 const char* FieldName(UnitField f) {
     switch (f) {
-        case UnitField::Number: return "unit number";
-        case UnitField::Type: return "fixture type";
-        case UnitField::Gobo1: return "gate 1 gobo";
-        case UnitField::Gobo2: return "gate 2 gobo";
-        case UnitField::Gobo3: return "rotator 1 gobo";
-        case UnitField::Gobo4: return "rotator 2 gobo";
-        case UnitField::DMXAssign: return "DMX address";
-        default: return "channel";
+        case UnitField::Number:
+            return "unit number";
+        case UnitField::Type:
+            return "fixture type";
+        case UnitField::Gobo1:
+            return "gate 1 gobo";
+        case UnitField::Gobo2:
+            return "gate 2 gobo";
+        case UnitField::Gobo3:
+            return "rotator 1 gobo";
+        case UnitField::Gobo4:
+            return "rotator 2 gobo";
+        case UnitField::DMXAssign:
+            return "DMX address";
+        default:
+            return "channel";
     }
 }
 
@@ -157,11 +165,21 @@ class WriteBack {
             if (cell.text == cell.original) continue;
             const std::string& t = cell.text;
             switch (grid_.FieldOf(c)) {
-                case fldChannel: patch.StartChan = t; break;
-                case fldBus: patch.Bus = t; break;
-                case fldCircuit: patch.Circuit = t; break;
-                case fldPurpose: patch.Purpose = t; break;
-                case fldNote: u.Note = t; break;
+                case fldChannel:
+                    patch.StartChan = t;
+                    break;
+                case fldBus:
+                    patch.Bus = t;
+                    break;
+                case fldCircuit:
+                    patch.Circuit = t;
+                    break;
+                case fldPurpose:
+                    patch.Purpose = t;
+                    break;
+                case fldNote:
+                    u.Note = t;
+                    break;
                 case fldDMXStart:
                     if (auto n = Number16(t, who + ", DMX address", failures_))
                         patch.DMXAddr = DecimalText(*n);
@@ -169,7 +187,8 @@ class WriteBack {
                 case fldDMXChans:
                     if (auto n = Number16(t, who + ", DMX channels", failures_)) patch.NumChan = *n;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -178,9 +197,9 @@ class WriteBack {
         Instrument& u = Instruments(i);
         const std::string who = UnitName(i);
         const bool automated = AutomatedOf(i) != 0;
-        const bool suffixed = part != 0 && (grid_.dataType == dtAllInstruments ||
-                                            grid_.dataType == dtConventional ||
-                                            grid_.dataType == dtDmxUniverses);
+        const bool suffixed =
+            part != 0 && (grid_.dataType == dtAllInstruments || grid_.dataType == dtConventional ||
+                          grid_.dataType == dtDmxUniverses);
         if (typeChanged_ && static_cast<size_t>(i) < pending_.size() &&
             TableShowsField(grid_.dataType, fldType)) {
             const int32_t t = pending_[static_cast<size_t>(i)];
@@ -211,9 +230,15 @@ class WriteBack {
                         Claim(i, UnitField::Gobo4, slots[3], changed);
                     }
                     continue;
-                case fldGobo2: Claim(i, UnitField::Gobo2, t, changed); continue;
-                case fldGobo3: Claim(i, UnitField::Gobo3, t, changed); continue;
-                case fldGobo4: Claim(i, UnitField::Gobo4, t, changed); continue;
+                case fldGobo2:
+                    Claim(i, UnitField::Gobo2, t, changed);
+                    continue;
+                case fldGobo3:
+                    Claim(i, UnitField::Gobo3, t, changed);
+                    continue;
+                case fldGobo4:
+                    Claim(i, UnitField::Gobo4, t, changed);
+                    continue;
                 case fldChannel:
                     if (automated) {
                         Claim(i, UnitField::Channel, t, changed);
@@ -232,17 +257,32 @@ class WriteBack {
                         continue;
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
             if (!changed) continue;
             switch (field) {
-                case fldFilter1: u.GelNumber(k) = t; break;
-                case fldFilter2: u.GelNumber(k + 12) = t; break;
-                case fldGroup: Group(u, k, t); break;
-                case fldChannel: u.ChannelNumber(k) = t; break;
-                case fldBus: u.DMXUniverse(k) = t; break;
-                case fldCircuit: u.CircuitNumber(k) = t; break;
-                case fldPurpose: u.Purpose(k) = t; break;
+                case fldFilter1:
+                    u.GelNumber(k) = t;
+                    break;
+                case fldFilter2:
+                    u.GelNumber(k + 12) = t;
+                    break;
+                case fldGroup:
+                    Group(u, k, t);
+                    break;
+                case fldChannel:
+                    u.ChannelNumber(k) = t;
+                    break;
+                case fldBus:
+                    u.DMXUniverse(k) = t;
+                    break;
+                case fldCircuit:
+                    u.CircuitNumber(k) = t;
+                    break;
+                case fldPurpose:
+                    u.Purpose(k) = t;
+                    break;
                 case fldDimmer:
                 case fldDMXStart:
                     // A dimmer of 1 or more on an automated unit stays a dimmer.
@@ -254,7 +294,8 @@ class WriteBack {
                     else if (part <= 1)
                         u.Note = t;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -278,28 +319,41 @@ class WriteBack {
             for (auto& [field, claim] : fields) {
                 if (!claim.changed) continue;
                 if (claim.disagree) {
-                    failures_.push_back(UnitName(unit) + ": its rows give different values for the " +
+                    failures_.push_back(UnitName(unit) +
+                                        ": its rows give different values for the " +
                                         FieldName(field) + "; it was not stored.");
                     continue;
                 }
                 const std::string& v = claim.value;
                 switch (field) {
-                    case UnitField::Number: u.Number = v; break;
+                    case UnitField::Number:
+                        u.Number = v;
+                        break;
                     case UnitField::Type: {
                         const int32_t t = static_cast<int32_t>(vb::Val(v));
                         u.Type = t;
                         u.Automated = FixtureTypes(t).Moveable;
                         break;
                     }
-                    case UnitField::Gobo1: u.Gobo(1) = v; break;
-                    case UnitField::Gobo2: u.Gobo(2) = v; break;
-                    case UnitField::Gobo3: u.Gobo(3) = v; break;
-                    case UnitField::Gobo4: u.Gobo(4) = v; break;
+                    case UnitField::Gobo1:
+                        u.Gobo(1) = v;
+                        break;
+                    case UnitField::Gobo2:
+                        u.Gobo(2) = v;
+                        break;
+                    case UnitField::Gobo3:
+                        u.Gobo(3) = v;
+                        break;
+                    case UnitField::Gobo4:
+                        u.Gobo(4) = v;
+                        break;
                     case UnitField::DMXAssign:
                         if (auto n = Number16(v, UnitName(unit) + ", DMX address", failures_))
                             u.DMXAssign = *n;
                         break;
-                    case UnitField::Channel: u.ChannelNumber(1) = v; break;
+                    case UnitField::Channel:
+                        u.ChannelNumber(1) = v;
+                        break;
                 }
             }
         }
