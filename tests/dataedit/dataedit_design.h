@@ -14,19 +14,19 @@
 
 namespace dataedittest {
 
-inline constexpr int32_t kSpot = 1;      // one circuit
-inline constexpr int32_t kCyc = 2;       // three circuits
-inline constexpr int32_t kMover = 3;     // moving head, 16 DMX channels
-inline constexpr int32_t kStrip = 4;     // automated, STRIP, four circuits
-inline constexpr int32_t kGone = 5;      // a deleted type
+inline constexpr int32_t kSpot = 1;   // one circuit
+inline constexpr int32_t kCyc = 2;    // three circuits
+inline constexpr int32_t kMover = 3;  // moving head, 16 DMX channels
+inline constexpr int32_t kStrip = 4;  // automated, STRIP, four circuits
+inline constexpr int32_t kGone = 5;   // a deleted type
 
 // Instruments of the design, by index.
-inline constexpr int32_t kUnit7 = 1;     // spot on Electric 1, unit 7
-inline constexpr int32_t kUnit12 = 2;    // cyc on Electric 1, unit 12 (12-A, 12-B, 12-C)
-inline constexpr int32_t kUnit101 = 3;   // mover on Truss, DMX 101 on universe 2
-inline constexpr int32_t kUnit5 = 4;     // spot on Boom, a scroller at 20 x 3
-inline constexpr int32_t kDeleted = 5;   // deleted
-inline constexpr int32_t kUnitS = 6;     // strip on Truss
+inline constexpr int32_t kUnit7 = 1;    // spot on Electric 1, unit 7
+inline constexpr int32_t kUnit12 = 2;   // cyc on Electric 1, unit 12 (12-A, 12-B, 12-C)
+inline constexpr int32_t kUnit101 = 3;  // mover on Truss, DMX 101 on universe 2
+inline constexpr int32_t kUnit5 = 4;    // spot on Boom, a scroller at 20 x 3
+inline constexpr int32_t kDeleted = 5;  // deleted
+inline constexpr int32_t kUnitS = 6;    // strip on Truss
 
 inline void Type(int32_t t, const std::string& kind, const std::string& model, int16_t moveable,
                  int16_t circuits, int16_t channels) {

@@ -146,8 +146,8 @@ TEST_F(GridLoad, TheDmxAccessoryTableShowsTheKindsNameWithoutGivingIt) {
 
 TEST_F(GridLoad, TheUniverseTableFiltersByUniverse) {
     using S = std::vector<std::string>;
-    Instruments(kUnit7).DMXUniverse(1) = "";  // an empty universe counts as universe 1
-    Instruments(kUnit12).DMXUniverse(2) = "7";  // beyond the buses: under every tab
+    Instruments(kUnit7).DMXUniverse(1) = "";     // an empty universe counts as universe 1
+    Instruments(kUnit12).DMXUniverse(2) = "7";   // beyond the buses: under every tab
     Instruments(kUnit12).DMXUniverse(3) = "-1";  // negative: under all universes only
     EXPECT_EQ(Column(loadDataGrid(dtDmxUniverses, 2, 0), fldInst),
               (S{"7", "12-A", "12-B", "12-C", "S1-A", "S1-B", "S1-C", "S1-D", "101", "5", "5s"}));

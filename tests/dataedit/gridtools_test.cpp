@@ -142,9 +142,9 @@ TEST(GridOrder, MovesKeepRowsAndKeysTogether) {
     MoveGridRows(grid, 1, 3, down);
     EXPECT_EQ(ColumnTexts(grid, 0), (S{"1", "5", "2", "3", "4", "6", "7", "8", "9"}));
     EXPECT_EQ(grid.rows[1].RowData, 500);
-    EXPECT_EQ(KeyboardMoveTarget(grid, 0, 0, true), -1);  // the top row stays
+    EXPECT_EQ(KeyboardMoveTarget(grid, 0, 0, true), -1);   // the top row stays
     EXPECT_EQ(KeyboardMoveTarget(grid, 8, 8, false), -1);  // the last row stays
-    MoveGridRows(grid, 6, 8, 0);  // a drag to the top
+    MoveGridRows(grid, 6, 8, 0);                           // a drag to the top
     EXPECT_EQ(ColumnTexts(grid, 0), (S{"7", "8", "9", "1", "5", "2", "3", "4", "6"}));
 }
 
@@ -158,8 +158,10 @@ TEST(GridOrder, AHeaderClickSortsByTheColumnsKind) {
     EXPECT_EQ(HeaderSortKind(dtLightingPositions, 0), GridSortKind::Generic);
     EXPECT_EQ(HeaderSortKind(dtLightingPositions, 2), GridSortKind::Text);
 
-    DataGrid grid = GridOf({{"", "9", "", "", "b"}, {"", "10", "", "", "10"},
-                            {"", "Abc", "", "", "9"}, {"", "abd", "", "", "a"}});
+    DataGrid grid = GridOf({{"", "9", "", "", "b"},
+                            {"", "10", "", "", "10"},
+                            {"", "Abc", "", "", "9"},
+                            {"", "abd", "", "", "a"}});
     SortGridRows(grid, 1, GridSortKind::Text);  // unit numbers as text: 10 before 9
     EXPECT_EQ(ColumnTexts(grid, 1), (S{"10", "9", "Abc", "abd"}));
     SortGridRows(grid, 4, GridSortKind::Generic);  // numbers by value, before texts

@@ -146,14 +146,14 @@ TEST(GoboPictures, APictureNameFindsItsFile) {
         const char* name;
         const char* file;
     } cases[] = {
-        {"G1234", "G1234.jpg"},            // .bmp, then .jpg, then .gif
-        {"STARS.JPG", "STARS.JPG"},        // a complete name, whatever its case
-        {"stars.jpg", ""},                 // only that file is tried
+        {"G1234", "G1234.jpg"},      // .bmp, then .jpg, then .gif
+        {"STARS.JPG", "STARS.JPG"},  // a complete name, whatever its case
+        {"stars.jpg", ""},           // only that file is tried
         {"leaves.gif.old", "leaves.gif.old"},
         {" only ", "only.bmp"},
         {"   ", ""},
         {"missing", ""},
-        {"../only.bmp", ""},               // never a path out of the folder
+        {"../only.bmp", ""},  // never a path out of the folder
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,7 +19,7 @@ class SessionTest : public ::testing::Test {
 
 TEST_F(SessionTest, OpeningChangesNothingInTheDesign) {
     NumDMXBus = 0;
-    Instruments(kUnit5).Accessory = "N9";  // a slot without a name
+    Instruments(kUnit5).Accessory = "N9";                 // a slot without a name
     std::swap(Instruments(kUnit7), Instruments(kUnit5));  // not in the editor's order
     const VbArray<Instrument> before = Instruments;
     DataEditSession session;

@@ -55,9 +55,8 @@ TEST_F(WriteBackTest, UnitCellsStoreTheUnitRightAlignedAndKeepTextAfterAHyphen) 
         int32_t unit;
         const char* stored;
     } cases[] = {
-        {100, "7a", kUnit7, "  7a"},       {100, "123", kUnit7, " 123"},
-        {100, "1234", kUnit7, "1234"},     {100, " 12 ", kUnit7, "  12"},
-        {100, "12-1", kUnit7, "12-1"},     {100, "3-B", kUnit7, " 3-B"},
+        {100, "7a", kUnit7, "  7a"},   {100, "123", kUnit7, " 123"},  {100, "1234", kUnit7, "1234"},
+        {100, " 12 ", kUnit7, "  12"}, {100, "12-1", kUnit7, "12-1"}, {100, "3-B", kUnit7, " 3-B"},
         {400, "", kUnit5, "   "},
     };
     for (const auto& c : cases) {
@@ -227,8 +226,9 @@ TEST_F(WriteBackTest, RowsFindTheirUnitsAfterTheTableWasReordered) {
     // A unit no longer in the design is listed, not written into another.
     Instruments(kUnit5).Index3D = 77;
     Set(grid, 100, fldPurpose, "again");
-    EXPECT_EQ(Save(grid), (std::vector<std::string>{
-                              "Row 1: its unit is no longer in the design; the row was not stored."}));
+    EXPECT_EQ(Save(grid),
+              (std::vector<std::string>{
+                  "Row 1: its unit is no longer in the design; the row was not stored."}));
 }
 
 TEST_F(WriteBackTest, ThePositionTableRenumbersThePositionsInRowOrder) {

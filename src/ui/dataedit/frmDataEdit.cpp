@@ -1,0 +1,514 @@
+#include "ui/dataedit/frmDataEdit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTableView>
+#include <algorithm>
+
+#include "base/texthelpers.h"
+#include "dataedit/session.h"
+#include "model/library_expendables.h"
+#include "model/plot_tables.h"
+#include "model/programvalues.h"
+#include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "shell/helptopics.h"
+#include "ui/attributes/AccessorySelect.h"
+#include "ui/dataedit/datagriddelegate.h"
+#include "ui/dataedit/datagridmodel.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QString Res(int32_t id) {
+    return QString::fromStdString(GetResourceText(id));
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left, int width) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(left / kTwipsPerPixel, 120 / kTwipsPerPixel, width / kTwipsPerPixel,
+                   330 / kTwipsPerPixel);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* PickList(QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setStyleSheet(QStringLiteral("QComboBox { background: white; color: black; }"));
+    list->hide();
+    return list;
+}
+
+}  // namespace
+
+frmDataEdit::frmDataEdit(std::function<int32_t()> pickFixtureType, QWidget* parent)
+    : QDialog(parent), pickFixtureType_(std::move(pickFixtureType)) {
+    setObjectName(QStringLiteral("frmDataEdit"));
+    setWindowTitle(Res(2937));
+    setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    QFont font = this->font();
+    font.setBold(true);
+    setFont(font);
+    session_ = std::make_unique<DataEditSession>();
+    BuildControls();
+    FillPickLists();
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QSize area = screen->availableGeometry().size();
+        resize(area.width() * 85 / 100, area.height() * 85 / 100);
+    } else {
+        resize(11625 / kTwipsPerPixel, 5145 / kTwipsPerPixel);
+    }
+    Reload();
+}
+
+frmDataEdit::~frmDataEdit() = default;
+
+void frmDataEdit::BuildControls() {
+    cmdCheckDMXPatch = Button(this, "cmdCheckDMXPatch", QStringLiteral("Check DMX Patch"), 120, 1530);
+    AutoFixPatch = Button(this, "AutoFixPatch", QStringLiteral("Auto Patch"), 1740, 1110);
+    ClearSelection = Button(this, "ClearSelection", Res(2942), 2880, 1110);
+    cmdFillDwn = Button(this, "cmdFillDwn", Res(2932), 4020, 1110);
+    cmdFillSeries = Button(this, "cmdFillSeries", Res(2934), 5160, 1110);
+    cmdSave = Button(this, "cmdSave", Res(2684), 6300, 1110);
+    cmdClose = Button(this, "cmdClose", Res(2945), 7455, 1110);
+    Help = Button(this, "Help", Res(2946), 8610, 1110);
+    cmdCopyFields = Button(this, "cmdCopyFields", QStringLiteral("Copy Symbol Name"), 9780, 1530);
+    cmdCopyFields->hide();
+    cmdCheckDMXPatch->setEnabled(false);
+    AutoFixPatch->setEnabled(false);
+
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    for (const QString& caption :
+         {Res(2956), Res(2957), Res(2958), Res(3079), Res(2040),
+          QStringLiteral("GEL/Filters and Gobos"), Res(2599), QStringLiteral("DMX Universes")})
+        TabStrip1->addTab(caption);
+    TabStrip1->setExpanding(false);
+    TabStrip1->installEventFilter(this);
+
+    dmxUnivTab = new QTabBar(this);
+    dmxUnivTab->setObjectName(QStringLiteral("dmxUnivTab"));
+    dmxUnivTab->addTab(QStringLiteral("All DMX Universes"));
+    for (int n = 1; n <= session_->Buses(); ++n)
+        dmxUnivTab->addTab(QStringLiteral("DMX Universe %1").arg(n));
+    dmxUnivTab->setExpanding(false);
+    dmxUnivTab->hide();
+
+    DataGrid = new QTableView(this);
+    DataGrid->setObjectName(QStringLiteral("DataGrid"));
+    model_ = new DataGridModel(*session_, this);
+    DataGrid->setModel(model_);
+    delegate_ = new DataGridDelegate(
+        *model_,
+        [this](int column) {
+            const ::DataGrid& grid = session_->grid;
+            return column < grid.ColCount() &&
+                   EditKindOf(grid.dataType, grid.FieldOf(column)) == ekNumber;
+        },
+        this);
+    DataGrid->setItemDelegate(delegate_);
+    DataGrid->verticalHeader()->hide();
+    DataGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    DataGrid->horizontalHeader()->setSectionsClickable(true);
+    DataGrid->horizontalHeader()->setHighlightSections(false);
+    DataGrid->setAlternatingRowColors(false);
+    DataGrid->setWordWrap(false);
+    DataGrid->viewport()->installEventFilter(this);
+    DataGrid->installEventFilter(this);
+
+    ColorSelect = PickList(this, "ColorSelect");
+    GoboSelect = PickList(this, "GoboSelect");
+    GroupSelect = PickList(this, "GroupSelect");
+
+    connect(TabStrip1, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i >= 0) TabStrip1_Click(i);
+    });
+    connect(dmxUnivTab, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i >= 0) dmxUnivTab_Click(i);
+    });
+    connect(DataGrid, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { DataGrid_Click(index.row(), index.column()); });
+    connect(DataGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { DataGrid_HeaderClick(column); });
+    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect})
+        connect(list, &QComboBox::activated, this, [this, list](int) { ListChosen(list); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        CommitOpenEditor();
+        session_->Commit();
+        Reload();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(Help, &QPushButton::clicked, this, [] { ShowHelpTopic(94); });
+    connect(ClearSelection, &QPushButton::clicked, this, [this] { ClearSelection_Click(); });
+    connect(cmdFillDwn, &QPushButton::clicked, this, [this] { cmdFillDwn_Click(true); });
+    connect(cmdFillSeries, &QPushButton::clicked, this, [this] { cmdFillDwn_Click(false); });
+    connect(cmdCheckDMXPatch, &QPushButton::clicked, this, [this] {
+        session_->CheckPatch();
+        Refresh();
+    });
+    connect(AutoFixPatch, &QPushButton::clicked, this, [this] {
+        session_->AutoPatchSelection();
+        Refresh();
+    });
+    connect(cmdCopyFields, &QPushButton::clicked, this, [this] { cmdCopyFields_Click(); });
+}
+
+void frmDataEdit::FillPickLists() {
+    const QString none = Res(2970);
+    QStringList gels;
+    if (Gels.IsCreated())
+        for (int32_t g = 1; g <= Gels.UBound(); ++g) gels << QString::fromStdString(Gels(g).Alias);
+    QStringList gobos;
+    if (Gobos.IsCreated())
+        for (int32_t g = 1; g <= Gobos.UBound(); ++g)
+            gobos << QString::fromStdString(Gobos(g).Alias);
+    QStringList groups;
+    if (GroupNames.IsCreated())
+        for (int32_t g = 1; g <= GroupNames.UBound(); ++g)
+            groups << QString::fromStdString(GroupNames(g));
+    for (QStringList* list : {&gels, &gobos, &groups}) list->sort();
+    ColorSelect->addItem(none);
+    ColorSelect->addItems(gels);
+    GoboSelect->addItem(none);
+    GoboSelect->addItems(gobos);
+    GroupSelect->addItem(" " + none);
+    GroupSelect->addItems(groups);
+}
+
+void frmDataEdit::Reload() {
+    model_->Reload();
+    const ::DataGrid& grid = session_->grid;
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        const int width = grid.columns[static_cast<size_t>(c)].width / kTwipsPerPixel;
+        DataGrid->setColumnHidden(c, width == 0);
+        if (width > 0) DataGrid->setColumnWidth(c, width);
+    }
+    for (int r = 0; r < grid.RowCount(); ++r)
+        DataGrid->setRowHeight(r, grid.rows[static_cast<size_t>(r)].height / kTwipsPerPixel);
+    DataGrid->horizontalHeader()->setFixedHeight(300 / kTwipsPerPixel + 2);
+}
+
+void frmDataEdit::CommitOpenEditor() {
+    // The text typed goes into the grid before any other command runs.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->objectName() != QLatin1String("EditText") || !DataGrid->isAncestorOf(focus))
+        return;
+    Q_EMIT delegate_->commitData(focus);
+    Q_EMIT delegate_->closeEditor(focus);
+}
+
+void frmDataEdit::Refresh() {
+    model_->CellsChanged();
+}
+
+void frmDataEdit::SelectCells(int row, int column, int rowSel, int columnSel) {
+    QItemSelectionModel* selection = DataGrid->selectionModel();
+    DataGrid->setCurrentIndex(model_->index(row, column));
+    selection->select(QItemSelection(model_->index(row, column), model_->index(rowSel, columnSel)),
+                      QItemSelectionModel::ClearAndSelect);
+    session_->selection = {row, column, rowSel, columnSel};
+}
+
+void frmDataEdit::NoteSelection() {
+    const QModelIndex current = DataGrid->currentIndex();
+    const QItemSelection selected = DataGrid->selectionModel()->selection();
+    if (!current.isValid()) return;
+    GridSelection& s = session_->selection;
+    s = {current.row(), current.column(), current.row(), current.column()};
+    for (const QItemSelectionRange& range : selected) {
+        if (!range.contains(current)) continue;
+        s.rowSel = current.row() == range.top() ? range.bottom() : range.top();
+        s.colSel = current.column() == range.left() ? range.right() : range.left();
+    }
+}
+
+void frmDataEdit::ShowTableButtons() {
+    const int16_t type = session_->CurrentDataType;
+    cmdCheckDMXPatch->setEnabled(type == dtDmxUniverses);
+    AutoFixPatch->setEnabled(type == dtAutomated);
+    dmxUnivTab->setVisible(type == dtDmxUniverses);
+    if (type == dtLightingPositions) {
+        DataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        ClearSelection->setText(Res(4938));
+        ClearSelection->setToolTip(Res(4938));
+        cmdFillDwn->setText(Res(2928));
+        cmdFillDwn->setToolTip(Res(2929));
+        cmdFillSeries->setText(Res(2930));
+        cmdFillSeries->setToolTip(Res(2931));
+        cmdFillDwn->setEnabled(true);
+        cmdFillSeries->setEnabled(true);
+    } else {
+        DataGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+        ClearSelection->setText(Res(2942));
+        ClearSelection->setToolTip(Res(2943));
+        cmdFillDwn->setText(Res(2932));
+        cmdFillDwn->setToolTip(Res(2933));
+        cmdFillSeries->setText(Res(2934));
+        cmdFillSeries->setToolTip(Res(2935));
+        cmdFillDwn->setEnabled(type != dtAccessories);
+        cmdFillSeries->setEnabled(type != dtAccessories);
+    }
+    QResizeEvent event(size(), size());
+    resizeEvent(&event);
+}
+
+bool frmDataEdit::AskToSaveBeforeChange() {
+    if (!session_->DataChanged) return false;
+    const VbMsgBoxResult answer =
+        MsgBox("Changes made to the Data Table have not been saved." + NewLineText +
+                   " Do you want to save changes before changing Data Tables?",
+               vbYesNo | vbCritical, GetResourceText(2937));
+    if (answer == vbYes) session_->Commit();
+    return answer == vbYes;
+}
+
+void frmDataEdit::TabStrip1_Click(int index) {
+    CommitOpenEditor();
+    if (index != 0) cmdCopyFields->hide();
+    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) list->hide();
+    AskToSaveBeforeChange();
+    if (TabStrip1->currentIndex() != index) TabStrip1->setCurrentIndex(index);
+    session_->SelectTable(static_cast<int16_t>(index));
+    if (index == dtDmxUniverses) dmxUnivTab->setCurrentIndex(0);
+    Reload();
+    ShowTableButtons();
+}
+
+void frmDataEdit::dmxUnivTab_Click(int index) {
+    const bool keep = session_->DataChanged;
+    const bool saved = AskToSaveBeforeChange();
+    if (dmxUnivTab->currentIndex() != index) dmxUnivTab->setCurrentIndex(index);
+    session_->SelectUniverse(index);
+    // Declining keeps the grid marked changed, so that closing asks again.
+    session_->DataChanged = keep && !saved;
+    Reload();
+}
+
+void frmDataEdit::DataGrid_Click(int row, int column) {
+    const ::DataGrid& grid = session_->grid;
+    if (!grid.InGrid(row, column)) return;
+    NoteSelection();
+    const int16_t type = session_->CurrentDataType;
+    const int16_t kind = EditKindOf(type, grid.FieldOf(column));
+    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect})
+        if (kind != ekGel && kind != ekGobo && kind != ekGroup) list->hide();
+    if (!grid.rows[static_cast<size_t>(row)].bound) return;
+    if (column == 0 && !(type == dtDmxUniverses && kind == ekNumber)) return;
+    switch (kind) {
+        case ekGel: ShowList(ColorSelect, row, column); return;
+        case ekGobo: ShowList(GoboSelect, row, column); return;
+        case ekGroup: ShowList(GroupSelect, row, column); return;
+        case ekFixtureType:
+            if (type == dtDmxAccessories || type == dtAccessories || !pickFixtureType_) return;
+            if (const int32_t picked = pickFixtureType_(); picked > 0) {
+                session_->PickFixtureType(picked);
+                Refresh();
+            }
+            return;
+        case ekAccessoryCodes: {
+            if (type != dtAccessories) return;
+            AccessorySelect picker(this);
+            picker.setProperty("tag", QStringLiteral("3"));
+            picker.AccessoriesTab->setProperty(
+                "tag", QString::fromStdString(session_->AnchorAccessoryCodes()));
+            picker.exec();
+            session_->PickAccessories(picker.AccessoriesTab->property("tag").toString().toStdString());
+            Refresh();
+            return;
+        }
+        case ekLocation:
+        case ekReadOnly: return;
+        default:
+            if ((type == dtDmxAccessories && column <= 3) || type == dtAccessories) return;
+            DataGrid->edit(model_->index(row, column));
+            return;
+    }
+}
+
+void frmDataEdit::ShowList(QComboBox* list, int row, int column) {
+    const QRect cell = DataGrid->visualRect(model_->index(row, column));
+    const QPoint topLeft = DataGrid->viewport()->mapTo(this, cell.topLeft());
+    list->setGeometry(topLeft.x(), topLeft.y(), std::max(cell.width(), 120), cell.height());
+    list->show();
+    list->raise();
+    list->setFocus();
+    list->showPopup();
+}
+
+void frmDataEdit::ListChosen(QComboBox* list) {
+    const std::string text = list->currentText().toStdString();
+    const std::string none = GetResourceText(2970);
+    if (list == ColorSelect)
+        session_->PickGel(text, text == none);
+    else if (list == GoboSelect)
+        session_->PickGobo(text, text == none);
+    else
+        session_->PickGroup(text, text == " " + none || text.empty());
+    list->hide();
+    Refresh();
+    DataGrid->setFocus();
+}
+
+void frmDataEdit::DataGrid_HeaderClick(int column) {
+    session_->SortByColumn(column);
+    Reload();
+}
+
+void frmDataEdit::DataGrid_RightRelease(int y) {
+    if (session_->CurrentDataType != dtLightingPositions) return;
+    NoteSelection();
+    const GridSelection s = session_->selection;
+    if (s.Empty()) return;
+    // The row under the pointer, wherever the grid is scrolled; below the last row the end.
+    int target = DataGrid->rowAt(y);
+    if (target < 0) target = session_->grid.RowCount();
+    session_->MoveRows(s.Top(), s.Bottom(), target);
+    Reload();
+    const GridSelection moved = session_->selection;
+    SelectCells(moved.Top(), 0, moved.Bottom(), session_->grid.ColCount() - 1);
+}
+
+void frmDataEdit::cmdFillDwn_Click(bool down) {
+    NoteSelection();
+    if (session_->CurrentDataType == dtLightingPositions) {
+        session_->MoveSelection(down);
+        Reload();
+        const GridSelection s = session_->selection;
+        if (!s.Empty()) SelectCells(s.Top(), 0, s.Bottom(), session_->grid.ColCount() - 1);
+        DataGrid->setFocus();
+        return;
+    }
+    if (down)
+        session_->FillDown();
+    else
+        session_->FillSeries();
+    Refresh();
+    const GridSelection s = session_->selection;
+    if (!s.Empty()) SelectCells(s.row, s.col, s.rowSel, s.colSel);
+}
+
+void frmDataEdit::ClearSelection_Click() {
+    if (session_->CurrentDataType == dtLightingPositions) {
+        session_->ReloadTable();
+        Reload();
+        return;
+    }
+    NoteSelection();
+    const GridSelection s = session_->selection;
+    if (s.Empty() || s.Single()) return;
+    if (MsgBox(GetResourceText(4400), vbYesNo | vbCritical, GetResourceText(2937)) != vbYes) return;
+    session_->Clear();
+    Refresh();
+}
+
+void frmDataEdit::cmdCopyFields_Click() {
+    if (MsgBox("Copy the symbol name to the Circuit Field column and the Instrument Type name to "
+               "the Purpose column.",
+               vbYesNo) != vbYes)
+        return;
+    session_->CopySymbolNames();
+    Refresh();
+}
+
+bool frmDataEdit::Unload() {
+    CommitOpenEditor();
+    if (session_->DataChanged) {
+        const VbMsgBoxResult answer = MsgBox(GetResourceText(4613),
+                                             vbYesNoCancel | vbCritical | vbDefaultButton2,
+                                             "Exiting Data Editor");
+        if (answer == vbCancel) return false;
+        if (answer == vbYes) {
+            session_->Commit();
+            DataEditSession::AfterCommitOnClose();
+        }
+    }
+    return true;
+}
+
+void frmDataEdit::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (!Unload()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    event->accept();
+    QDialog::reject();
+}
+
+void frmDataEdit::reject() {
+    // Esc and the close box close the window as Close does.
+    if (closing_) {
+        QDialog::reject();
+        return;
+    }
+    if (!Unload()) return;
+    closing_ = true;
+    QDialog::reject();
+}
+
+void frmDataEdit::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int top = 660 / kTwipsPerPixel;
+    const int left = 120 / kTwipsPerPixel;
+    const int w = std::max(5, width() - left - 105 / kTwipsPerPixel);
+    const int h = std::max(5, height() - top - 105 / kTwipsPerPixel);
+    TabStrip1->setGeometry(left, top, w, TabStrip1->sizeHint().height());
+    int gridTop = top + TabStrip1->sizeHint().height();
+    if (dmxUnivTab->isVisible()) {
+        dmxUnivTab->setGeometry(left, gridTop + 2, w, dmxUnivTab->sizeHint().height());
+        gridTop += dmxUnivTab->sizeHint().height() + 4;
+    }
+    DataGrid->setGeometry(left, gridTop, w, std::max(5, top + h - gridTop));
+}
+
+bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TabStrip1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F12 && key->modifiers() == Qt::ControlModifier &&
+            TabStrip1->currentIndex() == 0) {
+            cmdCopyFields->show();
+            return true;
+        }
+    }
+    if (watched == DataGrid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::AltModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            NoteSelection();
+            session_->MoveSelection(key->key() == Qt::Key_Up);
+            Reload();
+            const GridSelection s = session_->selection;
+            if (!s.Empty()) SelectCells(s.Top(), 0, s.Bottom(), session_->grid.ColCount() - 1);
+            return true;
+        }
+        // Delete and Backspace do not empty cells: Clear does.
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) return true;
+        NoteSelection();
+    }
+    if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) DataGrid_RightRelease(mouse->position().toPoint().y());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowDataEditor(QWidget* owner, std::function<int32_t()> pickFixtureType) {
+    frmDataEdit window(std::move(pickFixtureType), owner);
+    window.exec();
+}
