@@ -38,8 +38,8 @@ inline void Type(int32_t t, const std::string& kind, const std::string& model, i
     f.NumDMXCh = channels;
 }
 
-inline void SmallDesign() {
-    ResetProgramState();
+// Fills the tables with the design, leaving the rest of the program state as it is.
+inline void FillSmallDesign() {
     InitAccessoryTable();
     NumDMXBus = 2;
     LightingPositions.ReDim(0, 3);
@@ -132,6 +132,19 @@ inline void SmallDesign() {
     strip.Automated = 3;
     strip.HolderNumber = 2;
     strip.DMXAssign = 300;
+    for (Instrument& u : Instruments) {
+        u.Page = 1;
+        u.Layer = 1;
+    }
+    for (int32_t p = 1; p <= 3; ++p) {
+        LightingPositions(p).Page = 1;
+        LightingPositions(p).Layer = 1;
+    }
+}
+
+inline void SmallDesign() {
+    ResetProgramState();
+    FillSmallDesign();
 }
 
 }  // namespace dataedittest

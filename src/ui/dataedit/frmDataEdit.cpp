@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 #include "base/texthelpers.h"
@@ -72,7 +73,10 @@ frmDataEdit::frmDataEdit(std::function<int32_t()> pickFixtureType, QWidget* pare
     Reload();
 }
 
-frmDataEdit::~frmDataEdit() = default;
+frmDataEdit::~frmDataEdit() {
+    // The grid lets go of the model before the session it shows goes.
+    DataGrid->setModel(nullptr);
+}
 
 void frmDataEdit::BuildControls() {
     cmdCheckDMXPatch = Button(this, "cmdCheckDMXPatch", QStringLiteral("Check DMX Patch"), 120, 1530);
@@ -118,6 +122,11 @@ void frmDataEdit::BuildControls() {
         },
         this);
     DataGrid->setItemDelegate(delegate_);
+    // The selection a command works on is the grid's, whichever way the user made it.
+    connect(DataGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { NoteSelection(); });
+    connect(DataGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { NoteSelection(); });
     DataGrid->verticalHeader()->hide();
     DataGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -138,8 +147,6 @@ void frmDataEdit::BuildControls() {
     connect(dmxUnivTab, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0) dmxUnivTab_Click(i);
     });
-    connect(DataGrid, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { DataGrid_Click(index.row(), index.column()); });
     connect(DataGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { DataGrid_HeaderClick(column); });
     for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect})
@@ -155,10 +162,12 @@ void frmDataEdit::BuildControls() {
     connect(cmdFillDwn, &QPushButton::clicked, this, [this] { cmdFillDwn_Click(true); });
     connect(cmdFillSeries, &QPushButton::clicked, this, [this] { cmdFillDwn_Click(false); });
     connect(cmdCheckDMXPatch, &QPushButton::clicked, this, [this] {
+        CommitOpenEditor();
         session_->CheckPatch();
         Refresh();
     });
     connect(AutoFixPatch, &QPushButton::clicked, this, [this] {
+        CommitOpenEditor();
         session_->AutoPatchSelection();
         Refresh();
     });
@@ -225,12 +234,17 @@ void frmDataEdit::NoteSelection() {
     const QModelIndex current = DataGrid->currentIndex();
     const QItemSelection selected = DataGrid->selectionModel()->selection();
     if (!current.isValid()) return;
+    // The anchor is the cell the drag started on, while it lies in the block.
+    QModelIndex anchor = current;
+    for (const QItemSelectionRange& range : selected)
+        if (anchor_.isValid() && range.contains(anchor_) && range.contains(current))
+            anchor = anchor_;
     GridSelection& s = session_->selection;
-    s = {current.row(), current.column(), current.row(), current.column()};
+    s = {anchor.row(), anchor.column(), anchor.row(), anchor.column()};
     for (const QItemSelectionRange& range : selected) {
-        if (!range.contains(current)) continue;
-        s.rowSel = current.row() == range.top() ? range.bottom() : range.top();
-        s.colSel = current.column() == range.left() ? range.right() : range.left();
+        if (!range.contains(anchor)) continue;
+        s.rowSel = anchor.row() == range.top() ? range.bottom() : range.top();
+        s.colSel = anchor.column() == range.left() ? range.right() : range.left();
     }
 }
 
@@ -287,6 +301,7 @@ void frmDataEdit::TabStrip1_Click(int index) {
 }
 
 void frmDataEdit::dmxUnivTab_Click(int index) {
+    CommitOpenEditor();
     const bool keep = session_->DataChanged;
     const bool saved = AskToSaveBeforeChange();
     if (dmxUnivTab->currentIndex() != index) dmxUnivTab->setCurrentIndex(index);
@@ -362,6 +377,7 @@ void frmDataEdit::ListChosen(QComboBox* list) {
 }
 
 void frmDataEdit::DataGrid_HeaderClick(int column) {
+    CommitOpenEditor();
     session_->SortByColumn(column);
     Reload();
 }
@@ -381,6 +397,7 @@ void frmDataEdit::DataGrid_RightRelease(int y) {
 }
 
 void frmDataEdit::cmdFillDwn_Click(bool down) {
+    CommitOpenEditor();
     NoteSelection();
     if (session_->CurrentDataType == dtLightingPositions) {
         session_->MoveSelection(down);
@@ -400,6 +417,7 @@ void frmDataEdit::cmdFillDwn_Click(bool down) {
 }
 
 void frmDataEdit::ClearSelection_Click() {
+    CommitOpenEditor();
     if (session_->CurrentDataType == dtLightingPositions) {
         session_->ReloadTable();
         Reload();
@@ -414,6 +432,7 @@ void frmDataEdit::ClearSelection_Click() {
 }
 
 void frmDataEdit::cmdCopyFields_Click() {
+    CommitOpenEditor();
     if (MsgBox("Copy the symbol name to the Circuit Field column and the Instrument Type name to "
                "the Purpose column.",
                vbYesNo) != vbYes)
@@ -501,9 +520,21 @@ bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) return true;
         NoteSelection();
     }
+    if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            anchor_ = DataGrid->indexAt(mouse->position().toPoint());
+    }
     if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) DataGrid_RightRelease(mouse->position().toPoint().y());
+        if (mouse->button() == Qt::RightButton) {
+            DataGrid_RightRelease(mouse->position().toPoint().y());
+        } else if (mouse->button() == Qt::LeftButton && anchor_.isValid()) {
+            // Once the view has taken the release (and the block its last cell).
+            QTimer::singleShot(0, this, [this] {
+                if (anchor_.isValid()) DataGrid_Click(anchor_.row(), anchor_.column());
+            });
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

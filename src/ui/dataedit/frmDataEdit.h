@@ -3,6 +3,7 @@
 // one spreadsheet on eight tabs. Edits change the grid only; Update, or Yes on leaving a tab or
 // on closing, writes the grid into the design. Opening changes nothing in the design.
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
 
@@ -77,6 +78,7 @@ class frmDataEdit : public QDialog {
     DataGridDelegate* delegate_ = nullptr;
     std::function<int32_t()> pickFixtureType_;
     bool closing_ = false;
+    QPersistentModelIndex anchor_;
 };
 
 // Shows the editor modally over `owner`.
