@@ -35,8 +35,8 @@ void DataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QImage& image = model_.Picture(picture.toString());
     const QFontMetrics metrics(option.font);
     const int text = metrics.height() + 2;
-    const int side = std::max(0, std::min(option.rect.width() * 95 / 100,
-                                          option.rect.height() - text - 2));
+    const int side =
+        std::max(0, std::min(option.rect.width() * 95 / 100, option.rect.height() - text - 2));
     if (!image.isNull() && side > 0) {
         const QRect square(option.rect.center().x() - side / 2, option.rect.top() + text, side,
                            side);

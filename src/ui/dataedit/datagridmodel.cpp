@@ -30,18 +30,25 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     const GridCell& cell = grid.Cell(index.row(), index.column());
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return QString::fromStdString(cell.text);
-        case Qt::BackgroundRole: return cell.back == 0 ? QVariant() : QVariant(ColourOf(cell.back));
-        case Qt::ForegroundRole: return cell.back == 0 ? QVariant() : QVariant(ColourOf(cell.fore));
+        case Qt::EditRole:
+            return QString::fromStdString(cell.text);
+        case Qt::BackgroundRole:
+            return cell.back == 0 ? QVariant() : QVariant(ColourOf(cell.back));
+        case Qt::ForegroundRole:
+            return cell.back == 0 ? QVariant() : QVariant(ColourOf(cell.fore));
         case Qt::TextAlignmentRole:
             switch (grid.columns[static_cast<size_t>(index.column())].align) {
-                case CellAlign::Centre: return int(Qt::AlignCenter);
-                case CellAlign::CentreTop: return int(Qt::AlignHCenter | Qt::AlignTop);
-                default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+                case CellAlign::Centre:
+                    return int(Qt::AlignCenter);
+                case CellAlign::CentreTop:
+                    return int(Qt::AlignHCenter | Qt::AlignTop);
+                default:
+                    return int(Qt::AlignLeft | Qt::AlignVCenter);
             }
         case PictureRole:
             return cell.picture ? QVariant(QString::fromStdString(cell.pictureFile)) : QVariant();
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -63,7 +70,8 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
     // location, type and unit of the DMX accessory table and the number and kind of a position.
     const bool closed = (c == 0 && type != dtDmxUniverses && type != dtLightingPositions) ||
                         (type == dtDmxAccessories && c <= 3) ||
-                        (type == dtLightingPositions && c <= 1) || !session_.grid.rows[index.row()].bound;
+                        (type == dtLightingPositions && c <= 1) ||
+                        !session_.grid.rows[index.row()].bound;
     if (!closed) f |= Qt::ItemIsEditable;
     return f;
 }

@@ -34,11 +34,10 @@ QString Res(int32_t id) {
     return QString::fromStdString(GetResourceText(id));
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, int left, int width) {
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, int width) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(left / kTwipsPerPixel, 120 / kTwipsPerPixel, width / kTwipsPerPixel,
-                   330 / kTwipsPerPixel);
+    b->setMinimumWidth(width / kTwipsPerPixel);
     b->setAutoDefault(false);
     return b;
 }
@@ -79,20 +78,27 @@ frmDataEdit::~frmDataEdit() {
 }
 
 void frmDataEdit::BuildControls() {
-    cmdCheckDMXPatch = Button(this, "cmdCheckDMXPatch", QStringLiteral("Check DMX Patch"), 120, 1530);
-    AutoFixPatch = Button(this, "AutoFixPatch", QStringLiteral("Auto Patch"), 1740, 1110);
-    ClearSelection = Button(this, "ClearSelection", Res(2942), 2880, 1110);
-    cmdFillDwn = Button(this, "cmdFillDwn", Res(2932), 4020, 1110);
-    cmdFillSeries = Button(this, "cmdFillSeries", Res(2934), 5160, 1110);
-    cmdSave = Button(this, "cmdSave", Res(2684), 6300, 1110);
-    cmdClose = Button(this, "cmdClose", Res(2945), 7455, 1110);
-    Help = Button(this, "Help", Res(2946), 8610, 1110);
-    cmdCopyFields = Button(this, "cmdCopyFields", QStringLiteral("Copy Symbol Name"), 9780, 1530);
+    cmdCheckDMXPatch = Button(this, "cmdCheckDMXPatch", QStringLiteral("Check DMX Patch"), 1530);
+    AutoFixPatch = Button(this, "AutoFixPatch", QStringLiteral("Auto Patch"), 1110);
+    ClearSelection = Button(this, "ClearSelection", Res(2942), 1110);
+    cmdFillDwn = Button(this, "cmdFillDwn", Res(2932), 1110);
+    cmdFillSeries = Button(this, "cmdFillSeries", Res(2934), 1110);
+    cmdSave = Button(this, "cmdSave", Res(2684), 1110);
+    cmdClose = Button(this, "cmdClose", Res(2945), 1110);
+    Help = Button(this, "Help", Res(2946), 1110);
+    cmdCopyFields = Button(this, "cmdCopyFields", QStringLiteral("Copy Symbol Name"), 1530);
     cmdCopyFields->hide();
     cmdCheckDMXPatch->setEnabled(false);
     AutoFixPatch->setEnabled(false);
 
+    buttons_ = {cmdCheckDMXPatch, AutoFixPatch, ClearSelection, cmdFillDwn,   cmdFillSeries,
+                cmdSave,          cmdClose,     Help,           cmdCopyFields};
+
+    // The tables and the grid in the regular weight of the window's font, for reading.
+    QFont regular = font();
+    regular.setBold(false);
     TabStrip1 = new QTabBar(this);
+    TabStrip1->setFont(regular);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     for (const QString& caption :
          {Res(2956), Res(2957), Res(2958), Res(3079), Res(2040),
@@ -102,6 +108,7 @@ void frmDataEdit::BuildControls() {
     TabStrip1->installEventFilter(this);
 
     dmxUnivTab = new QTabBar(this);
+    dmxUnivTab->setFont(regular);
     dmxUnivTab->setObjectName(QStringLiteral("dmxUnivTab"));
     dmxUnivTab->addTab(QStringLiteral("All DMX Universes"));
     for (int n = 1; n <= session_->Buses(); ++n)
@@ -110,6 +117,7 @@ void frmDataEdit::BuildControls() {
     dmxUnivTab->hide();
 
     DataGrid = new QTableView(this);
+    DataGrid->setFont(regular);
     DataGrid->setObjectName(QStringLiteral("DataGrid"));
     model_ = new DataGridModel(*session_, this);
     DataGrid->setModel(model_);
@@ -199,10 +207,26 @@ void frmDataEdit::FillPickLists() {
 void frmDataEdit::Reload() {
     model_->Reload();
     const ::DataGrid& grid = session_->grid;
+    // Each column at least as wide as the table's layout gives it, and as its caption and the
+    // texts of its first rows need in the grid's font.
+    const QFontMetrics metrics(DataGrid->font());
+    const QFontMetrics headerMetrics(DataGrid->horizontalHeader()->font());
+    const int sampled = std::min(grid.RowCount(), 300);
     for (int c = 0; c < grid.ColCount(); ++c) {
-        const int width = grid.columns[static_cast<size_t>(c)].width / kTwipsPerPixel;
+        const GridColumn& column = grid.columns[static_cast<size_t>(c)];
+        int width = column.width / kTwipsPerPixel;
         DataGrid->setColumnHidden(c, width == 0);
-        if (width > 0) DataGrid->setColumnWidth(c, width);
+        if (width == 0) continue;
+        if (grid.dataType != dtGelsAndGobos || c < grid.ColumnOf(fldGobo1)) {
+            width = std::max(
+                width,
+                headerMetrics.horizontalAdvance(QString::fromStdString(column.caption)) + 14);
+            for (int r = 0; r < sampled; ++r)
+                width = std::max(
+                    width, metrics.horizontalAdvance(QString::fromStdString(grid.Text(r, c))) + 10);
+            width = std::min(width, 480);
+        }
+        DataGrid->setColumnWidth(c, width);
     }
     for (int r = 0; r < grid.RowCount(); ++r)
         DataGrid->setRowHeight(r, grid.rows[static_cast<size_t>(r)].height / kTwipsPerPixel);
@@ -212,7 +236,8 @@ void frmDataEdit::Reload() {
 void frmDataEdit::CommitOpenEditor() {
     // The text typed goes into the grid before any other command runs.
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->objectName() != QLatin1String("EditText") || !DataGrid->isAncestorOf(focus))
+    if (!focus || focus->objectName() != QLatin1String("EditText") ||
+        !DataGrid->isAncestorOf(focus))
         return;
     Q_EMIT delegate_->commitData(focus);
     Q_EMIT delegate_->closeEditor(focus);
@@ -322,9 +347,15 @@ void frmDataEdit::DataGrid_Click(int row, int column) {
     if (!grid.rows[static_cast<size_t>(row)].bound) return;
     if (column == 0 && !(type == dtDmxUniverses && kind == ekNumber)) return;
     switch (kind) {
-        case ekGel: ShowList(ColorSelect, row, column); return;
-        case ekGobo: ShowList(GoboSelect, row, column); return;
-        case ekGroup: ShowList(GroupSelect, row, column); return;
+        case ekGel:
+            ShowList(ColorSelect, row, column);
+            return;
+        case ekGobo:
+            ShowList(GoboSelect, row, column);
+            return;
+        case ekGroup:
+            ShowList(GroupSelect, row, column);
+            return;
         case ekFixtureType:
             if (type == dtDmxAccessories || type == dtAccessories || !pickFixtureType_) return;
             if (const int32_t picked = pickFixtureType_(); picked > 0) {
@@ -339,12 +370,14 @@ void frmDataEdit::DataGrid_Click(int row, int column) {
             picker.AccessoriesTab->setProperty(
                 "tag", QString::fromStdString(session_->AnchorAccessoryCodes()));
             picker.exec();
-            session_->PickAccessories(picker.AccessoriesTab->property("tag").toString().toStdString());
+            session_->PickAccessories(
+                picker.AccessoriesTab->property("tag").toString().toStdString());
             Refresh();
             return;
         }
         case ekLocation:
-        case ekReadOnly: return;
+        case ekReadOnly:
+            return;
         default:
             if ((type == dtDmxAccessories && column <= 3) || type == dtAccessories) return;
             DataGrid->edit(model_->index(row, column));
@@ -444,9 +477,9 @@ void frmDataEdit::cmdCopyFields_Click() {
 bool frmDataEdit::Unload() {
     CommitOpenEditor();
     if (session_->DataChanged) {
-        const VbMsgBoxResult answer = MsgBox(GetResourceText(4613),
-                                             vbYesNoCancel | vbCritical | vbDefaultButton2,
-                                             "Exiting Data Editor");
+        const VbMsgBoxResult answer =
+            MsgBox(GetResourceText(4613), vbYesNoCancel | vbCritical | vbDefaultButton2,
+                   "Exiting Data Editor");
         if (answer == vbCancel) return false;
         if (answer == vbYes) {
             session_->Commit();
@@ -483,7 +516,15 @@ void frmDataEdit::reject() {
 
 void frmDataEdit::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const int top = 660 / kTwipsPerPixel;
+    // The buttons in one row at the top, each as wide as its caption needs.
+    int x = 120 / kTwipsPerPixel;
+    for (QPushButton* b : buttons_) {
+        const int w = std::max(b->minimumWidth(), b->sizeHint().width());
+        b->setGeometry(x, 120 / kTwipsPerPixel, w,
+                       std::max(330 / kTwipsPerPixel, b->sizeHint().height()));
+        x += w + 6;
+    }
+    const int top = std::max(660 / kTwipsPerPixel, cmdSave->geometry().bottom() + 10);
     const int left = 120 / kTwipsPerPixel;
     const int w = std::max(5, width() - left - 105 / kTwipsPerPixel);
     const int h = std::max(5, height() - top - 105 / kTwipsPerPixel);

@@ -6,6 +6,7 @@
 #include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DataEditSession;
 class DataGridDelegate;
@@ -79,6 +80,7 @@ class frmDataEdit : public QDialog {
     std::function<int32_t()> pickFixtureType_;
     bool closing_ = false;
     QPersistentModelIndex anchor_;
+    std::vector<QPushButton*> buttons_;
 };
 
 // Shows the editor modally over `owner`.

@@ -111,7 +111,7 @@ TEST_F(DataEditEditing, PositionRowsMoveWithTheButtonsKeysAndARightDrag) {
     frmDataEdit& w = Open();
     ChooseTab(6);
     EXPECT_EQ(w.ClearSelection->text(), "&Reset");
-    ClickCell(2, 0);  // Boom SL
+    ClickCell(2, 0);        // Boom SL
     w.cmdFillDwn->click();  // "Up"
     EXPECT_EQ(Text(1, 2), "Boom SL");
     PressKeyOn(*w.DataGrid, Qt::Key_Down, {}, Qt::AltModifier);
@@ -144,7 +144,8 @@ TEST_F(DataEditEditing, ThePickersWriteEverySelectedRow) {
     ASSERT_TRUE(ChooseListItem(*w.ColorSelect, "L201"));
     EXPECT_FALSE(w.ColorSelect->isVisible());
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(Text(r, 3), "L201");
-    EXPECT_EQ(w.Model().index(2, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(120, 160, 255));
+    EXPECT_EQ(w.Model().index(2, 3).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(120, 160, 255));
     ClickCell(0, 5);  // the combined gobo cell
     EXPECT_TRUE(w.GoboSelect->isVisible());
     w.GoboSelect->hidePopup();
@@ -192,7 +193,8 @@ TEST_F(DataEditEditing, AutoPatchAndCheckDmxPatchMarkTheGrid) {
     w.cmdCheckDMXPatch->click();
     int marked = 0;
     for (int r = 0; r < w.Model().rowCount(); ++r)
-        marked += w.Model().index(r, 1).data(Qt::BackgroundRole).value<QColor>() == QColor(255, 255, 0);
+        marked +=
+            w.Model().index(r, 1).data(Qt::BackgroundRole).value<QColor>() == QColor(255, 255, 0);
     EXPECT_EQ(marked, 1);
     Picture("DataEditor_check_patch");
 }

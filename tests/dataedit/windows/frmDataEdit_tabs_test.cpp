@@ -1,10 +1,9 @@
 // The data editor window's eight tables as the user chooses them: the rows and columns shown,
 // the buttons each table offers, the universe tabs, and a picture of every table.
-#include "dataedit/windows/dataedit_window.h"
-
 #include <filesystem>
 #include <fstream>
 
+#include "dataedit/windows/dataedit_window.h"
 #include "model/userfolders.h"
 #include "testing/temp_folder.h"
 
@@ -69,14 +68,16 @@ TEST_F(DataEditTabs, EveryTableShowsItsRowsButtonsAndPicture) {
     EXPECT_EQ(w.Model().index(0, 6).data(DataGridModel::PictureRole).toString().toStdString(),
               (gobos.Path() / "leaves.bmp").string());
     EXPECT_EQ(w.Model().index(0, 7).data(DataGridModel::PictureRole).toString(), "");
-    EXPECT_FALSE(w.Model().Picture(QString::fromStdString((gobos.Path() / "leaves.bmp").string())).isNull());
+    EXPECT_FALSE(
+        w.Model().Picture(QString::fromStdString((gobos.Path() / "leaves.bmp").string())).isNull());
     EXPECT_EQ(w.DataGrid->rowHeight(0), 2000 / 15);
     // A damaged picture file leaves the blank surface and says nothing.
     std::ofstream(gobos.Path() / "dots.bmp") << "not a picture";
     Gobos(3).PicFile = "dots";
     ScriptedUi ui;
     ChooseTab(5);
-    EXPECT_TRUE(w.Model().Picture(QString::fromStdString((gobos.Path() / "dots.bmp").string())).isNull());
+    EXPECT_TRUE(
+        w.Model().Picture(QString::fromStdString((gobos.Path() / "dots.bmp").string())).isNull());
     w.DataGrid->viewport()->repaint();
     EXPECT_TRUE(ui.Prompts().empty());
 }
