@@ -1,5 +1,6 @@
 #include "ui/dataedit/datagriddelegate.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -19,6 +20,21 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         edit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
+}
+
+bool DataGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && ArrowKey) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            key->modifiers() == Qt::NoModifier) {
+            auto* editor = qobject_cast<QWidget*>(object);
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor);
+            ArrowKey(key->key() == Qt::Key_Up);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void DataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

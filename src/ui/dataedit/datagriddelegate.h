@@ -16,8 +16,13 @@ class DataGridDelegate : public QStyledItemDelegate {
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // Up or Down in the text box commits the text and moves the grid's current cell.
+    std::function<void(bool up)> ArrowKey;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+  protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
 
   private:
     const DataGridModel& model_;

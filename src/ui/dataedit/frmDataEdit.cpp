@@ -1,5 +1,6 @@
 #include "ui/dataedit/frmDataEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -130,6 +131,13 @@ void frmDataEdit::BuildControls() {
         },
         this);
     DataGrid->setItemDelegate(delegate_);
+    delegate_->ArrowKey = [this](bool up) {
+        const QModelIndex current = DataGrid->currentIndex();
+        const int row = current.row() + (up ? -1 : 1);
+        if (current.isValid() && row >= 0 && row < model_->rowCount())
+            DataGrid->setCurrentIndex(model_->index(row, current.column()));
+        DataGrid->setFocus();
+    };
     // The selection a command works on is the grid's, whichever way the user made it.
     connect(DataGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { NoteSelection(); });
@@ -157,8 +165,10 @@ void frmDataEdit::BuildControls() {
     });
     connect(DataGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { DataGrid_HeaderClick(column); });
-    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect})
+    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) {
         connect(list, &QComboBox::activated, this, [this, list](int) { ListChosen(list); });
+        list->installEventFilter(this);
+    }
     connect(cmdSave, &QPushButton::clicked, this, [this] {
         CommitOpenEditor();
         session_->Commit();
@@ -538,6 +548,17 @@ void frmDataEdit::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
+    // A pick list goes when it loses the focus, or on Esc.
+    for (QComboBox* list : {ColorSelect, GoboSelect, GroupSelect}) {
+        if (watched != list) continue;
+        if (event->type() == QEvent::FocusOut && !list->view()->isVisible()) list->hide();
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            list->hide();
+            DataGrid->setFocus();
+            return true;
+        }
+    }
     if (watched == TabStrip1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F12 && key->modifiers() == Qt::ControlModifier &&

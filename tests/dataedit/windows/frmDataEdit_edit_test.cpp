@@ -3,6 +3,7 @@
 // tools; each written back and checked in the design.
 #include <QMenu>
 #include <QTimer>
+#include <functional>
 
 #include "dataedit/windows/dataedit_window.h"
 #include "testing/modal_dialogs.h"
@@ -49,6 +50,21 @@ TEST_F(DataEditEditing, TypingIntoCellsReachesTheUnitsOnUpdate) {
     // The dimmer column takes digits only.
     TypeIntoCell(0, 9, "4x2");
     EXPECT_EQ(Text(0, 9), "42");
+    // Down in the text box commits it and moves to the cell below; Esc on a pick list closes it.
+    ClickCell(4, 11);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_EQ(editor->objectName(), QLatin1String("EditText"));
+    TypeInto(*editor, "strip");
+    PressKeyOn(*editor, Qt::Key_Down);
+    EXPECT_EQ(Text(4, 11), "strip");
+    EXPECT_EQ(w.DataGrid->currentIndex().row(), 5);
+    EXPECT_NE(QApplication::focusWidget()->objectName(), QLatin1String("EditText"));
+    ClickCell(0, 3);
+    ASSERT_TRUE(w.ColorSelect->isVisible());
+    w.ColorSelect->hidePopup();
+    PressKeyOn(*w.ColorSelect, Qt::Key_Escape);
+    EXPECT_FALSE(w.ColorSelect->isVisible());
+    EXPECT_EQ(Text(0, 3), "R02");
     EXPECT_TRUE(w.Session().DataChanged);
     Picture("DataEditor_typed");
     Update();
@@ -56,7 +72,50 @@ TEST_F(DataEditEditing, TypingIntoCellsReachesTheUnitsOnUpdate) {
     EXPECT_EQ(Instruments(kUnit12).Number, "  14");
     EXPECT_EQ(Instruments(kUnit7).Purpose(1), "Area A");
     EXPECT_EQ(Instruments(kUnit7).DimmerNumber(1), 42);
+    EXPECT_EQ(Instruments(kUnitS).Purpose(1), "strip");
     EXPECT_EQ(DesignModified, -1);
+}
+
+TEST_F(DataEditEditing, EveryTableTakesTypedTextIntoItsSortedRows) {
+    // Per table: the column sorted by a header click, the unit (its Inst cell) and column typed
+    // into, and what the design holds after Update.
+    const struct {
+        int tab;
+        int sortColumn;
+        const char* unit;
+        int column;
+        const char* typed;
+        std::function<std::string()> stored;
+    } cases[] = {
+        {0, 2, "7", 7, "5", [] { return Instruments(kUnit7).ChannelNumber(1); }},
+        {1, 1, "12-C", 10, "C9", [] { return Instruments(kUnit12).CircuitNumber(3); }},
+        {2, 1, "101", 6, "201", [] { return std::to_string(Instruments(kUnit101).DMXAssign); }},
+        {3, 4, "5s", 4, "300", [] { return Instruments(kUnit5).AccessoryPatches(1).StartChan; }},
+        {4, 1, "S1", 3, "9", [] { return Instruments(kUnitS).ChannelNumber(1); }},
+        {5, 2, "12", 3, "8", [] { return Instruments(kUnit12).ChannelNumber(1); }},
+        {7, 9, "12-B", 13, "cyc mid", [] { return Instruments(kUnit12).Purpose(2); }},
+    };
+    frmDataEdit& w = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ChooseTab(c.tab);
+        QHeaderView* header = w.DataGrid->horizontalHeader();
+        LeftClick(header->viewport(),
+                  QPoint(header->sectionViewportPosition(c.sortColumn) + 4, header->height() / 2));
+        QApplication::processEvents();
+        const int inst = w.Session().grid.ColumnOf(fldInst);
+        int row = -1;
+        for (int r = 0; r < w.Model().rowCount(); ++r)
+            if (Text(r, inst) == c.unit) row = r;
+        ASSERT_GE(row, 0);
+        TypeIntoCell(row, c.column, c.typed);
+        EXPECT_EQ(Text(row, c.column), c.typed);
+        Update();
+        EXPECT_EQ(c.stored(), c.typed);
+    }
+    // The automated table recomputed the end address as the address was typed.
+    ChooseTab(2);
+    EXPECT_EQ(Text(1, 7), "216");
 }
 
 TEST_F(DataEditEditing, FillDownFillSeriesAndClearWorkOnTheDraggedBlock) {
