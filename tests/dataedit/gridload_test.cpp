@@ -8,6 +8,7 @@
 #include "dataedit/dataedit_design.h"
 #include "model/gobotexts.h"
 #include "testing/record_diff.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 
@@ -66,10 +67,11 @@ TEST_F(GridLoad, EveryTableHasItsColumnsCaptionsAndCodes) {
         const auto columns = setupDataGridHeader(c.type, 2);
         EXPECT_EQ(Captions(columns), c.captions);
         EXPECT_EQ(columns.size(), static_cast<size_t>(ColCountArray[c.type]));
-        for (size_t col = 0; col < columns.size(); ++col)
-            if (c.type != dtLightingPositions)
-                EXPECT_EQ(ColumnOfField(c.type, columns[col].field), static_cast<int16_t>(col))
-                    << "column " << col;
+        if (c.type == dtLightingPositions) continue;
+        for (size_t col = 0; col < columns.size(); ++col) {
+            EXPECT_EQ(ColumnOfField(c.type, columns[col].field), static_cast<int16_t>(col))
+                << "column " << col;
+        }
     }
     // The lighting-position table's columns all carry code 0, whose kind opens nothing.
     for (const GridColumn& c : setupDataGridHeader(dtLightingPositions, 2)) EXPECT_EQ(c.field, 0);

@@ -7,6 +7,7 @@
 #include "dataedit/dataedit_design.h"
 #include "model/currentstate.h"
 #include "testing/record_diff.h"
+#include "testing/scripted_ui.h"
 
 namespace {
 

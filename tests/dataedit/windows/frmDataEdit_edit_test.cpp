@@ -1,6 +1,8 @@
 // Editing in the data editor window as the user does it: typing into cells, Fill Down, Fill
 // Series and Clear over a dragged block, a header click, moving rows, the pickers, and the patch
 // tools; each written back and checked in the design.
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <functional>
