@@ -288,27 +288,21 @@ void frmDataEdit::ShowTableButtons() {
     cmdCheckDMXPatch->setEnabled(type == dtDmxUniverses);
     AutoFixPatch->setEnabled(type == dtAutomated);
     dmxUnivTab->setVisible(type == dtDmxUniverses);
-    if (type == dtLightingPositions) {
-        DataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        ClearSelection->setText(Res(4938));
-        ClearSelection->setToolTip(Res(4938));
-        cmdFillDwn->setText(Res(2928));
-        cmdFillDwn->setToolTip(Res(2929));
-        cmdFillSeries->setText(Res(2930));
-        cmdFillSeries->setToolTip(Res(2931));
-        cmdFillDwn->setEnabled(true);
-        cmdFillSeries->setEnabled(true);
-    } else {
-        DataGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-        ClearSelection->setText(Res(2942));
-        ClearSelection->setToolTip(Res(2943));
-        cmdFillDwn->setText(Res(2932));
-        cmdFillDwn->setToolTip(Res(2933));
-        cmdFillSeries->setText(Res(2934));
-        cmdFillSeries->setToolTip(Res(2935));
-        cmdFillDwn->setEnabled(type != dtAccessories);
-        cmdFillSeries->setEnabled(type != dtAccessories);
+    // The three block buttons: Reset, Up and Down on the lighting positions, Clear, Fill Down and
+    // Fill Series elsewhere (caption and tool tip ids).
+    const bool positions = type == dtLightingPositions;
+    const int32_t ids[3][2] = {{positions ? 4938 : 2942, positions ? 4938 : 2943},
+                               {positions ? 2928 : 2932, positions ? 2929 : 2933},
+                               {positions ? 2930 : 2934, positions ? 2931 : 2935}};
+    QPushButton* buttons[3] = {ClearSelection, cmdFillDwn, cmdFillSeries};
+    for (int b = 0; b < 3; ++b) {
+        buttons[b]->setText(Res(ids[b][0]));
+        buttons[b]->setToolTip(Res(ids[b][1]));
     }
+    DataGrid->setSelectionBehavior(positions ? QAbstractItemView::SelectRows
+                                             : QAbstractItemView::SelectItems);
+    cmdFillDwn->setEnabled(type != dtAccessories);
+    cmdFillSeries->setEnabled(type != dtAccessories);
     QResizeEvent event(size(), size());
     resizeEvent(&event);
 }
