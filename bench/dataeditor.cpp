@@ -84,8 +84,12 @@ void BM_Sort(benchmark::State& state) {
         benchmark::DoNotOptimize(session.grid.rows.data());
     }
 }
-BENCHMARK(BM_Sort)->Name("DataEditor/HeaderSort/1500units")->Arg(1)->Arg(7)->Arg(9)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Sort)
+    ->Name("DataEditor/HeaderSort/1500units")
+    ->Arg(1)
+    ->Arg(7)
+    ->Arg(9)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CheckPatch(benchmark::State& state) {
     Prepare();
