@@ -71,7 +71,7 @@ class DataEditCommit : public cadwindowtest::CadWindowTest {
     std::filesystem::path design;
 };
 
-TEST_F(DataEditCommit, OpeningAndClosingWithoutEditsLeavesTheSavedDesignAsItWas) {
+TEST_F(DataEditCommit, UpdateAndCloseWithoutEditsLeaveTheSavedDesignAsItWas) {
     for (int16_t measure : {int16_t{1}, int16_t{2}}) {
         SCOPED_TRACE(measure);
         frmCAD* cad = OpenSmallDesign(measure);
@@ -81,7 +81,11 @@ TEST_F(DataEditCommit, OpeningAndClosingWithoutEditsLeavesTheSavedDesignAsItWas)
         WhenModalShows(QStringLiteral("frmDataEdit"), [&](QWidget* w) {
             auto* editor = static_cast<frmDataEdit*>(w);
             shown = true;
-            for (int t = 0; t < 8; ++t) Q_EMIT editor->TabStrip1->tabBarClicked(t);
+            // Every table shown and written back as it stands.
+            for (int t = 0; t < 8; ++t) {
+                Q_EMIT editor->TabStrip1->tabBarClicked(t);
+                editor->cmdSave->click();
+            }
             editor->cmdClose->click();  // nothing to ask
         });
         ScriptedUi ui;
