@@ -3,12 +3,15 @@
 // keeps the window. And the four ways the user opens it: Edit > Data Editor, the tool bar
 // button, and the Data Editor buttons of the instrument window and the report preview.
 #include <QMdiSubWindow>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "dataedit/windows/dataedit_window.h"
 #include "model/currentstate.h"
+#include "render/redrawhooks.h"
 #include "reports/reportrun.h"
 #include "shell/toolbar.h"
 #include "storage/plotfile.h"
@@ -105,10 +108,21 @@ TEST_F(DataEditCommit, YesOnClosingWritesTheGridAndNoDropsIt) {
         DesignModified = 0;
         ScriptedUi ui;
         ui.AnswerMessageBox(answer);
+        // Every closing redraws the plan (and not the elevations).
+        std::vector<std::array<int16_t, 3>> redraws;
+        const PlanRedrawHooks drawing = SetPlanRedrawHooks({});
+        PlanRedrawHooks counting = drawing;
+        counting.RedrawPlot = [&](int16_t plan, int16_t section, int16_t front, int16_t threeD) {
+            redraws.push_back({plan, section, front});
+            if (drawing.RedrawPlot) drawing.RedrawPlot(plan, section, front, threeD);
+        };
+        SetPlanRedrawHooks(counting);
         WhenModalShows(QStringLiteral("frmDataEdit"), [&](QWidget* w) {
             auto* editor = static_cast<frmDataEdit*>(w);
             editor->Session().selection = {0, 11, 0, 11};
             editor->Session().TypeText("front wash");  // unit 7's purpose
+            editor->Session().selection = {0, 1, 0, 1};
+            editor->Session().TypeText("70");  // and its number
             editor->Session().selection = {1, 9, 1, 9};
             editor->Session().TypeText("77");  // 12-A's dimmer
             editor->close();
@@ -117,6 +131,9 @@ TEST_F(DataEditCommit, YesOnClosingWritesTheGridAndNoDropsIt) {
         ASSERT_EQ(ui.Prompts().size(), 1u);
         EXPECT_EQ(ui.Prompts()[0].title, "Exiting Data Editor");
         EXPECT_EQ(ui.Prompts()[0].text, "Do you want to save your changes before Exiting?");
+        SetPlanRedrawHooks(drawing);
+        ASSERT_FALSE(redraws.empty());
+        EXPECT_EQ(redraws.back(), (std::array<int16_t, 3>{-1, 0, 0}));
         if (answer == vbNo) {
             EXPECT_EQ(DesignModified, 0);
             EXPECT_EQ(SavedNow("after.ovd"), before);
@@ -126,7 +143,7 @@ TEST_F(DataEditCommit, YesOnClosingWritesTheGridAndNoDropsIt) {
         SavedNow("after.ovd");
         cadwindowtest::StartUpState();
         ASSERT_EQ(OpenPlotFile((folder / "after.ovd").string(), 0, 0), 0);
-        EXPECT_EQ(Instruments(UnitNamed("7")).Purpose(1), "front wash");
+        EXPECT_EQ(Instruments(UnitNamed("70")).Purpose(1), "front wash");
         EXPECT_EQ(Instruments(UnitNamed("12")).DimmerNumber(1), 77);
         EXPECT_EQ(Instruments(UnitNamed("12")).DimmerNumber(2), 32);
         // Closing after a write re-sorts the units by position name: Boom SL first.

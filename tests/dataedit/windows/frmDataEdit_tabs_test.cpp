@@ -5,6 +5,7 @@
 
 #include "dataedit/windows/dataedit_window.h"
 #include "model/userfolders.h"
+#include "platform/shell/shellopen.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -80,6 +81,17 @@ TEST_F(DataEditTabs, EveryTableShowsItsRowsButtonsAndPicture) {
         w.Model().Picture(QString::fromStdString((gobos.Path() / "dots.bmp").string())).isNull());
     w.DataGrid->viewport()->repaint();
     EXPECT_TRUE(ui.Prompts().empty());
+}
+
+TEST_F(DataEditTabs, HelpOpensTheDataEditorsPageOfTheGuide) {
+    frmDataEdit& w = Open();
+    RecordingShellOpener opener;
+    const ScopedShellOpener scoped(opener);
+    w.Help->click();
+    ASSERT_EQ(opener.Opened().size(), 1u);
+    EXPECT_TRUE(opener.Opened()[0].ends_with("/HTML/basic_data_editor.html")) << opener.Opened()[0];
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(DARVELLO_SOURCE_DIR) /
+                                                 "help/HTML/basic_data_editor.html"));
 }
 
 TEST_F(DataEditTabs, TheUniverseTabsFilterTheUniverseTable) {
