@@ -508,6 +508,11 @@ void frmDataEdit::closeEvent(QCloseEvent* event) {
 }
 
 void frmDataEdit::reject() {
+    // While Copy Symbol Name is shown it is the window's cancel button: Esc runs it.
+    if (!closing_ && cmdCopyFields->isVisible()) {
+        cmdCopyFields_Click();
+        return;
+    }
     // Esc and the close box close the window as Close does.
     if (closing_) {
         QDialog::reject();
@@ -574,6 +579,16 @@ bool frmDataEdit::eventFilter(QObject* watched, QEvent* event) {
         }
         // Delete and Backspace do not empty cells: Clear does.
         if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) return true;
+        // Space, and Enter, open the text box with the cell's text.
+        if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+             key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            const QModelIndex current = DataGrid->currentIndex();
+            NoteSelection();
+            if (current.isValid() && (model_->flags(current) & Qt::ItemIsEditable))
+                DataGrid->edit(current);
+            return true;
+        }
         NoteSelection();
     }
     if (watched == DataGrid->viewport() && event->type() == QEvent::MouseButtonPress) {

@@ -52,6 +52,13 @@ TEST_F(DataEditEditing, TypingIntoCellsReachesTheUnitsOnUpdate) {
     // The dimmer column takes digits only.
     TypeIntoCell(0, 9, "4x2");
     EXPECT_EQ(Text(0, 9), "42");
+    // Space opens the text box with the cell's text.
+    ClickCell(0, 11);
+    PressKeyOn(*QApplication::focusWidget(), Qt::Key_Escape);  // the text box closes unchanged
+    PressKeyOn(*w.DataGrid, Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QLatin1String("EditText"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), "Area A");
+    PressKeyOn(*QApplication::focusWidget(), Qt::Key_Escape);
     // Down in the text box commits it and moves to the cell below; Esc on a pick list closes it.
     ClickCell(4, 11);
     QWidget* editor = QApplication::focusWidget();
@@ -273,6 +280,10 @@ TEST_F(DataEditEditing, CopySymbolNameIsHiddenUntilCtrlF12AndAsksFirst) {
     w.cmdCopyFields->click();
     EXPECT_EQ(Text(0, 11), "Source Four 26");
     EXPECT_TRUE(w.Session().DataChanged);
+    // While it is shown, Esc runs it as a click does.
+    ui.AnswerMessageBox(vbNo);
+    PressKeyOn(w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
     ui.AnswerMessageBox(vbNo);  // not saved
     ChooseTab(1);
     EXPECT_FALSE(w.cmdCopyFields->isVisible());
