@@ -22,6 +22,7 @@
 #include "attributes/accessoryselect.h"
 #include "base/vbnumbers.h"
 #include "cad/engine/attributewindows.h"
+#include "dataedit/dataeditorhooks.h"
 #include "libraries/instrumenttypes.h"
 #include "model/currentstate.h"
 #include "model/fonts_pictures.h"
@@ -841,8 +842,9 @@ void InstrumentAttr::CancelInstrumentAttr_Click() {
 }
 
 void InstrumentAttr::CmdDataEditor_Click() {
+    // The window's edits are dropped; the data editor opens on the design as it stands.
     reject();
-    MsgBox("Data Editor is not available in this version.", vbOKOnly | vbInformation);
+    OpenDataEditor();
 }
 
 void InstrumentAttr::RefreshSymbolPreview() {

@@ -489,6 +489,7 @@ void frmCAD::Form_Load() {
     RegisterLegendBuilder(this);
     RegisterRiggingAttributeWindows(this);
     RegisterInstrumentAttributeWindow(this);
+    RegisterDataEditor();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();

@@ -130,8 +130,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // --- Edit menu and graphic symbol editor (frmCAD_edit.cpp, frmCAD_symbols.cpp) ---
     // Explode All Selected Groups: asks, then dissolves every selection group and redraws.
     void mnuEditExplodeGroupAll_Click();
-    // The instrument data editor.
+    // The instrument data editor; RegisterDataEditor makes it this window's (the menu, the tool
+    // bar and the Data Editor buttons of the instrument window and the report preview open it).
     void mnuEditPatch_Click();
+    void RegisterDataEditor();
+    // True while the instrument type menu is up for the data editor: a type chosen is its pick.
+    static inline bool PickingForDataEditor = false;
     // Enters the graphic symbol editor from plot editing, or leaves it.
     void mnuLibraryGraphicEditor_Click();
     // The symbol editor's commands: 0 save, 1 new, 3 edit, 4 delete, 5 rename; on the symbol
