@@ -64,6 +64,11 @@ frmDataEdit::frmDataEdit(std::function<int32_t()> pickFixtureType, QWidget* pare
     session_ = std::make_unique<DataEditSession>();
     BuildControls();
     FillPickLists();
+    // Never narrower than the row of buttons.
+    int buttonsWidth = (120 + 105) / kTwipsPerPixel;
+    for (QPushButton* b : buttons_)
+        buttonsWidth += std::max(b->minimumWidth(), b->sizeHint().width()) + 6;
+    setMinimumWidth(buttonsWidth);
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QSize area = screen->availableGeometry().size();
         resize(area.width() * 85 / 100, area.height() * 85 / 100);

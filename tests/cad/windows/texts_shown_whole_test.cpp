@@ -55,6 +55,7 @@
 #include "ui/calculators/frmGraphicModel.h"
 #include "ui/calculators/frmTVFilmCalcs.h"
 #include "ui/common/windowfont.h"
+#include "ui/dataedit/frmDataEdit.h"
 #include "ui/interchange/DXFExportSettings.h"
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
@@ -426,6 +427,7 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
          [](QWidget* p) { return new frmEquipSpec(FixtureTypes(1), SpecSheetInputs{}, p); }},
         {"MFCalc", [](QWidget* p) { return new MFCalc([](const QString&) {}, p); }},
         {"frmGraphicModel", [](QWidget* p) { return new frmGraphicModel(p); }},
+        {"frmDataEdit", [](QWidget* p) { return new frmDataEdit([] { return int32_t{0}; }, p); }},
         // The calculators are sub-windows of the frame; here each stands alone.
         {"frmCalcPhotometrics", [](QWidget*) { return new frmCalcPhotometrics(); }},
         {"frmCalcElectrics", [](QWidget*) { return new frmCalcElectrics(); }},
