@@ -92,8 +92,9 @@ void MergeExchangeSymbols() {
     for (int32_t i = 1; i <= SymbolDatabase.UBound(); ++i) {
         SymbolDefinition symbol = SymbolDatabase(i);
         int32_t at = -1;
-        for (int32_t s = 0; s <= SymbolLibrary.UBound() && at < 0; ++s)
-            if (SymbolLibrary(s).Name == symbol.Name) at = s;
+        // Entry 0 is the built-in default symbol and stays so.
+        for (int32_t s = 1; s <= SymbolLibrary.UBound() && at < 0; ++s)
+            if (vb::Trim(SymbolLibrary(s).Name) == vb::Trim(symbol.Name)) at = s;
         if (at < 0) {
             at = SymbolLibrary.Grow();
         } else {

@@ -51,6 +51,7 @@ frmComponentInventory::frmComponentInventory(QWidget* parent) : QDialog(parent) 
     DataGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     DataGrid->setItemDelegateForColumn(1, new QuantityDelegate(DataGrid));
     DataGrid->verticalHeader()->setVisible(false);
+    DataGrid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DataGrid, 1);
     auto* construction = new QLabel(QStringLiteral("***  Under Construction  ***"), this);
     construction->setStyleSheet(QStringLiteral("color: red"));

@@ -53,17 +53,22 @@ frmInstEdit::frmInstEdit(QWidget* parent) : QDialog(parent) {
     auto* left = new QVBoxLayout;
     left->addWidget(DataSourceTab);
     left->addWidget(sources_, 1);
-    top->addLayout(left, 2);
+    DataSourceTab->setExpanding(false);
+    sources_->setMinimumWidth(300);
+    sources_->setMaximumWidth(380);
+    top->addLayout(left, 4);
     auto* right = new QVBoxLayout;
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     for (int id : {2612, 2613, 2614, 2615, 2616, 2617, 2618, 2619})
         TabStrip1->addTab(ResourceText(id));
     TabStrip1->addTab(QStringLiteral("Components"));
+    TabStrip1->setUsesScrollButtons(false);  // every page's tab in sight
+    TabStrip1->setExpanding(false);
     right->addWidget(TabStrip1);
     BuildPages();
     for (QWidget* frame : AttrFrame) right->addWidget(frame, 1);
-    top->addLayout(right, 3);
+    top->addLayout(right, 7);
 
     auto* buttons = new QHBoxLayout;
     CmdNew = new QPushButton(ResourceText(3403), this);
@@ -107,7 +112,7 @@ frmInstEdit::frmInstEdit(QWidget* parent) : QDialog(parent) {
     connect(CmdDeleteUnused, &QPushButton::clicked, this,
             command(&FixtureLibraryEditor::DeleteUnused));
     ConnectChanges();
-    resize(980, 560);
+    resize(1280, 600);
 }
 
 void frmInstEdit::BuildSources() {
@@ -275,7 +280,12 @@ void frmInstEdit::BuildPages() {
         row(Caption(QStringLiteral("Fixture Wattage:"), f), fxWattage);
         row(Caption(QStringLiteral("Lamps:"), f), Lamps);
         row(Caption(QStringLiteral("Circuits:"), f), Circuits);
-        row(LampSpaceLabel, LampSpace, LampSpaceUnit);
+        auto* spacing = new QWidget(f);
+        auto* sl = new QHBoxLayout(spacing);
+        sl->setContentsMargins(0, 0, 0, 0);
+        sl->addWidget(LampSpace);
+        sl->addWidget(LampSpaceUnit);
+        row(LampSpaceLabel, spacing);
         row(Caption(QStringLiteral("Minimum Threshold:"), f), MinLevelThres);
         g->addWidget(FixFocus, r++, 1);
         g->setRowStretch(r, 1);
@@ -425,7 +435,7 @@ void frmInstEdit::BuildPages() {
         for (int k = 0; k < 2; ++k) {
             boxes[k]->setEditable(true);
             boxes[k]->setMinimumWidth(200);
-            pictures[k]->setFixedSize(167, 167);
+            pictures[k]->setFixedSize(250, 250);
             SelectSymbol[k] = new QPushButton(ResourceText(2335), f);
             SelectSymbol[k]->setToolTip(ResourceText(2630));
             g->addWidget(new QLabel(ResourceText(k == 0 ? 2626 : 2627), f), 0, k);
@@ -454,6 +464,7 @@ void frmInstEdit::BuildPages() {
         DataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         DataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
         DataGrid->verticalHeader()->setVisible(false);
+        DataGrid->horizontalHeader()->setStretchLastSection(true);
         v->addWidget(DataGrid, 1);
         auto* b = new QHBoxLayout;
         cmdComponents[1] = new QPushButton(QStringLiteral("Modify"), f);

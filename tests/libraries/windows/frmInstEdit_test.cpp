@@ -24,6 +24,7 @@
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
+#include "model/accessorykinds.h"
 #include "model/components_inventory.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
@@ -61,6 +62,8 @@ class FixtureEditorWindowTest : public CadWindowTest {
         design = folder / ("show from " + name);
         std::filesystem::copy_file(kStarter + "/Files/Templates/" + name, design);
         frmCAD* cad = OpenDesign(design.string());
+        InitAccessoryTable();  // as the main frame does when it loads
+        PictureDirectory = kStarter + "/Library/pictures";
         EXPECT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
         cad->FillInventoryTree(0);
         DesignModified = 0;
