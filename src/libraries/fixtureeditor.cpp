@@ -120,16 +120,6 @@ int16_t IsFixtureTypeInUse(int32_t index) {
     return 0;
 }
 
-void ClearUnusedFixtureTypeMarks() {
-    if (!Instruments.IsCreated() || !FixtureTypes.IsCreated()) return;
-    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
-        if (Instruments(i).Type.IsEmpty()) continue;
-        const int32_t type = TypeOfUnit(Instruments(i));
-        if (type >= 1 && type <= FixtureTypes.UBound() && FixtureTypes(type).Flag == -1)
-            FixtureTypes(type).Flag = 0;
-    }
-}
-
 // --- opening, showing, the tree ----------------------------------------------------------
 
 void FixtureLibraryEditor::Load() {

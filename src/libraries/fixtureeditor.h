@@ -110,6 +110,3 @@ class FixtureLibraryEditor {
 
 // Whether a live instrument refers to the fixture type: -1 yes, 0 no.
 int16_t IsFixtureTypeInUse(int32_t index);
-// Every instrument record (deleted ones too) keeps its fixture type live: a type any record
-// refers to gets Flag 0 back.
-void ClearUnusedFixtureTypeMarks();

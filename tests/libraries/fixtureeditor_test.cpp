@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,23 @@ TEST_F(FixtureEditorTest, StoringEditedFieldsConvertsEachAsTheFormSays) {
     EXPECT_TRUE(found);
     EXPECT_NE(std::find(f.LampCodeList.begin(), f.LampCodeList.end(), "FLK"),
               f.LampCodeList.end());
+}
+
+// A program-wide locale with a decimal comma changes nothing: fields show and read ".".
+TEST_F(FixtureEditorTest, NumbersUseThePointWhateverTheLocale) {
+    struct CommaPoint : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    FixtureTypes(1).MFMid = 0.75f;
+    FixtureLibraryEditor editor = Opened();
+    EXPECT_EQ(editor.form.MF[1], "0.75");
+    editor.form.BA[0] = "12.5";
+    editor.MarkChanged();
+    ScriptedUi ui;
+    editor.Update();
+    std::locale::global(before);
+    EXPECT_EQ(FixtureTypes(1).AngleBMin, 12.5f);
 }
 
 TEST_F(FixtureEditorTest, StripLightSpacingInBothMeasuringSystems) {
@@ -485,14 +503,10 @@ TEST_F(FixtureEditorTest, LampAdditionBeyondTheCapacityIsRefused) {
     EXPECT_EQ(MaxLamps, 120);
 }
 
-TEST_F(FixtureEditorTest, InUseMarksAndTheirClearing) {
+TEST_F(FixtureEditorTest, InUseMeansALiveUnit) {
     EXPECT_EQ(IsFixtureTypeInUse(1), -1);
     EXPECT_EQ(IsFixtureTypeInUse(2), 0);  // its unit is deleted
-    FixtureTypes(2).Flag = -1;
-    FixtureTypes(3).Flag = -1;
-    ClearUnusedFixtureTypeMarks();  // a deleted unit still keeps its type on file
-    EXPECT_EQ(FixtureTypes(2).Flag, 0);
-    EXPECT_EQ(FixtureTypes(3).Flag, -1);
+    EXPECT_EQ(IsFixtureTypeInUse(3), 0);
 }
 
 }  // namespace

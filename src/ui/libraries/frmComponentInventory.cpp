@@ -95,7 +95,7 @@ void frmComponentInventory::setupDataGrid(int16_t datType) {
             cells.push_back(new QStandardItem(QString::fromStdString(cell)));
         gridModel->appendRow(cells);
     }
-    const int widths[] = {350, 500, 1300, 2000, 3500};
+    const int widths[] = {350, 900, 1300, 2000, 3500};  // twips; the stock takes 32-bit numbers
     for (int c = 0; c < 5; ++c) DataGrid->setColumnWidth(c, widths[c] / 15);
 }
 

@@ -127,6 +127,7 @@ void frmInstEdit::BuildSources() {
     TreeView1->setHeaderHidden(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    TreeView1->installEventFilter(this);
     treeModel = new QStandardItemModel(TreeView1);
     TreeView1->setModel(treeModel);
     sources_->addWidget(TreeView1);

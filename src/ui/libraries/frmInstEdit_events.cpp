@@ -434,6 +434,15 @@ void frmInstEdit::TypeChoice() {
 }
 
 bool frmInstEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TreeView1 && event->type() == QEvent::KeyRelease) {
+        // Moving through the tree with the arrow keys shows each type reached.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
+            key == Qt::Key_Right)
+            RunEventHandler(
+                [&] { TreeView1_NodeClick(TreeView1->currentIndex().data(kKeyRole).toString()); });
+        return false;
+    }
     if (watched == DataGrid && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +103,7 @@ class FixtureEditorWindowTest : public CadWindowTest {
             w.treeModel->index(0, 0), Qt::DisplayRole, QString::fromStdString(manufAndModel), 1,
             Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << manufAndModel;
+        w.TreeView1->setCurrentIndex(found.first());  // a click makes the node the current one
         Q_EMIT w.TreeView1->clicked(found.first());
         QApplication::processEvents();
     }
@@ -131,6 +133,13 @@ class FixtureEditorWindowTest : public CadWindowTest {
 };
 
 TEST_F(FixtureEditorWindowTest, EveryPageEditedFromTheTreeIsStoredSavedAndFoundAgain) {
+    // A designer whose system writes decimal commas: the boxes still read and write ".".
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{system};
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
     ASSERT_GE(FixtureTypes.UBound(), 10);
     const int32_t t = TypeOfModel(FixtureTypes(1).Model);
@@ -334,6 +343,40 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
     EXPECT_EQ(copies, 1);
     // The drawing window's tree lists the new types.
     EXPECT_FALSE(cad->InvTree->findItems("Wash 7", Qt::MatchEndsWith | Qt::MatchRecursive).empty());
+}
+
+TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedTypes) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    // One unit placed, of the second type; another of the third, since deleted from the plot.
+    Instruments.ReDim(0, 2);
+    Instruments(1).Type = 2;
+    Instruments(2).Type = 3;
+    Instruments(2).Flag = -1;
+    const std::string second = FixtureTypes(2).Manuf + " " + FixtureTypes(2).Model;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        ClickTypeNode(w, second);
+        ASSERT_EQ(w.editor.CurrentIndex, 2);
+        w.TreeView1->setFocus();
+        PressKeyOn(*w.TreeView1, Qt::Key_Down);
+        EXPECT_NE(w.editor.CurrentIndex, 2);
+        EXPECT_EQ(w.Model->text().toStdString(), FixtureTypes(w.editor.CurrentIndex).Model);
+        w.CmdDeleteUnused->click();
+        EXPECT_EQ(w.editor.TreeList.size(), 2u);  // the placed type alone
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_after_delete_unused");
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuLibraryInstrument")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).text, GetResourceText(2706));
+    }
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        EXPECT_EQ(FixtureTypes(t).Flag, t == 2 ? 0 : -1) << t;
+    // The drawing window's tree lists the one type left.
+    EXPECT_EQ(cad->InvTree->findItems(QStringLiteral("("), Qt::MatchStartsWith | Qt::MatchRecursive)
+                  .size(),
+              1);
 }
 
 TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
