@@ -50,8 +50,8 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
     bool replace = false;
     if (known > 0) {
         const std::string question =
-            std::to_string(known) + (known == 1 ? " fixture type of the file is" :
-                                                  " fixture types of the file are") +
+            std::to_string(known) +
+            (known == 1 ? " fixture type of the file is" : " fixture types of the file are") +
             " already in the Instrument Inventory." + NewLineText +
             "Yes replaces them with the file's, No keeps them as they are and adds only the "
             "others, Cancel adds nothing.";
@@ -75,7 +75,8 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
             continue;
         }
         bool twice = false;
-        for (const FixtureType& earlier : added) twice = twice || SameFixtureIdentity(earlier, type);
+        for (const FixtureType& earlier : added)
+            twice = twice || SameFixtureIdentity(earlier, type);
         if (twice) continue;
         added.push_back(type);
         FixtureTypes(FixtureTypes.Grow()) = type;
@@ -140,10 +141,10 @@ FixtureFileOutcome ImportFixtureFile(const std::string& path) {
             MsgBox(path + NewLineText + " File not opened.", vbOKOnly | vbExclamation);
             return FixtureFileOutcome::NotRead;
         }
-        const VbMsgBoxResult all =
-            MsgBox("Do you want to add all Lighting Instruments in the selected file to the "
-                   "current Instrument Inventory?",
-                   vbYesNo | vbQuestion);
+        const VbMsgBoxResult all = MsgBox(
+            "Do you want to add all Lighting Instruments in the selected file to the "
+            "current Instrument Inventory?",
+            vbYesNo | vbQuestion);
         FixtureFileOutcome outcome = FixtureFileOutcome::Browse;
         if (all == vbYes) {
             std::vector<FixtureType> types;

@@ -29,10 +29,10 @@ void MergeExchangeSymbols();
 
 // What reading a chosen file led to.
 enum class FixtureFileOutcome : uint8_t {
-    NotRead,   // a design file, a damaged file or a file that could not be opened
-    Browse,    // an exchange file whose types the user browses (No to "add all")
-    Added,     // types added (or replaced) to the inventory
-    Cancelled, // the duplicates question was cancelled: nothing added
+    NotRead,    // a design file, a damaged file or a file that could not be opened
+    Browse,     // an exchange file whose types the user browses (No to "add all")
+    Added,      // types added (or replaced) to the inventory
+    Cancelled,  // the duplicates question was cancelled: nothing added
 };
 // Reads an exchange file (the path holds the exchange extension), a fixture list (".csv", or
 // ".txt" tab-separated) or nothing (a design file), as the import page's file choice does.

@@ -112,8 +112,9 @@ std::vector<ComponentStockRow> ComponentStockRowsOf(int16_t componentType) {
     for (int32_t i = 1; i <= Components.UBound(); ++i) {
         const Component& c = Components(i);
         if (c.Flag != 0 || c.Type != componentType) continue;
-        rows.push_back({i, {c.Qty == 0 ? std::string() : std::to_string(c.Qty), c.Manuf, c.Name,
-                            c.Description}});
+        rows.push_back(
+            {i,
+             {c.Qty == 0 ? std::string() : std::to_string(c.Qty), c.Manuf, c.Name, c.Description}});
     }
     return rows;
 }

@@ -86,11 +86,10 @@ void EditorFixtureCategory(const std::string& type, std::string& category, std::
 
 const std::vector<std::string>& EditorImageKeys() {
     static const std::vector<std::string> keys{
-        "CYC",  "ELLIPSOIDAL", "ARCHITECTURAL", "BEAM",    "BROAD",     "EFFECT",
-        "FLUORESCENT", "FOLLOW", "FRESNEL",     "HANDHELD", "HEAD",      "HMI",
-        "LED",  "PAR",         "PC",            "SCAN",    "SCOOP",     "SEARCH",
-        "SOFT", "STRIP",       "XENON",         "SPECIAL", "PROJECTOR", "COLORCHANGER",
-        "CARBONARC", "WARNING"};
+        "CYC",     "ELLIPSOIDAL", "ARCHITECTURAL", "BEAM",      "BROAD",  "EFFECT", "FLUORESCENT",
+        "FOLLOW",  "FRESNEL",     "HANDHELD",      "HEAD",      "HMI",    "LED",    "PAR",
+        "PC",      "SCAN",        "SCOOP",         "SEARCH",    "SOFT",   "STRIP",  "XENON",
+        "SPECIAL", "PROJECTOR",   "COLORCHANGER",  "CARBONARC", "WARNING"};
     return keys;
 }
 
@@ -101,7 +100,10 @@ void tmpFixtTypeSort() {
         ShellSortRecords(
             FixtureDatabase, FixtureDatabase.UBound(),
             [](const FixtureType& a, const FixtureType& b) {
-                return SortKeys().Text(a.Type, b.Type).Text(a.Manuf, b.Manuf).Text(a.Model, b.Model)
+                return SortKeys()
+                    .Text(a.Type, b.Type)
+                    .Text(a.Manuf, b.Manuf)
+                    .Text(a.Model, b.Model)
                     .After();
             },
             &pair);

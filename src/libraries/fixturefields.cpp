@@ -57,8 +57,7 @@ const std::map<std::pair<std::string, int>, Lines>& HelpTable() {
         {{"refID", 0},
          {"Enter the record ID of this inventory item from the database record on the "
           "Darvello Cloud web site."}},
-        {{"Notes", 0},
-         {"Enter useful notes about this Instrument. Use up to 250 characters."}},
+        {{"Notes", 0}, {"Enter useful notes about this Instrument. Use up to 250 characters."}},
         {{"LampCode", 0},
          {"Select from the list or enter the standard Lamp Code used by this Instrument.",
           "Use up to 10 characters."}},
@@ -100,7 +99,8 @@ const std::map<std::pair<std::string, int>, Lines>& HelpTable() {
          {"Throw distance multiplier to calculate field diameter.",
           "This is for field angles only as beam angles use actual angle in degrees to "
           "calculate beam diameter.",
-          "Use up to 3 numbers maximum including 2 decimals.", "Press F2 for Multiplier Calculator"}},
+          "Use up to 3 numbers maximum including 2 decimals.",
+          "Press F2 for Multiplier Calculator"}},
         {{"PC", 0},
          {"Instrument minimum Peak Candela", "at minimum field angle.",
           "Use up to 8 numbers maximum."}},
@@ -136,8 +136,7 @@ const std::map<std::pair<std::string, int>, Lines>& HelpTable() {
         {{"GelWidth", 0},
          {"Gel frame width in inches", "If frame is round, then enter diameter here.", kGel}},
         {{"GelWidth", 1},
-         {"Gel frame width in millimetres", "If frame is round, then enter diameter here.",
-          kGel}},
+         {"Gel frame width in millimetres", "If frame is round, then enter diameter here.", kGel}},
         {{"GelHeight", 0},
          {"Gel frame height in inches", "If frame is round, then enter diameter in width field.",
           kGel}},
@@ -231,7 +230,8 @@ std::optional<std::string> FillPairBox(PairKind kind, int target, const std::str
         case PairKind::Length:
             return General(target == 1 ? RoundTo(value * 25.4, 1.0) : RoundTo(value / 25.4, 0.01));
         case PairKind::Weight:
-            return General(target == 1 ? RoundTo(value * 0.453, 0.1) : RoundTo(value * 2.2046, 0.1));
+            return General(target == 1 ? RoundTo(value * 0.453, 0.1)
+                                       : RoundTo(value * 2.2046, 0.1));
         case PairKind::GelFrame:
             if (target == 1) {
                 const float mm = static_cast<float>(value * 25.4);

@@ -197,11 +197,11 @@ struct EditedBoxes {
     const FixtureForm* shown;
 
     template <class M>
-    bool Edited(M FixtureForm::* member) const {
+    bool Edited(M FixtureForm::*member) const {
         return shown == nullptr || form.*member != shown->*member;
     }
     template <class T, size_t N>
-    bool Edited(std::array<T, N> FixtureForm::* member, size_t i) const {
+    bool Edited(std::array<T, N> FixtureForm::*member, size_t i) const {
         return shown == nullptr || (form.*member)[i] != (shown->*member)[i];
     }
 };
@@ -219,7 +219,7 @@ bool StoreFixtureType(FixtureForm& form, int32_t index, const FixtureForm* shown
     ResumeNext step;
     using F = FixtureForm;
     // A text box read as a leading number into a float field, an array box likewise.
-    const auto real = [&](float& field, std::string F::* box) {
+    const auto real = [&](float& field, std::string F::*box) {
         if (s.Edited(box)) step([&] { field = LeadingSingle(form.*box); });
     };
     const auto reals = [&](float& field, auto box, size_t i) {
@@ -302,7 +302,7 @@ bool StoreFixtureType(FixtureForm& form, int32_t index, const FixtureForm* shown
     // The channel page: a conventional fixture keeps its offsets.
     if (s.Edited(&F::AutoType)) t.Moveable = form.AutoType;
     if (form.AutoType != 0) {
-        const auto whole = [&](int16_t& field, std::string F::* box) {
+        const auto whole = [&](int16_t& field, std::string F::*box) {
             if (s.Edited(box)) step([&] { field = vb::CInt(form.*box); });
         };
         const auto offset = [&](int16_t& field, size_t i, size_t check) {
@@ -315,11 +315,10 @@ bool StoreFixtureType(FixtureForm& form, int32_t index, const FixtureForm* shown
         whole(t.NumDMXCh, &F::NumChans);
         if (s.Edited(&F::PAN)) step([&] { t.PAN = vb::CInt(form.PAN); });
         if (s.Edited(&F::TILT)) step([&] { t.TILT = vb::CInt(form.TILT); });
-        const std::array<int16_t*, 5> plain = {&t.ChPan(0), &t.ChPan(1), &t.ChTilt(0),
-                                               &t.ChTilt(1), &t.ChDimmer};
+        const std::array<int16_t*, 5> plain = {&t.ChPan(0), &t.ChPan(1), &t.ChTilt(0), &t.ChTilt(1),
+                                               &t.ChDimmer};
         for (size_t i = 0; i < plain.size(); ++i)
-            if (s.Edited(&F::Parameter, i))
-                step([&] { *plain[i] = vb::CInt(form.Parameter[i]); });
+            if (s.Edited(&F::Parameter, i)) step([&] { *plain[i] = vb::CInt(form.Parameter[i]); });
         offset(t.ChColor, 5, 5);
         offset(t.ChCyan, 6, 6);
         offset(t.ChYellow, 7, 6);

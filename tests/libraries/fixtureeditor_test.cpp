@@ -154,8 +154,7 @@ TEST_F(FixtureEditorTest, StoringEditedFieldsConvertsEachAsTheFormSays) {
     for (int32_t l = 1; l <= Lamps.UBound(); ++l)
         if (Lamps(l).Code == "FLK") found = Lamps(l).Wattage == 575;
     EXPECT_TRUE(found);
-    EXPECT_NE(std::find(f.LampCodeList.begin(), f.LampCodeList.end(), "FLK"),
-              f.LampCodeList.end());
+    EXPECT_NE(std::find(f.LampCodeList.begin(), f.LampCodeList.end(), "FLK"), f.LampCodeList.end());
 }
 
 // A program-wide locale with a decimal comma changes nothing: fields show and read ".".
@@ -163,7 +162,8 @@ TEST_F(FixtureEditorTest, NumbersUseThePointWhateverTheLocale) {
     struct CommaPoint : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
     FixtureTypes(1).MFMid = 0.75f;
     FixtureLibraryEditor editor = Opened();
     EXPECT_EQ(editor.form.MF[1], "0.75");
@@ -366,12 +366,17 @@ TEST_F(FixtureEditorTest, EditorCategoriesDifferFromTheDrawingWindowsWhereTheySh
         const char* category;
         const char* image;
     } cases[] = {
-        {"LED Par 64", "LED Par 64", "PAR"},   {"6in Fresnel", "6in Fresnel", "FRESNEL"},
-        {"LED Panel", "LED", "LED"},           {"Flood LED", "LED", "LED"},
+        {"LED Par 64", "LED Par 64", "PAR"},
+        {"6in Fresnel", "6in Fresnel", "FRESNEL"},
+        {"LED Panel", "LED", "LED"},
+        {"Flood LED", "LED", "LED"},
         {"Fog machine", "SMOKE/HAZE", "COLORCHANGER"},
-        {"Strobe Xenon", "STROBE", "XENON"},   {"Spot Bank", "Spot Bank", "SPECIAL"},
-        {"Handheld", "Handheld", "SPECIAL"},   {"HANDHELD", "HANDHELD", "HANDHELD"},
-        {"handheld", "handheld", "SPECIAL"},   {"User", "SPECIAL", "SPECIAL"},
+        {"Strobe Xenon", "STROBE", "XENON"},
+        {"Spot Bank", "Spot Bank", "SPECIAL"},
+        {"Handheld", "Handheld", "SPECIAL"},
+        {"HANDHELD", "HANDHELD", "HANDHELD"},
+        {"handheld", "handheld", "SPECIAL"},
+        {"User", "SPECIAL", "SPECIAL"},
         {"", "", "SPECIAL"},
     };
     for (const auto& c : cases) {
@@ -390,7 +395,8 @@ TEST_F(FixtureEditorTest, DeleteAndDeleteUnusedAgreeOnLiveUnits) {
         ui.AnswerMessageBox(vbYes);
         ui.AnswerMessageBox(vbOK);
         editor.Delete();
-        EXPECT_EQ(ui.Prompts().at(1).text, GetResourceText(2700) + NewLineText + GetResourceText(2702));
+        EXPECT_EQ(ui.Prompts().at(1).text,
+                  GetResourceText(2700) + NewLineText + GetResourceText(2702));
     }
     EXPECT_EQ(FixtureTypes(1).Flag, 0);
     // Type 2 only has a unit removed from the plot: Delete and Delete Unused both remove it.

@@ -30,8 +30,10 @@ TEST_F(FixtureFieldsTest, KeyFilters) {
         {KeyFilter::Any, U"a-.,\b", U""},
     };
     for (const auto& c : cases) {
-        for (const char32_t* p = c.passes; *p; ++p) EXPECT_TRUE(KeyPasses(c.filter, *p)) << static_cast<uint32_t>(*p);
-        for (const char32_t* p = c.refused; *p; ++p) EXPECT_FALSE(KeyPasses(c.filter, *p)) << static_cast<uint32_t>(*p);
+        for (const char32_t* p = c.passes; *p; ++p)
+            EXPECT_TRUE(KeyPasses(c.filter, *p)) << static_cast<uint32_t>(*p);
+        for (const char32_t* p = c.refused; *p; ++p)
+            EXPECT_FALSE(KeyPasses(c.filter, *p)) << static_cast<uint32_t>(*p);
     }
 }
 
@@ -47,7 +49,7 @@ TEST_F(FixtureFieldsTest, FieldAngleAndMultiplier) {
         const char* angle;
         std::optional<std::string> result;
     } leaving[] = {
-        {"", "30", "0.54"}, {"", "50", "0.94"}, {"", "90", "2"},
+        {"", "30", "0.54"},           {"", "50", "0.94"}, {"", "90", "2"},
         {"0.3", "30", std::nullopt},  // a multiplier stays
         {"", "", std::nullopt},       // no angle: nothing
         {"x", "1.2.3", std::nullopt},

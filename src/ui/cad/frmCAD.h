@@ -295,15 +295,15 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     using MenuCommandTable = QHash<QString, MenuCommand>;
     static const MenuCommandTable& MenuCommands();
     static void AddMenuCommand(MenuCommandTable& table, const char* name, MenuCommand command);
-    static void AddViewMenuCommands(MenuCommandTable& table);      // View, Styles, Tasks, Help
-    static void AddFileCommands(MenuCommandTable& table);          // frmCAD_file.cpp
-    static void AddExportCommands(MenuCommandTable& table);        // frmCAD_exports.cpp
-    static void AddEditMenuCommands(MenuCommandTable& table);      // frmCAD_edit.cpp
-    static void AddSymbolEditorCommands(MenuCommandTable& table);  // frmCAD_symbols.cpp
-    static void AddSettingsCommands(MenuCommandTable& table);      // frmCAD_settings.cpp
-    static void AddWindowCommands(MenuCommandTable& table);        // the rest, frmCAD.cpp
-    static void AddInterchangeCommands(MenuCommandTable& table);   // frmCAD_interchange.cpp
-    static void AddLibraryEditorCommands(MenuCommandTable& table); // frmCAD_libraries.cpp
+    static void AddViewMenuCommands(MenuCommandTable& table);       // View, Styles, Tasks, Help
+    static void AddFileCommands(MenuCommandTable& table);           // frmCAD_file.cpp
+    static void AddExportCommands(MenuCommandTable& table);         // frmCAD_exports.cpp
+    static void AddEditMenuCommands(MenuCommandTable& table);       // frmCAD_edit.cpp
+    static void AddSymbolEditorCommands(MenuCommandTable& table);   // frmCAD_symbols.cpp
+    static void AddSettingsCommands(MenuCommandTable& table);       // frmCAD_settings.cpp
+    static void AddWindowCommands(MenuCommandTable& table);         // the rest, frmCAD.cpp
+    static void AddInterchangeCommands(MenuCommandTable& table);    // frmCAD_interchange.cpp
+    static void AddLibraryEditorCommands(MenuCommandTable& table);  // frmCAD_libraries.cpp
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);

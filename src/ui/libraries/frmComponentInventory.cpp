@@ -105,7 +105,8 @@ void frmComponentInventory::TabStrip1_Click(int index) {
 
 void frmComponentInventory::CmdUpdate_Click(int index) {
     if (index == 0) {
-        BuildFixtureBodyComponents(static_cast<int16_t>(Components.IsCreated() ? Components.UBound() : 0));
+        BuildFixtureBodyComponents(
+            static_cast<int16_t>(Components.IsCreated() ? Components.UBound() : 0));
         return;
     }
     std::vector<ComponentStockRow> rows;

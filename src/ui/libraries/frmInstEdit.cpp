@@ -197,8 +197,8 @@ void frmInstEdit::BuildPages() {
         Manuf = Box(f, 260);
         Model = Box(f, 260);
         refID = Box(f, 100);
-        refID->setToolTip(QStringLiteral(
-            "The record ID of this fixture as downloaded from the Darvello Cloud"));
+        refID->setToolTip(
+            QStringLiteral("The record ID of this fixture as downloaded from the Darvello Cloud"));
         Qty = Box(f);
         Price = Box(f);
         PriceLabel = Caption(QStringLiteral("Price:"), f);
@@ -227,8 +227,12 @@ void frmInstEdit::BuildPages() {
         g->addWidget(new QLabel(QStringLiteral("in / lbs."), f), 0, 1);
         g->addWidget(new QLabel(QStringLiteral("mm / kg"), f), 0, 2);
         const std::pair<const char*, std::array<QLineEdit*, 2>*> pairs[] = {
-            {"Length:", &MOL}, {"Width:", &MOW},   {"Height:", &MOH},
-            {"Yoke:", &YLEN},  {"Light Source Y Offset:", &LSOffset}, {"Weight:", &Weight}};
+            {"Length:", &MOL},
+            {"Width:", &MOW},
+            {"Height:", &MOH},
+            {"Yoke:", &YLEN},
+            {"Light Source Y Offset:", &LSOffset},
+            {"Weight:", &Weight}};
         int r = 1;
         for (const auto& [caption, boxes] : pairs) {
             g->addWidget(Caption(QString::fromLatin1(caption), f), r, 0);
@@ -297,9 +301,12 @@ void frmInstEdit::BuildPages() {
         QWidget* f = AttrFrame[3];
         auto* g = new QGridLayout(f);
         const char* columns[] = {"Minimum", "Medium", "Maximum"};
-        for (int c = 0; c < 3; ++c) g->addWidget(new QLabel(QString::fromLatin1(columns[c]), f), 0, 1 + c);
-        const std::pair<const char*, std::array<QLineEdit*, 3>*> rows[] = {
-            {"Beam Angle:", &BA}, {"Field Angle:", &FA}, {"Multiplier:", &MF}, {"Peak Candela:", &PC}};
+        for (int c = 0; c < 3; ++c)
+            g->addWidget(new QLabel(QString::fromLatin1(columns[c]), f), 0, 1 + c);
+        const std::pair<const char*, std::array<QLineEdit*, 3>*> rows[] = {{"Beam Angle:", &BA},
+                                                                           {"Field Angle:", &FA},
+                                                                           {"Multiplier:", &MF},
+                                                                           {"Peak Candela:", &PC}};
         int r = 1;
         for (const auto& [caption, boxes] : rows) {
             g->addWidget(Caption(QString::fromLatin1(caption), f), r, 0);
@@ -363,7 +370,8 @@ void frmInstEdit::BuildPages() {
         const QString kinds[] = {QStringLiteral("Conventional"), ResourceText(2073),
                                  ResourceText(2072), QStringLiteral("Other")};
         auto* options = new QHBoxLayout;
-        for (int k = 0; k < 4; ++k) options->addWidget(AutoType[k] = new QRadioButton(kinds[k], group));
+        for (int k = 0; k < 4; ++k)
+            options->addWidget(AutoType[k] = new QRadioButton(kinds[k], group));
         g->addLayout(options, 0, 0, 1, 6);
         NumChans = Box(group);
         g->addWidget(Caption(QStringLiteral("Number DMX Channels:"), group), 1, 0);
@@ -388,8 +396,8 @@ void frmInstEdit::BuildPages() {
             int index;
             const char* caption;
             int row, column;
-        } offsets[] = {{4, "Dimmer", 5, 0},  {5, "Colour Wheel", 6, 0}, {9, "Iris", 7, 0},
-                       {6, "Cyan", 5, 3},    {7, "Yellow", 6, 3},       {8, "Magenta", 7, 3}};
+        } offsets[] = {{4, "Dimmer", 5, 0}, {5, "Colour Wheel", 6, 0}, {9, "Iris", 7, 0},
+                       {6, "Cyan", 5, 3},   {7, "Yellow", 6, 3},       {8, "Magenta", 7, 3}};
         for (const auto& o : offsets) {
             ParameterLabel[o.index] = Caption(QString::fromLatin1(o.caption), group);
             g->addWidget(ParameterLabel[o.index], o.row, o.column);
@@ -480,7 +488,8 @@ void frmInstEdit::BuildPages() {
                     [this, k] { RunEventHandler([&] { cmdComponents_Click(k); }); });
         DataGrid->installEventFilter(this);
     }
-    connect(GetFile, &QPushButton::clicked, this, [this] { RunEventHandler([&] { GetFile_Click(); }); });
+    connect(GetFile, &QPushButton::clicked, this,
+            [this] { RunEventHandler([&] { GetFile_Click(); }); });
     connect(ConfigAccy, &QPushButton::clicked, this,
             [this] { RunEventHandler([&] { ConfigAccy_Click(); }); });
     for (int k = 0; k < 2; ++k)

@@ -111,7 +111,9 @@ void frmInstEdit::Form_Load() {
     editor.hooks.RebuildMenus = [this] {
         if (RebuildDrawingMenus) RebuildDrawingMenus();
     };
-    editor.hooks.SelectDataSource = [this](int source) { DataSourceTab->setCurrentIndex(source - 1); };
+    editor.hooks.SelectDataSource = [this](int source) {
+        DataSourceTab->setCurrentIndex(source - 1);
+    };
     editor.hooks.ShowHelp = [](int16_t topic) { ShowHelpTopic(topic); };
     FillImportFileList();
     filling_ = true;
@@ -260,7 +262,7 @@ void frmInstEdit::ReadForm() {
     f.LampSpaceEnabled = LampSpace->isEnabled();
     f.FixFocus = FixFocus->checkState() == Qt::PartiallyChecked ? int16_t{2}
                  : FixFocus->checkState() == Qt::Checked        ? int16_t{1}
-                                                                 : int16_t{0};
+                                                                : int16_t{0};
     f.MinLevelThres = S(MinLevelThres->text());
     for (int k = 0; k < 3; ++k) {
         f.BA[k] = S(BA[k]->text());
@@ -291,8 +293,8 @@ void frmInstEdit::ShowTree() {
     QHash<QString, QStandardItem*> byKey;
     std::vector<QStandardItem*> shown;
     for (const InventoryNode& node : editor.tree.nodes) {
-        QStandardItem* parent =
-            node.parentKey.empty() ? treeModel->invisibleRootItem() : byKey.value(Q(node.parentKey));
+        QStandardItem* parent = node.parentKey.empty() ? treeModel->invisibleRootItem()
+                                                       : byKey.value(Q(node.parentKey));
         if (!parent) continue;
         auto* item = new QStandardItem(CategoryBadge(Q(node.image)), Q(node.text));
         item->setData(Q(node.key), kKeyRole);
@@ -347,14 +349,16 @@ void frmInstEdit::ConnectChanges() {
             {"MOL", &MOL}, {"MOW", &MOW}, {"MOH", &MOH}, {"YLEN", &YLEN}, {"LSOffset", &LSOffset}};
         for (int k = 0; k < 2; ++k) {
             for (const auto& [name, boxes] : lengths)
-                list.push_back({(*boxes)[k], {name, k, K::Decimal, 0, -1,
-                                              static_cast<int>(PairKind::Length)}});
-            list.push_back({Weight[k], {"Weight", k, K::Decimal, 0, -1,
-                                        static_cast<int>(PairKind::Weight)}});
-            list.push_back({GelWidth[k], {"GelWidth", k, K::Decimal, 0, -1,
-                                          static_cast<int>(PairKind::GelFrame)}});
-            list.push_back({GelHeight[k], {"GelHeight", k, K::Decimal, 0, -1,
-                                           static_cast<int>(PairKind::GelFrame)}});
+                list.push_back({(*boxes)[k],
+                                {name, k, K::Decimal, 0, -1, static_cast<int>(PairKind::Length)}});
+            list.push_back(
+                {Weight[k], {"Weight", k, K::Decimal, 0, -1, static_cast<int>(PairKind::Weight)}});
+            list.push_back(
+                {GelWidth[k],
+                 {"GelWidth", k, K::Decimal, 0, -1, static_cast<int>(PairKind::GelFrame)}});
+            list.push_back(
+                {GelHeight[k],
+                 {"GelHeight", k, K::Decimal, 0, -1, static_cast<int>(PairKind::GelFrame)}});
         }
         for (int k = 0; k < 10; ++k) list.push_back({Parameter[k], {"Parameter", k, K::Any}});
         return list;
@@ -437,8 +441,7 @@ bool frmInstEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TreeView1 && event->type() == QEvent::KeyRelease) {
         // Moving through the tree with the arrow keys shows each type reached.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
-            key == Qt::Key_Right)
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)
             RunEventHandler(
                 [&] { TreeView1_NodeClick(TreeView1->currentIndex().data(kKeyRole).toString()); });
         return false;
@@ -554,7 +557,8 @@ void frmInstEdit::PairFill(QLineEdit* box, bool doubleClick) {
         if ((*candidate)[static_cast<size_t>(i)] == box) pair = candidate;
     if (!pair) return;
     QLineEdit* other = (*pair)[static_cast<size_t>(1 - i)];
-    if (const std::optional<std::string> value = FillPairBox(kind, i, S(other->text()), doubleClick))
+    if (const std::optional<std::string> value =
+            FillPairBox(kind, i, S(other->text()), doubleClick))
         box->setText(Q(*value));
 }
 
@@ -563,8 +567,8 @@ void frmInstEdit::LeaveBox(QLineEdit* box) {
     const std::string control = Control(box);
     const int i = box->property("boxIndex").toInt();
     if (control == "MF") {
-        if (const std::optional<std::string> factor = MultiplierFromFieldAngle(
-                S(box->text()), S(FA[static_cast<size_t>(i)]->text())))
+        if (const std::optional<std::string> factor =
+                MultiplierFromFieldAngle(S(box->text()), S(FA[static_cast<size_t>(i)]->text())))
             box->setText(Q(*factor));
         return;
     }
@@ -594,7 +598,8 @@ void frmInstEdit::RedrawPicture() {
     Surface& surface = InstPicture->surface();
     surface.SetBackColor(0xFFFFFF);
     surface.Cls();
-    ShowInstrumentPicture(surface, S(InstType->currentText()), vb::LCase(vb::Trim(S(InstPic->text()))));
+    ShowInstrumentPicture(surface, S(InstType->currentText()),
+                          vb::LCase(vb::Trim(S(InstPic->text()))));
     InstPicture->update();
 }
 
@@ -680,19 +685,22 @@ void frmInstEdit::mnuDelete_Click(int index) {
     ShowTree();
 }
 
-// --- the import page ------------------------------------------------------------------------------
+// --- the import page
+// ------------------------------------------------------------------------------
 
 void frmInstEdit::ImportFileList_Click() {
     if (editor.Loading != 0) return;
     std::string path;
     if (ImportFileList->currentText() != ResourceText(2336)) {
-        path = (std::filesystem::path(LibraryDirectory) / (S(ImportFileList->currentText()) + ".dat"))
-                   .string();
+        path =
+            (std::filesystem::path(LibraryDirectory) / (S(ImportFileList->currentText()) + ".dat"))
+                .string();
     } else {
         FileDialogOptions options;
         options.title = "Darvello";
-        options.filter = "Gearvault/VANTREL Project|*.dat|CSV text file |*.csv|Tab delimited text "
-                         "file |*.txt";
+        options.filter =
+            "Gearvault/VANTREL Project|*.dat|CSV text file |*.csv|Tab delimited text "
+            "file |*.txt";
         options.fileName = "*.dat";
         options.filterIndex = 1;
         options.defaultExt = "dat";
@@ -740,7 +748,8 @@ void frmInstEdit::ModelList_Click() {
     editor.MarkIdentityChanged();
 }
 
-// --- the online page ------------------------------------------------------------------------------
+// --- the online page
+// ------------------------------------------------------------------------------
 
 void frmInstEdit::CmdGVWS_Click() {
     frmMain* frame = qobject_cast<frmMain*>(MainFrameWindow());
@@ -762,10 +771,11 @@ void frmInstEdit::CmdRefreshLibraryItem_Click() {
     if (FixtureTypes.IsCreated() && FixtureTypes.InRange(editor.CurrentIndex))
         reference = FixtureTypes(editor.CurrentIndex).refID;
     if (reference <= 0) {
-        MsgBox("A Vantrel refID is required for the currently selected instrument type to be "
-               "refreshed. Try redownloading the instrument using the Cloud window by reselecting "
-               "and adding to the current inventory.",
-               vbOKOnly);
+        MsgBox(
+            "A Vantrel refID is required for the currently selected instrument type to be "
+            "refreshed. Try redownloading the instrument using the Cloud window by reselecting "
+            "and adding to the current inventory.",
+            vbOKOnly);
         return;
     }
     MsgBox("Refreshing an instrument from the Darvello Cloud is not available in this version.",
@@ -808,9 +818,8 @@ void frmInstEdit::SelectSymbol_Click(int) {
 
 void frmInstEdit::SetupDataGrid() {
     gridModel->clear();
-    gridModel->setHorizontalHeaderLabels(
-        {QString(), ResourceText(3620), QStringLiteral("Type"), QStringLiteral("Manuf"),
-         QStringLiteral("Name")});
+    gridModel->setHorizontalHeaderLabels({QString(), ResourceText(3620), QStringLiteral("Type"),
+                                          QStringLiteral("Manuf"), QStringLiteral("Name")});
     int n = 0;
     for (const ComponentLinkRow& row : ComponentLinkRowsFor(editor.CurrentIndex)) {
         QList<QStandardItem*> cells;

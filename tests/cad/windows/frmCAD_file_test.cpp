@@ -694,9 +694,9 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
 
 TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryLamp",   "mnuLibraryGel",    "mnuLibraryGobo",
+    const char* items[] = {"mnuLibraryLamp",     "mnuLibraryGel",    "mnuLibraryGobo",
                            "mnuLibraryMounting", "mnuLibraryDistro", "mnuLibraryCable",
-                           "mnuLibraryStands", "mnuLibraryScrims", "mnuLibraryDollies",
+                           "mnuLibraryStands",   "mnuLibraryScrims", "mnuLibraryDollies",
                            "mnuLibraryMisc"};
     for (const char* name : items) {
         ScriptedUi ui;

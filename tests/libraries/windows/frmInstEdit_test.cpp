@@ -2,6 +2,8 @@
 // tree and its Inventory menu, every page edited and stored with Update, the design saved and
 // opened again; Close without storing keeps nothing; the import page takes an exchange file
 // and a fixture list whose types the design holds already.
+#include "ui/libraries/frmInstEdit.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,8 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,7 +39,6 @@
 #include "testing/widget_input.h"
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/libraries/frmComponentInventory.h"
-#include "ui/libraries/frmInstEdit.h"
 #include "ui/storage/frmFileSaveAs.h"
 
 namespace {
@@ -99,9 +100,9 @@ class FixtureEditorWindowTest : public CadWindowTest {
 
     // Clicks the editor tree's node of the type, as the user does.
     static void ClickTypeNode(frmInstEdit& w, const std::string& manufAndModel) {
-        const QModelIndexList found = w.treeModel->match(
-            w.treeModel->index(0, 0), Qt::DisplayRole, QString::fromStdString(manufAndModel), 1,
-            Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found = w.treeModel->match(w.treeModel->index(0, 0), Qt::DisplayRole,
+                                                         QString::fromStdString(manufAndModel), 1,
+                                                         Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << manufAndModel;
         w.TreeView1->setCurrentIndex(found.first());  // a click makes the node the current one
         Q_EMIT w.TreeView1->clicked(found.first());
@@ -382,17 +383,16 @@ TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedT
 TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
     frmCAD* cad = OpenTemplateCopy("imperial.ovd");
     ASSERT_GE(Components.UBound(), 3);
-    WhenModalShows<frmComponentInventory>(
-        "frmComponentInventory", [](frmComponentInventory& w) {
-            EXPECT_GT(w.gridModel->rowCount(), 0);
-            w.gridModel->item(0, 1)->setText("40000");
-            w.gridModel->item(0, 2)->setText("  Own Make ");
-            SaveTestImage(w.grab().toImage(), "frmComponentInventory_fixture_bodies");
-            w.CmdUpdate[3]->click();
-            w.TabStrip1->setCurrentIndex(2);
-            SaveTestImage(w.grab().toImage(), "frmComponentInventory_lens_tubes");
-            w.cmdClose->click();
-        });
+    WhenModalShows<frmComponentInventory>("frmComponentInventory", [](frmComponentInventory& w) {
+        EXPECT_GT(w.gridModel->rowCount(), 0);
+        w.gridModel->item(0, 1)->setText("40000");
+        w.gridModel->item(0, 2)->setText("  Own Make ");
+        SaveTestImage(w.grab().toImage(), "frmComponentInventory_fixture_bodies");
+        w.CmdUpdate[3]->click();
+        w.TabStrip1->setCurrentIndex(2);
+        SaveTestImage(w.grab().toImage(), "frmComponentInventory_lens_tubes");
+        w.cmdClose->click();
+    });
     {
         ScriptedUi ui;
         cad->Item("mnuLibraryComponents")->trigger();
