@@ -2,6 +2,7 @@
 // and the component inventory.
 #include <QApplication>
 #include <QPointer>
+#include <QTabBar>
 
 #include "ui/cad/frmCAD.h"
 #include "ui/libraries/frmComponentInventory.h"

@@ -21,6 +21,7 @@
 
 #include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
 #include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/localizeform.h"

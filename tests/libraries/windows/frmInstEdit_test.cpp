@@ -31,6 +31,7 @@
 #include "model/components_inventory.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
 #include "model/userfolders.h"
 #include "storage/symbolfile.h"
 #include "testing/modal_dialogs.h"
