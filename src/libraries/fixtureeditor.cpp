@@ -290,16 +290,7 @@ bool FixtureLibraryEditor::Update() {
 }
 
 bool FixtureLibraryEditor::QueryClose() {
-    if (ChangeFlag == 0) return true;
-    switch (MsgBox(GetResourceText(4612), vbYesNoCancel | vbQuestion)) {
-        case vbYes:
-            Update();
-            return ChangeFlag == 0;
-        case vbNo:
-            return true;
-        default:
-            return false;
-    }
+    return MayLeaveEdits(GetResourceText(4612));
 }
 
 void FixtureLibraryEditor::RebuildMenus() {
