@@ -163,6 +163,15 @@ void frmInstEdit::BuildSources() {
     gv->addWidget(new QLabel(QStringLiteral("Model:"), gvWSframe));
     gvModelList = new QListWidget(gvWSframe);
     gv->addWidget(gvModelList, 1);
+    GVlogo = new QLabel(QStringLiteral("Darvello Cloud"), gvWSframe);
+    GVlogo->setObjectName(QStringLiteral("GVlogo"));
+    GVlogo->setAlignment(Qt::AlignCenter);
+    GVlogo->setFrameShape(QFrame::StyledPanel);
+    GVlogo->setMinimumHeight(40);
+    GVlogo->setCursor(Qt::PointingHandCursor);
+    GVlogo->setToolTip(QStringLiteral("Open the Darvello web site"));
+    GVlogo->installEventFilter(this);
+    gv->addWidget(GVlogo);
     sources_->addWidget(gvWSframe);
 
     connect(TreeView1, &QTreeView::clicked, this, [this](const QModelIndex& index) {
@@ -180,6 +189,8 @@ void frmInstEdit::BuildSources() {
             [this] { RunEventHandler([&] { CmdGVWS_Click(); }); });
     connect(CmdRefreshLibraryItem, &QPushButton::clicked, this,
             [this] { RunEventHandler([&] { CmdRefreshLibraryItem_Click(); }); });
+    connect(gvModelList, &QListWidget::itemClicked, this,
+            [this] { RunEventHandler([&] { gvModelList_Click(); }); });
 }
 
 void frmInstEdit::BuildPages() {

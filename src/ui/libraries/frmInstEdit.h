@@ -49,6 +49,7 @@ class frmInstEdit : public QDialog {
     QListWidget* gvModelList = nullptr;
     QPushButton* CmdGVWS = nullptr;
     QPushButton* CmdRefreshLibraryItem = nullptr;
+    QLabel* GVlogo = nullptr;  // a click opens the maker's web site
     QTabBar* TabStrip1 = nullptr;
     std::vector<QWidget*> AttrFrame;  // pages 0 to 8
 
@@ -113,6 +114,8 @@ class frmInstEdit : public QDialog {
     void ModelList_Click();
     void CmdGVWS_Click();
     void CmdRefreshLibraryItem_Click();
+    void gvModelList_Click();
+    void GVlogo_Click();
     void GetFile_Click();
     void ConfigAccy_Click();
     void SelectSymbol_Click(int index);

@@ -30,6 +30,8 @@
 #include "model/library_fixtures.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "online/webservice.h"
+#include "platform/shell/shellopen.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolpictures.h"
 #include "shell/helptopics.h"
@@ -438,6 +440,10 @@ void frmInstEdit::TypeChoice() {
 }
 
 bool frmInstEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GVlogo && event->type() == QEvent::MouseButtonRelease) {
+        RunEventHandler([&] { GVlogo_Click(); });
+        return true;
+    }
     if (watched == TreeView1 && event->type() == QEvent::KeyRelease) {
         // Moving through the tree with the arrow keys shows each type reached.
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -780,6 +786,17 @@ void frmInstEdit::CmdRefreshLibraryItem_Click() {
     }
     MsgBox("Refreshing an instrument from the Darvello Cloud is not available in this version.",
            vbOKOnly | vbInformation);
+}
+
+void frmInstEdit::gvModelList_Click() {
+    // The shop's item id of the model chosen; nothing is downloaded.
+    if (QListWidgetItem* chosen = gvModelList->currentItem())
+        MsgBox(S(QString::number(chosen->data(kKeyRole).toLongLong()).trimmed()), vbOKOnly);
+}
+
+void frmInstEdit::GVlogo_Click() {
+    if (!ShellOpenUrl(SecureWebAddress(ProductURL)))
+        MsgBox("Unable to open web page", vbOKOnly | vbExclamation);
 }
 
 // --- picture, accessories, symbols -------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,7 +39,10 @@
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
 #include "testing/widget_input.h"
+#include "platform/shell/shellopen.h"
 #include "ui/attributes/AccessorySelect.h"
+#include "ui/calculators/MFCalc.h"
+#include "ui/render/ViewGraphic.h"
 #include "ui/libraries/frmComponentInventory.h"
 #include "ui/storage/frmFileSaveAs.h"
 
@@ -379,6 +383,91 @@ TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedT
     EXPECT_EQ(cad->InvTree->findItems(QStringLiteral("("), Qt::MatchStartsWith | Qt::MatchRecursive)
                   .size(),
               1);
+}
+
+TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
+    frmCAD* cad = OpenTemplateCopy("metric.ovd");
+    const std::string symbol = SymbolLibrary(2).Name;
+    std::vector<std::string> messages;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        // Letters and a minus sign never reach a beam angle; a second point does.
+        ShowPage(w, 3);
+        Retype(w.BA[0], "a-1.2.3");
+        EXPECT_EQ(w.BA[0]->text(), "1.2.3");
+        w.BA[1]->setFocus();  // leaving: no number, so 0 and no message
+        QApplication::processEvents();
+        EXPECT_EQ(w.BA[0]->text(), "0");
+        // An empty peak candela box is refused with a message when left.
+        Retype(w.PC[1], "");
+        w.PC[1]->clear();
+        w.BA[2]->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(w.PC[1]->text(), "0");
+        // F1 shows a box's help.
+        w.MF[2]->setFocus();
+        PressKeyOn(*w.MF[2], Qt::Key_F1);
+        // A double click in a multiplier box opens the calculator; its OK fills the box.
+        WhenModalShows<MFCalc>("MFCalc", [](MFCalc& calc) {
+            calc.Angle->setText("26");
+            calc.Calculate->click();
+            calc.cmdSelect->click();
+        });
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.MF[0], &twice);
+        QApplication::processEvents();
+        EXPECT_EQ(w.MF[0]->text(), "0.462");  // as the calculator writes it
+        // The pan range takes digits only and stops at 360.
+        ShowPage(w, 5);
+        Retype(w.PAN, "4x00");
+        EXPECT_EQ(w.PAN->text(), "360");
+        // A picture chosen in the file dialog gives its name without folder and extension.
+        ShowPage(w, 6);
+        w.GetFile->click();
+        EXPECT_EQ(w.InstPic->text(), "spot.blue");
+        // The symbol viewer's Select writes the chosen symbol into the symbol box.
+        ShowPage(w, 7);
+        WhenModalShows<ViewGraphic>("ViewGraphic", [&](ViewGraphic& viewer) {
+            const auto found = viewer.TreeView1->findItems(QString::fromStdString(symbol),
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_FALSE(found.isEmpty());
+            viewer.TreeView1_NodeClick(found.first());
+            viewer.Select_Click(0);
+            viewer.CmdClose_Click();
+        });
+        w.SelectSymbol[0]->click();
+        EXPECT_EQ(w.Graphic->currentText().toStdString(), symbol);
+        // The online page without the cloud window: said so, the editor stays.
+        w.DataSourceTab->setCurrentIndex(2);
+        w.CmdRefreshLibraryItem->click();
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible());
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.GVlogo, &release);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_online_page");
+        w.CmdClose->click();  // with unstored edits: No
+    });
+    RecordingShellOpener browser;
+    const ScopedShellOpener opener(browser);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // Peak Candela must be a number
+        ui.AnswerMessageBox(vbOK);  // the help of the maximum multiplier
+        ui.AnswerOpenDialog("/pictures/spot.blue.jpg");
+        ui.AnswerMessageBox(vbOK);  // a refID is needed
+        ui.AnswerMessageBox(vbOK);  // no cloud window in this version
+        ui.AnswerMessageBox(vbNo);  // do not save the edits
+        cad->Item("mnuLibraryInstrument")->trigger();
+        for (const RecordedPrompt& p : ui.Prompts()) messages.push_back(p.text);
+    }
+    ASSERT_EQ(messages.size(), 6u);
+    EXPECT_EQ(messages[0], "Peak Candela must be a number");
+    EXPECT_EQ(messages[1].rfind("Throw distance multiplier to calculate field diameter.", 0), 0u);
+    EXPECT_EQ(messages[3].rfind("A Vantrel refID is required", 0), 0u);
+    EXPECT_EQ(messages[4], "Cloud Service is not available in this version.");
+    EXPECT_EQ(messages[5], GetResourceText(4612));
+    EXPECT_EQ(browser.Opened(), (std::vector<std::string>{"https://www.darvello.example"}));
 }
 
 TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
