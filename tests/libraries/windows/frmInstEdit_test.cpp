@@ -325,6 +325,17 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
         SaveTestImage(w.grab().toImage(), "frmInstEdit_after_exchange_import");
         w.DataSourceTab->setCurrentIndex(1);
         ASSERT_TRUE(ChooseListItem(*w.ImportFileList, w.ImportFileList->itemText(0)));
+        // The exchange file browsed: its types, the models of the first, one shown in the fields.
+        w.DataSourceTab->setCurrentIndex(1);
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "rental shop"));
+        EXPECT_EQ(w.DataSourceTab->currentIndex(), 1);
+        ASSERT_GT(w.TypeList->count(), 0);
+        ASSERT_GT(w.ModelList->count(), 0);
+        w.ModelList->setCurrentRow(0);
+        Q_EMIT w.ModelList->itemClicked(w.ModelList->item(0));
+        EXPECT_EQ(w.Model->text(), w.ModelList->item(0)->text());
+        EXPECT_EQ(w.editor.ChangeFlag, -1);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_database_file_page");
         w.CmdClose->click();
     });
     {
@@ -333,6 +344,8 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
         ui.AnswerMessageBox(vbNo);   // keep the design's own
         ui.AnswerOpenDialog(list);   // "Select File": the fixture list
         ui.AnswerMessageBox(vbNo);   // its known type kept too
+        ui.AnswerMessageBox(vbNo);   // the file browsed, not added
+        ui.AnswerMessageBox(vbNo);   // closing: the shown entry is not stored
         cad->Item("mnuLibraryInstrument")->trigger();
         ASSERT_GE(ui.Prompts().size(), 4u) << ui.PromptLog();
         // Every type of the file but the new one is in the design already: one question.
