@@ -307,6 +307,17 @@ TEST_F(FixtureEditorTest, LeavingUnstoredEditsAsksSaveDiscardOrCancel) {
     }
     EXPECT_EQ(FixtureTypes(3).Notes, "kept");
     EXPECT_EQ(editor.CurrentIndex, 1);
+    // New with unstored edits asks too; Cancel keeps the edits on the type shown.
+    editor.form.Notes = "pending";
+    editor.MarkChanged();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        editor.New();
+    }
+    EXPECT_FALSE(editor.NewPending);
+    EXPECT_EQ(editor.form.Notes, "pending");
+    EXPECT_EQ(editor.form.Model, "Spot 50");
     // Closing: Yes with a refused store keeps the window open.
     editor.form.Model = "";
     editor.MarkChanged();
@@ -439,6 +450,9 @@ TEST_F(FixtureEditorTest, DeleteAllPurgesAndRenumbersEveryUnit) {
         EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
     }
     EXPECT_EQ(FixtureTypes.UBound(), 0);
+    // The units that referred to the removed types are renumbered with them: to no type.
+    EXPECT_EQ(Instruments(1).Type.ToLong(), 0);
+    EXPECT_EQ(Instruments(2).Type.ToLong(), 0);
 
     // With one type in use: one message naming it, the table keeps its length.
     SetUp();
