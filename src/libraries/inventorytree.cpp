@@ -422,49 +422,58 @@ void FillCableBranch(InventoryTree& tree) {
 
 // --- graphic symbols -------------------------------------------------------------------------
 
-void FillSymbolTree(InventoryTree& tree, VbArray<SymbolDefinition>& symbols,
+std::string SymbolTreeGroupText(const std::string& text) {
+    return vb::Trim(vb::UCase(vb::Trim(text).empty() ? std::string("GENERIC") : text));
+}
+
+void FillSymbolTree(InventoryTree& tree, const VbArray<SymbolDefinition>& symbols,
                     const std::string& parentText) {
     if (!symbols.IsCreated()) return;
     const int32_t top = symbols.UBound();
+    // The category and library each live symbol is listed under: blank ones as "GENERIC", both
+    // upper-cased. Only the tree shows them so; the records keep their own texts.
+    struct Shown {
+        bool live = false;
+        std::string manuf, lib;
+    };
+    std::vector<Shown> shown(static_cast<size_t>(top) + 1);
     for (int32_t i = 0; i <= top; ++i) {
-        SymbolDefinition& symbol = symbols(i);
-        if (symbol.Flag != 0) continue;
-        if (vb::Trim(symbol.Manuf).empty()) symbol.Manuf = "GENERIC";
-        symbol.Manuf = vb::UCase(symbol.Manuf);
-        if (vb::Trim(symbol.Lib).empty()) symbol.Lib = "GENERIC";
-        symbol.Lib = vb::UCase(symbol.Lib);
+        const SymbolDefinition& symbol = symbols(i);
+        Shown& s = shown[static_cast<size_t>(i)];
+        s.live = symbol.Flag == 0;
+        s.manuf = vb::UCase(vb::Trim(symbol.Manuf).empty() ? std::string("GENERIC") : symbol.Manuf);
+        s.lib = vb::UCase(vb::Trim(symbol.Lib).empty() ? std::string("GENERIC") : symbol.Lib);
     }
     std::string root;
     if (!parentText.empty()) {
         root = "MySymbols>";
         if (tree.AddRoot(root, "MySymbols", "SYMBOL")) tree.MakeVisible(root);
     }
-    auto image = [&](const SymbolDefinition& s) { return GetSymbolCategoryImage(s.Manuf); };
+    auto image = [&](const Shown& s) { return GetSymbolCategoryImage(s.manuf); };
     std::string previous;
-    for (int32_t i = 0; i <= top; ++i) {
-        const SymbolDefinition& s = symbols(i);
-        if (s.Flag != 0 || vb::Trim(s.Manuf) == previous) continue;
-        const std::string key = vb::Trim(s.Manuf);
+    for (const Shown& s : shown) {
+        if (!s.live || vb::Trim(s.manuf) == previous) continue;
+        const std::string key = vb::Trim(s.manuf);
         if (root.empty())
-            tree.AddRoot(key, s.Manuf, image(s));
+            tree.AddRoot(key, s.manuf, image(s));
         else
-            tree.AddChild(root, key, s.Manuf, image(s));
+            tree.AddChild(root, key, s.manuf, image(s));
         previous = key;
     }
     previous.clear();
-    for (int32_t i = 0; i <= top; ++i) {
-        const SymbolDefinition& s = symbols(i);
-        const std::string pair = vb::Trim(s.Manuf + s.Lib);
-        if (s.Flag != 0 || pair == previous) continue;
-        tree.AddChild(vb::Trim(s.Manuf), vb::Trim(s.Manuf + " | " + s.Lib), vb::Trim(s.Lib),
+    for (const Shown& s : shown) {
+        const std::string pair = vb::Trim(s.manuf + s.lib);
+        if (!s.live || pair == previous) continue;
+        tree.AddChild(vb::Trim(s.manuf), vb::Trim(s.manuf + " | " + s.lib), vb::Trim(s.lib),
                       image(s));
         previous = pair;
     }
     for (int32_t i = 0; i <= top; ++i) {
-        const SymbolDefinition& s = symbols(i);
-        if (s.Flag != 0) continue;
+        const Shown& s = shown[static_cast<size_t>(i)];
+        if (!s.live) continue;
         const std::string key = std::to_string(i) + "[";
-        if (tree.AddChild(vb::Trim(s.Manuf + " | " + s.Lib), key, vb::Trim(s.Name), image(s)) &&
+        if (tree.AddChild(vb::Trim(s.manuf + " | " + s.lib), key, vb::Trim(symbols(i).Name),
+                          image(s)) &&
             i == CurrentLibrarySymbol)
             tree.MakeVisible(key);
     }

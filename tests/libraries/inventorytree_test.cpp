@@ -285,6 +285,7 @@ TEST_F(InventoryTreeTest, DistributionBoxesAndCables) {
 TEST_F(InventoryTreeTest, SymbolsByCategoryAndLibrary) {
     inventorytest::SmallDesign();
     CurrentLibrarySymbol = 4;
+    const VbArray<SymbolDefinition> before = SymbolLibrary;
     InventoryTree tree;
     FillInventoryTree(tree, 12);
     ExpectNodes(tree, {
@@ -301,19 +302,12 @@ TEST_F(InventoryTreeTest, SymbolsByCategoryAndLibrary) {
                           // GENERIC again after DISTRO joins the first GENERIC nodes.
                           "GENERIC | GENERIC|5[|Late|GENERIC||",
                       });
-    // The live records keep their cleaned names; a deleted one is left as it was.
-    const struct {
-        int32_t row;
-        const char* manuf;
-        const char* lib;
-    } records[] = {{0, "GENERIC", "GENERIC"},
-                   {1, "FIXTURE", "PARS"},
-                   {2, "x", "y"},
-                   {4, "DISTRO", "RACKS"},
-                   {5, "GENERIC", "GENERIC"}};
-    for (const auto& r : records) {
-        EXPECT_EQ(SymbolLibrary(r.row).Manuf, r.manuf) << r.row;
-        EXPECT_EQ(SymbolLibrary(r.row).Lib, r.lib) << r.row;
+    // Showing the tree changes no symbol record.
+    ASSERT_EQ(SymbolLibrary.UBound(), before.UBound());
+    for (int32_t i = 0; i <= before.UBound(); ++i) {
+        EXPECT_EQ(SymbolLibrary(i).Manuf, before(i).Manuf) << "symbol " << i;
+        EXPECT_EQ(SymbolLibrary(i).Lib, before(i).Lib) << "symbol " << i;
+        EXPECT_EQ(SymbolLibrary(i).Flag, before(i).Flag) << "symbol " << i;
     }
 }
 
