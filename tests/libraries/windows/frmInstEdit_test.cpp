@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,16 +34,16 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/userfolders.h"
+#include "platform/shell/shellopen.h"
 #include "storage/symbolfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
 #include "testing/widget_input.h"
-#include "platform/shell/shellopen.h"
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/calculators/MFCalc.h"
-#include "ui/render/ViewGraphic.h"
 #include "ui/libraries/frmComponentInventory.h"
+#include "ui/render/ViewGraphic.h"
 #include "ui/storage/frmFileSaveAs.h"
 
 namespace {
@@ -425,8 +425,8 @@ TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
             calc.Calculate->click();
             calc.cmdSelect->click();
         });
-        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w.MF[0], &twice);
         QApplication::processEvents();
         EXPECT_EQ(w.MF[0]->text(), "0.462");  // as the calculator writes it
