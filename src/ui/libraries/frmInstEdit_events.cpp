@@ -425,6 +425,15 @@ void frmInstEdit::ConnectChanges() {
         });
     InstType->installEventFilter(this);
     InstType->setProperty("control", "InstType");
+    // The typed boxes of the combo boxes: F1 shows their help.
+    const std::pair<QComboBox*, const char*> typed[] = {
+        {LampCode, "LampCode"}, {Graphic, "Graphic"}, {AltGraphic, "AltGraphic"}};
+    for (const auto& [combo, name] : typed) {
+        QLineEdit* line = combo->lineEdit();
+        if (!line) continue;
+        Mark(line, BoxRole{name, 0, KeyFilter::Any, 0, -1, -1, false, false});
+        line->installEventFilter(this);
+    }
 }
 
 void frmInstEdit::TypeChoice() {

@@ -459,6 +459,9 @@ TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w.GVlogo, &release);
         SaveTestImage(w.grab().toImage(), "frmInstEdit_online_page");
+        // F1 in the typed part of the symbol box shows its help.
+        w.Graphic->lineEdit()->setFocus();
+        PressKeyOn(*w.Graphic->lineEdit(), Qt::Key_F1);
         w.CmdClose->click();  // with unstored edits: No
     });
     RecordingShellOpener browser;
@@ -470,16 +473,20 @@ TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
         ui.AnswerOpenDialog("/pictures/spot.blue.jpg");
         ui.AnswerMessageBox(vbOK);  // a refID is needed
         ui.AnswerMessageBox(vbOK);  // no cloud window in this version
+        ui.AnswerMessageBox(vbOK);  // the symbol box's help
         ui.AnswerMessageBox(vbNo);  // do not save the edits
         cad->Item("mnuLibraryInstrument")->trigger();
         for (const RecordedPrompt& p : ui.Prompts()) messages.push_back(p.text);
     }
-    ASSERT_EQ(messages.size(), 6u);
+    ASSERT_EQ(messages.size(), 7u);
     EXPECT_EQ(messages[0], "Peak Candela must be a number");
     EXPECT_EQ(messages[1].rfind("Throw distance multiplier to calculate field diameter.", 0), 0u);
     EXPECT_EQ(messages[3].rfind("A Vantrel refID is required", 0), 0u);
     EXPECT_EQ(messages[4], "Cloud Service is not available in this version.");
-    EXPECT_EQ(messages[5], GetResourceText(4612));
+    EXPECT_EQ(messages[5],
+              "Select the graphic symbol to be used to represent this Instrument type on the Plot "
+              "drawing.");
+    EXPECT_EQ(messages[6], GetResourceText(4612));
     EXPECT_EQ(browser.Opened(), (std::vector<std::string>{"https://www.darvello.example"}));
 }
 
