@@ -1165,6 +1165,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterCadWindows(frmMain& frame) {
     RegisterSettingsWindows(frame);
+    RegisterFixtureLibraryEditor();
     RegisterCalculatorWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),

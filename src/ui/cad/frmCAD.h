@@ -387,6 +387,8 @@ void RegisterCadWindows(frmMain& frame);
 // Registers every window the program makes on demand: those above and the new-design wizard
 // (File > New Project and the Task Manager open it).
 void RegisterProgramWindows(frmMain& frame);
+// Lets the drawing window's "add a fixture type from this symbol" open the fixture library editor.
+void RegisterFixtureLibraryEditor();
 
 // The start-up hooks of the program, as main() runs it: Qt's windows, and the frame's windows
 // registered as the frame is made.

@@ -34,14 +34,16 @@ void frmCAD::AddLibraryEditorCommands(MenuCommandTable& table) {
         window.TabStrip1_Click(1);
         window.exec();
     });
+}
+
+void RegisterFixtureLibraryEditor() {
     // A symbol just built can start a new fixture type.
-    if (!NewFixtureFromSymbol)
-        NewFixtureFromSymbol = [](const std::string& symbolName) {
-            frmCAD* cad = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!cad) cad = qobject_cast<frmCAD*>(w);
-                if (!cad) cad = w->findChild<frmCAD*>();
-            }
-            if (cad) OpenFixtureLibrary(*cad, symbolName);
-        };
+    frmCAD::NewFixtureFromSymbol = [](const std::string& symbolName) {
+        frmCAD* cad = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!cad) cad = qobject_cast<frmCAD*>(w);
+            if (!cad) cad = w->findChild<frmCAD*>();
+        }
+        if (cad) OpenFixtureLibrary(*cad, symbolName);
+    };
 }

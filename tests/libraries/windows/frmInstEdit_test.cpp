@@ -459,6 +459,7 @@ TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w.GVlogo, &release);
         SaveTestImage(w.grab().toImage(), "frmInstEdit_online_page");
+        w.cmdHelp->click();  // the editor's help page
         // F1 in the typed part of the symbol box shows its help.
         w.Graphic->lineEdit()->setFocus();
         PressKeyOn(*w.Graphic->lineEdit(), Qt::Key_F1);
@@ -487,7 +488,10 @@ TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
               "Select the graphic symbol to be used to represent this Instrument type on the Plot "
               "drawing.");
     EXPECT_EQ(messages[6], GetResourceText(4612));
-    EXPECT_EQ(browser.Opened(), (std::vector<std::string>{"https://www.darvello.example"}));
+    ASSERT_EQ(browser.Opened().size(), 2u);
+    EXPECT_EQ(browser.Opened()[0], "https://www.darvello.example");
+    EXPECT_NE(browser.Opened()[1].find("inventory_instrument.html"), std::string::npos)
+        << browser.Opened()[1];
 }
 
 TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
