@@ -215,8 +215,8 @@ void FixtureLibraryEditor::NodeClick(const std::string& key) {
     if (!MayLeaveEdits(kLeaveQuestion)) return;
     NewPending = false;
     CurrentIndex = index;
+    // Looking at a type changes nothing in the design: only a store or a delete marks it.
     Show(CurrentIndex);
-    DesignModified = -1;
     IdentityChanged = TypeChanged = 0;
 }
 
@@ -237,7 +237,6 @@ int FixtureLibraryEditor::PopupKind() const {
 void FixtureLibraryEditor::New() {
     if (!MayLeaveEdits(kLeaveQuestion)) return;
     ClearEditFields(form);
-    DesignModified = -1;
     IdentityChanged = ChangeFlag = -1;
     NewPending = true;
     if (hooks.SelectDataSource) hooks.SelectDataSource(2);
@@ -314,6 +313,7 @@ void FixtureLibraryEditor::Delete() {
         return;
     }
     FixtureTypes(CurrentIndex).Flag = -1;
+    DesignModified = -1;
     RefillAfterTableChange();
 }
 
@@ -358,7 +358,6 @@ void FixtureLibraryEditor::DeleteItem() {
         if (!MayLeaveEdits(kLeaveQuestion)) return;
         CurrentIndex = index;
         Show(CurrentIndex);
-        DesignModified = -1;
         IdentityChanged = 0;
     }
     Delete();

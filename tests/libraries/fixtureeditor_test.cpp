@@ -419,6 +419,7 @@ TEST_F(FixtureEditorTest, DeleteAndDeleteUnusedAgreeOnLiveUnits) {
     }
     EXPECT_EQ(editor.CurrentIndex, 2);
     EXPECT_EQ(FixtureTypes(2).Flag, -1);
+    EXPECT_EQ(DesignModified, -1);
     EXPECT_EQ(menuRebuilds, 1);
     // Delete Unused removes type 3 and never brings type 2 back.
     {

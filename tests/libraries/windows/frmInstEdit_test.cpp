@@ -289,6 +289,7 @@ TEST_F(FixtureEditorWindowTest, CloseWithoutStoringAndOpenThenCloseChangeNothing
             OpenFromTree(cad);
         }
         EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+        EXPECT_EQ(DesignModified, 0) << "looking at a type and dropping edits changes nothing";
         cad = SaveAndReopen(cad);
         EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
         frame.reset();
