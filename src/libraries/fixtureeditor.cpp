@@ -292,6 +292,18 @@ bool FixtureLibraryEditor::QueryClose() {
     return MayLeaveEdits(GetResourceText(4612));
 }
 
+void FixtureLibraryEditor::TakeFieldsFor(int32_t row) {
+    FixtureForm stored;
+    stored.InstTypeList = form.InstTypeList;
+    stored.LampCodeList = form.LampCodeList;
+    ResumeNext()([&] { ShowFixtureType(stored, FixtureTypes, row); });
+    shown_ = stored;
+    CurrentIndex = row;
+    NewPending = false;
+    ChangeFlag = -1;
+    IdentityChanged = TypeChanged = 0;
+}
+
 void FixtureLibraryEditor::RebuildMenus() {
     if (hooks.RebuildMenus) ResumeNext()([&] { hooks.RebuildMenus(); });
 }

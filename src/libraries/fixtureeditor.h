@@ -97,6 +97,11 @@ class FixtureLibraryEditor {
     void DeleteItem();   // the type of the selected node
     void DeleteGroup();  // the types under the selected node
 
+    // The fields hold an entry from outside the design (the import page) that is the design's
+    // type in row `row`: an Update then replaces that type's fields that differ, in place,
+    // without a new entry.
+    void TakeFieldsFor(int32_t row);
+
     // After the import page or a refresh changed the table.
     void RefillAfterTableChange();
 

@@ -759,8 +759,17 @@ void frmInstEdit::ModelList_Click() {
     ReadForm();
     ShowDatabaseFixtureType(editor.form, entry);
     WriteForm();
-    // The fields now hold an entry of the file: an Update offers it as a new entry.
-    editor.MarkIdentityChanged();
+    // The fields now hold an entry of the file: an Update replaces the design's own type of that
+    // identity, or else offers the entry as a new one.
+    int32_t known = 0;
+    for (int32_t i = 1; i <= FixtureTypes.UBound() && known == 0; ++i)
+        if (FixtureTypes(i).Flag == 0 &&
+            SameFixtureIdentity(FixtureTypes(i), FixtureDatabase(entry)))
+            known = i;
+    if (known > 0)
+        editor.TakeFieldsFor(known);
+    else
+        editor.MarkIdentityChanged();
 }
 
 // --- the online page

@@ -318,6 +318,9 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
         << FixtureTypes(2).Type << ",,,,," << FixtureTypes(2).TypeMod << "\r\n"
         << ",,Nova,Wash 7,300,,,,LED\r\n";
     const std::string model2 = FixtureTypes(2).Model;
+    // The design's own notes on its types, which the file does not have.
+    for (int32_t t = 1; t <= types; ++t) FixtureTypes(t).Notes = "ours";
+    int32_t browsed = 0;
 
     WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
         w.DataSourceTab->setCurrentIndex(1);
@@ -337,6 +340,10 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
         EXPECT_EQ(w.Model->text(), w.ModelList->item(0)->text());
         EXPECT_EQ(w.editor.ChangeFlag, -1);
         SaveTestImage(w.grab().toImage(), "frmInstEdit_database_file_page");
+        // The entry is a type of the design: Update takes the file's values into it, in place.
+        browsed = TypeOfModel(w.Model->text().toStdString());
+        EXPECT_EQ(w.editor.CurrentIndex, browsed);
+        w.CmdUpdate->click();
         w.CmdClose->click();
     });
     {
@@ -346,7 +353,6 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
         ui.AnswerOpenDialog(list);   // "Select File": the fixture list
         ui.AnswerMessageBox(vbNo);   // its known type kept too
         ui.AnswerMessageBox(vbNo);   // the file browsed, not added
-        ui.AnswerMessageBox(vbNo);   // closing: the shown entry is not stored
         cad->Item("mnuLibraryInstrument")->trigger();
         ASSERT_GE(ui.Prompts().size(), 4u) << ui.PromptLog();
         // Every type of the file but the new one is in the design already: one question.
@@ -355,7 +361,9 @@ TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSeco
                   0u)
             << ui.PromptLog();
     }
-    ASSERT_EQ(FixtureTypes.UBound(), types + 2);
+    ASSERT_EQ(FixtureTypes.UBound(), types + 2);  // the browsed entry added no third type
+    ASSERT_GT(browsed, 0);
+    EXPECT_EQ(FixtureTypes(browsed).Notes, "") << "the file's notes replaced the design's";
     EXPECT_EQ(FixtureTypes(types + 1).Model, "Brand New 1");
     EXPECT_EQ(FixtureTypes(types + 2).Model, "Wash 7");
     int copies = 0;
