@@ -527,6 +527,21 @@ TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
     ASSERT_GT(first, 0);
     EXPECT_EQ(Components(first).Qty, 40000);
     EXPECT_EQ(Components(first).Manuf, "Own Make");
+
+    // A design without components: one empty row, and Add Additional builds the built-in ones.
+    Components.ReDim(0);
+    WhenModalShows<frmComponentInventory>("frmComponentInventory", [](frmComponentInventory& w) {
+        ASSERT_EQ(w.gridModel->rowCount(), 1);
+        EXPECT_EQ(w.gridModel->item(0, 0)->text(), "1");
+        w.CmdUpdate[3]->click();  // stores nothing
+        w.CmdUpdate[0]->click();
+        w.cmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        cad->Item("mnuLibraryComponents")->trigger();
+    }
+    EXPECT_EQ(Components.UBound(), kBuiltInComponentCount);
 }
 
 TEST_F(FixtureEditorWindowTest, ANewTypeFromASymbolStartsANewEntry) {
