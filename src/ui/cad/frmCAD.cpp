@@ -799,6 +799,7 @@ const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
         AddSymbolEditorCommands(t);
         AddSettingsCommands(t);
         AddInterchangeCommands(t);
+        AddLibraryEditorCommands(t);
         AddWindowCommands(t);
         return t;
     }();
@@ -1165,6 +1166,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterCadWindows(frmMain& frame) {
     RegisterSettingsWindows(frame);
+    RegisterFixtureLibraryEditor();
     RegisterCalculatorWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),

@@ -299,14 +299,15 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     using MenuCommandTable = QHash<QString, MenuCommand>;
     static const MenuCommandTable& MenuCommands();
     static void AddMenuCommand(MenuCommandTable& table, const char* name, MenuCommand command);
-    static void AddViewMenuCommands(MenuCommandTable& table);      // View, Styles, Tasks, Help
-    static void AddFileCommands(MenuCommandTable& table);          // frmCAD_file.cpp
-    static void AddExportCommands(MenuCommandTable& table);        // frmCAD_exports.cpp
-    static void AddEditMenuCommands(MenuCommandTable& table);      // frmCAD_edit.cpp
-    static void AddSymbolEditorCommands(MenuCommandTable& table);  // frmCAD_symbols.cpp
-    static void AddSettingsCommands(MenuCommandTable& table);      // frmCAD_settings.cpp
-    static void AddWindowCommands(MenuCommandTable& table);        // the rest, frmCAD.cpp
-    static void AddInterchangeCommands(MenuCommandTable& table);   // frmCAD_interchange.cpp
+    static void AddViewMenuCommands(MenuCommandTable& table);       // View, Styles, Tasks, Help
+    static void AddFileCommands(MenuCommandTable& table);           // frmCAD_file.cpp
+    static void AddExportCommands(MenuCommandTable& table);         // frmCAD_exports.cpp
+    static void AddEditMenuCommands(MenuCommandTable& table);       // frmCAD_edit.cpp
+    static void AddSymbolEditorCommands(MenuCommandTable& table);   // frmCAD_symbols.cpp
+    static void AddSettingsCommands(MenuCommandTable& table);       // frmCAD_settings.cpp
+    static void AddWindowCommands(MenuCommandTable& table);         // the rest, frmCAD.cpp
+    static void AddInterchangeCommands(MenuCommandTable& table);    // frmCAD_interchange.cpp
+    static void AddLibraryEditorCommands(MenuCommandTable& table);  // frmCAD_libraries.cpp
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);
@@ -390,6 +391,8 @@ void RegisterCadWindows(frmMain& frame);
 // Registers every window the program makes on demand: those above and the new-design wizard
 // (File > New Project and the Task Manager open it).
 void RegisterProgramWindows(frmMain& frame);
+// Lets the drawing window's "add a fixture type from this symbol" open the fixture library editor.
+void RegisterFixtureLibraryEditor();
 
 // The start-up hooks of the program, as main() runs it: Qt's windows, and the frame's windows
 // registered as the frame is made.

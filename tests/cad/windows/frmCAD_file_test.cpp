@@ -735,10 +735,10 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
 
 TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp",     "mnuLibraryGel",
-                           "mnuLibraryGobo",       "mnuLibraryMounting", "mnuLibraryDistro",
-                           "mnuLibraryCable",      "mnuLibraryStands",   "mnuLibraryScrims",
-                           "mnuLibraryDollies",    "mnuLibraryMisc",     "mnuLibraryComponents"};
+    const char* items[] = {"mnuLibraryLamp",     "mnuLibraryGel",    "mnuLibraryGobo",
+                           "mnuLibraryMounting", "mnuLibraryDistro", "mnuLibraryCable",
+                           "mnuLibraryStands",   "mnuLibraryScrims", "mnuLibraryDollies",
+                           "mnuLibraryMisc"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
