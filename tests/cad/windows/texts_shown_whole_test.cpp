@@ -59,7 +59,9 @@
 #include "ui/interchange/DXFExportSettings.h"
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
+#include "ui/libraries/frmComponentInventory.h"
 #include "ui/libraries/frmGraphicBuilder.h"
+#include "ui/libraries/frmInstEdit.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
 #include "ui/print/PrintDefn.h"
 #include "ui/render/ViewGraphic.h"
@@ -427,6 +429,8 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
          [](QWidget* p) { return new frmEquipSpec(FixtureTypes(1), SpecSheetInputs{}, p); }},
         {"MFCalc", [](QWidget* p) { return new MFCalc([](const QString&) {}, p); }},
         {"frmGraphicModel", [](QWidget* p) { return new frmGraphicModel(p); }},
+        {"frmInstEdit", [](QWidget* p) { return new frmInstEdit(p); }},
+        {"frmComponentInventory", [](QWidget* p) { return new frmComponentInventory(p); }},
         {"frmDataEdit", [](QWidget* p) { return new frmDataEdit([] { return int32_t{0}; }, p); }},
         // The calculators are sub-windows of the frame; here each stands alone.
         {"frmCalcPhotometrics", [](QWidget*) { return new frmCalcPhotometrics(); }},
