@@ -126,6 +126,7 @@ int32_t DXFCreate(const std::string& path) {
         data->Layouts.emplace_back();
         data->LayoutNames = {"Model"};
     }
+    if (data->LayoutNames.empty()) data->LayoutNames.push_back("Model");
     data->LayoutNames.resize(data->Layouts.size(), "Layout");
     OpenDrawing drawing;
     drawing.data = std::move(data);

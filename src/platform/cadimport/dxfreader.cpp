@@ -140,7 +140,6 @@ class DxfCollector : public DL_CreationAdapter {
         current_ = &model;
         inBlock_ = false;
     }
-    void endSection() override { Finish(); }
     void endSequence() override { Finish(); }
 
     void setVariableInt(const std::string& key, int value, int) override {
