@@ -338,7 +338,8 @@ TEST_F(CadConversionTest, PreviewDrawsShownLayersInTheirColoursAndGhostsTheOther
     };
     RecordingSurface picture(300, 300);
     DrawCadPreview(picture, view_);
-    EXPECT_EQ(circles(picture, kCadLayerZeroColor), 1);  // the circle on layer 0
+    // On layer 0: the circle, the arc (a dot at this size) and the line without length.
+    EXPECT_EQ(circles(picture, kCadLayerZeroColor), 3);
     EXPECT_EQ(circles(picture, kCadGhostColor), 0);  // SEATS is not drawn (its circle a dot)
     CadImport.GhostOffLayers = -1;
     picture.ClearRecords();
