@@ -7,12 +7,17 @@
 #include "interchange/csvimport.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangeimport.h"
+#include "interchange/legacydxf.h"
+#include "model/sheets_drawing.h"
+#include "render/redraw/viewwindow.h"
 #include "model/currentstate.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
+#include "ui/interchange/DXFImport.h"
+#include "ui/interchange/frmCADimport.h"
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
 
@@ -69,6 +74,56 @@ void frmCAD::mnuFileImportEquipment_Click() {
     RedrawViews();
 }
 
+void frmCAD::mnuFileDXFImport_Click() {
+    if (!cadImport_) {
+        auto* window = new frmCADimport(this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->RedrawDrawingWindow = [this] {
+            const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+            CenterViewAndRedraw(sheet.ZoomCenterX, sheet.ZoomCenterY);
+            RepaintViews();
+        };
+        cadImport_ = window;
+    }
+    cadImport_->show();
+    cadImport_->raise();
+    cadImport_->activateWindow();
+}
+
+void frmCAD::mnuFileDXFImportLegacy_Click() {
+    FileDialogOptions options;
+    options.title = "Import DXF File";
+    options.filter = "DXF drawings (*.dxf)|*.dxf";
+    options.filterIndex = 1;
+    options.defaultExt = "dxf";
+    options.initialFolder = FileDirectory;
+    options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
+    const std::string path = AskOpenPath(options);
+    if (path.empty()) return;
+    const QString prompt = PanelText("Prompt");
+    SetPanelText("Prompt", ResourceText(4621));
+    if (legacyDxfImport_) legacyDxfImport_->close();
+    LegacyDxf.DxfFilePath = path;
+    auto* window = new DXFImport(path, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->RedrawPlan = [this] { RedrawViews(true); };
+    window->RepaintPlan = [this] { RepaintViews(); };
+    legacyDxfImport_ = window;
+    window->show();
+    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
+    CenterViewAndRedraw(sheet.ZoomCenterX, sheet.ZoomCenterY);
+    RepaintViews();
+    SetPanelText("Prompt", prompt);
+}
+
+QWidget* frmCAD::CadImportWindow() const {
+    return cadImport_.data();
+}
+
+QWidget* frmCAD::LegacyDxfWindow() const {
+    return legacyDxfImport_.data();
+}
+
 void frmCAD::SaveExchangeInventory(const std::string& path) {
     frmSaveInventory window(this);
     if (window.exec() != QDialog::Accepted) return;
@@ -78,6 +133,10 @@ void frmCAD::SaveExchangeInventory(const std::string& path) {
 void frmCAD::AddInterchangeCommands(MenuCommandTable& table) {
     AddMenuCommand(table, "mnuFileImportFixtureList",
                    [](frmCAD& w, const QString&, int) { w.mnuFileImportFixtureList_Click(); });
+    AddMenuCommand(table, "mnuFileDXFImport",
+                   [](frmCAD& w, const QString&, int) { w.mnuFileDXFImport_Click(); });
+    AddMenuCommand(table, "mnuFileDXFImportLegacy",
+                   [](frmCAD& w, const QString&, int) { w.mnuFileDXFImportLegacy_Click(); });
     AddMenuCommand(table, "mnuFileImportEquipment",
                    [](frmCAD& w, const QString&, int) { w.mnuFileImportEquipment_Click(); });
 }
