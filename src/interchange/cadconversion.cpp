@@ -1,6 +1,7 @@
 #include "interchange/cadconversion.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "base/guid.h"
@@ -10,6 +11,7 @@
 #include "model/polypoints_ops.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
 #include "model/stats_statistics.h"
 #include "platform/ui/userinterface.h"
 #include "storage/plotfile.h"
@@ -34,12 +36,14 @@ class Converter {
     Converter(const CadImportView& view) : view_(view), offsets_(PrepareCadOffsets(view)) {}
 
     int32_t added = 0;
+    std::map<int16_t, std::string> used;  // plot layers given items, with a CAD layer's name
 
     void Convert(const CadEntity& e) {
         if (!ShownLayer(e)) return;
         const int32_t row = FindCadLayer(e.LayerName);
         layer_ = CadImport.CadLayers[static_cast<size_t>(row - 1)].PlotLayer;
         colour_ = CadImport.CadLayers[static_cast<size_t>(row - 1)].Color;
+        const int32_t before = added;
         switch (e.Kind) {
             case kCadKindLine:
                 Line(e);
@@ -60,6 +64,7 @@ class Converter {
             default:
                 break;
         }
+        if (added > before) used.emplace(layer_, e.LayerName);
     }
 
   private:
@@ -310,6 +315,13 @@ int32_t ConvertCadDrawing(const CadImportView& view, const std::vector<int16_t>&
         converter.Convert(e);
         return true;
     });
+    // The plot layers that took items are shown, and one without a name takes its CAD layer's.
+    for (const auto& [layer, name] : converter.used) {
+        if (!Layers.IsCreated() || layer > Layers.UBound()) continue;
+        Layer& plot = Layers(layer);
+        if (plot.Name.find_first_not_of(' ') == std::string::npos) plot.Name = name;
+        plot.Display = -1;
+    }
     CheckDrawingEntityLimit();
     DesignModified = -1;
     return converter.added;

@@ -148,7 +148,9 @@ void DXFImport::Form_Load() {
     LocalizeForm(this);
     CenterOnMainWindow(this);
     SetAutoSaveRunning(false);
-    FileNameLabel->setText(QString::fromStdString(path_));
+    FileNameLabel->setText(FileNameLabel->fontMetrics().elidedText(
+        QString::fromStdString(path_), Qt::ElideMiddle, FileNameLabel->width()));
+    FileNameLabel->setToolTip(QString::fromStdString(path_));
     ScanDxfFile(path_, scan_, [this](const std::string& line) { Note(line); });
     for (const std::string& layer : scan_.Layers) LayerList->addItem(QString::fromStdString(layer));
     if (LayerList->count() == 0) LayerList->addItem(QStringLiteral("0"));
@@ -166,8 +168,12 @@ void DXFImport::Form_Load() {
     for (const char* purpose : {"None", "Area", "Prop/Set", "Wall"})
         LineAttr->addItem(QString::fromLatin1(purpose));
     LineAttr->setCurrentIndex(0);
-    for (int32_t i = 1; i <= 250 && Layers.IsCreated() && i <= Layers.UBound(); ++i)
-        LineLayer->addItem(QString::fromStdString(Layers(i).Name));
+    for (int32_t i = 1; i <= 250 && Layers.IsCreated() && i <= Layers.UBound(); ++i) {
+        const std::string& name = Layers(i).Name;  // a layer without a name by its number
+        LineLayer->addItem(name.find_first_not_of(' ') == std::string::npos
+                               ? QString::number(i)
+                               : QString::fromStdString(name));
+    }
     LineLayer->setCurrentIndex(std::max(0, CurrentLayer - 1));
 }
 

@@ -43,8 +43,12 @@ W* Named(W* widget, const char* name, int tag, const QRect& place) {
     return widget;
 }
 
+// "100%", "3.937%": up to three decimals, without trailing zeros.
 QString Percent(double value) {
-    return QString::fromStdString(vb::Format(value, "0.###")) + "%";
+    QString text = QString::number(std::round(value * 1000) / 1000, 'f', 3);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text + "%";
 }
 
 }  // namespace
@@ -95,9 +99,9 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
                        Twips(180, 1440, 1500, 255));
     lstLayout = Named(new QComboBox(f0), "lstLayout", 0, Twips(180, 1700, 4275, 315));
     lblText[2] = Named(new QLabel(QStringLiteral("Import Scale:"), f0), "lblText", 0,
-                       Twips(180, 2175, 1000, 255));
+                       Twips(180, 2175, 1400, 255));
     InScaleLabel = Named(new QLabel(QStringLiteral("100%"), f0), "InScaleLabel", 0,
-                         Twips(1200, 2160, 1100, 285));
+                         Twips(1500, 2160, 900, 285));
     InScaleLabel->setFrameShape(QFrame::Box);
     InScaleLabel->setAlignment(Qt::AlignCenter);
     cmdButton.push_back(Named(new QPushButton(QStringLiteral("Reset View"), f0), "cmdButton", 0,
@@ -109,8 +113,8 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     InScaleScroll->setValue(100);
     InScaleScroll->setTracking(false);
     lblText[6] = Named(new QLabel(QStringLiteral("Import Offset:"), f0), "lblText", 0,
-                       Twips(180, 2820, 1100, 255));
-    lblOffset = Named(new QLabel(f0), "lblOffset", 0, Twips(1260, 2820, 3100, 255));
+                       Twips(180, 2820, 1400, 255));
+    lblOffset = Named(new QLabel(f0), "lblOffset", 0, Twips(1500, 2820, 2900, 255));
 
     lblText[3] = Named(new QLabel(QStringLiteral("Page Size"), f1), "lblText", 3223,
                        Twips(180, 240, 1500, 255));
@@ -141,18 +145,18 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     picColor->setFrameShape(QFrame::Box);
     picColor->installEventFilter(this);
     chkHiddenLayers = Named(new QCheckBox(QStringLiteral("Display Hidden Layers"), f2),
-                            "chkHiddenLayers", 0, Twips(180, 660, 2000, 255));
+                            "chkHiddenLayers", 0, Twips(60, 660, 2600, 255));
     chkDisplayTurnedOffLayers =
         Named(new QCheckBox(QStringLiteral("GhostTurned Off Layers"), f2),
-              "chkDisplayTurnedOffLayers", 0, Twips(2220, 660, 2200, 255));
+              "chkDisplayTurnedOffLayers", 0, Twips(60, 930, 2600, 255));
     for (QCheckBox* box : {chkConvertPolylines, chkGrid, chkHiddenLayers, chkDisplayTurnedOffLayers})
         box->setLayoutDirection(Qt::RightToLeft);  // the box on the right of its caption
     LayerSettings = Named(new QTableWidget(0, 4, f2), "LayerSettings", 0,
-                          Twips(60, 960, 4455, 2295));
+                          Twips(60, 1230, 4455, 2025));
     LayerSettings->setHorizontalHeaderLabels(
         {QStringLiteral("Darvello Layer"), QStringLiteral("Import Layer"), QStringLiteral("Color"),
          QStringLiteral("Show")});
-    const int widths[4] = {1350, 1700, 480, 500};
+    const int widths[4] = {1350, 1500, 640, 640};
     for (int c = 0; c < 4; ++c) LayerSettings->setColumnWidth(c, widths[c] / 15);
     LayerSettings->verticalHeader()->setVisible(false);
     LayerSettings->verticalHeader()->setDefaultSectionSize(315 / 15);
@@ -356,11 +360,8 @@ void frmCADimport::fillDxfLayerGrid() {
         const int row = static_cast<int>(i);
         const CadLayer& layer = CadImport.CadLayers[i];
         const int16_t plot = DefaultPlotLayer(row + 1);
-        auto* target = new QTableWidgetItem(
-            Layers.IsCreated() && plot <= Layers.UBound() ? QString::fromStdString(Layers(plot).Name)
-                                                          : QString::number(plot));
-        target->setData(Qt::UserRole, plot);
-        LayerSettings->setItem(row, 0, target);
+        LayerSettings->setItem(row, 0, new QTableWidgetItem());
+        SetRowPlotLayer(row, plot);
         LayerSettings->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(layer.Name)));
         LayerSettings->setItem(row, 2, new QTableWidgetItem());
         PaintColourCell(row, layer.Color);
@@ -379,9 +380,12 @@ void frmCADimport::SetRowPlotLayer(int row, int16_t plotLayer) {
     QTableWidgetItem* cell = LayerSettings->item(row, 0);
     if (!cell || plotLayer < 1 || plotLayer > 250) return;
     cell->setData(Qt::UserRole, plotLayer);
-    cell->setText(Layers.IsCreated() && plotLayer <= Layers.UBound()
-                      ? QString::fromStdString(Layers(plotLayer).Name)
-                      : QString::number(plotLayer));
+    // A plot layer without a name is shown by its number.
+    const std::string name =
+        Layers.IsCreated() && plotLayer <= Layers.UBound() ? Layers(plotLayer).Name : "";
+    cell->setText(name.find_first_not_of(' ') == std::string::npos
+                      ? QString::number(plotLayer)
+                      : QString::fromStdString(name));
 }
 
 void frmCADimport::SetRowsColour(int fromRow, int toRow, uint32_t colour) {
