@@ -210,7 +210,8 @@ void ResetLegacyDxfState() {
     LegacyDxf = LegacyDxfState{};
 }
 
-bool ScanDxfFile(const std::string& path, DxfScanResult& scan, const DxfStatusNote& note) {
+bool ScanDxfFile(const std::string& path, DxfScanResult& scan, const DxfStatusNote& notes) {
+    const DxfStatusNote note = notes ? notes : [](const std::string&) {};
     scan = DxfScanResult{};
     OpenedDrawing drawing(path);
     const CadDrawingData* data = CadDrawingOf(drawing.handle());
@@ -303,7 +304,8 @@ DxfPlacement LegacyDxfPlacement(float scale, float extMinX, float extMinY, doubl
     return p;
 }
 
-int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& note) {
+int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& notes) {
+    const DxfStatusNote note = notes ? notes : [](const std::string&) {};
     if (request.Scale == 0 || !std::isfinite(request.Scale)) {
         MsgBox("The scale is 0: choose the drawing's units or enter a scale.",
                vbOKOnly | vbCritical, kImportErrorTitle);
