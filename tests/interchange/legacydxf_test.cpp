@@ -108,6 +108,22 @@ TEST_F(LegacyDxfTest, ScanReadsTheExtentsAndTheLayerTable) {
     EXPECT_EQ(notes_.back(), "DXF File Scan Complete");
 }
 
+TEST_F(LegacyDxfTest, ExtentsAndLayersAreThoseOfEachFile) {
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(WriteWalls(), scan, {}));
+    const std::string bare = (folder_.Path() / "bare.dxf").string();
+    {
+        DxfDrawingFile f(bare, DL_Codes::AC1009, 0, {{"0"}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 1, 0), OnLayer("0"));
+        });
+    }
+    ASSERT_TRUE(ScanDxfFile(bare, scan, {}));
+    EXPECT_FLOAT_EQ(scan.ExtMaxX, 0);
+    EXPECT_FLOAT_EQ(scan.ExtMaxY, 0);
+    EXPECT_EQ(scan.Layers, std::vector<std::string>{"0"});
+}
+
 TEST_F(LegacyDxfTest, ScanOfAFileThatIsNotThereSaysSo) {
     DxfScanResult scan;
     EXPECT_FALSE(ScanDxfFile((folder_.Path() / "none.dxf").string(), scan, Notes()));

@@ -160,7 +160,11 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (int c = 0; c < 4; ++c) LayerSettings->setColumnWidth(c, widths[c] / 15);
     LayerSettings->verticalHeader()->setVisible(false);
     LayerSettings->verticalHeader()->setDefaultSectionSize(315 / 15);
-    LayerSettings->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the import layer's name is edited in place (a double-click, Enter or typing); the
+    // edit changes the cell alone, the CAD layer keeps its name for the conversion.
+    LayerSettings->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                   QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
     LayerSettings->setSelectionMode(QAbstractItemView::ContiguousSelection);
     lstLayers = Named(new QComboBox(LayerSettings->viewport()), "lstLayers", 0, QRect());
     lstLayers->hide();
@@ -360,12 +364,16 @@ void frmCADimport::fillDxfLayerGrid() {
         const int row = static_cast<int>(i);
         const CadLayer& layer = CadImport.CadLayers[i];
         const int16_t plot = DefaultPlotLayer(row + 1);
-        LayerSettings->setItem(row, 0, new QTableWidgetItem());
+        const auto fixed = [](QTableWidgetItem* item) {
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            return item;
+        };
+        LayerSettings->setItem(row, 0, fixed(new QTableWidgetItem()));
         SetRowPlotLayer(row, plot);
         LayerSettings->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(layer.Name)));
-        LayerSettings->setItem(row, 2, new QTableWidgetItem());
+        LayerSettings->setItem(row, 2, fixed(new QTableWidgetItem()));
         PaintColourCell(row, layer.Color);
-        LayerSettings->setItem(row, 3, new QTableWidgetItem(layer.Show != 0 ? "Yes" : "No"));
+        LayerSettings->setItem(row, 3, fixed(new QTableWidgetItem(layer.Show != 0 ? "Yes" : "No")));
     }
 }
 

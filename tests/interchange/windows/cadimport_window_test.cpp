@@ -284,6 +284,37 @@ TEST_F(CadImportWindow, FailedLoadSaysWhyAndLeavesTheWindowReady) {
     QApplication::processEvents();
 }
 
+TEST_F(CadImportWindow, MetricDrawingStartsAtTheScaleOfItsUnits) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string path = (folder / "metric.dxf").string();
+    {
+        DxfDrawingFile f(path, DL_Codes::AC1015, 4, {{"0"}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& wr) {
+            dxf.writeLine(wr, DL_LineData(0, 0, 0, 2540, 0, 0), OnLayer("0"));
+        });
+    }
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    EXPECT_EQ(w->lblDwgUnits->text().toStdString(), "Millimeters");
+    EXPECT_EQ(w->InScaleLabel->text().toStdString(), "3.937%");
+    EXPECT_DOUBLE_EQ(w->GetScale(), 100 / 25.4);
+    EXPECT_EQ(w->InScaleScroll->value(), 4);
+    // The scroll bar sets whole percents; Reset View goes back to the units' scale.
+    w->InScaleScroll->setValue(50);
+    EXPECT_EQ(w->InScaleLabel->text().toStdString(), "50%");
+    w->cmdButton[1]->click();
+    EXPECT_DOUBLE_EQ(w->GetScale(), 100 / 25.4);
+    EXPECT_EQ(w->GetOffsetX(), 0);
+    // The import layer's name is edited in place, the CAD layer keeps its own.
+    w->LayerSettings->item(0, 1)->setText(QStringLiteral("walls"));
+    EXPECT_EQ(CadImport.CadLayers[0].Name, "0");
+    EXPECT_FALSE(w->LayerSettings->item(0, 3)->flags() & Qt::ItemIsEditable);
+    w->close();
+}
+
 TEST_F(CadImportWindow, ClosingTheDrawingWindowClosesTheImportWindow) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     QPointer<QWidget> w = OpenWindow(cad);
@@ -398,6 +429,11 @@ TEST_F(CadImportWindow, LegacyDialogScansImportsTheChosenLayersAndSumsUp) {
     QApplication::processEvents();
     SaveTestImage(d->grab().toImage(), "cadimport_legacy_dialog");
     d->ViewExtents->click();
+    EXPECT_EQ(d->StatusNotes->item(d->StatusNotes->count() - 1)->text().toStdString(),
+              "Drawing extents displayed");
+    // No outside converter: nothing was written in the Files folder.
+    EXPECT_FALSE(std::filesystem::exists(folder / "finished.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "converted.tmp"));
     d->close();
     QApplication::processEvents();
     EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
