@@ -2,10 +2,11 @@
 // closed polylines and block inserts over five layers): the file read and exploded, its layers
 // collected, and "Convert to Darvello" into a fresh design; and the legacy DXF import of the
 // same file. Each is to stay under 2 seconds.
-#include <dxflib/dl_dxf.h>
-#include <dxflib/dl_writer_ascii.h>
+#include "platform/cadimport/cadimport.h"
 
 #include <benchmark/benchmark.h>
+#include <dxflib/dl_dxf.h>
+#include <dxflib/dl_writer_ascii.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +19,6 @@
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
-#include "platform/cadimport/cadimport.h"
 #include "shell/programstate.h"
 
 namespace {
@@ -39,7 +39,8 @@ std::string WriteVenue() {
     const char* layers[] = {"0", "WALLS", "SEATS", "RIGGING", "TEXT"};
     w->tableLayers(5);
     for (int i = 0; i < 5; ++i)
-        dxf.writeLayer(*w, DL_LayerData(layers[i], 0), DL_Attributes("", i + 1, -1, "CONTINUOUS", 1));
+        dxf.writeLayer(*w, DL_LayerData(layers[i], 0),
+                       DL_Attributes("", i + 1, -1, "CONTINUOUS", 1));
     w->tableEnd();
     w->sectionEnd();
     w->sectionBlocks();
@@ -48,7 +49,9 @@ std::string WriteVenue() {
     dxf.writeEndBlock(*w, "SEAT");
     w->sectionEnd();
     w->sectionEntities();
-    const auto on = [&layers](int i) { return DL_Attributes(layers[i % 5], 256, -1, "BYLAYER", 1); };
+    const auto on = [&layers](int i) {
+        return DL_Attributes(layers[i % 5], 256, -1, "BYLAYER", 1);
+    };
     for (int i = 0; i < kLines; ++i)
         dxf.writeLine(*w, DL_LineData(i % 1000, i / 10, 0, i % 1000 + 30, i / 10 + 5, 0), on(i));
     for (int i = 0; i < kArcs; ++i)
@@ -61,8 +64,7 @@ std::string WriteVenue() {
                                   "Row " + std::to_string(i), "STANDARD", 0),
                       on(4));
     for (int i = 0; i < kEllipses; ++i)
-        dxf.writeEllipse(*w,
-                         DL_EllipseData(i % 600, i, 0, 20, 10, 0, 0.5, 0, 2 * std::numbers::pi),
+        dxf.writeEllipse(*w, DL_EllipseData(i % 600, i, 0, 20, 10, 0, 0.5, 0, 2 * std::numbers::pi),
                          on(i));
     for (int i = 0; i < kPolylines; ++i) {
         dxf.writePolyline(*w, DL_PolylineData(4, 0, 0, 1), on(i));
@@ -72,8 +74,9 @@ std::string WriteVenue() {
         dxf.writePolylineEnd(*w);
     }
     for (int i = 0; i < kInserts; ++i)
-        dxf.writeInsert(*w, DL_InsertData("SEAT", i % 100 * 20, i / 100 * 24, 0, 1, 1, 1, 0, 1, 1, 0, 0),
-                        on(2));
+        dxf.writeInsert(
+            *w, DL_InsertData("SEAT", i % 100 * 20, i / 100 * 24, 0, 1, 1, 1, 0, 1, 1, 0, 0),
+            on(2));
     w->sectionEnd();
     dxf.writeObjects(*w);
     dxf.writeObjectsEnd(*w);

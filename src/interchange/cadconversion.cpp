@@ -68,7 +68,9 @@ class Converter {
     }
 
   private:
-    void Plot(const CadPoint& p, float& x, float& y) const { CadToPlot(view_, offsets_, p.X, p.Y, x, y); }
+    void Plot(const CadPoint& p, float& x, float& y) const {
+        CadToPlot(view_, offsets_, p.X, p.Y, x, y);
+    }
     float Z(float z) const { return static_cast<float>(z * view_.Scale / 100); }
 
     LineItem NewLine(const CadEntity& e, int16_t type) const {
@@ -263,8 +265,10 @@ CadImportOffsets PrepareCadOffsets(const CadImportView& view) {
     const double zoom = CadImport.PreviewZoom;
     CadImportOffsets o;
     if (zoom == 0) return o;
-    o.X = static_cast<int32_t>(std::nearbyint(sheet.PageCenterX - (CadImport.SheetCenterX - view.OffsetX / zoom)));
-    o.Y = static_cast<int32_t>(std::nearbyint(sheet.PageCenterY - (CadImport.SheetCenterY - view.OffsetY / zoom)));
+    o.X = static_cast<int32_t>(
+        std::nearbyint(sheet.PageCenterX - (CadImport.SheetCenterX - view.OffsetX / zoom)));
+    o.Y = static_cast<int32_t>(
+        std::nearbyint(sheet.PageCenterY - (CadImport.SheetCenterY - view.OffsetY / zoom)));
     return o;
 }
 
@@ -294,12 +298,13 @@ int32_t ConvertCadDrawing(const CadImportView& view, const std::vector<int16_t>&
     const int32_t held = CountDrawingEntities();
     const int32_t adding = CountCadConversion(view);
     if (static_cast<int64_t>(held) + adding > kDrawingEntityLimit) {
-        MsgBox("The design holds " + std::to_string(held) + " drawing entities, and this drawing " +
-                   (adding > kDrawingEntityLimit ? "more than " + std::to_string(kDrawingEntityLimit)
-                                                 : std::to_string(adding)) +
-                   " more: a design holds at most " + std::to_string(kDrawingEntityLimit) +
-                   ". Nothing was imported. Turn off some layers or import a smaller drawing.",
-               vbOKOnly | vbExclamation, "CAD File Import");
+        MsgBox(
+            "The design holds " + std::to_string(held) + " drawing entities, and this drawing " +
+                (adding > kDrawingEntityLimit ? "more than " + std::to_string(kDrawingEntityLimit)
+                                              : std::to_string(adding)) +
+                " more: a design holds at most " + std::to_string(kDrawingEntityLimit) +
+                ". Nothing was imported. Turn off some layers or import a smaller drawing.",
+            vbOKOnly | vbExclamation, "CAD File Import");
         return -1;
     }
     BusyPointer busy;

@@ -53,8 +53,10 @@ void DrawPreviewSheet(Surface& s, int16_t pageSize, float pageScale, float grid)
     s.Line(left, bottom, right, bottom);
     if (DisplayPreferences(1).ViewOrigin != -1) return;
     const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
-    const float x = Round(left + (right - left) / 2) + Round((sheet.MeasX - sheet.PageCenterX) * zoom);
-    const float y = Round(top + (bottom - top) / 2) + Round((sheet.MeasY - sheet.PageCenterY) * zoom);
+    const float x =
+        Round(left + (right - left) / 2) + Round((sheet.MeasX - sheet.PageCenterX) * zoom);
+    const float y =
+        Round(top + (bottom - top) / 2) + Round((sheet.MeasY - sheet.PageCenterY) * zoom);
     const float arm = Round(zoom * 18);
     s.Line(x - arm, y, x + arm, y);
     s.Line(x, y - arm, x, y + arm);
@@ -116,7 +118,8 @@ void DrawPreviewEntity(Surface& s, const CadImportView& view, const CadEntity& e
         case kCadKindArc: {
             float cx, cy;
             CadToPreview(view, e.Point1.X, e.Point1.Y, cx, cy);
-            const float r = static_cast<float>(CadImport.PreviewZoom * view.Scale / 100 * e.CurveRadius);
+            const float r =
+                static_cast<float>(CadImport.PreviewZoom * view.Scale / 100 * e.CurveRadius);
             if (r < 0.5f) {
                 s.PSet(cx, cy);
             } else if (e.Kind == kCadKindCircle) {
@@ -132,8 +135,9 @@ void DrawPreviewEntity(Surface& s, const CadImportView& view, const CadEntity& e
             break;
         }
         case kCadKindEllipse:
-            DrawChain(s, view,
-                      FlattenEllipse({e.Point1.X, e.Point1.Y, e.Point2.X, e.Point2.Y, e.Ratio, 0, 0}));
+            DrawChain(
+                s, view,
+                FlattenEllipse({e.Point1.X, e.Point1.Y, e.Point2.X, e.Point2.Y, e.Ratio, 0, 0}));
             break;
         case kCadKindPolyline:
         case kCadKindCurve:
@@ -218,7 +222,9 @@ void DrawCadPreview(Surface& picture, const CadImportView& view) {
     picture.SetDrawStyle(Surface::vbDot);
     picture.SetDrawWidth(1);
     picture.SetForeColor(GridColor);
-    ResumeNextStep([&] { DrawPreviewSheet(picture, view.PageSize, view.PageScale, view.GridShown ? view.Grid : 0); });
+    ResumeNextStep([&] {
+        DrawPreviewSheet(picture, view.PageSize, view.PageScale, view.GridShown ? view.Grid : 0);
+    });
     picture.SetDrawStyle(Surface::vbSolid);
     if (CadImport.CadHandle == 0) return;
     DXFProhibitCurvesAsPoly(CadImport.CadHandle, 1);

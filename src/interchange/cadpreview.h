@@ -23,7 +23,7 @@ struct CadLayer {
 
 // What the import window's controls hold.
 struct CadImportView {
-    double Scale = 100;  // import scale, percent
+    double Scale = 100;                // import scale, percent
     int32_t OffsetX = 0, OffsetY = 0;  // view offset, preview pixels
     int16_t PageSize = 0;              // row of PageSizes
     float PageScale = 0.25f;           // paper inches per foot
@@ -35,12 +35,12 @@ struct CadImportView {
 };
 
 struct CadImportState {
-    int32_t CadHandle = 0;              // the open drawing, 0 when none
-    std::vector<CadLayer> CadLayers;    // row i at index i - 1
-    int16_t GhostOffLayers = 0;         // -1: layers turned off draw light grey
-    int16_t ConvertPolylines = 0;       // -1: "Convert Polylines to Lines" was checked
+    int32_t CadHandle = 0;            // the open drawing, 0 when none
+    std::vector<CadLayer> CadLayers;  // row i at index i - 1
+    int16_t GhostOffLayers = 0;       // -1: layers turned off draw light grey
+    int16_t ConvertPolylines = 0;     // -1: "Convert Polylines to Lines" was checked
     // The last preview's fit.
-    float PreviewZoom = 0;              // preview pixels per plot inch
+    float PreviewZoom = 0;  // preview pixels per plot inch
     int32_t SheetLeft = 0, SheetTop = 0;
     float SheetCenterX = 0, SheetCenterY = 0;  // plot inches from the picture's left and top
     float DrawingBox[4] = {0, 0, 0, 0};        // MinX, MaxX, MaxY, MinY

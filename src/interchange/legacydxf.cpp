@@ -319,9 +319,8 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
         note("DXF Import Complete");
         return -1;
     }
-    const DxfPlacement placement = LegacyDxfPlacement(request.Scale, request.ExtMinX,
-                                                      request.ExtMinY, request.ShiftX,
-                                                      request.ShiftY);
+    const DxfPlacement placement = LegacyDxfPlacement(
+        request.Scale, request.ExtMinX, request.ExtMinY, request.ShiftX, request.ShiftY);
     LegacyDxf.DxfLayerCount = 0;
     if (data->BlockCount > 0) {
         note("Reading BLOCKS Section");
@@ -343,8 +342,8 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
                    ". Nothing was imported. Select fewer layers or import a smaller drawing.",
                vbOKOnly | vbExclamation, kImportErrorTitle);
         note("**WARNING**");
-        note("Total Entities would exceed capacity: " + std::to_string(held + adding) + "  >= " +
-             std::to_string(kDrawingEntityLimit));
+        note("Total Entities would exceed capacity: " + std::to_string(held + adding) +
+             "  >= " + std::to_string(kDrawingEntityLimit));
         note("Nothing imported.");
         note("DXF Import Complete");
         return -1;

@@ -2,12 +2,13 @@
 // item at the plot coordinates the preview placed it, layers map onto plot layers, hidden and
 // unshown layers stay out, metric drawings scale by their units, and a conversion that would
 // pass the design's entity limit adds nothing. Also the preview's fit and picture.
+#include "interchange/cadconversion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "interchange/cadconversion.h"
 #include "interchange/cadpreview.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -78,10 +79,10 @@ class CadConversionTest : public ::testing::Test {
                           DL_TextData(30, 40, 0, 35, 40, 0, 5, 1, 0, 1, 0, "Centre", "STANDARD",
                                       std::numbers::pi / 2),
                           OnLayer("0"));
-            dxf.writeMText(w,
-                           DL_MTextData(60, 40, 0, 0, 0, 0, 10, 50, 1, 1, 1, 1, "Fly\\PFloor",
-                                        "STANDARD", 0),
-                           OnLayer("0"));
+            dxf.writeMText(
+                w,
+                DL_MTextData(60, 40, 0, 0, 0, 0, 10, 50, 1, 1, 1, 1, "Fly\\PFloor", "STANDARD", 0),
+                OnLayer("0"));
             dxf.writeCircle(w, DL_CircleData(90, 40, 0, 3), OnLayer("SEATS"));
             dxf.writeLine(w, DL_LineData(0, 0, 0, 5, 5, 0), OnLayer("OFF"));
         });
@@ -333,7 +334,9 @@ TEST_F(CadConversionTest, PreviewDrawsShownLayersInTheirColoursAndGhostsTheOther
     CadImport.CadLayers[2].Show = 0;  // SEATS
     const auto circles = [](const RecordingSurface& s, uint32_t colour) {
         int n = 0;
-        for (const SurfaceRecord& r : s.Records()) n += (r.op == SurfaceOp::Circle || r.op == SurfaceOp::Dot) && r.state.foreColor == colour;
+        for (const SurfaceRecord& r : s.Records())
+            n += (r.op == SurfaceOp::Circle || r.op == SurfaceOp::Dot) &&
+                 r.state.foreColor == colour;
         return n;
     };
     RecordingSurface picture(300, 300);

@@ -1,11 +1,12 @@
 // The legacy DXF import on a release 12 drawing dxflib writes: the scan's extents, layers and
 // status lines; the placement; the entities of the chosen layers as line and text items of the
 // chosen drawing, layer and purpose; the summary; and refusals that add nothing.
+#include "interchange/legacydxf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "interchange/legacydxf.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -59,10 +60,9 @@ class LegacyDxfTest : public ::testing::Test {
             for (auto [x, y] : {std::pair{100, 20}, {120, 20}, {120, 40}})
                 dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
             dxf.writePolylineEnd(w);
-            dxf.writeText(w,
-                          DL_TextData(30, 60, 0, 0, 0, 0, 6, 1, 0, 0, 0, "Stage  Left", "STANDARD",
-                                      0),
-                          OnLayer("walls"));
+            dxf.writeText(
+                w, DL_TextData(30, 60, 0, 0, 0, 0, 6, 1, 0, 0, 0, "Stage  Left", "STANDARD", 0),
+                OnLayer("walls"));
             dxf.writePoint(w, DL_PointData(5, 5, 0), OnLayer("0"));
             dxf.writeSolid(w, DL_SolidData(0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0), OnLayer("0"));
             dxf.writeInsert(w, DL_InsertData("POST", 60, 60, 0, 1, 1, 1, 0, 1, 1, 0, 0),
@@ -137,8 +137,8 @@ TEST_F(LegacyDxfTest, UnitsOfTheDialog) {
         int16_t option;
         float scale;
         const char* label;
-    } units[] = {{0, 1, "in."}, {1, 0.083333f, "ft."}, {2, 25.4f, "mm."},
-                 {3, 0.254f, "dm."}, {4, 0.0254f, "m"}, {5, 1, ""}};
+    } units[] = {{0, 1, "in."},      {1, 0.083333f, "ft."}, {2, 25.4f, "mm."},
+                 {3, 0.254f, "dm."}, {4, 0.0254f, "m"},     {5, 1, ""}};
     for (const auto& u : units) {
         EXPECT_FLOAT_EQ(LegacyDxfUnitScale(u.option), u.scale) << u.option;
         EXPECT_EQ(LegacyDxfUnitLabel(u.option), u.label) << u.option;
@@ -210,11 +210,11 @@ TEST_F(LegacyDxfTest, EntitiesOfEveryLayerLandOnTheChosenDrawingLayerAndPurpose)
     EXPECT_EQ(TextItems(1).Page, 2);
     EXPECT_EQ(TextItems(1).FontStyle, "Arial");
     // The summary tells what came in and what did not.
-    for (const char* line : {"Layers = 2", "Lines = 2", "Points = 1 (not imported)", "Circles = 1",
-                             "Arcs = 1", "Solids = 1 (not imported)", "Text Items = 1",
-                             "Block Inserts = 1 (not imported)", "Polylines = 2",
-                             "Reading BLOCKS Section", "BLOCKS not imported",
-                             "Reading ENTITIES Section"})
+    for (const char* line :
+         {"Layers = 2", "Lines = 2", "Points = 1 (not imported)", "Circles = 1", "Arcs = 1",
+          "Solids = 1 (not imported)", "Text Items = 1", "Block Inserts = 1 (not imported)",
+          "Polylines = 2", "Reading BLOCKS Section", "BLOCKS not imported",
+          "Reading ENTITIES Section"})
         EXPECT_TRUE(Noted(line)) << line;
     EXPECT_EQ(notes_.back(), "DXF Import Complete");
     EXPECT_EQ(DesignModified, -1);

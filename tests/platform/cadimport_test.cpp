@@ -1,6 +1,8 @@
 // The CAD-import library on venue drawings that dxflib writes: every entity kind it hands over,
 // with its exact coordinates; blocks exploded through nested inserts; polylines with bulges in
 // release 12 (POLYLINE) and 2000 (LWPOLYLINE); layers turned off; units; damaged files.
+#include "platform/cadimport/cadimport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <fstream>
 #include <map>
 
-#include "platform/cadimport/cadimport.h"
 #include "testing/dxf_drawing.h"
 #include "testing/temp_folder.h"
 
@@ -72,10 +73,10 @@ class CadImportTest : public ::testing::Test {
             for (auto [x, y] : {std::pair{0, 0}, {0, 100}, {100, 100}, {100, 0}})
                 dxf.writeControlPoint(w, DL_ControlPointData(x, y, 0, 1));
             for (double k : {0, 0, 0, 0, 1, 1, 1, 1}) dxf.writeKnot(w, DL_KnotData(k));
-            dxf.writeText(w,
-                          DL_TextData(300, 400, 0, 0, 0, 0, 25, 1, 0, 0, 0, "  Stage Left  ",
-                                      "STANDARD", 0),
-                          OnLayer("NOTES"));
+            dxf.writeText(
+                w,
+                DL_TextData(300, 400, 0, 0, 0, 0, 25, 1, 0, 0, 0, "  Stage Left  ", "STANDARD", 0),
+                OnLayer("NOTES"));
             dxf.writeText(w,
                           DL_TextData(300, 500, 0, 320, 510, 0, 25, 1, 0, 1, 0, "Centre",
                                       "STANDARD", M_PI / 2),
@@ -100,10 +101,10 @@ const CadEntity* Nth(const std::vector<CadEntity>& all, int16_t kind, int n = 0)
     return nullptr;
 }
 
-#define EXPECT_POINT(p, x, y)             \
-    do {                                  \
-        EXPECT_NEAR((p).X, (x), kTol);    \
-        EXPECT_NEAR((p).Y, (y), kTol);    \
+#define EXPECT_POINT(p, x, y)          \
+    do {                               \
+        EXPECT_NEAR((p).X, (x), kTol); \
+        EXPECT_NEAR((p).Y, (y), kTol); \
     } while (0)
 
 TEST_F(CadImportTest, ReleaseTwoThousandDrawingHandsOverEveryKindWithItsCoordinates) {
@@ -291,9 +292,8 @@ TEST_F(CadImportTest, ReleaseTwelvePolylineKeepsItsBulgesAndOpenness) {
 }
 
 TEST_F(CadImportTest, UnitsGiveTheImportScaleOfAnInchPerInch) {
-    const std::map<int32_t, double> percent = {{0, 100},          {1, 100},
-                                               {2, 1200},         {4, 100 / 25.4},
-                                               {5, 100 / 2.54},   {6, 100 / 0.0254},
+    const std::map<int32_t, double> percent = {{0, 100},         {1, 100},        {2, 1200},
+                                               {4, 100 / 25.4},  {5, 100 / 2.54}, {6, 100 / 0.0254},
                                                {14, 100 / 0.254}};
     for (const auto& [code, expected] : percent)
         EXPECT_DOUBLE_EQ(CadUnitsPercent(code), expected) << code;

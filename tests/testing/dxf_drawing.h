@@ -21,8 +21,8 @@ class DxfDrawingFile {
     using Writer = std::function<void(DL_Dxf&, DL_WriterA&)>;
 
     DxfDrawingFile(const std::string& path, DL_Codes::version version, int insUnits,
-                   const std::vector<DxfLayerSpec>& layers, bool extents = false,
-                   double minX = 0, double minY = 0, double maxX = 0, double maxY = 0)
+                   const std::vector<DxfLayerSpec>& layers, bool extents = false, double minX = 0,
+                   double minY = 0, double maxX = 0, double maxY = 0)
         : version_(version) {
         w_.reset(dxf_.out(path.c_str(), version));
         dxf_.writeHeader(*w_);

@@ -26,7 +26,7 @@ Affine Affine::Rotate(double radians) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c,
+    return {a * o.a + b * o.c, a * o.b + b * o.d,     c * o.a + d * o.c,
             c * o.b + d * o.d, a * o.e + b * o.f + e, c * o.e + d * o.f + f};
 }
 
@@ -166,8 +166,8 @@ bool TransformEntity(CadEntity& e, const Affine& m) {
         case kCadKindCircle:
         case kCadKindArc: {
             if (similar == 0) {
-                std::vector<CadPoint> points = FlattenArc(e.Point1.X, e.Point1.Y, e.CurveRadius,
-                                                          e.StartAngle, e.EndAngle);
+                std::vector<CadPoint> points =
+                    FlattenArc(e.Point1.X, e.Point1.Y, e.CurveRadius, e.StartAngle, e.EndAngle);
                 for (CadPoint& p : points) p = m.Apply(p);
                 e.Kind = kCadKindCurve;
                 SetPoints(e, std::move(points));

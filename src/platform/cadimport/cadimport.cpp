@@ -73,8 +73,8 @@ void MeasureBox(OpenDrawing& d) {
                     Extend(d.box, any, p.X, p.Y);
                 break;
             case kCadKindEllipse:
-                for (const CadPoint& p : FlattenEllipse({e.Point1.X, e.Point1.Y, e.Point2.X,
-                                                         e.Point2.Y, e.Ratio, 0, 0}))
+                for (const CadPoint& p : FlattenEllipse(
+                         {e.Point1.X, e.Point1.Y, e.Point2.X, e.Point2.Y, e.Ratio, 0, 0}))
                     Extend(d.box, any, p.X, p.Y);
                 break;
             case kCadKindText:

@@ -47,9 +47,11 @@ uint32_t DxfColour(int aci, int color24) {
 uint8_t LineStyleOf(std::string linetype) {
     std::transform(linetype.begin(), linetype.end(), linetype.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (linetype.find("DIVIDE") != std::string::npos || linetype.find("PHANTOM") != std::string::npos)
+    if (linetype.find("DIVIDE") != std::string::npos ||
+        linetype.find("PHANTOM") != std::string::npos)
         return 4;
-    if (linetype.find("DASHDOT") != std::string::npos || linetype.find("CENTER") != std::string::npos)
+    if (linetype.find("DASHDOT") != std::string::npos ||
+        linetype.find("CENTER") != std::string::npos)
         return 3;
     if (linetype.find("DASH") != std::string::npos || linetype.find("HIDDEN") != std::string::npos)
         return 1;
@@ -418,10 +420,11 @@ class Exploder {
                 for (int row = 0; row < in.rows; ++row) {
                     const double a = in.angle * kPi / 180;
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
-                    const Affine place = Affine::Translate(in.x + ox * std::cos(a) - oy * std::sin(a),
-                                                           in.y + ox * std::sin(a) + oy * std::cos(a)) *
-                                         Affine::Rotate(a) * Affine::Scale(in.sx, in.sy) *
-                                         Affine::Translate(-block->second.baseX, -block->second.baseY);
+                    const Affine place =
+                        Affine::Translate(in.x + ox * std::cos(a) - oy * std::sin(a),
+                                          in.y + ox * std::sin(a) + oy * std::cos(a)) *
+                        Affine::Rotate(a) * Affine::Scale(in.sx, in.sy) *
+                        Affine::Translate(-block->second.baseX, -block->second.baseY);
                     Run(block->second.items, m * place, &in, depth + 1, true);
                 }
         }
@@ -462,7 +465,8 @@ bool EndsWithEofGroup(const std::string& text) {
     const size_t start = text.find_last_of('\n', end);
     std::string last = text.substr(start == std::string::npos ? 0 : start + 1,
                                    end - (start == std::string::npos ? 0 : start + 1) + 1);
-    while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front()))) last.erase(0, 1);
+    while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front())))
+        last.erase(0, 1);
     return last == "EOF";
 }
 

@@ -57,8 +57,9 @@ DXFImport::DXFImport(const std::string& path, QWidget* parent)
                       Twips(120, 480, 4335, 2535));
     const char* units[] = {"Inches", "Feet", "Millimeters", "Decimeters", "Meters", "Other"};
     for (int i = 0; i < 6; ++i) {
-        auto* option = Named(new QRadioButton(QString::fromLatin1(units[i]), Frame1[0]),
-                             "DrawingUnits", 0, Twips(120 + (i / 3) * 2040, 300 + (i % 3) * 300, 1900, 255));
+        auto* option =
+            Named(new QRadioButton(QString::fromLatin1(units[i]), Frame1[0]), "DrawingUnits", 0,
+                  Twips(120 + (i / 3) * 2040, 300 + (i % 3) * 300, 1900, 255));
         option->setProperty("index", i);
         connect(option, &QRadioButton::clicked, this,
                 [this, i] { RunEventHandler([this, i] { DrawingUnits_Click(i); }); });
@@ -215,7 +216,8 @@ void DXFImport::ViewExtents_Click() {
     const float minY = static_cast<float>((p.OffsetY + scan_.ExtMinY) / scale_);
     const float maxX = static_cast<float>((p.OffsetX + scan_.ExtMaxX) / scale_);
     const float maxY = static_cast<float>((p.OffsetY + scan_.ExtMaxY) / scale_);
-    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) {
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) ||
+        !std::isfinite(maxY)) {
         Note("Error! Extents too large for display");
         return;
     }
@@ -270,19 +272,22 @@ void DXFImport::closeEvent(QCloseEvent* event) {
 bool DXFImport::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         if (watched == ShiftXText) {
-            MsgBox("Enter the distance to shift the Imported drawing in the X or horizontal "
-                   "direction.",
-                   vbOKOnly);
+            MsgBox(
+                "Enter the distance to shift the Imported drawing in the X or horizontal "
+                "direction.",
+                vbOKOnly);
             return true;
         }
         if (watched == ShiftYText) {
-            MsgBox("Enter the distance to shift the Imported drawing in the Y or vertical "
-                   "direction.",
-                   vbOKOnly);
+            MsgBox(
+                "Enter the distance to shift the Imported drawing in the Y or vertical "
+                "direction.",
+                vbOKOnly);
             return true;
         }
     }
     if (event->type() == QEvent::FocusIn && (watched == ShiftXText || watched == ShiftYText))
-        QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), "selectAll", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), "selectAll",
+                                  Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }

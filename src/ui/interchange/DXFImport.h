@@ -32,8 +32,8 @@ class DXFImport : public QWidget {
 
     QLabel* FileLabel = nullptr;
     QLabel* FileNameLabel = nullptr;
-    std::vector<QGroupBox*> Frame1;             // 0 units, 1 status, 2 layers, 3 assignment
-    std::vector<QRadioButton*> DrawingUnits;    // 0 Inches .. 5 Other
+    std::vector<QGroupBox*> Frame1;           // 0 units, 1 status, 2 layers, 3 assignment
+    std::vector<QRadioButton*> DrawingUnits;  // 0 Inches .. 5 Other
     QLabel* Label1 = nullptr;
     QLineEdit* ScaleText = nullptr;
     std::vector<QLabel*> LineLabel;  // 0 Layer, 1 Purpose, 2 Drawing, 3 Shift X, 4 Shift Y

@@ -87,16 +87,16 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     fileNameLabel = Named(new QLabel(QStringLiteral("not loaded"), f0), "fileNameLabel", 0,
                           Twips(180, 540, 4215, 400));
     fileNameLabel->setWordWrap(true);
-    cmdButton.push_back(Named(new QPushButton(QStringLiteral("Select File"), f0), "cmdButton",
-                              2336, Twips(2520, 180, 1635, 315)));
+    cmdButton.push_back(Named(new QPushButton(QStringLiteral("Select File"), f0), "cmdButton", 2336,
+                              Twips(2520, 180, 1635, 315)));
     lblText[1] = Named(new QLabel(QStringLiteral("Drawing Units"), f0), "lblText", 0,
                        Twips(180, 960, 1500, 255));
     lblDwgUnits = Named(new QLabel(QStringLiteral("inches"), f0), "lblDwgUnits", 0,
                         Twips(1680, 960, 2000, 255));
     chkConvertPolylines = Named(new QCheckBox(QStringLiteral("Convert Polylines to Lines"), f0),
                                 "chkConvertPolylines", 0, Twips(180, 1200, 3200, 255));
-    lblText[0] = Named(new QLabel(QStringLiteral("Layout"), f0), "lblText", 0,
-                       Twips(180, 1440, 1500, 255));
+    lblText[0] =
+        Named(new QLabel(QStringLiteral("Layout"), f0), "lblText", 0, Twips(180, 1440, 1500, 255));
     lstLayout = Named(new QComboBox(f0), "lstLayout", 0, Twips(180, 1700, 4275, 315));
     lblText[2] = Named(new QLabel(QStringLiteral("Import Scale:"), f0), "lblText", 0,
                        Twips(180, 2175, 1400, 255));
@@ -106,8 +106,8 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     InScaleLabel->setAlignment(Qt::AlignCenter);
     cmdButton.push_back(Named(new QPushButton(QStringLiteral("Reset View"), f0), "cmdButton", 0,
                               Twips(2520, 2130, 1635, 315)));
-    InScaleScroll = Named(new QScrollBar(Qt::Horizontal, f0), "InScaleScroll", 0,
-                          Twips(360, 2550, 3855, 220));
+    InScaleScroll =
+        Named(new QScrollBar(Qt::Horizontal, f0), "InScaleScroll", 0, Twips(360, 2550, 3855, 220));
     InScaleScroll->setRange(1, 10000);
     InScaleScroll->setPageStep(5);
     InScaleScroll->setValue(100);
@@ -132,12 +132,12 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     chkGrid = Named(new QCheckBox(QStringLiteral("Display Grid"), f2), "chkGrid", 3161,
                     Twips(180, 300, 1900, 255));
-    txtGrid = Named(new QLineEdit(QStringLiteral("24"), f2), "txtGrid", 0,
-                    Twips(2280, 255, 600, 315));
+    txtGrid =
+        Named(new QLineEdit(QStringLiteral("24"), f2), "txtGrid", 0, Twips(2280, 255, 600, 315));
     txtGrid->setAlignment(Qt::AlignCenter);
     txtGrid->setToolTip(QStringLiteral("Enter new Grid Spacing"));
-    lblInch = Named(new QLabel(QStringLiteral("Inches"), f2), "lblInch", 0,
-                    Twips(2940, 300, 600, 255));
+    lblInch =
+        Named(new QLabel(QStringLiteral("Inches"), f2), "lblInch", 0, Twips(2940, 300, 600, 255));
     picColor = Named(new QLabel(f2), "picColor", 0, Twips(3540, 240, 855, 375));
     picColor->setProperty("toolTipId", 3174);
     picColor->setToolTip(QStringLiteral("Click on box to change color."));
@@ -146,16 +146,16 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     picColor->installEventFilter(this);
     chkHiddenLayers = Named(new QCheckBox(QStringLiteral("Display Hidden Layers"), f2),
                             "chkHiddenLayers", 0, Twips(60, 660, 2600, 255));
-    chkDisplayTurnedOffLayers =
-        Named(new QCheckBox(QStringLiteral("GhostTurned Off Layers"), f2),
-              "chkDisplayTurnedOffLayers", 0, Twips(60, 930, 2600, 255));
-    for (QCheckBox* box : {chkConvertPolylines, chkGrid, chkHiddenLayers, chkDisplayTurnedOffLayers})
+    chkDisplayTurnedOffLayers = Named(new QCheckBox(QStringLiteral("GhostTurned Off Layers"), f2),
+                                      "chkDisplayTurnedOffLayers", 0, Twips(60, 930, 2600, 255));
+    for (QCheckBox* box :
+         {chkConvertPolylines, chkGrid, chkHiddenLayers, chkDisplayTurnedOffLayers})
         box->setLayoutDirection(Qt::RightToLeft);  // the box on the right of its caption
-    LayerSettings = Named(new QTableWidget(0, 4, f2), "LayerSettings", 0,
-                          Twips(60, 1230, 4455, 2025));
-    LayerSettings->setHorizontalHeaderLabels(
-        {QStringLiteral("Darvello Layer"), QStringLiteral("Import Layer"), QStringLiteral("Color"),
-         QStringLiteral("Show")});
+    LayerSettings =
+        Named(new QTableWidget(0, 4, f2), "LayerSettings", 0, Twips(60, 1230, 4455, 2025));
+    LayerSettings->setHorizontalHeaderLabels({QStringLiteral("Darvello Layer"),
+                                              QStringLiteral("Import Layer"),
+                                              QStringLiteral("Color"), QStringLiteral("Show")});
     const int widths[4] = {1350, 1500, 640, 640};
     for (int c = 0; c < 4; ++c) LayerSettings->setColumnWidth(c, widths[c] / 15);
     LayerSettings->verticalHeader()->setVisible(false);
@@ -174,8 +174,10 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     picDXF->setBorderStyle(1);
     picDXF->surface().SetBackColor(0xFFFFFF);
 
-    connect(cmdButton[0], &QPushButton::clicked, this, [this] { RunEventHandler([this] { SelectCadFile(); }); });
-    connect(cmdButton[1], &QPushButton::clicked, this, [this] { RunEventHandler([this] { ResetView(); }); });
+    connect(cmdButton[0], &QPushButton::clicked, this,
+            [this] { RunEventHandler([this] { SelectCadFile(); }); });
+    connect(cmdButton[1], &QPushButton::clicked, this,
+            [this] { RunEventHandler([this] { ResetView(); }); });
     connect(cmdButton[2], &QPushButton::clicked, this,
             [this] { RunEventHandler([this] { ConvertToDarvello(); }); });
     connect(InScaleScroll, &QScrollBar::sliderMoved, this,
@@ -219,9 +221,8 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
         CadImport.GhostOffLayers = chkDisplayTurnedOffLayers->isChecked() ? -1 : 0;
         doRedraw();
     });
-    connect(chkConvertPolylines, &QCheckBox::clicked, this, [this] {
-        view_.PolylinesToLines = chkConvertPolylines->isChecked();
-    });
+    connect(chkConvertPolylines, &QCheckBox::clicked, this,
+            [this] { view_.PolylinesToLines = chkConvertPolylines->isChecked(); });
     connect(LayerSettings, &QTableWidget::cellDoubleClicked, this,
             &frmCADimport::LayerCellDoubleClicked);
     connect(LayerSettings, &QTableWidget::cellClicked, this, &frmCADimport::LayerCellClicked);
@@ -391,9 +392,8 @@ void frmCADimport::SetRowPlotLayer(int row, int16_t plotLayer) {
     // A plot layer without a name is shown by its number.
     const std::string name =
         Layers.IsCreated() && plotLayer <= Layers.UBound() ? Layers(plotLayer).Name : "";
-    cell->setText(name.find_first_not_of(' ') == std::string::npos
-                      ? QString::number(plotLayer)
-                      : QString::fromStdString(name));
+    cell->setText(name.find_first_not_of(' ') == std::string::npos ? QString::number(plotLayer)
+                                                                   : QString::fromStdString(name));
 }
 
 void frmCADimport::SetRowsColour(int fromRow, int toRow, uint32_t colour) {
@@ -421,7 +421,8 @@ void frmCADimport::LayerCellDoubleClicked(int row, int column) {
     if (column != 0) return;
     const QRect cell = LayerSettings->visualItemRect(LayerSettings->item(row, 0));
     lstLayers->setGeometry(cell.left(), cell.top(), cell.width() + 60, cell.height() + 4);
-    const int16_t plot = static_cast<int16_t>(LayerSettings->item(row, 0)->data(Qt::UserRole).toInt());
+    const int16_t plot =
+        static_cast<int16_t>(LayerSettings->item(row, 0)->data(Qt::UserRole).toInt());
     lstLayers->setCurrentIndex(std::max(0, plot - 1));
     editRow_ = row;
     lstLayers->setEnabled(true);
@@ -431,7 +432,8 @@ void frmCADimport::LayerCellDoubleClicked(int row, int column) {
 }
 
 void frmCADimport::CommitLayerChoice() {
-    if (editRow_ >= 0) SetRowPlotLayer(editRow_, static_cast<int16_t>(lstLayers->currentIndex() + 1));
+    if (editRow_ >= 0)
+        SetRowPlotLayer(editRow_, static_cast<int16_t>(lstLayers->currentIndex() + 1));
     editRow_ = -1;
     lstLayers->hide();
     lstLayers->setEnabled(false);
@@ -484,12 +486,14 @@ void frmCADimport::ConvertToDarvello() {
     view_.PolylinesToLines = chkConvertPolylines->isChecked();
     std::vector<int16_t> plotLayers;
     for (int row = 0; row < LayerSettings->rowCount(); ++row)
-        plotLayers.push_back(static_cast<int16_t>(LayerSettings->item(row, 0)->data(Qt::UserRole).toInt()));
+        plotLayers.push_back(
+            static_cast<int16_t>(LayerSettings->item(row, 0)->data(Qt::UserRole).toInt()));
     if (ConvertCadDrawing(view_, plotLayers) < 0) return;
     if (RedrawDrawingWindow) RedrawDrawingWindow();
-    MsgBox("Import to Darvello Drawing has completed. Close the CAD File Import window to see the "
-           "resulting drawing.",
-           vbOKOnly);
+    MsgBox(
+        "Import to Darvello Drawing has completed. Close the CAD File Import window to see the "
+        "resulting drawing.",
+        vbOKOnly);
 }
 
 void frmCADimport::closeEvent(QCloseEvent* event) {

@@ -69,10 +69,10 @@ std::string WriteTheatre(const std::filesystem::path& folder) {
                         OnLayer("SEATS"));
         dxf.writeText(w, DL_TextData(200, 180, 0, 0, 0, 0, 24, 1, 0, 0, 0, "STAGE", "STANDARD", 0),
                       OnLayer("TEXT"));
-        dxf.writeMText(w,
-                       DL_MTextData(180, 260, 0, 0, 0, 0, 12, 100, 1, 1, 1, 1, "Fly\\PFloor",
-                                    "STANDARD", 0),
-                       OnLayer("TEXT"));
+        dxf.writeMText(
+            w,
+            DL_MTextData(180, 260, 0, 0, 0, 0, 12, 100, 1, 1, 1, 1, "Fly\\PFloor", "STANDARD", 0),
+            OnLayer("TEXT"));
         dxf.writeLine(w, DL_LineData(0, 0, 0, 480, 300, 0), OnLayer("HIDDEN"));
     });
     return path;
@@ -195,10 +195,10 @@ TEST_F(CadImportWindow, TheatreIsPreviewedDraggedAndConvertedOntoTheSheet) {
     EXPECT_EQ(DrawingSheets(1).PageSize, 2);
     // The drawing's top-left corner (0, 300) at the plot point the drag gave it.
     const float zoom = CadImport.PreviewZoom;
-    const float expectedX = std::nearbyint(DrawingSheets(1).PageCenterX -
-                                           (CadImport.SheetCenterX - 120 / zoom));
-    const float expectedY = std::nearbyint(DrawingSheets(1).PageCenterY -
-                                           (CadImport.SheetCenterY - 90 / zoom));
+    const float expectedX =
+        std::nearbyint(DrawingSheets(1).PageCenterX - (CadImport.SheetCenterX - 120 / zoom));
+    const float expectedY =
+        std::nearbyint(DrawingSheets(1).PageCenterY - (CadImport.SheetCenterY - 90 / zoom));
     const LineItem* stage = nullptr;
     for (int32_t i = 1; i <= LineItems.UBound(); ++i)
         if (LineItems(i).Type == kShapePolyline && LineItems(i).Layer == 16) {
@@ -350,10 +350,12 @@ TEST_F(CadImportWindow, SvgDrawingConvertsAtItsOwnCoordinates) {
     ui.AnswerMessageBox(vbOK);
     w->cmdButton[2]->click();
     // The rectangle (its top-left corner at the drawing's top-left) and the open path.
-    const float ox = std::nearbyint(DrawingSheets(1).PageCenterX -
-                                    (CadImport.SheetCenterX - w->GetOffsetX() / CadImport.PreviewZoom));
-    const float oy = std::nearbyint(DrawingSheets(1).PageCenterY -
-                                    (CadImport.SheetCenterY - w->GetOffsetY() / CadImport.PreviewZoom));
+    const float ox =
+        std::nearbyint(DrawingSheets(1).PageCenterX -
+                       (CadImport.SheetCenterX - w->GetOffsetX() / CadImport.PreviewZoom));
+    const float oy =
+        std::nearbyint(DrawingSheets(1).PageCenterY -
+                       (CadImport.SheetCenterY - w->GetOffsetY() / CadImport.PreviewZoom));
     std::vector<const LineItem*> polylines;
     for (int32_t i = 1; i <= LineItems.UBound(); ++i)
         if (LineItems(i).Type == kShapePolyline) polylines.push_back(&LineItems(i));
@@ -396,7 +398,7 @@ TEST_F(CadImportWindow, LegacyDialogScansImportsTheChosenLayersAndSumsUp) {
     EXPECT_TRUE(d->TenLabel[1]->text().isEmpty());
     d->DrawingUnits[0]->click();
     d->LayerList->item(1)->setSelected(true);  // STAGE only
-    d->LineAttr->setCurrentIndex(3);            // Wall
+    d->LineAttr->setCurrentIndex(3);           // Wall
     const int32_t before = LiveItems();
     d->OKDXFImport->click();
     // The stage outline's 6 sides (its apron curve in 5-degree segments), the line, the arc
