@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <system_error>
 
 #include "platform/cadimport/cadgeometry.h"
 
@@ -96,6 +97,20 @@ std::string LowerExtension(const std::string& path) {
 }
 
 }  // namespace
+
+bool IsReadableDrawingFile(const std::string& path, uintmax_t largest, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "\"" + path + "\" is not a file.";
+        return false;
+    }
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > largest) {
+        error = "\"" + path + "\" is too large to be a drawing.";
+        return false;
+    }
+    return true;
+}
 
 CadFileReader SetSvgDrawingReader(CadFileReader reader) {
     CadFileReader previous = std::move(State().svgReader);

@@ -92,6 +92,10 @@ using CadFileReader =
 // The DXF reader (dxflib), usable on its own.
 std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error);
 
+// Whether a reader may read the path: a regular file (not a folder or device) of at most
+// `largest` bytes; false with the reason in `error`.
+bool IsReadableDrawingFile(const std::string& path, uintmax_t largest, std::string& error);
+
 // The SVG reader in use: the one installed last, or one that refuses every file.
 // Returns the previous one.
 CadFileReader SetSvgDrawingReader(CadFileReader reader);

@@ -473,16 +473,9 @@ bool EndsWithEofGroup(const std::string& text) {
 }  // namespace
 
 std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error) {
+    if (!IsReadableDrawingFile(path, kLargestFile, error)) return nullptr;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "\"" + path + "\" is not a file.";
-        return nullptr;
-    }
     const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kLargestFile) {
-        error = "\"" + path + "\" is too large to be a drawing.";
-        return nullptr;
-    }
     std::ifstream file(path, std::ios::binary);
     std::string text(static_cast<size_t>(size), '\0');
     if (!file || !file.read(text.data(), static_cast<std::streamsize>(size))) {

@@ -23,7 +23,16 @@
 
 namespace {
 
-std::string AskOpenPath(FileDialogOptions& options) {
+// The path of an existing file the user chose in an Open dialog, "" on Cancel.
+std::string AskOpenPath(const std::string& title, const std::string& filter,
+                        const std::string& defaultExt, const std::string& folder) {
+    FileDialogOptions options;
+    options.title = title;
+    options.filter = filter;
+    options.filterIndex = 1;
+    options.defaultExt = defaultExt;
+    options.initialFolder = folder;
+    options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
     try {
         return ShowOpenDialog(options);
     } catch (const VbError& error) {
@@ -45,29 +54,19 @@ void frmCAD::mnuFileImportLightwright_Click() {
 }
 
 void frmCAD::mnuFileImportFixtureList_Click() {
-    FileDialogOptions options;
-    options.title = "Import Fixture List";
-    options.filter = "Fixture lists (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*";
-    options.filterIndex = 1;
-    options.defaultExt = "csv";
-    options.initialFolder = LibraryDirectory;
-    options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
-    const std::string path = AskOpenPath(options);
+    const std::string path = AskOpenPath(
+        "Import Fixture List", "Fixture lists (*.csv;*.txt)|*.csv;*.txt|All files (*.*)|*.*", "csv",
+        LibraryDirectory);
     if (path.empty()) return;
     if (ImportFixtureCsv(path) > 0) DesignModified = -1;
     RefreshInstrumentInventory();
 }
 
 void frmCAD::mnuFileImportEquipment_Click() {
-    FileDialogOptions options;
-    options.title = "Import Equipment File";
-    options.filter =
-        "Gearvault Online Database|*.dat|Online shop item (XML)|*.xml|All files (*.*)|*.*";
-    options.filterIndex = 1;
-    options.defaultExt = "dat";
-    options.initialFolder = LibraryDirectory;
-    options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
-    const std::string path = AskOpenPath(options);
+    const std::string path = AskOpenPath(
+        "Import Equipment File",
+        "Gearvault Online Database|*.dat|Online shop item (XML)|*.xml|All files (*.*)|*.*", "dat",
+        LibraryDirectory);
     if (path.empty()) return;
     if (ImportEquipmentFile(path) > 0) DesignModified = -1;
     RefreshInstrumentInventory();
@@ -91,14 +90,8 @@ void frmCAD::mnuFileDXFImport_Click() {
 }
 
 void frmCAD::mnuFileDXFImportLegacy_Click() {
-    FileDialogOptions options;
-    options.title = "Import DXF File";
-    options.filter = "DXF drawings (*.dxf)|*.dxf";
-    options.filterIndex = 1;
-    options.defaultExt = "dxf";
-    options.initialFolder = FileDirectory;
-    options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist | cdlOFNHideReadOnly;
-    const std::string path = AskOpenPath(options);
+    const std::string path =
+        AskOpenPath("Import DXF File", "DXF drawings (*.dxf)|*.dxf", "dxf", FileDirectory);
     if (path.empty()) return;
     const QString prompt = PanelText("Prompt");
     SetPanelText("Prompt", ResourceText(4621));

@@ -26,6 +26,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/scales.h"
 #include "ui/common/formhelpers.h"
+#include "ui/interchange/placedcontrol.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/settings/settingswindow.h"
@@ -34,14 +35,6 @@
 namespace {
 
 constexpr int kMenuHeight = 24;
-
-template <class W>
-W* Named(W* widget, const char* name, int tag, const QRect& place) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag != 0) widget->setProperty("tag", tag);
-    widget->setGeometry(place);
-    return widget;
-}
 
 // "100%", "3.937%": up to three decimals, without trailing zeros.
 QString Percent(double value) {
@@ -72,87 +65,91 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
         r.translate(0, kMenuHeight);
         return r;
     };
-    settingsFrame.push_back(Named(new QGroupBox(QStringLiteral("Import Drawing Settings"), this),
-                                  "settingsFrame", 0, frameAt(120, 120, 4575, 3135)));
-    settingsFrame.push_back(Named(new QGroupBox(QStringLiteral("Darvello Drawing Settings"), this),
-                                  "settingsFrame", 0, frameAt(120, 3300, 4575, 1575)));
-    settingsFrame.push_back(Named(new QGroupBox(QStringLiteral("View Settings"), this),
-                                  "settingsFrame", 2214, frameAt(120, 4920, 4575, 3315)));
+    settingsFrame.push_back(
+        PlacedControl(new QGroupBox(QStringLiteral("Import Drawing Settings"), this),
+                      "settingsFrame", 0, frameAt(120, 120, 4575, 3135)));
+    settingsFrame.push_back(
+        PlacedControl(new QGroupBox(QStringLiteral("Darvello Drawing Settings"), this),
+                      "settingsFrame", 0, frameAt(120, 3300, 4575, 1575)));
+    settingsFrame.push_back(PlacedControl(new QGroupBox(QStringLiteral("View Settings"), this),
+                                          "settingsFrame", 2214, frameAt(120, 4920, 4575, 3315)));
     QGroupBox* f0 = settingsFrame[0];
     QGroupBox* f1 = settingsFrame[1];
     QGroupBox* f2 = settingsFrame[2];
     lblText.resize(8);
-    lblText[5] = Named(new QLabel(QStringLiteral("File Name:"), f0), "lblText", 2334,
-                       Twips(180, 300, 1800, 255));
-    fileNameLabel = Named(new QLabel(QStringLiteral("not loaded"), f0), "fileNameLabel", 0,
-                          Twips(180, 540, 4215, 400));
+    lblText[5] = PlacedControl(new QLabel(QStringLiteral("File Name:"), f0), "lblText", 2334,
+                               Twips(180, 300, 1800, 255));
+    fileNameLabel = PlacedControl(new QLabel(QStringLiteral("not loaded"), f0), "fileNameLabel", 0,
+                                  Twips(180, 540, 4215, 400));
     fileNameLabel->setWordWrap(true);
-    cmdButton.push_back(Named(new QPushButton(QStringLiteral("Select File"), f0), "cmdButton", 2336,
-                              Twips(2520, 180, 1635, 315)));
-    lblText[1] = Named(new QLabel(QStringLiteral("Drawing Units"), f0), "lblText", 0,
-                       Twips(180, 960, 1500, 255));
-    lblDwgUnits = Named(new QLabel(QStringLiteral("inches"), f0), "lblDwgUnits", 0,
-                        Twips(1680, 960, 2000, 255));
-    chkConvertPolylines = Named(new QCheckBox(QStringLiteral("Convert Polylines to Lines"), f0),
-                                "chkConvertPolylines", 0, Twips(180, 1200, 3200, 255));
-    lblText[0] =
-        Named(new QLabel(QStringLiteral("Layout"), f0), "lblText", 0, Twips(180, 1440, 1500, 255));
-    lstLayout = Named(new QComboBox(f0), "lstLayout", 0, Twips(180, 1700, 4275, 315));
-    lblText[2] = Named(new QLabel(QStringLiteral("Import Scale:"), f0), "lblText", 0,
-                       Twips(180, 2175, 1400, 255));
-    InScaleLabel = Named(new QLabel(QStringLiteral("100%"), f0), "InScaleLabel", 0,
-                         Twips(1500, 2160, 900, 285));
+    cmdButton.push_back(PlacedControl(new QPushButton(QStringLiteral("Select File"), f0),
+                                      "cmdButton", 2336, Twips(2520, 180, 1635, 315)));
+    lblText[1] = PlacedControl(new QLabel(QStringLiteral("Drawing Units"), f0), "lblText", 0,
+                               Twips(180, 960, 1500, 255));
+    lblDwgUnits = PlacedControl(new QLabel(QStringLiteral("inches"), f0), "lblDwgUnits", 0,
+                                Twips(1680, 960, 2000, 255));
+    chkConvertPolylines =
+        PlacedControl(new QCheckBox(QStringLiteral("Convert Polylines to Lines"), f0),
+                      "chkConvertPolylines", 0, Twips(180, 1200, 3200, 255));
+    lblText[0] = PlacedControl(new QLabel(QStringLiteral("Layout"), f0), "lblText", 0,
+                               Twips(180, 1440, 1500, 255));
+    lstLayout = PlacedControl(new QComboBox(f0), "lstLayout", 0, Twips(180, 1700, 4275, 315));
+    lblText[2] = PlacedControl(new QLabel(QStringLiteral("Import Scale:"), f0), "lblText", 0,
+                               Twips(180, 2175, 1400, 255));
+    InScaleLabel = PlacedControl(new QLabel(QStringLiteral("100%"), f0), "InScaleLabel", 0,
+                                 Twips(1500, 2160, 900, 285));
     InScaleLabel->setFrameShape(QFrame::Box);
     InScaleLabel->setAlignment(Qt::AlignCenter);
-    cmdButton.push_back(Named(new QPushButton(QStringLiteral("Reset View"), f0), "cmdButton", 0,
-                              Twips(2520, 2130, 1635, 315)));
-    InScaleScroll =
-        Named(new QScrollBar(Qt::Horizontal, f0), "InScaleScroll", 0, Twips(360, 2550, 3855, 220));
+    cmdButton.push_back(PlacedControl(new QPushButton(QStringLiteral("Reset View"), f0),
+                                      "cmdButton", 0, Twips(2520, 2130, 1635, 315)));
+    InScaleScroll = PlacedControl(new QScrollBar(Qt::Horizontal, f0), "InScaleScroll", 0,
+                                  Twips(360, 2550, 3855, 220));
     InScaleScroll->setRange(1, 10000);
     InScaleScroll->setPageStep(5);
     InScaleScroll->setValue(100);
     InScaleScroll->setTracking(false);
-    lblText[6] = Named(new QLabel(QStringLiteral("Import Offset:"), f0), "lblText", 0,
-                       Twips(180, 2820, 1400, 255));
-    lblOffset = Named(new QLabel(f0), "lblOffset", 0, Twips(1500, 2820, 2900, 255));
+    lblText[6] = PlacedControl(new QLabel(QStringLiteral("Import Offset:"), f0), "lblText", 0,
+                               Twips(180, 2820, 1400, 255));
+    lblOffset = PlacedControl(new QLabel(f0), "lblOffset", 0, Twips(1500, 2820, 2900, 255));
 
-    lblText[3] = Named(new QLabel(QStringLiteral("Page Size"), f1), "lblText", 3223,
-                       Twips(180, 240, 1500, 255));
-    lstPageSize = Named(new QComboBox(f1), "lstPageSize", 0, Twips(180, 480, 2200, 315));
-    lblText[7] = Named(new QLabel(QStringLiteral("Drawing Scale"), f1), "lblText", 0,
-                       Twips(2520, 240, 1500, 255));
-    lstPageScale = Named(new QComboBox(f1), "lstPageScale", 0, Twips(2520, 480, 1900, 315));
-    lblText[4] = Named(new QLabel(QStringLiteral("Default Line Widh"), f1), "lblText", 0,
-                       Twips(180, 840, 1800, 255));
+    lblText[3] = PlacedControl(new QLabel(QStringLiteral("Page Size"), f1), "lblText", 3223,
+                               Twips(180, 240, 1500, 255));
+    lstPageSize = PlacedControl(new QComboBox(f1), "lstPageSize", 0, Twips(180, 480, 2200, 315));
+    lblText[7] = PlacedControl(new QLabel(QStringLiteral("Drawing Scale"), f1), "lblText", 0,
+                               Twips(2520, 240, 1500, 255));
+    lstPageScale = PlacedControl(new QComboBox(f1), "lstPageScale", 0, Twips(2520, 480, 1900, 315));
+    lblText[4] = PlacedControl(new QLabel(QStringLiteral("Default Line Widh"), f1), "lblText", 0,
+                               Twips(180, 840, 1800, 255));
     lstDefaultLineWidth =
-        Named(new QComboBox(f1), "lstDefaultLineWidth", 0, Twips(180, 1080, 1000, 315));
-    cmdButton.push_back(Named(new QPushButton(QStringLiteral("Convert to Darvello"), f1),
-                              "cmdButton", 0, Twips(2160, 1080, 2055, 315)));
+        PlacedControl(new QComboBox(f1), "lstDefaultLineWidth", 0, Twips(180, 1080, 1000, 315));
+    cmdButton.push_back(PlacedControl(new QPushButton(QStringLiteral("Convert to Darvello"), f1),
+                                      "cmdButton", 0, Twips(2160, 1080, 2055, 315)));
     cmdButton[2]->setStyleSheet(QStringLiteral("background-color: #FF8080;"));
 
-    chkGrid = Named(new QCheckBox(QStringLiteral("Display Grid"), f2), "chkGrid", 3161,
-                    Twips(180, 300, 1900, 255));
-    txtGrid =
-        Named(new QLineEdit(QStringLiteral("24"), f2), "txtGrid", 0, Twips(2280, 255, 600, 315));
+    chkGrid = PlacedControl(new QCheckBox(QStringLiteral("Display Grid"), f2), "chkGrid", 3161,
+                            Twips(180, 300, 1900, 255));
+    txtGrid = PlacedControl(new QLineEdit(QStringLiteral("24"), f2), "txtGrid", 0,
+                            Twips(2280, 255, 600, 315));
     txtGrid->setAlignment(Qt::AlignCenter);
     txtGrid->setToolTip(QStringLiteral("Enter new Grid Spacing"));
-    lblInch =
-        Named(new QLabel(QStringLiteral("Inches"), f2), "lblInch", 0, Twips(2940, 300, 600, 255));
-    picColor = Named(new QLabel(f2), "picColor", 0, Twips(3540, 240, 855, 375));
+    lblInch = PlacedControl(new QLabel(QStringLiteral("Inches"), f2), "lblInch", 0,
+                            Twips(2940, 300, 600, 255));
+    picColor = PlacedControl(new QLabel(f2), "picColor", 0, Twips(3540, 240, 855, 375));
     picColor->setProperty("toolTipId", 3174);
     picColor->setToolTip(QStringLiteral("Click on box to change color."));
     picColor->setAutoFillBackground(true);
     picColor->setFrameShape(QFrame::Box);
     picColor->installEventFilter(this);
-    chkHiddenLayers = Named(new QCheckBox(QStringLiteral("Display Hidden Layers"), f2),
-                            "chkHiddenLayers", 0, Twips(60, 660, 2600, 255));
-    chkDisplayTurnedOffLayers = Named(new QCheckBox(QStringLiteral("GhostTurned Off Layers"), f2),
-                                      "chkDisplayTurnedOffLayers", 0, Twips(60, 930, 2600, 255));
+    chkHiddenLayers = PlacedControl(new QCheckBox(QStringLiteral("Display Hidden Layers"), f2),
+                                    "chkHiddenLayers", 0, Twips(60, 660, 2600, 255));
+    chkDisplayTurnedOffLayers =
+        PlacedControl(new QCheckBox(QStringLiteral("GhostTurned Off Layers"), f2),
+                      "chkDisplayTurnedOffLayers", 0, Twips(60, 930, 2600, 255));
     for (QCheckBox* box :
          {chkConvertPolylines, chkGrid, chkHiddenLayers, chkDisplayTurnedOffLayers})
         box->setLayoutDirection(Qt::RightToLeft);  // the box on the right of its caption
     LayerSettings =
-        Named(new QTableWidget(0, 4, f2), "LayerSettings", 0, Twips(60, 1230, 4455, 2025));
+        PlacedControl(new QTableWidget(0, 4, f2), "LayerSettings", 0, Twips(60, 1230, 4455, 2025));
     LayerSettings->setHorizontalHeaderLabels({QStringLiteral("Darvello Layer"),
                                               QStringLiteral("Import Layer"),
                                               QStringLiteral("Color"), QStringLiteral("Show")});
@@ -166,10 +163,10 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
                                    QAbstractItemView::EditKeyPressed |
                                    QAbstractItemView::AnyKeyPressed);
     LayerSettings->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    lstLayers = Named(new QComboBox(LayerSettings->viewport()), "lstLayers", 0, QRect());
+    lstLayers = PlacedControl(new QComboBox(LayerSettings->viewport()), "lstLayers", 0, QRect());
     lstLayers->hide();
 
-    picDXF = Named(new PictureBox(this), "picDXF", 0, Twips(4740, 200, 4335, 4515));
+    picDXF = PlacedControl(new PictureBox(this), "picDXF", 0, Twips(4740, 200, 4335, 4515));
     picDXF->move(picDXF->x(), picDXF->y() + kMenuHeight);
     picDXF->setBorderStyle(1);
     picDXF->surface().SetBackColor(0xFFFFFF);

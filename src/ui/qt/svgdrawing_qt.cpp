@@ -8,8 +8,6 @@
 #include <QSvgRenderer>
 #include <QTextItem>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -133,15 +131,7 @@ class RecordingDevice : public QPaintDevice {
 }  // namespace
 
 std::unique_ptr<CadDrawingData> ReadSvgDrawing(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "\"" + path + "\" is not a file.";
-        return nullptr;
-    }
-    if (std::filesystem::file_size(path, ec) > kLargestFile || ec) {
-        error = "\"" + path + "\" is too large to be a drawing.";
-        return nullptr;
-    }
+    if (!IsReadableDrawingFile(path, kLargestFile, error)) return nullptr;
     QSvgRenderer renderer;
     if (!renderer.load(QString::fromStdString(path)) || !renderer.isValid()) {
         error = "\"" + path + "\" could not be read as an SVG drawing.";
