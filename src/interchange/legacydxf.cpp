@@ -91,7 +91,7 @@ class LegacyImporter {
     LegacyImporter(const DxfImportRequest& request, const DxfPlacement& placement)
         : r_(request), p_(placement) {}
 
-    int32_t lines = 0, circles = 0, arcs = 0, texts = 0, polylines = 0, added = 0;
+    int32_t lines = 0, lines3D = 0, circles = 0, arcs = 0, texts = 0, polylines = 0, added = 0;
 
     void Take(const CadEntity& e) {
         switch (e.Kind) {
@@ -100,7 +100,7 @@ class LegacyImporter {
                 if (Segment(kShapeLine)) {
                     LineItems(LineItems.UBound()).TrimHgt = ToolZ1;
                     LineItems(LineItems.UBound()).Height = ToolZ2;
-                    ++lines;
+                    ++(e.Flags == kOld3DLine ? lines3D : lines);
                 }
                 break;
             case kCadKindCircle:
@@ -363,11 +363,13 @@ int32_t ImportDxfEntities(const DxfImportRequest& request, const DxfStatusNote& 
     line("Arcs = ", importer.arcs, true);
     line("Solids = ", NamedCount(*data, "SOLID"), false);
     line("Text Items = ", importer.texts, true);
+    line("Shapes = ", NamedCount(*data, "SHAPE"), false);
     line("Block Inserts = ", NamedCount(*data, "INSERT"), false);
     line("Polylines = ", importer.polylines, true);
     line("Traces = ", NamedCount(*data, "TRACE"), false);
     line("Dimensions = ", NamedCount(*data, "DIMENSION"), false);
     line("3D Faces = ", NamedCount(*data, "3DFACE"), false);
+    line("3D Lines = ", importer.lines3D, true);
     const int32_t notRead = NamedCount(*data, "ELLIPSE") + NamedCount(*data, "SPLINE") +
                             NamedCount(*data, "MTEXT") + NamedCount(*data, "HATCH");
     if (notRead > 0) line("Ellipses, Splines, MTexts, Hatches = ", notRead, false);

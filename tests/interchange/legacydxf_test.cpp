@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
@@ -218,6 +219,24 @@ TEST_F(LegacyDxfTest, EntitiesOfEveryLayerLandOnTheChosenDrawingLayerAndPurpose)
         EXPECT_TRUE(Noted(line)) << line;
     EXPECT_EQ(notes_.back(), "DXF Import Complete");
     EXPECT_EQ(DesignModified, -1);
+}
+
+TEST_F(LegacyDxfTest, OldThreeDLinesComeInAndShapesAreCounted) {
+    const std::string path = (folder_.Path() / "old.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\n3DLINE\n  8\nWALLS\n 10\n1\n 20\n2\n 30\n0\n"
+                           " 11\n3\n 21\n4\n 31\n5\n"
+                           "  0\nSHAPE\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  2\nX\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
+    EXPECT_FLOAT_EQ(LineItems(1).X2 - LineItems(1).X1, 2);
+    EXPECT_FLOAT_EQ(LineItems(1).Height, 5);
+    EXPECT_TRUE(Noted("3D Lines = 1"));
+    EXPECT_TRUE(Noted("Lines = 0"));
+    EXPECT_TRUE(Noted("Shapes = 1 (not imported)"));
 }
 
 TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {

@@ -291,6 +291,44 @@ TEST_F(CadImportTest, ReleaseTwelvePolylineKeepsItsBulgesAndOpenness) {
     EXPECT_NEAR(maxY, 10, kTol);
 }
 
+// A hand-written release 10 file: an old 3DLINE, a SHAPE that dxflib does not read, and a line
+// on the paper rather than in the model.
+TEST_F(CadImportTest, OldThreeDLinesShapesAndPaperSpace) {
+    const std::string path = PathOf("old.dxf");
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\n3DLINE\n  8\nWALLS\n 10\n1\n 20\n2\n 30\n0\n"
+                           " 11\n3\n 21\n4\n 31\n5\n"
+                           "  0\nSHAPE\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  2\nX\n"
+                           "  0\nLINE\n  8\n0\n 67\n1\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+                           "  0\nLINE\n  8\n0\n 10\n7\n 20\n7\n 11\n8\n 21\n8\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    const int32_t h = DXFCreate(path);
+    ASSERT_NE(h, 0) << CadLastError();
+    ASSERT_EQ(DXFLayoutCount(h), 2);
+    EXPECT_EQ(DXFLayoutName(h, 1), "Paper Space");
+    const std::vector<CadEntity> model = All(h);
+    ASSERT_EQ(model.size(), 2u);
+    const auto old = std::find_if(model.begin(), model.end(),
+                                  [](const CadEntity& e) { return e.Flags == kOld3DLine; });
+    ASSERT_NE(old, model.end());
+    EXPECT_EQ(old->LayerName, "WALLS");
+    EXPECT_POINT(old->Point1, 1, 2);
+    EXPECT_POINT(old->Point2, 3, 4);
+    EXPECT_FLOAT_EQ(old->Point2.Z, 5);
+    int32_t layout = 1;
+    ASSERT_EQ(DXFLayoutCurrent(h, layout, true), 1);
+    const std::vector<CadEntity> paper = All(h);
+    ASSERT_EQ(paper.size(), 1u);
+    EXPECT_TRUE(paper[0].InPaperSpace);
+    EXPECT_POINT(paper[0].Point2, 5, 5);
+    float minX, maxX, maxY, minY;
+    GetBox(h, minX, maxX, maxY, minY);
+    EXPECT_FLOAT_EQ(maxX, 5);  // the paper's own extents
+    const auto& names = CadDrawingOf(h)->EntityNames;
+    EXPECT_NE(std::find(names.begin(), names.end(), std::pair<std::string, int32_t>{"SHAPE", 1}),
+              names.end());
+}
+
 TEST_F(CadImportTest, UnitsGiveTheImportScaleOfAnInchPerInch) {
     const std::map<int32_t, double> percent = {{0, 100},         {1, 100},        {2, 1200},
                                                {4, 100 / 25.4},  {5, 100 / 2.54}, {6, 100 / 0.0254},

@@ -28,6 +28,9 @@ inline constexpr int16_t kCadKindText = 15;
 inline constexpr int16_t kCadKindEllipse = 18;
 inline constexpr int16_t kCadKindMText = 23;
 
+// Flags of a line read from the old 3DLINE entity.
+inline constexpr uint8_t kOld3DLine = 2;
+
 // Color above this: the entity has no colour of its own.
 inline constexpr uint32_t kCadNoColor = 0x1000000;
 
@@ -62,6 +65,7 @@ struct CadEntity {
     uint8_t Flags = 0;
     // Read from a block through an insert (the legacy reader leaves blocks out).
     bool FromBlock = false;
+    bool InPaperSpace = false;  // on the drawing's paper (its layout), not in its model
 };
 
 struct CadLayerInfo {
@@ -73,8 +77,8 @@ struct CadLayerInfo {
 // A drawing as a reader hands it to the library.
 struct CadDrawingData {
     int32_t Units = 0;  // the drawing's $INSUNITS code (0 none, 1 inches, 4 millimetres, ...)
-    std::vector<CadLayerInfo> Layers;  // the layer table, in the file's order
-    std::vector<std::string> LayoutNames;
+    std::vector<CadLayerInfo> Layers;             // the layer table, in the file's order
+    std::vector<std::string> LayoutNames;         // "Model", then "Paper Space" when it holds any
     std::vector<std::vector<CadEntity>> Layouts;  // the entities of each layout
     // The header's $EXTMIN and $EXTMAX, when the file has them.
     bool HasHeaderExtents = false;

@@ -1,5 +1,5 @@
-// The DXF reader of the CAD-import library, over dxflib: the file is read whole into memory
-// (a file cut short before its EOF group is refused), dxflib parses it, and the collected
+// The DXF reader of the CAD-import library, over dxflib: the file is first read whole (a file
+// cut short before its EOF group is refused), dxflib parses it, and the collected
 // entities are exploded: inserts of blocks (nested, with arrays) through their transforms,
 // polyline bulges into arcs of points, splines and elliptical arcs into points.
 #include <dxflib/dl_codes.h>
@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <numbers>
-#include <sstream>
 #include <system_error>
 
 #include "platform/cadimport/cadgeometry.h"
@@ -44,9 +44,14 @@ uint32_t DxfColour(int aci, int color24) {
     return Rgb(dxfColors[aci][0], dxfColors[aci][1], dxfColors[aci][2]);
 }
 
-uint8_t LineStyleOf(std::string linetype) {
-    std::transform(linetype.begin(), linetype.end(), linetype.begin(),
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+uint8_t LineStyleOf(std::string linetype) {
+    linetype = UpperCase(std::move(linetype));
     if (linetype.find("DIVIDE") != std::string::npos ||
         linetype.find("PHANTOM") != std::string::npos)
         return 4;
@@ -91,6 +96,7 @@ struct Insert {
     uint32_t colour = kByLayer;
     uint8_t lineStyle = 0;
     float lineWeight = 0;
+    bool paper = false;
     double x = 0, y = 0, z = 0, sx = 1, sy = 1, angle = 0;
     int cols = 1, rows = 1;
     double colSpacing = 0, rowSpacing = 0;
@@ -156,6 +162,56 @@ class DxfCollector : public DL_CreationAdapter {
             data.ExtMax[0] = v1;
             data.ExtMax[1] = v2;
             data.HasHeaderExtents = true;
+        }
+    }
+
+    // The entities dxflib does not read: SHAPE (counted) and the old 3DLINE (a line), followed
+    // through the file's groups.
+    void processCodeValuePair(unsigned int code, const std::string& value) override {
+        if (code == 0) {
+            EndOldLine();
+            if (value == "SHAPE") Count("SHAPE");
+            if (value == "3DLINE") {
+                oldLine_ = CadEntity{};
+                oldLine_.Kind = kCadKindLine;
+                oldLine_.LayerName = "0";
+                oldLine_.Color = kByLayer;
+                oldLine_.Flags = kOld3DLine;
+                inOldLine_ = true;
+                Count("3DLINE");
+            }
+            return;
+        }
+        if (!inOldLine_) return;
+        char* end = nullptr;
+        const float v = std::strtof(value.c_str(), &end);
+        switch (code) {
+            case 8:
+                oldLine_.LayerName = value;
+                break;
+            case 10:
+                oldLine_.Point1.X = v;
+                break;
+            case 20:
+                oldLine_.Point1.Y = v;
+                break;
+            case 30:
+                oldLine_.Point1.Z = v;
+                break;
+            case 11:
+                oldLine_.Point2.X = v;
+                break;
+            case 21:
+                oldLine_.Point2.Y = v;
+                break;
+            case 31:
+                oldLine_.Point2.Z = v;
+                break;
+            case 62:
+                oldLine_.Color = DxfColour(static_cast<int>(v), -1);
+                break;
+            default:
+                break;
         }
     }
 
@@ -282,6 +338,7 @@ class DxfCollector : public DL_CreationAdapter {
         in.colour = DxfColour(attributes.getColor(), attributes.getColor24());
         in.lineStyle = LineStyleOf(attributes.getLinetype());
         in.lineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
+        in.paper = attributes.isInPaperSpace();
         in.x = d.ipx;
         in.y = d.ipy;
         in.z = d.ipz;
@@ -292,6 +349,16 @@ class DxfCollector : public DL_CreationAdapter {
         in.rows = std::clamp(d.rows, 1, 1000);
         in.colSpacing = d.colSp;
         in.rowSpacing = d.rowSp;
+        current_->push_back(std::move(item));
+    }
+
+    void EndOldLine() {
+        if (!inOldLine_) return;
+        inOldLine_ = false;
+        oldLine_.Points = {oldLine_.Point1, oldLine_.Point2};
+        oldLine_.PointCount = 2;
+        Item item;
+        item.entity = std::move(oldLine_);
         current_->push_back(std::move(item));
     }
 
@@ -346,6 +413,7 @@ class DxfCollector : public DL_CreationAdapter {
         e.Color = DxfColour(attributes.getColor(), attributes.getColor24());
         e.LineStyle = LineStyleOf(attributes.getLinetype());
         e.LineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
+        e.InPaperSpace = attributes.isInPaperSpace();
         return e;
     }
 
@@ -397,18 +465,26 @@ class DxfCollector : public DL_CreationAdapter {
     std::vector<double> knots_;
     std::vector<WeightedPoint> fit_;
     std::string mtextChunks_;
+    CadEntity oldLine_;
+    bool inOldLine_ = false;
 };
 
 // Explodes the collected items into the layout's entity list.
 class Exploder {
   public:
-    Exploder(const DxfCollector& c, std::vector<CadEntity>& out) : c_(c), out_(out) {
+    Exploder(const DxfCollector& c, std::vector<CadEntity>& model, std::vector<CadEntity>& paper)
+        : c_(c), model_(model), paper_(paper) {
         for (const CadLayerInfo& layer : c.data.Layers) layerColours_[layer.Name] = layer.Color;
     }
 
+    // Items at depth 0 go to the model or the paper by their own flag (or all to the paper).
     void Run(const std::vector<Item>& items, const Affine& m, const Insert* parent, int depth,
-             bool fromBlock) {
+             bool fromBlock, bool allPaper = false) {
         for (const Item& item : items) {
+            if (depth == 0)
+                out_ = allPaper || (item.isInsert ? item.insert.paper : item.entity.InPaperSpace)
+                           ? &paper_
+                           : &model_;
             if (!item.isInsert) {
                 Emit(item.entity, m, parent, fromBlock);
                 continue;
@@ -450,12 +526,15 @@ class Exploder {
             e.Color = layer == layerColours_.end() ? 0 : layer->second;
         }
         e.FromBlock = fromBlock;
+        e.InPaperSpace = out_ == &paper_;
         if (!m.IsIdentity() && !TransformEntity(e, m)) return;
-        out_.push_back(std::move(e));
+        out_->push_back(std::move(e));
     }
 
     const DxfCollector& c_;
-    std::vector<CadEntity>& out_;
+    std::vector<CadEntity>& model_;
+    std::vector<CadEntity>& paper_;
+    std::vector<CadEntity>* out_ = &model_;
     std::map<std::string, uint32_t> layerColours_;
 };
 
@@ -491,10 +570,11 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
         return nullptr;
     }
     DxfCollector collector;
-    std::istringstream stream(text);
+    // dxflib reads the file itself: only from a file does it hand every group over, which the
+    // entities it does not know (SHAPE, 3DLINE) are read from.
     DL_Dxf dxf;
     try {
-        if (!dxf.in(stream, &collector)) {
+        if (!dxf.in(path, &collector)) {
             error = "\"" + path + "\" could not be read as a DXF file.";
             return nullptr;
         }
@@ -502,11 +582,25 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
         error = "\"" + path + "\" is damaged: " + failure.what();
         return nullptr;
     }
+    collector.EndOldLine();
     collector.Finish();
-    std::vector<CadEntity> entities;
-    Exploder(collector, entities).Run(collector.model, Affine(), nullptr, 0, false);
+    // The model: the ENTITIES section's model entities and the *Model_Space block; the paper:
+    // its paper entities and the *Paper_Space blocks.
+    std::vector<CadEntity> model, paper;
+    Exploder exploder(collector, model, paper);
+    for (const auto& [name, block] : collector.blocks) {
+        const std::string upper = UpperCase(name);
+        if (upper == "*MODEL_SPACE") exploder.Run(block.items, Affine(), nullptr, 0, false);
+        if (upper.rfind("*PAPER_SPACE", 0) == 0)
+            exploder.Run(block.items, Affine(), nullptr, 0, false, true);
+    }
+    exploder.Run(collector.model, Affine(), nullptr, 0, false);
     auto data = std::make_unique<CadDrawingData>(std::move(collector.data));
     data->LayoutNames = {"Model"};
-    data->Layouts.push_back(std::move(entities));
+    data->Layouts.push_back(std::move(model));
+    if (!paper.empty()) {
+        data->LayoutNames.push_back("Paper Space");
+        data->Layouts.push_back(std::move(paper));
+    }
     return data;
 }

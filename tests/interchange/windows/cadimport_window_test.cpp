@@ -317,6 +317,32 @@ TEST_F(CadImportWindow, MetricDrawingStartsAtTheScaleOfItsUnits) {
     w->close();
 }
 
+TEST_F(CadImportWindow, AnotherLayoutRebuildsTheLayerGridWithDefaultMappings) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string path = (folder / "layouts.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\nLINE\n  8\nWALLS\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+                           "  0\nLINE\n  8\nFRAME\n 67\n1\n 10\n0\n 20\n0\n 11\n9\n 21\n9\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    ASSERT_EQ(w->lstLayout->count(), 2);
+    EXPECT_EQ(w->lstLayout->itemText(0).toStdString(), "Model");
+    EXPECT_EQ(w->lstLayout->itemText(1).toStdString(), "Paper Space");
+    ASSERT_EQ(w->LayerSettings->rowCount(), 2);
+    EXPECT_EQ(w->LayerSettings->item(1, 1)->text().toStdString(), "WALLS");
+    w->SetRowPlotLayer(1, 3);
+    w->lstLayout->setCurrentIndex(1);
+    Q_EMIT w->lstLayout->activated(1);
+    ASSERT_EQ(w->LayerSettings->rowCount(), 2);
+    EXPECT_EQ(w->LayerSettings->item(1, 1)->text().toStdString(), "FRAME");
+    EXPECT_EQ(w->LayerSettings->item(1, 0)->data(Qt::UserRole).toInt(), 16);
+    w->close();
+}
+
 TEST_F(CadImportWindow, ClosingTheDrawingWindowClosesTheImportWindow) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     QPointer<QWidget> w = OpenWindow(cad);
