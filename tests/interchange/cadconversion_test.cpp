@@ -277,6 +277,20 @@ TEST_F(CadConversionTest, ImportScaleAndHiddenLayersChangeWhatLands) {
     EXPECT_TRUE(hidden);
 }
 
+TEST_F(CadConversionTest, PolylinesBecomeLinesWhenAsked) {
+    Open(WriteStage());
+    view_.PolylinesToLines = true;
+    ScriptedUi ui;
+    ASSERT_GT(ConvertCadDrawing(view_, PlotLayers()), 0);
+    EXPECT_EQ(LineOfType(kShapePolyline), nullptr);
+    EXPECT_FALSE(PolylinePoints.IsCreated() && PolylinePoints.UBound() > 0);
+    // The frame's four sides, the square's four, the wall line and the two-point polyline.
+    int lines = 0;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i) lines += LineItems(i).Type == kShapeLine;
+    EXPECT_EQ(lines, 4 + 4 + 1 + 1);
+    EXPECT_EQ(CadImport.ConvertPolylines, -1);
+}
+
 TEST_F(CadConversionTest, MetricDrawingLandsInInchesAtItsUnitsScale) {
     const std::string path = (folder_.Path() / "metric.dxf").string();
     {

@@ -1,10 +1,12 @@
 #include "ui/interchange/frmCADimport.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -165,6 +167,7 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     LayerSettings->setSelectionMode(QAbstractItemView::ContiguousSelection);
     lstLayers = PlacedControl(new QComboBox(LayerSettings->viewport()), "lstLayers", 0, QRect());
     lstLayers->hide();
+    lstLayers->installEventFilter(this);
 
     picDXF = PlacedControl(new PictureBox(this), "picDXF", 0, Twips(4740, 200, 4335, 4515));
     picDXF->move(picDXF->x(), picDXF->y() + kMenuHeight);
@@ -433,14 +436,16 @@ void frmCADimport::CommitLayerChoice() {
         SetRowPlotLayer(editRow_, static_cast<int16_t>(lstLayers->currentIndex() + 1));
     editRow_ = -1;
     lstLayers->hide();
+    lstLayers->installEventFilter(this);
     lstLayers->setEnabled(false);
     LayerSettings->setFocus();
 }
 
 void frmCADimport::LayerCellClicked(int row, int column) {
+    // From the clicked row to the end of the selection it lies in.
     int endRow = row;
-    const QList<QTableWidgetSelectionRange> ranges = LayerSettings->selectedRanges();
-    if (!ranges.isEmpty()) endRow = ranges.front().bottomRow();
+    for (const QTableWidgetSelectionRange& range : LayerSettings->selectedRanges())
+        if (range.topRow() <= row && row <= range.bottomRow()) endRow = range.bottomRow();
     if (column == 2) {
         uint32_t colour = CadImport.CadLayers[static_cast<size_t>(row)].Color;
         if (!ChooseColor(colour, QStringLiteral("Select Color"), this)) return;
@@ -516,6 +521,21 @@ void frmCADimport::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmCADimport::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstLayers && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F1) {
+            MsgBox("Select the Darvello Layer to place this drawing Layer.", vbOKOnly);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CommitLayerChoice();
+            return true;
+        }
+    }
+    if (watched == lstLayers && event->type() == QEvent::FocusOut && lstLayers->isVisible() &&
+        !lstLayers->view()->isVisible()) {
+        CommitLayerChoice();
+    }
     if (watched == picColor && event->type() == QEvent::MouseButtonRelease) {
         RunEventHandler([this] {
             uint32_t colour = GridColor;

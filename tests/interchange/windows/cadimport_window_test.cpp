@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,7 @@
 #include "ui/interchange/frmCADimport.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/svgdrawing_qt.h"
+#include "ui/settings/settingswindow.h"
 
 namespace {
 
@@ -343,6 +345,50 @@ TEST_F(CadImportWindow, AnotherLayoutRebuildsTheLayerGridWithDefaultMappings) {
     w->close();
 }
 
+TEST_F(CadImportWindow, GridCellsChooseThePlotLayerTheColourAndShow) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    w->cmdButton[0]->click();
+    // A double-click on the plot layer cell puts the layer list over it; a choice commits.
+    Q_EMIT w->LayerSettings->cellDoubleClicked(1, 0);
+    EXPECT_TRUE(w->lstLayers->isVisible());
+    EXPECT_EQ(w->lstLayers->currentIndex(), 15);  // plot layer 16
+    w->lstLayers->setCurrentIndex(4);
+    Q_EMIT w->lstLayers->activated(4);
+    EXPECT_FALSE(w->lstLayers->isVisible());
+    EXPECT_EQ(w->LayerSettings->item(1, 0)->data(Qt::UserRole).toInt(), 5);
+    // A click on the colour cells of rows 2 to 3 asks "Select Color" and colours both.
+    QString asked;
+    const ColorChooser previous =
+        SetColorChooser([&asked](uint32_t& colour, const QString& title, QWidget*) {
+            asked = title;
+            colour = 0x00FFFF;  // yellow
+            return true;
+        });
+    w->LayerSettings->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 3), true);
+    Q_EMIT w->LayerSettings->cellClicked(2, 2);
+    SetColorChooser(previous);
+    EXPECT_EQ(asked.toStdString(), "Select Color");
+    EXPECT_EQ(CadImport.CadLayers[2].Color, 0x00FFFFu);
+    EXPECT_EQ(CadImport.CadLayers[3].Color, 0x00FFFFu);
+    EXPECT_EQ(CadImport.CadLayers[1].Color, 0x0000FFu);
+    // A click on Show switches the rows to the opposite of the last one's.
+    Q_EMIT w->LayerSettings->cellClicked(2, 3);
+    EXPECT_EQ(CadImport.CadLayers[2].Show, 0);
+    EXPECT_EQ(CadImport.CadLayers[3].Show, 0);
+    EXPECT_EQ(w->LayerSettings->item(3, 3)->text().toStdString(), "No");
+    // F1 in the layer list explains it.
+    Q_EMIT w->LayerSettings->cellDoubleClicked(0, 0);
+    ui.AnswerMessageBox(vbOK);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w->lstLayers, &f1);
+    EXPECT_EQ(ui.Prompts().back().text, "Select the Darvello Layer to place this drawing Layer.");
+    w->close();
+}
+
 TEST_F(CadImportWindow, ClosingTheDrawingWindowClosesTheImportWindow) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     QPointer<QWidget> w = OpenWindow(cad);
@@ -397,6 +443,32 @@ TEST_F(CadImportWindow, SvgDrawingConvertsAtItsOwnCoordinates) {
     EXPECT_FLOAT_EQ(polylines[1]->Y1, oy + 60);
     EXPECT_FLOAT_EQ(polylines[1]->X2, ox + 140);
     EXPECT_FLOAT_EQ(polylines[1]->Y2, oy + 20);
+    w->close();
+}
+
+TEST_F(CadImportWindow, CancelledChoicesChangeNothing) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    DesignModified = 0;
+    const int32_t before = LiveItems();
+    ScriptedUi ui;
+    ui.AnswerOpenDialog("");
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].dialog.title, "Import DXF File");
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ui.AnswerOpenDialog("");
+    w->cmdButton[0]->click();
+    EXPECT_EQ(w->fileNameLabel->text().toStdString(), "not loaded");
+    // Convert to Darvello without a drawing says so and adds nothing.
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[2]->click();
+    EXPECT_EQ(ui.Prompts().back().text,
+              "No graphic items found, no import to Darvello Drawing was done.");
+    EXPECT_EQ(LiveItems(), before);
+    EXPECT_EQ(DesignModified, 0);
     w->close();
 }
 
