@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "interchange/cadpreview.h"
+#include "interchange/legacydxf.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
@@ -122,6 +123,25 @@ class CadConversionTest : public ::testing::Test {
     TempFolder folder_;
     CadImportView view_;
 };
+
+TEST_F(CadConversionTest, ProgramResetClosesTheDrawingAndForgetsTheImport) {
+    Open(WriteStage());
+    const int32_t handle = CadImport.CadHandle;
+    CadImport.GhostOffLayers = -1;
+    CadImport.ConvertPolylines = -1;
+    LegacyDxf.DxfFilePath = "plan.dxf";
+    LegacyDxf.DxfLayerCount = 3;
+    ResetProgramState();
+    EXPECT_EQ(CadDrawingOf(handle), nullptr);
+    const CadImportState fresh;
+    EXPECT_EQ(CadImport.CadHandle, fresh.CadHandle);
+    EXPECT_TRUE(CadImport.CadLayers.empty());
+    EXPECT_EQ(CadImport.GhostOffLayers, fresh.GhostOffLayers);
+    EXPECT_EQ(CadImport.ConvertPolylines, fresh.ConvertPolylines);
+    EXPECT_EQ(CadImport.PreviewZoom, fresh.PreviewZoom);
+    EXPECT_EQ(LegacyDxf.DxfFilePath, "");
+    EXPECT_EQ(LegacyDxf.DxfLayerCount, 0);
+}
 
 TEST_F(CadConversionTest, PreviewFitsTheSheetIntoNinetyPercentOfThePicture) {
     FitPreviewSheet(0, 0.25f, 300, 300);
