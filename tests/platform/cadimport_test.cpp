@@ -364,6 +364,15 @@ TEST_F(CadImportTest, DamagedAndWrongFilesAreRefusedWithTheirReason) {
         {folder_.Path().string() + "/", "not a DXF or SVG"},
         {Device(), "not a file"},
         {write("plan.dwg", text), "not a DXF or SVG"},
+        // Two vertices where the polyline counts one: dxflib would write past its array.
+        {write("overfull.dxf",
+               "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n1\n"
+               " 10\n0\n 20\n0\n 10\n5\n 20\n5\n  0\nENDSEC\n  0\nEOF\n"),
+         "LWPOLYLINE at line 15 gives more points than it counts"},
+        {write("uncounted.dxf",
+               "  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n  8\n0\n 40\n0\n"
+               "  0\nENDSEC\n  0\nEOF\n"),
+         "SPLINE at line 9"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DXFCreate(c.path), 0) << c.path;
@@ -371,6 +380,55 @@ TEST_F(CadImportTest, DamagedAndWrongFilesAreRefusedWithTheirReason) {
             << c.path << ": " << CadLastError();
     }
     EXPECT_NE(DXFCreate(whole), 0);
+}
+
+// Groups of every entity's codes with values cut, swapped and out of range, between a whole
+// file's frame: the reader ends on each without a crash, and what it hands over is finite.
+TEST_F(CadImportTest, ScrambledGroupsNeverCrashTheReader) {
+    const std::string whole = WriteVenue2000();
+    std::string text;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const char* values[] = {"", "-1", "1e308", "nan", "99999999999", "x", "0", "-2147483648"};
+    for (int round = 0; round < 150; ++round) {
+        std::vector<std::string> scrambled = lines;
+        for (int k = 0; k < 40; ++k) {
+            const size_t i = 1 + next() % (scrambled.size() - 4);
+            switch (next() % 3) {
+                case 0:
+                    scrambled[i] = values[next() % 8];
+                    break;
+                case 1:
+                    std::swap(scrambled[i], scrambled[1 + next() % (scrambled.size() - 4)]);
+                    break;
+                default:
+                    scrambled.erase(scrambled.begin() + static_cast<long>(i));
+                    break;
+            }
+        }
+        std::string body;
+        for (const std::string& line : scrambled) body += line + "\n";
+        body += "  0\nEOF\n";
+        const std::string path = PathOf("scrambled.dxf");
+        std::ofstream(path, std::ios::binary) << body;
+        const int32_t h = DXFCreate(path);
+        if (h == 0) continue;
+        DXFEnum(h, -1, [](const CadEntity& e) {
+            EXPECT_LE(e.Points.size(), 100000u);
+            return true;
+        });
+        DXFClose(h);
+    }
 }
 
 TEST_F(CadImportTest, SvgIsRefusedUntilAReaderIsInstalled) {

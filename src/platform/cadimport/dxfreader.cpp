@@ -39,7 +39,7 @@ uint32_t DxfColour(int aci, int color24) {
         return ((color24 >> 16) & 0xFF) | (color24 & 0xFF00) | ((color24 & 0xFF) << 16);
     if (aci == 256) return kByLayer;
     if (aci == 0) return kByBlock;
-    aci = std::abs(aci);
+    if (aci < 0) aci = aci < -255 ? 7 : -aci;  // a layer turned off keeps its colour
     if (aci == 7 || aci > 255) return 0;
     return Rgb(dxfColors[aci][0], dxfColors[aci][1], dxfColors[aci][2]);
 }
@@ -127,7 +127,7 @@ class DxfCollector : public DL_CreationAdapter {
         CadLayerInfo info;
         info.Name = layer.name;
         const int aci = attributes.getColor();
-        info.Color = DxfColour(std::abs(aci), attributes.getColor24());
+        info.Color = DxfColour(aci < 0 ? std::max(aci, -255) : aci, attributes.getColor24());
         if (info.Color >= kCadNoColor) info.Color = 0;
         info.Off = aci < 0 || layer.off || (layer.flags & 1) != 0;
         layerIndex_[info.Name] = data.Layers.size();
@@ -538,6 +538,73 @@ class Exploder {
     std::map<std::string, uint32_t> layerColours_;
 };
 
+// dxflib keeps the vertices of an LWPOLYLINE, the knots, control and fit points of a SPLINE and
+// the vertices of a LEADER in arrays sized by the count group the entity gives first, and does
+// not check them: a count missing, repeated or smaller than the points that follow would have it
+// write past its arrays. Such a file is refused before dxflib reads it. The description of the
+// first unsafe entity, or "" when there is none.
+std::string UnsafeGroups(const std::string& text) {
+    struct List {
+        int count;      // the group that sizes the array
+        int first;      // the group that starts each element
+        int others[3];  // groups that fill the element started last (0: none)
+    };
+    const auto listsOf = [](const std::string& entity) -> std::vector<List> {
+        if (entity == "LWPOLYLINE") return {{90, 10, {20, 30, 42}}};
+        if (entity == "SPLINE")
+            return {{72, 40, {0, 0, 0}}, {73, 10, {20, 30, 41}}, {74, 11, {21, 31, 0}}};
+        if (entity == "LEADER") return {{76, 10, {20, 30, 0}}};
+        return {};
+    };
+    constexpr long kMostElements = 1000000;
+    std::vector<List> lists;
+    std::vector<long> declared, seen;
+    std::string entity;
+    size_t line = 0, at = 0;
+    const auto nextLine = [&](std::string& out) {
+        if (at >= text.size()) return false;
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        out = text.substr(at, end - at);
+        at = end + 1;
+        ++line;
+        const size_t first = out.find_first_not_of(" \t\r");
+        const size_t last = out.find_last_not_of(" \t\r");
+        out = first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
+        return true;
+    };
+    std::string codeText, value;
+    while (nextLine(codeText) && nextLine(value)) {
+        char* end = nullptr;
+        const long code = std::strtol(codeText.c_str(), &end, 10);
+        if (code == 0) {
+            entity = value;
+            lists = listsOf(entity);
+            declared.assign(lists.size(), -1);
+            seen.assign(lists.size(), 0);
+            continue;
+        }
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const List& l = lists[i];
+            const bool fills = code == l.others[0] || code == l.others[1] || code == l.others[2];
+            bool unsafe = false;
+            if (code == l.count) {
+                const long n = std::strtol(value.c_str(), &end, 10);
+                unsafe = declared[i] >= 0 || n < 0 || n > kMostElements;
+                declared[i] = n;
+            } else if (code == l.first) {
+                unsafe = declared[i] < 0 || ++seen[i] > declared[i];
+            } else if (fills) {
+                unsafe = seen[i] == 0;
+            }
+            if (unsafe)
+                return "its " + entity + " at line " + std::to_string(line - 1) +
+                       " gives more points than it counts";
+        }
+    }
+    return {};
+}
+
 bool EndsWithEofGroup(const std::string& text) {
     size_t end = text.find_last_not_of(" \t\r\n\x1a");
     if (end == std::string::npos) return false;
@@ -567,6 +634,10 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
     }
     if (!EndsWithEofGroup(text)) {
         error = "\"" + path + "\" is not a whole DXF file: it ends before its EOF group.";
+        return nullptr;
+    }
+    if (const std::string unsafe = UnsafeGroups(text); !unsafe.empty()) {
+        error = "\"" + path + "\" is damaged: " + unsafe + ".";
         return nullptr;
     }
     DxfCollector collector;
