@@ -431,6 +431,27 @@ TEST_F(CadImportTest, ScrambledGroupsNeverCrashTheReader) {
     }
 }
 
+TEST_F(CadImportTest, BlocksMultipliedPastReasonAreRefused) {
+    const std::string path = PathOf("arrays.dxf");
+    {
+        DxfDrawingFile f(path, DL_Codes::AC1015, 1, {{"0"}});
+        f.Block("ROW", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeInsert(w, DL_InsertData("SEAT", 0, 0, 0, 1, 1, 1, 0, 1000, 1000, 1, 1),
+                            OnLayer("0"));
+        });
+        f.Block("SEAT", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 0, 0), OnLayer("0"));
+        });
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeInsert(w, DL_InsertData("ROW", 0, 0, 0, 1, 1, 1, 0, 1000, 1000, 1, 1),
+                            OnLayer("0"));
+        });
+    }
+    EXPECT_EQ(DXFCreate(path), 0);
+    EXPECT_NE(CadLastError().find("once its blocks are placed"), std::string::npos)
+        << CadLastError();
+}
+
 TEST_F(CadImportTest, SvgIsRefusedUntilAReaderIsInstalled) {
     const std::string path = PathOf("plan.svg");
     std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg'/>";

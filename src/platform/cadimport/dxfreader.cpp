@@ -24,6 +24,9 @@ namespace {
 constexpr uint32_t kByLayer = 0x2000000;
 constexpr uint32_t kByBlock = 0x3000000;
 constexpr int kDeepestInsert = 16;
+// Blocks placed by large arrays, or nested arrays, could multiply without end: a drawing that
+// holds more entities than this once its blocks are placed is refused.
+constexpr size_t kMostEntities = 250000;  // a design holds 31000
 constexpr uintmax_t kLargestFile = uintmax_t{512} << 20;
 constexpr double kPi = std::numbers::pi;
 
@@ -481,6 +484,7 @@ class Exploder {
     void Run(const std::vector<Item>& items, const Affine& m, const Insert* parent, int depth,
              bool fromBlock, bool allPaper = false) {
         for (const Item& item : items) {
+            if (full) return;
             if (depth == 0)
                 out_ = allPaper || (item.isInsert ? item.insert.paper : item.entity.InPaperSpace)
                            ? &paper_
@@ -492,8 +496,8 @@ class Exploder {
             const Insert in = Effective(item.insert, parent);
             const auto block = c_.blocks.find(in.block);
             if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
-            for (int col = 0; col < in.cols; ++col)
-                for (int row = 0; row < in.rows; ++row) {
+            for (int col = 0; col < in.cols && !full; ++col)
+                for (int row = 0; row < in.rows && !full; ++row) {
                     const double a = in.angle * kPi / 180;
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
                     const Affine place =
@@ -529,8 +533,13 @@ class Exploder {
         e.InPaperSpace = out_ == &paper_;
         if (!m.IsIdentity() && !TransformEntity(e, m)) return;
         out_->push_back(std::move(e));
+        full = model_.size() + paper_.size() >= kMostEntities;
     }
 
+  public:
+    bool full = false;
+
+  private:
     const DxfCollector& c_;
     std::vector<CadEntity>& model_;
     std::vector<CadEntity>& paper_;
@@ -666,6 +675,11 @@ std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::str
             exploder.Run(block.items, Affine(), nullptr, 0, false, true);
     }
     exploder.Run(collector.model, Affine(), nullptr, 0, false);
+    if (exploder.full) {
+        error = "\"" + path + "\" holds more than " + std::to_string(kMostEntities) +
+                " entities once its blocks are placed.";
+        return nullptr;
+    }
     auto data = std::make_unique<CadDrawingData>(std::move(collector.data));
     data->LayoutNames = {"Model"};
     data->Layouts.push_back(std::move(model));
