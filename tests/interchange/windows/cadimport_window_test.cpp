@@ -457,11 +457,20 @@ TEST_F(CadImportWindow, CancelledChoicesChangeNothing) {
     EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_EQ(ui.Prompts()[0].dialog.title, "Import DXF File");
+    // Opened on a file and closed without importing, the dialog changes nothing either.
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(cad->LegacyDxfWindow(), nullptr);
+    static_cast<DXFImport*>(cad->LegacyDxfWindow())->CancelDXFImport->click();
+    QApplication::processEvents();
+    EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
     frmCADimport* w = OpenWindow(cad);
     ASSERT_TRUE(w);
     ui.AnswerOpenDialog("");
     w->cmdButton[0]->click();
     EXPECT_EQ(w->fileNameLabel->text().toStdString(), "not loaded");
+    EXPECT_EQ(ui.Prompts().back().dialog.filter, "CAD Drawings (*.dxf;*.svg)|*.dxf;*.svg");
     // Convert to Darvello without a drawing says so and adds nothing.
     ui.AnswerMessageBox(vbOK);
     w->cmdButton[2]->click();
