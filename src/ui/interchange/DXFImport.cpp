@@ -38,16 +38,17 @@ std::string General(double value) {
 DXFImport::DXFImport(const std::string& path, QWidget* parent)
     : QWidget(parent, Qt::Window), path_(path) {
     setObjectName(QStringLiteral("DXFImport"));
+    setProperty("tag", 2400);
     setWindowTitle(QStringLiteral("Import Drawing Settings"));
     if (parent) setWindowIcon(parent->windowIcon());
     setFixedSize(Twips(0, 0, 9120, 6420).size());
 
-    FileLabel = PlacedControl(new QLabel(QStringLiteral("File Name:"), this), "FileLabel", 2334,
+    FileLabel = PlacedControl(new QLabel(QStringLiteral("File Name:"), this), "FileLabel", 2405,
                               Twips(120, 120, 1200, 255));
     FileNameLabel =
         PlacedControl(new QLabel(this), "FileNameLabel", 0, Twips(1320, 120, 7680, 255));
     Frame1.resize(4);
-    Frame1[0] = PlacedControl(new QGroupBox(QStringLiteral("Drawing Units"), this), "Frame1", 0,
+    Frame1[0] = PlacedControl(new QGroupBox(QStringLiteral("Drawing Units"), this), "Frame1", 2415,
                               Twips(120, 480, 4335, 2535));
     const char* units[] = {"Inches", "Feet", "Millimeters", "Decimeters", "Meters", "Other"};
     for (int i = 0; i < 6; ++i) {
@@ -55,34 +56,38 @@ DXFImport::DXFImport(const std::string& path, QWidget* parent)
                                      "DrawingUnits", 0,
                                      Twips(120 + (i / 3) * 2040, 300 + (i % 3) * 300, 1900, 255));
         option->setProperty("index", i);
+        if (i != 3) option->setProperty("tag", i < 3 ? 2416 + i : 2415 + i);  // Decimeters: none
         connect(option, &QRadioButton::clicked, this,
                 [this, i] { RunEventHandler([this, i] { DrawingUnits_Click(i); }); });
         DrawingUnits.push_back(option);
     }
-    Label1 = PlacedControl(new QLabel(QStringLiteral("Scale:"), Frame1[0]), "Label1", 0,
+    Label1 = PlacedControl(new QLabel(QStringLiteral("Scale:"), Frame1[0]), "Label1", 2422,
                            Twips(120, 1260, 900, 255));
     ScaleText = PlacedControl(new QLineEdit(QStringLiteral("1"), Frame1[0]), "ScaleText", 0,
                               Twips(1080, 1230, 1200, 315));
     ScaleText->setToolTip(QStringLiteral("Scale:"));
+    ScaleText->setProperty("toolTipId", 2422);
     ScaleText->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), ScaleText));
     LineLabel.resize(5);
     TenLabel.resize(3);
-    LineLabel[3] = PlacedControl(new QLabel(QStringLiteral("Shift X:"), Frame1[0]), "LineLabel", 0,
-                                 Twips(120, 1740, 900, 255));
+    LineLabel[3] = PlacedControl(new QLabel(QStringLiteral("Shift X:"), Frame1[0]), "LineLabel",
+                                 2423, Twips(120, 1740, 900, 255));
     ShiftXText = PlacedControl(new QLineEdit(QStringLiteral("0"), Frame1[0]), "ShiftXText", 0,
                                Twips(1080, 1710, 1200, 315));
     ShiftXText->setToolTip(
         QStringLiteral("Enter a dimension to shift the import in the X (horizontal) direction"));
-    TenLabel[1] = PlacedControl(new QLabel(QStringLiteral("in."), Frame1[0]), "TenLabel", 0,
+    ShiftXText->setProperty("toolTipId", 2424);
+    TenLabel[1] = PlacedControl(new QLabel(QStringLiteral("in."), Frame1[0]), "TenLabel", 2427,
                                 Twips(2340, 1740, 600, 255));
-    LineLabel[4] = PlacedControl(new QLabel(QStringLiteral("Shift Y:"), Frame1[0]), "LineLabel", 0,
-                                 Twips(120, 2130, 900, 255));
+    LineLabel[4] = PlacedControl(new QLabel(QStringLiteral("Shift Y:"), Frame1[0]), "LineLabel",
+                                 2425, Twips(120, 2130, 900, 255));
     ShiftYText = PlacedControl(new QLineEdit(QStringLiteral("0"), Frame1[0]), "ShiftYText", 0,
                                Twips(1080, 2100, 1200, 315));
     ShiftYText->setToolTip(
         QStringLiteral("Enter a dimension to shift the import in the Y (vertical) direction"));
-    TenLabel[2] = PlacedControl(new QLabel(QStringLiteral("in."), Frame1[0]), "TenLabel", 0,
+    ShiftYText->setProperty("toolTipId", 2426);
+    TenLabel[2] = PlacedControl(new QLabel(QStringLiteral("in."), Frame1[0]), "TenLabel", 2427,
                                 Twips(2340, 2130, 600, 255));
     for (QLineEdit* shift : {ShiftXText, ShiftYText}) {
         shift->setValidator(new QRegularExpressionValidator(
@@ -91,43 +96,46 @@ DXFImport::DXFImport(const std::string& path, QWidget* parent)
     }
 
     Frame1[2] = PlacedControl(new QGroupBox(QStringLiteral("Layer Import Selection"), this),
-                              "Frame1", 0, Twips(4560, 480, 4440, 2535));
+                              "Frame1", 2406, Twips(4560, 480, 4440, 2535));
     LayerList =
         PlacedControl(new QListWidget(Frame1[2]), "LayerList", 0, Twips(120, 300, 4200, 2100));
     LayerList->setSelectionMode(QAbstractItemView::MultiSelection);
 
-    Frame1[3] = PlacedControl(new QGroupBox(QStringLiteral("Layer Assignment"), this), "Frame1", 0,
-                              Twips(120, 3120, 4335, 1575));
-    LineLabel[2] = PlacedControl(new QLabel(QStringLiteral("Drawing:"), Frame1[3]), "LineLabel", 0,
-                                 Twips(120, 300, 1000, 255));
+    Frame1[3] = PlacedControl(new QGroupBox(QStringLiteral("Layer Assignment"), this), "Frame1",
+                              2407, Twips(120, 3120, 4335, 1575));
+    LineLabel[2] = PlacedControl(new QLabel(QStringLiteral("Drawing:"), Frame1[3]), "LineLabel",
+                                 2408, Twips(120, 300, 1000, 255));
     LinePage = PlacedControl(new QComboBox(Frame1[3]), "LinePage", 0, Twips(1200, 270, 3000, 315));
     LinePage->setToolTip(
         QStringLiteral("Select the Drawing onto which the imported items will be placed"));
+    LinePage->setProperty("toolTipId", 2409);
     LineLabel[0] = PlacedControl(new QLabel(QStringLiteral("Layer"), Frame1[3]), "LineLabel", 2410,
                                  Twips(120, 720, 1000, 255));
     LineLayer =
         PlacedControl(new QComboBox(Frame1[3]), "LineLayer", 0, Twips(1200, 690, 3000, 315));
     LineLayer->setToolTip(
         QStringLiteral("Select the Layer onto which the imported items will be placed"));
-    LineLabel[1] = PlacedControl(new QLabel(QStringLiteral("Purpose"), Frame1[3]), "LineLabel", 0,
-                                 Twips(120, 1140, 1000, 255));
+    LineLayer->setProperty("toolTipId", 2411);
+    LineLabel[1] = PlacedControl(new QLabel(QStringLiteral("Purpose"), Frame1[3]), "LineLabel",
+                                 2412, Twips(120, 1140, 1000, 255));
     LineAttr = PlacedControl(new QComboBox(Frame1[3]), "LineAttr", 0, Twips(1200, 1110, 3000, 315));
     LineAttr->setToolTip(
         QStringLiteral("Select the Line Attribute to assign to the imported line items"));
+    LineAttr->setProperty("toolTipId", 2413);
 
-    Frame1[1] = PlacedControl(new QGroupBox(QStringLiteral("Import Status"), this), "Frame1", 0,
+    Frame1[1] = PlacedControl(new QGroupBox(QStringLiteral("Import Status"), this), "Frame1", 2414,
                               Twips(4560, 3120, 4440, 2535));
     StatusNotes =
         PlacedControl(new QListWidget(Frame1[1]), "StatusNotes", 0, Twips(120, 300, 4200, 2100));
 
     ViewExtents = PlacedControl(new QPushButton(QStringLiteral("&View Extents"), this),
-                                "ViewExtents", 0, Twips(120, 5880, 1500, 375));
+                                "ViewExtents", 2401, Twips(120, 5880, 1500, 375));
     DXFImportHelp = PlacedControl(new QPushButton(QStringLiteral("&Help"), this), "DXFImportHelp",
-                                  0, Twips(1740, 5880, 1500, 375));
+                                  2404, Twips(1740, 5880, 1500, 375));
     OKDXFImport = PlacedControl(new QPushButton(QStringLiteral("&Import DXF"), this), "OKDXFImport",
-                                0, Twips(5880, 5880, 1500, 375));
+                                2402, Twips(5880, 5880, 1500, 375));
     CancelDXFImport = PlacedControl(new QPushButton(QStringLiteral("&Close"), this),
-                                    "CancelDXFImport", 1003, Twips(7500, 5880, 1500, 375));
+                                    "CancelDXFImport", 2403, Twips(7500, 5880, 1500, 375));
     CancelDXFImport->setShortcut(QKeySequence(Qt::Key_Escape));
 
     connect(ScaleText, &QLineEdit::editingFinished, this,

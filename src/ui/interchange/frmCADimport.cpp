@@ -69,7 +69,7 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     };
     settingsFrame.push_back(
         PlacedControl(new QGroupBox(QStringLiteral("Import Drawing Settings"), this),
-                      "settingsFrame", 0, frameAt(120, 120, 4575, 3135)));
+                      "settingsFrame", 2400, frameAt(120, 120, 4575, 3135)));
     settingsFrame.push_back(
         PlacedControl(new QGroupBox(QStringLiteral("Darvello Drawing Settings"), this),
                       "settingsFrame", 0, frameAt(120, 3300, 4575, 1575)));
@@ -86,7 +86,7 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     fileNameLabel->setWordWrap(true);
     cmdButton.push_back(PlacedControl(new QPushButton(QStringLiteral("Select File"), f0),
                                       "cmdButton", 2336, Twips(2520, 180, 1635, 315)));
-    lblText[1] = PlacedControl(new QLabel(QStringLiteral("Drawing Units"), f0), "lblText", 0,
+    lblText[1] = PlacedControl(new QLabel(QStringLiteral("Drawing Units"), f0), "lblText", 2415,
                                Twips(180, 960, 1500, 255));
     lblDwgUnits = PlacedControl(new QLabel(QStringLiteral("inches"), f0), "lblDwgUnits", 0,
                                 Twips(1680, 960, 2000, 255));
@@ -117,7 +117,7 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
     lblText[3] = PlacedControl(new QLabel(QStringLiteral("Page Size"), f1), "lblText", 3223,
                                Twips(180, 240, 1500, 255));
     lstPageSize = PlacedControl(new QComboBox(f1), "lstPageSize", 0, Twips(180, 480, 2200, 315));
-    lblText[7] = PlacedControl(new QLabel(QStringLiteral("Drawing Scale"), f1), "lblText", 0,
+    lblText[7] = PlacedControl(new QLabel(QStringLiteral("Drawing Scale"), f1), "lblText", 3218,
                                Twips(2520, 240, 1500, 255));
     lstPageScale = PlacedControl(new QComboBox(f1), "lstPageScale", 0, Twips(2520, 480, 1900, 315));
     lblText[4] = PlacedControl(new QLabel(QStringLiteral("Default Line Widh"), f1), "lblText", 0,
@@ -134,6 +134,7 @@ frmCADimport::frmCADimport(QWidget* parent) : QWidget(parent, Qt::Window) {
                             Twips(2280, 255, 600, 315));
     txtGrid->setAlignment(Qt::AlignCenter);
     txtGrid->setToolTip(QStringLiteral("Enter new Grid Spacing"));
+    txtGrid->setProperty("toolTipId", 1504);
     lblInch = PlacedControl(new QLabel(QStringLiteral("Inches"), f2), "lblInch", 0,
                             Twips(2940, 300, 600, 255));
     picColor = PlacedControl(new QLabel(f2), "picColor", 0, Twips(3540, 240, 855, 375));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
+#include "platform/strings/resourcestrings.h"
 #include "testing/dxf_drawing.h"
 #include "testing/test_images.h"
 #include "ui/cad/frmCAD.h"
@@ -387,6 +389,29 @@ TEST_F(CadImportWindow, GridCellsChooseThePlotLayerTheColourAndShow) {
     QApplication::sendEvent(w->lstLayers, &f1);
     EXPECT_EQ(ui.Prompts().back().text, "Select the Darvello Layer to place this drawing Layer.");
     w->close();
+}
+
+TEST_F(CadImportWindow, BothWindowsSpeakTheUsersLanguage) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    LanguageOffset = 20000;  // German
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->settingsFrame[0]->title().toStdString(), GetResourceText(2400));
+    EXPECT_EQ(w->lblText[7]->text().toStdString(), "Zeichnungsmaßstab");
+    w->close();
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle().toStdString(), "Einstellungen für den Zeichnungsimport");
+    EXPECT_EQ(d->OKDXFImport->text().toStdString(), "DXF &importieren");
+    EXPECT_EQ(d->DrawingUnits[4]->text().toStdString(), "Meter");
+    EXPECT_EQ(d->DrawingUnits[3]->text().toStdString(), "Decimeters");  // never translated
+    EXPECT_EQ(d->TenLabel[1]->text().toStdString(), "in.");
+    d->close();
+    LanguageOffset = 0;
 }
 
 TEST_F(CadImportWindow, ClosingTheDrawingWindowClosesTheImportWindow) {
