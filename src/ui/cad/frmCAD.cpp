@@ -585,6 +585,9 @@ bool frmCAD::Form_Unload() {
             if (DesignModified != 0) return false;  // the save failed: keep the design
         }
     }
+    // The import windows go with the drawing window.
+    for (QWidget* window : {cadImport_.data(), legacyDxfImport_.data()})
+        if (window) window->close();
     SaveRecentFiles();
     if (frmMain* frame = MainFrame()) {
         frame->ApplyToolbarForWindow(frame);

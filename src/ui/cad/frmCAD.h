@@ -5,6 +5,7 @@
 // drawing tabs, the pan scroll bars, the zoom panel, the status bar and the
 // menus through which the plot commands are reached.
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -183,6 +184,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFileImportLightwright_Click();
     void mnuFileImportFixtureList_Click();
     void mnuFileImportEquipment_Click();
+    // The CAD imports: the CAD file import window (not modal) and the legacy DXF dialog; the
+    // drawing window closes them when it closes. The open one, or nullptr.
+    void mnuFileDXFImport_Click();
+    void mnuFileDXFImportLegacy_Click();
+    QWidget* CadImportWindow() const;
+    QWidget* LegacyDxfWindow() const;
     // Save Inventory into an equipment exchange file: the kind asked, then the file written.
     void SaveExchangeInventory(const std::string& path);
     void mnuFileView2ClipBoard_Click();
@@ -374,6 +381,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     std::map<QString, QLabel*> panels_;
     bool mirroring_ = false;
     bool placed_ = false;
+    QPointer<QWidget> cadImport_;
+    QPointer<QWidget> legacyDxfImport_;
     // the splitter being dragged (instrument type and layer menus, side panel)
     QObject* splitterDrag_ = nullptr;
 };
