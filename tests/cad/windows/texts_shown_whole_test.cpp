@@ -57,6 +57,8 @@
 #include "ui/common/windowfont.h"
 #include "ui/dataedit/frmDataEdit.h"
 #include "ui/interchange/DXFExportSettings.h"
+#include "ui/interchange/DXFImport.h"
+#include "ui/interchange/frmCADimport.h"
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
 #include "ui/libraries/frmComponentInventory.h"
@@ -429,6 +431,8 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
          [](QWidget* p) { return new frmEquipSpec(FixtureTypes(1), SpecSheetInputs{}, p); }},
         {"MFCalc", [](QWidget* p) { return new MFCalc([](const QString&) {}, p); }},
         {"frmGraphicModel", [](QWidget* p) { return new frmGraphicModel(p); }},
+        {"frmCADimport", [](QWidget* p) { return new frmCADimport(p); }},
+        {"DXFImport", [](QWidget* p) { return new DXFImport("venue.dxf", p); }},
         {"frmInstEdit", [](QWidget* p) { return new frmInstEdit(p); }},
         {"frmComponentInventory", [](QWidget* p) { return new frmComponentInventory(p); }},
         {"frmDataEdit", [](QWidget* p) { return new frmDataEdit([] { return int32_t{0}; }, p); }},
