@@ -212,95 +212,86 @@ JsonValue ReadJson(std::string_view json) {
     return {};
 }
 
-JsonValue ReadJsonObject(const std::u16string& text, int64_t& position) {
-    auto map = std::make_shared<JsonMap>();
-    const JsonValue result = JsonValue::FromMap(map);
+namespace {
+
+// The frame objects and arrays share: the opening character, then entries up to the closing one
+// (commas optional; a comma is never followed by a closing check). readEntry reads one entry
+// from the position and returns false when the container ends there.
+template <class ReadEntry>
+void ReadContainer(const std::u16string& text, int64_t& position, char16_t open, char16_t close,
+                   const std::string& invalid, ReadEntry readEntry) {
     const Nested nested;
     SkipJsonBlanks(text, position);
-    if (At(text, position) != u'{') {
-        Note("Invalid Object at position " + std::to_string(position) + " : " +
-             Rest(text, position));
-        return result;
+    if (At(text, position) != open) {
+        Note(invalid + std::to_string(position) + " : " +
+             (open == u'{' ? Rest(text, position) : Piece(text, position, 20)));
+        return;
     }
     if (nested.TooDeep()) {
         Note("Nesting too deep at position " + std::to_string(position));
         position = static_cast<int64_t>(text.size()) + 1;
-        return result;
+        return;
     }
     ++position;
+    const std::string missing = std::string("Missing '") + static_cast<char>(close) + "': ";
     while (true) {
         SkipJsonBlanks(text, position);
         const char16_t c = At(text, position);
-        if (c == u'}') {
+        if (c == close) {
             ++position;
-            return result;
+            return;
         }
         if (c == u',') {
             ++position;
             SkipJsonBlanks(text, position);
         } else if (AtEnd(text, position)) {
-            Note("Missing '}': " + LastTwenty(text));
-            return result;
+            Note(missing + LastTwenty(text));
+            return;
         }
-        const int64_t start = position;
-        std::string name;
-        try {
-            name = ReadJsonKey(text, position);
-            JsonValue value = ReadJsonValue(text, position);
-            map->Add(name, std::move(value));
-        } catch (const VbError& e) {
-            Note(e.Description() + ": " + name);
-            return result;
-        }
-        // A member that read nothing cannot be read again: the object ends there.
-        if (position == start) {
-            Note("Missing '}': " + LastTwenty(text));
-            return result;
-        }
+        if (!readEntry(missing)) return;
     }
+}
+
+}  // namespace
+
+JsonValue ReadJsonObject(const std::u16string& text, int64_t& position) {
+    auto map = std::make_shared<JsonMap>();
+    ReadContainer(text, position, u'{', u'}', "Invalid Object at position ",
+                  [&](const std::string& missing) {
+                      const int64_t start = position;
+                      std::string name;
+                      try {
+                          name = ReadJsonKey(text, position);
+                          JsonValue value = ReadJsonValue(text, position);
+                          map->Add(name, std::move(value));
+                      } catch (const VbError& e) {
+                          Note(e.Description() + ": " + name);
+                          return false;
+                      }
+                      // A member that read nothing cannot be read again: the object ends there.
+                      if (position == start) Note(missing + LastTwenty(text));
+                      return position != start;
+                  });
+    return JsonValue::FromMap(map);
 }
 
 JsonValue ReadJsonArray(const std::u16string& text, int64_t& position) {
     auto list = std::make_shared<JsonList>();
-    const JsonValue result = JsonValue::FromList(list);
-    const Nested nested;
-    SkipJsonBlanks(text, position);
-    if (At(text, position) != u'[') {
-        Note("Invalid Array at position " + std::to_string(position) + " : " +
-             Piece(text, position, 20));
-        return result;
-    }
-    if (nested.TooDeep()) {
-        Note("Nesting too deep at position " + std::to_string(position));
-        position = static_cast<int64_t>(text.size()) + 1;
-        return result;
-    }
-    ++position;
-    while (true) {
-        SkipJsonBlanks(text, position);
-        const char16_t c = At(text, position);
-        if (c == u']') {
-            ++position;
-            return result;
-        }
-        if (c == u',') {
-            ++position;
-            SkipJsonBlanks(text, position);
-        } else if (AtEnd(text, position)) {
-            Note("Missing ']': " + LastTwenty(text));
-            return result;
-        }
-        const int64_t start = position;
-        try {
-            list->push_back(ReadJsonValue(text, position));
-        } catch (const VbError& e) {
-            Note(e.Description() + ": " + Piece(text, position, 20));
-            return result;
-        }
-        // An element that read nothing (a "t", "f" or "n" that starts no value) ends the array
-        // rather than being read again without end; its message has been noted.
-        if (position == start) return result;
-    }
+    ReadContainer(text, position, u'[', u']', "Invalid Array at position ",
+                  [&](const std::string&) {
+                      const int64_t start = position;
+                      try {
+                          list->push_back(ReadJsonValue(text, position));
+                      } catch (const VbError& e) {
+                          Note(e.Description() + ": " + Piece(text, position, 20));
+                          return false;
+                      }
+                      // An element that read nothing (a "t", "f" or "n" that starts no value)
+                      // ends the array rather than being read again without end; its message
+                      // has been noted.
+                      return position != start;
+                  });
+    return JsonValue::FromList(list);
 }
 
 JsonValue ReadJsonValue(const std::u16string& text, int64_t& position) {
