@@ -86,7 +86,10 @@ int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
     return count;
 }
 
-void MergeExchangeSymbols() {
+void MergeExchangeSymbols(bool ignoreCase) {
+    const auto name = [ignoreCase](const std::string& text) {
+        return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
+    };
     if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return;
     if (!SymbolLibrary.IsCreated()) SymbolLibrary.ReDim(0);
     std::set<std::string> dropped;  // line ids of the symbols replaced
@@ -95,7 +98,7 @@ void MergeExchangeSymbols() {
         int32_t at = -1;
         // Entry 0 is the built-in default symbol and stays so.
         for (int32_t s = 1; s <= SymbolLibrary.UBound() && at < 0; ++s)
-            if (vb::Trim(SymbolLibrary(s).Name) == vb::Trim(symbol.Name)) at = s;
+            if (name(SymbolLibrary(s).Name) == name(symbol.Name)) at = s;
         if (at < 0) {
             at = SymbolLibrary.Grow();
         } else {

@@ -23,9 +23,10 @@ bool SameFixtureIdentity(const FixtureType& a, const FixtureType& b);
 int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming);
 
 // The symbols of the last exchange file read into the symbol library: a symbol of the same name
-// is replaced (its former polyline points removed unless another symbol draws them), any other
-// appended; each takes Class 1. The placed symbols and fixture types are relinked.
-void MergeExchangeSymbols();
+// (letter case aside when ignoreCase) is replaced (its former polyline points removed unless
+// another symbol draws them), any other appended; each takes Class 1. The placed symbols and
+// fixture types are relinked.
+void MergeExchangeSymbols(bool ignoreCase = false);
 
 // What reading a chosen file led to.
 enum class FixtureFileOutcome : uint8_t {

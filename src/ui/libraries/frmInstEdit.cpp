@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "model/symbols_definition.h"
 #include "platform/strings/resourcestrings.h"
@@ -28,6 +29,20 @@
 #include "ui/shell/toolbaricons.h"
 
 namespace {
+
+// A drop-down list that runs a step before it opens.
+class ShopList : public QComboBox {
+  public:
+    ShopList(std::function<void()> beforeOpening, QWidget* parent)
+        : QComboBox(parent), beforeOpening_(std::move(beforeOpening)) {}
+    void showPopup() override {
+        if (beforeOpening_) beforeOpening_();
+        QComboBox::showPopup();
+    }
+
+  private:
+    std::function<void()> beforeOpening_;
+};
 
 QLineEdit* Box(QWidget* parent, int width = 70) {
     auto* box = new QLineEdit(parent);
@@ -155,7 +170,9 @@ void frmInstEdit::BuildSources() {
     gv->addWidget(CmdGVWS);
     gv->addWidget(CmdRefreshLibraryItem);
     gv->addWidget(new QLabel(QStringLiteral("Manufacturer:"), gvWSframe));
-    gvManufList = new QComboBox(gvWSframe);
+    // The shop's manufacturers are asked for when the list is first opened.
+    gvManufList =
+        new ShopList([this] { RunEventHandler([&] { FillShopManufacturers(); }); }, gvWSframe);
     gv->addWidget(gvManufList);
     gv->addWidget(new QLabel(QStringLiteral("Type:"), gvWSframe));
     gvCategoryList = new QComboBox(gvWSframe);
@@ -191,6 +208,10 @@ void frmInstEdit::BuildSources() {
             [this] { RunEventHandler([&] { CmdRefreshLibraryItem_Click(); }); });
     connect(gvModelList, &QListWidget::itemClicked, this,
             [this] { RunEventHandler([&] { gvModelList_Click(); }); });
+    connect(gvManufList, &QComboBox::activated, this,
+            [this](int) { RunEventHandler([&] { gvManufList_Change(); }); });
+    connect(gvCategoryList, &QComboBox::activated, this,
+            [this](int) { RunEventHandler([&] { gvCategoryList_Change(); }); });
 }
 
 void frmInstEdit::BuildPages() {

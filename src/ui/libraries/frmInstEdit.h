@@ -115,6 +115,11 @@ class frmInstEdit : public QDialog {
     void CmdGVWS_Click();
     void CmdRefreshLibraryItem_Click();
     void gvModelList_Click();
+    void gvManufList_Change();
+    void gvCategoryList_Change();
+    void FillShopManufacturers();
+    void ShopNoAnswer();
+    std::string ChosenShopId(const QComboBox* list) const;
     void GVlogo_Click();
     void GetFile_Click();
     void ConfigAccy_Click();

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -21,20 +22,26 @@
 #include <QTreeView>
 #include <filesystem>
 
+#include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "interchange/fixtureimport.h"
+#include "interchange/onlineitemimport.h"
 #include "libraries/componentlinks.h"
 #include "libraries/fixturefields.h"
 #include "model/currentstate.h"
 #include "model/fonts_pictures.h"
 #include "model/library_fixtures.h"
+#include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "online/weblistings.h"
+#include "online/webrequests.h"
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "platform/ui/userinterface.h"
 #include "render/symbolpictures.h"
 #include "shell/helptopics.h"
+#include "shell/versioncode.h"
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/calculators/MFCalc.h"
 #include "ui/common/formhelpers.h"
@@ -802,8 +809,84 @@ void frmInstEdit::CmdRefreshLibraryItem_Click() {
             vbOKOnly);
         return;
     }
-    MsgBox("Refreshing an instrument from the Darvello Cloud is not available in this version.",
-           vbOKOnly | vbInformation);
+    int16_t result = 0;
+    {
+        const BusyPointer busy;
+        const std::string xml = getGVItemDetail_XML(WebUserName, WebPassword, kShopFixtures,
+                                                    std::to_string(reference), GetVersionCode());
+        result = AddXmlToInventory(xml, kShopFixtures);
+    }
+    if (result == 1) {
+        MsgBox("Selected fixture type has been updated in the current inventory", vbOKOnly);
+        editor.Show(editor.CurrentIndex);
+        WriteForm();
+        editor.RefillAfterTableChange();
+        return;
+    }
+    MsgBox("An error has occured while trying to import the selected inventory item." +
+               NewLineText + "Selected item has not been updated in the current design inventory",
+           vbOKOnly);
+}
+
+void frmInstEdit::FillShopManufacturers() {
+    if (gvManufList->count() > 0) return;
+    const std::string reply = GetManufacturerListing(WebUserName, WebPassword, kShopFixtures);
+    const PairList pairs = ParsePairList(reply);
+    const QSignalBlocker quiet(gvManufList);
+    for (int32_t r = 1; r <= pairs.UBound(); ++r)
+        if (!pairs(r).name.empty())
+            gvManufList->addItem(Q(pairs(r).name),
+                                 QVariant::fromValue(static_cast<qlonglong>(vb::Val(pairs(r).id))));
+    if (gvManufList->count() == 0 && reply.empty()) ShopNoAnswer();
+    gvManufList->setCurrentIndex(-1);
+}
+
+void frmInstEdit::ShopNoAnswer() {
+    MsgBox(
+        "Gearvault WS did not respond to your request, perhaps there is a problem with your "
+        "internet connection. Please check your internet connection then try again.",
+        vbOKOnly);
+}
+
+// The shop id of a list's chosen entry, as trimmed number text.
+std::string frmInstEdit::ChosenShopId(const QComboBox* list) const {
+    if (list->currentIndex() < 0) return {};
+    return std::to_string(list->currentData().toLongLong());
+}
+
+void frmInstEdit::gvManufList_Change() {
+    const std::string reply =
+        GetCategoryListing(WebUserName, WebPassword, ChosenShopId(gvManufList), kShopFixtures);
+    const PairList pairs = ParsePairList(reply);
+    {
+        const QSignalBlocker quiet(gvCategoryList);
+        gvCategoryList->clear();
+        for (int32_t r = 1; r <= pairs.UBound(); ++r)
+            if (!pairs(r).name.empty())
+                gvCategoryList->addItem(
+                    Q(pairs(r).name),
+                    QVariant::fromValue(static_cast<qlonglong>(vb::CInt(vb::Val(pairs(r).id)))));
+    }
+    if (gvCategoryList->count() > 0) {
+        gvCategoryList->setCurrentIndex(0);
+        gvCategoryList_Change();
+    } else if (reply.empty()) {
+        ShopNoAnswer();
+    }
+}
+
+void frmInstEdit::gvCategoryList_Change() {
+    const std::string reply = GetItemListing(WebUserName, WebPassword, ChosenShopId(gvManufList),
+                                             kShopFixtures, ChosenShopId(gvCategoryList));
+    const PairList pairs = ParsePairList(reply);
+    gvModelList->clear();
+    for (int32_t r = 1; r <= pairs.UBound(); ++r) {
+        if (pairs(r).name.empty()) continue;
+        auto* entry = new QListWidgetItem(Q(pairs(r).name), gvModelList);
+        entry->setData(kKeyRole,
+                       QVariant::fromValue(static_cast<qlonglong>(vb::CLng(vb::Val(pairs(r).id)))));
+    }
+    if (gvModelList->count() == 0 && reply.empty()) ShopNoAnswer();
 }
 
 void frmInstEdit::gvModelList_Click() {

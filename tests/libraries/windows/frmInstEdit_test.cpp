@@ -34,8 +34,10 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/userfolders.h"
+#include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "storage/symbolfile.h"
+#include "testing/http_standin.h"
 #include "testing/modal_dialogs.h"
 #include "testing/record_diff.h"
 #include "testing/test_images.h"
@@ -564,6 +566,68 @@ TEST_F(FixtureEditorWindowTest, ANewTypeFromASymbolStartsANewEntry) {
     ASSERT_EQ(FixtureTypes.UBound(), types + 1);
     EXPECT_EQ(FixtureTypes(types + 1).Model, "From Symbol");
     EXPECT_EQ(FixtureTypes(types + 1).Graphic, symbol);
+}
+
+// The online page against a stand-in shop on this machine: the manufacturer list asks the shop
+// when it is opened, a manufacturer lists its categories and the first one its models, and the
+// refresh button downloads the shown type again by its shop id.
+TEST_F(FixtureEditorWindowTest, TheOnlinePageListsTheShopsModelsAndRefreshesAType) {
+    frmCAD* cad = OpenTemplateCopy("default.ovd");
+    const int32_t t = TypeOfModel(FixtureTypes(1).Model);
+    ASSERT_GT(t, 0);
+    const std::string model = FixtureTypes(t).Model;
+    FixtureTypes(t).refID = 4711;
+    FixtureTypes(t).Qty = 7;
+    const HttpStandIn shop([&](const std::string& target) {
+        if (target.find("manuflisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Acme,12,Beta&sbquo; Inc,7"};
+        if (target.find("catlisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Profiles,3,Washes,4"};
+        if (target.find("datalisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Spot 26,801,Spot 36,802,"};
+        return HttpStandIn::Reply{200,
+                                  "<Item><Fixture><Name>" + model +
+                                      "</Name><RefID>4711</RefID><CircuitCount>3"
+                                      "</CircuitCount><Qty>1</Qty></Fixture></Item>",
+                                  "text/xml"};
+    });
+    GVWSserver = shop.Host();
+    std::vector<std::string> messages;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        ClickTypeNode(w, FixtureTypes(t).Manuf + " " + model);
+        w.DataSourceTab->setCurrentIndex(2);
+        w.gvManufList->showPopup();
+        w.gvManufList->hidePopup();
+        ASSERT_EQ(w.gvManufList->count(), 2);
+        EXPECT_EQ(w.gvManufList->itemText(1).toStdString(), "Beta, Inc");
+        w.gvManufList->setCurrentIndex(0);
+        Q_EMIT w.gvManufList->activated(0);
+        ASSERT_EQ(w.gvCategoryList->count(), 2);
+        EXPECT_EQ(w.gvCategoryList->currentText().toStdString(), "Profiles");
+        ASSERT_EQ(w.gvModelList->count(), 2);  // the empty last pair is no model
+        EXPECT_EQ(w.gvModelList->item(1)->text().toStdString(), "Spot 36");
+        w.CmdRefreshLibraryItem->click();
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_online_page_listed");
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // refresh the type of the same model
+        ui.AnswerMessageBox(vbYes);  // keep the model name
+        ui.AnswerMessageBox(vbOK);   // updated
+        cad->Item("mnuLibraryInstrument")->trigger();
+        for (const RecordedPrompt& p : ui.Prompts()) messages.push_back(p.text);
+    }
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2], "Selected fixture type has been updated in the current inventory");
+    EXPECT_EQ(FixtureTypes(t).NumCircuits, 3);
+    EXPECT_EQ(FixtureTypes(t).Qty, 7) << "the user's stock stays";
+    // The requests carried their keys in the service's order.
+    const std::vector<std::string> targets = shop.Targets();
+    ASSERT_EQ(targets.size(), 4u);
+    EXPECT_NE(targets[1].find("&dtype=fx&manuid=12&action=catlisting"), std::string::npos);
+    EXPECT_NE(targets[2].find("&dtype=fx&manuid=12&catid=3&action=datalisting"), std::string::npos);
+    EXPECT_NE(targets[3].find("&itemid=4711&action=itemdetail"), std::string::npos);
 }
 
 }  // namespace
