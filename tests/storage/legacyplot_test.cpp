@@ -403,6 +403,24 @@ TEST_F(LegacyPlotTest, ADesignWrittenInTheOldFormatReadsBack) {
     EXPECT_EQ(Gels(1).Alias, "R02");
 }
 
+TEST_F(LegacyPlotTest, TextsAreWindows1252InTheFileAndUtf8InTheDesign) {
+    MakeDesign();
+    VENUE = "Th\xC3\xA9\xC3\xA2tre \xE2\x80\x9CLa Cigale\xE2\x80\x9D";  // Théâtre “La Cigale”
+    const std::string path = folder_.File("accents.ovp");
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        ASSERT_TRUE(SaveDesignAs(path, false)) << ui.PromptLog();
+    }
+    const std::string bytes = ReadBytes(path);
+    EXPECT_NE(bytes.find("Th\xE9\xE2tre \x93La Cigale\x94"), std::string::npos)
+        << "one byte a character, in Windows-1252";
+    ResetDesign();
+    FileDirectory = folder_.File("");
+    ASSERT_TRUE(OpenThroughCommand(path)) << log_;
+    EXPECT_EQ(VENUE, "Th\xC3\xA9\xC3\xA2tre \xE2\x80\x9CLa Cigale\xE2\x80\x9D");
+}
+
 TEST_F(LegacyPlotTest, SaveAsTheOldFormatCancelledWritesNothing) {
     MakeDesign();
     const std::string path = folder_.File("never.ovp");
