@@ -410,21 +410,20 @@ void SortGridRows(ExpendGrid& grid, int32_t column, GridSort sort) {
     std::stable_sort(grid.rows.begin(), grid.rows.end(), less);
 }
 
-std::vector<std::string> DatabaseFileList(const std::string& folder) {
-    std::vector<std::string> names{"Select Database File"};
+std::vector<DatabaseFile> DatabaseFilesIn(const std::string& folder) {
+    std::vector<DatabaseFile> files;
     std::error_code error;
-    std::vector<std::string> found;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         if (!it->is_regular_file(error)) continue;
         const std::string name = it->path().filename().string();
         if (vb::LCase(it->path().extension().string()) != "." + vb::LCase(DataFileExtension))
             continue;
-        found.push_back(name.substr(0, name.find('.')));
+        files.push_back({name.substr(0, name.find('.')), it->path().string()});
     }
-    std::sort(found.begin(), found.end());
-    names.insert(names.end(), found.begin(), found.end());
-    return names;
+    std::sort(files.begin(), files.end(),
+              [](const DatabaseFile& a, const DatabaseFile& b) { return a.path < b.path; });
+    return files;
 }
 
 std::vector<std::string> getManufacturerList(int16_t kind) {

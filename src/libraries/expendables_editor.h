@@ -77,10 +77,14 @@ GridSort HeaderSortKind(int16_t tab, int32_t column);
 // Sorts a grid's rows on one column (rows move whole with their key).
 void SortGridRows(ExpendGrid& grid, int32_t column, GridSort sort);
 
-// The database-file names the library folder offers: every file whose
-// extension is DataFileExtension, by its name up to the first ".", after
-// "Select Database File". A missing folder gives the first entry alone.
-std::vector<std::string> DatabaseFileList(const std::string& folder);
+// A makers' database file offered in a database list.
+struct DatabaseFile {
+    std::string shown;  // the file name up to its first "."
+    std::string path;
+};
+// The database files of a folder: every file whose extension is
+// DataFileExtension, sorted by name. A missing folder offers none.
+std::vector<DatabaseFile> DatabaseFilesIn(const std::string& folder);
 
 // Manufacturers and categories of the loaded database of tab `kind` (0..2).
 // They are read from a sorted view of the database; the database itself keeps

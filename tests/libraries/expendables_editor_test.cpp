@@ -175,10 +175,14 @@ TEST_F(ExpendablesEditorTest, DatabaseFilesAreOfferedByTheirNameUpToTheFirstDot)
     std::filesystem::create_directories(folder / "sub.dat");
     for (const char* name : {"gels.dat", "filters.old.dat", "notes.txt", "LAMPS.DAT"})
         std::ofstream(folder / name) << "x";
-    EXPECT_EQ(DatabaseFileList(folder.string()),
-              (std::vector<std::string>{"Select Database File", "LAMPS", "filters", "gels"}));
-    EXPECT_EQ(DatabaseFileList((folder / "missing").string()),
-              (std::vector<std::string>{"Select Database File"}));
+    std::vector<std::string> shown, files;
+    for (const DatabaseFile& file : DatabaseFilesIn(folder.string())) {
+        shown.push_back(file.shown);
+        files.push_back(std::filesystem::path(file.path).filename().string());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"LAMPS", "filters", "gels"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"LAMPS.DAT", "filters.old.dat", "gels.dat"}));
+    EXPECT_TRUE(DatabaseFilesIn((folder / "missing").string()).empty());
 }
 
 TEST_F(ExpendablesEditorTest, CopiesBuildAliasesSkipDuplicatesAndRefuseMissingFields) {

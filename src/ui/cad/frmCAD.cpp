@@ -798,6 +798,7 @@ const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
         AddSymbolEditorCommands(t);
         AddSettingsCommands(t);
         AddInterchangeCommands(t);
+        AddLibraryWindowCommands(t);
         AddWindowCommands(t);
         return t;
     }();

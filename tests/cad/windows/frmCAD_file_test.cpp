@@ -700,10 +700,7 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
 
 TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
     frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryLamp",     "mnuLibraryGel",
-                           "mnuLibraryGobo",       "mnuLibraryMounting", "mnuLibraryDistro",
-                           "mnuLibraryCable",      "mnuLibraryStands",   "mnuLibraryScrims",
-                           "mnuLibraryDollies",    "mnuLibraryMisc",     "mnuLibraryComponents"};
+    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryComponents"};
     for (const char* name : items) {
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);

@@ -1,0 +1,97 @@
+#include "ui/libraries/librarygrids.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <algorithm>
+#include <set>
+
+#include "ui/common/formhelpers.h"
+
+LibraryCellDelegate::LibraryCellDelegate(Editable editable, Commit commit, QObject* parent)
+    : QStyledItemDelegate(parent), editable_(std::move(editable)), commit_(std::move(commit)) {}
+
+QWidget* LibraryCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                           const QModelIndex& index) const {
+    if (!editable_ || !editable_(index.row(), index.column())) return nullptr;
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("EditText"));
+    box->setFrame(false);
+    return box;
+}
+
+void LibraryCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = qobject_cast<QLineEdit*>(editor);
+    if (!box) return;
+    // A key that opened the box has already typed itself into it.
+    if (box->text().isEmpty()) box->setText(index.data(Qt::DisplayRole).toString());
+}
+
+void LibraryCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const {
+    auto* box = qobject_cast<QLineEdit*>(editor);
+    if (!box || !commit_) return;
+    RunEventHandler([&] {
+        const std::string shown = commit_(index.row(), index.column(), box->text().toStdString());
+        model->setData(index, QString::fromStdString(shown), Qt::DisplayRole);
+    });
+}
+
+QTableWidget* NewLibraryGrid(QWidget* parent, const QString& name) {
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                          QAbstractItemView::EditKeyPressed);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setSectionsClickable(true);
+    grid->setWordWrap(false);
+    return grid;
+}
+
+void LayOutLibraryGrid(QTableWidget* grid, const std::vector<ExpendColumn>& columns, int rows) {
+    grid->clear();
+    grid->setColumnCount(static_cast<int>(columns.size()));
+    grid->setRowCount(rows);
+    QStringList headers;
+    for (const ExpendColumn& c : columns) headers << QString::fromStdString(c.header);
+    grid->setHorizontalHeaderLabels(headers);
+    for (size_t c = 0; c < columns.size(); ++c)
+        grid->setColumnWidth(static_cast<int>(c), Twips(0, 0, columns[c].width, 0).width());
+}
+
+void SetLibraryCell(QTableWidget* grid, int row, int column, const std::string& text,
+                    CellAlign align) {
+    QTableWidgetItem* item = grid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem();
+        grid->setItem(row, column, item);
+    }
+    item->setText(QString::fromStdString(text));
+    switch (align) {
+        case CellAlign::LeftCentre:
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            break;
+        case CellAlign::LeftBottom:
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            break;
+        case CellAlign::CentreTop:
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            break;
+        case CellAlign::Default:
+            break;
+    }
+}
+
+std::string LibraryCellText(const QTableWidget* grid, int row, int column) {
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+std::vector<int> SelectedGridRows(const QTableWidget* grid) {
+    std::set<int> rows;
+    for (const QTableWidgetSelectionRange& range : grid->selectedRanges())
+        for (int r = range.topRow(); r <= range.bottomRow(); ++r) rows.insert(r);
+    if (rows.empty() && grid->currentRow() >= 0) rows.insert(grid->currentRow());
+    return {rows.begin(), rows.end()};
+}

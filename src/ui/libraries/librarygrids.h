@@ -1,0 +1,45 @@
+#pragma once
+// What the expendables editor and the equipment windows share: a table view
+// whose cells are edited in place through a delegate that hands the typed
+// text to the window, and the laying out of its columns.
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "libraries/expendables_editor.h"
+
+// Edits a cell with a borderless line edit laid over it. `editable` decides
+// whether a cell opens; `commit` receives the text typed (row, column, text)
+// and returns the text the cell shows afterwards.
+class LibraryCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using Editable = std::function<bool(int row, int column)>;
+    using Commit = std::function<std::string(int row, int column, const std::string& text)>;
+    LibraryCellDelegate(Editable editable, Commit commit, QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+  private:
+    Editable editable_;
+    Commit commit_;
+};
+
+// A grid of the library windows: one header row, rows selected whole or by
+// cell, edits opened by a double-click or by typing.
+QTableWidget* NewLibraryGrid(QWidget* parent, const QString& name);
+// Sets the grid's columns (headers, widths in twips) and row count.
+void LayOutLibraryGrid(QTableWidget* grid, const std::vector<ExpendColumn>& columns, int rows);
+// Writes a cell's text (and its alignment from the column).
+void SetLibraryCell(QTableWidget* grid, int row, int column, const std::string& text,
+                    CellAlign align);
+std::string LibraryCellText(const QTableWidget* grid, int row, int column);
+// The rows the grid's selection touches, in ascending order; the current row
+// when nothing is selected.
+std::vector<int> SelectedGridRows(const QTableWidget* grid);

@@ -1,0 +1,520 @@
+// The Inventory menu's expendables editor and equipment windows, driven as a
+// user drives them: through the menu command, the database lists, the grids'
+// in-place editors, header clicks and the buttons; then saved and reopened.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "interchange/exchangefile.h"
+#include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/plot_tables.h"
+#include "model/userfolders.h"
+#include "storage/plotfile.h"
+#include "testing/modal_dialogs.h"
+#include "testing/scripted_ui.h"
+#include "testing/test_images.h"
+#include "ui/attributes/frmGoboAssign.h"
+#include "ui/libraries/frmEquipmentLib.h"
+#include "ui/libraries/frmExpendLib.h"
+
+namespace cadwindowtest {
+namespace {
+
+// The grid's open in-place editor, or null.
+QLineEdit* OpenEditor(QTableWidget* grid) {
+    for (QLineEdit* box : grid->findChildren<QLineEdit*>(QStringLiteral("EditText")))
+        if (box->isVisible()) return box;
+    return nullptr;
+}
+
+// Ends the open edit with Enter, as the user does.
+void PressEnter(QLineEdit* box) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Types `text` into a cell through its in-place editor and ends the edit with Enter.
+void TypeInto(QTableWidget* grid, int row, int column, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    grid->editItem(grid->item(row, column));
+    QLineEdit* box = OpenEditor(grid);
+    ASSERT_NE(box, nullptr) << "no editor on " << row << "," << column;
+    box->setText(text);
+    PressEnter(box);
+}
+
+std::string CellOf(const QTableWidget* grid, int row, int column) {
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+std::vector<std::string> ColumnOf(const QTableWidget* grid, int column) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid->rowCount(); ++r) cells.push_back(CellOf(grid, r, column));
+    return cells;
+}
+
+int RowWith(const QTableWidget* grid, int column, const std::string& text) {
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (CellOf(grid, r, column) == text) return r;
+    return -1;
+}
+
+GelColor DbGel(const char* maker, int16_t number, const char* name, const char* category) {
+    GelColor gel;
+    gel.Manuf = maker;
+    gel.ColorNumber = number;
+    gel.ColorName = name;
+    gel.Category = category;
+    gel.Red = 250;
+    gel.Green = 160;
+    gel.Blue = 40;
+    return gel;
+}
+
+GoboPattern DbGobo(const char* maker, const char* number, const char* name) {
+    GoboPattern gobo;
+    gobo.Manuf = maker;
+    gobo.Number = number;
+    gobo.Name = name;
+    gobo.Category = "Breakups";
+    gobo.Size = "B";
+    return gobo;
+}
+
+LampType DbLamp(const char* code, int16_t watts, int16_t volts) {
+    LampType lamp;
+    lamp.Manuf = "Ushio";
+    lamp.Code = code;
+    lamp.Wattage = watts;
+    lamp.Voltage = volts;
+    lamp.Hours = 300;
+    return lamp;
+}
+
+class LibraryWindowsTest : public CadWindowTest {
+  protected:
+    void SetUp() override {
+        CadWindowTest::SetUp();
+        LibraryDirectory = (folder / "Library").string();
+        GoboPictureDirectory = (folder / "gobos").string();
+        std::filesystem::create_directories(LibraryDirectory);
+        std::filesystem::create_directories(GoboPictureDirectory);
+        // A makers' database file, written by the program's own exchange-file writer.
+        Gels.ReDim(0);
+        for (const GelColor& g : {DbGel("ROSCO", 2, "Bastard Amber", "Roscolux"),
+                                  DbGel("ROSCO", 27, "Medium Red", "Roscolux"),
+                                  DbGel("LEE", 201, "Full CT Blue", "Lee")})
+            Gels(Gels.Grow()) = g;
+        Gobos.ReDim(0);
+        for (const GoboPattern& g : {DbGobo("Kappa", "7", "Leaves"), DbGobo("Kappa", "12", "Bars")})
+            Gobos(Gobos.Grow()) = g;
+        Lamps.ReDim(0);
+        for (const LampType& l : {DbLamp("HPL 750", 750, 115), DbLamp("HPL 575", 575, 115)})
+            Lamps(Lamps.Grow()) = l;
+        ScriptedUi quiet;
+        EXPECT_TRUE(WriteEquipmentExchangeFile(JoinPath(LibraryDirectory, "makers.dat"), 0));
+        // The design's own inventories.
+        Gels.ReDim(1);
+        Gels(1) = DbGel("ROSCO", 80, "Primary Blue", "Roscolux");
+        Gels(1).Alias = "R80";
+        Gobos.ReDim(2);
+        Gobos(1) = DbGobo("Kappa", "1", "Dots");
+        Gobos(1).Alias = "G10";
+        Gobos(2) = DbGobo("Kappa", "2", "Window");
+        Gobos(2).Alias = "G12";
+        Lamps.ReDim(0);
+        MiscLibTypes.ReDim(0);
+        Instruments.ReDim(2);
+        Instruments(1).Number = "1";
+        Instruments(1).Gobo(1) = "G12";
+        Instruments(1).GelNumber(1) = "R80";
+        Instruments(2).Number = "2";
+        Instruments(2).Gobo(3) = "g12";
+        DesignModified = 0;
+        path = (folder / "expendables.ovd").string();
+    }
+
+    // Saves the design, starts afresh and opens it again through File > Open.
+    void SaveAndReopen() {
+        ASSERT_EQ(OpenPlotFile(path, 1, 2), 0);
+        StartUpState();
+        FileDirectory = folder.string();
+        OpenDesign(path);
+    }
+
+    // Runs a menu command that shows the editor, acting on it while it is shown.
+    void WithEditor(const char* command, std::function<void(frmExpendLib&)> act) {
+        bool shown = false;
+        WhenModalShows<frmExpendLib>("frmExpendLib", [&](frmExpendLib& w) {
+            shown = true;
+            act(w);
+            if (w.isVisible()) {
+                ADD_FAILURE() << "the editor is still open";
+                w.done(QDialog::Rejected);
+            }
+        });
+        ShowCad()->Item(command)->trigger();
+        EXPECT_TRUE(shown) << command;
+    }
+
+    // Chooses the database file on tab k, as a click in its list does.
+    static void ChooseDatabase(frmExpendLib& w, int k) {
+        QComboBox* list = w.ManufList[static_cast<size_t>(k)];
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->itemText(0).toStdString(), "Select Database File");
+        EXPECT_EQ(list->itemText(1).toStdString(), "makers");
+        list->setCurrentIndex(1);
+        Q_EMIT list->activated(1);
+        QApplication::processEvents();
+    }
+
+    std::string path;
+};
+
+TEST_F(LibraryWindowsTest, GelTabCopiesEditsSortsDeletesAndKeepsItThroughSaveAndReopen) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);  // the delete question
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Expendables Editor");
+        EXPECT_EQ(w.TabStrip1->currentIndex(), 0);
+        QTableWidget* inventory = w.DataGrid[0];
+        QTableWidget* database = w.DataGrid[4];
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R80"}));
+        ChooseDatabase(w, 0);
+        EXPECT_EQ(w.manufacturerList[0]->currentText().toStdString(), "ROSCO");
+        EXPECT_EQ(w.categoryList[0]->currentText().toStdString(), "Roscolux");
+        ASSERT_EQ(database->rowCount(), 2);
+        // Copy both ROSCO filters, then the first again: one row each.
+        w.cmdSelectAll[4]->click();
+        w.cmdCopy[0]->click();
+        database->setCurrentCell(0, 1);
+        database->clearSelection();
+        database->selectRow(0);
+        w.cmdCopy[0]->click();
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R0002", "R0027", "R80"}));
+        EXPECT_EQ(inventory->item(0, 0)->background().color(), QColor(250, 160, 40));
+        // Edit in place: the name of R0027 and a number that does not fit.
+        TypeInto(inventory, 1, 4, "Deep Red");
+        TypeInto(inventory, 1, 3, "99999");
+        EXPECT_EQ(CellOf(inventory, 1, 3), "99999");
+        // A header click sorts by number (as the cells read); the edit follows its gel.
+        inventory->horizontalHeader()->sectionClicked(3);
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R0002", "R80", "R0027"}));
+        SaveTestImage(w.grab().toImage(), "expendables_editor_gels");
+        // Delete R0002 (used by no unit); R80 is used by unit 1 and is refused.
+        inventory->clearSelection();
+        inventory->setCurrentCell(RowWith(inventory, 1, "R0002"), 1);
+        w.cmdDeleteSelected[0]->click();
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R0027", "R80"}));
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbOK);  // the refusal
+        inventory->setCurrentCell(RowWith(inventory, 1, "R80"), 1);
+        w.cmdDeleteSelected[0]->click();
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R0027", "R80"}));
+        w.cmdOK->click();
+    });
+    EXPECT_NE(ui.PromptLog().find("R80: unit 1"), std::string::npos) << ui.PromptLog();
+    ASSERT_EQ(Gels.UBound(), 2);
+    EXPECT_EQ(DesignModified, -1);
+    SaveAndReopen();
+    ASSERT_EQ(Gels.UBound(), 2);
+    const int copied = Gels(1).Alias == "R0027" ? 1 : 2;
+    EXPECT_EQ(Gels(3 - copied).Alias, "R80");
+    EXPECT_EQ(Gels(copied).Alias, "R0027");
+    EXPECT_EQ(Gels(copied).ColorName, "Deep Red");
+    EXPECT_EQ(Gels(copied).ColorNumber, 27);  // 99999 does not fit: kept
+    EXPECT_EQ(Gels(copied).Red, 250);
+}
+
+TEST_F(LibraryWindowsTest, GoboRenameFollowsIntoTheUnitsSlotsAndSurvivesSaveAndReopen) {
+    ScriptedUi ui;
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        EXPECT_EQ(w.TabStrip1->currentIndex(), 1);
+        QTableWidget* inventory = w.DataGrid[1];
+        ChooseDatabase(w, 1);
+        EXPECT_EQ(w.categoryList[1]->itemText(0).toStdString(), "All");
+        ASSERT_EQ(w.DataGrid[5]->rowCount(), 2);
+        EXPECT_EQ(ColumnOf(w.DataGrid[5], 2), (std::vector<std::string>{"7", "12"}));
+        w.DataGrid[5]->selectRow(1);
+        w.cmdCopy[1]->click();
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"G10", "G12", "K0012"}));
+        TypeInto(inventory, RowWith(inventory, 1, "G12"), 1, "G12A");
+        TypeInto(inventory, RowWith(inventory, 1, "K0012"), 5, "M");
+        inventory->horizontalHeader()->sectionClicked(1);
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"G10", "G12A", "K0012"}));
+        SaveTestImage(w.grab().toImage(), "expendables_editor_gobos");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(Instruments(1).Gobo(1), "G12A");
+    EXPECT_EQ(Instruments(2).Gobo(3), "G12A");  // the slot held the alias in another case
+    SaveAndReopen();
+    ASSERT_EQ(Gobos.UBound(), 3);
+    EXPECT_EQ(Gobos(2).Alias, "G12A");
+    EXPECT_EQ(Gobos(3).Alias, "K0012");
+    EXPECT_EQ(Gobos(3).Size, "M");
+    EXPECT_EQ(Instruments(1).Gobo(1), "G12A");
+}
+
+TEST_F(LibraryWindowsTest, LampTabAddsFromTheDatabaseAndWithNewAndCancelDropsEverything) {
+    ScriptedUi ui;
+    WithEditor("mnuLibraryLamp", [&](frmExpendLib& w) {
+        EXPECT_EQ(w.TabStrip1->currentIndex(), 2);
+        QTableWidget* inventory = w.DataGrid[2];
+        EXPECT_EQ(CellOf(inventory, 0, 0), "1");  // an empty inventory
+        ChooseDatabase(w, 2);
+        EXPECT_EQ(w.manufacturerList[2]->currentText().toStdString(), "All Lamp Manufacturers");
+        EXPECT_EQ(ColumnOf(w.DataGrid[6], 2), (std::vector<std::string>{"575", "750"}));
+        w.cmdSelectAll[6]->click();
+        w.cmdCopy[2]->click();
+        ui.AnswerMessageBox(vbYes);  // "Are you sure you want to add an Inventory item?"
+        w.CmdNew[2]->click();
+        QLineEdit* box = OpenEditor(inventory);
+        ASSERT_NE(box, nullptr);  // the editor opened on the new row
+        box->setText("CP/89");
+        PressEnter(box);
+        TypeInto(inventory, RowWith(inventory, 1, "CP/89"), 2, "2000");
+        TypeInto(inventory, RowWith(inventory, 1, "CP/89"), 11, "4 spares");
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"CP/89", "HPL 575", "HPL 750"}));
+        inventory->horizontalHeader()->sectionClicked(2);  // Watts: text order on the lamp tab
+        EXPECT_EQ(ColumnOf(inventory, 2), (std::vector<std::string>{"2000", "575", "750"}));
+        SaveTestImage(w.grab().toImage(), "expendables_editor_lamps");
+        ui.AnswerMessageBox(vbCancel);  // Cancel's question, answered Cancel: stays open
+        w.cmdCancel->click();
+        EXPECT_TRUE(w.isVisible());
+        ui.AnswerMessageBox(vbOK);
+        w.cmdCancel->click();
+    });
+    EXPECT_NE(ui.PromptLog().find("Cancel will lose all changes made to Inventory. OK to continue?"),
+              std::string::npos);
+    EXPECT_EQ(Lamps.UBound(), 0);
+    EXPECT_EQ(DesignModified, 0);
+}
+
+TEST_F(LibraryWindowsTest, LampsReachTheDesignOnOkAndComeBackAfterSaveAndReopen) {
+    ScriptedUi ui;
+    WithEditor("mnuLibraryLamp", [&](frmExpendLib& w) {
+        ChooseDatabase(w, 2);
+        w.DataGrid[6]->selectRow(0);
+        w.cmdCopy[2]->click();
+        TypeInto(w.DataGrid[2], 0, 12, "12.5");
+        w.cmdOK->click();
+    });
+    SaveAndReopen();
+    ASSERT_EQ(Lamps.UBound(), 1);
+    EXPECT_EQ(Lamps(1).Code, "HPL 575");
+    EXPECT_FLOAT_EQ(Lamps(1).Price1, 12.5f);
+}
+
+TEST_F(LibraryWindowsTest, StockItemsAreAddedEditedDeletedSortedAndSaved) {
+    MiscLibTypes.ReDim(2);
+    MiscLibTypes(1) = MiscLibItem{0, 2, 7.0f, "roll", "Tape", "Gaffer black"};
+    MiscLibTypes(2) = MiscLibItem{0, 10, 1.5f, "each", "Power", "AA battery"};
+    ScriptedUi ui;
+    WithEditor("mnuLibraryMisc", [&](frmExpendLib& w) {
+        EXPECT_EQ(w.TabStrip1->currentIndex(), 3);
+        QTableWidget* grid = w.DataGrid[3];
+        EXPECT_EQ(ColumnOf(grid, 5), (std::vector<std::string>{"Gaffer black", "AA battery"}));
+        ui.AnswerMessageBox(vbYes);
+        w.CmdNew[3]->click();
+        QLineEdit* box = OpenEditor(grid);
+        ASSERT_NE(box, nullptr);
+        box->setText("3");
+        PressEnter(box);
+        TypeInto(grid, 2, 2, "7.5");
+        EXPECT_EQ(CellOf(grid, 2, 2), "7.50");
+        TypeInto(grid, 2, 5, "Sash cord");
+        grid->horizontalHeader()->sectionClicked(5);
+        EXPECT_EQ(ColumnOf(grid, 5), (std::vector<std::string>{"AA battery", "Gaffer black", "Sash cord"}));
+        SaveTestImage(w.grab().toImage(), "expendables_editor_stock");
+        ui.AnswerMessageBox(vbYes);
+        grid->setCurrentCell(RowWith(grid, 5, "AA battery"), 1);
+        w.cmdDeleteSelected[3]->click();
+        w.cmdUpdate->click();
+        EXPECT_EQ(ColumnOf(grid, 0), (std::vector<std::string>{"1", "2"}));
+        w.cmdOK->click();
+    });
+    SaveAndReopen();
+    ASSERT_EQ(MiscLibTypes.UBound(), 2);
+    EXPECT_EQ(MiscLibTypes(1).Name, "Gaffer black");
+    EXPECT_EQ(MiscLibTypes(2).Name, "Sash cord");
+    EXPECT_EQ(MiscLibTypes(2).Qty, 3);
+    EXPECT_FLOAT_EQ(MiscLibTypes(2).Price, 7.5f);
+    EXPECT_EQ(MiscLibTypes(2).Unit, "each");
+    EXPECT_EQ(MiscLibTypes(2).Category, "Other");
+}
+
+TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeDropping) {
+    const VbArray<GelColor> gels = Gels;
+    ScriptedUi ui;
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) { w.cmdOK->click(); });
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_EQ(Gels.Items(), gels.Items());
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    // A change, then the close box: Cancel keeps the window, No drops the change.
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+        TypeInto(w.DataGrid[0], 0, 4, "Changed");
+        ui.AnswerMessageBox(vbCancel);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        ui.AnswerMessageBox(vbNo);
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(Gels.Items(), gels.Items());
+    EXPECT_EQ(ui.Prompts().back().text, "Save the changes made to Inventory?");
+    // The cloud hand-over without the online client keeps the editor open with its changes.
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        ui.AnswerMessageBox(vbOK);
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ui.Prompts().back().text, "Cloud Service is not available in this version.");
+        w.cmdCancel->click();
+    });
+}
+
+TEST_F(LibraryWindowsTest, TheGoboWindowsAddToListOpensTheEditorOnItsGoboTab) {
+    ScriptedUi ui;
+    frmGoboAssign picker(ShowCad());
+    bool shown = false;
+    WhenModalShows<frmExpendLib>("frmExpendLib", [&](frmExpendLib& w) {
+        shown = true;
+        EXPECT_EQ(w.TabStrip1->currentIndex(), 1);
+        TypeInto(w.DataGrid[1], 0, 1, "G10B");
+        w.cmdOK->click();
+    });
+    picker.cmdAdd->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Gobos(1).Alias, "G10B");
+}
+
+class EquipmentWindowsTest : public LibraryWindowsTest {
+  protected:
+    void SetUp() override {
+        LibraryWindowsTest::SetUp();
+        DistroTypes.ReDim(2);
+        DistroTypes(1) = DistroType{"7", 0, 2, 450.0f, "Racks", "Dimmer rack 12x2.4k", "electbox"};
+        DistroTypes(2) = DistroType{"", 0, 4, 80.0f, "", "Socapex breakout", ""};
+        CableLibTypes.ReDim(1);
+        CableLibTypes(1) = CableType{0, 20, 25, 12.5f, "Stage pin", 20.0f, 120.0f};
+        StandTypes.ReDim(1);
+        StandTypes(1) = GripEquipmentType{0, 6, 35.0f, "Stand", "Combo", "combo"};
+    }
+
+    template <class W>
+    void WithWindow(const char* name, const char* command, std::function<void(W&)> act) {
+        bool shown = false;
+        WhenModalShows<W>(name, [&](W& w) {
+            shown = true;
+            act(w);
+            if (w.isVisible()) {
+                ADD_FAILURE() << "the window is still open";
+                w.done(QDialog::Rejected);
+            }
+        });
+        ShowCad()->Item(command)->trigger();
+        EXPECT_TRUE(shown) << command;
+    }
+};
+
+TEST_F(EquipmentWindowsTest, DistributionAndCableTabsEditAndCarryTheirHiddenFields) {
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "Distribution Equipment Inventory");
+        EXPECT_EQ(w.CurrentTab(), 1);
+        QTableWidget* grid = w.DistroGrid[0];
+        EXPECT_EQ(ColumnOf(grid, 3), (std::vector<std::string>{"Dimmer rack 12x2.4k", "Socapex breakout"}));
+        EXPECT_EQ(CellOf(grid, 0, 2), "450.00");
+        grid->setCurrentCell(0, 1);
+        w.cmdNew->click();
+        EXPECT_EQ(ColumnOf(grid, 0), (std::vector<std::string>{"1", "2", "3"}));
+        TypeInto(grid, 1, 3, "  Pipe end box  ");
+        TypeInto(grid, 1, 2, "12.5");
+        EXPECT_EQ(CellOf(grid, 1, 2), "12.50");
+        SaveTestImage(w.grab().toImage(), "equipment_distribution");
+        w.SelectTab(2);
+        TypeInto(w.DistroGrid[1], 0, 4, "50");
+        SaveTestImage(w.grab().toImage(), "equipment_cable");
+        w.cmdOK->click();
+    });
+    ASSERT_EQ(DistroTypes.UBound(), 3);
+    EXPECT_EQ(DistroTypes(2).Type, "Pipe end box");
+    EXPECT_EQ(DistroTypes(2).Graphic, "Default");
+    EXPECT_EQ(DistroTypes(1).Number, "7");
+    EXPECT_EQ(DistroTypes(1).Category, "Racks");
+    EXPECT_EQ(DistroTypes(3).Type, "Socapex breakout");
+    EXPECT_EQ(CableLibTypes(1).Length, 50);
+    EXPECT_FLOAT_EQ(CableLibTypes(1).Volts, 120.0f);
+    EXPECT_EQ(DesignModified, -1);
+    SaveAndReopen();
+    ASSERT_EQ(DistroTypes.UBound(), 3);
+    EXPECT_EQ(DistroTypes(2).Type, "Pipe end box");
+    EXPECT_EQ(CableLibTypes(1).Length, 50);
+}
+
+TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) {
+    ShowCad();
+    CurrentDistroType = 2;
+    const VbArray<DistroType> before = DistroTypes;
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryCable", [&](frmDistroLib& w) {
+        EXPECT_EQ(w.CurrentTab(), 2);
+        w.SelectTab(1);
+        w.cmdDeleteAll->click();
+        EXPECT_EQ(w.DistroGrid[0]->rowCount(), 1);
+        w.cmdCancel->click();
+    });
+    EXPECT_EQ(DistroTypes.Items(), before.Items());
+    EXPECT_EQ(CurrentDistroType, 2);
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) { w.cmdOK->click(); });
+    EXPECT_EQ(DistroTypes.Items(), before.Items());
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
+TEST_F(EquipmentWindowsTest, GripTabsOpenFromTheirCommandsAndSortOnOk) {
+    const struct {
+        const char* command;
+        int tab;
+        const char* picture;
+    } commands[] = {{"mnuLibraryScrims", 1, "equipment_grip_butterflies"},
+                    {"mnuLibraryStands", 2, "equipment_grip_stands"},
+                    {"mnuLibraryMounting", 3, "equipment_grip_mounting"},
+                    {"mnuLibraryDollies", 4, "equipment_grip_dollies"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        ScriptedUi ui;
+        WithWindow<frmGripLib>("frmGripLib", c.command, [&](frmGripLib& w) {
+            EXPECT_EQ(w.windowTitle().toStdString(), "Grip Equipment Inventory");
+            EXPECT_EQ(w.CurrentTab(), c.tab);
+            QTableWidget* grid = w.DistroGrid[static_cast<size_t>(c.tab - 1)];
+            TypeInto(grid, 0, 3, "Arm");
+            TypeInto(grid, 0, 4, std::string("Item of ").append(c.picture).c_str());
+            SaveTestImage(w.grab().toImage(), c.picture);
+            w.cmdOK->click();
+        });
+    }
+    ASSERT_EQ(StandTypes.UBound(), 1);
+    EXPECT_EQ(StandTypes(1).Category, "Arm");
+    EXPECT_EQ(GripTypes(1).Name, "Item of equipment_grip_butterflies");
+    EXPECT_EQ(MountTypes(1).Name, "Item of equipment_grip_mounting");
+    EXPECT_EQ(DollyTypes(1).Name, "Item of equipment_grip_dollies");
+    SaveAndReopen();
+    EXPECT_EQ(DollyTypes(1).Name, "Item of equipment_grip_dollies");
+}
+
+}  // namespace
+}  // namespace cadwindowtest
