@@ -103,9 +103,12 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
     grid.table = table;
     const CellAlign lc = CellAlign::LeftCentre, lb = CellAlign::LeftBottom, d = CellAlign::Default;
     if (table == kEquipDistro) {
-        grid.columns = {{"", 350, d},           {"Qty", 500, lc},
-                        {"Price", 800, d},      {"Description", 3000, lc},
-                        {"Graphic Symbol", 1800, lc}, {"Image", 800, d}};
+        grid.columns = {{"", 350, d},
+                        {"Qty", 500, lc},
+                        {"Price", 800, d},
+                        {"Description", 3000, lc},
+                        {"Graphic Symbol", 1800, lc},
+                        {"Image", 800, d}};
         for (int32_t i = 1; i <= Last(DistroTypes); ++i) {
             const DistroType& t = DistroTypes(i);
             EquipRow row;
@@ -130,8 +133,9 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
             grid.rows.push_back(std::move(row));
         }
     } else {
-        grid.columns = {{"", 350, d},       {"Qty", 500, lc},          {"Price", 800, d},
-                        {"Category", 975, lb}, {"Description", 2950, lc}, {"Graphic Symbol", 1900, lb}};
+        grid.columns = {
+            {"", 350, d},          {"Qty", 500, lc},          {"Price", 800, d},
+            {"Category", 975, lb}, {"Description", 2950, lc}, {"Graphic Symbol", 1900, lb}};
         const VbArray<GripEquipmentType>& types = GripTable(table);
         for (int32_t i = 1; i <= Last(types); ++i) {
             const GripEquipmentType& t = types(i);

@@ -60,11 +60,12 @@ const std::string& Cell(const ExpendRow& row, int32_t column) {
 }
 
 void SortOnTwoAndThree(ExpendGrid& grid) {
-    std::stable_sort(grid.rows.begin(), grid.rows.end(), [](const ExpendRow& a, const ExpendRow& b) {
-        const int first = CompareGeneric(Cell(a, 2), Cell(b, 2));
-        if (first != 0) return first < 0;
-        return CompareGeneric(Cell(a, 3), Cell(b, 3)) < 0;
-    });
+    std::stable_sort(grid.rows.begin(), grid.rows.end(),
+                     [](const ExpendRow& a, const ExpendRow& b) {
+                         const int first = CompareGeneric(Cell(a, 2), Cell(b, 2));
+                         if (first != 0) return first < 0;
+                         return CompareGeneric(Cell(a, 3), Cell(b, 3)) < 0;
+                     });
 }
 
 // The placeholder rows: "1" in column 0 when the table holds no record, a
@@ -90,11 +91,21 @@ ExpendRow GelRow(const GelColor& gel, int32_t key, bool inventory) {
     row.key = key;
     row.colour = GelColourOf(gel);
     if (inventory)
-        row.cells = {"", gel.Alias, gel.Manuf, Whole(gel.ColorNumber), gel.ColorName,
-                     Whole(gel.Transmission), Whole(gel.MiredShift)};
+        row.cells = {"",
+                     gel.Alias,
+                     gel.Manuf,
+                     Whole(gel.ColorNumber),
+                     gel.ColorName,
+                     Whole(gel.Transmission),
+                     Whole(gel.MiredShift)};
     else
-        row.cells = {"", gel.Manuf, gel.Category, Whole(gel.ColorNumber), gel.ColorName,
-                     Whole(gel.Transmission), Whole(gel.MiredShift)};
+        row.cells = {"",
+                     gel.Manuf,
+                     gel.Category,
+                     Whole(gel.ColorNumber),
+                     gel.ColorName,
+                     Whole(gel.Transmission),
+                     Whole(gel.MiredShift)};
     return row;
 }
 
@@ -103,10 +114,11 @@ ExpendRow GoboRow(const GoboPattern& gobo, int32_t key, bool inventory) {
     row.key = key;
     row.picture = gobo.PicFile;
     if (inventory)
-        row.cells = {"", gobo.Alias, gobo.Manuf, gobo.Number, gobo.Name, gobo.Size, gobo.Material,
-                     gobo.Category};
+        row.cells = {"",        gobo.Alias, gobo.Manuf,    gobo.Number,
+                     gobo.Name, gobo.Size,  gobo.Material, gobo.Category};
     else
-        row.cells = {"", gobo.Manuf, gobo.Number, gobo.Name, gobo.Size, gobo.Material, gobo.Category};
+        row.cells = {"",        gobo.Manuf,    gobo.Number,  gobo.Name,
+                     gobo.Size, gobo.Material, gobo.Category};
     return row;
 }
 
@@ -121,9 +133,9 @@ ExpendRow LampRow(const LampType& lamp, int32_t key, bool inventory) {
                  Positive(lamp.ColorTemperature),
                  Positive(lamp.Hours)};
     if (inventory)
-        for (const std::string& text : {Positive(lamp.FA(0)), Positive(lamp.FA(1)),
-                                        Positive(lamp.BA(0)), Positive(lamp.BA(1)),
-                                        Positive(lamp.Qty), Positive(lamp.Price1)})
+        for (const std::string& text :
+             {Positive(lamp.FA(0)), Positive(lamp.FA(1)), Positive(lamp.BA(0)),
+              Positive(lamp.BA(1)), Positive(lamp.Qty), Positive(lamp.Price1)})
             row.cells.push_back(text);
     return row;
 }
@@ -336,7 +348,8 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
             if (inventory)
                 for (const char* header :
                      {"F Angle W", "F Angle H", "B Angle W", "B Angle H", "Qty", "Price"})
-                    grid.columns.push_back({header, std::string(header).size() > 5 ? 900 : 700, kLC});
+                    grid.columns.push_back(
+                        {header, std::string(header).size() > 5 ? 900 : 700, kLC});
             const VbArray<LampType>& table = inventory ? edit.tmpBulbs : LampDatabase;
             for (int32_t i = 1; i <= Last(table); ++i)
                 if (table(i).Flag == 0) grid.rows.push_back(LampRow(table(i), i, inventory));
@@ -443,7 +456,8 @@ std::vector<std::string> getCategoryList(int16_t kind, const std::string& manufa
     if (kind == 2) return {"All Lamp codes"};
     if (kind == 0) {
         const std::vector<int32_t> order = SortedView(
-            GelDatabase, [](const GelColor& a, const GelColor& b) { return a.Category < b.Category; });
+            GelDatabase,
+            [](const GelColor& a, const GelColor& b) { return a.Category < b.Category; });
         std::vector<std::string> list =
             DistinctRuns(order, [&](int32_t i) -> std::optional<std::string> {
                 if (GelDatabase(i).Manuf != manufacturer) return std::nullopt;
@@ -511,9 +525,10 @@ ExpendOutcome CopyFromDatabase(ExpendablesEdit& edit, int16_t kind,
                 refused.push_back(gobo.Alias);
                 continue;
             }
-            const bool there = std::any_of(edit.tmpGobos.begin(), edit.tmpGobos.end(), [&](auto& g) {
-                return g.Flag == 0 && !g.Alias.empty() && SameNoCase(g.Alias, gobo.Alias);
-            });
+            const bool there =
+                std::any_of(edit.tmpGobos.begin(), edit.tmpGobos.end(), [&](auto& g) {
+                    return g.Flag == 0 && !g.Alias.empty() && SameNoCase(g.Alias, gobo.Alias);
+                });
             if (there) continue;
             gobo.Flag = 0;
             edit.tmpGobos(edit.tmpGobos.Grow()) = gobo;
@@ -524,9 +539,11 @@ ExpendOutcome CopyFromDatabase(ExpendablesEdit& edit, int16_t kind,
                 refused.push_back(lamp.Manuf);
                 continue;
             }
-            const bool there = std::any_of(edit.tmpBulbs.begin(), edit.tmpBulbs.end(), [&](auto& l) {
-                return l.Flag == 0 && SameNoCase(l.Code, lamp.Code) && SameNoCase(l.Manuf, lamp.Manuf);
-            });
+            const bool there =
+                std::any_of(edit.tmpBulbs.begin(), edit.tmpBulbs.end(), [&](auto& l) {
+                    return l.Flag == 0 && SameNoCase(l.Code, lamp.Code) &&
+                           SameNoCase(l.Manuf, lamp.Manuf);
+                });
             if (there) continue;
             edit.tmpBulbs(edit.tmpBulbs.Grow()) = lamp;
             outcome.changed = true;
@@ -643,45 +660,100 @@ std::string WriteCellEdit(ExpendablesEdit& edit, int16_t kind, int32_t key, int3
     if (kind == kGridGels) {
         if (GelColor* gel = Record(edit.tmpGels, key)) {
             switch (column) {
-                case 1: gel->Alias = value; break;
-                case 2: gel->Manuf = value; break;
-                case 3: SetIf(gel->ColorNumber, StrictInt(value)); break;
-                case 4: gel->ColorName = value; break;
-                case 5: SetIf(gel->Transmission, StrictInt(value)); break;
-                case 6: SetIf(gel->MiredShift, StrictInt(value)); break;
-                default: break;
+                case 1:
+                    gel->Alias = value;
+                    break;
+                case 2:
+                    gel->Manuf = value;
+                    break;
+                case 3:
+                    SetIf(gel->ColorNumber, StrictInt(value));
+                    break;
+                case 4:
+                    gel->ColorName = value;
+                    break;
+                case 5:
+                    SetIf(gel->Transmission, StrictInt(value));
+                    break;
+                case 6:
+                    SetIf(gel->MiredShift, StrictInt(value));
+                    break;
+                default:
+                    break;
             }
         }
     } else if (kind == kGridGobos) {
         if (GoboPattern* gobo = Record(edit.tmpGobos, key)) {
             switch (column) {
-                case 1: gobo->Alias = value; break;
-                case 2: gobo->Manuf = value; break;
-                case 3: gobo->Number = value; break;
-                case 4: gobo->Name = value; break;
-                case 5: gobo->Size = value; break;
-                case 6: gobo->Material = value; break;
-                case 7: gobo->Category = value; break;
-                default: break;
+                case 1:
+                    gobo->Alias = value;
+                    break;
+                case 2:
+                    gobo->Manuf = value;
+                    break;
+                case 3:
+                    gobo->Number = value;
+                    break;
+                case 4:
+                    gobo->Name = value;
+                    break;
+                case 5:
+                    gobo->Size = value;
+                    break;
+                case 6:
+                    gobo->Material = value;
+                    break;
+                case 7:
+                    gobo->Category = value;
+                    break;
+                default:
+                    break;
             }
         }
     } else if (kind == kGridLamps) {
         if (LampType* lamp = Record(edit.tmpBulbs, key)) {
             switch (column) {
-                case 0: lamp->Manuf = value; break;
-                case 1: lamp->Code = value; break;
-                case 2: SetIf(lamp->Wattage, StrictInt(value)); break;
-                case 3: SetIf(lamp->Voltage, StrictInt(value)); break;
-                case 4: lamp->Base = value; break;
-                case 5: SetIf(lamp->ColorTemperature, StrictInt(value)); break;
-                case 6: SetIf(lamp->Hours, StrictInt(value)); break;
-                case 7: SetIf(lamp->FA(0), StrictFloat(value)); break;
-                case 8: SetIf(lamp->FA(1), StrictFloat(value)); break;
-                case 9: SetIf(lamp->BA(0), StrictFloat(value)); break;
-                case 10: SetIf(lamp->BA(1), StrictFloat(value)); break;
-                case 11: SetIf(lamp->Qty, LeadingInt(value)); break;
-                case 12: SetIf(lamp->Price1, LeadingFloat(value)); break;
-                default: break;
+                case 0:
+                    lamp->Manuf = value;
+                    break;
+                case 1:
+                    lamp->Code = value;
+                    break;
+                case 2:
+                    SetIf(lamp->Wattage, StrictInt(value));
+                    break;
+                case 3:
+                    SetIf(lamp->Voltage, StrictInt(value));
+                    break;
+                case 4:
+                    lamp->Base = value;
+                    break;
+                case 5:
+                    SetIf(lamp->ColorTemperature, StrictInt(value));
+                    break;
+                case 6:
+                    SetIf(lamp->Hours, StrictInt(value));
+                    break;
+                case 7:
+                    SetIf(lamp->FA(0), StrictFloat(value));
+                    break;
+                case 8:
+                    SetIf(lamp->FA(1), StrictFloat(value));
+                    break;
+                case 9:
+                    SetIf(lamp->BA(0), StrictFloat(value));
+                    break;
+                case 10:
+                    SetIf(lamp->BA(1), StrictFloat(value));
+                    break;
+                case 11:
+                    SetIf(lamp->Qty, LeadingInt(value));
+                    break;
+                case 12:
+                    SetIf(lamp->Price1, LeadingFloat(value));
+                    break;
+                default:
+                    break;
             }
         }
     } else {
@@ -691,12 +763,23 @@ std::string WriteCellEdit(ExpendablesEdit& edit, int16_t kind, int32_t key, int3
         }
         if (MiscLibItem* item = Record(edit.tmpMiscItems, key)) {
             switch (column) {
-                case 1: SetIf(item->Qty, LeadingInt(value)); break;
-                case 2: SetIf(item->Price, LeadingFloat(value)); break;
-                case 3: item->Unit = value; break;
-                case 4: item->Category = value; break;
-                case 5: item->Name = value; break;
-                default: break;
+                case 1:
+                    SetIf(item->Qty, LeadingInt(value));
+                    break;
+                case 2:
+                    SetIf(item->Price, LeadingFloat(value));
+                    break;
+                case 3:
+                    item->Unit = value;
+                    break;
+                case 4:
+                    item->Category = value;
+                    break;
+                case 5:
+                    item->Name = value;
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -831,7 +914,8 @@ std::string GoboPictureFile(const std::string& folder, const std::string& picFil
         lower.find(".gif") != std::string::npos)
         return exists(name) ? (std::filesystem::path(folder) / name).string() : std::string();
     for (const char* extension : {".bmp", ".jpg", ".gif"})
-        if (exists(name + extension)) return (std::filesystem::path(folder) / (name + extension)).string();
+        if (exists(name + extension))
+            return (std::filesystem::path(folder) / (name + extension)).string();
     return {};
 }
 
@@ -843,8 +927,8 @@ bool LooksLikePicture(const std::string& bytes) {
 
 std::string StoreGoboPicture(const std::string& folder, const std::string& name,
                              const std::string& bytes) {
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("\\/:") != std::string::npos ||
-        name.find("..") != std::string::npos)
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("\\/:") != std::string::npos || name.find("..") != std::string::npos)
         return "The picture name \"" + name + "\" is not a plain file name.";
     if (!LooksLikePicture(bytes)) return "The file received for \"" + name + "\" is not a picture.";
     std::error_code error;

@@ -37,7 +37,8 @@ TEST_F(EquipmentEditorTest, GridsShowEveryEntryInTableOrderWithTheCellRules) {
     EXPECT_EQ(Column(distro, 2), (std::vector<std::string>{"12.50", ""}));
     EXPECT_EQ(Column(distro, 3), (std::vector<std::string>{"Rack 12", "Box"}));  // flagged shown
     const EquipGrid cable = LoadEquipmentGrid(kEquipCable);
-    EXPECT_EQ(cable.rows[0].cells, (std::vector<std::string>{"1", "4", "1234567.00", "Socapex", "0"}));
+    EXPECT_EQ(cable.rows[0].cells,
+              (std::vector<std::string>{"1", "4", "1234567.00", "Socapex", "0"}));
     EXPECT_EQ(cable.columns.at(4).header, "Length:");
     const EquipGrid grip = LoadEquipmentGrid(kEquipStands);
     ASSERT_EQ(grip.rows.size(), 1u);
@@ -54,9 +55,11 @@ TEST_F(EquipmentEditorTest, NewAndDeleteMoveWholeRowsAndKeepTheNumbers) {
     for (int r = 1; r <= 5; ++r) SetEquipCell(grid, r, 4, "Item" + std::to_string(r));
     EXPECT_EQ(EquipNew(grid, 2), 3);
     EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"Item1", "Item2", "", "Item3", "Item4", "Item5"}));
+    EXPECT_EQ(Column(grid, 4),
+              (std::vector<std::string>{"Item1", "Item2", "", "Item3", "Item4", "Item5"}));
     EXPECT_EQ(EquipDelete(grid, 3), 3);
-    EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"Item1", "Item2", "Item3", "Item4", "Item5"}));
+    EXPECT_EQ(Column(grid, 4),
+              (std::vector<std::string>{"Item1", "Item2", "Item3", "Item4", "Item5"}));
     EXPECT_EQ(EquipDelete(grid, 5), 4);
     EquipDeleteAll(grid);
     ASSERT_EQ(grid.rows.size(), 1u);
@@ -100,7 +103,8 @@ TEST_F(EquipmentEditorTest, OkStoresNumbersByTheirRulesAndCarriesHiddenFields) {
 TEST_F(EquipmentEditorTest, UnchangedGridsAndDeleteAllThenCancelChangeNothing) {
     CurrentDistroType = 2;
     const VbArray<DistroType> before = DistroTypes;
-    EXPECT_FALSE(CommitEquipmentGrids({LoadEquipmentGrid(kEquipDistro), LoadEquipmentGrid(kEquipCable)}));
+    EXPECT_FALSE(
+        CommitEquipmentGrids({LoadEquipmentGrid(kEquipDistro), LoadEquipmentGrid(kEquipCable)}));
     EquipGrid dropped = LoadEquipmentGrid(kEquipDistro);
     EquipDeleteAll(dropped);  // then Cancel: the grid is dropped
     EXPECT_EQ(DistroTypes.Items(), before.Items());

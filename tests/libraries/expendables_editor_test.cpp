@@ -25,8 +25,8 @@ GelColor Gel(const char* alias, const char* maker, int16_t number, const char* n
     return gel;
 }
 
-GoboPattern Gobo(const char* alias, const char* maker, const char* number, const char* name = "Star",
-                 const char* category = "Breakups") {
+GoboPattern Gobo(const char* alias, const char* maker, const char* number,
+                 const char* name = "Star", const char* category = "Breakups") {
     GoboPattern gobo;
     gobo.Alias = alias;
     gobo.Manuf = maker;
@@ -149,8 +149,9 @@ TEST_F(ExpendablesEditorTest, DatabaseGridsMatchMakerAndCategoryByTheirRules) {
 }
 
 TEST_F(ExpendablesEditorTest, DatabaseListsComeFromASortedViewAndLeaveTheDatabaseInItsOrder) {
-    Fill(GelDatabase, {Gel("", "A", 1, "x", "C"), Gel("", "A", 2, "x", "B"), Gel("", "B", 3, "x", "A"),
-                       Gel("", "A", 4, "x", "B"), Gel("", "A", 5, "x", "a")});
+    Fill(GelDatabase,
+         {Gel("", "A", 1, "x", "C"), Gel("", "A", 2, "x", "B"), Gel("", "B", 3, "x", "A"),
+          Gel("", "A", 4, "x", "B"), Gel("", "A", 5, "x", "a")});
     const VbArray<GelColor> before = GelDatabase;
     EXPECT_EQ(getManufacturerList(0), (std::vector<std::string>{"A", "B", "A"}));
     EXPECT_EQ(getCategoryList(0, "A"), (std::vector<std::string>{"B", "C", "a"}));
@@ -190,9 +191,10 @@ TEST_F(ExpendablesEditorTest, CopiesBuildAliasesSkipDuplicatesAndRefuseMissingFi
         const char* maker;
         const char* number;
         const char* alias;
-    } cases[] = {{"Kappa", "7", "K0007"},    {"Kappa", "12", "K0012"}, {"Kappa", "345", "K0345"},
-                 {"Kappa", "6789", "K6789"}, {"Kappa", "12345", "K12345"}, {"Kappa", " 7", "K000 7"},
-                 {"", "7", "0007"}};
+    } cases[] = {
+        {"Kappa", "7", "K0007"},    {"Kappa", "12", "K0012"},     {"Kappa", "345", "K0345"},
+        {"Kappa", "6789", "K6789"}, {"Kappa", "12345", "K12345"}, {"Kappa", " 7", "K000 7"},
+        {"", "7", "0007"}};
     for (const Case& c : cases)
         EXPECT_EQ(DatabaseGoboAlias(Gobo("", c.maker, c.number)), c.alias) << c.number;
     EXPECT_EQ(DatabaseGelAlias(Gel("", "ROSCO", 2)), "R0002");
@@ -205,7 +207,8 @@ TEST_F(ExpendablesEditorTest, CopiesBuildAliasesSkipDuplicatesAndRefuseMissingFi
     // Rows walked upward copy the lower row first; the placeholder key 0 is passed over.
     ExpendOutcome outcome = CopyFromDatabase(edit, 0, {3, 2, 1, 0});
     EXPECT_TRUE(outcome.changed);
-    EXPECT_NE(outcome.message.find("Alias, Name and Number are required fields"), std::string::npos);
+    EXPECT_NE(outcome.message.find("Alias, Name and Number are required fields"),
+              std::string::npos);
     EXPECT_NE(outcome.message.find("R0003"), std::string::npos);
     ASSERT_EQ(edit.tmpGels.UBound(), 2);
     EXPECT_EQ(edit.tmpGels(1).Alias, "R0027");
@@ -360,8 +363,8 @@ TEST_F(ExpendablesCommitTest, RequiredFieldsAndStockDefaultsAreCheckedBeforeStor
     EXPECT_EQ(MiscLibTypes(item).Category, "Other");
     EXPECT_EQ(MiscLibTypes(item).Name, "Generic1");
 
-    const VbArray<MiscLibItem> read =
-        StockItemsFromCells({{"1", "2.5", "7.5", "", "", ""}, {"2", "12 boxes", "x", " box ", "Tape", "Gaffer"}});
+    const VbArray<MiscLibItem> read = StockItemsFromCells(
+        {{"1", "2.5", "7.5", "", "", ""}, {"2", "12 boxes", "x", " box ", "Tape", "Gaffer"}});
     ASSERT_EQ(read.UBound(), 2);
     EXPECT_EQ(read(1).Qty, 2);
     EXPECT_FLOAT_EQ(read(1).Price, 7.5f);
@@ -376,7 +379,8 @@ TEST_F(ExpendablesEditorTest, GoboPicturesAreFoundByNameAndKeptOnlyWhenSafe) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string bmp = "BM" + std::string(40, '\0');
-    for (const char* name : {"star.bmp", "star.jpg", "moon.jpg"}) std::ofstream(folder / name) << bmp;
+    for (const char* name : {"star.bmp", "star.jpg", "moon.jpg"})
+        std::ofstream(folder / name) << bmp;
     EXPECT_EQ(GoboPictureFile(folder.string(), "star"), (folder / "star.bmp").string());
     EXPECT_EQ(GoboPictureFile(folder.string(), " moon "), (folder / "moon.jpg").string());
     EXPECT_EQ(GoboPictureFile(folder.string(), "moon.gif"), "");

@@ -303,7 +303,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     static void AddSettingsCommands(MenuCommandTable& table);      // frmCAD_settings.cpp
     static void AddWindowCommands(MenuCommandTable& table);        // the rest, frmCAD.cpp
     static void AddInterchangeCommands(MenuCommandTable& table);   // frmCAD_interchange.cpp
-    static void AddLibraryWindowCommands(MenuCommandTable& table);  // frmCAD_librarywindows.cpp
+    // The Inventory menu's library windows (frmCAD_librarywindows.cpp).
+    static void AddLibraryWindowCommands(MenuCommandTable& table);
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);

@@ -13,10 +13,8 @@ void frmCAD::AddLibraryWindowCommands(MenuCommandTable& table) {
     const struct {
         const char* item;
         int tab;
-    } expendables[] = {{"mnuLibraryGel", 1},
-                       {"mnuLibraryGobo", 2},
-                       {"mnuLibraryLamp", 3},
-                       {"mnuLibraryMisc", 4}};
+    } expendables[] = {
+        {"mnuLibraryGel", 1}, {"mnuLibraryGobo", 2}, {"mnuLibraryLamp", 3}, {"mnuLibraryMisc", 4}};
     for (const auto& e : expendables)
         AddMenuCommand(table, e.item, [tab = e.tab](frmCAD& w, const QString&, int) {
             if (DesignEditRefused()) return;

@@ -29,8 +29,8 @@ QPushButton* Button(const char* text, QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption,
-                                 std::vector<int16_t> tables, std::vector<const char*> tabCaptions,
+frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vector<int16_t> tables,
+                                 std::vector<const char*> tabCaptions,
                                  std::vector<int16_t> helpTopics, QWidget* parent)
     : QDialog(parent), helpTopics_(std::move(helpTopics)) {
     setObjectName(QString::fromLatin1(name));
@@ -39,7 +39,8 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption,
     PickSymbol = [this] { return PickLibrarySymbol(this); };
     auto* layout = new QVBoxLayout(this);
     Tabs = new QTabWidget(this);
-    Tabs->setObjectName(tables.size() == 2 ? QStringLiteral("DistroTab") : QStringLiteral("TabStrip1"));
+    Tabs->setObjectName(tables.size() == 2 ? QStringLiteral("DistroTab")
+                                           : QStringLiteral("TabStrip1"));
     layout->addWidget(Tabs);
     for (size_t t = 0; t < tables.size(); ++t) {
         grids_.push_back(LoadEquipmentGrid(tables[t]));
@@ -77,16 +78,18 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption,
     connect(cmdDeleteAll, &QPushButton::clicked, this, [this] { cmdDeleteAll_Click(); });
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { RunEventHandler([this] { cmdOK_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { RunEventHandler([this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { RunEventHandler([this] { cmdHelp_Click(); }); });
-    resize(Twips(0, 0, 9000, 5490).size());
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { RunEventHandler([this] { cmdHelp_Click(); }); });
+    resize(Twips(0, 0, 10200, 6000).size());
     CenterOnMainWindow(this);
 }
 
 frmDistroLib::frmDistroLib(QWidget* parent)
-    : frmEquipmentLib("frmDistroLib", "Distribution Equipment Inventory", {kEquipDistro, kEquipCable},
-                      {"Distribution", "Cable"}, {133, 136}, parent) {}
+    : frmEquipmentLib("frmDistroLib", "Distribution Equipment Inventory",
+                      {kEquipDistro, kEquipCable}, {"Distribution", "Cable"}, {133, 136}, parent) {}
 
 frmGripLib::frmGripLib(QWidget* parent)
     : frmEquipmentLib("frmGripLib", "Grip Equipment Inventory",
@@ -150,7 +153,8 @@ void frmEquipmentLib::cmdNew_Click() {
 }
 
 void frmEquipmentLib::cmdDelete_Click() {
-    if (MsgBox("Are you sure you want to delete this Inventory item?", vbYesNo | vbQuestion) != vbYes)
+    if (MsgBox("Are you sure you want to delete this Inventory item?", vbYesNo | vbQuestion) !=
+        vbYes)
         return;
     const int tab = CurrentTab();
     QTableWidget* view = DistroGrid[static_cast<size_t>(tab - 1)];
@@ -175,7 +179,8 @@ void frmEquipmentLib::PickSymbol_Click() {
     const int32_t picked = PickSymbol();
     if (picked < 0 || !SymbolLibrary.InRange(picked)) return;
     SetEquipCell(g, row + 1, column, SymbolLibrary(picked).Name);
-    SetLibraryCell(view, row, column, SymbolLibrary(picked).Name, g.columns[static_cast<size_t>(column)].align);
+    SetLibraryCell(view, row, column, SymbolLibrary(picked).Name,
+                   g.columns[static_cast<size_t>(column)].align);
     if (ImageColumn(g.table) >= 0) ShowThumbnail(tab, row);
 }
 

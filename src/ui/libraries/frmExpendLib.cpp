@@ -94,14 +94,15 @@ frmExpendLib::frmExpendLib(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { RunEventHandler([this] { cmdOK_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { RunEventHandler([this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this,
             [this] { RunEventHandler([this] { cmdCancel_Click(); }); });
     connect(CmdGVWS, &QPushButton::clicked, this,
             [this] { RunEventHandler([this] { CmdGVWS_Click(); }); });
     connect(TabStrip1, &QTabWidget::currentChanged, this,
             [this](int index) { RunEventHandler([this, index] { SelectTab(index); }); });
-    resize(Twips(0, 0, 11400, 8400).size());
+    resize(Twips(0, 0, 12600, 9600).size());
     CenterOnMainWindow(this);
     loading_ = false;
 }
@@ -181,7 +182,9 @@ void frmExpendLib::BuildTab(int k) {
         if (g < 4)
             grid->setItemDelegate(new LibraryCellDelegate(
                 [g](int, int column) { return CellEditable(static_cast<int16_t>(g), column); },
-                [this, g](int r, int c, const std::string& text) { return CommitCell(g, r, c, text); },
+                [this, g](int r, int c, const std::string& text) {
+                    return CommitCell(g, r, c, text);
+                },
                 grid));
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, g](int r, int c) {
             RunEventHandler([this, g, r, c] { DataGrid_DblClick(g, r, c); });
@@ -260,8 +263,8 @@ void frmExpendLib::ShowGoboPicture(int grid, int row) {
 
 std::string frmExpendLib::CommitCell(int grid, int row, int column, const std::string& text) {
     ExpendGrid& shown = shown_[static_cast<size_t>(grid)];
-    const std::string cell = WriteCellEdit(edit_, static_cast<int16_t>(grid), RowKey(grid, row),
-                                           column, text);
+    const std::string cell =
+        WriteCellEdit(edit_, static_cast<int16_t>(grid), RowKey(grid, row), column, text);
     if (static_cast<size_t>(row) < shown.rows.size() &&
         static_cast<size_t>(column) < shown.rows[static_cast<size_t>(row)].cells.size())
         shown.rows[static_cast<size_t>(row)].cells[static_cast<size_t>(column)] = cell;
@@ -292,7 +295,8 @@ void frmExpendLib::manufacturerList_Click(int k) {
     QComboBox* categories = categoryList[static_cast<size_t>(k)];
     categories->clear();
     if (k == 1) categories->addItem(QStringLiteral("All"));
-    for (const std::string& category : getCategoryList(static_cast<int16_t>(k), ManufacturerText(k)))
+    for (const std::string& category :
+         getCategoryList(static_cast<int16_t>(k), ManufacturerText(k)))
         categories->addItem(QString::fromStdString(category));
     if (categories->count() > 0) categories->setCurrentIndex(0);
     categoryList_Click(k);
@@ -309,9 +313,10 @@ void frmExpendLib::cmdSelectAll_Click(int grid) {
 
 void frmExpendLib::cmdDeleteSelected_Click(int k) {
     std::vector<int32_t> keys;
-    for (int row : SelectedGridRows(DataGrid[static_cast<size_t>(k)])) keys.push_back(RowKey(k, row));
-    if (MsgBox("Are you sure you want to delete the selected Inventory items?", vbYesNo | vbQuestion) ==
-        vbYes) {
+    for (int row : SelectedGridRows(DataGrid[static_cast<size_t>(k)]))
+        keys.push_back(RowKey(k, row));
+    if (MsgBox("Are you sure you want to delete the selected Inventory items?",
+               vbYesNo | vbQuestion) == vbYes) {
         const ExpendOutcome outcome = DeleteItems(edit_, static_cast<int16_t>(k), keys);
         if (!outcome.message.empty()) MsgBox(outcome.message, vbOKOnly | vbExclamation);
     }
@@ -373,7 +378,8 @@ void frmExpendLib::cmdOK_Click() {
 
 void frmExpendLib::cmdCancel_Click() {
     if (edit_.AnyChanged() &&
-        MsgBox("Cancel will lose all changes made to Inventory. OK to continue?", vbOKCancel) != vbOK)
+        MsgBox("Cancel will lose all changes made to Inventory. OK to continue?", vbOKCancel) !=
+            vbOK)
         return;
     QDialog::reject();
 }
@@ -444,8 +450,11 @@ void frmExpendLib::DataGrid_DblClick(int grid, int row, int column) {
 
 void frmExpendLib::HeaderClick(int grid, int column) {
     const int tab = grid >= 4 ? grid - 4 : grid;
-    SortGridRows(shown_[static_cast<size_t>(grid)], column,
-                 HeaderSortKind(static_cast<int16_t>(tab), column));
+    ExpendGrid& shown = shown_[static_cast<size_t>(grid)];
+    SortGridRows(shown, column, HeaderSortKind(static_cast<int16_t>(tab), column));
+    if (grid == kGridStock)  // the number column counts the rows as they now stand
+        for (size_t r = 0; r < shown.rows.size(); ++r)
+            if (shown.rows[r].key > 0) shown.rows[r].cells[0] = std::to_string(r + 1);
     ShowRows(grid);
 }
 

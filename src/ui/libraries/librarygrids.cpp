@@ -1,5 +1,6 @@
 #include "ui/libraries/librarygrids.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <algorithm>
@@ -56,8 +57,13 @@ void LayOutLibraryGrid(QTableWidget* grid, const std::vector<ExpendColumn>& colu
     QStringList headers;
     for (const ExpendColumn& c : columns) headers << QString::fromStdString(c.header);
     grid->setHorizontalHeaderLabels(headers);
+    // The widths are the layout's, widened where the header's text would not fit.
+    const QFontMetrics metrics(grid->horizontalHeader()->font());
     for (size_t c = 0; c < columns.size(); ++c)
-        grid->setColumnWidth(static_cast<int>(c), Twips(0, 0, columns[c].width, 0).width());
+        grid->setColumnWidth(
+            static_cast<int>(c),
+            std::max(Twips(0, 0, columns[c].width, 0).width(),
+                     metrics.horizontalAdvance(headers[static_cast<int>(c)]) + 14));
 }
 
 void SetLibraryCell(QTableWidget* grid, int row, int column, const std::string& text,

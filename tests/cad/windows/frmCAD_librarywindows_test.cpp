@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -131,11 +134,30 @@ class LibraryWindowsTest : public CadWindowTest {
         Gels.ReDim(1);
         Gels(1) = DbGel("ROSCO", 80, "Primary Blue", "Roscolux");
         Gels(1).Alias = "R80";
+        Gels(1).Red = 0;
+        Gels(1).Green = 60;
+        Gels(1).Blue = 200;
         Gobos.ReDim(2);
         Gobos(1) = DbGobo("Kappa", "1", "Dots");
         Gobos(1).Alias = "G10";
         Gobos(2) = DbGobo("Kappa", "2", "Window");
         Gobos(2).Alias = "G12";
+        // Pictures of the two gobos, by name without extension.
+        for (int g = 1; g <= 2; ++g) {
+            QImage picture(64, 64, QImage::Format_RGB32);
+            picture.fill(Qt::black);
+            QPainter p(&picture);
+            p.setBrush(Qt::white);
+            p.setPen(Qt::NoPen);
+            for (int i = 0; i < 4 * g; ++i)
+                p.drawEllipse(QPoint(10 + (i * 13) % 48, 12 + (i * 29) % 44), 6, 6);
+            p.end();
+            Gobos(g).PicFile = "gobo" + std::to_string(g);
+            picture.save(
+                QString::fromStdString(JoinPath(GoboPictureDirectory, Gobos(g).PicFile + ".jpg")),
+                "JPG");
+        }
+        PictureDirectory = std::string(DARVELLO_STARTER_DIR) + "/Library/pictures";
         Lamps.ReDim(0);
         MiscLibTypes.ReDim(0);
         Instruments.ReDim(2);
@@ -256,6 +278,7 @@ TEST_F(LibraryWindowsTest, GoboRenameFollowsIntoTheUnitsSlotsAndSurvivesSaveAndR
         TypeInto(inventory, RowWith(inventory, 1, "K0012"), 5, "M");
         inventory->horizontalHeader()->sectionClicked(1);
         EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"G10", "G12A", "K0012"}));
+        inventory->scrollToTop();
         SaveTestImage(w.grab().toImage(), "expendables_editor_gobos");
         w.cmdOK->click();
     });
@@ -288,9 +311,11 @@ TEST_F(LibraryWindowsTest, LampTabAddsFromTheDatabaseAndWithNewAndCancelDropsEve
         PressEnter(box);
         TypeInto(inventory, RowWith(inventory, 1, "CP/89"), 2, "2000");
         TypeInto(inventory, RowWith(inventory, 1, "CP/89"), 11, "4 spares");
-        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"CP/89", "HPL 575", "HPL 750"}));
+        EXPECT_EQ(ColumnOf(inventory, 1),
+                  (std::vector<std::string>{"CP/89", "HPL 575", "HPL 750"}));
         inventory->horizontalHeader()->sectionClicked(2);  // Watts: text order on the lamp tab
         EXPECT_EQ(ColumnOf(inventory, 2), (std::vector<std::string>{"2000", "575", "750"}));
+        inventory->horizontalScrollBar()->setValue(0);
         SaveTestImage(w.grab().toImage(), "expendables_editor_lamps");
         ui.AnswerMessageBox(vbCancel);  // Cancel's question, answered Cancel: stays open
         w.cmdCancel->click();
@@ -298,8 +323,9 @@ TEST_F(LibraryWindowsTest, LampTabAddsFromTheDatabaseAndWithNewAndCancelDropsEve
         ui.AnswerMessageBox(vbOK);
         w.cmdCancel->click();
     });
-    EXPECT_NE(ui.PromptLog().find("Cancel will lose all changes made to Inventory. OK to continue?"),
-              std::string::npos);
+    EXPECT_NE(
+        ui.PromptLog().find("Cancel will lose all changes made to Inventory. OK to continue?"),
+        std::string::npos);
     EXPECT_EQ(Lamps.UBound(), 0);
     EXPECT_EQ(DesignModified, 0);
 }
@@ -338,7 +364,8 @@ TEST_F(LibraryWindowsTest, StockItemsAreAddedEditedDeletedSortedAndSaved) {
         EXPECT_EQ(CellOf(grid, 2, 2), "7.50");
         TypeInto(grid, 2, 5, "Sash cord");
         grid->horizontalHeader()->sectionClicked(5);
-        EXPECT_EQ(ColumnOf(grid, 5), (std::vector<std::string>{"AA battery", "Gaffer black", "Sash cord"}));
+        EXPECT_EQ(ColumnOf(grid, 5),
+                  (std::vector<std::string>{"AA battery", "Gaffer black", "Sash cord"}));
         SaveTestImage(w.grab().toImage(), "expendables_editor_stock");
         ui.AnswerMessageBox(vbYes);
         grid->setCurrentCell(RowWith(grid, 5, "AA battery"), 1);
@@ -436,7 +463,8 @@ TEST_F(EquipmentWindowsTest, DistributionAndCableTabsEditAndCarryTheirHiddenFiel
         EXPECT_EQ(w.windowTitle().toStdString(), "Distribution Equipment Inventory");
         EXPECT_EQ(w.CurrentTab(), 1);
         QTableWidget* grid = w.DistroGrid[0];
-        EXPECT_EQ(ColumnOf(grid, 3), (std::vector<std::string>{"Dimmer rack 12x2.4k", "Socapex breakout"}));
+        EXPECT_EQ(ColumnOf(grid, 3),
+                  (std::vector<std::string>{"Dimmer rack 12x2.4k", "Socapex breakout"}));
         EXPECT_EQ(CellOf(grid, 0, 2), "450.00");
         grid->setCurrentCell(0, 1);
         w.cmdNew->click();
@@ -479,7 +507,8 @@ TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) 
     });
     EXPECT_EQ(DistroTypes.Items(), before.Items());
     EXPECT_EQ(CurrentDistroType, 2);
-    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) { w.cmdOK->click(); });
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro",
+                             [&](frmDistroLib& w) { w.cmdOK->click(); });
     EXPECT_EQ(DistroTypes.Items(), before.Items());
     EXPECT_EQ(DesignModified, 0);
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
