@@ -413,6 +413,26 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
     });
 }
 
+TEST_F(LibraryWindowsTest, TheShippedStarterDatabaseFillsEveryDatabaseList) {
+    LibraryDirectory = std::string(DARVELLO_STARTER_DIR) + "/Library";
+    ScriptedUi ui;
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            w.TabStrip1->setCurrentIndex(k);
+            QComboBox* list = w.ManufList[static_cast<size_t>(k)];
+            const int entry = list->findText(QStringLiteral("Starter Equipment"));
+            ASSERT_GT(entry, 0);
+            list->setCurrentIndex(entry);
+            Q_EMIT list->activated(entry);
+            EXPECT_GT(w.manufacturerList[static_cast<size_t>(k)]->count(), 0);
+            EXPECT_GT(w.RowKey(k + 4, 0), 0);  // the database grid lists records
+        }
+        w.cmdCancel->click();
+    });
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+}
+
 TEST_F(LibraryWindowsTest, TheGoboWindowsAddToListOpensTheEditorOnItsGoboTab) {
     ScriptedUi ui;
     frmGoboAssign picker(ShowCad());
