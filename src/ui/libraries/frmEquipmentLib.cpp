@@ -46,8 +46,9 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
         grids_.push_back(LoadEquipmentGrid(tables[t]));
         QTableWidget* grid = NewLibraryGrid(Tabs, QStringLiteral("DistroGrid%1").arg(t));
         const int tab = static_cast<int>(t) + 1;
+        const int16_t table = tables[t];
         grid->setItemDelegate(new LibraryCellDelegate(
-            [](int, int column) { return column >= 1; },
+            [table](int, int column) { return column >= 1 && column != ImageColumn(table); },
             [this, tab](int row, int column, const std::string& text) {
                 EquipGrid& g = grids_[static_cast<size_t>(tab - 1)];
                 SetEquipCell(g, row + 1, column, text);
@@ -55,12 +56,7 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
                     ShowThumbnail(tab, row);
                 return EquipCellText(column, text);
             },
-            grid));
-        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, tab](int, int column) {
-            const EquipGrid& g = Grid(tab);
-            if (column == GraphicColumn(g.table) && column >= 0)
-                RunEventHandler([this] { PickSymbol_Click(); });
-        });
+            false, grid));
         DistroGrid.push_back(grid);
         Tabs->addTab(grid, QString::fromUtf8(tabCaptions[t]));
         ShowGrid(tab);
@@ -72,10 +68,20 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
     cmdOK = Button("&OK", this, "cmdOK");
     cmdCancel = Button("&Cancel", this, "cmdCancel");
     cmdHelp = Button("&Help", this, "cmdHelp");
-    for (QPushButton* b : {cmdDeleteAll, cmdNew, cmdDelete, cmdOK, cmdCancel, cmdHelp})
+    EditCmd = Button("...", this, "EditCmd");
+    EditCmd->setToolTip(QStringLiteral("Pick the symbol of the current row from the library"));
+    EditCmd->setFixedWidth(Twips(0, 0, 450, 0).width());
+    for (QPushButton* b : {EditCmd, cmdDeleteAll, cmdNew, cmdDelete, cmdOK, cmdCancel, cmdHelp})
         buttons->addWidget(b);
     layout->addLayout(buttons);
     connect(cmdDeleteAll, &QPushButton::clicked, this, [this] { cmdDeleteAll_Click(); });
+    connect(EditCmd, &QPushButton::clicked, this,
+            [this] { RunEventHandler([this] { PickSymbol_Click(); }); });
+    const auto symbolTab = [this](int index) {
+        EditCmd->setEnabled(GraphicColumn(Grid(index + 1).table) >= 0);
+    };
+    connect(Tabs, &QTabWidget::currentChanged, this, symbolTab);
+    symbolTab(0);
     connect(cmdNew, &QPushButton::clicked, this, [this] { cmdNew_Click(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdOK, &QPushButton::clicked, this,

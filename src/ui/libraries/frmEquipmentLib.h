@@ -28,6 +28,7 @@ class frmEquipmentLib : public QDialog {
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
+    QPushButton* EditCmd = nullptr;  // "...": a symbol for the Graphic Symbol cell
 
     const EquipGrid& Grid(int tab) const { return grids_.at(static_cast<size_t>(tab - 1)); }
     int CurrentTab() const;

@@ -185,7 +185,7 @@ void frmExpendLib::BuildTab(int k) {
                 [this, g](int r, int c, const std::string& text) {
                     return CommitCell(g, r, c, text);
                 },
-                grid));
+                true, grid));
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, g](int r, int c) {
             RunEventHandler([this, g, r, c] { DataGrid_DblClick(g, r, c); });
         });

@@ -2,14 +2,32 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <set>
 
 #include "ui/common/formhelpers.h"
 
-LibraryCellDelegate::LibraryCellDelegate(Editable editable, Commit commit, QObject* parent)
-    : QStyledItemDelegate(parent), editable_(std::move(editable)), commit_(std::move(commit)) {}
+LibraryCellDelegate::LibraryCellDelegate(Editable editable, Commit commit, bool escapeKeeps,
+                                         QObject* parent)
+    : QStyledItemDelegate(parent),
+      editable_(std::move(editable)),
+      commit_(std::move(commit)),
+      escapeKeeps_(escapeKeeps) {}
+
+bool LibraryCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Escape ends the edit like Enter: with the typed text, or with the cell's own text.
+        if (!escapeKeeps_) box->setText(box->property("cellText").toString());
+        Q_EMIT commitData(box);
+        Q_EMIT closeEditor(box, QAbstractItemDelegate::NoHint);
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
 
 QWidget* LibraryCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                            const QModelIndex& index) const {
@@ -24,6 +42,7 @@ void LibraryCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     auto* box = qobject_cast<QLineEdit*>(editor);
     if (!box) return;
     // A key that opened the box has already typed itself into it.
+    box->setProperty("cellText", index.data(Qt::DisplayRole).toString());
     if (box->text().isEmpty()) box->setText(index.data(Qt::DisplayRole).toString());
 }
 

@@ -12,13 +12,15 @@
 
 // Edits a cell with a borderless line edit laid over it. `editable` decides
 // whether a cell opens; `commit` receives the text typed (row, column, text)
-// and returns the text the cell shows afterwards.
+// and returns the text the cell shows afterwards. Enter, Tab and the loss of
+// the focus end the edit; Escape keeps the typed text when `escapeKeeps`,
+// otherwise it puts the cell's text back.
 class LibraryCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
     using Editable = std::function<bool(int row, int column)>;
     using Commit = std::function<std::string(int row, int column, const std::string& text)>;
-    LibraryCellDelegate(Editable editable, Commit commit, QObject* parent);
+    LibraryCellDelegate(Editable editable, Commit commit, bool escapeKeeps, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -26,9 +28,13 @@ class LibraryCellDelegate : public QStyledItemDelegate {
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     Editable editable_;
     Commit commit_;
+    bool escapeKeeps_ = false;
 };
 
 // A grid of the library windows: one header row, rows selected whole or by

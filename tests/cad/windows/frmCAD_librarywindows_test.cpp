@@ -21,6 +21,7 @@
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "storage/plotfile.h"
 #include "testing/modal_dialogs.h"
@@ -413,6 +414,45 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
     });
 }
 
+TEST_F(LibraryWindowsTest, SwatchAndPictureCellsAndEscapeKeepTheirEdits) {
+    const std::string star = JoinPath(GoboPictureDirectory, "star.jpg");
+    ASSERT_TRUE(QImage(32, 32, QImage::Format_RGB32).save(QString::fromStdString(star), "JPG"));
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(star);
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+        // The gel's swatch: pure black is stored as 0, 0, 0.
+        w.ChooseColour = [](uint32_t start) {
+            EXPECT_EQ(start, 0xC83C00u);  // the gel's own colour, blue 200 green 60
+            return std::optional<uint32_t>(0);
+        };
+        w.DataGrid_DblClick(0, 0, 0);
+        // Escape ends an edit with the typed text.
+        QTableWidget* gels = w.DataGrid[0];
+        gels->setCurrentCell(0, 4);
+        gels->editItem(gels->item(0, 4));
+        QLineEdit* box = OpenEditor(gels);
+        ASSERT_NE(box, nullptr);
+        box->setText("Kept by Escape");
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+        QApplication::processEvents();
+        EXPECT_EQ(CellOf(gels, 0, 4), "Kept by Escape");
+        // The gobo's picture from this computer, linked by its bare name.
+        w.SelectTab(1);
+        w.ChooseImageSearch = [] { return 1; };
+        w.DataGrid_DblClick(1, 0, 0);
+        EXPECT_FALSE(w.DataGrid[1]->item(0, 0)->icon().isNull());
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(Gels(1).Red, 0);
+    EXPECT_EQ(Gels(1).Green, 0);
+    EXPECT_EQ(Gels(1).Blue, 0);
+    EXPECT_EQ(Gels(1).ColorName, "Kept by Escape");
+    EXPECT_EQ(Gobos(1).PicFile, "star");
+    ASSERT_FALSE(ui.Prompts().empty());
+    EXPECT_EQ(ui.Prompts().back().kind, PromptKind::OpenFile);
+}
+
 TEST_F(LibraryWindowsTest, TheShippedStarterDatabaseFillsEveryDatabaseList) {
     LibraryDirectory = std::string(DARVELLO_STARTER_DIR) + "/Library";
     ScriptedUi ui;
@@ -511,6 +551,36 @@ TEST_F(EquipmentWindowsTest, DistributionAndCableTabsEditAndCarryTheirHiddenFiel
     ASSERT_EQ(DistroTypes.UBound(), 3);
     EXPECT_EQ(DistroTypes(2).Type, "Pipe end box");
     EXPECT_EQ(CableLibTypes(1).Length, 50);
+}
+
+TEST_F(EquipmentWindowsTest, ASymbolPickedForARowShowsItsThumbnailAndEscapeUndoesAnEdit) {
+    SymbolLibrary.ReDim(2);
+    SymbolLibrary(2).Name = "electbox";
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        QTableWidget* grid = w.DistroGrid[0];
+        w.PickSymbol = [] { return int32_t{2}; };
+        grid->setCurrentCell(1, 3);
+        w.EditCmd->click();
+        EXPECT_EQ(CellOf(grid, 1, 4), "electbox");
+        EXPECT_FALSE(grid->item(1, 5)->icon().isNull());
+        // Escape puts the cell's text back.
+        grid->setCurrentCell(1, 3);
+        grid->editItem(grid->item(1, 3));
+        QLineEdit* box = OpenEditor(grid);
+        ASSERT_NE(box, nullptr);
+        box->setText("Typed and dropped");
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+        QApplication::processEvents();
+        EXPECT_EQ(CellOf(grid, 1, 3), "Socapex breakout");
+        // The cable tab has no symbol column.
+        w.SelectTab(2);
+        EXPECT_FALSE(w.EditCmd->isEnabled());
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(DistroTypes(2).Graphic, "electbox");
+    EXPECT_EQ(DistroTypes(2).Type, "Socapex breakout");
 }
 
 TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) {
