@@ -18,17 +18,6 @@
 #include "ui/libraries/librarygrids.h"
 #include "ui/render/ViewGraphic.h"
 
-namespace {
-
-QPushButton* Button(const char* text, QWidget* parent, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
-
 frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vector<int16_t> tables,
                                  std::vector<const char*> tabCaptions,
                                  std::vector<int16_t> helpTopics, QWidget* parent)
@@ -62,13 +51,13 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
         ShowGrid(tab);
     }
     auto* buttons = new QHBoxLayout();
-    cmdDeleteAll = Button("Delete All", this, "cmdDeleteAll");
-    cmdNew = Button("&New", this, "cmdNew");
-    cmdDelete = Button("&Delete", this, "cmdDelete");
-    cmdOK = Button("&OK", this, "cmdOK");
-    cmdCancel = Button("&Cancel", this, "cmdCancel");
-    cmdHelp = Button("&Help", this, "cmdHelp");
-    EditCmd = Button("...", this, "EditCmd");
+    cmdDeleteAll = LibraryButton("Delete All", this, "cmdDeleteAll");
+    cmdNew = LibraryButton("&New", this, "cmdNew");
+    cmdDelete = LibraryButton("&Delete", this, "cmdDelete");
+    cmdOK = LibraryButton("&OK", this, "cmdOK");
+    cmdCancel = LibraryButton("&Cancel", this, "cmdCancel");
+    cmdHelp = LibraryButton("&Help", this, "cmdHelp");
+    EditCmd = LibraryButton("...", this, "EditCmd");
     EditCmd->setToolTip(QStringLiteral("Pick the symbol of the current row from the library"));
     EditCmd->setFixedWidth(Twips(0, 0, 450, 0).width());
     for (QPushButton* b : {EditCmd, cmdDeleteAll, cmdNew, cmdDelete, cmdOK, cmdCancel, cmdHelp})
@@ -142,12 +131,7 @@ void frmEquipmentLib::ShowThumbnail(int tab, int row) {
         name = JoinPath(PictureDirectory, "electbox");
         if (symbol.empty() || !FindPictureFile(name)) name.clear();
     }
-    QPixmap picture;
-    if (!name.empty()) picture.load(QString::fromStdString(name));
-    const int side = Twips(0, 0, 700, 0).width();
-    cell->setIcon(picture.isNull() ? QIcon()
-                                   : QIcon(picture.scaled(side, side, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation)));
+    SetCellPicture(cell, name);
 }
 
 void frmEquipmentLib::cmdNew_Click() {

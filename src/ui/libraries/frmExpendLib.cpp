@@ -34,13 +34,6 @@ constexpr const char* kCopyCaptions[3] = {"&Copy to GEL Inventory", "&Copy to Go
 // Content kinds of the exchange-file reader by tab: filters, gobos, lamps.
 constexpr int16_t kReadKinds[3] = {3, 4, 2};
 
-QPushButton* Button(const char* text, QWidget* parent, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QComboBox* List(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
@@ -86,9 +79,9 @@ frmExpendLib::frmExpendLib(QWidget* parent) : QDialog(parent) {
     }
 
     auto* buttons = new QHBoxLayout();
-    CmdGVWS = Button("Search using Darvello Cloud", this, "CmdGVWS");
-    cmdOK = Button("&OK", this, "cmdOK");
-    cmdCancel = Button("&Cancel", this, "cmdCancel");
+    CmdGVWS = LibraryButton("Search using Darvello Cloud", this, "CmdGVWS");
+    cmdOK = LibraryButton("&OK", this, "cmdOK");
+    cmdCancel = LibraryButton("&Cancel", this, "cmdCancel");
     buttons->addWidget(CmdGVWS);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -117,14 +110,14 @@ void frmExpendLib::BuildTab(int k) {
     DataGrid[i] = NewLibraryGrid(AttrFrame[i], QStringLiteral("DataGrid%1").arg(k));
     frame->addWidget(DataGrid[i]);
     auto* row = new QHBoxLayout();
-    CmdNew[i] = Button("&New", AttrFrame[i], "CmdNew");
-    cmdSelectAll[i] = Button("Select All", AttrFrame[i], "cmdSelectAll");
-    cmdDeleteSelected[i] = Button("&Delete", AttrFrame[i], "cmdDeleteSelected");
+    CmdNew[i] = LibraryButton("&New", AttrFrame[i], "CmdNew");
+    cmdSelectAll[i] = LibraryButton("Select All", AttrFrame[i], "cmdSelectAll");
+    cmdDeleteSelected[i] = LibraryButton("&Delete", AttrFrame[i], "cmdDeleteSelected");
     row->addWidget(CmdNew[i]);
     row->addWidget(cmdSelectAll[i]);
     row->addWidget(cmdDeleteSelected[i]);
     if (k == 3) {
-        cmdUpdate = Button("&Update", AttrFrame[i], "cmdUpdate");
+        cmdUpdate = LibraryButton("&Update", AttrFrame[i], "cmdUpdate");
         row->addWidget(cmdUpdate);
         connect(cmdUpdate, &QPushButton::clicked, this,
                 [this] { RunEventHandler([this] { cmdUpdate_Click(); }); });
@@ -156,8 +149,8 @@ void frmExpendLib::BuildTab(int k) {
         DataGrid[i + 4]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         db->addWidget(DataGrid[i + 4]);
         auto* dbRow = new QHBoxLayout();
-        cmdCopy[i] = Button(kCopyCaptions[k], database, "cmdCopy");
-        cmdSelectAll[i + 4] = Button("Select All", database, "cmdSelectAll");
+        cmdCopy[i] = LibraryButton(kCopyCaptions[k], database, "cmdCopy");
+        cmdSelectAll[i + 4] = LibraryButton("Select All", database, "cmdSelectAll");
         dbRow->addWidget(cmdCopy[i]);
         dbRow->addWidget(cmdSelectAll[i + 4]);
         dbRow->addStretch();
@@ -250,15 +243,8 @@ void frmExpendLib::ShowRows(int grid) {
 
 void frmExpendLib::ShowGoboPicture(int grid, int row) {
     const ExpendRow& shown = shown_[static_cast<size_t>(grid)].rows.at(static_cast<size_t>(row));
-    QTableWidgetItem* cell = DataGrid[static_cast<size_t>(grid)]->item(row, 0);
-    if (!cell) return;
-    const std::string file = GoboPictureFile(GoboPictureDirectory, shown.picture);
-    QPixmap picture;
-    if (!file.empty()) picture.load(QString::fromStdString(file));
-    const int side = Twips(0, 0, 700, 0).width();
-    cell->setIcon(picture.isNull() ? QIcon()
-                                   : QIcon(picture.scaled(side, side, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation)));
+    SetCellPicture(DataGrid[static_cast<size_t>(grid)]->item(row, 0),
+                   GoboPictureFile(GoboPictureDirectory, shown.picture));
 }
 
 std::string frmExpendLib::CommitCell(int grid, int row, int column, const std::string& text) {

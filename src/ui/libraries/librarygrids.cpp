@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <algorithm>
 #include <set>
 
@@ -119,4 +120,21 @@ std::vector<int> SelectedGridRows(const QTableWidget* grid) {
         for (int r = range.topRow(); r <= range.bottomRow(); ++r) rows.insert(r);
     if (rows.empty() && grid->currentRow() >= 0) rows.insert(grid->currentRow());
     return {rows.begin(), rows.end()};
+}
+
+void SetCellPicture(QTableWidgetItem* cell, const std::string& file) {
+    if (!cell) return;
+    QPixmap picture;
+    if (!file.empty()) picture.load(QString::fromStdString(file));
+    const int side = Twips(0, 0, 700, 0).width();
+    cell->setIcon(picture.isNull() ? QIcon()
+                                   : QIcon(picture.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation)));
+}
+
+QPushButton* LibraryButton(const char* text, QWidget* parent, const char* name) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
 }

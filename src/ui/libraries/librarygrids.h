@@ -2,6 +2,7 @@
 // What the expendables editor and the equipment windows share: a table view
 // whose cells are edited in place through a delegate that hands the typed
 // text to the window, and the laying out of its columns.
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <functional>
@@ -46,6 +47,12 @@ void LayOutLibraryGrid(QTableWidget* grid, const std::vector<ExpendColumn>& colu
 void SetLibraryCell(QTableWidget* grid, int row, int column, const std::string& text,
                     CellAlign align);
 std::string LibraryCellText(const QTableWidget* grid, int row, int column);
+// Shows a picture file stretched to 700 by 700 twips as the cell's picture; an
+// empty name, or a file that is not a picture, leaves the cell without one.
+void SetCellPicture(QTableWidgetItem* cell, const std::string& file);
+// A button of the library windows (not a default button).
+QPushButton* LibraryButton(const char* text, QWidget* parent, const char* name);
+
 // The rows the grid's selection touches, in ascending order; the current row
 // when nothing is selected.
 std::vector<int> SelectedGridRows(const QTableWidget* grid);

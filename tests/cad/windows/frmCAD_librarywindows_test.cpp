@@ -179,19 +179,23 @@ class LibraryWindowsTest : public CadWindowTest {
         OpenDesign(path);
     }
 
-    // Runs a menu command that shows the editor, acting on it while it is shown.
-    void WithEditor(const char* command, std::function<void(frmExpendLib&)> act) {
+    // Runs a menu command that shows window W, acting on it while it is shown; `act` closes it.
+    template <class W>
+    void WithWindow(const char* name, const char* command, std::function<void(W&)> act) {
         bool shown = false;
-        WhenModalShows<frmExpendLib>("frmExpendLib", [&](frmExpendLib& w) {
+        WhenModalShows<W>(name, [&](W& w) {
             shown = true;
             act(w);
             if (w.isVisible()) {
-                ADD_FAILURE() << "the editor is still open";
+                ADD_FAILURE() << "the window is still open";
                 w.done(QDialog::Rejected);
             }
         });
         ShowCad()->Item(command)->trigger();
         EXPECT_TRUE(shown) << command;
+    }
+    void WithEditor(const char* command, std::function<void(frmExpendLib&)> act) {
+        WithWindow<frmExpendLib>("frmExpendLib", command, std::move(act));
     }
 
     // Chooses the database file on tab k, as a click in its list does.
@@ -499,21 +503,6 @@ class EquipmentWindowsTest : public LibraryWindowsTest {
         CableLibTypes(1) = CableType{0, 20, 25, 12.5f, "Stage pin", 20.0f, 120.0f};
         StandTypes.ReDim(1);
         StandTypes(1) = GripEquipmentType{0, 6, 35.0f, "Stand", "Combo", "combo"};
-    }
-
-    template <class W>
-    void WithWindow(const char* name, const char* command, std::function<void(W&)> act) {
-        bool shown = false;
-        WhenModalShows<W>(name, [&](W& w) {
-            shown = true;
-            act(w);
-            if (w.isVisible()) {
-                ADD_FAILURE() << "the window is still open";
-                w.done(QDialog::Rejected);
-            }
-        });
-        ShowCad()->Item(command)->trigger();
-        EXPECT_TRUE(shown) << command;
     }
 };
 
