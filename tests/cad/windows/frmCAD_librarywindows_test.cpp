@@ -582,6 +582,11 @@ TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) 
         w.SelectTab(1);
         w.cmdDeleteAll->click();
         EXPECT_EQ(w.DistroGrid[0]->rowCount(), 1);
+        // The close box asks first; Cancel there keeps the window with its grids.
+        ui.AnswerMessageBox(vbCancel);
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(ui.Prompts().back().text, "Save the changes made to the equipment inventory?");
         w.cmdCancel->click();
     });
     EXPECT_EQ(DistroTypes.Items(), before.Items());
@@ -590,7 +595,7 @@ TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) 
                              [&](frmDistroLib& w) { w.cmdOK->click(); });
     EXPECT_EQ(DistroTypes.Items(), before.Items());
     EXPECT_EQ(DesignModified, 0);
-    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
 }
 
 TEST_F(EquipmentWindowsTest, GripTabsOpenFromTheirCommandsAndSortOnOk) {
