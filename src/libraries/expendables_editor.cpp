@@ -925,6 +925,13 @@ bool LooksLikePicture(const std::string& bytes) {
            starts("GIF89a") || starts("\x89PNG\r\n\x1A\n");
 }
 
+std::string GoboDownloadName(const GoboPattern& gobo) {
+    std::string name = vb::LCase(gobo.PicFile);
+    if (vb::Len(name) == 36) name = vb::LCase(gobo.Manuf.substr(0, 1)) + gobo.Number + ".jpg";
+    if (name.find(".jpg") == std::string::npos) name += ".jpg";
+    return name;
+}
+
 std::string StoreGoboPicture(const std::string& folder, const std::string& name,
                              const std::string& bytes) {
     if (name.empty() || name == "." || name == ".." ||

@@ -390,6 +390,18 @@ TEST_F(ExpendablesEditorTest, GoboPicturesAreFoundByNameAndKeptOnlyWhenSafe) {
     StripPathAndExtension(path);
     EXPECT_EQ(path, "star");
 
+    GoboPattern web = Gobo("", "Rosco", "42");
+    const struct {
+        std::string picFile;
+        const char* download;
+    } names[] = {{"spiral", "spiral.jpg"},
+                 {"Spiral.JPG", "spiral.jpg"},
+                 {"", ".jpg"},
+                 {std::string(36, 'x'), "r42.jpg"}};
+    for (const auto& n : names) {
+        web.PicFile = n.picFile;
+        EXPECT_EQ(GoboDownloadName(web), n.download) << n.picFile;
+    }
     for (const char* bad : {"../evil.jpg", "a/b.jpg", "..", ""})
         EXPECT_NE(StoreGoboPicture(folder.string(), bad, bmp), "") << bad;
     EXPECT_NE(StoreGoboPicture(folder.string(), "star.jpg", "Not Found"), "");
