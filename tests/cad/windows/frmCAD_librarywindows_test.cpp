@@ -391,10 +391,17 @@ TEST_F(LibraryWindowsTest, StockItemsAreAddedEditedDeletedSortedAndSaved) {
 
 TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeDropping) {
     const VbArray<GelColor> gels = Gels;
+    const VbArray<GoboPattern> gobos = Gobos;
     ScriptedUi ui;
-    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) { w.cmdOK->click(); });
-    EXPECT_EQ(DesignModified, 0);
-    EXPECT_EQ(Gels.Items(), gels.Items());
+    for (int16_t system : {int16_t{1}, int16_t{2}}) {  // feet and inches, metric
+        MeasureSystem = system;
+        for (const char* command :
+             {"mnuLibraryGel", "mnuLibraryGobo", "mnuLibraryLamp", "mnuLibraryMisc"})
+            WithEditor(command, [&](frmExpendLib& w) { w.cmdOK->click(); });
+        EXPECT_EQ(DesignModified, 0) << system;
+        EXPECT_EQ(Gels.Items(), gels.Items());
+        EXPECT_EQ(Gobos.Items(), gobos.Items());
+    }
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
     // A change, then the close box: Cancel keeps the window, No drops the change.
     WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
@@ -591,9 +598,16 @@ TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) 
     });
     EXPECT_EQ(DistroTypes.Items(), before.Items());
     EXPECT_EQ(CurrentDistroType, 2);
-    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro",
-                             [&](frmDistroLib& w) { w.cmdOK->click(); });
+    const VbArray<GripEquipmentType> stands = StandTypes;
+    for (int16_t system : {int16_t{1}, int16_t{2}}) {  // feet and inches, metric
+        MeasureSystem = system;
+        WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro",
+                                 [&](frmDistroLib& w) { w.cmdOK->click(); });
+        WithWindow<frmGripLib>("frmGripLib", "mnuLibraryStands",
+                               [&](frmGripLib& w) { w.cmdOK->click(); });
+    }
     EXPECT_EQ(DistroTypes.Items(), before.Items());
+    EXPECT_EQ(StandTypes.Items(), stands.Items());
     EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
 }
