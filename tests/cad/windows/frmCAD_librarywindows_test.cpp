@@ -285,15 +285,21 @@ TEST_F(LibraryWindowsTest, GoboRenameFollowsIntoTheUnitsSlotsAndSurvivesSaveAndR
         EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"G10", "G12A", "K0012"}));
         inventory->scrollToTop();
         SaveTestImage(w.grab().toImage(), "expendables_editor_gobos");
+        // G10 is used by no unit: it goes.
+        ui.AnswerMessageBox(vbYes);
+        inventory->clearSelection();
+        inventory->setCurrentCell(RowWith(inventory, 1, "G10"), 1);
+        w.cmdDeleteSelected[1]->click();
+        EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"G12A", "K0012"}));
         w.cmdOK->click();
     });
     EXPECT_EQ(Instruments(1).Gobo(1), "G12A");
     EXPECT_EQ(Instruments(2).Gobo(3), "G12A");  // the slot held the alias in another case
     SaveAndReopen();
-    ASSERT_EQ(Gobos.UBound(), 3);
-    EXPECT_EQ(Gobos(2).Alias, "G12A");
-    EXPECT_EQ(Gobos(3).Alias, "K0012");
-    EXPECT_EQ(Gobos(3).Size, "M");
+    ASSERT_EQ(Gobos.UBound(), 2);
+    EXPECT_EQ(Gobos(1).Alias, "G12A");
+    EXPECT_EQ(Gobos(2).Alias, "K0012");
+    EXPECT_EQ(Gobos(2).Size, "M");
     EXPECT_EQ(Instruments(1).Gobo(1), "G12A");
 }
 
@@ -339,9 +345,14 @@ TEST_F(LibraryWindowsTest, LampsReachTheDesignOnOkAndComeBackAfterSaveAndReopen)
     ScriptedUi ui;
     WithEditor("mnuLibraryLamp", [&](frmExpendLib& w) {
         ChooseDatabase(w, 2);
-        w.DataGrid[6]->selectRow(0);
+        w.cmdSelectAll[6]->click();
         w.cmdCopy[2]->click();
+        ASSERT_EQ(w.DataGrid[2]->rowCount(), 2);
         TypeInto(w.DataGrid[2], 0, 12, "12.5");
+        ui.AnswerMessageBox(vbYes);
+        w.DataGrid[2]->clearSelection();
+        w.DataGrid[2]->setCurrentCell(1, 1);
+        w.cmdDeleteSelected[2]->click();
         w.cmdOK->click();
     });
     SaveAndReopen();
@@ -423,6 +434,38 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
         EXPECT_EQ(ui.Prompts().back().text, "Cloud Service is not available in this version.");
         w.cmdCancel->click();
     });
+}
+
+TEST_F(LibraryWindowsTest, CancelAfterAChangeOnEveryTabLeavesTheInventories) {
+    MiscLibTypes.ReDim(1);
+    MiscLibTypes(1) = MiscLibItem{0, 2, 7.0f, "roll", "Tape", "Gaffer black"};
+    const VbArray<GelColor> gels = Gels;
+    const VbArray<GoboPattern> gobos = Gobos;
+    const VbArray<MiscLibItem> stock = MiscLibTypes;
+    ScriptedUi ui;
+    const struct {
+        const char* command;
+        int tab;
+    } tabs[] = {
+        {"mnuLibraryGel", 0}, {"mnuLibraryGobo", 1}, {"mnuLibraryLamp", 2}, {"mnuLibraryMisc", 3}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.command);
+        WithEditor(t.command, [&](frmExpendLib& w) {
+            ui.AnswerMessageBox(vbYes);  // the question of New
+            w.CmdNew[static_cast<size_t>(t.tab)]->click();
+            QLineEdit* box = OpenEditor(w.DataGrid[static_cast<size_t>(t.tab)]);
+            ASSERT_NE(box, nullptr);
+            box->setText("Dropped");
+            PressEnter(box);
+            ui.AnswerMessageBox(vbOK);  // "Cancel will lose all changes made to Inventory..."
+            w.cmdCancel->click();
+        });
+    }
+    EXPECT_EQ(Gels.Items(), gels.Items());
+    EXPECT_EQ(Gobos.Items(), gobos.Items());
+    EXPECT_EQ(Lamps.UBound(), 0);
+    EXPECT_EQ(MiscLibTypes.Items(), stock.Items());
+    EXPECT_EQ(DesignModified, 0);
 }
 
 TEST_F(LibraryWindowsTest, SwatchAndPictureCellsAndEscapeKeepTheirEdits) {
