@@ -36,7 +36,7 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
         QTableWidget* grid = NewLibraryGrid(Tabs, QStringLiteral("DistroGrid%1").arg(t));
         const int tab = static_cast<int>(t) + 1;
         const int16_t table = tables[t];
-        grid->setItemDelegate(new LibraryCellDelegate(
+        auto* cells = new LibraryCellDelegate(
             [table](int, int column) { return column >= 1 && column != ImageColumn(table); },
             [this, tab](int row, int column, const std::string& text) {
                 EquipGrid& g = grids_[static_cast<size_t>(tab - 1)];
@@ -45,7 +45,13 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
                     ShowThumbnail(tab, row);
                 return EquipCellText(column, text);
             },
-            false, grid));
+            false, grid);
+        grid->setItemDelegate(cells);
+        // A key on a Graphic Symbol cell opens it empty.
+        cells->OpenByTyping(grid, [table](int column) {
+            return column == GraphicColumn(table) ? LibraryCellDelegate::TypingStart::Empty
+                                                  : LibraryCellDelegate::TypingStart::Key;
+        });
         DistroGrid.push_back(grid);
         Tabs->addTab(grid, QString::fromUtf8(tabCaptions[t]));
         ShowGrid(tab);

@@ -172,13 +172,21 @@ void frmExpendLib::BuildTab(int k) {
     for (int g : {k, k + 4}) {
         if (g > 6 || !DataGrid[static_cast<size_t>(g)]) continue;
         QTableWidget* grid = DataGrid[static_cast<size_t>(g)];
-        if (g < 4)
-            grid->setItemDelegate(new LibraryCellDelegate(
+        if (g < 4) {
+            auto* cells = new LibraryCellDelegate(
                 [g](int, int column) { return CellEditable(static_cast<int16_t>(g), column); },
                 [this, g](int r, int c, const std::string& text) {
                     return CommitCell(g, r, c, text);
                 },
-                true, grid));
+                true, grid);
+            grid->setItemDelegate(cells);
+            // Typing opens data cells from column 1; the gel name opens empty.
+            cells->OpenByTyping(grid, [g](int column) {
+                using T = LibraryCellDelegate::TypingStart;
+                if (column < 1) return T::None;
+                return g == kGridGels && column == 4 ? T::Empty : T::Key;
+            });
+        }
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, g](int r, int c) {
             RunEventHandler([this, g, r, c] { DataGrid_DblClick(g, r, c); });
         });

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "ui/common/formhelpers.h"
@@ -17,7 +18,59 @@ LibraryCellDelegate::LibraryCellDelegate(Editable editable, Commit commit, bool 
       commit_(std::move(commit)),
       escapeKeeps_(escapeKeeps) {}
 
+void LibraryCellDelegate::OpenByTyping(QTableWidget* grid,
+                                       std::function<TypingStart(int column)> start) {
+    grid_ = grid;
+    start_ = std::move(start);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    grid->installEventFilter(this);
+}
+
+namespace {
+
+// The text a key opens the box with; none for a key that does not open it.
+std::optional<QString> OpeningText(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return std::nullopt;
+        default:
+            break;
+    }
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    if (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    if (held & Qt::ShiftModifier) return key.text();
+    if (key.key() >= 0x20 && key.key() <= 0x7E) return QString(QChar(key.key()));
+    return key.text().isEmpty() ? std::nullopt : std::optional<QString>(key.text());
+}
+
+}  // namespace
+
 bool LibraryCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // Keys reach the grid itself only while no editor has the focus.
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex cell = grid_->currentIndex();
+        const std::optional<QString> text = OpeningText(*key);
+        const TypingStart start = start_ ? start_(cell.column()) : TypingStart::Key;
+        if (!text || !cell.isValid() || start == TypingStart::None || !editable_ ||
+            !editable_(cell.row(), cell.column()))
+            return QStyledItemDelegate::eventFilter(watched, event);
+        grid_->edit(cell);
+        for (QLineEdit* box : grid_->findChildren<QLineEdit*>(QStringLiteral("EditText")))
+            if (box->isVisible()) {
+                box->setText(start == TypingStart::Empty ? QString() : *text);
+                box->end(false);
+            }
+        return true;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

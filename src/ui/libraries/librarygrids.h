@@ -23,6 +23,14 @@ class LibraryCellDelegate : public QStyledItemDelegate {
     using Commit = std::function<std::string(int row, int column, const std::string& text)>;
     LibraryCellDelegate(Editable editable, Commit commit, bool escapeKeeps, QObject* parent);
 
+    // How a key typed on a cell of a column opens it: not at all, with the key's character, or
+    // empty.
+    enum class TypingStart { None, Key, Empty };
+    // Lets a key typed on the grid open the current (editable) cell: a letter gives its
+    // capital, a digit (of the keypad too) its digit, Shift the shifted character. Enter, Tab,
+    // Escape, the arrows and Ctrl or Alt keys keep their meaning in the grid.
+    void OpenByTyping(QTableWidget* grid, std::function<TypingStart(int column)> start);
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -36,6 +44,8 @@ class LibraryCellDelegate : public QStyledItemDelegate {
     Editable editable_;
     Commit commit_;
     bool escapeKeeps_ = false;
+    QTableWidget* grid_ = nullptr;
+    std::function<TypingStart(int column)> start_;
 };
 
 // A grid of the library windows: one header row, rows selected whole or by

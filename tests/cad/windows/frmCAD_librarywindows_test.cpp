@@ -468,6 +468,60 @@ TEST_F(LibraryWindowsTest, CancelAfterAChangeOnEveryTabLeavesTheInventories) {
     EXPECT_EQ(DesignModified, 0);
 }
 
+// What a key pressed on the grid's current cell opens: the editor's text, or "(none)".
+std::string KeyOpens(QTableWidget* grid, int row, int column, Qt::Key key,
+                     Qt::KeyboardModifiers modifiers, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(grid, &press);
+    QLineEdit* box = OpenEditor(grid);
+    if (!box) return "(none)";
+    const std::string opened = box->text().toStdString();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &escape);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return opened;
+}
+
+TEST_F(LibraryWindowsTest, TypingOnACellOpensItsEditorByTheKeysRules) {
+    Lamps.ReDim(1);
+    Lamps(1).Code = "HPL 575";
+    ScriptedUi ui;
+    WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+        QTableWidget* gels = w.DataGrid[0];
+        const struct {
+            int column;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* text;
+            const char* opens;
+        } cases[] = {
+            {1, Qt::Key_A, Qt::NoModifier, "a", "A"},           // a letter gives its capital
+            {1, Qt::Key_A, Qt::ShiftModifier, "A", "A"},        // Shift: the shifted character
+            {3, Qt::Key_7, Qt::KeypadModifier, "7", "7"},       // a keypad digit
+            {4, Qt::Key_B, Qt::NoModifier, "b", ""},            // the gel name opens empty
+            {1, Qt::Key_Down, Qt::NoModifier, "", "(none)"},    // an arrow moves
+            {1, Qt::Key_C, Qt::ControlModifier, "", "(none)"},  // Ctrl keys are the grid's
+            {0, Qt::Key_A, Qt::NoModifier, "a", "(none)"},      // the swatch opens no editor
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(KeyOpens(gels, 0, c.column, c.key, c.modifiers, c.text), c.opens)
+                << c.column << " " << c.text;
+        TypeInto(gels, 0, 4, "Primary Blue");  // the name the empty opening took away
+        // The lamp grid: typing does not open column 0, a double-click does.
+        w.SelectTab(2);
+        EXPECT_EQ(KeyOpens(w.DataGrid[2], 0, 0, Qt::Key_A, Qt::NoModifier, "a"), "(none)");
+        EXPECT_EQ(KeyOpens(w.DataGrid[2], 0, 1, Qt::Key_A, Qt::NoModifier, "a"), "A");
+        // The database grids open nothing.
+        EXPECT_EQ(KeyOpens(w.DataGrid[4], 0, 1, Qt::Key_A, Qt::NoModifier, "a"), "(none)");
+        w.cmdOK->click();
+    });
+    EXPECT_EQ(Gels(1).Alias, "A");  // Escape kept the typed text
+    EXPECT_EQ(Lamps(1).Code, "A");
+}
+
 TEST_F(LibraryWindowsTest, SwatchAndPictureCellsAndEscapeKeepTheirEdits) {
     const std::string star = JoinPath(GoboPictureDirectory, "star.jpg");
     ASSERT_TRUE(QImage(32, 32, QImage::Format_RGB32).save(QString::fromStdString(star), "JPG"));
