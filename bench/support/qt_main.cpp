@@ -1,12 +1,13 @@
-// The entry point of the benchmarks of the Qt surfaces. The application object lives in main(),
-// so that it is destroyed before the program's static objects and the benchmark exits cleanly.
+// The entry point of the benchmarks of the Qt surfaces and windows. The application object lives
+// in main(), so that it is destroyed before the program's static objects and the benchmark exits
+// cleanly; it is a widget application, so that windows can be made.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 #include "ui/common/windowfont.h"
 #include "ui/qt/print_qt.h"
 #include "ui/qt/shell_qt.h"
+#include "ui/qt/svgdrawing_qt.h"
 #include "ui/qt/ui_qt.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/startupwindows.h"
@@ -24,11 +25,13 @@ int main(int argc, char** argv) {
     SetShellOpener(&shell);
     QtPrintDevice printer;
     SetPrintDevice(&printer);
+    SetSvgDrawingReader(ReadSvgDrawing);
 
     Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), ProgramStartUpHooks());
     const int result = app.exec();
 
     delete StartUpMainFrame();
+    SetSvgDrawingReader({});
     SetPrintDevice(nullptr);
     SetShellOpener(nullptr);
     SetUserInterface(nullptr);

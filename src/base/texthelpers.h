@@ -28,3 +28,8 @@ std::string TextToHex(std::string_view text);
 // is empty. The overload names a given major and minor version number.
 std::string GetWindowsVersionName();
 std::string GetWindowsVersionName(int32_t major, int32_t minor);
+
+// The last part of a name after any "/" or "\", without control characters
+// and never "." or "..": a file name that stays inside its folder. Empty when
+// nothing usable is left.
+std::string PlainFileName(std::string_view name);

@@ -250,7 +250,9 @@ void WriteSymbolInsert(DxfExportRun& run, int32_t index) {
     const SymbolPlacement& p = SymbolPlacements(index);
     const int32_t s = p.Type;
     if (!SymbolLibrary.InRange(s) || run.symbolBlocks[static_cast<size_t>(s)].empty()) {
-        run.problems.push_back(
+        // Made in place: GCC 12 at -O3 takes the move of a temporary made from the literal for
+        // an impossible copy (its bug 105329).
+        run.problems.emplace_back(
             "A placed symbol was left out: its symbol is missing from the "
             "symbol library.");
         return;

@@ -1,10 +1,12 @@
 #include "interchange/exchangeimport.h"
 
 #include <map>
+#include <vector>
 
 #include "base/vbstrings.h"
 #include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
+#include "interchange/fixtureimport.h"
 #include "interchange/xmlequipment.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -13,31 +15,12 @@
 #include "platform/ui/userinterface.h"
 
 int32_t AddExchangeFixturesToInventory() {
-    if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
-    int32_t added = 0;
-    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) {
-        FixtureTypes(FixtureTypes.Grow()) = FixtureDatabase(i);
-        ++added;
-    }
-    // Each symbol's vertices get the line ids the reader made; they join the library's table.
-    for (int32_t i = 1; i <= SymbolDatabase.UBound(); ++i) {
-        SymbolDefinition symbol = SymbolDatabase(i);
-        int32_t at = -1;
-        // Entry 0 is the built-in default symbol and stays so.
-        for (int32_t s = 1; s <= SymbolLibrary.UBound(); ++s)
-            if (vb::Trim(SymbolLibrary(s).Name) == vb::Trim(symbol.Name)) at = s;
-        if (at < 0) at = SymbolLibrary.Grow();
-        symbol.Number = at;
-        symbol.Flag = 0;
-        SymbolLibrary(at) = symbol;
-    }
-    if (!SymbolPolylinePoints.IsCreated()) SymbolPolylinePoints.ReDim(0);
-    for (int32_t v = 1; v <= SymbolDatabasePoints.UBound(); ++v) {
-        PolylinePoint p = SymbolDatabasePoints(v);
-        p.Flag = 0;
-        SymbolPolylinePoints(SymbolPolylinePoints.Grow()) = p;
-    }
-    RelinkInventorySymbols();
+    std::vector<FixtureType> types;
+    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) types.push_back(FixtureDatabase(i));
+    // A type the design holds already is asked about once, never added twice.
+    const int32_t added = AddFixtureTypesOnce(types);
+    if (added < 0) return 0;
+    MergeExchangeSymbols();
     return added;
 }
 

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-// Appends FixtureDatabase 1..n to FixtureTypes, each read symbol into the
-// symbol library (an entry of the same name replaced, else appended) with its
-// polyline vertices, and relinks the fixture types to their symbols. The
-// number of fixture types added.
+// Adds FixtureDatabase 1..n to FixtureTypes (types the design holds already
+// asked about once: replaced or skipped, never added twice), each read symbol
+// into the symbol library (an entry of the same name replaced with its
+// polyline vertices, else appended), and relinks the fixture types to their
+// symbols. The number of fixture types added or replaced.
 int32_t AddExchangeFixturesToInventory();
 
 // The drawing window's Import Equipment File: reads the fixture types of the

@@ -152,15 +152,3 @@ std::string SingleText(float value) {
     const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, shortest.ptr);
 }
-
-std::string PlainFileName(std::string_view name) {
-    const size_t cut = name.find_last_of("/\\");
-    if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
-    std::string plain;
-    for (char c : name)
-        if (static_cast<unsigned char>(c) >= 32 && c != 127) plain += c;
-    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
-    while (!plain.empty() && plain.front() == ' ') plain.erase(plain.begin());
-    if (plain == "." || plain == "..") plain.clear();
-    return plain;
-}

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/texthelpers.h"
+
 // Largest file an importer reads: 64 MB.
 inline constexpr size_t kImportFileLimit = size_t{64} << 20;
 
@@ -50,8 +52,3 @@ std::optional<float> ToSingle(double value);
 // The shortest decimal text that reads back as the same Single, "." as the
 // decimal point whatever the locale: 12.5 gives "12.5", 50 "50".
 std::string SingleText(float value);
-
-// The last part of a name after any "/" or "\", without control characters
-// and never "." or "..": a file name that stays inside its folder. Empty when
-// nothing usable is left.
-std::string PlainFileName(std::string_view name);

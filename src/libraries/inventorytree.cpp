@@ -95,8 +95,8 @@ std::string FixtureNodeText(const InventoryTypeEntry& entry, int16_t used) {
            " " + entry.Model;
 }
 
-// The use counts of the fixture types, read once from the tables: the first live type of each
-// model and the live instruments of each type number, as the trimmed text of their Type.
+// The use counts of the fixture types, read once from the tables: the live instruments of each
+// type number, as the trimmed text of their Type, and the first live type of each model.
 class UseCounter {
   public:
     UseCounter() {
@@ -107,13 +107,18 @@ class UseCounter {
             if (unit.Flag == 0) ++units_[vb::Trim(unit.Type.ToText())];
         }
     }
+    // Live instruments of the fixture type in that row: two types of one model each keep their
+    // own count.
+    int16_t UsedOfType(const std::string& index) const {
+        const auto units = units_.find(index);
+        if (units == units_.end()) return 0;
+        return static_cast<int16_t>(std::min<int32_t>(units->second, INT16_MAX));
+    }
     // Live instruments of the first live type with this model; 0 when there is none.
     int16_t Used(const std::string& model) const {
         const auto type = firstType_.find(model);
         if (type == firstType_.end()) return 0;
-        const auto units = units_.find(std::to_string(type->second));
-        if (units == units_.end()) return 0;
-        return static_cast<int16_t>(std::min<int32_t>(units->second, INT16_MAX));
+        return UsedOfType(std::to_string(type->second));
     }
 
   private:
@@ -278,7 +283,7 @@ void FillInstrumentTree(InventoryTree& tree) {
     const UseCounter counter;
     for (size_t k = 1; k < list.size(); ++k) {
         const InventoryTypeEntry& entry = list[k];
-        const int16_t used = counter.Used(entry.Model);
+        const int16_t used = counter.UsedOfType(entry.Index);
         const std::string key = std::to_string(k) + "I";
         const std::string image = used > entry.Stock ? "WARNING" : entry.ImageKey;
         if (!tree.AddChild(entry.Category + entry.TypeMod, key,
@@ -309,18 +314,22 @@ int16_t CountInstrumentsOfType(const std::string& model) {
 }
 
 int32_t UpdateFixtureTypeNode(InventoryTree& tree, const std::string& model) {
+    // Every node of the model is recounted, each by its own type: two types of one model are
+    // two nodes with their own counts.
+    const UseCounter counter;
+    int32_t first = -1;
     for (size_t i = 0; i < tree.nodes.size(); ++i) {
         InventoryNode& node = tree.nodes[i];
         if (node.tag != model) continue;
         const int32_t k = InventoryKeyNumber(node.key);
-        if (k < 1 || static_cast<size_t>(k) >= InventoryTypeList.size()) return -1;
+        if (k < 1 || static_cast<size_t>(k) >= InventoryTypeList.size()) continue;
         const InventoryTypeEntry& entry = InventoryTypeList[static_cast<size_t>(k)];
-        const int16_t used = CountInstrumentsOfType(model);
+        const int16_t used = counter.UsedOfType(entry.Index);
         node.image = entry.Stock < used ? "WARNING" : entry.ImageKey;
         node.text = FixtureNodeText(entry, used);
-        return static_cast<int32_t>(i);
+        if (first < 0) first = static_cast<int32_t>(i);
     }
-    return -1;
+    return first;
 }
 
 int32_t NodeToFixtureIndex(const std::string& key) {
@@ -413,49 +422,58 @@ void FillCableBranch(InventoryTree& tree) {
 
 // --- graphic symbols -------------------------------------------------------------------------
 
-void FillSymbolTree(InventoryTree& tree, VbArray<SymbolDefinition>& symbols,
+std::string SymbolTreeGroupText(const std::string& text) {
+    return vb::Trim(vb::UCase(vb::Trim(text).empty() ? std::string("GENERIC") : text));
+}
+
+void FillSymbolTree(InventoryTree& tree, const VbArray<SymbolDefinition>& symbols,
                     const std::string& parentText) {
     if (!symbols.IsCreated()) return;
     const int32_t top = symbols.UBound();
+    // The category and library each live symbol is listed under: blank ones as "GENERIC", both
+    // upper-cased. Only the tree shows them so; the records keep their own texts.
+    struct Shown {
+        bool live = false;
+        std::string manuf, lib;
+    };
+    std::vector<Shown> shown(static_cast<size_t>(top) + 1);
     for (int32_t i = 0; i <= top; ++i) {
-        SymbolDefinition& symbol = symbols(i);
-        if (symbol.Flag != 0) continue;
-        if (vb::Trim(symbol.Manuf).empty()) symbol.Manuf = "GENERIC";
-        symbol.Manuf = vb::UCase(symbol.Manuf);
-        if (vb::Trim(symbol.Lib).empty()) symbol.Lib = "GENERIC";
-        symbol.Lib = vb::UCase(symbol.Lib);
+        const SymbolDefinition& symbol = symbols(i);
+        Shown& s = shown[static_cast<size_t>(i)];
+        s.live = symbol.Flag == 0;
+        s.manuf = vb::UCase(vb::Trim(symbol.Manuf).empty() ? std::string("GENERIC") : symbol.Manuf);
+        s.lib = vb::UCase(vb::Trim(symbol.Lib).empty() ? std::string("GENERIC") : symbol.Lib);
     }
     std::string root;
     if (!parentText.empty()) {
         root = "MySymbols>";
         if (tree.AddRoot(root, "MySymbols", "SYMBOL")) tree.MakeVisible(root);
     }
-    auto image = [&](const SymbolDefinition& s) { return GetSymbolCategoryImage(s.Manuf); };
+    auto image = [&](const Shown& s) { return GetSymbolCategoryImage(s.manuf); };
     std::string previous;
-    for (int32_t i = 0; i <= top; ++i) {
-        const SymbolDefinition& s = symbols(i);
-        if (s.Flag != 0 || vb::Trim(s.Manuf) == previous) continue;
-        const std::string key = vb::Trim(s.Manuf);
+    for (const Shown& s : shown) {
+        if (!s.live || vb::Trim(s.manuf) == previous) continue;
+        const std::string key = vb::Trim(s.manuf);
         if (root.empty())
-            tree.AddRoot(key, s.Manuf, image(s));
+            tree.AddRoot(key, s.manuf, image(s));
         else
-            tree.AddChild(root, key, s.Manuf, image(s));
+            tree.AddChild(root, key, s.manuf, image(s));
         previous = key;
     }
     previous.clear();
-    for (int32_t i = 0; i <= top; ++i) {
-        const SymbolDefinition& s = symbols(i);
-        const std::string pair = vb::Trim(s.Manuf + s.Lib);
-        if (s.Flag != 0 || pair == previous) continue;
-        tree.AddChild(vb::Trim(s.Manuf), vb::Trim(s.Manuf + " | " + s.Lib), vb::Trim(s.Lib),
+    for (const Shown& s : shown) {
+        const std::string pair = vb::Trim(s.manuf + s.lib);
+        if (!s.live || pair == previous) continue;
+        tree.AddChild(vb::Trim(s.manuf), vb::Trim(s.manuf + " | " + s.lib), vb::Trim(s.lib),
                       image(s));
         previous = pair;
     }
     for (int32_t i = 0; i <= top; ++i) {
-        const SymbolDefinition& s = symbols(i);
-        if (s.Flag != 0) continue;
+        const Shown& s = shown[static_cast<size_t>(i)];
+        if (!s.live) continue;
         const std::string key = std::to_string(i) + "[";
-        if (tree.AddChild(vb::Trim(s.Manuf + " | " + s.Lib), key, vb::Trim(s.Name), image(s)) &&
+        if (tree.AddChild(vb::Trim(s.manuf + " | " + s.lib), key, vb::Trim(symbols(i).Name),
+                          image(s)) &&
             i == CurrentLibrarySymbol)
             tree.MakeVisible(key);
     }

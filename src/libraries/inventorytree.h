@@ -107,9 +107,12 @@ void FillMountBranch(InventoryTree& tree);
 void FillDollyBranch(InventoryTree& tree);
 void FillDistroBranch(InventoryTree& tree);
 void FillCableBranch(InventoryTree& tree);
-// Blank categories and libraries of the live symbols become "GENERIC" and both are upper-cased
-// in the array itself, which the library file then saves.
-void FillSymbolTree(InventoryTree& tree, VbArray<SymbolDefinition>& symbols,
+// A symbol's category or library as the symbol tree lists it: "GENERIC" for a blank one, upper
+// case, trimmed. Commands on a node of the tree find their symbols by this text.
+std::string SymbolTreeGroupText(const std::string& text);
+// The live symbols are listed by category and library, a blank one under "GENERIC", both
+// upper-cased; showing them changes no symbol record.
+void FillSymbolTree(InventoryTree& tree, const VbArray<SymbolDefinition>& symbols,
                     const std::string& parentText);
 
 // The leading whole number of a node key ("12I" gives 12, "PAR" 0).

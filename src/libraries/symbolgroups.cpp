@@ -1,12 +1,15 @@
 #include "libraries/symbolgroups.h"
 
 #include "base/vbstrings.h"
+#include "libraries/inventorytree.h"
 
 namespace {
 
+// A node of the symbol tree holds the symbols listed under it: the tree lists every category and
+// library in capitals, a blank one as "GENERIC", and leaves the records as they are.
 bool InSymbolGroup(const SymbolDefinition& symbol, const SymbolGroupPath& group) {
-    if (symbol.Manuf != group.manufacturer) return false;
-    return !group.libraryGroup || symbol.Lib == group.library;
+    if (SymbolTreeGroupText(symbol.Manuf) != group.manufacturer) return false;
+    return !group.libraryGroup || SymbolTreeGroupText(symbol.Lib) == group.library;
 }
 
 // Runs `change` on every record of the group; returns how many there were.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/vbstrings.h"
+#include "libraries/inventorytree.h"
 #include "platform/ui/userinterface.h"
 
 namespace {
@@ -74,8 +75,11 @@ int32_t AddSymbolMergeGroup(const VbArray<SymbolDefinition>& merge, const Symbol
          i <= merge.UBound(); ++i) {
         const SymbolDefinition& r = merge(i);
         if (!all) {
-            if (r.Flag != 0 || r.Manuf != group.manuf) continue;
-            if (group.kind == SymbolMergeGroup::Kind::Library && r.Lib != group.lib) continue;
+            // The merge tree lists categories and libraries as the symbol tree does.
+            if (r.Flag != 0 || SymbolTreeGroupText(r.Manuf) != group.manuf) continue;
+            if (group.kind == SymbolMergeGroup::Kind::Library &&
+                SymbolTreeGroupText(r.Lib) != group.lib)
+                continue;
         }
         int32_t j = FindByName(r.Name);
         if (j >= 0)
@@ -155,7 +159,8 @@ std::string MarkSymbolMergeNodeDeleted(VbArray<SymbolDefinition>& symbols,
                     s.Flag = -1;
                     break;
                 }
-            } else if (s.Manuf == manuf && (level == 2 || s.Lib == lib)) {
+            } else if (SymbolTreeGroupText(s.Manuf) == manuf &&
+                       (level == 2 || SymbolTreeGroupText(s.Lib) == lib)) {
                 s.Flag = -1;
             }
         }

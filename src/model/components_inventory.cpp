@@ -157,7 +157,7 @@ const FieldKey<C> kKeys[] = {
     Key<C>("ID", Int16<&C::ID>()),        Key<C>("Flag", Int16<&C::Flag>()),
     Key<C>("Type", Int16<&C::Type>()),    TextKey<C>("Manuf", Text<&C::Manuf>()),
     TextKey<C>("Name", Text<&C::Name>()), TextKey<C>("Description", Text<&C::Description>()),
-    Key<C>("Qty", Int16<&C::Qty>()),
+    Key<C>("Qty", Int32<&C::Qty>()),
 };
 
 using L = ComponentReference;
@@ -167,7 +167,7 @@ const FieldKey<L> kReferenceKeys[] = {
     Key<L>("ItemType", Int16<&L::ItemType>()),
     Key<L>("ItemID", Int16<&L::ItemID>()),
     Key<L>("ComponentID", Int16<&L::ComponentID>()),
-    Key<L>("Qty", Int16<&L::Qty>()),
+    Key<L>("Qty", Int32<&L::Qty>()),
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Component {
     std::string Manuf;
     std::string Name;
     std::string Description;
-    int16_t Qty = 0;
+    int32_t Qty = 0;  // in stock
 
     bool operator==(const Component&) const = default;
 };
@@ -41,7 +41,7 @@ struct ComponentReference {
     int16_t ItemType = 0;
     int16_t ItemID = 0;  // the fixture type, for links of the fixture library editor
     int16_t ComponentID = 0;
-    int16_t Qty = 0;
+    int32_t Qty = 0;
 
     bool operator==(const ComponentReference&) const = default;
 };

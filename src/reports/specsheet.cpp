@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/resumenext.h"
+#include "base/vberror.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "calculators/beamviews.h"
@@ -11,6 +12,7 @@
 #include "model/userfolders.h"
 #include "platform/ini/privateprofile.h"
 #include "platform/print/printdevice.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/elevation/beamellipse.h"
@@ -20,6 +22,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// A caption of the sheet in the current language; its English text when the table lacks it.
+std::string SheetText(int32_t id, const char* english) {
+    try {
+        return GetResourceText(id);
+    } catch (const VbError&) {
+        return english;
+    }
+}
 
 constexpr const char* kSection = "EquipmentSpecReport";
 
@@ -437,9 +448,10 @@ int32_t DrawEquipSpecSheet(Surface& page, const FixtureType& fixture, const Shee
         UseFont(page, o.Header, false);
         page.Print("");
         page.SetForeColor(o.Header.ForeColor);
-        const std::string lines[4] = {"Manufacturer: " + fixture.Manuf,
-                                      "Instrument Type: " + fixture.Type, "Model: " + fixture.Model,
-                                      "Lamp: " + fixture.Lamp};
+        const std::string lines[4] = {SheetText(4864, "Manufacturer:") + " " + fixture.Manuf,
+                                      SheetText(2954, "Instrument Type") + ": " + fixture.Type,
+                                      SheetText(2625, "Model:") + " " + fixture.Model,
+                                      SheetText(2223, "Lamp") + ": " + fixture.Lamp};
         for (int i = 0; i < 4; ++i) {
             PrintLine(page, x2, lines[i]);
             if (i < 3) page.Print("");
@@ -461,29 +473,30 @@ int32_t DrawEquipSpecSheet(Surface& page, const FixtureType& fixture, const Shee
         page.Print("");
     };
     step([&] {
-        heading(B[4], "Parameters", false);
+        heading(B[4], SheetText(2103, "Parameters"), false);
         const float x = B[4].X1 + 0.1f;
         const std::string lines[5] = {
-            "Beam Angle:" + (c.BeamAngle > 0 ? " " + vb::Format(c.BeamAngle, "##0") + " deg" : ""),
-            "Field Angle:" +
+            SheetText(2651, "Beam Angle:") +
+                (c.BeamAngle > 0 ? " " + vb::Format(c.BeamAngle, "##0") + " deg" : ""),
+            SheetText(2652, "Field Angle:") +
                 (c.FieldAngle > 0 ? " " + vb::Format(c.FieldAngle, "##0") + " deg" : ""),
-            "Trim Height: " + SheetLength(c.TrimHeight, ms),
-            "Floor Distance: " + SheetLength(c.FloorDistance, ms),
-            "Focus Height: " + SheetLength(c.FocusHeight, ms)};
+            SheetText(2781, "Trim Height:") + " " + SheetLength(c.TrimHeight, ms),
+            SheetText(1294, "Floor Distance:") + " " + SheetLength(c.FloorDistance, ms),
+            SheetText(2787, "Focus Height:") + " " + SheetLength(c.FocusHeight, ms)};
         for (const std::string& line : lines) {
             PrintLine(page, x, line);
             page.Print("");
         }
     });
     step([&] {
-        heading(B[6], "Results", false);
+        heading(B[6], SheetText(1306, "Results"), false);
         const float x = B[6].X1 + 0.1f;
         const std::string lines[5] = {
             "Beam Angle Diameter: " + (c.BeamDiameter > 0 ? SheetLength(c.BeamDiameter, ms) : ""),
             "Field Angle Diameter: " +
                 (c.FieldDiameter > 0 ? SheetLength(c.FieldDiameter, ms) : ""),
             "Throw Distance: " + SheetLength(c.ThrowDistance, ms),
-            "Incident Angle: " + FormatPlain(c.IncidenceAngle) + " deg",
+            SheetText(1302, "Incident Angle:") + " " + FormatPlain(c.IncidenceAngle) + " deg",
             "Beam Center Intensity: " + FormatPlain(std::floor(c.Illuminance)) +
                 (ms == 1 ? " fc" : " Lux")};
         for (int i = 0; i < 5; ++i) {
@@ -492,7 +505,7 @@ int32_t DrawEquipSpecSheet(Surface& page, const FixtureType& fixture, const Shee
         }
     });
     step([&] {
-        heading(B[9], "Notes", true);
+        heading(B[9], SheetText(637, "Notes"), true);
         const float x = B[9].X1 + 0.1f, width = B[9].X2 - B[9].X1 - 0.3f;
         auto note = [&](const std::string& number, const std::string& text) {
             for (const std::string& line : WrapText(page, number + text, width))

@@ -17,9 +17,11 @@
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "calculators/photometrics.h"
+#include "interchange/cadpreview.h"
 #include "interchange/contactsfile.h"
 #include "interchange/dxfexport.h"
 #include "interchange/exchangestate.h"
+#include "interchange/legacydxf.h"
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
@@ -42,6 +44,7 @@
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
 #include "online/webservice.h"
+#include "platform/cadimport/cadimport.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
 #include "print/printcontext.h"
@@ -106,6 +109,9 @@ void ResetProgramState() {
     ResetMainFrameValues();
     ResetWebService();
     ResetDxfExportState();
+    ResetCadImportState();
+    ResetCadImportLibrary();
+    ResetLegacyDxfState();
     ResetToolbarMatrix();
     ResetViewModes();
     ResetStyleSettings();

@@ -406,7 +406,7 @@ void MarkUnusedFixtureTypes() {
         }
     for (int32_t t = 1; t <= last; ++t) {
         FixtureType& type = FixtureTypes(t);
-        type.Flag = (type.Qty == 0 && !used[static_cast<size_t>(t)]) ? int16_t{-1} : int16_t{0};
+        type.Flag = (type.Qty < 1 && !used[static_cast<size_t>(t)]) ? int16_t{-1} : int16_t{0};
     }
 }
 

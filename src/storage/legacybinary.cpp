@@ -221,3 +221,16 @@ bool ReadLegacyFileBytes(const std::string& path, std::string& bytes, std::strin
     }
     return true;
 }
+
+void LegacyTextSlot(LegacyIO& io, SymbolTextSlot& t) {
+    io.I16(t.Flag);
+    io.Sng(t.X);
+    io.Sng(t.Y);
+    io.Txt(t.String);
+    io.I16(t.Justify);
+    io.Txt(t.FontStyle);
+    io.Sng(t.FontSize);
+    io.I16(t.FontBold);
+    io.I16(t.FontItalic);
+    io.I16(t.FontUnderline);
+}

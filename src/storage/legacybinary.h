@@ -16,6 +16,7 @@
 
 #include "base/vbarray.h"
 #include "base/vberror.h"
+#include "model/symbols_textslot.h"
 
 // A field of a file that no version of the program writes: a negative length or count.
 inline constexpr int32_t kErrLegacyDamaged = VbError::kObjectError + 1201;
@@ -77,6 +78,9 @@ class LegacyIO {
     size_t pos_ = 0;
     double version_;
 };
+
+// One attribute text slot of a placed or library symbol, in the order both files hold it.
+void LegacyTextSlot(LegacyIO& io, SymbolTextSlot& t);
 
 // The whole of a legacy file, for reading: false, with why in a message naming the file, when
 // path is missing or names no regular file (a folder, a device, a pipe), or is larger than any

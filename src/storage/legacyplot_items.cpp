@@ -166,19 +166,7 @@ void PlacementRecord(LegacyIO& io, SymbolPlacement& s) {
     io.Sng(s.Y);
     io.I16(s.Orientation);
     io.Txt(s.Accessory);
-    for (int k = 1; k <= kPlacementTexts; ++k) {
-        SymbolTextSlot& t = s.Texts(k);
-        io.I16(t.Flag);
-        io.Sng(t.X);
-        io.Sng(t.Y);
-        io.Txt(t.String);
-        io.I16(t.Justify);
-        io.Txt(t.FontStyle);
-        io.Sng(t.FontSize);
-        io.I16(t.FontBold);
-        io.I16(t.FontItalic);
-        io.I16(t.FontUnderline);
-    }
+    for (int k = 1; k <= kPlacementTexts; ++k) LegacyTextSlot(io, s.Texts(k));
 }
 
 void PositionRecord(LegacyIO& io, LightingPosition& p) {

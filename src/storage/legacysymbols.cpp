@@ -28,19 +28,6 @@ void Primitive(LegacyIO& io, SymbolPrimitive& p) {
     io.I16(p.FillPat);
 }
 
-void TextSlot(LegacyIO& io, SymbolTextSlot& t) {
-    io.I16(t.Flag);
-    io.Sng(t.X);
-    io.Sng(t.Y);
-    io.Txt(t.String);
-    io.I16(t.Justify);
-    io.Txt(t.FontStyle);
-    io.Sng(t.FontSize);
-    io.I16(t.FontBold);
-    io.I16(t.FontItalic);
-    io.I16(t.FontUnderline);
-}
-
 }  // namespace
 
 void ReadLegacySymbols(LegacyIO& io, VbArray<SymbolDefinition>& symbols) {
@@ -76,7 +63,7 @@ void ReadLegacySymbols(LegacyIO& io, VbArray<SymbolDefinition>& symbols) {
         io.Sng(s.MaxX);
         io.Sng(s.MaxY);
         for (int p = 1; p <= slots; ++p) Primitive(io, s.Lines(p));
-        for (int t = 1; t <= kSymbolTextSlots; ++t) TextSlot(io, s.Texts(t));
+        for (int t = 1; t <= kSymbolTextSlots; ++t) LegacyTextSlot(io, s.Texts(t));
     }
 }
 

@@ -1,6 +1,6 @@
 // The source folders form layers, lowest first:
-//   base < platform < model < render < {libraries, cues} < {cad, calculators} < attributes
-//   < {reports, settings} < storage < {online, print, interchange} < shell < ui < app
+//   base < platform < model < render < {libraries, cues} < {cad, calculators, dataedit} <
+//   attributes < {reports, settings} < storage < {online, print, interchange} < shell < ui < app
 // A file may include headers of its own folder and of the layers below. An include that points
 // upward, or sideways to another folder of the same layer, fails, and so does any circle of
 // includes between folders. src/ui/ holds every window and the Qt implementations.
@@ -24,10 +24,10 @@ namespace {
 
 const std::map<std::string, int>& LayerRanks() {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},     {"platform", 1}, {"model", 2},       {"render", 3},     {"libraries", 4},
-        {"cues", 4},     {"cad", 5},      {"calculators", 5}, {"attributes", 6}, {"reports", 7},
-        {"settings", 7}, {"storage", 8},  {"online", 9},      {"print", 9},      {"interchange", 9},
-        {"shell", 10},   {"ui", 11},      {"app", 12},
+        {"base", 0},        {"platform", 1}, {"model", 2},       {"render", 3},   {"libraries", 4},
+        {"cues", 4},        {"cad", 5},      {"calculators", 5}, {"dataedit", 5}, {"attributes", 6},
+        {"reports", 7},     {"settings", 7}, {"storage", 8},     {"online", 9},   {"print", 9},
+        {"interchange", 9}, {"shell", 10},   {"ui", 11},         {"app", 12},
     };
     return ranks;
 }

@@ -16,6 +16,7 @@
 #include "model/programvalues.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
+#include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
 
 namespace tooltest {
@@ -128,6 +129,10 @@ inline void CopyClick(int16_t shift, float x, float y) {
 class ToolScene {
   public:
     ToolScene() {
+        // The items lie about the world origin, across where the sheet would be: the plan shows
+        // no sheet outline, so that each edit is shown by its own drawing (an edit that meets
+        // the outline draws the plan again; the window tests show that).
+        DrawingWindow().ShowSheetChecked = false;
         previousPlan_ = SetPlanPicture(&plan);
         PlanRedrawHooks hooks;
         hooks.RedrawPlot = [this](int16_t p, int16_t s, int16_t f, int16_t d) {

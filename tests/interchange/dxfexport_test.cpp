@@ -176,21 +176,27 @@ TEST_F(DxfExportTest, TheExportLeavesTheDesignAsItWas) {
     LineItem& dimension = AddLine(kShapeLine, 0, 0, 150.4f, 0);
     dimension.Purpose = kLinePurposeDimension;
     AddUnit();
-    const auto sheets = DrawingSheets;
-    const auto lines = LineItems;
-    const auto layers = Layers;
-    const auto units = Instruments;
-    const DxfReadBack back = Export();
-    EXPECT_EQ(DrawingSheets(1).PageCenterX, 0);
-    EXPECT_EQ(DrawingSheets(1).PageCenterY, 0);
-    EXPECT_EQ(LineItems(1).LabelText, "") << "a dimension line keeps its own label";
-    for (int32_t i = 0; i <= Layers.UBound(); ++i)
-        EXPECT_TRUE(Layers(i) == layers(i)) << "layer " << i << " changed";
-    EXPECT_TRUE(DrawingSheets(1) == sheets(1));
-    EXPECT_TRUE(LineItems(1) == lines(1));
-    EXPECT_TRUE(Instruments(1) == units(1));
-    ASSERT_EQ(back.Find("TEXT").size(), 1u);
-    EXPECT_EQ(back.Find("TEXT")[0]->Text(1), "12 ' 6\"");
+    // Imperial and metric: the dimension measured in the design's units, the design untouched.
+    for (const auto& [system, label] : {std::pair<int16_t, std::string>{1, "12 ' 6\""},
+                                        std::pair<int16_t, std::string>{2, "3.82 m"}}) {
+        SCOPED_TRACE(system);
+        MeasureSystem = system;
+        const auto sheets = DrawingSheets;
+        const auto lines = LineItems;
+        const auto layers = Layers;
+        const auto units = Instruments;
+        const DxfReadBack back = Export();
+        EXPECT_EQ(DrawingSheets(1).PageCenterX, 0);
+        EXPECT_EQ(DrawingSheets(1).PageCenterY, 0);
+        EXPECT_EQ(LineItems(1).LabelText, "") << "a dimension line keeps its own label";
+        for (int32_t i = 0; i <= Layers.UBound(); ++i)
+            EXPECT_TRUE(Layers(i) == layers(i)) << "layer " << i << " changed";
+        EXPECT_TRUE(DrawingSheets(1) == sheets(1));
+        EXPECT_TRUE(LineItems(1) == lines(1));
+        EXPECT_TRUE(Instruments(1) == units(1));
+        ASSERT_EQ(back.Find("TEXT").size(), 1u);
+        EXPECT_EQ(back.Find("TEXT")[0]->Text(1), label);
+    }
 }
 
 struct LineCase {
@@ -427,6 +433,21 @@ TEST_F(DxfExportTest, AUnitWhoseSymbolCannotBeWrittenIsLeftOutAndReported) {
     ASSERT_EQ(leftOut.size(), 1u);
     EXPECT_EQ(leftOut[0], "Unit 99 was left out: its fixture type is missing.");
     for (const DxfRecord* r : back.Find("INSERT")) EXPECT_FALSE(r->Text(2).empty());
+    // Written to a file, the rest of the drawing is there and the user is told what is not.
+    TempFolder folder;
+    ASSERT_TRUE(folder.Make("dxf-left-out"));
+    const std::string path = (folder.Path() / "plot.dxf").string();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_TRUE(ExportDxf(path, {}));
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Some items could not be written to the DXF file:" + NewLineText +
+                  "Unit 99 was left out: its fixture type is missing.");
+    DxfReadBack written;
+    ASSERT_TRUE(written.ReadFile(path));
+    ASSERT_EQ(written.inserts.size(), 1u);
+    EXPECT_EQ(written.inserts[0].name, "SPOT_1");
 }
 
 TEST_F(DxfExportTest, NamesAndTextsAreMadeFitForTheFile) {

@@ -25,6 +25,21 @@ bool OnDrawing1(int16_t flag, int16_t page, int16_t layer) {
     return flag == 0 && page == 1 && Layers.InRange(layer) && Layers(layer).Display != 0;
 }
 
+// The name the file knows a layer by: its name in capitals with every other character "_";
+// layer 0 is "SYSTEM" for the items that the sheet's own layer holds.
+std::string FileLayer(int16_t layer, bool systemForZero) {
+    if (layer == 0 && systemForZero) return "SYSTEM";
+    std::string name;
+    const std::string& own = Layers(layer).Name;
+    const size_t first = own.find_first_not_of(' ');
+    const size_t last = own.find_last_not_of(' ');
+    if (first == std::string::npos) return "LAYER" + std::to_string(layer);
+    for (char c : own.substr(first, last - first + 1))
+        name +=
+            std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(c)) : '_';
+    return name;
+}
+
 TEST(DxfExportTheatre, DrawingOneReadsBackItemForItem) {
     largedesign::PrepareRedraw();
     DisplayPreferencesRecord& d = DisplayPreferences(1);
@@ -54,14 +69,10 @@ TEST(DxfExportTheatre, DrawingOneReadsBackItemForItem) {
         numbered += !u.Number.empty();
         channelled += f.NumCircuits > 0 && u.ChannelNumber(1) != "0";
     }
-    int positions = 0, shapes = 0, texts = 0, placements = 0;
+    int positions = 0, texts = 0, placements = 0;
     for (int32_t i = 1; i <= LightingPositions.UBound(); ++i) {
         const LightingPosition& p = LightingPositions(i);
         positions += OnDrawing1(p.Flag, p.Page, p.Layer);
-    }
-    for (int32_t i = 1; i <= LineItems.UBound(); ++i) {
-        const LineItem& l = LineItems(i);
-        shapes += OnDrawing1(l.Flag, l.Page, l.Layer) && l.Type != kShapePicture;
     }
     for (int32_t i = 1; i <= TextItems.UBound(); ++i) {
         const TextItem& t = TextItems(i);
@@ -78,20 +89,25 @@ TEST(DxfExportTheatre, DrawingOneReadsBackItemForItem) {
 
     // Blocks: one per symbol in use and one per position.
     EXPECT_EQ(back.blocks.size(), symbols.size() + static_cast<size_t>(positions));
-    // Inserts: every unit on its layer, every position and every placed symbol.
-    int unitInserts = 0;
-    std::map<std::string, int> insertsByLayer;
-    for (const DxfRecord* r : back.Find("INSERT"))
-        if (r->Text(2).rfind("PIPE", 0) != 0) ++insertsByLayer[r->Layer()];
-    for (const auto& [name, n] : unitsByLayer) {
-        std::string fileName;
-        for (char c : name)
-            fileName += std::isalnum(static_cast<unsigned char>(c))
-                            ? static_cast<char>(std::toupper(c))
-                            : '_';
-        EXPECT_GE(insertsByLayer[fileName], n) << name;
-        unitInserts += n;
+    // Inserts, layer by layer: every unit, position and placed symbol of the layer, exactly.
+    std::map<std::string, int> expectedInserts;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& u = Instruments(i);
+        if (OnDrawing1(u.Flag, u.Page, u.Layer)) ++expectedInserts[FileLayer(u.Layer, false)];
     }
+    for (int32_t i = 1; i <= LightingPositions.UBound(); ++i) {
+        const LightingPosition& p = LightingPositions(i);
+        if (OnDrawing1(p.Flag, p.Page, p.Layer)) ++expectedInserts[FileLayer(p.Layer, false)];
+    }
+    for (int32_t i = 1; i <= SymbolPlacements.UBound(); ++i) {
+        const SymbolPlacement& p = SymbolPlacements(i);
+        if (OnDrawing1(p.Flag, p.Page, p.Layer)) ++expectedInserts[FileLayer(p.Layer, true)];
+    }
+    std::map<std::string, int> insertsByLayer;
+    for (const DxfRecord* r : back.Find("INSERT")) ++insertsByLayer[r->Layer()];
+    EXPECT_EQ(insertsByLayer, expectedInserts);
+    int unitInserts = 0;
+    for (const auto& [name, n] : unitsByLayer) unitInserts += n;
     EXPECT_EQ(back.inserts.size(), static_cast<size_t>(unitInserts + positions + placements));
     // Attributes of the units: the unit numbers and channels shown; one name per position.
     std::map<std::string, int> tags;
@@ -106,15 +122,30 @@ TEST(DxfExportTheatre, DrawingOneReadsBackItemForItem) {
     EXPECT_EQ(tags["INSTRUMENTCHANNEL"], channelled);
     EXPECT_EQ(tags["POSITIONNAME"], positions);
     EXPECT_EQ(tags.count("INSTRUMENTCOLOR"), 0u);
-    // Lines and shapes: at least one entity each, all on the drawing's layers.
-    const std::map<std::string, int> counts = back.EntityCounts();
-    int drawn = 0;
-    for (const auto& [key, n] : counts)
-        if (key.rfind("INSERT@", 0) != 0 && key.rfind("ATTRIB@", 0) != 0 &&
-            key.rfind("SEQEND@", 0) != 0 && key.rfind("VERTEX@", 0) != 0)
-            drawn += n;
-    EXPECT_GE(drawn, shapes + texts);
-    EXPECT_EQ(back.Find("TEXT").size() >= static_cast<size_t>(texts), true);
+    // Lines, shapes and texts, layer by layer: each item gives at least one entity on its own
+    // layer (a curtain or an ellipse gives many), and no layer holds drawn entities that no
+    // item of it explains.
+    std::map<std::string, int> itemsByLayer;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i) {
+        const LineItem& l = LineItems(i);
+        if (OnDrawing1(l.Flag, l.Page, l.Layer) && l.Type != kShapePicture)
+            ++itemsByLayer[FileLayer(l.Layer, true)];
+    }
+    for (int32_t i = 1; i <= TextItems.UBound(); ++i) {
+        const TextItem& t = TextItems(i);
+        if (OnDrawing1(t.Flag, t.Page, t.Layer)) ++itemsByLayer[FileLayer(t.Layer, true)];
+    }
+    std::map<std::string, int> drawnByLayer;
+    for (const auto& [key, n] : back.EntityCounts()) {
+        const std::string type = key.substr(0, key.find('@'));
+        if (type == "INSERT" || type == "ATTRIB" || type == "SEQEND" || type == "VERTEX") continue;
+        drawnByLayer[key.substr(key.find('@') + 1)] += n;
+    }
+    for (const auto& [layer, n] : itemsByLayer) EXPECT_GE(drawnByLayer[layer], n) << layer;
+    for (const auto& [layer, n] : drawnByLayer)
+        EXPECT_TRUE(itemsByLayer.count(layer) != 0 || layer == "SYSTEM" || layer == "SHEET")
+            << n << " entities on " << layer << " that no item of the layer explains";
+    EXPECT_GE(back.Find("TEXT").size(), static_cast<size_t>(texts));
 
     // A few exact places: the first unit's insert, and the extents' top, from which every
     // plot Y is turned (36 x 24 in. at 1/4" = 1'-0" centred at (0, 40): 1152 by 768 plus a

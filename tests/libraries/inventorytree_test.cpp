@@ -43,7 +43,7 @@ TEST_F(InventoryTreeTest, FixtureTypesByCategoryAndSizeWithStockAndUse) {
                           "ELLIPSOIDAL36deg|1I|(1/1) Acme Alpha 2|ELLIPSOIDAL|Alpha 2|",
                           "ELLIPSOIDAL26deg|2I|(2/3) Acme Beta 1|WARNING|Beta 1|",
                           "ELLIPSOIDAL26deg|3I|(12/3) Acme Spot 50|ELLIPSOIDAL|Spot 50|shown",
-                          "Fresnel6in|4I|(0/0) Zeta F6|FRESNEL|F6|",
+                          "Fresnel6in|4I|(0/1) Zeta F6|WARNING|F6|",
                           // No size: straight under the category; no manufacturer: three blanks.
                           "PAR|5I|(2/1)   Can|PAR|Can|",
                       });
@@ -102,6 +102,30 @@ TEST_F(InventoryTreeTest, TypesSortByCategoryManufacturerAndModelByCharacterCode
                                                "PAR/Zeta/", "PAR/Zeta/A", "PAR/acme/B"}));
 }
 
+TEST_F(InventoryTreeTest, TwoTypesOfOneModelKeepTheirOwnCountsAndNodes) {
+    inventorytest::SmallDesign();
+    FixtureTypes.ReDimPreserve(7);
+    FixtureTypes(7) = FixtureTypes(1);  // Spot 50 again, another maker's
+    FixtureTypes(7).Manuf = "Bolt";
+    FixtureTypes(7).Qty = 0;
+    InventoryTree tree;
+    FillInventoryTree(tree, 0);
+    const auto textOf = [&](const std::string& start) {
+        for (const InventoryNode& n : tree.nodes)
+            if (n.text.rfind(start, 0) == 0 || n.text.find(start) != std::string::npos)
+                return n.text + "|" + n.image;
+        return std::string("none");
+    };
+    EXPECT_EQ(textOf("Acme Spot 50"), "(12/3) Acme Spot 50|ELLIPSOIDAL");
+    EXPECT_EQ(textOf("Bolt Spot 50"), "(0/0) Bolt Spot 50|ELLIPSOIDAL");
+    // A unit of the second type placed: its node alone counts it, and shows it is short.
+    Instruments.ReDimPreserve(Instruments.UBound() + 1);
+    Instruments(Instruments.UBound()).Type = 7;
+    EXPECT_GE(UpdateFixtureTypeNode(tree, "Spot 50"), 0);
+    EXPECT_EQ(textOf("Acme Spot 50"), "(12/3) Acme Spot 50|ELLIPSOIDAL");
+    EXPECT_EQ(textOf("Bolt Spot 50"), "(0/1) Bolt Spot 50|WARNING");
+}
+
 TEST_F(InventoryTreeTest, UseCountsLiveUnitsOfTheFirstLiveTypeWithTheModel) {
     inventorytest::SmallDesign();
     FixtureTypes.ReDimPreserve(7);
@@ -153,9 +177,7 @@ TEST_F(InventoryTreeTest, RecountKeepsTheBlanksThatTheFillTrims) {
     const int32_t node = tree.Find("1I");
     ASSERT_GE(node, 0);
     EXPECT_EQ(tree.nodes[node].text, "(2/0)");
-    EXPECT_EQ(UpdateFixtureTypeNode(tree, ""), -1);  // the first untagged node is the category
-    tree.nodes[0].tag = "x";  // let the fixture node be the first with an empty tag
-    for (size_t i = 1; i < static_cast<size_t>(node); ++i) tree.nodes[i].tag = "x";
+    // The untagged category node has no number and is passed over; the type's node is not.
     EXPECT_EQ(UpdateFixtureTypeNode(tree, ""), node);
     EXPECT_EQ(tree.nodes[node].text, "(2/0)   ");
 }
@@ -263,6 +285,7 @@ TEST_F(InventoryTreeTest, DistributionBoxesAndCables) {
 TEST_F(InventoryTreeTest, SymbolsByCategoryAndLibrary) {
     inventorytest::SmallDesign();
     CurrentLibrarySymbol = 4;
+    const VbArray<SymbolDefinition> before = SymbolLibrary;
     InventoryTree tree;
     FillInventoryTree(tree, 12);
     ExpectNodes(tree, {
@@ -279,19 +302,12 @@ TEST_F(InventoryTreeTest, SymbolsByCategoryAndLibrary) {
                           // GENERIC again after DISTRO joins the first GENERIC nodes.
                           "GENERIC | GENERIC|5[|Late|GENERIC||",
                       });
-    // The live records keep their cleaned names; a deleted one is left as it was.
-    const struct {
-        int32_t row;
-        const char* manuf;
-        const char* lib;
-    } records[] = {{0, "GENERIC", "GENERIC"},
-                   {1, "FIXTURE", "PARS"},
-                   {2, "x", "y"},
-                   {4, "DISTRO", "RACKS"},
-                   {5, "GENERIC", "GENERIC"}};
-    for (const auto& r : records) {
-        EXPECT_EQ(SymbolLibrary(r.row).Manuf, r.manuf) << r.row;
-        EXPECT_EQ(SymbolLibrary(r.row).Lib, r.lib) << r.row;
+    // Showing the tree changes no symbol record.
+    ASSERT_EQ(SymbolLibrary.UBound(), before.UBound());
+    for (int32_t i = 0; i <= before.UBound(); ++i) {
+        EXPECT_EQ(SymbolLibrary(i).Manuf, before(i).Manuf) << "symbol " << i;
+        EXPECT_EQ(SymbolLibrary(i).Lib, before(i).Lib) << "symbol " << i;
+        EXPECT_EQ(SymbolLibrary(i).Flag, before(i).Flag) << "symbol " << i;
     }
 }
 

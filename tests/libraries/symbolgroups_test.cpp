@@ -39,7 +39,7 @@ const std::vector<Row> kRows = {
     {"GENERIC", "GENERIC", 0},  // the default symbol's place
     {"PAR", "CANS", 0},         // 1
     {"PAR", "LEKO", 0},         // 2
-    {"Par", "CANS", 0},         // 3: another case, another manufacturer
+    {"Par", "CANS", 0},         // 3: another case, listed under "PAR" all the same
     {"PAR", "CANS", -1},        // 4: deleted already
     {"ETC", "CANS", 0},         // 5
     {"PAR", "CANS | OLD", 0},   // 6: a library with a bar in its name
@@ -77,10 +77,10 @@ TEST(SymbolGroupsTest, DeletingMarksEveryRecordOfTheGroupAndNoOther) {
         std::vector<int16_t> flags;  // by record
     };
     const Case cases[] = {
-        // every library of "PAR", its deleted record too, none of "Par"
-        {"PAR", 4, {0, -1, -1, 0, -1, 0, -1}},
+        // every library of "PAR", its deleted record too, and "Par", which the tree lists there
+        {"PAR", 5, {0, -1, -1, -1, -1, 0, -1}},
         // both names must agree; the blanks next to the bar do not matter
-        {"PAR | CANS", 2, {0, -1, 0, 0, -1, 0, 0}},
+        {"PAR | CANS", 3, {0, -1, 0, -1, -1, 0, 0}},
         {"PAR|CANS | OLD", 1, {0, 0, 0, 0, -1, 0, -1}},
         {"par", 0, {0, 0, 0, 0, -1, 0, 0}},
         {"", 0, {0, 0, 0, 0, -1, 0, 0}},
@@ -112,13 +112,13 @@ TEST(SymbolGroupsTest, RenamingChangesTheGroupsOwnNameOnly) {
     const Case cases[] = {
         {"PAR",
          "Cans & Co",
-         4,
-         {"GENERIC/GENERIC/0", "Cans & Co/CANS/0", "Cans & Co/LEKO/0", "Par/CANS/0",
+         5,
+         {"GENERIC/GENERIC/0", "Cans & Co/CANS/0", "Cans & Co/LEKO/0", "Cans & Co/CANS/0",
           "Cans & Co/CANS/-1", "ETC/CANS/0", "Cans & Co/CANS | OLD/0"}},
         {" PAR | CANS ",
          "Floods",
-         2,
-         {"GENERIC/GENERIC/0", "PAR/Floods/0", "PAR/LEKO/0", "Par/CANS/0", "PAR/Floods/-1",
+         3,
+         {"GENERIC/GENERIC/0", "PAR/Floods/0", "PAR/LEKO/0", "Par/Floods/0", "PAR/Floods/-1",
           "ETC/CANS/0", "PAR/CANS | OLD/0"}},
         {"SOURCE", "X", 0, Listing(Library(kRows))},
         {"", "X", 0, Listing(Library(kRows))},

@@ -230,13 +230,15 @@ TEST_F(ComponentTest, EmptyTextsAreWrittenAndOversizedNumbersSkipped) {
 
     KeyedFile bad;
     bad.Write([] {
-        librecords_test::PutInt("Component1", "Qty", 70000);
+        librecords_test::PutInt("Component1", "ID", 70000);
+        librecords_test::PutInt("Component1", "Qty", 70000);  // a stock quantity: 32 bits
         librecords_test::PutText("Component1", "Name", "Lens");
     });
     Component read;
-    read.Qty = 3;
+    read.ID = 3;
     EXPECT_EQ(bad.ReadRecord(read, "Component1", kComponentKeys, KeyedFile::ReadPass()), 1);
-    EXPECT_EQ(read.Qty, 3);
+    EXPECT_EQ(read.ID, 3);
+    EXPECT_EQ(read.Qty, 70000);
     EXPECT_EQ(read.Name, "Lens");
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/ini/privateprofile.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/surface/recordingsurface.h"
 #include "shell/programstate.h"
 
@@ -190,6 +191,16 @@ TEST_F(SpecSheetTest, SheetPrintsIdentityCriteriaResultsAndWrappedNotes) {
     EXPECT_TRUE(Printed(metricTexts, "Trim Height: 25.0 m"));
     EXPECT_TRUE(Printed(metricTexts, "Beam Center Intensity: 12 Lux"));
     EXPECT_TRUE(Printed(metricTexts, "Scale 1.0 m"));
+    // In German the captions are the German block's texts.
+    LanguageOffset = 20000;
+    in.MeasureSystem = 1;
+    LetterPage german;
+    DrawEquipSpecSheet(german, fixture, o, in);
+    const std::vector<std::string> germanTexts = PrintedTexts(german);
+    for (const char* text :
+         {"Hersteller: Acme", "Modell: Leko 26", "Abstrahlwinkel: 26 deg",
+          "Arbeitsh\xC3\xB6he: 25 ft", "Einfallswinkel: 45 deg", "Ergebnisse", "Parameter"})
+        EXPECT_TRUE(Printed(germanTexts, text)) << text;
 }
 
 }  // namespace

@@ -124,15 +124,20 @@ TEST(WebLayer, FormValuesAreEncoded) {
 }
 
 TEST(WebLayer, OnlySecureAddressesAreFetched) {
-    for (const char* ok : {"https://a.example", "HTTPS://a.example/x?y=1"})
+    // Plain http reaches this machine's loopback address only.
+    for (const char* ok :
+         {"https://a.example", "HTTPS://a.example/x?y=1", "http://127.0.0.1:8080/x",
+          "HTTP://localhost/", "http://[::1]:5/", "http://127.1.2.3"})
         EXPECT_TRUE(IsSecureWebAddress(ok)) << ok;
-    for (const char* refused : {"http://a.example", "https://", "https:///path",
-                                "file:///etc/passwd", "ftp://a", "a.example", ""})
+    for (const char* refused :
+         {"http://a.example", "https://", "https:///path", "file:///etc/passwd", "ftp://a",
+          "a.example", "", "http://127.0.0.1.a.example/", "http://user@127.0.0.1/",
+          "http://128.0.0.1/", "http://127.0.0.256/", "http://localhost.a.example/"})
         EXPECT_FALSE(IsSecureWebAddress(refused)) << refused;
     // Refused before anything is sent.
     CurlWebClient client;
     WebRequest request;
-    request.url = "http://127.0.0.1:9/";
+    request.url = "http://a.example:9/";
     const WebReply reply = client.Send(request);
     EXPECT_FALSE(reply.answered);
     EXPECT_EQ(reply.error, "only https addresses are fetched");

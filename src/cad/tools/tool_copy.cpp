@@ -69,6 +69,9 @@ int32_t PickedIndex() {
     }
 }
 
+// Where the copied thing was picked, and how far it reaches from there.
+EditPlace copyPicked;
+
 void Redraw(int32_t index, int16_t highlight) {
     if (Surface* plan = PlanPicture()) RedrawItem(*plan, PickedKind, index, highlight);
 }
@@ -319,7 +322,11 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
     const int16_t mirror = shift == 4 ? -1 : 0;
     SetPlanPointer(kHourglass);
     if (ToolStep == 0) {
-        if (Pick(x, y)) ResumeNextStep([] { Redraw(PickedIndex(), -1); });
+        if (Pick(x, y)) {
+            if (Surface* plan = PlanPicture())
+                copyPicked = {x, y, PickReach(*plan, PickedKind, PickedIndex(), x, y)};
+            ResumeNextStep([] { Redraw(PickedIndex(), -1); });
+        }
         SetPlanPointer(kCross);
         return;
     }
@@ -354,6 +361,10 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
         });
         show([&] { Redraw(source, 0); });
         if (fullRedraw && !show.Failed()) show([] { RedrawPlot(DisplayViewChecked(0), 0, 0, 0); });
+        // The source drawn back in its colours over its highlight, and the copy, where either
+        // meets the sheet's markings: the plan drawn again, as a redraw draws them.
+        if (!fullRedraw && !show.Failed())
+            RedrawPlanAtSheetMarkings({copyPicked, {x, y, copyPicked.reach}});
     }
     SetPlanPointer(kCross);
 }

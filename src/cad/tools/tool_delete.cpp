@@ -3,6 +3,7 @@
 // painted out on the plan and its 3D node rebuilt (which drops it).
 #include "cad/tools/tool_delete.h"
 
+#include <limits>
 #include <string>
 
 #include "cad/engine/bulk_delete.h"
@@ -298,6 +299,8 @@ void DeleteToolClick(int16_t shift, float x, float y) {
         DeletedItemParts = {};
         DeletedItemIndex = 0;
         const int32_t group = GroupOf(p);
+        Surface* plan = PlanPicture();
+        const float reach = plan ? PickReach(*plan, p.kind, p.index, x, y) : 0;
         {
             ShownChange show;
             if (shift == 0 && group > 0) {
@@ -320,6 +323,12 @@ void DeleteToolClick(int16_t shift, float x, float y) {
                 show([] { ShowWattage(); });
             }
         }
+        // The erase paints the background colour: where that took the sheet's own markings
+        // with it, the plan is drawn again (a group's members may lie anywhere).
+        if (shift == 0 && group > 0)
+            RedrawPlanAtSheetMarkings({{x, y, std::numeric_limits<float>::max() / 4}});
+        else
+            RedrawPlanAtSheetMarkings({{x, y, reach}});
     } else {
         DeletedItemIndex = 0;
     }

@@ -17,6 +17,7 @@
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/tool_shown.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -247,41 +248,21 @@ bool PickUnderPointer(Surface& plan, int16_t shift, float x, float y) {
 }
 
 // Where the pick was made, on the picked thing, and how far the thing may reach from there.
-struct PickedPlace {
-    float x = 0, y = 0, reach = 0;
-};
-PickedPlace pickedPlace;
+EditPlace pickedPlace;
 
-// How far the picked thing may reach from a point on it, in world units: a pipe its length, a
-// text its width and height, anything else a few feet (the largest symbols and labels).
-float PickedReach(Surface& plan) {
-    const float feet = static_cast<float>(UnitsPerFoot);
-    float reach = 4 * feet;
-    if (PickedKind == kPickedPosition && LightingPositions.InRange(Abs(CurrentLightingPosition)))
-        reach = std::max(reach, LightingPositions(Abs(CurrentLightingPosition)).Length * feet);
-    if (PickedKind == kPickedText && TextItems.InRange(CurrentTextItem)) {
-        const TextItem& t = TextItems(CurrentTextItem);
-        float w = 0, h = 0;
-        if (MeasurePlotText(plan, t.FontSize, t.TextString, w, h)) reach = std::max(reach, w + h);
+// The record of the picked thing, for its reach.
+int32_t PickedRecord() {
+    switch (PickedKind) {
+        case kPickedPosition:
+            return Abs(CurrentLightingPosition);
+        case kPickedText:
+            return CurrentTextItem;
+        case kPickedLine:
+        case kPickedLineLabel:
+            return Abs(CurrentLineItem);
+        default:
+            return 0;
     }
-    return reach;
-}
-
-// True when the box of half-size reach about (x, y) is not wholly inside the current sheet,
-// clear of its edge: a thing there is drawn over or taken off the edge or the band around it.
-bool MeetsSheetEdge(const Surface& plan, float x, float y, float reach) {
-    if (!DrawingSheets.InRange(CurrentDrawing)) return false;
-    const DrawingSheet& sheet = DrawingSheets(CurrentDrawing);
-    if (!PageSizes.InRange(sheet.PageSize) || sheet.PageScale == 0) return false;
-    const float halfW = PaperToWorld(PageSizes(sheet.PageSize).Width, sheet.PageScale) / 2;
-    const float halfH = PaperToWorld(PageSizes(sheet.PageSize).Height, sheet.PageScale) / 2;
-    // The edge is drawn two pixels wide.
-    const float pixels = plan.ClientWidthPixels() > 0
-                             ? 3 * std::fabs(plan.ScaleWidth()) / plan.ClientWidthPixels()
-                             : 0;
-    const float margin = reach + pixels;
-    return x - margin < sheet.PageCenterX - halfW || x + margin > sheet.PageCenterX + halfW ||
-           y - margin < sheet.PageCenterY - halfH || y + margin > sheet.PageCenterY + halfH;
 }
 
 }  // namespace
@@ -297,7 +278,8 @@ void MoveToolFirstClick(int16_t shift, float x, float y) {
         Surface& plan;
         ~CrossAtEnd() { plan.SetMousePointer(Surface::vbCrosshair); }
     } cross{*plan};
-    if (PickUnderPointer(*plan, shift, x, y)) pickedPlace = {x, y, PickedReach(*plan)};
+    if (PickUnderPointer(*plan, shift, x, y))
+        pickedPlace = {x, y, PickReach(*plan, PickedKind, PickedRecord(), x, y)};
 }
 
 namespace {
@@ -359,14 +341,10 @@ void PutDownPicked(int16_t shift, float& x, float& y) {
 }  // namespace
 
 void MoveToolPutDown(int16_t shift, float& x, float& y) {
-    const PickedPlace from = pickedPlace;
+    const EditPlace from = pickedPlace;
     PutDownPicked(shift, x, y);
     // A put-down draws the thing at its new place and takes it off the old one in the picture's
-    // own colours; where either place meets the sheet's edge, the edge, its shadow and the band
-    // around the sheet are drawn again with the plan, as a redraw draws them over the items.
-    Surface* plan = PlanPicture();
-    if (!plan || !DrawingWindow().ShowSheetChecked || DisplayViewChecked(0) == 0) return;
-    if (MeetsSheetEdge(*plan, from.x, from.y, from.reach) ||
-        MeetsSheetEdge(*plan, x, y, from.reach))
-        ResumeNextStep([] { RedrawPlot(-1, 0, 0, 0); });
+    // own colours; where either place meets the sheet's edge, its band, title block, origin or
+    // grid, those are drawn again with the plan, as a redraw draws them over the items.
+    RedrawPlanAtSheetMarkings({from, {x, y, from.reach}});
 }

@@ -4,6 +4,7 @@
 // instead of being dropped), the 3D rebuilds named by the fixture and polyline builders, and a
 // guard that finishes the display of a change whose drawing failed half way.
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "base/resumenext.h"
@@ -33,6 +34,25 @@ void ShowHolderOfErasedUnit(int32_t unit);
 void ShowGroup(int32_t group, int16_t highlight);
 // Redraws whole the plan, section and front views that are shown (View menu entries 0 to 2).
 void RedrawShownViews();
+
+class Surface;
+
+// How far a thing picked at (x, y) may reach from there, in world units: a pipe its length, a
+// text its width and height, a line item its farthest point, anything else a few feet (the
+// largest symbols and labels). kind is a pick kind (kPicked...), index its record.
+float PickReach(Surface& plan, int16_t kind, int32_t index, float x, float y);
+// True when the box of half-size reach about (x, y) meets what the plan draws of the sheet
+// itself rather than paper: the band around the sheet, the sheet's edge and printable outline
+// (with the sheet outline shown), the title block, the ruler origin, or the grid. An item
+// taken off there with the background colour would leave a mark in them.
+bool MeetsSheetMarkings(const Surface& plan, float x, float y, float reach);
+// A place an edit erased or drew a thing at, and the thing's reach.
+struct EditPlace {
+    float x = 0, y = 0, reach = 0;
+};
+// Redraws the plan when any of the places meets the sheet's markings, so that an edit there
+// leaves the plan as a fresh redraw shows it; nothing while the plan view is not shown.
+void RedrawPlanAtSheetMarkings(std::initializer_list<EditPlace> places);
 
 // The 3D view's rebuilds of one instrument (Refresh3DFixture) and of one polyline
 // (Refresh3DPolyItem) are those of the 3D node routines; callers make them only while the 3D

@@ -12,6 +12,7 @@
 #include "cad/picking/pickstate.h"
 #include "cad/previews/line_previews.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/tool_shown.h"
 #include "cad/transforms/polyline_edits.h"
 #include "model/accessorykinds.h"
 #include "model/compute_rigging.h"
@@ -35,6 +36,18 @@ int32_t PolylinePointCount;
 namespace {
 
 constexpr int32_t kStretchLocationPrompt = 4550;  // "Select location to Stretch Line item"
+
+// Where the stretched thing was picked, and how far it reached from there.
+EditPlace stretchPicked;
+
+// The kind and record of the stretched thing, for its reach: a line item's for its vertices and
+// segments too.
+int16_t StretchedKind() {
+    return PickedKind == kPickedCableNode ? kPickedCableNode : kPickedLine;
+}
+int32_t StretchedRecord() {
+    return PickedKind == kPickedCableNode ? CurrentCable : std::abs(CurrentLineItem);
+}
 
 void SetPointer(int16_t shape) {
     if (Surface* plan = PlanPicture()) plan->SetMousePointer(shape);
@@ -321,6 +334,7 @@ void StretchToolFirstClick(int16_t /*shift*/, float x, float y) {
         // A vertex or segment of a polyline on another drawing stops the line search.
         PickLineOrCable(plan, x, y, !otherDrawing);
     }
+    if (plan) stretchPicked = {x, y, PickReach(*plan, StretchedKind(), StretchedRecord(), x, y)};
     SetPointer(2);
 }
 
@@ -342,6 +356,11 @@ void StretchToolLaterClick(int16_t /*shift*/, float x, float y) {
         default:
             break;
     }
+    // The old shape was taken off with the background colour and the new one drawn: where
+    // either meets the sheet's markings, the plan is drawn again.
+    if (plan && ToolStep == 0)
+        RedrawPlanAtSheetMarkings(
+            {stretchPicked, {x, y, PickReach(*plan, StretchedKind(), StretchedRecord(), x, y)}});
 }
 
 void ResetStretchState() {

@@ -17,7 +17,12 @@ std::string Plain(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + vb::Replace(OneLineField(text), "\"", "\"\"") + "\"";
+    // Appended to an opening quote rather than inserted before the text: GCC 12 at -O3 takes
+    // the insert at position 0 for an oversized copy.
+    std::string quoted(1, '"');
+    quoted += vb::Replace(OneLineField(text), "\"", "\"\"");
+    quoted += '"';
+    return quoted;
 }
 
 bool Export(const std::string& path, const char* module, std::string (*build)()) {

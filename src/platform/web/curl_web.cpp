@@ -10,11 +10,16 @@
 
 namespace {
 
+struct Collected {
+    std::string* body;
+    size_t most;
+};
+
 size_t CollectBody(char* data, size_t size, size_t count, void* userData) {
-    auto* body = static_cast<std::string*>(userData);
+    auto* into = static_cast<Collected*>(userData);
     const size_t bytes = size * count;
-    if (body->size() + bytes > kMaxWebReplyBytes) return 0;  // too large: curl stops
-    body->append(data, bytes);
+    if (into->body->size() + bytes > into->most) return 0;  // too large: curl stops
+    into->body->append(data, bytes);
     return bytes;
 }
 
@@ -62,13 +67,19 @@ WebReply CurlWebClient::Send(const WebRequest& request) {
     }
     CURL* h = easy.handle;
     curl_easy_setopt(h, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    // Plain http only to this machine's loopback address; every other address is https, with
+    // the server's certificate and name verified.
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR,
+                     IsLoopbackWebAddress(request.url) ? "http" : "https");
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply.body);
+    Collected into{&reply.body, request.maxBytes > 0 ? request.maxBytes : kMaxWebReplyBytes};
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &into);
     if (request.method == "POST") {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.c_str());

@@ -51,8 +51,10 @@ std::string UrlEncode(std::string_view text) {
     return out;
 }
 
-bool IsSecureWebAddress(std::string_view url) {
-    constexpr std::string_view scheme = "https://";
+namespace {
+
+// True when url starts with scheme (letter case aside) and a host follows.
+bool StartsWithScheme(std::string_view url, std::string_view scheme) {
     if (url.size() <= scheme.size()) return false;
     for (size_t i = 0; i < scheme.size(); ++i) {
         char c = url[i];
@@ -61,4 +63,44 @@ bool IsSecureWebAddress(std::string_view url) {
     }
     const char first = url[scheme.size()];
     return first != '/' && first != '?' && first != '#';
+}
+
+}  // namespace
+
+std::string WebAddressHost(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return {};
+    const std::string_view rest = url.substr(scheme + 3);
+    return std::string(rest.substr(0, rest.find_first_of("/?#")));
+}
+
+bool IsLoopbackWebAddress(std::string_view url) {
+    if (!StartsWithScheme(url, "http://")) return false;
+    std::string host = WebAddressHost(url);
+    if (host.find('@') != std::string::npos) return false;  // no user part
+    if (host.rfind("[::1]", 0) == 0) {
+        host.erase(0, 5);
+        return host.empty() || host.front() == ':';
+    }
+    host = host.substr(0, host.find(':'));
+    if (host == "localhost") return true;
+    // 127.0.0.0/8, as four decimal parts.
+    int parts = 0;
+    size_t start = 0;
+    while (start <= host.size()) {
+        size_t dot = host.find('.', start);
+        if (dot == std::string::npos) dot = host.size();
+        const std::string part = host.substr(start, dot - start);
+        if (part.empty() || part.size() > 3 ||
+            part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        if (std::stoi(part) > 255 || (parts == 0 && part != "127")) return false;
+        ++parts;
+        start = dot + 1;
+    }
+    return parts == 4;
+}
+
+bool IsSecureWebAddress(std::string_view url) {
+    return StartsWithScheme(url, "https://") || IsLoopbackWebAddress(url);
 }

@@ -4,8 +4,9 @@
 // the current WebClient: the libcurl one unless a test sets another.
 //
 // Only secure addresses are fetched: a request for an address that does not
-// start with "https://" is refused without touching the network, and
-// redirections are not followed.
+// start with "https://" is refused without touching the network (plain
+// "http://" only to this machine's loopback address, which never leaves it),
+// the server's certificate is verified, and redirections are not followed.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct WebRequest {
     std::string contentType = "application/x-www-form-urlencoded";
     int32_t connectTimeoutMs = 3000;  // giving up on a host that does not answer
     int32_t totalTimeoutMs = 8000;    // giving up on a reply that does not end
+    size_t maxBytes = 0;              // the longest reply taken; 0: kMaxWebReplyBytes
 };
 
 struct WebReply {
@@ -27,6 +29,8 @@ struct WebReply {
 };
 
 inline constexpr size_t kMaxWebReplyBytes = 4 * 1024 * 1024;
+// The longest file a download takes (an equipment file with its pictures).
+inline constexpr size_t kMaxWebDownloadBytes = 64 * 1024 * 1024;
 
 class WebClient {
   public:
@@ -62,5 +66,12 @@ WebReply SendWebRequestWhileProcessingEvents(const WebRequest& request);
 // every other byte as %XX.
 std::string UrlEncode(std::string_view text);
 
-// True for an address the web layer fetches: "https://" and a host.
+// True for an address the web layer fetches: "https://" and a host, or
+// "http://" and a loopback address (127.x.x.x, "localhost", "[::1]").
 bool IsSecureWebAddress(std::string_view url);
+// True for "http://" (any letter case) and a loopback host, with or without
+// a port and path.
+bool IsLoopbackWebAddress(std::string_view url);
+// The host (and port) of an address: what stands between "://" and the first
+// "/", "?" or "#"; empty when the address has no scheme.
+std::string WebAddressHost(std::string_view url);

@@ -22,6 +22,7 @@
 #include "attributes/accessoryselect.h"
 #include "base/vbnumbers.h"
 #include "cad/engine/attributewindows.h"
+#include "dataedit/dataeditorhooks.h"
 #include "libraries/instrumenttypes.h"
 #include "model/currentstate.h"
 #include "model/fonts_pictures.h"
@@ -746,13 +747,14 @@ void InstrumentAttr::ShowGrid(QTableWidget* table, const FormGrid& grid, bool pi
                     f.setBold(false);
                     f.setPointSize(8);
                     item->setFont(f);
-                    // A caption is never cut: its column is at least as wide as the caption
-                    // with the cell's margins.
-                    const int caption =
-                        QFontMetrics(f).horizontalAdvance(item->text()) + kCaptionMargins;
-                    if (!table->isColumnHidden(c) && table->columnWidth(c) < caption)
-                        table->setColumnWidth(c, caption);
                 }
+                // A caption is never cut, a column's heading nor a row's ("Rotator2" of the
+                // gobo slots): its column is at least as wide as the caption with the cell's
+                // margins.
+                const int caption =
+                    QFontMetrics(item->font()).horizontalAdvance(item->text()) + kCaptionMargins;
+                if (!table->isColumnHidden(c) && table->columnWidth(c) < caption)
+                    table->setColumnWidth(c, caption);
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 item->setBackground(back ? QBrush(BgrToQColor(*back)) : QBrush());
@@ -839,8 +841,9 @@ void InstrumentAttr::CancelInstrumentAttr_Click() {
 }
 
 void InstrumentAttr::CmdDataEditor_Click() {
+    // The window's edits are dropped; the data editor opens on the design as it stands.
     reject();
-    MsgBox("Data Editor is not available in this version.", vbOKOnly | vbInformation);
+    OpenDataEditor();
 }
 
 void InstrumentAttr::RefreshSymbolPreview() {

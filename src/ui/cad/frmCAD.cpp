@@ -489,6 +489,7 @@ void frmCAD::Form_Load() {
     RegisterLegendBuilder(this);
     RegisterRiggingAttributeWindows(this);
     RegisterInstrumentAttributeWindow(this);
+    RegisterDataEditor();
     DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
@@ -584,6 +585,9 @@ bool frmCAD::Form_Unload() {
             if (DesignModified != 0) return false;  // the save failed: keep the design
         }
     }
+    // The import windows go with the drawing window.
+    for (QWidget* window : {cadImport_.data(), legacyDxfImport_.data()})
+        if (window) window->close();
     SaveRecentFiles();
     if (frmMain* frame = MainFrame()) {
         frame->ApplyToolbarForWindow(frame);
@@ -798,6 +802,7 @@ const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
         AddSymbolEditorCommands(t);
         AddSettingsCommands(t);
         AddInterchangeCommands(t);
+        AddLibraryEditorCommands(t);
         AddLibraryWindowCommands(t);
         AddWindowCommands(t);
         return t;
@@ -1165,6 +1170,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterCadWindows(frmMain& frame) {
     RegisterSettingsWindows(frame);
+    RegisterFixtureLibraryEditor();
     RegisterCalculatorWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),

@@ -5,6 +5,7 @@
 // drawing tabs, the pan scroll bars, the zoom panel, the status bar and the
 // menus through which the plot commands are reached.
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -130,8 +131,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // --- Edit menu and graphic symbol editor (frmCAD_edit.cpp, frmCAD_symbols.cpp) ---
     // Explode All Selected Groups: asks, then dissolves every selection group and redraws.
     void mnuEditExplodeGroupAll_Click();
-    // The instrument data editor.
+    // The instrument data editor; RegisterDataEditor makes it this window's (the menu, the tool
+    // bar and the Data Editor buttons of the instrument window and the report preview open it).
     void mnuEditPatch_Click();
+    void RegisterDataEditor();
+    // True while the instrument type menu is up for the data editor: a type chosen is its pick.
+    static inline bool PickingForDataEditor = false;
     // Enters the graphic symbol editor from plot editing, or leaves it.
     void mnuLibraryGraphicEditor_Click();
     // The symbol editor's commands: 0 save, 1 new, 3 edit, 4 delete, 5 rename; on the symbol
@@ -179,6 +184,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFileImportLightwright_Click();
     void mnuFileImportFixtureList_Click();
     void mnuFileImportEquipment_Click();
+    // The CAD imports: the CAD file import window (not modal) and the legacy DXF dialog; the
+    // drawing window closes them when it closes. The open one, or nullptr.
+    void mnuFileDXFImport_Click();
+    void mnuFileDXFImportLegacy_Click();
+    QWidget* CadImportWindow() const;
+    QWidget* LegacyDxfWindow() const;
     // Save Inventory into an equipment exchange file: the kind asked, then the file written.
     void SaveExchangeInventory(const std::string& path);
     void mnuFileView2ClipBoard_Click();
@@ -295,14 +306,15 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     using MenuCommandTable = QHash<QString, MenuCommand>;
     static const MenuCommandTable& MenuCommands();
     static void AddMenuCommand(MenuCommandTable& table, const char* name, MenuCommand command);
-    static void AddViewMenuCommands(MenuCommandTable& table);      // View, Styles, Tasks, Help
-    static void AddFileCommands(MenuCommandTable& table);          // frmCAD_file.cpp
-    static void AddExportCommands(MenuCommandTable& table);        // frmCAD_exports.cpp
-    static void AddEditMenuCommands(MenuCommandTable& table);      // frmCAD_edit.cpp
-    static void AddSymbolEditorCommands(MenuCommandTable& table);  // frmCAD_symbols.cpp
-    static void AddSettingsCommands(MenuCommandTable& table);      // frmCAD_settings.cpp
-    static void AddWindowCommands(MenuCommandTable& table);        // the rest, frmCAD.cpp
-    static void AddInterchangeCommands(MenuCommandTable& table);   // frmCAD_interchange.cpp
+    static void AddViewMenuCommands(MenuCommandTable& table);       // View, Styles, Tasks, Help
+    static void AddFileCommands(MenuCommandTable& table);           // frmCAD_file.cpp
+    static void AddExportCommands(MenuCommandTable& table);         // frmCAD_exports.cpp
+    static void AddEditMenuCommands(MenuCommandTable& table);       // frmCAD_edit.cpp
+    static void AddSymbolEditorCommands(MenuCommandTable& table);   // frmCAD_symbols.cpp
+    static void AddSettingsCommands(MenuCommandTable& table);       // frmCAD_settings.cpp
+    static void AddWindowCommands(MenuCommandTable& table);         // the rest, frmCAD.cpp
+    static void AddInterchangeCommands(MenuCommandTable& table);    // frmCAD_interchange.cpp
+    static void AddLibraryEditorCommands(MenuCommandTable& table);  // frmCAD_libraries.cpp
     // The Inventory menu's library windows (frmCAD_librarywindows.cpp).
     static void AddLibraryWindowCommands(MenuCommandTable& table);
     void NotAvailable(QAction* item);
@@ -371,6 +383,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     std::map<QString, QLabel*> panels_;
     bool mirroring_ = false;
     bool placed_ = false;
+    QPointer<QWidget> cadImport_;
+    QPointer<QWidget> legacyDxfImport_;
     // the splitter being dragged (instrument type and layer menus, side panel)
     QObject* splitterDrag_ = nullptr;
 };
@@ -388,6 +402,8 @@ void RegisterCadWindows(frmMain& frame);
 // Registers every window the program makes on demand: those above and the new-design wizard
 // (File > New Project and the Task Manager open it).
 void RegisterProgramWindows(frmMain& frame);
+// Lets the drawing window's "add a fixture type from this symbol" open the fixture library editor.
+void RegisterFixtureLibraryEditor();
 
 // The start-up hooks of the program, as main() runs it: Qt's windows, and the frame's windows
 // registered as the frame is made.

@@ -1,19 +1,24 @@
 // The drawing window's Edit menu: the numbering, assignment, group and
 // origin tools it starts, and its whole-design actions.
 #include <QAction>
+#include <QCursor>
+#include <QMenu>
 #include <QPointer>
 #include <utility>
 
 #include "base/vbstrings.h"
 #include "cad/engine/attribute_resets.h"
 #include "cad/engine/bulk_delete.h"
+#include "cad/engine/inventorypresence.h"
 #include "cad/menus/editmenu.h"
 #include "cad/transforms/group_explode.h"
+#include "dataedit/dataeditorhooks.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/dataedit/frmDataEdit.h"
 
 namespace {
 
@@ -38,7 +43,34 @@ void frmCAD::mnuEditExplodeGroupAll_Click() {
 }
 
 void frmCAD::mnuEditPatch_Click() {
-    NotAvailable(Item("mnuEditPatch"));
+    OpenDataEditor();
+}
+
+void frmCAD::RegisterDataEditor() {
+    QPointer<frmCAD> window(this);
+    SetDataEditorOpener([window] {
+        if (!window) return;
+        // The editor picks fixture types from this window's instrument type menu.
+        ShowDataEditor(window, [window]() -> int32_t {
+            if (!window) return 0;
+            const int32_t kept = DataEditPickedType;
+            DataEditPickedType = 0;
+            PickingForDataEditor = true;
+            window->Menu("mnuInstruments")->exec(QCursor::pos());
+            PickingForDataEditor = false;
+            const int32_t picked = DataEditPickedType;
+            if (picked == 0) DataEditPickedType = kept;
+            return picked;
+        });
+        if (!window) return;
+        BusyPointer busy;
+        if (DrawTool == kDrawInstrument && window->Item("mnuViewPropertiesBar") &&
+            window->Item("mnuViewPropertiesBar")->isChecked())
+            window->FillInventoryTree(DrawTool);
+        RedrawPlot(-1, 0, 0, CheckedFlag(window->Item("mnuViewDisplayView", 3)));
+        window->RepaintViews();
+    });
+    connect(this, &QObject::destroyed, [] { SetDataEditorOpener(nullptr); });
 }
 
 void frmCAD::AddEditMenuCommands(MenuCommandTable& table) {

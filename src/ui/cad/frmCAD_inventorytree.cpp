@@ -39,14 +39,16 @@ void frmCAD::RegisterInventoryTreeServices() {
             [this](const QPoint& pos) { InvTree_ContextMenu(pos); });
     PlacementWindowHooks hooks = RegisteredPlacementWindowHooks();
     hooks.UpdateFixtureTypeNode = [this](const std::string& model) {
-        const int32_t i = ::UpdateFixtureTypeNode(*inventory_, model);
-        if (i < 0 || static_cast<size_t>(i) >= inventoryItems_.size()) return;
-        QTreeWidgetItem* item = inventoryItems_[static_cast<size_t>(i)];
-        if (!item) return;
-        const InventoryNode& node = inventory_->nodes[static_cast<size_t>(i)];
-        item->setText(0, QString::fromStdString(node.text));
-        item->setToolTip(0, item->text(0));  // the whole name, however narrow the panel
-        item->setIcon(0, CategoryBadge(QString::fromStdString(node.image)));
+        if (::UpdateFixtureTypeNode(*inventory_, model) < 0) return;
+        // Every node of the model was recounted.
+        for (size_t i = 0; i < inventory_->nodes.size() && i < inventoryItems_.size(); ++i) {
+            const InventoryNode& node = inventory_->nodes[i];
+            QTreeWidgetItem* item = inventoryItems_[i];
+            if (!item || node.tag != model) continue;
+            item->setText(0, QString::fromStdString(node.text));
+            item->setToolTip(0, item->text(0));  // the whole name, however narrow the panel
+            item->setIcon(0, CategoryBadge(QString::fromStdString(node.image)));
+        }
     };
     SetPlacementWindowHooks(hooks);
 }

@@ -164,7 +164,7 @@ void frmCAD::mnuInstType_Click(int index) {
     // The data editor pops this menu up over its grid to pick a type for its rows.
     const QWidget* active = QApplication::activeWindow();
     const QWidget* child = MainFrame() ? MainFrame()->ActiveChildWindow() : nullptr;
-    if ((active && active->objectName() == QLatin1String("frmDataEdit")) ||
+    if (PickingForDataEditor || (active && active->objectName() == QLatin1String("frmDataEdit")) ||
         (child && child->objectName() == QLatin1String("frmDataEdit"))) {
         DataEditPickedType = index;
         return;

@@ -13,6 +13,7 @@
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "shell/windowslots.h"
+#include "ui/common/formhelpers.h"
 #include "ui/shell/frmMain.h"
 
 namespace {
@@ -68,56 +69,55 @@ QAction* CalculatorWindow::MenuItem(const QString& name) const {
 void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelItem) {
     menuBar_ = new QMenuBar(this);
     menuBar_->hide();
-    QMenu* file = menuBar_->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar_->addMenu(ResourceText(1000));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(Add(file, "mnuFileNew", QStringLiteral("New Project")), &QAction::triggered, this,
-            [this] {
-                if (!ConfirmNew()) return;
-                if (frmMain* frame = MainFrame()) frame->mnuFileNew_Click();
-            });
+    connect(Add(file, "mnuFileNew", ResourceText(990)), &QAction::triggered, this, [this] {
+        if (!ConfirmNew()) return;
+        if (frmMain* frame = MainFrame()) frame->mnuFileNew_Click();
+    });
     file->addSeparator();
     if (printItem) {
-        QAction* print = Add(file, "mnuFilePrint", QStringLiteral("Report Writer"));
+        QAction* print = Add(file, "mnuFilePrint", ResourceText(3050));
         print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
         connect(print, &QAction::triggered, this, [this] { PrintCommand(); });
     }
     if (!settingsMenu) {
-        connect(Add(file, "mnuFilePropSystem", QStringLiteral("&System")), &QAction::triggered,
-                this, [this] { SystemProperties(); });
+        connect(Add(file, "mnuFilePropSystem", ResourceText(4200)), &QAction::triggered, this,
+                [this] { SystemProperties(); });
         file->addSeparator();
     }
-    connect(Add(file, "mnuFileClose", QStringLiteral("&Close")), &QAction::triggered, this, [this] {
+    connect(Add(file, "mnuFileClose", ResourceText(1003)), &QAction::triggered, this, [this] {
         // The sub-window that holds the calculator closes with it.
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->close();
         else
             close();
     });
-    connect(Add(file, "mnuFileExit", QStringLiteral("E&xit")), &QAction::triggered, this, [] {
+    connect(Add(file, "mnuFileExit", ResourceText(1012)), &QAction::triggered, this, [] {
         if (frmMain* frame = MainFrame()) frame->close();
     });
     if (settingsMenu) {
-        QMenu* settings = menuBar_->addMenu(QStringLiteral("Setti&ngs"));
+        QMenu* settings = menuBar_->addMenu(ResourceText(1007));
         settings->setObjectName(QStringLiteral("mnuFileProperties"));
-        connect(Add(settings, "mnuFilePropSystem", QStringLiteral("&System")), &QAction::triggered,
-                this, [this] { SystemProperties(); });
+        connect(Add(settings, "mnuFilePropSystem", ResourceText(4200)), &QAction::triggered, this,
+                [this] { SystemProperties(); });
     }
-    QMenu* view = menuBar_->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar_->addMenu(ResourceText(1019));
     view->setObjectName(QStringLiteral("mnuView"));
-    QAction* toolbar = Add(view, "mnuViewToolbar", QStringLiteral("&Toolbar"));
+    QAction* toolbar = Add(view, "mnuViewToolbar", ResourceText(1021));
     toolbar->setCheckable(true);
     toolbar->setChecked(ToolbarVisible != 0);
     connect(toolbar, &QAction::triggered, this, [this](bool on) {
         ToolbarVisible = on ? -1 : 0;
         if (frmMain* frame = MainFrame()) frame->SyncToolbarViewMenu(this);
     });
-    QAction* status = Add(view, "mnuViewStatusBar", QStringLiteral("Status &Bar"));
+    QAction* status = Add(view, "mnuViewStatusBar", ResourceText(1022));
     status->setCheckable(true);
     status->setChecked(true);
     if (modelItem)
-        connect(Add(view, "mnuSettingsModel", QStringLiteral("Select Model")), &QAction::triggered,
-                this, [this] { SelectModelCommand(); });
-    QMenu* tasks = menuBar_->addMenu(QStringLiteral("&Tasks"));
+        connect(Add(view, "mnuSettingsModel", ResourceText(3362)), &QAction::triggered, this,
+                [this] { SelectModelCommand(); });
+    QMenu* tasks = menuBar_->addMenu(ResourceText(1049));
     tasks->setObjectName(QStringLiteral("mnuTools"));
     const std::pair<const char*, const char*> windows[] = {
         {"mnuToolsLightPlot", "frmCAD"},
@@ -127,50 +127,55 @@ void CalculatorWindow::BuildMenus(bool printItem, bool settingsMenu, bool modelI
         {"mnuToolsFilmCalcs", "frmTVFilmCalcs"},
         {"mnuToolsCalcElectrics", "frmCalcElectrics"},
     };
-    const char* texts[] = {"&Lighting Plot",
-                           "C&ue Editor",
-                           "",
-                           "Fixture Photometrics",
-                           "TV/Film Lighting Calculators",
-                           "Electrics Calculators"};
+    const int32_t texts[] = {1038, 1047, 0, 1045, 1043, 1042};  // the windows' captions
     for (size_t i = 0; i < std::size(windows); ++i) {
         if (*windows[i].first == 0) {
             tasks->addSeparator();
             continue;
         }
         const QString name = QString::fromLatin1(windows[i].second);
-        connect(Add(tasks, windows[i].first, QString::fromLatin1(texts[i])), &QAction::triggered,
-                this, [name] {
+        connect(Add(tasks, windows[i].first, ResourceText(texts[i])), &QAction::triggered, this,
+                [name] {
                     if (frmMain* frame = MainFrame()) frame->ShowChildWindow(name);
                 });
     }
-    connect(Add(tasks, "mnuToolsNotePad", QStringLiteral("&Resource Documents")),
-            &QAction::triggered, this, [] {
-                if (frmMain* frame = MainFrame()) frame->mnuToolsNotePad_Click();
-            });
-    QMenu* window = menuBar_->addMenu(QStringLiteral("&Window"));
+    connect(Add(tasks, "mnuToolsNotePad", ResourceText(1040)), &QAction::triggered, this, [] {
+        if (frmMain* frame = MainFrame()) frame->mnuToolsNotePad_Click();
+    });
+    QMenu* window = menuBar_->addMenu(ResourceText(1025));
     window->setObjectName(QStringLiteral("mnuWindow"));
-    auto arrange = [](int how) {
-        frmMain* frame = MainFrame();
-        if (!frame) return;
-        if (how == 0) frame->mdiArea->cascadeSubWindows();
-        if (how == 1 || how == 2) frame->mdiArea->tileSubWindows();
+    // The frame's own arrangements of its child windows.
+    struct Arrangement {
+        const char* name;
+        int32_t caption;
+        QAction* frmMain::*frameItem;
     };
-    connect(Add(window, "mnuWindowCascade", QStringLiteral("&Cascade")), &QAction::triggered, this,
-            [arrange] { arrange(0); });
-    connect(Add(window, "mnuWindowTileHorizontal", QStringLiteral("Tile &Horizontal")),
-            &QAction::triggered, this, [arrange] { arrange(1); });
-    connect(Add(window, "mnuWindowTileVertical", QStringLiteral("Tile &Vertical")),
-            &QAction::triggered, this, [arrange] { arrange(2); });
-    Add(window, "mnuWindowArrangeIcons", QStringLiteral("&Arrange Icons"));
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+    const Arrangement arrangements[] = {
+        {"mnuWindowCascade", 1027, &frmMain::mnuWindowCascade},
+        {"mnuWindowTileHorizontal", 1028, &frmMain::mnuWindowTileHorizontal},
+        {"mnuWindowTileVertical", 1029, &frmMain::mnuWindowTileVertical},
+        {"mnuWindowArrangeIcons", 1030, &frmMain::mnuWindowArrangeIcons}};
+    for (size_t i = 0; i < std::size(arrangements); ++i) {
+        QAction* frmMain::*frameItem = arrangements[i].frameItem;
+        connect(Add(window, arrangements[i].name, ResourceText(arrangements[i].caption)),
+                &QAction::triggered, this, [frameItem] {
+                    frmMain* frame = MainFrame();
+                    if (frame && frame->*frameItem) (frame->*frameItem)->trigger();
+                });
+    }
+    QMenu* help = menuBar_->addMenu(ResourceText(1031));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(Add(help, "mnuHelpContents", QStringLiteral("&Contents")), &QAction::triggered, this,
-            [] {
-                if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
-            });
+    connect(Add(help, "mnuHelpContents", ResourceText(1032)), &QAction::triggered, this, [] {
+        if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
+    });
+    if (settingsMenu) {
+        // The television and film window also offers the search, which opens the same guide.
+        connect(Add(help, "mnuHelpSearch", ResourceText(1033)), &QAction::triggered, this, [] {
+            if (frmMain* frame = MainFrame()) frame->mnuHelpContents_Click();
+        });
+    }
     help->addSeparator();
-    connect(Add(help, "mnuHelpAbout", QStringLiteral("&About")), &QAction::triggered, this, [] {
+    connect(Add(help, "mnuHelpAbout", ResourceText(1034)), &QAction::triggered, this, [] {
         if (frmMain* frame = MainFrame()) frame->mnuHelpAbout_Click();
     });
 }

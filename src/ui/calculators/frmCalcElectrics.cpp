@@ -15,8 +15,10 @@
 #include "calculators/photometrics.h"
 #include "model/currentstate.h"
 #include "model/programvalues.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/windowslots.h"
+#include "ui/common/formhelpers.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ double Value(const QComboBox* box) {
 
 frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     : CalculatorWindow(kWindowSlotCalcElectrics, 560, 330, parent) {
-    setWindowTitle(QStringLiteral("Electrics Calculators"));
+    setWindowTitle(ResourceText(1200));
     auto* layout = new QVBoxLayout(this);
     TabStrip1 = new QTabWidget(this);
     layout->addWidget(TabStrip1);
@@ -93,27 +95,29 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
             connect(rows[r][c], &QComboBox::currentTextChanged, this, [this, r] { PowerRow(r); });
     }
     grid1->setRowStretch(6, 1);
-    TabStrip1->addTab(page1, QStringLiteral("Volts/Watts/Amps"));
+    TabStrip1->addTab(page1, ResourceText(1201));
 
     // Cable Line Loss.
     auto* page2 = new QWidget;
     page2->setObjectName(QStringLiteral("Frame1_1"));
     auto* grid2 = new QGridLayout(page2);
-    auto* supply = new QGroupBox(QStringLiteral("Mains Supply"), page2);
+    auto* supply = new QGroupBox(ResourceText(1220), page2);
     auto* supplyLayout = new QVBoxLayout(supply);
-    const char* phases[3] = {"1 Phase AC", "2 Phase AC", "3 Phase AC"};
+    // Captions 1221, 1223, 1225 and tool tips 1222, 1224, 1226.
     for (int i = 2; i <= 4; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(phases[i - 2]), supply);
+        auto* option = new QRadioButton(ResourceText(1221 + 2 * (i - 2)), supply);
+        option->setToolTip(ResourceText(1222 + 2 * (i - 2)));
         SupplyOption[static_cast<size_t>(i)] = option;
         supplyLayout->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this] { LineVolts->clear(); });
     }
     SupplyOption[2]->setChecked(true);
-    auto* options = new QGroupBox(QStringLiteral("Options"), page2);
+    auto* options = new QGroupBox(ResourceText(1228), page2);
     auto* optionsLayout = new QVBoxLayout(options);
-    const char* modes[3] = {"Line Loss", "Wire Size", "Length:"};
+    const QString modes[3] = {ResourceText(1204), QStringLiteral("Wire Size"), ResourceText(2632)};
     for (int i = 2; i <= 4; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(modes[i - 2]), options);
+        auto* option = new QRadioButton(modes[i - 2], options);
+        option->setToolTip(ResourceText(1211 + (i - 2)));
         CalculateOption[static_cast<size_t>(i)] = option;
         optionsLayout->addWidget(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { CalculateOption_Click(i); });
@@ -122,7 +126,7 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     grid2->addWidget(supply, 0, 0);
     grid2->addWidget(options, 1, 0);
 
-    auto* parameters = new QGroupBox(QStringLiteral("Parameters"), page2);
+    auto* parameters = new QGroupBox(ResourceText(2103), page2);
     auto* pg = new QGridLayout(parameters);
     fWireSize = new QComboBox(parameters);
     fWireSize->setEditable(true);
@@ -137,25 +141,27 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
     VWASelect1[2] = EditableCombo(parameters, kVolts, 2, true);
     QStringList shortWatts = kWatts.mid(0, 20);
     VWASelect2[2] = EditableCombo(parameters, shortWatts, 10, true);
+    WireLength->setToolTip(ResourceText(1215));
+    VWASelect1[2]->setToolTip(ResourceText(1216));
+    VWASelect2[2]->setToolTip(ResourceText(1218));
     LineVolts = new QLabel(parameters);
     LineVolts->setObjectName(QStringLiteral("LineVolts"));
     LineVolts->setFrameShape(QFrame::Panel);
     LineVolts->setFrameShadow(QFrame::Sunken);
     LineVolts->setFixedHeight(24);
-    const char* captions[5] = {"", "AWG Size:", "Length:", "Voltage:", "Wattage:"};
+    const int32_t captions[5] = {0, 1210, 2573, 2779, 2777};
     QWidget* boxes[5] = {nullptr, fWireSize, WireLength, VWASelect1[2], VWASelect2[2]};
     for (int i = 1; i <= 4; ++i) {
-        CableLabel[static_cast<size_t>(i)] =
-            new QLabel(QString::fromLatin1(captions[i]), parameters);
+        CableLabel[static_cast<size_t>(i)] = new QLabel(ResourceText(captions[i]), parameters);
         pg->addWidget(CableLabel[static_cast<size_t>(i)], i - 1, 0);
         pg->addWidget(boxes[i], i - 1, 1);
     }
-    ResultCaption = new QLabel(QStringLiteral("Voltage:"), parameters);
+    ResultCaption = new QLabel(ResourceText(2779), parameters);
     pg->addWidget(ResultCaption, 4, 0);
     pg->addWidget(LineVolts, 4, 1);
     grid2->addWidget(parameters, 0, 1, 2, 1);
 
-    auto* source = new QGroupBox(QStringLiteral("Light Source"), page2);
+    auto* source = new QGroupBox(ResourceText(1208), page2);
     auto* sg = new QGridLayout(source);
     QStringList temperatures;
     for (int k = 2000; k <= 10000; k += (k >= 2800 && k < 4000) ? 50 : 100)
@@ -171,16 +177,16 @@ frmCalcElectrics::frmCalcElectrics(QWidget* parent)
         MiredShift[static_cast<size_t>(i)]->setFrameShadow(QFrame::Sunken);
         MiredShift[static_cast<size_t>(i)]->setFixedHeight(24);
     }
-    sg->addWidget(new QLabel(QStringLiteral("Mired Shift"), source), 1, 0);
+    sg->addWidget(new QLabel(ResourceText(1264), source), 1, 0);
     sg->addWidget(MiredShift[0], 1, 1);
     sg->addWidget(new QLabel(QString::fromUtf8("Result \xC2\xB0K"), source), 2, 0);
     sg->addWidget(MiredShift[1], 2, 1);
     grid2->addWidget(source, 0, 2);
-    Calculate = new QPushButton(QStringLiteral("Calculate"), page2);
+    Calculate = new QPushButton(ResourceText(1227), page2);
     Calculate->setObjectName(QStringLiteral("Calculate"));
     connect(Calculate, &QPushButton::clicked, this, [this] { Calculate_Click(); });
     grid2->addWidget(Calculate, 1, 2, Qt::AlignTop);
-    TabStrip1->addTab(page2, QStringLiteral("Cable Line Loss"));
+    TabStrip1->addTab(page2, ResourceText(1202));
     for (int r = 0; r < 3; ++r) PowerRow(r);
 }
 
@@ -221,12 +227,14 @@ void frmCalcElectrics::CalculateOption_Click(int index) {
     LineVolts->clear();
     const bool lineLoss = index == 2;
     CalculateOption[static_cast<size_t>(index)]->setChecked(true);
-    ResultCaption->setText(index == 2           ? QStringLiteral("Voltage:")
-                           : index == 4         ? QStringLiteral("Length:")
-                           : MeasureSystem == 2 ? QString::fromUtf8("Size mm\xC2\xB2:")
-                                                : QStringLiteral("AWG Size:"));
-    CableLabel[3]->setText(lineLoss ? QStringLiteral("Voltage:") : QStringLiteral("Voltage Drop:"));
-    CableLabel[4]->setText(lineLoss ? QStringLiteral("Wattage:") : QStringLiteral("Amps:"));
+    ResultCaption->setText(ResourceText(index == 2           ? 2779
+                                        : index == 4         ? 2573
+                                        : MeasureSystem == 2 ? 1207
+                                                             : 1210));
+    CableLabel[3]->setText(ResourceText(lineLoss ? 2779 : 1209));
+    CableLabel[4]->setText(ResourceText(lineLoss ? 2777 : 1245));
+    VWASelect1[2]->setToolTip(ResourceText(lineLoss ? 1216 : 1217));
+    VWASelect2[2]->setToolTip(ResourceText(lineLoss ? 1218 : 1219));
     CableLabel[1]->setVisible(index != 3);
     fWireSize->setVisible(index != 3);
     CableLabel[2]->setVisible(index != 4);
@@ -271,10 +279,7 @@ void frmCalcElectrics::Calculate_Click() {
         haveDrop = drop > 0;
         if (!found) {
             LineVolts->clear();
-            MsgBox(std::string("Wire size not found") + NewLineText +
-                       "Try increasing the allowable voltage drop or decreasing the cable length "
-                       "or amperage",
-                   vbOKOnly);
+            MsgBox(GetResourceText(1205) + NewLineText + GetResourceText(1206), vbOKOnly);
         } else {
             const WireSizeRow& wire = WireSizes()[static_cast<size_t>(*found)];
             LineVolts->setText(MeasureSystem == 2 && wire.MetricSize > 0

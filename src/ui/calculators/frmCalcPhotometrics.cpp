@@ -32,6 +32,7 @@
 #include "shell/settings.h"
 #include "shell/windowslots.h"
 #include "ui/calculators/MFCalc.h"
+#include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ std::function<void(frmCalcPhotometrics&)>& frmCalcPhotometrics::ModelChoiceRunne
 
 frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     : CalculatorWindow(kWindowSlotCalcPhotometrics, 800, 560, parent) {
-    setWindowTitle(QStringLiteral("Fixture Photometrics"));
+    setWindowTitle(ResourceText(1045));
     CalcState.CalcFixtures = {};
     BuildMenus(true, false, true);
     if (QMenu* tasks = MenuBar()->findChild<QMenu*>(QStringLiteral("mnuTools"))) {
@@ -79,7 +80,7 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     DataSourceTab->setFixedWidth(255);
     TreeView1 = new QTreeWidget;
     TreeView1->setHeaderHidden(true);
-    DataSourceTab->addTab(TreeView1, QStringLiteral("Inventory"));
+    DataSourceTab->addTab(TreeView1, ResourceText(670));
     CalcFrame = new QWidget;
     auto* calc = new QVBoxLayout(CalcFrame);
     SelectInstLabel = new QLabel(CalcFrame);
@@ -90,18 +91,16 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     SelectInstLabel->setMinimumHeight(36);
     calc->addWidget(SelectInstLabel);
 
-    auto* parameters = new QGroupBox(QStringLiteral("Parameters"), CalcFrame);
+    auto* parameters = new QGroupBox(ResourceText(2911), CalcFrame);
     auto* pg = new QGridLayout(parameters);
-    const char* criteria[3] = {"Trim Height:", "Floor Distance:", "Focus Height:"};
-    const char* tips[3] = {"Instrument Trim or Hanging Height",
-                           "Floor Distance:", "Height of the point of Focus from the floor"};
+    const int32_t criteria[3] = {2781, 1294, 2787};
+    const int32_t tips[3] = {2782, 1294, 2788};
     const char* start[3] = {"25", "20", "5"};
     for (int i = 0; i < 3; ++i) {
-        ParLabel[static_cast<size_t>(3 + i)] =
-            new QLabel(QString::fromLatin1(criteria[i]), parameters);
+        ParLabel[static_cast<size_t>(3 + i)] = new QLabel(ResourceText(criteria[i]), parameters);
         Parameter[static_cast<size_t>(i)] =
             new QLineEdit(QString::fromLatin1(start[i]), parameters);
-        Parameter[static_cast<size_t>(i)]->setToolTip(QString::fromLatin1(tips[i]));
+        Parameter[static_cast<size_t>(i)]->setToolTip(ResourceText(tips[i]));
         Parameter[static_cast<size_t>(i)]->setStyleSheet(QStringLiteral("color: rgb(64, 0, 0)"));
         Parameter[static_cast<size_t>(i)]->setMaximumWidth(60);
         AcceptOnlyCharacters(Parameter[static_cast<size_t>(i)], QStringLiteral("0123456789.,-"));
@@ -112,7 +111,7 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
         connect(Parameter[static_cast<size_t>(i)], &QLineEdit::textChanged, this,
                 [this, i] { Parameter_Change(i); });
     }
-    UseFilter = new QCheckBox(QStringLiteral("GEL Color"), parameters);
+    UseFilter = new QCheckBox(ResourceText(2953), parameters);
     UseFilter->setChecked(true);
     GELTrans = new QLabel(QStringLiteral("100 %"), parameters);
     Picture1 = new QLabel(parameters);
@@ -124,7 +123,7 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     connect(UseFilter, &QCheckBox::clicked, this, [this] { DrawBeamViews(); });
     calc->addWidget(parameters);
 
-    auto* focus = new QGroupBox(QStringLiteral("Focus"), CalcFrame);
+    auto* focus = new QGroupBox(ResourceText(2127), CalcFrame);
     auto* fg = new QGridLayout(focus);
     for (int i = 0; i < 3; ++i) {
         AngleLabel[static_cast<size_t>(i)] = new QLabel(QStringLiteral("0"), focus);
@@ -142,13 +141,12 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     });
     calc->addWidget(focus);
 
-    auto* results = new QGroupBox(QStringLiteral("Results"), CalcFrame);
+    auto* results = new QGroupBox(ResourceText(1306), CalcFrame);
     auto* rg = new QGridLayout(results);
-    const char* names[5] = {"Beam Diameter:", "Field Diameter:", "Throw Distance:",
-                            "Incident Angle:", "Beam Intensity:"};
+    const int32_t names[5] = {1296, 1298, 1300, 1302, 1304};
     const int units[5] = {14, 15, 16, 18, 17};
     for (int i = 0; i < 5; ++i) {
-        ParLabel[static_cast<size_t>(6 + i)] = new QLabel(QString::fromLatin1(names[i]), results);
+        ParLabel[static_cast<size_t>(6 + i)] = new QLabel(ResourceText(names[i]), results);
         BeamResultsLabel[static_cast<size_t>(i)] = Sunken(results);
         ParLabel[static_cast<size_t>(units[i])] = new QLabel(results);
         rg->addWidget(ParLabel[static_cast<size_t>(6 + i)], i, 0);
@@ -158,11 +156,11 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
     ParLabel[18]->setText(QStringLiteral("deg"));
     calc->addWidget(results);
     calc->addStretch();
-    DataSourceTab->addTab(CalcFrame, QStringLiteral("Calculator"));
+    DataSourceTab->addTab(CalcFrame, ResourceText(2904));
     layout->addWidget(DataSourceTab);
 
     ViewTab = new QTabWidget(this);
-    const char* tabs[3] = {"Photograph", "Pl&an View", "&Cross Section View"};
+    const int32_t tabs[3] = {2618, 4060, 4061};
     for (int i = 0; i < 3; ++i) {
         auto* page = new QWidget;
         auto* pl = new QHBoxLayout(page);
@@ -196,7 +194,7 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
                 DrawBeamViews();
             });
         }
-        ViewTab->addTab(page, QString::fromLatin1(tabs[i]));
+        ViewTab->addTab(page, ResourceText(tabs[i]));
     }
     for (PictureBox* picture : PictureDisplay) picture->setBorderStyle(0);
     PictureDisplay[1]->surface().SetBackColor(0);
@@ -211,17 +209,17 @@ frmCalcPhotometrics::frmCalcPhotometrics(QWidget* parent)
         DataGrid[static_cast<size_t>(g)]->verticalHeader()->hide();
     }
     ManufListg = new QComboBox(FilterPage);
-    cmdGelList[0] = new QPushButton(QStringLiteral("&Add to List"), FilterPage);
-    cmdGelList[1] = new QPushButton(QStringLiteral("&Delete"), FilterPage);
+    cmdGelList[0] = new QPushButton(ResourceText(2500), FilterPage);
+    cmdGelList[1] = new QPushButton(ResourceText(2502), FilterPage);
     fl->addWidget(DataGrid[0], 0, 0, 1, 4);
-    fl->addWidget(new QLabel(QStringLiteral("Manufacturer:"), FilterPage), 1, 0);
+    fl->addWidget(new QLabel(ResourceText(4864), FilterPage), 1, 0);
     fl->addWidget(ManufListg, 1, 1);
     fl->addWidget(cmdGelList[0], 1, 2);
     fl->addWidget(cmdGelList[1], 1, 3);
     fl->addWidget(DataGrid[1], 2, 0, 1, 4);
     fl->setRowStretch(2, 2);
     fl->setRowStretch(0, 1);
-    ViewTab->addTab(FilterPage, QStringLiteral("&GEL and Filters"));
+    ViewTab->addTab(FilterPage, ResourceText(4184));
     layout->addWidget(ViewTab, 1);
 
     auto currentData = [](QTableWidget* grid) -> int32_t {
@@ -412,10 +410,13 @@ void frmCalcPhotometrics::setupDataGrid(int grid, const std::string& maker) {
     QTableWidget* table = DataGrid[static_cast<size_t>(grid)];
     table->clear();
     table->setColumnCount(7);
-    table->setHorizontalHeaderLabels({QStringLiteral("Color"), QStringLiteral("Alias"),
-                                      QStringLiteral("Manuf"), QStringLiteral("Number"),
-                                      QStringLiteral("Name"), QStringLiteral("Trans %"),
-                                      QStringLiteral("Mired Shift")});
+    // The alias heading is text 4862 without its colon; "Manuf" stays as it is, the table's
+    // text 1260 carrying a colon for its other uses.
+    QString alias = ResourceText(4862).trimmed();
+    if (alias.endsWith(QLatin1Char(':'))) alias = alias.left(alias.size() - 1).trimmed();
+    table->setHorizontalHeaderLabels({ResourceText(2217), alias, QStringLiteral("Manuf"),
+                                      ResourceText(1261), ResourceText(1263), ResourceText(1262),
+                                      ResourceText(1264)});
     const int widths[7] = {40, 67, 67, 58, 170, 58, 78};
     for (int c = 0; c < 7; ++c) table->setColumnWidth(c, widths[c]);
     std::vector<std::pair<int32_t, const GelColor*>> shown;

@@ -13,23 +13,24 @@
 #include "model/symbols_definition.h"
 #include "render/symbolpictures.h"
 #include "shell/settings.h"
+#include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
 
 frmGraphicModel::frmGraphicModel(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGraphicModel"));
-    setWindowTitle(QStringLiteral("Select Model"));
+    setWindowTitle(ResourceText(3362));
     auto* layout = new QGridLayout(this);
-    CmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    CmdClose = new QPushButton(ResourceText(3360), this);
     CmdClose->setDefault(true);
     TreeView1 = new QTreeWidget(this);
     TreeView1->setHeaderHidden(true);
-    TreeView1->setToolTip(QStringLiteral("Select Graphic Symbol"));
+    TreeView1->setToolTip(ResourceText(3354));
     TreeView1->setMinimumWidth(190);
     layout->addWidget(CmdClose, 0, 0);
     layout->addWidget(TreeView1, 1, 0, 4, 1);
-    const char* captions[2] = {"Plan View", "Cross Section View"};
+    const int32_t captions[2] = {4060, 4061};
     for (int i = 0; i < 2; ++i) {
-        auto* caption = new QLabel(QString::fromLatin1(captions[i]), this);
+        auto* caption = new QLabel(ResourceText(captions[i]), this);
         caption->setAlignment(Qt::AlignCenter);
         // The selected preview wears a red outline (its frame's border).
         auto* outline = new QFrame(this);

@@ -24,6 +24,7 @@
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "shell/windowslots.h"
+#include "ui/common/formhelpers.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int32_t Kelvin(const QComboBox* box) {
 
 frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
     : CalculatorWindow(kWindowSlotCalcTvFilm, 640, 330, parent) {
-    setWindowTitle(QStringLiteral("TV/Film Lighting Calculators"));
+    setWindowTitle(ResourceText(1043));
     BuildMenus(false, true, false);
     KeyLightUnit = MeasureSystem == 2 ? 2 : 1;
     auto* layout = new QVBoxLayout(this);
@@ -70,32 +71,32 @@ frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
                "200",  "160",  "125",  "100",  "80",  "64",  "50",  "40",  "32",  "25"}));
     AcceptOnlyCharacters(KeyLightList[0]->lineEdit(), QStringLiteral("0123456789.,"));
     AcceptOnlyCharacters(KeyLightList[1]->lineEdit(), QStringLiteral("0123456789"));
-    g1->addWidget(new QLabel(QStringLiteral("T-Stop"), page1), 0, 0);
+    g1->addWidget(new QLabel(ResourceText(1270), page1), 0, 0);
     g1->addWidget(KeyLightList[0], 0, 1);
-    g1->addWidget(new QLabel(QStringLiteral("ASA/ISO"), page1), 1, 0);
+    g1->addWidget(new QLabel(ResourceText(1272), page1), 1, 0);
     g1->addWidget(KeyLightList[1], 1, 1);
-    auto* exposure = new QGroupBox(QStringLiteral("Exposure"), page1);
+    auto* exposure = new QGroupBox(ResourceText(1280), page1);
     auto* el = new QVBoxLayout(exposure);
-    ExposureOption[0] = new QRadioButton(QStringLiteral("1/50 Second"), exposure);
-    ExposureOption[0]->setToolTip(QString::fromUtf8("24 frames/second, 172.8\xC2\xB0 shutter"));
-    ExposureOption[1] = new QRadioButton(QStringLiteral("1/60 Second"), exposure);
-    ExposureOption[1]->setToolTip(QString::fromUtf8("30 frames/second, 180\xC2\xB0 shutter"));
+    ExposureOption[0] = new QRadioButton(ResourceText(1282), exposure);
+    ExposureOption[0]->setToolTip(ResourceText(1283));
+    ExposureOption[1] = new QRadioButton(ResourceText(1286), exposure);
+    ExposureOption[1]->setToolTip(ResourceText(1287));
     ExposureOption[0]->setChecked(true);
     el->addWidget(ExposureOption[0]);
     el->addWidget(ExposureOption[1]);
     g1->addWidget(exposure, 0, 2, 2, 1);
     KeyLight = new QPushButton(page1);
     KeyLight->setObjectName(QStringLiteral("KeyLight"));
-    KeyLight->setToolTip(QStringLiteral("Light Level"));
+    KeyLight->setToolTip(ResourceText(1275));
     QFont bold = KeyLight->font();
     bold.setBold(true);
     KeyLight->setFont(bold);
-    KeyUnit = new QLabel(KeyLightUnit == 1 ? QStringLiteral("fc") : QStringLiteral("Lux"), page1);
-    g1->addWidget(new QLabel(QStringLiteral("Light Level"), page1), 2, 0);
+    KeyUnit = new QLabel(ResourceText(KeyLightUnit == 1 ? 1276 : 1277), page1);
+    g1->addWidget(new QLabel(ResourceText(1274), page1), 2, 0);
     g1->addWidget(KeyLight, 2, 1);
     g1->addWidget(KeyUnit, 2, 2);
     g1->setRowStretch(3, 1);
-    TabStrip1->addTab(page1, QStringLiteral("Key Light"));
+    TabStrip1->addTab(page1, ResourceText(1191));
 
     auto* page2 = new QWidget;
     auto* g2 = new QGridLayout(page2);
@@ -111,27 +112,29 @@ frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
     MirShift->setObjectName(QStringLiteral("MirShift"));
     MirShift->setFrameShape(QFrame::Panel);
     MirShift->setFrameShadow(QFrame::Sunken);
-    FindFilters[0] = new QPushButton(QStringLiteral("&Find Filters"), page2);
-    FindFilters[1] = new QPushButton(QStringLiteral("&All Filters"), page2);
+    MirShift->setToolTip(ResourceText(1255));
+    FindFilters[0] = new QPushButton(ResourceText(1258), page2);
+    FindFilters[0]->setToolTip(ResourceText(1259));
+    FindFilters[1] = new QPushButton(ResourceText(1256), page2);
     GelManufList = new QComboBox(page2);
     categoryList = new QComboBox(page2);
     DataGrid = new QTableWidget(page2);
     DataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid->verticalHeader()->hide();
-    g2->addWidget(new QLabel(QStringLiteral("Convert From:"), page2), 0, 0);
+    g2->addWidget(new QLabel(ResourceText(1250), page2), 0, 0);
     g2->addWidget(CTFrom, 0, 1);
-    g2->addWidget(new QLabel(QStringLiteral("Convert To:"), page2), 0, 2);
+    g2->addWidget(new QLabel(ResourceText(1252), page2), 0, 2);
     g2->addWidget(CTTo, 0, 3);
-    g2->addWidget(new QLabel(QStringLiteral("Mired Shift Value:"), page2), 0, 4);
+    g2->addWidget(new QLabel(ResourceText(1254), page2), 0, 4);
     g2->addWidget(MirShift, 0, 5);
     g2->addWidget(FindFilters[0], 1, 0);
     g2->addWidget(FindFilters[1], 1, 1);
-    g2->addWidget(new QLabel(QStringLiteral("Database"), page2), 1, 2);
+    g2->addWidget(new QLabel(ResourceText(671), page2), 1, 2);
     g2->addWidget(GelManufList, 1, 3);
-    g2->addWidget(new QLabel(QStringLiteral("Category:"), page2), 1, 4);
+    g2->addWidget(new QLabel(ResourceText(4872), page2), 1, 4);
     g2->addWidget(categoryList, 1, 5);
     g2->addWidget(DataGrid, 2, 0, 1, 6);
-    TabStrip1->addTab(page2, QStringLiteral("Mired Shift"));
+    TabStrip1->addTab(page2, ResourceText(1192));
 
     for (QComboBox* box : KeyLightList) {
         connect(box, &QComboBox::currentTextChanged, this, [this] { CalculateKeyLight(true); });
@@ -142,7 +145,7 @@ frmTVFilmCalcs::frmTVFilmCalcs(QWidget* parent)
         connect(option, &QRadioButton::clicked, this, [this] { CalculateKeyLight(false); });
     connect(KeyLight, &QPushButton::clicked, this, [this] {
         KeyLightUnit = KeyLightUnit == 1 ? 2 : 1;
-        KeyUnit->setText(KeyLightUnit == 1 ? QStringLiteral("fc") : QStringLiteral("Lux"));
+        KeyUnit->setText(ResourceText(KeyLightUnit == 1 ? 1276 : 1277));
         CalculateKeyLight(false);
     });
     connect(CTTo, &QComboBox::currentTextChanged, this, [this] { ShowMiredShift(); });
@@ -177,13 +180,16 @@ std::map<std::string, std::string> frmTVFilmCalcs::FilterMakerFiles() {
     std::map<std::string, std::string> files;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(LibraryDirectory) / "Filters";
+    // The extension with its dot, appended to the dot (GCC 12 at -O3 takes a literal joined in
+    // front of a string for an impossible copy, its bug 105329).
+    std::string extension(1, '.');
+    extension += vb::LCase(DataFileExtension);
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
         const size_t dot = name.find('.');
         if (dot == std::string::npos || dot == 0 || !it->is_regular_file(error)) continue;
-        if (vb::LCase(it->path().extension().string()) != "." + vb::LCase(DataFileExtension))
-            continue;
+        if (vb::LCase(it->path().extension().string()) != extension) continue;
         files.emplace(name.substr(0, dot), it->path().string());
     }
     return files;
@@ -229,10 +235,10 @@ void frmTVFilmCalcs::ChooseMaker(const QString& maker) {
 void frmTVFilmCalcs::setupDataGrid(const std::string& category, int32_t mired) {
     DataGrid->clear();
     DataGrid->setColumnCount(7);
-    DataGrid->setHorizontalHeaderLabels({QStringLiteral("Color"), QStringLiteral("Manuf"),
-                                         QStringLiteral("Category:"), QStringLiteral("Number"),
-                                         QStringLiteral("Name"), QStringLiteral("Mired Shift"),
-                                         QStringLiteral("Trans %")});
+    // "Manuf" stays as it is: the table's text 1260 carries a colon for its other uses.
+    DataGrid->setHorizontalHeaderLabels({ResourceText(2217), QStringLiteral("Manuf"),
+                                         ResourceText(4872), ResourceText(1261), ResourceText(1263),
+                                         ResourceText(1264), ResourceText(1262)});
     const int widths[7] = {40, 80, 107, 58, 187, 78, 58};
     for (int c = 0; c < 7; ++c) DataGrid->setColumnWidth(c, widths[c]);
     const std::vector<size_t> shown = MatchingGels(gels_, category, mired);

@@ -12,19 +12,8 @@
 #include "shell/helptopics.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
+#include "ui/interchange/placedcontrol.h"
 #include "ui/shell/localizeform.h"
-
-namespace {
-
-template <class W>
-W* Named(W* widget, const char* name, int tag, const QRect& place) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (tag != 0) widget->setProperty("tag", tag);
-    widget->setGeometry(place);
-    return widget;
-}
-
-}  // namespace
 
 DXFExportSettings::DXFExportSettings(const DxfExportOptions& sheetMarks, QWidget* parent)
     : QDialog(parent), marks_(sheetMarks) {
@@ -36,44 +25,45 @@ DXFExportSettings::DXFExportSettings(const DxfExportOptions& sheetMarks, QWidget
     setFixedSize(Twips(0, 0, 7290, 3510).size());
     if (parent) setWindowIcon(parent->windowIcon());
 
-    FileLabel = Named(new QLabel(QStringLiteral("File Name:"), this), "FileLabel", 2334,
-                      Twips(120, 120, 1200, 255));
-    GetDXFFileName = Named(new QPushButton(QStringLiteral("&Browse"), this), "GetDXFFileName", 2335,
-                           Twips(5880, 60, 1215, 375));
+    FileLabel = PlacedControl(new QLabel(QStringLiteral("File Name:"), this), "FileLabel", 2334,
+                              Twips(120, 120, 1200, 255));
+    GetDXFFileName = PlacedControl(new QPushButton(QStringLiteral("&Browse"), this),
+                                   "GetDXFFileName", 2335, Twips(5880, 60, 1215, 375));
     GetDXFFileName->setProperty("toolTipId", 2336);
     GetDXFFileName->setToolTip(QStringLiteral("Select File"));
-    FileNameLabel = Named(new QLabel(this), "FileNameLabel", 0, Twips(120, 480, 6975, 615));
+    FileNameLabel = PlacedControl(new QLabel(this), "FileNameLabel", 0, Twips(120, 480, 6975, 615));
     FileNameLabel->setFrameShape(QFrame::Box);
     FileNameLabel->setWordWrap(true);
 
-    TextFrame = Named(new QGroupBox(QStringLiteral("Export Text Options"), this), "TextFrame", 2326,
-                      Twips(120, 1200, 5535, 1815));
+    TextFrame = PlacedControl(new QGroupBox(QStringLiteral("Export Text Options"), this),
+                              "TextFrame", 2326, Twips(120, 1200, 5535, 1815));
     ExTextOption.push_back(
-        Named(new QRadioButton(QStringLiteral("Use Lighting Plot Fonts"), TextFrame),
-              "ExTextOption", 2327, Twips(240, 300, 3000, 285)));
-    ExTextOption.push_back(Named(new QRadioButton(QStringLiteral("Convert Fonts to"), TextFrame),
-                                 "ExTextOption", 2328, Twips(240, 660, 2400, 285)));
+        PlacedControl(new QRadioButton(QStringLiteral("Use Lighting Plot Fonts"), TextFrame),
+                      "ExTextOption", 2327, Twips(240, 300, 3000, 285)));
+    ExTextOption.push_back(
+        PlacedControl(new QRadioButton(QStringLiteral("Convert Fonts to"), TextFrame),
+                      "ExTextOption", 2328, Twips(240, 660, 2400, 285)));
     ExTextOption[0]->setProperty("index", 0);
     ExTextOption[1]->setProperty("index", 1);
-    Label1 = Named(new QLabel(QStringLiteral("AutoCAD Style:"), TextFrame), "Label1", 2329,
-                   Twips(600, 1020, 1500, 255));
-    ACADTextFont = Named(new QLineEdit(QStringLiteral("STANDARD"), TextFrame), "ACADTextFont", 0,
-                         Twips(2160, 990, 2400, 315));
+    Label1 = PlacedControl(new QLabel(QStringLiteral("AutoCAD Style:"), TextFrame), "Label1", 2329,
+                           Twips(600, 1020, 1500, 255));
+    ACADTextFont = PlacedControl(new QLineEdit(QStringLiteral("STANDARD"), TextFrame),
+                                 "ACADTextFont", 0, Twips(2160, 990, 2400, 315));
     ACADTextFont->setToolTip(QStringLiteral("STANDARD"));
-    TextScaleLabel = Named(new QLabel(QStringLiteral("Text Scaling:"), TextFrame), "TextScaleLabel",
-                           2330, Twips(600, 1380, 1500, 255));
-    TextScaling = Named(new QLineEdit(QStringLiteral("0.80"), TextFrame), "TextScaling", 0,
-                        Twips(2160, 1350, 1000, 315));
+    TextScaleLabel = PlacedControl(new QLabel(QStringLiteral("Text Scaling:"), TextFrame),
+                                   "TextScaleLabel", 2330, Twips(600, 1380, 1500, 255));
+    TextScaling = PlacedControl(new QLineEdit(QStringLiteral("0.80"), TextFrame), "TextScaling", 0,
+                                Twips(2160, 1350, 1000, 315));
     TextScaling->setAlignment(Qt::AlignCenter);
     TextScaling->setToolTip(QStringLiteral("Text Scaling:"));
 
-    OKDisplay = Named(new QPushButton(QStringLiteral("&OK"), this), "OKDisplay", 2482,
-                      Twips(5880, 1320, 1215, 375));
+    OKDisplay = PlacedControl(new QPushButton(QStringLiteral("&OK"), this), "OKDisplay", 2482,
+                              Twips(5880, 1320, 1215, 375));
     OKDisplay->setDefault(true);
-    CancelDisplay = Named(new QPushButton(QStringLiteral("&Close"), this), "CancelDisplay", 1003,
-                          Twips(5880, 1800, 1215, 375));
-    Help = Named(new QPushButton(QStringLiteral("&Help"), this), "Help", 2333,
-                 Twips(5880, 2280, 1215, 375));
+    CancelDisplay = PlacedControl(new QPushButton(QStringLiteral("&Close"), this), "CancelDisplay",
+                                  1003, Twips(5880, 1800, 1215, 375));
+    Help = PlacedControl(new QPushButton(QStringLiteral("&Help"), this), "Help", 2333,
+                         Twips(5880, 2280, 1215, 375));
 
     connect(ExTextOption[0], &QRadioButton::clicked, this, &DXFExportSettings::ExTextOption_Click);
     connect(ExTextOption[1], &QRadioButton::clicked, this, &DXFExportSettings::ExTextOption_Click);

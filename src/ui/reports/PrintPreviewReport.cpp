@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "dataedit/dataeditorhooks.h"
 #include "model/programvalues.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
@@ -162,7 +163,7 @@ void PrintPreviewReport::Toolbar1_ButtonClick(const QString& key) {
         for (int16_t n = 1; n <= kReportCount; ++n) SortColPos(n);
         PreviewReports();
     } else if (key == "Edit") {
-        MsgBox("Data Editor is not available in this version.", vbOKOnly | vbInformation);
+        OpenDataEditor();
         PreviewReports();
     }
 }

@@ -50,7 +50,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
                            QWidget* parent)
     : QDialog(parent), fixture_(fixture), inputs_(inputs) {
     setObjectName(QStringLiteral("frmEquipSpec"));
-    setWindowTitle(QStringLiteral("Equipment Specification"));
+    setWindowTitle(ResourceText(3050));
     auto* layout = new QVBoxLayout(this);
     tbsOptions = new QTabWidget(this);
     layout->addWidget(tbsOptions);
@@ -60,7 +60,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     TitleText = new QLineEdit(page1);
     LogoName = new QLineEdit(page1);
     cmdBrowse = new QPushButton(QStringLiteral("..."), page1);
-    cmdBrowse->setToolTip(QStringLiteral("&Browse"));
+    cmdBrowse->setToolTip(ResourceText(2335));
     LogoPicture = new QLabel(page1);
     LogoPicture->setFixedSize(160, 60);
     LogoPicture->setFrameShape(QFrame::Box);
@@ -69,7 +69,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     Margin->setMaximumWidth(70);
     MarginUnit =
         new QLabel(MeasureSystem == 2 ? QStringLiteral("cm") : QStringLiteral("in"), page1);
-    HideBorder = new QCheckBox(QStringLiteral("Hide Border"), page1);
+    HideBorder = new QCheckBox(ResourceText(810), page1);
     Notes[0] = new QLineEdit(page1);
     Notes[1] = new QLineEdit(page1);
     g1->addWidget(new QLabel(QStringLiteral("Title Text:"), page1), 0, 0);
@@ -85,7 +85,7 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     margin->addStretch();
     g1->addLayout(margin, 3, 1);
     g1->addWidget(HideBorder, 4, 1);
-    g1->addWidget(new QLabel(QStringLiteral("Notes:"), page1), 5, 0);
+    g1->addWidget(new QLabel(ResourceText(637), page1), 5, 0);
     g1->addWidget(new QLabel(QStringLiteral("1."), page1), 6, 0, Qt::AlignRight);
     g1->addWidget(Notes[0], 6, 1, 1, 3);
     g1->addWidget(new QLabel(QStringLiteral("2."), page1), 7, 0, Qt::AlignRight);
@@ -94,8 +94,8 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
 
     auto* page2 = new QWidget;
     auto* g2 = new QGridLayout(page2);
-    g2->addWidget(new QLabel(QStringLiteral("Style"), page2), 0, 1);
-    g2->addWidget(new QLabel(QStringLiteral("Size"), page2), 0, 2);
+    g2->addWidget(new QLabel(ResourceText(2464), page2), 0, 1);
+    g2->addWidget(new QLabel(ResourceText(2465), page2), 0, 2);
     const char* rows[5] = {"", "Title", "Header", "Heading", "Body"};
     for (int i = 1; i <= 4; ++i) {
         FontStyle[static_cast<size_t>(i)] = new QLineEdit(page2);
@@ -120,14 +120,14 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
 
     auto* page3 = new QWidget;
     auto* g3 = new QGridLayout(page3);
-    g3->addWidget(new QLabel(QStringLiteral("Click on box to change color."), page3), 0, 0, 1, 2);
+    g3->addWidget(new QLabel(ResourceText(3174), page3), 0, 0, 1, 2);
     const char* colours[6] = {
         "Border",   "Title Text", "Header Text", "Heading Text", "Heading Text Background",
         "Body Text"};
     for (int i = 0; i < 6; ++i) {
         ColorBox[static_cast<size_t>(i)] = new QPushButton(page3);
         ColorBox[static_cast<size_t>(i)]->setFixedSize(40, 20);
-        ColorBox[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Click to change color."));
+        ColorBox[static_cast<size_t>(i)]->setToolTip(ResourceText(3175));
         g3->addWidget(ColorBox[static_cast<size_t>(i)], i + 1, 0);
         g3->addWidget(new QLabel(QString::fromLatin1(colours[i]), page3), i + 1, 1);
         QPushButton* box = ColorBox[static_cast<size_t>(i)];
@@ -140,11 +140,11 @@ frmEquipSpec::frmEquipSpec(const FixtureType& fixture, const SpecSheetInputs& in
     tbsOptions->addTab(page3, QStringLiteral("Color"));
 
     auto* buttons = new QHBoxLayout;
-    cmdSaveDefault = new QPushButton(QStringLiteral("&Save as Default"), this);
-    cmdBack = new QPushButton(QStringLiteral("< &Back"), this);
-    cmdNext = new QPushButton(QStringLiteral("&Next >"), this);
-    cmdFinish = new QPushButton(QStringLiteral("&Print"), this);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdSaveDefault = new QPushButton(ResourceText(774), this);
+    cmdBack = new QPushButton(ResourceText(602), this);
+    cmdNext = new QPushButton(ResourceText(603), this);
+    cmdFinish = new QPushButton(ResourceText(3052), this);
+    cmdClose = new QPushButton(ResourceText(1003), this);
     for (QPushButton* b : {cmdSaveDefault, cmdBack, cmdNext, cmdFinish, cmdClose}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);

@@ -380,6 +380,11 @@ void frmPrintOrder::OptionCommand_Click() {
 
 void frmPrintOrder::DiscountEdited() {
     QLineEdit* box = OtherText[5];
+    // Digits typed after the "0" an empty box shows take its place.
+    QString text = box->text();
+    while (text.size() > 1 && text.front() == QLatin1Char('0') && text[1] != QLatin1Char('.'))
+        text.remove(0, 1);
+    if (text != box->text()) box->setText(text);
     const double value = vb::Val(box->text().toStdString());
     if (value > 100) box->setText(QStringLiteral("100"));
     if (value == 0 && box->text() != QStringLiteral("0")) box->setText(QStringLiteral("0"));

@@ -96,6 +96,8 @@ class frmMain : public QMainWindow {
     void RegisterWindow(const QString& name, WindowFactory factory, bool child);
     // The loaded child window of that name, or nullptr.
     QWidget* FindChildWindow(const QString& name) const;
+    // Whether a window of that name is registered.
+    bool HasWindow(const QString& name) const { return factories_.count(name) > 0; }
     // The active child window, or nullptr when none is active.
     QWidget* ActiveChildWindow() const;
     // Shows the child window (loading it first), modeless, and gives it the

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "dataedit/dataeditorhooks.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
@@ -281,18 +282,19 @@ TEST_F(PickerWindows, InventoryButtonsOpenTheExpendablesEditorAndRefillTheLists)
     w.CancelInstrumentAttr->click();
 }
 
-TEST_F(PickerWindows, DataEditorDiscardsTheWindowsEdits) {
+TEST_F(PickerWindows, DataEditorDiscardsTheWindowsEditsAndOpensTheEditor) {
     const Instrument unit = Instruments(1);
     InstrumentAttr w;
     w.LoadForm(1);
     w.show();
     w.InstrumentNumber->setText(QStringLiteral("99"));
-    ScriptedUi ui;
-    ui.AnswerMessageBox(vbOK);
+    Instrument seen;
+    const auto before = SetDataEditorOpener([&] { seen = Instruments(1); });
     w.CmdDataEditor->click();
+    SetDataEditorOpener(before);
     EXPECT_EQ(w.result(), QDialog::Rejected);
-    ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_EQ(ui.Prompts()[0].text, "Data Editor is not available in this version.");
+    // The editor opened on the design as it was: the window's edit never reached it.
+    EXPECT_RECORD_EQ(seen, unit, kInstrumentKeys);
     EXPECT_RECORD_EQ(Instruments(1), unit, kInstrumentKeys);
 }
 

@@ -18,12 +18,15 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
+#include "model/library_fixtures.h"
 #include "platform/ui/userinterface.h"
 
 namespace cadwindowtest {
@@ -230,6 +233,23 @@ class HangWatchdog {
     std::thread thread_;
 };
 
+// An inventory that fills every Instruments submenu: a type of each kind, and fourteen
+// ellipsoidals, so that one submenu runs past its twelfth element.
+void StockEveryInstrumentMenu() {
+    const char* kinds[] = {"FRESNEL",        "PC",        "PAR",          "BEAM PROJECTOR",
+                           "SCOOP",          "STRIP",     "CYC",          "FOLLOW SPOTS",
+                           "MOVING FIXTURE", "MONOLIGHT", "SMOKE MACHINE"};
+    constexpr int kEllipsoidals = 14;
+    FixtureTypes.ReDim(0, kEllipsoidals + static_cast<int32_t>(std::size(kinds)));
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) {
+        FixtureType& type = FixtureTypes(i);
+        type.Type = i <= kEllipsoidals ? "ELLIPSOIDAL" : kinds[i - kEllipsoidals - 1];
+        type.Manuf = "Generic";
+        type.Model = "Model " + std::to_string(i);
+        type.Flag = 0;
+    }
+}
+
 class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<int> {
   protected:
     bool Viewer() const { return GetParam() != 0; }
@@ -240,6 +260,7 @@ class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<
         StartUpState();
         FileDirectory = folder.string();
         ViewerMode = Viewer() ? -1 : 0;
+        StockEveryInstrumentMenu();
         frame = std::make_unique<frmMain>();
         RegisterProgramWindows(*frame);  // as the program registers them at start-up
         frame->resize(1100, 760);
@@ -298,7 +319,16 @@ class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<
             // zoom level, the elements past the twelfth among them.
             EXPECT_EQ(ArrayElements(commands, "mnuStyleLayers"), 251);
             EXPECT_GT(ArrayElements(commands, "mnuViewZoomLevel"), 12);
+            // Every instrument type of the inventory, in its kind's submenu.
+            EXPECT_EQ(ArrayElements(commands, "mnuInstTypeEllips"), 14);
+            int types = 0;
+            for (const Command& c : commands) types += c.name.startsWith("mnuInstType") ? 1 : 0;
+            EXPECT_EQ(types, FixtureTypes.UBound());
         }
+        ExpectEveryArrayElement(withDrawingWindow
+                                    ? static_cast<QWidget&>(*frame->FindChildWindow("frmCAD"))
+                                    : static_cast<QWidget&>(*frame),
+                                source, commands, window);
         HangWatchdog watchdog(std::chrono::seconds(8));
         int run = 0;
         frmCAD* cad = nullptr;
@@ -352,6 +382,24 @@ class CommandSweep : public CadWindowTest, public ::testing::WithParamInterface<
         std::printf("[ sweep    ] %s\n", count.c_str());
         RecordProperty("commands_clicked", run);
         ViewerMode = 0;
+    }
+
+    // Each menu array the sweep clicks, with every element the window shows and lets the user
+    // choose, whatever menu it sits in; the count of each is printed.
+    void ExpectEveryArrayElement(const QWidget& owner, Source source,
+                                 const std::vector<Command>& commands, const char* window) {
+        if (source == kToolBar) return;
+        std::map<std::string, int> clicked;
+        for (const Command& c : commands)
+            if (c.index >= 0) ++clicked[c.name.toStdString()];
+        for (const auto& [name, count] : clicked) {
+            int choosable = 0;
+            for (const QAction* a : owner.findChildren<QAction*>(QString::fromStdString(name)))
+                if (a->property("index").isValid() && !a->menu() && Shown(a)) ++choosable;
+            EXPECT_EQ(count, choosable) << name << ": elements clicked and shown differ";
+            std::printf("[ sweep    ] %s%s: %s x %d\n", window, Viewer() ? " (viewer)" : "",
+                        name.c_str(), count);
+        }
     }
 
     // The number of elements of a menu array of the drawing window the sweep would click.

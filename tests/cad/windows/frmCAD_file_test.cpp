@@ -190,6 +190,41 @@ TEST_F(CadFileTest, NewFromTemplateSaveAsCloseAndReopenFromRecentKeepsEveryValue
     SaveTestImage(cad->grab().toImage(), "CadFile_ReopenedFromRecent");
 }
 
+// In the viewer File > Open of a file that cannot be read keeps the viewed design, its name and
+// caption: the viewer has nothing to save, so it asks nothing first.
+TEST_F(CadFileTest, TheViewerKeepsTheViewedDesignWhenAnOpenFails) {
+    const std::string path = SaveThreeDrawingDesign();
+    ViewerMode = -1;
+    frmCAD* cad = OpenDesign(path);
+    ASSERT_EQ(CurrentFileName, path);
+    ASSERT_EQ(DrawingSheets(2).Name, "Section");
+    const QString caption = cad->windowTitle();
+    // A design whose header is damaged: the open asks whether to go on, and Cancel ends it.
+    const std::string damaged = (folder / "damaged.ovd").string();
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::string whole{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_NE(whole.find("[HEADER]"), std::string::npos);
+        whole.replace(whole.find("[HEADER]"), 8, "[HEADEX]");
+        std::ofstream(damaged, std::ios::binary) << whole;
+    }
+    {
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(damaged);
+        ui.AnswerMessageBox(vbCancel);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileOpen")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(ui.Prompts().size(), 3U) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[2].text, "File Load was aborted, the file was not loaded");
+    }
+    EXPECT_EQ(CurrentFileName, path);
+    EXPECT_EQ(DrawingSheets(2).Name, "Section") << "the viewed design is kept";
+    EXPECT_EQ(cad->windowTitle(), caption);
+    SaveTestImage(cad->grab().toImage(), "CadFile_ViewerKeepsItsDesign");
+    ViewerMode = 0;
+}
+
 TEST_F(CadFileTest, OpenAsksFirstAndAFailedOpenKeepsTheDesignAndItsCaption) {
     const std::string path = SaveThreeDrawingDesign();
     frmCAD* cad = OpenDesign(path);
@@ -696,22 +731,6 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
     EXPECT_EQ(DesignModified, 0);
     EXPECT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
     for (const auto& prompt : ui.Prompts()) EXPECT_EQ(prompt.title, "Clean Instrument Inventory");
-}
-
-TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
-    frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryInstrument", "mnuLibraryComponents"};
-    for (const char* name : items) {
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
-        QAction* item = cad->Item(name);
-        ASSERT_NE(item, nullptr) << name;
-        item->trigger();
-        std::string caption = item->text().toStdString();
-        StripAmpersand(caption);
-        ASSERT_EQ(ui.Prompts().size(), 1U) << name;
-        EXPECT_EQ(ui.Prompts()[0].text, caption + " is not available in this version.") << name;
-    }
 }
 
 TEST_F(CadFileTest, MergeFromAFileShowsTheDrawingImportWindowModally) {

@@ -8,6 +8,7 @@
 #include "cad_window_fixture.h"
 #include "libraries/inventorytree.h"
 #include "testing/inventorytree_testing.h"
+#include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(InventoryTreeWindowTest, LoadShowsTheFixtureTypesAndToolsRefillTheTree) {
         "Add to Inventory",        "ELLIPSOIDAL", "  36deg",
         "    (1/1) Acme Alpha 2",  "  26deg",     "    (2/3) Acme Beta 1",
         "    (12/3) Acme Spot 50", "Fresnel",     "  6in",
-        "    (0/0) Zeta F6",       "PAR",         "  (2/1)   Can",
+        "    (0/1) Zeta F6",       "PAR",         "  (2/1)   Can",
     };
     EXPECT_EQ(Outline(*cad->InvTree), fixtures);
     // The current instrument's type is shown opened.
@@ -130,13 +131,17 @@ TEST_F(InventoryTreeWindowTest, ClickingAFixtureTypeChoosesTheInstrumentToolWith
     EXPECT_EQ(CurrentFixtureType, 5);
     EXPECT_EQ(cad->TreeClickNode, 3);  // after the add node and two categories
 
-    // The add node reaches the fixture library through its menu command.
+    // The add node reaches the fixture library editor through its menu command.
     {
         ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
+        bool opened = false;
+        WhenModalShows("frmInstEdit", [&](QWidget* editor) {
+            opened = true;
+            editor->close();
+        });
         Q_EMIT cad->InvTree->itemClicked(ItemWithText(*cad->InvTree, "Add to Inventory"), 0);
-        ASSERT_EQ(ui.Prompts().size(), 1u);
-        EXPECT_EQ(ui.Prompts()[0].text, "Instruments is not available in this version.");
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
     }
     EXPECT_EQ(cad->TreeClickResult, -9999);
 }

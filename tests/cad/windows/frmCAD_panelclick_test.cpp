@@ -103,6 +103,7 @@ TEST_F(PanelClickWindow, ColourRowRecoloursTheSelectedGroupOnThePlan) {
     cad->RedrawViews();
     QApplication::processEvents();
     EXPECT_EQ(PixelsOf(cad->PlotPicture->surface().Image(), kRed), 0);
+    DesignModified = 0;
 
     ScriptedUi ui;
     ui.AnswerMessageBox(vbYes);  // give the colour to the group
@@ -114,6 +115,17 @@ TEST_F(PanelClickWindow, ColourRowRecoloursTheSelectedGroupOnThePlan) {
     EXPECT_EQ(LineItems(1).ObjectColor, kRed);
     EXPECT_EQ(LineItems(2).ObjectColor, kRed);
     EXPECT_EQ(LineItems(3).ObjectColor, 0u);
+    // The edit marks the design changed: File > Exit asks to save it (Cancel goes on).
+    EXPECT_NE(DesignModified, 0) << "the panel's edit is not marked";
+    {
+        ScriptedUi exit;
+        exit.AnswerMessageBox(vbCancel);
+        cad->Item("mnuFileExit")->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(exit.Prompts().size(), 1u) << "closing loses the edit without a question";
+        EXPECT_EQ(exit.Prompts()[0].text, "Do you want to save your changes before Exiting?");
+    }
+    ASSERT_TRUE(frame->isVisible());
 
     // Drawn again once the selection is let go (a grouped item shows in the selection colour):
     // the group's lines red, the other line black.

@@ -122,8 +122,9 @@ TEST_F(SymbolBuilderCommandsTest, NewSaveEditRenameAndDeleteReachTheLibraryFile)
     }
     ASSERT_EQ(SymbolLibrary.UBound(), 3) << "the record is re-filed, not added";
     EXPECT_EQ(SymbolLibrary(3).Name, "Gamma Ray");
-    // The inventory tree, refilled after the builder, writes the category in capitals.
-    EXPECT_EQ(SymbolLibrary(3).Manuf, "GENERIC");
+    // The inventory tree, refilled after the builder, lists the category in capitals and leaves
+    // the record as the builder wrote it.
+    EXPECT_EQ(SymbolLibrary(3).Manuf, "Generic");
     EXPECT_EQ(FileNames(), (std::vector<std::string>{"Default", "Alpha", "Beta", "Gamma Ray"}))
         << "the old name leaves the file";
 

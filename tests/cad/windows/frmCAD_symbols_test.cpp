@@ -334,9 +334,9 @@ TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
         ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
         EXPECT_EQ(ui.Prompts()[1].defaultText, "CANS");
     }
-    // The refilled tree writes the new name in capitals, as it does every name.
-    EXPECT_EQ(names(), (std::vector<std::string>{"GENERIC/GENERIC", "PAR/FLOODS", "PAR/LEKO",
-                                                 "ETC/CANS", "PAR/FLOODS"}));
+    // The records take the new name as typed (trimmed); the refilled tree lists it in capitals.
+    EXPECT_EQ(names(), (std::vector<std::string>{"GENERIC/GENERIC", "PAR/Floods", "PAR/LEKO",
+                                                 "ETC/CANS", "PAR/Floods"}));
     EXPECT_EQ(SymbolLibraryChanged, -1);
     EXPECT_EQ(DesignModified, -1) << "the design holds the library it saves";
     EXPECT_EQ(TreeItem(*cad->InvTree, "PAR | CANS"), nullptr);
@@ -352,8 +352,8 @@ TEST_F(SymbolEditorTest, ACategoryOfTheTreeIsDeletedOrRenamedWhole) {
         cad->Item("mnuEditInvCategoryRightMouse", 0)->trigger();
     }
     EXPECT_EQ(names(),
-              (std::vector<std::string>{"GENERIC/GENERIC", "PAR/FLOODS deleted", "PAR/LEKO deleted",
-                                        "ETC/CANS", "PAR/FLOODS deleted"}));
+              (std::vector<std::string>{"GENERIC/GENERIC", "PAR/Floods deleted", "PAR/LEKO deleted",
+                                        "ETC/CANS", "PAR/Floods deleted"}));
     EXPECT_EQ(TreeItem(*cad->InvTree, "PAR"), nullptr);
     EXPECT_NE(TreeItem(*cad->InvTree, "ETC | CANS"), nullptr);
     {

@@ -1,11 +1,10 @@
 // Items that lie across the edge of the sheet (x = 816 on the plan, the sheet's right side) are
 // deleted, moved, copied and stretched with the pointer: after each edit the plan shows exactly
-// what a fresh redraw of the design shows, on the sheet, on its edge and beyond it.
-//
-// Not yet so: an edit erases the item in the plan's background colour, which paints white over
-// the grey beyond the paper and over the paper's edge where the item crossed them. The test is
-// kept, disabled, until the erase restores what lies under the item there.
+// what a fresh redraw of the design shows, on the sheet, on its edge and beyond it. An edit
+// erases the item in the plan's background colour, which would paint white over the grey
+// beyond the paper, over the paper's edge and over the title block where the item crossed them.
 #include <QAction>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -62,10 +61,13 @@ int LiveItems() {
     count(TextItems);
     count(Distros);
     count(SymbolPlacements);
+    count(GripItems);
+    count(Rulers);
+    count(Cables);
     return n;
 }
 
-TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
+TEST_F(SheetEdgeTest, EditsAcrossTheSheetEdgeLeaveNoMarks) {
     const Kind kinds[] = {
         {"pipe",
          [](SheetEdgeTest& t, frmCAD& cad) {
@@ -109,12 +111,61 @@ TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
              t.MoveAndClick(816, 430);
          },
          816, 430, false},
+        {"grip",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawGrip);
+             CurrentPositionType = kRigGrip;
+             t.MoveAndClick(816, 250);
+         },
+         816, 250, false},
+        {"rectangle",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawRectangle);
+             t.MoveAndClick(780, 150);
+             t.MoveAndClick(860, 190);
+         },
+         780, 170, false},
+        {"circle",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawCircle);
+             t.MoveAndClick(816, 90);
+             t.MoveAndClick(840, 90);
+         },
+         840, 90, false},
+        {"ruler",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawRuler);
+             t.MoveAndClick(790, 620);
+         },
+         790, 620, false},
+        {"cable",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawDistro);
+             t.MoveAndClick(760, 330);
+             t.MoveAndClick(760, 440);
+             cad.mnuDrawTool_Click(kDrawCable);
+             t.MoveAndClick(760, 330);
+             t.MoveAndClick(900, 385);  // a bend beyond the edge
+             t.MoveAndClick(760, 440);
+         },
+         900, 385, true},
+        // Across the title block's edge, inside the sheet.
+        {"line over the title block",
+         [](SheetEdgeTest& t, frmCAD& cad) {
+             cad.mnuDrawTool_Click(kDrawLine);
+             t.MoveAndClick(560, 630);
+             t.MoveAndClick(660, 630);
+             t.RightClickAt(660, 630);
+         },
+         660, 630, true},
     };
     const Edit edits[] = {Edit::Delete, Edit::Move, Edit::Copy, Edit::Stretch};
     int edited = 0;
     for (const Kind& k : kinds) {
         for (const Edit e : edits) {
             if (e == Edit::Stretch && !k.stretches) continue;
+            // (The copy tool copies no cable: a cable runs between the things it joins.)
+            if (e == Edit::Copy && std::string(k.name) == "cable") continue;
             const std::string name = std::string(k.name) + " " + Name(e);
             SCOPED_TRACE(name);
             // A fresh design of the item alone, the sheet's outline shown.
@@ -152,13 +203,14 @@ TEST_F(SheetEdgeTest, DISABLED_EditsAcrossTheSheetEdgeLeaveNoMarks) {
             if (e == Edit::Copy) {
                 EXPECT_GT(LiveItems(), before);
             }
-            const std::string picture = "sheet_edge_" + std::string(k.name) + "_" + Name(e);
+            std::string picture = "sheet_edge_" + std::string(k.name) + "_" + Name(e);
+            std::replace(picture.begin(), picture.end(), ' ', '_');
             EXPECT_EQ(StrayPixels(*cad, picture), 0) << "marks left by the " << Name(e);
             SaveTestImage(cad->PlotPicture->surface().Image(), picture);
             ++edited;
         }
     }
-    EXPECT_EQ(edited, 19);
+    EXPECT_EQ(edited, 38);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Every window shows its texts whole: no label, option, check box, button, frame title, column
-// header or table cell is wider than the control that shows it. The windows are
+// header, table cell or list item is wider than the control that shows it. The windows are
 // measured in the font the program pins for them (Liberation Sans, installed with the program),
 // so that the test means the same on every machine.
 #include <QAbstractButton>
@@ -9,14 +9,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,11 +49,31 @@
 #include "ui/cad/BeamSel.h"
 #include "ui/cad/DeltaPosition.h"
 #include "ui/cad/GELAssign.h"
+#include "ui/calculators/MFCalc.h"
+#include "ui/calculators/frmCalcElectrics.h"
+#include "ui/calculators/frmCalcPhotometrics.h"
+#include "ui/calculators/frmGraphicModel.h"
+#include "ui/calculators/frmTVFilmCalcs.h"
 #include "ui/common/windowfont.h"
+#include "ui/dataedit/frmDataEdit.h"
+#include "ui/interchange/DXFExportSettings.h"
+#include "ui/interchange/DXFImport.h"
+#include "ui/interchange/frmCADimport.h"
+#include "ui/interchange/frmDataImport.h"
+#include "ui/interchange/frmSaveInventory.h"
+#include "ui/libraries/frmComponentInventory.h"
+#include "ui/libraries/frmEquipmentLib.h"
+#include "ui/libraries/frmExpendLib.h"
+#include "ui/libraries/frmGraphicBuilder.h"
+#include "ui/libraries/frmInstEdit.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
 #include "ui/print/PrintDefn.h"
 #include "ui/render/ViewGraphic.h"
+#include "ui/reports/PrintPreviewReport.h"
 #include "ui/reports/PrintReport.h"
+#include "ui/reports/frmAddressDbExt.h"
+#include "ui/reports/frmEquipSpec.h"
+#include "ui/reports/frmPrintOrder.h"
 #include "ui/reports/frmReportWriter.h"
 #include "ui/settings/DisplaySettings.h"
 #include "ui/settings/frmDrawingSettings.h"
@@ -59,9 +84,13 @@
 #include "ui/settings/frmTitleBlockSettings.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmNotePadLaunch.h"
+#include "ui/shell/frmSplash.h"
 #include "ui/shell/frmVersionInfo.h"
+#include "ui/storage/folderlist.h"
 #include "ui/storage/frmDVDrawingImport.h"
 #include "ui/storage/frmFileSaveAs.h"
+#include "ui/storage/frmFileWizard.h"
+#include "ui/storage/frmSaveView.h"
 #include "ui/storage/frmSelectDir.h"
 #include "ui/storage/frmSelectImage.h"
 
@@ -169,6 +198,23 @@ void Clipped(QWidget* window, std::set<std::string>& out) {
         if (needed > frame->width() - 8)
             out.insert(Describe(frame, frame->title(), needed, frame->width() - 8));
     }
+    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+        // A folder or file list shows the user's own names, and scrolls to show a long one.
+        const bool userNames = dynamic_cast<FolderList*>(list) != nullptr ||
+                               list->objectName() == QLatin1String("Dir1") ||
+                               list->objectName() == QLatin1String("File1");
+        if (!shown(list) || userNames) continue;
+        // Items in a column as wide as the list, less the item's margins.
+        const int room = list->viewport()->width() - 6;
+        for (int r = 0; r < list->count(); ++r) {
+            const QListWidgetItem* item = list->item(r);
+            if (item->isHidden() || item->text().isEmpty()) continue;
+            const int needed = TextWidth(QFontMetrics(item->font()), item->text());
+            if (needed > room)
+                out.insert(Describe(list, item->text(), needed, room) + " (item " +
+                           std::to_string(r) + ")");
+        }
+    }
     for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
         if (!shown(table)) continue;
         // The report writer's grid shows the report's columns at the widths they print with:
@@ -209,19 +255,45 @@ void Clipped(QWidget* window, std::set<std::string>& out) {
 }
 
 // The clipped texts of every page of the window: each tab of each tab bar in turn.
-std::set<std::string> ClippedOnEveryPage(QWidget* window) {
+// The pictures of the pages after the first are saved under `name` with the page's number.
+std::set<std::string> ClippedOnEveryPage(QWidget* window, const std::string& name = {}) {
     std::set<std::string> out;
     Clipped(window, out);
+    int page = 0;
     for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
         const int current = tabs->currentIndex();
         for (int t = 0; t < tabs->count(); ++t) {
             tabs->setCurrentIndex(t);
             QApplication::processEvents();
             Clipped(window, out);
+            if (!name.empty() && t != current)
+                SaveTestImage(window->grab().toImage(), name + "_page" + std::to_string(++page));
         }
         tabs->setCurrentIndex(current);
     }
     return out;
+}
+
+// The window classes of the program: every class of the window headers (src/ui) made on a
+// dialog, a main window or a plain widget, or on one of the program's window bases. The bases
+// themselves and the picture control are no windows.
+std::set<std::string> ProgramWindowClasses() {
+    namespace fs = std::filesystem;
+    static const std::regex declared(
+        R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow)\b)");
+    const std::set<std::string> notWindows = {"CalculatorWindow", "EquipmentAttrWindow",
+                                              "PictureBox"};
+    std::set<std::string> names;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        for (std::sregex_iterator m(text.begin(), text.end(), declared), end; m != end; ++m)
+            if (notWindows.count((*m)[1].str()) == 0) names.insert((*m)[1].str());
+    }
+    return names;
 }
 
 class TextsShownWhole : public ScenarioTest {};
@@ -231,21 +303,61 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
     ASSERT_NE(cad, nullptr);
     DrawPipeWithUnits(*cad, {360});
     DrawLineAndText(*cad);
+    // One of each other item, so that each item's window opens filled as a click opens it.
+    cad->mnuDrawTool_Click(kDrawDistro);
+    MoveAndClick(600, 200);
+    cad->mnuDrawTool_Click(kDrawSymbol);
+    MoveAndClick(700, 200);
+    cad->mnuDrawTool_Click(kDrawRuler);
+    MoveAndClick(100, 600);
+    cad->mnuDrawTool_Click(kDrawGrip);
+    CurrentPositionType = kRigGrip;
+    MoveAndClick(200, 600);
+    cad->mnuDrawTool_Click(kDrawCable);
+    MoveAndClick(360, 300);
+    MoveAndClick(500, 250);
+    MoveAndClick(600, 200);
+    ASSERT_EQ(Distros.UBound(), 1);
+    ASSERT_EQ(SymbolPlacements.UBound(), 1);
+    ASSERT_EQ(Rulers.UBound(), 1);
+    ASSERT_EQ(GripItems.UBound(), 1);
+    ASSERT_EQ(Cables.UBound(), 1);
     CurrentInstrument = 1;
     CurrentLightingPosition = 1;
     DesignModified = 0;
     const PinnedFont font;
     QLineEdit folderBox;
-    using Make = std::function<QDialog*(QWidget*)>;
+    std::string viewName;
+    using Make = std::function<QWidget*(QWidget*)>;
     struct Window {
         const char* name;
         Make make;
     };
     const Window windows[] = {
-        {"InstrumentAttr", [](QWidget* p) { return new InstrumentAttr(p); }},
-        {"LinesAttr", [](QWidget* p) { return new LinesAttr(p); }},
-        {"TextAttr", [](QWidget* p) { return new TextAttr(p); }},
-        {"frmHolderAttr", [](QWidget* p) { return new frmHolderAttr(p); }},
+        {"InstrumentAttr",
+         [](QWidget* p) {
+             auto* w = new InstrumentAttr(p);
+             w->LoadForm(1);
+             return w;
+         }},
+        {"LinesAttr",
+         [](QWidget* p) {
+             auto* w = new LinesAttr(p);
+             w->LoadLine(1);
+             return w;
+         }},
+        {"TextAttr",
+         [](QWidget* p) {
+             auto* w = new TextAttr(p);
+             w->LoadText(1);
+             return w;
+         }},
+        {"frmHolderAttr",
+         [](QWidget* p) {
+             auto* w = new frmHolderAttr(p);
+             w->LoadPosition(1);
+             return w;
+         }},
         {"PrintDefn", [](QWidget* p) { return new PrintDefn("", 0, 0, p); }},
         {"ArrayCopy", [](QWidget* p) { return new ArrayCopy(p); }},
         {"DeltaPosition", [](QWidget* p) { return new DeltaPosition(12, 24, p); }},
@@ -256,12 +368,32 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmSelectImage", [](QWidget* p) { return new frmSelectImage(p); }},
         {"ViewGraphic", [](QWidget* p) { return new ViewGraphic(p); }},
         {"frmSymTxtAttr", [](QWidget* p) { return new frmSymTxtAttr(p); }},
-        {"frmGraphicAttr", [](QWidget* p) { return new frmGraphicAttr(p); }},
+        {"frmGraphicAttr",
+         [](QWidget* p) {
+             auto* w = new frmGraphicAttr(p);
+             w->LoadSymbol(1);
+             return w;
+         }},
         {"frmPipeSettings", [](QWidget* p) { return new frmPipeSettings(p); }},
         {"frmLegendBuilder", [](QWidget* p) { return new frmLegendBuilder(p); }},
-        {"frmCableAttr", [](QWidget* p) { return new frmCableAttr(p); }},
-        {"frmDistroAttr", [](QWidget* p) { return new frmDistroAttr(p); }},
-        {"RulerAttr", [](QWidget* p) { return new RulerAttr(p); }},
+        {"frmCableAttr",
+         [](QWidget* p) {
+             auto* w = new frmCableAttr(p);
+             w->LoadCable(1);
+             return w;
+         }},
+        {"frmDistroAttr",
+         [](QWidget* p) {
+             auto* w = new frmDistroAttr(p);
+             w->LoadDistro(1);
+             return w;
+         }},
+        {"RulerAttr",
+         [](QWidget* p) {
+             auto* w = new RulerAttr(p);
+             w->LoadRuler(1);
+             return w;
+         }},
         {"LineStyles", [](QWidget* p) { return new LineStyles(p); }},
         {"frmAccyDisplay", [](QWidget* p) { return new frmAccyDisplay(p); }},
         {"DisplaySettings", [](QWidget* p) { return new DisplaySettings(p); }},
@@ -280,22 +412,73 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmNotePadLaunch", [](QWidget* p) { return new frmNotePadLaunch(p); }},
         {"frmVersionInfo", [](QWidget* p) { return new frmVersionInfo(p); }},
         {"frmAbout", [](QWidget* p) { return new frmAbout(p); }},
+        {"frmSplash", [](QWidget* p) { return new frmSplash(p); }},
+        {"frmGripAttr",
+         [](QWidget* p) {
+             auto* w = new frmGripAttr(p);
+             w->LoadGrip(1);
+             return w;
+         }},
+        {"frmSaveView", [&](QWidget* p) { return new frmSaveView(viewName, p); }},
+        {"frmFileWizard", [](QWidget* p) { return new frmFileWizard({}, p); }},
+        {"frmGraphicBuilder", [](QWidget* p) { return new frmGraphicBuilder(p); }},
+        {"DXFExportSettings", [](QWidget* p) { return new DXFExportSettings({}, p); }},
+        {"frmDataImport", [](QWidget* p) { return new frmDataImport(p); }},
+        {"frmSaveInventory", [](QWidget* p) { return new frmSaveInventory(p); }},
+        {"PrintPreviewReport",
+         [](QWidget* p) { return new PrintPreviewReport(ReportChoices{}, p); }},
+        {"frmAddressDbExt", [](QWidget* p) { return new frmAddressDbExt(p); }},
+        {"frmPrintOrder", [](QWidget* p) { return new frmPrintOrder(p); }},
+        {"frmEquipSpec",
+         [](QWidget* p) { return new frmEquipSpec(FixtureTypes(1), SpecSheetInputs{}, p); }},
+        {"MFCalc", [](QWidget* p) { return new MFCalc([](const QString&) {}, p); }},
+        {"frmGraphicModel", [](QWidget* p) { return new frmGraphicModel(p); }},
+        {"frmCADimport", [](QWidget* p) { return new frmCADimport(p); }},
+        {"DXFImport", [](QWidget* p) { return new DXFImport("venue.dxf", p); }},
+        {"frmInstEdit", [](QWidget* p) { return new frmInstEdit(p); }},
+        {"frmComponentInventory", [](QWidget* p) { return new frmComponentInventory(p); }},
+        {"frmExpendLib", [](QWidget* p) { return new frmExpendLib(p); }},
+        {"frmDistroLib", [](QWidget* p) { return new frmDistroLib(p); }},
+        {"frmGripLib", [](QWidget* p) { return new frmGripLib(p); }},
+        {"frmDataEdit", [](QWidget* p) { return new frmDataEdit([] { return int32_t{0}; }, p); }},
+        // The calculators are sub-windows of the frame; here each stands alone.
+        {"frmCalcPhotometrics", [](QWidget*) { return new frmCalcPhotometrics(); }},
+        {"frmCalcElectrics", [](QWidget*) { return new frmCalcElectrics(); }},
+        {"frmTVFilmCalcs", [](QWidget*) { return new frmTVFilmCalcs(); }},
     };
+    std::set<std::string> opened;
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
         Declining ui;
-        std::unique_ptr<QDialog> window(w.make(cad));
+        std::unique_ptr<QWidget> window(w.make(cad));
         ASSERT_NE(window, nullptr);
         window->show();
         QApplication::processEvents();
-        for (const std::string& clipped : ClippedOnEveryPage(window.get()))
+        for (const std::string& clipped :
+             ClippedOnEveryPage(window.get(), std::string("texts_whole_") + w.name))
             ADD_FAILURE() << w.name << ": " << clipped;
         SaveTestImage(window->grab().toImage(), std::string("texts_whole_") + w.name);
-        window->reject();
+        if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+            dialog->reject();
+        else
+            window->close();
+        opened.insert(w.name);
     }
     // The drawing window and the main frame themselves.
     for (const std::string& clipped : ClippedOnEveryPage(cad))
         ADD_FAILURE() << "frmCAD: " << clipped;
+    for (const std::string& clipped : ClippedOnEveryPage(frame.get()))
+        ADD_FAILURE() << "frmMain: " << clipped;
+    SaveTestImage(frame->grab().toImage(), "texts_whole_frmMain");
+    opened.insert("frmCAD");
+    opened.insert("frmMain");
+    // Every window class of the program is in the table: one added later is measured too.
+    const std::set<std::string> classes = ProgramWindowClasses();
+    for (const char* known :
+         {"frmMain", "frmCAD", "InstrumentAttr", "frmGripAttr", "frmCalcPhotometrics"})
+        EXPECT_EQ(classes.count(known), 1U) << "the class list misses " << known;
+    for (const std::string& name : classes)
+        EXPECT_EQ(opened.count(name), 1U) << name << " is not opened by this test";
     EXPECT_EQ(DesignModified, 0) << "opening the windows changes nothing";
 }
 

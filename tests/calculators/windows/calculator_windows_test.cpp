@@ -37,6 +37,7 @@
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "platform/strings/resourcestrings.h"
 #include "reports/specsheet.h"
 #include "shell/programstate.h"
 #include "shell/settings.h"
@@ -235,8 +236,17 @@ TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     EXPECT_EQ(Text(w->LineVolts), "118.7");
     Picture(w, "calc_electrics_lineloss");
 
+    EXPECT_EQ(w->VWASelect1[2]->toolTip().toStdString(), "Enter or Select the Supply Voltage");
+    EXPECT_EQ(w->VWASelect2[2]->toolTip().toStdString(), "Enter or Select the Load in Watts");
+    EXPECT_EQ(w->CalculateOption[3]->toolTip().toStdString(),
+              "Calculate the wire size needed to limit the line loss to the selected voltage");
+
     // Wire Size: 3 V over 100 ft at 40 A: AWG 5 single phase, AWG 6 three phase
-    w->CalculateOption_Click(3);
+    w->CalculateOption[3]->click();
+    EXPECT_EQ(w->VWASelect1[2]->toolTip().toStdString(),
+              "Enter or Select the Maximum allowable Voltage Drop");
+    EXPECT_EQ(w->VWASelect2[2]->toolTip().toStdString(), "Enter or Select the Load in Amps");
+    EXPECT_FALSE(w->fWireSize->isVisibleTo(w));
     w->WireLength->setCurrentText(QStringLiteral("100"));
     w->VWASelect1[2]->setCurrentText(QStringLiteral("3"));
     w->VWASelect2[2]->setCurrentText(QStringLiteral("40"));
@@ -252,10 +262,15 @@ TEST_F(CalculatorWindowsTest, ElectricsCalculatorFromTheToolsMenu) {
     w->Calculate->click();
     EXPECT_EQ(Text(w->LineVolts), "");
     ASSERT_EQ(ui.Prompts().size(), 1u);
-    EXPECT_NE(ui.Prompts()[0].text.find("Wire size not found"), std::string::npos);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Wire size not found" + NewLineText +
+                  "Try increasing the allowable voltage drop or decreasing the cable length or "
+                  "amperage");
 
     // Length: AWG 12 carries 25 A, so 40 A is warned of
-    w->CalculateOption_Click(4);
+    w->CalculateOption[4]->click();
+    EXPECT_TRUE(w->fWireSize->isVisibleTo(w));
+    EXPECT_FALSE(w->WireLength->isVisibleTo(w));
     w->fWireSize->setCurrentText(QStringLiteral("12"));
     w->VWASelect1[2]->setCurrentText(QStringLiteral("3"));
     w->VWASelect2[2]->setCurrentText(QStringLiteral("40"));
@@ -282,6 +297,13 @@ TEST_F(CalculatorWindowsTest, TvFilmCalculatorFromTheToolsMenu) {
     Picture(w, "calc_tvfilm_keylight");
     w->KeyLightList[0]->setCurrentText(QString());
     EXPECT_EQ(w->KeyLight->text().toStdString(), "");
+    // The tool tips on the result and the filter search.
+    EXPECT_EQ(w->KeyLight->toolTip().toStdString(), "Light Level");
+    EXPECT_EQ(w->MirShift->toolTip().toStdString(),
+              "The required Mired Shift to convert the Initial Source to the Desired Source");
+    EXPECT_EQ(w->FindFilters[0]->toolTip().toStdString(),
+              "Searches the Gel/Filter database and returns those with similiar Mired Shift "
+              "Values");
 
     w->TabStrip1->setCurrentIndex(1);
     w->CTFrom->setCurrentText(QStringLiteral("3200"));
@@ -457,7 +479,8 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
         EXPECT_EQ(options.Margin->text().toStdString(), "0.00");
         options.Notes[0]->setText(QStringLiteral(
             "Hang on the first electric, focus to the down-stage edge and shutter off the "
-            "proscenium; the long note wraps inside its band on the printed sheet."));
+            "proscenium; the long note wraps inside its band on the printed sheet, and its last "
+            "words, the rental house's own, still print whole on the next line."));
         options.tbsOptions->setCurrentIndex(1);
         Picture(&options, "spec_sheet_options_fonts");
         options.tbsOptions->setCurrentIndex(0);
@@ -487,6 +510,24 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(CountInk(page), 5000);
     SaveTestImage(page, "spec_sheet_printed");
+    // The printed text: the sheet's identity, criteria and results, and the note over two lines
+    // with nothing of it cut off.
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const std::string printed = reader.readAllStandardOutput().toStdString();
+    for (const char* expected :
+         {"Equipment Specification", "Manufacturer: Acme", "Model: Zoom 15-30", "Lamp: HPL 575",
+          "Trim Height: 25 ft", "Throw Distance: 28.3 ft", "1. Hang on the first electric",
+          "still print whole on the next line."})
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
+    const size_t noteStart = printed.find("1. Hang");
+    const size_t noteEnd = printed.find("next line.");
+    ASSERT_NE(noteStart, std::string::npos);
+    ASSERT_NE(noteEnd, std::string::npos);
+    EXPECT_NE(printed.find('\n', noteStart), std::string::npos);
+    EXPECT_LT(printed.find('\n', noteStart), noteEnd) << "the note wraps onto a second line";
 }
 
 // Save as Default keeps the options in the per-user settings file, numbers with a point; the
@@ -655,6 +696,222 @@ TEST_F(CalculatorWindowsTest, CalculatorMenusSwitchWindowsAndCloseKeepsThePlace)
     EXPECT_EQ(slot.Top, 20 * 15);
     EXPECT_EQ(slot.Width, 820 * 15);
     EXPECT_EQ(slot.Height, 520 * 15);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> ShownButtons(const frmMain& frame) {
+    std::vector<std::string> keys;
+    for (int i = 1; i <= frame.tbToolBar->ButtonCount(); ++i)
+        if (frame.tbToolBar->Button(i)->isVisible()) keys.push_back(frame.tbToolBar->ButtonKey(i));
+    return keys;
+}
+
+// A calculator that becomes active takes the shared tool bar with its own buttons; its
+// View > Toolbar hides the bar for every window, and the next calculator opened shows its own
+// Toolbar item unchecked; the Drawing button brings the drawing window forward.
+TEST_F(CalculatorWindowsTest, CalculatorsTakeTheSharedToolBar) {
+    InitToolbarMatrix();
+    ToolbarVisible = -1;
+    bool drawingAsked = false;
+    frame->RegisterWindow(
+        QStringLiteral("frmCAD"),
+        [&](frmMain&) -> QWidget* {
+            drawingAsked = true;
+            auto* stand = new QWidget();
+            stand->setObjectName(QStringLiteral("frmCAD"));
+            return stand;
+        },
+        true);
+    auto* w = Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(frame->tbToolBar->isHidden());
+    const std::vector<std::string> calculatorSet = {"New", "Separator12", "Cloud", "Drawing"};
+    EXPECT_EQ(ShownButtons(*frame), calculatorSet);
+    for (const std::string& key : calculatorSet)
+        EXPECT_TRUE(frame->tbToolBar->Button(QString::fromStdString(key))->isEnabled()) << key;
+
+    QAction* toolbar = w->MenuItem(QStringLiteral("mnuViewToolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_TRUE(toolbar->isChecked());
+    toolbar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(ToolbarVisible, 0);
+    EXPECT_TRUE(frame->tbToolBar->isHidden());
+
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    EXPECT_TRUE(frame->tbToolBar->isHidden()) << "the bar stays hidden in the next window";
+    ASSERT_NE(tv->MenuItem(QStringLiteral("mnuViewToolbar")), nullptr);
+    EXPECT_FALSE(tv->MenuItem(QStringLiteral("mnuViewToolbar"))->isChecked());
+    tv->MenuItem(QStringLiteral("mnuViewToolbar"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->tbToolBar->isHidden());
+    EXPECT_EQ(ShownButtons(*frame), calculatorSet);
+
+    frame->tbToolBar->Button(QStringLiteral("Drawing"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(drawingAsked);
+    ASSERT_NE(frame->ActiveChildWindow(), nullptr);
+    EXPECT_EQ(frame->ActiveChildWindow()->objectName(), QStringLiteral("frmCAD"));
+}
+
+}  // namespace
+
+namespace {
+
+// A calculator's Window menu arranges the frame's windows as the frame's own Window menu does:
+// side by side, one above the other, and the minimised ones along the bottom. Only the
+// television and film window's Help menu offers the search.
+TEST_F(CalculatorWindowsTest, CalculatorWindowMenuArrangesTheFramesWindows) {
+    auto* photometric =
+        Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(photometric, nullptr);
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    auto* first = qobject_cast<QMdiSubWindow*>(photometric->parentWidget());
+    auto* second = qobject_cast<QMdiSubWindow*>(tv->parentWidget());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const QSize area = frame->mdiArea->viewport()->size();
+
+    tv->MenuItem(QStringLiteral("mnuWindowTileVertical"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(first->geometry().top(), 0);
+    EXPECT_EQ(second->geometry().top(), 0);
+    EXPECT_EQ(first->geometry().height(), area.height());
+    EXPECT_NE(first->geometry().left(), second->geometry().left());
+    EXPECT_EQ(first->geometry().width() + second->geometry().width(), area.width() / 2 * 2);
+
+    tv->MenuItem(QStringLiteral("mnuWindowTileHorizontal"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(first->geometry().left(), 0);
+    EXPECT_EQ(second->geometry().left(), 0);
+    EXPECT_EQ(first->geometry().width(), area.width());
+    EXPECT_NE(first->geometry().top(), second->geometry().top());
+
+    first->showMinimized();
+    QApplication::processEvents();
+    tv->MenuItem(QStringLiteral("mnuWindowArrangeIcons"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(first->geometry().left(), 0);
+    EXPECT_EQ(first->geometry().bottom() + 1, area.height());
+
+    EXPECT_NE(tv->MenuItem(QStringLiteral("mnuHelpSearch")), nullptr);
+    EXPECT_EQ(photometric->MenuItem(QStringLiteral("mnuHelpSearch")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// File > New: the photometric window asks first and Cancel opens nothing; OK, and the
+// television and film window at once, open the new-design wizard.
+TEST_F(CalculatorWindowsTest, FileNewAsksInThePhotometricWindowOnly) {
+    int wizards = 0;
+    frame->RegisterWindow(
+        QStringLiteral("frmFileWizard"),
+        [&](frmMain&) -> QWidget* {
+            ++wizards;
+            auto* stand = new QWidget();
+            stand->setObjectName(QStringLiteral("frmFileWizard"));
+            return stand;
+        },
+        false);
+    auto* photometric =
+        Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(photometric, nullptr);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbCancel);
+        photometric->MenuItem(QStringLiteral("mnuFileNew"))->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text,
+                  "'New' will clear all work and load the default design.\nSelect OK to "
+                  "continue\nCancel to abort 'New' command");
+    }
+    EXPECT_EQ(wizards, 0);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        photometric->MenuItem(QStringLiteral("mnuFileNew"))->trigger();
+    }
+    EXPECT_EQ(wizards, 1);
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    {
+        ScriptedUi ui;  // no question: an unexpected one fails the test
+        tv->MenuItem(QStringLiteral("mnuFileNew"))->trigger();
+        EXPECT_TRUE(ui.Prompts().empty());
+    }
+    EXPECT_EQ(wizards, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// In another language the three calculators and their menus show that language's texts, tool
+// tips and messages.
+TEST_F(CalculatorWindowsTest, CalculatorsSpeakTheChosenLanguage) {
+    LanguageOffset = 20000;  // German
+    auto* electrics = Open<frmCalcElectrics>(frame->mnuToolsCalcElectrics, "frmCalcElectrics");
+    ASSERT_NE(electrics, nullptr);
+    EXPECT_EQ(electrics->windowTitle().toStdString(), "Elektrik-Rechner");
+    EXPECT_EQ(electrics->TabStrip1->tabText(0).toStdString(), "Volt/Watt/Ampere");
+    EXPECT_EQ(electrics->TabStrip1->tabText(1).toStdString(), "Leitungsverlust des Kabels");
+    EXPECT_EQ(electrics->SupplyOption[4]->text().toStdString(), "Dreiphasig AC");
+    EXPECT_EQ(electrics->SupplyOption[4]->toolTip().toStdString(), "Drehstrom");
+    EXPECT_EQ(electrics->Calculate->text().toStdString(), "Berechnen");
+    electrics->CalculateOption[3]->click();
+    EXPECT_EQ(electrics->CableLabel[3]->text().toStdString(), "Spannungsabfall:");
+    EXPECT_EQ(electrics->VWASelect2[2]->toolTip().toStdString(),
+              "Last in Ampere eingeben oder wählen");
+    electrics->VWASelect2[2]->setCurrentText(QStringLiteral("500"));
+    electrics->WireLength->setCurrentText(QStringLiteral("1000"));
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        electrics->Calculate->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text.rfind("Kein passender Leiterquerschnitt gefunden", 0), 0u);
+    }
+    auto* tv = Open<frmTVFilmCalcs>(frame->mnuToolsFilmCalcs, "frmTVFilmCalcs");
+    ASSERT_NE(tv, nullptr);
+    std::vector<std::string> menus;
+    for (QAction* menu : tv->MenuBar()->actions()) menus.push_back(menu->text().toStdString());
+    EXPECT_EQ(menus, (std::vector<std::string>{"&Datei", "Einstellu&ngen", "&Ansicht", "&Aufgaben",
+                                               "&Fenster", "&Hilfe"}));
+    EXPECT_EQ(tv->MenuItem(QStringLiteral("mnuHelpSearch"))->text().toStdString(),
+              "&Suche in der Hilfe...");
+    EXPECT_EQ(tv->MenuItem(QStringLiteral("mnuWindowTileVertical"))->text().toStdString(),
+              "&Vertikal anordnen");
+    EXPECT_EQ(tv->windowTitle().toStdString(), "TV/Film-Lichtrechner");
+    EXPECT_EQ(tv->TabStrip1->tabText(0).toStdString(), "F\xC3\xBChrungslicht");
+    EXPECT_EQ(tv->ExposureOption[1]->text().toStdString(), "1/60 Sekunde");
+    EXPECT_EQ(tv->FindFilters[1]->text().toStdString(), "&Alle Filter");
+    EXPECT_EQ(tv->DataGrid->horizontalHeaderItem(4)->text().toStdString(), "Name");
+    EXPECT_EQ(tv->DataGrid->horizontalHeaderItem(5)->text().toStdString(), "Mired-Verschiebung");
+    auto* photometric =
+        Open<frmCalcPhotometrics>(frame->mnuToolsCalcPhotometrics, "frmCalcPhotometrics");
+    ASSERT_NE(photometric, nullptr);
+    EXPECT_EQ(photometric->windowTitle().toStdString(), "Scheinwerfer-Photometrie");
+    EXPECT_EQ(photometric->DataSourceTab->tabText(1).toStdString(), "Rechner");
+    EXPECT_EQ(photometric->ViewTab->tabText(0).toStdString(), "Foto");
+    EXPECT_EQ(photometric->ParLabel[8]->text().toStdString(), "Wurfweite:");
+    EXPECT_EQ(photometric->Parameter[2]->toolTip().toStdString(),
+              "H\xC3\xB6he des Fokuspunkts \xC3\xBC"
+              "ber dem Boden");
+    EXPECT_EQ(photometric->UseFilter->text().toStdString(), "Farbfilter");
+    EXPECT_EQ(photometric->DataGrid[1]->horizontalHeaderItem(1)->text().toStdString(), "Alias");
+    frmEquipSpec options(FixtureType{}, SpecSheetInputs{});
+    EXPECT_EQ(options.windowTitle().toStdString(), "Berichtsgenerator");
+    EXPECT_EQ(options.cmdSaveDefault->text().toStdString(), "Als &Standard speichern");
+    EXPECT_EQ(options.HideBorder->text().toStdString(), "Rahmen ausblenden");
+    frmGraphicModel model;
+    EXPECT_EQ(model.windowTitle().toStdString(), "Modell w\xC3\xA4hlen");
 }
 
 }  // namespace

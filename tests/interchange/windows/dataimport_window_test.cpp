@@ -287,14 +287,16 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
         ScriptedUi ui;
         ui.AnswerOpenDialog(dat);
         ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbNo);  // the file's Acme Spot is the design's: kept, not added
         cad->Item("mnuFileImportEquipment")->trigger();
-        EXPECT_EQ(ui.Prompts().back().text,
+        ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[1].text,
                   "Do you want to add all Lighting Instruments in the selected file to the "
                   "current Instrument Inventory?");
+        EXPECT_EQ(ui.Prompts()[2].text.rfind("1 fixture type of the file is already", 0), 0u);
     }
-    ASSERT_EQ(FixtureTypes.UBound(), 3);
-    EXPECT_EQ(FixtureTypes(3).Manuf, "Acme");
-    EXPECT_EQ(FixtureTypes(3).Model, "Spot");
+    ASSERT_EQ(FixtureTypes.UBound(), 2);  // no second copy
+    EXPECT_EQ(FixtureTypes(1).Model, "Spot");
 
     // A shop item's XML record through the same command.
     const std::string xml = (folder / "item.xml").string();
@@ -306,9 +308,9 @@ TEST_F(CadWindowTest, ExchangeFileAndFixtureListThroughTheMenus) {
         ui.AnswerMessageBox(vbYes);
         cad->Item("mnuFileImportEquipment")->trigger();
     }
-    ASSERT_EQ(FixtureTypes.UBound(), 4);
-    EXPECT_EQ(FixtureTypes(4).Model, "Shop Wash");
-    EXPECT_EQ(FixtureTypes(4).Moveable, 0);
+    ASSERT_EQ(FixtureTypes.UBound(), 3);
+    EXPECT_EQ(FixtureTypes(3).Model, "Shop Wash");
+    EXPECT_EQ(FixtureTypes(3).Moveable, 0);
     EXPECT_EQ(DesignModified, -1);
 }
 

@@ -5,8 +5,10 @@
 // address book's edits saved or dropped on closing. Pictures of the three pages and the book.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -185,26 +187,98 @@ TEST_F(OrderWindow, OrdersTheTheatresEquipmentAndPrintsIt) {
           "Deliver to the stage door", "TOTAL PRICE", "Page 1 of"})
         EXPECT_NE(text.find(expectedText), std::string::npos) << expectedText;
     for (int32_t i = 1; i <= OrderLines.UBound(); ++i) {
-        if (OrderLines(i).Qty > 0)
+        if (OrderLines(i).Qty > 0) {
             EXPECT_NE(text.find(Squeezed(OrderLines(i).Description)), std::string::npos)
                 << OrderLines(i).Description;
+        }
     }
     EXPECT_NE(text.find(vb::Format(static_cast<float>(expected), "#######0.00")),
               std::string::npos);
-    QProcess::execute(
-        QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-         QString::fromStdString((folder_ / "page").string())});
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-        if (entry.path().extension() == ".png")
-            SaveTestImage(QImage(QString::fromStdString(entry.path().string())),
-                          "order_printed_page1");
+    // The first page under its header, and a continuation page: no header, the lines from the
+    // top, its own page number.
+    EXPECT_NE(text.find("Page 2 of"), std::string::npos);
+    for (const char* page : {"1", "2"}) {
+        const QString prefix = QString::fromStdString((folder_ / "page").string()) + page;
+        ASSERT_EQ(QProcess::execute(
+                      QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                       QStringLiteral("-f"), QString::fromLatin1(page), QStringLiteral("-l"),
+                       QString::fromLatin1(page), QStringLiteral("-singlefile"), pdf, prefix}),
+                  0);
+        const QImage picture(prefix + ".png");
+        ASSERT_FALSE(picture.isNull()) << page;
+        SaveTestImage(picture, std::string("order_printed_page") + page);
     }
     order.PrintCancel->click();
     EXPECT_EQ(OrderLines.UBound(), 0);
     EXPECT_EQ(Instruments.Items(), units);
     EXPECT_EQ(FixtureTypes.Items(), types);
+}
+
+// Keys typed into a box one by one, as the user types them.
+void Type(QLineEdit* box, const QString& keys) {
+    for (const QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+void Clear(QLineEdit* box) {
+    box->selectAll();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+}
+
+// The discount box takes a percentage from 0 to 100: more is held at 100, nothing or a bare
+// point reads 0, letters and signs are refused.
+TEST_F(OrderWindow, TheDiscountBoxTakesOnlyAPercentage) {
+    frmPrintOrder order;
+    order.show();
+    QLineEdit* box = order.OtherText[5];
+    EXPECT_EQ(box->text().toStdString(), "0");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"150", "100"}, {"12.5", "12.5"}, {".", "0"}, {"ab-", "0"}, {"7x", "7"}};
+    for (const auto& c : cases) {
+        Clear(box);
+        Type(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.typed;
+    }
+    Clear(box);
+    EXPECT_EQ(box->text().toStdString(), "0") << "a cleared box reads 0";
+}
+
+// Favourites: the address book's "Favorites" option lists only the favourite contacts of the
+// kind shown, and the order window's Favorites box keeps only favourite companies in its list.
+TEST_F(OrderWindow, FavouritesNarrowTheBookAndTheOrdersLists) {
+    Contacts.ReDim(0);
+    ASSERT_TRUE(LoadContacts().ok);
+    Contacts(2).Favorite = 1;  // Bob of the Ohio Playhouse
+    ASSERT_TRUE(SaveContacts().ok);
+    frmPrintOrder order;
+    order.show();
+    ASSERT_EQ(order.nameList[0]->count(), 2);
+    order.FavoriteCheck[0]->click();
+    ASSERT_EQ(order.nameList[0]->count(), 1);
+    EXPECT_EQ(order.CustText[2]->text().toStdString(), "Akron");
+    order.FavoriteCheck[0]->click();
+    EXPECT_EQ(order.nameList[0]->count(), 2);
+    WhenModalShows(QStringLiteral("frmAddressDbExt"), [&](QWidget* window) {
+        auto* book = static_cast<frmAddressDbExt*>(window);
+        EXPECT_EQ(book->DataGrid->rowCount(), 2);
+        book->IncludeOption[0]->click();
+        ASSERT_EQ(book->DataGrid->rowCount(), 1);
+        EXPECT_EQ(book->DataGrid->item(0, 1)->text().toStdString(), "Bob");
+        EXPECT_EQ(book->DataGrid->item(0, 0)->text().toStdString(), "Yes");
+        book->TabStrip1->setCurrentIndex(1);
+        ASSERT_EQ(book->DataGrid->rowCount(), 1);
+        EXPECT_EQ(book->DataGrid->item(0, 2)->text().toStdString(), "Stage Rentals");
+        book->IncludeOption[1]->click();
+        EXPECT_EQ(book->DataGrid->rowCount(), 1);
+        book->close();
+    });
+    order.Command1[2]->click();
 }
 
 // The address book: a contact typed into a new row is saved on Yes; a deletion answered No

@@ -1,0 +1,117 @@
+#include "dataedit/gridtools.h"
+
+#include <algorithm>
+
+#include "dataedit/unitfields.h"
+
+namespace {
+
+// The columns a fill writes, by the block's leftmost column; false when it writes none.
+bool FillColumns(const DataGrid& grid, const GridSelection& s, int32_t& left, int32_t& right) {
+    left = s.Left();
+    right = std::min(s.Right(), grid.ColCount() - 1);
+    if (left == 1) {
+        right = 1;
+        return true;
+    }
+    return left >= 3;
+}
+
+bool AnchorInGrid(const DataGrid& grid, const GridSelection& s) {
+    return !s.Empty() && grid.InGrid(s.row, s.col);
+}
+
+int32_t Bottom(const DataGrid& grid, const GridSelection& s) {
+    return std::min(s.Bottom(), grid.RowCount() - 1);
+}
+
+}  // namespace
+
+bool clearSelectedCells(DataGrid& grid, const GridSelection& s) {
+    if (s.Empty() || s.Single() || s.Left() < 3) return false;
+    bool cleared = false;
+    for (int32_t r = std::max(0, s.Top()); r <= Bottom(grid, s); ++r)
+        for (int32_t c = s.Left(); c <= std::min(s.Right(), grid.ColCount() - 1); ++c) {
+            GridCell& cell = grid.Cell(r, c);
+            cell.text.clear();
+            cell.pickedGate1.reset();
+            cleared = true;
+        }
+    return cleared;
+}
+
+bool fillDownSelection(DataGrid& grid, const GridSelection& s) {
+    if (!AnchorInGrid(grid, s)) return false;
+    int32_t left = 0;
+    int32_t right = 0;
+    if (!FillColumns(grid, s, left, right)) return false;
+    const GridCell anchor = grid.Cell(s.row, s.col);
+    for (int32_t r = std::max(0, s.Top()); r <= Bottom(grid, s); ++r)
+        for (int32_t c = left; c <= right; ++c) {
+            GridCell& cell = grid.Cell(r, c);
+            cell.text = anchor.text;
+            cell.pickedGate1 = anchor.pickedGate1;
+        }
+    return true;
+}
+
+bool fillSeriesSelection(DataGrid& grid, const GridSelection& s) {
+    if (!AnchorInGrid(grid, s)) return false;
+    int64_t n = WholeValue(grid.Text(s.row, s.col));
+    if (n == 0) return false;
+    int32_t left = 0;
+    int32_t right = 0;
+    if (!FillColumns(grid, s, left, right)) return false;
+    for (int32_t r = std::max(0, s.Top()); r <= Bottom(grid, s); ++r)
+        for (int32_t c = left; c <= right; ++c) grid.Cell(r, c).text = std::to_string(n++);
+    return true;
+}
+
+void CommitTypedText(DataGrid& grid, const GridSelection& s, const std::string& text) {
+    if (s.Empty() || s.col >= grid.ColCount()) return;
+    const int32_t col = s.col;
+    const int16_t field = grid.FieldOf(col);
+    const int16_t type = grid.dataType;
+    // The tables that show a multi-circuit unit as rows "12-A", "12-B", ...
+    const bool circuitRows =
+        type == dtAllInstruments || type == dtConventional || type == dtDmxUniverses;
+    for (int32_t j = std::max(0, s.Top()); j <= Bottom(grid, s); ++j) {
+        GridRow& row = grid.rows[static_cast<size_t>(j)];
+        const int32_t part = row.RowData > 0 ? row.RowData % 100 : 0;
+        if (circuitRows && (field == fldInst || field == fldNote) && row.bound && row.RowData > 0 &&
+            part != 0) {
+            for (GridRow& other : grid.rows) {
+                if (!other.bound || other.RowData <= 0 || other.unit != row.unit) continue;
+                const int32_t otherPart = other.RowData % 100;
+                other.cells[static_cast<size_t>(col)].text =
+                    field == fldInst ? std::to_string(WholeValue(text)) + "-" +
+                                           CircuitLetter(otherPart == 0 ? 1 : otherPart)
+                                     : text;
+            }
+            continue;
+        }
+        GridCell& cell = row.cells[static_cast<size_t>(col)];
+        cell.pickedGate1.reset();
+        const int16_t thru = grid.ColumnOf(fldDMXThru);
+        const int16_t chans = grid.ColumnOf(fldDMXChans);
+        const int16_t start = grid.ColumnOf(fldDMXStart);
+        if (field == fldDMXStart) {
+            cell.text = (text.empty() || text == "0") ? std::string() : text;
+            if (type == dtAutomated && thru >= 0 && chans >= 0) {
+                row.cells[thru].text =
+                    std::to_string(WholeValue(row.cells[chans].text) + WholeValue(text) - 1);
+            } else if (type == dtDmxAccessories && thru >= 0 && chans >= 0) {
+                const int32_t S = WholeValue(text);
+                const int32_t C = WholeValue(row.cells[chans].text);
+                row.cells[thru].text = (S < 1 || C < 1) ? std::string() : std::to_string(S + C - 1);
+            }
+            continue;
+        }
+        cell.text = text;
+        if (field == fldDMXChans && type == dtDmxAccessories && thru >= 0 && start >= 0) {
+            const int32_t S = WholeValue(row.cells[start].text);
+            const int32_t C = WholeValue(text);
+            row.cells[thru].text = (C < 1 || S < 1) ? std::string() : std::to_string(S + C - 1);
+        }
+    }
+}

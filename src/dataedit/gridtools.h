@@ -1,0 +1,25 @@
+#pragma once
+// The editing steps of the data editor's grid: Clear, Fill Down and Fill Series over the
+// selected block, and the commit of a typed text into the selected cells with the rules that
+// keep the rows of one unit, and the DMX end addresses, consistent. They change cells only; the
+// write-back carries them into the instruments.
+#include <string>
+
+#include "dataedit/datagrid.h"
+
+// Empties the block, columns 3 and up only (nothing when its leftmost column is below 3). True
+// when it emptied something.
+bool clearSelectedCells(DataGrid& grid, const GridSelection& selection);
+// Copies the anchor cell's text into the block: column 1 alone when the block starts there,
+// columns left to right when it starts at 3 or beyond, nothing when it starts at 0 or 2. True
+// when it filled; the caller then collapses the selection to the anchor.
+bool fillDownSelection(DataGrid& grid, const GridSelection& selection);
+// Numbers the block from the anchor cell's leading number (nothing when it is 0), row by row
+// from the top-left cell, with the column rule of Fill Down.
+bool fillSeriesSelection(DataGrid& grid, const GridSelection& selection);
+
+// Writes a typed text into the edited column of the selected rows (Part of the editor's
+// in-place editing): a unit number typed on a row of a multi-circuit unit renumbers all its rows
+// ("12-A", "12-B", ...), a note there goes to all its rows; a DMX address or channel count
+// recomputes the row's end address on the automated and DMX accessory tables.
+void CommitTypedText(DataGrid& grid, const GridSelection& selection, const std::string& text);

@@ -1,0 +1,26 @@
+#pragma once
+// "Convert to Darvello" of the CAD import window: the entities of the open drawing become line
+// items (lines, polylines with their points, circles, arcs, ellipses) and text items of the
+// current drawing, where the last preview placed them.
+#include <cstdint>
+
+#include "interchange/cadpreview.h"
+
+// The plot position (whole inches) of the drawing's left edge and top edge.
+struct CadImportOffsets {
+    int32_t X = 0, Y = 0;
+};
+CadImportOffsets PrepareCadOffsets(const CadImportView& view);
+// The plot point of a drawing point (plot y grows downwards).
+void CadToPlot(const CadImportView& view, const CadImportOffsets& offsets, float x, float y,
+               float& px, float& py);
+
+// The number of drawing entities the conversion would add (items and polyline points).
+int32_t CountCadConversion(const CadImportView& view);
+
+// The whole command: stores the page size and scale in the current drawing, takes each layer's
+// plot layer from plotLayers (row i at index i - 1), converts, checks the entity limit and marks
+// the design changed. Without an open drawing, or when the items would pass the design's
+// entity limit, it says so and changes nothing; then the result is -1. Otherwise the number
+// of items added.
+int32_t ConvertCadDrawing(const CadImportView& view, const std::vector<int16_t>& plotLayers);

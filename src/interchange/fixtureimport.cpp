@@ -1,0 +1,236 @@
+#include "interchange/fixtureimport.h"
+
+#include <set>
+
+#include "base/resumenext.h"
+#include "base/vbstrings.h"
+#include "interchange/csvimport.h"
+#include "interchange/exchangefile.h"
+#include "interchange/exchangestate.h"
+#include "libraries/fixtureeditor.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/programvalues.h"
+#include "model/symbolrelink.h"
+#include "model/symbols_definition.h"
+#include "platform/ui/userinterface.h"
+
+namespace {
+
+std::string Identity(const std::string& text) {
+    return vb::UCase(vb::Trim(text));
+}
+
+// The first live design type with the same identity, 0 when there is none.
+int32_t DesignTypeLike(const FixtureType& type) {
+    if (!FixtureTypes.IsCreated()) return 0;
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
+        if (FixtureTypes(i).Flag == 0 && SameFixtureIdentity(FixtureTypes(i), type)) return i;
+    return 0;
+}
+
+// The exchange extension, "dat".
+const char* const kExchangeExtension = "dat";
+
+}  // namespace
+
+bool SameFixtureIdentity(const FixtureType& a, const FixtureType& b) {
+    return Identity(a.Manuf) == Identity(b.Manuf) && Identity(a.Type) == Identity(b.Type) &&
+           Identity(a.TypeMod) == Identity(b.TypeMod) && Identity(a.Model) == Identity(b.Model);
+}
+
+int32_t AddFixtureTypesOnce(const std::vector<FixtureType>& incoming) {
+    if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
+    std::vector<int32_t> matches;
+    int32_t known = 0;
+    for (const FixtureType& type : incoming) {
+        matches.push_back(DesignTypeLike(type));
+        if (matches.back() > 0) ++known;
+    }
+    bool replace = false;
+    if (known > 0) {
+        const std::string question =
+            std::to_string(known) +
+            (known == 1 ? " fixture type of the file is" : " fixture types of the file are") +
+            " already in the Instrument Inventory." + NewLineText +
+            "Yes replaces them with the file's, No keeps them as they are and adds only the "
+            "others, Cancel adds nothing.";
+        const VbMsgBoxResult answer = MsgBox(question, vbYesNoCancel | vbQuestion);
+        if (answer == vbCancel) return -1;
+        replace = answer == vbYes;
+    }
+    int32_t count = 0;
+    // A type twice in the file is added once: its later copies count as known.
+    std::vector<FixtureType> added;
+    for (size_t k = 0; k < incoming.size(); ++k) {
+        FixtureType type = incoming[k];
+        type.Flag = 0;
+        if (matches[k] > 0) {
+            if (!replace) continue;
+            FixtureType& row = FixtureTypes(matches[k]);
+            type.GraphIndex1 = row.GraphIndex1;
+            type.GraphIndex2 = row.GraphIndex2;
+            row = type;
+            ++count;
+            continue;
+        }
+        bool twice = false;
+        for (const FixtureType& earlier : added)
+            twice = twice || SameFixtureIdentity(earlier, type);
+        if (twice) continue;
+        added.push_back(type);
+        FixtureTypes(FixtureTypes.Grow()) = type;
+        ++count;
+    }
+    if (count > 0) DesignModified = -1;
+    return count;
+}
+
+void MergeExchangeSymbols(bool ignoreCase) {
+    const auto name = [ignoreCase](const std::string& text) {
+        return ignoreCase ? vb::UCase(vb::Trim(text)) : vb::Trim(text);
+    };
+    if (!SymbolDatabase.IsCreated() || SymbolDatabase.UBound() < 1) return;
+    if (!SymbolLibrary.IsCreated()) SymbolLibrary.ReDim(0);
+    std::set<std::string> dropped;  // line ids of the symbols replaced
+    for (int32_t i = 1; i <= SymbolDatabase.UBound(); ++i) {
+        SymbolDefinition symbol = SymbolDatabase(i);
+        int32_t at = -1;
+        // Entry 0 is the built-in default symbol and stays so.
+        for (int32_t s = 1; s <= SymbolLibrary.UBound() && at < 0; ++s)
+            if (name(SymbolLibrary(s).Name) == name(symbol.Name)) at = s;
+        if (at < 0) {
+            at = SymbolLibrary.Grow();
+        } else {
+            const SymbolDefinition& old = SymbolLibrary(at);
+            for (int32_t slot = 1; slot <= kSymbolPrimitiveSlots; ++slot)
+                if (!old.Lines(slot).lineID.empty()) dropped.insert(old.Lines(slot).lineID);
+        }
+        symbol.Number = at;
+        symbol.Flag = 0;
+        symbol.Class = 1;
+        SymbolLibrary(at) = symbol;
+    }
+    // A line id another symbol of the library still draws keeps its points.
+    for (int32_t s = 0; s <= SymbolLibrary.UBound() && !dropped.empty(); ++s)
+        for (int32_t slot = 1; slot <= kSymbolPrimitiveSlots; ++slot)
+            dropped.erase(SymbolLibrary(s).Lines(slot).lineID);
+    if (!SymbolPolylinePoints.IsCreated()) SymbolPolylinePoints.ReDim(0);
+    if (!dropped.empty()) {
+        VbArray<PolylinePoint> kept;
+        kept.ReDim(0);
+        kept(0) = SymbolPolylinePoints(0);
+        for (int32_t v = 1; v <= SymbolPolylinePoints.UBound(); ++v)
+            if (!dropped.count(SymbolPolylinePoints(v).lineID))
+                kept(kept.Grow()) = SymbolPolylinePoints(v);
+        SymbolPolylinePoints = std::move(kept);
+    }
+    for (int32_t v = 1; v <= SymbolDatabasePoints.UBound(); ++v) {
+        PolylinePoint p = SymbolDatabasePoints(v);
+        p.Flag = 0;
+        SymbolPolylinePoints(SymbolPolylinePoints.Grow()) = p;
+    }
+    // The symbols are in the library now: a later choice of another file merges nothing again.
+    EmptyImportArray(SymbolDatabase);
+    EmptyImportArray(SymbolDatabasePoints);
+    ResumeNext step;
+    step([] { RelinkPlacedSymbols(); });
+    step([] { RelinkInventorySymbols(); });
+}
+
+FixtureFileOutcome ImportFixtureFile(const std::string& path) {
+    if (path.find(kExchangeExtension) != std::string::npos) {
+        if (!ReadEquipmentExchangeFile(path, kExchangeFixtures)) {
+            MsgBox(path + NewLineText + " File not opened.", vbOKOnly | vbExclamation);
+            return FixtureFileOutcome::NotRead;
+        }
+        const VbMsgBoxResult all = MsgBox(
+            "Do you want to add all Lighting Instruments in the selected file to the "
+            "current Instrument Inventory?",
+            vbYesNo | vbQuestion);
+        FixtureFileOutcome outcome = FixtureFileOutcome::Browse;
+        if (all == vbYes) {
+            std::vector<FixtureType> types;
+            for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i)
+                types.push_back(FixtureDatabase(i));
+            outcome = AddFixtureTypesOnce(types) < 0 ? FixtureFileOutcome::Cancelled
+                                                     : FixtureFileOutcome::Added;
+        }
+        if (outcome != FixtureFileOutcome::Cancelled) MergeExchangeSymbols();
+        return outcome;
+    }
+    if (vb::LCase(path).find("ovd") != std::string::npos) return FixtureFileOutcome::NotRead;
+    // The list's reader appends its rows; they are taken back and added as the import adds.
+    if (!FixtureTypes.IsCreated()) FixtureTypes.ReDim(0);
+    const int32_t before = FixtureTypes.UBound();
+    ImportFixtureCsv(path);
+    std::vector<FixtureType> types;
+    for (int32_t i = before + 1; i <= FixtureTypes.UBound(); ++i) types.push_back(FixtureTypes(i));
+    FixtureTypes.ReDimPreserve(before);
+    if (types.empty()) return FixtureFileOutcome::NotRead;
+    return AddFixtureTypesOnce(types) < 0 ? FixtureFileOutcome::Cancelled
+                                          : FixtureFileOutcome::Added;
+}
+
+std::vector<std::string> getFixtTypeList() {
+    std::vector<std::string> names;
+    if (!FixtureDatabase.IsCreated()) return names;
+    tmpFixtTypeSort();
+    std::string previous;
+    for (int32_t i = 1; i <= FixtureDatabase.UBound(); ++i) {
+        const std::string& type = FixtureDatabase(i).Type;
+        if (type.empty() || type == previous) continue;
+        names.push_back(type);
+        previous = type;
+    }
+    return names;
+}
+
+std::vector<std::string> DatabaseModelsOfType(const std::string& type) {
+    std::vector<std::string> models;
+    if (!FixtureDatabase.IsCreated()) return models;
+    for (int32_t i = 0; i <= FixtureDatabase.UBound(); ++i)
+        if (FixtureDatabase(i).Type == type) models.push_back(FixtureDatabase(i).Model);
+    return models;
+}
+
+int32_t DatabaseEntryOfModel(const std::string& model) {
+    if (!FixtureDatabase.IsCreated()) return -1;
+    for (int32_t i = 0; i <= FixtureDatabase.UBound(); ++i)
+        if (FixtureDatabase(i).Model == model) return i;
+    return -1;
+}
+
+void ShowDatabaseFixtureType(FixtureForm& form, int32_t index) {
+    if (!FixtureDatabase.IsCreated() || FixtureDatabase.UBound() < 1 || index < 1 ||
+        index > FixtureDatabase.UBound())
+        return;
+    const FixtureForm before = form;
+    FixtureType& entry = FixtureDatabase(index);
+    if (entry.NumLamps < 1) entry.NumLamps = 1;
+    if (entry.NumCircuits < 1) entry.NumCircuits = 1;
+    ShowFixtureType(form, FixtureDatabase, index);
+    form.refID = before.refID;
+    form.GoboSize = before.GoboSize;
+    form.GoboOD = before.GoboOD;
+    form.GoboID = before.GoboID;
+    form.GoboNote = before.GoboNote;
+    if (entry.Moveable == 0) {
+        form.AutoType = before.AutoType;
+        form.NumChans = before.NumChans;
+        form.PAN = before.PAN;
+        form.TILT = before.TILT;
+        form.Parameter = before.Parameter;
+        form.ParameterCheck = before.ParameterCheck;
+    }
+    // The list entry the type text contains, else the last.
+    const std::string upper = vb::UCase(entry.Type);
+    if (!form.InstTypeList.empty()) {
+        form.InstType = form.InstTypeList.back();
+        for (const std::string& name : form.InstTypeList)
+            if (!name.empty() && upper.find(vb::UCase(name)) != std::string::npos) {
+                form.InstType = name;
+                break;
+            }
+    }
+}

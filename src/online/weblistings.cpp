@@ -1,0 +1,143 @@
+#include "online/weblistings.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "base/texthelpers.h"
+#include "base/vbnumbers.h"
+#include "base/vbstrings.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "online/webrequests.h"
+#include "platform/ui/userinterface.h"
+#include "platform/xml/xmldocument.h"
+
+namespace fs = std::filesystem;
+
+std::string GetManufacturerListing(std::string_view user, std::string_view password,
+                                   std::string_view kind) {
+    return GetServiceReply(ManufacturerListingUrl(user, password, kind));
+}
+
+std::string GetCategoryListing(std::string_view user, std::string_view password,
+                               std::string_view manufacturer, std::string_view kind) {
+    return GetServiceReply(CategoryListingUrl(user, password, kind, manufacturer));
+}
+
+std::string GetItemListing(std::string_view user, std::string_view password,
+                           std::string_view manufacturer, std::string_view kind,
+                           std::string_view category) {
+    return GetServiceReply(ItemListingUrl(user, password, kind, manufacturer, category));
+}
+
+std::string RequestProjectImport(std::string_view user, std::string_view password,
+                                 std::string_view serverFileName) {
+    return GetServiceReply(ImportProjectUrl(user, password, serverFileName));
+}
+
+std::string CreateWebAccount(std::string_view user, std::string_view password,
+                             std::string_view firstName, std::string_view lastName) {
+    return GetServiceReply(CreateAccountRequestUrl(user, password, firstName, lastName));
+}
+
+std::string VerifyWebAccount(std::string_view user, std::string_view password) {
+    return GetServiceReply(LoginRequestUrl(user, password));
+}
+
+std::vector<std::string> SplitAndReplace(std::string_view text, std::string_view find,
+                                         std::string_view replacement) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        parts.emplace_back(
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (!find.empty() && !replacement.empty())
+        for (std::string& part : parts) part = ReplaceOrRemove(part, find, replacement);
+    return parts;
+}
+
+PairList ParsePairList(std::string_view listing) {
+    std::vector<std::string> fields = SplitAndReplace(listing, {}, {});
+    if (fields.size() > 32767) throw VbError::Overflow();
+    for (std::string& field : fields) field = ReplaceOrRemove(field, "&sbquo;", ",");
+    const int32_t count = static_cast<int32_t>(fields.size());
+    // (count - 1) / 2 to the nearest whole number, halves to the even one.
+    const int32_t half = static_cast<int32_t>(std::nearbyint((count - 1) / 2.0));
+    PairList list(0, half + 1);
+    for (int32_t k = 0; k < count; ++k) {
+        PairRow& row = list(k / 2 + 1);
+        (k % 2 == 0 ? row.name : row.id) = fields[static_cast<size_t>(k)];
+    }
+    return list;
+}
+
+std::string DownloadImportItem(std::string_view user, std::string_view password,
+                               std::string_view kind, std::string_view item,
+                               std::string_view appVersion) {
+    const std::string reply =
+        GetServiceReply(ImportItemUrl(user, password, kind, item, appVersion));
+    if (reply.empty()) return {};
+    if (vb::LCase(reply).find("not verified") != std::string::npos) return "invalid account";
+    const std::string path = JoinPath(LibraryDirectory, "tmp_gvws_download.dat");
+    DownloadFile(vb::Trim(reply), path, DownloadKind::ExchangeFile);
+    return path;
+}
+
+std::string getGVItemDetail_XML(std::string_view user, std::string_view password,
+                                std::string_view kind, std::string_view item,
+                                std::string_view versionCode) {
+    const auto fail = [](const std::string& why) {
+        MsgBox(why + NewLineText + "  ns:mdlVivirozavARidu.getGVItemDetail_XML", vbOKOnly);
+        return std::string();
+    };
+    std::string reply;
+    try {
+        reply = GetRawServiceReply(ItemDetailUrl(user, password, kind, item, versionCode));
+    } catch (const VbError& e) {
+        return fail(std::to_string(e.Number()) + "  " + e.Description());
+    }
+    if (reply.empty()) return {};
+    XmlDocument document;
+    std::string error;
+    if (!document.LoadXml(reply, &error) || document.Root().IsNull())
+        return fail("The item description from the web service is no XML document: " + error);
+    return reply;
+}
+
+std::string DownloadsFolder() {
+    return JoinPath(FileDirectory, "Downloads");
+}
+
+std::string DownloadDocumentItem(std::string_view user, std::string_view password,
+                                 std::string_view kind, std::string_view item) {
+    std::vector<std::string> fields;
+    try {
+        fields =
+            SplitAndReplace(GetServiceReply(DownloadItemUrl(user, password, kind, item)), {}, {});
+    } catch (const VbError&) {
+        return {};  // no reply: nothing to download
+    }
+    if (fields.size() < 2 || !(vb::Val(fields[0]) > 0)) return {};
+    const std::string name = PlainDownloadName(vb::Trim(fields[1]));
+    if (name.empty()) return {};
+    std::error_code ec;
+    fs::create_directories(DownloadsFolder(), ec);
+    const std::string path = JoinPath(DownloadsFolder(), name);
+    if (fs::exists(path, ec) &&
+        MsgBox(path + NewLineText + "is there already. Replace it with the downloaded document?",
+               vbYesNo | vbQuestion, "Download") != vbYes)
+        return {};
+    try {
+        DownloadFile(vb::Trim(fields[1]), path, DownloadKind::Document);
+    } catch (const VbError& e) {
+        MsgBox("The document was not downloaded: " + e.Description(), vbOKOnly | vbExclamation);
+        return {};
+    }
+    return path;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The geometry of the CAD-import library's readers: the placement of a block's entities
+// through an insert, and the points of the curves it hands over as points (polyline bulges,
+// elliptical arcs, splines, and arcs that a skewed or stretched insert turns into ellipses).
+#include <vector>
+
+#include "platform/cadimport/cadimport.h"
+
+// x' = a x + b y + e, y' = c x + d y + f.
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    static Affine Translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
+    static Affine Rotate(double radians);
+    static Affine Scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    // (this * other)(p) = this(other(p)).
+    Affine operator*(const Affine& o) const;
+    void Apply(double& x, double& y) const;
+    CadPoint Apply(const CadPoint& p) const;
+    bool IsIdentity() const;
+    // 1: turns and scales alike in x and y; -1: the same, mirrored; 0: skews or stretches.
+    int Similarity() const;
+    double Determinant() const { return a * d - b * c; }
+};
+
+struct BulgePoint {
+    double x, y;
+};
+// The points after (x1, y1) up to and including (x2, y2) of a polyline segment whose bulge is
+// `bulge` (the tangent of a quarter of its arc's angle, counter-clockwise when positive); a
+// straight segment gives its end alone.
+std::vector<BulgePoint> FlattenBulge(double x1, double y1, double x2, double y2, double bulge);
+
+// An ellipse of the drawing: centre, major axis end relative to it, minor over major, and the
+// start and end of its arc as parameters (radians).
+struct EllipseFigure {
+    double cx, cy, mx, my, ratio, start, end;
+    bool IsWhole() const;
+};
+std::vector<CadPoint> FlattenEllipse(const EllipseFigure& f);
+// The points of an arc counter-clockwise from `startDegrees` to `endDegrees`, both ends in.
+std::vector<CadPoint> FlattenArc(double cx, double cy, double radius, double startDegrees,
+                                 double endDegrees);
+
+struct WeightedPoint {
+    double x, y, w;
+};
+// The points of a spline: through its control points, knots and weights when they make a
+// whole B-spline; else along its fit points; else its control polygon.
+std::vector<CadPoint> FlattenSpline(int degree, const std::vector<WeightedPoint>& control,
+                                    const std::vector<double>& knots,
+                                    const std::vector<WeightedPoint>& fit, bool closed);
+
+// Places an entity through the transform; a circle, arc or ellipse that the transform skews or
+// stretches becomes a curve of points. False when nothing of it is left.
+bool TransformEntity(CadEntity& e, const Affine& m);
+// Sets the entity's points (and their counts).
+void SetPoints(CadEntity& e, std::vector<CadPoint> points);

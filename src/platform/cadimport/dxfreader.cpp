@@ -1,0 +1,691 @@
+// The DXF reader of the CAD-import library, over dxflib: the file is first read whole (a file
+// cut short before its EOF group is refused), dxflib parses it, and the collected
+// entities are exploded: inserts of blocks (nested, with arrays) through their transforms,
+// polyline bulges into arcs of points, splines and elliptical arcs into points.
+#include <dxflib/dl_codes.h>
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <system_error>
+
+#include "platform/cadimport/cadgeometry.h"
+#include "platform/cadimport/cadimport.h"
+
+namespace {
+
+constexpr uint32_t kByLayer = 0x2000000;
+constexpr uint32_t kByBlock = 0x3000000;
+constexpr int kDeepestInsert = 16;
+// Blocks placed by large arrays, or nested arrays, could multiply without end: a drawing that
+// holds more entities than this once its blocks are placed is refused.
+constexpr size_t kMostEntities = 250000;  // a design holds 31000
+constexpr uintmax_t kLargestFile = uintmax_t{512} << 20;
+constexpr double kPi = std::numbers::pi;
+
+uint32_t Rgb(double r, double g, double b) {
+    const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(v * 255.0)); };
+    return byte(r) | (byte(g) << 8) | (byte(b) << 16);
+}
+
+// The colour of a DXF colour number (and true colour, when it has one); 7, white or black by
+// the background, is black on the white sheet.
+uint32_t DxfColour(int aci, int color24) {
+    if (color24 >= 0)
+        return ((color24 >> 16) & 0xFF) | (color24 & 0xFF00) | ((color24 & 0xFF) << 16);
+    if (aci == 256) return kByLayer;
+    if (aci == 0) return kByBlock;
+    if (aci < 0) aci = aci < -255 ? 7 : -aci;  // a layer turned off keeps its colour
+    if (aci == 7 || aci > 255) return 0;
+    return Rgb(dxfColors[aci][0], dxfColors[aci][1], dxfColors[aci][2]);
+}
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+uint8_t LineStyleOf(std::string linetype) {
+    linetype = UpperCase(std::move(linetype));
+    if (linetype.find("DIVIDE") != std::string::npos ||
+        linetype.find("PHANTOM") != std::string::npos)
+        return 4;
+    if (linetype.find("DASHDOT") != std::string::npos ||
+        linetype.find("CENTER") != std::string::npos)
+        return 3;
+    if (linetype.find("DASH") != std::string::npos || linetype.find("HIDDEN") != std::string::npos)
+        return 1;
+    if (linetype.find("DOT") != std::string::npos) return 2;
+    return 0;
+}
+
+// The text of an MTEXT without its formatting codes; a paragraph break becomes a blank.
+std::string PlainMText(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{' || c == '}') continue;
+        if (c != '\\' || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        const char code = text[++i];
+        if (code == 'P' || code == '~') {
+            out += ' ';
+        } else if (code == '\\' || code == '{' || code == '}') {
+            out += code;
+        } else if (std::string_view("fFHWQTACcpS").find(code) != std::string_view::npos) {
+            while (i + 1 < text.size() && text[i + 1] != ';') ++i;
+            ++i;  // the ';'
+        } else if (std::string_view("LlOoKkNX").find(code) == std::string_view::npos) {
+            out += '\\';
+            out += code;
+        }
+    }
+    return out;
+}
+
+struct Insert {
+    std::string block;
+    std::string layer;
+    uint32_t colour = kByLayer;
+    uint8_t lineStyle = 0;
+    float lineWeight = 0;
+    bool paper = false;
+    double x = 0, y = 0, z = 0, sx = 1, sy = 1, angle = 0;
+    int cols = 1, rows = 1;
+    double colSpacing = 0, rowSpacing = 0;
+};
+
+struct Item {
+    bool isInsert = false;
+    CadEntity entity;
+    Insert insert;
+};
+
+struct Block {
+    double baseX = 0, baseY = 0;
+    std::vector<Item> items;
+};
+
+struct Vertex {
+    double x, y, z, bulge;
+};
+
+class DxfCollector : public DL_CreationAdapter {
+  public:
+    CadDrawingData data;
+    std::map<std::string, Block> blocks;
+    std::vector<Item> model;
+
+    void addLayer(const DL_LayerData& layer) override {
+        CadLayerInfo info;
+        info.Name = layer.name;
+        const int aci = attributes.getColor();
+        info.Color = DxfColour(aci < 0 ? std::max(aci, -255) : aci, attributes.getColor24());
+        if (info.Color >= kCadNoColor) info.Color = 0;
+        info.Off = aci < 0 || layer.off || (layer.flags & 1) != 0;
+        layerIndex_[info.Name] = data.Layers.size();
+        data.Layers.push_back(info);
+    }
+    void addBlock(const DL_BlockData& block) override {
+        Finish();
+        if (!block.name.empty() && block.name[0] != '*') ++data.BlockCount;
+        Block& b = blocks[block.name];
+        b = Block{};
+        b.baseX = block.bpx;
+        b.baseY = block.bpy;
+        current_ = &b.items;
+        inBlock_ = true;
+    }
+    void endBlock() override {
+        Finish();
+        current_ = &model;
+        inBlock_ = false;
+    }
+    void endSequence() override { Finish(); }
+
+    void setVariableInt(const std::string& key, int value, int) override {
+        if (key == "$INSUNITS") data.Units = value;
+    }
+    void setVariableVector(const std::string& key, double v1, double v2, double, int) override {
+        if (key == "$EXTMIN") {
+            data.ExtMin[0] = v1;
+            data.ExtMin[1] = v2;
+            data.HasHeaderExtents = true;
+        } else if (key == "$EXTMAX") {
+            data.ExtMax[0] = v1;
+            data.ExtMax[1] = v2;
+            data.HasHeaderExtents = true;
+        }
+    }
+
+    // The entities dxflib does not read: SHAPE (counted) and the old 3DLINE (a line), followed
+    // through the file's groups.
+    void processCodeValuePair(unsigned int code, const std::string& value) override {
+        if (code == 0) {
+            EndOldLine();
+            if (value == "SHAPE") Count("SHAPE");
+            if (value == "3DLINE") {
+                oldLine_ = CadEntity{};
+                oldLine_.Kind = kCadKindLine;
+                oldLine_.LayerName = "0";
+                oldLine_.Color = kByLayer;
+                oldLine_.Flags = kOld3DLine;
+                inOldLine_ = true;
+                Count("3DLINE");
+            }
+            return;
+        }
+        if (!inOldLine_) return;
+        char* end = nullptr;
+        const float v = std::strtof(value.c_str(), &end);
+        switch (code) {
+            case 8:
+                oldLine_.LayerName = value;
+                break;
+            case 10:
+                oldLine_.Point1.X = v;
+                break;
+            case 20:
+                oldLine_.Point1.Y = v;
+                break;
+            case 30:
+                oldLine_.Point1.Z = v;
+                break;
+            case 11:
+                oldLine_.Point2.X = v;
+                break;
+            case 21:
+                oldLine_.Point2.Y = v;
+                break;
+            case 31:
+                oldLine_.Point2.Z = v;
+                break;
+            case 62:
+                oldLine_.Color = DxfColour(static_cast<int>(v), -1);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void addPoint(const DL_PointData&) override { Count("POINT"); }
+    void addSolid(const DL_SolidData&) override { Count("SOLID"); }
+    void addTrace(const DL_TraceData&) override { Count("TRACE"); }
+    void add3dFace(const DL_3dFaceData&) override { Count("3DFACE"); }
+    void addHatch(const DL_HatchData&) override { Count("HATCH"); }
+    void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { Dimension(); }
+    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { Dimension(); }
+    void addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) override { Dimension(); }
+    void addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) override {
+        Dimension();
+    }
+    void addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) override {
+        Dimension();
+    }
+    void addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) override {
+        Dimension();
+    }
+    void addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) override {
+        Dimension();
+    }
+
+    void addLine(const DL_LineData& d) override {
+        CadEntity e = Begin("LINE", kCadKindLine);
+        e.Point1 = Pt(d.x1, d.y1, d.z1);
+        e.Point2 = Pt(d.x2, d.y2, d.z2);
+        e.Points = {e.Point1, e.Point2};
+        Add(std::move(e));
+    }
+    void addArc(const DL_ArcData& d) override {
+        CadEntity e = Begin("ARC", kCadKindArc);
+        SetRoundCurve(e, d.cx, d.cy, d.cz, d.radius, d.angle1, d.angle2);
+        Add(std::move(e));
+    }
+    void addCircle(const DL_CircleData& d) override {
+        CadEntity e = Begin("CIRCLE", kCadKindCircle);
+        SetRoundCurve(e, d.cx, d.cy, d.cz, d.radius, 0, 360);
+        Add(std::move(e));
+    }
+    void addEllipse(const DL_EllipseData& d) override {
+        CadEntity e = Begin("ELLIPSE", kCadKindEllipse);
+        EllipseFigure f{d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2};
+        if (f.IsWhole()) {
+            e.Flags = 1;
+            e.Point1 = Pt(d.cx, d.cy, d.cz);
+            e.Point2 = Pt(d.mx, d.my, 0);
+            e.Ratio = static_cast<float>(d.ratio);
+            e.StartAngle = 0;
+            e.EndAngle = 360;
+            e.Point3 = e.Point4 = Pt(d.cx + d.mx, d.cy + d.my, d.cz);
+        } else {
+            e.Kind = kCadKindCurve;
+            SetPoints(e, FlattenEllipse(f));
+        }
+        Add(std::move(e));
+    }
+
+    void addPolyline(const DL_PolylineData& d) override {
+        Finish();
+        polyline_ = Begin("POLYLINE", kCadKindPolyline);
+        polyClosed_ = (d.flags & 1) != 0;
+        vertices_.clear();
+        inPolyline_ = true;
+    }
+    void addVertex(const DL_VertexData& d) override {
+        if (inPolyline_) vertices_.push_back({d.x, d.y, d.z, d.bulge});
+    }
+
+    void addSpline(const DL_SplineData& d) override {
+        Finish();
+        spline_ = Begin("SPLINE", kCadKindCurve);
+        splineDegree_ = static_cast<int>(d.degree);
+        splineClosed_ = (d.flags & 1) != 0;
+        control_.clear();
+        knots_.clear();
+        fit_.clear();
+        inSpline_ = true;
+    }
+    void addControlPoint(const DL_ControlPointData& d) override {
+        if (inSpline_) control_.push_back({d.x, d.y, d.w});
+    }
+    void addKnot(const DL_KnotData& d) override {
+        if (inSpline_) knots_.push_back(d.k);
+    }
+    void addFitPoint(const DL_FitPointData& d) override {
+        if (inSpline_) fit_.push_back({d.x, d.y, 1.0});
+    }
+
+    void addText(const DL_TextData& d) override {
+        CadEntity e = Begin("TEXT", kCadKindText);
+        e.Point1 = Pt(d.ipx, d.ipy, d.ipz);
+        e.Point2 = Pt(d.apx, d.apy, d.apz);
+        e.CurveRadius = static_cast<float>(d.height);
+        e.Angle = static_cast<float>(d.angle * 180.0 / kPi);  // dxflib gives radians
+        e.Text = d.text;
+        const int justification = d.hJustification != 0 ? d.hJustification : d.vJustification;
+        e.Flags = static_cast<uint8_t>(justification & 7);
+        if (d.hJustification == 0 && d.vJustification != 0) e.Flags = 1;
+        Add(std::move(e));
+    }
+    void addMTextChunk(const std::string& text) override { mtextChunks_ += text; }
+    void addMText(const DL_MTextData& d) override {
+        CadEntity e = Begin("MTEXT", kCadKindMText);
+        e.Point1 = e.Point2 = Pt(d.ipx, d.ipy, d.ipz);
+        e.CurveRadius = static_cast<float>(d.height);
+        double angle = d.angle * 180.0 / kPi;
+        if (d.dirx != 0 || d.diry != 0) angle = std::atan2(d.diry, d.dirx) * 180.0 / kPi;
+        e.Angle = static_cast<float>(angle);
+        e.Text = PlainMText(mtextChunks_ + d.text);
+        mtextChunks_.clear();
+        Add(std::move(e));
+    }
+
+    void addInsert(const DL_InsertData& d) override {
+        Finish();
+        Count("INSERT");
+        Item item;
+        item.isInsert = true;
+        Insert& in = item.insert;
+        in.block = d.name;
+        in.layer = attributes.getLayer();
+        in.colour = DxfColour(attributes.getColor(), attributes.getColor24());
+        in.lineStyle = LineStyleOf(attributes.getLinetype());
+        in.lineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
+        in.paper = attributes.isInPaperSpace();
+        in.x = d.ipx;
+        in.y = d.ipy;
+        in.z = d.ipz;
+        in.sx = d.sx == 0 ? 1 : d.sx;
+        in.sy = d.sy == 0 ? 1 : d.sy;
+        in.angle = d.angle;
+        in.cols = std::clamp(d.cols, 1, 1000);
+        in.rows = std::clamp(d.rows, 1, 1000);
+        in.colSpacing = d.colSp;
+        in.rowSpacing = d.rowSp;
+        current_->push_back(std::move(item));
+    }
+
+    void EndOldLine() {
+        if (!inOldLine_) return;
+        inOldLine_ = false;
+        oldLine_.Points = {oldLine_.Point1, oldLine_.Point2};
+        oldLine_.PointCount = 2;
+        Item item;
+        item.entity = std::move(oldLine_);
+        current_->push_back(std::move(item));
+    }
+
+    // Ends a polyline or spline still being collected.
+    void Finish() {
+        if (inPolyline_) {
+            inPolyline_ = false;
+            std::vector<CadPoint> points = PolylinePoints();
+            if (!points.empty()) {  // a polyline without points is left out
+                SetPoints(polyline_, points);
+                Add(std::move(polyline_), false);
+            }
+        }
+        if (inSpline_) {
+            inSpline_ = false;
+            std::vector<CadPoint> points =
+                FlattenSpline(splineDegree_, control_, knots_, fit_, splineClosed_);
+            if (points.size() >= 2) {
+                SetPoints(spline_, points);
+                Add(std::move(spline_), false);
+            }
+        }
+    }
+
+  private:
+    CadPoint Pt(double x, double y, double z) const {
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    }
+
+    void Count(const std::string& name) {
+        if (inBlock_) return;
+        for (auto& [kind, n] : data.EntityNames)
+            if (kind == name) {
+                ++n;
+                return;
+            }
+        data.EntityNames.emplace_back(name, 1);
+    }
+    void Dimension() {
+        Finish();
+        Count("DIMENSION");
+    }
+
+    // A new entity with the attributes of the groups just read: every entity starts afresh,
+    // nothing carries over from the one before.
+    CadEntity Begin(const std::string& name, int16_t kind) {
+        Finish();
+        Count(name);
+        CadEntity e;
+        e.Kind = kind;
+        e.LayerName = attributes.getLayer();
+        e.Color = DxfColour(attributes.getColor(), attributes.getColor24());
+        e.LineStyle = LineStyleOf(attributes.getLinetype());
+        e.LineWeight = attributes.getWidth() > 0 ? attributes.getWidth() / 100.0f : 0.0f;
+        e.InPaperSpace = attributes.isInPaperSpace();
+        return e;
+    }
+
+    void Add(CadEntity e, bool finish = true) {
+        if (finish) Finish();
+        Item item;
+        item.entity = std::move(e);
+        current_->push_back(std::move(item));
+    }
+
+    void SetRoundCurve(CadEntity& e, double cx, double cy, double cz, double r, double a1,
+                       double a2) {
+        e.Point1 = Pt(cx, cy, cz);
+        e.CurveRadius = static_cast<float>(r);
+        e.StartAngle = static_cast<float>(a1);
+        e.EndAngle = static_cast<float>(a2);
+        e.Point3 = Pt(cx + r * std::cos(a1 * kPi / 180), cy + r * std::sin(a1 * kPi / 180), cz);
+        e.Point4 = Pt(cx + r * std::cos(a2 * kPi / 180), cy + r * std::sin(a2 * kPi / 180), cz);
+    }
+
+    std::vector<CadPoint> PolylinePoints() const {
+        std::vector<CadPoint> points;
+        if (vertices_.empty()) return points;
+        const size_t n = vertices_.size();
+        points.push_back(Pt(vertices_[0].x, vertices_[0].y, vertices_[0].z));
+        const size_t segments = polyClosed_ && n > 1 ? n : n - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            const Vertex& a = vertices_[i];
+            const Vertex& b = vertices_[(i + 1) % n];
+            for (const BulgePoint& p : FlattenBulge(a.x, a.y, b.x, b.y, a.bulge))
+                points.push_back(Pt(p.x, p.y, a.z));
+            points.back() = Pt(b.x, b.y, b.z);
+        }
+        return points;
+    }
+
+    std::map<std::string, size_t> layerIndex_;
+    std::vector<Item>* current_ = &model;
+    bool inBlock_ = false;
+    CadEntity polyline_;
+    bool polyClosed_ = false;
+    bool inPolyline_ = false;
+    std::vector<Vertex> vertices_;
+    CadEntity spline_;
+    int splineDegree_ = 3;
+    bool splineClosed_ = false;
+    bool inSpline_ = false;
+    std::vector<WeightedPoint> control_;
+    std::vector<double> knots_;
+    std::vector<WeightedPoint> fit_;
+    std::string mtextChunks_;
+    CadEntity oldLine_;
+    bool inOldLine_ = false;
+};
+
+// Explodes the collected items into the layout's entity list.
+class Exploder {
+  public:
+    Exploder(const DxfCollector& c, std::vector<CadEntity>& model, std::vector<CadEntity>& paper)
+        : c_(c), model_(model), paper_(paper) {
+        for (const CadLayerInfo& layer : c.data.Layers) layerColours_[layer.Name] = layer.Color;
+    }
+
+    // Items at depth 0 go to the model or the paper by their own flag (or all to the paper).
+    void Run(const std::vector<Item>& items, const Affine& m, const Insert* parent, int depth,
+             bool fromBlock, bool allPaper = false) {
+        for (const Item& item : items) {
+            if (full) return;
+            if (depth == 0)
+                out_ = allPaper || (item.isInsert ? item.insert.paper : item.entity.InPaperSpace)
+                           ? &paper_
+                           : &model_;
+            if (!item.isInsert) {
+                Emit(item.entity, m, parent, fromBlock);
+                continue;
+            }
+            const Insert in = Effective(item.insert, parent);
+            const auto block = c_.blocks.find(in.block);
+            if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
+            for (int col = 0; col < in.cols && !full; ++col)
+                for (int row = 0; row < in.rows && !full; ++row) {
+                    const double a = in.angle * kPi / 180;
+                    const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
+                    const Affine place =
+                        Affine::Translate(in.x + ox * std::cos(a) - oy * std::sin(a),
+                                          in.y + ox * std::sin(a) + oy * std::cos(a)) *
+                        Affine::Rotate(a) * Affine::Scale(in.sx, in.sy) *
+                        Affine::Translate(-block->second.baseX, -block->second.baseY);
+                    Run(block->second.items, m * place, &in, depth + 1, true);
+                }
+        }
+    }
+
+  private:
+    // The insert with the layer and colour its own parent gives it (layer 0, BYBLOCK).
+    Insert Effective(Insert in, const Insert* parent) const {
+        if (parent) {
+            if (in.layer == "0") in.layer = parent->layer;
+            if (in.colour == kByBlock) in.colour = parent->colour;
+        }
+        return in;
+    }
+
+    void Emit(CadEntity e, const Affine& m, const Insert* parent, bool fromBlock) {
+        if (parent) {
+            if (e.LayerName == "0") e.LayerName = parent->layer;
+            if (e.Color == kByBlock) e.Color = parent->colour;
+        }
+        if (e.Color == kByLayer || e.Color == kByBlock) {
+            const auto layer = layerColours_.find(e.LayerName);
+            e.Color = layer == layerColours_.end() ? 0 : layer->second;
+        }
+        e.FromBlock = fromBlock;
+        e.InPaperSpace = out_ == &paper_;
+        if (!m.IsIdentity() && !TransformEntity(e, m)) return;
+        out_->push_back(std::move(e));
+        full = model_.size() + paper_.size() >= kMostEntities;
+    }
+
+  public:
+    bool full = false;
+
+  private:
+    const DxfCollector& c_;
+    std::vector<CadEntity>& model_;
+    std::vector<CadEntity>& paper_;
+    std::vector<CadEntity>* out_ = &model_;
+    std::map<std::string, uint32_t> layerColours_;
+};
+
+// dxflib keeps the vertices of an LWPOLYLINE, the knots, control and fit points of a SPLINE and
+// the vertices of a LEADER in arrays sized by the count group the entity gives first, and does
+// not check them: a count missing, repeated or smaller than the points that follow would have it
+// write past its arrays. Such a file is refused before dxflib reads it. The description of the
+// first unsafe entity, or "" when there is none.
+std::string UnsafeGroups(const std::string& text) {
+    struct List {
+        int count;      // the group that sizes the array
+        int first;      // the group that starts each element
+        int others[3];  // groups that fill the element started last (0: none)
+    };
+    const auto listsOf = [](const std::string& entity) -> std::vector<List> {
+        if (entity == "LWPOLYLINE") return {{90, 10, {20, 30, 42}}};
+        if (entity == "SPLINE")
+            return {{72, 40, {0, 0, 0}}, {73, 10, {20, 30, 41}}, {74, 11, {21, 31, 0}}};
+        if (entity == "LEADER") return {{76, 10, {20, 30, 0}}};
+        return {};
+    };
+    constexpr long kMostElements = 1000000;
+    std::vector<List> lists;
+    std::vector<long> declared, seen;
+    std::string entity;
+    size_t line = 0, at = 0;
+    const auto nextLine = [&](std::string& out) {
+        if (at >= text.size()) return false;
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        out = text.substr(at, end - at);
+        at = end + 1;
+        ++line;
+        const size_t first = out.find_first_not_of(" \t\r");
+        const size_t last = out.find_last_not_of(" \t\r");
+        out = first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
+        return true;
+    };
+    std::string codeText, value;
+    while (nextLine(codeText) && nextLine(value)) {
+        char* end = nullptr;
+        const long code = std::strtol(codeText.c_str(), &end, 10);
+        if (code == 0) {
+            entity = value;
+            lists = listsOf(entity);
+            declared.assign(lists.size(), -1);
+            seen.assign(lists.size(), 0);
+            continue;
+        }
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const List& l = lists[i];
+            const bool fills = code == l.others[0] || code == l.others[1] || code == l.others[2];
+            bool unsafe = false;
+            if (code == l.count) {
+                const long n = std::strtol(value.c_str(), &end, 10);
+                unsafe = declared[i] >= 0 || n < 0 || n > kMostElements;
+                declared[i] = n;
+            } else if (code == l.first) {
+                unsafe = declared[i] < 0 || ++seen[i] > declared[i];
+            } else if (fills) {
+                unsafe = seen[i] == 0;
+            }
+            if (unsafe)
+                return "its " + entity + " at line " + std::to_string(line - 1) +
+                       " gives more points than it counts";
+        }
+    }
+    return {};
+}
+
+bool EndsWithEofGroup(const std::string& text) {
+    size_t end = text.find_last_not_of(" \t\r\n\x1a");
+    if (end == std::string::npos) return false;
+    const size_t start = text.find_last_of('\n', end);
+    std::string last = text.substr(start == std::string::npos ? 0 : start + 1,
+                                   end - (start == std::string::npos ? 0 : start + 1) + 1);
+    while (!last.empty() && std::isspace(static_cast<unsigned char>(last.front())))
+        last.erase(0, 1);
+    return last == "EOF";
+}
+
+}  // namespace
+
+std::unique_ptr<CadDrawingData> ReadDxfDrawing(const std::string& path, std::string& error) {
+    if (!IsReadableDrawingFile(path, kLargestFile, error)) return nullptr;
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!file || !file.read(text.data(), static_cast<std::streamsize>(size))) {
+        error = "\"" + path + "\" could not be read.";
+        return nullptr;
+    }
+    if (text.rfind("AutoCAD Binary DXF", 0) == 0) {
+        error = "\"" + path + "\" is a binary DXF file; save it as a text (ASCII) DXF file.";
+        return nullptr;
+    }
+    if (!EndsWithEofGroup(text)) {
+        error = "\"" + path + "\" is not a whole DXF file: it ends before its EOF group.";
+        return nullptr;
+    }
+    if (const std::string unsafe = UnsafeGroups(text); !unsafe.empty()) {
+        error = "\"" + path + "\" is damaged: " + unsafe + ".";
+        return nullptr;
+    }
+    DxfCollector collector;
+    // dxflib reads the file itself: only from a file does it hand every group over, which the
+    // entities it does not know (SHAPE, 3DLINE) are read from.
+    DL_Dxf dxf;
+    try {
+        if (!dxf.in(path, &collector)) {
+            error = "\"" + path + "\" could not be read as a DXF file.";
+            return nullptr;
+        }
+    } catch (const std::exception& failure) {
+        error = "\"" + path + "\" is damaged: " + failure.what();
+        return nullptr;
+    }
+    collector.EndOldLine();
+    collector.Finish();
+    // The model: the ENTITIES section's model entities and the *Model_Space block; the paper:
+    // its paper entities and the *Paper_Space blocks.
+    std::vector<CadEntity> model, paper;
+    Exploder exploder(collector, model, paper);
+    for (const auto& [name, block] : collector.blocks) {
+        const std::string upper = UpperCase(name);
+        if (upper == "*MODEL_SPACE") exploder.Run(block.items, Affine(), nullptr, 0, false);
+        if (upper.rfind("*PAPER_SPACE", 0) == 0)
+            exploder.Run(block.items, Affine(), nullptr, 0, false, true);
+    }
+    exploder.Run(collector.model, Affine(), nullptr, 0, false);
+    if (exploder.full) {
+        error = "\"" + path + "\" holds more than " + std::to_string(kMostEntities) +
+                " entities once its blocks are placed.";
+        return nullptr;
+    }
+    auto data = std::make_unique<CadDrawingData>(std::move(collector.data));
+    data->LayoutNames = {"Model"};
+    data->Layouts.push_back(std::move(model));
+    if (!paper.empty()) {
+        data->LayoutNames.push_back("Paper Space");
+        data->Layouts.push_back(std::move(paper));
+    }
+    return data;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The cells of the data editor's grid: a borderless text box laid over the cell being edited
+// (taking digits only in the number columns), and the gobo pictures of the colour table drawn
+// square, centred in their cells, under the gobo's name.
+#include <QStyledItemDelegate>
+#include <functional>
+
+class DataGridModel;
+
+class DataGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    // `digitsOnly` tells, for a column, whether its editor takes digits only.
+    DataGridDelegate(const DataGridModel& model, std::function<bool(int column)> digitsOnly,
+                     QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    // Up or Down in the text box commits the text and moves the grid's current cell.
+    std::function<void(bool up)> ArrowKey;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
+  private:
+    const DataGridModel& model_;
+    std::function<bool(int)> digitsOnly_;
+};

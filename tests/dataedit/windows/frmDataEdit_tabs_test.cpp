@@ -1,0 +1,144 @@
+// The data editor window's eight tables as the user chooses them: the rows and columns shown,
+// the buttons each table offers, the universe tabs, and a picture of every table.
+#include <filesystem>
+#include <fstream>
+
+#include "dataedit/windows/dataedit_window.h"
+#include "model/userfolders.h"
+#include "platform/shell/shellopen.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using namespace dataedittest;
+
+class DataEditTabs : public DataEditWindowTest {};
+
+TEST_F(DataEditTabs, EveryTableShowsItsRowsButtonsAndPicture) {
+    // Gobo pictures for the colour table: a leaf pattern drawn as the shop's files are.
+    TempFolder gobos;
+    ASSERT_TRUE(gobos.Make("dataedit-gobos"));
+    GoboPictureDirectory = gobos.Path().string();
+    QImage leaves(64, 64, QImage::Format_RGB32);
+    leaves.fill(Qt::black);
+    {
+        QPainter p(&leaves);
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 5; ++i) p.drawEllipse(6 + i * 10, 8 + (i % 2) * 20, 14, 26);
+    }
+    ASSERT_TRUE(leaves.save(QString::fromStdString((gobos.Path() / "leaves.bmp").string())));
+    frmDataEdit& w = Open();
+    EXPECT_EQ(w.windowTitle(), "Data Editor");
+    EXPECT_EQ(w.TabStrip1->count(), 8);
+    EXPECT_EQ(w.dmxUnivTab->count(), 3);  // all and universes 1 and 2
+    const struct {
+        const char* name;
+        int rows;
+        int columns;
+        bool check;
+        bool autoPatch;
+        bool fills;
+        const char* fillCaption;
+    } tabs[] = {
+        {"all", 7, 13, false, false, true, "Fill Down"},
+        {"conventional", 5, 13, false, false, true, "Fill Down"},
+        {"automated", 2, 12, false, true, true, "Fill Down"},
+        {"dmx_accessories", 1, 11, false, false, true, "Fill Down"},
+        {"accessories", 4, 6, false, false, false, "Fill Down"},
+        {"gels_and_gobos", 4, 10, false, false, true, "Fill Down"},
+        {"lighting_positions", 3, 3, false, false, true, "Up"},
+        {"dmx_universes", 11, 15, true, false, true, "Fill Down"},
+    };
+    for (int t = 0; t < 8; ++t) {
+        SCOPED_TRACE(tabs[t].name);
+        ChooseTab(t);
+        EXPECT_EQ(w.TabStrip1->currentIndex(), t);
+        EXPECT_EQ(w.Model().rowCount(), tabs[t].rows);
+        EXPECT_EQ(w.Model().columnCount(), tabs[t].columns);
+        EXPECT_EQ(w.cmdCheckDMXPatch->isEnabled(), tabs[t].check);
+        EXPECT_EQ(w.AutoFixPatch->isEnabled(), tabs[t].autoPatch);
+        EXPECT_EQ(w.cmdFillDwn->isEnabled(), tabs[t].fills);
+        EXPECT_EQ(w.cmdFillDwn->text().toStdString(), tabs[t].fillCaption);
+        EXPECT_EQ(w.dmxUnivTab->isVisible(), t == 7);
+        Picture(std::string("DataEditor_tab_") + tabs[t].name);
+    }
+    // The colour table's gobo cells carry their pictures: the leaf file, a blank surface where
+    // the gobo has none.
+    ChooseTab(5);
+    EXPECT_EQ(w.Model().index(0, 6).data(DataGridModel::PictureRole).toString().toStdString(),
+              (gobos.Path() / "leaves.bmp").string());
+    EXPECT_EQ(w.Model().index(0, 7).data(DataGridModel::PictureRole).toString(), "");
+    EXPECT_FALSE(
+        w.Model().Picture(QString::fromStdString((gobos.Path() / "leaves.bmp").string())).isNull());
+    EXPECT_EQ(w.DataGrid->rowHeight(0), 2000 / 15);
+    // A damaged picture file leaves the blank surface and says nothing.
+    std::ofstream(gobos.Path() / "dots.bmp") << "not a picture";
+    Gobos(3).PicFile = "dots";
+    ScriptedUi ui;
+    ChooseTab(5);
+    EXPECT_TRUE(
+        w.Model().Picture(QString::fromStdString((gobos.Path() / "dots.bmp").string())).isNull());
+    w.DataGrid->viewport()->repaint();
+    EXPECT_TRUE(ui.Prompts().empty());
+}
+
+TEST_F(DataEditTabs, HelpOpensTheDataEditorsPageOfTheGuide) {
+    frmDataEdit& w = Open();
+    RecordingShellOpener opener;
+    const ScopedShellOpener scoped(opener);
+    w.Help->click();
+    ASSERT_EQ(opener.Opened().size(), 1u);
+    EXPECT_TRUE(opener.Opened()[0].ends_with("/HTML/basic_data_editor.html")) << opener.Opened()[0];
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(DARVELLO_SOURCE_DIR) /
+                                                 "help/HTML/basic_data_editor.html"));
+}
+
+TEST_F(DataEditTabs, TheUniverseTabsFilterTheUniverseTable) {
+    frmDataEdit& w = Open();
+    ChooseTab(7);
+    EXPECT_EQ(w.Model().rowCount(), 11);
+    Q_EMIT w.dmxUnivTab->tabBarClicked(2);  // universe 2
+    QApplication::processEvents();
+    EXPECT_EQ(w.Model().rowCount(), 1);
+    EXPECT_EQ(Text(0, 8), "101");
+    Picture("DataEditor_universe_2");
+    Q_EMIT w.dmxUnivTab->tabBarClicked(0);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Model().rowCount(), 11);
+}
+
+TEST_F(DataEditTabs, ADesignWithOneBusShowsOneUniverseAndNoBusColumn) {
+    NumDMXBus = 0;
+    frmDataEdit& w = Open();
+    EXPECT_EQ(w.dmxUnivTab->count(), 2);
+    EXPECT_EQ(w.dmxUnivTab->tabText(1), "DMX Universe 1");
+    EXPECT_EQ(NumDMXBus, 0);  // the design keeps its own count
+    EXPECT_TRUE(w.DataGrid->isColumnHidden(8));
+    ChooseTab(7);
+    EXPECT_TRUE(w.DataGrid->isColumnHidden(0));
+    Picture("DataEditor_one_bus_universes");
+}
+
+TEST_F(DataEditTabs, ChangingTablesAsksToSaveAndDropsTheSelection) {
+    frmDataEdit& w = Open();
+    DragCells(0, 11, 1, 11);
+    ASSERT_FALSE(w.Session().selection.Empty());
+    w.Session().grid.Cell(0, 11).text = "edited";
+    w.Session().DataChanged = true;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbNo);
+    ChooseTab(1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].title, "Data Editor");
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "Changes made to the Data Table have not been saved.\n\r Do you want to save "
+              "changes before changing Data Tables?");
+    EXPECT_TRUE(w.Session().selection.Empty());
+    EXPECT_TRUE(w.DataGrid->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(Instruments(kUnit7).Purpose(1), "DS wash");  // No drops the edit
+    ChooseTab(0);
+    EXPECT_EQ(Text(0, 11), "DS wash");
+}
+
+}  // namespace

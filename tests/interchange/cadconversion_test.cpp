@@ -1,0 +1,408 @@
+// "Convert to Darvello" on drawings dxflib writes: each entity kind becomes its line or text
+// item at the plot coordinates the preview placed it, layers map onto plot layers, hidden and
+// unshown layers stay out, metric drawings scale by their units, and a conversion that would
+// pass the design's entity limit adds nothing. Also the preview's fit and picture.
+#include "interchange/cadconversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "interchange/cadpreview.h"
+#include "interchange/legacydxf.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "platform/surface/recordingsurface.h"
+#include "shell/programstate.h"
+#include "storage/plotfile.h"
+#include "testing/dxf_drawing.h"
+#include "testing/record_diff.h"
+#include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+constexpr float kTol = 1e-3f;
+
+class CadConversionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        ASSERT_TRUE(folder_.Make("cadconvert"));
+        CurrentDrawing = 1;
+        DrawingCount = "1";
+        // A 36 by 24 inch sheet at 1/4 in = 1 ft: 1728 by 1152 plot inches, centred on
+        // (864, 576), so its top-left corner is the plot's (0, 0).
+        PageSizes(0).Width = 36;
+        PageSizes(0).Height = 24;
+        DrawingSheets(1).PageCenterX = 864;
+        DrawingSheets(1).PageCenterY = 576;
+        view_.PageSize = 0;
+        view_.PageScale = 0.25f;
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    // An inch drawing whose frame runs from (0, 0) to (100, 50), so that the drawing's
+    // top-left corner is (0, 50).
+    std::string WriteStage(int insUnits = 1) {
+        const std::string path = (folder_.Path() / "stage.dxf").string();
+        DxfDrawingFile f(path, DL_Codes::AC1015, insUnits,
+                         {{"0"}, {"WALLS", 1}, {"SEATS", 3}, {"OFF", 5, true}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writePolyline(w, DL_PolylineData(4, 0, 0, 1), OnLayer("WALLS"));
+            for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 50}, {0, 50}})
+                dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writePolyline(w, DL_PolylineData(4, 0, 0, 1), OnLayer("WALLS"));
+            for (auto [x, y] : {std::pair{10, 10}, {11, 10}, {11, 11}, {10, 11}})
+                dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writeLine(w, DL_LineData(20, 20, 3, 30, 25, 8), OnLayer("0"));
+            dxf.writeLine(w, DL_LineData(40, 40, 0, 40, 40, 0), OnLayer("0"));  // no length
+            dxf.writeArc(w, DL_ArcData(50, 25, 0, 2, 0, 90), OnLayer("0"));
+            dxf.writeCircle(w, DL_CircleData(60, 25, 0, 5), OnLayer("0"));
+            dxf.writeEllipse(w, DL_EllipseData(70, 25, 0, 0, 10, 0, 0.5, 0, 2 * std::numbers::pi),
+                             OnLayer("0"));
+            dxf.writePolyline(w, DL_PolylineData(2, 0, 0, 0), OnLayer("0"));
+            dxf.writeVertex(w, DL_VertexData(80, 10, 0, 0));
+            dxf.writeVertex(w, DL_VertexData(90, 10, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writeText(w, DL_TextData(5, 45, 0, 0, 0, 0, 0, 1, 0, 0, 0, "Zero", "STANDARD", 0),
+                          OnLayer("0"));
+            dxf.writeText(w, DL_TextData(5, 40, 0, 0, 0, 0, 40, 1, 0, 0, 0, "Big", "STANDARD", 0),
+                          OnLayer("0"));
+            dxf.writeText(w,
+                          DL_TextData(30, 40, 0, 35, 40, 0, 5, 1, 0, 1, 0, "Centre", "STANDARD",
+                                      std::numbers::pi / 2),
+                          OnLayer("0"));
+            dxf.writeMText(
+                w,
+                DL_MTextData(60, 40, 0, 0, 0, 0, 10, 50, 1, 1, 1, 1, "Fly\\PFloor", "STANDARD", 0),
+                OnLayer("0"));
+            dxf.writeCircle(w, DL_CircleData(90, 40, 0, 3), OnLayer("SEATS"));
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 5, 5, 0), OnLayer("OFF"));
+        });
+        return path;
+    }
+
+    // Opens the drawing as "Select File" does and places it by the preview of a 300 by 300
+    // picture, the drawing's top-left corner dragged onto the sheet's top-left corner.
+    void Open(const std::string& path) {
+        CadImport.CadHandle = DXFCreate(path);
+        ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+        ResetCadLayers();
+        CollectCadLayers();
+        FitPreviewSheet(view_.PageSize, view_.PageScale, 300, 300);
+        view_.OffsetX = CadImport.SheetLeft;
+        view_.OffsetY = CadImport.SheetTop;
+    }
+
+    std::vector<int16_t> PlotLayers() const {
+        std::vector<int16_t> layers;
+        for (size_t i = 0; i < CadImport.CadLayers.size(); ++i)
+            layers.push_back(static_cast<int16_t>(3 + i));
+        return layers;
+    }
+
+    const LineItem* LineOfType(int16_t type, int n = 0) const {
+        for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i)
+            if (LineItems(i).Type == type && n-- == 0) return &LineItems(i);
+        return nullptr;
+    }
+    const TextItem* TextNamed(const std::string& text) const {
+        for (int32_t i = 1; TextItems.IsCreated() && i <= TextItems.UBound(); ++i)
+            if (TextItems(i).TextString == text) return &TextItems(i);
+        return nullptr;
+    }
+
+    TempFolder folder_;
+    CadImportView view_;
+};
+
+TEST_F(CadConversionTest, ProgramResetClosesTheDrawingAndForgetsTheImport) {
+    Open(WriteStage());
+    const int32_t handle = CadImport.CadHandle;
+    CadImport.GhostOffLayers = -1;
+    CadImport.ConvertPolylines = -1;
+    LegacyDxf.DxfFilePath = "plan.dxf";
+    LegacyDxf.DxfLayerCount = 3;
+    ResetProgramState();
+    EXPECT_EQ(CadDrawingOf(handle), nullptr);
+    const CadImportState fresh;
+    EXPECT_EQ(CadImport.CadHandle, fresh.CadHandle);
+    EXPECT_TRUE(CadImport.CadLayers.empty());
+    EXPECT_EQ(CadImport.GhostOffLayers, fresh.GhostOffLayers);
+    EXPECT_EQ(CadImport.ConvertPolylines, fresh.ConvertPolylines);
+    EXPECT_EQ(CadImport.PreviewZoom, fresh.PreviewZoom);
+    EXPECT_EQ(LegacyDxf.DxfFilePath, "");
+    EXPECT_EQ(LegacyDxf.DxfLayerCount, 0);
+}
+
+TEST_F(CadConversionTest, PreviewFitsTheSheetIntoNinetyPercentOfThePicture) {
+    FitPreviewSheet(0, 0.25f, 300, 300);
+    EXPECT_FLOAT_EQ(CadImport.PreviewZoom, 0.15625f);
+    EXPECT_EQ(CadImport.SheetLeft, 10);
+    EXPECT_EQ(CadImport.SheetTop, 40);
+    EXPECT_FLOAT_EQ(CadImport.SheetCenterX, 928);
+    EXPECT_FLOAT_EQ(CadImport.SheetCenterY, 832);
+}
+
+TEST_F(CadConversionTest, LayersAreCollectedInTheOrderTheyAreMetAndMappedFromFifteen) {
+    Open(WriteStage());
+    ASSERT_EQ(CadImport.CadLayers.size(), 4u);
+    const char* names[] = {"0", "WALLS", "SEATS", "OFF"};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(CadImport.CadLayers[i].Name, names[i]);
+        EXPECT_EQ(CadImport.CadLayers[i].PlotLayer, 15 + static_cast<int16_t>(i));
+        EXPECT_EQ(CadImport.CadLayers[i].Show, -1);
+    }
+    EXPECT_EQ(CadImport.CadLayers[0].Color, kCadLayerZeroColor);
+    EXPECT_EQ(CadImport.CadLayers[1].Color, 0x0000FFu);
+    // The default mapping never passes the last plot layer.
+    EXPECT_EQ(DefaultPlotLayer(236), 250);
+    EXPECT_EQ(DefaultPlotLayer(237), 250);
+    EXPECT_EQ(DefaultPlotLayer(400), 250);
+}
+
+TEST_F(CadConversionTest, EveryKindLandsWhereThePreviewPlacedIt) {
+    Open(WriteStage());
+    CadImport.CadLayers[2].Show = 0;  // SEATS: "No"
+    const CadImportOffsets offsets = PrepareCadOffsets(view_);
+    EXPECT_EQ(offsets.X, 0);
+    EXPECT_EQ(offsets.Y, 0);
+    view_.LineWidth = 3;
+    ScriptedUi ui;
+    ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 11);
+    EXPECT_EQ(DesignModified, -1);
+
+    // The frame: its top-left corner (0, 50) at the plot's (0, 0), y downwards.
+    const LineItem* frame = LineOfType(kShapePolyline, 0);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->Layer, 4);  // WALLS is row 2
+    EXPECT_EQ(frame->Closed, 1);
+    EXPECT_EQ(frame->ObjectColor, 0x0000FFu);
+    EXPECT_EQ(frame->Thickness, 3);
+    std::vector<std::pair<float, float>> points;
+    for (int32_t i = 1; i <= PolylinePoints.UBound(); ++i)
+        if (PolylinePoints(i).lineID == frame->lineID)
+            points.emplace_back(PolylinePoints(i).X, PolylinePoints(i).Y);
+    const std::vector<std::pair<float, float>> expected = {
+        {0, 50}, {100, 50}, {100, 0}, {0, 0}, {0, 50}};
+    EXPECT_EQ(points, expected);
+
+    const LineItem* square = LineOfType(kShapePolyline, 1);
+    ASSERT_TRUE(square);
+    EXPECT_FLOAT_EQ(square->X1, 10);
+    EXPECT_FLOAT_EQ(square->Y1, 40);
+    EXPECT_EQ(square->Closed, 1);
+
+    const LineItem* line = LineOfType(kShapeLine, 0);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Layer, 3);
+    EXPECT_FLOAT_EQ(line->X1, 20);
+    EXPECT_FLOAT_EQ(line->Y1, 30);
+    EXPECT_FLOAT_EQ(line->X2, 30);
+    EXPECT_FLOAT_EQ(line->Y2, 25);
+    EXPECT_FLOAT_EQ(line->TrimHgt, 3);
+    EXPECT_FLOAT_EQ(line->Height, 8);
+    EXPECT_FLOAT_EQ(line->LabelX, 25);
+
+    // The two-point polyline is a straight line without points.
+    const LineItem* two = LineOfType(kShapeLine, 1);
+    ASSERT_TRUE(two);
+    EXPECT_FLOAT_EQ(two->X1, 80);
+    EXPECT_FLOAT_EQ(two->Y1, 40);
+    EXPECT_FLOAT_EQ(two->X2, 90);
+    EXPECT_TRUE(two->lineID.empty());
+    EXPECT_EQ(LineOfType(kShapeLine, 2), nullptr);  // neither the dot nor the hidden line
+
+    const LineItem* arc = LineOfType(kShapeArc);
+    ASSERT_TRUE(arc);
+    EXPECT_FLOAT_EQ(arc->CenterX, 50);
+    EXPECT_FLOAT_EQ(arc->CenterY, 25);
+    EXPECT_FLOAT_EQ(arc->Radius, 2);
+    EXPECT_FLOAT_EQ(arc->AngleStart, 0);
+    EXPECT_NEAR(arc->AngleEnd, std::numbers::pi / 2, 1e-6);
+    EXPECT_NEAR(arc->X1, 52, kTol);
+    EXPECT_NEAR(arc->Y1, 25, kTol);
+    EXPECT_NEAR(arc->X2, 50, kTol);
+    EXPECT_NEAR(arc->Y2, 23, kTol);
+    EXPECT_EQ(arc->FillStyle, 1);
+
+    const LineItem* circle = LineOfType(kShapeCircle);
+    ASSERT_TRUE(circle);
+    EXPECT_FLOAT_EQ(circle->X1, 60);
+    EXPECT_FLOAT_EQ(circle->Y1, 25);
+    EXPECT_FLOAT_EQ(circle->Radius, 5);
+    EXPECT_EQ(LineOfType(kShapeCircle, 1), nullptr);  // SEATS is not shown
+
+    // The ellipse's major axis points up the drawing: up the plan, a turn of -90.
+    const LineItem* ellipse = LineOfType(kShapeEllipse);
+    ASSERT_TRUE(ellipse);
+    EXPECT_FLOAT_EQ(ellipse->X1, 70);
+    EXPECT_FLOAT_EQ(ellipse->Y1, 25);
+    EXPECT_FLOAT_EQ(ellipse->Radius, 10);
+    EXPECT_FLOAT_EQ(ellipse->Aspect, 0.5f);
+    EXPECT_EQ(ellipse->Orientation, -90);
+
+    const TextItem* zero = TextNamed("Zero");
+    ASSERT_TRUE(zero);
+    EXPECT_FLOAT_EQ(zero->X, 5);
+    EXPECT_FLOAT_EQ(zero->Y, 5);
+    EXPECT_FLOAT_EQ(zero->FontSize, 10);  // height 0
+    EXPECT_EQ(zero->Rotation, 360);
+    EXPECT_EQ(zero->FontStyle, "Arial");
+    EXPECT_EQ(zero->Layer, 3);
+    const TextItem* big = TextNamed("Big");
+    ASSERT_TRUE(big);
+    EXPECT_FLOAT_EQ(big->FontSize, 72);  // 40 x 2.1 = 84
+    const TextItem* centre = TextNamed("Centre");
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->X, 35, kTol);  // placed at its alignment point
+    EXPECT_NEAR(centre->Y, 10, kTol);
+    EXPECT_FLOAT_EQ(centre->FontSize, 10);  // 10.5 goes to the even 10
+    EXPECT_EQ(centre->Rotation, 270);
+    const TextItem* mtext = TextNamed("Fly Floor");
+    ASSERT_TRUE(mtext);
+    EXPECT_FLOAT_EQ(mtext->FontSize, 21);
+    EXPECT_FLOAT_EQ(mtext->Y, 10);
+
+    EXPECT_EQ(DrawingSheets(1).PageScale, 0.25f);
+    EXPECT_EQ(DrawingSheets(1).PageSize, 0);
+}
+
+TEST_F(CadConversionTest, ImportScaleAndHiddenLayersChangeWhatLands) {
+    Open(WriteStage());
+    view_.Scale = 50;
+    view_.ShowHidden = true;
+    ScriptedUi ui;
+    ASSERT_GT(ConvertCadDrawing(view_, PlotLayers()), 0);
+    const LineItem* square = LineOfType(kShapePolyline, 1);
+    ASSERT_TRUE(square);
+    EXPECT_FLOAT_EQ(square->X1, 5);
+    EXPECT_FLOAT_EQ(square->Y1, 20);
+    // The line of the layer the drawing turns off comes along: (0,0)-(5,5) at 50 %.
+    bool hidden = false;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i)
+        if (LineItems(i).Layer == 6 && LineItems(i).Type == kShapeLine) {
+            hidden = true;
+            EXPECT_FLOAT_EQ(LineItems(i).X2, 2.5f);
+            EXPECT_FLOAT_EQ(LineItems(i).Y2, 22.5f);
+        }
+    EXPECT_TRUE(hidden);
+}
+
+TEST_F(CadConversionTest, PolylinesBecomeLinesWhenAsked) {
+    Open(WriteStage());
+    view_.PolylinesToLines = true;
+    ScriptedUi ui;
+    ASSERT_GT(ConvertCadDrawing(view_, PlotLayers()), 0);
+    EXPECT_EQ(LineOfType(kShapePolyline), nullptr);
+    EXPECT_FALSE(PolylinePoints.IsCreated() && PolylinePoints.UBound() > 0);
+    // The frame's four sides, the square's four, the wall line and the two-point polyline.
+    int lines = 0;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i) lines += LineItems(i).Type == kShapeLine;
+    EXPECT_EQ(lines, 4 + 4 + 1 + 1);
+    EXPECT_EQ(CadImport.ConvertPolylines, -1);
+}
+
+TEST_F(CadConversionTest, MetricDrawingLandsInInchesAtItsUnitsScale) {
+    const std::string path = (folder_.Path() / "metric.dxf").string();
+    {
+        DxfDrawingFile f(path, DL_Codes::AC1015, 4, {{"0"}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 2540, 0, 0), OnLayer("0"));
+            dxf.writeLine(w, DL_LineData(0, 254, 0, 0, 0, 0), OnLayer("0"));
+        });
+    }
+    Open(path);
+    int32_t units = 0;
+    ASSERT_EQ(DXFUnits(CadImport.CadHandle, units), 1);
+    view_.Scale = CadUnitsPercent(units);
+    ScriptedUi ui;
+    ASSERT_EQ(ConvertCadDrawing(view_, PlotLayers()), 2);
+    // 2540 mm are 100 inches; 254 mm 10 inches, the top edge at plot y 0.
+    EXPECT_NEAR(LineItems(1).X2, 100, kTol);
+    EXPECT_NEAR(LineItems(1).Y1, 10, kTol);
+    EXPECT_NEAR(LineItems(2).Y1, 0, kTol);
+    EXPECT_NEAR(LineItems(2).Y2, 10, kTol);
+}
+
+TEST_F(CadConversionTest, ConversionThatWouldPassTheEntityLimitAddsNothing) {
+    Open(WriteStage());
+    LineItems.ReDim(0, 30995);
+    for (int32_t i = 1; i <= 30995; ++i) LineItems(i).Page = 1;
+    const auto lines = LineItems;
+    const auto sheet = DrawingSheets(1);
+    const int32_t held = CountDrawingEntities();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ConvertCadDrawing(view_, PlotLayers()), -1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("Nothing was imported"), std::string::npos);
+    EXPECT_NE(ui.Prompts()[0].text.find(std::to_string(held)), std::string::npos);
+    ASSERT_EQ(LineItems.UBound(), lines.UBound());
+    for (int32_t i = 1; i <= lines.UBound(); ++i) EXPECT_TRUE(LineItems(i) == lines(i)) << i;
+    EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+    EXPECT_TRUE(DrawingSheets(1) == sheet);
+    EXPECT_EQ(DesignModified, 0);
+}
+
+TEST_F(CadConversionTest, WithoutADrawingNothingIsConverted) {
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ConvertCadDrawing(view_, {}), -1);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].text,
+              "No graphic items found, no import to Darvello Drawing was done.");
+    EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+}
+
+TEST_F(CadConversionTest, PreviewDrawsShownLayersInTheirColoursAndGhostsTheOthers) {
+    Open(WriteStage());
+    CadImport.CadLayers[2].Show = 0;  // SEATS
+    const auto circles = [](const RecordingSurface& s, uint32_t colour) {
+        int n = 0;
+        for (const SurfaceRecord& r : s.Records())
+            n += (r.op == SurfaceOp::Circle || r.op == SurfaceOp::Dot) &&
+                 r.state.foreColor == colour;
+        return n;
+    };
+    RecordingSurface picture(300, 300);
+    DrawCadPreview(picture, view_);
+    // On layer 0: the circle, the arc (a dot at this size) and the line without length.
+    EXPECT_EQ(circles(picture, kCadLayerZeroColor), 3);
+    EXPECT_EQ(circles(picture, kCadGhostColor), 0);  // SEATS is not drawn (its circle a dot)
+    CadImport.GhostOffLayers = -1;
+    picture.ClearRecords();
+    DrawCadPreview(picture, view_);
+    EXPECT_EQ(circles(picture, kCadGhostColor), 1);
+    // No texts in the preview.
+    for (const SurfaceRecord& r : picture.Records()) EXPECT_NE(r.op, SurfaceOp::Text);
+}
+
+TEST_F(CadConversionTest, PreviewGridWhoseStepRoundsToNothingIsLeftOut) {
+    const auto dotted = [](const RecordingSurface& s) {
+        int n = 0;
+        for (const SurfaceRecord& r : s.Records())
+            n += r.op == SurfaceOp::Line && r.state.drawStyle == Surface::vbDot;
+        return n;
+    };
+    DisplayPreferences(1).ViewOrigin = 0;  // no origin marker
+    RecordingSurface picture(300, 300);
+    view_.GridShown = true;
+    view_.Grid = 1;  // 0.156 pixels: rounds to 0
+    DrawCadPreview(picture, view_);
+    EXPECT_EQ(dotted(picture), 6);  // the outline and its diagonals only
+    picture.ClearRecords();
+    view_.Grid = 192;  // a step of 30 pixels: 10 columns and 7 rows of lines
+    DrawCadPreview(picture, view_);
+    EXPECT_EQ(dotted(picture), 6 + 10 + 7);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The legacy DXF import on a release 12 drawing dxflib writes: the scan's extents, layers and
+// status lines; the placement; the entities of the chosen layers as line and text items of the
+// chosen drawing, layer and purpose; the summary; and refusals that add nothing.
+#include "interchange/legacydxf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_pages.h"
+#include "render/scales.h"
+#include "shell/programstate.h"
+#include "testing/dxf_drawing.h"
+#include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+class LegacyDxfTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        InitPageSizes();
+        ASSERT_TRUE(folder_.Make("legacydxf"));
+        CurrentDrawing = 1;
+        DrawingCount = "3";
+        DrawingSheets(1).PageSize = 1;
+        DrawingSheets(1).PageScale = 0.25f;
+        DrawingSheets(1).PageCenterX = 408;
+        DrawingSheets(1).PageCenterY = 264;
+        DrawingSheets(1).ZoomCenterX = 400;
+        DrawingSheets(1).ZoomCenterY = 300;
+        FONTTEXT = "Arial";
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    // Walls and a proscenium in inches, extents (0, 0)-(200, 100): a LINE on walls (its layer
+    // written in lower case), one on 0, an ARC from 90 to 180 degrees of radius 12, a CIRCLE,
+    // an open and a closed POLYLINE, a TEXT with blanks, a POINT, a SOLID and a block insert.
+    std::string WriteWalls() {
+        const std::string path = (folder_.Path() / "walls.dxf").string();
+        DxfDrawingFile f(path, DL_Codes::AC1009, 1, {{"0"}, {"walls", 1}}, true, 0, 0, 200, 100);
+        f.Block("POST", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeCircle(w, DL_CircleData(0, 0, 0, 2), OnLayer("0"));
+        });
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 10, 100, 0, 96), OnLayer("walls"));
+            dxf.writeLine(w, DL_LineData(0, 100, 0, 200, 100, 0), OnLayer("0"));
+            dxf.writeArc(w, DL_ArcData(50, 50, 0, 12, 90, 180), OnLayer("walls"));
+            dxf.writeCircle(w, DL_CircleData(150, 50, 0, 10), OnLayer("walls"));
+            dxf.writePolyline(w, DL_PolylineData(3, 0, 0, 0), OnLayer("walls"));
+            for (auto [x, y] : {std::pair{0, 20}, {20, 20}, {20, 40}})
+                dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writePolyline(w, DL_PolylineData(3, 0, 0, 1), OnLayer("walls"));
+            for (auto [x, y] : {std::pair{100, 20}, {120, 20}, {120, 40}})
+                dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writeText(
+                w, DL_TextData(30, 60, 0, 0, 0, 0, 6, 1, 0, 0, 0, "Stage  Left", "STANDARD", 0),
+                OnLayer("walls"));
+            dxf.writePoint(w, DL_PointData(5, 5, 0), OnLayer("0"));
+            dxf.writeSolid(w, DL_SolidData(0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0), OnLayer("0"));
+            dxf.writeInsert(w, DL_InsertData("POST", 60, 60, 0, 1, 1, 1, 0, 1, 1, 0, 0),
+                            OnLayer("walls"));
+        });
+        return path;
+    }
+
+    DxfImportRequest Request(const std::string& path, const DxfScanResult& scan) const {
+        DxfImportRequest r;
+        r.Path = path;
+        r.Scale = 1;
+        r.ExtMinX = scan.ExtMinX;
+        r.ExtMinY = scan.ExtMinY;
+        r.Page = 2;
+        r.Layer = 7;
+        r.Purpose = 3;
+        return r;
+    }
+
+    std::vector<std::string> notes_;
+    DxfStatusNote Notes() {
+        return [this](const std::string& line) { notes_.push_back(line); };
+    }
+    bool Noted(const std::string& line) const {
+        return std::find(notes_.begin(), notes_.end(), line) != notes_.end();
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(LegacyDxfTest, ScanReadsTheExtentsAndTheLayerTable) {
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(WriteWalls(), scan, Notes()));
+    EXPECT_FLOAT_EQ(scan.ExtMinX, 0);
+    EXPECT_FLOAT_EQ(scan.ExtMinY, -0.0f);
+    EXPECT_FLOAT_EQ(scan.ExtMaxX, 200);
+    EXPECT_FLOAT_EQ(scan.ExtMaxY, -100);  // its sign changed
+    EXPECT_EQ(scan.Layers, (std::vector<std::string>{"0", "WALLS"}));
+    EXPECT_EQ(scan.Units, 1);
+    EXPECT_EQ(std::count(notes_.begin(), notes_.end(), "Found LAYER Definition"), 3);
+    EXPECT_EQ(notes_.front(), "Reading HEADER Section");
+    EXPECT_EQ(notes_.back(), "DXF File Scan Complete");
+}
+
+TEST_F(LegacyDxfTest, ExtentsAndLayersAreThoseOfEachFile) {
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(WriteWalls(), scan, {}));
+    const std::string bare = (folder_.Path() / "bare.dxf").string();
+    {
+        DxfDrawingFile f(bare, DL_Codes::AC1009, 0, {{"0"}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 1, 0), OnLayer("0"));
+        });
+    }
+    ASSERT_TRUE(ScanDxfFile(bare, scan, {}));
+    EXPECT_FLOAT_EQ(scan.ExtMaxX, 0);
+    EXPECT_FLOAT_EQ(scan.ExtMaxY, 0);
+    EXPECT_EQ(scan.Layers, std::vector<std::string>{"0"});
+}
+
+TEST_F(LegacyDxfTest, ScanOfAFileThatIsNotThereSaysSo) {
+    DxfScanResult scan;
+    EXPECT_FALSE(ScanDxfFile((folder_.Path() / "none.dxf").string(), scan, Notes()));
+    ASSERT_EQ(notes_.size(), 1u);
+    EXPECT_NE(notes_[0].find("File not loaded"), std::string::npos);
+    EXPECT_TRUE(scan.Layers.empty());
+}
+
+TEST_F(LegacyDxfTest, UnitsOfTheDialog) {
+    const struct {
+        int16_t option;
+        float scale;
+        const char* label;
+    } units[] = {{0, 1, "in."},      {1, 0.083333f, "ft."}, {2, 25.4f, "mm."},
+                 {3, 0.254f, "dm."}, {4, 0.0254f, "m"},     {5, 1, ""}};
+    for (const auto& u : units) {
+        EXPECT_FLOAT_EQ(LegacyDxfUnitScale(u.option), u.scale) << u.option;
+        EXPECT_EQ(LegacyDxfUnitLabel(u.option), u.label) << u.option;
+    }
+    // The drawing's own units choose the option the dialog starts on.
+    EXPECT_EQ(LegacyDxfUnitOption(1), 0);
+    EXPECT_EQ(LegacyDxfUnitOption(2), 1);
+    EXPECT_EQ(LegacyDxfUnitOption(4), 2);
+    EXPECT_EQ(LegacyDxfUnitOption(14), 3);
+    EXPECT_EQ(LegacyDxfUnitOption(6), 4);
+    EXPECT_EQ(LegacyDxfUnitOption(0), 0);
+}
+
+TEST_F(LegacyDxfTest, PlacementPutsTheExtentsOnThePrintableAreaAroundTheViewCentre) {
+    float w = 0, h = 0;
+    GetPrintableExtent(1, w, h);
+    const DxfPlacement p = LegacyDxfPlacement(2, 10, -20, 4, 6);
+    EXPECT_DOUBLE_EQ(p.OffsetX, 4 + (400 - w / 2.0) * 2 - 10);
+    EXPECT_DOUBLE_EQ(p.OffsetY, (300 + h / 2.0) * 2 + 20 - 6);
+}
+
+TEST_F(LegacyDxfTest, EntitiesOfEveryLayerLandOnTheChosenDrawingLayerAndPurpose) {
+    const std::string path = WriteWalls();
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    const DxfImportRequest request = Request(path, scan);
+    const DxfPlacement p = LegacyDxfPlacement(1, scan.ExtMinX, scan.ExtMinY, 0, 0);
+    const auto X = [&](double x) { return static_cast<float>(x + p.OffsetX); };
+    const auto Y = [&](double y) { return static_cast<float>(p.OffsetY - y); };
+    ScriptedUi ui;
+    // 2 lines, the arc, the circle, 2 + 3 polyline segments (the closed one closes, the open
+    // one does not) and the text.
+    EXPECT_EQ(ImportDxfEntities(request, Notes()), 10);
+    ASSERT_EQ(LineItems.UBound(), 9);
+    for (int32_t i = 1; i <= 9; ++i) {
+        EXPECT_EQ(LineItems(i).Page, 2);
+        EXPECT_EQ(LineItems(i).Layer, 7);
+        EXPECT_EQ(LineItems(i).Purpose, 3);
+    }
+    const LineItem& wall = LineItems(1);
+    EXPECT_EQ(wall.Type, kShapeLine);
+    EXPECT_FLOAT_EQ(wall.X1, X(0));
+    EXPECT_FLOAT_EQ(wall.Y1, Y(0));
+    EXPECT_FLOAT_EQ(wall.X2, X(100));
+    EXPECT_FLOAT_EQ(wall.TrimHgt, 10);
+    EXPECT_FLOAT_EQ(wall.Height, 96);
+    // The arc of 90 to 180 degrees: its ends 12 above and 12 left of its centre on the plot.
+    const LineItem& arc = LineItems(3);
+    EXPECT_EQ(arc.Type, kShapeArc);
+    EXPECT_FLOAT_EQ(arc.AngleStart, 1.5707964f);
+    EXPECT_FLOAT_EQ(arc.AngleEnd, 3.1415927f);
+    EXPECT_FLOAT_EQ(arc.CenterX, X(50));
+    EXPECT_NEAR(arc.X1, X(50), 1e-3);
+    EXPECT_NEAR(arc.Y1, Y(50) - 12, 1e-3);
+    EXPECT_NEAR(arc.X2, X(50) - 12, 1e-3);
+    EXPECT_NEAR(arc.Y2, Y(50), 1e-3);
+    EXPECT_EQ(LineItems(4).Type, kShapeCircle);
+    EXPECT_FLOAT_EQ(LineItems(4).Radius, 10);
+    // The open polyline's two segments, then the closed one's three.
+    EXPECT_FLOAT_EQ(LineItems(6).X1, X(20));
+    EXPECT_FLOAT_EQ(LineItems(6).Y2, Y(40));
+    EXPECT_FLOAT_EQ(LineItems(9).X1, X(120));
+    EXPECT_FLOAT_EQ(LineItems(9).Y1, Y(40));
+    EXPECT_FLOAT_EQ(LineItems(9).X2, X(100));
+    EXPECT_FLOAT_EQ(LineItems(9).Y2, Y(20));
+    ASSERT_EQ(TextItems.UBound(), 1);
+    EXPECT_EQ(TextItems(1).TextString, "Stage  Left");  // case and blanks kept
+    EXPECT_FLOAT_EQ(TextItems(1).FontSize, 6);
+    EXPECT_EQ(TextItems(1).Page, 2);
+    EXPECT_EQ(TextItems(1).FontStyle, "Arial");
+    // The summary tells what came in and what did not.
+    for (const char* line :
+         {"Layers = 2", "Lines = 2", "Points = 1 (not imported)", "Circles = 1", "Arcs = 1",
+          "Solids = 1 (not imported)", "Text Items = 1", "Block Inserts = 1 (not imported)",
+          "Polylines = 2", "Reading BLOCKS Section", "BLOCKS not imported",
+          "Reading ENTITIES Section"})
+        EXPECT_TRUE(Noted(line)) << line;
+    EXPECT_EQ(notes_.back(), "DXF Import Complete");
+    EXPECT_EQ(DesignModified, -1);
+}
+
+TEST_F(LegacyDxfTest, OldThreeDLinesComeInAndShapesAreCounted) {
+    const std::string path = (folder_.Path() / "old.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\n3DLINE\n  8\nWALLS\n 10\n1\n 20\n2\n 30\n0\n"
+                           " 11\n3\n 21\n4\n 31\n5\n"
+                           "  0\nSHAPE\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  2\nX\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), 1);
+    EXPECT_FLOAT_EQ(LineItems(1).X2 - LineItems(1).X1, 2);
+    EXPECT_FLOAT_EQ(LineItems(1).Height, 5);
+    EXPECT_TRUE(Noted("3D Lines = 1"));
+    EXPECT_TRUE(Noted("Lines = 0"));
+    EXPECT_TRUE(Noted("Shapes = 1 (not imported)"));
+}
+
+TEST_F(LegacyDxfTest, OnlyTheSelectedLayersComeIn) {
+    const std::string path = WriteWalls();
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    DxfImportRequest request = Request(path, scan);
+    request.SelectedLayers = {"0"};
+    ScriptedUi ui;
+    EXPECT_EQ(ImportDxfEntities(request, Notes()), 1);  // the line on 0 alone
+    ASSERT_EQ(LineItems.UBound(), 1);
+    EXPECT_FLOAT_EQ(LineItems(1).X2 - LineItems(1).X1, 200);
+    EXPECT_TRUE(Noted("Lines = 1"));
+    EXPECT_TRUE(Noted("Text Items = 0"));
+}
+
+TEST_F(LegacyDxfTest, MillimetreDrawingAtItsScale) {
+    const std::string path = (folder_.Path() / "mm.dxf").string();
+    {
+        DxfDrawingFile f(path, DL_Codes::AC1009, 4, {{"0"}}, true, 0, 0, 2540, 254);
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 2540, 254, 0), OnLayer("0"));
+        });
+    }
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    EXPECT_EQ(LegacyDxfUnitOption(scan.Units), 2);
+    DxfImportRequest request = Request(path, scan);
+    request.Scale = LegacyDxfUnitScale(2);
+    ScriptedUi ui;
+    ASSERT_EQ(ImportDxfEntities(request, Notes()), 1);
+    EXPECT_NEAR(LineItems(1).X2 - LineItems(1).X1, 100, 1e-3);
+    EXPECT_NEAR(LineItems(1).Y1 - LineItems(1).Y2, 10, 1e-3);
+}
+
+TEST_F(LegacyDxfTest, ImportThatWouldPassTheEntityLimitAddsNothing) {
+    const std::string path = WriteWalls();
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    LineItems.ReDim(0, 30995);
+    for (int32_t i = 1; i <= 30995; ++i) LineItems(i).Page = 1;
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(ImportDxfEntities(Request(path, scan), Notes()), -1);
+    EXPECT_EQ(LineItems.UBound(), 30995);
+    EXPECT_FALSE(TextItems.IsCreated() && TextItems.UBound() > 0);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("Nothing was imported"), std::string::npos);
+    EXPECT_EQ(ui.Prompts()[0].title, "DXF Import Error encountered.");
+    EXPECT_TRUE(Noted("**WARNING**"));
+    EXPECT_EQ(DesignModified, 0);
+}
+
+TEST_F(LegacyDxfTest, UnreadableFileOrZeroScaleAddsNothing) {
+    const std::string path = WriteWalls();
+    DxfScanResult scan;
+    ASSERT_TRUE(ScanDxfFile(path, scan, {}));
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    DxfImportRequest zero = Request(path, scan);
+    zero.Scale = 0;
+    EXPECT_EQ(ImportDxfEntities(zero, Notes()), -1);
+    DxfImportRequest gone = Request((folder_.Path() / "gone.dxf").string(), scan);
+    EXPECT_EQ(ImportDxfEntities(gone, Notes()), -1);
+    ASSERT_EQ(ui.Prompts().size(), 2u);
+    EXPECT_NE(ui.Prompts()[1].text.find("not a file"), std::string::npos);
+    EXPECT_FALSE(LineItems.IsCreated() && LineItems.UBound() > 0);
+}
+
+}  // namespace

@@ -1,0 +1,578 @@
+// File > Import/Export DXF/DWG/Image > Import DXF/DWG on the drawing window: the CAD file
+// import window opens a venue drawing, lists its layers, previews it over the sheet, is dragged
+// with the mouse and converts into items of the current drawing; a failed load, closing without
+// converting and closing the drawing window are safe. SVG drawings come through Qt SVG. And
+// DXF Import - Legacy Version: its dialog scans, imports the chosen layers and sums up.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <fstream>
+#include <numbers>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "interchange/cadpreview.h"
+#include "interchange/legacydxf.h"
+#include "model/plot_tables.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "platform/strings/resourcestrings.h"
+#include "testing/dxf_drawing.h"
+#include "testing/test_images.h"
+#include "ui/cad/frmCAD.h"
+#include "ui/interchange/DXFImport.h"
+#include "ui/interchange/frmCADimport.h"
+#include "ui/qt/picturebox.h"
+#include "ui/qt/svgdrawing_qt.h"
+#include "ui/settings/settingswindow.h"
+
+namespace {
+
+using cadwindowtest::CadWindowTest;
+
+// A small theatre in inches: the stage and its apron, a proscenium arch, two columns, the
+// orchestra pit's curve, three rows of seats (a block inserted as an array), the fly floor as
+// a turned ellipse and the labels.
+std::string WriteTheatre(const std::filesystem::path& folder) {
+    const std::string path = (folder / "theatre.dxf").string();
+    DxfDrawingFile f(path, DL_Codes::AC1015, 1,
+                     {{"0"}, {"STAGE", 1}, {"SEATS", 3}, {"TEXT", 5}, {"HIDDEN", 6, true}});
+    f.Block("SEAT", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+        dxf.writePolyline(w, DL_PolylineData(4, 0, 0, 1), OnLayer("0"));
+        for (auto [x, y] : {std::pair{0, 0}, {18, 0}, {18, 18}, {0, 18}})
+            dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
+        dxf.writePolylineEnd(w);
+    });
+    f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+        dxf.writePolyline(w, DL_PolylineData(6, 0, 0, 1), OnLayer("STAGE"));
+        dxf.writeVertex(w, DL_VertexData(0, 300, 0, 0));
+        dxf.writeVertex(w, DL_VertexData(480, 300, 0, 0));
+        dxf.writeVertex(w, DL_VertexData(480, 60, 0, 0));
+        dxf.writeVertex(w, DL_VertexData(420, 60, 0, -0.25));  // the apron's curved edge
+        dxf.writeVertex(w, DL_VertexData(60, 60, 0, 0));
+        dxf.writeVertex(w, DL_VertexData(0, 60, 0, 0));
+        dxf.writePolylineEnd(w);
+        dxf.writeLine(w, DL_LineData(60, 120, 0, 420, 120, 0), OnLayer("STAGE"));
+        dxf.writeArc(w, DL_ArcData(240, 40, 0, 120, 200, 340), OnLayer("STAGE"));
+        dxf.writeCircle(w, DL_CircleData(40, 120, 0, 12), OnLayer("STAGE"));
+        dxf.writeCircle(w, DL_CircleData(440, 120, 0, 12), OnLayer("STAGE"));
+        dxf.writeEllipse(w, DL_EllipseData(240, 240, 0, 120, 40, 0, 0.3, 0, 2 * std::numbers::pi),
+                         OnLayer("STAGE", 2));
+        dxf.writeInsert(w, DL_InsertData("SEAT", 105, -150, 0, 1, 1, 1, 0, 10, 3, 28, 36),
+                        OnLayer("SEATS"));
+        dxf.writeText(w, DL_TextData(200, 180, 0, 0, 0, 0, 24, 1, 0, 0, 0, "STAGE", "STANDARD", 0),
+                      OnLayer("TEXT"));
+        dxf.writeMText(
+            w,
+            DL_MTextData(180, 260, 0, 0, 0, 0, 12, 100, 1, 1, 1, 1, "Fly\\PFloor", "STANDARD", 0),
+            OnLayer("TEXT"));
+        dxf.writeLine(w, DL_LineData(0, 0, 0, 480, 300, 0), OnLayer("HIDDEN"));
+    });
+    return path;
+}
+
+class CadImportWindow : public CadWindowTest {
+  protected:
+    void SetUp() override {
+        CadWindowTest::SetUp();
+        previousSvg_ = SetSvgDrawingReader(ReadSvgDrawing);
+    }
+    void TearDown() override {
+        SetSvgDrawingReader(previousSvg_);
+        CadWindowTest::TearDown();
+    }
+
+    frmCADimport* OpenWindow(frmCAD* cad) {
+        cad->Item("mnuFileDXFImport")->trigger();
+        QApplication::processEvents();
+        auto* window = qobject_cast<frmCADimport*>(cad->CadImportWindow());
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    int32_t LiveItems() const {
+        int32_t n = 0;
+        for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i)
+            n += LineItems(i).Flag == 0;
+        for (int32_t i = 1; TextItems.IsCreated() && i <= TextItems.UBound(); ++i)
+            n += TextItems(i).Flag == 0;
+        return n;
+    }
+
+    static void Drag(PictureBox* picture, QPoint from, QPoint to) {
+        const auto send = [picture](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                                    Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(at), QPointF(picture->mapToGlobal(at)), button, buttons,
+                              Qt::NoModifier);
+            QApplication::sendEvent(picture, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    CadFileReader previousSvg_;
+};
+
+TEST_F(CadImportWindow, TheatreIsPreviewedDraggedAndConvertedOntoTheSheet) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle().toStdString(), "CAD File Import");
+    const std::string path = WriteTheatre(folder);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+    EXPECT_EQ(w->fileNameLabel->text().toStdString(),
+              path.size() < 51 ? path : "..." + path.substr(path.size() - 50));
+    EXPECT_EQ(w->lblDwgUnits->text().toStdString(), "Inches");
+    EXPECT_EQ(w->InScaleLabel->text().toStdString(), "100%");
+    // Layers in the order met: 0 first, the hidden one too; plot layers from 15.
+    ASSERT_EQ(w->LayerSettings->rowCount(), 5);
+    const char* names[] = {"0", "STAGE", "SEATS", "TEXT", "HIDDEN"};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(w->LayerSettings->item(row, 1)->text().toStdString(), names[row]);
+        EXPECT_EQ(w->LayerSettings->item(row, 0)->data(Qt::UserRole).toInt(), 15 + row);
+        const std::string name = Layers(15 + row).Name;
+        EXPECT_EQ(w->LayerSettings->item(row, 0)->text().toStdString(),
+                  name.empty() ? std::to_string(15 + row) : name);
+        EXPECT_EQ(w->LayerSettings->item(row, 3)->text().toStdString(), "Yes");
+    }
+    // A C sheet (22 x 17 in. at 1/4 in = 1 ft) and a grid every 10 feet.
+    w->lstPageSize->setCurrentIndex(2);
+    Q_EMIT w->lstPageSize->activated(2);
+    w->txtGrid->setText(QStringLiteral("120"));
+    w->chkGrid->click();
+    // Drag the drawing's top-left corner from the picture's corner onto the sheet, with the
+    // mouse: 120 pixels right and 90 down.
+    const QPoint start(20, 20);
+    Drag(w->picDXF, start, start + QPoint(120, 90));
+    EXPECT_EQ(w->GetOffsetX(), 120);
+    EXPECT_EQ(w->GetOffsetY(), 90);
+    EXPECT_FALSE(w->lblOffset->text().isEmpty());
+    // TEXT goes to plot layer 3 ("No" on SEATS would leave the seats out: switched twice).
+    w->SetRowPlotLayer(3, 3);
+    w->ToggleRowsShow(2, 2);
+    EXPECT_EQ(w->LayerSettings->item(2, 3)->text().toStdString(), "No");
+    w->ToggleRowsShow(2, 2);
+    EXPECT_EQ(CadImport.CadLayers[2].Show, -1);
+    QApplication::processEvents();
+    SaveTestImage(w->grab().toImage(), "cadimport_window_preview");
+    // The preview holds the drawing in its layer colours: red stage lines, green seats.
+    const QImage preview = w->picDXF->surface().Image();
+    int red = 0, green = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x) {
+            const QRgb p = preview.pixel(x, y);
+            red += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+            green += qGreen(p) > 200 && qRed(p) < 60 && qBlue(p) < 60;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(green, 100);
+
+    const int32_t before = LiveItems();
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[2]->click();
+    ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "Import to Darvello Drawing has completed. Close the CAD File Import window to "
+              "see the resulting drawing.");
+    EXPECT_EQ(DesignModified, -1);
+    // The stage polyline, 2 lines, the arc, 2 circles, the ellipse, 30 seats and 2 texts; the
+    // hidden layer stays out.
+    EXPECT_EQ(LiveItems() - before, 1 + 1 + 1 + 2 + 1 + 30 + 2);
+    EXPECT_EQ(DrawingSheets(1).PageSize, 2);
+    // The drawing's top-left corner (0, 300) at the plot point the drag gave it.
+    const float zoom = CadImport.PreviewZoom;
+    const float expectedX =
+        std::nearbyint(DrawingSheets(1).PageCenterX - (CadImport.SheetCenterX - 120 / zoom));
+    const float expectedY =
+        std::nearbyint(DrawingSheets(1).PageCenterY - (CadImport.SheetCenterY - 90 / zoom));
+    const LineItem* stage = nullptr;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i)
+        if (LineItems(i).Type == kShapePolyline && LineItems(i).Layer == 16) {
+            stage = &LineItems(i);
+            break;
+        }
+    ASSERT_TRUE(stage);
+    EXPECT_FLOAT_EQ(stage->X1, expectedX);
+    EXPECT_FLOAT_EQ(stage->Y1, expectedY);
+    EXPECT_EQ(stage->Closed, 1);
+    // The layers that took items are shown, named after their CAD layers when unnamed.
+    EXPECT_EQ(Layers(16).Display, -1);
+    EXPECT_EQ(Layers(16).Name, "STAGE");
+    EXPECT_NE(Layers(19).Name, "HIDDEN") << "no item went to plot layer 19";
+    bool stageText = false;
+    for (int32_t i = 1; i <= TextItems.UBound(); ++i)
+        if (TextItems(i).TextString == "STAGE") {
+            stageText = true;
+            EXPECT_EQ(TextItems(i).Layer, 3);
+            EXPECT_FLOAT_EQ(TextItems(i).X, expectedX + 200);
+            EXPECT_FLOAT_EQ(TextItems(i).Y, expectedY + 120);
+        }
+    EXPECT_TRUE(stageText);
+    QApplication::processEvents();
+    SaveTestImage(cad->PlotPicture->surface().Image(), "cadimport_converted_plan");
+    // The window stays open after converting.
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(CadImportWindow, ClosingWithoutConvertingChangesNothingInEitherMeasure) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    for (int16_t measure : {int16_t{1}, int16_t{2}}) {
+        MeasureSystem = measure;
+        DesignModified = 0;
+        const int32_t before = LiveItems();
+        const DrawingSheet sheet = DrawingSheets(1);
+        frmCADimport* w = OpenWindow(cad);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->lstPageScale->count(), measure == 2 ? 9 : 10);
+        EXPECT_EQ(w->lstPageScale->currentIndex(), 5);
+        ScriptedUi ui;
+        ui.AnswerOpenDialog(WriteTheatre(folder));
+        w->cmdButton[0]->click();
+        w->DragPreview(25, 25);
+        w->mnuClose->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(cad->CadImportWindow(), nullptr);
+        EXPECT_EQ(CadImport.CadHandle, 0);
+        EXPECT_EQ(LiveItems(), before);
+        EXPECT_TRUE(DrawingSheets(1) == sheet);
+        EXPECT_EQ(DesignModified, 0);
+    }
+}
+
+TEST_F(CadImportWindow, FailedLoadSaysWhyAndLeavesTheWindowReady) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    w->cmdButton[0]->click();
+    const int32_t first = CadImport.CadHandle;
+    ASSERT_NE(first, 0);
+    const std::string damaged = (folder / "cut.dxf").string();
+    std::ofstream(damaged) << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n";
+    ui.AnswerOpenDialog(damaged);
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[0]->click();
+    EXPECT_EQ(w->fileNameLabel->text().toStdString(), "File not loaded");
+    ASSERT_EQ(ui.Prompts().size(), 3u) << ui.PromptLog();
+    EXPECT_NE(ui.Prompts()[2].text.find("ends before its EOF"), std::string::npos);
+    EXPECT_EQ(CadImport.CadHandle, 0);
+    EXPECT_EQ(CadDrawingOf(first), nullptr) << "the drawing open before is closed";
+    ASSERT_EQ(w->LayerSettings->rowCount(), 1);
+    EXPECT_EQ(w->LayerSettings->item(0, 1)->text().toStdString(), "0");
+    // Nothing stays busy: the next file loads and previews.
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    w->cmdButton[0]->click();
+    EXPECT_NE(CadImport.CadHandle, 0);
+    EXPECT_EQ(w->LayerSettings->rowCount(), 5);
+    // Converting without a drawing says so.
+    w->mnuClose->trigger();
+    QApplication::processEvents();
+}
+
+TEST_F(CadImportWindow, MetricDrawingStartsAtTheScaleOfItsUnits) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string path = (folder / "metric.dxf").string();
+    {
+        DxfDrawingFile f(path, DL_Codes::AC1015, 4, {{"0"}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& wr) {
+            dxf.writeLine(wr, DL_LineData(0, 0, 0, 2540, 0, 0), OnLayer("0"));
+        });
+    }
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    EXPECT_EQ(w->lblDwgUnits->text().toStdString(), "Millimeters");
+    EXPECT_EQ(w->InScaleLabel->text().toStdString(), "3.937%");
+    EXPECT_DOUBLE_EQ(w->GetScale(), 100 / 25.4);
+    EXPECT_EQ(w->InScaleScroll->value(), 4);
+    // The scroll bar sets whole percents; Reset View goes back to the units' scale.
+    w->InScaleScroll->setValue(50);
+    EXPECT_EQ(w->InScaleLabel->text().toStdString(), "50%");
+    w->cmdButton[1]->click();
+    EXPECT_DOUBLE_EQ(w->GetScale(), 100 / 25.4);
+    EXPECT_EQ(w->GetOffsetX(), 0);
+    // The import layer's name is edited in place, the CAD layer keeps its own.
+    w->LayerSettings->item(0, 1)->setText(QStringLiteral("walls"));
+    EXPECT_EQ(CadImport.CadLayers[0].Name, "0");
+    EXPECT_FALSE(w->LayerSettings->item(0, 3)->flags() & Qt::ItemIsEditable);
+    w->close();
+}
+
+TEST_F(CadImportWindow, AnotherLayoutRebuildsTheLayerGridWithDefaultMappings) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string path = (folder / "layouts.dxf").string();
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\nLINE\n  8\nWALLS\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+                           "  0\nLINE\n  8\nFRAME\n 67\n1\n 10\n0\n 20\n0\n 11\n9\n 21\n9\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    ASSERT_EQ(w->lstLayout->count(), 2);
+    EXPECT_EQ(w->lstLayout->itemText(0).toStdString(), "Model");
+    EXPECT_EQ(w->lstLayout->itemText(1).toStdString(), "Paper Space");
+    ASSERT_EQ(w->LayerSettings->rowCount(), 2);
+    EXPECT_EQ(w->LayerSettings->item(1, 1)->text().toStdString(), "WALLS");
+    w->SetRowPlotLayer(1, 3);
+    w->lstLayout->setCurrentIndex(1);
+    Q_EMIT w->lstLayout->activated(1);
+    ASSERT_EQ(w->LayerSettings->rowCount(), 2);
+    EXPECT_EQ(w->LayerSettings->item(1, 1)->text().toStdString(), "FRAME");
+    EXPECT_EQ(w->LayerSettings->item(1, 0)->data(Qt::UserRole).toInt(), 16);
+    w->close();
+}
+
+TEST_F(CadImportWindow, GridCellsChooseThePlotLayerTheColourAndShow) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    w->cmdButton[0]->click();
+    // A double-click on the plot layer cell puts the layer list over it; a choice commits.
+    Q_EMIT w->LayerSettings->cellDoubleClicked(1, 0);
+    EXPECT_TRUE(w->lstLayers->isVisible());
+    EXPECT_EQ(w->lstLayers->currentIndex(), 15);  // plot layer 16
+    w->lstLayers->setCurrentIndex(4);
+    Q_EMIT w->lstLayers->activated(4);
+    EXPECT_FALSE(w->lstLayers->isVisible());
+    EXPECT_EQ(w->LayerSettings->item(1, 0)->data(Qt::UserRole).toInt(), 5);
+    // A click on the colour cells of rows 2 to 3 asks "Select Color" and colours both.
+    QString asked;
+    const ColorChooser previous =
+        SetColorChooser([&asked](uint32_t& colour, const QString& title, QWidget*) {
+            asked = title;
+            colour = 0x00FFFF;  // yellow
+            return true;
+        });
+    w->LayerSettings->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 3), true);
+    Q_EMIT w->LayerSettings->cellClicked(2, 2);
+    SetColorChooser(previous);
+    EXPECT_EQ(asked.toStdString(), "Select Color");
+    EXPECT_EQ(CadImport.CadLayers[2].Color, 0x00FFFFu);
+    EXPECT_EQ(CadImport.CadLayers[3].Color, 0x00FFFFu);
+    EXPECT_EQ(CadImport.CadLayers[1].Color, 0x0000FFu);
+    // A click on Show switches the rows to the opposite of the last one's.
+    Q_EMIT w->LayerSettings->cellClicked(2, 3);
+    EXPECT_EQ(CadImport.CadLayers[2].Show, 0);
+    EXPECT_EQ(CadImport.CadLayers[3].Show, 0);
+    EXPECT_EQ(w->LayerSettings->item(3, 3)->text().toStdString(), "No");
+    // F1 in the layer list explains it.
+    Q_EMIT w->LayerSettings->cellDoubleClicked(0, 0);
+    ui.AnswerMessageBox(vbOK);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(w->lstLayers, &f1);
+    EXPECT_EQ(ui.Prompts().back().text, "Select the Darvello Layer to place this drawing Layer.");
+    w->close();
+}
+
+TEST_F(CadImportWindow, BothWindowsSpeakTheUsersLanguage) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    LanguageOffset = 20000;  // German
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->settingsFrame[0]->title().toStdString(), GetResourceText(2400));
+    EXPECT_EQ(w->lblText[7]->text().toStdString(), "Zeichnungsmaßstab");
+    w->close();
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle().toStdString(), "Einstellungen für den Zeichnungsimport");
+    EXPECT_EQ(d->OKDXFImport->text().toStdString(), "DXF &importieren");
+    EXPECT_EQ(d->DrawingUnits[4]->text().toStdString(), "Meter");
+    EXPECT_EQ(d->DrawingUnits[3]->text().toStdString(), "Decimeters");  // never translated
+    EXPECT_EQ(d->TenLabel[1]->text().toStdString(), "in.");
+    d->close();
+    LanguageOffset = 0;
+}
+
+TEST_F(CadImportWindow, ClosingTheDrawingWindowClosesTheImportWindow) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    QPointer<QWidget> w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    DesignModified = 0;
+    cad->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isNull() || !w->isVisible());
+}
+
+TEST_F(CadImportWindow, SvgDrawingConvertsAtItsOwnCoordinates) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    const std::string path = (folder / "plan.svg").string();
+    std::ofstream(path)
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100' "
+           "viewBox='0 0 200 100'>"
+           "<rect x='10' y='20' width='50' height='30' fill='none' stroke='#ff0000'/>"
+           "<path d='M 100 80 L 150 80 L 150 40' fill='none' stroke='#0000ff'/>"
+           "</svg>";
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    w->cmdButton[0]->click();
+    ASSERT_NE(CadImport.CadHandle, 0) << CadLastError();
+    float minX, maxX, maxY, minY;
+    GetBox(CadImport.CadHandle, minX, maxX, maxY, minY);
+    EXPECT_FLOAT_EQ(minX, 10);
+    EXPECT_FLOAT_EQ(maxX, 150);
+    EXPECT_FLOAT_EQ(maxY, -20);  // the SVG's y turned upwards
+    EXPECT_FLOAT_EQ(minY, -80);
+    w->DragPreview(CadImport.SheetLeft, CadImport.SheetTop);
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[2]->click();
+    // The rectangle (its top-left corner at the drawing's top-left) and the open path.
+    const float ox =
+        std::nearbyint(DrawingSheets(1).PageCenterX -
+                       (CadImport.SheetCenterX - w->GetOffsetX() / CadImport.PreviewZoom));
+    const float oy =
+        std::nearbyint(DrawingSheets(1).PageCenterY -
+                       (CadImport.SheetCenterY - w->GetOffsetY() / CadImport.PreviewZoom));
+    std::vector<const LineItem*> polylines;
+    for (int32_t i = 1; i <= LineItems.UBound(); ++i)
+        if (LineItems(i).Type == kShapePolyline) polylines.push_back(&LineItems(i));
+    ASSERT_EQ(polylines.size(), 2u);
+    EXPECT_EQ(polylines[0]->Closed, 1);
+    EXPECT_EQ(polylines[0]->ObjectColor, kCadLayerZeroColor);  // the colour of its CAD layer
+    EXPECT_FLOAT_EQ(polylines[0]->X1, ox + 0);
+    EXPECT_FLOAT_EQ(polylines[0]->Y1, oy + 0);
+    EXPECT_EQ(polylines[1]->Closed, 0);
+    EXPECT_FLOAT_EQ(polylines[1]->X1, ox + 90);
+    EXPECT_FLOAT_EQ(polylines[1]->Y1, oy + 60);
+    EXPECT_FLOAT_EQ(polylines[1]->X2, ox + 140);
+    EXPECT_FLOAT_EQ(polylines[1]->Y2, oy + 20);
+    w->close();
+}
+
+TEST_F(CadImportWindow, CancelledChoicesChangeNothing) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    DesignModified = 0;
+    const int32_t before = LiveItems();
+    ScriptedUi ui;
+    ui.AnswerOpenDialog("");
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_EQ(ui.Prompts()[0].dialog.title, "Import DXF File");
+    // Opened on a file and closed without importing, the dialog changes nothing either.
+    ui.AnswerOpenDialog(WriteTheatre(folder));
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(cad->LegacyDxfWindow(), nullptr);
+    static_cast<DXFImport*>(cad->LegacyDxfWindow())->CancelDXFImport->click();
+    QApplication::processEvents();
+    EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
+    frmCADimport* w = OpenWindow(cad);
+    ASSERT_TRUE(w);
+    ui.AnswerOpenDialog("");
+    w->cmdButton[0]->click();
+    EXPECT_EQ(w->fileNameLabel->text().toStdString(), "not loaded");
+    EXPECT_EQ(ui.Prompts().back().dialog.filter, "CAD Drawings (*.dxf;*.svg)|*.dxf;*.svg");
+    // Convert to Darvello without a drawing says so and adds nothing.
+    ui.AnswerMessageBox(vbOK);
+    w->cmdButton[2]->click();
+    EXPECT_EQ(ui.Prompts().back().text,
+              "No graphic items found, no import to Darvello Drawing was done.");
+    EXPECT_EQ(LiveItems(), before);
+    EXPECT_EQ(DesignModified, 0);
+    w->close();
+}
+
+TEST_F(CadImportWindow, LegacyDialogScansImportsTheChosenLayersAndSumsUp) {
+    frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
+    CurrentLayer = 7;
+    const std::string path = WriteTheatre(folder);
+    ScriptedUi ui;
+    ui.AnswerOpenDialog(path);
+    cad->Item("mnuFileDXFImportLegacy")->trigger();
+    QApplication::processEvents();
+    auto* d = qobject_cast<DXFImport*>(cad->LegacyDxfWindow());
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(d->LayerList->count(), 5);
+    EXPECT_EQ(d->LayerList->item(1)->text().toStdString(), "STAGE");
+    EXPECT_EQ(d->LineLayer->currentIndex(), 6);
+    EXPECT_EQ(d->LinePage->currentIndex(), 0);
+    EXPECT_TRUE(d->DrawingUnits[0]->isChecked());  // an inch drawing
+    d->DrawingUnits[3]->click();
+    EXPECT_FLOAT_EQ(d->DxfScale(), 0.254f);
+    EXPECT_EQ(d->TenLabel[1]->text().toStdString(), "dm.");
+    d->DrawingUnits[1]->click();
+    EXPECT_EQ(d->ScaleText->text().toStdString(), "0.083333");
+    d->DrawingUnits[5]->click();
+    EXPECT_TRUE(d->ScaleText->isEnabled());
+    EXPECT_TRUE(d->TenLabel[1]->text().isEmpty());
+    d->DrawingUnits[0]->click();
+    d->LayerList->item(1)->setSelected(true);  // STAGE only
+    d->LineAttr->setCurrentIndex(3);           // Wall
+    const int32_t before = LiveItems();
+    d->OKDXFImport->click();
+    // The stage outline's 6 sides (its apron curve in 5-degree segments), the line, the arc
+    // and the two circles; the ellipse is left out.
+    const std::vector<std::string> notes = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < d->StatusNotes->count(); ++i)
+            out.push_back(d->StatusNotes->item(i)->text().toStdString());
+        return out;
+    }();
+    const auto has = [&](const std::string& line) {
+        return std::find(notes.begin(), notes.end(), line) != notes.end();
+    };
+    EXPECT_TRUE(has("Reading BLOCKS Section"));
+    EXPECT_TRUE(has("BLOCKS not imported"));
+    EXPECT_TRUE(has("Lines = 1"));
+    EXPECT_TRUE(has("Circles = 2"));
+    EXPECT_TRUE(has("Arcs = 1"));
+    EXPECT_TRUE(has("Polylines = 1"));
+    EXPECT_TRUE(has("Text Items = 0"));
+    EXPECT_TRUE(has("Block Inserts = 1 (not imported)"));
+    EXPECT_EQ(notes.back(), "DXF Import Complete");
+    const int32_t added = LiveItems() - before;
+    EXPECT_GT(added, 4 + 6);
+    for (int32_t i = LineItems.UBound() - added + 1; i <= LineItems.UBound(); ++i) {
+        EXPECT_EQ(LineItems(i).Layer, 7);
+        EXPECT_EQ(LineItems(i).Page, 1);
+        EXPECT_EQ(LineItems(i).Purpose, 3);
+    }
+    QApplication::processEvents();
+    SaveTestImage(d->grab().toImage(), "cadimport_legacy_dialog");
+    d->ViewExtents->click();
+    EXPECT_EQ(d->StatusNotes->item(d->StatusNotes->count() - 1)->text().toStdString(),
+              "Drawing extents displayed");
+    // No outside converter: nothing was written in the Files folder.
+    EXPECT_FALSE(std::filesystem::exists(folder / "finished.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "converted.tmp"));
+    d->close();
+    QApplication::processEvents();
+    EXPECT_EQ(cad->LegacyDxfWindow(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,633 @@
+// The fixture library editor as a designer reaches it: from the drawing window's inventory
+// tree and its Inventory menu, every page edited and stored with Update, the design saved and
+// opened again; Close without storing keeps nothing; the import page takes an exchange file
+// and a fixture list whose types the design holds already.
+#include "ui/libraries/frmInstEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "interchange/exchangefile.h"
+#include "interchange/exchangestate.h"
+#include "model/accessorykinds.h"
+#include "model/components_inventory.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/userfolders.h"
+#include "online/webservice.h"
+#include "platform/shell/shellopen.h"
+#include "storage/symbolfile.h"
+#include "testing/http_standin.h"
+#include "testing/modal_dialogs.h"
+#include "testing/record_diff.h"
+#include "testing/test_images.h"
+#include "testing/widget_input.h"
+#include "ui/attributes/AccessorySelect.h"
+#include "ui/calculators/MFCalc.h"
+#include "ui/libraries/frmComponentInventory.h"
+#include "ui/render/ViewGraphic.h"
+#include "ui/storage/frmFileSaveAs.h"
+
+namespace {
+
+using cadwindowtest::CadWindowTest;
+
+const std::string kStarter = std::string(DARVELLO_STARTER_DIR);
+
+std::vector<FixtureType> Rows(const VbArray<FixtureType>& table) {
+    std::vector<FixtureType> rows;
+    // The symbol indexes are those of the library in memory, relinked by name at every open.
+    for (FixtureType row : table) {
+        row.GraphIndex1 = row.GraphIndex2 = 0;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class FixtureEditorWindowTest : public CadWindowTest {
+  protected:
+    // A copy of a shipped template opened in the drawing window, with the shipped symbols.
+    frmCAD* OpenTemplateCopy(const std::string& name) {
+        design = folder / ("show from " + name);
+        std::filesystem::copy_file(kStarter + "/Files/Templates/" + name, design);
+        frmCAD* cad = OpenDesign(design.string());
+        InitAccessoryTable();  // as the main frame does when it loads
+        PictureDirectory = kStarter + "/Library/pictures";
+        EXPECT_EQ(OpenSymbolFile(0, 0, kStarter + "/Library/mySystemSymbols.gph"), 0);
+        cad->FillInventoryTree(0);
+        DesignModified = 0;
+        return cad;
+    }
+
+    // Saves the design through File > Save, then opens it again in a fresh program state.
+    frmCAD* SaveAndReopen(frmCAD* cad) {
+        WhenModalShows<frmFileSaveAs>("frmFileSaveAs",
+                                      [](frmFileSaveAs& w) { w.OKDisplay->click(); });
+        {
+            ScriptedUi ui;
+            cad->Item("mnuFileSave")->trigger();
+        }
+        EXPECT_EQ(DesignModified, 0);
+        frame.reset();
+        cadwindowtest::StartUpState();
+        FileDirectory = folder.string();
+        frame = std::make_unique<frmMain>();
+        RegisterCadWindows(*frame);
+        frame->resize(1100, 760);
+        frame->show();
+        return OpenDesign(design.string());
+    }
+
+    // The first type of that model.
+    static int32_t TypeOfModel(const std::string& model) {
+        for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i)
+            if (FixtureTypes(i).Model == model) return i;
+        return 0;
+    }
+
+    // Clicks the editor tree's node of the type, as the user does.
+    static void ClickTypeNode(frmInstEdit& w, const std::string& manufAndModel) {
+        const QModelIndexList found = w.treeModel->match(w.treeModel->index(0, 0), Qt::DisplayRole,
+                                                         QString::fromStdString(manufAndModel), 1,
+                                                         Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << manufAndModel;
+        w.TreeView1->setCurrentIndex(found.first());  // a click makes the node the current one
+        Q_EMIT w.TreeView1->clicked(found.first());
+        QApplication::processEvents();
+    }
+
+    // Types a new text into a box, its old text selected first as entering the box does.
+    static void Retype(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QApplication::processEvents();  // entering the box selects its text
+        box->selectAll();
+        TypeInto(*box, text);
+    }
+
+    static void ShowPage(frmInstEdit& w, int page) {
+        w.TabStrip1->setCurrentIndex(page);
+        QApplication::processEvents();
+    }
+
+    // Opens the editor with the drawing window's "Add to Inventory" node.
+    static void OpenFromTree(frmCAD* cad) {
+        const auto add = cad->InvTree->findItems("Add to Inventory", Qt::MatchExactly);
+        ASSERT_EQ(add.size(), 1);
+        Q_EMIT cad->InvTree->itemClicked(add.first(), 0);
+        QApplication::processEvents();
+    }
+
+    std::filesystem::path design;
+};
+
+TEST_F(FixtureEditorWindowTest, EveryPageEditedFromTheTreeIsStoredSavedAndFoundAgain) {
+    // A designer whose system writes decimal commas: the boxes still read and write ".".
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{system};
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    ASSERT_GE(FixtureTypes.UBound(), 10);
+    const int32_t t = TypeOfModel(FixtureTypes(1).Model);
+    ASSERT_EQ(t, 1);
+    const std::string name = FixtureTypes(t).Manuf + " " + FixtureTypes(t).Model;
+    const int32_t typesBefore = FixtureTypes.UBound();
+    std::string symbol;  // another symbol of the library
+    for (int32_t s = 1; s <= SymbolLibrary.UBound() && symbol.empty(); ++s)
+        if (SymbolLibrary(s).Name != FixtureTypes(t).Graphic && SymbolLibrary(s).Flag == 0)
+            symbol = SymbolLibrary(s).Name;
+    ASSERT_FALSE(symbol.empty());
+
+    bool shown = false;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        shown = true;
+        ClickTypeNode(w, name);
+        EXPECT_EQ(w.editor.CurrentIndex, t);
+        ShowPage(w, 0);
+        Retype(w.Qty, "14");
+        w.Notes->setPlainText("Rig on the FOH truss");
+        ShowPage(w, 1);
+        Retype(w.MOL[0], "12");
+        w.MOL[1]->setFocus();
+        PressKeyOn(*w.MOL[1], Qt::Key_F2);  // filled from the inch box
+        EXPECT_EQ(w.MOL[1]->text(), "305");
+        Retype(w.Weight[0], "10");
+        ShowPage(w, 2);
+        w.LampCode->setCurrentText("HX601");
+        Retype(w.Wattage, "575");
+        Retype(w.Circuits, "99");  // limited as it is typed
+        EXPECT_EQ(w.Circuits->text(), "12");
+        Retype(w.Circuits, "2");
+        ShowPage(w, 3);
+        Retype(w.MF[1], "0.7");
+        w.FA[1]->setFocus();
+        PressKeyOn(*w.FA[1], Qt::Key_F2);
+        EXPECT_EQ(w.FA[1]->text(), "38.4");
+        Retype(w.PC[0], "5000");
+        ShowPage(w, 4);
+        Retype(w.GelWidth[0], "6.25");
+        Retype(w.GoboNote, "B size");
+        WhenModalShows<AccessorySelect>("AccessorySelect", [](AccessorySelect& a) {
+            for (QCheckBox* box : a.Accessory) box->setChecked(false);
+            a.Accessory[0]->setChecked(true);
+            a.Command1->click();
+        });
+        w.ConfigAccy->click();
+        EXPECT_EQ(w.AvailAccy->property("tag").toString(), "A");
+        ShowPage(w, 5);
+        w.AutoType[2]->click();
+        Retype(w.NumChans, "16");
+        Retype(w.PAN, "540");
+        EXPECT_EQ(w.PAN->text(), "360");
+        ShowPage(w, 6);
+        Retype(w.InstPic, "spot");
+        ShowPage(w, 7);
+        w.Graphic->setCurrentText(QString::fromStdString(symbol));
+        ShowPage(w, 8);
+        w.cmdComponents[1]->click();  // Modify
+        ASSERT_GT(w.componentList->count(), 2);
+        w.componentList->item(2)->setSelected(true);
+        w.cmdComponents[0]->click();  // Update the links
+        EXPECT_EQ(w.gridModel->rowCount(), 1);
+        // The pictures of every page, as the type now shows.
+        for (int page = 0; page < 9; ++page) {
+            ShowPage(w, page);
+            SaveTestImage(w.grab().toImage(), "frmInstEdit_page_" + std::to_string(page + 1));
+        }
+        ASSERT_EQ(w.editor.ChangeFlag, -1);
+        w.CmdUpdate->click();
+        EXPECT_EQ(w.editor.ChangeFlag, 0);
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        OpenFromTree(cad);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(FixtureTypes.UBound(), typesBefore);  // stored in place, no new entry
+    EXPECT_EQ(DesignModified, -1);
+
+    cad = SaveAndReopen(cad);
+    ASSERT_EQ(FixtureTypes.UBound(), typesBefore);
+    const FixtureType& f = FixtureTypes(t);
+    EXPECT_EQ(f.Qty, 14);
+    EXPECT_EQ(f.Notes, "Rig on the FOH truss");
+    EXPECT_EQ(f.MOLI, 12.0f);
+    EXPECT_EQ(f.MOLM, 305.0f);
+    EXPECT_EQ(f.WtI, 10.0f);
+    EXPECT_EQ(f.Lamp, "HX601");
+    EXPECT_EQ(f.NumCircuits, 2);
+    EXPECT_EQ(f.MFMid, 0.7f);
+    EXPECT_FLOAT_EQ(f.AngleFMid, 38.4f);
+    EXPECT_EQ(f.PCMin, 5000);
+    EXPECT_EQ(f.GelWidI, 6.25f);
+    EXPECT_EQ(f.GoboNotes, "B size");
+    EXPECT_EQ(f.Accessories, "A");
+    EXPECT_EQ(f.Moveable, 2);
+    EXPECT_EQ(f.NumDMXCh, 16);
+    EXPECT_EQ(f.PAN, 360.0f);
+    EXPECT_EQ(f.PicFile, "spot");
+    EXPECT_EQ(f.Graphic, symbol);
+    bool lamp = false;
+    for (int32_t l = 1; l <= Lamps.UBound(); ++l) lamp = lamp || Lamps(l).Code == "HX601";
+    EXPECT_TRUE(lamp) << "the new lamp code joined the lamp table";
+    int links = 0;
+    for (int32_t r = 1; r <= ComponentReferences.UBound(); ++r)
+        links += ComponentReferences(r).ItemID == t && ComponentReferences(r).Flag == 0;
+    EXPECT_EQ(links, 1);
+}
+
+TEST_F(FixtureEditorWindowTest, CloseWithoutStoringAndOpenThenCloseChangeNothing) {
+    for (const char* name : {"imperial.ovd", "metric.ovd"}) {
+        SCOPED_TRACE(name);
+        frmCAD* cad = OpenTemplateCopy(name);
+        const std::vector<FixtureType> before = Rows(FixtureTypes);
+        const std::string model = FixtureTypes(2).Manuf + " " + FixtureTypes(2).Model;
+        // Opened and closed without a touch: nothing asked, nothing changed.
+        WhenModalShows<frmInstEdit>("frmInstEdit", [](frmInstEdit& w) { w.CmdClose->click(); });
+        {
+            ScriptedUi ui;
+            cad->Item("mnuLibraryInstrument")->trigger();
+            EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        }
+        EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+        EXPECT_EQ(DesignModified, 0);
+        // Edits dropped: Cancel keeps the window, No closes it and stores nothing.
+        WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+            ClickTypeNode(w, model);
+            Retype(w.Qty, "77");
+            Retype(w.Model, "Renamed");
+            w.CmdClose->click();
+            EXPECT_TRUE(w.isVisible());  // Cancel
+            w.CmdClose->click();         // No
+        });
+        {
+            ScriptedUi ui;
+            ui.AnswerMessageBox(vbCancel);
+            ui.AnswerMessageBox(vbNo);
+            OpenFromTree(cad);
+        }
+        EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+        EXPECT_EQ(DesignModified, 0) << "looking at a type and dropping edits changes nothing";
+        cad = SaveAndReopen(cad);
+        EXPECT_RECORDS_EQ(Rows(FixtureTypes), before, kFixtureTypeKeys);
+        frame.reset();
+        cadwindowtest::StartUpState();
+        FileDirectory = folder.string();
+        frame = std::make_unique<frmMain>();
+        RegisterCadWindows(*frame);
+        frame->show();
+    }
+}
+
+TEST_F(FixtureEditorWindowTest, ImportPageTakesAnExchangeFileAndAListWithoutSecondCopies) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    LibraryDirectory = folder.string();
+    // An exchange file of the design's own types, one of them changed, and one type more.
+    const int32_t types = FixtureTypes.UBound();
+    FixtureTypes.ReDimPreserve(types + 1);
+    FixtureTypes(types + 1) = FixtureTypes(1);
+    FixtureTypes(types + 1).Model = "Brand New 1";
+    ASSERT_TRUE(WriteEquipmentExchangeFile((folder / "rental shop.dat").string(), 1));
+    FixtureTypes.ReDimPreserve(types);
+    const std::string list = (folder / "list.csv").string();
+    std::ofstream(list, std::ios::binary)
+        << "Symbol,Alt,Maker,Model,Watts,Lamp,Frame,Weight,Type\r\n"
+        << ",," << FixtureTypes(2).Manuf << "," << FixtureTypes(2).Model << ",575,,,,"
+        << FixtureTypes(2).Type << ",,,,," << FixtureTypes(2).TypeMod << "\r\n"
+        << ",,Nova,Wash 7,300,,,,LED\r\n";
+    const std::string model2 = FixtureTypes(2).Model;
+    // The design's own notes on its types, which the file does not have.
+    for (int32_t t = 1; t <= types; ++t) FixtureTypes(t).Notes = "ours";
+    int32_t browsed = 0;
+
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        w.DataSourceTab->setCurrentIndex(1);
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "rental shop"));
+        EXPECT_EQ(w.DataSourceTab->currentIndex(), 0);  // back on the design's tree
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_after_exchange_import");
+        w.DataSourceTab->setCurrentIndex(1);
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, w.ImportFileList->itemText(0)));
+        // The exchange file browsed: its types, the models of the first, one shown in the fields.
+        w.DataSourceTab->setCurrentIndex(1);
+        ASSERT_TRUE(ChooseListItem(*w.ImportFileList, "rental shop"));
+        EXPECT_EQ(w.DataSourceTab->currentIndex(), 1);
+        ASSERT_GT(w.TypeList->count(), 0);
+        ASSERT_GT(w.ModelList->count(), 0);
+        w.ModelList->setCurrentRow(0);
+        Q_EMIT w.ModelList->itemClicked(w.ModelList->item(0));
+        EXPECT_EQ(w.Model->text(), w.ModelList->item(0)->text());
+        EXPECT_EQ(w.editor.ChangeFlag, -1);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_database_file_page");
+        // The entry is a type of the design: Update takes the file's values into it, in place.
+        browsed = TypeOfModel(w.Model->text().toStdString());
+        EXPECT_EQ(w.editor.CurrentIndex, browsed);
+        w.CmdUpdate->click();
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // add all the file's instruments
+        ui.AnswerMessageBox(vbNo);   // keep the design's own
+        ui.AnswerOpenDialog(list);   // "Select File": the fixture list
+        ui.AnswerMessageBox(vbNo);   // its known type kept too
+        ui.AnswerMessageBox(vbNo);   // the file browsed, not added
+        cad->Item("mnuLibraryInstrument")->trigger();
+        ASSERT_GE(ui.Prompts().size(), 4u) << ui.PromptLog();
+        // Every type of the file but the new one is in the design already: one question.
+        EXPECT_EQ(ui.Prompts()[1].text.rfind(
+                      std::to_string(types) + " fixture types of the file are already", 0),
+                  0u)
+            << ui.PromptLog();
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), types + 2);  // the browsed entry added no third type
+    ASSERT_GT(browsed, 0);
+    EXPECT_EQ(FixtureTypes(browsed).Notes, "") << "the file's notes replaced the design's";
+    EXPECT_EQ(FixtureTypes(types + 1).Model, "Brand New 1");
+    EXPECT_EQ(FixtureTypes(types + 2).Model, "Wash 7");
+    int copies = 0;
+    for (int32_t i = 1; i <= FixtureTypes.UBound(); ++i) copies += FixtureTypes(i).Model == model2;
+    EXPECT_EQ(copies, 1);
+    // The drawing window's tree lists the new types.
+    EXPECT_FALSE(cad->InvTree->findItems("Wash 7", Qt::MatchEndsWith | Qt::MatchRecursive).empty());
+}
+
+TEST_F(FixtureEditorWindowTest, ArrowKeysShowEachTypeAndDeleteUnusedKeepsPlacedTypes) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    // One unit placed, of the second type; another of the third, since deleted from the plot.
+    Instruments.ReDim(0, 2);
+    Instruments(1).Type = 2;
+    Instruments(2).Type = 3;
+    Instruments(2).Flag = -1;
+    const std::string second = FixtureTypes(2).Manuf + " " + FixtureTypes(2).Model;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        ClickTypeNode(w, second);
+        ASSERT_EQ(w.editor.CurrentIndex, 2);
+        w.TreeView1->setFocus();
+        PressKeyOn(*w.TreeView1, Qt::Key_Down);
+        EXPECT_NE(w.editor.CurrentIndex, 2);
+        EXPECT_EQ(w.Model->text().toStdString(), FixtureTypes(w.editor.CurrentIndex).Model);
+        w.CmdDeleteUnused->click();
+        EXPECT_EQ(w.editor.TreeList.size(), 2u);  // the placed type alone
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_after_delete_unused");
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);
+        cad->Item("mnuLibraryInstrument")->trigger();
+        EXPECT_EQ(ui.Prompts().at(0).text, GetResourceText(2706));
+    }
+    for (int32_t t = 1; t <= FixtureTypes.UBound(); ++t)
+        EXPECT_EQ(FixtureTypes(t).Flag, t == 2 ? 0 : -1) << t;
+    // The drawing window's tree lists the one type left.
+    EXPECT_EQ(cad->InvTree->findItems(QStringLiteral("("), Qt::MatchStartsWith | Qt::MatchRecursive)
+                  .size(),
+              1);
+}
+
+TEST_F(FixtureEditorWindowTest, BoxesFilterKeysHelpCheckAndCalculate) {
+    frmCAD* cad = OpenTemplateCopy("metric.ovd");
+    const std::string symbol = SymbolLibrary(2).Name;
+    std::vector<std::string> messages;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        // Letters and a minus sign never reach a beam angle; a second point does.
+        ShowPage(w, 3);
+        Retype(w.BA[0], "a-1.2.3");
+        EXPECT_EQ(w.BA[0]->text(), "1.2.3");
+        w.BA[1]->setFocus();  // leaving: no number, so 0 and no message
+        QApplication::processEvents();
+        EXPECT_EQ(w.BA[0]->text(), "0");
+        // An empty peak candela box is refused with a message when left.
+        Retype(w.PC[1], "");
+        w.PC[1]->clear();
+        w.BA[2]->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(w.PC[1]->text(), "0");
+        // F1 shows a box's help.
+        w.MF[2]->setFocus();
+        PressKeyOn(*w.MF[2], Qt::Key_F1);
+        // A double click in a multiplier box opens the calculator; its OK fills the box.
+        WhenModalShows<MFCalc>("MFCalc", [](MFCalc& calc) {
+            calc.Angle->setText("26");
+            calc.Calculate->click();
+            calc.cmdSelect->click();
+        });
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.MF[0], &twice);
+        QApplication::processEvents();
+        EXPECT_EQ(w.MF[0]->text(), "0.462");  // as the calculator writes it
+        // The pan range takes digits only and stops at 360.
+        ShowPage(w, 5);
+        Retype(w.PAN, "4x00");
+        EXPECT_EQ(w.PAN->text(), "360");
+        // A picture chosen in the file dialog gives its name without folder and extension.
+        ShowPage(w, 6);
+        w.GetFile->click();
+        EXPECT_EQ(w.InstPic->text(), "spot.blue");
+        // The symbol viewer's Select writes the chosen symbol into the symbol box.
+        ShowPage(w, 7);
+        WhenModalShows<ViewGraphic>("ViewGraphic", [&](ViewGraphic& viewer) {
+            const auto found = viewer.TreeView1->findItems(QString::fromStdString(symbol),
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_FALSE(found.isEmpty());
+            viewer.TreeView1_NodeClick(found.first());
+            viewer.Select_Click(0);
+            viewer.CmdClose_Click();
+        });
+        w.SelectSymbol[0]->click();
+        EXPECT_EQ(w.Graphic->currentText().toStdString(), symbol);
+        // The online page without the cloud window: said so, the editor stays.
+        w.DataSourceTab->setCurrentIndex(2);
+        w.CmdRefreshLibraryItem->click();
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible());
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.GVlogo, &release);
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_online_page");
+        w.cmdHelp->click();  // the editor's help page
+        // F1 in the typed part of the symbol box shows its help.
+        w.Graphic->lineEdit()->setFocus();
+        PressKeyOn(*w.Graphic->lineEdit(), Qt::Key_F1);
+        w.CmdClose->click();  // with unstored edits: No
+    });
+    RecordingShellOpener browser;
+    const ScopedShellOpener opener(browser);
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);  // Peak Candela must be a number
+        ui.AnswerMessageBox(vbOK);  // the help of the maximum multiplier
+        ui.AnswerOpenDialog("/pictures/spot.blue.jpg");
+        ui.AnswerMessageBox(vbOK);  // a refID is needed
+        ui.AnswerMessageBox(vbOK);  // no cloud window in this version
+        ui.AnswerMessageBox(vbOK);  // the symbol box's help
+        ui.AnswerMessageBox(vbNo);  // do not save the edits
+        cad->Item("mnuLibraryInstrument")->trigger();
+        for (const RecordedPrompt& p : ui.Prompts()) messages.push_back(p.text);
+    }
+    ASSERT_EQ(messages.size(), 7u);
+    EXPECT_EQ(messages[0], "Peak Candela must be a number");
+    EXPECT_EQ(messages[1].rfind("Throw distance multiplier to calculate field diameter.", 0), 0u);
+    EXPECT_EQ(messages[3].rfind("A Vantrel refID is required", 0), 0u);
+    EXPECT_EQ(messages[4], "Cloud Service is not available in this version.");
+    EXPECT_EQ(messages[5],
+              "Select the graphic symbol to be used to represent this Instrument type on the Plot "
+              "drawing.");
+    EXPECT_EQ(messages[6], GetResourceText(4612));
+    ASSERT_EQ(browser.Opened().size(), 2u);
+    EXPECT_EQ(browser.Opened()[0], "https://www.darvello.example");
+    EXPECT_NE(browser.Opened()[1].find("inventory_instrument.html"), std::string::npos)
+        << browser.Opened()[1];
+}
+
+TEST_F(FixtureEditorWindowTest, ComponentInventoryFromItsMenuStoresTheGrid) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    ASSERT_GE(Components.UBound(), 3);
+    WhenModalShows<frmComponentInventory>("frmComponentInventory", [](frmComponentInventory& w) {
+        EXPECT_GT(w.gridModel->rowCount(), 0);
+        w.gridModel->item(0, 1)->setText("40000");
+        w.gridModel->item(0, 2)->setText("  Own Make ");
+        SaveTestImage(w.grab().toImage(), "frmComponentInventory_fixture_bodies");
+        w.CmdUpdate[3]->click();
+        w.TabStrip1->setCurrentIndex(2);
+        SaveTestImage(w.grab().toImage(), "frmComponentInventory_lens_tubes");
+        w.cmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        cad->Item("mnuLibraryComponents")->trigger();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    int32_t first = 0;
+    for (int32_t i = 1; i <= Components.UBound() && first == 0; ++i)
+        if (Components(i).Type == 1 && Components(i).Flag == 0) first = i;
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(Components(first).Qty, 40000);
+    EXPECT_EQ(Components(first).Manuf, "Own Make");
+
+    // A design without components: one empty row, and Add Additional builds the built-in ones.
+    Components.ReDim(0);
+    WhenModalShows<frmComponentInventory>("frmComponentInventory", [](frmComponentInventory& w) {
+        ASSERT_EQ(w.gridModel->rowCount(), 1);
+        EXPECT_EQ(w.gridModel->item(0, 0)->text(), "1");
+        w.CmdUpdate[3]->click();  // stores nothing
+        w.CmdUpdate[0]->click();
+        w.cmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        cad->Item("mnuLibraryComponents")->trigger();
+    }
+    EXPECT_EQ(Components.UBound(), kBuiltInComponentCount);
+}
+
+TEST_F(FixtureEditorWindowTest, ANewTypeFromASymbolStartsANewEntry) {
+    frmCAD* cad = OpenTemplateCopy("imperial.ovd");
+    const int32_t types = FixtureTypes.UBound();
+    const std::string symbol = SymbolLibrary(1).Name;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        EXPECT_EQ(w.Graphic->currentText().toStdString(), symbol);
+        EXPECT_EQ(w.DataSourceTab->currentIndex(), 1);  // the import page, as New shows it
+        Retype(w.Model, "From Symbol");
+        w.CmdUpdate->click();
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // use this symbol
+        ui.AnswerMessageBox(vbYes);  // a new entry
+        cad->addFixtFromGraphic(symbol);
+    }
+    ASSERT_EQ(FixtureTypes.UBound(), types + 1);
+    EXPECT_EQ(FixtureTypes(types + 1).Model, "From Symbol");
+    EXPECT_EQ(FixtureTypes(types + 1).Graphic, symbol);
+}
+
+// The online page against a stand-in shop on this machine: the manufacturer list asks the shop
+// when it is opened, a manufacturer lists its categories and the first one its models, and the
+// refresh button downloads the shown type again by its shop id.
+TEST_F(FixtureEditorWindowTest, TheOnlinePageListsTheShopsModelsAndRefreshesAType) {
+    frmCAD* cad = OpenTemplateCopy("default.ovd");
+    const int32_t t = TypeOfModel(FixtureTypes(1).Model);
+    ASSERT_GT(t, 0);
+    const std::string model = FixtureTypes(t).Model;
+    FixtureTypes(t).refID = 4711;
+    FixtureTypes(t).Qty = 7;
+    const HttpStandIn shop([&](const std::string& target) {
+        if (target.find("manuflisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Acme,12,Beta&sbquo; Inc,7"};
+        if (target.find("catlisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Profiles,3,Washes,4"};
+        if (target.find("datalisting") != std::string::npos)
+            return HttpStandIn::Reply{200, "Spot 26,801,Spot 36,802,"};
+        return HttpStandIn::Reply{200,
+                                  "<Item><Fixture><Name>" + model +
+                                      "</Name><RefID>4711</RefID><CircuitCount>3"
+                                      "</CircuitCount><Qty>1</Qty></Fixture></Item>",
+                                  "text/xml"};
+    });
+    GVWSserver = shop.Host();
+    std::vector<std::string> messages;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        ClickTypeNode(w, FixtureTypes(t).Manuf + " " + model);
+        w.DataSourceTab->setCurrentIndex(2);
+        w.gvManufList->showPopup();
+        w.gvManufList->hidePopup();
+        ASSERT_EQ(w.gvManufList->count(), 2);
+        EXPECT_EQ(w.gvManufList->itemText(1).toStdString(), "Beta, Inc");
+        w.gvManufList->setCurrentIndex(0);
+        Q_EMIT w.gvManufList->activated(0);
+        ASSERT_EQ(w.gvCategoryList->count(), 2);
+        EXPECT_EQ(w.gvCategoryList->currentText().toStdString(), "Profiles");
+        ASSERT_EQ(w.gvModelList->count(), 2);  // the empty last pair is no model
+        EXPECT_EQ(w.gvModelList->item(1)->text().toStdString(), "Spot 36");
+        w.CmdRefreshLibraryItem->click();
+        SaveTestImage(w.grab().toImage(), "frmInstEdit_online_page_listed");
+        w.CmdClose->click();
+    });
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbYes);  // refresh the type of the same model
+        ui.AnswerMessageBox(vbYes);  // keep the model name
+        ui.AnswerMessageBox(vbOK);   // updated
+        cad->Item("mnuLibraryInstrument")->trigger();
+        for (const RecordedPrompt& p : ui.Prompts()) messages.push_back(p.text);
+    }
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[2], "Selected fixture type has been updated in the current inventory");
+    EXPECT_EQ(FixtureTypes(t).NumCircuits, 3);
+    EXPECT_EQ(FixtureTypes(t).Qty, 7) << "the user's stock stays";
+    // The requests carried their keys in the service's order.
+    const std::vector<std::string> targets = shop.Targets();
+    ASSERT_EQ(targets.size(), 4u);
+    EXPECT_NE(targets[1].find("&dtype=fx&manuid=12&action=catlisting"), std::string::npos);
+    EXPECT_NE(targets[2].find("&dtype=fx&manuid=12&catid=3&action=datalisting"), std::string::npos);
+    EXPECT_NE(targets[3].find("&itemid=4711&action=itemdetail"), std::string::npos);
+}
+
+}  // namespace

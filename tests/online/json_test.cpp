@@ -1,0 +1,227 @@
+// The lenient JSON reader, the string builder and the JSON script language.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/vberror.h"
+#include "online/jsonreader.h"
+#include "online/jsonscript.h"
+#include "online/stringbuilder.h"
+#include "shell/programstate.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+// A compact text of a value, to compare structures: maps {name=value;...}, lists [a|b], texts
+// 'x', numbers as they read, booleans, null and empty as ~.
+std::string Shape(const JsonValue& v) {
+    switch (v.kind()) {
+        case JsonValue::Kind::Empty:
+            return "~";
+        case JsonValue::Kind::Null:
+            return "null";
+        case JsonValue::Kind::Text:
+            return "'" + v.text() + "'";
+        case JsonValue::Kind::Number:
+            return v.number().Text();
+        case JsonValue::Kind::Boolean:
+            return v.boolean() ? "true" : "false";
+        case JsonValue::Kind::Map: {
+            std::string s = "{";
+            for (const auto& [name, value] : v.map()->Members())
+                s += name + "=" + Shape(value) + ";";
+            return s + "}";
+        }
+        case JsonValue::Kind::List: {
+            std::string s = "[";
+            for (size_t i = 0; i < v.list()->size(); ++i)
+                s += (i ? "|" : "") + Shape((*v.list())[i]);
+            return s + "]";
+        }
+    }
+    return "?";
+}
+
+TEST(JsonReader, LenientTextsAndTheirMessages) {
+    struct Case {
+        std::string json, shape, errors;
+    } cases[] = {
+        {"", "~", "Invalid JSON"},
+        {"x", "~", "Invalid JSON"},
+        {"{}", "{}", ""},
+        {"[]", "[]", ""},
+        {"{a:1}", "{a=1;}", ""},
+        {"{'a':'b'}", "{a='b';}", ""},
+        {"{\"a\":\"b\"}", "{a='b';}", ""},
+        {"{'a':1 'b':2}", "{a=1;b=2;}", ""},
+        {"{'first name':true}", "{firstname=true;}", ""},
+        {"{'a':1,'a':2}", "{a=1;}",
+         "This key is already associated with an element of this collection: a\r\n"},
+        {"[1,]", "[1]", "Type mismatch: ]\r\n"},
+        {"{'a':1,}", "{a=1;}=~;}", "Missing '}': {'a':1,}\r\n"},
+        {"[1,2", "[1|~]", "Missing ']': [1,2\r\n"},
+        {"['\\u00e9\\q\\n']", "['\xC3\xA9q\n']", ""},
+        {"[1] junk", "[1]", ""},
+        {"/* note */ [1]", "[1]", ""},
+        {"// note\n[1]", "[1]", ""},
+        {"[(1)]", "[1]", ""},
+        {"[-12.50, 3e2, 1.25E-3, null, false]", "[-12.5|300|0.00125|null|false]", ""},
+        {"{'a': tru}", "{a=false;tru}=~;}",
+         "Invalid Boolean at position 7 : tru}\r\nMissing '}': {'a': tru}\r\n"},
+        // An element that starts no value ends its array rather than being read for ever.
+        {"[nul, 1]", "[~]", "Invalid null value at position 2 : nul, 1]\r\n"},
+        {"[tx]", "[false]", "Invalid Boolean at position 2 : tx]\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const JsonValue root = ReadJson(c.json);
+        EXPECT_EQ(Shape(root), c.shape);
+        EXPECT_EQ(JsonErrorText(), c.errors);
+    }
+}
+
+TEST(JsonReader, AnyInputEnds) {
+    // Deep nesting is reported, not followed down to the end of the stack.
+    std::string deep(100000, '[');
+    ReadJson(deep);
+    EXPECT_NE(JsonErrorText().find("Nesting too deep"), std::string::npos);
+    // Every cut of a script and a few stray bytes read to an end.
+    const std::string script =
+        "[{'if':{'value1':'a','value2':'b','type':'lt','true':{\"set\":{name:'x',value:[1,2.5]}}}},"
+        "'tail' /* c */ (null)]";
+    for (size_t cut = 0; cut <= script.size(); ++cut) ReadJson(script.substr(0, cut));
+    for (const char* odd : {"{{{{", "[[[[", "{:::}", "{'a'", "[\"\\", "{\"\\u12", "[e]", "[--]"})
+        ReadJson(odd);
+}
+
+TEST(StringBuilder, GrowsInChunksAndEditsInPlace) {
+    cStringBuilder b;
+    EXPECT_EQ(b.Length(), 0);
+    EXPECT_EQ(b.Capacity(), 0);
+    EXPECT_EQ(b.ChunkSize(), 8192);
+    EXPECT_EQ(b.toString(), u"");
+    b.Append(u"x");
+    EXPECT_EQ(b.Capacity(), 8192);
+    EXPECT_EQ(b.Length(), 1);
+    cStringBuilder big;
+    big.Append(std::u16string(8193, u'a'));
+    EXPECT_EQ(big.Capacity(), 16384);
+    cStringBuilder nl;
+    nl.AppendNL(u"abc");
+    EXPECT_EQ(nl.toString(), u"abc\r\n");
+    nl.Insert(nl.Length(), u"!");
+    nl.Insert(0, u">");
+    EXPECT_EQ(nl.toString(), u">abc\r\n!");
+    EXPECT_THROW(nl.Insert(nl.Length() + 1, u"?"), VbError);
+    EXPECT_THROW(nl.Remove(2, 100), VbError);
+    EXPECT_EQ(nl.toString(), u">abc\r\n!");
+    nl.Remove(1, 3);
+    EXPECT_EQ(nl.toString(), u">\r\n!");
+    // Inserting more than a chunk into a nearly full builder grows it by whole chunks.
+    cStringBuilder full;
+    full.Append(std::u16string(8190, u'b'));
+    full.Insert(4, std::u16string(9000, u'c'));
+    EXPECT_EQ(full.Length(), 17190);
+    EXPECT_EQ(full.Capacity(), 3 * 8192);
+    EXPECT_EQ(full.toString().substr(0, 6), u"bbbbcc");
+    const int32_t capacity = full.Capacity();
+    full.Remove(0, full.Length());
+    EXPECT_EQ(full.Length(), 0);
+    EXPECT_EQ(full.Capacity(), capacity);
+    // Find: one-based, within the text only, from a start, with or without case.
+    cStringBuilder f;
+    f.Append(u"Stage Left");
+    EXPECT_EQ(f.Find(u"Left"), 7);
+    EXPECT_EQ(f.Find(u"Left  "), 0);  // would need the spare room
+    EXPECT_EQ(f.Find(u"left", 0, 0), 0);
+    EXPECT_EQ(f.Find(u"left", 0, 1), 7);
+    EXPECT_EQ(f.Find(u"e", 5), 5);
+    EXPECT_EQ(f.Find(u"e", 6), 8);
+    // HeapMinimize gives back all but one chunk.
+    cStringBuilder h;
+    h.Append(std::u16string(3 * 8192, u'z'));
+    h.Remove(1, 3 * 8192 - 1);
+    h.HeapMinimize();
+    EXPECT_EQ(h.Capacity(), 8192);
+    h.SetTheString(u"");
+    EXPECT_EQ(h.Capacity(), 0);
+}
+
+class JsonScriptTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
+};
+
+TEST_F(JsonScriptTest, ScriptsProduceTheirTexts) {
+    struct Case {
+        std::string script, output;
+    } cases[] = {
+        {"['a','b']", "ab"},
+        {"[null]", "null"},
+        {"[[1.5, true]]", "1.5true"},
+        {"[{'fill':{'a':'x','b':'y'}}]", "<%FILL(x,y)%>"},
+        {"[{'Date':'long'}]", "<%DATE(long)%>"},
+        {"[{'get':{'name':'v','default':'none'}}]", "none"},
+        {"[{'set':{'name':'v','value':'set'}},{'get':{'name':'v','default':'none'}}]", "set"},
+        {"[{'set':{'name':1,'value':'one'}},{'get':{'name':1,'default':'lost'}}]", "lost"},
+        {"[{'if':{'value1':'10','value2':'9','type':'lt','true':'yes','false':'no'}}]", "yes"},
+        {"[{'if':{'value1':'Abc','value2':'aBC','type':'eq','true':'same','false':'no'}}]", "same"},
+        {"[{'if':{'value1':'a','value2':'b','type':'odd','true':'yes','false':'no'}}]", "no"},
+        {"[{'switch':{'default':'d','case':'TWO','items':[{'case':'one','return':'1'},"
+         "{'case':'two','return':'2'}]}}]",
+         "2"},
+        {"[{'switch':{'default':'d','case':'three','items':[{'case':'one','return':'1'}]}}]", "d"},
+        {"[{'return':'plain'}]", "plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptedUi ui;
+        cJSONScript script;
+        EXPECT_EQ(script.Eval(c.script), c.output);
+    }
+}
+
+TEST_F(JsonScriptTest, AlertsInputsFaultsAndNesting) {
+    {
+        // The default runs first, so its alert shows even when a case matches.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cJSONScript script;
+        EXPECT_EQ(script.Eval("[{'switch':{'default':{'alert':{'message':'m','title':'t'}},"
+                              "'case':'a','items':[{'case':'a','return':'A'}]}}]"),
+                  "A");
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "m");
+    }
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("typed");
+        cJSONScript script;
+        EXPECT_EQ(script.Eval("[{'input':{'prompt':'Name?','title':'T','default':'x'}},'!']"),
+                  "typed!");
+    }
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        cJSONScript script;
+        EXPECT_EQ(script.Eval("['a'"), "");
+        EXPECT_NE(ui.PromptLog().find("Parser Error"), std::string::npos) << ui.PromptLog();
+    }
+    // 40 lists below the root hold their text; 41 give the nesting message.
+    const auto nested = [](int depth) {
+        return "[" + std::string(static_cast<size_t>(depth), '[') + "'deep'" +
+               std::string(static_cast<size_t>(depth), ']') + "]";
+    };
+    ScriptedUi ui;
+    cJSONScript script;
+    EXPECT_EQ(script.Eval(nested(40)), "deep");
+    EXPECT_EQ(script.Eval(nested(41)), "ERROR: Nesting level exceeded.");
+    // Commands that need a map, or a top-level number, stop the run with an error.
+    EXPECT_THROW(script.Eval("[{'set':'x'}]"), VbError);
+    EXPECT_THROW(script.Eval("[{'return':{'a':'b'}}]"), VbError);
+    EXPECT_THROW(script.Eval("[{'switch':{'default':'d','case':'a'}}]"), VbError);
+    EXPECT_THROW(script.Eval("[1]"), VbError);
+}
+
+}  // namespace

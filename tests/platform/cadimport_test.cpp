@@ -1,0 +1,484 @@
+// The CAD-import library on venue drawings that dxflib writes: every entity kind it hands over,
+// with its exact coordinates; blocks exploded through nested inserts; polylines with bulges in
+// release 12 (POLYLINE) and 2000 (LWPOLYLINE); layers turned off; units; damaged files.
+#include "platform/cadimport/cadimport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "testing/dxf_drawing.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+constexpr float kTol = 1e-3f;
+
+class CadImportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetCadImportLibrary();
+        ASSERT_TRUE(folder_.Make("cadimport"));
+    }
+    void TearDown() override { ResetCadImportLibrary(); }
+
+    std::string PathOf(const std::string& name) const { return (folder_.Path() / name).string(); }
+
+    std::vector<CadEntity> All(int32_t handle, int32_t hidden = -1) {
+        std::vector<CadEntity> out;
+        DXFEnum(handle, hidden, [&](const CadEntity& e) {
+            out.push_back(e);
+            return true;
+        });
+        return out;
+    }
+
+    // The 2000 drawing of most tests, in millimetres: a wall line, an arc, a circle, a
+    // polyline with a half-circle bulge, a closed square, a turned ellipse, an elliptical
+    // arc, a spline, a text, an MTEXT, a chair block inserted turned and scaled (its leg a
+    // nested block), and a line on a layer turned off.
+    std::string WriteVenue2000() {
+        const std::string path = PathOf("venue2000.dxf");
+        DxfDrawingFile f(path, DL_Codes::AC1015, 4,
+                         {{"0"}, {"WALLS", 1}, {"SEATS", 3}, {"NOTES", 5, true}});
+        f.Block("LEG", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 0, 5, 0), OnLayer("0", 0));  // BYBLOCK
+        });
+        f.Block("CHAIR", 10, 10, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(10, 10, 0, 20, 10, 0), OnLayer("0"));
+            dxf.writeInsert(w, DL_InsertData("LEG", 20, 10, 0, 1, 1, 1, 0, 1, 1, 0, 0),
+                            OnLayer("0", 0));  // BYBLOCK: CHAIR's insert gives the colour
+        });
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 1000, 0, 0), OnLayer("WALLS"));
+            dxf.writeArc(w, DL_ArcData(500, 500, 0, 100, 0, 90), OnLayer("WALLS", 2));
+            dxf.writeCircle(w, DL_CircleData(200, 300, 0, 50), OnLayer("SEATS"));
+            dxf.writePolyline(w, DL_PolylineData(2, 0, 0, 0), OnLayer("WALLS"));
+            dxf.writeVertex(w, DL_VertexData(0, 0, 0, 1.0));
+            dxf.writeVertex(w, DL_VertexData(100, 0, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writePolyline(w, DL_PolylineData(4, 0, 0, 1), OnLayer("WALLS"));
+            for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 10}, {0, 10}})
+                dxf.writeVertex(w, DL_VertexData(x, y, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writeEllipse(w, DL_EllipseData(0, 0, 0, 0, 100, 0, 0.5, 0, 2 * M_PI),
+                             OnLayer("SEATS"));
+            dxf.writeEllipse(w, DL_EllipseData(0, 0, 0, 100, 0, 0, 0.5, 0, M_PI / 2),
+                             OnLayer("SEATS"));
+            DL_SplineData spline(3, 8, 4, 0, 8);
+            dxf.writeSpline(w, spline, OnLayer("WALLS"));
+            for (auto [x, y] : {std::pair{0, 0}, {0, 100}, {100, 100}, {100, 0}})
+                dxf.writeControlPoint(w, DL_ControlPointData(x, y, 0, 1));
+            for (double k : {0, 0, 0, 0, 1, 1, 1, 1}) dxf.writeKnot(w, DL_KnotData(k));
+            dxf.writeText(
+                w,
+                DL_TextData(300, 400, 0, 0, 0, 0, 25, 1, 0, 0, 0, "  Stage Left  ", "STANDARD", 0),
+                OnLayer("NOTES"));
+            dxf.writeText(w,
+                          DL_TextData(300, 500, 0, 320, 510, 0, 25, 1, 0, 1, 0, "Centre",
+                                      "STANDARD", M_PI / 2),
+                          OnLayer("0"));
+            dxf.writeMText(w,
+                           DL_MTextData(600, 700, 0, 0, 0, 0, 40, 200, 1, 1, 1, 1,
+                                        "{\\fArial|b1;Fly}\\PFloor", "STANDARD", 0),
+                           OnLayer("0"));
+            dxf.writeInsert(w, DL_InsertData("CHAIR", 1000, 2000, 0, 2, 2, 1, 90, 1, 1, 0, 0),
+                            OnLayer("SEATS", 4));
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 1, 0), OnLayer("NOTES"));
+        });
+        return path;
+    }
+
+    TempFolder folder_;
+};
+
+const CadEntity* Nth(const std::vector<CadEntity>& all, int16_t kind, int n = 0) {
+    for (const CadEntity& e : all)
+        if (e.Kind == kind && n-- == 0) return &e;
+    return nullptr;
+}
+
+#define EXPECT_POINT(p, x, y)          \
+    do {                               \
+        EXPECT_NEAR((p).X, (x), kTol); \
+        EXPECT_NEAR((p).Y, (y), kTol); \
+    } while (0)
+
+TEST_F(CadImportTest, ReleaseTwoThousandDrawingHandsOverEveryKindWithItsCoordinates) {
+    const int32_t h = DXFCreate(WriteVenue2000());
+    ASSERT_NE(h, 0) << CadLastError();
+    int32_t units = -1;
+    EXPECT_EQ(DXFUnits(h, units), 1);
+    EXPECT_EQ(units, 4);
+    EXPECT_EQ(CadUnitsName(units), "Millimeters");
+    ASSERT_EQ(DXFLayoutCount(h), 1);
+    EXPECT_EQ(DXFLayoutName(h, 0), "Model");
+    DXFProhibitCurvesAsPoly(h, 1);
+    const std::vector<CadEntity> all = All(h);
+
+    const CadEntity* wall = Nth(all, kCadKindLine);
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->LayerName, "WALLS");
+    EXPECT_EQ(wall->Color, 0x0000FFu);  // red, by layer
+    EXPECT_POINT(wall->Point1, 0, 0);
+    EXPECT_POINT(wall->Point2, 1000, 0);
+
+    const CadEntity* arc = Nth(all, kCadKindArc);
+    ASSERT_TRUE(arc);
+    EXPECT_EQ(arc->Color, 0x00FFFFu);  // yellow of its own
+    EXPECT_POINT(arc->Point1, 500, 500);
+    EXPECT_FLOAT_EQ(arc->CurveRadius, 100);
+    EXPECT_FLOAT_EQ(arc->StartAngle, 0);
+    EXPECT_FLOAT_EQ(arc->EndAngle, 90);
+    EXPECT_POINT(arc->Point3, 600, 500);
+    EXPECT_POINT(arc->Point4, 500, 600);
+
+    const CadEntity* circle = Nth(all, kCadKindCircle);
+    ASSERT_TRUE(circle);
+    EXPECT_POINT(circle->Point1, 200, 300);
+    EXPECT_FLOAT_EQ(circle->CurveRadius, 50);
+
+    // The bulge of 1 is a half circle counter-clockwise from (0, 0) to (100, 0): below the
+    // chord, through (50, -50).
+    const CadEntity* bulged = Nth(all, kCadKindPolyline, 0);
+    ASSERT_TRUE(bulged);
+    EXPECT_POINT(bulged->Points.front(), 0, 0);
+    EXPECT_POINT(bulged->Points.back(), 100, 0);
+    EXPECT_EQ(bulged->PointCount, 37);  // 180 degrees in 5-degree steps
+    EXPECT_POINT(bulged->Points[18], 50, -50);
+    for (const CadPoint& p : bulged->Points) EXPECT_NEAR(std::hypot(p.X - 50, p.Y), 50, kTol);
+
+    // A closed polyline ends where it began; the open one above does not.
+    const CadEntity* square = Nth(all, kCadKindPolyline, 1);
+    ASSERT_TRUE(square);
+    ASSERT_EQ(square->PointCount, 5);
+    EXPECT_POINT(square->Points[2], 10, 10);
+    EXPECT_EQ(square->Points.front(), square->Points.back());
+
+    // The whole ellipse keeps its turned major axis.
+    const CadEntity* ellipse = Nth(all, kCadKindEllipse);
+    ASSERT_TRUE(ellipse);
+    EXPECT_EQ(ellipse->Flags, 1);
+    EXPECT_POINT(ellipse->Point2, 0, 100);
+    EXPECT_FLOAT_EQ(ellipse->Ratio, 0.5f);
+
+    // The elliptical arc (a quarter) and the spline come as points.
+    const CadEntity* quarter = Nth(all, kCadKindCurve, 0);
+    ASSERT_TRUE(quarter);
+    EXPECT_POINT(quarter->Points.front(), 100, 0);
+    EXPECT_POINT(quarter->Points.back(), 0, 50);
+    const CadEntity* spline = Nth(all, kCadKindCurve, 1);
+    ASSERT_TRUE(spline);
+    EXPECT_POINT(spline->Points.front(), 0, 0);
+    EXPECT_POINT(spline->Points.back(), 100, 0);
+    // The middle of this Bezier: (P0 + 3 P1 + 3 P2 + P3) / 8.
+    EXPECT_POINT(spline->Points[spline->Points.size() / 2], 50, 75);
+
+    const CadEntity* text = Nth(all, kCadKindText, 0);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Text, "  Stage Left  ");
+    EXPECT_POINT(text->Point1, 300, 400);
+    EXPECT_FLOAT_EQ(text->CurveRadius, 25);
+    EXPECT_EQ(text->Flags & 7, 0);
+    const CadEntity* centred = Nth(all, kCadKindText, 1);
+    ASSERT_TRUE(centred);
+    EXPECT_NE(centred->Flags & 7, 0);
+    EXPECT_POINT(centred->Point2, 320, 510);
+    EXPECT_NEAR(centred->Angle, 90, kTol);
+
+    const CadEntity* mtext = Nth(all, kCadKindMText);
+    ASSERT_TRUE(mtext);
+    EXPECT_EQ(mtext->Text, "Fly Floor");
+    EXPECT_POINT(mtext->Point1, 600, 700);
+    EXPECT_FLOAT_EQ(mtext->CurveRadius, 40);
+}
+
+TEST_F(CadImportTest, NestedBlocksComeThroughTheirInsertsTransforms) {
+    const int32_t h = DXFCreate(WriteVenue2000());
+    ASSERT_NE(h, 0) << CadLastError();
+    std::vector<CadEntity> fromBlocks;
+    for (const CadEntity& e : All(h))
+        if (e.FromBlock) fromBlocks.push_back(e);
+    ASSERT_EQ(fromBlocks.size(), 2u);
+    // CHAIR's seat line (10,10)-(20,10) about its base (10, 10), scaled 2 and turned 90
+    // degrees, at (1000, 2000): (1000, 2000)-(1000, 2020).
+    const CadEntity& seat = fromBlocks[0];
+    EXPECT_EQ(seat.LayerName, "SEATS");  // layer 0 in a block takes the insert's layer
+    EXPECT_EQ(seat.Color, 0x00FF00u);    // by layer: SEATS is green
+    EXPECT_POINT(seat.Point1, 1000, 2000);
+    EXPECT_POINT(seat.Point2, 1000, 2020);
+    // LEG's line (0,0)-(0,5) at (20, 10) in CHAIR: (20,10)-(20,15) there, so
+    // (1000, 2020)-(990, 2020) in the drawing; BYBLOCK takes the insert's cyan.
+    const CadEntity& leg = fromBlocks[1];
+    EXPECT_EQ(leg.LayerName, "SEATS");
+    EXPECT_EQ(leg.Color, 0xFFFF00u);
+    EXPECT_POINT(leg.Point1, 1000, 2020);
+    EXPECT_POINT(leg.Point2, 990, 2020);
+}
+
+TEST_F(CadImportTest, LayersTurnedOffComeOnlyWhenHiddenLayersAreAsked) {
+    const int32_t h = DXFCreate(WriteVenue2000());
+    ASSERT_NE(h, 0) << CadLastError();
+    const auto onNotes = [](const std::vector<CadEntity>& all) {
+        return std::count_if(all.begin(), all.end(),
+                             [](const CadEntity& e) { return e.LayerName == "NOTES"; });
+    };
+    EXPECT_EQ(onNotes(All(h, -1)), 2);
+    EXPECT_EQ(onNotes(All(h, 0)), 0);
+    const CadDrawingData* data = CadDrawingOf(h);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->Layers.size(), 4u);
+    EXPECT_TRUE(data->Layers[3].Off);
+    EXPECT_FALSE(data->Layers[1].Off);
+}
+
+TEST_F(CadImportTest, PolylinesComeAsLinesWhenCurvesAsPolylinesAreAllowed) {
+    const int32_t h = DXFCreate(WriteVenue2000());
+    ASSERT_NE(h, 0) << CadLastError();
+    DXFProhibitCurvesAsPoly(h, 0);
+    const std::vector<CadEntity> all = All(h);
+    EXPECT_EQ(Nth(all, kCadKindPolyline), nullptr);
+    // 1 wall, 36 bulge segments, 4 square sides, 2 block lines and the hidden line.
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const CadEntity& e) { return e.Kind == kCadKindLine; }),
+              1 + 36 + 4 + 2 + 1);
+}
+
+TEST_F(CadImportTest, ReleaseTwelvePolylineKeepsItsBulgesAndOpenness) {
+    const std::string path = PathOf("venue12.dxf");
+    {
+        DxfDrawingFile f(path, DL_Codes::AC1009, 1, {{"0"}, {"TRUSS", 6}});
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writePolyline(w, DL_PolylineData(3, 0, 0, 0), OnLayer("TRUSS"));
+            dxf.writeVertex(w, DL_VertexData(0, 0, 0, 0));
+            dxf.writeVertex(w, DL_VertexData(10, 0, 0, -1));  // clockwise half circle
+            dxf.writeVertex(w, DL_VertexData(10, 10, 0, 0));
+            dxf.writePolylineEnd(w);
+            dxf.writePolyline(w, DL_PolylineData(0, 0, 0, 0), OnLayer("TRUSS"));
+            dxf.writePolylineEnd(w);  // no points: left out
+            dxf.writeLine(w, DL_LineData(1, 2, 0, 3, 4, 0), OnLayer("0"));
+        });
+    }
+    const int32_t h = DXFCreate(path);
+    ASSERT_NE(h, 0) << CadLastError();
+    int32_t units = 0;
+    DXFUnits(h, units);
+    EXPECT_EQ(units, 1);
+    const std::vector<CadEntity> all = All(h);
+    ASSERT_EQ(all.size(), 2u);
+    const CadEntity& truss = all[0];
+    EXPECT_EQ(truss.Kind, kCadKindPolyline);
+    EXPECT_EQ(truss.LayerName, "TRUSS");
+    EXPECT_EQ(truss.Color, 0xFF00FFu);
+    EXPECT_POINT(truss.Points.front(), 0, 0);
+    EXPECT_POINT(truss.Points[1], 10, 0);
+    EXPECT_POINT(truss.Points.back(), 10, 10);
+    EXPECT_FALSE(truss.Points.front() == truss.Points.back());
+    // The clockwise half circle from (10, 0) up to (10, 10) swings out to the left: (5, 5).
+    EXPECT_POINT(truss.Points[1 + 18], 5, 5);
+    // Nothing of the polyline carries over into the line after it.
+    EXPECT_EQ(all[1].Kind, kCadKindLine);
+    EXPECT_EQ(all[1].LayerName, "0");
+    EXPECT_POINT(all[1].Point1, 1, 2);
+    float minX, maxX, maxY, minY;
+    GetBox(h, minX, maxX, maxY, minY);
+    EXPECT_NEAR(minX, 0, kTol);
+    EXPECT_NEAR(maxX, 10, kTol);
+    EXPECT_NEAR(minY, 0, kTol);
+    EXPECT_NEAR(maxY, 10, kTol);
+}
+
+// A hand-written release 10 file: an old 3DLINE, a SHAPE that dxflib does not read, and a line
+// on the paper rather than in the model.
+TEST_F(CadImportTest, OldThreeDLinesShapesAndPaperSpace) {
+    const std::string path = PathOf("old.dxf");
+    std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n"
+                           "  0\n3DLINE\n  8\nWALLS\n 10\n1\n 20\n2\n 30\n0\n"
+                           " 11\n3\n 21\n4\n 31\n5\n"
+                           "  0\nSHAPE\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n  2\nX\n"
+                           "  0\nLINE\n  8\n0\n 67\n1\n 10\n0\n 20\n0\n 11\n5\n 21\n5\n"
+                           "  0\nLINE\n  8\n0\n 10\n7\n 20\n7\n 11\n8\n 21\n8\n"
+                           "  0\nENDSEC\n  0\nEOF\n";
+    const int32_t h = DXFCreate(path);
+    ASSERT_NE(h, 0) << CadLastError();
+    ASSERT_EQ(DXFLayoutCount(h), 2);
+    EXPECT_EQ(DXFLayoutName(h, 1), "Paper Space");
+    const std::vector<CadEntity> model = All(h);
+    ASSERT_EQ(model.size(), 2u);
+    const auto old = std::find_if(model.begin(), model.end(),
+                                  [](const CadEntity& e) { return e.Flags == kOld3DLine; });
+    ASSERT_NE(old, model.end());
+    EXPECT_EQ(old->LayerName, "WALLS");
+    EXPECT_POINT(old->Point1, 1, 2);
+    EXPECT_POINT(old->Point2, 3, 4);
+    EXPECT_FLOAT_EQ(old->Point2.Z, 5);
+    int32_t layout = 1;
+    ASSERT_EQ(DXFLayoutCurrent(h, layout, true), 1);
+    const std::vector<CadEntity> paper = All(h);
+    ASSERT_EQ(paper.size(), 1u);
+    EXPECT_TRUE(paper[0].InPaperSpace);
+    EXPECT_POINT(paper[0].Point2, 5, 5);
+    float minX, maxX, maxY, minY;
+    GetBox(h, minX, maxX, maxY, minY);
+    EXPECT_FLOAT_EQ(maxX, 5);  // the paper's own extents
+    const auto& names = CadDrawingOf(h)->EntityNames;
+    EXPECT_NE(std::find(names.begin(), names.end(), std::pair<std::string, int32_t>{"SHAPE", 1}),
+              names.end());
+}
+
+TEST_F(CadImportTest, UnitsGiveTheImportScaleOfAnInchPerInch) {
+    const std::map<int32_t, double> percent = {{0, 100},         {1, 100},        {2, 1200},
+                                               {4, 100 / 25.4},  {5, 100 / 2.54}, {6, 100 / 0.0254},
+                                               {14, 100 / 0.254}};
+    for (const auto& [code, expected] : percent)
+        EXPECT_DOUBLE_EQ(CadUnitsPercent(code), expected) << code;
+}
+
+TEST_F(CadImportTest, DamagedAndWrongFilesAreRefusedWithTheirReason) {
+    const std::string whole = WriteVenue2000();
+    std::string text;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto Device = [&] {
+        std::filesystem::create_symlink("/dev/zero", PathOf("device.dxf"));
+        return PathOf("device.dxf");
+    };
+    const auto write = [&](const std::string& name, const std::string& body) {
+        std::ofstream(PathOf(name), std::ios::binary) << body;
+        return PathOf(name);
+    };
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {write("cut.dxf", text.substr(0, text.size() / 2)), "ends before its EOF"},
+        {write("empty.dxf", ""), "ends before its EOF"},
+        {write("binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1a", 21) + "xx"), "binary"},
+        {write("noise.dxf", std::string(4096, '\x7f')), "ends before its EOF"},
+        {PathOf("missing.dxf"), "not a file"},
+        {folder_.Path().string() + "/", "not a DXF or SVG"},
+        {Device(), "not a file"},
+        {write("plan.dwg", text), "not a DXF or SVG"},
+        // Two vertices where the polyline counts one: dxflib would write past its array.
+        {write("overfull.dxf",
+               "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n1\n"
+               " 10\n0\n 20\n0\n 10\n5\n 20\n5\n  0\nENDSEC\n  0\nEOF\n"),
+         "LWPOLYLINE at line 15 gives more points than it counts"},
+        {write("uncounted.dxf",
+               "  0\nSECTION\n  2\nENTITIES\n  0\nSPLINE\n  8\n0\n 40\n0\n"
+               "  0\nENDSEC\n  0\nEOF\n"),
+         "SPLINE at line 9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DXFCreate(c.path), 0) << c.path;
+        EXPECT_NE(CadLastError().find(c.reason), std::string::npos)
+            << c.path << ": " << CadLastError();
+    }
+    EXPECT_NE(DXFCreate(whole), 0);
+}
+
+// Groups of every entity's codes with values cut, swapped and out of range, between a whole
+// file's frame: the reader ends on each without a crash, and what it hands over is finite.
+TEST_F(CadImportTest, ScrambledGroupsNeverCrashTheReader) {
+    const std::string whole = WriteVenue2000();
+    std::string text;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const char* values[] = {"", "-1", "1e308", "nan", "99999999999", "x", "0", "-2147483648"};
+    for (int round = 0; round < 150; ++round) {
+        std::vector<std::string> scrambled = lines;
+        for (int k = 0; k < 40; ++k) {
+            const size_t i = 1 + next() % (scrambled.size() - 4);
+            switch (next() % 3) {
+                case 0:
+                    scrambled[i] = values[next() % 8];
+                    break;
+                case 1:
+                    std::swap(scrambled[i], scrambled[1 + next() % (scrambled.size() - 4)]);
+                    break;
+                default:
+                    scrambled.erase(scrambled.begin() + static_cast<long>(i));
+                    break;
+            }
+        }
+        std::string body;
+        for (const std::string& line : scrambled) body += line + "\n";
+        body += "  0\nEOF\n";
+        const std::string path = PathOf("scrambled.dxf");
+        std::ofstream(path, std::ios::binary) << body;
+        const int32_t h = DXFCreate(path);
+        if (h == 0) continue;
+        DXFEnum(h, -1, [](const CadEntity& e) {
+            EXPECT_LE(e.Points.size(), 100000u);
+            return true;
+        });
+        DXFClose(h);
+    }
+}
+
+TEST_F(CadImportTest, BlocksMultipliedPastReasonAreRefused) {
+    const std::string path = PathOf("arrays.dxf");
+    {
+        DxfDrawingFile f(path, DL_Codes::AC1015, 1, {{"0"}});
+        f.Block("ROW", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeInsert(w, DL_InsertData("SEAT", 0, 0, 0, 1, 1, 1, 0, 1000, 1000, 1, 1),
+                            OnLayer("0"));
+        });
+        f.Block("SEAT", 0, 0, [](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeLine(w, DL_LineData(0, 0, 0, 1, 0, 0), OnLayer("0"));
+        });
+        f.Entities([](DL_Dxf& dxf, DL_WriterA& w) {
+            dxf.writeInsert(w, DL_InsertData("ROW", 0, 0, 0, 1, 1, 1, 0, 1000, 1000, 1, 1),
+                            OnLayer("0"));
+        });
+    }
+    EXPECT_EQ(DXFCreate(path), 0);
+    EXPECT_NE(CadLastError().find("once its blocks are placed"), std::string::npos)
+        << CadLastError();
+}
+
+TEST_F(CadImportTest, SvgIsRefusedUntilAReaderIsInstalled) {
+    const std::string path = PathOf("plan.svg");
+    std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg'/>";
+    const CadFileReader previous = SetSvgDrawingReader({});
+    EXPECT_EQ(DXFCreate(path), 0);
+    EXPECT_NE(CadLastError().find("SVG"), std::string::npos);
+    SetSvgDrawingReader([](const std::string&, std::string&) {
+        auto data = std::make_unique<CadDrawingData>();
+        CadEntity line;
+        line.Kind = kCadKindLine;
+        data->Layouts.push_back({line});
+        return data;
+    });
+    const int32_t h = DXFCreate(path);
+    EXPECT_NE(h, 0);
+    EXPECT_EQ(DXFLayoutName(h, 0), "Model");
+    SetSvgDrawingReader(previous);
+}
+
+TEST_F(CadImportTest, ClosedHandlesAreForgotten) {
+    const int32_t h = DXFCreate(WriteVenue2000());
+    ASSERT_NE(h, 0);
+    DXFClose(h);
+    EXPECT_EQ(CadDrawingOf(h), nullptr);
+    EXPECT_TRUE(All(h).empty());
+    int32_t units = 0;
+    EXPECT_EQ(DXFUnits(h, units), 0);
+}
+
+}  // namespace
