@@ -101,7 +101,8 @@ int32_t ImageColumn(int16_t table) {
 EquipGrid LoadEquipmentGrid(int16_t table) {
     EquipGrid grid;
     grid.table = table;
-    const CellAlign lc = CellAlign::LeftCentre, lb = CellAlign::LeftBottom, d = CellAlign::Default;
+    const LibraryAlign lc = LibraryAlign::LeftCentre, lb = LibraryAlign::LeftBottom,
+                       d = LibraryAlign::Default;
     if (table == kEquipDistro) {
         grid.columns = {{"", 350, d},
                         {"Qty", 500, lc},

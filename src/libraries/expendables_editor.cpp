@@ -82,9 +82,9 @@ void Columns(ExpendGrid& grid, std::initializer_list<ExpendColumn> columns) {
     grid.columns.assign(columns);
 }
 
-constexpr CellAlign kLC = CellAlign::LeftCentre;
-constexpr CellAlign kLB = CellAlign::LeftBottom;
-constexpr CellAlign kDef = CellAlign::Default;
+constexpr LibraryAlign kLC = LibraryAlign::LeftCentre;
+constexpr LibraryAlign kLB = LibraryAlign::LeftBottom;
+constexpr LibraryAlign kDef = LibraryAlign::Default;
 
 ExpendRow GelRow(const GelColor& gel, int32_t key, bool inventory) {
     ExpendRow row;
@@ -305,7 +305,7 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
         case kGridGoboDatabase: {
             const bool inventory = kind == kGridGobos;
             if (inventory)
-                Columns(grid, {{"Image", 800, CellAlign::CentreTop},
+                Columns(grid, {{"Image", 800, LibraryAlign::CentreTop},
                                {"Alias", 950, kLC},
                                {"Manuf", 1000, kDef},
                                {"Number", 900, kLC},
@@ -314,7 +314,7 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                                {"Material", 700, kLC},
                                {"Category", 825, kLC}});
             else
-                Columns(grid, {{"Image", 800, CellAlign::CentreTop},
+                Columns(grid, {{"Image", 800, LibraryAlign::CentreTop},
                                {"Manuf", 1000, kLC},
                                {"Number", 900, kLC},
                                {"Name", 2375, kLC},
@@ -386,8 +386,8 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
     }
 }
 
-GridSort HeaderSortKind(int16_t tab, int32_t column) {
-    using S = GridSort;
+ExpendSort ExpendHeaderSort(int16_t tab, int32_t column) {
+    using S = ExpendSort;
     // Rows: columns 0, 1, 2, 3, 4-5, 6-7, 8-10, 11-12; columns: gel, gobo, lamp and stock tabs.
     static const S table[8][4] = {
         {S::NumericDown, S::NumericDown, S::TextNoCase, S::TextNoCase},
@@ -404,18 +404,18 @@ GridSort HeaderSortKind(int16_t tab, int32_t column) {
     return table[band[column]][tab];
 }
 
-void SortGridRows(ExpendGrid& grid, int32_t column, GridSort sort) {
+void SortExpendRows(ExpendGrid& grid, int32_t column, ExpendSort sort) {
     const auto less = [column, sort](const ExpendRow& a, const ExpendRow& b) {
         const std::string& x = Cell(a, column);
         const std::string& y = Cell(b, column);
         switch (sort) {
-            case GridSort::NumericUp:
+            case ExpendSort::NumericUp:
                 return vb::Val(x) < vb::Val(y);
-            case GridSort::NumericDown:
+            case ExpendSort::NumericDown:
                 return vb::Val(x) > vb::Val(y);
-            case GridSort::TextNoCase:
+            case ExpendSort::TextNoCase:
                 return vb::UCase(x) < vb::UCase(y);
-            case GridSort::Generic:
+            case ExpendSort::Generic:
                 break;
         }
         return CompareGeneric(x, y) < 0;

@@ -26,12 +26,12 @@ enum ExpendGridKind : int16_t {
 };
 
 // Alignment of a column's cells.
-enum class CellAlign : int16_t { Default, LeftCentre, LeftBottom, CentreTop };
+enum class LibraryAlign : int16_t { Default, LeftCentre, LeftBottom, CentreTop };
 
 struct ExpendColumn {
     std::string header;
     int32_t width = 0;  // twips
-    CellAlign align = CellAlign::Default;
+    LibraryAlign align = LibraryAlign::Default;
 };
 
 struct ExpendRow {
@@ -71,11 +71,11 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
                          const std::string& category);
 
 // Sort kinds of a header click.
-enum class GridSort : int16_t { Generic, NumericUp, NumericDown, TextNoCase };
+enum class ExpendSort : int16_t { Generic, NumericUp, NumericDown, TextNoCase };
 // The sort a header click on `column` uses on tab `tab` (0..3).
-GridSort HeaderSortKind(int16_t tab, int32_t column);
+ExpendSort ExpendHeaderSort(int16_t tab, int32_t column);
 // Sorts a grid's rows on one column (rows move whole with their key).
-void SortGridRows(ExpendGrid& grid, int32_t column, GridSort sort);
+void SortExpendRows(ExpendGrid& grid, int32_t column, ExpendSort sort);
 
 // A makers' database file offered in a database list.
 struct DatabaseFile {

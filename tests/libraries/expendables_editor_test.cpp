@@ -271,17 +271,17 @@ TEST_F(ExpendablesEditorTest, InCellEditsConvertByColumnAndKeepFieldsOnBadText) 
 }
 
 TEST_F(ExpendablesEditorTest, HeaderSortsFollowTheirTableAndKeepKeysWithRows) {
-    EXPECT_EQ(HeaderSortKind(0, 3), GridSort::NumericUp);
-    EXPECT_EQ(HeaderSortKind(0, 0), GridSort::NumericDown);
-    EXPECT_EQ(HeaderSortKind(1, 2), GridSort::Generic);
-    EXPECT_EQ(HeaderSortKind(2, 11), GridSort::TextNoCase);
-    EXPECT_EQ(HeaderSortKind(3, 9), GridSort::NumericUp);
+    EXPECT_EQ(ExpendHeaderSort(0, 3), ExpendSort::NumericUp);
+    EXPECT_EQ(ExpendHeaderSort(0, 0), ExpendSort::NumericDown);
+    EXPECT_EQ(ExpendHeaderSort(1, 2), ExpendSort::Generic);
+    EXPECT_EQ(ExpendHeaderSort(2, 11), ExpendSort::TextNoCase);
+    EXPECT_EQ(ExpendHeaderSort(3, 9), ExpendSort::NumericUp);
     Fill(Gels, {Gel("a", "X", 30), Gel("b", "X", 4), Gel("c", "X", 200)});
     ExpendablesEdit edit = LoadExpendables();
     ExpendGrid grid = setupDataGrid(edit, kGridGels, "", "");
-    SortGridRows(grid, 3, HeaderSortKind(0, 3));
+    SortExpendRows(grid, 3, ExpendHeaderSort(0, 3));
     EXPECT_EQ(Keys(grid), (std::vector<int32_t>{2, 1, 3}));
-    SortGridRows(grid, 1, GridSort::TextNoCase);
+    SortExpendRows(grid, 1, ExpendSort::TextNoCase);
     EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"a", "b", "c"}));
     // An edit after a sort reaches the record the row shows.
     WriteCellEdit(edit, kGridGels, grid.rows[2].key, 4, "Renamed");

@@ -445,7 +445,7 @@ void frmExpendLib::DataGrid_DblClick(int grid, int row, int column) {
 void frmExpendLib::HeaderClick(int grid, int column) {
     const int tab = grid >= 4 ? grid - 4 : grid;
     ExpendGrid& shown = shown_[static_cast<size_t>(grid)];
-    SortGridRows(shown, column, HeaderSortKind(static_cast<int16_t>(tab), column));
+    SortExpendRows(shown, column, ExpendHeaderSort(static_cast<int16_t>(tab), column));
     if (grid == kGridStock)  // the number column counts the rows as they now stand
         for (size_t r = 0; r < shown.rows.size(); ++r)
             if (shown.rows[r].key > 0) shown.rows[r].cells[0] = std::to_string(r + 1);

@@ -140,7 +140,7 @@ void LayOutLibraryGrid(QTableWidget* grid, const std::vector<ExpendColumn>& colu
 }
 
 void SetLibraryCell(QTableWidget* grid, int row, int column, const std::string& text,
-                    CellAlign align) {
+                    LibraryAlign align) {
     QTableWidgetItem* item = grid->item(row, column);
     if (!item) {
         item = new QTableWidgetItem();
@@ -148,16 +148,16 @@ void SetLibraryCell(QTableWidget* grid, int row, int column, const std::string& 
     }
     item->setText(QString::fromStdString(text));
     switch (align) {
-        case CellAlign::LeftCentre:
+        case LibraryAlign::LeftCentre:
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             break;
-        case CellAlign::LeftBottom:
+        case LibraryAlign::LeftBottom:
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
             break;
-        case CellAlign::CentreTop:
+        case LibraryAlign::CentreTop:
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             break;
-        case CellAlign::Default:
+        case LibraryAlign::Default:
             break;
     }
 }

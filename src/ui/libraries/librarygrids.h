@@ -55,7 +55,7 @@ QTableWidget* NewLibraryGrid(QWidget* parent, const QString& name);
 void LayOutLibraryGrid(QTableWidget* grid, const std::vector<ExpendColumn>& columns, int rows);
 // Writes a cell's text (and its alignment from the column).
 void SetLibraryCell(QTableWidget* grid, int row, int column, const std::string& text,
-                    CellAlign align);
+                    LibraryAlign align);
 std::string LibraryCellText(const QTableWidget* grid, int row, int column);
 // Shows a picture file stretched to 700 by 700 twips as the cell's picture; an
 // empty name, or a file that is not a picture, leaves the cell without one.
