@@ -280,9 +280,9 @@ std::set<std::string> ClippedOnEveryPage(QWidget* window, const std::string& nam
 std::set<std::string> ProgramWindowClasses() {
     namespace fs = std::filesystem;
     static const std::regex declared(
-        R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow)\b)");
+        R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow|frmEquipmentLib)\b)");
     const std::set<std::string> notWindows = {"CalculatorWindow", "EquipmentAttrWindow",
-                                              "PictureBox"};
+                                              "PictureBox", "frmEquipmentLib"};
     std::set<std::string> names;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {
