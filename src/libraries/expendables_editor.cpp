@@ -7,7 +7,6 @@
 #include <map>
 #include <system_error>
 
-#include "base/atomicfile.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
@@ -919,30 +918,9 @@ std::string GoboPictureFile(const std::string& folder, const std::string& picFil
     return {};
 }
 
-bool LooksLikePicture(const std::string& bytes) {
-    const auto starts = [&](std::string_view magic) { return bytes.starts_with(magic); };
-    return (bytes.size() > 26 && starts("BM")) || starts("\xFF\xD8\xFF") || starts("GIF87a") ||
-           starts("GIF89a") || starts("\x89PNG\r\n\x1A\n");
-}
-
 std::string GoboDownloadName(const GoboPattern& gobo) {
     std::string name = vb::LCase(gobo.PicFile);
     if (vb::Len(name) == 36) name = vb::LCase(gobo.Manuf.substr(0, 1)) + gobo.Number + ".jpg";
     if (name.find(".jpg") == std::string::npos) name += ".jpg";
     return name;
-}
-
-std::string StoreGoboPicture(const std::string& folder, const std::string& name,
-                             const std::string& bytes) {
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("\\/:") != std::string::npos || name.find("..") != std::string::npos)
-        return "The picture name \"" + name + "\" is not a plain file name.";
-    if (!LooksLikePicture(bytes)) return "The file received for \"" + name + "\" is not a picture.";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error))
-        return "The gobo picture folder \"" + folder + "\" does not exist.";
-    std::string failure;
-    if (!WriteFileAtomically((std::filesystem::path(folder) / name).string(), bytes, &failure))
-        return failure;
-    return {};
 }

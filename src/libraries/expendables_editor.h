@@ -154,14 +154,7 @@ void StripPathAndExtension(std::string& text);
 // carries ".jpg", ".bmp" or ".gif", else the first of those that exists; "" for
 // none.
 std::string GoboPictureFile(const std::string& folder, const std::string& picFile);
-// Whether bytes start as a BMP, JPEG, GIF or PNG picture does.
-bool LooksLikePicture(const std::string& bytes);
-// The file name a gobo's picture is asked for on the maker's web host: its
+// The file name a gobo's picture is asked for on the shop's web host: its
 // PicFile in lower case, or for a 36-character PicFile the maker's first letter
 // in lower case and the gobo's number; ".jpg" added when it holds none.
 std::string GoboDownloadName(const GoboPattern& gobo);
-// Keeps a downloaded gobo picture: the name must be a plain file name (no
-// folder part, no ".."), the bytes a picture; the file is written atomically
-// (replacing an earlier one only by a rename). "" when kept, else the reason.
-std::string StoreGoboPicture(const std::string& folder, const std::string& name,
-                             const std::string& bytes);

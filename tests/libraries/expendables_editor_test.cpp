@@ -374,7 +374,7 @@ TEST_F(ExpendablesCommitTest, RequiredFieldsAndStockDefaultsAreCheckedBeforeStor
     EXPECT_EQ(read(2).Unit, "box");
 }
 
-TEST_F(ExpendablesEditorTest, GoboPicturesAreFoundByNameAndKeptOnlyWhenSafe) {
+TEST_F(ExpendablesEditorTest, GoboPicturesAreFoundByNameAndAskedForByTheirDownloadName) {
     const auto folder = std::filesystem::path(testing::TempDir()) / "expend-gobo-pics";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -402,15 +402,6 @@ TEST_F(ExpendablesEditorTest, GoboPicturesAreFoundByNameAndKeptOnlyWhenSafe) {
         web.PicFile = n.picFile;
         EXPECT_EQ(GoboDownloadName(web), n.download) << n.picFile;
     }
-    for (const char* bad : {"../evil.jpg", "a/b.jpg", "..", ""})
-        EXPECT_NE(StoreGoboPicture(folder.string(), bad, bmp), "") << bad;
-    EXPECT_NE(StoreGoboPicture(folder.string(), "star.jpg", "Not Found"), "");
-    EXPECT_EQ(GoboPictureFile(folder.string(), "star.jpg"), (folder / "star.jpg").string());
-    const std::string jpeg = "\xFF\xD8\xFF\xE0 picture";
-    EXPECT_EQ(StoreGoboPicture(folder.string(), "star.jpg", jpeg), "");
-    std::ifstream in(folder / "star.jpg", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), jpeg);
-    EXPECT_NE(StoreGoboPicture((folder / "none").string(), "x.jpg", jpeg), "");
 }
 
 }  // namespace

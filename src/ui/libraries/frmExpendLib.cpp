@@ -13,11 +13,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "interchange/exchangefile.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
+#include "online/webrequests.h"
+#include "online/webservice.h"
 #include "platform/ui/userinterface.h"
+#include "platform/web/web.h"
+#include "shell/internetavailable.h"
 #include "ui/common/formhelpers.h"
 #include "ui/libraries/librarygrids.h"
 #include "ui/qt/colours.h"
@@ -54,10 +60,9 @@ frmExpendLib::frmExpendLib(QWidget* parent) : QDialog(parent) {
         QMenu menu(this);
         menu.setTitle(QStringLiteral("Search For Image"));
         QAction* computer = menu.addAction(QStringLiteral("Look on my computer"));
-        // The makers' picture download comes with the program's online client.
-        menu.addAction(QStringLiteral("Look on the maker's web host (needs the online services)"))
-            ->setEnabled(false);
-        return menu.exec(QCursor::pos()) == computer ? 1 : 0;
+        QAction* web = menu.addAction(QString::fromStdString("Look on " + GVWSserver));
+        QAction* chosen = menu.exec(QCursor::pos());
+        return chosen == computer ? 1 : (chosen && chosen == web ? 2 : 0);
     };
 
     auto* layout = new QVBoxLayout(this);
@@ -427,7 +432,12 @@ void frmExpendLib::DataGrid_DblClick(int grid, int row, int column) {
             cell->setForeground(*colour == 0xFFFFFF ? QColor(1, 0, 0) : QColor(Qt::white));
         }
     } else if (grid == kGridGobos) {
-        if (!ChooseImageSearch || ChooseImageSearch() != 1) return;
+        const int mode = ChooseImageSearch ? ChooseImageSearch() : 0;
+        if (mode == 2) {
+            DownloadGoboPicture(row, key);
+            return;
+        }
+        if (mode != 1) return;
         FileDialogOptions options;
         options.title = "Select File";
         options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist;
@@ -440,6 +450,43 @@ void frmExpendLib::DataGrid_DblClick(int grid, int row, int column) {
         shown_[kGridGobos].rows[static_cast<size_t>(row)].picture = chosen;
         ShowGoboPicture(kGridGobos, row);
     }
+}
+
+void frmExpendLib::DownloadGoboPicture(int row, int32_t key) {
+    if (IsInternetAvailable("frmExpendLib-DataGrid-DblClick") == 0) return;
+    if (!edit_.tmpGobos.InRange(key)) return;
+    const std::string host = GVWSserver;
+    const std::string name = GoboDownloadName(edit_.tmpGobos(key));
+    // Only a plain file name goes into the picture folder.
+    if (PlainDownloadName(name) != name) {
+        MsgBox("No file to download from " + host, vbOKOnly);
+        return;
+    }
+    MsgBox("Search on " + host + " for image file named: " + name, vbOKOnly);
+    const std::string path = JoinPath(GoboPictureDirectory, name);
+    try {
+        DownloadFile(WebServiceRoot() + "/images/gobos/" + UrlEncode(name), path,
+                     DownloadKind::Picture);
+    } catch (const VbError& error) {
+        MsgBox(error.Description(), vbOKOnly);  // the gobo keeps its picture
+        return;
+    }
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) {
+        MsgBox(host + " did not find an image file named: " + name, vbOKOnly);
+        return;
+    }
+    std::string picture = name;
+    StripPathAndExtension(picture);
+    if (picture.empty()) {
+        MsgBox("No file to download from " + host, vbOKOnly);
+        return;
+    }
+    SetGoboPicture(edit_, key, picture);
+    shown_[kGridGobos].rows[static_cast<size_t>(row)].picture = picture;
+    ShowGoboPicture(kGridGobos, row);
+    MsgBox("Successfully downloaded image file named: " + picture + " from " + host + " ",
+           vbOKOnly);
 }
 
 void frmExpendLib::HeaderClick(int grid, int column) {

@@ -48,7 +48,8 @@ class frmExpendLib : public QDialog {
 
     // Asks for a gel colour (red in the low byte); none when cancelled.
     std::function<std::optional<uint32_t>(uint32_t start)> ChooseColour;
-    // The picture search menu over a gobo's picture cell: 0 dismissed, 1 this computer.
+    // The picture search menu over a gobo's picture cell: 0 dismissed, 1 this computer, 2 the
+    // shop's web host.
     std::function<int()> ChooseImageSearch;
     // Opens the cloud window on its gear search; false when it did not open.
     std::function<bool()> OpenCloudGearSearch;
@@ -77,6 +78,7 @@ class frmExpendLib : public QDialog {
     std::string CommitCell(int grid, int row, int column, const std::string& text);
     bool CommitAndClose();
     void ShowGoboPicture(int grid, int row);
+    void DownloadGoboPicture(int row, int32_t key);
     std::string ManufacturerText(int k) const;
     std::string CategoryText(int k) const;
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -15,6 +16,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <fstream>
+#include <map>
+#include <mutex>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "interchange/exchangefile.h"
@@ -23,6 +27,8 @@
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "online/webservice.h"
+#include "platform/web/web.h"
 #include "storage/plotfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
@@ -58,6 +64,11 @@ void TypeInto(QTableWidget* grid, int row, int column, const QString& text) {
     ASSERT_NE(box, nullptr) << "no editor on " << row << "," << column;
     box->setText(text);
     PressEnter(box);
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string CellOf(const QTableWidget* grid, int row, int column) {
@@ -559,6 +570,69 @@ TEST_F(LibraryWindowsTest, SwatchAndPictureCellsAndEscapeKeepTheirEdits) {
     EXPECT_EQ(Gobos(1).PicFile, "star");
     ASSERT_FALSE(ui.Prompts().empty());
     EXPECT_EQ(ui.Prompts().back().kind, PromptKind::OpenFile);
+}
+
+// The shop's web host, answering picture requests from memory (nothing leaves the machine).
+class PictureHost : public WebClient {
+  public:
+    bool IsMachineConnected() override { return true; }
+    WebReply Send(const WebRequest& request) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        urls.push_back(request.url);
+        WebReply reply;
+        reply.answered = true;
+        const auto file = files.find(request.url);
+        reply.status = file == files.end() ? 404 : 200;
+        reply.body = file == files.end() ? std::string("Not found") : file->second;
+        return reply;
+    }
+    std::map<std::string, std::string> files;  // by address
+    std::vector<std::string> urls;
+
+  private:
+    std::mutex mutex_;
+};
+
+TEST_F(LibraryWindowsTest, AGoboPictureIsDownloadedFromTheShopsHostAndAMissingOneKeepsTheOld) {
+    // A picture of some size: the host's short not-found answer is 1078 bytes or fewer.
+    QImage star(160, 160, QImage::Format_RGB32);
+    for (int y = 0; y < star.height(); ++y)
+        for (int x = 0; x < star.width(); ++x)
+            star.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, (x * y) % 256));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(star.save(&buffer, "JPG", 95));
+    ASSERT_GT(jpeg.size(), 1078);
+    GVWSserver = "shop.example";
+    PictureHost host;
+    host.files["https://shop.example/images/gobos/gobo2.jpg"] = jpeg.toStdString();
+    WebClient* previous = SetWebClient(&host);
+    const std::string gobo1 = JoinPath(GoboPictureDirectory, "gobo1.jpg");
+    const std::string before = ReadText(gobo1);
+    std::filesystem::remove(JoinPath(GoboPictureDirectory, "gobo2.jpg"));
+    ScriptedUi ui;
+    for (int i = 0; i < 4; ++i) ui.AnswerMessageBox(vbOK);
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        w.ChooseImageSearch = [] { return 2; };
+        QTableWidget* gobos = w.DataGrid[1];
+        w.DataGrid_DblClick(1, RowWith(gobos, 1, "G12"), 0);
+        EXPECT_FALSE(gobos->item(RowWith(gobos, 1, "G12"), 0)->icon().isNull());
+        w.DataGrid_DblClick(1, RowWith(gobos, 1, "G10"), 0);  // the host has no gobo1.jpg
+        w.cmdOK->click();
+    });
+    SetWebClient(previous);
+    ASSERT_EQ(ui.Prompts().size(), 4u) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text, "Search on shop.example for image file named: gobo2.jpg");
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "Successfully downloaded image file named: gobo2 from shop.example ");
+    EXPECT_EQ(ui.Prompts()[2].text, "Search on shop.example for image file named: gobo1.jpg");
+    // The host answers the missing picture with a "not found" status.
+    EXPECT_EQ(ui.Prompts()[3].text, "An error occurred calling InternetOpenUrl function");
+    EXPECT_EQ(ReadText(JoinPath(GoboPictureDirectory, "gobo2.jpg")), jpeg.toStdString());
+    EXPECT_EQ(ReadText(gobo1), before);  // the old picture is kept
+    EXPECT_EQ(Gobos(2).PicFile, "gobo2");
+    EXPECT_EQ(Gobos(1).PicFile, "gobo1");
 }
 
 TEST_F(LibraryWindowsTest, TheShippedStarterDatabaseFillsEveryDatabaseList) {
