@@ -28,7 +28,9 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "online/webservice.h"
+#include "platform/shell/shellopen.h"
 #include "platform/web/web.h"
+#include "shell/helptopics.h"
 #include "storage/plotfile.h"
 #include "testing/modal_dialogs.h"
 #include "testing/scripted_ui.h"
@@ -748,6 +750,27 @@ TEST_F(EquipmentWindowsTest, ASymbolPickedForARowShowsItsThumbnailAndEscapeUndoe
     });
     EXPECT_EQ(DistroTypes(2).Graphic, "electbox");
     EXPECT_EQ(DistroTypes(2).Type, "Socapex breakout");
+}
+
+TEST_F(EquipmentWindowsTest, HelpOpensTheTopicOfTheShownTab) {
+    RecordingShellOpener browser;
+    const ScopedShellOpener opener(browser);
+    ScriptedUi ui;
+    WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+        w.cmdHelp->click();
+        w.SelectTab(2);
+        w.cmdHelp->click();
+        w.cmdCancel->click();
+    });
+    WithWindow<frmGripLib>("frmGripLib", "mnuLibraryDollies", [&](frmGripLib& w) {
+        w.cmdHelp->click();
+        w.cmdCancel->click();
+    });
+    ASSERT_EQ(browser.Opened().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const int16_t topic = i == 0 ? 133 : (i == 1 ? 136 : 127);
+        EXPECT_EQ(browser.Opened()[static_cast<size_t>(i)], HelpTopicLink(topic)) << topic;
+    }
 }
 
 TEST_F(EquipmentWindowsTest, DeleteAllThenCancelAndOkWithoutEditsChangeNothing) {
