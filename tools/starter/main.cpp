@@ -2,6 +2,7 @@
 // a folder laid out as the user's data folder:
 //   Library/mySystemSymbols.gph   the graphic symbol library
 //   Library/default.flb           the equipment library
+//   Library/Starter Equipment.dat the same lamps, filters and gobos as a makers' database
 //   Library/pictures/*.bmp        the generic fixture pictures
 //   Files/Templates/default.ovd   the design template (and imperial, metric)
 // Every file goes through the program's own writers. Any prompt the writers
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/atomicfile.h"
+#include "base/cp1252.h"
+#include "interchange/exchangefile.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
@@ -90,6 +94,12 @@ int main(int argc, char** argv) {
     check(starter::WriteFixturePictures((library / "pictures").string()), library / "pictures");
     const fs::path equipment = library / "default.flb";
     check(OpenLibraryFile(kLibraryWriteWithHeader, 0, equipment.string()) == 0, equipment);
+    // The same lamps, filters and gobos as a makers' database file, which the expendables
+    // editor offers in its database lists.
+    const fs::path database = library / "Starter Equipment.dat";
+    const std::string text =
+        EquipmentExchangeText(2) + EquipmentExchangeText(3) + EquipmentExchangeText(4);
+    check(WriteFileAtomically(database.string(), vb::Utf8ToCp1252(text)), database);
 
     const std::pair<starter::TemplateKind, const char*> kinds[] = {
         {starter::TemplateKind::Default, "default.ovd"},

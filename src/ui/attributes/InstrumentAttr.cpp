@@ -38,6 +38,7 @@
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/attributes/InstrumentAttr.h"
 #include "ui/common/formhelpers.h"
+#include "ui/libraries/frmExpendLib.h"
 #include "ui/qt/colours.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/qimage_surface.h"
@@ -210,9 +211,7 @@ InstrumentAttr::InstrumentAttr(QWidget* parent) : QDialog(parent) {
     ChooseColour = [this](uint32_t start) -> std::optional<uint32_t> {
         return AskColour(this, ResourceText(4522), start);
     };
-    ShowExpendablesEditor = [](int) {
-        MsgBox("Inventory is not available in this version.", vbOKOnly | vbInformation);
-    };
+    ShowExpendablesEditor = [this](int tab) { ShowExpendablesEditorWindow(this, tab); };
     PickAccessories = [this](const std::string& preset) -> std::optional<std::string> {
         AccessorySelect picker(this);
         picker.setProperty("tag", QStringLiteral("1"));

@@ -153,7 +153,7 @@ void frmGoboAssign::CancelGELSelect_Click() {
 }
 
 void frmGoboAssign::cmdAdd_Click() {
-    OpenExpendablesEditor(ShowExpendablesEditor);
+    OpenExpendablesEditor(ShowExpendablesEditor, this, 2);
     FillGoboList(ColorSelect);
     if (changeMode_) FillGoboList(NewColorSelect);
 }

@@ -149,7 +149,7 @@ void GELAssign::NewColorSelect_Click() {
 }
 
 void GELAssign::cmdAdd_Click() {
-    OpenExpendablesEditor(ShowExpendablesEditor);
+    OpenExpendablesEditor(ShowExpendablesEditor, this, 1);
     FillGelList(ColorSelect);
     if (changeMode_) FillGelList(NewColorSelect);
 }

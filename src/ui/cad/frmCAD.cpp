@@ -803,6 +803,7 @@ const frmCAD::MenuCommandTable& frmCAD::MenuCommands() {
         AddSettingsCommands(t);
         AddInterchangeCommands(t);
         AddLibraryEditorCommands(t);
+        AddLibraryWindowCommands(t);
         AddWindowCommands(t);
         return t;
     }();

@@ -315,6 +315,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     static void AddWindowCommands(MenuCommandTable& table);         // the rest, frmCAD.cpp
     static void AddInterchangeCommands(MenuCommandTable& table);    // frmCAD_interchange.cpp
     static void AddLibraryEditorCommands(MenuCommandTable& table);  // frmCAD_libraries.cpp
+    // The Inventory menu's library windows (frmCAD_librarywindows.cpp).
+    static void AddLibraryWindowCommands(MenuCommandTable& table);
     void NotAvailable(QAction* item);
     void StyleBar_Resize();
     void ShowZoomLevel(int16_t level);

@@ -23,6 +23,7 @@
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "ui/libraries/frmExpendLib.h"
 #include "ui/qt/colours.h"
 
 bool SuppressChange = false;
@@ -244,11 +245,11 @@ void ShowFirstPanelOnly(QDialog* window, QTabBar* tabs, QWidget* second, QPushBu
     tabs->setTabText(0, window->windowTitle());
 }
 
-void OpenExpendablesEditor(const std::function<void()>& editor) {
+void OpenExpendablesEditor(const std::function<void()>& editor, QWidget* owner, int tab) {
     if (editor)
         editor();
     else
-        MsgBox("Add to List is not available in this version.", vbOKOnly | vbInformation);
+        ShowExpendablesEditorWindow(owner, tab);
 }
 
 void SetAutoSaveRunning(bool running) {

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <filesystem>
 #include <optional>
@@ -37,6 +39,7 @@
 #include "ui/attributes/AccessorySelect.h"
 #include "ui/attributes/InstrumentAttr.h"
 #include "ui/attributes/frmAccyDisplay.h"
+#include "ui/libraries/frmExpendLib.h"
 
 namespace {
 
@@ -224,6 +227,59 @@ TEST_F(PickerWindows, InstrumentWindowHandlers) {
     EXPECT_RECORD_EQ(Instruments(1), unit, kInstrumentKeys);
     EXPECT_EQ(FixtureTypes(1).Accessories, "AEN");
     EXPECT_EQ(CurrentFixtureType, 1);
+}
+
+// Types into the open in-place editor of a grid and ends the edit with Enter.
+void TypeIntoOpenEditor(QTableWidget* grid, const QString& text) {
+    for (QLineEdit* box : grid->findChildren<QLineEdit*>(QStringLiteral("EditText")))
+        if (box->isVisible()) {
+            box->setText(text);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
+        }
+    ADD_FAILURE() << "no open editor";
+}
+
+TEST_F(PickerWindows, InventoryButtonsOpenTheExpendablesEditorAndRefillTheLists) {
+    Gels.ReDim(1);
+    Gels(1).Alias = "R02";
+    Gels(1).ColorName = "Bastard Amber";
+    InstrumentAttr w;
+    w.LoadForm(1);
+    w.show();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbYes);  // "Are you sure you want to add an Inventory item?"
+    bool shown = false;
+    WhenModalShows<frmExpendLib>("frmExpendLib", [&](frmExpendLib& editor) {
+        shown = true;
+        EXPECT_EQ(editor.TabStrip1->currentIndex(), 0);
+        editor.CmdNew[0]->click();  // opens the editor on the new gel's alias
+        QTableWidget* grid = editor.DataGrid[0];
+        TypeIntoOpenEditor(grid, QStringLiteral("L201"));
+        const int row = grid->currentRow();
+        EXPECT_EQ(grid->item(row, 1)->text().toStdString(), "L201");
+        grid->setCurrentCell(row, 4);
+        grid->editItem(grid->item(row, 4));
+        TypeIntoOpenEditor(grid, QStringLiteral("Full CT Blue"));
+        editor.cmdOK->click();
+        if (editor.isVisible()) editor.done(QDialog::Rejected);
+    });
+    w.cmdExpendInv[1]->click();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(Gels.UBound(), 2);
+    EXPECT_NE(w.ColorSelect[0]->findText(QStringLiteral("L201")), -1);
+    // The gobo button opens the gobo tab.
+    bool gobos = false;
+    WhenModalShows<frmExpendLib>("frmExpendLib", [&](frmExpendLib& editor) {
+        gobos = editor.TabStrip1->currentIndex() == 1;
+        editor.cmdCancel->click();
+    });
+    w.cmdExpendInv[0]->click();
+    EXPECT_TRUE(gobos);
+    w.CancelInstrumentAttr->click();
 }
 
 TEST_F(PickerWindows, DataEditorDiscardsTheWindowsEditsAndOpensTheEditor) {

@@ -733,25 +733,6 @@ TEST_F(CadFileTest, CleanInstrumentInventoryRebuildsTheMenuAndMarksTheDesign) {
     for (const auto& prompt : ui.Prompts()) EXPECT_EQ(prompt.title, "Clean Instrument Inventory");
 }
 
-TEST_F(CadFileTest, LibraryWindowsNotBuiltSaySo) {
-    frmCAD* cad = ShowCad();
-    const char* items[] = {"mnuLibraryLamp",     "mnuLibraryGel",    "mnuLibraryGobo",
-                           "mnuLibraryMounting", "mnuLibraryDistro", "mnuLibraryCable",
-                           "mnuLibraryStands",   "mnuLibraryScrims", "mnuLibraryDollies",
-                           "mnuLibraryMisc"};
-    for (const char* name : items) {
-        ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
-        QAction* item = cad->Item(name);
-        ASSERT_NE(item, nullptr) << name;
-        item->trigger();
-        std::string caption = item->text().toStdString();
-        StripAmpersand(caption);
-        ASSERT_EQ(ui.Prompts().size(), 1U) << name;
-        EXPECT_EQ(ui.Prompts()[0].text, caption + " is not available in this version.") << name;
-    }
-}
-
 TEST_F(CadFileTest, MergeFromAFileShowsTheDrawingImportWindowModally) {
     frmCAD* cad = ShowCad();
     DrawingSheets(2).Name = "Balcony";

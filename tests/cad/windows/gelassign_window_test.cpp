@@ -7,14 +7,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include "cad/engine/gelassign.h"
 #include "cad/gel_testing.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
+#include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 #include "ui/cad/GELAssign.h"
+#include "ui/libraries/frmExpendLib.h"
 
 namespace cadwindowtest {
 namespace {
@@ -103,10 +106,17 @@ TEST_F(GelWindowTest, CancelAndAddToListChangeNothing) {
     window.ColorSelect->setCurrentIndex(1);
     window.NewColorSelect->setCurrentIndex(2);
     {
+        // Add to List opens the expendables editor on its gel tab; its Cancel changes nothing.
         ScriptedUi ui;
-        ui.AnswerMessageBox(vbOK);
+        bool shown = false;
+        WhenModalShows<frmExpendLib>("frmExpendLib", [&](frmExpendLib& editor) {
+            shown = true;
+            EXPECT_EQ(editor.TabStrip1->currentIndex(), 0);
+            editor.cmdCancel->click();
+        });
         window.cmdAdd->click();
-        EXPECT_EQ(ui.Prompts().at(0).text, "Add to List is not available in this version.");
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
     }
     // Both lists are filled again and start at "None".
     EXPECT_EQ(window.ColorSelect->currentIndex(), 0);

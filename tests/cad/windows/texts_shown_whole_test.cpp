@@ -62,6 +62,8 @@
 #include "ui/interchange/frmDataImport.h"
 #include "ui/interchange/frmSaveInventory.h"
 #include "ui/libraries/frmComponentInventory.h"
+#include "ui/libraries/frmEquipmentLib.h"
+#include "ui/libraries/frmExpendLib.h"
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/libraries/frmInstEdit.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
@@ -278,9 +280,9 @@ std::set<std::string> ClippedOnEveryPage(QWidget* window, const std::string& nam
 std::set<std::string> ProgramWindowClasses() {
     namespace fs = std::filesystem;
     static const std::regex declared(
-        R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow)\b)");
+        R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow|frmEquipmentLib)\b)");
     const std::set<std::string> notWindows = {"CalculatorWindow", "EquipmentAttrWindow",
-                                              "PictureBox"};
+                                              "PictureBox", "frmEquipmentLib"};
     std::set<std::string> names;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {
@@ -435,6 +437,9 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"DXFImport", [](QWidget* p) { return new DXFImport("venue.dxf", p); }},
         {"frmInstEdit", [](QWidget* p) { return new frmInstEdit(p); }},
         {"frmComponentInventory", [](QWidget* p) { return new frmComponentInventory(p); }},
+        {"frmExpendLib", [](QWidget* p) { return new frmExpendLib(p); }},
+        {"frmDistroLib", [](QWidget* p) { return new frmDistroLib(p); }},
+        {"frmGripLib", [](QWidget* p) { return new frmGripLib(p); }},
         {"frmDataEdit", [](QWidget* p) { return new frmDataEdit([] { return int32_t{0}; }, p); }},
         // The calculators are sub-windows of the frame; here each stands alone.
         {"frmCalcPhotometrics", [](QWidget*) { return new frmCalcPhotometrics(); }},

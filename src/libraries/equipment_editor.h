@@ -1,0 +1,67 @@
+#pragma once
+// The equipment library windows' logic: the distribution, cable and four grip
+// tables shown as grids of cell texts (column 0 the row number), edited in
+// place, with New, Delete and Delete All, and written back by OK. The grids
+// are the working copy; the tables change only on commit. Fields the grids do
+// not show (a distribution type's Number and Category, a cable type's Load and
+// Volts) travel with their rows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "libraries/expendables_editor.h"
+
+enum EquipTable : int16_t {
+    kEquipDistro = 0,
+    kEquipCable = 1,
+    kEquipGrip = 2,
+    kEquipStands = 3,
+    kEquipMounting = 4,
+    kEquipDollies = 5,
+};
+
+struct EquipRow {
+    std::vector<std::string> cells;  // every column; column 0 is the row number
+    // Carried fields the grid does not show.
+    std::string number;
+    std::string category;
+    float load = 0.0f;
+    float volts = 0.0f;
+};
+
+struct EquipGrid {
+    int16_t table = 0;
+    std::vector<ExpendColumn> columns;
+    std::vector<EquipRow> rows;  // data rows 1..n as rows[0..n-1]
+    bool changed = false;        // an edit, New, Delete or Delete All since loading
+    bool clearedAll = false;     // Delete All was used
+};
+
+// The grid of one table, filled from it: one row per entry 1..n whatever its
+// Flag, or one blank row numbered "1" for an empty table.
+EquipGrid LoadEquipmentGrid(int16_t table);
+// The column that holds the symbol name (-1 for none) and the picture (-1).
+int32_t GraphicColumn(int16_t table);
+int32_t ImageColumn(int16_t table);
+
+// The text a cell shows after an edit: the Price column formats its number
+// "####0.00" when above 0, else blank; every other column the text as typed.
+std::string EquipCellText(int32_t column, const std::string& typed);
+// Sets a data cell (row 1..n, column >= 1) and marks the grid changed.
+void SetEquipCell(EquipGrid& grid, int32_t row, int32_t column, const std::string& typed);
+// Inserts a blank row after `current` (1..n) and returns its row number.
+int32_t EquipNew(EquipGrid& grid, int32_t current);
+// Removes row `current`; the last data row is blanked instead. Returns the row
+// current afterwards.
+int32_t EquipDelete(EquipGrid& grid, int32_t current);
+// Cuts the grid to one blank row.
+void EquipDeleteAll(EquipGrid& grid);
+
+// Rebuilds the grid's table from its rows (numbers by their leading numbers,
+// half to even; empty names "Generic<row>", empty symbols "Default"); the grip
+// tables are then sorted by Category and Name. The current type index of the
+// table stays within the new table (0 after Delete All).
+void CommitEquipmentGrid(const EquipGrid& grid);
+// Commits every changed grid; marks the design changed when one was. True when
+// any was.
+bool CommitEquipmentGrids(const std::vector<EquipGrid>& grids);
