@@ -17,6 +17,9 @@
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "calculators/photometrics.h"
+#include "cues/dmxpatch.h"
+#include "cues/dmxstate.h"
+#include "cues/playback.h"
 #include "interchange/contactsfile.h"
 #include "interchange/dxfexport.h"
 #include "interchange/exchangestate.h"
@@ -139,4 +142,7 @@ void ResetProgramState() {
     ResetDeleteTool();
     ResetCalculatorState();
     ResetInventoryTreeState();
+    ResetDmxState();
+    ResetDmxPatchState();
+    ResetPlaybackState();
 }
