@@ -305,6 +305,8 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     connect(ChScrollBar, &QScrollBar::valueChanged, this, [this] { ChScrollBar_Change(); });
     for (QLineEdit* box : {FadeIn, FadeOut, CueWait, CueDelay, CueNote, AutoFollow})
         box->installEventFilter(this);
+    // The window sees every key first, wherever the focus is.
+    installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
     // The lists, the groups, the DMX state, the patch and the grid.
@@ -365,7 +367,8 @@ void frmCueEditor::FillCueLists(int select) {
     LinkSelect->setCurrentIndex(0);
     if (select >= PresetSelect->count()) select = PresetSelect->count() - 1;
     PresetSelect->setCurrentRow(select);
-    PresetSelect_Click();
+    // With no cue selected the boxes keep what they show.
+    if (PresetSelect->currentRow() >= 0) PresetSelect_Click();
 }
 
 void frmCueEditor::ShowDmxButton() {
