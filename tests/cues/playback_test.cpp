@@ -175,7 +175,7 @@ TEST_F(PlaybackTest, StopDuringTheWaitEndsItAtOnce) {
     Levels(1, 200, 0, 0);
     CueList(1).Wait = 10.0f;
     selected = 0;
-    clock.OnPoll = [this](double now) {
+    clock.OnPoll = [](double now) {
         if (now >= 2.0) StopCue();
     };
     GoCue();

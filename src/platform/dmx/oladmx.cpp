@@ -133,16 +133,13 @@ class OlaBackEnd final : public DmxBackEnd {
             options.server_port = port_;
             open->writer = std::make_unique<ola::client::StreamingClient>(options);
             if (!open->writer->Setup()) return kDmxNoServer;
+            // The daemon keeps a universe while a client is registered for it or a port is
+            // patched to it: the registration makes the universe ours to fill from the start,
+            // so its levels are there before any device is patched. The frames it sends back are
+            // read and dropped at each send.
+            if (!Register(*open)) return kDmxNoServer;
         } else {
-            open->reader = std::make_unique<RpcClient>();
-            if (!open->reader->Connect(port_)) return kDmxNoServer;
-            Universe* target = open.get();
-            open->reader->client->SetDMXCallback(ola::NewCallback(target, &Universe::OnFrame));
-            open->reader->client->RegisterUniverse(
-                static_cast<unsigned>(universe), ola::client::REGISTER,
-                ola::NewSingleCallback(target, &Universe::OnRegistered));
-            open->reader->Pump(&open->answered);
-            if (!open->registered) return kDmxNoServer;
+            if (!Register(*open)) return kDmxNoServer;
         }
         const int32_t handle = next_++;
         open_[handle] = std::move(open);
@@ -181,6 +178,10 @@ class OlaBackEnd final : public DmxBackEnd {
         Universe* open = Find(handle);
         if (!open) return kDmxBadHandle;
         if (!open->writer) return kDmxWrongMode;
+        if (open->reader) {
+            open->reader->Pump(nullptr);
+            if (open->reader->closed) return kDmxNoServer;
+        }
         return open->writer->SendDmx(static_cast<unsigned>(open->number), open->frame)
                    ? kDmxOk
                    : kDmxSendFailed;
@@ -202,6 +203,19 @@ class OlaBackEnd final : public DmxBackEnd {
     }
 
   private:
+    // A client of its own registered for the universe; a reading universe keeps its frames.
+    bool Register(Universe& open) {
+        open.reader = std::make_unique<RpcClient>();
+        if (!open.reader->Connect(port_)) return false;
+        if (open.mode == kDmxModeRead)
+            open.reader->client->SetDMXCallback(ola::NewCallback(&open, &Universe::OnFrame));
+        open.reader->client->RegisterUniverse(
+            static_cast<unsigned>(open.number), ola::client::REGISTER,
+            ola::NewSingleCallback(&open, &Universe::OnRegistered));
+        open.reader->Pump(&open.answered);
+        return open.registered;
+    }
+
     Universe* Find(int32_t handle) {
         auto it = open_.find(handle);
         return it == open_.end() ? nullptr : it->second.get();

@@ -59,7 +59,7 @@ class CueEditorTest : public CadWindowTest {
         QApplication::processEvents();
         EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
         editor =
-            qobject_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
+            dynamic_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
         EXPECT_NE(editor, nullptr);
         if (editor) editor->parentWidget()->resize(900, 420);
         QApplication::processEvents();
@@ -139,7 +139,7 @@ TEST_F(CueEditorTest, TasksCueEditorOpensTheEditorInTheMainAndTheDrawingWindow) 
     for (QMdiSubWindow* sub : frame->mdiArea->subWindowList())
         shown += sub->widget() && sub->widget()->objectName() == "frmCueEditor";
     EXPECT_EQ(shown, 1) << "one cue editor at a time";
-    editor = qobject_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
+    editor = dynamic_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
 }
 
 // Three cues recorded with the grid and the slider, linked to follow on, played by GO through
