@@ -334,7 +334,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
 }
 
 frmCueEditor::~frmCueEditor() {
-    Form_Unload();
+    Form_Unload(false);
 }
 
 void frmCueEditor::showEvent(QShowEvent* event) {
@@ -382,7 +382,7 @@ void frmCueEditor::ShowDmxButton() {
 }
 
 void frmCueEditor::SetupGrid() {
-    if (!LevelWin) return;
+    if (!LevelWin || !ChScrollBar) return;
     const double inner = LevelWin->width() / LevelWin->CharWidth();
     CellsPerRow = static_cast<int16_t>(std::max(1.0, std::floor((inner - 1.0) / 3.0)));
     const int32_t channels = ChannelCount();
@@ -407,11 +407,11 @@ void frmCueEditor::Form_Activate() {
 }
 
 void frmCueEditor::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+    Form_Unload(true);
     event->accept();
 }
 
-void frmCueEditor::Form_Unload() {
+void frmCueEditor::Form_Unload(bool toolbar) {
     if (unloaded_) return;
     unloaded_ = true;
     Playback.CueEditorOpen = 0;
@@ -430,6 +430,7 @@ void frmCueEditor::Form_Unload() {
         CloseDmxUniverse();
         Dmx.DmxOutputOn = 0;
     }
+    if (!toolbar) return;
     if (frmMain* frame = MainFrame()) {
         frame->ApplyToolbarForWindow(frame);
         frame->SyncToolbarViewMenu(frame);
@@ -687,7 +688,9 @@ bool frmCueEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         bool taken = false;
+        keyTarget_ = watched;
         RunEventHandler([&] { taken = Form_KeyDown(key->key(), key->modifiers()); });
+        keyTarget_ = nullptr;
         if (taken) return true;
         // The time boxes take the characters of a time only; Follow takes none.
         if (watched == AutoFollow && !key->text().isEmpty() && key->key() != Qt::Key_Tab)
@@ -719,7 +722,7 @@ bool frmCueEditor::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (held != 0) return false;
     // Typing in the note is never taken for a command.
-    const bool inNote = CueNote->hasFocus();
+    const bool inNote = keyTarget_ == CueNote || CueNote->hasFocus();
     switch (key) {
         case Qt::Key_Escape:
         case Qt::Key_Backspace:

@@ -119,12 +119,14 @@ class frmCueEditor : public QWidget, public WindowCommandTarget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void Form_Unload();
+    // `toolbar`: the main frame shows its own tool bar again (not while the frame goes).
+    void Form_Unload(bool toolbar);
     void ShowDmxButton();
     void SetSlider(int value);
     int16_t SelectedEntry() const;
 
     bool unloaded_ = false;
+    QObject* keyTarget_ = nullptr;  // the control a key went to
     bool placed_ = false;
 };
 

@@ -229,19 +229,18 @@ TEST_F(CueEditorTest, KeysTypingInTheNoteAndTheSlider) {
     // The note takes G, R and D as letters: no GO, no Record, no move of the focus.
     editor->CueNote->setFocus();
     const Cue before = CueList(1);
-    for (const char* letter : {"G", "R", "D", " "}) {
-        QKeyEvent key(QEvent::KeyPress, QKeySequence(QString::fromLatin1(letter))[0].key(),
-                      Qt::NoModifier, QString::fromLatin1(letter));
-        QApplication::sendEvent(editor->CueNote, &key);
-    }
+    const std::pair<int, const char*> letters[] = {
+        {Qt::Key_G, "G"}, {Qt::Key_R, "R"}, {Qt::Key_D, "D"}, {Qt::Key_Space, " "}};
+    for (const auto& [code, letter] : letters)
+        Key(editor->CueNote, code, QString::fromLatin1(letter));
     EXPECT_EQ(editor->CueNote->text().toStdString(), "GRD ");
-    EXPECT_TRUE(editor->CueNote->hasFocus());
+    EXPECT_EQ(editor->focusWidget(), editor->CueNote);
     EXPECT_EQ(CueList(1), before) << "nothing recorded";
     EXPECT_EQ(editor->selectedCue->text().toStdString(), "") << "nothing played";
     // In a time box D moves to Fade Out; letters do not go in.
     editor->FadeIn->setFocus();
     Key(editor->FadeIn, Qt::Key_D, QStringLiteral("d"));
-    EXPECT_TRUE(editor->FadeOut->hasFocus());
+    EXPECT_EQ(editor->focusWidget(), editor->FadeOut);
     Key(editor->FadeOut, Qt::Key_X, QStringLiteral("x"));
     EXPECT_FALSE(editor->FadeOut->text().contains(QLatin1Char('x')));
     // The slider keys: Page Up from 0 gives 26, Insert 128, Home full.
