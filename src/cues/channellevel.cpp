@@ -91,7 +91,7 @@ bool ApplyToMover(int32_t i, const FixtureType& type, int32_t channel, int16_t l
 
 }  // namespace
 
-const FixtureType* FixtureTypeOf(const Instrument& unit) {
+const FixtureType* UnitFixtureType(const Instrument& unit) {
     int32_t type = 0;
     ResumeNextStep([&] { type = unit.Type.ToLong(); });
     return FixtureTypes.InRange(type) ? &FixtureTypes(type) : nullptr;
@@ -129,7 +129,7 @@ float IrisOpenAngle(const Instrument& unit, const FixtureType& type) {
 std::string AutomatedIntensityChannel(int32_t instrument) {
     if (!Instruments.InRange(instrument)) return {};
     const Instrument& unit = Instruments(instrument);
-    const FixtureType* type = FixtureTypeOf(unit);
+    const FixtureType* type = UnitFixtureType(unit);
     if (!type || type->ChDimmer == 0) return {};
     return std::to_string(static_cast<int32_t>(unit.DMXAssign) + type->ChDimmer);
 }
@@ -146,7 +146,7 @@ void ApplyDmxChannelLevel(const std::string& channel, int16_t level) {
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
-        const FixtureType* type = FixtureTypeOf(unit);
+        const FixtureType* type = UnitFixtureType(unit);
         if (!type) continue;
         const bool onPlan = planShown && unit.Page == CurrentDrawing;
         if (unit.Automated != 0) {
@@ -169,7 +169,7 @@ void ApplyDmxChannelLevel(const std::string& channel, int16_t level) {
 void AimMovingFixture(int32_t instrument, int16_t pan, int16_t tilt) {
     if (!Instruments.InRange(instrument)) return;
     Instrument& unit = Instruments(instrument);
-    const FixtureType* type = FixtureTypeOf(unit);
+    const FixtureType* type = UnitFixtureType(unit);
     if (!type) return;
     float arm = MeasureSystem == 1 ? type->YLENI : type->YLENM / 25.4f;
     if (arm == 0.0f) arm = 12.0f;

@@ -10,8 +10,8 @@
 struct FixtureType;
 struct Instrument;
 
-// The fixture type of an instrument, null when its type names none.
-const FixtureType* FixtureTypeOf(const Instrument& unit);
+// The fixture type of an instrument, null when its type number names none.
+const FixtureType* UnitFixtureType(const Instrument& unit);
 
 // The DMX addresses of a moving fixture's functions: its start address plus each offset of its
 // type. A function whose offset is 0 (and, for pan and tilt, a type without pan and tilt, kind

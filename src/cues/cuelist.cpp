@@ -88,7 +88,7 @@ void SavePreset(int16_t n, const std::string& link, const CueFieldTexts& fields)
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
         if (unit.Flag != 0) continue;
-        const FixtureType* type = FixtureTypeOf(unit);
+        const FixtureType* type = UnitFixtureType(unit);
         if (!type) continue;
         if (unit.Automated != 0) {
             ResumeNextStep([&] { RecordAim(n, unit, *type); });

@@ -6,6 +6,7 @@
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
+#include "cues/channellevel.h"
 #include "cues/dmxstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
@@ -14,12 +15,6 @@
 namespace {
 
 DmxPatchState patchState;
-
-const FixtureType* TypeOfUnit(const Instrument& unit) {
-    int32_t type = 0;
-    ResumeNextStep([&] { type = unit.Type.ToLong(); });
-    return FixtureTypes.InRange(type) ? &FixtureTypes(type) : nullptr;
-}
 
 // The live instruments in dimmer order, without moving a record.
 std::vector<int32_t> DimmerOrder() {
@@ -36,10 +31,6 @@ std::vector<int32_t> DimmerOrder() {
         return x.Number < y.Number;
     });
     return order;
-}
-
-bool InTable(int32_t index) {
-    return index >= 1 && index <= kDmxChannels;
 }
 
 int32_t Rounded(const std::string& text) {
@@ -67,7 +58,7 @@ void UpdateHighestDmxChannel() {
                 highest = std::max(highest, Rounded(patch.DMXAddr) + patch.NumChan - 1);
             }
             if (unit.Automated == 0) continue;
-            if (const FixtureType* type = TypeOfUnit(unit))
+            if (const FixtureType* type = UnitFixtureType(unit))
                 highest = std::max(highest, unit.DMXAssign + type->NumDMXCh - 1);
         }
     }
@@ -86,16 +77,18 @@ void RebuildPatchLookup() {
     };
     for (int32_t i : DimmerOrder()) {
         const Instrument& unit = Instruments(i);
-        const FixtureType* type = TypeOfUnit(unit);
+        const FixtureType* type = UnitFixtureType(unit);
         if (unit.Automated != 0) {
             if (!type || UniverseOfText(unit.DMXUniverse(1)) != universe) continue;
-            for (int32_t a = unit.DMXAssign; a < unit.DMXAssign + type->NumDMXCh; ++a) {
-                if (!InTable(a)) {
-                    note("Error Translating Automated Fixture Patch");
-                    continue;
-                }
-                p.DmxPatch(a) = static_cast<int16_t>(a);
+            // A fixture at no address patches nothing; its footprint ends at the universe's end.
+            if (unit.DMXAssign == 0) continue;
+            if (unit.DMXAssign < 0) {
+                note("Error Translating Automated Fixture Patch");
+                continue;
             }
+            for (int32_t a = unit.DMXAssign;
+                 a < unit.DMXAssign + type->NumDMXCh && a <= kDmxChannels; ++a)
+                p.DmxPatch(a) = static_cast<int16_t>(a);
             continue;
         }
         const int16_t circuits =
@@ -117,7 +110,9 @@ void RebuildPatchLookup() {
         const DmxAccessoryPatch& scroller = unit.AccessoryPatches(kScrollerSlot);
         if (UniverseOfText(scroller.Bus) != universe) continue;
         const int32_t address = Rounded(scroller.DMXAddr);
-        if (!InTable(unit.DMXAssign) || address < 0 || address > kDmxChannels) {
+        // A scroller at no start address, or at one beyond the universe, patches nothing.
+        if (unit.DMXAssign == 0 || unit.DMXAssign > kDmxChannels) continue;
+        if (unit.DMXAssign < 0 || address < 0 || address > kDmxChannels) {
             note("Error Translating Color Scroller Patch");
             continue;
         }

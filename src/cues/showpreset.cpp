@@ -137,7 +137,7 @@ void Show(const Display& d) {
     if (!Instruments.IsCreated()) return;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         if (Instruments(i).Flag != 0) continue;
-        const FixtureType* type = FixtureTypeOf(Instruments(i));
+        const FixtureType* type = UnitFixtureType(Instruments(i));
         if (!type) continue;
         const bool onPlan = d.planShown && Instruments(i).Page == CurrentDrawing;
         ResumeNextStep([&] {

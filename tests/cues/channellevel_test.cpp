@@ -133,14 +133,16 @@ TEST_F(MovingLevelTest, PanAndTiltAimTheFixtureOverTheirFullRange) {
     EXPECT_TRUE(Instruments(unit).FocusX != tiltedX || Instruments(unit).FocusZ != tiltedZ)
         << "the tilt moved the aim";
     // 0 and 255 are the two ends of the range: with a pan range of 540 degrees, -270 and +270
-    // point the same way (a divisor of 256 would leave 255 two degrees, 8 in., short).
+    // point opposite ways, the one aim the mirror image of the other (a divisor of 256 would
+    // leave 255 two degrees short, its focus 6 in. off the mirror).
     ApplyDmxChannelLevel("100", 255);
     const float endX = Instruments(unit).FocusX, endY = Instruments(unit).FocusY,
                 endZ = Instruments(unit).FocusZ;
     ApplyDmxChannelLevel("100", 0);
     EXPECT_NEAR(Instruments(unit).FocusX, endX, 0.5f);
-    EXPECT_NEAR(Instruments(unit).FocusY, endY, 0.5f);
-    EXPECT_NEAR(Instruments(unit).FocusZ, endZ, 0.05f);
+    EXPECT_NEAR(Instruments(unit).FocusY - 20.0f, -(endY - 20.0f), 0.5f);
+    EXPECT_GT(std::abs(endY - 20.0f), 100.0f) << "pan turned the beam well to the side";
+    EXPECT_NEAR(Instruments(unit).FocusZ, endZ, 0.02f);
     ApplyDmxChannelLevel("100", 128);
     EXPECT_GT(std::hypot(Instruments(unit).FocusX - endX, Instruments(unit).FocusY - endY,
                          (Instruments(unit).FocusZ - endZ) * 12.0f),
@@ -183,7 +185,12 @@ TEST_F(MovingLevelTest, AColourMixerWithoutADimmerTakesItsLargestColour) {
     CueList(0).Levels(108) = 90;
     ApplyDmxChannelLevel("108", 100);
     EXPECT_EQ(Instruments(unit).Intensity, 200);
-    ApplyDmxChannelLevel("107", 10);  // the colour applied counts with its new level
+    // The colour applied counts with its new level; the others with their live levels (the
+    // caller stores a level after applying it, so magenta is still 90).
+    ApplyDmxChannelLevel("107", 10);
+    EXPECT_EQ(Instruments(unit).Intensity, 90);
+    CueList(0).Levels(108) = 30;
+    ApplyDmxChannelLevel("107", 10);
     EXPECT_EQ(Instruments(unit).Intensity, 40);
 }
 

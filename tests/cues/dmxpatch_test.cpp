@@ -48,6 +48,8 @@ TEST_F(DmxPatchTest, CircuitsMovingFixturesAndScrollersArePatched) {
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
     Conventional(20, "5", 3);
+    Conventional(-3, "6", 2);     // a negative dimmer: a fault
+    Mover(-4);                    // a second fault: still one message
     Conventional(21, "13.5", 4);  // the channel rounds to 14, its group too
     Conventional(22, "abc", 6);   // no number: dimmer 22 unpatched
     Conventional(600, "9", 7);    // beyond the universe: nothing at all
@@ -68,8 +70,9 @@ TEST_F(DmxPatchTest, CircuitsMovingFixturesAndScrollersArePatched) {
     EXPECT_EQ(Patch(40), 41);
     EXPECT_TRUE(ChannelIsPatched(5));
     EXPECT_FALSE(ChannelIsPatched(6));
-    ASSERT_EQ(ui.Prompts().size(), 1u) << "the three addresses past 512 give one message";
-    EXPECT_EQ(ui.Prompts()[0].text, "Error Translating Automated Fixture Patch");
+    ASSERT_EQ(ui.Prompts().size(), 1u) << "one message for the rebuild";
+    EXPECT_EQ(ui.Prompts()[0].text, "Error Translating Dimmer Patch");
+    EXPECT_EQ(Group(6), 0) << "the faulty circuit files no group";
 }
 
 TEST_F(DmxPatchTest, TheLaterCircuitInDimmerOrderWinsAndNoInstrumentMoves) {

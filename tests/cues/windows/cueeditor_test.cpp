@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "cues/dmxstate.h"
@@ -156,17 +157,17 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     EXPECT_EQ(Dmx.DmxUniverse, 2);
     EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OUT");
 
-    const struct {
-        int channel, level;
-        bool blackOutFirst;
-    } cues[] = {{1, 255, false}, {2, 128, false}, {3, 64, true}};
-    for (int n = 0; n < 3; ++n) {
-        editor->cmdButton[2]->click();  // New: the cue after the one selected
-        ASSERT_EQ(editor->PresetSelect->currentRow(), n);
-        if (cues[n].blackOutFirst) editor->cmdButton[12]->click();
-        SetChannel(cues[n].channel, cues[n].level);
+    // New puts a cue in front of the one selected, so the cues are made last first: each from
+    // a black-out, its channels selected on the grid and brought up by the slider.
+    const std::vector<std::vector<std::pair<int, int>>> levels = {
+        {{3, 64}}, {{1, 255}, {2, 128}}, {{1, 255}}};
+    for (size_t n = 0; n < levels.size(); ++n) {
+        editor->cmdButton[2]->click();  // New
+        ASSERT_EQ(editor->PresetSelect->currentRow(), 0);
+        editor->cmdButton[12]->click();  // Black Out
+        for (const auto& [channel, level] : levels[n]) SetChannel(channel, level);
         editor->FadeIn->setText(QStringLiteral("0.3"));
-        editor->CueDelay->setText(n < 2 ? QStringLiteral("0.1") : QStringLiteral("0"));
+        editor->CueDelay->setText(n == 0 ? QStringLiteral("0") : QStringLiteral("0.1"));
         editor->cmdButton[9]->click();  // Record Cue
     }
     // Cues 1 and 2 follow on: each is brought up (double-click), linked and recorded again.
@@ -183,8 +184,10 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     ASSERT_EQ(CueList.UBound(), 3);
     EXPECT_EQ(CueList(1).Levels(1), 255);
     EXPECT_EQ(CueList(2).Levels(2), 128);
-    EXPECT_EQ(CueList(2).Levels(1), 255) << "cue 2 began as a copy of cue 1";
-    EXPECT_EQ(CueList(3).Levels(1), 0) << "blacked out before cue 3";
+    EXPECT_EQ(CueList(2).Levels(1), 255);
+    EXPECT_EQ(CueList(3).Levels(3), 64);
+    EXPECT_EQ(CueList(3).Levels(1), 0) << "made from a black-out";
+    EXPECT_EQ(CueList(3).Name, "3") << "renamed as it moved down";
     EXPECT_EQ(CueList(1).Follow, -1);
     EXPECT_EQ(CueList(1).Link, "2");
     EXPECT_EQ(CueList(3).Follow, 0);
