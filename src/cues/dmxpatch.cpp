@@ -99,12 +99,14 @@ void RebuildPatchLookup() {
             const int32_t channel = Rounded(unit.ChannelNumber(k));
             // A circuit on no dimmer, or on one beyond the universe, patches nothing.
             if (dimmer == 0 || dimmer > kDmxChannels) continue;
-            if (dimmer < 0 || channel < 0 || channel > kDmxChannels) {
+            if (dimmer < 0 || channel < 0 || channel > 32767) {
                 note("Error Translating Dimmer Patch");
                 continue;
             }
+            // A console channel beyond 512 is patched; only channels 1 to 512 have a group here.
             p.DmxPatch(dimmer) = static_cast<int16_t>(channel);
-            if (channel >= 1) p.ChannelGroups(channel) = unit.GroupNumber(k);
+            if (channel >= 1 && channel <= kDmxChannels)
+                p.ChannelGroups(channel) = unit.GroupNumber(k);
         }
         if (unit.Accessory.find('N') == std::string::npos) continue;
         const DmxAccessoryPatch& scroller = unit.AccessoryPatches(kScrollerSlot);
@@ -112,7 +114,7 @@ void RebuildPatchLookup() {
         const int32_t address = Rounded(scroller.DMXAddr);
         // A scroller at no start address, or at one beyond the universe, patches nothing.
         if (unit.DMXAssign == 0 || unit.DMXAssign > kDmxChannels) continue;
-        if (unit.DMXAssign < 0 || address < 0 || address > kDmxChannels) {
+        if (unit.DMXAssign < 0 || address < 0 || address > 32767) {
             note("Error Translating Color Scroller Patch");
             continue;
         }

@@ -34,9 +34,9 @@ void UpdateHighestDmxChannel();
 // its footprint to channels of the same numbers; a conventional circuit patches its dimmer to
 // its control channel (rounded) and files its group under that channel; a colour scroller
 // patches the unit's start address to its own address. Both tables start empty, so the groups
-// are those of this design alone. A patch at address 0 or beyond 512 is left out; a negative
-// address or a channel outside 0 to 512 is a fault, and the first fault is shown once with the
-// kind of patch it was ("Error Translating Dimmer Patch" ...).
+// are those of this design alone. A patch at address 0 or beyond 512 is left out (a channel
+// beyond 512 is patched, without a group); a negative address or channel is a fault, and the
+// first fault is shown once with the kind of patch it was ("Error Translating Dimmer Patch" ...).
 void RebuildPatchLookup();
 
 // The cue editor's fill of the same tables (the same rebuild).

@@ -53,6 +53,7 @@ TEST_F(DmxPatchTest, CircuitsMovingFixturesAndScrollersArePatched) {
     Conventional(21, "13.5", 4);  // the channel rounds to 14, its group too
     Conventional(22, "abc", 6);   // no number: dimmer 22 unpatched
     Conventional(600, "9", 7);    // beyond the universe: nothing at all
+    Conventional(23, "1000", 5);  // a console channel beyond 512: patched, no group
     Mover(510);                   // 510 to 512, and no further
     const int32_t scroller = Conventional(30, "8", 1);
     Instruments(scroller).Accessory = "N";
@@ -64,6 +65,7 @@ TEST_F(DmxPatchTest, CircuitsMovingFixturesAndScrollersArePatched) {
     EXPECT_EQ(Patch(21), 14);
     EXPECT_EQ(Group(14), 4);
     EXPECT_EQ(Patch(22), 0);
+    EXPECT_EQ(Patch(23), 1000);
     EXPECT_EQ(Group(9), 0);
     for (int a : {510, 511, 512}) EXPECT_EQ(Patch(a), a);
     EXPECT_EQ(Patch(509), 0);

@@ -65,6 +65,8 @@ QPushButton* Button(QWidget* parent, const QString& caption, const QString& tip,
     auto* button = new QPushButton(caption, parent);
     button->setToolTip(tip);
     if (colour) button->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour));
+    // The window is never narrower than its captions.
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 16);
     return button;
 }
 
@@ -213,6 +215,8 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     cmdChanChk[0] = Button(this, QStringLiteral("Run Channel Check"), QString(), "#40d040");
     cmdChanChk[1] = Button(this, QStringLiteral("Next"), QString());
     cmdChanChk[2] = Button(this, QStringLiteral("Back"), QString());
+    cmdChanChk[0]->setMinimumWidth(
+        cmdChanChk[0]->fontMetrics().horizontalAdvance(QStringLiteral("Stop Channel Check")) + 16);
     cmdChanChk[1]->setEnabled(false);
     cmdChanChk[2]->setEnabled(false);
     cmdButton[0] = Button(this, QStringLiteral("DMX OFF"),
@@ -277,6 +281,9 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     auto* slider = new QVBoxLayout;
     slider->addWidget(new QLabel(QStringLiteral("Level"), this), 0, Qt::AlignHCenter);
     ChLevelLabel = new QLabel(QStringLiteral("0%"), this);
+    ChLevelLabel->setMinimumWidth(
+        ChLevelLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
+    ChLevelLabel->setAlignment(Qt::AlignCenter);
     slider->addWidget(ChLevelLabel, 0, Qt::AlignHCenter);
     ChLevelSlider = new QScrollBar(Qt::Vertical, this);
     ChLevelSlider->setObjectName(QStringLiteral("ChLevelSlider"));

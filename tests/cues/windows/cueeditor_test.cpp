@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -62,7 +63,7 @@ class CueEditorTest : public CadWindowTest {
         editor =
             dynamic_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
         EXPECT_NE(editor, nullptr);
-        if (editor) editor->parentWidget()->resize(900, 420);
+        if (editor) editor->parentWidget()->resize(1000, 420);
         QApplication::processEvents();
         return editor;
     }
@@ -335,7 +336,21 @@ TEST_F(CueEditorTest, ACueIsShownOnThePlot) {
     FileDirectory = folder.string();
     frmCAD* cad = OpenDesign(path);
     ASSERT_NE(cad, nullptr);
+    // The view is centred on the units of channels 1 to 24 and their focus points, at 200%.
+    float sumX = 0, sumY = 0;
+    int units = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& u = Instruments(i);
+        const int channel = std::atoi(u.ChannelNumber(1).c_str());
+        if (u.Flag != 0 || u.Page != CurrentDrawing || channel < 1 || channel > 24) continue;
+        sumX += u.X + u.FocusX, sumY += u.Y + u.FocusY, units += 2;
+    }
+    ASSERT_GT(units, 0);
+    cad->Item("mnuViewZoomLevel", 7)->trigger();  // 200%
+    cad->CenterPlan(sumX / static_cast<float>(units), sumY / static_cast<float>(units));
+    QApplication::processEvents();
     const QImage dark = cad->PlotPicture->surface().Image().copy();
+    SaveTestImage(dark, "cue_on_plot_before");
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     // Channels 1 to 24 at full in cue 1, jumped to by a double-click.
     if (CueList.UBound() < 1) editor->cmdButton[2]->click();
