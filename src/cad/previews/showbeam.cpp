@@ -100,7 +100,8 @@ void ShowBeamForm::BeamOption_Click(int16_t index) {
 void ShowBeamForm::FocusAngle_Change(int16_t value) {
     focusAngle.SetValue(value);
     angleLabel[2] = std::to_string(focusAngle.Value);
-    if (ThreeDShown()) SetFixture3DAttribute(instrument_, kFixture3DFocusAngle, 1, focusAngle.Value);
+    if (ThreeDShown())
+        SetFixture3DAttribute(instrument_, kFixture3DFocusAngle, 1, focusAngle.Value);
 }
 
 void ShowBeamForm::LevelScroll_Change(int16_t percent) {

@@ -46,8 +46,8 @@ void Refresh3DFixtureBeam(int32_t instrument);
 // The instrument's node rebuilt with `colour` as outline and `fill` as fill (gel) colour.
 void Refresh3DFixture(int32_t instrument, uint32_t colour, uint32_t fill);
 // One attribute of one cell of the instrument's node: pan and tilt (a DMX level, cell -1),
-// intensity, beam and focus angle (degrees), beam colour (a colour value) and the three colour-mixing
-// levels.
+// intensity, beam and focus angle (degrees), beam colour (a colour value) and the three
+// colour-mixing levels.
 inline constexpr int16_t kFixture3DPan = 6;
 inline constexpr int16_t kFixture3DTilt = 7;
 inline constexpr int16_t kFixture3DIntensity = 8;
