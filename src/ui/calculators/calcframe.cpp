@@ -13,6 +13,7 @@
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "shell/windowslots.h"
+#include "ui/common/formhelpers.h"
 #include "ui/shell/frmMain.h"
 
 namespace {
@@ -189,13 +190,7 @@ void CalculatorWindow::Form_Activate() {
 }
 
 void CalculatorWindow::Form_Unload() {
-    QWidget* holder = parentWidget() ? parentWidget() : this;
-    WindowSlot& slot = WindowSlots(slot_);
-    const QRect place = holder->geometry();
-    slot.Top = place.top() * kTwips;
-    slot.Left = place.left() * kTwips;
-    slot.Height = place.height() * kTwips;
-    slot.Width = place.width() * kTwips;
+    StoreWindowPlace(slot_, this);
     if (frmMain* frame = MainFrame()) {
         frame->ApplyToolbarForWindow(frame);
         frame->SyncToolbarViewMenu(frame);

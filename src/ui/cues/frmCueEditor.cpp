@@ -424,15 +424,7 @@ void frmCueEditor::Form_Unload(bool toolbar) {
     Playback.CueEditorOpen = 0;
     StopCue();
     SetCueEditorHooks({});
-    ResumeNextStep([this] {
-        QWidget* holder = parentWidget() ? parentWidget() : this;
-        WindowSlot& slot = WindowSlots(kWindowSlotCueEditor);
-        const QRect place = holder->geometry();
-        slot.Top = place.top() * kTwips;
-        slot.Left = place.left() * kTwips;
-        slot.Height = place.height() * kTwips;
-        slot.Width = place.width() * kTwips;
-    });
+    ResumeNextStep([this] { StoreWindowPlace(kWindowSlotCueEditor, this); });
     if (Dmx.DmxOutputOn != 0) {
         CloseDmxUniverse();
         Dmx.DmxOutputOn = 0;
