@@ -375,4 +375,28 @@ TEST_F(CueEditorTest, ACueIsShownOnThePlot) {
     EXPECT_EQ(CueList(0).Levels(1), 0);
 }
 
+// The tool bar's Save while the cue editor is active saves the design; a save that fails says
+// so and leaves the design marked changed.
+TEST_F(CueEditorTest, SaveFromTheCueEditorKeepsAFailedSaveMarkedChanged) {
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    CurrentFileName = (folder / "show.ovd").string();
+    DesignModified = -1;
+    {
+        ScriptedUi ui;
+        frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "show.ovd"));
+    EXPECT_EQ(DesignModified, 0);
+    CurrentFileName = (folder / "no such folder" / "show.ovd").string();
+    DesignModified = -1;
+    ScriptedUi ui;
+    for (int i = 0; i < 2; ++i) ui.AnswerMessageBox(vbOK);
+    frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(DesignModified, -1) << "still changed";
+    ASSERT_FALSE(ui.Prompts().empty());
+    EXPECT_NE(ui.Prompts().back().text.find("was not saved"), std::string::npos) << ui.PromptLog();
+}
+
 }  // namespace
