@@ -473,6 +473,23 @@ void frmCueEditor::PresetSelect_DblClick() {
     selectedCue->setText(QString::number(n));
 }
 
+bool frmCueEditor::PresetSelect_KeyDown(int key) {
+    const int row = PresetSelect->currentRow(), count = PresetSelect->count();
+    if (key == Qt::Key_Left) {
+        if (row > 0) PresetSelect->setCurrentRow(row - 1);
+        return true;
+    }
+    if (key != Qt::Key_Right) return false;
+    if (row < 0 || !CueList.InRange(row + 1)) return true;
+    int32_t link = 0;
+    ResumeNextStep([&] { link = vb::CLng(vb::Val(CueList(row + 1).Link)); });
+    if (link > 0 && link <= count)
+        PresetSelect->setCurrentRow(link - 1);
+    else if (row + 1 < count)
+        PresetSelect->setCurrentRow(row + 1);
+    return true;
+}
+
 // --- the buttons ------------------------------------------------------------------------------
 
 void frmCueEditor::cmdButton_Click(int index) {
@@ -686,6 +703,7 @@ void frmCueEditor::cmdChanChk_Click(int index) {
 bool frmCueEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == PresetSelect && PresetSelect_KeyDown(key->key())) return true;
         bool taken = false;
         keyTarget_ = watched;
         RunEventHandler([&] { taken = Form_KeyDown(key->key(), key->modifiers()); });

@@ -86,6 +86,9 @@ class frmCueEditor : public QWidget, public WindowCommandTarget {
     void cmdChanChk_Click(int index);
     void PresetSelect_Click();
     void PresetSelect_DblClick();
+    // Left and Right in the cue list: the cue before; the cue this one links to (the next one
+    // when it links to none). True when the key was one of them.
+    bool PresetSelect_KeyDown(int key);
     void GroupSelect_Click();
     void ChLevelSlider_Change();
     void ChScrollBar_Change();

@@ -255,6 +255,19 @@ TEST_F(CueEditorTest, KeysTypingInTheNoteAndTheSlider) {
     EXPECT_EQ(editor->ChLevelLabel->text().toStdString(), "50%");
     Key(editor->FadeOut, Qt::Key_Home);
     EXPECT_EQ(editor->ChLevelSlider->value(), 255);
+    // Right in the cue list follows the cue's link, or goes to the next cue without one; Left
+    // goes back.
+    CueList.ReDim(0, 4);
+    CueList(1).Link = "3";
+    editor->FillCueLists(0);
+    Key(editor->PresetSelect, Qt::Key_Right);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 2) << "cue 1 links to cue 3";
+    Key(editor->PresetSelect, Qt::Key_Right);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 3) << "cue 3 links to none: the next";
+    Key(editor->PresetSelect, Qt::Key_Right);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 3) << "the last stays";
+    Key(editor->PresetSelect, Qt::Key_Left);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 2);
 }
 
 TEST_F(CueEditorTest, CtrlClickLevelsAndTheChannelCheckReachThePlotAndKeepFormerLevels) {
