@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-svg-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev
+  libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev ola
   fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev
   adwaita-icon-theme poppler-utils clang-format-14 clang-14
 )

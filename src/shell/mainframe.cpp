@@ -15,11 +15,9 @@
 #include "storage/plotfile.h"
 
 float LightScale3D;
-int16_t HighestDmxChannel;
 
 void ResetMainFrameValues() {
     LightScale3D = 0.0F;
-    HighestDmxChannel = 0;
 }
 
 void RecordWindowStatesAtExit(int16_t frameState, int32_t top, int32_t left, int32_t height,
@@ -72,16 +70,8 @@ bool MainFrameUnload() {
     SaveWindowSlots();
     DoEvents();
     SaveSettings();
-    std::error_code ec;
-    if (!DmxLibraryFile.empty() && std::filesystem::exists(DmxLibraryFile, ec)) {
-        try {
-            ReleaseDLL();
-        } catch (const VbError& error) {
-            MsgBox(error.Description(), vbOKOnly);
-        } catch (const std::exception& error) {
-            MsgBox(error.what(), vbOKOnly);
-        }
-    }
+    // Any DMX universe still open is closed and the DMX server let go.
+    ReleaseDLL();
     return true;
 }
 

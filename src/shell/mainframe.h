@@ -10,9 +10,8 @@
 inline constexpr int32_t kTwipsPerPixel = 15;
 
 // Values the frame sets when it loads: the factor the 3D view multiplies into
-// each instrument's light (0.0014) and the highest DMX channel (512).
+// each instrument's light (0.0014).
 extern float LightScale3D;
-extern int16_t HighestDmxChannel;
 void ResetMainFrameValues();
 
 // A child or tool window still loaded when the program closes.

@@ -17,6 +17,9 @@
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "calculators/photometrics.h"
+#include "cues/dmxpatch.h"
+#include "cues/dmxstate.h"
+#include "cues/playback.h"
 #include "interchange/cadpreview.h"
 #include "interchange/contactsfile.h"
 #include "interchange/dxfexport.h"
@@ -147,4 +150,7 @@ void ResetProgramState() {
     ResetDeleteTool();
     ResetCalculatorState();
     ResetInventoryTreeState();
+    ResetDmxState();
+    ResetDmxPatchState();
+    ResetPlaybackState();
 }

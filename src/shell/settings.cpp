@@ -9,6 +9,7 @@
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "cues/dmxstate.h"
 #include "model/accessorykinds.h"
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
@@ -274,6 +275,12 @@ void ReadSettings() {
     ResumeNextStep(ReadWindowSlots);
     ReadDesignAndFolders();
     ReadDisplayAndPrinter();
+    // The DMX server's port; a value outside 1 to 65535 keeps the default.
+    ResumeNextStep([] {
+        int32_t port = 0;
+        if (ReadSettingInt32("OlaRpcPort", Dmx.DmxServerPort, port) && port > 0 && port < 65536)
+            Dmx.DmxServerPort = port;
+    });
 }
 
 int16_t SaveSettings() {
@@ -304,6 +311,7 @@ int16_t SaveSettings() {
         WriteSetting("ReferenceDocDirectory", ReferenceDocDirectory);
         WriteSetting("BrowserDirectory", BrowserDirectory);
         WriteSetting("mDMXdllDirectory", DmxLibraryFolder);
+        WriteSetting("OlaRpcPort", std::to_string(Dmx.DmxServerPort));
     });
     for (int i = 0; i < 4; ++i)
         ResumeNextStep([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });

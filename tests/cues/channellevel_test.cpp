@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cad/unit_tools_testing.h"
+#include "cues/dmxstate.h"
 #include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "platform/dmx/memorydmx.h"
 
 namespace {
 
@@ -89,6 +94,134 @@ TEST_F(ChannelLevelTest, TheBeamFollowsTheLeastLevelOnThePlanAndIn3D) {
     const int32_t blank = Conventional("", "");
     ApplyDmxChannelLevel("", 255);
     EXPECT_EQ(Instruments(blank).Intensity, 0);
+}
+
+// A moving head at 100: dimmer offset 5, pan at the start address, tilt at 102, iris at 103,
+// pan 540 and tilt 270 degrees; hung at 20 ft with no arm length set (12 in.).
+class MovingLevelTest : public ChannelLevelTest {
+  protected:
+    void SetUp() override {
+        ChannelLevelTest::SetUp();
+        FixtureType& head = FixtureTypes(2);
+        head.ChPan(0) = 0;
+        head.ChTilt(0) = 2;
+        head.ChIris = 3;
+        head.PAN = 540;
+        head.TILT = 270;
+        head.AngleFMax = 30;
+        CueList.ReDim(0, 1);
+        unit = Automated(100);
+        Instruments(unit).Trim = 20;
+        Instruments(unit).Orientation = 90;
+    }
+    int32_t unit = 0;
+};
+
+TEST_F(MovingLevelTest, PanAndTiltAimTheFixtureOverTheirFullRange) {
+    // The beam starts 19 ft up (20 ft less the arm of 12 in.) and its focus point lies a throw
+    // of that length away, wherever it is aimed.
+    auto throwLength = [this] {
+        const Instrument& u = Instruments(unit);
+        return std::hypot(u.FocusX - 20.0f, u.FocusY - 20.0f, u.FocusZ * 12.0f - 228.0f);
+    };
+    ApplyDmxChannelLevel("102", 170);
+    EXPECT_EQ(CueList(0).Levels(102), 170) << "the live cue holds the tilt";
+    EXPECT_NEAR(throwLength(), 228.0f, 0.5f);
+    const float tiltedX = Instruments(unit).FocusX, tiltedZ = Instruments(unit).FocusZ;
+    ApplyDmxChannelLevel("102", 85);
+    EXPECT_NEAR(throwLength(), 228.0f, 0.5f);
+    EXPECT_TRUE(Instruments(unit).FocusX != tiltedX || Instruments(unit).FocusZ != tiltedZ)
+        << "the tilt moved the aim";
+    // 0 and 255 are the two ends of the range: with a pan range of 540 degrees, -270 and +270
+    // point opposite ways, the one aim the mirror image of the other (a divisor of 256 would
+    // leave 255 two degrees short, its focus 6 in. off the mirror).
+    ApplyDmxChannelLevel("100", 255);
+    const float endX = Instruments(unit).FocusX, endY = Instruments(unit).FocusY,
+                endZ = Instruments(unit).FocusZ;
+    ApplyDmxChannelLevel("100", 0);
+    EXPECT_NEAR(Instruments(unit).FocusX, endX, 0.5f);
+    EXPECT_NEAR(Instruments(unit).FocusY - 20.0f, -(endY - 20.0f), 0.5f);
+    EXPECT_GT(std::abs(endY - 20.0f), 100.0f) << "pan turned the beam well to the side";
+    EXPECT_NEAR(Instruments(unit).FocusZ, endZ, 0.02f);
+    ApplyDmxChannelLevel("100", 128);
+    EXPECT_GT(std::hypot(Instruments(unit).FocusX - endX, Instruments(unit).FocusY - endY,
+                         (Instruments(unit).FocusZ - endZ) * 12.0f),
+              50.0f)
+        << "the middle of the range points elsewhere";
+    EXPECT_EQ(Instruments(unit).Intensity, 0) << "pan and tilt are no intensity";
+}
+
+TEST_F(MovingLevelTest, IntensityIrisAndTheKindWithoutPanAndTilt) {
+    threeD = true;
+    ApplyDmxChannelLevel("105", 200);
+    EXPECT_EQ(Instruments(unit).Intensity, 200);
+    EXPECT_EQ(Instruments(unit).BeamOn, -1);
+    ApplyDmxChannelLevel("103", 255);
+    ASSERT_FALSE(calls3D.empty());
+    EXPECT_EQ(calls3D.back().attribute, kFixture3DBeamAngle);
+    EXPECT_EQ(calls3D.back().value, 30) << "the type's field angle at full";
+    // A type whose iris offset is 0 has no iris: the start address is pan, nothing else.
+    FixtureTypes(2).ChIris = 0;
+    calls3D.clear();
+    ApplyDmxChannelLevel("100", 64);
+    for (const Node3DCall& c : calls3D) EXPECT_NE(c.attribute, kFixture3DBeamAngle);
+    // Kind 3 takes no pan or tilt.
+    Instruments(unit).Automated = 3;
+    const float x = Instruments(unit).FocusX;
+    ApplyDmxChannelLevel("102", 0);
+    EXPECT_EQ(Instruments(unit).FocusX, x);
+    EXPECT_EQ(CueList(0).Levels(102), 0);
+}
+
+TEST_F(MovingLevelTest, AColourMixerWithoutADimmerTakesItsLargestColour) {
+    threeD = true;
+    FixtureType& mixer = FixtureTypes(2);
+    mixer.ChDimmer = 0;
+    mixer.ChCyan = 6;
+    mixer.ChYellow = 7;
+    mixer.ChMagenta = 8;
+    CueList(0).Levels(106) = 40;
+    CueList(0).Levels(107) = 200;
+    CueList(0).Levels(108) = 90;
+    ApplyDmxChannelLevel("108", 100);
+    EXPECT_EQ(Instruments(unit).Intensity, 200);
+    // The colour applied counts with its new level; the others with their live levels (the
+    // caller stores a level after applying it, so magenta is still 90).
+    ApplyDmxChannelLevel("107", 10);
+    EXPECT_EQ(Instruments(unit).Intensity, 90);
+    CueList(0).Levels(108) = 30;
+    ApplyDmxChannelLevel("107", 10);
+    EXPECT_EQ(Instruments(unit).Intensity, 40);
+}
+
+TEST(MaxListValueTest, TheLargestNumberOfAList) {
+    const struct {
+        const char* list;
+        int16_t expected;
+    } cases[] = {{"3,10,7", 10}, {"5,abc", 5}, {"2.5", 2}, {"3.5", 4}, {"-4,,-2", 0}};
+    for (const auto& c : cases) EXPECT_EQ(MaxListValue(c.list), c.expected) << c.list;
+    EXPECT_THROW(MaxListValue(""), VbError);
+}
+
+TEST_F(ChannelLevelTest, SingleInstrumentsGoToTheirLegacyDimmerOnlyWhenAsked) {
+    MemoryDmxBackEnd memory;
+    DmxBackEnd* previous = SetDmxBackEnd(&memory);
+    ResetDmxState();
+    Dmx.DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
+    Dmx.DmxOutputOn = -1;
+    const int32_t i = Conventional("1", "");
+    Instruments(i).LegacyDimmer = 12;
+    Instruments(i).BeamOn = -1;
+    SendInstrumentDmxLevel(i);
+    EXPECT_EQ(memory.SentFrames(1), 0) << "off until the single sends are switched on";
+    Dmx.DmxInstrumentOutputOn = -1;
+    SendInstrumentDmxLevel(i);
+    EXPECT_EQ(memory.Sent(1)[11], 200);
+    Instruments(i).LegacyDimmer = 0;
+    SendInstrumentDmxLevel(i);
+    EXPECT_EQ(memory.SentFrames(1), 1) << "dimmer 0 sends nothing";
+    ResetDmxState();
+    SetDmxBackEnd(previous);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/cp1252.h"
 #include "base/vbstrings.h"
+#include "cues/dmxstate.h"
 #include "model/accessorykinds.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
@@ -337,6 +338,7 @@ TEST_F(Settings, SaveWritesEveryKeyInOrder) {
                                          "ReferenceDocDirectory",
                                          "BrowserDirectory",
                                          "mDMXdllDirectory",
+                                         "OlaRpcPort",
                                          "ModelPlan",
                                          "ModelXSection",
                                          "ModelFront",
@@ -348,6 +350,7 @@ TEST_F(Settings, SaveWritesEveryKeyInOrder) {
     EXPECT_EQ(Keys(), expected);
     EXPECT_EQ(Key("International_Option5"), "");  // no account: empty, still written
     EXPECT_EQ(Key("mDMXdllDirectory"), DmxLibraryFolder);
+    EXPECT_EQ(Key("OlaRpcPort"), "9010") << "the OLA daemon's port";
 }
 
 TEST_F(Settings, RoundTrip) {
@@ -373,6 +376,7 @@ TEST_F(Settings, RoundTrip) {
     PrinterDrawingDevice = "Office Laser";
     PrinterDrawingOrientation = 2;
     PrinterDrawingPageSize = 9;
+    Dmx.DmxServerPort = 19010;
     SaveSettings();
 
     const auto saved =
@@ -395,6 +399,7 @@ TEST_F(Settings, RoundTrip) {
     EXPECT_EQ(PrinterDrawingDevice, "Office Laser");
     EXPECT_EQ(PrinterDrawingOrientation, 2);
     EXPECT_EQ(PrinterDrawingPageSize, 9);
+    EXPECT_EQ(Dmx.DmxServerPort, 19010) << "the OLA daemon's port comes back";
     EXPECT_EQ(SymbolLibraryFile, (root_ / "s" / "mySystemSymbols.gph").string());
 }
 

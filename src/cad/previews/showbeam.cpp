@@ -15,9 +15,6 @@
 
 namespace {
 
-// The 3D view's beam-angle attribute: every beam cone of the unit takes the angle.
-constexpr int16_t kFixture3DBeamAngle = 10;
-
 const FixtureType& TypeOfUnit(int32_t index) {
     return FixtureTypes(Instruments(index).Type.ToLong());
 }
@@ -103,7 +100,8 @@ void ShowBeamForm::BeamOption_Click(int16_t index) {
 void ShowBeamForm::FocusAngle_Change(int16_t value) {
     focusAngle.SetValue(value);
     angleLabel[2] = std::to_string(focusAngle.Value);
-    if (ThreeDShown()) SetFixture3DAttribute(instrument_, kFixture3DBeamAngle, 1, focusAngle.Value);
+    if (ThreeDShown())
+        SetFixture3DAttribute(instrument_, kFixture3DFocusAngle, 1, focusAngle.Value);
 }
 
 void ShowBeamForm::LevelScroll_Change(int16_t percent) {

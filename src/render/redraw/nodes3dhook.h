@@ -45,6 +45,16 @@ void Build3DFixture(int32_t instrument, uint32_t colour, uint32_t gel);
 void Refresh3DFixtureBeam(int32_t instrument);
 // The instrument's node rebuilt with `colour` as outline and `fill` as fill (gel) colour.
 void Refresh3DFixture(int32_t instrument, uint32_t colour, uint32_t fill);
-// One attribute of one cell of the instrument's node (attribute 8: intensity).
+// One attribute of one cell of the instrument's node: pan and tilt (a DMX level, cell -1),
+// intensity, beam and focus angle (degrees), beam colour (a colour value) and the three
+// colour-mixing levels.
+inline constexpr int16_t kFixture3DPan = 6;
+inline constexpr int16_t kFixture3DTilt = 7;
 inline constexpr int16_t kFixture3DIntensity = 8;
+inline constexpr int16_t kFixture3DBeamAngle = 9;
+inline constexpr int16_t kFixture3DFocusAngle = 10;
+inline constexpr int16_t kFixture3DBeamColor = 11;
+inline constexpr int16_t kFixture3DCyan = 12;
+inline constexpr int16_t kFixture3DYellow = 13;
+inline constexpr int16_t kFixture3DMagenta = 14;
 void SetFixture3DAttribute(int32_t instrument, int16_t attribute, int16_t cell, int32_t value);

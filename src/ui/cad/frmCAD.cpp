@@ -39,6 +39,8 @@
 #include "cad/menus/stylemenu.h"
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
+#include "cues/dmxinput.h"
+#include "cues/dmxstate.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 #include "model/lengthtext.h"
@@ -73,6 +75,8 @@
 #include "ui/attributes/rigwindowhooks.h"
 #include "ui/cad/frmCAD_propertygrid.h"
 #include "ui/calculators/calcregistry.h"
+#include "ui/common/formhelpers.h"
+#include "ui/cues/frmCueEditor.h"
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/qt/picturebox.h"
 #include "ui/settings/settingsregistry.h"
@@ -372,6 +376,25 @@ void frmCAD::CreateControls() {
     AutoSaveTimer->setObjectName("AutoSaveTimer");
     DMXInputTimer = new QTimer(this);
     DMXInputTimer->setObjectName("DMXInputTimer");
+    connect(DMXInputTimer, &QTimer::timeout, this, [this] { DMXInputTimer_Timer(); });
+    SetDmxInputPolling(Dmx.DmxInputOn != 0);
+}
+
+void frmCAD::SetDmxInputPolling(bool on) {
+    if (on) {
+        DMXInputTimer->start(kDmxInputIntervalMs);
+    } else {
+        DMXInputTimer->stop();
+    }
+}
+
+void frmCAD::DMXInputTimer_Timer() {
+    try {
+        DmxInputTick();
+    } catch (const std::exception& error) {
+        DMXInputTimer->stop();
+        ReportEventError(error);
+    }
 }
 
 void frmCAD::AutoSaveTimer_Timer() {
@@ -589,6 +612,12 @@ bool frmCAD::Form_Unload() {
     for (QWidget* window : {cadImport_.data(), legacyDxfImport_.data()})
         if (window) window->close();
     SaveRecentFiles();
+    // DMX input ends with the drawing window, and the universe it read or wrote is closed.
+    DMXInputTimer->stop();
+    if (Dmx.DmxInputOn != 0 || Dmx.DmxOutputOn != 0) CloseDmxUniverse();
+    Dmx.DmxInputOn = 0;
+    Dmx.DmxOutputOn = 0;
+    Dmx.DmxMode = kDmxSourceNone;
     if (frmMain* frame = MainFrame()) {
         frame->ApplyToolbarForWindow(frame);
         frame->SyncToolbarViewMenu(frame);
@@ -1172,6 +1201,7 @@ void RegisterCadWindows(frmMain& frame) {
     RegisterSettingsWindows(frame);
     RegisterFixtureLibraryEditor();
     RegisterCalculatorWindows(frame);
+    RegisterCueEditorWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {

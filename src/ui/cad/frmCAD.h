@@ -228,6 +228,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void SyncViewMenuChecks();
     // The backup timer's tick (every minute while the design's backup is on).
     void AutoSaveTimer_Timer();
+    // DMX input: the poll every 100 ms while on; each tick shows the universe's levels.
+    void SetDmxInputPolling(bool on);
+    void DMXInputTimer_Timer();
     int16_t AutoSaveTicks = 0;
 
     // Makes the drawing's tabs, one per drawing in use.

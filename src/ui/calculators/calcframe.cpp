@@ -194,13 +194,7 @@ void CalculatorWindow::Form_Activate() {
 }
 
 void CalculatorWindow::Form_Unload() {
-    QWidget* holder = parentWidget() ? parentWidget() : this;
-    WindowSlot& slot = WindowSlots(slot_);
-    const QRect place = holder->geometry();
-    slot.Top = place.top() * kTwips;
-    slot.Left = place.left() * kTwips;
-    slot.Height = place.height() * kTwips;
-    slot.Width = place.width() * kTwips;
+    StoreWindowPlace(slot_, this);
     if (frmMain* frame = MainFrame()) {
         frame->ApplyToolbarForWindow(frame);
         frame->SyncToolbarViewMenu(frame);

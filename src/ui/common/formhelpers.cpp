@@ -23,6 +23,7 @@
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
+#include "shell/windowslots.h"
 #include "ui/libraries/frmExpendLib.h"
 #include "ui/qt/colours.h"
 
@@ -261,4 +262,15 @@ void SetAutoSaveRunning(bool running) {
         else
             timer->stop();
     }
+}
+
+void StoreWindowPlace(int slot, const QWidget* window) {
+    const QWidget* holder = window->parentWidget() ? window->parentWidget() : window;
+    WindowSlot& kept = WindowSlots(slot);
+    const QRect place = holder->geometry();
+    constexpr int kTwips = 15;
+    kept.Top = place.top() * kTwips;
+    kept.Left = place.left() * kTwips;
+    kept.Height = place.height() * kTwips;
+    kept.Width = place.width() * kTwips;
 }

@@ -27,6 +27,10 @@ inline QRect Twips(int left, int top, int width, int height) {
 // A resource text; the id as text when the language lacks it.
 QString ResourceText(int id);
 
+// Keeps the place of a child window (its sub-window frame when it has one) in window slot
+// `slot`, in twips; the slot's state is left as it is.
+void StoreWindowPlace(int slot, const QWidget* window);
+
 // The toolkit's shift code of a key or mouse event's modifiers: 1 Shift, 2 Ctrl, 4 Alt, added.
 int16_t ShiftCodeOf(Qt::KeyboardModifiers modifiers);
 

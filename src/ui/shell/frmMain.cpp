@@ -21,6 +21,7 @@
 
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
+#include "cues/dmxpatch.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/preferences_display.h"
@@ -409,7 +410,7 @@ void frmMain::MDIForm_Load() {
     setWindowIcon(ProgramIcon());
     InitToolbarImages();
     LightScale3D = 0.0014F;
-    HighestDmxChannel = 512;
+    PatchLookup.HighestDmxChannel = 512;
     const WindowSlot& slot = WindowSlots(kWindowSlotMain);
     setGeometry(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips, slot.Height / kTwips);
     const int16_t state = FrameOpeningState(slot.State);

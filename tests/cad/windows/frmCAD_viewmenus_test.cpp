@@ -572,7 +572,6 @@ TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
         ScriptedUi ui;
         const char* missing[][2] = {{"mnuToolsTaskManager", "Task Manager"},
                                     {"mnuFileTask", "Task Manager"},
-                                    {"mnuToolsCueEditor", "Cue Editor"},
                                     {"mnuToolsCloudServices", "Cloud Service"}};
         for (size_t i = 0; i < std::size(missing); ++i) ui.AnswerMessageBox(vbOK);
         for (const auto& [item, text] : missing) cad->Item(item)->trigger();
@@ -581,7 +580,8 @@ TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
             EXPECT_EQ(ui.Prompts()[i].text,
                       std::string(missing[i][1]) + " is not available in this version.");
         // The calculators open from the drawing window's Tools > Calculators menu.
-        const char* calculators[][2] = {{"mnuToolsCalcPhotometrics", "frmCalcPhotometrics"},
+        const char* calculators[][2] = {{"mnuToolsCueEditor", "frmCueEditor"},
+                                        {"mnuToolsCalcPhotometrics", "frmCalcPhotometrics"},
                                         {"mnuToolsFilmCalcs", "frmTVFilmCalcs"},
                                         {"mnuToolsCalcElectrics", "frmCalcElectrics"}};
         for (const auto& [item, window] : calculators) {
@@ -589,7 +589,8 @@ TEST_F(CadWindowTest, TasksAndHelpOpenWhatExistsAndSaySoOtherwise) {
             QApplication::processEvents();
             EXPECT_NE(frame->FindChildWindow(QString::fromLatin1(window)), nullptr) << window;
         }
-        EXPECT_EQ(ui.Prompts().size(), std::size(missing)) << "a calculator said it is missing";
+        EXPECT_EQ(ui.Prompts().size(), std::size(missing))
+            << "the cue editor or a calculator said it is missing";
         for (const auto& [item, window] : calculators)
             if (QWidget* opened = frame->FindChildWindow(QString::fromLatin1(window)))
                 opened->parentWidget()->close();

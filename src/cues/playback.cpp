@@ -1,0 +1,205 @@
+#include "cues/playback.h"
+
+#include <chrono>
+#include <thread>
+
+#include "base/resumenext.h"
+#include "base/vbnumbers.h"
+#include "cues/dmxstate.h"
+#include "cues/showpreset.h"
+#include "model/plot_tables.h"
+#include "platform/ui/userinterface.h"
+
+namespace {
+
+CuePlaybackState playbackState;
+CueEditorHooks editorHooks;
+SteadyCueClock steadyClock;
+CueClock* installedClock = nullptr;
+
+// A fade has at most this many steps (327.6 s).
+constexpr int32_t kMostFadeSteps = 3276;
+constexpr double kStepSeconds = 0.1;
+
+void DrawLevels() {
+    if (editorHooks.DrawLevelInfo) editorHooks.DrawLevelInfo();
+}
+
+bool DrawingWindowLoaded() {
+    return editorHooks.DrawingWindowLoaded && editorHooks.DrawingWindowLoaded();
+}
+
+void SendLiveLevels() {
+    if (Dmx.DmxOutputOn == 0) return;
+    DmxOutputStep frame;
+    for (int32_t k = 1; k <= kDmxChannels && Dmx.DmxOutputOn != 0; ++k)
+        WriteDmxChannel(k, CueList(0).Levels(k));
+    frame.End();
+}
+
+bool StopAsked() {
+    return playbackState.StopRequested == -1;
+}
+
+void WaitSeconds(float seconds) {
+    if (seconds <= 0.0f) return;
+    CueClock& clock = CurrentCueClock();
+    clock.WaitUntil(clock.Now() + seconds, true, StopAsked);
+}
+
+}  // namespace
+
+double SteadyCueClock::Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SteadyCueClock::WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) {
+    while (true) {
+        if (poll) {
+            DoEvents();
+            if (stop && stop()) return;
+        }
+        const double left = deadline - Now();
+        if (left <= 0.0) return;
+        std::this_thread::sleep_for(std::chrono::duration<double>(left < 0.005 ? left : 0.005));
+    }
+}
+
+void SteppedCueClock::WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) {
+    if (!poll) {
+        if (deadline > now) now = deadline;
+        return;
+    }
+    while (true) {
+        if (OnPoll) OnPoll(now);
+        if (stop && stop()) return;
+        if (now >= deadline) return;
+        now = now + PollStep < deadline ? now + PollStep : deadline;
+    }
+}
+
+CueClock& CurrentCueClock() {
+    return installedClock ? *installedClock : steadyClock;
+}
+
+CueClock* SetCueClock(CueClock* clock) {
+    CueClock* previous = installedClock;
+    installedClock = clock;
+    return previous;
+}
+
+CueEditorHooks SetCueEditorHooks(CueEditorHooks hooks) {
+    CueEditorHooks previous = std::move(editorHooks);
+    editorHooks = std::move(hooks);
+    return previous;
+}
+
+void RedrawCueLevels() {
+    DrawLevels();
+}
+
+CuePlaybackState& Playback = playbackState;
+
+void ResetPlaybackState() {
+    playbackState = CuePlaybackState{};
+}
+
+int16_t fade2Cue(int16_t cnum, int16_t ctime) {
+    if (!CueList.InRange(cnum) || !CueList.InRange(0)) throw VbError::SubscriptOutOfRange();
+    const bool cadLoaded = DrawingWindowLoaded();
+    if (ctime == 0) {
+        CueList(0) = CueList(cnum);
+        SendLiveLevels();
+        DrawLevels();
+        if (cadLoaded) ShowPreset(0, 0, 0);
+        return 0;
+    }
+    const double tenths = static_cast<double>(CueList(cnum).FadeIn) * 10.0;
+    int32_t steps = tenths >= kMostFadeSteps ? kMostFadeSteps : vb::CInt(tenths);
+    if (steps == 0) steps = 1;
+    const Cue start = CueList(0);
+    Cue work = start;
+    float inc[kDmxChannels + 1] = {};
+    for (int32_t k = 1; k <= kDmxChannels && steps > 0; ++k)
+        inc[k] = static_cast<float>(CueList(cnum).Levels(k) - start.Levels(k)) /
+                 static_cast<float>(steps);
+    CueClock& clock = CurrentCueClock();
+    const double t0 = clock.Now();
+    if (editorHooks.ShowPlayed) editorHooks.ShowPlayed(cnum);
+    for (int32_t s = 1; s <= steps; ++s) {
+        {
+            DmxOutputStep frame;
+            for (int32_t k = 1; k <= kDmxChannels; ++k) {
+                int32_t v =
+                    vb::CLng(static_cast<double>(static_cast<float>(s) * inc[k]) + start.Levels(k));
+                if (v < 0) v = 0;
+                if (v > 255) v = 255;
+                work.Levels(k) = static_cast<int16_t>(v);
+                if (Dmx.DmxOutputOn != 0) WriteDmxChannel(k, work.Levels(k));
+            }
+            frame.End();
+        }
+        ++playbackState.FadeSteps;
+        CueList(0) = work;
+        DrawLevels();
+        DoEvents();
+        if (cadLoaded) {
+            ShowPreset(0, 0, 0);
+            DoEvents();
+        }
+        if (StopAsked()) return 0;
+        clock.WaitUntil(t0 + s * kStepSeconds, false, {});
+    }
+    if (!CueList.InRange(cnum)) throw VbError::SubscriptOutOfRange();
+    CueList(0) = CueList(cnum);
+    DrawLevels();
+    if (cadLoaded) ShowPreset(0, 0, 0);
+    return 0;
+}
+
+void GoCue() {
+    if (playbackState.GoRunning != 0) return;
+    playbackState.GoRunning = -1;
+    struct Running {
+        ~Running() { playbackState.GoRunning = 0; }
+    } running;
+    auto selected = [] {
+        return editorHooks.SelectedEntry ? editorHooks.SelectedEntry() : int16_t{-1};
+    };
+    while (true) {
+        const int16_t cnum = static_cast<int16_t>(selected() + 1);
+        if (!CueList.InRange(cnum)) break;
+        WaitSeconds(CueList(cnum).Wait);
+        ResumeNextStep([&] { fade2Cue(cnum, -1); });
+        if (playbackState.StopRequested != 0) {
+            playbackState.StopRequested = 0;
+            break;
+        }
+        if (!CueList.InRange(cnum) || CueList(cnum).Follow == 0) break;
+        const float delay = CueList(cnum).Delay;
+        ResumeNextStep([&] {
+            const std::string& link = CueList(cnum).Link;
+            if (!vb::IsNumeric(link)) return;
+            const int16_t entry = static_cast<int16_t>(vb::CInt(vb::CDbl(link)) - 1);
+            if (entry < -1 || entry + 1 > CueList.UBound()) return;
+            if (editorHooks.SelectEntry) editorHooks.SelectEntry(entry);
+        });
+        WaitSeconds(delay);
+        if (playbackState.StopRequested != 0) {
+            playbackState.StopRequested = 0;
+            break;
+        }
+    }
+}
+
+void StopCue() {
+    if (playbackState.GoRunning != 0) playbackState.StopRequested = -1;
+}
+
+void BlackOutLevels() {
+    if (!CueList.InRange(0)) return;
+    for (int32_t k = 1; k <= kDmxChannels; ++k) CueList(0).Levels(k) = 0;
+    DrawLevels();
+    SendLiveLevels();
+}

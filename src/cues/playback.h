@@ -1,0 +1,83 @@
+#pragma once
+// Playing cues: the fade engine that moves the live state (CueList element 0) to a cue at once
+// or in steps of a tenth of a second, GO with its wait, fade, follow, link and delay, Stop and the
+// black-out of the levels. Every step goes to the DMX output while it is on, to the cue editor's
+// level grid and, while the drawing window is open, to the plot (ShowPreset).
+//
+// Time comes from a CueClock: the system's monotonic clock, or in tests a clock the test
+// advances. Each fade step has its deadline counted from the fade's start, so a slow step
+// delays only itself.
+#include <cstdint>
+#include <functional>
+
+class CueClock {
+  public:
+    virtual ~CueClock() = default;
+    // Seconds, never going back.
+    virtual double Now() = 0;
+    // Returns at `deadline`. With `poll`, window events run meanwhile and the wait ends as soon
+    // as `stop` says so.
+    virtual void WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) = 0;
+};
+
+// The system's steady clock; a wait sleeps in short slices and, when polling, lets window
+// events run between them.
+class SteadyCueClock final : public CueClock {
+  public:
+    double Now() override;
+    void WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) override;
+};
+
+// A clock that moves only when waited on: a wait without polling jumps to its deadline; a
+// polling wait moves in steps of `PollStep`, calling OnPoll (the test's window events) at each.
+class SteppedCueClock final : public CueClock {
+  public:
+    double Now() override { return now; }
+    void WaitUntil(double deadline, bool poll, const std::function<bool()>& stop) override;
+    double now = 0.0;
+    double PollStep = 0.05;
+    std::function<void(double)> OnPoll;
+};
+
+// The clock playback uses (the steady one until another is installed); the caller keeps
+// ownership and removes its clock before it goes.
+CueClock& CurrentCueClock();
+CueClock* SetCueClock(CueClock* clock);
+
+// What the cue editor window gives playback.
+struct CueEditorHooks {
+    std::function<void()> DrawLevelInfo;             // redraw the grid's level lines
+    std::function<void(int16_t cue)> ShowPlayed;     // the "selected cue" label
+    std::function<int16_t()> SelectedEntry;          // cue list entry selected, -1 none
+    std::function<void(int16_t entry)> SelectEntry;  // select an entry (-1 none), load its fields
+    std::function<bool()> DrawingWindowLoaded;       // ShowPreset runs only then
+};
+CueEditorHooks SetCueEditorHooks(CueEditorHooks hooks);
+// Redraws the cue editor's level lines (nothing while it is closed).
+void RedrawCueLevels();
+
+struct CuePlaybackState {
+    int16_t StopRequested = 0;  // -1 after Stop, until the GO it stops ends
+    int16_t GoRunning = 0;      // -1 while a GO plays
+    int16_t CueEditorOpen = 0;  // -1 while the cue editor is open
+    int32_t FadeSteps = 0;      // fade steps made since start-up
+};
+extern CuePlaybackState& Playback;
+
+void ResetPlaybackState();
+
+// Moves the live state to cue `cnum`: `ctime` not 0 fades over the cue's FadeIn in steps of
+// 0.1 s (at least one; a negative FadeIn gives none: the cue at once without DMX), each step
+// sent to DMX as one frame; `ctime` 0 jumps at once and sends the frame once. The live state
+// ends as a copy of the cue, unless Stop ended the fade part-way. Returns 0. A cue number
+// outside CueList raises error 9.
+int16_t fade2Cue(int16_t cnum, int16_t ctime);
+
+// GO: plays the selected cue (the live state when none is selected) after its Wait, then, while
+// the cue played has Follow set, selects its Link (0: none) and plays that after its Delay. Ends
+// when a cue does not follow or Stop was pressed. A GO pressed while one plays is ignored.
+void GoCue();
+// Stop: asks the running GO to end; without a running GO it does nothing.
+void StopCue();
+// Every live level to 0, the grid redrawn and, while output is on, all 512 channels sent.
+void BlackOutLevels();

@@ -1,0 +1,85 @@
+// Recording, inserting and deleting cues: numbers are positions, and links follow the cues
+// they point at.
+#include "cues/cuelist.h"
+
+#include <gtest/gtest.h>
+
+#include "model/plot_tables.h"
+#include "shell/programstate.h"
+
+namespace {
+
+class CueListTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        CueList.ReDim(0, 5);
+        for (int i = 1; i <= 5; ++i) {
+            CueList(i).Name = std::to_string(i);
+            CueList(i).Levels(1) = static_cast<int16_t>(10 * i);
+        }
+        CueList(1).Link = "4";
+        CueList(2).Link = "3";
+        CueList(5).Link = "0";
+    }
+    static std::vector<int16_t> FirstLevels() {
+        std::vector<int16_t> levels;
+        for (int i = 1; i <= CueList.UBound(); ++i) levels.push_back(CueList(i).Levels(1));
+        return levels;
+    }
+};
+
+TEST_F(CueListTest, InsertCopiesTheCueBeforeAndLinksFollowTheCuesThatMoved) {
+    InsertPreset(3);
+    EXPECT_EQ(FirstLevels(), (std::vector<int16_t>{10, 20, 20, 30, 40, 50}));
+    EXPECT_EQ(CueList(4).Name, "4");
+    EXPECT_EQ(CueList(1).Link, "5") << "cue 4 moved to 5, and the link with it";
+    EXPECT_EQ(CueList(2).Link, "4");
+    EXPECT_EQ(CueList(3).Link, "4") << "the copy of cue 2 links as cue 2 does";
+    EXPECT_EQ(CueList(6).Link, "0") << "no link stays no link";
+    // At 1 the new cue is the live state; in an empty list it is empty.
+    CueList(0).Levels(1) = 99;
+    InsertPreset(1);
+    EXPECT_EQ(CueList(1).Levels(1), 99);
+    CueList.ReDim(0, 0);
+    InsertPreset(1);
+    ASSERT_EQ(CueList.UBound(), 1);
+    EXPECT_EQ(CueList(1), Cue{});
+}
+
+TEST_F(CueListTest, DeleteMovesTheCuesAfterItUpAndDropsLinksToIt) {
+    DeletePreset(3);
+    EXPECT_EQ(FirstLevels(), (std::vector<int16_t>{10, 20, 40, 50}));
+    EXPECT_EQ(CueList(3).Name, "3");
+    EXPECT_EQ(CueList(1).Link, "3") << "cue 4 is now 3";
+    EXPECT_EQ(CueList(2).Link, "0") << "the deleted cue is linked no more";
+    CueList.ReDim(0, 1);
+    DeletePreset(1);
+    EXPECT_EQ(CueList.UBound(), 1) << "the last cue is kept";
+}
+
+TEST_F(CueListTest, RecordTakesTheLiveStateAndTheBoxes) {
+    CueList(0).Levels(7) = 128;
+    CueList(0).Selected(7) = -1;
+    CueList(0).FadeIn = 9;
+    SavePreset(2, "4", {"2,5", "1", "0.5", "1", "yes", "Sunrise"});
+    const Cue& cue = CueList(2);
+    EXPECT_EQ(cue.Levels(7), 128);
+    EXPECT_EQ(cue.Selected(7), -1);
+    EXPECT_EQ(cue.FadeIn, 2.5f) << "a decimal comma reads too";
+    EXPECT_EQ(cue.Delay, 0.5f);
+    EXPECT_EQ(cue.Follow, -1);
+    EXPECT_EQ(cue.Link, "4");
+    EXPECT_EQ(cue.Note, "Sunrise");
+    SavePreset(3, "0", {"", "x", "0", "0", "NO", ""});
+    EXPECT_EQ(CueList(3).FadeIn, 9.0f) << "an empty box keeps the live state's time";
+    EXPECT_EQ(CueList(3).Follow, 0);
+    const Cue before = CueList(1);
+    SavePreset(0, "1", {});
+    EXPECT_EQ(CueList(1), before) << "cue 0 is no cue";
+    float seconds = 0;
+    EXPECT_FALSE(ReadCueTime("abc", seconds));
+    EXPECT_EQ(CueTimeText(2.5f), "2.5");
+}
+
+}  // namespace

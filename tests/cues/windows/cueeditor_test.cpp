@@ -1,0 +1,415 @@
+// The cue editor and the DMX set-up as a user reaches them: Tasks > Cue Editor in the main and
+// the drawing window, cues recorded with the grid, the slider and the buttons, played through
+// an OLA daemon of the test's own and read back from it, the keys, the channel check, and a cue
+// shown on the plot. Pictures of the editor and of the plot go to build/test-images/.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "cues/dmxstate.h"
+#include "cues/playback.h"
+#include "largedesign.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "platform/dmx/oladmx.h"
+#include "testing/modal_dialogs.h"
+#include "testing/private_olad.h"
+#include "testing/test_images.h"
+#include "ui/cues/frmCueEditor.h"
+#include "ui/cues/frmDMXSetup.h"
+#include "ui/qt/picturebox.h"
+
+namespace {
+
+using Frame = std::array<uint8_t, kDmxUniverseChannels>;
+using cadwindowtest::CadWindowTest;
+
+class CueEditorTest : public CadWindowTest {
+  protected:
+    void SetUp() override {
+        CadWindowTest::SetUp();
+        previousClock_ = SetCueClock(&clock);
+    }
+    void TearDown() override {
+        if (editor) editor->parentWidget()->close();
+        QApplication::processEvents();
+        SetCueClock(previousClock_);
+        CloseDmxUniverse();
+        ResetDmxState();
+        SetOlaServerPort(kOlaDefaultPort);
+        CadWindowTest::TearDown();
+    }
+    frmCueEditor* OpenFromMainWindow() {
+        ScriptedUi ui;
+        frame->mnuToolsCueEditor->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+        editor =
+            dynamic_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
+        EXPECT_NE(editor, nullptr);
+        if (editor) editor->parentWidget()->resize(1000, 420);
+        QApplication::processEvents();
+        return editor;
+    }
+    // A mouse button pressed and let go over channel `c` of the grid.
+    void ClickChannel(int32_t c, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const QRect cell = editor->LevelWin->CellRect(c);
+        ASSERT_FALSE(cell.isEmpty()) << "channel " << c << " is shown";
+        const QPointF at = cell.center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, editor->LevelWin->mapToGlobal(at), button,
+                          button, modifiers);
+        QApplication::sendEvent(editor->LevelWin, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, editor->LevelWin->mapToGlobal(at),
+                            button, Qt::NoButton, modifiers);
+        QApplication::sendEvent(editor->LevelWin, &release);
+    }
+    void Key(QWidget* target, int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+    }
+    // The live state: channel `c` alone selected, then at `level` by the slider.
+    void SetChannel(int32_t c, int level) {
+        ClickChannel(c, Qt::RightButton);  // clears the selection
+        ClickChannel(c);
+        editor->ChLevelSlider->setValue(level);
+    }
+    // DMX output on universe `u` through the set-up window: "Write DMX", then OK.
+    void WriteDmxThroughTheSetUp(int universe) {
+        WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [universe](frmDMXSetup& w) {
+            w.selUniverse->setCurrentIndex(universe - 1);
+            w.Option1[2]->click();
+            w.cmdButton[2]->click();
+        });
+        editor->cmdButton[0]->click();
+        QApplication::processEvents();
+    }
+    Frame Arrived(uint16_t port, int32_t universe, const Frame& wanted) {
+        Frame levels{};
+        std::string error;
+        for (int i = 0; i < 100; ++i) {
+            if (OlaFetchUniverse(port, universe, levels, error) && levels == wanted) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return levels;
+    }
+    static Frame LiveFrame() {
+        Frame f{};
+        for (int c = 1; c <= kDmxUniverseChannels; ++c)
+            f[static_cast<size_t>(c - 1)] = static_cast<uint8_t>(CueList(0).Levels(c));
+        return f;
+    }
+
+    frmCueEditor* editor = nullptr;
+    SteppedCueClock clock;
+
+  private:
+    CueClock* previousClock_ = nullptr;
+};
+
+TEST_F(CueEditorTest, TasksCueEditorOpensTheEditorInTheMainAndTheDrawingWindow) {
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    EXPECT_EQ(Playback.CueEditorOpen, -1);
+    EXPECT_EQ(editor->windowTitle().toStdString(), "Cue Editor");
+    editor->parentWidget()->close();
+    QApplication::processEvents();
+    editor = nullptr;
+    EXPECT_EQ(Playback.CueEditorOpen, 0);
+    frmCAD* cad = ShowCad();
+    ScriptedUi ui;
+    cad->Item("mnuToolsCueEditor")->trigger();
+    cad->Item("mnuToolsCueEditor")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    int shown = 0;
+    for (QMdiSubWindow* sub : frame->mdiArea->subWindowList())
+        shown += sub->widget() && sub->widget()->objectName() == "frmCueEditor";
+    EXPECT_EQ(shown, 1) << "one cue editor at a time";
+    editor = dynamic_cast<frmCueEditor*>(frame->FindChildWindow(QStringLiteral("frmCueEditor")));
+}
+
+// Three cues recorded with the grid and the slider, linked to follow on, played by GO through
+// a private OLA daemon; the daemon's universe is read back after each cue.
+TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
+    PrivateOlad olad;
+    std::string why;
+    ASSERT_TRUE(olad.Start(why)) << why;
+    Dmx.DmxServerPort = olad.Port();
+    CueList.ReDim(0, 0);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    WriteDmxThroughTheSetUp(2);
+    ASSERT_EQ(Dmx.DmxOutputOn, -1) << "Write DMX and OK switched output on";
+    EXPECT_EQ(Dmx.DmxUniverse, 2);
+    EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OUT");
+
+    // New puts a cue in front of the one selected, so the cues are made last first: each from
+    // a black-out, its channels selected on the grid and brought up by the slider.
+    const std::vector<std::vector<std::pair<int, int>>> levels = {
+        {{3, 64}}, {{1, 255}, {2, 128}}, {{1, 255}}};
+    for (size_t n = 0; n < levels.size(); ++n) {
+        editor->cmdButton[2]->click();  // New
+        ASSERT_EQ(editor->PresetSelect->currentRow(), 0);
+        editor->cmdButton[12]->click();  // Black Out
+        for (const auto& [channel, level] : levels[n]) SetChannel(channel, level);
+        editor->FadeIn->setText(QStringLiteral("0.3"));
+        editor->CueDelay->setText(n == 0 ? QStringLiteral("0") : QStringLiteral("0.1"));
+        editor->cmdButton[9]->click();  // Record Cue
+    }
+    // Cues 1 and 2 follow on: each is brought up (double-click), linked and recorded again.
+    for (int n = 0; n < 2; ++n) {
+        editor->PresetSelect->setCurrentRow(n);
+        Q_EMIT editor->PresetSelect->itemDoubleClicked(editor->PresetSelect->item(n));
+        editor->LinkSelect->setCurrentIndex(n + 2);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor->AutoFollow, &twice);  // Follow: YES
+        EXPECT_EQ(editor->AutoFollow->text().toStdString(), "YES");
+        editor->cmdButton[9]->click();
+    }
+    ASSERT_EQ(CueList.UBound(), 3);
+    EXPECT_EQ(CueList(1).Levels(1), 255);
+    EXPECT_EQ(CueList(2).Levels(2), 128);
+    EXPECT_EQ(CueList(2).Levels(1), 255);
+    EXPECT_EQ(CueList(3).Levels(3), 64);
+    EXPECT_EQ(CueList(3).Levels(1), 0) << "made from a black-out";
+    EXPECT_EQ(CueList(3).Name, "3") << "renamed as it moved down";
+    EXPECT_EQ(CueList(1).Follow, -1);
+    EXPECT_EQ(CueList(1).Link, "2");
+    EXPECT_EQ(CueList(3).Follow, 0);
+    EXPECT_EQ(DesignModified, -1) << "recording changed the design";
+    SaveTestImage(editor->parentWidget()->grab().toImage(), "cue_editor_three_cues");
+
+    // From a black-out, GO on cue 1 plays all three; during each delay the daemon holds the cue.
+    editor->cmdButton[12]->click();
+    EXPECT_EQ(Arrived(olad.Port(), 2, Frame{}), Frame{}) << "the black-out went out";
+    std::vector<Frame> read;
+    int lastCue = 0;
+    clock.OnPoll = [&](double) {
+        const int showing = editor->selectedCue->text().toInt();
+        if (showing == lastCue) return;
+        lastCue = showing;
+        read.push_back(Arrived(olad.Port(), 2, LiveFrame()));
+    };
+    editor->PresetSelect->setCurrentRow(0);
+    editor->cmdButton[13]->click();  // GO
+    read.push_back(Arrived(olad.Port(), 2, LiveFrame()));
+    ASSERT_EQ(read.size(), 3u);
+    const int expected[3][3] = {{255, 0, 0}, {255, 128, 0}, {0, 0, 64}};
+    for (int n = 0; n < 3; ++n)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(read[static_cast<size_t>(n)][static_cast<size_t>(c)], expected[n][c])
+                << "cue " << n + 1 << ", channel " << c + 1;
+    EXPECT_NEAR(clock.now, 0.3 + 0.1 + 0.3 + 0.1 + 0.3, 1e-6);
+    EXPECT_EQ(editor->selectedCue->text().toStdString(), "3");
+
+    // Closing the editor with output on closes the universe and switches output off.
+    editor->parentWidget()->close();
+    QApplication::processEvents();
+    editor = nullptr;
+    EXPECT_EQ(Dmx.DmxOutputOn, 0);
+    EXPECT_EQ(Dmx.DmxHandle, -1);
+}
+
+TEST_F(CueEditorTest, KeysTypingInTheNoteAndTheSlider) {
+    CueList.ReDim(0, 1);
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    editor->PresetSelect->setCurrentRow(0);
+    // The note takes G, R and D as letters: no GO, no Record, no move of the focus.
+    editor->CueNote->setFocus();
+    const Cue before = CueList(1);
+    const std::pair<int, const char*> letters[] = {
+        {Qt::Key_G, "G"}, {Qt::Key_R, "R"}, {Qt::Key_D, "D"}, {Qt::Key_Space, " "}};
+    for (const auto& [code, letter] : letters)
+        Key(editor->CueNote, code, QString::fromLatin1(letter));
+    EXPECT_EQ(editor->CueNote->text().toStdString(), "GRD ");
+    EXPECT_EQ(editor->focusWidget(), editor->CueNote);
+    EXPECT_EQ(CueList(1), before) << "nothing recorded";
+    EXPECT_EQ(editor->selectedCue->text().toStdString(), "") << "nothing played";
+    // In a time box D moves to Fade Out; letters do not go in.
+    editor->FadeIn->setFocus();
+    Key(editor->FadeIn, Qt::Key_D, QStringLiteral("d"));
+    EXPECT_EQ(editor->focusWidget(), editor->FadeOut);
+    Key(editor->FadeOut, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_FALSE(editor->FadeOut->text().contains(QLatin1Char('x')));
+    // The slider keys: Page Up from 0 gives 26, Insert 128, Home full.
+    Key(editor->FadeOut, Qt::Key_PageUp);
+    EXPECT_EQ(editor->ChLevelSlider->value(), 26);
+    Key(editor->FadeOut, Qt::Key_Insert);
+    EXPECT_EQ(editor->ChLevelSlider->value(), 128);
+    EXPECT_EQ(editor->ChLevelLabel->text().toStdString(), "50%");
+    Key(editor->FadeOut, Qt::Key_Home);
+    EXPECT_EQ(editor->ChLevelSlider->value(), 255);
+    // Right in the cue list follows the cue's link, or goes to the next cue without one; Left
+    // goes back.
+    CueList.ReDim(0, 4);
+    CueList(1).Link = "3";
+    editor->FillCueLists(0);
+    Key(editor->PresetSelect, Qt::Key_Right);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 2) << "cue 1 links to cue 3";
+    Key(editor->PresetSelect, Qt::Key_Right);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 3) << "cue 3 links to none: the next";
+    Key(editor->PresetSelect, Qt::Key_Right);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 3) << "the last stays";
+    Key(editor->PresetSelect, Qt::Key_Left);
+    EXPECT_EQ(editor->PresetSelect->currentRow(), 2);
+}
+
+TEST_F(CueEditorTest, CtrlClickLevelsAndTheChannelCheckReachThePlotAndKeepFormerLevels) {
+    CueList.ReDim(0, 0);
+    FixtureTypes.ReDim(0, 1);
+    FixtureTypes(1).NumCircuits = 1;
+    Instruments.ReDim(0, 1);
+    Instruments(1).Type = VariantValue(1);
+    Instruments(1).Page = 1;
+    Instruments(1).ChannelNumber(1) = "7";
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    editor->ChLevelSlider->setValue(200);
+    ClickChannel(5);
+    ClickChannel(7, Qt::LeftButton, Qt::ControlModifier);  // 5 to 7: 5 off, 6 and 7 on at 200
+    EXPECT_EQ(CueList(0).Selected(5), 0);
+    EXPECT_EQ(CueList(0).Selected(7), -1);
+    EXPECT_EQ(CueList(0).Levels(7), 200);
+    EXPECT_EQ(Instruments(1).Intensity, 200) << "the Ctrl-click level reached the unit";
+    EXPECT_EQ(Instruments(1).BeamOn, -1);
+    // The check brings each channel to full and gives it back its level when it moves on.
+    CueList(0).Levels(1) = 40;
+    editor->cmdChanChk[0]->click();
+    EXPECT_EQ(CueList(0).Levels(1), 255);
+    EXPECT_TRUE(editor->cmdChanChk[1]->isEnabled());
+    for (int i = 0; i < 6; ++i) editor->cmdChanChk[1]->click();
+    EXPECT_EQ(editor->CheckChannel, 7);
+    EXPECT_EQ(CueList(0).Levels(1), 40) << "channel 1 has its level back";
+    EXPECT_EQ(CueList(0).Levels(7), 255);
+    editor->cmdChanChk[0]->click();
+    EXPECT_EQ(CueList(0).Levels(7), 200) << "and channel 7 too";
+    EXPECT_EQ(Instruments(1).Intensity, 200);
+    EXPECT_EQ(editor->CheckChannel, 0);
+}
+
+TEST_F(CueEditorTest, CancelInTheSetUpClosesTheUniverseItOpened) {
+    PrivateOlad olad;
+    std::string why;
+    ASSERT_TRUE(olad.Start(why)) << why;
+    Dmx.DmxServerPort = olad.Port();
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    bool opened = false;
+    WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {
+        w.Option1[1]->click();  // Read DMX opens the universe at once
+        opened = Dmx.DmxHandle >= 0;
+        w.cmdButton[0]->click();  // Cancel
+    });
+    editor->cmdButton[0]->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Dmx.DmxHandle, -1) << "Cancel closed it";
+    EXPECT_EQ(Dmx.DmxInputOn, 0);
+    EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OFF");
+
+    // Without the daemon the set-up says once how to start it, and offers no choice.
+    olad.Stop();
+    ScriptedUi ui;
+    ui.AnswerMessageBox(vbOK);
+    bool offered = true;
+    WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {
+        offered = w.Option1[2]->isEnabled();
+        w.cmdButton[2]->click();
+    });
+    editor->cmdButton[0]->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(offered);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.find("olad"), std::string::npos) << ui.Prompts()[0].text;
+    EXPECT_EQ(Dmx.DmxOutputOn, 0);
+    EXPECT_EQ(Dmx.DmxAvailable, 0);
+}
+
+// A cue shown on the plot of the generated theatre: the first electric's units lit, their beams
+// drawn on the plan; then the black-out.
+TEST_F(CueEditorTest, ACueIsShownOnThePlot) {
+    largedesign::GenerateLargeDesign();
+    const std::string path = (folder / "theatre.ovd").string();
+    ASSERT_EQ(OpenPlotFile(path, 1, 2), 0);
+    cadwindowtest::StartUpState();
+    FileDirectory = folder.string();
+    frmCAD* cad = OpenDesign(path);
+    ASSERT_NE(cad, nullptr);
+    // The view is centred on the units of channels 1 to 24 and their focus points, at 200%.
+    float sumX = 0, sumY = 0;
+    int units = 0;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        const Instrument& u = Instruments(i);
+        const int channel = std::atoi(u.ChannelNumber(1).c_str());
+        if (u.Flag != 0 || u.Page != CurrentDrawing || channel < 1 || channel > 24) continue;
+        sumX += u.X + u.FocusX, sumY += u.Y + u.FocusY, units += 2;
+    }
+    ASSERT_GT(units, 0);
+    cad->Item("mnuViewZoomLevel", 7)->trigger();  // 200%
+    cad->CenterPlan(sumX / static_cast<float>(units), sumY / static_cast<float>(units));
+    QApplication::processEvents();
+    const QImage dark = cad->PlotPicture->surface().Image().copy();
+    SaveTestImage(dark, "cue_on_plot_before");
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    // Channels 1 to 24 at full in cue 1, jumped to by a double-click.
+    if (CueList.UBound() < 1) editor->cmdButton[2]->click();
+    editor->PresetSelect->setCurrentRow(0);
+    for (int c = 1; c <= 24; ++c) CueList(1).Levels(c) = 255;
+    int lit = 0;
+    auto countLit = [&] {
+        lit = 0;
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+            lit += Instruments(i).Flag == 0 && Instruments(i).BeamOn == -1;
+    };
+    QListWidgetItem* item = editor->PresetSelect->item(0);
+    ASSERT_NE(item, nullptr);
+    Q_EMIT editor->PresetSelect->itemDoubleClicked(item);
+    QApplication::processEvents();
+    countLit();
+    EXPECT_GE(lit, 20) << "the units on channels 1 to 24 are lit";
+    const QImage shown = cad->PlotPicture->surface().Image().copy();
+    EXPECT_GT(DifferentPixels(dark, shown), 500) << "their beams are on the plan";
+    SaveTestImage(shown, "cue_on_plot");
+    editor->cmdButton[12]->click();  // Black Out: the levels go to 0
+    EXPECT_EQ(CueList(0).Levels(1), 0);
+}
+
+// The tool bar's Save while the cue editor is active saves the design; a save that fails says
+// so and leaves the design marked changed.
+TEST_F(CueEditorTest, SaveFromTheCueEditorKeepsAFailedSaveMarkedChanged) {
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    CurrentFileName = (folder / "show.ovd").string();
+    DesignModified = -1;
+    {
+        ScriptedUi ui;
+        frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
+        EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "show.ovd"));
+    EXPECT_EQ(DesignModified, 0);
+    CurrentFileName = (folder / "no such folder" / "show.ovd").string();
+    DesignModified = -1;
+    ScriptedUi ui;
+    for (int i = 0; i < 2; ++i) ui.AnswerMessageBox(vbOK);
+    frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
+    EXPECT_EQ(DesignModified, -1) << "still changed";
+    ASSERT_FALSE(ui.Prompts().empty());
+    EXPECT_NE(ui.Prompts().back().text.find("was not saved"), std::string::npos) << ui.PromptLog();
+}
+
+}  // namespace
