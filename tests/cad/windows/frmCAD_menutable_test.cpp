@@ -68,7 +68,7 @@ TEST_F(MenuTableTest, AnItemWithoutACommandSaysSo) {
     ASSERT_NE(cad, nullptr);
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
-    ASSERT_TRUE(cad->RunWindowCommand("mnuToolsCueEditor_Click", std::nullopt));
+    ASSERT_TRUE(cad->RunWindowCommand("mnuToolsCloudServices_Click", std::nullopt));
     ASSERT_EQ(ui.Prompts().size(), 1U) << ui.PromptLog();
     EXPECT_NE(ui.Prompts().front().text.find("is not available"), std::string::npos)
         << ui.PromptLog();

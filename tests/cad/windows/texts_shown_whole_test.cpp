@@ -55,6 +55,8 @@
 #include "ui/calculators/frmGraphicModel.h"
 #include "ui/calculators/frmTVFilmCalcs.h"
 #include "ui/common/windowfont.h"
+#include "ui/cues/frmCueEditor.h"
+#include "ui/cues/frmDMXSetup.h"
 #include "ui/dataedit/frmDataEdit.h"
 #include "ui/interchange/DXFExportSettings.h"
 #include "ui/interchange/DXFImport.h"
@@ -282,7 +284,7 @@ std::set<std::string> ProgramWindowClasses() {
     static const std::regex declared(
         R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow|frmEquipmentLib)\b)");
     const std::set<std::string> notWindows = {"CalculatorWindow", "EquipmentAttrWindow",
-                                              "PictureBox", "frmEquipmentLib"};
+                                              "PictureBox", "frmEquipmentLib", "CueLevelGrid"};
     std::set<std::string> names;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {
@@ -435,6 +437,8 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmGraphicModel", [](QWidget* p) { return new frmGraphicModel(p); }},
         {"frmCADimport", [](QWidget* p) { return new frmCADimport(p); }},
         {"DXFImport", [](QWidget* p) { return new DXFImport("venue.dxf", p); }},
+        {"frmCueEditor", [](QWidget* p) { return new frmCueEditor(p); }},
+        {"frmDMXSetup", [](QWidget* p) { return new frmDMXSetup(p); }},
         {"frmInstEdit", [](QWidget* p) { return new frmInstEdit(p); }},
         {"frmComponentInventory", [](QWidget* p) { return new frmComponentInventory(p); }},
         {"frmExpendLib", [](QWidget* p) { return new frmExpendLib(p); }},
