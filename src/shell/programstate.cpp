@@ -23,6 +23,7 @@
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
+#include "view3d/view3dstate.h"
 #include "model/components_inventory.h"
 #include "model/contacts.h"
 #include "model/currentstate.h"
@@ -73,6 +74,7 @@
 
 void ResetProgramState() {
     ResetKeyedStore();
+    ResetView3DState();
     ResetResourceTextState();
     ResetAccessoryKinds();
     // Libraries and their built-in rows.

@@ -1,0 +1,10 @@
+#include "view3d/view3dstate.h"
+
+View3DState& View3D() {
+    static View3DState state;
+    return state;
+}
+
+void ResetView3DState() {
+    View3D() = View3DState{};
+}
