@@ -201,7 +201,7 @@ void Setup3DCamera(float fov, float x, float y, float z) {
     camera.position = {x, y, z};
     camera.NavType = "Orbit";
     camera.AttachedNode = "Origin";
-    View3D().scene.Touch();
+    camera.pan = {};
 }
 
 void Reset3DCamera() {

@@ -145,4 +145,31 @@ TEST_F(PrimitivesTest, ARayPicksTheNearestVisibleNode) {
     EXPECT_FALSE(scene3d::Pick(scene, {5, 20, 0}, down));
 }
 
+TEST_F(PrimitivesTest, TheMouseOrbitsPansAndZoomsAboutTheFocusNode) {
+    scene3d::Scene& scene = Scene();
+    scene3d::Node& focus = scene.CreateEntity("Origin");
+    focus.transform = {10, 0, 10};
+    scene.camera.AttachedNode = "Origin";
+    scene.camera.position = {10, 0, 110};
+    const auto revision = scene.Revision();
+    scene3d::OrbitCamera(scene, 90, 0);  // a quarter turn across
+    ExpectNear(scene.camera.position, {-90, 0, 10}, 1e-2f);
+    scene3d::OrbitCamera(scene, 0, 120);  // stops short of straight above
+    EXPECT_NEAR(scene.camera.position.y, 100 * std::sin(89 * 3.14159265f / 180), 1e-2f);
+    scene.camera.position = {10, 0, 110};
+    scene3d::ZoomCamera(scene, 0.5f);
+    ExpectNear(scene.camera.position, {10, 0, 60});
+    scene3d::ZoomCamera(scene, 1e-6f);
+    EXPECT_NEAR(scene.camera.position.z, 10.1f, 1e-4f);
+    scene.camera.position = {10, 0, 110};
+    scene3d::PanCamera(scene, 5, 2);
+    ExpectNear(scene3d::CameraTarget(scene), {15, 2, 10});
+    ExpectNear(scene.camera.position, {15, 2, 110});
+    EXPECT_EQ(scene.Revision(), revision);  // moving the camera rebuilds nothing
+    // The ray through the middle of the view points at the target.
+    ExpectNear(scene3d::ViewRay(scene, 0, 0, 1.5f), {0, 0, -1});
+    const Vec3 right = scene3d::ViewRay(scene, 1, 0, 1);
+    EXPECT_GT(right.x, 0.1f);
+}
+
 }  // namespace

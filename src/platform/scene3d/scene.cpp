@@ -151,6 +151,7 @@ Matrix LocalMatrix(const Transform& t) {
 Node& Scene::CreateEntity(std::string_view name) {
     nodes_.push_back(std::make_unique<Node>());
     nodes_.back()->NodeName = std::string(name);
+    nodes_.back()->id = nextId_++;
     ++revision_;
     return *nodes_.back();
 }
@@ -232,6 +233,70 @@ std::optional<PickHit> Pick(const Scene& scene, const Vec3& origin, const Vec3& 
         });
     }
     return best;
+}
+
+Vec3 CameraTarget(const Scene& scene) {
+    const Camera& c = scene.camera;
+    Vec3 t;
+    if (const Node* node = scene.FindNode(c.AttachedNode))
+        t = {node->transform.X, node->transform.Y, node->transform.Z};
+    return {t.x + c.pan.x, t.y + c.pan.y, t.z + c.pan.z};
+}
+
+namespace {
+
+Vec3 Normalised(const Vec3& v) {
+    const float l = std::sqrt(Dot(v, v));
+    return l > 0 ? Vec3{v.x / l, v.y / l, v.z / l} : v;
+}
+
+// The camera's right and up directions as the view shows them.
+void ViewAxes(const Scene& scene, Vec3& forward, Vec3& right, Vec3& up) {
+    forward = Normalised(Sub(CameraTarget(scene), scene.camera.position));
+    right = Cross(forward, {0, 1, 0});
+    if (Dot(right, right) < 1e-10f) right = {1, 0, 0};  // looking straight down or up
+    right = Normalised(right);
+    up = Cross(right, forward);
+}
+
+}  // namespace
+
+void OrbitCamera(Scene& scene, float acrossDegrees, float upDegrees) {
+    const Vec3 t = CameraTarget(scene);
+    const Vec3 d = Sub(scene.camera.position, t);
+    const float r = std::sqrt(Dot(d, d));
+    if (r <= 0) return;
+    float yaw = std::atan2(d.x, d.z) - acrossDegrees * kDegrees;
+    float pitch = std::asin(std::clamp(d.y / r, -1.0f, 1.0f)) + upDegrees * kDegrees;
+    pitch = std::clamp(pitch, -89 * kDegrees, 89 * kDegrees);
+    scene.camera.position = {t.x + r * std::cos(pitch) * std::sin(yaw), t.y + r * std::sin(pitch),
+                             t.z + r * std::cos(pitch) * std::cos(yaw)};
+}
+
+void PanCamera(Scene& scene, float right, float up) {
+    Vec3 f, r, u;
+    ViewAxes(scene, f, r, u);
+    const Vec3 move{r.x * right + u.x * up, r.y * right + u.y * up, r.z * right + u.z * up};
+    Camera& c = scene.camera;
+    c.pan = {c.pan.x + move.x, c.pan.y + move.y, c.pan.z + move.z};
+    c.position = {c.position.x + move.x, c.position.y + move.y, c.position.z + move.z};
+}
+
+void ZoomCamera(Scene& scene, float factor) {
+    const Vec3 t = CameraTarget(scene);
+    const Vec3 d = Sub(scene.camera.position, t);
+    const float r = std::sqrt(Dot(d, d));
+    if (r <= 0 || factor <= 0) return;
+    const float k = std::max(r * factor, 0.1f) / r;
+    scene.camera.position = {t.x + d.x * k, t.y + d.y * k, t.z + d.z * k};
+}
+
+Vec3 ViewRay(const Scene& scene, float x, float y, float aspect) {
+    Vec3 f, r, u;
+    ViewAxes(scene, f, r, u);
+    const float h = std::tan(scene.camera.fov * kDegrees / 2);
+    const float a = x * h * aspect, b = y * h;
+    return Normalised({f.x + r.x * a + u.x * b, f.y + r.y * a + u.y * b, f.z + r.z * a + u.z * b});
 }
 
 }  // namespace scene3d

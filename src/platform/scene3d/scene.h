@@ -69,6 +69,7 @@ struct Attribute {
 };
 
 struct Node {
+    uint64_t id = 0;  // unique within the scene's life: a renderer keys its buffers by it
     std::string NodeName;
     std::string Description;
     bool Visible = true;
@@ -93,6 +94,7 @@ struct Camera {
     std::string NavType = "None";  // "None" or "Orbit"
     std::string AttachedNode;      // the node the orbit turns about
     Vec3 position{0, 12, 150};
+    Vec3 pan;  // how far the user has moved the orbit centre off the attached node
 };
 
 // A 4 by 4 matrix, column-major (as OpenGL takes it).
@@ -130,7 +132,12 @@ class Scene {
   private:
     std::vector<std::unique_ptr<Node>> nodes_;
     uint64_t revision_ = 1;
+    uint64_t nextId_ = 1;
 };
+
+// The ray through a point of the view: x and y from -1 (left, bottom) to 1 (right, top) of a
+// view whose width is aspect times its height. Returns the direction from the camera.
+Vec3 ViewRay(const Scene& scene, float x, float y, float aspect);
 
 // The scene-space position of a point given in a top-level node's frame.
 Vec3 WorldPoint(const Node& node, const Vec3& local);
@@ -141,6 +148,16 @@ struct Bounds {
     Vec3 min, max;
 };
 std::optional<Bounds> WorldBounds(const Node& node);
+
+// The point the camera looks at and orbits: the attached node's place moved by the pan.
+Vec3 CameraTarget(const Scene& scene);
+// Mouse navigation: turns the camera about its target (degrees across and up; the camera stays
+// above -89 and below 89 degrees of elevation), moves camera and target together across the
+// view (feet, right and up as seen), and moves the camera toward the target by a factor (0.5
+// halves the distance; it never comes closer than a tenth of a foot).
+void OrbitCamera(Scene& scene, float acrossDegrees, float upDegrees);
+void PanCamera(Scene& scene, float right, float up);
+void ZoomCamera(Scene& scene, float factor);
 
 struct PickHit {
     std::string nodeName;  // the top-level node hit
