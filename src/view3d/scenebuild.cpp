@@ -279,11 +279,20 @@ void Run3DNodeRoutine(std::string_view routine, int32_t index, uint32_t colour) 
     }
 }
 
-void InstallView3D() {
-    SetBuild3DSceneHook([] { BuildScene3D(); });
-    SetNode3DHook([](const Node3DCall& call) {
+void InstallView3D(std::function<void()> changed) {
+    SetBuild3DSceneHook([changed] {
+        BuildScene3D();
+        if (changed) changed();
+    });
+    SetNode3DHook([changed](const Node3DCall& call) {
         // A refresh during a whole build waits for the build's own pass over the item.
         if (View3D().building) return;
         ResumeNextStep([&] { Run3DNodeRoutine(call.routine, call.index, call.colour); });
+        if (changed) changed();
     });
+}
+
+void UninstallView3D() {
+    SetBuild3DSceneHook({});
+    SetNode3DHook({});
 }

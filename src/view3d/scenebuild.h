@@ -1,6 +1,7 @@
 #pragma once
 // The whole 3D scene of the current drawing and the refresh of one item's node.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/scene3d/scene.h"
@@ -28,5 +29,8 @@ void Reset3DCamera();
 // them: "Refresh3DLineItem", "Build3DPosition", ...).
 void Run3DNodeRoutine(std::string_view routine, int32_t index, uint32_t colour);
 
-// Installs the scene builder and node routines into the redraw and the editing tools.
-void InstallView3D();
+// Installs the scene builder and node routines into the redraw and the editing tools;
+// changed runs after each build or refresh (the drawing window repaints its 3D pane there).
+// UninstallView3D takes them out again.
+void InstallView3D(std::function<void()> changed = {});
+void UninstallView3D();

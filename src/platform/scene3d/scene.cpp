@@ -1,6 +1,7 @@
 #include "platform/scene3d/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -151,8 +152,8 @@ Matrix LocalMatrix(const Transform& t) {
 Node& Scene::CreateEntity(std::string_view name) {
     nodes_.push_back(std::make_unique<Node>());
     nodes_.back()->NodeName = std::string(name);
-    nodes_.back()->id = nextId_++;
-    ++revision_;
+    nodes_.back()->id = NextStamp();
+    Touch();
     return *nodes_.back();
 }
 
@@ -173,12 +174,22 @@ void Scene::Remove(std::string_view name) {
                                  [&](const auto& node) { return node->NodeName == name; });
     if (it == nodes_.end()) return;
     nodes_.erase(it);
-    ++revision_;
+    Touch();
 }
 
 void Scene::RemoveAll() {
     nodes_.clear();
-    ++revision_;
+    Touch();
+}
+
+void Scene::Touch() {
+    revision_ = NextStamp();
+}
+
+uint64_t Scene::NextStamp() {
+    // One count for every scene of the run: a node id or revision is never seen twice.
+    static std::atomic<uint64_t> next{1};
+    return next++;
 }
 
 Vec3 WorldPoint(const Node& node, const Vec3& local) {

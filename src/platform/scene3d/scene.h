@@ -69,7 +69,7 @@ struct Attribute {
 };
 
 struct Node {
-    uint64_t id = 0;  // unique within the scene's life: a renderer keys its buffers by it
+    uint64_t id = 0;  // unique in the program's run: a renderer keys its buffers by it
     std::string NodeName;
     std::string Description;
     bool Visible = true;
@@ -125,14 +125,15 @@ class Scene {
     void RemoveAll();
     const std::vector<std::unique_ptr<Node>>& Nodes() const { return nodes_; }
     size_t Count() const { return nodes_.size(); }
-    // Rises with every change of the node list, so that a renderer knows what to upload again.
+    // Changes with every change of the node list (and differs between scenes), so that a
+    // renderer knows when to look for nodes to upload again.
     uint64_t Revision() const { return revision_; }
-    void Touch() { ++revision_; }
+    void Touch();
 
   private:
     std::vector<std::unique_ptr<Node>> nodes_;
-    uint64_t revision_ = 1;
-    uint64_t nextId_ = 1;
+    uint64_t revision_ = NextStamp();
+    static uint64_t NextStamp();
 };
 
 // The ray through a point of the view: x and y from -1 (left, bottom) to 1 (right, top) of a

@@ -40,6 +40,8 @@
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
 #include "model/currentstate.h"
+#include "view3d/scenebuild.h"
+#include "view3d/view3dstate.h"
 #include "model/editingstate.h"
 #include "model/lengthtext.h"
 #include "model/preferences_display.h"
@@ -75,6 +77,8 @@
 #include "ui/calculators/calcregistry.h"
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/scene3d_view.h"
+#include "ui/view3d/frmCameraSettings.h"
 #include "ui/settings/settingsregistry.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
@@ -159,6 +163,8 @@ frmCAD::~frmCAD() {
     SetPlanPicture(nullptr);
     if (DrawingWindow().XSecPicture == &XSecPicture->surface()) ResetDrawingWindowViews();
     SetDisplayViewCheckedHook({});
+    UninstallView3D();
+    CloseCameraSettings();
     DrawingWindowFileHooks = {};
     UnregisterPlacementServices();
     UnregisterPointerTracking();
@@ -313,9 +319,13 @@ void frmCAD::CreateControls() {
     XSecPicture->hide();
     FrontPicture = picture("FrontPicture");
     FrontPicture->hide();
-    Linx3D = new QWidget(this);
+    Linx3D = new Scene3DView(this);
     Linx3D->setObjectName("Linx3D");
+    Linx3D->SetScene(&View3D().scene);
     Linx3D->hide();
+    InstallView3D([view = QPointer<Scene3DView>(Linx3D)] {
+        if (view) view->update();
+    });
 
     PanVScroll = new QScrollBar(Qt::Vertical, this);
     PanVScroll->setObjectName("PanVScroll");
@@ -713,7 +723,7 @@ void frmCAD::CADFormResize() {
     if (out.plan) {
         for (QWidget* view :
              {static_cast<QWidget*>(PlotPicture), static_cast<QWidget*>(XSecPicture),
-              static_cast<QWidget*>(FrontPicture), Linx3D})
+              static_cast<QWidget*>(FrontPicture), static_cast<QWidget*>(Linx3D)})
             view->hide();
         Place(PlotPicture, *out.plan);
         if (out.section) Place(XSecPicture, *out.section);
@@ -820,6 +830,9 @@ void frmCAD::AddWindowCommands(MenuCommandTable& table) {
         [](frmCAD& w, const QString&, int) { w.EditTool_Click(kToolSelectWindow); });
     add("mnuViewDisplayView",
         [](frmCAD& w, const QString&, int i) { w.mnuViewDisplayView_Click(i); });
+    add("mnuViewCameraProperties", [](frmCAD& w, const QString&, int) {
+        if (w.Item("mnuViewDisplayView", 3)->isChecked()) ShowCameraSettings(&w, w.Linx3D);
+    });
     add("mnuViewStatusBar", [](frmCAD& w, const QString&, int) { w.mnuViewStatusBar_Click(); });
     add("mnuViewPropertiesBar",
         [](frmCAD& w, const QString&, int) { w.mnuViewPropertiesBar_Click(); });
@@ -918,10 +931,22 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
     // The item has already toggled itself when clicked: undo that, then switch.
     on[index] = !on[index];
+    const bool threeDBefore = on[3];
     ToggleDisplayView(on, index);
     for (int i = 0; i < 4; ++i) Item("mnuViewDisplayView", i)->setChecked(on[i]);
     PressViewButtons(on);
     CADFormResize();
+    if (on[3] == threeDBefore) return;
+    // The 3D view: built from the current drawing and seen from the start view when it is
+    // switched on; its camera window goes with it.
+    Item("mnuViewCameraProperties")->setEnabled(on[3]);
+    if (on[3]) {
+        BuildScene3D();
+        Reset3DCamera();
+        Linx3D->update();
+    } else {
+        CloseCameraSettings();
+    }
 }
 
 void frmCAD::mnuViewStatusBar_Click() {

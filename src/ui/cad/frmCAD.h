@@ -16,6 +16,7 @@
 #include "shell/windowcommands.h"
 
 class PictureBox;
+class Scene3DView;
 class QAction;
 class QFrame;
 class QLabel;
@@ -57,7 +58,7 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     PictureBox* PlotPicture = nullptr;
     PictureBox* XSecPicture = nullptr;
     PictureBox* FrontPicture = nullptr;
-    QWidget* Linx3D = nullptr;
+    Scene3DView* Linx3D = nullptr;
     QWidget* StyleBar = nullptr;
     QLabel* lblProperties = nullptr;
     QTableWidget* PropertyGrid = nullptr;

@@ -49,6 +49,7 @@
 #include "ui/attributes/frmGoboAssign.h"
 #include "ui/cad/GELAssign.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/qt/scene3d_view.h"
 #include "ui/common/formhelpers.h"
 #include "ui/interchange/DXFExportSettings.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
