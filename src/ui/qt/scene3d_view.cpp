@@ -420,7 +420,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         painter.drawText(2, 2 + metrics.ascent(), QString::fromStdString(a.text));
         painter.end();
         NodeBuffers::Label label;
-        label.texture = std::make_unique<QOpenGLTexture>(image.mirrored());
+        label.texture = std::make_unique<QOpenGLTexture>(image);  // row 0, the top of the text, at v = 0
         label.texture->setMinificationFilter(QOpenGLTexture::Linear);
         label.at = frame.Apply(a.at);
         // A label of 10 points stands half a foot high.
