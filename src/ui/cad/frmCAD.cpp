@@ -80,6 +80,7 @@
 #include "ui/qt/scene3d_view.h"
 #include "ui/view3d/frmCameraSettings.h"
 #include "ui/settings/settingsregistry.h"
+#include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
 #include "ui/shell/menuarrays.h"
@@ -325,6 +326,18 @@ void frmCAD::CreateControls() {
     Linx3D->hide();
     InstallView3D([view = QPointer<Scene3DView>(Linx3D)] {
         if (view) view->update();
+    });
+    // The about window tells what draws the 3D view.
+    frmAbout::SetDriver3DInfoSource([view = QPointer<Scene3DView>(Linx3D)] {
+        Driver3DInfo info;
+        if (!view || !view->HasOpenGL()) return info;
+        const Scene3DView::Driver d = view->DriverInfo();
+        info.renderEngine = 0;
+        info.manufacturer = d.vendor;
+        info.chipset = d.renderer;
+        info.driverVersion = d.version;
+        info.hardwareAcceleration = d.hardware;
+        return info;
     });
 
     PanVScroll = new QScrollBar(Qt::Vertical, this);
@@ -987,6 +1000,12 @@ void frmCAD::ViewSwitch_Click(const QString& name) {
     views.OriginChecked = display.ViewOrigin != 0;
     views.ShowSheetChecked = display.ShowSheetOutline != 0;
     RedrawViews(true);
+    // The 3D view's floor grid follows the switch: built anew when on, taken out when off.
+    if (name == "mnuViewGrid" && Item("mnuViewDisplayView", 3)->isChecked()) {
+        View3D().scene.Remove("Grid");
+        if (on != 0) ResumeNextStep([] { Build3DGrid(View3D().scene, GridColor); });
+        Linx3D->update();
+    }
 }
 
 void frmCAD::mnuViewRedraw_Click() {

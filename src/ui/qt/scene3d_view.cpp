@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QOpenGLBuffer>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLFunctions_3_3_Core>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
@@ -420,7 +421,8 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
         painter.drawText(2, 2 + metrics.ascent(), QString::fromStdString(a.text));
         painter.end();
         NodeBuffers::Label label;
-        label.texture = std::make_unique<QOpenGLTexture>(image);  // row 0, the top of the text, at v = 0
+        label.texture =
+            std::make_unique<QOpenGLTexture>(image);  // row 0, the top of the text, at v = 0
         label.texture->setMinificationFilter(QOpenGLTexture::Linear);
         label.at = frame.Apply(a.at);
         // A label of 10 points stands half a foot high.
@@ -484,6 +486,18 @@ bool Scene3DView::HasOpenGL() const {
 void Scene3DView::initializeGL() {
     renderer_ = std::make_unique<Scene3DRenderer>();
     renderer_->Init();
+    QOpenGLFunctions* gl = context()->functions();
+    const auto text = [gl](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(gl->glGetString(what));
+        return std::string(s ? s : "");
+    };
+    driver_.vendor = text(GL_VENDOR);
+    driver_.renderer = text(GL_RENDERER);
+    driver_.version = text(GL_VERSION);
+    const std::string r = driver_.renderer;
+    driver_.hardware = !r.empty() && r.find("llvmpipe") == std::string::npos &&
+                       r.find("softpipe") == std::string::npos &&
+                       r.find("Software") == std::string::npos;
 }
 
 void Scene3DView::paintGL() {

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace scene3d {
 class Scene;
@@ -29,6 +30,12 @@ class Scene3DView : public QOpenGLWidget {
     // Whether OpenGL 3.3 came up; false on a machine without it (the view then shows its
     // background colour only).
     bool HasOpenGL() const;
+    // What OpenGL says of the driver once the view has been shown.
+    struct Driver {
+        std::string vendor, renderer, version;
+        bool hardware = false;  // false for Mesa's software renderers
+    };
+    Driver DriverInfo() const { return driver_; }
 
   protected:
     void initializeGL() override;
@@ -42,4 +49,5 @@ class Scene3DView : public QOpenGLWidget {
     scene3d::Scene* scene_ = nullptr;
     std::unique_ptr<Scene3DRenderer> renderer_;
     QPoint last_;
+    Driver driver_;
 };

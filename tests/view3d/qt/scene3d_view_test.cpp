@@ -504,6 +504,17 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
     EXPECT_GT(GreenPixels(pane), 200);
     EXPECT_EQ(DrawingSheets(1), sheet);  // showing the view changes nothing in the design
     EXPECT_EQ(LineItems(1), line);
+    // What draws it: Mesa's software renderer here.
+    const Scene3DView::Driver driver = cad->Linx3D->DriverInfo();
+    EXPECT_FALSE(driver.vendor.empty());
+    EXPECT_NE(driver.version.find('.'), std::string::npos);
+    EXPECT_FALSE(driver.hardware) << driver.renderer;
+    // View > Grid takes the 3D floor grid out and puts it back.
+    const bool gridOn = cad->Item("mnuViewGrid")->isChecked();
+    cad->Item("mnuViewGrid")->trigger();
+    EXPECT_EQ(View3D().scene.FindNode("Grid") != nullptr, !gridOn);
+    cad->Item("mnuViewGrid")->trigger();
+    EXPECT_EQ(View3D().scene.FindNode("Grid") != nullptr, gridOn);
 
     cad->Item("mnuViewCameraProperties")->trigger();  // View > Camera Settings
     QApplication::processEvents();
