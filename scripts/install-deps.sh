@@ -2,7 +2,8 @@
 # Installs every Debian package Darvello needs to build, run and test.
 # Idempotent: packages already present are left alone, and apt is only
 # consulted when something is missing. Mesa (libgl1-mesa-dri, libglx-mesa0) draws the 3D view
-# in software where there is no graphics card, as in the tests on the virtual display.
+# in software where there is no graphics card, as in the tests on the virtual display; Assimp
+# (libassimp-dev) reads its model files.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,7 +12,7 @@ PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev
-  libgl1-mesa-dri libglx-mesa0
+  libgl1-mesa-dri libglx-mesa0 libassimp-dev
   adwaita-icon-theme poppler-utils clang-format-14 clang-14
 )
 

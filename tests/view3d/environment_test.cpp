@@ -4,7 +4,9 @@
 
 #include "model/plot_lines.h"
 #include "model/preferences_project.h"
+#include "render/redraw/nodes3dhook.h"
 #include "render/worldunits.h"
+#include "testing/scripted_ui.h"
 #include "view3d/view3d_testing.h"
 
 using view3dtest::ExpectNear;
@@ -186,6 +188,27 @@ TEST_F(EnvironmentTest, TheBuildChangesNothingInTheDesign) {
     EXPECT_EQ(LineItems(1), line);
     EXPECT_NE(Scene().FindNode("FX1"), nullptr);
     EXPECT_NE(Scene().FindNode("FX2"), nullptr);
+}
+
+TEST_F(EnvironmentTest, ABuildLetsNoEventsRunAndNeverStartsInsideAnother) {
+    Append(LineItems, Wall(1));
+    Append(LineItems, Wall(1));
+    ScriptedUi ui;
+    BuildScene3D();
+    EXPECT_EQ(ui.DoEventsCalls(), 0);
+    EXPECT_EQ(Scene().Count(), 4u);
+    // While a build runs (as when an editing tool's refresh arrives in the middle of it), a
+    // second build and the item refreshes leave the scene to the running build.
+    InstallView3D();
+    View3D().building = true;
+    LineItems(2).Flag = -1;
+    BuildScene3D();
+    Refresh3DLineItem(2);
+    EXPECT_NE(Scene().FindNode("LI2"), nullptr);
+    View3D().building = false;
+    Refresh3DLineItem(2);
+    EXPECT_EQ(Scene().FindNode("LI2"), nullptr);
+    UninstallView3D();
 }
 
 TEST_F(EnvironmentTest, TheCameraSetUpKeepsTheLensForAFieldOfViewOfZero) {

@@ -66,6 +66,7 @@ struct Attribute {
     Vec3 at;                     // labels: where the text starts; spheres: the centre
     float radius = 0;            // spheres
     bool solid = false;          // spheres
+    bool ownMaterial = false;    // a model's mesh: drawn in the file's colour, not its node's
 };
 
 struct Node {

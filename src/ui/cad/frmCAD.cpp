@@ -11,13 +11,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QSurfaceFormat>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -40,8 +43,6 @@
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
 #include "model/currentstate.h"
-#include "view3d/scenebuild.h"
-#include "view3d/view3dstate.h"
 #include "model/editingstate.h"
 #include "model/lengthtext.h"
 #include "model/preferences_display.h"
@@ -78,7 +79,6 @@
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/scene3d_view.h"
-#include "ui/view3d/frmCameraSettings.h"
 #include "ui/settings/settingsregistry.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
@@ -87,6 +87,9 @@
 #include "ui/shell/menuitems.h"
 #include "ui/shell/startupwindows.h"
 #include "ui/storage/frmFileWizard.h"
+#include "ui/view3d/frmCameraSettings.h"
+#include "view3d/scenebuild.h"
+#include "view3d/view3dstate.h"
 
 namespace {
 
@@ -320,16 +323,18 @@ void frmCAD::CreateControls() {
     XSecPicture->hide();
     FrontPicture = picture("FrontPicture");
     FrontPicture->hide();
-    Linx3D = new Scene3DView(this);
+    Linx3D = new QWidget(this);
     Linx3D->setObjectName("Linx3D");
-    Linx3D->SetScene(&View3D().scene);
     Linx3D->hide();
-    InstallView3D([view = QPointer<Scene3DView>(Linx3D)] {
-        if (view) view->update();
+    new QVBoxLayout(Linx3D);
+    Linx3D->layout()->setContentsMargins(0, 0, 0, 0);
+    InstallView3D([this] {
+        if (Linx3DView) Linx3DView->update();
     });
     // The about window tells what draws the 3D view.
-    frmAbout::SetDriver3DInfoSource([view = QPointer<Scene3DView>(Linx3D)] {
+    frmAbout::SetDriver3DInfoSource([this] {
         Driver3DInfo info;
+        const Scene3DView* view = Linx3DView;
         if (!view || !view->HasOpenGL()) return info;
         const Scene3DView::Driver d = view->DriverInfo();
         info.renderEngine = 0;
@@ -791,7 +796,9 @@ void frmCAD::RedrawViews(bool planOnly) {
     const int16_t plan = Checked(Item("mnuViewDisplayView", 0));
     const int16_t section = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 1));
     const int16_t front = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 2));
-    RedrawPlot(plan, section, front, 0);
+    // The 3D view is built anew with the others (a design opened, a drawing chosen).
+    const int16_t threeD = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 3));
+    RedrawPlot(plan, section, front, threeD);
     RepaintViews();
 }
 
@@ -844,7 +851,7 @@ void frmCAD::AddWindowCommands(MenuCommandTable& table) {
     add("mnuViewDisplayView",
         [](frmCAD& w, const QString&, int i) { w.mnuViewDisplayView_Click(i); });
     add("mnuViewCameraProperties", [](frmCAD& w, const QString&, int) {
-        if (w.Item("mnuViewDisplayView", 3)->isChecked()) ShowCameraSettings(&w, w.Linx3D);
+        if (w.Item("mnuViewDisplayView", 3)->isChecked()) ShowCameraSettings(&w, w.Linx3DView);
     });
     add("mnuViewStatusBar", [](frmCAD& w, const QString&, int) { w.mnuViewStatusBar_Click(); });
     add("mnuViewPropertiesBar",
@@ -954,12 +961,37 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
     // switched on; its camera window goes with it.
     Item("mnuViewCameraProperties")->setEnabled(on[3]);
     if (on[3]) {
+        Make3DView();
         BuildScene3D();
         Reset3DCamera();
-        Linx3D->update();
+        if (Linx3DView) Linx3DView->update();
     } else {
         CloseCameraSettings();
     }
+}
+
+void frmCAD::Make3DView() {
+    if (Linx3DView || Linx3D->findChild<QLabel*>("Linx3DMissing")) return;
+    // The view draws with OpenGL 3.3; a display without it gets a note in the pane instead.
+    QOpenGLContext probe;
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    probe.setFormat(format);
+    if (!probe.create() || probe.format().version() < qMakePair(3, 3)) {
+        auto* note = new QLabel(
+            QStringLiteral("The 3D view needs OpenGL 3.3, which this display does not offer."),
+            Linx3D);
+        note->setObjectName("Linx3DMissing");
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        Linx3D->layout()->addWidget(note);
+        return;
+    }
+    Linx3DView = new Scene3DView(Linx3D);
+    Linx3DView->setObjectName("Linx3DView");
+    Linx3DView->SetScene(&View3D().scene);
+    Linx3D->layout()->addWidget(Linx3DView);
 }
 
 void frmCAD::mnuViewStatusBar_Click() {
@@ -1004,7 +1036,7 @@ void frmCAD::ViewSwitch_Click(const QString& name) {
     if (name == "mnuViewGrid" && Item("mnuViewDisplayView", 3)->isChecked()) {
         View3D().scene.Remove("Grid");
         if (on != 0) ResumeNextStep([] { Build3DGrid(View3D().scene, GridColor); });
-        Linx3D->update();
+        if (Linx3DView) Linx3DView->update();
     }
 }
 

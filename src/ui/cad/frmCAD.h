@@ -58,7 +58,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     PictureBox* PlotPicture = nullptr;
     PictureBox* XSecPicture = nullptr;
     PictureBox* FrontPicture = nullptr;
-    Scene3DView* Linx3D = nullptr;
+    QWidget* Linx3D = nullptr;  // the 3D pane
+    // The 3D view inside the pane, made when the pane is first shown on a display with OpenGL.
+    Scene3DView* Linx3DView = nullptr;
     QWidget* StyleBar = nullptr;
     QLabel* lblProperties = nullptr;
     QTableWidget* PropertyGrid = nullptr;
@@ -100,6 +102,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void EditTool_Click(int16_t code);
     void mnuStylePositions_Click(int index);
     void mnuViewDisplayView_Click(int index);
+    // Makes the 3D view in its pane the first time the pane is shown (or the note that OpenGL
+    // is missing).
+    void Make3DView();
     void mnuViewStatusBar_Click();
     void mnuViewPropertiesBar_Click();
     void mnuViewBirdsEye_Click();

@@ -349,7 +349,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                  std::vector<GpuVertex>& lines, NodeBuffers& out) {
         for (const Attribute& a : node.attributes) {
             // Meshes and spheres take their node's colour; a part may be see-through.
-            scene3d::Material mat = parent;
+            scene3d::Material mat = a.ownMaterial ? a.material : parent;
             mat.Opacity = parent.Opacity * a.material.Opacity;
             std::vector<GpuVertex>& tris = mat.Opacity < 1 ? clear : solid;
             switch (a.kind) {

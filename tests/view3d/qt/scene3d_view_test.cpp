@@ -496,16 +496,23 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
     cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
     QApplication::processEvents();
     ASSERT_TRUE(cad->Linx3D->isVisible());
+    ASSERT_NE(cad->Linx3DView, nullptr);
     EXPECT_NE(View3D().scene.FindNode("LI1"), nullptr);
     EXPECT_EQ(View3D().scene.camera.position.z, 40 + 150);
     EXPECT_TRUE(cad->Item("mnuViewCameraProperties")->isEnabled());
-    QImage pane = cad->Linx3D->grabFramebuffer();
+    QImage pane = cad->Linx3DView->grabFramebuffer();
     SaveTestImage(pane, "view3d_drawing_window_pane");
     EXPECT_GT(GreenPixels(pane), 200);
     EXPECT_EQ(DrawingSheets(1), sheet);  // showing the view changes nothing in the design
     EXPECT_EQ(LineItems(1), line);
+    // View > Redraw builds the scene anew from the plot.
+    LineItem& second = NewLine(kShapeLine);
+    second.X2 = 600;
+    second.Height = second.Height2 = 96;
+    cad->Item("mnuViewRedraw")->trigger();
+    EXPECT_NE(View3D().scene.FindNode("LI2"), nullptr);
     // What draws it: Mesa's software renderer here.
-    const Scene3DView::Driver driver = cad->Linx3D->DriverInfo();
+    const Scene3DView::Driver driver = cad->Linx3DView->DriverInfo();
     EXPECT_FALSE(driver.vendor.empty());
     EXPECT_NE(driver.version.find('.'), std::string::npos);
     EXPECT_FALSE(driver.hardware) << driver.renderer;
@@ -536,7 +543,7 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
     camera->cmdButton[kCameraTop]->click();
     EXPECT_EQ(View3D().scene.camera.position.y, 200.0f);
     EXPECT_EQ(View3D().scene.camera.fov, 60.0f);  // a preset keeps the lens
-    const QImage top = cad->Linx3D->grabFramebuffer();
+    const QImage top = cad->Linx3DView->grabFramebuffer();
     SaveTestImage(top, "view3d_drawing_window_top");
     EXPECT_GT(DifferentPixels(pane, top), 1000);
     camera->cmdButton[kCameraReset]->click();
