@@ -27,8 +27,9 @@ void BuildRulerBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
 // build nothing.
 void BuildLineItemBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
 
-// Equipment: distros, grip items and placed symbols as a sized box (a symbol with drawing is
-// its outline extruded), cables as lines through their points.
+// Equipment: distros, grip items and placed symbols as the model that the model folder holds
+// for them ("<name>.glb" or ".gltf"), else as a sized box (a symbol with a drawing is its
+// outline extruded); cables as lines through their points.
 void BuildDistroBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
 void BuildGripBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
 void BuildCableBody(scene3d::Scene& scene, int32_t index, uint32_t colour);

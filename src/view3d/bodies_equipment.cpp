@@ -11,6 +11,8 @@
 #include "model/plot_tables.h"
 #include "model/symbolrelink.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "platform/scene3d/modelfile.h"
 #include "render/geometry.h"
 #include "view3d/bodies.h"
 #include "view3d/primitives.h"
@@ -114,11 +116,32 @@ bool ExtrudeSymbol(Node& node, const SymbolDefinition& s, float h, uint32_t colo
     return any;
 }
 
+// The item's model from the model folder, when one is there and can be read: a node of that
+// name holding the model, placed and turned. The model keeps the colours of its file.
+bool ModelNode(scene3d::Scene& scene, const std::string& nodeName, const std::string& model,
+               float x, float y, float z, int16_t angle, bool modeTwo) {
+    const std::optional<std::string> path = scene3d::ModelFileFor(ModelDirectory, model);
+    if (!path) return false;
+    scene3d::Node loaded;
+    if (!scene3d::LoadModelInto(loaded, *path)) return false;
+    Node& node = scene.CreateEntity(nodeName);
+    node.children = std::move(loaded.children);
+    node.transform.X = x;
+    node.transform.Y = y;
+    node.transform.Z = z;
+    node.transform.SetRotation(0, NodeTurn(angle), 0);
+    if (modeTwo) node.NodeMode = 2;
+    return true;
+}
+
 }  // namespace
 
 void BuildDistroBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
     const Distro& item = Distros(index);
     const float m = ScenePerFoot();
+    if (ModelNode(scene, "DB" + std::to_string(index), item.Type, item.X / m, item.Z / m,
+                  item.Y / m, item.Orientation, true))
+        return;
     int32_t type = 0;
     for (int32_t i = 1; DistroTypes.IsCreated() && i <= DistroTypes.UBound(); ++i)
         if (DistroTypes(i).Type == item.Type) {
@@ -144,6 +167,9 @@ void BuildGripBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
     const float m = ScenePerFoot();
     int32_t s = -1;
     if (SymbolLibrary.IsCreated()) ResumeNextStep([&] { s = GripSymbolIndex(index); });
+    if (InLibrary(s) && ModelNode(scene, "GP" + std::to_string(index), SymbolLibrary(s).Name,
+                                  item.X / m, item.Z, item.Y / m, item.Rotation, false))
+        return;
     float w = 1.5f, h = 0.4f, d = 0.6f;
     if (InLibrary(s)) {
         const SymbolDefinition& sym = SymbolLibrary(s);
@@ -177,6 +203,9 @@ void BuildCableBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
 void BuildSymbolBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
     const SymbolPlacement& item = SymbolPlacements(index);
     const float m = ScenePerFoot();
+    if (ModelNode(scene, "GR" + std::to_string(index), item.TypeName, item.X / m, item.Trim,
+                  item.Y / m, item.Orientation, true))
+        return;
     const int32_t s = SymbolLibrary.IsCreated() ? FindSymbolIndex(item.TypeName) : -1;
     Node& node = scene.CreateEntity("GR" + std::to_string(index));
     if (!InLibrary(s)) {

@@ -115,6 +115,7 @@ const CachedModel& Read(const std::string& path) {
             if (model.error.empty()) model.error = "the file holds no model";
         } else {
             model.root = std::make_unique<Node>();
+            model.root->NodeName = file->mRootNode->mName.C_Str();
             Convert(*file, *file->mRootNode, *model.root);
         }
     }

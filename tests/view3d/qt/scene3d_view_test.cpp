@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "cad/windows/cad_window_fixture.h"
@@ -22,10 +24,13 @@
 #include "model/preferences_project.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "platform/scene3d/modelfile.h"
 #include "render/redraw/nodes3dhook.h"
 #include "testing/test_images.h"
 #include "ui/view3d/frmCameraSettings.h"
 #include "view3d/camerasettings.h"
+#include "view3d/model_fixture.h"
 #include "view3d/scenebuild.h"
 #include "view3d/view3dstate.h"
 #include "view3d_display.h"
@@ -372,6 +377,23 @@ TEST_F(Scene3DViewTest, EveryBodyKindIsDrawnInItsColour) {
              p.ObjectColor = kGreen;
          },
          quarter},
+        {"symbol_model",
+         [] {
+             // A green triangle from a glTF file in the model folder.
+             const std::filesystem::path folder =
+                 std::filesystem::temp_directory_path() / "darvello-view3d-models";
+             std::filesystem::create_directories(folder);
+             std::string gltf = view3dtest::kFixtureGltf;
+             gltf.replace(gltf.find("[1, 0, 0, 1]"), 12, "[0, 1, 0, 1]");
+             std::ofstream(folder / "Green Part.gltf") << gltf;
+             ModelDirectory = folder.string();
+             scene3d::ClearModelCache();
+             SymbolPlacement& p = Add(SymbolPlacements);
+             p.TypeName = "Green Part";
+             p.X = p.Y = 480;
+             p.Trim = 2;
+         },
+         {0.2f, 1, 0.4f}},
         {"ruler",
          [] {
              Ruler& r = Add(Rulers);
