@@ -9,8 +9,8 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <string>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace scene3d {

@@ -1,16 +1,25 @@
 #include "ui/view3d/frmCameraSettings.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "base/resumenext.h"
 #include "base/vberror.h"
+#include "model/programvalues.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "ui/qt/scene3d_view.h"
 #include "view3d/camerasettings.h"
 
 namespace {
@@ -31,7 +40,7 @@ QPointer<frmCameraSettings>& OpenWindow() {
 
 }  // namespace
 
-frmCameraSettings::frmCameraSettings(QWidget* parent, QWidget* view)
+frmCameraSettings::frmCameraSettings(QWidget* parent, Scene3DView* view)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint), view_(view) {
     setObjectName("frmCameraSettings");
     setWindowTitle("Camera Settings");
@@ -105,6 +114,46 @@ frmCameraSettings::frmCameraSettings(QWidget* parent, QWidget* view)
         connect(button, &QPushButton::clicked, this, [this, i] { cmdButton_Click(i); });
     }
     layout->addLayout(buttons);
+
+    auto* record = new QGroupBox(QStringLiteral("Record Video"), this);
+    record->setObjectName("Frame1");
+    auto* recordGrid = new QGridLayout(record);
+    const char* const tips[] = {"Stop recording an .avi file.", "Pause recording an .avi file.",
+                                "Start recording an .avi file."};
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_MediaStop, QStyle::SP_MediaPause,
+                                            QStyle::SP_MediaPlay};
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QToolButton(record);
+        option->setObjectName(QString("OptionRecording%1").arg(i));
+        option->setCheckable(true);
+        option->setToolTip(QString::fromLatin1(tips[i]));
+        option->setIcon(style()->standardIcon(icons[i]));
+        group->addButton(option, i);
+        recordGrid->addWidget(option, 0, i);
+        OptionRecording[static_cast<size_t>(i)] = option;
+        connect(option, &QToolButton::clicked, this, [this, i] { OptionRecording_Click(i); });
+    }
+    OptionRecording[0]->setChecked(true);
+    OptionRecording[1]->setEnabled(false);
+    recordGrid->addWidget(new QLabel(QStringLiteral("Record Time:"), record), 0, 3);
+    lblTime = new QLabel(QStringLiteral("00:00"), record);
+    lblTime->setObjectName("lblTime");
+    lblTime->setFrameShape(QFrame::Box);
+    lblTime->setAlignment(Qt::AlignCenter);
+    recordGrid->addWidget(lblTime, 0, 4);
+    Label4 = new QLabel(QStringLiteral("Filename:"), record);
+    Label4->setObjectName("Label4");
+    Label4->setWordWrap(true);
+    recordGrid->addWidget(Label4, 1, 0, 1, 5);
+    layout->addWidget(record);
+    RecordTimer = new QTimer(this);
+    RecordTimer->setInterval(100);
+    connect(RecordTimer, &QTimer::timeout, this,
+            [this] { lblTime->setText(QString::fromStdString(recorder_.RecordTimeText())); });
+    frameTimer_ = new QTimer(this);
+    connect(frameTimer_, &QTimer::timeout, this, [this] { RecordFrame(); });
+
     auto* note = new QLabel(CameraText(4948,
                                        "Use the Ctrl key with the left and right mouse "
                                        "buttons to control the Camera position in the 3D "
@@ -139,7 +188,68 @@ void frmCameraSettings::cmdButton_Click(int index) {
     if (view_) view_->update();
 }
 
-frmCameraSettings* ShowCameraSettings(QWidget* drawingWindow, QWidget* view) {
+frmCameraSettings::~frmCameraSettings() {
+    // A recording going when the window goes is finished, so that its file is whole.
+    if (recording_ != 0) ResumeNextStep([&] { recorder_.Stop(nullptr); });
+}
+
+void frmCameraSettings::OptionRecording_Click(int index) {
+    std::string error;
+    const auto report = [&] {
+        if (!error.empty()) MsgBox(error, vbOKOnly);
+    };
+    if (index == 0) {
+        recording_ = 0;
+        OptionRecording[1]->setEnabled(false);
+        frameTimer_->stop();
+        if (!recorder_.Stop(&error)) report();
+        return;
+    }
+    if (index == 1) {
+        recording_ = 1;
+        recorder_.Pause();
+        RecordTimer->stop();
+        frameTimer_->stop();
+        return;
+    }
+    const bool resume = recording_ == 1;
+    recording_ = 2;
+    OptionRecording[1]->setEnabled(true);
+    RecordTimer->start();
+    if (resume) {
+        recorder_.Resume();
+    } else {
+        // The video goes beside the design, named after it.
+        if (CurrentFileName.empty()) {
+            error = "The design has no file yet: save it before recording the 3D view.";
+        } else {
+            const std::string file =
+                std::filesystem::path(CurrentFileName).replace_extension(".avi").string();
+            Label4->setText(QString::fromStdString("Filename: " + file));
+            recorder_.FileName = file;
+            recorder_.SourceName = CurrentFileName;
+            recorder_.Quality = 50;
+            recorder_.FrameRate = 10;
+            const QSize size = view_ ? view_->size() * view_->devicePixelRatioF() : QSize();
+            recorder_.Start(size.width(), size.height(), &error);
+        }
+        if (!error.empty()) {
+            report();
+            return;
+        }
+    }
+    frameTimer_->start(1000 / recorder_.FrameRate);
+    RecordFrame();
+}
+
+void frmCameraSettings::RecordFrame() {
+    if (!view_ || recorder_.state() != scene3d::VideoRecorder::kRecording) return;
+    const QImage frame = view_->grabFramebuffer().convertToFormat(QImage::Format_RGBX8888);
+    recorder_.AddFrame(frame.constBits(), frame.width(), frame.height(),
+                       static_cast<int>(frame.bytesPerLine()));
+}
+
+frmCameraSettings* ShowCameraSettings(QWidget* drawingWindow, Scene3DView* view) {
     QPointer<frmCameraSettings>& window = OpenWindow();
     if (!window) {
         window = new frmCameraSettings(drawingWindow, view);

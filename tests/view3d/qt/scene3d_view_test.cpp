@@ -4,10 +4,12 @@
 // user reaches them.
 #include "ui/qt/scene3d_view.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
@@ -577,6 +580,42 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
     MeasureSystem = 2;
     camera->CamDirScroll[1]->setValue(5);
     EXPECT_EQ(camera->LocateText[1]->text(), "5m");
+
+    // Recording: a video beside the design, named after it; pause and record again go on
+    // with the same file.
+    const auto wait = [](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    CurrentFileName = (folder / "Hamlet.ovd").string();
+    camera->OptionRecording[2]->click();
+    EXPECT_EQ(camera->RecordingState(), 2);
+    EXPECT_TRUE(camera->OptionRecording[1]->isEnabled());
+    EXPECT_EQ(camera->Label4->text().toStdString(),
+              "Filename: " + (folder / "Hamlet.avi").string());
+    wait(400);
+    camera->OptionRecording[1]->click();
+    EXPECT_EQ(camera->RecordingState(), 1);
+    camera->OptionRecording[2]->click();
+    wait(300);
+    camera->OptionRecording[0]->click();
+    EXPECT_EQ(camera->RecordingState(), 0);
+    EXPECT_FALSE(camera->OptionRecording[1]->isEnabled());
+    ASSERT_TRUE(std::filesystem::exists(folder / "Hamlet.avi"));
+    EXPECT_GT(std::filesystem::file_size(folder / "Hamlet.avi"), 2000u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Hamlet.avi.part"));
+    {
+        // A design in a folder that is gone: the message says why, and no file is made.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        CurrentFileName = (folder / "gone" / "Macbeth.ovd").string();
+        camera->OptionRecording[2]->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find("cannot be written"), std::string::npos);
+        camera->OptionRecording[0]->click();
+        EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+    }
 
     cad->Item("mnuViewDisplayView", 3)->trigger();  // the 3D view off: its window goes too
     QApplication::processEvents();
