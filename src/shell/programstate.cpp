@@ -23,7 +23,6 @@
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
-#include "view3d/view3dstate.h"
 #include "model/components_inventory.h"
 #include "model/contacts.h"
 #include "model/currentstate.h"
@@ -68,6 +67,7 @@
 #include "storage/librarycommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
+#include "view3d/view3dstate.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).

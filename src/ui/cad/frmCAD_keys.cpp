@@ -10,9 +10,9 @@
 #include "cad/tools/tool_finish.h"
 #include "model/currentstate.h"
 #include "ui/cad/frmCAD.h"
-#include "ui/qt/scene3d_view.h"
 #include "ui/common/formhelpers.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/scene3d_view.h"
 
 namespace {
 
