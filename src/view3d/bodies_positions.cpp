@@ -26,6 +26,16 @@ void FinishPositionNode(Node& node, const LightingPosition& p, uint32_t colour) 
     node.NodeMode = 2;
 }
 
+// A ladder or boom: level, turned in plan, standing at (x, z) a tenth of a foot below its trim.
+void PlaceBelowTrim(Node& node, const LightingPosition& p, float x, float z, uint32_t colour) {
+    node.material.Color = colour;
+    node.transform.SetRotation(0, NodeTurn(p.Orientation), 0);
+    node.transform.X = x;
+    node.transform.Y = p.TrimL - 0.1f;
+    node.transform.Z = z;
+    FinishPositionNode(node, p, colour);
+}
+
 }  // namespace
 
 float ScenePerFoot() {
@@ -179,12 +189,7 @@ void BuildLadderBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
         const float y = -Ht + static_cast<float>(k - 1) * s;
         AddLine3D(node, 0, p.Thickness, {-L / 2, y, 0}, {L / 2, y, 0}, colour);
     }
-    node.material.Color = colour;
-    node.transform.SetRotation(0, NodeTurn(p.Orientation), 0);
-    node.transform.X = p.X / mult;
-    node.transform.Y = p.TrimL - 0.1f;
-    node.transform.Z = p.Y / mult;
-    FinishPositionNode(node, p, colour);
+    PlaceBelowTrim(node, p, p.X / mult, p.Y / mult, colour);
 }
 
 void BuildBoomBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
@@ -206,12 +211,7 @@ void BuildBoomBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
             const float y = Hb - static_cast<float>(k - 1) * s;
             AddLine3D(node, 0, p.Thickness, {from, y, 0}, {to, y, 0}, colour);
         }
-    node.material.Color = colour;
-    node.transform.SetRotation(0, NodeTurn(p.Orientation), 0);
-    node.transform.X = p.SymbolX / mult;
-    node.transform.Y = p.TrimL - 0.1f;
-    node.transform.Z = p.SymbolY / mult;
-    FinishPositionNode(node, p, colour);
+    PlaceBelowTrim(node, p, p.SymbolX / mult, p.SymbolY / mult, colour);
 }
 
 void BuildRulerBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {

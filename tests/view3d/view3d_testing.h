@@ -22,23 +22,26 @@
 
 namespace view3dtest {
 
+// A fresh program with drawing 1 current as above, layer 1 shown and layer 2 hidden.
+inline void UseTestDrawing() {
+    ResetProgramState();
+    CurrentDrawing = 1;
+    UnitsPerFoot = 12;
+    PageSizes(0) = {"A", 11.0f, 8.5f, 0.3f, 0.3f, 0.3f, 0.3f};
+    DrawingSheet& d = DrawingSheets(1);
+    d.PageSize = 0;
+    d.PageScale = 0.25f;
+    d.PageCenterX = d.PageCenterY = 480;
+    d.MeasX = d.MeasY = 480;
+    d.GridSpacing = 48;
+    Layers(1).Display = -1;
+    Layers(1).Color = 0x0000FF;
+    Layers(2).Display = 0;
+}
+
 class SceneFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetProgramState();
-        CurrentDrawing = 1;
-        UnitsPerFoot = 12;
-        PageSizes(0) = {"A", 11.0f, 8.5f, 0.3f, 0.3f, 0.3f, 0.3f};
-        DrawingSheet& d = DrawingSheets(1);
-        d.PageSize = 0;
-        d.PageScale = 0.25f;
-        d.PageCenterX = d.PageCenterY = 480;
-        d.MeasX = d.MeasY = 480;
-        d.GridSpacing = 48;
-        Layers(1).Display = -1;
-        Layers(1).Color = 0x0000FF;
-        Layers(2).Display = 0;
-    }
+    void SetUp() override { UseTestDrawing(); }
     void TearDown() override { ResetProgramState(); }
 
     static scene3d::Scene& Scene() { return View3D().scene; }

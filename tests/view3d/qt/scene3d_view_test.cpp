@@ -35,6 +35,7 @@
 #include "view3d/camerasettings.h"
 #include "view3d/model_fixture.h"
 #include "view3d/scenebuild.h"
+#include "view3d/view3d_testing.h"
 #include "view3d/view3dstate.h"
 #include "view3d_display.h"
 
@@ -90,17 +91,7 @@ class Scene3DViewTest : public ::testing::Test {
     void TearDown() override { ResetProgramState(); }
 
     static void Fresh() {
-        ResetProgramState();
-        CurrentDrawing = 1;
-        UnitsPerFoot = 12;
-        PageSizes(0) = {"A", 11.0f, 8.5f, 0.3f, 0.3f, 0.3f, 0.3f};
-        DrawingSheet& d = DrawingSheets(1);
-        d.PageSize = 0;
-        d.PageScale = 0.25f;
-        d.PageCenterX = d.PageCenterY = 480;
-        d.MeasX = d.MeasY = 480;
-        d.GridSpacing = 48;
-        Layers(1).Display = -1;
+        view3dtest::UseTestDrawing();
         BackGrndColor3D = kBack;
         GridColor = 0x707070;
         VIEWCOLORBY = 1;
