@@ -106,6 +106,26 @@ TEST_F(ModelsTest, DistrosAndGripItemsFindTheirModelsByName) {
     const int32_t j = Append(Distros, d);
     BuildDistroBody(Scene(), j, 0);
     EXPECT_EQ(Scene().FindNode("DB" + std::to_string(j)), nullptr);  // no type and no model
+    // A grip item's model is named after its graphic symbol.
+    SymbolDefinition symbol;
+    symbol.Name = "Moving Head";
+    Append(SymbolLibrary, symbol);
+    GripTypes.ReDim(1);
+    GripTypes(1).Name = "Yoke";
+    GripTypes(1).Graphic = "Moving Head";
+    GripItem g;
+    g.Page = 1;
+    g.Layer = 1;
+    g.Type = 7;
+    g.Name = "Yoke";
+    g.Z = 6;
+    const int32_t k = Append(GripItems, g);
+    BuildGripBody(Scene(), k, 0);
+    const scene3d::Node* grip = Scene().FindNode("GP" + std::to_string(k));
+    ASSERT_NE(grip, nullptr);
+    EXPECT_EQ(grip->children.size(), 1u);
+    EXPECT_EQ(grip->transform.Y, 6.0f);
+    EXPECT_EQ(grip->NodeMode, 0);  // a grip item's model gets no mode
 }
 
 TEST_F(ModelsTest, NamesThatLeaveTheFolderAndFilesThatAreNoModelsGiveTheBox) {
