@@ -1,13 +1,19 @@
 // The drawing window's 3D pane on a display without OpenGL (the offscreen platform): View >
 // 3D View still builds the scene of the current drawing and the pane says what is missing,
-// and the camera settings window follows the pane's switch.
+// the camera settings window follows the pane's switch, and an edit in an attribute window
+// rebuilds the edited item's node.
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"
+#include "testing/plot_clicks.h"
 #include "testing/test_images.h"
+#include "ui/attributes/LinesAttr.h"
 #include "view3d/view3dstate.h"
 
 namespace {
@@ -41,6 +47,50 @@ TEST_F(CadWindowTest, The3DPaneWithoutOpenGLSaysSoAndStillBuildsTheScene) {
     EXPECT_TRUE(cad->Item("mnuViewCameraProperties")->isEnabled());
     cad->Item("mnuViewDisplayView", 3)->trigger();  // off again
     EXPECT_FALSE(cad->Item("mnuViewCameraProperties")->isEnabled());
+}
+
+using plotclicks::PlotClicksTest;
+
+TEST_F(PlotClicksTest, AnEditInTheLineWindowRebuildsTheLinesNodeInThe3DView) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    Layers(1).Display = -1;
+    LineItems.ReDim(1);
+    LineItem& l = LineItems(1);
+    l.Page = 1;
+    l.Layer = 1;
+    l.Type = kShapeLine;
+    l.Purpose = kLinePurposeWall;
+    l.lineID = "wall-3d";
+    l.X1 = 300;
+    l.Y1 = 300;
+    l.X2 = 500;
+    l.Y2 = 300;
+    l.Height = l.Height2 = 96;
+    l.Thickness = 1;
+    l.FontStyle = "Arial";
+    l.FontSize = 10;
+    cad->RedrawViews();
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    ASSERT_NE(View3D().scene.FindNode("LI1"), nullptr);
+    const scene3d::Node* other = View3D().scene.FindNode("Floor");
+    EXPECT_EQ(View3D().scene.FindNode("LI1")->transform.Y, 0.0f);
+    cad->Item("mnuEditProp")->trigger();  // the Attributes tool, then a click on the line
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* w = qobject_cast<LinesAttr*>(QApplication::activeModalWidget())) {
+            seen = true;
+            w->LineTrim->setText("4");
+            w->OKLineAttr->click();
+        }
+    });
+    ClickAt(400, 300);
+    ASSERT_TRUE(seen) << "the click opened the line window";
+    ASSERT_FLOAT_EQ(LineItems(1).TrimHgt, 48);
+    const scene3d::Node* wall = View3D().scene.FindNode("LI1");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->transform.Y, 4.0f);                  // rebuilt at its new trim
+    EXPECT_EQ(View3D().scene.FindNode("Floor"), other);  // the rest of the scene stays
 }
 
 }  // namespace
