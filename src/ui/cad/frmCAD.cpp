@@ -141,11 +141,16 @@ void PressButton(int16_t button, bool pressed) {
             frame->tbToolBar->SetButtonPressed(button, pressed);
 }
 
-// The four view buttons of the tool bar show the views the window shows.
+// The four view buttons of the tool bar show the views the window shows; the camera button
+// works only while the 3D view is shown.
 void PressViewButtons(const bool (&on)[4]) {
     static const char* const keys[] = {"ViewPlan", "ViewSection", "ViewFront", "View3D"};
     for (int i = 0; i < 4; ++i)
         PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), on[i]);
+    const int camera = ToolbarButtonIndex("Camera");
+    if (frmMain* frame = MainFrame())
+        if (camera > 0 && camera <= frame->tbToolBar->ButtonCount())
+            frame->tbToolBar->SetButtonEnabled(camera, on[3]);
 }
 
 }  // namespace

@@ -45,8 +45,12 @@ TEST_F(CadWindowTest, The3DPaneWithoutOpenGLSaysSoAndStillBuildsTheScene) {
     EXPECT_NE(View3D().scene.FindNode("LI1"), nullptr);
     EXPECT_EQ(LineItems(1), before);
     EXPECT_TRUE(cad->Item("mnuViewCameraProperties")->isEnabled());
-    cad->Item("mnuViewDisplayView", 3)->trigger();  // off again
+    const int camera = ToolbarButtonIndex("Camera");
+    ASSERT_GT(camera, 0);
+    EXPECT_TRUE(frame->tbToolBar->Button(camera)->isEnabled());  // the tool bar's camera too
+    cad->Item("mnuViewDisplayView", 3)->trigger();               // off again
     EXPECT_FALSE(cad->Item("mnuViewCameraProperties")->isEnabled());
+    EXPECT_FALSE(frame->tbToolBar->Button(camera)->isEnabled());
 }
 
 using plotclicks::PlotClicksTest;
