@@ -18,4 +18,5 @@ struct View3DState {
 };
 
 View3DState& View3D();
+// A fresh state, and the model files read so far forgotten.
 void ResetView3DState();

@@ -211,6 +211,26 @@ TEST_F(EnvironmentTest, ABuildLetsNoEventsRunAndNeverStartsInsideAnother) {
     UninstallView3D();
 }
 
+TEST_F(EnvironmentTest, AResetStateEqualsAFreshOne) {
+    Append(LineItems, Wall(1));
+    BuildScene3D();
+    Setup3DCamera(60, 1, 2, 3);
+    View3D().CapTopPoints.push_back({1, 2, 3});
+    View3D().building = true;
+    ResetView3DState();
+    const View3DState fresh;
+    const View3DState& s = View3D();
+    EXPECT_EQ(s.scene.Count(), 0u);
+    EXPECT_EQ(s.scene.BackColor, fresh.scene.BackColor);
+    EXPECT_EQ(s.scene.camera.fov, fresh.scene.camera.fov);
+    EXPECT_EQ(s.scene.camera.position, fresh.scene.camera.position);
+    EXPECT_EQ(s.scene.camera.AttachedNode, fresh.scene.camera.AttachedNode);
+    EXPECT_EQ(s.CameraFocusX, fresh.CameraFocusX);
+    EXPECT_EQ(s.CameraFocusZ, fresh.CameraFocusZ);
+    EXPECT_TRUE(s.CapTopPoints.empty());
+    EXPECT_FALSE(s.building);
+}
+
 TEST_F(EnvironmentTest, TheCameraSetUpKeepsTheLensForAFieldOfViewOfZero) {
     BuildScene3D();
     Reset3DCamera();

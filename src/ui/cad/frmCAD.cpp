@@ -173,6 +173,7 @@ frmCAD::~frmCAD() {
     if (DrawingWindow().XSecPicture == &XSecPicture->surface()) ResetDrawingWindowViews();
     SetDisplayViewCheckedHook({});
     UninstallView3D();
+    frmAbout::SetDriver3DInfoSource({});
     CloseCameraSettings();
     DrawingWindowFileHooks = {};
     UnregisterPlacementServices();
