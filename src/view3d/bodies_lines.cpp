@@ -3,12 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "base/resumenext.h"
 #include "model/linepoints.h"
 #include "model/plot_lines.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "platform/surface/surface.h"
 #include "render/boxcorners.h"
 #include "render/geometry.h"
+#include "render/redrawhooks.h"
 #include "view3d/bodies.h"
 #include "view3d/primitives.h"
 #include "view3d/view3dstate.h"
@@ -196,9 +199,11 @@ void BuildCylinder(scene3d::Scene& scene, int32_t index, uint32_t colour) {
     node.NodeMode = 2;
     node.NodeFlag = true;
     if (l.Purpose == kLinePurposeArea && !l.LabelText.empty()) {
-        // The label's width measured in its own font: about 0.6 of the size per letter.
+        // The label's width as the plan picture measures it, in plot units (0 without a plan).
         const float size = std::nearbyint(FONTLINESIZE);
-        const float w = static_cast<float>(l.LabelText.size()) * size * 0.6f / 72.0f * m;
+        float w = 0;
+        if (Surface* plan = PlanPicture())
+            ResumeNextStep([&] { w = std::fabs(plan->TextWidth(l.LabelText)); });
         AddLabel3D(node, FONTLINE, size, l.LabelText,
                    {(l.LabelX - l.X1) / m - w / m, l.TrimHgt / m, (l.LabelY - l.Y1) / m}, colour);
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "model/plot_lines.h"
+#include "platform/surface/recordingsurface.h"
+#include "render/redrawhooks.h"
 #include "view3d/view3d_testing.h"
 
 using scene3d::Vec3;
@@ -193,6 +195,30 @@ TEST_F(LineItemsTest, CylindersConesAndEllipses) {
     const auto& quad = Build(l)->Named("front")[5]->faces[0].vertices;
     EXPECT_NEAR(quad[2].p.y, 2, 1e-4f);
     EXPECT_NEAR(quad[3].p.y, 1, 1e-4f);
+}
+
+TEST_F(LineItemsTest, AnAreaLabelEndsAtItsPlanPointAsThePlanMeasuresIt) {
+    RecordingSurface plan(800, 600);
+    plan.Scale(0, 0, 960, 720);
+    Surface* before = SetPlanPicture(&plan);
+    LineItem l = Item(kShapeCircle);
+    l.Purpose = kLinePurposeArea;
+    l.Radius = l.Radius2 = 48;
+    l.X1 = 240;
+    l.Y1 = 240;
+    l.LabelText = "Orchestra Pit";
+    l.LabelX = 300;
+    l.LabelY = 252;
+    l.TrimHgt = 24;
+    const float w = std::fabs(plan.TextWidth(l.LabelText));
+    ASSERT_GT(w, 0);
+    const auto* n = Build(l);
+    SetPlanPicture(before);
+    ASSERT_NE(n, nullptr);
+    const auto labels = n->Named("text3d");
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->text, "Orchestra Pit");
+    ExpectNear(labels[0]->at, {(300 - 240) / 12.0f - w / 12, 2, 1});
 }
 
 TEST_F(LineItemsTest, ArcsAreCurvedWallsFromStartToEnd) {
