@@ -1000,6 +1000,11 @@ void frmCAD::Make3DView() {
     Linx3D->layout()->addWidget(Linx3DView);
 }
 
+QImage frmCAD::Picture3D() const {
+    if (Linx3DView) return Linx3DView->grabFramebuffer();
+    return Linx3D->grab().toImage();
+}
+
 void frmCAD::mnuViewStatusBar_Click() {
     CADFormResize();
 }

@@ -5,6 +5,7 @@
 // drawing tabs, the pan scroll bars, the zoom panel, the status bar and the
 // menus through which the plot commands are reached.
 #include <QHash>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -105,6 +106,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     // Makes the 3D view in its pane the first time the pane is shown (or the note that OpenGL
     // is missing).
     void Make3DView();
+    // What the 3D pane shows: the 3D view's last frame, or the pane itself where there is no
+    // OpenGL view.
+    QImage Picture3D() const;
     void mnuViewStatusBar_Click();
     void mnuViewPropertiesBar_Click();
     void mnuViewBirdsEye_Click();

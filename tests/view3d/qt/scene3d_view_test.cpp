@@ -527,6 +527,22 @@ TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCame
     second.Height = second.Height2 = 96;
     cad->Item("mnuViewRedraw")->trigger();
     EXPECT_NE(View3D().scene.FindNode("LI2"), nullptr);
+    {
+        // With the 3D view alone on, File > Export View to BMP image file saves its frame.
+        cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
+        ASSERT_FALSE(cad->Item("mnuViewDisplayView", 0)->isChecked());
+        ScriptedUi ui;
+        const std::string saved = (folder / "view3d.png").string();
+        ui.AnswerSaveDialog(saved);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileBMPExport")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 2u);  // the save dialog, then the message
+        EXPECT_EQ(ui.Prompts()[1].text, "View saved to file " + saved);
+        const QImage file(QString::fromStdString(saved));
+        ASSERT_FALSE(file.isNull());
+        EXPECT_GT(GreenPixels(file), 200);
+        cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan back
+    }
     // What draws it: Mesa's software renderer here.
     const Scene3DView::Driver driver = cad->Linx3DView->DriverInfo();
     EXPECT_FALSE(driver.vendor.empty());
