@@ -20,16 +20,22 @@ namespace {
 
 using cadwindowtest::CadWindowTest;
 
-TEST_F(CadWindowTest, The3DPaneWithoutOpenGLSaysSoAndStillBuildsTheScene) {
-    frmCAD* cad = ShowCad();
-    ASSERT_NE(cad, nullptr);
+// The design's one line item, of that shape and purpose, on shown layer 1 of drawing 1.
+LineItem& OnlyLineItem(int16_t type, int16_t purpose) {
     Layers(1).Display = -1;
     LineItems.ReDim(1);
     LineItem& l = LineItems(1);
     l.Page = 1;
     l.Layer = 1;
-    l.Type = kShapeRectangle;
-    l.Purpose = kLinePurposeProp;
+    l.Type = type;
+    l.Purpose = purpose;
+    return l;
+}
+
+TEST_F(CadWindowTest, The3DPaneWithoutOpenGLSaysSoAndStillBuildsTheScene) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    LineItem& l = OnlyLineItem(kShapeRectangle, kLinePurposeProp);
     l.X2 = 120;
     l.Y2 = 120;
     l.Height = l.Height2 = 48;
@@ -58,13 +64,7 @@ using plotclicks::PlotClicksTest;
 TEST_F(PlotClicksTest, AnEditInTheLineWindowRebuildsTheLinesNodeInThe3DView) {
     frmCAD* cad = LoadPlot();
     ASSERT_NE(cad, nullptr);
-    Layers(1).Display = -1;
-    LineItems.ReDim(1);
-    LineItem& l = LineItems(1);
-    l.Page = 1;
-    l.Layer = 1;
-    l.Type = kShapeLine;
-    l.Purpose = kLinePurposeWall;
+    LineItem& l = OnlyLineItem(kShapeLine, kLinePurposeWall);
     l.lineID = "wall-3d";
     l.X1 = 300;
     l.Y1 = 300;
