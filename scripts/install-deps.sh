@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package Darvello needs to build, run and test.
 # Idempotent: packages already present are left alone, and apt is only
-# consulted when something is missing.
+# consulted when something is missing. Mesa (libgl1-mesa-dri, libglx-mesa0) draws the 3D view
+# in software where there is no graphics card, as in the tests on the virtual display; Assimp
+# (libassimp-dev) reads its model files and FFmpeg's libraries write its video recordings.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +12,8 @@ PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libpugixml-dev libcurl4-openssl-dev libdxflib-dev libola-dev ola
   fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev
+  libgl1-mesa-dri libglx-mesa0 libassimp-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   adwaita-icon-theme poppler-utils clang-format-14 clang-14
 )
 

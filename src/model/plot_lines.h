@@ -50,7 +50,7 @@ struct LineItem {
     int16_t Attr = 0;      // 0 line, 1 curtain, 2 cyclorama, 3 step
     int16_t Shape = 0;     // the same choice for circles
     int16_t Closed = 0;    // non-zero: the polyline's last vertex joins the first
-    int16_t Cap3D = 0;     // 1 bottom, 2 top, 3 both
+    int16_t Cap3D = 0;     // 1 top, 2 bottom, 3 both
     int16_t Arrow = 0;     // 1 start, 2 end, 3 both
     std::string FileName;  // picture file of a picture item
     std::string HtmlRef;

@@ -73,12 +73,14 @@
 #include "storage/librarycommands.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
+#include "view3d/view3dstate.h"
 
 // Each area declares its reset routine in its own header; the list below
 // calls them in dependency order (tables before the state that indexes them).
 
 void ResetProgramState() {
     ResetKeyedStore();
+    ResetView3DState();
     ResetResourceTextState();
     ResetAccessoryKinds();
     // Libraries and their built-in rows.

@@ -24,10 +24,11 @@ namespace {
 
 const std::map<std::string, int>& LayerRanks() {
     static const std::map<std::string, int> ranks = {
-        {"base", 0},        {"platform", 1}, {"model", 2},       {"render", 3},   {"libraries", 4},
-        {"cues", 4},        {"cad", 5},      {"calculators", 5}, {"dataedit", 5}, {"attributes", 6},
-        {"reports", 7},     {"settings", 7}, {"storage", 8},     {"online", 9},   {"print", 9},
-        {"interchange", 9}, {"shell", 10},   {"ui", 11},         {"app", 12},
+        {"base", 0},        {"platform", 1}, {"model", 2},      {"render", 3},
+        {"libraries", 4},   {"cues", 4},     {"view3d", 4},     {"cad", 5},
+        {"calculators", 5}, {"dataedit", 5}, {"attributes", 6}, {"reports", 7},
+        {"settings", 7},    {"storage", 8},  {"online", 9},     {"print", 9},
+        {"interchange", 9}, {"shell", 10},   {"ui", 11},        {"app", 12},
     };
     return ranks;
 }

@@ -11,13 +11,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QSurfaceFormat>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -79,13 +82,18 @@
 #include "ui/cues/frmCueEditor.h"
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/qt/picturebox.h"
+#include "ui/qt/scene3d_view.h"
 #include "ui/settings/settingsregistry.h"
+#include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
 #include "ui/shell/menuarrays.h"
 #include "ui/shell/menuitems.h"
 #include "ui/shell/startupwindows.h"
 #include "ui/storage/frmFileWizard.h"
+#include "ui/view3d/frmCameraSettings.h"
+#include "view3d/scenebuild.h"
+#include "view3d/view3dstate.h"
 
 namespace {
 
@@ -137,11 +145,16 @@ void PressButton(int16_t button, bool pressed) {
             frame->tbToolBar->SetButtonPressed(button, pressed);
 }
 
-// The four view buttons of the tool bar show the views the window shows.
+// The four view buttons of the tool bar show the views the window shows; the camera button
+// works only while the 3D view is shown.
 void PressViewButtons(const bool (&on)[4]) {
     static const char* const keys[] = {"ViewPlan", "ViewSection", "ViewFront", "View3D"};
     for (int i = 0; i < 4; ++i)
         PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), on[i]);
+    const int camera = ToolbarButtonIndex("Camera");
+    if (frmMain* frame = MainFrame())
+        if (camera > 0 && camera <= frame->tbToolBar->ButtonCount())
+            frame->tbToolBar->SetButtonEnabled(camera, on[3]);
 }
 
 }  // namespace
@@ -163,6 +176,9 @@ frmCAD::~frmCAD() {
     SetPlanPicture(nullptr);
     if (DrawingWindow().XSecPicture == &XSecPicture->surface()) ResetDrawingWindowViews();
     SetDisplayViewCheckedHook({});
+    UninstallView3D();
+    frmAbout::SetDriver3DInfoSource({});
+    CloseCameraSettings();
     DrawingWindowFileHooks = {};
     UnregisterPlacementServices();
     UnregisterPointerTracking();
@@ -320,6 +336,24 @@ void frmCAD::CreateControls() {
     Linx3D = new QWidget(this);
     Linx3D->setObjectName("Linx3D");
     Linx3D->hide();
+    new QVBoxLayout(Linx3D);
+    Linx3D->layout()->setContentsMargins(0, 0, 0, 0);
+    InstallView3D([this] {
+        if (Linx3DView) Linx3DView->update();
+    });
+    // The about window tells what draws the 3D view.
+    frmAbout::SetDriver3DInfoSource([this] {
+        Driver3DInfo info;
+        const Scene3DView* view = Linx3DView;
+        if (!view || !view->HasOpenGL()) return info;
+        const Scene3DView::Driver d = view->DriverInfo();
+        info.renderEngine = 0;
+        info.manufacturer = d.vendor;
+        info.chipset = d.renderer;
+        info.driverVersion = d.version;
+        info.hardwareAcceleration = d.hardware;
+        return info;
+    });
 
     PanVScroll = new QScrollBar(Qt::Vertical, this);
     PanVScroll->setObjectName("PanVScroll");
@@ -746,7 +780,7 @@ void frmCAD::CADFormResize() {
     if (out.plan) {
         for (QWidget* view :
              {static_cast<QWidget*>(PlotPicture), static_cast<QWidget*>(XSecPicture),
-              static_cast<QWidget*>(FrontPicture), Linx3D})
+              static_cast<QWidget*>(FrontPicture), static_cast<QWidget*>(Linx3D)})
             view->hide();
         Place(PlotPicture, *out.plan);
         if (out.section) Place(XSecPicture, *out.section);
@@ -801,7 +835,9 @@ void frmCAD::RedrawViews(bool planOnly) {
     const int16_t plan = Checked(Item("mnuViewDisplayView", 0));
     const int16_t section = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 1));
     const int16_t front = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 2));
-    RedrawPlot(plan, section, front, 0);
+    // The 3D view is built anew with the others (a design opened, a drawing chosen).
+    const int16_t threeD = planOnly ? 0 : Checked(Item("mnuViewDisplayView", 3));
+    RedrawPlot(plan, section, front, threeD);
     RepaintViews();
 }
 
@@ -855,6 +891,9 @@ void frmCAD::AddWindowCommands(MenuCommandTable& table) {
         [](frmCAD& w, const QString&, int) { w.EditTool_Click(kToolSelectWindow); });
     add("mnuViewDisplayView",
         [](frmCAD& w, const QString&, int i) { w.mnuViewDisplayView_Click(i); });
+    add("mnuViewCameraProperties", [](frmCAD& w, const QString&, int) {
+        if (w.Item("mnuViewDisplayView", 3)->isChecked()) ShowCameraSettings(&w, w.Linx3DView);
+    });
     add("mnuViewStatusBar", [](frmCAD& w, const QString&, int) { w.mnuViewStatusBar_Click(); });
     add("mnuViewPropertiesBar",
         [](frmCAD& w, const QString&, int) { w.mnuViewPropertiesBar_Click(); });
@@ -953,10 +992,52 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
     for (int i = 0; i < 4; ++i) on[i] = Item("mnuViewDisplayView", i)->isChecked();
     // The item has already toggled itself when clicked: undo that, then switch.
     on[index] = !on[index];
+    const bool threeDBefore = on[3];
     ToggleDisplayView(on, index);
     for (int i = 0; i < 4; ++i) Item("mnuViewDisplayView", i)->setChecked(on[i]);
     PressViewButtons(on);
     CADFormResize();
+    if (on[3] == threeDBefore) return;
+    // The 3D view: built from the current drawing and seen from the start view when it is
+    // switched on; its camera window goes with it.
+    Item("mnuViewCameraProperties")->setEnabled(on[3]);
+    if (on[3]) {
+        Make3DView();
+        BuildScene3D();
+        Reset3DCamera();
+        if (Linx3DView) Linx3DView->update();
+    } else {
+        CloseCameraSettings();
+    }
+}
+
+void frmCAD::Make3DView() {
+    if (Linx3DView || Linx3D->findChild<QLabel*>("Linx3DMissing")) return;
+    // The view draws with OpenGL 3.3; a display without it gets a note in the pane instead.
+    QOpenGLContext probe;
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    probe.setFormat(format);
+    if (!probe.create() || probe.format().version() < qMakePair(3, 3)) {
+        auto* note = new QLabel(
+            QStringLiteral("The 3D view needs OpenGL 3.3, which this display does not offer."),
+            Linx3D);
+        note->setObjectName("Linx3DMissing");
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        Linx3D->layout()->addWidget(note);
+        return;
+    }
+    Linx3DView = new Scene3DView(Linx3D);
+    Linx3DView->setObjectName("Linx3DView");
+    Linx3DView->SetScene(&View3D().scene);
+    Linx3D->layout()->addWidget(Linx3DView);
+}
+
+QImage frmCAD::Picture3D() const {
+    if (Linx3DView) return Linx3DView->grabFramebuffer();
+    return Linx3D->grab().toImage();
 }
 
 void frmCAD::mnuViewStatusBar_Click() {
@@ -997,6 +1078,12 @@ void frmCAD::ViewSwitch_Click(const QString& name) {
     views.OriginChecked = display.ViewOrigin != 0;
     views.ShowSheetChecked = display.ShowSheetOutline != 0;
     RedrawViews(true);
+    // The 3D view's floor grid follows the switch: built anew when on, taken out when off.
+    if (name == "mnuViewGrid" && Item("mnuViewDisplayView", 3)->isChecked()) {
+        View3D().scene.Remove("Grid");
+        if (on != 0) ResumeNextStep([] { Build3DGrid(View3D().scene, GridColor); });
+        if (Linx3DView) Linx3DView->update();
+    }
 }
 
 void frmCAD::mnuViewRedraw_Click() {

@@ -5,6 +5,7 @@
 // drawing tabs, the pan scroll bars, the zoom panel, the status bar and the
 // menus through which the plot commands are reached.
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "shell/windowcommands.h"
 
 class PictureBox;
+class Scene3DView;
 class QAction;
 class QFrame;
 class QLabel;
@@ -58,7 +60,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     PictureBox* PlotPicture = nullptr;
     PictureBox* XSecPicture = nullptr;
     PictureBox* FrontPicture = nullptr;
-    QWidget* Linx3D = nullptr;
+    QWidget* Linx3D = nullptr;  // the 3D pane
+    // The 3D view inside the pane, made when the pane is first shown on a display with OpenGL.
+    Scene3DView* Linx3DView = nullptr;
     QWidget* StyleBar = nullptr;
     QLabel* lblProperties = nullptr;
     QTableWidget* PropertyGrid = nullptr;
@@ -100,6 +104,12 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void EditTool_Click(int16_t code);
     void mnuStylePositions_Click(int index);
     void mnuViewDisplayView_Click(int index);
+    // Makes the 3D view in its pane the first time the pane is shown (or the note that OpenGL
+    // is missing).
+    void Make3DView();
+    // What the 3D pane shows: the 3D view's last frame, or the pane itself where there is no
+    // OpenGL view.
+    QImage Picture3D() const;
     void mnuViewStatusBar_Click();
     void mnuViewPropertiesBar_Click();
     void mnuViewBirdsEye_Click();

@@ -391,11 +391,8 @@ void frmCAD::mnuFileBMPExport_Click() {
     int view = -1;
     PictureBox* picture = ShownViewPicture(&view);
     if (view < 0) return;
-    if (!picture) {
-        MsgBox("The 3D view cannot be saved as a picture in this version.",
-               vbOKOnly | vbInformation);
-        return;
-    }
+    // The 3D view is saved as the frame it shows.
+    const QImage image = picture ? picture->surface().Image() : Picture3D();
     FileDialogOptions options;
     options.title = "Enter File Name";
     options.filter = "Windows Bitmap|*.bmp|PNG image|*.png";  // a ".png" name writes a PNG
@@ -412,7 +409,7 @@ void frmCAD::mnuFileBMPExport_Click() {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     std::string reason = "The picture could not be made.";
-    if (picture->surface().Image().save(&buffer, png ? "PNG" : "BMP") &&
+    if (image.save(&buffer, png ? "PNG" : "BMP") &&
         WriteFileAtomically(path,
                             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
                             &reason)) {
@@ -508,7 +505,7 @@ void frmCAD::mnuFilePrintView_Click() {
         image = picture->surface().Image().copy();
         twipsPerPixel = picture->surface().TwipsPerPixelX();
     } else {
-        image = Linx3D->grab().toImage();
+        image = Picture3D();
         if (Linx3D->logicalDpiX() > 0) twipsPerPixel = 1440.0f / Linx3D->logicalDpiX();
         const size_t dot = CurrentFileName.find('.');
         bitmap =

@@ -88,7 +88,7 @@ void frmCAD::CopyViewImage(int16_t view) {
     if (view == 0) image = PlotPicture->surface().Image();
     if (view == 1) image = XSecPicture->surface().Image();
     if (view == 2) image = FrontPicture->surface().Image();
-    if (view == 3) image = Linx3D->grab().toImage();
+    if (view == 3) image = Picture3D();
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(image);

@@ -1,0 +1,550 @@
+#include "ui/qt/scene3d_view.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMouseEvent>
+#include <QOpenGLBuffer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLFunctions_3_3_Core>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLTexture>
+#include <QOpenGLVertexArrayObject>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/scene3d/scene.h"
+
+using scene3d::Attribute;
+using scene3d::AttributeKind;
+using scene3d::Matrix;
+using scene3d::Node;
+using scene3d::Vec3;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Position, normal, colour (red, green, blue, opacity).
+struct GpuVertex {
+    float p[3];
+    float n[3];
+    float c[4];
+};
+
+void Colour(uint32_t value, float opacity, float out[4]) {
+    out[0] = static_cast<float>(value & 0xFF) / 255.0f;
+    out[1] = static_cast<float>((value >> 8) & 0xFF) / 255.0f;
+    out[2] = static_cast<float>((value >> 16) & 0xFF) / 255.0f;
+    out[3] = opacity;
+}
+
+GpuVertex Make(const Vec3& p, const Vec3& n, uint32_t colour, float opacity) {
+    GpuVertex v{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {}};
+    Colour(colour, opacity, v.c);
+    return v;
+}
+
+// Newell's normal of a polygon.
+Vec3 FaceNormal(const std::vector<Vec3>& pts) {
+    Vec3 n;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const Vec3& a = pts[i];
+        const Vec3& b = pts[(i + 1) % pts.size()];
+        n.x += (a.y - b.y) * (a.z + b.z);
+        n.y += (a.z - b.z) * (a.x + b.x);
+        n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    const float l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return l > 0 ? Vec3{n.x / l, n.y / l, n.z / l} : Vec3{0, 1, 0};
+}
+
+Matrix Perspective(float fovDegrees, float aspect, float nearPlane, float farPlane) {
+    const float f = 1.0f / std::tan(fovDegrees * kPi / 360.0f);
+    Matrix m;
+    m.m[0] = f / aspect;
+    m.m[5] = f;
+    m.m[10] = (farPlane + nearPlane) / (nearPlane - farPlane);
+    m.m[11] = -1;
+    m.m[14] = 2 * farPlane * nearPlane / (nearPlane - farPlane);
+    m.m[15] = 0;
+    return m;
+}
+
+Matrix LookAt(const Vec3& eye, const Vec3& target) {
+    Vec3 f{target.x - eye.x, target.y - eye.y, target.z - eye.z};
+    const float fl = std::sqrt(f.x * f.x + f.y * f.y + f.z * f.z);
+    if (fl > 0) f = {f.x / fl, f.y / fl, f.z / fl};
+    Vec3 up{0, 1, 0};
+    if (std::fabs(f.y) > 0.999f) up = {0, 0, -1};  // straight down: plan Y down the view
+    Vec3 s{f.y * up.z - f.z * up.y, f.z * up.x - f.x * up.z, f.x * up.y - f.y * up.x};
+    const float sl = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+    s = {s.x / sl, s.y / sl, s.z / sl};
+    const Vec3 u{s.y * f.z - s.z * f.y, s.z * f.x - s.x * f.z, s.x * f.y - s.y * f.x};
+    Matrix m;
+    m.m[0] = s.x;
+    m.m[4] = s.y;
+    m.m[8] = s.z;
+    m.m[1] = u.x;
+    m.m[5] = u.y;
+    m.m[9] = u.z;
+    m.m[2] = -f.x;
+    m.m[6] = -f.y;
+    m.m[10] = -f.z;
+    m.m[12] = -(s.x * eye.x + s.y * eye.y + s.z * eye.z);
+    m.m[13] = -(u.x * eye.x + u.y * eye.y + u.z * eye.z);
+    m.m[14] = f.x * eye.x + f.y * eye.y + f.z * eye.z;
+    return m;
+}
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colour;
+uniform mat4 viewProjection;
+uniform mat4 model;
+out vec3 worldNormal;
+out vec4 vertexColour;
+void main() {
+    gl_Position = viewProjection * model * vec4(position, 1.0);
+    worldNormal = mat3(model) * normal;
+    vertexColour = colour;
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+in vec3 worldNormal;
+in vec4 vertexColour;
+uniform vec3 lightDirection;
+uniform bool lit;
+out vec4 fragment;
+void main() {
+    vec3 c = vertexColour.rgb;
+    if (lit) {
+        float d = abs(dot(normalize(worldNormal), lightDirection));
+        c = c * (0.35 + 0.65 * d);
+    }
+    fragment = vec4(c, vertexColour.a);
+}
+)";
+
+const char* const kLabelVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 corner;
+uniform mat4 viewProjection;
+uniform vec3 anchor;
+uniform vec3 right;
+uniform vec3 up;
+uniform vec2 size;
+out vec2 uv;
+void main() {
+    vec3 p = anchor + right * corner.x * size.x + up * corner.y * size.y;
+    gl_Position = viewProjection * vec4(p, 1.0);
+    uv = vec2(corner.x, 1.0 - corner.y);
+}
+)";
+
+const char* const kLabelFragmentShader = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D text;
+out vec4 fragment;
+void main() {
+    vec4 t = texture(text, uv);
+    if (t.a < 0.1) discard;
+    fragment = t;
+}
+)";
+
+}  // namespace
+
+// The GPU side of one node: its solid and see-through triangles, its lines and its labels, in
+// the node's own frame.
+struct NodeBuffers {
+    QOpenGLVertexArrayObject solidVao, clearVao, lineVao;
+    QOpenGLBuffer solid{QOpenGLBuffer::VertexBuffer}, clear{QOpenGLBuffer::VertexBuffer},
+        lines{QOpenGLBuffer::VertexBuffer};
+    int solidCount = 0, clearCount = 0;
+    struct LineRun {
+        int first, count;
+        float width;
+    };
+    std::vector<LineRun> lineRuns;
+    struct Label {
+        std::unique_ptr<QOpenGLTexture> texture;
+        Vec3 at;
+        float width, height;  // feet
+    };
+    std::vector<Label> labels;
+};
+
+class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
+  public:
+    bool ok = false;
+    int uploads = 0;
+
+    bool Init() {
+        ok = initializeOpenGLFunctions();
+        if (!ok) return false;
+        ok = program_.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) &&
+             program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) &&
+             program_.link() &&
+             labelProgram_.addShaderFromSourceCode(QOpenGLShader::Vertex, kLabelVertexShader) &&
+             labelProgram_.addShaderFromSourceCode(QOpenGLShader::Fragment, kLabelFragmentShader) &&
+             labelProgram_.link();
+        if (!ok) return false;
+        const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+        labelVao_.create();
+        labelVao_.bind();
+        labelQuad_.create();
+        labelQuad_.bind();
+        labelQuad_.allocate(corners, sizeof(corners));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        labelVao_.release();
+        GLfloat range[2] = {1, 1};
+        glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
+        maxLineWidth_ = range[1];
+        return true;
+    }
+
+    void Draw(scene3d::Scene& scene, int width, int height) {
+        const uint32_t back = scene.BackColor;
+        glClearColor(static_cast<float>(back & 0xFF) / 255.0f,
+                     static_cast<float>((back >> 8) & 0xFF) / 255.0f,
+                     static_cast<float>((back >> 16) & 0xFF) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!ok) return;
+        Sync(scene);
+        const scene3d::Camera& cam = scene.camera;
+        const Vec3 target = scene3d::CameraTarget(scene);
+        const float aspect =
+            height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
+        const Matrix view = LookAt(cam.position, target);
+        const Matrix vp = Perspective(cam.fov, aspect, cam.NearPlane, cam.FarPlane) * view;
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1, 1);  // lines on a face stay in front of it
+        program_.bind();
+        program_.setUniformValue("viewProjection", QMatrix4x4(vp.m).transposed());
+        Vec3 light{cam.position.x - target.x, cam.position.y - target.y + 40,
+                   cam.position.z - target.z};
+        const float l = std::sqrt(light.x * light.x + light.y * light.y + light.z * light.z);
+        program_.setUniformValue("lightDirection", l > 0 ? light.x / l : 0, l > 0 ? light.y / l : 1,
+                                 l > 0 ? light.z / l : 0);
+        const auto each = [&](auto&& draw) {
+            for (const auto& node : scene.Nodes()) {
+                if (!node->Visible) continue;
+                auto it = buffers_.find(node->id);
+                if (it == buffers_.end()) continue;
+                const Matrix model = scene3d::LocalMatrix(node->transform);
+                program_.setUniformValue("model", QMatrix4x4(model.m).transposed());
+                draw(*it->second);
+            }
+        };
+        program_.setUniformValue("lit", true);
+        each([&](NodeBuffers& b) {
+            if (b.solidCount == 0) return;
+            b.solidVao.bind();
+            glDrawArrays(GL_TRIANGLES, 0, b.solidCount);
+            b.solidVao.release();
+        });
+        program_.setUniformValue("lit", false);
+        each([&](NodeBuffers& b) {
+            if (b.lineRuns.empty()) return;
+            b.lineVao.bind();
+            for (const auto& run : b.lineRuns) {
+                glLineWidth(std::clamp(run.width, 1.0f, maxLineWidth_));
+                glDrawArrays(GL_LINE_STRIP, run.first, run.count);
+            }
+            b.lineVao.release();
+        });
+        glLineWidth(1);
+        // See-through parts last, blended, without writing depth.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        program_.setUniformValue("lit", true);
+        each([&](NodeBuffers& b) {
+            if (b.clearCount == 0) return;
+            b.clearVao.bind();
+            glDrawArrays(GL_TRIANGLES, 0, b.clearCount);
+            b.clearVao.release();
+        });
+        glDepthMask(GL_TRUE);
+        program_.release();
+        DrawLabels(scene, vp, view);
+        glDisable(GL_BLEND);
+    }
+
+  private:
+    void DrawLabels(scene3d::Scene& scene, const Matrix& vp, const Matrix& view) {
+        // Labels face the camera: the view's right and up directions in the scene.
+        const Vec3 right{view.m[0], view.m[4], view.m[8]};
+        const Vec3 up{view.m[1], view.m[5], view.m[9]};
+        labelProgram_.bind();
+        labelProgram_.setUniformValue("viewProjection", QMatrix4x4(vp.m).transposed());
+        labelProgram_.setUniformValue("right", right.x, right.y, right.z);
+        labelProgram_.setUniformValue("up", up.x, up.y, up.z);
+        labelProgram_.setUniformValue("text", 0);
+        labelVao_.bind();
+        for (const auto& node : scene.Nodes()) {
+            if (!node->Visible) continue;
+            auto it = buffers_.find(node->id);
+            if (it == buffers_.end()) continue;
+            const Matrix model = scene3d::LocalMatrix(node->transform);
+            for (const auto& label : it->second->labels) {
+                const Vec3 a = model.Apply(label.at);
+                labelProgram_.setUniformValue("anchor", a.x, a.y, a.z);
+                labelProgram_.setUniformValue("size", label.width, label.height);
+                label.texture->bind(0);
+                glDrawArrays(GL_TRIANGLES, 0, 6);
+            }
+        }
+        labelVao_.release();
+        labelProgram_.release();
+    }
+
+    // Uploads the nodes not yet on the card and drops those no longer in the scene.
+    void Sync(scene3d::Scene& scene) {
+        if (scene.Revision() == synced_) return;
+        synced_ = scene.Revision();
+        std::map<uint64_t, std::unique_ptr<NodeBuffers>> kept;
+        for (const auto& node : scene.Nodes()) {
+            auto it = buffers_.find(node->id);
+            if (it != buffers_.end()) {
+                kept[node->id] = std::move(it->second);
+                continue;
+            }
+            kept[node->id] = Upload(*node);
+            ++uploads;
+        }
+        buffers_ = std::move(kept);
+    }
+
+    void Fill(QOpenGLVertexArrayObject& vao, QOpenGLBuffer& buffer,
+              const std::vector<GpuVertex>& vertices) {
+        vao.create();
+        vao.bind();
+        buffer.create();
+        buffer.bind();
+        buffer.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(GpuVertex)));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, n)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, c)));
+        vao.release();
+    }
+
+    // Appends a node's geometry (and its children's, turned into the node's frame).
+    void Collect(const Node& node, const Matrix& frame, const scene3d::Material& parent,
+                 std::vector<GpuVertex>& solid, std::vector<GpuVertex>& clear,
+                 std::vector<GpuVertex>& lines, NodeBuffers& out) {
+        for (const Attribute& a : node.attributes) {
+            // Meshes and spheres take their node's colour; a part may be see-through.
+            scene3d::Material mat = a.ownMaterial ? a.material : parent;
+            mat.Opacity = parent.Opacity * a.material.Opacity;
+            std::vector<GpuVertex>& tris = mat.Opacity < 1 ? clear : solid;
+            switch (a.kind) {
+                case AttributeKind::Mesh:
+                    for (const scene3d::Face& f : a.faces) {
+                        if (f.vertices.size() < 3) continue;
+                        std::vector<Vec3> pts;
+                        for (const auto& v : f.vertices) pts.push_back(frame.Apply(v.p));
+                        const Vec3 n = FaceNormal(pts);
+                        for (size_t i = 1; i + 1 < pts.size(); ++i)
+                            for (const Vec3& p : {pts[0], pts[i], pts[i + 1]})
+                                tris.push_back(Make(p, n, mat.Color, mat.Opacity));
+                    }
+                    break;
+                case AttributeKind::Sphere: {
+                    const int rings = 12, segments = 24;
+                    const auto at = [&](int i, int j) {
+                        const float t = kPi * static_cast<float>(i) / rings;
+                        const float u = 2 * kPi * static_cast<float>(j) / segments;
+                        return Vec3{std::sin(t) * std::cos(u), std::cos(t),
+                                    std::sin(t) * std::sin(u)};
+                    };
+                    for (int i = 0; i < rings; ++i)
+                        for (int j = 0; j < segments; ++j) {
+                            const Vec3 q[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1),
+                                               at(i, j + 1)};
+                            for (int k : {0, 1, 2, 0, 2, 3}) {
+                                const Vec3 p = frame.Apply({a.at.x + q[k].x * a.radius,
+                                                            a.at.y + q[k].y * a.radius,
+                                                            a.at.z + q[k].z * a.radius});
+                                tris.push_back(Make(p, q[k], mat.Color, mat.Opacity));
+                            }
+                        }
+                    break;
+                }
+                case AttributeKind::Line: {
+                    if (a.points.size() < 2) break;
+                    const int first = static_cast<int>(lines.size());
+                    for (const Vec3& p : a.points)
+                        lines.push_back(Make(frame.Apply(p), {}, a.color, 1));
+                    out.lineRuns.push_back(
+                        {first, static_cast<int>(a.points.size()), static_cast<float>(a.width)});
+                    break;
+                }
+                case AttributeKind::Label:
+                    AddLabel(a, frame, out);
+                    break;
+            }
+        }
+        for (const auto& child : node.children)
+            Collect(*child, frame * scene3d::LocalMatrix(child->transform), child->material, solid,
+                    clear, lines, out);
+    }
+
+    void AddLabel(const Attribute& a, const Matrix& frame, NodeBuffers& out) {
+        if (a.text.empty()) return;
+        QFont font(QString::fromStdString(a.fontName.empty() ? "Sans" : a.fontName));
+        font.setPixelSize(48);
+        const QFontMetrics metrics(font);
+        const int w = std::max(1, metrics.horizontalAdvance(QString::fromStdString(a.text)));
+        const int h = metrics.height();
+        QImage image(w + 4, h + 4, QImage::Format_RGBA8888);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        const uint32_t c = a.material.Color;
+        painter.setPen(QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                              static_cast<int>((c >> 16) & 0xFF)));
+        painter.drawText(2, 2 + metrics.ascent(), QString::fromStdString(a.text));
+        painter.end();
+        NodeBuffers::Label label;
+        label.texture =
+            std::make_unique<QOpenGLTexture>(image);  // row 0, the top of the text, at v = 0
+        label.texture->setMinificationFilter(QOpenGLTexture::Linear);
+        label.at = frame.Apply(a.at);
+        // A label of 10 points stands half a foot high.
+        label.height = std::max(a.fontSize, 6.0f) / 20.0f;
+        label.width =
+            label.height * static_cast<float>(image.width()) / static_cast<float>(image.height());
+        out.labels.push_back(std::move(label));
+    }
+
+    std::unique_ptr<NodeBuffers> Upload(const Node& node) {
+        auto b = std::make_unique<NodeBuffers>();
+        std::vector<GpuVertex> solid, clear, lines;
+        Collect(node, Matrix{}, node.material, solid, clear, lines, *b);
+        b->solidCount = static_cast<int>(solid.size());
+        b->clearCount = static_cast<int>(clear.size());
+        if (!solid.empty()) Fill(b->solidVao, b->solid, solid);
+        if (!clear.empty()) Fill(b->clearVao, b->clear, clear);
+        if (!lines.empty()) Fill(b->lineVao, b->lines, lines);
+        return b;
+    }
+
+    QOpenGLShaderProgram program_, labelProgram_;
+    QOpenGLVertexArrayObject labelVao_;
+    QOpenGLBuffer labelQuad_{QOpenGLBuffer::VertexBuffer};
+    std::map<uint64_t, std::unique_ptr<NodeBuffers>> buffers_;
+    uint64_t synced_ = 0;
+    float maxLineWidth_ = 1;
+};
+
+Scene3DView::Scene3DView(QWidget* parent) : QOpenGLWidget(parent) {
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setSamples(4);
+    setFormat(format);
+    setMouseTracking(false);
+}
+
+Scene3DView::~Scene3DView() {
+    if (renderer_) {
+        makeCurrent();
+        renderer_.reset();
+        doneCurrent();
+    }
+}
+
+void Scene3DView::SetScene(scene3d::Scene* scene) {
+    scene_ = scene;
+    update();
+}
+
+int Scene3DView::Uploads() const {
+    return renderer_ ? renderer_->uploads : 0;
+}
+
+bool Scene3DView::HasOpenGL() const {
+    return renderer_ && renderer_->ok;
+}
+
+void Scene3DView::initializeGL() {
+    renderer_ = std::make_unique<Scene3DRenderer>();
+    renderer_->Init();
+    QOpenGLFunctions* gl = context()->functions();
+    const auto text = [gl](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(gl->glGetString(what));
+        return std::string(s ? s : "");
+    };
+    driver_.vendor = text(GL_VENDOR);
+    driver_.renderer = text(GL_RENDERER);
+    driver_.version = text(GL_VERSION);
+    const std::string r = driver_.renderer;
+    driver_.hardware = !r.empty() && r.find("llvmpipe") == std::string::npos &&
+                       r.find("softpipe") == std::string::npos &&
+                       r.find("Software") == std::string::npos;
+}
+
+void Scene3DView::paintGL() {
+    if (!renderer_) return;
+    if (!scene_) {
+        scene3d::Scene empty;
+        renderer_->Draw(empty, width(), height());
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    renderer_->Draw(*scene_, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+}
+
+void Scene3DView::resizeGL(int, int) {}
+
+void Scene3DView::mousePressEvent(QMouseEvent* event) {
+    last_ = event->position().toPoint();
+}
+
+void Scene3DView::mouseMoveEvent(QMouseEvent* event) {
+    if (!scene_) return;
+    const QPoint p = event->position().toPoint();
+    const QPoint d = p - last_;
+    last_ = p;
+    const bool pan =
+        (event->buttons() & Qt::RightButton) ||
+        ((event->buttons() & Qt::LeftButton) && (event->modifiers() & Qt::ShiftModifier));
+    if (pan) {
+        const scene3d::Vec3 t = scene3d::CameraTarget(*scene_);
+        const scene3d::Vec3 c = scene_->camera.position;
+        const float distance = std::hypot(std::hypot(c.x - t.x, c.y - t.y), c.z - t.z);
+        const float feetPerPixel = 2 * distance * std::tan(scene_->camera.fov * kPi / 360.0f) /
+                                   static_cast<float>(std::max(1, height()));
+        scene3d::PanCamera(*scene_, -static_cast<float>(d.x()) * feetPerPixel,
+                           static_cast<float>(d.y()) * feetPerPixel);
+    } else if (event->buttons() & Qt::LeftButton) {
+        scene3d::OrbitCamera(*scene_, static_cast<float>(d.x()) * 0.4f,
+                             static_cast<float>(d.y()) * 0.4f);
+    } else {
+        return;
+    }
+    update();
+}
+
+void Scene3DView::wheelEvent(QWheelEvent* event) {
+    if (!scene_) return;
+    const float steps = static_cast<float>(event->angleDelta().y()) / 120.0f;
+    scene3d::ZoomCamera(*scene_, std::pow(0.85f, steps));
+    update();
+}

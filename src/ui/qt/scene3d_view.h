@@ -1,0 +1,53 @@
+#pragma once
+// The drawing window's 3D view: draws a scene of the 3D view with OpenGL 3.3 (one lit shader,
+// a vertex buffer per node, lines, labels as textures, see-through parts last) and moves its
+// camera with the mouse: the left button orbits about the focus point, the right button (or
+// the left with Shift) pans, the wheel zooms. Nodes are uploaded once and again only when the
+// scene's node list changes; a camera move only redraws.
+#include <QOpenGLWidget>
+#include <QPoint>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace scene3d {
+class Scene;
+}
+
+class Scene3DRenderer;
+
+class Scene3DView : public QOpenGLWidget {
+    Q_OBJECT
+  public:
+    explicit Scene3DView(QWidget* parent = nullptr);
+    ~Scene3DView() override;
+
+    // The scene drawn; the view does not own it.
+    void SetScene(scene3d::Scene* scene);
+    scene3d::Scene* SceneShown() const { return scene_; }
+    // How many times the nodes were uploaded to the graphics card (a camera move uploads none).
+    int Uploads() const;
+    // Whether OpenGL 3.3 came up; false on a machine without it (the view then shows its
+    // background colour only).
+    bool HasOpenGL() const;
+    // What OpenGL says of the driver once the view has been shown.
+    struct Driver {
+        std::string vendor, renderer, version;
+        bool hardware = false;  // false for Mesa's software renderers
+    };
+    Driver DriverInfo() const { return driver_; }
+
+  protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void resizeGL(int w, int h) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    scene3d::Scene* scene_ = nullptr;
+    std::unique_ptr<Scene3DRenderer> renderer_;
+    QPoint last_;
+    Driver driver_;
+};

@@ -1,0 +1,100 @@
+// The drawing window's 3D pane on a display without OpenGL (the offscreen platform): View >
+// 3D View still builds the scene of the current drawing and the pane says what is missing,
+// the camera settings window follows the pane's switch, and an edit in an attribute window
+// rebuilds the edited item's node.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "model/plot_lines.h"
+#include "model/plot_tables.h"
+#include "model/sheets_layers.h"
+#include "testing/plot_clicks.h"
+#include "testing/test_images.h"
+#include "ui/attributes/LinesAttr.h"
+#include "view3d/view3dstate.h"
+
+namespace {
+
+using cadwindowtest::CadWindowTest;
+
+// The design's one line item, of that shape and purpose, on shown layer 1 of drawing 1.
+LineItem& OnlyLineItem(int16_t type, int16_t purpose) {
+    Layers(1).Display = -1;
+    LineItems.ReDim(1);
+    LineItem& l = LineItems(1);
+    l.Page = 1;
+    l.Layer = 1;
+    l.Type = type;
+    l.Purpose = purpose;
+    return l;
+}
+
+TEST_F(CadWindowTest, The3DPaneWithoutOpenGLSaysSoAndStillBuildsTheScene) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    LineItem& l = OnlyLineItem(kShapeRectangle, kLinePurposeProp);
+    l.X2 = 120;
+    l.Y2 = 120;
+    l.Height = l.Height2 = 48;
+    const LineItem before = l;
+    cad->Item("mnuViewDisplayView", 3)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(cad->Linx3D->isVisible());
+    EXPECT_EQ(cad->Linx3DView, nullptr);
+    const auto* note = cad->Linx3D->findChild<QLabel*>("Linx3DMissing");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), "The 3D view needs OpenGL 3.3, which this display does not offer.");
+    SaveTestImage(cad->grab().toImage(), "frmCAD_3d_pane_without_opengl");
+    EXPECT_NE(View3D().scene.FindNode("LI1"), nullptr);
+    EXPECT_EQ(LineItems(1), before);
+    EXPECT_TRUE(cad->Item("mnuViewCameraProperties")->isEnabled());
+    const int camera = ToolbarButtonIndex("Camera");
+    ASSERT_GT(camera, 0);
+    EXPECT_TRUE(frame->tbToolBar->Button(camera)->isEnabled());  // the tool bar's camera too
+    cad->Item("mnuViewDisplayView", 3)->trigger();               // off again
+    EXPECT_FALSE(cad->Item("mnuViewCameraProperties")->isEnabled());
+    EXPECT_FALSE(frame->tbToolBar->Button(camera)->isEnabled());
+}
+
+using plotclicks::PlotClicksTest;
+
+TEST_F(PlotClicksTest, AnEditInTheLineWindowRebuildsTheLinesNodeInThe3DView) {
+    frmCAD* cad = LoadPlot();
+    ASSERT_NE(cad, nullptr);
+    LineItem& l = OnlyLineItem(kShapeLine, kLinePurposeWall);
+    l.lineID = "wall-3d";
+    l.X1 = 300;
+    l.Y1 = 300;
+    l.X2 = 500;
+    l.Y2 = 300;
+    l.Height = l.Height2 = 96;
+    l.Thickness = 1;
+    l.FontStyle = "Arial";
+    l.FontSize = 10;
+    cad->RedrawViews();
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    ASSERT_NE(View3D().scene.FindNode("LI1"), nullptr);
+    const scene3d::Node* other = View3D().scene.FindNode("Floor");
+    EXPECT_EQ(View3D().scene.FindNode("LI1")->transform.Y, 0.0f);
+    cad->Item("mnuEditProp")->trigger();  // the Attributes tool, then a click on the line
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* w = qobject_cast<LinesAttr*>(QApplication::activeModalWidget())) {
+            seen = true;
+            w->LineTrim->setText("4");
+            w->OKLineAttr->click();
+        }
+    });
+    ClickAt(400, 300);
+    ASSERT_TRUE(seen) << "the click opened the line window";
+    ASSERT_FLOAT_EQ(LineItems(1).TrimHgt, 48);
+    const scene3d::Node* wall = View3D().scene.FindNode("LI1");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->transform.Y, 4.0f);                  // rebuilt at its new trim
+    EXPECT_EQ(View3D().scene.FindNode("Floor"), other);  // the rest of the scene stays
+}
+
+}  // namespace

@@ -1,0 +1,636 @@
+// The 3D view drawn with OpenGL on a virtual display: a picture of every body kind, the
+// generated theatre from the six standard views, mouse navigation that redraws without
+// uploading the scene again, and the drawing window's 3D pane and camera settings window as the
+// user reaches them.
+#include "ui/qt/scene3d_view.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "cad/windows/cad_window_fixture.h"
+#include "largedesign.h"
+#include "model/library_equipment.h"
+#include "model/plot_lines.h"
+#include "model/plot_tables.h"
+#include "model/preferences_display.h"
+#include "model/preferences_project.h"
+#include "model/programvalues.h"
+#include "model/sheets_layers.h"
+#include "model/symbols_definition.h"
+#include "model/userfolders.h"
+#include "platform/scene3d/modelfile.h"
+#include "render/redraw/nodes3dhook.h"
+#include "testing/test_images.h"
+#include "ui/view3d/frmCameraSettings.h"
+#include "view3d/camerasettings.h"
+#include "view3d/model_fixture.h"
+#include "view3d/scenebuild.h"
+#include "view3d/view3d_testing.h"
+#include "view3d/view3dstate.h"
+#include "view3d_display.h"
+
+namespace {
+
+const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new view3dtest::VirtualDisplay);
+
+constexpr uint32_t kBack = 0x302820;   // red 0x20, green 0x28, blue 0x30
+constexpr uint32_t kGreen = 0x00FF00;  // red in the low byte
+
+// Pixels of a strong green: the bodies' colour, lit or not.
+int GreenPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGreen(p) > 70 && qGreen(p) > 2 * std::max(qRed(p), qBlue(p)) + 20) ++n;
+        }
+    return n;
+}
+
+// The middle of the green pixels.
+QPointF GreenCentre(const QImage& image) {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGreen(p) > 70 && qGreen(p) > 2 * std::max(qRed(p), qBlue(p)) + 20) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+        }
+    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+}
+
+// Pixels darker than the (light) background by more than its shading: the drawn bodies.
+int DrawnPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
+
+class Scene3DViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!view3dtest::VirtualDisplay::Error().isEmpty())
+            GTEST_FAIL() << view3dtest::VirtualDisplay::Error().toStdString();
+        Fresh();
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    static void Fresh() {
+        view3dtest::UseTestDrawing();
+        BackGrndColor3D = kBack;
+        GridColor = 0x707070;
+        VIEWCOLORBY = 1;
+        DisplayPreferences(1).ViewGrid = -1;
+        DisplayPreferences(1).ViewOrigin = -1;
+    }
+
+    // Draws the scene in a window of its own and reads the frame back.
+    QImage Render(int width = 480, int height = 360) {
+        if (!view) {
+            view = std::make_unique<Scene3DView>();
+            view->SetScene(&View3D().scene);
+        }
+        view->resize(width, height);
+        view->show();
+        QApplication::processEvents();
+        return view->grabFramebuffer();
+    }
+
+    // Looks at the built items (not floor or grid) from a direction, so that they fill the view.
+    // The rulers of a plan run far past the stage: a view of the theatre frames the rest.
+    static void Frame(const scene3d::Vec3& direction, bool leaveOutRulers = false) {
+        scene3d::Scene& scene = View3D().scene;
+        scene3d::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+        for (const auto& n : scene.Nodes()) {
+            if (n->NodeName == "Floor" || n->NodeName == "Grid" || n->NodeName == "Origin" ||
+                (leaveOutRulers && n->NodeName.rfind("Ruler", 0) == 0))
+                continue;
+            const auto b = scene3d::WorldBounds(*n);
+            if (!b) continue;
+            lo = {std::min(lo.x, b->min.x), std::min(lo.y, b->min.y), std::min(lo.z, b->min.z)};
+            hi = {std::max(hi.x, b->max.x), std::max(hi.y, b->max.y), std::max(hi.z, b->max.z)};
+        }
+        const scene3d::Vec3 c{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+        const float r =
+            std::max(0.5f, std::hypot(std::hypot(hi.x - lo.x, hi.y - lo.y), hi.z - lo.z) / 2);
+        Reset3DCamera();
+        const float d = r / std::sin(scene.camera.fov * 3.14159265f / 360.0f) * 0.8f;
+        const float l = std::hypot(std::hypot(direction.x, direction.y), direction.z);
+        const scene3d::Vec3 focus = scene3d::CameraTarget(scene);
+        scene.camera.pan = {c.x - focus.x, c.y - focus.y, c.z - focus.z};
+        scene.camera.position = {c.x + direction.x / l * d, c.y + direction.y / l * d,
+                                 c.z + direction.z / l * d};
+    }
+
+    template <class T>
+    static T& Add(VbArray<T>& table) {
+        const int32_t i = table.IsCreated() ? table.UBound() + 1 : 1;
+        table.ReDimPreserve(i);
+        table(i).Page = 1;
+        table(i).Layer = 1;
+        return table(i);
+    }
+
+    std::unique_ptr<Scene3DView> view;
+};
+
+struct BodyCase {
+    const char* name;
+    std::function<void()> make;
+    scene3d::Vec3 from;
+};
+
+LineItem& NewLine(int16_t type, int16_t attr = 0) {
+    const int32_t i = LineItems.IsCreated() ? LineItems.UBound() + 1 : 1;
+    LineItems.ReDimPreserve(i);
+    LineItem& l = LineItems(i);
+    l.Page = 1;
+    l.Layer = 1;
+    l.Type = type;
+    l.Attr = attr;
+    l.Purpose = kLinePurposeProp;
+    l.ObjectColor = kGreen;
+    l.X1 = 480;
+    l.Y1 = 480;
+    return l;
+}
+
+LightingPosition& NewPosition(int16_t type) {
+    const int32_t i = LightingPositions.IsCreated() ? LightingPositions.UBound() + 1 : 1;
+    LightingPositions.ReDimPreserve(i);
+    LightingPosition& p = LightingPositions(i);
+    p.Page = 1;
+    p.Layer = 1;
+    p.Type = type;
+    p.ObjectColor = kGreen;
+    p.Thickness = 3;
+    p.X = 480;
+    p.Y = 480;
+    p.TrimL = 12;
+    p.Length = 10;
+    p.Sections = 3;
+    p.Height = 12;
+    p.Spaceing = 12;
+    return p;
+}
+
+TEST_F(Scene3DViewTest, EveryBodyKindIsDrawnInItsColour) {
+    const scene3d::Vec3 quarter{1, 0.8f, 1.4f};
+    const BodyCase cases[] = {
+        {"pipe", [] { NewPosition(1).Length = 20; }, quarter},
+        {"box_truss", [] { NewPosition(2); }, quarter},
+        {"triangular_truss", [] { NewPosition(2).NumberPipes = 3; }, quarter},
+        {"curved_truss",
+         [] {
+             LightingPosition& p = NewPosition(2);
+             p.Radius = 12;
+             p.AngleEnd = 30;
+         },
+         {0, 1, 1}},
+        {"standing_truss", [] { NewPosition(2).Roll = 90; }, {1, 0.3f, 1}},
+        {"ladder",
+         [] {
+             LightingPosition& p = NewPosition(3);
+             p.Length = 3;
+             p.NumberPipes = 5;
+         },
+         {0.3f, 0.2f, 1}},
+        {"boom",
+         [] {
+             LightingPosition& p = NewPosition(4);
+             p.Height = 12;
+             p.SymbolX = p.SymbolY = 480;
+             p.NumberPipes = 4;
+             p.SideArm = 3;
+             p.Length = 2;
+             p.TrimL = 0;
+         },
+         {0.3f, 0.3f, 1}},
+        {"wall",
+         [] {
+             LineItem& l = NewLine(kShapeLine);
+             l.X2 = 720;
+             l.Y2 = 480;
+             l.Height = 96;
+             l.Height2 = 48;
+         },
+         quarter},
+        {"block_wedge",
+         [] {
+             LineItem& l = NewLine(kShapeRectangle);
+             l.X2 = 600;
+             l.Y2 = 600;
+             l.Height = 48;
+             l.Height2 = 12;
+         },
+         quarter},
+        {"sphere",
+         [] {
+             LineItem& l = NewLine(kShapeCircle);
+             l.Shape = 1;
+             l.Radius = 36;
+             l.TrimHgt = 48;
+         },
+         quarter},
+        {"cylinder",
+         [] {
+             LineItem& l = NewLine(kShapeCircle);
+             l.Radius = l.Radius2 = 36;
+             l.Height = l.Height2 = 72;
+         },
+         quarter},
+        {"cone",
+         [] {
+             LineItem& l = NewLine(kShapeCircle);
+             l.Radius = 36;
+             l.Height = l.Height2 = 72;
+         },
+         quarter},
+        {"ellipse",
+         [] {
+             LineItem& l = NewLine(kShapeEllipse);
+             l.Radius = 48;
+             l.Aspect = 0.5f;
+             l.Height = l.Height2 = 36;
+         },
+         quarter},
+        {"arc_wall",
+         [] {
+             LineItem& l = NewLine(kShapeArc);
+             l.CenterX = l.CenterY = 480;
+             l.Radius = 96;
+             l.AngleStart = 0;
+             l.AngleEnd = 3.1415926f;
+             l.Height = 72;
+         },
+         quarter},
+        {"curtain",
+         [] {
+             LineItem& l = NewLine(kShapeLine, 1);
+             l.X2 = 720;
+             l.Y2 = 480;
+             l.Height = 120;
+         },
+         quarter},
+        {"cyclorama",
+         [] {
+             LineItem& l = NewLine(kShapeLine, 2);
+             l.X2 = 720;
+             l.Y2 = 480;
+             l.Height = 120;
+         },
+         quarter},
+        {"stair_flight",
+         [] {
+             LineItem& l = NewLine(kShapeRectangle, 3);
+             l.X2 = 528;
+             l.Y2 = 590;
+         },
+         {1, 0.6f, 0.4f}},
+        {"extruded_polyline",
+         [] {
+             LineItem& l = NewLine(kShapePolyline);
+             l.lineID = "poly";
+             l.Closed = -1;
+             l.Cap3D = 3;
+             l.Height = l.Height2 = 60;
+             const float pts[][2] = {{480, 480}, {600, 480}, {640, 560}, {540, 620}, {470, 560}};
+             int k = 0;
+             for (const auto& p : pts) {
+                 const int32_t i = PolylinePoints.IsCreated() ? PolylinePoints.UBound() + 1 : 1;
+                 PolylinePoints.ReDimPreserve(i);
+                 PolylinePoints(i) = PolylinePoint{-1, "poly", ++k, 0, 0, p[0], p[1], 0};
+             }
+         },
+         quarter},
+        {"distro",
+         [] {
+             DistroTypes.ReDim(1);
+             DistroTypes(1).Type = "Rack";
+             Distro& d = Add(Distros);
+             d.Type = "Rack";
+             d.X = d.Y = 480;
+             d.ObjectColor = kGreen;
+         },
+         quarter},
+        {"grip",
+         [] {
+             GripItem& g = Add(GripItems);
+             g.X = g.Y = 480;
+             g.ObjectColor = kGreen;
+         },
+         quarter},
+        {"cable",
+         [] {
+             Cable& c = Add(Cables);
+             c.Thickness = 3;
+             c.ObjectColor = kGreen;
+             const float pts[][3] = {
+                 {480, 480, 0}, {600, 480, 120}, {720, 600, 120}, {720, 720, 0}};
+             for (int k = 0; k < 4; ++k)
+                 c.Nodes(k + 1) = CableNode{-1, 0, pts[k][0], pts[k][1], pts[k][2]};
+         },
+         quarter},
+        {"symbol_extruded",
+         [] {
+             SymbolDefinition& s = SymbolLibrary(SymbolLibrary.Grow());
+             s.Name = "Table";
+             s.MaxX = 48;
+             s.MaxY = 36;
+             s.MaxZ = 30;
+             SymbolPrimitive r;
+             r.Flag = -1;
+             r.Type = kSymbolRectangle;
+             r.EndX = 48;
+             r.EndY = 36;
+             s.Lines(1) = r;
+             SymbolPrimitive c = r;
+             c.Type = kSymbolCircle;
+             c.CenterX = 24;
+             c.CenterY = 18;
+             c.Radius = 10;
+             s.Lines(2) = c;
+             SymbolPlacement& p = Add(SymbolPlacements);
+             p.TypeName = "Table";
+             p.X = p.Y = 480;
+             p.ObjectColor = kGreen;
+         },
+         quarter},
+        {"symbol_model",
+         [] {
+             // A green triangle from a glTF file in the model folder.
+             const std::filesystem::path folder =
+                 std::filesystem::temp_directory_path() / "darvello-view3d-models";
+             std::filesystem::create_directories(folder);
+             std::string gltf = view3dtest::kFixtureGltf;
+             gltf.replace(gltf.find("[1, 0, 0, 1]"), 12, "[0, 1, 0, 1]");
+             std::ofstream(folder / "Green Part.gltf") << gltf;
+             ModelDirectory = folder.string();
+             scene3d::ClearModelCache();
+             SymbolPlacement& p = Add(SymbolPlacements);
+             p.TypeName = "Green Part";
+             p.X = p.Y = 480;
+             p.Trim = 2;
+         },
+         {0.2f, 1, 0.4f}},
+        {"ruler",
+         [] {
+             Ruler& r = Add(Rulers);
+             r.Length = 20;
+             r.Style = 1;
+             r.X = r.Y = 480;
+             r.FontStyle = "DejaVu Sans";
+             r.FontSize = 10;
+             r.ObjectColor = kGreen;
+         },
+         {0, 1, 0.6f}},
+    };
+    for (const BodyCase& k : cases) {
+        Fresh();
+        if (!SymbolLibrary.IsCreated() || SymbolLibrary.UBound() < 0) {
+            SymbolLibrary.ReDim(0);
+            SymbolLibrary(0) = MakeDefaultSymbol();
+        }
+        k.make();
+        BuildScene3D();
+        Frame(k.from);
+        const QImage image = Render();
+        SaveTestImage(image, std::string("view3d_body_") + k.name);
+        ASSERT_TRUE(view->HasOpenGL());
+        EXPECT_GT(GreenPixels(image), 150) << k.name;
+        // The body stands in the middle of the view it was framed in.
+        const QPointF c = GreenCentre(image);
+        EXPECT_NEAR(c.x(), image.width() / 2.0, image.width() / 4.0) << k.name;
+        EXPECT_NEAR(c.y(), image.height() / 2.0, image.height() / 4.0) << k.name;
+    }
+}
+
+TEST_F(Scene3DViewTest, TheGeneratedTheatreFromTheSixStandardViews) {
+    largedesign::GenerateLargeDesign();
+    CurrentDrawing = 1;
+    // The design's items are in their layers' colours (black): a light background shows them.
+    BackGrndColor3D = 0xF0EAE4;
+    DisplayPreferences(1).ViewGrid = 0;
+    BuildScene3D();
+    ASSERT_GT(View3D().scene.Count(), 500u);
+    const struct {
+        const char* name;
+        scene3d::Vec3 from;
+    } views[] = {{"front", {0, 0.15f, 1}}, {"back", {0, 0.15f, -1}}, {"left", {-1, 0.15f, 0}},
+                 {"right", {1, 0.15f, 0}}, {"top", {0, 1, 0.001f}},  {"bottom", {0, -1, 0.001f}}};
+    std::vector<QImage> images;
+    for (const auto& v : views) {
+        // From below the stage floor would hide everything: it is left out for that view.
+        DisplayPreferences(1).Show3DFloor = v.from.y < 0 ? 1 : 0;
+        if (v.from.y < 0) BuildScene3D();
+        Frame(v.from, true);
+        images.push_back(Render(800, 600));
+        SaveTestImage(images.back(), std::string("view3d_theatre_") + v.name);
+        EXPECT_GT(DrawnPixels(images.back()), 800 * 600 / 40) << v.name;
+    }
+    for (size_t i = 1; i < images.size(); ++i)
+        EXPECT_GT(DifferentPixels(images[0], images[i]), 10000) << views[i].name;
+}
+
+TEST_F(Scene3DViewTest, TheMouseMovesTheCameraWithoutUploadingTheSceneAgain) {
+    LineItem& l = NewLine(kShapeRectangle);
+    l.X2 = 600;
+    l.Y2 = 600;
+    l.Height = l.Height2 = 48;
+    BuildScene3D();
+    Frame({0, 0.5f, 1});
+    const QImage first = Render();
+    const int uploads = view->Uploads();
+    EXPECT_EQ(uploads, static_cast<int>(View3D().scene.Count()));
+    const scene3d::Vec3 before = View3D().scene.camera.position;
+    // A drag with the left button turns the camera about the focus point.
+    const QPointF a(200, 150), b(260, 150);
+    QMouseEvent press(QEvent::MouseButtonPress, a, view->mapToGlobal(a), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &press);
+    QMouseEvent move(QEvent::MouseMove, b, view->mapToGlobal(b), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view.get(), &move);
+    const QImage turned = Render();
+    EXPECT_NE(View3D().scene.camera.position.x, before.x);
+    EXPECT_GT(DifferentPixels(first, turned), 1000);
+    // The wheel comes closer: the block grows.
+    QWheelEvent wheel(a, view->mapToGlobal(a), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.get(), &wheel);
+    const QImage closer = Render();
+    EXPECT_GT(GreenPixels(closer), GreenPixels(turned));
+    EXPECT_EQ(view->Uploads(), uploads);  // the camera moves redraw only
+    // A refresh of one item uploads that item alone.
+    InstallView3D();
+    LineItems(1).Height = LineItems(1).Height2 = 96;
+    Refresh3DLineItem(1);
+    Render();
+    EXPECT_EQ(view->Uploads(), uploads + 1);
+    UninstallView3D();
+}
+
+class DrawingWindow3DTest : public cadwindowtest::CadWindowTest {
+  protected:
+    void SetUp() override {
+        if (!view3dtest::VirtualDisplay::Error().isEmpty())
+            GTEST_FAIL() << view3dtest::VirtualDisplay::Error().toStdString();
+        CadWindowTest::SetUp();
+    }
+};
+
+TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCamera) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    Layers(1).Display = -1;
+    VIEWCOLORBY = 1;
+    BackGrndColor3D = kBack;
+    DrawingSheets(1).MeasX = DrawingSheets(1).MeasY = 480;
+    LineItem& l = NewLine(kShapeRectangle);
+    l.X2 = 720;
+    l.Y2 = 720;
+    l.Height = l.Height2 = 120;
+    EXPECT_FALSE(cad->Item("mnuViewCameraProperties")->isEnabled());
+    const DrawingSheet sheet = DrawingSheets(1);
+    const LineItem line = LineItems(1);
+
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    QApplication::processEvents();
+    ASSERT_TRUE(cad->Linx3D->isVisible());
+    ASSERT_NE(cad->Linx3DView, nullptr);
+    EXPECT_NE(View3D().scene.FindNode("LI1"), nullptr);
+    EXPECT_EQ(View3D().scene.camera.position.z, 40 + 150);
+    EXPECT_TRUE(cad->Item("mnuViewCameraProperties")->isEnabled());
+    QImage pane = cad->Linx3DView->grabFramebuffer();
+    SaveTestImage(pane, "view3d_drawing_window_pane");
+    EXPECT_GT(GreenPixels(pane), 200);
+    EXPECT_EQ(DrawingSheets(1), sheet);  // showing the view changes nothing in the design
+    EXPECT_EQ(LineItems(1), line);
+    // View > Redraw builds the scene anew from the plot.
+    LineItem& second = NewLine(kShapeLine);
+    second.X2 = 600;
+    second.Height = second.Height2 = 96;
+    cad->Item("mnuViewRedraw")->trigger();
+    EXPECT_NE(View3D().scene.FindNode("LI2"), nullptr);
+    {
+        // With the 3D view alone on, File > Export View to BMP image file saves its frame.
+        cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan off
+        ASSERT_FALSE(cad->Item("mnuViewDisplayView", 0)->isChecked());
+        ScriptedUi ui;
+        const std::string saved = (folder / "view3d.png").string();
+        ui.AnswerSaveDialog(saved);
+        ui.AnswerMessageBox(vbOK);
+        cad->Item("mnuFileBMPExport")->trigger();
+        ASSERT_EQ(ui.Prompts().size(), 2u);  // the save dialog, then the message
+        EXPECT_EQ(ui.Prompts()[1].text, "View saved to file " + saved);
+        const QImage file(QString::fromStdString(saved));
+        ASSERT_FALSE(file.isNull());
+        EXPECT_GT(GreenPixels(file), 200);
+        cad->Item("mnuViewDisplayView", 0)->trigger();  // the plan back
+    }
+    // What draws it: Mesa's software renderer here.
+    const Scene3DView::Driver driver = cad->Linx3DView->DriverInfo();
+    EXPECT_FALSE(driver.vendor.empty());
+    EXPECT_NE(driver.version.find('.'), std::string::npos);
+    EXPECT_FALSE(driver.hardware) << driver.renderer;
+    // View > Grid takes the 3D floor grid out and puts it back.
+    const bool gridOn = cad->Item("mnuViewGrid")->isChecked();
+    cad->Item("mnuViewGrid")->trigger();
+    EXPECT_EQ(View3D().scene.FindNode("Grid") != nullptr, !gridOn);
+    cad->Item("mnuViewGrid")->trigger();
+    EXPECT_EQ(View3D().scene.FindNode("Grid") != nullptr, gridOn);
+
+    cad->Item("mnuViewCameraProperties")->trigger();  // View > Camera Settings
+    QApplication::processEvents();
+    frmCameraSettings* camera = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<frmCameraSettings*>(w); c && c->isVisible()) camera = c;
+    ASSERT_NE(camera, nullptr);
+    SaveTestImage(camera->grab().toImage(), "view3d_camera_settings");
+    EXPECT_EQ(camera->FOVLabel->text(), QString::fromUtf8("35\u00B0"));
+    MeasureSystem = 1;
+    camera->CamDirScroll[0]->setValue(150);  // the height bar at its top
+    EXPECT_EQ(View3D().scene.FindNode("Origin")->transform.Y, 150.0f);
+    EXPECT_EQ(camera->LocateText[0]->text(), "150'");
+    camera->CamDirScroll[2]->setValue(-20);
+    EXPECT_EQ(View3D().scene.FindNode("Origin")->transform.X, 20.0f);
+    camera->FOVScroll->setValue(60);
+    EXPECT_EQ(View3D().scene.camera.fov, 60.0f);
+    EXPECT_EQ(camera->FOVLabel->text(), QString::fromUtf8("60\u00B0"));
+    camera->cmdButton[kCameraTop]->click();
+    EXPECT_EQ(View3D().scene.camera.position.y, 200.0f);
+    EXPECT_EQ(View3D().scene.camera.fov, 60.0f);  // a preset keeps the lens
+    const QImage top = cad->Linx3DView->grabFramebuffer();
+    SaveTestImage(top, "view3d_drawing_window_top");
+    EXPECT_GT(DifferentPixels(pane, top), 1000);
+    camera->cmdButton[kCameraReset]->click();
+    const auto& origin = View3D().scene.FindNode("Origin")->transform;
+    EXPECT_EQ(origin.X, 40.0f);
+    EXPECT_EQ(origin.Y, 0.0f);
+    EXPECT_EQ(View3D().scene.camera.fov, 35.0f);
+    EXPECT_EQ(View3D().scene.camera.position.z, 190.0f);
+    MeasureSystem = 2;
+    camera->CamDirScroll[1]->setValue(5);
+    EXPECT_EQ(camera->LocateText[1]->text(), "5m");
+
+    // Recording: a video beside the design, named after it; pause and record again go on
+    // with the same file.
+    const auto wait = [](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    CurrentFileName = (folder / "Hamlet.ovd").string();
+    camera->OptionRecording[2]->click();
+    EXPECT_EQ(camera->RecordingState(), 2);
+    EXPECT_TRUE(camera->OptionRecording[1]->isEnabled());
+    EXPECT_EQ(camera->Label4->text().toStdString(),
+              "Filename: " + (folder / "Hamlet.avi").string());
+    wait(400);
+    camera->OptionRecording[1]->click();
+    EXPECT_EQ(camera->RecordingState(), 1);
+    camera->OptionRecording[2]->click();
+    wait(300);
+    camera->OptionRecording[0]->click();
+    EXPECT_EQ(camera->RecordingState(), 0);
+    EXPECT_FALSE(camera->OptionRecording[1]->isEnabled());
+    ASSERT_TRUE(std::filesystem::exists(folder / "Hamlet.avi"));
+    EXPECT_GT(std::filesystem::file_size(folder / "Hamlet.avi"), 2000u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Hamlet.avi.part"));
+    {
+        // A design in a folder that is gone: the message says why, and no file is made.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        CurrentFileName = (folder / "gone" / "Macbeth.ovd").string();
+        camera->OptionRecording[2]->click();
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_NE(ui.Prompts()[0].text.find("cannot be written"), std::string::npos);
+        camera->OptionRecording[0]->click();
+        EXPECT_FALSE(std::filesystem::exists(folder / "gone"));
+    }
+
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // the 3D view off: its window goes too
+    QApplication::processEvents();
+    EXPECT_FALSE(cad->Item("mnuViewCameraProperties")->isEnabled());
+    bool open = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        open = open || (qobject_cast<frmCameraSettings*>(w) && w->isVisible());
+    EXPECT_FALSE(open);
+}
+
+}  // namespace
