@@ -95,6 +95,7 @@
 #include "ui/storage/frmSaveView.h"
 #include "ui/storage/frmSelectDir.h"
 #include "ui/storage/frmSelectImage.h"
+#include "ui/view3d/frmCameraSettings.h"
 
 namespace {
 
@@ -437,6 +438,13 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmGraphicModel", [](QWidget* p) { return new frmGraphicModel(p); }},
         {"frmCADimport", [](QWidget* p) { return new frmCADimport(p); }},
         {"DXFImport", [](QWidget* p) { return new DXFImport("venue.dxf", p); }},
+        {"frmCameraSettings",
+         [](QWidget* p) {
+             // The drawing window's camera window deletes itself on close; here the test owns it.
+             auto* w = new frmCameraSettings(p, nullptr);
+             w->setAttribute(Qt::WA_DeleteOnClose, false);
+             return w;
+         }},
         {"frmCueEditor", [](QWidget* p) { return new frmCueEditor(p); }},
         {"frmDMXSetup", [](QWidget* p) { return new frmDMXSetup(p); }},
         {"frmInstEdit", [](QWidget* p) { return new frmInstEdit(p); }},
