@@ -39,6 +39,9 @@ void DistroToolClick(int16_t shift, float x, float y);         // 2
 void CableToolFirstClick(int16_t shift, float x, float y);     // 3
 void CableToolLaterClick(int16_t shift, float x, float y);     // 3
 void BeamToolClick(int16_t shift, float x, float y);           // 4
+// The beam tool's switch of one instrument's beam: off at once, or on through the show-beam
+// window; the shown elevations are drawn again.
+void SwitchInstrumentBeam(int32_t unit);
 void FocusToolFirstClick(int16_t shift, float x, float y);     // 5
 void FocusToolLaterClick(int16_t shift, float x, float y);     // 5
 void TextToolClick(int16_t shift, float x, float y);           // 6

@@ -83,10 +83,7 @@ void FocusPickedInstrument(float x, float y) {
 
 }  // namespace
 
-void BeamToolClick(int16_t, float x, float y) {
-    if (DesignEditRefused()) return;
-    const int32_t unit = InstrumentSymbolAt(x, y);
-    if (unit == 0) return;
+void SwitchInstrumentBeam(int32_t unit) {
     Instrument& i = Instruments(unit);
     if (i.BeamOn == -1) {
         PlanShowBeam(unit, 0);
@@ -103,6 +100,13 @@ void BeamToolClick(int16_t, float x, float y) {
         OpenBeamWindow(unit, option);
     }
     ResumeNextStep([] { RedrawShownViews(); });
+}
+
+void BeamToolClick(int16_t, float x, float y) {
+    if (DesignEditRefused()) return;
+    const int32_t unit = InstrumentSymbolAt(x, y);
+    if (unit == 0) return;
+    SwitchInstrumentBeam(unit);
 }
 
 void FocusToolFirstClick(int16_t shift, float x, float y) {

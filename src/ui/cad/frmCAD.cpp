@@ -40,6 +40,7 @@
 #include "cad/menus/cadlayout.h"
 #include "cad/menus/cadmenutree.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/tools/pick3d_tool.h"
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
 #include "cues/dmxinput.h"
@@ -1033,6 +1034,13 @@ void frmCAD::Make3DView() {
     Linx3DView->setObjectName("Linx3DView");
     Linx3DView->SetScene(&View3D().scene);
     Linx3D->layout()->addWidget(Linx3DView);
+    // A click on a body edits the item it shows (or, with the beam tool, switches its beam).
+    connect(Linx3DView, &Scene3DView::NodePicked, this, [this](const QString& name) {
+        RunEventHandler([&] { Handle3DPick(name.toStdString()); });
+    });
+    for (auto event : {&Scene3DView::CodeEventA, &Scene3DView::CodeEventB})
+        connect(Linx3DView, event, this,
+                [](int, int code) { Handle3DCodeEvent(static_cast<int16_t>(code)); });
 }
 
 QImage frmCAD::Picture3D() const {

@@ -514,7 +514,30 @@ void Scene3DView::paintGL() {
 void Scene3DView::resizeGL(int, int) {}
 
 void Scene3DView::mousePressEvent(QMouseEvent* event) {
-    last_ = event->position().toPoint();
+    last_ = pressed_ = event->position().toPoint();
+    dragging_ = false;
+}
+
+void Scene3DView::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_) {
+        dragging_ = false;
+        Q_EMIT CodeEventA(0, 0);
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    const std::string name = NodeAt(event->position().toPoint());
+    if (!name.empty()) Q_EMIT NodePicked(QString::fromStdString(name));
+}
+
+std::string Scene3DView::NodeAt(const QPoint& point) const {
+    if (!scene_ || width() < 1 || height() < 1) return {};
+    const float x = 2.0f * (static_cast<float>(point.x()) + 0.5f) / static_cast<float>(width()) - 1;
+    const float y =
+        1 - 2.0f * (static_cast<float>(point.y()) + 0.5f) / static_cast<float>(height());
+    const float aspect = static_cast<float>(width()) / static_cast<float>(height());
+    const scene3d::Vec3 direction = scene3d::ViewRay(*scene_, x, y, aspect);
+    const auto hit = scene3d::Pick(*scene_, scene_->camera.position, direction);
+    return hit ? hit->nodeName : std::string();
 }
 
 void Scene3DView::mouseMoveEvent(QMouseEvent* event) {
@@ -522,6 +545,12 @@ void Scene3DView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const QPoint d = p - last_;
     last_ = p;
+    // A drag of more than a few pixels moves the camera; picks wait until it ends.
+    if (!dragging_ && (event->buttons() & (Qt::LeftButton | Qt::RightButton)) &&
+        (p - pressed_).manhattanLength() > 3) {
+        dragging_ = true;
+        Q_EMIT CodeEventA(0, 2);
+    }
     const bool pan =
         (event->buttons() & Qt::RightButton) ||
         ((event->buttons() & Qt::LeftButton) && (event->modifiers() & Qt::ShiftModifier));

@@ -36,6 +36,16 @@ class Scene3DView : public QOpenGLWidget {
         bool hardware = false;  // false for Mesa's software renderers
     };
     Driver DriverInfo() const { return driver_; }
+    // The top-level node under a point of the view, empty when the point shows none.
+    std::string NodeAt(const QPoint& point) const;
+
+  Q_SIGNALS:
+    // A click (a press and release without a drag) on a node: the top-level node under the
+    // pointer.
+    void NodePicked(const QString& nodeName);
+    // Navigation by the mouse: code 2 when a drag starts to move the camera, 0 when it ends.
+    void CodeEventA(int first, int code);
+    void CodeEventB(int first, int code);
 
   protected:
     void initializeGL() override;
@@ -44,10 +54,13 @@ class Scene3DView : public QOpenGLWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     scene3d::Scene* scene_ = nullptr;
     std::unique_ptr<Scene3DRenderer> renderer_;
     QPoint last_;
+    QPoint pressed_;
+    bool dragging_ = false;
     Driver driver_;
 };

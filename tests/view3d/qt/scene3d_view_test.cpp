@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 
+#include "cad/engine/attributewindows.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "largedesign.h"
 #include "model/library_equipment.h"
@@ -485,6 +486,48 @@ TEST_F(Scene3DViewTest, TheMouseMovesTheCameraWithoutUploadingTheSceneAgain) {
     UninstallView3D();
 }
 
+// A click on a body reports its node; a click on the background reports none; a drag moves the
+// camera between the two code events and picks nothing.
+TEST_F(Scene3DViewTest, AClickReportsTheNodeUnderThePointerAndADragPicksNothing) {
+    LineItem& l = NewLine(kShapeRectangle);
+    l.X2 = 600;
+    l.Y2 = 600;
+    l.Height = l.Height2 = 48;
+    BuildScene3D();
+    Frame({0, 0.5f, 1});
+    const QPointF centre = GreenCentre(Render());
+    ASSERT_GE(centre.x(), 0);
+    std::vector<std::string> picked;
+    std::vector<int> codes;
+    QObject::connect(view.get(), &Scene3DView::NodePicked,
+                     [&](const QString& name) { picked.push_back(name.toStdString()); });
+    QObject::connect(view.get(), &Scene3DView::CodeEventA,
+                     [&](int, int code) { codes.push_back(code); });
+    const auto click = [this](QPointF at, QPointF to) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &press);
+        if (to != at) {
+            QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view.get(), &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &release);
+    };
+    click(centre, centre);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], "LI1");
+    // Off the block: the floor or nothing, never the block.
+    click(QPointF(2, 2), QPointF(2, 2));
+    for (size_t k = 1; k < picked.size(); ++k) EXPECT_NE(picked[k], "LI1");
+    const size_t before = picked.size();
+    click(centre, centre + QPointF(60, 0));  // a drag turns the camera
+    EXPECT_EQ(picked.size(), before);
+    EXPECT_EQ(codes, (std::vector<int>{2, 0}));
+}
+
 class DrawingWindow3DTest : public cadwindowtest::CadWindowTest {
   protected:
     void SetUp() override {
@@ -493,6 +536,38 @@ class DrawingWindow3DTest : public cadwindowtest::CadWindowTest {
         CadWindowTest::SetUp();
     }
 };
+
+// A click on a body in the drawing window's 3D pane opens the item's attribute window.
+TEST_F(DrawingWindow3DTest, AClickOnABodyOpensItsItemsWindow) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    Layers(1).Display = -1;
+    VIEWCOLORBY = 1;
+    BackGrndColor3D = kBack;
+    DrawingSheets(1).MeasX = DrawingSheets(1).MeasY = 480;
+    LineItem& l = NewLine(kShapeRectangle);
+    l.X2 = 720;
+    l.Y2 = 720;
+    l.Height = l.Height2 = 120;
+    cad->Item("mnuViewDisplayView", 3)->trigger();  // View > 3D View
+    QApplication::processEvents();
+    ASSERT_NE(cad->Linx3DView, nullptr);
+    const QPointF centre = GreenCentre(cad->Linx3DView->grabFramebuffer());
+    ASSERT_GE(centre.x(), 0);
+    std::vector<int32_t> opened;
+    AttributeWindowHooks hooks = RegisteredAttributeWindowHooks();
+    hooks.LoadLineAttributeForm = [&opened](int32_t line) { opened.push_back(line); };
+    const AttributeWindowHooks kept = SetAttributeWindowHooks(hooks);
+    QWidget* pane = cad->Linx3DView;
+    QMouseEvent press(QEvent::MouseButtonPress, centre, pane->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, pane->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &release);
+    SetAttributeWindowHooks(kept);
+    EXPECT_EQ(opened, (std::vector<int32_t>{1}));
+}
 
 TEST_F(DrawingWindow3DTest, ThePaneShowsTheDrawingAndTheCameraWindowMovesItsCamera) {
     frmCAD* cad = ShowCad();

@@ -1,0 +1,88 @@
+#include "cad/tools/pick3d_tool.h"
+
+#include "base/resumenext.h"
+#include "cad/engine/attributewindows.h"
+#include "cad/picking/pickstate.h"
+#include "cad/tools/clicktools.h"
+#include "cues/dmxstate.h"
+#include "model/currentstate.h"
+#include "model/plot_tables.h"
+#include "model/programvalues.h"
+#include "model/sheets_layers.h"
+#include "platform/surface/surface.h"
+#include "render/highlight.h"
+#include "render/placedraw.h"
+#include "render/redraw/nodes3dhook.h"
+#include "render/redrawhooks.h"
+#include "view3d/pick3d.h"
+#include "view3d/view3dstate.h"
+
+namespace {
+
+void Highlight(int16_t kind, int32_t index, int16_t on) {
+    if (Surface* plan = PlanPicture()) ResumeNextStep([&] { RedrawItem(*plan, kind, index, on); });
+}
+
+// The item is edited in its window, highlighted meanwhile; rebuildNode runs after the window
+// when the 3D view is shown.
+template <class Open, class Rebuild>
+void EditPicked(int16_t kind, int32_t index, Open open, Rebuild rebuildNode) {
+    Highlight(kind, index, -1);
+    open();
+    Highlight(kind, index, 0);
+    if (ThreeDShown()) ResumeNextStep(rebuildNode);
+}
+
+}  // namespace
+
+void Handle3DCodeEvent(int16_t code) {
+    View3D().PickSuppressed = code == 2;
+}
+
+void Handle3DPick(const std::string& topNodeName) {
+    if (View3D().PickSuppressed || ViewerMode != 0) return;
+    const Pick3D pick = Describe3DPick(topNodeName);
+    if (pick.number < 1 || pick.kind < 0) return;
+    const int32_t n = pick.number;
+    switch (pick.kind) {
+        case kPick3DInstrument: {
+            if (!Instruments.InRange(n)) return;
+            CurrentInstrument = n;
+            if (DrawTool == kDrawBeam && EditTool == 0) {
+                const bool wasOn = Instruments(n).BeamOn == -1;
+                SwitchInstrumentBeam(n);
+                // A conventional unit patched to a single dimmer goes dark at once on the output.
+                const Instrument& unit = Instruments(n);
+                if (wasOn && Dmx.DmxInstrumentOutputOn != 0 && unit.Automated == 0 &&
+                    unit.LegacyDimmer >= 1 && unit.LegacyDimmer <= 512)
+                    ResumeNextStep([&] { WriteDmxChannel(unit.LegacyDimmer, 0); });
+                return;
+            }
+            EditPicked(
+                kPickedInstrument, n, [n] { LoadInstrumentAttributeForm(n); }, [] {});
+            return;
+        }
+        case kPick3DPosition:
+            if (!LightingPositions.InRange(n)) return;
+            CurrentLightingPosition = n;
+            EditPicked(
+                kPickedPosition, n, [n] { OpenPipeAttributes(n); }, [n] { Refresh3DPosition(n); });
+            return;
+        case kPick3DLine:
+            if (!LineItems.InRange(n)) return;
+            EditPicked(
+                kPickedLine, n, [n] { LoadLineAttributeForm(n); }, [n] { Refresh3DLineItem(n); });
+            return;
+        case kPick3DSymbol:
+            if (!SymbolPlacements.InRange(n)) return;
+            EditPicked(
+                kPickedSymbol, n, [n] { LoadSymbolAttributeForm(n); },
+                [n] {
+                    const int16_t layer = SymbolPlacements(n).Layer;
+                    Refresh3DSymbol(n, Layers.InRange(layer) ? Layers(layer).Color : 0);
+                });
+            return;
+        default:
+            return;
+    }
+}
