@@ -4,6 +4,7 @@
 # consulted when something is missing. Mesa (libgl1-mesa-dri, libglx-mesa0) draws the 3D view
 # in software where there is no graphics card, as in the tests on the virtual display; Assimp
 # (libassimp-dev) reads its model files and FFmpeg's libraries write its video recordings.
+# Python 3 reads the report exports back in the tests, with its own csv module.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,7 +15,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2 xvfb xauth libxcb1-dev
   libgl1-mesa-dri libglx-mesa0 libassimp-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  adwaita-icon-theme poppler-utils clang-format-14 clang-14
+  adwaita-icon-theme poppler-utils clang-format-14 clang-14 python3
 )
 
 missing=()
