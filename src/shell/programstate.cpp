@@ -11,6 +11,7 @@
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clickdispatch.h"
 #include "cad/tools/drawtools.h"
+#include "cad/tools/pick3d_tool.h"
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/tool_delete.h"
 #include "cad/tools/tool_stretch.h"
@@ -81,6 +82,7 @@
 void ResetProgramState() {
     ResetKeyedStore();
     ResetView3DState();
+    ResetPick3DState();
     ResetResourceTextState();
     ResetAccessoryKinds();
     // Libraries and their built-in rows.

@@ -15,9 +15,6 @@ struct View3DState {
     std::vector<scene3d::Vec3> CapTopPoints;
     std::vector<scene3d::Vec3> CapBottomPoints;
     bool building = false;  // a build in progress: a second one does not start
-    // While set (the 3D view's last code event came with 2: a navigation under way), picks are
-    // ignored.
-    bool PickSuppressed = false;
 };
 
 View3DState& View3D();

@@ -12,7 +12,6 @@
 #include "model/programvalues.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"
-#include "view3d/pick3d.h"
 
 namespace {
 

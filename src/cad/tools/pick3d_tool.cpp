@@ -1,5 +1,7 @@
 #include "cad/tools/pick3d_tool.h"
 
+#include <limits>
+
 #include "base/resumenext.h"
 #include "cad/engine/attributewindows.h"
 #include "cad/picking/pickstate.h"
@@ -14,10 +16,20 @@
 #include "render/placedraw.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
-#include "view3d/pick3d.h"
-#include "view3d/view3dstate.h"
 
 namespace {
+
+int32_t NumberAfterPrefix(std::string_view name) {
+    if (name.size() <= 2) return 0;
+    const std::string_view digits = name.substr(2);
+    int64_t n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+        if (n > std::numeric_limits<int32_t>::max()) return 0;
+    }
+    return static_cast<int32_t>(n);
+}
 
 void Highlight(int16_t kind, int32_t index, int16_t on) {
     if (Surface* plan = PlanPicture()) ResumeNextStep([&] { RedrawItem(*plan, kind, index, on); });
@@ -35,12 +47,42 @@ void EditPicked(int16_t kind, int32_t index, Open open, Rebuild rebuildNode) {
 
 }  // namespace
 
+Pick3D Describe3DPick(std::string_view topNodeName) {
+    Pick3D pick;
+    const int32_t n = NumberAfterPrefix(topNodeName);
+    const auto has = [&](std::string_view prefix) {
+        return topNodeName.find(prefix) != std::string_view::npos;
+    };
+    if (has("FX")) {
+        pick.kind = kPick3DInstrument;
+        if (n > 0 && Instruments.IsCreated())
+            for (int32_t i = 1; i <= Instruments.UBound() && pick.number < 0; ++i)
+                if (Instruments(i).Index3D == n) pick.number = i;
+    } else if (has("LX")) {
+        pick = {kPick3DPosition, n};
+    } else if (has("LI")) {
+        pick = {kPick3DLine, n};
+    } else if (has("GR")) {
+        pick = {kPick3DSymbol, n};
+    }
+    return pick;
+}
+
+Pick3DState& ThreeDPicks() {
+    static Pick3DState state;
+    return state;
+}
+
+void ResetPick3DState() {
+    ThreeDPicks() = Pick3DState{};
+}
+
 void Handle3DCodeEvent(int16_t code) {
-    View3D().PickSuppressed = code == 2;
+    ThreeDPicks().PickSuppressed = code == 2;
 }
 
 void Handle3DPick(const std::string& topNodeName) {
-    if (View3D().PickSuppressed || ViewerMode != 0) return;
+    if (ThreeDPicks().PickSuppressed || ViewerMode != 0) return;
     const Pick3D pick = Describe3DPick(topNodeName);
     if (pick.number < 1 || pick.kind < 0) return;
     const int32_t n = pick.number;
