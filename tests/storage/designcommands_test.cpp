@@ -367,6 +367,18 @@ pid_t OtherRun(fs::path& folder, int& end) {
 }
 
 TEST_F(DesignCommandsTest, StartRemovesTheCopiesOfDeadRunsAndLeavesThoseOfLiveOnes) {
+    // A temporary folder of this test's own: other test programs starting up at the same time
+    // clear the shared one too, and would take the dead run's copies before this test looks.
+    const fs::path privateTemp = folder_.File("tmp");
+    fs::create_directories(privateTemp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string keptTemp = oldTemp != nullptr ? oldTemp : "";
+    ::setenv("TMPDIR", privateTemp.c_str(), 1);
+    struct TempBack {
+        bool had;
+        std::string value;
+        ~TempBack() { had ? ::setenv("TMPDIR", value.c_str(), 1) : ::unsetenv("TMPDIR"); }
+    } tempBack{oldTemp != nullptr, keptTemp};
     const std::string own = PrivateCopyFolder();
     ASSERT_FALSE(own.empty());
     fs::path running, killed;
@@ -388,8 +400,7 @@ TEST_F(DesignCommandsTest, StartRemovesTheCopiesOfDeadRunsAndLeavesThoseOfLiveOn
     const fs::path unrelated = temp / ("darvello-opening-" + std::to_string(killedPid) + ".txt");
     for (const fs::path& p : {looseDead, looseLive, unrelated}) WriteBytes(p.string(), "copy");
 
-    // (Other test programs sharing the temporary folder may have left copies of their own.)
-    EXPECT_GE(RemoveOpenSnapshotLeftovers(), 2);
+    EXPECT_EQ(RemoveOpenSnapshotLeftovers(), 2);
     EXPECT_FALSE(fs::exists(killed)) << "the killed run's folder, with its half-written copy";
     EXPECT_FALSE(fs::exists(looseDead));
     EXPECT_TRUE(fs::exists(running / ".copy-1.ovd.0123456789ab.tmp")) << "a live run's copy";
@@ -401,7 +412,7 @@ TEST_F(DesignCommandsTest, StartRemovesTheCopiesOfDeadRunsAndLeavesThoseOfLiveOn
     (void)!::write(endRunning, "x", 1);
     ::close(endRunning);
     ASSERT_EQ(::waitpid(runningPid, nullptr, 0), runningPid);
-    EXPECT_GE(RemoveOpenSnapshotLeftovers(), 1);
+    EXPECT_EQ(RemoveOpenSnapshotLeftovers(), 1);
     EXPECT_FALSE(fs::exists(running));
     EXPECT_TRUE(fs::exists(own));
     fs::remove(looseLive);
