@@ -21,8 +21,8 @@ void BM_FadeStep(benchmark::State& state) {
     CueEditorHooks hooks;
     hooks.DrawingWindowLoaded = [] { return true; };
     SetCueEditorHooks(hooks);
-    Dmx.DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
-    Dmx.DmxOutputOn = -1;
+    Dmx().DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
+    Dmx().DmxOutputOn = -1;
     CueList.ReDim(0, 2);
     for (int k = 1; k <= 512; ++k) {
         CueList(1).Levels(k) = static_cast<int16_t>((k * 7) % 256);

@@ -200,7 +200,7 @@ void AimMovingFixture(int32_t instrument, int16_t pan, int16_t tilt) {
 }
 
 void SendInstrumentDmxLevel(int32_t instrument) {
-    if (Dmx.DmxInstrumentOutputOn == 0 || !Instruments.InRange(instrument)) return;
+    if (Dmx().DmxInstrumentOutputOn == 0 || !Instruments.InRange(instrument)) return;
     const Instrument& unit = Instruments(instrument);
     if (unit.Automated != 0 || unit.LegacyDimmer < 1 || unit.LegacyDimmer > kDmxChannels) return;
     WriteDmxChannel(unit.LegacyDimmer, unit.BeamOn == -1 ? int16_t{200} : int16_t{0});

@@ -41,7 +41,9 @@ int32_t Rounded(const std::string& text) {
 
 }  // namespace
 
-DmxPatchState& PatchLookup = patchState;
+DmxPatchState& PatchLookup() {
+    return patchState;
+}
 
 void ResetDmxPatchState() {
     patchState = DmxPatchState{};

@@ -20,7 +20,7 @@ struct DmxPatchState {
     FixedArray<int16_t, 0, kDmxChannels> ChannelGroups;
     int16_t HighestDmxChannel = 512;
 };
-extern DmxPatchState& PatchLookup;
+DmxPatchState& PatchLookup();
 
 void ResetDmxPatchState();
 

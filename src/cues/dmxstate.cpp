@@ -28,7 +28,9 @@ std::string FailureText(int32_t result) {
 
 }  // namespace
 
-DmxState& Dmx = dmxState;
+DmxState& Dmx() {
+    return dmxState;
+}
 
 void ResetDmxState() {
     dmxState = DmxState{};
@@ -41,15 +43,15 @@ int16_t UniverseOfText(const std::string& text) {
 }
 
 int16_t PatchUniverse() {
-    return Dmx.DmxUniverse >= 1 ? Dmx.DmxUniverse : int16_t{1};
+    return Dmx().DmxUniverse >= 1 ? Dmx().DmxUniverse : int16_t{1};
 }
 
 bool CheckDmxAvailable(bool quiet) {
-    if (Dmx.DmxServerPort > 0 && Dmx.DmxServerPort < 65536)
-        SetOlaServerPort(static_cast<uint16_t>(Dmx.DmxServerPort));
+    if (Dmx().DmxServerPort > 0 && Dmx().DmxServerPort < 65536)
+        SetOlaServerPort(static_cast<uint16_t>(Dmx().DmxServerPort));
     std::string why;
     const bool up = CurrentDmxBackEnd().Reachable(why);
-    Dmx.DmxAvailable = up ? int16_t{-1} : int16_t{0};
+    Dmx().DmxAvailable = up ? int16_t{-1} : int16_t{0};
     if (!up && !quiet) MsgBox(why, vbOKOnly | vbExclamation, "DMX");
     return up;
 }
@@ -60,7 +62,7 @@ bool ReadDmxUniverse(int32_t handle, int32_t count, Cue& frame) {
         uint8_t level = 0;
         const int32_t result = ReadChannel(handle, c - 1, level);
         if (result < 0) {
-            Dmx.DmxMode = kDmxSourceNone;
+            Dmx().DmxMode = kDmxSourceNone;
             MsgBox("DMX input stopped: " + FailureText(result), vbOKOnly | vbExclamation, "DMX");
             return true;
         }
@@ -70,31 +72,31 @@ bool ReadDmxUniverse(int32_t handle, int32_t count, Cue& frame) {
 }
 
 bool WriteDmxChannel(int32_t channel, int16_t level) {
-    if (Dmx.DmxOutputOn == 0) return true;
+    if (Dmx().DmxOutputOn == 0) return true;
     if (channel < 1 || channel > kDmxUniverseChannels) return true;
     const auto byte = static_cast<uint8_t>(std::clamp<int16_t>(level, 0, 255));
-    const int32_t result = WriteChannel(Dmx.DmxHandle, channel - 1, byte);
+    const int32_t result = WriteChannel(Dmx().DmxHandle, channel - 1, byte);
     if (result >= 0) return false;
-    Dmx.DmxOutputOn = 0;
+    Dmx().DmxOutputOn = 0;
     MsgBox("DMX output stopped: " + FailureText(result), vbOKOnly | vbExclamation, "DMX");
     return true;
 }
 
 void DmxOutputStep::End() {
     const int32_t result = batch_.End();
-    if (result >= 0 || Dmx.DmxOutputOn == 0) return;
-    Dmx.DmxOutputOn = 0;
+    if (result >= 0 || Dmx().DmxOutputOn == 0) return;
+    Dmx().DmxOutputOn = 0;
     MsgBox("DMX output stopped: " + FailureText(result), vbOKOnly | vbExclamation, "DMX");
 }
 
 int32_t OpenDmxUniverse(int32_t universe, int32_t mode) {
-    if (Dmx.DmxServerPort > 0 && Dmx.DmxServerPort < 65536)
-        SetOlaServerPort(static_cast<uint16_t>(Dmx.DmxServerPort));
+    if (Dmx().DmxServerPort > 0 && Dmx().DmxServerPort < 65536)
+        SetOlaServerPort(static_cast<uint16_t>(Dmx().DmxServerPort));
     return OpenUniverse(universe, mode, MakeDmxClientInfo("darvello"));
 }
 
 void CloseDmxUniverse() {
-    if (Dmx.DmxHandle < 0) return;
-    CloseUniverse(Dmx.DmxHandle);
-    Dmx.DmxHandle = -1;
+    if (Dmx().DmxHandle < 0) return;
+    CloseUniverse(Dmx().DmxHandle);
+    Dmx().DmxHandle = -1;
 }

@@ -23,7 +23,7 @@ struct DmxState {
     Cue DmxInputFrame;                  // the frame last read: level k is DMX channel k
     Cue DmxAppliedLevels;               // level k last given to the 3D view at address k
 };
-extern DmxState& Dmx;
+DmxState& Dmx();
 
 // Start-up values.
 void ResetDmxState();

@@ -30,9 +30,9 @@ bool DrawingWindowLoaded() {
 }
 
 void SendLiveLevels() {
-    if (Dmx.DmxOutputOn == 0) return;
+    if (Dmx().DmxOutputOn == 0) return;
     DmxOutputStep frame;
-    for (int32_t k = 1; k <= kDmxChannels && Dmx.DmxOutputOn != 0; ++k)
+    for (int32_t k = 1; k <= kDmxChannels && Dmx().DmxOutputOn != 0; ++k)
         WriteDmxChannel(k, CueList(0).Levels(k));
     frame.End();
 }
@@ -99,7 +99,9 @@ void RedrawCueLevels() {
     DrawLevels();
 }
 
-CuePlaybackState& Playback = playbackState;
+CuePlaybackState& Playback() {
+    return playbackState;
+}
 
 void ResetPlaybackState() {
     playbackState = CuePlaybackState{};
@@ -136,7 +138,7 @@ int16_t fade2Cue(int16_t cnum, int16_t ctime) {
                 if (v < 0) v = 0;
                 if (v > 255) v = 255;
                 work.Levels(k) = static_cast<int16_t>(v);
-                if (Dmx.DmxOutputOn != 0) WriteDmxChannel(k, work.Levels(k));
+                if (Dmx().DmxOutputOn != 0) WriteDmxChannel(k, work.Levels(k));
             }
             frame.End();
         }

@@ -62,7 +62,7 @@ struct CuePlaybackState {
     int16_t CueEditorOpen = 0;  // -1 while the cue editor is open
     int32_t FadeSteps = 0;      // fade steps made since start-up
 };
-extern CuePlaybackState& Playback;
+CuePlaybackState& Playback();
 
 void ResetPlaybackState();
 

@@ -50,7 +50,7 @@ void Send3D(int32_t i, int16_t kind, int16_t cell, int32_t value, int32_t addres
             const Display& d) {
     if (!d.threeD) return;
     if (d.byDimmer && address >= 1 && address <= kDmxChannels) {
-        int16_t& applied = Dmx.DmxAppliedLevels.Levels(address);
+        int16_t& applied = Dmx().DmxAppliedLevels.Levels(address);
         if (applied == level) return;
         applied = level;
     }

@@ -278,8 +278,8 @@ void ReadSettings() {
     // The DMX server's port; a value outside 1 to 65535 keeps the default.
     ResumeNextStep([] {
         int32_t port = 0;
-        if (ReadSettingInt32("OlaRpcPort", Dmx.DmxServerPort, port) && port > 0 && port < 65536)
-            Dmx.DmxServerPort = port;
+        if (ReadSettingInt32("OlaRpcPort", Dmx().DmxServerPort, port) && port > 0 && port < 65536)
+            Dmx().DmxServerPort = port;
     });
 }
 
@@ -311,7 +311,7 @@ int16_t SaveSettings() {
         WriteSetting("ReferenceDocDirectory", ReferenceDocDirectory);
         WriteSetting("BrowserDirectory", BrowserDirectory);
         WriteSetting("mDMXdllDirectory", DmxLibraryFolder);
-        WriteSetting("OlaRpcPort", std::to_string(Dmx.DmxServerPort));
+        WriteSetting("OlaRpcPort", std::to_string(Dmx().DmxServerPort));
     });
     for (int i = 0; i < 4; ++i)
         ResumeNextStep([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });

@@ -207,14 +207,14 @@ TEST_F(ChannelLevelTest, SingleInstrumentsGoToTheirLegacyDimmerOnlyWhenAsked) {
     MemoryDmxBackEnd memory;
     DmxBackEnd* previous = SetDmxBackEnd(&memory);
     ResetDmxState();
-    Dmx.DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
-    Dmx.DmxOutputOn = -1;
+    Dmx().DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
+    Dmx().DmxOutputOn = -1;
     const int32_t i = Conventional("1", "");
     Instruments(i).LegacyDimmer = 12;
     Instruments(i).BeamOn = -1;
     SendInstrumentDmxLevel(i);
     EXPECT_EQ(memory.SentFrames(1), 0) << "off until the single sends are switched on";
-    Dmx.DmxInstrumentOutputOn = -1;
+    Dmx().DmxInstrumentOutputOn = -1;
     SendInstrumentDmxLevel(i);
     EXPECT_EQ(memory.Sent(1)[11], 200);
     Instruments(i).LegacyDimmer = 0;

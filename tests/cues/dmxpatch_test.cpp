@@ -40,8 +40,8 @@ class DmxPatchTest : public unittools::ToolTest {
         Instruments(i).DMXUniverse(1) = universe;
         return i;
     }
-    static int16_t Patch(int a) { return PatchLookup.DmxPatch(a); }
-    static int16_t Group(int c) { return PatchLookup.ChannelGroups(c); }
+    static int16_t Patch(int a) { return PatchLookup().DmxPatch(a); }
+    static int16_t Group(int c) { return PatchLookup().ChannelGroups(c); }
 };
 
 TEST_F(DmxPatchTest, CircuitsMovingFixturesAndScrollersArePatched) {
@@ -97,7 +97,7 @@ TEST_F(DmxPatchTest, UniversesStayApartAndGroupsBelongToOneDesign) {
     EXPECT_EQ(Patch(20), 5) << "universe 1 is patched when none is chosen";
     EXPECT_EQ(Group(9), 0);
     EXPECT_EQ(Patch(100), 0);
-    Dmx.DmxUniverse = 2;
+    Dmx().DmxUniverse = 2;
     RebuildPatchLookup();
     EXPECT_EQ(Patch(20), 9);
     EXPECT_EQ(Group(9), 8);
@@ -128,23 +128,23 @@ TEST_F(DmxPatchTest, TheHighestDmxChannelInUse) {
         FixtureTypes(2).NumDMXCh = c.numChannels;
         if (c.mover) Mover(c.mover);
         UpdateHighestDmxChannel();
-        EXPECT_EQ(PatchLookup.HighestDmxChannel, c.expected) << c.what;
+        EXPECT_EQ(PatchLookup().HighestDmxChannel, c.expected) << c.what;
     }
 }
 
 TEST(DmxStateTest, AResetStateEqualsAFreshOne) {
-    Dmx.DmxHandle = 4;
-    Dmx.DmxOutputOn = -1;
-    Dmx.DmxInputFrame.Levels(7) = 9;
-    PatchLookup.DmxPatch(3) = 3;
-    PatchLookup.HighestDmxChannel = 40;
+    Dmx().DmxHandle = 4;
+    Dmx().DmxOutputOn = -1;
+    Dmx().DmxInputFrame.Levels(7) = 9;
+    PatchLookup().DmxPatch(3) = 3;
+    PatchLookup().HighestDmxChannel = 40;
     ResetProgramState();
-    EXPECT_EQ(Dmx.DmxHandle, -1);
-    EXPECT_EQ(Dmx.DmxOutputOn, 0);
-    EXPECT_EQ(Dmx.DmxInputFrame, Cue{});
-    EXPECT_EQ(Dmx.DmxServerPort, 9010);
-    EXPECT_EQ(PatchLookup.DmxPatch(3), 0);
-    EXPECT_EQ(PatchLookup.HighestDmxChannel, 512);
+    EXPECT_EQ(Dmx().DmxHandle, -1);
+    EXPECT_EQ(Dmx().DmxOutputOn, 0);
+    EXPECT_EQ(Dmx().DmxInputFrame, Cue{});
+    EXPECT_EQ(Dmx().DmxServerPort, 9010);
+    EXPECT_EQ(PatchLookup().DmxPatch(3), 0);
+    EXPECT_EQ(PatchLookup().HighestDmxChannel, 512);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class OladCuesTest : public unittools::ToolTest {
         ASSERT_TRUE(olad.Start(why)) << why;
         ResetDmxState();
         ResetPlaybackState();
-        Dmx.DmxServerPort = olad.Port();
+        Dmx().DmxServerPort = olad.Port();
         previousClock_ = SetCueClock(&clock);
     }
     void TearDown() override {
@@ -59,9 +59,9 @@ class OladCuesTest : public unittools::ToolTest {
 };
 
 TEST_F(OladCuesTest, AFadeArrivesOnTheUniverseStepByStep) {
-    Dmx.DmxHandle = OpenDmxUniverse(3, kDmxModeWrite);
-    ASSERT_GE(Dmx.DmxHandle, 0);
-    Dmx.DmxOutputOn = -1;
+    Dmx().DmxHandle = OpenDmxUniverse(3, kDmxModeWrite);
+    ASSERT_GE(Dmx().DmxHandle, 0);
+    Dmx().DmxOutputOn = -1;
     CueList.ReDim(0, 1);
     CueList(1).Levels(1) = 255;
     CueList(1).Levels(512) = 30;
@@ -102,11 +102,11 @@ TEST_F(OladCuesTest, FramesSentToTheUniverseMoveAUnitsBeam) {
     Instruments(head).Automated = 2;
     Instruments(head).DMXAssign = 100;
     Instruments(head).Trim = 20;
-    Dmx.DmxHandle = OpenDmxUniverse(5, kDmxModeRead);
-    ASSERT_GE(Dmx.DmxHandle, 0);
-    Dmx.DmxInputOn = -1;
-    Dmx.DmxMode = kDmxSourceUniverse;
-    Dmx.DmxUniverse = 5;
+    Dmx().DmxHandle = OpenDmxUniverse(5, kDmxModeRead);
+    ASSERT_GE(Dmx().DmxHandle, 0);
+    Dmx().DmxInputOn = -1;
+    Dmx().DmxMode = kDmxSourceUniverse;
+    Dmx().DmxUniverse = 5;
     std::unique_ptr<DmxBackEnd> console = MakeOlaDmxBackEnd(olad.Port());
     const int32_t out = console->OpenUniverse(5, kDmxModeWrite, {});
     ASSERT_GE(out, 0);

@@ -20,8 +20,8 @@ class PlaybackTest : public ::testing::Test {
         ResetProgramState();
         previousClock_ = SetCueClock(&clock);
         previousDmx_ = SetDmxBackEnd(&memory);
-        Dmx.DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
-        Dmx.DmxOutputOn = -1;
+        Dmx().DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
+        Dmx().DmxOutputOn = -1;
         CueList.ReDim(0, 3);
         CueEditorHooks hooks;
         hooks.DrawLevelInfo = [this] {
@@ -138,7 +138,7 @@ TEST_F(PlaybackTest, GoWaitsFadesAndFollowsTheLinkAfterTheDelay) {
     ASSERT_FALSE(drawn.empty());
     EXPECT_NEAR(drawn.front().at, 1.0, 1e-9) << "the fade starts after the wait";
     EXPECT_EQ(CueList(0).Levels(2), 150);
-    EXPECT_EQ(Playback.GoRunning, 0);
+    EXPECT_EQ(Playback().GoRunning, 0);
 }
 
 TEST_F(PlaybackTest, StopEndsAFadePartWayAndGoNeverRunsInsideGo) {
@@ -159,10 +159,10 @@ TEST_F(PlaybackTest, StopEndsAFadePartWayAndGoNeverRunsInsideGo) {
     EXPECT_EQ(steps, 14) << "ten steps and the end of cue 1, then three of cue 2";
     EXPECT_EQ(CueList(0).Levels(1), 175) << "three tenths into cue 2: part-way";
     EXPECT_EQ(played, (std::vector<int16_t>{1, 2}));
-    EXPECT_EQ(Playback.StopRequested, 0) << "the GO that stopped took the request";
+    EXPECT_EQ(Playback().StopRequested, 0) << "the GO that stopped took the request";
     // Stop without a GO running is not kept for the next GO.
     StopCue();
-    EXPECT_EQ(Playback.StopRequested, 0);
+    EXPECT_EQ(Playback().StopRequested, 0);
     CueList(1).Follow = CueList(2).Follow = 0;
     steps = 0;
     onStep = [&] { ++steps; };
@@ -191,7 +191,7 @@ TEST_F(PlaybackTest, AServerGoneAwayIsReportedOnceAndOutputStops) {
     fade2Cue(1, -1);
     ASSERT_EQ(ui.Prompts().size(), 1u) << "one message, not one per channel or step";
     EXPECT_NE(ui.Prompts()[0].text.find("DMX output stopped"), std::string::npos);
-    EXPECT_EQ(Dmx.DmxOutputOn, 0);
+    EXPECT_EQ(Dmx().DmxOutputOn, 0);
     EXPECT_EQ(CueList(0).Levels(1), 200) << "the fade itself went on";
 }
 
@@ -209,17 +209,17 @@ TEST(WriteDmxChannelTest, ALevelIsLimitedAndNeverSwitchesOutputOff) {
     ResetProgramState();
     MemoryDmxBackEnd memory;
     DmxBackEnd* previous = SetDmxBackEnd(&memory);
-    Dmx.DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
-    Dmx.DmxOutputOn = -1;
+    Dmx().DmxHandle = OpenUniverse(1, kDmxModeWrite, {});
+    Dmx().DmxOutputOn = -1;
     EXPECT_FALSE(WriteDmxChannel(5, 256));
     EXPECT_EQ(memory.Sent(1)[4], 255);
     EXPECT_FALSE(WriteDmxChannel(6, -3));
     EXPECT_EQ(memory.Sent(1)[5], 0);
-    EXPECT_EQ(Dmx.DmxOutputOn, -1);
+    EXPECT_EQ(Dmx().DmxOutputOn, -1);
     EXPECT_TRUE(WriteDmxChannel(513, 1)) << "no such channel";
-    EXPECT_EQ(Dmx.DmxOutputOn, -1);
+    EXPECT_EQ(Dmx().DmxOutputOn, -1);
     CloseDmxUniverse();
-    EXPECT_EQ(Dmx.DmxHandle, -1);
+    EXPECT_EQ(Dmx().DmxHandle, -1);
     CloseDmxUniverse();  // nothing open: nothing called
     EXPECT_EQ(memory.CloseCalls, 1);
     SetDmxBackEnd(previous);

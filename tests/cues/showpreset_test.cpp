@@ -89,10 +89,10 @@ TEST_F(ShowPresetTest, MovingFixturesAimAndTheMovingLightsButtonLightsThem) {
 TEST_F(ShowPresetTest, DmxInputFramesDriveTheUnitsOfTheirUniverse) {
     MemoryDmxBackEnd memory;
     DmxBackEnd* previous = SetDmxBackEnd(&memory);
-    Dmx.DmxHandle = OpenUniverse(1, kDmxModeRead, {});
-    Dmx.DmxInputOn = -1;
-    Dmx.DmxMode = kDmxSourceUniverse;
-    Dmx.DmxUniverse = 1;
+    Dmx().DmxHandle = OpenUniverse(1, kDmxModeRead, {});
+    Dmx().DmxInputOn = -1;
+    Dmx().DmxMode = kDmxSourceUniverse;
+    Dmx().DmxUniverse = 1;
     Instruments(lamp).DMXUniverse(3) = "2";  // dimmer 43 is on universe 2
     MemoryDmxBackEnd::Frame frame{};
     frame[42] = 255;   // address 43: on universe 1 this is no circuit of the lamp
@@ -114,7 +114,7 @@ TEST_F(ShowPresetTest, DmxInputFramesDriveTheUnitsOfTheirUniverse) {
     ui.AnswerMessageBox(vbOK);
     memory.ReadsBeforeFailure = 3;
     DmxInputTick();
-    EXPECT_EQ(Dmx.DmxMode, kDmxSourceNone);
+    EXPECT_EQ(Dmx().DmxMode, kDmxSourceNone);
     DmxInputTick();  // no more reads, no more messages
     EXPECT_EQ(ui.Prompts().size(), 1u);
     SetDmxBackEnd(previous);

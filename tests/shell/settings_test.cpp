@@ -376,7 +376,7 @@ TEST_F(Settings, RoundTrip) {
     PrinterDrawingDevice = "Office Laser";
     PrinterDrawingOrientation = 2;
     PrinterDrawingPageSize = 9;
-    Dmx.DmxServerPort = 19010;
+    Dmx().DmxServerPort = 19010;
     SaveSettings();
 
     const auto saved =
@@ -399,7 +399,7 @@ TEST_F(Settings, RoundTrip) {
     EXPECT_EQ(PrinterDrawingDevice, "Office Laser");
     EXPECT_EQ(PrinterDrawingOrientation, 2);
     EXPECT_EQ(PrinterDrawingPageSize, 9);
-    EXPECT_EQ(Dmx.DmxServerPort, 19010) << "the OLA daemon's port comes back";
+    EXPECT_EQ(Dmx().DmxServerPort, 19010) << "the OLA daemon's port comes back";
     EXPECT_EQ(SymbolLibraryFile, (root_ / "s" / "mySystemSymbols.gph").string());
 }
 

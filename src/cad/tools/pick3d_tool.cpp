@@ -95,7 +95,7 @@ void Handle3DPick(const std::string& topNodeName) {
                 SwitchInstrumentBeam(n);
                 // A conventional unit patched to a single dimmer goes dark at once on the output.
                 const Instrument& unit = Instruments(n);
-                if (wasOn && Dmx.DmxInstrumentOutputOn != 0 && unit.Automated == 0 &&
+                if (wasOn && Dmx().DmxInstrumentOutputOn != 0 && unit.Automated == 0 &&
                     unit.LegacyDimmer >= 1 && unit.LegacyDimmer <= 512)
                     ResumeNextStep([&] { WriteDmxChannel(unit.LegacyDimmer, 0); });
                 return;

@@ -412,7 +412,7 @@ void frmCAD::CreateControls() {
     DMXInputTimer = new QTimer(this);
     DMXInputTimer->setObjectName("DMXInputTimer");
     connect(DMXInputTimer, &QTimer::timeout, this, [this] { DMXInputTimer_Timer(); });
-    SetDmxInputPolling(Dmx.DmxInputOn != 0);
+    SetDmxInputPolling(Dmx().DmxInputOn != 0);
 }
 
 void frmCAD::SetDmxInputPolling(bool on) {
@@ -649,10 +649,10 @@ bool frmCAD::Form_Unload() {
     SaveRecentFiles();
     // DMX input ends with the drawing window, and the universe it read or wrote is closed.
     DMXInputTimer->stop();
-    if (Dmx.DmxInputOn != 0 || Dmx.DmxOutputOn != 0) CloseDmxUniverse();
-    Dmx.DmxInputOn = 0;
-    Dmx.DmxOutputOn = 0;
-    Dmx.DmxMode = kDmxSourceNone;
+    if (Dmx().DmxInputOn != 0 || Dmx().DmxOutputOn != 0) CloseDmxUniverse();
+    Dmx().DmxInputOn = 0;
+    Dmx().DmxOutputOn = 0;
+    Dmx().DmxMode = kDmxSourceNone;
     if (frmMain* frame = MainFrame()) {
         frame->ApplyToolbarForWindow(frame);
         frame->SyncToolbarViewMenu(frame);

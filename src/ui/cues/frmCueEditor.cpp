@@ -335,7 +335,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     };
     hooks.DrawingWindowLoaded = [] { return DrawingWindow() != nullptr; };
     SetCueEditorHooks(hooks);
-    Playback.CueEditorOpen = -1;
+    Playback().CueEditorOpen = -1;
     const WindowSlot& slot = WindowSlots(kWindowSlotCueEditor);
     resize(std::max(820, slot.Width / kTwips), std::max(300, slot.Height / kTwips));
 }
@@ -379,7 +379,7 @@ void frmCueEditor::FillCueLists(int select) {
 }
 
 void frmCueEditor::ShowDmxButton() {
-    const bool out = Dmx.DmxOutputOn != 0, in = !out && Dmx.DmxInputOn != 0;
+    const bool out = Dmx().DmxOutputOn != 0, in = !out && Dmx().DmxInputOn != 0;
     cmdButton[0]->setText(out  ? QStringLiteral("DMX OUT")
                           : in ? QStringLiteral("DMX IN")
                                : QStringLiteral("DMX OFF"));
@@ -421,13 +421,13 @@ void frmCueEditor::closeEvent(QCloseEvent* event) {
 void frmCueEditor::Form_Unload(bool toolbar) {
     if (unloaded_) return;
     unloaded_ = true;
-    Playback.CueEditorOpen = 0;
+    Playback().CueEditorOpen = 0;
     StopCue();
     SetCueEditorHooks({});
     ResumeNextStep([this] { StoreWindowPlace(kWindowSlotCueEditor, this); });
-    if (Dmx.DmxOutputOn != 0) {
+    if (Dmx().DmxOutputOn != 0) {
         CloseDmxUniverse();
-        Dmx.DmxOutputOn = 0;
+        Dmx().DmxOutputOn = 0;
     }
     if (!toolbar) return;
     if (frmMain* frame = MainFrame()) {
@@ -576,7 +576,7 @@ void frmCueEditor::mnuFileSave_Click() {
 
 void frmCueEditor::ApplyLevel(int32_t channel, int16_t level) {
     if (channel < 1 || channel > kDmxChannels) return;
-    if (Dmx.DmxOutputOn != 0) WriteDmxChannel(channel, level);
+    if (Dmx().DmxOutputOn != 0) WriteDmxChannel(channel, level);
     ResumeNextStep([&] { ApplyDmxChannelLevel(" " + std::to_string(channel), level); });
     CueList(0).Levels(channel) = level;
 }
@@ -608,7 +608,7 @@ void frmCueEditor::ClearSelectedChannels() {
 
 void frmCueEditor::SelectGroupChannels(int32_t group) {
     for (int32_t c = 1; c <= kDmxChannels; ++c)
-        if (PatchLookup.ChannelGroups(c) == group) CueList(0).Selected(c) = -1;
+        if (PatchLookup().ChannelGroups(c) == group) CueList(0).Selected(c) = -1;
     LevelWin->update();
 }
 

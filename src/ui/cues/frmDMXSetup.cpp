@@ -44,13 +44,13 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
     auto* options = new QGridLayout(Frame1);
     selUniverse = new QComboBox(Frame1);
     for (int u = 1; u <= 10; ++u) selUniverse->addItem(QString::number(u));
-    selUniverse->setCurrentIndex(Dmx.DmxUniverse >= 1 && Dmx.DmxUniverse <= 10 ? Dmx.DmxUniverse - 1
-                                                                               : 0);
+    selUniverse->setCurrentIndex(
+        Dmx().DmxUniverse >= 1 && Dmx().DmxUniverse <= 10 ? Dmx().DmxUniverse - 1 : 0);
     options->addWidget(new QLabel(QStringLiteral("DMX Universe"), Frame1), 0, 0);
     options->addWidget(selUniverse, 0, 1);
     ServerPort = new QSpinBox(Frame1);
     ServerPort->setRange(1, 65535);
-    ServerPort->setValue(Dmx.DmxServerPort);
+    ServerPort->setValue(Dmx().DmxServerPort);
     ServerPort->setToolTip(QStringLiteral("RPC port of the OLA daemon (olad)"));
     options->addWidget(new QLabel(QStringLiteral("OLA port"), Frame1), 1, 0);
     options->addWidget(ServerPort, 1, 1);
@@ -113,15 +113,15 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    startHandle_ = Dmx.DmxHandle;
-    startUniverse_ = Dmx.DmxUniverse;
-    startMode_ = Dmx.DmxOutputOn != 0 ? kDmxModeWrite : Dmx.DmxInputOn != 0 ? kDmxModeRead : 0;
-    Dmx.DmxServerPort = ServerPort->value();
+    startHandle_ = Dmx().DmxHandle;
+    startUniverse_ = Dmx().DmxUniverse;
+    startMode_ = Dmx().DmxOutputOn != 0 ? kDmxModeWrite : Dmx().DmxInputOn != 0 ? kDmxModeRead : 0;
+    Dmx().DmxServerPort = ServerPort->value();
     if (!CheckDmxAvailable()) {
         EnableChoices(false);
         Option1[0]->setChecked(true);
     } else {
-        ShowOption(Dmx.DmxOutputOn != 0 ? 2 : Dmx.DmxInputOn != 0 ? 1 : 0);
+        ShowOption(Dmx().DmxOutputOn != 0 ? 2 : Dmx().DmxInputOn != 0 ? 1 : 0);
     }
 }
 
@@ -134,25 +134,25 @@ void frmDMXSetup::ShowOption(int index) {
     Option1[static_cast<size_t>(index)]->setChecked(true);
     testMode_ = static_cast<int16_t>(index == 2 ? kDmxModeWrite : index == 1 ? kDmxModeRead : 0);
     testUniverse_ = selUniverse->currentIndex() + 1;
-    if (Dmx.DmxHandle >= 0 && testMode_ == kDmxModeRead) Timer1->start();
-    if (Dmx.DmxHandle < 0 && testMode_ != 0) Option1_Click(index);
+    if (Dmx().DmxHandle >= 0 && testMode_ == kDmxModeRead) Timer1->start();
+    if (Dmx().DmxHandle < 0 && testMode_ != 0) Option1_Click(index);
 }
 
 void frmDMXSetup::Option1_Click(int index) {
     Option1[static_cast<size_t>(index)]->setChecked(true);
-    Dmx.DmxServerPort = ServerPort->value();
+    Dmx().DmxServerPort = ServerPort->value();
     if (index == 0) {
         testMode_ = 0;
-        if (Dmx.DmxHandle < 0) {
-            MsgBox("Universe " + std::to_string(Dmx.DmxHandle) + " not open", vbOKOnly, "DMX");
+        if (Dmx().DmxHandle < 0) {
+            MsgBox("Universe " + std::to_string(Dmx().DmxHandle) + " not open", vbOKOnly, "DMX");
         } else {
-            const int32_t r = CloseUniverse(Dmx.DmxHandle);
+            const int32_t r = CloseUniverse(Dmx().DmxHandle);
             if (r < 0) {
-                MsgBox("Close Universe Not Successful = " + std::to_string(Dmx.DmxHandle), vbOKOnly,
-                       std::to_string(r) + "  Close");
+                MsgBox("Close Universe Not Successful = " + std::to_string(Dmx().DmxHandle),
+                       vbOKOnly, std::to_string(r) + "  Close");
             } else {
                 Frame2->setTitle(QStringLiteral("Channel Test - DMX Off"));
-                Dmx.DmxHandle = -1;
+                Dmx().DmxHandle = -1;
                 openedHere_ = false;
             }
         }
@@ -164,11 +164,11 @@ void frmDMXSetup::Option1_Click(int index) {
         const int32_t r = OpenDmxUniverse(testUniverse_, testMode_);
         openedHere_ = r >= 0;
         if (r < 0) {
-            MsgBox("Open Universe Not Successful = " + std::to_string(Dmx.DmxHandle), vbOKOnly,
+            MsgBox("Open Universe Not Successful = " + std::to_string(Dmx().DmxHandle), vbOKOnly,
                    std::to_string(r) + (index == 1 ? "  Read" : "  Write"));
             Timer1->stop();
         } else {
-            Dmx.DmxHandle = r;
+            Dmx().DmxHandle = r;
             Frame2->setTitle(
                 QStringLiteral("Channel Test - %1 DMX universe #%2")
                     .arg(index == 1 ? QStringLiteral("Reading from") : QStringLiteral("Writing to"))
@@ -192,7 +192,7 @@ void frmDMXSetup::Option1_Click(int index) {
 }
 
 void frmDMXSetup::Config_Click() {
-    Dmx.DmxServerPort = ServerPort->value();
+    Dmx().DmxServerPort = ServerPort->value();
     const bool up = CheckDmxAvailable(true);
     EnableChoices(up);
     MsgBox(Configuration(), vbOKOnly | vbInformation, "DMX");
@@ -212,9 +212,9 @@ void frmDMXSetup::HScroll1_Change() {
 }
 
 void frmDMXSetup::VScroll1_Change(int index) {
-    if (updatingFaders_ || testMode_ != kDmxModeWrite || Dmx.DmxHandle < 0) return;
+    if (updatingFaders_ || testMode_ != kDmxModeWrite || Dmx().DmxHandle < 0) return;
     const auto level = static_cast<uint8_t>(VScroll1[static_cast<size_t>(index)]->value());
-    WriteChannel(Dmx.DmxHandle, channelOffset_ + index, level);
+    WriteChannel(Dmx().DmxHandle, channelOffset_ + index, level);
     channelTestLevels_[static_cast<size_t>(channelOffset_ + index)] = level;
     ShowChannelLevels();
 }
@@ -226,14 +226,14 @@ void frmDMXSetup::ShowChannelLevels() {
 }
 
 void frmDMXSetup::Timer1_Timer() {
-    if (Dmx.DmxHandle < 0 || testMode_ != kDmxModeRead) return;
+    if (Dmx().DmxHandle < 0 || testMode_ != kDmxModeRead) return;
     updatingFaders_ = true;
     // Channel 0 brings the frame up to date first.
     uint8_t first = 0;
-    ReadChannel(Dmx.DmxHandle, 0, first);
+    ReadChannel(Dmx().DmxHandle, 0, first);
     for (int i = 0; i < 6; ++i) {
         uint8_t level = 0;
-        ReadChannel(Dmx.DmxHandle, channelOffset_ + i, level);
+        ReadChannel(Dmx().DmxHandle, channelOffset_ + i, level);
         channelTestLevels_[static_cast<size_t>(channelOffset_ + i)] = level;
         VScroll1[static_cast<size_t>(i)]->setValue(level);
     }
@@ -248,23 +248,24 @@ void frmDMXSetup::cmdButton_Click(int index) {
     }
     Timer1->stop();
     if (index == 2) {
-        const bool read = Option1[1]->isChecked() && Dmx.DmxHandle >= 0;
-        const bool write = Option1[2]->isChecked() && Dmx.DmxHandle >= 0;
-        Dmx.DmxMode = read ? kDmxSourceUniverse : kDmxSourceNone;
-        Dmx.DmxInputOn = read ? int16_t{-1} : int16_t{0};
-        Dmx.DmxOutputOn = write ? int16_t{-1} : int16_t{0};
-        Dmx.DmxUniverse =
-            Dmx.DmxHandle < 0 ? int16_t{0} : static_cast<int16_t>(selUniverse->currentIndex() + 1);
-        if (frmCAD* cad = DrawingWindow()) cad->SetDmxInputPolling(Dmx.DmxInputOn != 0);
+        const bool read = Option1[1]->isChecked() && Dmx().DmxHandle >= 0;
+        const bool write = Option1[2]->isChecked() && Dmx().DmxHandle >= 0;
+        Dmx().DmxMode = read ? kDmxSourceUniverse : kDmxSourceNone;
+        Dmx().DmxInputOn = read ? int16_t{-1} : int16_t{0};
+        Dmx().DmxOutputOn = write ? int16_t{-1} : int16_t{0};
+        Dmx().DmxUniverse = Dmx().DmxHandle < 0
+                                ? int16_t{0}
+                                : static_cast<int16_t>(selUniverse->currentIndex() + 1);
+        if (frmCAD* cad = DrawingWindow()) cad->SetDmxInputPolling(Dmx().DmxInputOn != 0);
         accept();
         return;
     }
     // Cancel: what this window opened is closed, and the universe open before comes back.
     if (openedHere_) CloseDmxUniverse();
-    if (startHandle_ >= 0 && Dmx.DmxHandle < 0 && startMode_ != 0 && startUniverse_ >= 1) {
+    if (startHandle_ >= 0 && Dmx().DmxHandle < 0 && startMode_ != 0 && startUniverse_ >= 1) {
         const int32_t r = OpenDmxUniverse(startUniverse_, startMode_);
-        Dmx.DmxHandle = r >= 0 ? r : -1;
-        if (r < 0) Dmx.DmxOutputOn = 0, Dmx.DmxInputOn = 0, Dmx.DmxMode = kDmxSourceNone;
+        Dmx().DmxHandle = r >= 0 ? r : -1;
+        if (r < 0) Dmx().DmxOutputOn = 0, Dmx().DmxInputOn = 0, Dmx().DmxMode = kDmxSourceNone;
     }
     reject();
 }

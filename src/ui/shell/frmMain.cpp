@@ -410,7 +410,7 @@ void frmMain::MDIForm_Load() {
     setWindowIcon(ProgramIcon());
     InitToolbarImages();
     LightScale3D = 0.0014F;
-    PatchLookup.HighestDmxChannel = 512;
+    PatchLookup().HighestDmxChannel = 512;
     const WindowSlot& slot = WindowSlots(kWindowSlotMain);
     setGeometry(slot.Left / kTwips, slot.Top / kTwips, slot.Width / kTwips, slot.Height / kTwips);
     const int16_t state = FrameOpeningState(slot.State);

@@ -125,12 +125,12 @@ class CueEditorTest : public CadWindowTest {
 
 TEST_F(CueEditorTest, TasksCueEditorOpensTheEditorInTheMainAndTheDrawingWindow) {
     ASSERT_NE(OpenFromMainWindow(), nullptr);
-    EXPECT_EQ(Playback.CueEditorOpen, -1);
+    EXPECT_EQ(Playback().CueEditorOpen, -1);
     EXPECT_EQ(editor->windowTitle().toStdString(), "Cue Editor");
     editor->parentWidget()->close();
     QApplication::processEvents();
     editor = nullptr;
-    EXPECT_EQ(Playback.CueEditorOpen, 0);
+    EXPECT_EQ(Playback().CueEditorOpen, 0);
     frmCAD* cad = ShowCad();
     ScriptedUi ui;
     cad->Item("mnuToolsCueEditor")->trigger();
@@ -150,12 +150,12 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     PrivateOlad olad;
     std::string why;
     ASSERT_TRUE(olad.Start(why)) << why;
-    Dmx.DmxServerPort = olad.Port();
+    Dmx().DmxServerPort = olad.Port();
     CueList.ReDim(0, 0);
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     WriteDmxThroughTheSetUp(2);
-    ASSERT_EQ(Dmx.DmxOutputOn, -1) << "Write DMX and OK switched output on";
-    EXPECT_EQ(Dmx.DmxUniverse, 2);
+    ASSERT_EQ(Dmx().DmxOutputOn, -1) << "Write DMX and OK switched output on";
+    EXPECT_EQ(Dmx().DmxUniverse, 2);
     EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OUT");
 
     // New puts a cue in front of the one selected, so the cues are made last first: each from
@@ -222,8 +222,8 @@ TEST_F(CueEditorTest, ThreeCuesRecordedPlayThroughTheDaemonAndAreReadBack) {
     editor->parentWidget()->close();
     QApplication::processEvents();
     editor = nullptr;
-    EXPECT_EQ(Dmx.DmxOutputOn, 0);
-    EXPECT_EQ(Dmx.DmxHandle, -1);
+    EXPECT_EQ(Dmx().DmxOutputOn, 0);
+    EXPECT_EQ(Dmx().DmxHandle, -1);
 }
 
 TEST_F(CueEditorTest, KeysTypingInTheNoteAndTheSlider) {
@@ -306,19 +306,19 @@ TEST_F(CueEditorTest, CancelInTheSetUpClosesTheUniverseItOpened) {
     PrivateOlad olad;
     std::string why;
     ASSERT_TRUE(olad.Start(why)) << why;
-    Dmx.DmxServerPort = olad.Port();
+    Dmx().DmxServerPort = olad.Port();
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     bool opened = false;
     WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {
         w.Option1[1]->click();  // Read DMX opens the universe at once
-        opened = Dmx.DmxHandle >= 0;
+        opened = Dmx().DmxHandle >= 0;
         w.cmdButton[0]->click();  // Cancel
     });
     editor->cmdButton[0]->click();
     QApplication::processEvents();
     EXPECT_TRUE(opened);
-    EXPECT_EQ(Dmx.DmxHandle, -1) << "Cancel closed it";
-    EXPECT_EQ(Dmx.DmxInputOn, 0);
+    EXPECT_EQ(Dmx().DmxHandle, -1) << "Cancel closed it";
+    EXPECT_EQ(Dmx().DmxInputOn, 0);
     EXPECT_EQ(editor->cmdButton[0]->text().toStdString(), "DMX OFF");
 
     // Without the daemon the set-up says once how to start it, and offers no choice.
@@ -335,8 +335,8 @@ TEST_F(CueEditorTest, CancelInTheSetUpClosesTheUniverseItOpened) {
     EXPECT_FALSE(offered);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     EXPECT_NE(ui.Prompts()[0].text.find("olad"), std::string::npos) << ui.Prompts()[0].text;
-    EXPECT_EQ(Dmx.DmxOutputOn, 0);
-    EXPECT_EQ(Dmx.DmxAvailable, 0);
+    EXPECT_EQ(Dmx().DmxOutputOn, 0);
+    EXPECT_EQ(Dmx().DmxAvailable, 0);
 }
 
 // A cue shown on the plot of the generated theatre: the first electric's units lit, their beams
