@@ -56,4 +56,6 @@ void SymbolBlock(LegacyIO& io);
 void PositionBlocks(LegacyIO& io);
 void PatchBlocks(LegacyIO& io);
 void DrawingItemBlocks(LegacyIO& io);
+// The drawing an item stands on: stored from version 2 on; older files had only drawing 1.
+void DrawingPage(LegacyIO& io, int16_t& page);
 }  // namespace legacy_plot

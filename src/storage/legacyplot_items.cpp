@@ -36,10 +36,7 @@ void InstrumentRecord(LegacyIO& io, Instrument& u) {
     const double v = io.Version();
     NumberText(io, u.Number);
     io.I16(u.Flag);
-    if (io.Has(v > 1.9))
-        io.I16(u.Page);
-    else
-        u.Page = 1;
+    legacy_plot::DrawingPage(io, u.Page);
     if (io.Reading()) u.Layer = DefaultLayerInst;
     if (io.Has(v > 1)) {
         io.I16(u.Group);
@@ -148,10 +145,7 @@ void PlacementRecord(LegacyIO& io, SymbolPlacement& s) {
     const double v = io.Version();
     io.I16(s.Number);
     io.I16(s.Flag);
-    if (io.Has(v > 1.9))
-        io.I16(s.Page);
-    else
-        s.Page = 1;
+    legacy_plot::DrawingPage(io, s.Page);
     io.I16(s.Type);
     if (io.Has(v > 3)) io.Txt(s.TypeName);
     if (io.Has(v > 1)) {
@@ -173,10 +167,7 @@ void PositionRecord(LegacyIO& io, LightingPosition& p) {
     const double v = io.Version();
     io.I16(p.Number);
     io.I16(p.Flag);
-    if (io.Has(v > 1.9))
-        io.I16(p.Page);
-    else
-        p.Page = 1;
+    legacy_plot::DrawingPage(io, p.Page);
     io.Txt(p.Name);
     io.I16(p.Type);
     if (io.Reading() && v < 1.1 && (p.Type < 0 || p.Type > 10))

@@ -33,10 +33,7 @@ void CircuitRecord(LegacyIO& io, Circuit& c) {
         c.Number = std::to_string(n);
     }
     io.I16(c.Flag);
-    if (io.Has(v > 1.9))
-        io.I16(c.Page);
-    else
-        c.Page = 1;
+    legacy_plot::DrawingPage(io, c.Page);
     if (io.Has(v > 1)) io.I16(c.Group);
     io.Txt(c.Attr);
     io.I16(c.Load);
@@ -85,10 +82,7 @@ void LineRecord(LegacyIO& io, LineItem& l) {
     const double v = io.Version();
     io.I16(l.Number);
     io.I16(l.Flag);
-    if (io.Has(v > 1.9))
-        io.I16(l.Page);
-    else
-        l.Page = 1;
+    legacy_plot::DrawingPage(io, l.Page);
     if (io.Has(v > 1)) {
         io.I16(l.Group);
         ItemLayer(io, l.Layer);
@@ -131,10 +125,7 @@ void TextRecord(LegacyIO& io, TextItem& t) {
     const double v = io.Version();
     io.I16(t.Number);
     io.I16(t.Flag);
-    if (io.Has(v > 1.9))
-        io.I16(t.Page);
-    else
-        t.Page = 1;
+    legacy_plot::DrawingPage(io, t.Page);
     if (io.Has(v > 1)) {
         io.I16(t.Group);
         ItemLayer(io, t.Layer);
@@ -209,6 +200,13 @@ void CueBlock(LegacyIO& io) {
 }  // namespace
 
 namespace legacy_plot {
+
+void DrawingPage(LegacyIO& io, int16_t& page) {
+    if (io.Has(io.Version() > 1.9))
+        io.I16(page);
+    else
+        page = 1;
+}
 
 void PatchBlocks(LegacyIO& io) {
     const double v = io.Version();
