@@ -15,6 +15,7 @@
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/tool_delete.h"
 #include "cad/tools/tool_stretch.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "calculators/photometrics.h"
@@ -129,6 +130,7 @@ void ResetProgramState() {
     ResetRotateScratch();
     ResetHitTests();
     ResetPickState();
+    ResetToolState();
     ResetStretchState();
     ResetPlacementState();
     ResetDrawToolState();

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "cad/tools/toolstate.h"
 #include "model/preferences_project.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
 #include "testing/record_diff.h"

@@ -7,6 +7,7 @@
 
 #include "base/vberror.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"
 #include "render/redraw/nodes3dhook.h"

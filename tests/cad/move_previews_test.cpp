@@ -9,6 +9,7 @@
 #include "cad/previews/drag_previews.h"
 #include "cad/previews/pipe_previews.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "model/library_equipment.h"
 #include "model/plot_tables.h"
 #include "move_testing.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/tools/toolstate.h"
 #include "cad_testing.h"
 #include "model/editingstate.h"
 #include "model/sheets_drawing.h"

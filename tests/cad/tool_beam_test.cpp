@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "model/library_fixtures.h"
 #include "render/elevation/pantilt.h"
 #include "testing/scripted_ui.h"

@@ -15,6 +15,7 @@
 #include "cad/previews/pipe_previews.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_finish.h"
+#include "cad/tools/toolstate.h"
 #include "placing_testing.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redrawhooks.h"

@@ -13,6 +13,7 @@
 #include "cad/menus/editmenu.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_delete.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "model/sheets_layers.h"

@@ -10,6 +10,7 @@
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/window_select.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "testing/scripted_ui.h"
 #include "unit_tools_testing.h"
 

@@ -8,6 +8,7 @@
 
 #include "cad/engine/attributewindows.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "model/preferences_display.h"
 #include "testing/scripted_ui.h"
 #include "unit_tools_testing.h"

@@ -8,6 +8,7 @@
 
 #include "cad/picking/pick_positions.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "testing/scripted_ui.h"

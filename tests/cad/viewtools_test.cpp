@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 #include "shell/programstate.h"

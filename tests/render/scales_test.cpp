@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "base/expect_vberror.h"
+#include "cad/previews/pageframe.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"

@@ -5,6 +5,7 @@
 
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"

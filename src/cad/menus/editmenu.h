@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 
 // The number the next instrument clicked with a numbering tool receives.

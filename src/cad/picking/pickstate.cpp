@@ -1,9 +1,6 @@
 #include "cad/picking/pickstate.h"
 
 // Zero (or empty) at start; ResetPickState puts every value back.
-int16_t PickedKind;
-int16_t PickedLabelSlot;
-std::string PickedLabelText;
 int32_t CurrentLineItem;
 int32_t CurrentTextItem;
 int32_t CurrentRuler;
@@ -19,24 +16,18 @@ float ToolArcCenterX, ToolArcCenterY, ToolArcRadius;
 float ToolArcAngleStart, ToolArcAngleEnd;
 float ToolArcLastX, ToolArcLastY;
 CornerQuad PreviewCorners;
-PolylinePoint PickedPolyPoint;
 VertexBand VertexBandPoints;
 int32_t SelectedGroup;
 int32_t LastGroupNumber;
 
 void ResetPickState() {
-    PickedKind = 0;
-    PickedLabelSlot = 0;
-    PickedLabelText.clear();
     CurrentLineItem = CurrentTextItem = CurrentRuler = CurrentGripItem = 0;
     PickedDistro = CurrentCableNode = CurrentInstrumentSymbol = 0;
-    AnchorX = AnchorY = LastPointX = LastPointY = AnchorZ = LastPointZ = 0;
     ShapeRadius = ShapeAspect = 0;
     ShapeCenterX = ShapeCenterY = ShapeStartAngle = ShapeEndAngle = 0;
     ToolArcCenterX = ToolArcCenterY = ToolArcRadius = 0;
     ToolArcAngleStart = ToolArcAngleEnd = ToolArcLastX = ToolArcLastY = 0;
     PreviewCorners = CornerQuad{};
-    PickedPolyPoint = PolylinePoint{};
     VertexBandPoints = VertexBand{};
     SelectedGroup = 0;
     LastGroupNumber = 0;

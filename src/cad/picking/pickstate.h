@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
-#include "model/toolpoints.h"
 #include "render/geometry.h"
 
 // ---- What was picked ------------------------------------------------------------------------
@@ -35,9 +35,8 @@ enum : int16_t {
     kPickedVertex = 17,
     kPickedNewVertex = 18,
 };
-extern int16_t PickedKind;
-extern int16_t PickedLabelSlot;  // instrument label or symbol text slot 1 to 10; 0 the item
-extern std::string PickedLabelText;
+// The kind picked, its label slot and text belong to the running tool (PickedKind,
+// PickedLabelSlot, PickedLabelText of cad/tools/toolstate.h).
 
 // Signed: +i when line item i was grabbed at (X1, Y1), -i at (X2, Y2) or its second ring.
 extern int32_t CurrentLineItem;
@@ -59,9 +58,8 @@ extern float ToolArcAngleStart, ToolArcAngleEnd;
 extern float ToolArcLastX, ToolArcLastY;
 // The four corners of the last turned box a preview drew.
 extern CornerQuad PreviewCorners;
-// The polyline vertex being stretched, and the band of a dragged cable point: neighbour A,
-// neighbour B, the dragged point.
-extern PolylinePoint PickedPolyPoint;
+// The band of a dragged cable point: neighbour A, neighbour B, the dragged point. (The
+// polyline vertex being stretched, PickedPolyPoint, is the running tool's.)
 struct VertexBand {
     float AX = 0, AY = 0, BX = 0, BY = 0, X = 0, Y = 0;
     bool HasA = false, HasB = false;  // an absent neighbour draws no segment

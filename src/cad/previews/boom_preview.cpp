@@ -2,6 +2,7 @@
 
 #include "base/resumenext.h"
 #include "cad/placing/placementstate.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cad/tools/tool_stretch.h"  // StretchPolyPoints, PolylinePointCount: the split polyline
+#include "cad/tools/toolstate.h"
 
 class Surface;
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "base/vbarray.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
 #include "render/geometry.h"
 

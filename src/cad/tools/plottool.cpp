@@ -5,9 +5,9 @@
 #include "cad/picking/pickstate.h"
 #include "cad/previews/edittool_previews.h"
 #include "cad/tools/tool_finish.h"
+#include "cad/tools/toolstate.h"
 #include "model/editingstate.h"
 #include "model/plot_tables.h"
-#include "model/toolpoints.h"
 #include "render/bearings.h"
 
 void PlotTool::Press(ClickRoute /*route*/, int16_t /*shift*/, float& /*x*/, float& /*y*/) const {}

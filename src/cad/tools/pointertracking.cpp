@@ -8,6 +8,7 @@
 #include "base/vbformat.h"
 #include "cad/picking/pickstate.h"
 #include "cad/picking/snapping.h"
+#include "cad/previews/focus_preview.h"
 #include "cad/previews/rubberbands.h"
 #include "cad/tools/toolregistry.h"
 #include "model/currentstate.h"

@@ -14,6 +14,7 @@
 #include "cad/picking/window_select.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/transforms/group_explode.h"
 #include "cad/transforms/move_putdown.h"

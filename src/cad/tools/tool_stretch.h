@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/vbarray.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
 
 class Surface;

@@ -1,5 +1,6 @@
 #include "cad/tools/viewtools.h"
 
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 
 std::string PromptText;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"  // kViewToolPan, kViewToolZoomCentre
 
 // The prompt panel's text to put back when a view tool hands back.

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "cad/placing/arraycopy.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "platform/ui/userinterface.h"
 #include "ui/cad/entrydialog.h"

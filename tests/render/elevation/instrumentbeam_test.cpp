@@ -10,6 +10,7 @@
 
 #include "base/vberror.h"
 #include "cad/picking/pickstate.h"
+#include "cad/previews/focus_preview.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
