@@ -1,6 +1,6 @@
 // The instrument array copy: what its dialog shows, the keys its boxes take, the check of the
 // answer, and the copies it makes.
-#include "cad/placing/arraycopy.h"
+#include "cad/transforms/arraycopy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The preview step of the Move, Copy, Stretch and Rotate tools: which outline each picked kind
 // gets, what it draws at each ToolStep, and the texts the step writes.
-#include "cad/previews/edittool_previews.h"
+#include "cad/tools/edittool_previews.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/engine/hungunits.h"
+#include "cad/transforms/hungunits.h"
 #include "model/compute_rigging.h"
 #include "model/library_equipment.h"
 #include "model/plot_cables.h"

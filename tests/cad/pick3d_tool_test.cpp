@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"

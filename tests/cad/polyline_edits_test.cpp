@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/picking/window_select.h"
 #include "cad_testing.h"
 #include "model/polypoints_ops.h"
 #include "model/programvalues.h"

@@ -1,7 +1,7 @@
 // The section drawings written onto another drawing: the floor band, the raised outlines of line
 // items, the lighting positions' line work, the instruments as turned symbols, the settings put
 // back afterwards, and the items that cannot be written.
-#include "cad/engine/sectiondrawing.h"
+#include "cad/placing/sectiondrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "attributes/propertygrid.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/drawtools.h"
 #include "drawtool_testing.h"

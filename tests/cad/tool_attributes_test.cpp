@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/vberror.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_delete.h"
 #include "model/sheets_drawing.h"

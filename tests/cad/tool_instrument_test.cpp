@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/toolstate.h"
 #include "model/preferences_display.h"

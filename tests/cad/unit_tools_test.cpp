@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "cad/engine/attributewindows.h"
 #include "cad/menus/editmenu.h"
+#include "cad/placing/attributewindows.h"
 #include "model/library_expendables.h"
 #include "shell/programstate.h"
 #include "testing/scripted_ui.h"

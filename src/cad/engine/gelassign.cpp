@@ -4,7 +4,8 @@
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 
-// AssignGel is kept with the Edit menu's tools (cad/editmenu.cpp).
+// The gel the gel assignment tool gives; the Edit menu sets and resets it.
+std::string AssignGel;
 
 int32_t FindGelByAlias(std::string_view alias) {
     if (!Gels.IsCreated()) return 0;

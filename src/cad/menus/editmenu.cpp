@@ -16,11 +16,6 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 
-int16_t NextAssignNumber;
-std::string AssignGel;
-std::string AssignGobo;
-// PromptText is defined with the view tools (cad/viewtools.cpp).
-
 namespace {
 
 struct NumberingTool {
@@ -152,10 +147,6 @@ bool ConfirmDeleteLayerItems() {
     const std::string name =
         Layers.InRange(CurrentLayer) ? Layers(CurrentLayer).Name : std::string();
     return AskYesNoCritical(GetResourceText(4603) + name + GetResourceText(4604));
-}
-
-bool ConfirmExplodeAllGroups() {
-    return MsgBox(GetResourceText(4395), vbYesNo) == vbYes;
 }
 
 bool ConfirmResetAttributeLocations() {

@@ -7,8 +7,6 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 
-int16_t SnapMode;
-
 namespace {
 
 void Refuse(const std::string& reason) {

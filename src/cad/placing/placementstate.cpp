@@ -4,7 +4,6 @@
 
 #include "cad/engine/designedits.h"
 #include "cad/engine/symboleditor.h"
-#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 

@@ -53,5 +53,12 @@ void ShowPrompt(const std::string& text);
 // PushEditStack, where an item placed or copied is reported, is in cad/edithistory.h.
 #include "cad/engine/edithistory.h"
 
+// ---- The prompt panel
+// ---------------------------------------------------------------------------- Resource text id +
+// LanguageOffset in the status bar's prompt panel.
+void ShowPromptText(int32_t resourceId);
+// The running edit tool's own prompt: 4355 + EditTool.
+void ShowEditToolPrompt();
+
 // Start-up values of everything above (the registered services stay).
 void ResetPlacementState();

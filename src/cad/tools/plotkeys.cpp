@@ -5,7 +5,7 @@
 #include "base/resumenext.h"
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_finish.h"
 #include "cad/tools/toolregistry.h"

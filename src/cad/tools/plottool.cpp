@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "cad/picking/pickstate.h"
-#include "cad/previews/edittool_previews.h"
+#include "cad/tools/edittool_previews.h"
 #include "cad/tools/tool_finish.h"
 #include "cad/tools/toolstate.h"
 #include "model/editingstate.h"

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/resumenext.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/create_lines.h"
 #include "cad/placing/place_items.h"
 #include "cad/placing/placementstate.h"

@@ -68,3 +68,5 @@ bool CancelRotateTool(float x1, float y1, float x2, float y2);
 // Edit > "Explode All Selected Groups": asks, then dissolves every selection group and redraws
 // the plan when it is shown.
 void ExplodeAllSelectionGroups();
+// Its question; true on Yes.
+bool ConfirmExplodeAllGroups();

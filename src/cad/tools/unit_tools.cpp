@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "base/resumenext.h"
-#include "cad/engine/attributewindows.h"
-#include "cad/menus/editmenu.h"
+#include "cad/engine/gelassign.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
+#include "cad/tools/unit_tools.h"
+#include "cad/tools/viewtools.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/preferences_project.h"
@@ -19,6 +21,8 @@ int32_t CableDistro;
 int32_t GroupFirstPosition;
 int32_t PositionGroupNumber;
 GroupToolMode GroupToolAction;
+int16_t NextAssignNumber;
+std::string AssignGobo;
 bool AssignNumbersUsedUp;
 
 namespace {

@@ -23,6 +23,11 @@ extern int32_t PositionGroupNumber;
 // Position from Group"). The Edit menu sets it when it starts the tool.
 enum class GroupToolMode : int16_t { ExplodeGroup, RemovePosition };
 extern GroupToolMode GroupToolAction;
+// The number the next instrument clicked with a numbering tool receives, and the gobo that the
+// gobo assignment tool gives each clicked instrument. The Edit menu sets both when it starts the
+// tool and resets them.
+extern int16_t NextAssignNumber;
+extern std::string AssignGobo;
 
 // ---- Windows the tools open
 // ---------------------------------------------------------------------- The drawing window

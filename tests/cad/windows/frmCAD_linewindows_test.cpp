@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "attributes/linestyles.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/place_position.h"
 #include "cad/tools/toolstate.h"
 #include "model/currentstate.h"

@@ -1,4 +1,4 @@
-#include "cad/placing/arraycopy.h"
+#include "cad/transforms/arraycopy.h"
 
 #include <cmath>
 

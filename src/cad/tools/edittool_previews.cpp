@@ -1,4 +1,4 @@
-#include "cad/previews/edittool_previews.h"
+#include "cad/tools/edittool_previews.h"
 
 #include <cstdlib>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "cad/engine/sectiondrawing.h"
+#include "cad/placing/sectiondrawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cad/engine/hungunits.h"
+#include "cad/transforms/hungunits.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 
 #include <string>
 #include <utility>
