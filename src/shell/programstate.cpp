@@ -1,6 +1,7 @@
 #include "shell/programstate.h"
 
 #include "cad/engine/edithistory.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/gelassign.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/engine/symboleditor.h"
@@ -9,6 +10,7 @@
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
+#include "cad/previews/previewstate.h"
 #include "cad/tools/clickdispatch.h"
 #include "cad/tools/drawtools.h"
 #include "cad/tools/pick3d_tool.h"
@@ -96,7 +98,6 @@ void ResetProgramState() {
     ResetSymbolFileState();
     ResetLibraryCommandState();
     ResetExchangeState();
-    ResetGelAssignState();
     ResetPlotFileState();
     ResetLegacyPlotState();
     // Drawing set-up, preferences, then the saved view taken from them.
@@ -122,38 +123,27 @@ void ResetProgramState() {
     ResetLegacyDxfState();
     ResetToolbarMatrix();
     ResetViewModes();
-    ResetStyleSettings();
-    ResetViewTools();
-    ResetClickDispatch();
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();
-    ResetHitTests();
     ResetPickState();
     ResetToolState();
-    ResetStretchState();
+    ResetEditingEngineState();
+    ResetPreviewState();
     ResetPlacementState();
-    ResetDrawToolState();
-    ResetEditHistory();
     ResetRenderState();
     ResetPrintContext();
     ResetImagePicker();
     ResetDrawingWindowViews();
     ResetViewWindow();
-    ResetInventoryPresence();
-    ResetEditMenuState();
     ResetReportDefs();
     ResetReportFurniture();
     ResetEquipmentOrder();
     ResetContacts();
     ResetContactsFileState();
-    ResetUnitToolState();
     ResetPanTiltGeometry();
     ResetBeamParameters();
     ResetInstrumentBeams();
-    ResetSymbolEditorState();
-    ResetPointerTracking();
-    ResetDeleteTool();
     ResetCalculatorState();
     ResetInventoryTreeState();
     ResetDmxState();

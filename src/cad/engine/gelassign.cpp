@@ -4,9 +4,6 @@
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 
-// The gel the gel assignment tool gives; the Edit menu sets and resets it.
-std::string AssignGel;
-
 int32_t FindGelByAlias(std::string_view alias) {
     if (!Gels.IsCreated()) return 0;
     for (int32_t i = 1; i <= Gels.UBound(); ++i)
@@ -53,8 +50,4 @@ int32_t ChangeGelInInstruments(const std::string& from, const std::string& to) {
         }
     }
     return changed;
-}
-
-void ResetGelAssignState() {
-    AssignGel.clear();
 }

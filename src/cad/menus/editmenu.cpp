@@ -168,10 +168,3 @@ void AutoRenumberInstruments() {
         AutoRenumberPipe(p);
     }
 }
-
-void ResetEditMenuState() {
-    NextAssignNumber = 0;
-    AssignGel.clear();
-    AssignGobo.clear();
-    PromptText.clear();
-}

@@ -70,6 +70,3 @@ bool ConfirmResetFocusPoints();
 // Renumbers the instruments of every live pipe, truss and pre-rigged
 // position of the current drawing; ladders and booms keep their numbers.
 void AutoRenumberInstruments();
-
-// Start-up values of the globals above.
-void ResetEditMenuState();

@@ -44,7 +44,3 @@ bool ChooseTextStyle() {
     FONTTEXTUNDERLINE = Flag(style.underline);
     return true;
 }
-
-void ResetStyleSettings() {
-    SnapMode = 0;
-}

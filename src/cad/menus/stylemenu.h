@@ -19,6 +19,3 @@ inline constexpr float kTextStyleMaxSize = 24.0f;
 // ends " Font Style not changed." and changes nothing. True when the style
 // was taken.
 bool ChooseTextStyle();
-
-// Start-up state: no snap.
-void ResetStyleSettings();

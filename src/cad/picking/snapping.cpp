@@ -6,8 +6,6 @@
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 
-int16_t SnapMode;
-
 namespace {
 
 // One coordinate onto the grid of step g about origin o, in single precision; false when the

@@ -5,8 +5,10 @@
 // alone (key mask exactly 2) suspends snapping.
 #include <cstdint>
 
+#include "cad/picking/pickstate.h"
+
 // 0 no snapping, 1 to the grid, 2 square to the anchor; the Style menu sets it.
-extern int16_t SnapMode;
+extern int16_t& SnapMode;
 
 // Moves the point onto the grid or square to the tool's start point by SnapMode, unless shift
 // is exactly 2 (Ctrl alone).

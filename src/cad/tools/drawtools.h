@@ -43,6 +43,3 @@ void ChooseAttributesTool();
 // The direction of (dx, -dy) in radians, 0 to 2 pi, counter-clockwise from the +x axis with the
 // drawing's up (decreasing y) a quarter turn; dy must not be 0.
 double ArcEndAngle(float dx, float dy);
-
-// Start-up values of the globals above (the registered services stay).
-void ResetDrawToolState();

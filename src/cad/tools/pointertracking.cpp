@@ -25,10 +25,6 @@
 #include "render/redrawhooks.h"
 #include "render/scales.h"
 
-float PointerX, PointerY;
-int16_t ArcStage;
-int32_t FocusInstrument;
-
 namespace {
 
 PointerTrackingHooks& Hooks() {
@@ -208,11 +204,4 @@ void PlotMouseMove(int16_t /*button*/, int16_t shift, float& x, float& y) {
     step([&] {
         if (const PlotTool* tool = RunningTool(EditTool, DrawTool)) tool->Preview(*plot, x, y);
     });
-}
-
-void ResetPointerTracking() {
-    PointerX = PointerY = 0;
-    ArcStage = 0;
-    FocusInstrument = 0;
-    ResetRubberBands();
 }

@@ -111,12 +111,6 @@ void ChooseAttributesTool() {
     if (Hooks().AttributesToolChosen) Hooks().AttributesToolChosen();
 }
 
-void ResetDrawToolState() {
-    ArcStage = 0;
-    PolylinePointCount = 0;
-    FileErrorMark = 0;
-}
-
 void TextToolClick(int16_t, float x, float y) {
     AnchorX = x, AnchorY = y;
     const int32_t before = TextItems.IsCreated() ? TextItems.UBound() : 0;

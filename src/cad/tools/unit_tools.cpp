@@ -16,15 +16,6 @@
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 
-int32_t CableInstrument;
-int32_t CableDistro;
-int32_t GroupFirstPosition;
-int32_t PositionGroupNumber;
-GroupToolMode GroupToolAction;
-int16_t NextAssignNumber;
-std::string AssignGobo;
-bool AssignNumbersUsedUp;
-
 namespace {
 
 UnitToolWindowHooks& Hooks() {
@@ -102,13 +93,4 @@ void EraseToolRubberBand() {
         plan->SetDrawStyle(Surface::vbSolid);
         plan->SetDrawMode(Surface::vbCopyPen);
     });
-}
-
-void ResetUnitToolState() {
-    CableInstrument = 0;
-    CableDistro = 0;
-    GroupFirstPosition = 0;
-    PositionGroupNumber = 0;
-    GroupToolAction = GroupToolMode::ExplodeGroup;
-    AssignNumbersUsedUp = false;
 }

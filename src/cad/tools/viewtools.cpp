@@ -3,8 +3,6 @@
 #include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 
-std::string PromptText;
-
 void StartViewTool(int16_t tool, const std::string& prompt) {
     if (EditTool >= 0 && EditTool <= 18) {
         SavedEditTool = EditTool;
@@ -13,8 +11,4 @@ void StartViewTool(int16_t tool, const std::string& prompt) {
         ToolStep = 0;
     }
     EditTool = tool;
-}
-
-void ResetViewTools() {
-    PromptText.clear();
 }

@@ -96,7 +96,7 @@ TEST_F(HitTestTest, TurnedSymbolIsHitInsideItsTurnedBox) {
     };
     for (const Case& c : cases) {
         SymbolPlacements.ReDim(0, 0);
-        ResetHitTests();
+        HitCycleStart = HitCycleStarts{};
         const int32_t i = AddPlacement(100, 100, 2);
         SymbolPlacements(i).Orientation = c.orientation;
         const float x = c.x;
@@ -119,7 +119,7 @@ TEST_F(HitTestTest, SymbolBoxScalesAndWidensWithItsEdgesIncluded) {
     };
     for (const Case& c : cases) {
         SymbolPlacements.ReDim(0, 0);
-        ResetHitTests();
+        HitCycleStart = HitCycleStarts{};
         AddPlacement(100, 100);
         SymbolPlacements(1).Scale = c.scale;
         EXPECT_EQ(HitTestSymbol(100 + c.dx, 100), c.want) << "scale " << c.scale << " dx " << c.dx;
@@ -238,7 +238,7 @@ TEST_F(HitTestTest, DistroBoxFromItsTypeWithOpenEdges) {
         {250, 58, bar, 2},    {258, 50, 0, 0},
     };
     for (const Case& c : cases) {
-        ResetHitTests();
+        HitCycleStart = HitCycleStarts{};
         EXPECT_EQ(HitTestDistro(c.x, c.y), c.want) << c.x << ", " << c.y;
         if (c.want != 0) {
             EXPECT_EQ(CurrentLibrarySymbol, c.symbol);

@@ -41,6 +41,8 @@ TEST(ToolStateTest, APressAndAMoveChangeItAndAResetGivesAFreshOne) {
     float mx = 40, my = 30;
     PlotMouseMove(0, 0, mx, my);
     EXPECT_EQ(ToolStep, -1);
+    EXPECT_EQ(RunningTool().MovePicked.x, 1) << "where the pick was made";
+    EXPECT_EQ(PointerX, 40);
     // The names the tools use are the parts of the one running tool.
     EXPECT_EQ(&RunningTool().ToolStep, &ToolStep);
     EXPECT_EQ(&RunningTool().AnchorX, &AnchorX);
