@@ -230,6 +230,8 @@ constexpr CadMenuEntry kTree[] = {
     {"mnuTools", "mnuToolsLightPlot", -1, 1038, "&Lighting Plot", "", 0},
     {"mnuTools", "mnuToolsCueEditor", -1, 1047, "C&ue Editor", "F9", H},
     {"mnuTools", "mnuToolsCloudServices", -1, 4960, "Cloud Service", "", 0},
+    {"mnuTools", "mnuToolsCloudLogin", -1, 0, "Cloud &Login...", "", 0},
+    {"mnuTools", "mnuToolsFindGear", -1, 0, "&Find Gear Online...", "", 0},
     {"mnuTools", "mnuToolsCalculators", -1, 1041, "&Calculators", "Ctrl+F1", M},
     {"mnuTools", "mnuToolsNotePad", -1, 1040, "&Resource Documents", "", 0},
     {"mnuToolsCalculators", "mnuToolsCalcPhotometrics", -1, 1045, "Fixture Photometrics", "Ctrl+F2", 0},

@@ -82,6 +82,7 @@
 #include "ui/common/formhelpers.h"
 #include "ui/cues/frmCueEditor.h"
 #include "ui/libraries/frmGraphicBuilder.h"
+#include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/scene3d_view.h"
 #include "ui/settings/settingsregistry.h"
@@ -1297,6 +1298,7 @@ void RegisterCadWindows(frmMain& frame) {
     RegisterFixtureLibraryEditor();
     RegisterCalculatorWindows(frame);
     RegisterCueEditorWindows(frame);
+    RegisterOnlineWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {
