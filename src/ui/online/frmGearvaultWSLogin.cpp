@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "base/vberror.h"
 #include "base/vbstrings.h"
@@ -63,7 +64,6 @@ frmGearvaultWSLogin::frmGearvaultWSLogin(QWidget* parent) : QDialog(parent) {
     lblLabels[2]->setFont(instruction);
     lblLabels[2]->setWordWrap(true);
     lblLabels[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLabels[2]->setGeometry(12, 8, kWidth - 24, 78);
     const auto box = [this](const char* name) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
@@ -106,10 +106,14 @@ bool frmGearvaultWSLogin::InLoginMode() const {
 }
 
 void frmGearvaultWSLogin::SetMode(bool createAccount, int heightTwips) {
-    const int height = heightTwips / kTwips;
+    // A longer instruction (the keyring's note) moves the rows down and makes the window taller.
+    const int textHeight = std::max(78, lblLabels[2]->heightForWidth(kWidth - 24));
+    lblLabels[2]->setGeometry(12, 8, kWidth - 24, textHeight);
+    const int firstRow = std::max(kFirstRowY, 8 + textHeight + 6);
+    const int height = heightTwips / kTwips + (firstRow - kFirstRowY);
     setFixedSize(kWidth, height);
     const int labelX = 20, boxX = 140, boxW = kWidth - boxX - 24;
-    const auto row = [&](int r) { return kFirstRowY + r * kRowStep; };
+    const auto row = [&](int r) { return firstRow + r * kRowStep; };
     cmdMakeAccount->setVisible(!createAccount);
     lblLabels[0]->setText(createAccount ? QStringLiteral("Email Address")
                                         : QStringLiteral("User Name:"));

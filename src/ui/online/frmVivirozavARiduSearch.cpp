@@ -84,8 +84,8 @@ frmVivirozavARiduSearch::frmVivirozavARiduSearch(QWidget* parent) : QWidget(pare
     }
     CaptionLabel1->setObjectName(QStringLiteral("CaptionLabel_1"));
     CaptionLabel0->setObjectName(QStringLiteral("CaptionLabel_0"));
-    CaptionLabel1->setGeometry(12, 10, 340, 40);
-    CaptionLabel0->setGeometry(12, 52, 340, 60);
+    CaptionLabel1->setGeometry(12, 10, 340, 44);
+    CaptionLabel0->setGeometry(12, 62, 498, 50);
     GVlogo = new QLabel(this);
     GVlogo->setObjectName(QStringLiteral("GVlogo"));
     GVlogo->setPixmap(ShopLogo());
@@ -133,11 +133,21 @@ bool frmVivirozavARiduSearch::event(QEvent* event) {
     // Shown, or the program's active window again: the lists anew. After a listing that failed
     // (and said so in a message box) only showing the window again asks again, so that closing
     // the message box does not start the same failing request over and over.
-    if (event->type() == QEvent::Hide) askOnActivation_ = true;
-    const bool shown = event->type() == QEvent::Show;
-    const bool activated = event->type() == QEvent::WindowActivate && askOnActivation_;
+    if (event->type() == QEvent::Hide) {
+        askOnActivation_ = true;
+        listedSinceShown_ = false;
+    }
+    if (event->type() == QEvent::WindowDeactivate) leftActive_ = true;
+    // The window and its frame's sub-window may both report the showing: one listing.
+    const bool shown = event->type() == QEvent::Show && !listedSinceShown_;
+    // Activated again after another window was the active one (not the activation that comes
+    // with showing the window).
+    const bool activated =
+        event->type() == QEvent::WindowActivate && leftActive_ && askOnActivation_;
+    if (event->type() == QEvent::WindowActivate || shown) leftActive_ = false;
     if ((shown || activated) && !inMessage_ && !waiting_ && isVisible()) {
         askOnActivation_ = true;
+        listedSinceShown_ = true;
         Form_Activate();
     }
     return handled;

@@ -50,4 +50,6 @@ class frmVivirozavARiduSearch : public QWidget {
     bool filling_ = false;  // lists being filled: their change events do not ask again
     bool inMessage_ = false;
     bool askOnActivation_ = true;
+    bool leftActive_ = false;
+    bool listedSinceShown_ = false;
 };
