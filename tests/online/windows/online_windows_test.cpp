@@ -54,8 +54,8 @@ std::string ReadAll(const fs::path& path) {
 std::vector<std::string> FilesHolding(const fs::path& folder, const std::string& text) {
     std::vector<std::string> found;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file() && ReadAll(it->path()).find(text) != std::string::npos)
             found.push_back(it->path().string());
     return found;
@@ -435,10 +435,10 @@ TEST_F(OnlineWindowsTest, FindGearAsksForTheLoginFirstWhenNoSecretIsKept) {
     EventfulUi ui;
     bool asked = false;
     WhenModalShows<frmGearvaultWSLogin>(QStringLiteral("frmGearvaultWSLogin"),
-                                         [&](frmGearvaultWSLogin& w) {
-                                             asked = true;
-                                             w.cmdCancel->click();
-                                         });
+                                        [&](frmGearvaultWSLogin& w) {
+                                            asked = true;
+                                            w.cmdCancel->click();
+                                        });
     cad_->Item(QStringLiteral("mnuToolsFindGear"))->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(asked);
