@@ -232,6 +232,7 @@ constexpr CadMenuEntry kTree[] = {
     {"mnuTools", "mnuToolsCloudServices", -1, 4960, "Cloud Service", "", 0},
     {"mnuTools", "mnuToolsCloudLogin", -1, 0, "Cloud &Login...", "", 0},
     {"mnuTools", "mnuToolsFindGear", -1, 0, "&Find Gear Online...", "", 0},
+    {"mnuTools", "mnuToolsProjectPage", -1, 0, "Current &Project Page", "", 0},
     {"mnuTools", "mnuToolsCalculators", -1, 1041, "&Calculators", "Ctrl+F1", M},
     {"mnuTools", "mnuToolsNotePad", -1, 1040, "&Resource Documents", "", 0},
     {"mnuToolsCalculators", "mnuToolsCalcPhotometrics", -1, 1045, "Fixture Photometrics", "Ctrl+F2", 0},

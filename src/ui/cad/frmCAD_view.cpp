@@ -98,6 +98,9 @@ void frmCAD::AddViewMenuCommands(MenuCommandTable& table) {
         if (WebPassword.empty() && !RunWebLogin(&w)) return;
         w.ShowTaskWindow(QStringLiteral("frmVivirozavARiduSearch"), w.Item(name), true);
     });
+    add("mnuToolsProjectPage", [](frmCAD& w, const QString& name, int) {
+        w.ShowTaskWindow(QStringLiteral("frmProjectPage"), w.Item(name), true);
+    });
     add("mnuToolsCalcPhotometrics", [](frmCAD& w, const QString& name, int) {
         w.ShowTaskWindow(QStringLiteral("frmCalcPhotometrics"), w.Item(name), true);
     });

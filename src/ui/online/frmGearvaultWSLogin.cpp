@@ -16,6 +16,7 @@
 #include "platform/ui/userinterface.h"
 #include "platform/web/web.h"
 #include "shell/settings.h"
+#include "ui/online/frmProjectPage.h"
 #include "ui/online/frmVivirozavARiduSearch.h"
 #include "ui/shell/frmMain.h"
 
@@ -294,11 +295,17 @@ bool RunWebLogin(QWidget* owner) {
     return WebLogin().WebLoggedIn;
 }
 
-void RegisterOnlineWindows(frmMain& frame) {
+void RegisterOnlineWindows(frmMain& frame, ProjectPageCommands commands) {
     frame.RegisterWindow(
         QStringLiteral("frmGearvaultWSLogin"), [](frmMain&) { return new frmGearvaultWSLogin(); },
         false);
     frame.RegisterWindow(
         QStringLiteral("frmVivirozavARiduSearch"),
         [](frmMain&) { return new frmVivirozavARiduSearch(); }, true);
+    frame.RegisterWindow(
+        QStringLiteral("frmProjectPage"),
+        [commands](frmMain&) {
+            return new frmProjectPage({commands.createProject, commands.projectProperties});
+        },
+        true);
 }

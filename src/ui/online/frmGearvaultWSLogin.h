@@ -57,9 +57,16 @@ class frmGearvaultWSLogin : public QDialog {
 };
 
 class frmMain;
-// Registers the online windows with the frame: the login window ("frmGearvaultWSLogin", modal)
-// and the equipment search window ("frmVivirozavARiduSearch", a child window).
-void RegisterOnlineWindows(frmMain& frame);
+struct ProjectPageCommands {
+    std::function<void()> createProject;      // the page's "Open new Darvello design file"
+    std::function<void()> projectProperties;  // its "Edit"
+};
+// Registers the online windows with the frame: the login window ("frmGearvaultWSLogin", modal),
+// the equipment search window ("frmVivirozavARiduSearch") and the project page
+// ("frmProjectPage"), child windows. Other windows (the cloud window's Find Gear and account
+// tab) open them by these names through the frame, and read WebLogin().WebLoggedIn after the
+// login window.
+void RegisterOnlineWindows(frmMain& frame, ProjectPageCommands commands);
 // Opens the login window modally (through the frame when there is one); true when the user is
 // logged in afterwards.
 bool RunWebLogin(QWidget* owner);

@@ -181,6 +181,17 @@ void frmVivirozavARiduSearch::NoAnswer() {
 }
 
 void frmVivirozavARiduSearch::Form_Activate() {
+    if (WebPassword.empty()) {
+        // Nobody logged in (or no keyring kept the secret): the shop would refuse the lists.
+        filling_ = true;
+        gvManufList->clear();
+        gvCategoryList->clear();
+        filling_ = false;
+        gvModelList->clear();
+        gvModelList->addItem(QStringLiteral(
+            "Log in to your account first (Tasks > Cloud Login), then open this window again."));
+        return;
+    }
     std::string reply;
     if (!Listing([] { return GetManufacturerListing(WebUserName, WebPassword, kShopGels); }, reply))
         return;

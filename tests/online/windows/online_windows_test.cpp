@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,11 @@
 #include <vector>
 
 #include "cad/windows/cad_window_fixture.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
+#include "model/plot_tables.h"
+#include "model/preferences_properties.h"
+#include "online/projectpage.h"
 #include "online/weblogin.h"
 #include "online/webservice.h"
 #include "platform/web/web.h"
@@ -32,7 +39,9 @@
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 #include "ui/online/frmGearvaultWSLogin.h"
+#include "ui/online/frmProjectPage.h"
 #include "ui/online/frmVivirozavARiduSearch.h"
+#include "ui/settings/frmProjectProp.h"
 
 namespace {
 
@@ -444,6 +453,105 @@ TEST_F(OnlineWindowsTest, FindGearAsksForTheLoginFirstWhenNoSecretIsKept) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(frame->FindChildWindow(QStringLiteral("frmVivirozavARiduSearch")), nullptr);
     EXPECT_TRUE(service_->Targets().empty());
+}
+
+TEST_F(OnlineWindowsTest, TheProjectPageShowsTheDesignAndItsEditCommandOpensTheProjectTexts) {
+    PRODUCTION = "The Tempest";
+    DESIGNER = "Ann Light";
+    VENUE = "Globe <Main> Stage";
+    PRODUCTION_DATE = "May 4\r\nMay 5";
+    DIRECTOR = "P. Brook";
+    InitGelMakers();
+    MeasureSystem = 1;
+    const int32_t k = FixtureTypes.UBound() + 1;
+    FixtureTypes.ReDimPreserve(k + 1);
+    FixtureTypes(k).Type = "Profile";
+    FixtureTypes(k).Manuf = "ETC";
+    FixtureTypes(k).Model = "Source Four 26";
+    FixtureTypes(k).GelWidI = FixtureTypes(k).GelHgtI = 6.25f;
+    FixtureTypes(k).NumLamps = FixtureTypes(k).NumCircuits = 1;
+    FixtureTypes(k + 1) = FixtureTypes(k);
+    FixtureTypes(k + 1).Type = "Fresnel";
+    FixtureTypes(k + 1).Model = "Fresnel 8in";
+    const int32_t g = Gels.IsCreated() ? Gels.UBound() + 1 : 1;
+    Gels.ReDimPreserve(g + 1);
+    Gels(g).Alias = "R80";
+    Gels(g).Manuf = "Rosco";
+    Gels(g).ColorNumber = 80;
+    Gels(g).ColorName = "Primary Blue";
+    Gels(g).Blue = 255;
+    Gels(g + 1) = Gels(g);
+    Gels(g + 1).Alias = "L201";
+    Gels(g + 1).Manuf = "Lee";
+    Gels(g + 1).ColorNumber = 201;
+    Gels(g + 1).ColorName = "Full CT Blue";
+    Gels(g + 1).Red = 120;
+    Gels(g + 1).Green = 170;
+    const int32_t first = Instruments.UBound() + 1;
+    Instruments.ReDimPreserve(first + 11);
+    for (int32_t u = first; u <= first + 11; ++u) {
+        Instruments(u) = Instrument{};
+        Instruments(u).Type = VariantValue(u < first + 8 ? k : k + 1);
+        Instruments(u).GelNumber[1] = u % 2 ? "R80" : "L201";
+    }
+    BrowserDirectory = std::string(DARVELLO_SOURCE_DIR) + "/help";  // the shipped style sheet
+    const auto typesBefore = FixtureTypes.UBound();
+    const std::string modelBefore = FixtureTypes(k).Model;
+    DesignModified = 0;
+
+    EventfulUi ui;
+    cad_->Item(QStringLiteral("mnuToolsProjectPage"))->trigger();
+    QApplication::processEvents();
+    auto* page =
+        qobject_cast<frmProjectPage*>(frame->FindChildWindow(QStringLiteral("frmProjectPage")));
+    ASSERT_NE(page, nullptr);
+    const std::string text = page->webProject->toPlainText().toStdString();
+    for (const char* shown : {"Project: The Tempest", "Globe <Main> Stage", "P. Brook", "Inventory",
+                              "Lighting Fixtures", "Source Four 26", "Quantity: 8", "Color Palette",
+                              "Full CT Blue", "Number of Sheets Used: 1"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    if (auto* sub = page->parentWidget()) sub->resize(780, 640);
+    QApplication::processEvents();
+    SaveTestImage(page->grab().toImage(), "online_project_page");
+    // Showing the page changed nothing in the design.
+    EXPECT_EQ(FixtureTypes.UBound(), typesBefore);
+    EXPECT_EQ(FixtureTypes(k).Model, modelBefore);
+    EXPECT_EQ(DesignModified, 0);
+
+    // An outside link is not followed; Edit opens the project texts, Cancel changes nothing.
+    Q_EMIT page->webProject->anchorClicked(QUrl(QStringLiteral("https://elsewhere.example/")));
+    bool opened = false;
+    WhenModalShows<frmProjectProp>(QStringLiteral("frmProjectProp"), [&](frmProjectProp& w) {
+        opened = true;
+        w.CancelSystemSettings->click();
+    });
+    Q_EMIT page->webProject->anchorClicked(QUrl(QString::fromLatin1(kProjectPropertiesCommand)));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(PRODUCTION, "The Tempest");
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_TRUE(ui.Prompts().empty());
+}
+
+TEST(ProjectPageWindow, ItsTwoCommandLinksRunTheirCommandsAndNothingElse) {
+    cadwindowtest::TestApplication();
+    ResetProgramState();
+    int created = 0, edited = 0;
+    frmProjectPage page({[&] { ++created; }, [&] { ++edited; }});
+    page.show();
+    const struct {
+        const char* link;
+        int created, edited;
+    } cases[] = {{"local_createproject", 1, 0},
+                 {"local_projectproperties", 1, 1},
+                 {"https://ws.darvello.example/local_createproject", 1, 1},
+                 {"local_createproject,extra", 1, 1},
+                 {"file:///etc/passwd", 1, 1}};
+    for (const auto& c : cases) {
+        Q_EMIT page.webProject->anchorClicked(QUrl(QString::fromLatin1(c.link)));
+        EXPECT_EQ(created, c.created) << c.link;
+        EXPECT_EQ(edited, c.edited) << c.link;
+    }
+    ResetProgramState();
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ void LogInThroughTheWindow(const std::string& secret) {
 
 TEST(SecretServiceKeyring, TheLoginKeepsTheSecretInTheDesktopsKeyringAndNowhereElse) {
     if (!EnvSet("DARVELLO_SECRET_SERVICE"))
-        GTEST_SKIP() << "runs under tests/online/with_secret_service.sh (ctest SecretServiceKeyring)";
+        GTEST_SKIP()
+            << "runs under tests/online/with_secret_service.sh (ctest SecretServiceKeyring)";
     EnsureApplication();
     ResetProgramState();
     QtSecretKeyring keyring{QString::fromLatin1(kService)};
@@ -118,7 +119,8 @@ TEST(SecretServiceKeyring, TheLoginKeepsTheSecretInTheDesktopsKeyringAndNowhereE
     SaveSettings();
     for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         for (const char* secret : {"tok-5b81c2", "typed-pw-31"})
-            EXPECT_TRUE(FilesHolding(std::getenv(folder), secret).empty()) << folder << " " << secret;
+            EXPECT_TRUE(FilesHolding(std::getenv(folder), secret).empty())
+                << folder << " " << secret;
 
     LogOutWebAccount();
     EXPECT_EQ(LookUp(entry), "");
