@@ -143,9 +143,9 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
         // The category header is the field label less its colon.
         std::string category = EquipHeader(4872);
         if (!category.empty()) category.pop_back();
-        grid.columns = {{"", 350, d},          {EquipHeader(3620), 500, lc},
-                        {EquipHeader(3622), 800, d},     {category, 975, lb},
-                        {EquipHeader(676), 2950, lc},    {EquipHeader(3626), 1900, lb}};
+        grid.columns = {
+            {"", 350, d},        {EquipHeader(3620), 500, lc}, {EquipHeader(3622), 800, d},
+            {category, 975, lb}, {EquipHeader(676), 2950, lc}, {EquipHeader(3626), 1900, lb}};
         const VbArray<GripEquipmentType>& types = GripTable(table);
         for (int32_t i = 1; i <= Last(types); ++i) {
             const GripEquipmentType& t = types(i);

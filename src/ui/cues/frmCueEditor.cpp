@@ -220,12 +220,13 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
         Button(this, QStringLiteral("Stop"), QStringLiteral("Stop/Pause current cue"), "#ff4040");
     cmdButton[13] = Button(this, QStringLiteral("GO"),
                            QStringLiteral("Playback currently selected cue"), "#40d040");
-    cmdButton[2] = Ids(Button(this, QStringLiteral("New"), QStringLiteral("Insert Cue")), 1140, 4882);
+    cmdButton[2] =
+        Ids(Button(this, QStringLiteral("New"), QStringLiteral("Insert Cue")), 1140, 4882);
     cmdButton[3] =
         Ids(Button(this, QStringLiteral("Delete"), QStringLiteral("Delete Cue")), 1144, 4883);
-    cmdButton[9] = Ids(
-        Button(this, QStringLiteral("Record Cue"), QStringLiteral("Record Cue"), "#ffc0c0"), 4886,
-        4886);
+    cmdButton[9] =
+        Ids(Button(this, QStringLiteral("Record Cue"), QStringLiteral("Record Cue"), "#ffc0c0"),
+            4886, 4886);
     cmdButton[12] =
         Ids(Button(this, QStringLiteral("Black Out"), QStringLiteral("Black Out")), 4887, 4887);
     // The two display toggles show pictures only; their names are their tool tips.

@@ -18,8 +18,8 @@
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"
 #include "ui/libraries/librarygrids.h"
-#include "ui/shell/localizeform.h"
 #include "ui/render/ViewGraphic.h"
+#include "ui/shell/localizeform.h"
 
 frmEquipmentLib::frmEquipmentLib(const char* name, Caption caption, std::vector<int16_t> tables,
                                  std::vector<Caption> tabCaptions, std::vector<int16_t> helpTopics,
@@ -58,8 +58,7 @@ frmEquipmentLib::frmEquipmentLib(const char* name, Caption caption, std::vector<
         });
         DistroGrid.push_back(grid);
         const int index = Tabs->addTab(grid, QString::fromUtf8(tabCaptions[t].text));
-        Tabs->tabBar()->setTabData(index,
-                                   QVariantMap{{QStringLiteral("tag"), tabCaptions[t].id}});
+        Tabs->tabBar()->setTabData(index, QVariantMap{{QStringLiteral("tag"), tabCaptions[t].id}});
         ShowGrid(tab);
     }
     auto* buttons = new QHBoxLayout();

@@ -153,9 +153,8 @@ void frmExpendLib::BuildTab(int k) {
             [this, k] { RunEventHandler([this, k] { cmdDeleteSelected_Click(k); }); });
 
     if (k < 3) {
-        auto* database =
-            Tagged(new QGroupBox(QString::fromUtf8(kDatabaseCaptions[k]), page),
-                   kDatabaseCaptionIds[k]);
+        auto* database = Tagged(new QGroupBox(QString::fromUtf8(kDatabaseCaptions[k]), page),
+                                kDatabaseCaptionIds[k]);
         database->setObjectName(QStringLiteral("DatabaseFrame%1").arg(k));
         auto* db = new QVBoxLayout(database);
         auto* lists = new QHBoxLayout();
@@ -173,7 +172,8 @@ void frmExpendLib::BuildTab(int k) {
         DataGrid[i + 4]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         db->addWidget(DataGrid[i + 4]);
         auto* dbRow = new QHBoxLayout();
-        cmdCopy[i] = Tagged(LibraryButton(kCopyCaptions[k], database, "cmdCopy"), kCopyCaptionIds[k]);
+        cmdCopy[i] =
+            Tagged(LibraryButton(kCopyCaptions[k], database, "cmdCopy"), kCopyCaptionIds[k]);
         cmdSelectAll[i + 4] = Tagged(LibraryButton("Select All", database, "cmdSelectAll"), 660);
         dbRow->addWidget(cmdCopy[i]);
         dbRow->addWidget(cmdSelectAll[i + 4]);
