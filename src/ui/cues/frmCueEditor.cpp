@@ -71,6 +71,13 @@ QPushButton* Button(QWidget* parent, const QString& caption, const QString& tip,
     return button;
 }
 
+// The level grid's font: the system's fixed-pitch font, so that channel cells line up.
+QFont LevelGridFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    return font;
+}
+
 // A control's caption and tool tip given by resource texts (0: none), which LocalizeForm sets in
 // the user's language.
 template <class W>
@@ -117,9 +124,7 @@ std::string CueLevelText(int16_t level) {
 CueLevelGrid::CueLevelGrid(frmCueEditor& editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("LevelWin"));
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(9);
-    setFont(font);
+    setFont(LevelGridFont());
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -348,6 +353,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
 
     // The texts in the user's language; a button is never narrower than its caption.
     LocalizeForm(this);
+    LevelWin->setFont(LevelGridFont());  // keeps its own font: the cells are measured in it
     for (QPushButton* button : findChildren<QPushButton*>())
         if (!button->text().isEmpty())
             button->setMinimumWidth(

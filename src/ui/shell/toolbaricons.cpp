@@ -289,36 +289,32 @@ void Draw(QPainter& p, const QString& key) {
         for (int y : {9, 14}) p.drawLine(QPointF(3, y), QPointF(21, y));
         for (int x : {9, 15}) p.drawLine(QPointF(x, 4), QPointF(x, 20));
     } else if (key == "AutoFixtOff" || key == "AutoFixtOn") {
-        // A moving head on its yoke: dark when off, lit with its beam when on.
+        // A moving head on its yoke: dark when off, its lens lit and its beam out when on.
         const bool on = key == "AutoFixtOn";
         if (on) {
             QPainterPath beam;
-            beam.moveTo(9.5, 12.5);
-            beam.lineTo(3, 23);
-            beam.lineTo(21, 23);
-            beam.lineTo(14.5, 12.5);
+            beam.moveTo(8.5, 15);
+            beam.lineTo(2, 23.5);
+            beam.lineTo(22, 23.5);
+            beam.lineTo(15.5, 15);
             beam.closeSubpath();
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 214, 90, 190));
+            p.setBrush(QColor(255, 204, 60, 200));
             p.drawPath(beam);
         }
-        p.setPen(Pen(kInk, 1.6));
+        p.setPen(Pen(kInk, 1.8));
         p.setBrush(Qt::NoBrush);
         QPainterPath yoke;
-        yoke.moveTo(5, 9);
-        yoke.lineTo(5, 3);
-        yoke.lineTo(19, 3);
-        yoke.lineTo(19, 9);
+        yoke.moveTo(3.5, 10);
+        yoke.lineTo(3.5, 3);
+        yoke.lineTo(20.5, 3);
+        yoke.lineTo(20.5, 10);
         p.drawPath(yoke);
-        p.drawLine(QPointF(12, 1), QPointF(12, 3));
-        p.setBrush(on ? QColor(90, 100, 120) : QColor(150, 155, 165));
-        p.drawRoundedRect(QRectF(7, 5, 10, 8), 3, 3);
-        p.setBrush(on ? kAmber : QColor(70, 70, 80));
-        p.drawEllipse(QRectF(9.5, 10.5, 5, 3));
-        if (!on) {
-            p.setPen(Pen(kRed, 2));
-            p.drawLine(QPointF(4, 21), QPointF(20, 15));
-        }
+        p.drawLine(QPointF(12, 0.5), QPointF(12, 3));
+        p.setBrush(on ? QColor(80, 90, 110) : QColor(150, 155, 165));
+        p.drawRoundedRect(QRectF(6, 5.5, 12, 10), 3.5, 3.5);
+        p.setBrush(on ? kAmber : QColor(60, 60, 70));
+        p.drawEllipse(QRectF(8.5, 12, 7, 4));
     } else if (key == "MirrorDimUp" || key == "MirrorDim") {
         // Dimmer levels as bars: rising as set, falling when inverted.
         const bool inverted = key == "MirrorDim";
