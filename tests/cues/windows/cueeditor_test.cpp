@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "ui/cues/frmCueEditor.h"
 #include "ui/cues/frmDMXSetup.h"
 #include "ui/qt/picturebox.h"
+#include "ui/settings/frmSystemProp.h"
 
 namespace {
 
@@ -465,11 +467,26 @@ TEST_F(CueEditorTest, TheEditorAndTheSetUpSpeakTheChosenLanguage) {
     };
     struct Language {
         int16_t offset;
+        int option;  // the line of the System window's language list
         const char* name;
     };
-    for (const Language language : {Language{0, "en"}, Language{20000, "de"}}) {
+    const std::filesystem::path config = folder / "config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    for (const Language language : {Language{0, 0, "en"}, Language{20000, 4, "de"}}) {
         SCOPED_TRACE(language.name);
-        LanguageOffset = language.offset;
+        // The language chosen as the user chooses it: File > Properties > System.
+        WhenModalShows<frmSystemProp>("frmSystemProp", [&](frmSystemProp& w) {
+            w.LanguageOption->setCurrentIndex(language.option);
+            w.Command2[0]->click();  // OK
+        });
+        {
+            ScriptedUi restart;
+            const bool changed = LanguageOffset != language.offset;
+            if (changed) restart.AnswerMessageBox(vbOK);  // the new language's restart note
+            frame->mnuFilePropSystem_Click();
+            EXPECT_EQ(restart.Prompts().size(), changed ? 1u : 0u);
+        }
+        ASSERT_EQ(LanguageOffset, language.offset);
         CueList.ReDim(0, 0);
         ASSERT_NE(OpenFromMainWindow(), nullptr);
         editor->cmdButton[2]->click();  // New: cue 1 in the list
@@ -541,6 +558,7 @@ TEST_F(CueEditorTest, TheEditorAndTheSetUpSpeakTheChosenLanguage) {
         QApplication::processEvents();
         editor = nullptr;
     }
+    unsetenv("XDG_CONFIG_HOME");
     LanguageOffset = 0;
 }
 
