@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <cmath>
 
 #include "base/vberror.h"
@@ -108,7 +109,17 @@ frmVivirozavARiduSearch::frmVivirozavARiduSearch(QWidget* parent) : QWidget(pare
     manufLabel0->setGeometry(270, 120, 240, 18);
     gvCategoryList->setGeometry(270, 140, 240, 26);
     Label48_16->setGeometry(12, 176, 240, 18);
-    gvModelList->setGeometry(12, 196, 498, 176);
+    gvModelList->setGeometry(12, 196, 498, 148);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setToolTip(QStringLiteral("Stop waiting for the shop's answer"));
+    cmdCancel->setGeometry(420, 352, 90, 26);
+    cmdCancel->setEnabled(false);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (!waiting_) return;
+        cancelled_ = true;
+        CancelWebWait();
+    });
     connect(gvManufList, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) {
         if (!filling_) gvManufList_Change();
     });
@@ -157,10 +168,13 @@ bool frmVivirozavARiduSearch::Listing(const std::function<std::string()>& send,
                                       std::string& reply) {
     if (waiting_) return false;  // one request at a time
     waiting_ = true;
+    cancelled_ = false;
+    cmdCancel->setEnabled(true);
     setCursor(Qt::BusyCursor);
     bool ok = true;
     try {
         reply = send();
+        ok = !cancelled_;
     } catch (const VbError& error) {
         ok = false;
         askOnActivation_ = false;
@@ -169,6 +183,7 @@ bool frmVivirozavARiduSearch::Listing(const std::function<std::string()>& send,
         inMessage_ = false;
     }
     unsetCursor();
+    cmdCancel->setEnabled(false);
     waiting_ = false;
     return ok;
 }

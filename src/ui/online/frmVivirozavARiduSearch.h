@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 class frmVivirozavARiduSearch : public QWidget {
     Q_OBJECT
@@ -35,6 +36,8 @@ class frmVivirozavARiduSearch : public QWidget {
     QComboBox* gvCategoryList = nullptr;
     QListWidget* gvModelList = nullptr;
     QLabel* GVlogo = nullptr;
+    // Stops the listing that waits (enabled only then); the lists stay as they were.
+    QPushButton* cmdCancel = nullptr;
 
   protected:
     bool event(QEvent* event) override;
@@ -47,6 +50,7 @@ class frmVivirozavARiduSearch : public QWidget {
 
     std::string itemKind_;
     bool waiting_ = false;
+    bool cancelled_ = false;
     bool filling_ = false;  // lists being filled: their change events do not ask again
     bool inMessage_ = false;
     bool askOnActivation_ = true;

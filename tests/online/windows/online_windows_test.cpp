@@ -438,6 +438,51 @@ TEST_F(OnlineWindowsTest, FindGearListsMakersCategoriesAndItems) {
     EXPECT_EQ(w->gvManufList->count(), 0);
 }
 
+TEST_F(OnlineWindowsTest, FindGearsSlowListingEndsAtCancelOrAtTheTimeLimit) {
+    int categoryListings = 0;
+    Serve([&categoryListings](const std::string& target) {
+        HttpStandIn::Reply r;
+        r.body = "Acme,12";
+        if (target.find("action=catlisting") != std::string::npos) {
+            r.body = "Profiles,7";
+            if (++categoryListings > 1) r.delayMs = 4000;  // the first, on showing, is quick
+        }
+        return r;
+    });
+    WebUserName = "jo";
+    WebPassword = "tok";
+    EventfulUi ui;
+    auto* w = qobject_cast<frmVivirozavARiduSearch*>(
+        frame->ShowChildWindow(QStringLiteral("frmVivirozavARiduSearch")));
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    // The window lists the makers, then waits for the categories: Cancel stops the wait.
+    bool cancelOn = false;
+    QTimer::singleShot(150, w, [w, &cancelOn] {
+        cancelOn = w->Waiting() && w->cmdCancel->isEnabled();
+        w->cmdCancel->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    w->gvManufList_Change();
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_TRUE(cancelOn);
+    EXPECT_FALSE(w->cmdCancel->isEnabled());
+    // The lists stay as they were, and a cancelled wait is no failure to report.
+    ASSERT_EQ(w->gvCategoryList->count(), 1);
+    EXPECT_EQ(w->gvCategoryList->itemText(0).toStdString(), "Profiles");
+    EXPECT_TRUE(ui.Prompts().empty());
+
+    // The time limit: no answer in time is said as such.
+    WebWaits().replyTimeoutMs = 300;
+    ui.AnswerMessageBox(vbOK);
+    clock.start();
+    w->gvManufList_Change();
+    EXPECT_LT(clock.elapsed(), 2500);
+    ASSERT_EQ(ui.Prompts().size(), 1U);
+    EXPECT_NE(ui.Prompts()[0].text.find("did not respond"), std::string::npos);
+}
+
 TEST_F(OnlineWindowsTest, FindGearAsksForTheLoginFirstWhenNoSecretIsKept) {
     Serve([](const std::string&) { return HttpStandIn::Reply{}; });
     WebUserName = "jo";  // a user from the settings, no secret (no keyring last time)
