@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "base/vbnumbers.h"
@@ -180,16 +181,17 @@ std::string getCurrentFixturesHTML() {
         if (x.Manuf != y.Manuf) return x.Manuf < y.Manuf;
         return x.Model < y.Model;
     });
+    // The live instruments of each type text (trimmed: " 12" names record 12, "012" none), in
+    // one pass over the instruments.
+    std::unordered_map<std::string, int64_t> unitsOfType;
     const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : -1;
+    for (int32_t u = 0; u <= units; ++u)
+        if (Instruments(u).Flag == 0) ++unitsOfType[vb::Trim(Instruments(u).Type.ToText())];
     for (int32_t k : order) {
         const FixtureType& type = FixtureTypes(k);
         if (type.Flag != 0) continue;
-        const std::string index = Number(k);
-        int64_t count = 0;
-        for (int32_t u = 0; u <= units; ++u) {
-            const Instrument& unit = Instruments(u);
-            if (unit.Flag == 0 && vb::Trim(unit.Type.ToText()) == index) ++count;
-        }
+        const auto used = unitsOfType.find(Number(k));
+        const int64_t count = used == unitsOfType.end() ? 0 : used->second;
         if (count == 0) continue;
         std::string lines = list.Title(type.Model) +
                             list.Line(">", HtmlEscaped(vb::Trim(type.Manuf))) +
@@ -204,17 +206,20 @@ std::string getCurrentFixturesHTML() {
 
 std::string getCurrentGobosHTML() {
     ListBuilder list(kGoboStyle);
-    const int32_t last = Gobos.IsCreated() ? Gobos.UBound() : 0;
+    // The first four gobo slots of the live conventional instruments, by their exact text.
+    std::unordered_map<std::string, int64_t> slotsNaming;
     const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : -1;
+    for (int32_t u = 0; u <= units; ++u) {
+        const Instrument& unit = Instruments(u);
+        if (unit.Flag != 0 || unit.Automated != 0) continue;
+        for (int slot = 1; slot <= 4; ++slot)
+            if (!unit.Gobo[slot].empty()) ++slotsNaming[unit.Gobo[slot]];
+    }
+    const int32_t last = Gobos.IsCreated() ? Gobos.UBound() : 0;
     for (int32_t g = 1; g <= last; ++g) {
         const GoboPattern& gobo = Gobos(g);
-        int64_t count = 0;
-        for (int32_t u = 0; u <= units; ++u) {
-            const Instrument& unit = Instruments(u);
-            if (unit.Flag != 0 || unit.Automated != 0) continue;
-            for (int slot = 1; slot <= 4; ++slot)
-                if (unit.Gobo[slot] == gobo.Alias) ++count;
-        }
+        const auto used = slotsNaming.find(gobo.Alias);
+        const int64_t count = used == slotsNaming.end() ? 0 : used->second;
         if (count == 0) continue;
         std::string lines = list.Title(gobo.Name) +
                             list.Line(">", HtmlEscaped(vb::Trim(gobo.Manuf))) +
@@ -236,6 +241,9 @@ std::string getCurrentGelsHTML() {
     const int32_t units = Instruments.IsCreated() ? Instruments.UBound() : -1;
     const int32_t gels = Gels.IsCreated() ? Gels.UBound() : 0;
     const int32_t types = FixtureTypes.IsCreated() ? FixtureTypes.UBound() : 0;
+    // The first gel of each alias (an exact, case-sensitive match).
+    std::unordered_map<std::string, int32_t> gelOfAlias;
+    for (int32_t g = gels; g >= 1; --g) gelOfAlias[Gels(g).Alias] = g;
     for (int32_t u = 0; u <= units; ++u) {
         const Instrument& unit = Instruments(u);
         if (unit.Flag != 0) continue;
@@ -251,11 +259,9 @@ std::string getCurrentGelsHTML() {
         for (int slot = 1; slot <= lastSlot; ++slot) {
             const std::string text = vb::Trim(unit.GelNumber[slot]);
             if (text.empty() || text == "0") continue;
-            int32_t found = 0;
-            for (int32_t g = 1; g <= gels && found == 0; ++g)
-                if (Gels(g).Alias == text) found = g;
-            if (found == 0) continue;
-            const GelColor& gel = Gels(found);
+            const auto found = gelOfAlias.find(text);
+            if (found == gelOfAlias.end()) continue;
+            const GelColor& gel = Gels(found->second);
             UsedGelSlot e;
             e.ColorKey = GelAliasFromMaker(gel);
             e.Maker = vb::UCase(gel.Manuf);
