@@ -246,17 +246,15 @@ void frmGearvaultWSLogin::reject() {
         cancelled_ = true;
         CancelWebWait();
     }
-    WebLogin().WebLoggedIn = false;
+    // Cancel (or Esc) logs nobody in; the close box leaves the login state as it was.
+    if (!closingByBox_) WebLogin().WebLoggedIn = false;
     QDialog::reject();
 }
 
 void frmGearvaultWSLogin::closeEvent(QCloseEvent* event) {
-    // The close box leaves the login state as it was; a waiting request stops.
-    if (waiting_) {
-        cancelled_ = true;
-        CancelWebWait();
-    }
-    QDialog::closeEvent(event);
+    closingByBox_ = true;
+    QDialog::closeEvent(event);  // rejects, which stops a waiting request
+    closingByBox_ = false;
 }
 
 void frmGearvaultWSLogin::txtUserName_KeyDown(int keyCode, int shift) {

@@ -54,6 +54,7 @@ class frmGearvaultWSLogin : public QDialog {
 
     bool waiting_ = false;
     bool cancelled_ = false;
+    bool closingByBox_ = false;
 };
 
 class frmMain;

@@ -320,6 +320,9 @@ TEST_F(OnlineWindowsTest, CtrlOInTheUserNameLogsOutAfterTheQuestion) {
     AcceptWebLogin("jo", ReadWebLoginReply("1,5,Jo,tok"));
     ASSERT_EQ(keyring_.secrets.size(), 1U);
     EventfulUi ui;
+    // The close box leaves the login as it was.
+    Login([](frmGearvaultWSLogin& w) { w.close(); });
+    EXPECT_TRUE(WebLogin().WebLoggedIn);
     ui.AnswerMessageBox(vbYes);
     ui.AnswerMessageBox(vbOK);
     Login([&](frmGearvaultWSLogin& w) {
