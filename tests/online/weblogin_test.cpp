@@ -8,6 +8,7 @@
 #include <string>
 
 #include "online/webservice.h"
+#include "platform/web/web.h"
 #include "shell/programstate.h"
 #include "testing/memory_keyring.h"
 
@@ -149,9 +150,14 @@ TEST_F(WebLoginTest, AnOldSettingsFilesSecretMovesToTheKeyring) {
 TEST_F(WebLoginTest, AResetStateEqualsAFreshOne) {
     WebLogin().WebLoggedIn = true;
     WebLogin().keyringProblem = "x";
+    WebWaits().replyTimeoutMs = 5;
+    WebWaits().cancelAsked = true;
     ResetProgramState();
     EXPECT_FALSE(WebLogin().WebLoggedIn);
     EXPECT_TRUE(WebLogin().keyringProblem.empty());
+    EXPECT_EQ(WebWaits().replyTimeoutMs, WebWaitState{}.replyTimeoutMs);
+    EXPECT_FALSE(WebWaits().cancelAsked);
+    EXPECT_FALSE(WebWaits().waiting);
 }
 
 }  // namespace
