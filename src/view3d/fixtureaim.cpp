@@ -126,7 +126,10 @@ int16_t Aim3DFixture(scene3d::Scene& scene, scene3d::Node& fixtureNode, int32_t 
     fixtureNode.transform.Y = z;
     fixtureNode.transform.Z = y;
     if (moving) fixtureNode.transform.SetRotation(mountTilt, heading, 0);
-    const int16_t level = unit.BeamOn != 0 ? unit.Intensity : int16_t{0};
+    // A lit beam shows its live level; one switched on with no live level shows at full.
+    const int16_t level = unit.BeamOn == 0 ? int16_t{0}
+                          : unit.Intensity > 0 ? unit.Intensity
+                                               : int16_t{255};
     // The node may not be in the scene yet while it is built: the setter finds it by name.
     SetFixture3DAttribute(scene, instrumentIndex, 8, 1, level);
     SetFixture3DAttribute(scene, instrumentIndex, 15, 1, 0);

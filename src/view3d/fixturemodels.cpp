@@ -249,10 +249,12 @@ int16_t Build3DFixture(scene3d::Scene& scene, int32_t instrumentIndex, uint32_t 
         part->Visible = true;
         // A cell above the sixth has no gel of its own: it shows the beam colour.
         part->material.Color = c >= 1 && c <= 6 ? cellColor[c] : beamColor;
-        // A unit whose beam is off shows no light in any cell.
-        part->material.Opacity = unit.BeamOn != 0 ? static_cast<float>(unit.Intensity) *
-                                                        kBeamOpacityPerLevel
-                                                  : 0.0f;
+        // A unit whose beam is off shows no light in any cell; one switched on with no live
+        // level shows at full.
+        const int16_t level = unit.BeamOn == 0 ? int16_t{0}
+                              : unit.Intensity > 0 ? unit.Intensity
+                                                   : int16_t{255};
+        part->material.Opacity = static_cast<float>(level) * kBeamOpacityPerLevel;
     }
     // Length and spread from the throw, the aim, the light.
     ResumeNextStep([&] { Aim3DFixture(scene, node, instrumentIndex); });
