@@ -40,6 +40,7 @@
 #include "cad/menus/cadlayout.h"
 #include "cad/menus/cadmenutree.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/tools/elevationpointer.h"
 #include "cad/tools/pick3d_tool.h"
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
@@ -463,6 +464,24 @@ void frmCAD::ConnectCommands() {
     connect(PanVScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
     connect(PlotPicture, &PictureBox::mouseDown, this, &frmCAD::PlotPicture_MouseDown);
+    // The elevation pictures: the pointer read-out and the measuring band.
+    for (const auto& [box, kind] : {std::pair{XSecPicture, kElevationSection},
+                                    std::pair{FrontPicture, kElevationFront}}) {
+        box->setMouseTracking(true);
+        connect(box, &PictureBox::mouseDown, this,
+                [this, box = box, kind = kind](int button, int, float x, float y) {
+                    RunEventHandler([&] {
+                        ElevationMouseDown(kind, box->surface(), static_cast<int16_t>(button), x,
+                                           y);
+                    });
+                    box->update();
+                });
+        connect(box, &PictureBox::mouseMove, this,
+                [this, box = box, kind = kind](int, int, float x, float y) {
+                    RunEventHandler([&] { ElevationMouseMove(kind, box->surface(), x, y); });
+                    box->update();
+                });
+    }
     // The bird's-eye view shows world units: a click there pans the plan to the point clicked.
     connect(BirdsEye, &PictureBox::mouseDown, this, [this](int button, int, float x, float y) {
         if (button != 1) return;
