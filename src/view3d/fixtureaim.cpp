@@ -23,10 +23,10 @@ bool Moving(int16_t automated) {
 
 }  // namespace
 
-int16_t ComputeFixturePanTilt(float x, float y, float z, float focusX, float focusY,
-                              float focusZ, float rotation, float mountTilt, float yokeOffset,
-                              float panRange, float tiltRange, float& pan, float& tilt,
-                              int16_t invertPan, int16_t invertTilt) {
+int16_t ComputeFixturePanTilt(float x, float y, float z, float focusX, float focusY, float focusZ,
+                              float rotation, float mountTilt, float yokeOffset, float panRange,
+                              float tiltRange, float& pan, float& tilt, int16_t invertPan,
+                              int16_t invertTilt) {
     SetMovingFixtureGeometry(x, y, z, yokeOffset, rotation, mountTilt, panRange, tiltRange);
     FocusToPanTilt(focusX, focusY, focusZ, pan, tilt, invertPan, 0, invertTilt);
     return 0;
@@ -66,7 +66,8 @@ int16_t Aim3DFixture(scene3d::Scene& scene, scene3d::Node& fixtureNode, int32_t 
     float x = unit.X / m, y = unit.Y / m, z = unit.Trim;
     float rotation = -heading;
     const LightingPosition* holder = nullptr;
-    if (unit.HolderNumber > 0) ResumeNextStep([&] { holder = &LightingPositions(unit.HolderNumber); });
+    if (unit.HolderNumber > 0)
+        ResumeNextStep([&] { holder = &LightingPositions(unit.HolderNumber); });
     const int16_t kind = holder ? holder->Type : int16_t{0};
     const bool pipe = kind == 1 || kind == 5;
     const bool upright = holder && pipe && holder->Roll > 0;
@@ -127,7 +128,7 @@ int16_t Aim3DFixture(scene3d::Scene& scene, scene3d::Node& fixtureNode, int32_t 
     fixtureNode.transform.Z = y;
     if (moving) fixtureNode.transform.SetRotation(mountTilt, heading, 0);
     // A lit beam shows its live level; one switched on with no live level shows at full.
-    const int16_t level = unit.BeamOn == 0 ? int16_t{0}
+    const int16_t level = unit.BeamOn == 0     ? int16_t{0}
                           : unit.Intensity > 0 ? unit.Intensity
                                                : int16_t{255};
     // The node may not be in the scene yet while it is built: the setter finds it by name.

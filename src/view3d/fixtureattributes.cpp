@@ -49,8 +49,8 @@ float BeamAngleOf(const Instrument& unit, const FixtureType& type) {
 }
 
 uint32_t ReplaceByte(uint32_t colour, int shift, float level) {
-    const auto v = static_cast<uint32_t>(std::clamp(255 - static_cast<int>(std::lround(level)), 0,
-                                                    255));
+    const auto v =
+        static_cast<uint32_t>(std::clamp(255 - static_cast<int>(std::lround(level)), 0, 255));
     return (colour & ~(0xFFu << shift)) | v << shift;
 }
 
@@ -97,21 +97,33 @@ int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, in
             });
         };
         switch (kind) {
-            case 0: t.X = value; break;
-            case 1: t.Y = value; break;
-            case 2: t.Z = value; break;
-            case 3: t.RotX = value; break;
-            case 4: t.RotY = value; break;
-            case 5: t.RotZ = value; break;
+            case 0:
+                t.X = value;
+                break;
+            case 1:
+                t.Y = value;
+                break;
+            case 2:
+                t.Z = value;
+                break;
+            case 3:
+                t.RotX = value;
+                break;
+            case 4:
+                t.RotY = value;
+                break;
+            case 5:
+                t.RotZ = value;
+                break;
             case 6:
             case 7: {
                 Node* pan = node->Child("Pan");
                 Node* tilt = pan ? pan->Child("Tilt") : nullptr;
                 if (!pan || !tilt) return;
                 const bool ranged = type->Moveable != 0 && type->Moveable != 3;
-                const float range = ranged ? static_cast<float>(vb::CInt(kind == 6 ? type->PAN
-                                                                                  : type->TILT))
-                                           : 360.0f;
+                const float range =
+                    ranged ? static_cast<float>(vb::CInt(kind == 6 ? type->PAN : type->TILT))
+                           : 360.0f;
                 const float angle = FixtureJointAngle(range, flag, value);
                 if (kind == 6)
                     pan->AxisB = angle;
@@ -163,7 +175,8 @@ int16_t SetFixture3DAttribute(scene3d::Scene& scene, int32_t instrumentIndex, in
                 });
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         scene.Changed(*node);
     });

@@ -67,13 +67,20 @@ struct Shape {
     float w, h, d;
 };
 constexpr Shape kShapes[] = {
-    {"EllipsoidalSmall", 0.6f, 0.6f, 2.0f}, {"Ellipsoidal", 0.7f, 0.7f, 2.2f},
-    {"Fresnel", 0.9f, 0.9f, 1.1f},          {"par64", 0.8f, 0.8f, 1.3f},
-    {"Par64Yoke", 0.8f, 0.8f, 1.3f},        {"Par64Mirror", 0.8f, 0.8f, 1.3f},
-    {"Source 4 PAR MFL", 0.7f, 0.7f, 1.2f}, {"MovingHead", 0.9f, 0.9f, 1.1f},
-    {"MovingMirror", 0.7f, 0.7f, 2.0f},     {"Space Light White", 1.6f, 1.6f, 1.4f},
-    {"Scoop", 1.5f, 1.5f, 0.9f},            {"FollowSpot", 0.8f, 0.8f, 3.5f},
-    {"Fogger", 1.2f, 0.8f, 2.0f},           {"Default", 0.8f, 0.8f, 1.2f},
+    {"EllipsoidalSmall", 0.6f, 0.6f, 2.0f},
+    {"Ellipsoidal", 0.7f, 0.7f, 2.2f},
+    {"Fresnel", 0.9f, 0.9f, 1.1f},
+    {"par64", 0.8f, 0.8f, 1.3f},
+    {"Par64Yoke", 0.8f, 0.8f, 1.3f},
+    {"Par64Mirror", 0.8f, 0.8f, 1.3f},
+    {"Source 4 PAR MFL", 0.7f, 0.7f, 1.2f},
+    {"MovingHead", 0.9f, 0.9f, 1.1f},
+    {"MovingMirror", 0.7f, 0.7f, 2.0f},
+    {"Space Light White", 1.6f, 1.6f, 1.4f},
+    {"Scoop", 1.5f, 1.5f, 0.9f},
+    {"FollowSpot", 0.8f, 0.8f, 3.5f},
+    {"Fogger", 1.2f, 0.8f, 2.0f},
+    {"Default", 0.8f, 0.8f, 1.2f},
 };
 
 const FixtureType& TypeOf(const Instrument& unit) {
@@ -244,14 +251,14 @@ int16_t Build3DFixture(scene3d::Scene& scene, int32_t instrumentIndex, uint32_t 
                                    static_cast<uint32_t>(Gels(g).Blue & 0xFF) << 16;
     for (Node* part : FixtureChildList(node)) {
         if (!Has(part->NodeName, "Beam")) continue;
-        const int16_t c = type.Moveable != 0 ? int16_t{1}
-                                              : BeamCircuit(BeamNumber(part->NodeName), cells);
+        const int16_t c =
+            type.Moveable != 0 ? int16_t{1} : BeamCircuit(BeamNumber(part->NodeName), cells);
         part->Visible = true;
         // A cell above the sixth has no gel of its own: it shows the beam colour.
         part->material.Color = c >= 1 && c <= 6 ? cellColor[c] : beamColor;
         // A unit whose beam is off shows no light in any cell; one switched on with no live
         // level shows at full.
-        const int16_t level = unit.BeamOn == 0 ? int16_t{0}
+        const int16_t level = unit.BeamOn == 0     ? int16_t{0}
                               : unit.Intensity > 0 ? unit.Intensity
                                                    : int16_t{255};
         part->material.Opacity = static_cast<float>(level) * kBeamOpacityPerLevel;

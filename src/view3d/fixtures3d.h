@@ -41,10 +41,10 @@ int32_t BeamNumber(const std::string& name);
 
 // The pan and tilt (radians, each from one end of its range) that aim a fixture at the focus
 // point, through the moving-fixture geometry of the elevation views; the focus point is a copy.
-int16_t ComputeFixturePanTilt(float x, float y, float z, float focusX, float focusY,
-                              float focusZ, float rotation, float mountTilt, float yokeOffset,
-                              float panRange, float tiltRange, float& pan, float& tilt,
-                              int16_t invertPan, int16_t invertTilt);
+int16_t ComputeFixturePanTilt(float x, float y, float z, float focusX, float focusY, float focusZ,
+                              float rotation, float mountTilt, float yokeOffset, float panRange,
+                              float tiltRange, float& pan, float& tilt, int16_t invertPan,
+                              int16_t invertTilt);
 
 // What the aim worked out, for the read-outs and the tests: the node's place (feet), its
 // mounting turn and the joint values passed, in degrees.

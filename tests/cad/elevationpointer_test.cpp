@@ -49,8 +49,7 @@ TEST_F(ElevationPointerTest, TheReadOutMeasuresFromTheOriginAndTheAnchor) {
         {"section, metres", kElevationSection, 2, 0, 39.37f, 0, 0, 118.11f, -78.74f, "XY",
          "X:2.00 m Y:2.00 m"},
         // Only x depends on the measuring origin, MeasX in the front view.
-        {"front, metres", kElevationFront, 2, 0, 100, 0, 0, 0, -78.74f, "XY",
-         "X:0.00 m Y:2.00 m"},
+        {"front, metres", kElevationFront, 2, 0, 100, 0, 0, 0, -78.74f, "XY", "X:0.00 m Y:2.00 m"},
         {"distance, feet", kElevationFront, 1, 0, 0, 0, 0, 30, -40, "dXY",
          "dX:2 ' 6\" dY:3 ' 4\" dXY:4 ' 2\""},
         {"distance, metres", kElevationSection, 2, 0, 0, 0, 0, 30, -40, "dXY",

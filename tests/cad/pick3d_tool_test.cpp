@@ -59,8 +59,7 @@ TEST_F(Pick3DTest, TheNodesNameTellsTheItem) {
         {"LX", kPick3DPosition, 0},      {"LI7", kPick3DLine, 7},       {"GR1", kPick3DSymbol, 1},
         {"Ruler1", kPick3DRuler, 1},     {"Ruler12", kPick3DRuler, 12}, {"DB3", kPick3DDistro, 3},
         {"GP1", kPick3DGrip, 1},         {"DC1", kPick3DCable, 1},      {"Floor", kPick3DNone, -1},
-        {"Grid", kPick3DNone, -1},       {"Origin", kPick3DNone, -1},
-        {"LIx", kPick3DLine, 0},
+        {"Grid", kPick3DNone, -1},       {"Origin", kPick3DNone, -1},   {"LIx", kPick3DLine, 0},
     };
     for (const Case& c : cases) {
         const Pick3D pick = Describe3DPick(c.name);

@@ -265,8 +265,8 @@ BeamRay WorldBeam(const Node& fixture, const std::string& beam = "Beam1") {
 // How far the point lies off the beam's axis, feet; negative when it lies behind the tip.
 float OffAxis(const BeamRay& r, const Vec3& p) {
     const Vec3 d{p.x - r.tip.x, p.y - r.tip.y, p.z - r.tip.z};
-    const float len = std::sqrt(r.along.x * r.along.x + r.along.y * r.along.y +
-                                r.along.z * r.along.z);
+    const float len =
+        std::sqrt(r.along.x * r.along.x + r.along.y * r.along.y + r.along.z * r.along.z);
     const Vec3 u{r.along.x / len, r.along.y / len, r.along.z / len};
     const float t = d.x * u.x + d.y * u.y + d.z * u.z;
     if (t < 0) return -1;
@@ -488,8 +488,8 @@ TEST_F(AttributeTest, PanAndTiltTurnTheJointsWithinOneTurn) {
         float value, angle;
     } cases[] = {
         {6, -1, 0, 270},  // -90 is the same turn as 270
-        {6, -1, 255, 90},  {6, -1, 127.5f, 180}, {6, 0, 300, 30},
-        {7, -1, 0, 45},    {7, -1, 255, 315},    {7, 1, 10, 145},
+        {6, -1, 255, 90}, {6, -1, 127.5f, 180}, {6, 0, 300, 30},
+        {7, -1, 0, 45},   {7, -1, 255, 315},    {7, 1, 10, 145},
     };
     for (const Case& c : cases) {
         Set(c.kind, c.flag, c.value);
@@ -545,7 +545,7 @@ TEST_F(AttributeTest, WhatChangesNothing) {
         return v;
     };
     const std::vector<float> kept = snapshot();
-    SetFixture3DAttribute(Scene(), 0, 8, 1, 255);   // no instrument 0
+    SetFixture3DAttribute(Scene(), 0, 8, 1, 255);  // no instrument 0
     SetFixture3DAttribute(Scene(), unit_, 16, 1, 255);
     SetFixture3DAttribute(Scene(), unit_, -1, 1, 255);
     SetFixture3DAttribute(Scene(), 99, 8, 1, 255);  // beyond the table: quietly nothing

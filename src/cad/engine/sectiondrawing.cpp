@@ -520,9 +520,9 @@ bool DrawingHoldsItems(int16_t drawing) {
             if (table(i).Flag == 0 && table(i).Page == drawing) return true;
         return false;
     };
-    return holds(LineItems) || holds(Instruments) || holds(LightingPositions) ||
-           holds(TextItems) || holds(SymbolPlacements) || holds(Rulers) || holds(Cables) ||
-           holds(Distros) || holds(GripItems);
+    return holds(LineItems) || holds(Instruments) || holds(LightingPositions) || holds(TextItems) ||
+           holds(SymbolPlacements) || holds(Rulers) || holds(Cables) || holds(Distros) ||
+           holds(GripItems);
 }
 
 bool mnuDrawSectionDrawing_Click(int16_t index) {

@@ -35,8 +35,8 @@ struct Pick3D {
 
 // The prefixes are looked for in the order FX, LX, LI, GR, then "Ruler", DB, GP and DC, each
 // anywhere in the name (letter case kept); the number is the name after the prefix's place read
-// as a whole number, 0 when that is no number. An instrument's number is the index of the instrument whose Index3D it is, -1 when
-// none is.
+// as a whole number, 0 when that is no number. An instrument's number is the index of the
+// instrument whose Index3D it is, -1 when none is.
 Pick3D Describe3DPick(std::string_view topNodeName);
 
 // Picks are held while the 3D view is navigated; the only state of the 3D picking.

@@ -465,8 +465,8 @@ void frmCAD::ConnectCommands() {
     connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
     connect(PlotPicture, &PictureBox::mouseDown, this, &frmCAD::PlotPicture_MouseDown);
     // The elevation pictures: the pointer read-out and the measuring band.
-    for (const auto& [box, kind] : {std::pair{XSecPicture, kElevationSection},
-                                    std::pair{FrontPicture, kElevationFront}}) {
+    for (const auto& [box, kind] :
+         {std::pair{XSecPicture, kElevationSection}, std::pair{FrontPicture, kElevationFront}}) {
         box->setMouseTracking(true);
         connect(box, &PictureBox::mouseDown, this,
                 [this, box = box, kind = kind](int button, int, float x, float y) {

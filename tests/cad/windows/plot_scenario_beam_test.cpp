@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -278,7 +278,8 @@ TEST_F(BeamScenarioTest, TheSectionPicturesPointerShowsTheReadOutAndItsBand) {
     SaveTestImage(banded, "section_picture_measuring_band");
     int changed = 0;
     for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) changed += before.pixel(x, y) != banded.pixel(x, y);
+        for (int x = 0; x < before.width(); ++x)
+            changed += before.pixel(x, y) != banded.pixel(x, y);
     EXPECT_GT(changed, 20) << "the band is drawn";
     send(QEvent::MouseButtonPress, b, Qt::RightButton, Qt::RightButton);
     send(QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);

@@ -51,7 +51,8 @@ int ColouredPixels(const QImage& image) {
 int PixelsApart(const QImage& a, const QImage& b) {
     int n = 0;
     for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
     return n;
 }
 
@@ -61,8 +62,8 @@ float FocusOffBeam(scene3d::Node& fixture, const Instrument& u) {
     scene3d::Node* pan = fixture.Child("Pan");
     scene3d::Node* tilt = pan ? pan->Child("Tilt") : nullptr;
     if (!tilt) return 1e9f;
-    const scene3d::Matrix m = scene3d::NodeMatrix(fixture) * scene3d::NodeMatrix(*pan) *
-                              scene3d::NodeMatrix(*tilt);
+    const scene3d::Matrix m =
+        scene3d::NodeMatrix(fixture) * scene3d::NodeMatrix(*pan) * scene3d::NodeMatrix(*tilt);
     const scene3d::Vec3 tip = m.Apply({0, 0, 0}), ahead = m.Apply({0, 0, -1});
     const double ux = ahead.x - tip.x, uy = ahead.y - tip.y, uz = ahead.z - tip.z;
     const double dx = u.FocusX / 12 - tip.x, dy = u.FocusZ - tip.y, dz = u.FocusY / 12 - tip.z;
@@ -120,7 +121,8 @@ class Fixtures3DWindowTest : public cadwindowtest::CadWindowTest {
         return cad->Linx3DView->grabFramebuffer();
     }
     scene3d::Node& UnitNode(int32_t i) {
-        scene3d::Node* node = View3D().scene.FindNode("FX" + std::to_string(Instruments(i).Index3D));
+        scene3d::Node* node =
+            View3D().scene.FindNode("FX" + std::to_string(Instruments(i).Index3D));
         if (!node) throw std::runtime_error("no node of unit " + std::to_string(i));
         return *node;
     }
@@ -151,8 +153,7 @@ TEST_F(Fixtures3DWindowTest, TheTheatresUnitsAreAimedWithColouredBeamsInEveryRen
     int offAim = 0;
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& u = Instruments(i);
-        if (u.Flag != 0 || u.Page != CurrentDrawing || !Layers(u.Layer).Display ||
-            u.Automated != 0)
+        if (u.Flag != 0 || u.Page != CurrentDrawing || !Layers(u.Layer).Display || u.Automated != 0)
             continue;
         const float off = FocusOffBeam(UnitNode(i), u);
         if (off < 0 || off > 0.05f) ++offAim;
@@ -367,7 +368,8 @@ TEST_F(Fixtures3DWindowTest, ACueOfTheCueEditorIsShownInThe3DView) {
         if (type.Moveable != 0) continue;
         float opacity = 0;
         for (scene3d::Node* part : FixtureChildList(UnitNode(i)))
-            if (part->NodeName.rfind("Beam", 0) == 0) opacity = std::max(opacity, part->material.Opacity);
+            if (part->NodeName.rfind("Beam", 0) == 0)
+                opacity = std::max(opacity, part->material.Opacity);
         const int channel = std::atoi(u.ChannelNumber(1).c_str());
         const bool inCue = channel >= 1 && channel <= 24;
         lit += inCue && opacity > 0.3f;
