@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -287,6 +289,21 @@ TEST_F(BeamScenarioTest, TheSectionPicturesPointerShowsTheReadOutAndItsBand) {
     // Without a band a right click draws nothing.
     send(QEvent::MouseButtonPress, a, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(picture->surface().Image(), before);
+    // Shift+F1 over the picture copies the plan, the first view shown; Ctrl+Shift+F1 nothing.
+    QGuiApplication::clipboard()->clear();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier);
+        QApplication::sendEvent(picture, &copy);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Plan View Copied to the Clip Board!");
+        QKeyEvent none(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
+        QApplication::sendEvent(picture, &none);
+        EXPECT_EQ(ui.Prompts().size(), 1u);
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(),
+              cad->PlotPicture->surface().Image().size());
 }
 
 }  // namespace
