@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cues/showpreset.h"
+#include "model/editingstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/symbols_definition.h"
@@ -598,6 +600,68 @@ TEST_F(FixturesTest, TheSceneBuildLightsEachUnitInItsFirstGel) {
     EXPECT_EQ(Beams(*Scene().FindNode("FX" + std::to_string(Instruments(plain).Index3D)))[0]
                   ->material.Color,
               0xFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+// A cue shown with the 3D view on: a moving head takes its level, its colour mix and its aim
+// from the cue's channels, a conventional unit its level, and the rest stay dark.
+TEST_F(AimTest, ACueLightsColoursAndAimsTheUnitsIn3D) {
+    const auto shown = SetDisplayViewCheckedHook([](int view) { return view == 3 ? -1 : 0; });
+    FixtureTypes.ReDim(2);
+    FixtureTypes(1).Type = "Fresnel";
+    FixtureTypes(1).NumCircuits = 1;
+    FixtureType& head = FixtureTypes(2);
+    head.Type = "Moving Head";
+    head.Moveable = 2;
+    head.PAN = 540;
+    head.TILT = 270;
+    head.AngleFMax = 20;
+    head.ChDimmer = 1;
+    head.ChPan(0) = 2;
+    head.ChTilt(0) = 4;
+    head.ChCyan = 6;
+    head.ChYellow = 7;
+    head.ChMagenta = 8;
+    const int32_t lamp = Unit(120, 240);
+    Instruments(lamp).ChannelNumber(1) = "3";
+    Instruments(lamp).BeamOn = 0;
+    Instruments(lamp).Intensity = 0;
+    const int32_t mover = Unit(360, 240);
+    Instrument& u = Instruments(mover);
+    u.Type = VariantValue(int32_t{2});
+    u.Automated = 2;
+    u.DMXAssign = 10;
+    u.BeamOn = 0;
+    u.Intensity = 0;
+    InstallView3D();
+    BuildScene3D();
+    Node& moverNode = *Scene().FindNode("FX" + std::to_string(u.Index3D));
+    Node& lampNode = *Scene().FindNode("FX" + std::to_string(Instruments(lamp).Index3D));
+    EXPECT_EQ(Beams(moverNode)[0]->material.Opacity, 0.0f);
+    const float panBefore = moverNode.Child("Pan")->AxisB;
+    CueList.ReDim(0, 1);
+    Cue& cue = CueList(1);
+    cue.Levels(3) = 128;   // the Fresnel's channel
+    cue.Levels(11) = 255;  // the head: full, panned, tilted, cyan
+    cue.Levels(12) = 40;
+    cue.Levels(14) = 90;
+    cue.Levels(16) = 255;
+    ShowPreset(1, 0, 0);
+    EXPECT_NEAR(Beams(lampNode)[0]->material.Opacity, 128 * kBeamOpacityPerLevel, 1e-6);
+    EXPECT_NEAR(Beams(moverNode)[0]->material.Opacity, 0.357f, 1e-6);
+    EXPECT_EQ(Beams(moverNode)[0]->material.Color, 0xFFFF00u) << "cyan: no red";
+    EXPECT_NE(moverNode.Child("Pan")->AxisB, panBefore) << "the head turned";
+    ExpectAimedAtFocus(mover);  // where the cue's pan and tilt put its focus
+    // A cue of nothing takes the light out again.
+    CueList.ReDim(0, 2);
+    ShowPreset(2, 0, 0);
+    EXPECT_EQ(Beams(lampNode)[0]->material.Opacity, 0.0f);
+    EXPECT_EQ(Beams(moverNode)[0]->material.Opacity, 0.0f);
+    UninstallView3D();
+    SetDisplayViewCheckedHook(shown);
 }
 
 }  // namespace
