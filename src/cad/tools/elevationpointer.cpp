@@ -5,10 +5,10 @@
 
 #include "base/resumenext.h"
 #include "cad/tools/pointertracking.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
-#include "cad/tools/toolstate.h"
 #include "platform/surface/surface.h"
 #include "render/bearings.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "cad/tools/pointertracking.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
-#include "cad/tools/toolstate.h"
 #include "platform/surface/recordingsurface.h"
 #include "shell/programstate.h"
 
