@@ -36,7 +36,7 @@
 #include "shell/mainframe.h"
 #include "shell/windowslots.h"
 #include "storage/designcommands.h"
-#include "ui/cad/frmCAD.h"
+#include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/cues/frmDMXSetup.h"
 #include "ui/shell/frmMain.h"
@@ -48,10 +48,9 @@ namespace {
 
 constexpr int kTwips = kTwipsPerPixel;
 
-frmCAD* DrawingWindow() {
+QWidget* DrawingWindow() {
     frmMain* frame = MainFrame();
-    return frame ? dynamic_cast<frmCAD*>(frame->FindChildWindow(QStringLiteral("frmCAD")))
-                 : nullptr;
+    return frame ? AsDrawingWindow(frame->FindChildWindow(QStringLiteral("frmCAD"))) : nullptr;
 }
 
 int32_t ChannelCount() {
@@ -589,8 +588,9 @@ void frmCueEditor::cmdButton_Click(int index) {
         }
         case 12:
             // The drawing window's View > Black Out, as its menu item switches it.
-            if (frmCAD* cad = DrawingWindow())
-                if (QAction* item = cad->Item(QStringLiteral("mnuViewBO"))) item->trigger();
+            if (QWidget* cad = DrawingWindow())
+                if (QAction* item = DrawingWindowItem(*cad, QStringLiteral("mnuViewBO")))
+                    item->trigger();
             BlackOutLevels();
             break;
         case 13:

@@ -1,0 +1,41 @@
+#pragma once
+// What the windows of other areas ask of the drawing window (frmCAD): a menu item to read or
+// trigger, a tool to choose, the symbol editor, the DMX input. The drawing window registers
+// these hooks when it is made; the callers find the window itself (through the frame, or as
+// their owner) and pass it in. While no drawing window has registered, each asks nothing and
+// answers nullptr.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+struct DrawingWindowHooks {
+    // The menu item of that name, or nullptr.
+    std::function<QAction*(QWidget& cad, const QString& name)> Item;
+    // Chooses an edit tool as the tool bar does.
+    std::function<void(QWidget& cad, int16_t tool)> EditTool_Click;
+    // Library > Symbol Editor.
+    std::function<void(QWidget& cad)> mnuLibraryGraphicEditor_Click;
+    // A command of the symbol editor (3 saves the edited symbol); the window may change it.
+    std::function<void(QWidget& cad, int16_t& command)> cmdGraphicEditor;
+    // Starts or stops polling the DMX input.
+    std::function<void(QWidget& cad, bool on)> SetDmxInputPolling;
+};
+
+const DrawingWindowHooks& RegisteredDrawingWindowHooks();
+// Registers the hooks and returns those registered before.
+DrawingWindowHooks SetDrawingWindowHooks(DrawingWindowHooks hooks);
+
+// `window` when it is the drawing window, else nullptr.
+QWidget* AsDrawingWindow(QWidget* window);
+// The drawing window among `window`'s owners (its parent widgets), or nullptr.
+QWidget* DrawingWindowOwning(QWidget* window);
+
+// The hooks, each doing nothing (nullptr) while unregistered.
+QAction* DrawingWindowItem(QWidget& cad, const QString& name);
+void DrawingWindowEditTool(QWidget& cad, int16_t tool);
+void DrawingWindowOpenSymbolEditor(QWidget& cad);
+void DrawingWindowSymbolEditorCommand(QWidget& cad, int16_t& command);
+void DrawingWindowDmxInputPolling(QWidget& cad, bool on);
