@@ -7,6 +7,7 @@
 #include "shell/startup.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/windowfont.h"
+#include "ui/online/frmCloudServices.h"
 #include "ui/qt/print_qt.h"
 #include "ui/qt/shell_qt.h"
 #include "ui/qt/svgdrawing_qt.h"
@@ -27,7 +28,13 @@ int main(int argc, char** argv) {
     SetPrintDevice(&printer);
     SetSvgDrawingReader(ReadSvgDrawing);
 
-    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), ProgramStartUpHooks());
+    StartUpHooks hooks = ProgramStartUpHooks();
+    // The cloud window joins the windows the frame makes on demand.
+    hooks.CreateMainFrame = [create = hooks.CreateMainFrame] {
+        if (create) create();
+        if (frmMain* frame = StartUpMainFrame()) RegisterCloudWindow(*frame);
+    };
+    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), hooks);
     const int result = app.exec();
 
     delete StartUpMainFrame();

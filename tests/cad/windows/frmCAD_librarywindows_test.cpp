@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QPointer>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
@@ -33,6 +34,7 @@
 #include "shell/helptopics.h"
 #include "storage/plotfile.h"
 #include "testing/modal_dialogs.h"
+#include "online/cloudcommands.h"
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/attributes/frmGoboAssign.h"
@@ -447,6 +449,32 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
         EXPECT_EQ(ui.Prompts().back().text, "Cloud Service is not available in this version.");
         w.cmdCancel->click();
     });
+}
+
+TEST_F(LibraryWindowsTest, TheCloudButtonOpensFindGearFirstAndClosesTheEditorOnlyThen) {
+    ScriptedUi ui;
+    // The cloud window stands in: it records its tab, whether the editor was still open when it
+    // was asked, and opens only at the second request.
+    std::vector<int> tabs;
+    std::vector<bool> editorOpen;
+    QPointer<frmExpendLib> editor;
+    const CloudWindowOpener previous = SetCloudWindowOpener({[&](int tab) {
+        tabs.push_back(tab);
+        editorOpen.push_back(editor && editor->isVisible());
+        return tabs.size() > 1;
+    }});
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        editor = &w;
+        ui.AnswerMessageBox(vbOK);
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible()) << "the cloud window did not open: the editor stays";
+        EXPECT_EQ(ui.Prompts().back().text, "Cloud Service is not available in this version.");
+        w.CmdGVWS->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    SetCloudWindowOpener(previous);
+    EXPECT_EQ(tabs, (std::vector<int>{kCloudTabFindGear, kCloudTabFindGear}));
+    EXPECT_EQ(editorOpen, (std::vector<bool>{true, true}));
 }
 
 TEST_F(LibraryWindowsTest, CancelAfterAChangeOnEveryTabLeavesTheInventories) {

@@ -1,0 +1,579 @@
+#include "ui/online/frmCloudServices.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtMath>
+#include <exception>
+
+#include "base/resumenext.h"
+#include "base/vberror.h"
+#include "interchange/onlineitemimport.h"
+#include "model/programvalues.h"
+#include "online/weblistings.h"
+#include "online/webrequests.h"
+#include "online/webservice.h"
+#include "platform/shell/shellopen.h"
+#include "platform/ui/userinterface.h"
+#include "shell/internetavailable.h"
+#include "shell/versioncode.h"
+#include "shell/windowslots.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/frmMain.h"
+
+namespace {
+
+constexpr int kTwips = 15;
+constexpr int kLoadLimitMs = 20000;  // a page that has not arrived by then counts as unreachable
+const char* const kFetching = "Fetching Content...  Please Wait";
+
+// A browser page whose every navigation passes the window's rules first.
+class CloudPage : public QWebEnginePage {
+  public:
+    CloudPage(QWebEngineProfile* profile, int index, frmCloudServices* window)
+        : QWebEnginePage(profile, window), index_(index), window_(window) {}
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        if (!window_) return false;
+        return window_->BeforeNavigate(index_, url.toString(QUrl::FullyEncoded).toStdString(),
+                                       this->url().toString(QUrl::FullyEncoded).toStdString());
+    }
+    // New windows the pages ask for (target="_blank") take the same rules in the same browser.
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+  private:
+    int index_;
+    QPointer<frmCloudServices> window_;
+};
+
+// Frame n of the loader's animation: thirteen dots in a ring, the dot of the frame dark.
+QPixmap LoaderFrame(int frame) {
+    QPixmap picture(33, 33);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < frmCloudServices::kLoaderFrames; ++i) {
+        const double angle = 2 * M_PI * i / frmCloudServices::kLoaderFrames - M_PI / 2;
+        const int age = (frame - 1 - i + 2 * frmCloudServices::kLoaderFrames) %
+                        frmCloudServices::kLoaderFrames;
+        const int shade = std::min(220, 40 + age * 30);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(shade, shade, shade));
+        painter.drawEllipse(QPointF(16.5 + 12 * std::cos(angle), 16.5 + 12 * std::sin(angle)),
+                            2.6, 2.6);
+    }
+    return picture;
+}
+
+bool IsFileAddress(const std::string& url) {
+    return url.rfind("file:", 0) == 0;
+}
+
+}  // namespace
+
+frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Cloud Service"));
+    resize(16950 / kTwips, 9945 / kTwips);
+    // An off-the-record profile (it has no storage name): nothing of the pages, their cookies or
+    // the addresses they were reached by is kept on disk.
+    profile_ = new QWebEngineProfile(this);
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+
+    maintabstrip = new QTabBar(this);
+    maintabstrip->setObjectName(QStringLiteral("maintabstrip"));
+    maintabstrip->setExpanding(false);
+    for (int tab = 1; tab <= kCloudTabCount; ++tab)
+        maintabstrip->addTab(QString::fromStdString(CloudTabCaption(tab)));
+    frames = new QStackedWidget(this);
+    for (int i = 0; i < kCloudTabCount; ++i) {
+        auto* frame = new QWidget(frames);
+        frame->setObjectName(QStringLiteral("frametab%1").arg(i));
+        auto* layout = new QVBoxLayout(frame);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* view = new QWebEngineView(frame);
+        view->setObjectName(QStringLiteral("WebBrowser1_%1").arg(i));
+        auto* page = new CloudPage(profile_, i, this);
+        page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        view->setPage(page);
+        connect(page, &QWebEnginePage::loadingChanged, this,
+                [this, i](const QWebEngineLoadingInfo& info) {
+                    using Info = QWebEngineLoadingInfo;
+                    if (info.status() == Info::LoadSucceededStatus) NavigateComplete(i, true);
+                    // A navigation the rules cancelled ends as an internal abort, which is no
+                    // failure of the page; one stopped for taking too long is.
+                    const bool failed = info.status() == Info::LoadFailedStatus &&
+                                        info.errorDomain() != Info::InternalErrorDomain &&
+                                        info.errorDomain() != Info::NoErrorDomain;
+                    const bool late = info.status() == Info::LoadStoppedStatus && timedOut_;
+                    if (failed || late) NavigateComplete(i, false);
+                });
+        layout->addWidget(view);
+        frames->addWidget(frame);
+        frametab.push_back(frame);
+        WebBrowser1.push_back(view);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 15, 16, 15);
+    layout->setSpacing(4);
+    layout->addWidget(maintabstrip);
+    layout->addWidget(frames, 1);
+
+    loaderframe = new QFrame(this);
+    loaderframe->setObjectName(QStringLiteral("loaderframe"));
+    loaderframe->setStyleSheet(
+        QStringLiteral("QFrame#loaderframe { background: white; border: 1px solid #b0b0b0; }"));
+    loaderframe->resize(4215 / kTwips, 1575 / kTwips);
+    loaderImage = new QLabel(loaderframe);
+    loaderImage->setObjectName(QStringLiteral("loaderImage"));
+    loaderImage->setGeometry((loaderframe->width() - 33) / 2, 24, 33, 33);
+    lblLoading = new QLabel(QString::fromLatin1(kFetching), loaderframe);
+    lblLoading->setObjectName(QStringLiteral("lblLoading"));
+    lblLoading->setAlignment(Qt::AlignCenter);
+    lblLoading->setWordWrap(true);
+    lblLoading->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    lblLoading->setToolTip(QStringLiteral("Loading... Please Wait"));
+    lblLoading->setGeometry(8, 62, loaderframe->width() - 16, 40);
+    loaderframe->raise();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &frmCloudServices::Timer1_Timer);
+    loadLimit_ = new QTimer(this);
+    loadLimit_->setSingleShot(true);
+    loadLimit_->setInterval(kLoadLimitMs);
+    connect(loadLimit_, &QTimer::timeout, this, [this] {
+        // Pages still on their way have taken too long: they fail as unreachable pages do.
+        timedOut_ = true;
+        for (QWebEngineView* view : WebBrowser1)
+            if (view->page()->isLoading()) view->stop();
+        timedOut_ = false;
+    });
+    connect(maintabstrip, &QTabBar::currentChanged, this, [this](int) {
+        if (!IsLoading) maintabstrip_Click();
+    });
+}
+
+frmCloudServices::~frmCloudServices() {
+    // The pages go before their profile.
+    for (QWebEngineView* view : WebBrowser1) delete view->page();
+}
+
+frmMain* frmCloudServices::Frame() const {
+    return qobject_cast<frmMain*>(MainFrameWindow());
+}
+
+void frmCloudServices::Navigate(int index, const std::string& url) {
+    if (url.rfind("http", 0) == 0) loadLimit_->start();
+    WebBrowser1[index]->setUrl(QUrl(QString::fromStdString(url)));
+}
+
+void frmCloudServices::NavigateLocal(int index, const std::string& path) {
+    if (QFile::exists(QString::fromStdString(path)))
+        WebBrowser1[index]->setUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    else
+        WebBrowser1[index]->setHtml(
+            QStringLiteral("<html><body style='font-family:sans-serif'><h3>The online service "
+                           "cannot be reached.</h3><p>Check the connection and choose the tab "
+                           "again.</p></body></html>"),
+            QUrl(QString::fromStdString(CloudLocalPagesRoot() + "offline.html")));
+}
+
+void frmCloudServices::Form_Load() {
+    IsLoading = true;
+    for (bool& loaded : TabLoaded) loaded = false;
+    IsOnline = true;
+    frames->setCurrentIndex(0);
+    IsOnline = IsInternetAvailable("frmCloudServices-Form-Load") != 0;
+    HomeURL = CloudTabPageUrl(kCloudTabHome);
+    ShowLoader(true);
+    if (IsOnline) {
+        Navigate(0, HomeURL);
+        TabLoaded[kCloudTabHome] = true;
+    } else {
+        NavigateLocal(0, CloudOfflinePagePath(kCloudTabHome));
+        TabLoaded[kCloudTabHome] = false;
+        Timer1->stop();
+        ShowLoader(false);
+    }
+    IsLoading = false;
+}
+
+void frmCloudServices::SelectTab(int tab) {
+    if (tab < 1 || tab > kCloudTabCount) return;
+    if (maintabstrip->currentIndex() == tab - 1)
+        maintabstrip_Click();
+    else
+        maintabstrip->setCurrentIndex(tab - 1);  // runs the tab handler
+}
+
+void frmCloudServices::maintabstrip_Click() {
+    const int tab = maintabstrip->currentIndex() + 1;
+    try {
+        frames->setCurrentIndex(tab - 1);
+        if (tab == kCloudTabCurrentProject) {
+            ShowProjectPage();
+            TabLoaded[tab] = false;
+            return;
+        }
+        if (TabLoaded[tab]) return;
+        // The flag is set before the navigation starts: the Account page's own rule reads it.
+        TabLoaded[tab] = true;
+        if (IsOnline)
+            Navigate(tab - 1, CloudTabPageUrl(tab));
+        else
+            NavigateLocal(tab - 1, CloudOfflinePagePath(tab));
+        if (IsOnline) {
+            lblLoading->setText(QString::fromLatin1(kFetching));
+            ShowLoader(true);
+            Timer1->start();
+        }
+    } catch (const std::exception& error) {
+        TabLoaded[tab] = false;
+        MsgBox("The page of the tab " + CloudTabCaption(tab) + " could not be shown: " +
+                   error.what(),
+               vbOKOnly | vbExclamation);
+    }
+}
+
+void frmCloudServices::ShowProjectPage() {
+    const CloudServiceHooks& hooks = RegisteredCloudServiceHooks();
+    const std::string html =
+        hooks.CurrentProjectPage
+            ? hooks.CurrentProjectPage()
+            : "<html><body style='font-family:sans-serif'><h3>Current Project</h3><p>The page "
+              "of the open design is not available in this version.</p></body></html>";
+    // The page is the program's own: its links resolve into the docs folder, where the
+    // project page's style sheet and pictures are.
+    WebBrowser1[2]->setHtml(QString::fromStdString(html),
+                            QUrl(QString::fromStdString(CloudLocalPagesRoot() + "project.html")));
+}
+
+bool frmCloudServices::BeforeNavigate(int index, const std::string& url,
+                                      const std::string& pageUrl) {
+    CloudNavigation navigation;
+    navigation.browser = index;
+    navigation.url = url;
+    // The project page is written by the program (its address is a data address).
+    navigation.pageUrl = pageUrl.rfind("data:", 0) == 0 && index == 2
+                             ? CloudLocalPagesRoot() + "project.html"
+                             : pageUrl;
+    navigation.loading = IsLoading;
+    navigation.busy = busy_ || loaderframe->isVisible();
+    navigation.accountLoaded = TabLoaded[kCloudTabAccount];
+    const CloudAction action = DecideCloudNavigation(navigation);
+    if (action == CloudAction::GoOn) return true;
+    if (action == CloudAction::Cancel) return false;
+    // The command runs once the browser has dropped the navigation; one command at a time.
+    if (busy_) return false;
+    QTimer::singleShot(0, this, [this, action, index, url] {
+        if (busy_) return;
+        try {
+            RunCommand(action, index, url);
+        } catch (const std::exception& error) {
+            EndBusy();
+            ReportEventError(error);
+        }
+    });
+    return false;
+}
+
+void frmCloudServices::RunCommand(CloudAction action, int index, const std::string& url) {
+    switch (action) {
+        case CloudAction::LoginFullReset:
+            LoginCommand(true);
+            break;
+        case CloudAction::LoginPartialReset:
+            LoginCommand(false);
+            break;
+        case CloudAction::Retry:
+            RetryCommand();
+            break;
+        case CloudAction::OutsideLink:
+            ShellOpenUrl(url);
+            break;
+        case CloudAction::AccountReset:
+            AccountReset();
+            break;
+        case CloudAction::NewDesign:
+            NewDesignCommand();
+            break;
+        case CloudAction::ProjectUpload:
+            MsgBox("Uploading a design to an online project is not available in this version.",
+                   vbOKOnly | vbInformation);
+            break;
+        case CloudAction::ProjectImage:
+            ProjectSettingsCommand(true);
+            break;
+        case CloudAction::ProjectProperties:
+            ProjectSettingsCommand(false);
+            break;
+        case CloudAction::DocumentDownload:
+            DocumentDownloadCommand(url);
+            break;
+        case CloudAction::AddItems:
+            AddItemsCommand(url);
+            break;
+        case CloudAction::GoOn:
+        case CloudAction::Cancel:
+            break;
+    }
+    (void)index;
+}
+
+void frmCloudServices::LoginCommand(bool fullReset) {
+    const CloudServiceHooks& hooks = RegisteredCloudServiceHooks();
+    if (!hooks.ShowLogin) {
+        MsgBox("The login window is not available in this version.", vbOKOnly | vbInformation);
+        return;
+    }
+    busy_ = true;
+    const bool loggedIn = hooks.ShowLogin();
+    busy_ = false;
+    if (!loggedIn) return;
+    const std::vector<int> reset = fullReset ? std::vector<int>{1, 2, 3, 4, 5}
+                                             : std::vector<int>{1, 2, 4};
+    for (int tab : reset) TabLoaded[tab] = false;
+    HomeURL = CloudTabPageUrl(kCloudTabHome);
+    maintabstrip_Click();
+}
+
+void frmCloudServices::RetryCommand() {
+    StartBusy("Testing the connection", "Please wait...");
+    IsOnline = IsInternetAvailable("frmCloudServices-WebBrowser1-BeforeNavigate2") != 0;
+    EndBusy();
+    if (!IsOnline) {
+        MsgBox("No internet connection available, try again later", vbOKOnly);
+        return;
+    }
+    HomeURL = CloudTabPageUrl(kCloudTabHome);
+    for (bool& loaded : TabLoaded) loaded = false;
+    TabLoaded[kCloudTabHome] = true;
+    Navigate(0, HomeURL);
+    ShowLoader(true);
+    Timer1->start();
+}
+
+void frmCloudServices::AccountReset() {
+    IsOnline = IsInternetAvailable("frmCloudServices-WebBrowser-BeforeNavigate2") != 0;
+    if (!IsOnline) {
+        MsgBox("No internet connection available, try again later", vbOKOnly);
+        return;
+    }
+    for (int tab = 1; tab <= kCloudTabCount; ++tab) TabLoaded[tab] = tab == kCloudTabAccount;
+    Navigate(1, CloudTabPageUrl(kCloudTabAccount));
+}
+
+void frmCloudServices::NewDesignCommand() {
+    frmMain* frame = Frame();
+    const bool drawingOpen = IsFormLoaded("frmCAD") != 0;
+    busy_ = true;
+    if (frame) frame->ShowOwnedWindow(QStringLiteral("frmFileWizard"), true);
+    busy_ = false;
+    TabLoaded[kCloudTabCurrentProject] = false;
+    maintabstrip_Click();
+    if (!drawingOpen && frame)
+        if (QWidget* cad = frame->FindChildWindow(QStringLiteral("frmCAD"))) cad->setFocus();
+}
+
+void frmCloudServices::ProjectSettingsCommand(bool image) {
+    if (!image && IsFormLoaded("frmCAD") == 0) {
+        MsgBox("A project file is not currently open in Darvello. You must have an opened "
+               "drawing to upload.",
+               vbOKOnly);
+        return;
+    }
+    busy_ = true;
+    if (frmMain* frame = Frame()) frame->ShowOwnedWindow(QStringLiteral("frmProjectProp"), true);
+    busy_ = false;
+    setFocus();
+    maintabstrip_Click();
+}
+
+void frmCloudServices::DocumentDownloadCommand(const std::string& url) {
+    const auto link = CloudItemLinkOf(url, "cloud_getdocumentitem");
+    if (!link) return;
+    StartBusy("Downloading selected document(s)", "Please wait...");
+    std::string path;
+    try {
+        path = DownloadDocumentItem(WebUserName, WebPassword, link->kind, link->id);
+    } catch (const VbError& error) {
+        EndBusy();
+        MsgBox(std::string("The selected document was not downloaded: ") + error.what(),
+               vbOKOnly | vbExclamation);
+        return;
+    }
+    EndBusy();
+    if (path.empty()) {
+        MsgBox("The selected document was not downloaded: the service sent no document.",
+               vbOKOnly | vbExclamation);
+        return;
+    }
+    const std::string folder = DownloadsFolder();
+    if (!IsOpenableDocument(path)) {
+        MsgBox("The selected document format cannot be viewed in Darvello, use another "
+               "application to view the downloaded file which was saved in the '" +
+                   folder + "' folder",
+               vbOKOnly);
+        return;
+    }
+    if (MsgBox("Do you want to try to open the selected document?", vbYesNo) == vbYes) {
+        if (IsDesignDocument(path)) {
+            const CloudServiceHooks& hooks = RegisteredCloudServiceHooks();
+            if (hooks.OpenDownloadedDesign)
+                hooks.OpenDownloadedDesign(path);
+            else
+                MsgBox("Designs cannot be opened from here in this version: open it with File > "
+                       "Open.",
+                       vbOKOnly | vbInformation);
+        } else if (!ShellOpenFile(path)) {
+            MsgBox("No program on this computer could open " + path + ".",
+                   vbOKOnly | vbExclamation);
+        }
+    }
+    MsgBox("The selected document(s) have been downloaded to the '" + folder + "' folder",
+           vbOKOnly);
+}
+
+void frmCloudServices::AddItemsCommand(const std::string& url) {
+    const auto link = CloudItemLinkOf(url, "cloud_additem2project");
+    if (!link) return;
+    StartBusy("Downloading selected inventory item(s)", "Please wait...");
+    int16_t result = 0;
+    try {
+        const std::string xml =
+            getGVItemDetail_XML(WebUserName, WebPassword, link->kind, link->id, GetVersionCode());
+        EndBusy();
+        result = AddXmlToInventory(xml, link->kind);
+    } catch (const VbError& error) {
+        EndBusy();
+        MsgBox(std::string("The selected items were not added: ") + error.what(),
+               vbOKOnly | vbExclamation);
+        return;
+    }
+    if (result > 0)
+        MsgBox("Selected item(s) have been added to the current design inventory", vbOKOnly);
+    else if (result == 0)
+        MsgBox("An error has occured while trying to import the selected inventory items." +
+                   NewLineText + "Selected item(s) have not been added to the current design "
+                                 "inventory",
+               vbOKOnly);
+    else
+        MsgBox("The web service did not accept your account: log in on the Home tab and try "
+               "again.",
+               vbOKOnly | vbExclamation);
+}
+
+void frmCloudServices::NavigateComplete(int index, bool ok) {
+    const std::string url =
+        WebBrowser1[index]->page()->url().toString(QUrl::FullyEncoded).toStdString();
+    if (!ok) {
+        // An unreachable page: the Home offline page in its place, and later tabs go straight
+        // to theirs. A local page that fails does not fall back again.
+        if (url == "https://" || url == "https:///") return;
+        IsOnline = false;
+        if (!IsFileAddress(url)) NavigateLocal(index, CloudOfflinePagePath(kCloudTabHome));
+        Timer1->stop();
+        ShowLoader(false);
+        return;
+    }
+    const std::string root = WebServiceRoot();
+    if (url.rfind(root + "/", 0) == 0) {
+        ShowLoader(false);
+        Timer1->stop();
+    }
+    bool stillLoading = false;
+    for (QWebEngineView* view : WebBrowser1)
+        if (view->page()->isLoading()) stillLoading = true;
+    if (!stillLoading) loadLimit_->stop();
+}
+
+void frmCloudServices::Timer1_Timer() {
+    ++LoaderFrameIndex;
+    if (LoaderFrameIndex > kLoaderFrames) LoaderFrameIndex = 1;
+    loaderImage->setPixmap(LoaderFrame(LoaderFrameIndex));
+}
+
+void frmCloudServices::ShowLoader(bool show) {
+    if (show) {
+        if (LoaderFrameIndex == 0) loaderImage->setPixmap(LoaderFrame(1));
+        PlaceLoader();
+        loaderframe->raise();
+    }
+    loaderframe->setVisible(show);
+}
+
+void frmCloudServices::PlaceLoader() {
+    loaderframe->move((width() - loaderframe->width()) / 2,
+                      (height() - loaderframe->height()) / 2);
+}
+
+void frmCloudServices::StartBusy(const std::string& first, const std::string& second) {
+    busy_ = true;
+    lblLoading->setText(QString::fromStdString(first + "\n" + second));
+    ShowLoader(true);
+    maintabstrip->setEnabled(false);
+    Timer1->start();
+    DoEvents();
+}
+
+void frmCloudServices::EndBusy() {
+    busy_ = false;
+    Timer1->stop();
+    ShowLoader(false);
+    maintabstrip->setEnabled(true);
+}
+
+void frmCloudServices::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceLoader();
+}
+
+void frmCloudServices::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        // A command is waiting for the service: the window stays until it has its answer.
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    loaderframe->hide();
+    if (!unloaded_) {
+        unloaded_ = true;
+        ResumeNextStep([this] { StoreWindowPlace(kWindowSlotCloud, this); });
+    }
+    event->accept();
+}
+
+void RegisterCloudWindow(frmMain& frame) {
+    frame.RegisterWindow(
+        QStringLiteral("frmCloudServices"),
+        [](frmMain&) {
+            auto* window = new frmCloudServices();
+            window->Form_Load();
+            return window;
+        },
+        true);
+    QPointer<frmMain> main(&frame);
+    SetCloudWindowOpener({[main](int tab) {
+        if (!main) return false;
+        auto* window =
+            qobject_cast<frmCloudServices*>(main->ShowChildWindow("frmCloudServices", false));
+        if (!window) return false;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            sub->showMaximized();
+        window->SelectTab(tab);
+        return true;
+    }});
+}

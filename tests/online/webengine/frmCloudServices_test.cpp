@@ -1,0 +1,392 @@
+// The cloud window against a stand-in web service: its six tabs and their pages, the command
+// links of the service's pages (and the refusal of the same links from another site), documents
+// and items downloaded through them, the offline pages and the Retry link, and the windows that
+// open it on its Find Gear tab.
+#include "ui/online/frmCloudServices.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/library_expendables.h"
+#include "model/userfolders.h"
+#include "online/cloudcommands.h"
+#include "online/weblistings.h"
+#include "online/webservice.h"
+#include "platform/shell/shellopen.h"
+#include "shell/programstate.h"
+#include "testing/http_standin.h"
+#include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
+#include "testing/test_images.h"
+#include "ui/common/formhelpers.h"
+#include "ui/shell/frmMain.h"
+#include "online/webengine/cloud_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new cloudtest::VirtualDisplay);
+
+bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void Settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+std::string UrlOf(QWebEngineView* view) {
+    return view->page()->url().toString().toStdString();
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string Page(const std::string& title, const std::string& body) {
+    return "<html><head><title>" + title +
+           "</title></head><body style='font-family:sans-serif;background:#f4f7fb'><h2>" + title +
+           "</h2>" + body + "</body></html>";
+}
+
+std::string PdfBytes() {
+    return "%PDF-1.4\n" + std::string(2000, 'x');
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class CloudWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!cloudtest::VirtualDisplay::Error().isEmpty())
+            GTEST_FAIL() << cloudtest::VirtualDisplay::Error().toStdString();
+        ResetProgramState();
+        ASSERT_TRUE(folder_.Make("darvello-cloud"));
+        FileDirectory = (folder_.Path() / "Files").string();
+        fs::create_directories(FileDirectory);
+        BrowserDirectory = DARVELLO_SHIPPED_DOCS;
+        WebUserName = "ann";
+        WebPassword = "s3cret&1";
+        WebUserId = 42;
+        // A second site, whose pages link to the service's commands.
+        other_ = std::make_unique<HttpStandIn>([this](const std::string& target) {
+            HttpStandIn::Reply reply;
+            reply.body = Page("Another site",
+                              "<a id='steal' href='http://" + service_->Host() +
+                                  "/cloud_additem2project,gel,9'>Add a gel</a>");
+            (void)target;
+            return reply;
+        });
+        service_ = std::make_unique<HttpStandIn>([this](const std::string& t) { return Answer(t); });
+        GVWSserver = service_->Host();
+        previousHooks_ = SetCloudServiceHooks(Hooks());
+    }
+    void TearDown() override {
+        window_.reset();
+        SetCloudServiceHooks(previousHooks_);
+        ResetProgramState();
+    }
+
+    HttpStandIn::Reply Answer(const std::string& target) {
+        HttpStandIn::Reply reply;
+        const std::string s = "http://" + service_->Host();
+        if (Has(target, "disp=widgets"))
+            reply.body =
+                Page("Darvello Cloud",
+                     "<p><a id='login' href='local-vantrellogin'>Log in</a></p>"
+                     "<p><a id='news' href='https://www.example.org/news'>News</a></p>");
+        else if (Has(target, "disp=myaccount"))
+            reply.body = Page("My Account", "<p>Signed in as ann.</p>");
+        else if (Has(target, "disp=projects"))
+            reply.body = Page("Online Projects",
+                              "<ul><li><a id='doc' href='cloud_getdocumentitem,doc,15'>Plot "
+                              "notes</a></li><li><a id='bad' href='cloud_getdocumentitem,doc,16'>"
+                              "Old notes</a></li></ul>");
+        else if (Has(target, "disp=findgear"))
+            reply.body = Page("Find Gear",
+                              "<p><a id='gel' href='cloud_additem2project,gel,7'>Lee 201</a></p>"
+                              "<p><a id='foreign' href='http://" +
+                                  other_->Host() + "/cloud_additem2project,gel,8'>Elsewhere</a>"
+                                                   "</p>");
+        else if (Has(target, "disp=tutorials"))
+            reply.body = Page("Tutorials", "<p>Getting started with the cloud.</p>");
+        else if (Has(target, "action=itemdetail")) {
+            reply.contentType = "text/xml";
+            reply.body = "<Item><Filter><Manufacturer>Lee</Manufacturer><Alias>L201</Alias>"
+                         "<Number>201</Number></Filter></Item>";
+        } else if (Has(target, "action=downloaditem") && Has(target, "itemid=15"))
+            reply.body = "1," + s + "/files/plot-notes.pdf";
+        else if (Has(target, "action=downloaditem") && Has(target, "itemid=16"))
+            reply.body = "1," + s + "/files/old-notes.pdf";
+        else if (Has(target, "/files/plot-notes.pdf")) {
+            reply.contentType = "application/pdf";
+            reply.body = PdfBytes();
+        } else if (Has(target, "/files/old-notes.pdf"))
+            reply.body = "File not found";  // the service's short not-found page
+        else if (Has(target, "verifyaccountstatus"))
+            reply.body = "1,ann,42";
+        else
+            reply.status = 404;
+        return reply;
+    }
+
+    CloudServiceHooks Hooks() {
+        CloudServiceHooks hooks;
+        hooks.ShowLogin = [this] {
+            ++logins_;
+            return true;
+        };
+        hooks.CurrentProjectPage = [this] {
+            ++projectPages_;
+            return Page("Current Project",
+                        "<p>Design page number " + std::to_string(projectPages_) + "</p>");
+        };
+        return hooks;
+    }
+
+    frmCloudServices& Open() {
+        window_ = std::make_unique<frmCloudServices>();
+        window_->resize(1100, 700);
+        // The address of the last page each browser finished showing.
+        for (size_t i = 0; i < window_->WebBrowser1.size(); ++i)
+            QObject::connect(window_->WebBrowser1[i]->page(), &QWebEnginePage::loadFinished,
+                             window_.get(), [this, i](bool) {
+                                 shown_[i] = UrlOf(window_->WebBrowser1[i]);
+                             });
+        window_->show();
+        window_->Form_Load();
+        return *window_;
+    }
+    bool Loaded(int index, const std::string& part) {
+        QWebEngineView* view = window_->WebBrowser1[index];
+        return WaitFor([&] {
+            return Has(shown_[index], part) && Has(UrlOf(view), part) &&
+                   !view->page()->isLoading();
+        });
+    }
+    void Click(int index, const std::string& id) {
+        window_->WebBrowser1[index]->page()->runJavaScript(
+            QString::fromStdString("document.getElementById('" + id + "').click();"));
+    }
+    int Requests(const std::string& part) const {
+        int n = 0;
+        for (const std::string& t : service_->Targets()) n += Has(t, part);
+        return n;
+    }
+    void Picture(const std::string& name) {
+        Settle(300);
+        SaveTestImage(window_->grab().toImage(), name);
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<HttpStandIn> other_;
+    std::unique_ptr<HttpStandIn> service_;
+    std::unique_ptr<frmCloudServices> window_;
+    CloudServiceHooks previousHooks_;
+    std::string shown_[kCloudTabCount];
+    int logins_ = 0;
+    int projectPages_ = 0;
+};
+
+TEST_F(CloudWindowTest, EachTabLoadsItsPageOnceInAPrivateProfile) {
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    EXPECT_TRUE(WaitFor([&] { return !w.loaderframe->isVisible(); }));
+    // The Home page's address carries the account, encoded, as the service reads it.
+    EXPECT_EQ(Requests("/api.jsp?disp=widgets&uid=s3cret%261:42&usrname=ann"), 1);
+    // Nothing of the pages is kept on disk.
+    EXPECT_TRUE(w.WebBrowser1[0]->page()->profile()->isOffTheRecord());
+    Picture("frmCloudServices_home");
+
+    const std::vector<std::pair<int, std::string>> tabs = {
+        {kCloudTabAccount, "disp=myaccount"},   {kCloudTabOnlineProjects, "disp=projects"},
+        {kCloudTabFindGear, "disp=findgear"},   {kCloudTabTutorials, "disp=tutorials"}};
+    const char* names[] = {"", "home", "account", "current_project", "online_projects",
+                           "find_gear", "tutorials"};
+    for (const auto& [tab, part] : tabs) {
+        w.SelectTab(tab);
+        ASSERT_TRUE(Loaded(tab - 1, part)) << part;
+        EXPECT_TRUE(WaitFor([&] { return !w.loaderframe->isVisible(); })) << part;
+        EXPECT_EQ(w.frames->currentIndex(), tab - 1);
+        Picture(std::string("frmCloudServices_") + names[tab]);
+    }
+    // Chosen again, a loaded tab keeps its page; the project page is made anew every time.
+    w.SelectTab(kCloudTabAccount);
+    w.SelectTab(kCloudTabCurrentProject);
+    ASSERT_TRUE(WaitFor([&] { return projectPages_ == 1; }));
+    Picture("frmCloudServices_current_project");
+    w.SelectTab(kCloudTabHome);
+    w.SelectTab(kCloudTabCurrentProject);
+    EXPECT_TRUE(WaitFor([&] { return projectPages_ == 2; }));
+    Settle(200);
+    EXPECT_EQ(Requests("disp=myaccount"), 1);
+    EXPECT_EQ(Requests("disp=widgets"), 1);
+    EXPECT_FALSE(w.TabLoaded[kCloudTabCurrentProject]);
+
+    // The login link of the Home page: the login window, then every tab but Tutorials reloads.
+    w.SelectTab(kCloudTabHome);
+    Click(0, "login");
+    ASSERT_TRUE(WaitFor([&] { return logins_ == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return Requests("disp=widgets") == 2; }));
+    EXPECT_FALSE(w.TabLoaded[kCloudTabAccount]);
+    EXPECT_TRUE(w.TabLoaded[kCloudTabTutorials]);
+}
+
+TEST_F(CloudWindowTest, CommandLinksRunOnlyFromTheServicesOwnPages) {
+    ScriptedUi ui;
+    RecordingShellOpener browser;
+    const ScopedShellOpener opener(browser);
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    // An outside link opens in the desktop's browser; the Home page stays.
+    Click(0, "news");
+    ASSERT_TRUE(WaitFor([&] { return browser.Opened().size() == 1; }));
+    EXPECT_EQ(browser.Opened()[0], "https://www.example.org/news");
+    EXPECT_TRUE(Has(UrlOf(w.WebBrowser1[0]), "disp=widgets"));
+
+    w.SelectTab(kCloudTabFindGear);
+    ASSERT_TRUE(Loaded(4, "disp=findgear"));
+    const int32_t gels = Gels.IsCreated() ? Gels.UBound() : 0;
+    ui.AnswerMessageBox(vbOK);
+    Click(4, "gel");
+    ASSERT_TRUE(WaitFor([&] { return Gels.IsCreated() && Gels.UBound() == gels + 1; }));
+    EXPECT_EQ(Gels(gels + 1).Alias, "L201");
+    EXPECT_EQ(Requests("itemid=7&action=itemdetail"), 1);
+    ASSERT_TRUE(WaitFor([&] { return !ui.Prompts().empty(); }));
+    EXPECT_EQ(ui.Prompts().back().text,
+              "Selected item(s) have been added to the current design inventory");
+    EXPECT_FALSE(w.Busy());
+
+    // The same command addressed to another host is dropped: neither host hears of it.
+    const size_t prompts = ui.Prompts().size();
+    Click(4, "foreign");
+    Settle(800);
+    EXPECT_TRUE(other_->Targets().empty());
+    EXPECT_TRUE(Has(UrlOf(w.WebBrowser1[4]), "disp=findgear"));
+    // A page of another site that links to the service's command runs nothing either.
+    w.WebBrowser1[4]->setUrl(QUrl(QString::fromStdString("http://" + other_->Host() + "/")));
+    ASSERT_TRUE(Loaded(4, other_->Host()));
+    Click(4, "steal");
+    Settle(800);
+    EXPECT_EQ(Requests("itemid=8"), 0);
+    EXPECT_EQ(Requests("itemid=9"), 0);
+    EXPECT_EQ(Gels.UBound(), gels + 1);
+    EXPECT_EQ(ui.Prompts().size(), prompts);
+}
+
+TEST_F(CloudWindowTest, ADocumentIsKeptOnlyWhenItArrivedWholeAndOfItsKind) {
+    ScriptedUi ui;
+    RecordingShellOpener browser;
+    const ScopedShellOpener opener(browser);
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabOnlineProjects);
+    ASSERT_TRUE(Loaded(3, "disp=projects"));
+
+    ui.AnswerMessageBox(vbNo);  // do not open it
+    ui.AnswerMessageBox(vbOK);
+    Click(3, "doc");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 2; }));
+    const fs::path kept = fs::path(DownloadsFolder()) / "plot-notes.pdf";
+    EXPECT_EQ(ReadAll(kept), PdfBytes());
+    EXPECT_EQ(ui.Prompts()[0].text, "Do you want to try to open the selected document?");
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "The selected document(s) have been downloaded to the '" + DownloadsFolder() +
+                  "' folder");
+    EXPECT_TRUE(browser.Opened().empty());
+
+    // The service's not-found page in place of the document: a failure, and no file.
+    ui.AnswerMessageBox(vbOK);
+    ui.AnswerMessageBox(vbOK);
+    Click(3, "bad");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 4; }));
+    EXPECT_EQ(ui.Prompts()[2].text.rfind("The document was not downloaded: Error - Requested "
+                                         "file not found",
+                                         0),
+              0u)
+        << ui.Prompts()[2].text;
+    EXPECT_FALSE(fs::exists(fs::path(DownloadsFolder()) / "old-notes.pdf"));
+    for (size_t i = 2; i < ui.Prompts().size(); ++i)
+        EXPECT_EQ(ui.Prompts()[i].text.find("have been downloaded"), std::string::npos)
+            << ui.Prompts()[i].text;
+    EXPECT_EQ(ui.Prompts().back().text.rfind("The selected document was not downloaded", 0), 0u)
+        << ui.Prompts().back().text;
+    EXPECT_FALSE(w.Busy());
+}
+
+TEST_F(CloudWindowTest, WithoutTheServiceTheOfflinePagesShowAndRetryReloads) {
+    ScriptedUi ui;
+    // A service that is not there: a free port nobody listens on.
+    std::string live = service_->Host();
+    {
+        HttpStandIn gone([](const std::string&) { return HttpStandIn::Reply{}; });
+        GVWSserver = gone.Host();
+    }
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "dv-nocon.html"));
+    EXPECT_TRUE(WaitFor([&] { return !w.loaderframe->isVisible(); }));
+    EXPECT_FALSE(w.IsOnline);
+    Picture("frmCloudServices_offline");
+    // A later tab goes straight to its offline page.
+    w.SelectTab(kCloudTabAccount);
+    ASSERT_TRUE(Loaded(1, "dv-nocon-ms.html"));
+    EXPECT_EQ(Requests("disp="), 0);
+
+    // The service is back: the Retry link of the Home offline page loads the Home page again.
+    GVWSserver = live;
+    w.SelectTab(kCloudTabHome);
+    Click(0, "retry");
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    EXPECT_TRUE(w.IsOnline);
+    EXPECT_FALSE(w.TabLoaded[kCloudTabAccount]);
+}
+
+TEST_F(CloudWindowTest, TheLibraryEditorsDownloadButtonsOpenItOnFindGear) {
+    ScriptedUi ui;
+    frmMain frame;
+    SetMainFrameWindow(&frame);
+    RegisterCloudWindow(frame);
+    ASSERT_TRUE(OpenCloudWindow(kCloudTabFindGear));
+    auto* cloud = qobject_cast<frmCloudServices*>(frame.FindChildWindow("frmCloudServices"));
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->maintabstrip->currentIndex(), kCloudTabFindGear - 1);
+    QWebEngineView* gear = cloud->WebBrowser1[4];
+    EXPECT_TRUE(WaitFor([&] { return Has(UrlOf(gear), "disp=findgear"); }));
+    // Opened again, the same window comes forward.
+    ASSERT_TRUE(OpenCloudWindow(kCloudTabHome));
+    EXPECT_EQ(frame.FindChildWindow("frmCloudServices"), cloud);
+    EXPECT_EQ(cloud->maintabstrip->currentIndex(), 0);
+    SetCloudWindowOpener({});
+    SetMainFrameWindow(nullptr);
+}
+
+}  // namespace
