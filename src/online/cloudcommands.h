@@ -54,11 +54,11 @@ enum class CloudAction {
 };
 
 struct CloudNavigation {
-    int browser = 0;          // 0 to 5
-    std::string url;          // the address the browser is about to go to
-    std::string pageUrl;      // the address of the page that holds the link (empty: none yet)
-    bool loading = false;     // the window is still loading
-    bool busy = false;        // a command is running (the loader shows)
+    int browser = 0;             // 0 to 5
+    std::string url;             // the address the browser is about to go to
+    std::string pageUrl;         // the address of the page that holds the link (empty: none yet)
+    bool loading = false;        // the window is still loading
+    bool busy = false;           // a command is running (the loader shows)
     bool accountLoaded = false;  // the Account tab's page counts as loaded
 };
 

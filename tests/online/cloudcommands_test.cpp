@@ -91,8 +91,7 @@ TEST_F(CloudCommandsTest, EachBrowserFollowsItsRulesInOrder) {
          A::ProjectProperties},
         {2, "https://www.example.org/", l + "project.html", false, false, false, A::OutsideLink},
         // Online Projects and Find Gear: their item commands.
-        {3, s + "cloud_getdocumentitem,doc,15", s + "p", false, false, false,
-         A::DocumentDownload},
+        {3, s + "cloud_getdocumentitem,doc,15", s + "p", false, false, false, A::DocumentDownload},
         {3, s + "Cloud_GetDocumentItem,doc,15", s + "p", false, false, false, A::GoOn},
         {4, s + "cloud_additem2project,fx,12", s + "p", false, false, false, A::AddItems},
         {4, s + "api.jsp?disp=findgear&q=1", s + "p", false, false, false, A::GoOn},
@@ -136,7 +135,8 @@ TEST_F(CloudCommandsTest, CommandLinksFromOtherSitesAreRefused) {
         n.browser = 4;
         n.url = source.url;
         n.pageUrl = source.page;
-        EXPECT_EQ(DecideCloudNavigation(n), CloudAction::Cancel) << source.url << " " << source.page;
+        EXPECT_EQ(DecideCloudNavigation(n), CloudAction::Cancel)
+            << source.url << " " << source.page;
     }
     // The same for the login and the project page's commands.
     CloudNavigation login;

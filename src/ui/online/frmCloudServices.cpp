@@ -16,6 +16,7 @@
 #include <QWebEngineView>
 #include <QtMath>
 #include <exception>
+#include <utility>
 
 #include "base/resumenext.h"
 #include "base/vberror.h"
@@ -35,7 +36,6 @@
 namespace {
 
 constexpr int kTwips = 15;
-constexpr int kLoadLimitMs = 20000;  // a page that has not arrived by then counts as unreachable
 const char* const kFetching = "Fetching Content...  Please Wait";
 
 // A browser page whose every navigation passes the window's rules first.
@@ -66,13 +66,13 @@ QPixmap LoaderFrame(int frame) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < frmCloudServices::kLoaderFrames; ++i) {
         const double angle = 2 * M_PI * i / frmCloudServices::kLoaderFrames - M_PI / 2;
-        const int age = (frame - 1 - i + 2 * frmCloudServices::kLoaderFrames) %
-                        frmCloudServices::kLoaderFrames;
+        const int age =
+            (frame - 1 - i + 2 * frmCloudServices::kLoaderFrames) % frmCloudServices::kLoaderFrames;
         const int shade = std::min(220, 40 + age * 30);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(shade, shade, shade));
-        painter.drawEllipse(QPointF(16.5 + 12 * std::cos(angle), 16.5 + 12 * std::sin(angle)),
-                            2.6, 2.6);
+        painter.drawEllipse(QPointF(16.5 + 12 * std::cos(angle), 16.5 + 12 * std::sin(angle)), 2.6,
+                            2.6);
     }
     return picture;
 }
@@ -111,13 +111,17 @@ frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
         connect(page, &QWebEnginePage::loadingChanged, this,
                 [this, i](const QWebEngineLoadingInfo& info) {
                     using Info = QWebEngineLoadingInfo;
-                    if (info.status() == Info::LoadSucceededStatus) NavigateComplete(i, true);
+                    if (info.status() == Info::LoadStartedStatus) return;
                     // A navigation the rules cancelled ends as an internal abort, which is no
                     // failure of the page; one stopped for taking too long is.
+                    const bool late = std::exchange(stoppedLate_[i], false);
+                    if (info.status() == Info::LoadSucceededStatus) {
+                        NavigateComplete(i, true);
+                        return;
+                    }
                     const bool failed = info.status() == Info::LoadFailedStatus &&
                                         info.errorDomain() != Info::InternalErrorDomain &&
                                         info.errorDomain() != Info::NoErrorDomain;
-                    const bool late = info.status() == Info::LoadStoppedStatus && timedOut_;
                     if (failed || late) NavigateComplete(i, false);
                 });
         layout->addWidget(view);
@@ -135,7 +139,7 @@ frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
     loaderframe->setObjectName(QStringLiteral("loaderframe"));
     loaderframe->setStyleSheet(
         QStringLiteral("QFrame#loaderframe { background: white; border: 1px solid #b0b0b0; }"));
-    loaderframe->resize(4215 / kTwips, 1575 / kTwips);
+    loaderframe->resize(4215 / kTwips, 2160 / kTwips);
     loaderImage = new QLabel(loaderframe);
     loaderImage->setObjectName(QStringLiteral("loaderImage"));
     loaderImage->setGeometry((loaderframe->width() - 33) / 2, 24, 33, 33);
@@ -146,6 +150,10 @@ frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
     lblLoading->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     lblLoading->setToolTip(QStringLiteral("Loading... Please Wait"));
     lblLoading->setGeometry(8, 62, loaderframe->width() - 16, 40);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), loaderframe);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry((loaderframe->width() - 90) / 2, 108, 90, 26);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCloudServices::cmdCancel_Click);
     loaderframe->raise();
 
     Timer1 = new QTimer(this);
@@ -153,13 +161,13 @@ frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
     connect(Timer1, &QTimer::timeout, this, &frmCloudServices::Timer1_Timer);
     loadLimit_ = new QTimer(this);
     loadLimit_->setSingleShot(true);
-    loadLimit_->setInterval(kLoadLimitMs);
     connect(loadLimit_, &QTimer::timeout, this, [this] {
         // Pages still on their way have taken too long: they fail as unreachable pages do.
-        timedOut_ = true;
-        for (QWebEngineView* view : WebBrowser1)
-            if (view->page()->isLoading()) view->stop();
-        timedOut_ = false;
+        for (size_t i = 0; i < WebBrowser1.size(); ++i)
+            if (WebBrowser1[i]->page()->isLoading()) {
+                stoppedLate_[i] = true;
+                WebBrowser1[i]->stop();
+            }
     });
     connect(maintabstrip, &QTabBar::currentChanged, this, [this](int) {
         if (!IsLoading) maintabstrip_Click();
@@ -176,7 +184,7 @@ frmMain* frmCloudServices::Frame() const {
 }
 
 void frmCloudServices::Navigate(int index, const std::string& url) {
-    if (url.rfind("http", 0) == 0) loadLimit_->start();
+    if (url.rfind("http", 0) == 0) loadLimit_->start(PageTimeLimitMs);
     WebBrowser1[index]->setUrl(QUrl(QString::fromStdString(url)));
 }
 
@@ -242,9 +250,9 @@ void frmCloudServices::maintabstrip_Click() {
         }
     } catch (const std::exception& error) {
         TabLoaded[tab] = false;
-        MsgBox("The page of the tab " + CloudTabCaption(tab) + " could not be shown: " +
-                   error.what(),
-               vbOKOnly | vbExclamation);
+        MsgBox(
+            "The page of the tab " + CloudTabCaption(tab) + " could not be shown: " + error.what(),
+            vbOKOnly | vbExclamation);
     }
 }
 
@@ -343,8 +351,8 @@ void frmCloudServices::LoginCommand(bool fullReset) {
     const bool loggedIn = hooks.ShowLogin();
     busy_ = false;
     if (!loggedIn) return;
-    const std::vector<int> reset = fullReset ? std::vector<int>{1, 2, 3, 4, 5}
-                                             : std::vector<int>{1, 2, 4};
+    const std::vector<int> reset =
+        fullReset ? std::vector<int>{1, 2, 3, 4, 5} : std::vector<int>{1, 2, 4};
     for (int tab : reset) TabLoaded[tab] = false;
     HomeURL = CloudTabPageUrl(kCloudTabHome);
     maintabstrip_Click();
@@ -390,9 +398,10 @@ void frmCloudServices::NewDesignCommand() {
 
 void frmCloudServices::ProjectSettingsCommand(bool image) {
     if (!image && IsFormLoaded("frmCAD") == 0) {
-        MsgBox("A project file is not currently open in Darvello. You must have an opened "
-               "drawing to upload.",
-               vbOKOnly);
+        MsgBox(
+            "A project file is not currently open in Darvello. You must have an opened "
+            "drawing to upload.",
+            vbOKOnly);
         return;
     }
     busy_ = true;
@@ -423,10 +432,11 @@ void frmCloudServices::DocumentDownloadCommand(const std::string& url) {
     }
     const std::string folder = DownloadsFolder();
     if (!IsOpenableDocument(path)) {
-        MsgBox("The selected document format cannot be viewed in Darvello, use another "
-               "application to view the downloaded file which was saved in the '" +
-                   folder + "' folder",
-               vbOKOnly);
+        MsgBox(
+            "The selected document format cannot be viewed in Darvello, use another "
+            "application to view the downloaded file which was saved in the '" +
+                folder + "' folder",
+            vbOKOnly);
         return;
     }
     if (MsgBox("Do you want to try to open the selected document?", vbYesNo) == vbYes) {
@@ -435,9 +445,10 @@ void frmCloudServices::DocumentDownloadCommand(const std::string& url) {
             if (hooks.OpenDownloadedDesign)
                 hooks.OpenDownloadedDesign(path);
             else
-                MsgBox("Designs cannot be opened from here in this version: open it with File > "
-                       "Open.",
-                       vbOKOnly | vbInformation);
+                MsgBox(
+                    "Designs cannot be opened from here in this version: open it with File > "
+                    "Open.",
+                    vbOKOnly | vbInformation);
         } else if (!ShellOpenFile(path)) {
             MsgBox("No program on this computer could open " + path + ".",
                    vbOKOnly | vbExclamation);
@@ -467,13 +478,15 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
         MsgBox("Selected item(s) have been added to the current design inventory", vbOKOnly);
     else if (result == 0)
         MsgBox("An error has occured while trying to import the selected inventory items." +
-                   NewLineText + "Selected item(s) have not been added to the current design "
-                                 "inventory",
+                   NewLineText +
+                   "Selected item(s) have not been added to the current design "
+                   "inventory",
                vbOKOnly);
     else
-        MsgBox("The web service did not accept your account: log in on the Home tab and try "
-               "again.",
-               vbOKOnly | vbExclamation);
+        MsgBox(
+            "The web service did not accept your account: log in on the Home tab and try "
+            "again.",
+            vbOKOnly | vbExclamation);
 }
 
 void frmCloudServices::NavigateComplete(int index, bool ok) {
@@ -500,6 +513,18 @@ void frmCloudServices::NavigateComplete(int index, bool ok) {
     if (!stillLoading) loadLimit_->stop();
 }
 
+void frmCloudServices::cmdCancel_Click() {
+    if (busy_) return;  // a command's request ends at its own time limit
+    loadLimit_->stop();
+    for (size_t i = 0; i < WebBrowser1.size(); ++i)
+        if (WebBrowser1[i]->page()->isLoading()) {
+            WebBrowser1[i]->stop();
+            TabLoaded[i + 1] = false;
+        }
+    Timer1->stop();
+    ShowLoader(false);
+}
+
 void frmCloudServices::Timer1_Timer() {
     ++LoaderFrameIndex;
     if (LoaderFrameIndex > kLoaderFrames) LoaderFrameIndex = 1;
@@ -516,12 +541,12 @@ void frmCloudServices::ShowLoader(bool show) {
 }
 
 void frmCloudServices::PlaceLoader() {
-    loaderframe->move((width() - loaderframe->width()) / 2,
-                      (height() - loaderframe->height()) / 2);
+    loaderframe->move((width() - loaderframe->width()) / 2, (height() - loaderframe->height()) / 2);
 }
 
 void frmCloudServices::StartBusy(const std::string& first, const std::string& second) {
     busy_ = true;
+    cmdCancel->hide();
     lblLoading->setText(QString::fromStdString(first + "\n" + second));
     ShowLoader(true);
     maintabstrip->setEnabled(false);
@@ -531,6 +556,7 @@ void frmCloudServices::StartBusy(const std::string& first, const std::string& se
 
 void frmCloudServices::EndBusy() {
     busy_ = false;
+    cmdCancel->show();
     Timer1->stop();
     ShowLoader(false);
     maintabstrip->setEnabled(true);
@@ -571,8 +597,7 @@ void RegisterCloudWindow(frmMain& frame) {
         auto* window =
             qobject_cast<frmCloudServices*>(main->ShowChildWindow("frmCloudServices", false));
         if (!window) return false;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-            sub->showMaximized();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->showMaximized();
         window->SelectTab(tab);
         return true;
     }});

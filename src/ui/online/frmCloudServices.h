@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -49,15 +50,20 @@ class frmCloudServices : public QWidget {
     // --- controls ---
     QTabBar* maintabstrip = nullptr;
     QStackedWidget* frames = nullptr;
-    std::vector<QWidget*> frametab;          // 0 to 5
+    std::vector<QWidget*> frametab;            // 0 to 5
     std::vector<QWebEngineView*> WebBrowser1;  // 0 to 5
     QFrame* loaderframe = nullptr;
     QLabel* loaderImage = nullptr;
     QLabel* lblLoading = nullptr;
+    QPushButton* cmdCancel = nullptr;  // gives up the pages still on their way
     QTimer* Timer1 = nullptr;
 
     // Whether a command is running (the busy display shows).
     bool Busy() const { return busy_; }
+    // How long a page may take before it counts as unreachable.
+    int PageTimeLimitMs = 20000;
+    // The loader's Cancel: the pages on their way are given up; their tabs load again when chosen.
+    void cmdCancel_Click();
     // The number of animation frames of the loader.
     static constexpr int kLoaderFrames = 13;
 
@@ -88,7 +94,7 @@ class frmCloudServices : public QWidget {
     QWebEngineProfile* profile_ = nullptr;
     QTimer* loadLimit_ = nullptr;
     bool busy_ = false;
-    bool timedOut_ = false;
+    std::array<bool, kCloudTabCount> stoppedLate_{};  // stopped at the time limit
     bool unloaded_ = false;
     bool placed_ = false;
 };

@@ -3,10 +3,10 @@
 // Qt's offscreen platform cannot host. The test program starts Xvfb, points the xcb platform at
 // it and makes the one application object there before any test runs; Chromium runs without its
 // sandbox and GPU (set in the test's environment by the build).
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <memory>
 
 #include "testing/xvfb_session.h"

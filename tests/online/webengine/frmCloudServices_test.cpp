@@ -23,6 +23,7 @@
 #include "model/library_expendables.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
+#include "online/webengine/cloud_display.h"
 #include "online/weblistings.h"
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
@@ -33,7 +34,6 @@
 #include "testing/test_images.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/frmMain.h"
-#include "online/webengine/cloud_display.h"
 
 namespace {
 
@@ -100,13 +100,13 @@ class CloudWindowTest : public ::testing::Test {
         // A second site, whose pages link to the service's commands.
         other_ = std::make_unique<HttpStandIn>([this](const std::string& target) {
             HttpStandIn::Reply reply;
-            reply.body = Page("Another site",
-                              "<a id='steal' href='http://" + service_->Host() +
-                                  "/cloud_additem2project,gel,9'>Add a gel</a>");
+            reply.body = Page("Another site", "<a id='steal' href='http://" + service_->Host() +
+                                                  "/cloud_additem2project,gel,9'>Add a gel</a>");
             (void)target;
             return reply;
         });
-        service_ = std::make_unique<HttpStandIn>([this](const std::string& t) { return Answer(t); });
+        service_ =
+            std::make_unique<HttpStandIn>([this](const std::string& t) { return Answer(t); });
         GVWSserver = service_->Host();
         previousHooks_ = SetCloudServiceHooks(Hooks());
     }
@@ -119,12 +119,12 @@ class CloudWindowTest : public ::testing::Test {
     HttpStandIn::Reply Answer(const std::string& target) {
         HttpStandIn::Reply reply;
         const std::string s = "http://" + service_->Host();
-        if (Has(target, "disp=widgets"))
-            reply.body =
-                Page("Darvello Cloud",
-                     "<p><a id='login' href='local-vantrellogin'>Log in</a></p>"
-                     "<p><a id='news' href='https://www.example.org/news'>News</a></p>");
-        else if (Has(target, "disp=myaccount"))
+        if (Has(target, "disp=widgets")) {
+            reply.delayMs = homeDelayMs_;
+            reply.body = Page("Darvello Cloud",
+                              "<p><a id='login' href='local-vantrellogin'>Log in</a></p>"
+                              "<p><a id='news' href='https://www.example.org/news'>News</a></p>");
+        } else if (Has(target, "disp=myaccount"))
             reply.body = Page("My Account", "<p>Signed in as ann.</p>");
         else if (Has(target, "disp=projects"))
             reply.body = Page("Online Projects",
@@ -135,14 +135,16 @@ class CloudWindowTest : public ::testing::Test {
             reply.body = Page("Find Gear",
                               "<p><a id='gel' href='cloud_additem2project,gel,7'>Lee 201</a></p>"
                               "<p><a id='foreign' href='http://" +
-                                  other_->Host() + "/cloud_additem2project,gel,8'>Elsewhere</a>"
-                                                   "</p>");
+                                  other_->Host() +
+                                  "/cloud_additem2project,gel,8'>Elsewhere</a>"
+                                  "</p>");
         else if (Has(target, "disp=tutorials"))
             reply.body = Page("Tutorials", "<p>Getting started with the cloud.</p>");
         else if (Has(target, "action=itemdetail")) {
             reply.contentType = "text/xml";
-            reply.body = "<Item><Filter><Manufacturer>Lee</Manufacturer><Alias>L201</Alias>"
-                         "<Number>201</Number></Filter></Item>";
+            reply.body =
+                "<Item><Filter><Manufacturer>Lee</Manufacturer><Alias>L201</Alias>"
+                "<Number>201</Number></Filter></Item>";
         } else if (Has(target, "action=downloaditem") && Has(target, "itemid=15"))
             reply.body = "1," + s + "/files/plot-notes.pdf";
         else if (Has(target, "action=downloaditem") && Has(target, "itemid=16"))
@@ -173,15 +175,15 @@ class CloudWindowTest : public ::testing::Test {
         return hooks;
     }
 
-    frmCloudServices& Open() {
+    frmCloudServices& Open(int pageTimeLimitMs = 20000) {
         window_ = std::make_unique<frmCloudServices>();
+        window_->PageTimeLimitMs = pageTimeLimitMs;
         window_->resize(1100, 700);
         // The address of the last page each browser finished showing.
         for (size_t i = 0; i < window_->WebBrowser1.size(); ++i)
             QObject::connect(window_->WebBrowser1[i]->page(), &QWebEnginePage::loadFinished,
-                             window_.get(), [this, i](bool) {
-                                 shown_[i] = UrlOf(window_->WebBrowser1[i]);
-                             });
+                             window_.get(),
+                             [this, i](bool) { shown_[i] = UrlOf(window_->WebBrowser1[i]); });
         window_->show();
         window_->Form_Load();
         return *window_;
@@ -189,8 +191,7 @@ class CloudWindowTest : public ::testing::Test {
     bool Loaded(int index, const std::string& part) {
         QWebEngineView* view = window_->WebBrowser1[index];
         return WaitFor([&] {
-            return Has(shown_[index], part) && Has(UrlOf(view), part) &&
-                   !view->page()->isLoading();
+            return Has(shown_[index], part) && Has(UrlOf(view), part) && !view->page()->isLoading();
         });
     }
     void Click(int index, const std::string& id) {
@@ -213,6 +214,7 @@ class CloudWindowTest : public ::testing::Test {
     std::unique_ptr<frmCloudServices> window_;
     CloudServiceHooks previousHooks_;
     std::string shown_[kCloudTabCount];
+    int homeDelayMs_ = 0;
     int logins_ = 0;
     int projectPages_ = 0;
 };
@@ -228,9 +230,11 @@ TEST_F(CloudWindowTest, EachTabLoadsItsPageOnceInAPrivateProfile) {
     Picture("frmCloudServices_home");
 
     const std::vector<std::pair<int, std::string>> tabs = {
-        {kCloudTabAccount, "disp=myaccount"},   {kCloudTabOnlineProjects, "disp=projects"},
-        {kCloudTabFindGear, "disp=findgear"},   {kCloudTabTutorials, "disp=tutorials"}};
-    const char* names[] = {"", "home", "account", "current_project", "online_projects",
+        {kCloudTabAccount, "disp=myaccount"},
+        {kCloudTabOnlineProjects, "disp=projects"},
+        {kCloudTabFindGear, "disp=findgear"},
+        {kCloudTabTutorials, "disp=tutorials"}};
+    const char* names[] = {"",          "home",     "account", "current_project", "online_projects",
                            "find_gear", "tutorials"};
     for (const auto& [tab, part] : tabs) {
         w.SelectTab(tab);
@@ -259,6 +263,26 @@ TEST_F(CloudWindowTest, EachTabLoadsItsPageOnceInAPrivateProfile) {
     EXPECT_TRUE(WaitFor([&] { return Requests("disp=widgets") == 2; }));
     EXPECT_FALSE(w.TabLoaded[kCloudTabAccount]);
     EXPECT_TRUE(w.TabLoaded[kCloudTabTutorials]);
+}
+
+TEST_F(CloudWindowTest, TheTabsAndTheLoadersCaptionsAreShownWhole) {
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    for (int t = 0; t < w.maintabstrip->count(); ++t) {
+        const QString caption = w.maintabstrip->tabText(t);
+        const int needed = QFontMetrics(w.maintabstrip->font()).horizontalAdvance(caption);
+        EXPECT_GT(w.maintabstrip->tabRect(t).width(), needed) << caption.toStdString();
+    }
+    // The longest captions the commands give the loader, each on two lines.
+    for (const char* caption : {"Fetching Content...  Please Wait",
+                                "Downloading selected inventory item(s)\nPlease "
+                                "wait...",
+                                "Downloading selected document(s)\nPlease wait..."}) {
+        w.lblLoading->setText(QString::fromLatin1(caption));
+        const QRect room = w.lblLoading->contentsRect();
+        EXPECT_LE(w.lblLoading->heightForWidth(room.width()), room.height()) << caption;
+        EXPECT_GE(w.loaderframe->geometry().bottom(), w.lblLoading->geometry().bottom());
+    }
 }
 
 TEST_F(CloudWindowTest, CommandLinksRunOnlyFromTheServicesOwnPages) {
@@ -319,9 +343,8 @@ TEST_F(CloudWindowTest, ADocumentIsKeptOnlyWhenItArrivedWholeAndOfItsKind) {
     const fs::path kept = fs::path(DownloadsFolder()) / "plot-notes.pdf";
     EXPECT_EQ(ReadAll(kept), PdfBytes());
     EXPECT_EQ(ui.Prompts()[0].text, "Do you want to try to open the selected document?");
-    EXPECT_EQ(ui.Prompts()[1].text,
-              "The selected document(s) have been downloaded to the '" + DownloadsFolder() +
-                  "' folder");
+    EXPECT_EQ(ui.Prompts()[1].text, "The selected document(s) have been downloaded to the '" +
+                                        DownloadsFolder() + "' folder");
     EXPECT_TRUE(browser.Opened().empty());
 
     // The service's not-found page in place of the document: a failure, and no file.
@@ -368,6 +391,31 @@ TEST_F(CloudWindowTest, WithoutTheServiceTheOfflinePagesShowAndRetryReloads) {
     ASSERT_TRUE(Loaded(0, "disp=widgets"));
     EXPECT_TRUE(w.IsOnline);
     EXPECT_FALSE(w.TabLoaded[kCloudTabAccount]);
+}
+
+TEST_F(CloudWindowTest, ASlowPageGivesWayAtItsTimeLimitOrOnCancel) {
+    homeDelayMs_ = 1500;
+    {
+        frmCloudServices& w = Open(500);
+        EXPECT_TRUE(w.loaderframe->isVisible());
+        Picture("frmCloudServices_loading");
+        EXPECT_TRUE(w.cmdCancel->isVisible());
+        // The Home page has not come within its time limit: the offline page in its place.
+        ASSERT_TRUE(Loaded(0, "dv-nocon.html"));
+        EXPECT_FALSE(w.IsOnline);
+        EXPECT_FALSE(w.loaderframe->isVisible());
+    }
+    // Cancel gives the page up at once; Home loads again when it is chosen next.
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(WaitFor([&] { return w.WebBrowser1[0]->page()->isLoading(); }));
+    QElapsedTimer clock;
+    clock.start();
+    w.cmdCancel->click();
+    EXPECT_FALSE(w.loaderframe->isVisible());
+    EXPECT_FALSE(w.TabLoaded[kCloudTabHome]);
+    EXPECT_TRUE(WaitFor([&] { return !w.WebBrowser1[0]->page()->isLoading(); }, 1000));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(w.IsOnline) << "a page given up is no failure of the service";
 }
 
 TEST_F(CloudWindowTest, TheLibraryEditorsDownloadButtonsOpenItOnFindGear) {
