@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
@@ -129,10 +130,20 @@ frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
         frametab.push_back(frame);
         WebBrowser1.push_back(view);
     }
+    cmdGearSearch = new QPushButton(QStringLiteral("Equipment Search..."), this);
+    cmdGearSearch->setObjectName(QStringLiteral("cmdGearSearch"));
+    cmdGearSearch->setToolTip(QStringLiteral("Search the shop's equipment by maker and category"));
+    cmdGearSearch->hide();
+    connect(cmdGearSearch, &QPushButton::clicked, this, &frmCloudServices::cmdGearSearch_Click);
+    auto* strip = new QHBoxLayout();
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->addWidget(maintabstrip);
+    strip->addStretch(1);
+    strip->addWidget(cmdGearSearch);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 15, 16, 15);
     layout->setSpacing(4);
-    layout->addWidget(maintabstrip);
+    layout->addLayout(strip);
     layout->addWidget(frames, 1);
 
     loaderframe = new QFrame(this);
@@ -231,6 +242,7 @@ void frmCloudServices::maintabstrip_Click() {
     const int tab = maintabstrip->currentIndex() + 1;
     try {
         frames->setCurrentIndex(tab - 1);
+        cmdGearSearch->setVisible(tab == kCloudTabFindGear);
         if (tab == kCloudTabCurrentProject) {
             ShowProjectPage();
             TabLoaded[tab] = false;
@@ -511,6 +523,22 @@ void frmCloudServices::NavigateComplete(int index, bool ok) {
     for (QWebEngineView* view : WebBrowser1)
         if (view->page()->isLoading()) stillLoading = true;
     if (!stillLoading) loadLimit_->stop();
+}
+
+void frmCloudServices::cmdGearSearch_Click() {
+    const CloudServiceHooks& hooks = RegisteredCloudServiceHooks();
+    if (hooks.OpenGearSearch) {
+        hooks.OpenGearSearch();
+        return;
+    }
+    const QString search = QStringLiteral("frmVivirozavARiduSearch");
+    frmMain* frame = Frame();
+    if (frame && frame->HasWindow(search)) {
+        frame->ShowChildWindow(search);
+        return;
+    }
+    MsgBox("The equipment search window is not available in this version.",
+           vbOKOnly | vbInformation);
 }
 
 void frmCloudServices::cmdCancel_Click() {

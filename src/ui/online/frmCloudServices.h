@@ -56,6 +56,9 @@ class frmCloudServices : public QWidget {
     QLabel* loaderImage = nullptr;
     QLabel* lblLoading = nullptr;
     QPushButton* cmdCancel = nullptr;  // gives up the pages still on their way
+    // On the Find Gear tab: the program's own equipment search window.
+    QPushButton* cmdGearSearch = nullptr;
+    void cmdGearSearch_Click();
     QTimer* Timer1 = nullptr;
 
     // Whether a command is running (the busy display shows).

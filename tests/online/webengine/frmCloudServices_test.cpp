@@ -429,10 +429,22 @@ TEST_F(CloudWindowTest, TheLibraryEditorsDownloadButtonsOpenItOnFindGear) {
     EXPECT_EQ(cloud->maintabstrip->currentIndex(), kCloudTabFindGear - 1);
     QWebEngineView* gear = cloud->WebBrowser1[4];
     EXPECT_TRUE(WaitFor([&] { return Has(UrlOf(gear), "disp=findgear"); }));
+    // Find Gear's button opens the equipment search window the frame makes.
+    EXPECT_FALSE(cloud->cmdGearSearch->isHidden());
+    EXPECT_EQ(frame.FindChildWindow("frmVivirozavARiduSearch"), nullptr);
+    ui.AnswerMessageBox(vbOK);
+    cloud->cmdGearSearch->click();
+    EXPECT_EQ(ui.Prompts().back().text,
+              "The equipment search window is not available in this version.");
+    frame.RegisterWindow(
+        "frmVivirozavARiduSearch", [](frmMain&) { return new QWidget(); }, true);
+    cloud->cmdGearSearch->click();
+    EXPECT_NE(frame.FindChildWindow("frmVivirozavARiduSearch"), nullptr);
     // Opened again, the same window comes forward.
     ASSERT_TRUE(OpenCloudWindow(kCloudTabHome));
     EXPECT_EQ(frame.FindChildWindow("frmCloudServices"), cloud);
     EXPECT_EQ(cloud->maintabstrip->currentIndex(), 0);
+    EXPECT_TRUE(cloud->cmdGearSearch->isHidden());
     SetCloudWindowOpener({});
     SetMainFrameWindow(nullptr);
 }
