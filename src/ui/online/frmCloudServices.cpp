@@ -478,8 +478,16 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
     try {
         const std::string xml =
             getGVItemDetail_XML(WebUserName, WebPassword, link->kind, link->id, GetVersionCode());
-        EndBusy();
-        result = AddXmlToInventory(xml, link->kind);
+        if (!xml.empty()) {
+            EndBusy();
+            result = AddXmlToInventory(xml, link->kind);
+        } else {
+            // No description of the item: the shop's exchange file of it serves as well.
+            const std::string downloaded = DownloadImportItem(
+                WebUserName, WebPassword, link->kind, link->id, RunningProgramVersionText());
+            EndBusy();
+            result = AddExchangeFileToInventory(downloaded, link->kind);
+        }
     } catch (const VbError& error) {
         EndBusy();
         MsgBox(std::string("The selected items were not added: ") + error.what(),

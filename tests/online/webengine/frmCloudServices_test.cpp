@@ -92,7 +92,9 @@ class CloudWindowTest : public ::testing::Test {
         ResetProgramState();
         ASSERT_TRUE(folder_.Make("darvello-cloud"));
         FileDirectory = (folder_.Path() / "Files").string();
+        LibraryDirectory = (folder_.Path() / "Library").string();
         fs::create_directories(FileDirectory);
+        fs::create_directories(LibraryDirectory);
         BrowserDirectory = DARVELLO_SHIPPED_DOCS;
         WebUserName = "ann";
         WebPassword = "s3cret&1";
@@ -134,13 +136,23 @@ class CloudWindowTest : public ::testing::Test {
         else if (Has(target, "disp=findgear"))
             reply.body = Page("Find Gear",
                               "<p><a id='gel' href='cloud_additem2project,gel,7'>Lee 201</a></p>"
+                              "<p><a id='gel2' href='cloud_additem2project,gel,11'>Lee 202</a></p>"
                               "<p><a id='foreign' href='http://" +
                                   other_->Host() +
                                   "/cloud_additem2project,gel,8'>Elsewhere</a>"
                                   "</p>");
         else if (Has(target, "disp=tutorials"))
             reply.body = Page("Tutorials", "<p>Getting started with the cloud.</p>");
-        else if (Has(target, "action=itemdetail")) {
+        else if (Has(target, "action=itemdetail") && Has(target, "itemid=11"))
+            reply.status = 404;  // no description: the exchange file serves
+        else if (Has(target, "action=importitem") && Has(target, "itemid=11"))
+            reply.body = s + "/files/gel11.dat";
+        else if (Has(target, "/files/gel11.dat")) {
+            reply.contentType = "application/octet-stream";
+            reply.body = "<FILTER>\r\nBrand=Lee\r\nNumber=202\r\nAlias=L202\r\n";
+            while (reply.body.size() < 1500) reply.body += "// a line of the shop's notes\r\n";
+            reply.body += "</FILTER>\r\n";
+        } else if (Has(target, "action=itemdetail")) {
             reply.contentType = "text/xml";
             reply.body =
                 "<Item><Filter><Manufacturer>Lee</Manufacturer><Alias>L201</Alias>"
@@ -310,6 +322,17 @@ TEST_F(CloudWindowTest, CommandLinksRunOnlyFromTheServicesOwnPages) {
               "Selected item(s) have been added to the current design inventory");
     EXPECT_FALSE(w.Busy());
 
+    // An item the shop describes only by its exchange file comes through that file.
+    ui.AnswerMessageBox(vbOK);
+    Click(4, "gel2");
+    ASSERT_TRUE(WaitFor([&] { return Gels.UBound() == gels + 2; }));
+    EXPECT_EQ(Gels(gels + 2).Alias, "L202");
+    EXPECT_EQ(Requests("itemid=11&action=importitem"), 1);
+    EXPECT_FALSE(fs::exists(fs::path(LibraryDirectory) / "tmp_gvws_download.dat"));
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 2; }));
+    EXPECT_EQ(ui.Prompts().back().text,
+              "Selected item(s) have been added to the current design inventory");
+
     // The same command addressed to another host is dropped: neither host hears of it.
     const size_t prompts = ui.Prompts().size();
     Click(4, "foreign");
@@ -323,7 +346,7 @@ TEST_F(CloudWindowTest, CommandLinksRunOnlyFromTheServicesOwnPages) {
     Settle(800);
     EXPECT_EQ(Requests("itemid=8"), 0);
     EXPECT_EQ(Requests("itemid=9"), 0);
-    EXPECT_EQ(Gels.UBound(), gels + 1);
+    EXPECT_EQ(Gels.UBound(), gels + 2);
     EXPECT_EQ(ui.Prompts().size(), prompts);
 }
 
