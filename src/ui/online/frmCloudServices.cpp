@@ -51,13 +51,48 @@ class CloudPage : public QWebEnginePage {
         return window_->BeforeNavigate(index_, url.toString(QUrl::FullyEncoded).toStdString(),
                                        this->url().toString(QUrl::FullyEncoded).toStdString());
     }
-    // New windows the pages ask for (target="_blank") take the same rules in the same browser.
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+    // A link that asks for a new window (target="_blank") takes the same rules as one in this
+    // browser: a page that only hears of the address, shows nothing and goes away.
+    QWebEnginePage* createWindow(WebWindowType) override;
+    // The pages' script messages stay inside: they may quote addresses that carry the account.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
 
   private:
     int index_;
     QPointer<frmCloudServices> window_;
 };
+
+// The page of a new window a link asked for: its first navigation is passed to the rules of the
+// browser that opened it, and what goes on is shown in that browser.
+class NewWindowPage : public QWebEnginePage {
+  public:
+    NewWindowPage(QWebEngineProfile* profile, QWebEnginePage* opener, int index,
+                  frmCloudServices* window)
+        : QWebEnginePage(profile, opener), opener_(opener), index_(index), window_(window) {}
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        if (window_ && opener_ && !url.isEmpty() &&
+            url.toString() != QLatin1String("about:blank")) {
+            const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
+            const std::string page = opener_->url().toString(QUrl::FullyEncoded).toStdString();
+            if (window_->BeforeNavigate(index_, address, page)) opener_->load(url);
+        }
+        deleteLater();
+        return false;
+    }
+
+  private:
+    QPointer<QWebEnginePage> opener_;
+    int index_;
+    QPointer<frmCloudServices> window_;
+};
+
+QWebEnginePage* CloudPage::createWindow(WebWindowType) {
+    if (!window_) return nullptr;
+    return new NewWindowPage(profile(), this, index_, window_);
+}
 
 // Frame n of the loader's animation: thirteen dots in a ring, the dot of the frame dark.
 QPixmap LoaderFrame(int frame) {

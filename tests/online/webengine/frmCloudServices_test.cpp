@@ -123,9 +123,12 @@ class CloudWindowTest : public ::testing::Test {
         const std::string s = "http://" + service_->Host();
         if (Has(target, "disp=widgets")) {
             reply.delayMs = homeDelayMs_;
-            reply.body = Page("Darvello Cloud",
-                              "<p><a id='login' href='local-vantrellogin'>Log in</a></p>"
-                              "<p><a id='news' href='https://www.example.org/news'>News</a></p>");
+            reply.body =
+                Page("Darvello Cloud",
+                     "<p><a id='login' href='local-vantrellogin'>Log in</a></p>"
+                     "<p><a id='news' href='https://www.example.org/news'>News</a></p>"
+                     "<p><a id='shop' target='_blank' href='https://shop.example.org/'>Shop</a>"
+                     "</p>");
         } else if (Has(target, "disp=myaccount"))
             reply.body = Page("My Account", "<p>Signed in as ann.</p>");
         else if (Has(target, "disp=projects"))
@@ -307,6 +310,11 @@ TEST_F(CloudWindowTest, CommandLinksRunOnlyFromTheServicesOwnPages) {
     Click(0, "news");
     ASSERT_TRUE(WaitFor([&] { return browser.Opened().size() == 1; }));
     EXPECT_EQ(browser.Opened()[0], "https://www.example.org/news");
+    EXPECT_TRUE(Has(UrlOf(w.WebBrowser1[0]), "disp=widgets"));
+    // One that asks for a new window takes the same way.
+    Click(0, "shop");
+    ASSERT_TRUE(WaitFor([&] { return browser.Opened().size() == 2; }));
+    EXPECT_EQ(browser.Opened()[1], "https://shop.example.org/");
     EXPECT_TRUE(Has(UrlOf(w.WebBrowser1[0]), "disp=widgets"));
 
     w.SelectTab(kCloudTabFindGear);
