@@ -18,6 +18,8 @@
 int main(int argc, char** argv) {
     // Every global gets its start value from its area's reset routine.
     ResetProgramState();
+    // The web pages of the cloud window share the windows' OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     PinWindowFont();
     QtUserInterface ui;

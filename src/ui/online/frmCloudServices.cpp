@@ -1,5 +1,7 @@
 #include "ui/online/frmCloudServices.h"
 
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
@@ -638,6 +641,14 @@ void frmCloudServices::resizeEvent(QResizeEvent* event) {
     PlaceLoader();
 }
 
+void frmCloudServices::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // The window fills the frame every time it opens.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->showMaximized();
+}
+
 void frmCloudServices::closeEvent(QCloseEvent* event) {
     if (busy_) {
         // A command is waiting for the service: the window stays until it has its answer.
@@ -653,7 +664,17 @@ void frmCloudServices::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool CloudPagesCanBeShown() {
+    // The web engine refuses to start for the system administrator unless its sandbox has been
+    // switched off on purpose, and then it ends the whole program: the window is not offered.
+    if (geteuid() != 0) return true;
+    return !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
+           qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS")
+               .contains(QLatin1String("--no-sandbox"));
+}
+
 void RegisterCloudWindow(frmMain& frame) {
+    if (!CloudPagesCanBeShown()) return;
     frame.RegisterWindow(
         QStringLiteral("frmCloudServices"),
         [](frmMain&) {

@@ -73,6 +73,7 @@ class frmCloudServices : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Navigate(int index, const std::string& url);
@@ -102,6 +103,9 @@ class frmCloudServices : public QWidget {
     bool placed_ = false;
 };
 
-// Registers the cloud window with the frame: its menus and tool bar button open it, and the
-// library editors' download buttons open it on the Find Gear tab.
+// Whether the web pages can be shown: not for the system administrator (root), for whom the web
+// engine will not start with its sandbox on, unless that was switched off on purpose.
+bool CloudPagesCanBeShown();
+// Registers the cloud window with the frame (when its pages can be shown): its menus and tool bar
+// button open it, and the library editors' download buttons open it on the Find Gear tab.
 void RegisterCloudWindow(frmMain& frame);

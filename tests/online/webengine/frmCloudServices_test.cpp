@@ -5,9 +5,11 @@
 #include "ui/online/frmCloudServices.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QThread>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -449,15 +451,38 @@ TEST_F(CloudWindowTest, ASlowPageGivesWayAtItsTimeLimitOrOnCancel) {
     EXPECT_TRUE(w.IsOnline) << "a page given up is no failure of the service";
 }
 
+TEST_F(CloudWindowTest, ForTheAdministratorTheWindowIsOfferedOnlyWithTheSandboxSwitchedOff) {
+    const QByteArray disable = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    EXPECT_EQ(CloudPagesCanBeShown(), geteuid() != 0);
+    if (geteuid() == 0) {
+        // Not registered: the menus say so rather than the web engine ending the program.
+        frmMain frame;
+        RegisterCloudWindow(frame);
+        EXPECT_FALSE(frame.HasWindow("frmCloudServices"));
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    EXPECT_TRUE(CloudPagesCanBeShown());
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", disable);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    EXPECT_TRUE(CloudPagesCanBeShown());
+}
+
 TEST_F(CloudWindowTest, TheLibraryEditorsDownloadButtonsOpenItOnFindGear) {
     ScriptedUi ui;
     frmMain frame;
+    frame.show();
     SetMainFrameWindow(&frame);
     RegisterCloudWindow(frame);
     ASSERT_TRUE(OpenCloudWindow(kCloudTabFindGear));
     auto* cloud = qobject_cast<frmCloudServices*>(frame.FindChildWindow("frmCloudServices"));
     ASSERT_NE(cloud, nullptr);
     EXPECT_EQ(cloud->maintabstrip->currentIndex(), kCloudTabFindGear - 1);
+    auto* sub = qobject_cast<QMdiSubWindow*>(cloud->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
     QWebEngineView* gear = cloud->WebBrowser1[4];
     EXPECT_TRUE(WaitFor([&] { return Has(UrlOf(gear), "disp=findgear"); }));
     // Find Gear's button opens the equipment search window the frame makes.
