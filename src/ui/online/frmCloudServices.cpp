@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
@@ -218,6 +219,7 @@ frmCloudServices::frmCloudServices(QWidget* parent) : QWidget(parent) {
                 WebBrowser1[i]->stop();
             }
     });
+    maintabstrip->installEventFilter(this);
     connect(maintabstrip, &QTabBar::currentChanged, this, [this](int) {
         if (!IsLoading) maintabstrip_Click();
     });
@@ -569,6 +571,33 @@ void frmCloudServices::NavigateComplete(int index, bool ok) {
     for (QWebEngineView* view : WebBrowser1)
         if (view->page()->isLoading()) stillLoading = true;
     if (!stillLoading) loadLimit_->stop();
+}
+
+bool frmCloudServices::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == maintabstrip && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        maintabstrip_KeyUp(key->key(), key->modifiers());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCloudServices::maintabstrip_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers) {
+    if (maintabstrip->currentIndex() != kCloudTabFindGear - 1 || keyCode != Qt::Key_X ||
+        modifiers != Qt::AltModifier)
+        return;
+    bool cancelled = false;
+    const std::string address = InputBox("Enter URL", {}, {}, &cancelled);
+    if (cancelled) return;
+    // Only a web address: a typed text never reaches the browser as a file or script address.
+    const QUrl url(QString::fromStdString(address));
+    if (!url.isValid() ||
+        (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        MsgBox("\"" + address + "\" is no web address.", vbOKOnly | vbExclamation);
+        return;
+    }
+    MsgBox(address, vbOKOnly);
+    Navigate(4, url.toString(QUrl::FullyEncoded).toStdString());
+    TabLoaded[kCloudTabFindGear] = false;
 }
 
 void frmCloudServices::cmdGearSearch_Click() {

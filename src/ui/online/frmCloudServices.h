@@ -67,10 +67,13 @@ class frmCloudServices : public QWidget {
     int PageTimeLimitMs = 20000;
     // The loader's Cancel: the pages on their way are given up; their tabs load again when chosen.
     void cmdCancel_Click();
+    // The tab strip's keys: Alt+X on Find Gear asks for an address and shows it there.
+    void maintabstrip_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
     // The number of animation frames of the loader.
     static constexpr int kLoaderFrames = 13;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

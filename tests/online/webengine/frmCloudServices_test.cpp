@@ -349,15 +349,26 @@ TEST_F(CloudWindowTest, CommandLinksRunOnlyFromTheServicesOwnPages) {
     Settle(800);
     EXPECT_TRUE(other_->Targets().empty());
     EXPECT_TRUE(Has(UrlOf(w.WebBrowser1[4]), "disp=findgear"));
-    // A page of another site that links to the service's command runs nothing either.
-    w.WebBrowser1[4]->setUrl(QUrl(QString::fromStdString("http://" + other_->Host() + "/")));
+    // A page of another site that links to the service's command runs nothing either. Alt+X on
+    // the Find Gear tab shows an address typed in, a web address only.
+    ui.AnswerInputBox("javascript:alert(1)");
+    ui.AnswerMessageBox(vbOK);
+    w.maintabstrip_KeyUp(Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(ui.Prompts().back().text, "\"javascript:alert(1)\" is no web address.");
+    w.maintabstrip_KeyUp(Qt::Key_X, Qt::ControlModifier);  // asks nothing
+    const std::string page = "http://" + other_->Host() + "/";
+    ui.AnswerInputBox(page);
+    ui.AnswerMessageBox(vbOK);
+    w.maintabstrip_KeyUp(Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(ui.Prompts().back().text, page);
+    EXPECT_FALSE(w.TabLoaded[kCloudTabFindGear]);
     ASSERT_TRUE(Loaded(4, other_->Host()));
     Click(4, "steal");
     Settle(800);
     EXPECT_EQ(Requests("itemid=8"), 0);
     EXPECT_EQ(Requests("itemid=9"), 0);
     EXPECT_EQ(Gels.UBound(), gels + 2);
-    EXPECT_EQ(ui.Prompts().size(), prompts);
+    EXPECT_EQ(ui.Prompts().size(), prompts + 4) << ui.PromptLog();
 }
 
 TEST_F(CloudWindowTest, ADocumentIsKeptOnlyWhenItArrivedWholeAndOfItsKind) {
