@@ -1,8 +1,14 @@
 #include "online/cloudcommands.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "model/userfolders.h"
@@ -10,6 +16,7 @@
 #include "online/webrequests.h"
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
+#include "platform/ui/userinterface.h"
 #include "platform/web/web.h"
 
 namespace {
@@ -186,6 +193,49 @@ bool IsOpenableDocument(std::string_view path) {
     for (const char* known : kKnown)
         if (extension == known) return true;
     return false;
+}
+
+std::string RandomAlphanumericText(int length) {
+    static const char kCharacters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<size_t> pick(0, sizeof kCharacters - 2);
+    std::string text;
+    for (int i = 0; i < length; ++i) text += kCharacters[pick(random)];
+    return text;
+}
+
+std::string UploadDesignFile(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || !std::filesystem::is_regular_file(path, error) || size > kMaxWebDownloadBytes) {
+        MsgBox("Error getting upload file contents:   " + path +
+                   (error ? " cannot be read." : " is not a design file that can be sent."),
+               vbOKOnly | vbCritical, "ERROR");
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) bytes.clear();
+    if (bytes.size() != size) {
+        MsgBox("Error getting upload file contents:   " + path + " could not be read whole.",
+               vbOKOnly | vbCritical, "ERROR");
+        return {};
+    }
+    const std::string boundary = "----DarvelloDesign" + RandomAlphanumericText(24);
+    std::string name = PlainDownloadName(path);
+    if (name.empty()) name = "design.ovd";
+    const std::string body = "--" + boundary + "\r\n" +
+                             "Content-Disposition: form-data; name=\"file\"; filename=\"" + name +
+                             "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes +
+                             "\r\n--" + boundary + "--\r\n";
+    try {
+        return PostServiceForm(UploadProjectUrl(WebUserName, WebPassword), body,
+                               "multipart/form-data; boundary=" + boundary);
+    } catch (const VbError&) {
+        return {};
+    }
 }
 
 namespace {

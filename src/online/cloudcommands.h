@@ -85,6 +85,15 @@ bool IsOpenableDocument(std::string_view path);
 // Whether a downloaded document is a design file (".ovd", letter case aside).
 bool IsDesignDocument(std::string_view path);
 
+// A random text of that many letters and digits (empty below 1).
+std::string RandomAlphanumericText(int length);
+// Sends the design file at path to the service for the stored account, as the "file" field of a
+// multipart form, and returns the service's reply: its first field "1" on success and its third
+// the name under which the service keeps the file; another text when it refused; empty when no
+// reply came. A file that cannot be read whole (missing, a folder, longer than the longest
+// download) sends nothing: empty, after a message that says why.
+std::string UploadDesignFile(const std::string& path);
+
 // The windows of the online services that the cloud window opens, registered by those windows
 // when they exist. Nothing registered: the command says the window is not available.
 struct CloudServiceHooks {

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "model/userfolders.h"
 #include "online/webservice.h"
 #include "shell/programstate.h"
+#include "testing/scripted_ui.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -188,6 +191,25 @@ TEST_F(CloudCommandsTest, TheWindowOpensOnlyThroughItsRegisteredOpener) {
     EXPECT_EQ(opened, (std::vector<int>{5, 1}));
     SetCloudWindowOpener(previous);
     EXPECT_FALSE(OpenCloudWindow(kCloudTabFindGear));
+}
+
+TEST_F(CloudCommandsTest, AnUploadSendsNothingOfAFileThatCannotBeReadWhole) {
+    ScriptedUi ui;
+    TempFolder folder;
+    ASSERT_TRUE(folder.Make("darvello-upload"));
+    for (const std::string& path :
+         {(folder.Path() / "missing.ovd").string(), folder.Path().string()}) {
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_EQ(UploadDesignFile(path), "") << path;
+        EXPECT_EQ(ui.Prompts().back().title, "ERROR");
+        EXPECT_EQ(
+            ui.Prompts().back().text.rfind("Error getting upload file contents:   " + path, 0), 0u);
+    }
+    const std::string a = RandomAlphanumericText(40), b = RandomAlphanumericText(40);
+    EXPECT_EQ(a.size(), 40u);
+    EXPECT_NE(a, b);
+    for (char c : a) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << c;
+    EXPECT_EQ(RandomAlphanumericText(0), "");
 }
 
 }  // namespace

@@ -323,6 +323,9 @@ void frmCloudServices::ShowProjectPage() {
 
 bool frmCloudServices::BeforeNavigate(int index, const std::string& url,
                                       const std::string& pageUrl) {
+    // The project page the program writes itself (a data address, which no page can open at the
+    // top level) shows even while a command waits.
+    if (index == 2 && url.rfind("data:text/html", 0) == 0) return true;
     CloudNavigation navigation;
     navigation.browser = index;
     navigation.url = url;
@@ -371,8 +374,7 @@ void frmCloudServices::RunCommand(CloudAction action, int index, const std::stri
             NewDesignCommand();
             break;
         case CloudAction::ProjectUpload:
-            MsgBox("Uploading a design to an online project is not available in this version.",
-                   vbOKOnly | vbInformation);
+            ProjectUploadCommand();
             break;
         case CloudAction::ProjectImage:
             ProjectSettingsCommand(true);
@@ -461,6 +463,53 @@ void frmCloudServices::ProjectSettingsCommand(bool image) {
     busy_ = false;
     setFocus();
     maintabstrip_Click();
+}
+
+void frmCloudServices::ProjectUploadCommand() {
+    const char* const noDesign =
+        "A project file is not currently open in Darvello. You must have an opened drawing to "
+        "upload.";
+    if (IsFormLoaded("frmCAD") == 0 || CurrentFileName.empty()) {
+        MsgBox(noDesign, vbOKOnly);
+        return;
+    }
+    if (MsgBox("Are you sure you want to upload the currently opened Darvello Design '" +
+                   CurrentFileName + "' to an online Project?",
+               vbYesNo, "Darvello Project Upload") != vbYes)
+        return;
+    StartBusy("Uploading Darvello Design File", "Please wait...");
+    const std::string reply = UploadDesignFile(CurrentFileName);
+    lblLoading->setText(
+        QStringLiteral("File upload completed!\nProceeding to import to a Project"));
+    const PairList sent = ParsePairList(reply);
+    const std::string status = sent.UBound() >= 1 ? sent(1).name : "";
+    const std::string serverFile = sent.UBound() >= 2 ? sent(2).name : "";
+    if (status != "1") {
+        EndBusy();
+        if (!status.empty())
+            MsgBox("Project import failed to complete!", vbOKOnly);
+        else
+            MsgBox("Cannot contact the server " + GVWSserver + NewLineText +
+                       "Project import failed to complete.",
+                   vbOKOnly);
+        return;
+    }
+    lblLoading->setText(QStringLiteral("Creating Project\nPlease wait..."));
+    std::string imported;
+    try {
+        imported = RequestProjectImport(WebUserName, WebPassword, serverFile);
+    } catch (const VbError&) {
+        imported.clear();
+    }
+    EndBusy();
+    const PairList done = ParsePairList(imported);
+    if (done.UBound() < 1 || done(1).name != "1") {
+        MsgBox("Project import failed to complete!", vbOKOnly);
+        return;
+    }
+    MsgBox("Your Project has been successfully imported to your account at " + ProductURL + "!",
+           vbOKOnly);
+    TabLoaded[kCloudTabOnlineProjects] = false;
 }
 
 void frmCloudServices::DocumentDownloadCommand(const std::string& url) {

@@ -95,6 +95,7 @@ class frmCloudServices : public QWidget {
     void NewDesignCommand();
     void ProjectSettingsCommand(bool image);
     void DocumentDownloadCommand(const std::string& url);
+    void ProjectUploadCommand();
     void AddItemsCommand(const std::string& url);
     frmMain* Frame() const;
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "model/library_expendables.h"
+#include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
 #include "online/webengine/cloud_display.h"
@@ -171,6 +172,10 @@ class CloudWindowTest : public ::testing::Test {
             reply.body = PdfBytes();
         } else if (Has(target, "/files/old-notes.pdf"))
             reply.body = "File not found";  // the service's short not-found page
+        else if (Has(target, "action=uploadproject"))
+            reply.body = uploadReply_;
+        else if (Has(target, "action=importproject") && Has(target, "filename=srv-123.ovd"))
+            reply.body = "1,imported";
         else if (Has(target, "verifyaccountstatus"))
             reply.body = "1,ann,42";
         else
@@ -187,7 +192,8 @@ class CloudWindowTest : public ::testing::Test {
         hooks.CurrentProjectPage = [this] {
             ++projectPages_;
             return Page("Current Project",
-                        "<p>Design page number " + std::to_string(projectPages_) + "</p>");
+                        "<p>Design page number " + std::to_string(projectPages_) +
+                            "</p><p><a id='upload' href='cloud_createproject'>Upload</a></p>");
         };
         return hooks;
     }
@@ -232,6 +238,7 @@ class CloudWindowTest : public ::testing::Test {
     CloudServiceHooks previousHooks_;
     std::string shown_[kCloudTabCount];
     int homeDelayMs_ = 0;
+    std::string uploadReply_ = "1,stored,srv-123.ovd";
     int logins_ = 0;
     int projectPages_ = 0;
 };
@@ -460,6 +467,66 @@ TEST_F(CloudWindowTest, ASlowPageGivesWayAtItsTimeLimitOrOnCancel) {
     EXPECT_TRUE(WaitFor([&] { return !w.WebBrowser1[0]->page()->isLoading(); }, 1000));
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_TRUE(w.IsOnline) << "a page given up is no failure of the service";
+}
+
+TEST_F(CloudWindowTest, TheOpenDesignIsUploadedWholeAndFiledAsAnOnlineProject) {
+    ScriptedUi ui;
+    const fs::path design = folder_.Path() / "Files" / "Spring Show.ovd";
+    const std::string bytes = "DARVELLO DESIGN\r\n" + std::string(3000, '\x01') + "end";
+    std::ofstream(design, std::ios::binary) << bytes;
+    CurrentFileName = design.string();
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabCurrentProject);
+    ASSERT_TRUE(WaitFor([&] { return !shown_[2].empty(); })) << shown_[2];
+    // Without a drawing window there is no design to send.
+    ui.AnswerMessageBox(vbOK);
+    Click(2, "upload");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 1; }));
+    EXPECT_EQ(ui.Prompts()[0].text.rfind("A project file is not currently open in Darvello.", 0),
+              0u);
+    EXPECT_EQ(Requests("action=uploadproject"), 0);
+
+    QWidget drawing;
+    drawing.setObjectName("frmCAD");
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    Click(2, "upload");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 3; }));
+    EXPECT_EQ(ui.Prompts()[1].text,
+              "Are you sure you want to upload the currently opened Darvello Design '" +
+                  design.string() + "' to an online Project?");
+    EXPECT_EQ(ui.Prompts()[1].title, "Darvello Project Upload");
+    EXPECT_EQ(ui.Prompts()[2].text,
+              "Your Project has been successfully imported to your account at " + ProductURL + "!");
+    // The file went whole, as the form's file field, and the service's name for it came back.
+    const std::vector<std::string> targets = service_->Targets();
+    const std::vector<std::string> bodies = service_->Bodies();
+    ASSERT_EQ(targets.size(), bodies.size());
+    std::string sent;
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (Has(targets[i], "action=uploadproject")) sent = bodies[i];
+    EXPECT_TRUE(Has(sent, "name=\"file\"; filename=\"Spring Show.ovd\"\r\n"));
+    EXPECT_TRUE(Has(sent, bytes));
+    EXPECT_EQ(Requests("filename=srv-123.ovd&action=importproject"), 1);
+    EXPECT_FALSE(w.TabLoaded[kCloudTabOnlineProjects]);
+    EXPECT_FALSE(w.Busy());
+
+    // A refusal, and no answer at all, say so; nothing is filed.
+    uploadReply_ = "0,refused";
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    Click(2, "upload");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 5; }));
+    EXPECT_EQ(ui.Prompts()[4].text, "Project import failed to complete!");
+    uploadReply_.clear();
+    ui.AnswerMessageBox(vbYes);
+    ui.AnswerMessageBox(vbOK);
+    Click(2, "upload");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 7; }));
+    EXPECT_EQ(ui.Prompts()[6].text, "Cannot contact the server " + GVWSserver + NewLineText +
+                                        "Project import failed to complete.");
+    EXPECT_EQ(Requests("action=importproject"), 1);
 }
 
 TEST_F(CloudWindowTest, ForTheAdministratorTheWindowIsOfferedOnlyWithTheSandboxSwitchedOff) {
