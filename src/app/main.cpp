@@ -8,6 +8,7 @@
 #include "ui/cad/frmCAD.h"
 #include "ui/common/windowfont.h"
 #include "ui/online/frmCloudServices.h"
+#include "ui/qt/keyring_qt.h"
 #include "ui/qt/print_qt.h"
 #include "ui/qt/shell_qt.h"
 #include "ui/qt/svgdrawing_qt.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     QtPrintDevice printer;
     SetPrintDevice(&printer);
     SetSvgDrawingReader(ReadSvgDrawing);
+    QtSecretKeyring keyring;
+    SetKeyring(&keyring);
 
     StartUpHooks hooks = ProgramStartUpHooks();
     // The cloud window joins the windows the frame makes on demand.
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
 
     delete StartUpMainFrame();
     SetSvgDrawingReader({});
+    SetKeyring(nullptr);
     SetPrintDevice(nullptr);
     SetShellOpener(nullptr);
     SetUserInterface(nullptr);

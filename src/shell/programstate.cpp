@@ -47,10 +47,12 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
+#include "online/weblogin.h"
 #include "online/webservice.h"
 #include "platform/cadimport/cadimport.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/web/web.h"
 #include "print/printcontext.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/instrumentbeam.h"
@@ -115,6 +117,8 @@ void ResetProgramState() {
     ResetCurrentState();
     ResetMainFrameValues();
     ResetWebService();
+    ResetWebLoginState();
+    ResetWebWaitState();
     ResetDxfExportState();
     ResetCadImportState();
     ResetCadImportLibrary();

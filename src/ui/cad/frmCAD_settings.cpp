@@ -84,6 +84,17 @@ void frmCAD::mnuSettingsPage_Click() {
     FillPropertyGrid();
 }
 
+void frmCAD::mnuProjectTexts_Click() {
+    frmProjectProp window(this);
+    window.SelectTab(0);
+    window.AfterStore = [this] {
+        FillPropertyGrid();
+        RedrawViews();
+    };
+    window.exec();
+    FillPropertyGrid();
+}
+
 void frmCAD::mnuSettingsPreferences_Click() {
     frmProjectProp window(this);
     window.SelectTab(1);

@@ -27,6 +27,7 @@
 #include "base/vberror.h"
 #include "interchange/onlineitemimport.h"
 #include "model/programvalues.h"
+#include "online/projectpage.h"
 #include "online/weblistings.h"
 #include "online/webrequests.h"
 #include "online/webservice.h"
@@ -36,6 +37,7 @@
 #include "shell/versioncode.h"
 #include "shell/windowslots.h"
 #include "ui/common/formhelpers.h"
+#include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/shell/frmMain.h"
 
 namespace {
@@ -753,6 +755,12 @@ bool CloudPagesCanBeShown() {
 
 void RegisterCloudWindow(frmMain& frame) {
     if (!CloudPagesCanBeShown()) return;
+    // The login window and the project page of the online services, unless others were set.
+    CloudServiceHooks hooks = RegisteredCloudServiceHooks();
+    if (!hooks.ShowLogin)
+        hooks.ShowLogin = [] { return RunWebLogin(qobject_cast<QWidget*>(MainFrameWindow())); };
+    if (!hooks.CurrentProjectPage) hooks.CurrentProjectPage = getCurrentProjectHTML;
+    SetCloudServiceHooks(std::move(hooks));
     frame.RegisterWindow(
         QStringLiteral("frmCloudServices"),
         [](frmMain&) {

@@ -553,7 +553,13 @@ TEST_F(CloudWindowTest, TheLibraryEditorsDownloadButtonsOpenItOnFindGear) {
     frmMain frame;
     frame.show();
     SetMainFrameWindow(&frame);
+    // Registered with the frame, the window takes the program's login window and project page
+    // where no others were set.
+    SetCloudServiceHooks({});
     RegisterCloudWindow(frame);
+    EXPECT_TRUE(RegisteredCloudServiceHooks().ShowLogin);
+    ASSERT_TRUE(RegisteredCloudServiceHooks().CurrentProjectPage);
+    EXPECT_NE(RegisteredCloudServiceHooks().CurrentProjectPage().find("<html"), std::string::npos);
     ASSERT_TRUE(OpenCloudWindow(kCloudTabFindGear));
     auto* cloud = qobject_cast<frmCloudServices*>(frame.FindChildWindow("frmCloudServices"));
     ASSERT_NE(cloud, nullptr);
