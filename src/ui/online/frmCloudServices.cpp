@@ -36,6 +36,8 @@
 #include "shell/internetavailable.h"
 #include "shell/versioncode.h"
 #include "shell/windowslots.h"
+#include "storage/designcommands.h"
+#include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
 #include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/shell/frmMain.h"
@@ -760,6 +762,20 @@ void RegisterCloudWindow(frmMain& frame) {
     if (!hooks.ShowLogin)
         hooks.ShowLogin = [] { return RunWebLogin(qobject_cast<QWidget*>(MainFrameWindow())); };
     if (!hooks.CurrentProjectPage) hooks.CurrentProjectPage = getCurrentProjectHTML;
+    if (!hooks.OpenDownloadedDesign)
+        hooks.OpenDownloadedDesign = [](const std::string& path) {
+            auto* main = qobject_cast<frmMain*>(MainFrameWindow());
+            auto* cad =
+                main ? qobject_cast<frmCAD*>(main->ShowChildWindow(QStringLiteral("frmCAD"), false))
+                     : nullptr;
+            if (!cad) return false;
+            // The design in hand is saved only when the user says so; the download opens as a
+            // new unnamed design, so that no later save writes into the downloaded file.
+            if (!AskToSaveDesign([cad] { cad->mnuFileSave_Click(); })) return false;
+            if (!LoadDesignFile(path, DesignNaming::Unnamed, false)) return false;
+            cad->RefreshAfterDesignLoad();
+            return true;
+        };
     SetCloudServiceHooks(std::move(hooks));
     frame.RegisterWindow(
         QStringLiteral("frmCloudServices"),

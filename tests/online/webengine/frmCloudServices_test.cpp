@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/windows/cad_window_fixture.h"
 #include "model/library_expendables.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
@@ -31,6 +32,8 @@
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "shell/programstate.h"
+#include "storage/designcommands.h"
+#include "storage/plotfile.h"
 #include "testing/http_standin.h"
 #include "testing/scripted_ui.h"
 #include "testing/temp_folder.h"
@@ -94,14 +97,7 @@ class CloudWindowTest : public ::testing::Test {
             GTEST_FAIL() << cloudtest::VirtualDisplay::Error().toStdString();
         ResetProgramState();
         ASSERT_TRUE(folder_.Make("darvello-cloud"));
-        FileDirectory = (folder_.Path() / "Files").string();
-        LibraryDirectory = (folder_.Path() / "Library").string();
-        fs::create_directories(FileDirectory);
-        fs::create_directories(LibraryDirectory);
-        BrowserDirectory = DARVELLO_SHIPPED_DOCS;
-        WebUserName = "ann";
-        WebPassword = "s3cret&1";
-        WebUserId = 42;
+        PointAtTheStandIn();
         // A second site, whose pages link to the service's commands.
         other_ = std::make_unique<HttpStandIn>([this](const std::string& target) {
             HttpStandIn::Reply reply;
@@ -114,6 +110,18 @@ class CloudWindowTest : public ::testing::Test {
             std::make_unique<HttpStandIn>([this](const std::string& t) { return Answer(t); });
         GVWSserver = service_->Host();
         previousHooks_ = SetCloudServiceHooks(Hooks());
+    }
+    // The folders, the account and the service, after a test set the program state afresh.
+    void PointAtTheStandIn() {
+        FileDirectory = (folder_.Path() / "Files").string();
+        LibraryDirectory = (folder_.Path() / "Library").string();
+        fs::create_directories(FileDirectory);
+        fs::create_directories(LibraryDirectory);
+        BrowserDirectory = DARVELLO_SHIPPED_DOCS;
+        WebUserName = "ann";
+        WebPassword = "s3cret&1";
+        WebUserId = 42;
+        if (service_) GVWSserver = service_->Host();
     }
     void TearDown() override {
         window_.reset();
@@ -138,7 +146,8 @@ class CloudWindowTest : public ::testing::Test {
             reply.body = Page("Online Projects",
                               "<ul><li><a id='doc' href='cloud_getdocumentitem,doc,15'>Plot "
                               "notes</a></li><li><a id='bad' href='cloud_getdocumentitem,doc,16'>"
-                              "Old notes</a></li></ul>");
+                              "Old notes</a></li><li><a id='design' "
+                              "href='cloud_getdocumentitem,doc,20'>Spring show</a></li></ul>");
         else if (Has(target, "disp=findgear"))
             reply.body = Page("Find Gear",
                               "<p><a id='gel' href='cloud_additem2project,gel,7'>Lee 201</a></p>"
@@ -167,7 +176,12 @@ class CloudWindowTest : public ::testing::Test {
             reply.body = "1," + s + "/files/plot-notes.pdf";
         else if (Has(target, "action=downloaditem") && Has(target, "itemid=16"))
             reply.body = "1," + s + "/files/old-notes.pdf";
-        else if (Has(target, "/files/plot-notes.pdf")) {
+        else if (Has(target, "action=downloaditem") && Has(target, "itemid=20"))
+            reply.body = "1," + s + "/files/Spring-Show.ovd";
+        else if (Has(target, "/files/Spring-Show.ovd")) {
+            reply.contentType = "application/octet-stream";
+            reply.body = designBytes_;
+        } else if (Has(target, "/files/plot-notes.pdf")) {
             reply.contentType = "application/pdf";
             reply.body = PdfBytes();
         } else if (Has(target, "/files/old-notes.pdf"))
@@ -238,6 +252,7 @@ class CloudWindowTest : public ::testing::Test {
     CloudServiceHooks previousHooks_;
     std::string shown_[kCloudTabCount];
     int homeDelayMs_ = 0;
+    std::string designBytes_;
     std::string uploadReply_ = "1,stored,srv-123.ovd";
     int logins_ = 0;
     int projectPages_ = 0;
@@ -527,6 +542,56 @@ TEST_F(CloudWindowTest, TheOpenDesignIsUploadedWholeAndFiledAsAnOnlineProject) {
     EXPECT_EQ(ui.Prompts()[6].text, "Cannot contact the server " + GVWSserver + NewLineText +
                                         "Project import failed to complete.");
     EXPECT_EQ(Requests("action=importproject"), 1);
+}
+
+TEST_F(CloudWindowTest, ADownloadedDesignOpensUnnamedOnlyAfterTheSaveQuestion) {
+    // The shop's design: one drawing, named so that it is known when it shows.
+    cadwindowtest::StartUpState();
+    PointAtTheStandIn();
+    DrawingSheets(1).Name = "Downloaded Plan";
+    const fs::path shop = folder_.Path() / "shop.ovd";
+    ASSERT_EQ(OpenPlotFile(shop.string(), 1, 2), 0);
+    designBytes_ = ReadAll(shop);
+    // The design in hand, saved, then changed.
+    cadwindowtest::StartUpState();
+    PointAtTheStandIn();
+    frmMain frame;
+    RegisterCadWindows(frame);
+    frame.resize(1100, 760);
+    frame.show();
+    SetMainFrameWindow(&frame);
+    SetCloudServiceHooks({});
+    RegisterCloudWindow(frame);
+    ASSERT_NE(frame.ShowChildWindow("frmCAD"), nullptr);
+    const fs::path mine = folder_.Path() / "Files" / "mine.ovd";
+    DrawingSheets(1).Name = "My Plan";
+    ASSERT_EQ(OpenPlotFile(mine.string(), 1, 2), 0);
+    CurrentFileName = mine.string();
+    const std::string mineBytes = ReadAll(mine);
+    DrawingSheets(1).Name = "My Plan changed";
+    DesignModified = -1;
+
+    ScriptedUi ui;
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabOnlineProjects);
+    ASSERT_TRUE(Loaded(3, "disp=projects"));
+    ui.AnswerMessageBox(vbYes);  // open it
+    ui.AnswerMessageBox(vbNo);   // the design in hand is not saved
+    ui.AnswerMessageBox(vbOK);
+    Click(3, "design");
+    ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 3; })) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts()[0].text, "Do you want to try to open the selected document?");
+    EXPECT_EQ(ui.Prompts()[1].buttons & 7, vbYesNoCancel) << ui.Prompts()[1].text;
+    EXPECT_EQ(DrawingSheets(1).Name, "Downloaded Plan");
+    // Later saves never write into the download: it is open as a new, unnamed design.
+    const std::string downloaded = (fs::path(DownloadsFolder()) / "Spring-Show.ovd").string();
+    EXPECT_TRUE(fs::exists(downloaded));
+    EXPECT_EQ(CurrentFileName, UnnamedDesignPath());
+    EXPECT_EQ(ReadAll(mine), mineBytes) << "the design in hand was not saved";
+    DesignModified = 0;
+    window_.reset();
+    SetMainFrameWindow(nullptr);
 }
 
 TEST_F(CloudWindowTest, ForTheAdministratorTheWindowIsOfferedOnlyWithTheSandboxSwitchedOff) {
