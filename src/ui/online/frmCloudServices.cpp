@@ -33,6 +33,7 @@
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "platform/ui/userinterface.h"
+#include "platform/web/web.h"
 #include "shell/internetavailable.h"
 #include "shell/versioncode.h"
 #include "shell/windowslots.h"
@@ -571,6 +572,10 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
     try {
         const std::string xml =
             getGVItemDetail_XML(WebUserName, WebPassword, link->kind, link->id, GetVersionCode());
+        if (cancelled_) {
+            EndBusy();
+            return;
+        }
         if (!xml.empty()) {
             EndBusy();
             result = AddXmlToInventory(xml, link->kind);
@@ -670,7 +675,11 @@ void frmCloudServices::cmdGearSearch_Click() {
 }
 
 void frmCloudServices::cmdCancel_Click() {
-    if (busy_) return;  // a command's request ends at its own time limit
+    if (busy_) {
+        cancelled_ = true;
+        CancelWebWait();
+        return;
+    }
     loadLimit_->stop();
     for (size_t i = 0; i < WebBrowser1.size(); ++i)
         if (WebBrowser1[i]->page()->isLoading()) {
@@ -702,7 +711,7 @@ void frmCloudServices::PlaceLoader() {
 
 void frmCloudServices::StartBusy(const std::string& first, const std::string& second) {
     busy_ = true;
-    cmdCancel->hide();
+    cancelled_ = false;
     lblLoading->setText(QString::fromStdString(first + "\n" + second));
     ShowLoader(true);
     maintabstrip->setEnabled(false);
@@ -712,7 +721,6 @@ void frmCloudServices::StartBusy(const std::string& first, const std::string& se
 
 void frmCloudServices::EndBusy() {
     busy_ = false;
-    cmdCancel->show();
     Timer1->stop();
     ShowLoader(false);
     maintabstrip->setEnabled(true);

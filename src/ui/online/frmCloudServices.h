@@ -65,7 +65,8 @@ class frmCloudServices : public QWidget {
     bool Busy() const { return busy_; }
     // How long a page may take before it counts as unreachable.
     int PageTimeLimitMs = 20000;
-    // The loader's Cancel: the pages on their way are given up; their tabs load again when chosen.
+    // The loader's Cancel: the pages on their way are given up (their tabs load again when chosen),
+    // or the request a command waits for, which then ends without a message.
     void cmdCancel_Click();
     // The tab strip's keys: Alt+X on Find Gear asks for an address and shows it there.
     void maintabstrip_KeyUp(int keyCode, Qt::KeyboardModifiers modifiers);
@@ -102,6 +103,7 @@ class frmCloudServices : public QWidget {
     QWebEngineProfile* profile_ = nullptr;
     QTimer* loadLimit_ = nullptr;
     bool busy_ = false;
+    bool cancelled_ = false;                          // the user gave up the command's wait
     std::array<bool, kCloudTabCount> stoppedLate_{};  // stopped at the time limit
     bool unloaded_ = false;
     bool placed_ = false;

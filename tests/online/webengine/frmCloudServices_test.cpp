@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QThread>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -152,12 +153,15 @@ class CloudWindowTest : public ::testing::Test {
             reply.body = Page("Find Gear",
                               "<p><a id='gel' href='cloud_additem2project,gel,7'>Lee 201</a></p>"
                               "<p><a id='gel2' href='cloud_additem2project,gel,11'>Lee 202</a></p>"
+                              "<p><a id='slow' href='cloud_additem2project,gel,30'>Lee 203</a></p>"
                               "<p><a id='foreign' href='http://" +
                                   other_->Host() +
                                   "/cloud_additem2project,gel,8'>Elsewhere</a>"
                                   "</p>");
         else if (Has(target, "disp=tutorials"))
             reply.body = Page("Tutorials", "<p>Getting started with the cloud.</p>");
+        else if (Has(target, "action=itemdetail") && Has(target, "itemid=30"))
+            reply.delayMs = 4000;  // a service that takes its time
         else if (Has(target, "action=itemdetail") && Has(target, "itemid=11"))
             reply.status = 404;  // no description: the exchange file serves
         else if (Has(target, "action=importitem") && Has(target, "itemid=11"))
@@ -482,6 +486,49 @@ TEST_F(CloudWindowTest, ASlowPageGivesWayAtItsTimeLimitOrOnCancel) {
     EXPECT_TRUE(WaitFor([&] { return !w.WebBrowser1[0]->page()->isLoading(); }, 1000));
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_TRUE(w.IsOnline) << "a page given up is no failure of the service";
+}
+
+// A scripted user interface that lets the windows' events run while a command waits.
+class EventfulUi : public ScriptedUi {
+  public:
+    void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
+};
+
+TEST_F(CloudWindowTest, ACommandsWaitEndsAtCancelAndNoOtherCommandStartsMeanwhile) {
+    EventfulUi ui;
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabFindGear);
+    ASSERT_TRUE(Loaded(4, "disp=findgear"));
+    const int32_t gels = Gels.IsCreated() ? Gels.UBound() : 0;
+    // While the command waits: the loader with its Cancel, the tab strip closed, and a second
+    // command link of the page dropped; then Cancel.
+    bool busy = false, cancelShown = false, stripClosed = false, secondGoesOn = true;
+    QTimer::singleShot(400, &w, [&] {
+        busy = w.Busy();
+        cancelShown = w.loaderframe->isVisible() && w.cmdCancel->isVisible();
+        stripClosed = !w.maintabstrip->isEnabled();
+        const std::string service = "http://" + service_->Host();
+        secondGoesOn = w.BeforeNavigate(4, service + "/cloud_additem2project,gel,7",
+                                        service + "/api.jsp?disp=findgear");
+        w.cmdCancel->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Click(4, "slow");
+    ASSERT_TRUE(WaitFor([&] { return clock.elapsed() > 450 && !w.Busy(); }, 6000));
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(cancelShown);
+    EXPECT_TRUE(stripClosed);
+    EXPECT_FALSE(secondGoesOn);
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_FALSE(w.loaderframe->isVisible());
+    EXPECT_TRUE(w.maintabstrip->isEnabled());
+    Settle(300);
+    EXPECT_EQ(Gels.IsCreated() ? Gels.UBound() : 0, gels);
+    EXPECT_EQ(Requests("itemid=7&"), 0) << "the second command never ran";
+    EXPECT_EQ(Requests("action=importitem"), 0);
+    EXPECT_TRUE(ui.Prompts().empty()) << "a wait given up is no failure to report";
 }
 
 TEST_F(CloudWindowTest, TheOpenDesignIsUploadedWholeAndFiledAsAnOnlineProject) {
