@@ -113,6 +113,9 @@ class VbArray {
     auto begin() const noexcept { return items_.begin(); }
     auto end() const noexcept { return items_.end(); }
 
+    // Equal when both are created alike, with the same bounds and equal items.
+    bool operator==(const VbArray&) const = default;
+
   private:
     std::vector<T> items_;
     int32_t lower_ = 0;

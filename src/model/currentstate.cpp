@@ -37,7 +37,6 @@ std::string CurrentDistroLabel;
 int16_t DrawTool;
 int16_t EditTool;
 int16_t SavedEditTool;
-int16_t ToolStep;
 
 int16_t MeasureSystem;
 // UnitsPerFoot is defined with the program-wide values (model/programvalues).
@@ -111,7 +110,6 @@ void ResetCurrentState() {
     DrawTool = 0;
     EditTool = 0;
     SavedEditTool = 0;
-    ToolStep = 0;
 
     MeasureSystem = 1;
     UnitsPerFoot = 12;
@@ -169,7 +167,6 @@ void SetDrawingWindowStartState() {
     DefaultViewFront = -1;
     DrawTool = kDrawCable;
     EditTool = kToolAttributes;
-    ToolStep = 0;
     UnitsPerFoot = 12;
 }
 

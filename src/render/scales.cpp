@@ -12,8 +12,6 @@ float SheetWorldWidth;
 float SheetWorldHeight;
 float PrintableRight;
 float PrintableBottom;
-float PreviewLastX;
-float PreviewLastY;
 
 using namespace vb;
 
@@ -66,15 +64,15 @@ Frame PrintableFrame(float px, float py) {
             py + sh / 2 - PaperToWorld(page.MarginBottom, scale)};
 }
 
-void DrawFrame(Surface& plan, float px, float py) {
+}  // namespace
+
+void DrawPrintableFrame(Surface& plan, float px, float py) {
     const Frame f = PrintableFrame(px, py);
     plan.Line(f.left, f.top, f.right, f.top);
     plan.Line(f.right, f.top, f.right, f.bottom);
     plan.Line(f.right, f.bottom, f.left, f.bottom);
     plan.Line(f.left, f.bottom, f.left, f.top);
 }
-
-}  // namespace
 
 int16_t FindScaleIndex(float& scale, int16_t& index, std::string& name) {
     for (int i = 0; i < kImperialCount; ++i) {
@@ -137,31 +135,9 @@ void GetPrintableExtent(int16_t drawing, float& width, float& height) {
     PrintableBottom = height / 2 + sheet.PageCenterY;
 }
 
-void DrawPageFrame(Surface& plan, float x, float y) {
-    GetPrintableExtent(CurrentDrawing, SheetWorldWidth, SheetWorldHeight);
-    plan.SetDrawStyle(Surface::vbDot);
-    plan.SetForeColor(MoveColor);
-    plan.SetDrawMode(Surface::vbXorPen);
-    if (ToolStep == -1) {
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-        PreviewLastX = x;
-        PreviewLastY = y;
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-    } else if (ToolStep == 3) {
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-        ToolStep = -1;
-    } else {
-        PreviewLastX = x;
-        PreviewLastY = y;
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-    }
-}
-
 void ResetScaleValues() {
     SheetWorldWidth = 0;
     SheetWorldHeight = 0;
     PrintableRight = 0;
     PrintableBottom = 0;
-    PreviewLastX = 0;
-    PreviewLastY = 0;
 }

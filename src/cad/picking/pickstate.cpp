@@ -1,43 +1,43 @@
 #include "cad/picking/pickstate.h"
 
-// Zero (or empty) at start; ResetPickState puts every value back.
-int16_t PickedKind;
-int16_t PickedLabelSlot;
-std::string PickedLabelText;
-int32_t CurrentLineItem;
-int32_t CurrentTextItem;
-int32_t CurrentRuler;
-int32_t CurrentGripItem;
-int32_t PickedDistro;
-int32_t CurrentCableNode;
-int32_t CurrentInstrumentSymbol;
-float ShapeRadius;
-float ShapeAspect;
-float ShapeCenterX, ShapeCenterY;
-float ShapeStartAngle, ShapeEndAngle;
-float ToolArcCenterX, ToolArcCenterY, ToolArcRadius;
-float ToolArcAngleStart, ToolArcAngleEnd;
-float ToolArcLastX, ToolArcLastY;
-CornerQuad PreviewCorners;
-PolylinePoint PickedPolyPoint;
-VertexBand VertexBandPoints;
-int32_t SelectedGroup;
-int32_t LastGroupNumber;
+namespace {
+
+// The picking's only instance; the names below are bound to its parts when the program loads.
+PickState picks;
+
+}  // namespace
+
+PickState& Picks() {
+    return picks;
+}
 
 void ResetPickState() {
-    PickedKind = 0;
-    PickedLabelSlot = 0;
-    PickedLabelText.clear();
-    CurrentLineItem = CurrentTextItem = CurrentRuler = CurrentGripItem = 0;
-    PickedDistro = CurrentCableNode = CurrentInstrumentSymbol = 0;
-    AnchorX = AnchorY = LastPointX = LastPointY = AnchorZ = LastPointZ = 0;
-    ShapeRadius = ShapeAspect = 0;
-    ShapeCenterX = ShapeCenterY = ShapeStartAngle = ShapeEndAngle = 0;
-    ToolArcCenterX = ToolArcCenterY = ToolArcRadius = 0;
-    ToolArcAngleStart = ToolArcAngleEnd = ToolArcLastX = ToolArcLastY = 0;
-    PreviewCorners = CornerQuad{};
-    PickedPolyPoint = PolylinePoint{};
-    VertexBandPoints = VertexBand{};
-    SelectedGroup = 0;
-    LastGroupNumber = 0;
+    picks = PickState{};
 }
+
+int32_t& CurrentLineItem = picks.CurrentLineItem;
+int32_t& CurrentTextItem = picks.CurrentTextItem;
+int32_t& CurrentRuler = picks.CurrentRuler;
+int32_t& CurrentGripItem = picks.CurrentGripItem;
+int32_t& PickedDistro = picks.PickedDistro;
+int32_t& CurrentCableNode = picks.CurrentCableNode;
+int32_t& CurrentInstrumentSymbol = picks.CurrentInstrumentSymbol;
+float& ShapeRadius = picks.ShapeRadius;
+float& ShapeAspect = picks.ShapeAspect;
+float& ShapeCenterX = picks.ShapeCenterX;
+float& ShapeCenterY = picks.ShapeCenterY;
+float& ShapeStartAngle = picks.ShapeStartAngle;
+float& ShapeEndAngle = picks.ShapeEndAngle;
+float& ToolArcCenterX = picks.ToolArcCenterX;
+float& ToolArcCenterY = picks.ToolArcCenterY;
+float& ToolArcRadius = picks.ToolArcRadius;
+float& ToolArcAngleStart = picks.ToolArcAngleStart;
+float& ToolArcAngleEnd = picks.ToolArcAngleEnd;
+float& ToolArcLastX = picks.ToolArcLastX;
+float& ToolArcLastY = picks.ToolArcLastY;
+CornerQuad& PreviewCorners = picks.PreviewCorners;
+VertexBand& VertexBandPoints = picks.VertexBandPoints;
+int32_t& SelectedGroup = picks.SelectedGroup;
+int32_t& LastGroupNumber = picks.LastGroupNumber;
+HitCycleStarts& HitCycleStart = picks.HitCycleStart;
+int16_t& SnapMode = picks.SnapMode;

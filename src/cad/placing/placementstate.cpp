@@ -4,13 +4,23 @@
 
 #include "cad/engine/designedits.h"
 #include "cad/engine/symboleditor.h"
-#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 
-float ToolZ1, ToolZ2;
-int32_t DesignEditCount;
-std::string FocusPurpose;
+namespace {
+
+// The placement's only instance; the names below are bound to its parts when the program loads.
+PlacementState placing;
+
+}  // namespace
+
+PlacementState& Placing() {
+    return placing;
+}
+
+float& ToolZ1 = placing.ToolZ1;
+float& ToolZ2 = placing.ToolZ2;
+std::string& FocusPurpose = placing.FocusPurpose;
 
 namespace {
 PlacementWindowHooks& Hooks() {
@@ -75,7 +85,5 @@ void MarkDesignChanged() {
 }
 
 void ResetPlacementState() {
-    DesignEditCount = 0;
-    ToolZ1 = ToolZ2 = 0.0f;
-    FocusPurpose.clear();
+    placing = PlacementState{};
 }

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "base/resumenext.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/tools/clicktools.h"
 #include "cues/dmxstate.h"
 #include "model/currentstate.h"

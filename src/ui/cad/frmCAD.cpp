@@ -43,6 +43,7 @@
 #include "cad/tools/pick3d_tool.h"
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
+#include "cad/tools/toolstate.h"
 #include "cues/dmxinput.h"
 #include "cues/dmxstate.h"
 #include "model/currentstate.h"

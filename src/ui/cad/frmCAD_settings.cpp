@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "attributes/propertygrid.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/engine/planview.h"
+#include "cad/placing/attributewindows.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
