@@ -196,6 +196,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibLoad_Click();
     void mnuFilePlotLibMerge_Click();
     void mnuFilePlotLibSave_Click();
+    // Saves the design under `path` as another window's Save does: the prompt says the file is
+    // being saved and the automatic backup waits meanwhile. False when the file was not written.
+    bool SaveDesignShowingProgress(const std::string& path);
     // Imports of other programs' files, frmCAD_interchange.cpp.
     void mnuFileImportLightwright_Click();
     void mnuFileImportFixtureList_Click();

@@ -611,7 +611,10 @@ void frmCueEditor::mnuFileSave_Click() {
         return;
     }
     BusyPointer busy;
-    if (!SaveDesignAs(CurrentFileName, false)) {
+    frmCAD* cad = DrawingWindow();
+    const bool saved = cad ? cad->SaveDesignShowingProgress(CurrentFileName)
+                           : SaveDesignAs(CurrentFileName, false);
+    if (!saved) {
         DesignModified = -1;
         MsgBox("The design was not saved: it keeps its changes, which are not yet in " +
                    CurrentFileName + ".",
