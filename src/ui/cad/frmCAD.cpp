@@ -189,6 +189,11 @@ void frmCAD::RegisterDrawingWindowHooks() {
         cad(w).cmdGraphicEditor(command);
     };
     hooks.SetDmxInputPolling = [cad](QWidget& w, bool on) { cad(w).SetDmxInputPolling(on); };
+    hooks.mnuFileSave_Click = [cad](QWidget& w) { cad(w).mnuFileSave_Click(); };
+    hooks.RefreshAfterDesignLoad = [cad](QWidget& w) { cad(w).RefreshAfterDesignLoad(); };
+    hooks.SaveDesignShowingProgress = [cad](QWidget& w, const std::string& file) {
+        return cad(w).SaveDesignShowingProgress(file);
+    };
     SetDrawingWindowHooks(std::move(hooks));
 }
 

@@ -49,3 +49,16 @@ void DrawingWindowSymbolEditorCommand(QWidget& cad, int16_t& command) {
 void DrawingWindowDmxInputPolling(QWidget& cad, bool on) {
     if (Hooks().SetDmxInputPolling) Hooks().SetDmxInputPolling(cad, on);
 }
+
+void DrawingWindowSave(QWidget& cad) {
+    if (Hooks().mnuFileSave_Click) Hooks().mnuFileSave_Click(cad);
+}
+
+void DrawingWindowShowLoadedDesign(QWidget& cad) {
+    if (Hooks().RefreshAfterDesignLoad) Hooks().RefreshAfterDesignLoad(cad);
+}
+
+std::optional<bool> DrawingWindowSaveShowingProgress(QWidget& cad, const std::string& file) {
+    if (!Hooks().SaveDesignShowingProgress) return std::nullopt;
+    return Hooks().SaveDesignShowingProgress(cad, file);
+}

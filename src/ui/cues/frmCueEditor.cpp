@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
@@ -611,9 +612,10 @@ void frmCueEditor::mnuFileSave_Click() {
         return;
     }
     BusyPointer busy;
-    frmCAD* cad = DrawingWindow();
-    const bool saved = cad ? cad->SaveDesignShowingProgress(CurrentFileName)
-                           : SaveDesignAs(CurrentFileName, false);
+    QWidget* cad = DrawingWindow();
+    const std::optional<bool> shown =
+        cad ? DrawingWindowSaveShowingProgress(*cad, CurrentFileName) : std::nullopt;
+    const bool saved = shown ? *shown : SaveDesignAs(CurrentFileName, false);
     if (!saved) {
         DesignModified = -1;
         MsgBox("The design was not saved: it keeps its changes, which are not yet in " +
