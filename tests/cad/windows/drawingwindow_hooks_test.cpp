@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/currentstate.h"
 #include "testing/modal_dialogs.h"
