@@ -113,6 +113,11 @@ class VbArray {
     auto begin() const noexcept { return items_.begin(); }
     auto end() const noexcept { return items_.end(); }
 
+    // Equal tables: both not yet made, or made with the same bounds and equal items.
+    bool operator==(const VbArray& o) const {
+        return created_ == o.created_ && lower_ == o.lower_ && items_ == o.items_;
+    }
+
   private:
     std::vector<T> items_;
     int32_t lower_ = 0;

@@ -9,13 +9,17 @@
 #include "platform/surface/surface.h"
 #include "render/worldunits.h"
 
-float PrintPageWorldWidth;
-float PrintPageWorldHeight;
-int16_t PrintPageCount;
-int16_t PrintPageNumber;
-int16_t PrintTileRow;
-int16_t PrintTileColumn;
-int16_t PrintMode;
+namespace area_state {
+PrintContextState printContext;
+}
+
+float& PrintPageWorldWidth = area_state::printContext.PrintPageWorldWidth;
+float& PrintPageWorldHeight = area_state::printContext.PrintPageWorldHeight;
+int16_t& PrintPageCount = area_state::printContext.PrintPageCount;
+int16_t& PrintPageNumber = area_state::printContext.PrintPageNumber;
+int16_t& PrintTileRow = area_state::printContext.PrintTileRow;
+int16_t& PrintTileColumn = area_state::printContext.PrintTileColumn;
+int16_t& PrintMode = area_state::printContext.PrintMode;
 
 namespace {
 
@@ -117,6 +121,7 @@ void ApplyPrintTransform(Surface& page) {
 }
 
 void ResetPrintContext() {
+    PrintContextValues() = PrintContextState{};
     PrintDotsPerInchX = 0;
     PrintDotsPerInchY = 0;
     PrintOffsetX = 0;
@@ -126,12 +131,5 @@ void ResetPrintContext() {
     PrintLineColor = 0;
     PrintDC = nullptr;
     PrintFontNotices.clear();
-    PrintPageWorldWidth = 0;
-    PrintPageWorldHeight = 0;
-    PrintPageCount = 0;
-    PrintPageNumber = 0;
-    PrintTileRow = 0;
-    PrintTileColumn = 0;
     PrintInColor = -1;
-    PrintMode = 0;
 }

@@ -8,12 +8,16 @@
 #include "platform/surface/surface.h"
 #include "render/worldunits.h"
 
-float SheetWorldWidth;
-float SheetWorldHeight;
-float PrintableRight;
-float PrintableBottom;
-float PreviewLastX;
-float PreviewLastY;
+namespace area_state {
+ScaleState scales;
+}
+
+float& SheetWorldWidth = area_state::scales.SheetWorldWidth;
+float& SheetWorldHeight = area_state::scales.SheetWorldHeight;
+float& PrintableRight = area_state::scales.PrintableRight;
+float& PrintableBottom = area_state::scales.PrintableBottom;
+float& PreviewLastX = area_state::scales.PreviewLastX;
+float& PreviewLastY = area_state::scales.PreviewLastY;
 
 using namespace vb;
 
@@ -158,10 +162,5 @@ void DrawPageFrame(Surface& plan, float x, float y) {
 }
 
 void ResetScaleValues() {
-    SheetWorldWidth = 0;
-    SheetWorldHeight = 0;
-    PrintableRight = 0;
-    PrintableBottom = 0;
-    PreviewLastX = 0;
-    PreviewLastY = 0;
+    ScaleValues() = ScaleState{};
 }

@@ -9,15 +9,15 @@ class Surface;
 // The current drawing's sheet in world units as the last renderer that
 // computed it stored it (the printable extent, or the full paper for the
 // title block).
-extern float SheetWorldWidth;
-extern float SheetWorldHeight;
+extern float& SheetWorldWidth;
+extern float& SheetWorldHeight;
 // Set by GetPrintableExtent: the sheet centre plus half the printable width
 // or height. Other drawing routines reuse both as scratch.
-extern float PrintableRight;
-extern float PrintableBottom;
+extern float& PrintableRight;
+extern float& PrintableBottom;
 // Where the last XOR preview of the plan view was drawn.
-extern float PreviewLastX;
-extern float PreviewLastY;
+extern float& PreviewLastX;
+extern float& PreviewLastY;
 
 // The list entry of a scale: imperial factors (entries 0..9), then metric
 // ones (0..8). A metric entry "1 : n" is found by its listed factor and by
@@ -42,6 +42,24 @@ void GetPrintableExtent(int16_t drawing, float& width, float& height);
 // and sets ToolStep -1; -1 removes the frame at the last point and draws at
 // (x, y); any other step draws at (x, y).
 void DrawPageFrame(Surface& plan, float x, float y);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ScaleState {
+    float SheetWorldWidth = 0;
+    float SheetWorldHeight = 0;
+    float PrintableRight = 0;
+    float PrintableBottom = 0;
+    float PreviewLastX = 0;
+    float PreviewLastY = 0;
+
+    bool operator==(const ScaleState&) const = default;
+};
+namespace area_state {
+extern ScaleState scales;
+}
+inline ScaleState& ScaleValues() {
+    return area_state::scales;
+}
 
 // Start-up values of the globals above.
 void ResetScaleValues();

@@ -15,12 +15,30 @@
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
+#include "print/print_fixture.h"
+#include "print/printcontext.h"
+#include "print/printplot.h"
+#include "render/elevation/beamgeometry.h"
+#include "render/elevation/instrumentbeam.h"
+#include "render/geometry.h"
+#include "render/scales.h"
+#include "render/worldunits.h"
+#include "reports/equipmentorder.h"
+#include "reports/reportdefs.h"
+#include "reports/reportfurniture.h"
+#include "shell/mainframe.h"
 #include "shell/programstate.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "shell/toolbar.h"
+#include "shell/windowslots.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 
 namespace {
+
+const std::string kTemplate = std::string(DARVELLO_STARTER_DIR) + "/Files/Templates/imperial.ovd";
 
 struct AreaCase {
     const char* area;
@@ -41,6 +59,20 @@ const std::vector<AreaCase>& Areas() {
         {"program values", EqualsFresh(&ProgramValues), &ResetProgramValues},
         {"user folders", EqualsFresh(&UserFolders), &ResetUserFolders},
         {"view modes", EqualsFresh(&ViewModes), &ResetViewModes},
+        {"print context", EqualsFresh(&PrintContextValues), &ResetPrintContext},
+        {"sheet scales", EqualsFresh(&ScaleValues), &ResetScaleValues},
+        {"rotation scratch", EqualsFresh(&RotateScratch), &ResetRotateScratch},
+        {"world units", EqualsFresh(&WorldUnits), &ResetWorldUnits},
+        {"beam parameters", EqualsFresh(&BeamParameters), &ResetBeamParameters},
+        {"instrument beams", EqualsFresh(&InstrumentBeams), &ResetInstrumentBeams},
+        {"report definitions", EqualsFresh(&ReportDefs), &ResetReportDefs},
+        {"report furniture", EqualsFresh(&ReportFurniture), &ResetReportFurniture},
+        {"equipment order", EqualsFresh(&EquipmentOrder), &ResetEquipmentOrder},
+        {"settings", EqualsFresh(&SettingsValues), &ResetSettings},
+        {"recent files", EqualsFresh(&RecentFilesValues), &ResetRecentFiles},
+        {"toolbar", EqualsFresh(&ToolbarValues), &ResetToolbarMatrix},
+        {"window slots", EqualsFresh(&WindowSlotValues), &ResetWindowSlots},
+        {"main frame", EqualsFresh(&MainFrameValues), &ResetMainFrameValues},
     };
     return areas;
 }
@@ -69,6 +101,30 @@ class ProgramStateResetTest : public ::testing::Test {
         AutoSave = -1;
         FocusMode = -1;
         NewLineWidth = 3;
+        // The plot printed on a printer.
+        printtest::FakePrinter printer;
+        printtest::ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        // Start-up's reads of the settings, the toolbar, the window places and the report
+        // layouts, and the opened file put at the top of the recent files.
+        ReadSettings();
+        InitToolbarMatrix();
+        ReadWindowSlots();
+        LoadReportDefs();
+        AddRecentFileOpen(kTemplate);
+        // The equipment order gathered, a symbol turned, a beam laid out.
+        OrderOptions order;
+        order.quantityOption = kOrderCompleteList;
+        order.categories.fill(true);
+        GatherOrderLines(order);
+        RotateGlobalPoint(90, 1.0f, 2.0f);
+        SetBeamParameters(1.0f, 2.0f, 10.0f, 12.0f, 13.0f);
+        // What no routine of the core sets: the printer chosen for drawings, the last
+        // focus-drag outline, the 3D light scale and the last page of a report.
+        PrinterDrawingDevice = "Office Laser";
+        XorBeamMaxY = 40.0f;
+        LightScale3D = 2.0f;
+        ReportLastPage = 3;
     }
 };
 

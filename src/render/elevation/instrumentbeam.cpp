@@ -17,8 +17,13 @@
 #include "render/geometry.h"
 #include "render/redraw/drawingwindow.h"
 
-uint32_t XorBeamColor;
-float XorBeamMaxY, XorBeamMinY;
+namespace area_state {
+InstrumentBeamState instrumentBeams;
+}
+
+uint32_t& XorBeamColor = area_state::instrumentBeams.XorBeamColor;
+float& XorBeamMaxY = area_state::instrumentBeams.XorBeamMaxY;
+float& XorBeamMinY = area_state::instrumentBeams.XorBeamMinY;
 
 namespace {
 
@@ -232,6 +237,5 @@ void DragFocus(Surface& plan, float x, float y, int32_t index) {
 }
 
 void ResetInstrumentBeams() {
-    XorBeamColor = 0;
-    XorBeamMaxY = XorBeamMinY = 0;
+    InstrumentBeams() = InstrumentBeamState{};
 }
