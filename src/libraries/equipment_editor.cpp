@@ -9,8 +9,14 @@
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/sort_tables.h"
+#include "platform/strings/resourcestrings.h"
 
 namespace {
+
+// A column header: resource text `id` in the current language.
+std::string EquipHeader(int32_t id) {
+    return GetResourceText(id);
+}
 
 VbArray<GripEquipmentType>& GripTable(int16_t table) {
     switch (table) {
@@ -105,11 +111,11 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
                        d = LibraryAlign::Default;
     if (table == kEquipDistro) {
         grid.columns = {{"", 350, d},
-                        {"Qty", 500, lc},
-                        {"Price", 800, d},
-                        {"Description", 3000, lc},
-                        {"Graphic Symbol", 1800, lc},
-                        {"Image", 800, d}};
+                        {EquipHeader(3620), 500, lc},
+                        {EquipHeader(3622), 800, d},
+                        {EquipHeader(676), 3000, lc},
+                        {EquipHeader(3626), 1800, lc},
+                        {EquipHeader(2039), 800, d}};
         for (int32_t i = 1; i <= Last(DistroTypes); ++i) {
             const DistroType& t = DistroTypes(i);
             EquipRow row;
@@ -120,10 +126,10 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
         }
     } else if (table == kEquipCable) {
         grid.columns = {{"", 350, d},
-                        {"Qty", 500, lc},
-                        {"Price", 800, d},
-                        {"Description", 3000, lc},
-                        {"Length:", 1200, lb}};
+                        {EquipHeader(3620), 500, lc},
+                        {EquipHeader(3622), 800, d},
+                        {EquipHeader(676), 3000, lc},
+                        {EquipHeader(2983), 1200, lb}};
         for (int32_t i = 1; i <= Last(CableLibTypes); ++i) {
             const CableType& t = CableLibTypes(i);
             EquipRow row;
@@ -134,9 +140,12 @@ EquipGrid LoadEquipmentGrid(int16_t table) {
             grid.rows.push_back(std::move(row));
         }
     } else {
+        // The category header is the field label less its colon.
+        std::string category = EquipHeader(4872);
+        if (!category.empty()) category.pop_back();
         grid.columns = {
-            {"", 350, d},          {"Qty", 500, lc},          {"Price", 800, d},
-            {"Category", 975, lb}, {"Description", 2950, lc}, {"Graphic Symbol", 1900, lb}};
+            {"", 350, d},        {EquipHeader(3620), 500, lc}, {EquipHeader(3622), 800, d},
+            {category, 975, lb}, {EquipHeader(676), 2950, lc}, {EquipHeader(3626), 1900, lb}};
         const VbArray<GripEquipmentType>& types = GripTable(table);
         for (int32_t i = 1; i <= Last(types); ++i) {
             const GripEquipmentType& t = types(i);

@@ -14,6 +14,7 @@
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "model/sort_tables.h"
+#include "platform/strings/resourcestrings.h"
 
 namespace {
 
@@ -79,6 +80,23 @@ void EndRows(ExpendGrid& grid, int32_t last) {
 
 void Columns(ExpendGrid& grid, std::initializer_list<ExpendColumn> columns) {
     grid.columns.assign(columns);
+}
+
+// A column header: resource text `id` in the current language.
+std::string ExpendHeader(int32_t id) {
+    return GetResourceText(id);
+}
+// A header made from a field label: the text less its last character ("Size:" gives "Size").
+std::string HeaderLessLast(int32_t id) {
+    std::string text = GetResourceText(id);
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+// A header made from a field label by removing every colon and the blanks around the rest.
+std::string HeaderWithoutColons(int32_t id) {
+    std::string text = GetResourceText(id);
+    text.erase(std::remove(text.begin(), text.end(), ':'), text.end());
+    return vb::Trim(text);
 }
 
 constexpr LibraryAlign kLC = LibraryAlign::LeftCentre;
@@ -273,21 +291,21 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
         case kGridGelDatabase: {
             const bool inventory = kind == kGridGels;
             if (inventory)
-                Columns(grid, {{"Color", 500, kLC},
-                               {"Alias", 1000, kLC},
-                               {"Manuf", 1000, kLC},
-                               {"Number", 800, kLC},
-                               {"Name", 2800, kLB},
-                               {"Trans %", 700, kLB},
-                               {"Mired Shift", 900, kLB}});
+                Columns(grid, {{ExpendHeader(2217), 500, kLC},
+                               {HeaderWithoutColons(4862), 1000, kLC},
+                               {HeaderWithoutColons(1260), 1000, kLC},
+                               {ExpendHeader(1261), 800, kLC},
+                               {ExpendHeader(1263), 2800, kLB},
+                               {ExpendHeader(1262), 700, kLB},
+                               {ExpendHeader(1264), 900, kLB}});
             else
-                Columns(grid, {{"Color", 500, kLC},
-                               {"Manuf", 1200, kLC},
-                               {"Category:", 1600, kLC},
-                               {"Number", 700, kLC},
-                               {"Name", 2800, kLB},
-                               {"Trans %", 700, kLB},
-                               {"Mired Shift", 900, kLB}});
+                Columns(grid, {{ExpendHeader(2217), 500, kLC},
+                               {HeaderWithoutColons(1260), 1200, kLC},
+                               {ExpendHeader(4872), 1600, kLC},
+                               {ExpendHeader(1261), 700, kLC},
+                               {ExpendHeader(1263), 2800, kLB},
+                               {ExpendHeader(1262), 700, kLB},
+                               {ExpendHeader(1264), 900, kLB}});
             const VbArray<GelColor>& table = inventory ? edit.tmpGels : GelDatabase;
             for (int32_t i = 1; i <= Last(table); ++i) {
                 const GelColor& gel = table(i);
@@ -304,20 +322,20 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
         case kGridGoboDatabase: {
             const bool inventory = kind == kGridGobos;
             if (inventory)
-                Columns(grid, {{"Image", 800, LibraryAlign::CentreTop},
-                               {"Alias", 950, kLC},
-                               {"Manuf", 1000, kDef},
-                               {"Number", 900, kLC},
-                               {"Name", 1800, kLC},
-                               {"Size", 750, kLC},
+                Columns(grid, {{HeaderLessLast(4874), 800, LibraryAlign::CentreTop},
+                               {HeaderWithoutColons(4862), 950, kLC},
+                               {HeaderWithoutColons(1260), 1000, kDef},
+                               {ExpendHeader(1261), 900, kLC},
+                               {ExpendHeader(1263), 1800, kLC},
+                               {HeaderLessLast(4870), 750, kLC},
                                {"Material", 700, kLC},
                                {"Category", 825, kLC}});
             else
-                Columns(grid, {{"Image", 800, LibraryAlign::CentreTop},
-                               {"Manuf", 1000, kLC},
-                               {"Number", 900, kLC},
-                               {"Name", 2375, kLC},
-                               {"Size", 750, kLC},
+                Columns(grid, {{HeaderLessLast(4874), 800, LibraryAlign::CentreTop},
+                               {HeaderWithoutColons(1260), 1000, kLC},
+                               {ExpendHeader(1261), 900, kLC},
+                               {ExpendHeader(1263), 2375, kLC},
+                               {HeaderLessLast(4870), 750, kLC},
                                {"Material", 700, kLC},
                                {"Category", 825, kLC}});
             const VbArray<GoboPattern>& table = inventory ? edit.tmpGobos : GoboDatabase;
@@ -337,18 +355,20 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
         case kGridLamps:
         case kGridLampDatabase: {
             const bool inventory = kind == kGridLamps;
-            Columns(grid, {{"Manuf", 900, kLC},
-                           {"Lamp Code", inventory ? 2100 : 1950, kLC},
-                           {"Watts", 700, kDef},
-                           {"Volts", 600, kLC},
-                           {"Base", inventory ? 2100 : 1900, kLC},
-                           {"Temp K", 700, kLC},
-                           {"Hours", 600, kLC}});
-            if (inventory)
-                for (const char* header :
-                     {"F Angle W", "F Angle H", "B Angle W", "B Angle H", "Qty", "Price"})
-                    grid.columns.push_back(
-                        {header, std::string(header).size() > 5 ? 900 : 700, kLC});
+            Columns(grid, {{HeaderWithoutColons(1260), 900, kLC},
+                           {ExpendHeader(3414), inventory ? 2100 : 1950, kLC},
+                           {ExpendHeader(3420), 700, kDef},
+                           {ExpendHeader(3422), 600, kLC},
+                           {ExpendHeader(3424), inventory ? 2100 : 1900, kLC},
+                           {ExpendHeader(3426), 700, kLC},
+                           {ExpendHeader(3428), 600, kLC}});
+            if (inventory) {
+                // The angle headers read the same in every language.
+                for (const char* header : {"F Angle W", "F Angle H", "B Angle W", "B Angle H"})
+                    grid.columns.push_back({header, 900, kLC});
+                grid.columns.push_back({ExpendHeader(3620), 700, kLC});
+                grid.columns.push_back({ExpendHeader(3622), 700, kLC});
+            }
             const VbArray<LampType>& table = inventory ? edit.tmpBulbs : LampDatabase;
             for (int32_t i = 1; i <= Last(table); ++i)
                 if (table(i).Flag == 0) grid.rows.push_back(LampRow(table(i), i, inventory));
@@ -358,11 +378,11 @@ ExpendGrid setupDataGrid(const ExpendablesEdit& edit, int16_t kind, const std::s
         }
         case kGridStock: {
             Columns(grid, {{"", 350, kDef},
-                           {"Qty", 500, kLC},
-                           {"Price", 800, kDef},
-                           {"Unit", 800, kLC},
-                           {"Category", 1500, kLB},
-                           {"Description", 3700, kLB}});
+                           {ExpendHeader(3620), 500, kLC},
+                           {ExpendHeader(3622), 800, kDef},
+                           {ExpendHeader(4846), 800, kLC},
+                           {HeaderLessLast(4872), 1500, kLB},
+                           {ExpendHeader(676), 3700, kLB}});
             const VbArray<MiscLibItem>& table = edit.tmpMiscItems;
             for (int32_t i = 1; i <= Last(table); ++i) {
                 const MiscLibItem& item = table(i);
@@ -550,7 +570,7 @@ ExpendOutcome CopyFromDatabase(ExpendablesEdit& edit, int16_t kind,
     }
     if (outcome.changed) edit.InventoryChanged[static_cast<size_t>(kind)] = -1;
     if (!refused.empty()) {
-        outcome.message = "Alias, Name and Number are required fields";
+        outcome.message = GetResourceText(4879);
         std::string list;
         for (const std::string& name : refused) list += (list.empty() ? "" : ", ") + name;
         outcome.message += NewLineText + "Not copied: " + list;
@@ -802,7 +822,7 @@ void SetGoboPicture(ExpendablesEdit& edit, int32_t key, const std::string& pictu
 }
 
 std::string CheckRequiredFields(const ExpendablesEdit& edit) {
-    const std::string required = "Alias, Name and Number are required fields";
+    const std::string required = GetResourceText(4879);
     if (edit.InventoryChanged[0] != 0)
         for (int32_t i = 1; i <= Last(edit.tmpGels); ++i) {
             const GelColor& gel = edit.tmpGels(i);

@@ -39,6 +39,7 @@
 #include "ui/common/formhelpers.h"
 #include "ui/cues/frmDMXSetup.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/localizeform.h"
 #include "ui/shell/toolbaricons.h"
 #include "ui/storage/frmFileSaveAs.h"
 
@@ -68,6 +69,28 @@ QPushButton* Button(QWidget* parent, const QString& caption, const QString& tip,
     // The window is never narrower than its captions.
     button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 16);
     return button;
+}
+
+// The level grid's font: the system's fixed-pitch font, so that channel cells line up.
+QFont LevelGridFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    return font;
+}
+
+// A control's caption and tool tip given by resource texts (0: none), which LocalizeForm sets in
+// the user's language.
+template <class W>
+W* Ids(W* control, int caption, int tip = 0) {
+    if (caption > 0) control->setProperty("tag", caption);
+    if (tip > 0) control->setProperty("toolTipId", tip);
+    return control;
+}
+
+// The picture of a picture button of the top row, by its key: "AutoFixtOff", "AutoFixtOn",
+// "MirrorDimUp", "MirrorDim".
+void ShowButtonPicture(QPushButton* button, const char* key) {
+    button->setIcon(DrawnToolbarImage(QString::fromLatin1(key)));
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, const char* text) {
@@ -101,9 +124,7 @@ std::string CueLevelText(int16_t level) {
 CueLevelGrid::CueLevelGrid(frmCueEditor& editor, QWidget* parent)
     : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("LevelWin"));
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(9);
-    setFont(font);
+    setFont(LevelGridFont());
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -193,6 +214,7 @@ void CueLevelGrid::resizeEvent(QResizeEvent* event) {
 frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmCueEditor"));
     setWindowTitle(QStringLiteral("Cue Editor"));
+    setProperty("tag", 4880);
     setWindowIcon(ProgramIcon());
     EnsureLiveState();
     auto* root = new QVBoxLayout(this);
@@ -203,24 +225,35 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
         Button(this, QStringLiteral("Stop"), QStringLiteral("Stop/Pause current cue"), "#ff4040");
     cmdButton[13] = Button(this, QStringLiteral("GO"),
                            QStringLiteral("Playback currently selected cue"), "#40d040");
-    cmdButton[2] = Button(this, QStringLiteral("New"), QStringLiteral("Insert Cue"));
-    cmdButton[3] = Button(this, QStringLiteral("Delete"), QStringLiteral("Delete Cue"));
+    cmdButton[2] =
+        Ids(Button(this, QStringLiteral("New"), QStringLiteral("Insert Cue")), 1140, 4882);
+    cmdButton[3] =
+        Ids(Button(this, QStringLiteral("Delete"), QStringLiteral("Delete Cue")), 1144, 4883);
     cmdButton[9] =
-        Button(this, QStringLiteral("Record Cue"), QStringLiteral("Record Cue"), "#ffc0c0");
-    cmdButton[12] = Button(this, QStringLiteral("Black Out"), QStringLiteral("Black Out"));
-    cmdButton[10] = Button(this, QStringLiteral("ML Off"), QStringLiteral("Moving Lights 'ON'"));
-    cmdButton[11] = Button(this, QStringLiteral("Dim"), QStringLiteral("Invert Dimmer Levels"));
-    cmdButton[10]->setCheckable(true);
-    cmdButton[11]->setCheckable(true);
+        Ids(Button(this, QStringLiteral("Record Cue"), QStringLiteral("Record Cue"), "#ffc0c0"),
+            4886, 4886);
+    cmdButton[12] =
+        Ids(Button(this, QStringLiteral("Black Out"), QStringLiteral("Black Out")), 4887, 4887);
+    // The two display toggles show pictures only; their names are their tool tips.
+    cmdButton[10] = Ids(Button(this, QString(), QStringLiteral("Moving Lights 'ON'")), 0, 4892);
+    cmdButton[11] = Ids(Button(this, QString(), QStringLiteral("Invert Dimmer Levels")), 0, 4893);
+    for (QPushButton* toggle : {cmdButton[10], cmdButton[11]}) {
+        toggle->setCheckable(true);
+        toggle->setIconSize(QSize(20, 20));
+        toggle->setMinimumWidth(40);
+    }
+    ShowButtonPicture(cmdButton[10], "AutoFixtOff");
+    ShowButtonPicture(cmdButton[11], "MirrorDimUp");
     cmdChanChk[0] = Button(this, QStringLiteral("Run Channel Check"), QString(), "#40d040");
-    cmdChanChk[1] = Button(this, QStringLiteral("Next"), QString());
-    cmdChanChk[2] = Button(this, QStringLiteral("Back"), QString());
+    cmdChanChk[1] = Ids(Button(this, QStringLiteral("Next"), QString()), 3091);
+    cmdChanChk[2] = Ids(Button(this, QStringLiteral("Back"), QString()), 3092);
     cmdChanChk[0]->setMinimumWidth(
         cmdChanChk[0]->fontMetrics().horizontalAdvance(QStringLiteral("Stop Channel Check")) + 16);
     cmdChanChk[1]->setEnabled(false);
     cmdChanChk[2]->setEnabled(false);
-    cmdButton[0] = Button(this, QStringLiteral("DMX OFF"),
-                          QStringLiteral("Transmit DMX Output signal"), "#ff4040");
+    cmdButton[0] = Ids(Button(this, QStringLiteral("DMX OFF"),
+                              QStringLiteral("Transmit DMX Output signal"), "#ff4040"),
+                       770, 2299);
     for (int i : {14, 13, 2, 3, 9, 12, 10, 11}) {
         top->addWidget(cmdButton[static_cast<size_t>(i)]);
         connect(cmdButton[static_cast<size_t>(i)], &QPushButton::clicked, this,
@@ -239,8 +272,10 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     auto* fields = new QGridLayout;
     const char* captions[] = {
         "Cue:", "Link:", "In:", "Out:", "Wait:", "Delay:", "Follow:", "Group:"};
+    // "Out:" keeps its caption: the text of its id is the rental company's label of the order.
+    const int captionIds[] = {4896, 4898, 4900, 0, 4904, 4906, 4908, 628};
     for (int i = 0; i < 8; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(captions[i]), this);
+        auto* label = Ids(new QLabel(QString::fromLatin1(captions[i]), this), captionIds[i]);
         label->setAlignment(Qt::AlignCenter);
         fields->addWidget(label, 0, i);
     }
@@ -272,14 +307,14 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     body->addWidget(PresetSelect);
     auto* right = new QVBoxLayout;
     auto* note = new QHBoxLayout;
-    note->addWidget(new QLabel(QStringLiteral("Note:"), this));
+    note->addWidget(Ids(new QLabel(QStringLiteral("Note:"), this), 4910));
     CueNote = new QLineEdit(this);
     CueNote->setObjectName(QStringLiteral("CueNote"));
     note->addWidget(CueNote);
     right->addLayout(note);
     auto* grid = new QHBoxLayout;
     auto* slider = new QVBoxLayout;
-    slider->addWidget(new QLabel(QStringLiteral("Level"), this), 0, Qt::AlignHCenter);
+    slider->addWidget(Ids(new QLabel(QStringLiteral("Level"), this), 4912), 0, Qt::AlignHCenter);
     ChLevelLabel = new QLabel(QStringLiteral("0%"), this);
     ChLevelLabel->setMinimumWidth(
         ChLevelLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 4);
@@ -315,6 +350,15 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
     // The window sees every key first, wherever the focus is.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+    // The texts in the user's language; a button is never narrower than its caption.
+    LocalizeForm(this);
+    LevelWin->setFont(LevelGridFont());  // keeps its own font: the cells are measured in it
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (!button->text().isEmpty())
+            button->setMinimumWidth(
+                std::max(button->minimumWidth(),
+                         button->fontMetrics().horizontalAdvance(button->text()) + 16));
 
     // The lists, the groups, the DMX state, the patch and the grid.
     FillCueLists(CueList.UBound() - 1);
@@ -368,7 +412,7 @@ void frmCueEditor::FillCueLists(int select) {
     LinkSelect->clear();
     LinkSelect->addItem(QStringLiteral("No Link"));
     for (int32_t i = 1; i <= CueList.UBound(); ++i) {
-        PresetSelect->addItem(QStringLiteral("Cue: %1").arg(i));
+        PresetSelect->addItem(ResourceText(4896) + QStringLiteral(" %1").arg(i));
         LinkSelect->addItem(QString::number(i));
     }
     LinkSelect->setCurrentIndex(0);
@@ -534,9 +578,9 @@ void frmCueEditor::cmdButton_Click(int index) {
             flag = flag == 0 ? int16_t{-1} : int16_t{0};
             cmdButton[static_cast<size_t>(index)]->setChecked(flag != 0);
             if (index == 10)
-                cmdButton[10]->setText(flag ? QStringLiteral("ML On") : QStringLiteral("ML Off"));
+                ShowButtonPicture(cmdButton[10], flag ? "AutoFixtOn" : "AutoFixtOff");
             else
-                cmdButton[11]->setText(flag ? QStringLiteral("Inv") : QStringLiteral("Dim"));
+                ShowButtonPicture(cmdButton[11], flag ? "MirrorDim" : "MirrorDimUp");
             ResumeNextStep([&] {
                 ShowPreset(static_cast<int16_t>(selected + 1), MovingLightsOn, InvertDimmers);
             });

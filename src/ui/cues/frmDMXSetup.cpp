@@ -21,10 +21,13 @@
 #include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/frmMain.h"
+#include "ui/shell/localizeform.h"
 
 namespace {
 
 constexpr const char* kOptionCaptions[] = {"DMX Off", "Read DMX", "Write DMX"};
+// The resource texts that replace the read and write captions ("DMX Off" keeps its own).
+constexpr int kOptionCaptionIds[] = {0, 2298, 2299};
 
 frmCAD* DrawingWindow() {
     frmMain* frame = MainFrame();
@@ -41,6 +44,7 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
     auto* root = new QVBoxLayout(this);
 
     Frame1 = new QGroupBox(QStringLiteral("DMX I/O Options"), this);
+    Frame1->setProperty("tag", 2290);
     auto* options = new QGridLayout(Frame1);
     selUniverse = new QComboBox(Frame1);
     for (int u = 1; u <= 10; ++u) selUniverse->addItem(QString::number(u));
@@ -68,7 +72,12 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
     }
     Option1[1]->setToolTip(QStringLiteral("Receive DMX Input Signal"));
     Option1[2]->setToolTip(QStringLiteral("Transmit DMX Output signal"));
+    for (int i : {1, 2}) {
+        Option1[static_cast<size_t>(i)]->setProperty("tag", kOptionCaptionIds[i]);
+        Option1[static_cast<size_t>(i)]->setProperty("toolTipId", kOptionCaptionIds[i]);
+    }
     Config = new QPushButton(QStringLiteral("Configure DMX Interface"), Frame1);
+    Config->setProperty("tag", 2301);
     options->addWidget(Config, 5, 0, 1, 2);
     connect(Config, &QPushButton::clicked, this, [this] { Config_Click(); });
     root->addWidget(Frame1);
@@ -93,7 +102,9 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
     }
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
     HScroll1->setRange(0, 506);
-    test->addWidget(new QLabel(QStringLiteral("Channel Offset "), Frame2), 3, 0, 1, 2);
+    auto* offset = new QLabel(QStringLiteral("Channel Offset "), Frame2);
+    offset->setProperty("tag", 2664);
+    test->addWidget(offset, 3, 0, 1, 2);
     test->addWidget(HScroll1, 3, 2, 1, 4);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     root->addWidget(Frame2);
@@ -107,7 +118,11 @@ frmDMXSetup::frmDMXSetup(QWidget* parent) : QDialog(parent) {
                 [this, i] { cmdButton_Click(i); });
     }
     cmdButton[2]->setDefault(true);
+    // Cancel keeps its caption: its id has no text in any language.
+    cmdButton[2]->setProperty("tag", 2291);
+    cmdButton[1]->setProperty("tag", 2293);
     root->addLayout(buttons);
+    LocalizeForm(this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);

@@ -4,9 +4,11 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QVariantMap>
 
 #include "base/vbstrings.h"
 #include "model/picturefiles.h"
@@ -17,13 +19,15 @@
 #include "ui/common/formhelpers.h"
 #include "ui/libraries/librarygrids.h"
 #include "ui/render/ViewGraphic.h"
+#include "ui/shell/localizeform.h"
 
-frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vector<int16_t> tables,
-                                 std::vector<const char*> tabCaptions,
-                                 std::vector<int16_t> helpTopics, QWidget* parent)
+frmEquipmentLib::frmEquipmentLib(const char* name, Caption caption, std::vector<int16_t> tables,
+                                 std::vector<Caption> tabCaptions, std::vector<int16_t> helpTopics,
+                                 QWidget* parent)
     : QDialog(parent), helpTopics_(std::move(helpTopics)) {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(QString::fromUtf8(caption.text));
+    setProperty("tag", caption.id);
     setModal(true);
     PickSymbol = [this] { return PickLibrarySymbol(this); };
     auto* layout = new QVBoxLayout(this);
@@ -53,7 +57,8 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
                                                   : LibraryCellDelegate::TypingStart::Key;
         });
         DistroGrid.push_back(grid);
-        Tabs->addTab(grid, QString::fromUtf8(tabCaptions[t]));
+        const int index = Tabs->addTab(grid, QString::fromUtf8(tabCaptions[t].text));
+        Tabs->tabBar()->setTabData(index, QVariantMap{{QStringLiteral("tag"), tabCaptions[t].id}});
         ShowGrid(tab);
     }
     auto* buttons = new QHBoxLayout();
@@ -63,6 +68,10 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
     cmdOK = LibraryButton("&OK", this, "cmdOK");
     cmdCancel = LibraryButton("&Cancel", this, "cmdCancel");
     cmdHelp = LibraryButton("&Help", this, "cmdHelp");
+    const std::pair<QPushButton*, int> buttonIds[] = {{cmdDeleteAll, 2703}, {cmdNew, 3403},
+                                                      {cmdDelete, 3406},    {cmdOK, 1118},
+                                                      {cmdCancel, 1119},    {cmdHelp, 3323}};
+    for (const auto& [button, id] : buttonIds) button->setProperty("tag", id);
     EditCmd = LibraryButton("...", this, "EditCmd");
     EditCmd->setToolTip(QStringLiteral("Pick the symbol of the current row from the library"));
     EditCmd->setFixedWidth(Twips(0, 0, 450, 0).width());
@@ -86,16 +95,21 @@ frmEquipmentLib::frmEquipmentLib(const char* name, const char* caption, std::vec
             [this] { RunEventHandler([this] { cmdHelp_Click(); }); });
     resize(Twips(0, 0, 10200, 6000).size());
     CenterOnMainWindow(this);
+    LocalizeForm(this);
 }
 
 frmDistroLib::frmDistroLib(QWidget* parent)
-    : frmEquipmentLib("frmDistroLib", "Distribution Equipment Inventory",
-                      {kEquipDistro, kEquipCable}, {"Distribution", "Cable"}, {133, 136}, parent) {}
+    : frmEquipmentLib("frmDistroLib", {"Distribution Equipment Inventory", 3600},
+                      {kEquipDistro, kEquipCable}, {{"Distribution", 3610}, {"Cable", 3611}},
+                      {133, 136}, parent) {}
 
 frmGripLib::frmGripLib(QWidget* parent)
-    : frmEquipmentLib("frmGripLib", "Grip Equipment Inventory",
+    : frmEquipmentLib("frmGripLib", {"Grip Equipment Inventory", 3550},
                       {kEquipGrip, kEquipStands, kEquipMounting, kEquipDollies},
-                      {"Butterflies, Scrims", "Stands", "Mounting Hardware", "Cranes and Dollies"},
+                      {{"Butterflies, Scrims", 3553},
+                       {"Stands", 3554},
+                       {"Mounting Hardware", 3555},
+                       {"Cranes and Dollies", 3556}},
                       {130, 131, 132, 127}, parent) {}
 
 int frmEquipmentLib::CurrentTab() const {
@@ -149,9 +163,7 @@ void frmEquipmentLib::cmdNew_Click() {
 }
 
 void frmEquipmentLib::cmdDelete_Click() {
-    if (MsgBox("Are you sure you want to delete this Inventory item?", vbYesNo | vbQuestion) !=
-        vbYes)
-        return;
+    if (MsgBox(ResourceText(3602).toStdString(), vbYesNo | vbQuestion) != vbYes) return;
     const int tab = CurrentTab();
     QTableWidget* view = DistroGrid[static_cast<size_t>(tab - 1)];
     const int row = EquipDelete(grids_[static_cast<size_t>(tab - 1)], view->currentRow() + 1);

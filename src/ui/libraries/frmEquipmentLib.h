@@ -48,8 +48,14 @@ class frmEquipmentLib : public QDialog {
     void reject() override;  // Cancel, Escape and the close box
 
   protected:
-    frmEquipmentLib(const char* name, const char* caption, std::vector<int16_t> tables,
-                    std::vector<const char*> tabCaptions, std::vector<int16_t> helpTopics,
+    // A caption, tab caption or button caption and the resource text that replaces it in the
+    // user's language.
+    struct Caption {
+        const char* text;
+        int16_t id;
+    };
+    frmEquipmentLib(const char* name, Caption caption, std::vector<int16_t> tables,
+                    std::vector<Caption> tabCaptions, std::vector<int16_t> helpTopics,
                     QWidget* parent);
 
   private:

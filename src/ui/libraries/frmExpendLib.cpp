@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QVariantMap>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -27,6 +29,7 @@
 #include "ui/common/formhelpers.h"
 #include "ui/libraries/librarygrids.h"
 #include "ui/qt/colours.h"
+#include "ui/shell/localizeform.h"
 
 namespace {
 
@@ -37,8 +40,20 @@ constexpr const char* kDatabaseCaptions[3] = {"GEL and Filter Database", "Gobo D
                                               "Lamp Database"};
 constexpr const char* kCopyCaptions[3] = {"&Copy to GEL Inventory", "&Copy to Gobo Inventory",
                                           "&Copy to Lamp Inventory"};
+// The resource texts of the captions above, by tab.
+constexpr int kTabCaptionIds[4] = {4841, 4842, 4843, 4844};
+constexpr int kFrameCaptionIds[4] = {2498, 4851, 3400, 0};
+constexpr int kDatabaseCaptionIds[3] = {3378, 3382, 3392};
+constexpr int kCopyCaptionIds[3] = {2496, 3398, 3409};
 // Content kinds of the exchange-file reader by tab: filters, gobos, lamps.
 constexpr int16_t kReadKinds[3] = {3, 4, 2};
+
+// A control whose caption is resource text `id` in the current language (set by LocalizeForm).
+template <class W>
+W* Tagged(W* control, int id) {
+    control->setProperty("tag", id);
+    return control;
+}
 
 QComboBox* List(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
@@ -52,10 +67,9 @@ QComboBox* List(QWidget* parent, const char* name) {
 frmExpendLib::frmExpendLib(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmExpendLib"));
     setWindowTitle(QStringLiteral("Expendables Editor"));
+    setProperty("tag", 4840);
     setModal(true);
-    ChooseColour = [this](uint32_t start) {
-        return AskColour(this, QStringLiteral("Color Selection"), start);
-    };
+    ChooseColour = [this](uint32_t start) { return AskColour(this, ResourceText(4522), start); };
     ChooseImageSearch = [this] {
         QMenu menu(this);
         menu.setTitle(QStringLiteral("Search For Image"));
@@ -85,8 +99,8 @@ frmExpendLib::frmExpendLib(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout();
     CmdGVWS = LibraryButton("Search using Darvello Cloud", this, "CmdGVWS");
-    cmdOK = LibraryButton("&OK", this, "cmdOK");
-    cmdCancel = LibraryButton("&Cancel", this, "cmdCancel");
+    cmdOK = Tagged(LibraryButton("&OK", this, "cmdOK"), 1118);
+    cmdCancel = Tagged(LibraryButton("&Cancel", this, "cmdCancel"), 1119);
     buttons->addWidget(CmdGVWS);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -102,6 +116,7 @@ frmExpendLib::frmExpendLib(QWidget* parent) : QDialog(parent) {
             [this](int index) { RunEventHandler([this, index] { SelectTab(index); }); });
     resize(Twips(0, 0, 12600, 9600).size());
     CenterOnMainWindow(this);
+    LocalizeForm(this);
     loading_ = false;
 }
 
@@ -110,19 +125,21 @@ void frmExpendLib::BuildTab(int k) {
     auto* pageLayout = new QVBoxLayout(page);
     const size_t i = static_cast<size_t>(k);
     AttrFrame[i] = new QGroupBox(QString::fromUtf8(kFrameCaptions[k]), page);
+    if (kFrameCaptionIds[k] > 0) Tagged(AttrFrame[i], kFrameCaptionIds[k]);
     AttrFrame[i]->setObjectName(QStringLiteral("AttrFrame%1").arg(k));
     auto* frame = new QVBoxLayout(AttrFrame[i]);
     DataGrid[i] = NewLibraryGrid(AttrFrame[i], QStringLiteral("DataGrid%1").arg(k));
     frame->addWidget(DataGrid[i]);
     auto* row = new QHBoxLayout();
-    CmdNew[i] = LibraryButton("&New", AttrFrame[i], "CmdNew");
-    cmdSelectAll[i] = LibraryButton("Select All", AttrFrame[i], "cmdSelectAll");
-    cmdDeleteSelected[i] = LibraryButton("&Delete", AttrFrame[i], "cmdDeleteSelected");
+    CmdNew[i] = Tagged(LibraryButton("&New", AttrFrame[i], "CmdNew"), 3403);
+    cmdSelectAll[i] = Tagged(LibraryButton("Select All", AttrFrame[i], "cmdSelectAll"), 660);
+    cmdDeleteSelected[i] =
+        Tagged(LibraryButton("&Delete", AttrFrame[i], "cmdDeleteSelected"), 3406);
     row->addWidget(CmdNew[i]);
     row->addWidget(cmdSelectAll[i]);
     row->addWidget(cmdDeleteSelected[i]);
     if (k == 3) {
-        cmdUpdate = LibraryButton("&Update", AttrFrame[i], "cmdUpdate");
+        cmdUpdate = Tagged(LibraryButton("&Update", AttrFrame[i], "cmdUpdate"), 2684);
         row->addWidget(cmdUpdate);
         connect(cmdUpdate, &QPushButton::clicked, this,
                 [this] { RunEventHandler([this] { cmdUpdate_Click(); }); });
@@ -136,26 +153,28 @@ void frmExpendLib::BuildTab(int k) {
             [this, k] { RunEventHandler([this, k] { cmdDeleteSelected_Click(k); }); });
 
     if (k < 3) {
-        auto* database = new QGroupBox(QString::fromUtf8(kDatabaseCaptions[k]), page);
+        auto* database = Tagged(new QGroupBox(QString::fromUtf8(kDatabaseCaptions[k]), page),
+                                kDatabaseCaptionIds[k]);
         database->setObjectName(QStringLiteral("DatabaseFrame%1").arg(k));
         auto* db = new QVBoxLayout(database);
         auto* lists = new QHBoxLayout();
         ManufList[i] = List(database, "ManufList");
         manufacturerList[i] = List(database, "manufacturerList");
         categoryList[i] = List(database, "categoryList");
-        lists->addWidget(new QLabel(QStringLiteral("Database"), database));
+        lists->addWidget(Tagged(new QLabel(QStringLiteral("Database"), database), 671));
         lists->addWidget(ManufList[i], 1);
-        lists->addWidget(new QLabel(QStringLiteral("Manufacturer"), database));
+        lists->addWidget(Tagged(new QLabel(QStringLiteral("Manufacturer"), database), 3412));
         lists->addWidget(manufacturerList[i], 1);
-        lists->addWidget(new QLabel(QStringLiteral("Category:"), database));
+        lists->addWidget(Tagged(new QLabel(QStringLiteral("Category:"), database), 4872));
         lists->addWidget(categoryList[i], 1);
         db->addLayout(lists);
         DataGrid[i + 4] = NewLibraryGrid(database, QStringLiteral("DataGrid%1").arg(k + 4));
         DataGrid[i + 4]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         db->addWidget(DataGrid[i + 4]);
         auto* dbRow = new QHBoxLayout();
-        cmdCopy[i] = LibraryButton(kCopyCaptions[k], database, "cmdCopy");
-        cmdSelectAll[i + 4] = LibraryButton("Select All", database, "cmdSelectAll");
+        cmdCopy[i] =
+            Tagged(LibraryButton(kCopyCaptions[k], database, "cmdCopy"), kCopyCaptionIds[k]);
+        cmdSelectAll[i + 4] = Tagged(LibraryButton("Select All", database, "cmdSelectAll"), 660);
         dbRow->addWidget(cmdCopy[i]);
         dbRow->addWidget(cmdSelectAll[i + 4]);
         dbRow->addStretch();
@@ -198,7 +217,8 @@ void frmExpendLib::BuildTab(int k) {
         connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
                 [this, g](int c) { RunEventHandler([this, g, c] { HeaderClick(g, c); }); });
     }
-    TabStrip1->addTab(page, QString::fromUtf8(kTabCaptions[k]));
+    const int tab = TabStrip1->addTab(page, QString::fromUtf8(kTabCaptions[k]));
+    TabStrip1->tabBar()->setTabData(tab, QVariantMap{{QStringLiteral("tag"), kTabCaptionIds[k]}});
 }
 
 int32_t frmExpendLib::RowKey(int grid, int row) const {
@@ -314,8 +334,7 @@ void frmExpendLib::cmdDeleteSelected_Click(int k) {
     std::vector<int32_t> keys;
     for (int row : SelectedGridRows(DataGrid[static_cast<size_t>(k)]))
         keys.push_back(RowKey(k, row));
-    if (MsgBox("Are you sure you want to delete the selected Inventory items?",
-               vbYesNo | vbQuestion) == vbYes) {
+    if (MsgBox(ResourceText(3606).toStdString(), vbYesNo | vbQuestion) == vbYes) {
         const ExpendOutcome outcome = DeleteItems(edit_, static_cast<int16_t>(k), keys);
         if (!outcome.message.empty()) MsgBox(outcome.message, vbOKOnly | vbExclamation);
     }
@@ -332,8 +351,7 @@ void frmExpendLib::cmdCopy_Click(int k) {
 }
 
 void frmExpendLib::CmdNew_Click(int k) {
-    if (MsgBox("Are you sure you want to add an Inventory item?", vbYesNo | vbQuestion) != vbYes)
-        return;
+    if (MsgBox(ResourceText(3604).toStdString(), vbYesNo | vbQuestion) != vbYes) return;
     const int32_t key = NewItem(edit_, static_cast<int16_t>(k));
     FillGrid(k);
     QTableWidget* grid = DataGrid[static_cast<size_t>(k)];
@@ -389,7 +407,7 @@ void frmExpendLib::reject() {
         return;
     }
     switch (MsgBox("Save the changes made to Inventory?", vbYesNoCancel | vbQuestion,
-                   "Expendables Editor")) {
+                   windowTitle().toStdString())) {
         case vbYes:
             CommitAndClose();
             return;
@@ -439,7 +457,7 @@ void frmExpendLib::DataGrid_DblClick(int grid, int row, int column) {
         }
         if (mode != 1) return;
         FileDialogOptions options;
-        options.title = "Select File";
+        options.title = ResourceText(2336).toStdString();
         options.flags = cdlOFNFileMustExist | cdlOFNPathMustExist;
         options.filter = "Pictures (*.bmp *.gif *.jpg)|*.bmp;*.gif;*.jpg";
         options.initialFolder = GoboPictureDirectory;

@@ -288,6 +288,47 @@ void Draw(QPainter& p, const QString& key) {
         p.setPen(Pen(kBlue, 1));
         for (int y : {9, 14}) p.drawLine(QPointF(3, y), QPointF(21, y));
         for (int x : {9, 15}) p.drawLine(QPointF(x, 4), QPointF(x, 20));
+    } else if (key == "AutoFixtOff" || key == "AutoFixtOn") {
+        // A moving head on its yoke: dark when off, its lens lit and its beam out when on.
+        const bool on = key == "AutoFixtOn";
+        if (on) {
+            QPainterPath beam;
+            beam.moveTo(8.5, 15);
+            beam.lineTo(2, 23.5);
+            beam.lineTo(22, 23.5);
+            beam.lineTo(15.5, 15);
+            beam.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 204, 60, 200));
+            p.drawPath(beam);
+        }
+        p.setPen(Pen(kInk, 1.8));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath yoke;
+        yoke.moveTo(3.5, 10);
+        yoke.lineTo(3.5, 3);
+        yoke.lineTo(20.5, 3);
+        yoke.lineTo(20.5, 10);
+        p.drawPath(yoke);
+        p.drawLine(QPointF(12, 0.5), QPointF(12, 3));
+        p.setBrush(on ? QColor(80, 90, 110) : QColor(150, 155, 165));
+        p.drawRoundedRect(QRectF(6, 5.5, 12, 10), 3.5, 3.5);
+        p.setBrush(on ? kAmber : QColor(60, 60, 70));
+        p.drawEllipse(QRectF(8.5, 12, 7, 4));
+    } else if (key == "MirrorDimUp" || key == "MirrorDim") {
+        // Dimmer levels as bars: rising as set, falling when inverted.
+        const bool inverted = key == "MirrorDim";
+        p.setPen(Pen(kInk, 1));
+        p.drawLine(QPointF(2, 21.5), QPointF(22, 21.5));
+        p.setBrush(inverted ? kAmber : kBlue);
+        for (int i = 0; i < 4; ++i) {
+            const qreal h = 4 + 4.5 * (inverted ? 3 - i : i);
+            p.drawRect(QRectF(3 + 5 * i, 21 - h, 3.5, h));
+        }
+        if (inverted) {
+            p.setPen(Pen(kRed, 1.6));
+            Arrow(p, QPointF(4, 3), QPointF(20, 3));
+        }
     } else if (key == "CueEditor") {
         p.setPen(Pen(kInk, 1.4));
         for (int x : {6, 12, 18}) p.drawLine(QPointF(x, 3), QPointF(x, 21));

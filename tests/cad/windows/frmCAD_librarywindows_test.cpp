@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -29,6 +32,7 @@
 #include "model/userfolders.h"
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/web/web.h"
 #include "shell/helptopics.h"
 #include "storage/plotfile.h"
@@ -835,6 +839,185 @@ TEST_F(EquipmentWindowsTest, GripTabsOpenFromTheirCommandsAndSortOnOk) {
     EXPECT_EQ(DollyTypes(1).Name, "Item of equipment_grip_dollies");
     SaveAndReopen();
     EXPECT_EQ(DollyTypes(1).Name, "Item of equipment_grip_dollies");
+}
+
+// The header of column `c` of a grid.
+QString HeaderText(const QTableWidget* grid, int c) {
+    const QTableWidgetItem* item = grid->horizontalHeaderItem(c);
+    return item ? item->text() : QString();
+}
+
+struct Language {
+    int16_t offset;
+    const char* name;
+};
+constexpr Language kEnglishAndGerman[] = {{0, "en"}, {20000, "de"}};
+
+// The expendables editor in the chosen language: its caption, tabs, frames, labels, buttons,
+// grid headers and questions come from the resource texts; the headers without a text of their
+// own read the same in every language.
+TEST_F(LibraryWindowsTest, TheExpendablesEditorSpeaksTheChosenLanguage) {
+    struct Case {
+        const char* control;
+        int id;
+        std::function<QString(frmExpendLib&)> shown;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"window", 4840, [](frmExpendLib& w) { return w.windowTitle(); }, "Expendables Editor",
+         "Verbrauchsmaterial-Editor"},
+        {"gel tab", 4841, [](frmExpendLib& w) { return w.TabStrip1->tabText(0); },
+         "GELS and Filters", "Farbfolien und Filter"},
+        {"stock tab", 4844, [](frmExpendLib& w) { return w.TabStrip1->tabText(3); },
+         "Miscellaneous", "Verschiedenes"},
+        {"gobo frame", 4851, [](frmExpendLib& w) { return w.AttrFrame[1]->title(); },
+         "Gobo Inventory", "Gobo-Bestand"},
+        {"lamp database frame", 3392,
+         [](frmExpendLib& w) {
+             return w.findChild<QGroupBox*>(QStringLiteral("DatabaseFrame2"))->title();
+         },
+         "Lamp Database", "Lampendatenbank"},
+        {"manufacturer label", 3412,
+         [](frmExpendLib& w) {
+             const auto labels =
+                 w.findChild<QGroupBox*>(QStringLiteral("DatabaseFrame0"))->findChildren<QLabel*>();
+             return labels.size() > 1 ? labels[1]->text() : QString();
+         },
+         "Manufacturer", "Hersteller"},
+        {"gel copy", 2496, [](frmExpendLib& w) { return w.cmdCopy[0]->text(); },
+         "&Copy to GEL Inventory", "In den Farbfolien-Bestand &kopieren"},
+        {"update", 2684, [](frmExpendLib& w) { return w.cmdUpdate->text(); }, "&Update",
+         "&\xC3\x9C"
+         "bernehmen"},
+        {"database select all", 660, [](frmExpendLib& w) { return w.cmdSelectAll[4]->text(); },
+         "Select All", "Alle ausw\xC3\xA4hlen"},
+        {"cancel", 1119, [](frmExpendLib& w) { return w.cmdCancel->text(); }, "&Cancel",
+         "&Abbrechen"},
+        {"gel Alias header", 4862, [](frmExpendLib& w) { return HeaderText(w.DataGrid[0], 1); },
+         "Alias", "Alias"},
+        {"gel Manuf header", 1260, [](frmExpendLib& w) { return HeaderText(w.DataGrid[0], 2); },
+         "Manuf", "Herst."},
+        {"filter Category header", 4872,
+         [](frmExpendLib& w) { return HeaderText(w.DataGrid[4], 2); }, "Category:", "Kategorie:"},
+        {"gobo Size header", 4870, [](frmExpendLib& w) { return HeaderText(w.DataGrid[1], 5); },
+         "Size",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e"},
+        {"gobo Material header", 0, [](frmExpendLib& w) { return HeaderText(w.DataGrid[1], 6); },
+         "Material", "Material"},
+        {"lamp code header", 3414, [](frmExpendLib& w) { return HeaderText(w.DataGrid[2], 1); },
+         "Lamp Code", "Lampencode"},
+        {"lamp angle header", 0, [](frmExpendLib& w) { return HeaderText(w.DataGrid[2], 7); },
+         "F Angle W", "F Angle W"},
+        {"stock Category header", 4872,
+         [](frmExpendLib& w) { return HeaderText(w.DataGrid[3], 4); }, "Category", "Kategorie"},
+        {"stock Unit header", 4846, [](frmExpendLib& w) { return HeaderText(w.DataGrid[3], 3); },
+         "Unit", "Einheit"},
+    };
+    for (const Language& language : kEnglishAndGerman) {
+        SCOPED_TRACE(language.name);
+        LanguageOffset = language.offset;
+        const bool english = language.offset == 0;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);  // New on the lamp tab
+        ui.AnswerMessageBox(vbNo);  // Delete on the gel tab
+        WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
+            // Every tab clicked in turn, as the user does; each is pictured.
+            for (int k = 0; k < 4; ++k) {
+                w.TabStrip1->setCurrentIndex(k);
+                QApplication::processEvents();
+                SaveTestImage(w.grab().toImage(), std::string("expendables_") + language.name +
+                                                      "_tab" + std::to_string(k + 1));
+            }
+            for (const Case& c : cases)
+                EXPECT_EQ(c.shown(w).toStdString(), english ? c.english : c.german)
+                    << c.control << " (text " << c.id << ")";
+            w.CmdNew[2]->click();
+            w.cmdDeleteSelected[0]->click();
+            w.cmdCancel->click();  // nothing changed: closes without a question
+        });
+        ASSERT_EQ(ui.Prompts().size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, english
+                                            ? "Are you sure you want to add an Inventory item?"
+                                            : "Wirklich einen Inventareintrag hinzuf\xC3\xBCgen?");
+        EXPECT_EQ(ui.Prompts()[1].text,
+                  english
+                      ? "Are you sure you want to delete the selected Inventory items?"
+                      : "Die gew\xC3\xA4hlten Inventareintr\xC3\xA4ge wirklich l\xC3\xB6schen?");
+    }
+    LanguageOffset = 0;
+}
+
+// The distribution and grip windows in the chosen language: caption, tabs, buttons, headers and
+// the delete question.
+TEST_F(EquipmentWindowsTest, TheEquipmentWindowsSpeakTheChosenLanguage) {
+    struct Case {
+        const char* control;
+        int id;
+        std::function<QString(frmEquipmentLib&)> shown;
+        const char* english;
+        const char* german;
+    };
+    const Case distro[] = {
+        {"window", 3600, [](frmEquipmentLib& w) { return w.windowTitle(); },
+         "Distribution Equipment Inventory", "Bestand an Stromverteilung"},
+        {"cable tab", 3611, [](frmEquipmentLib& w) { return w.Tabs->tabText(1); }, "Cable",
+         "Kabel"},
+        {"delete all", 2703, [](frmEquipmentLib& w) { return w.cmdDeleteAll->text(); },
+         "Delete All", "Alle l\xC3\xB6schen"},
+        {"help", 3323, [](frmEquipmentLib& w) { return w.cmdHelp->text(); }, "&Help", "&Hilfe"},
+        {"Qty header", 3620, [](frmEquipmentLib& w) { return HeaderText(w.DistroGrid[0], 1); },
+         "Qty", "Anz"},
+        {"symbol header", 3626, [](frmEquipmentLib& w) { return HeaderText(w.DistroGrid[0], 4); },
+         "Graphic Symbol", "Grafiksymbol"},
+        {"image header", 2039, [](frmEquipmentLib& w) { return HeaderText(w.DistroGrid[0], 5); },
+         "Image", "Bild"},
+        {"cable length header", 2983,
+         [](frmEquipmentLib& w) { return HeaderText(w.DistroGrid[1], 4); },
+         "Length:", "L\xC3\xA4nge:"},
+    };
+    const Case grip[] = {
+        {"window", 3550, [](frmEquipmentLib& w) { return w.windowTitle(); },
+         "Grip Equipment Inventory", "Bestand an Grip-Ausr\xC3\xBCstung"},
+        {"mounting tab", 3555, [](frmEquipmentLib& w) { return w.Tabs->tabText(2); },
+         "Mounting Hardware", "Befestigungsmaterial"},
+        {"category header", 4872, [](frmEquipmentLib& w) { return HeaderText(w.DistroGrid[1], 3); },
+         "Category", "Kategorie"},
+        {"description header", 676,
+         [](frmEquipmentLib& w) { return HeaderText(w.DistroGrid[1], 4); }, "Description",
+         "Beschreibung"},
+    };
+    const auto check = [](frmEquipmentLib& w, const auto& cases, bool english) {
+        for (const Case& c : cases)
+            EXPECT_EQ(c.shown(w).toStdString(), english ? c.english : c.german)
+                << w.objectName().toStdString() << " " << c.control << " (text " << c.id << ")";
+    };
+    for (const Language& language : kEnglishAndGerman) {
+        SCOPED_TRACE(language.name);
+        LanguageOffset = language.offset;
+        const bool english = language.offset == 0;
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbNo);  // the delete question
+        WithWindow<frmDistroLib>("frmDistroLib", "mnuLibraryDistro", [&](frmDistroLib& w) {
+            check(w, distro, english);
+            SaveTestImage(w.grab().toImage(),
+                          std::string("equipment_distribution_") + language.name);
+            w.cmdDelete->click();
+            w.cmdCancel->click();
+        });
+        ASSERT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
+        EXPECT_EQ(ui.Prompts()[0].text, english
+                                            ? "Are you sure you want to delete this Inventory item?"
+                                            : "Diesen Inventareintrag wirklich l\xC3\xB6schen?");
+        WithWindow<frmGripLib>("frmGripLib", "mnuLibraryStands", [&](frmGripLib& w) {
+            check(w, grip, english);
+            SaveTestImage(w.grab().toImage(), std::string("equipment_stands_") + language.name);
+            w.cmdCancel->click();
+        });
+    }
+    LanguageOffset = 0;
+    EXPECT_EQ(DistroTypes.UBound(), 2) << "Cancel changed nothing";
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "model/plot_tables.h"
+#include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "plot_scenario_design.h"
 #include "testing/test_images.h"
@@ -491,6 +492,46 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         EXPECT_EQ(classes.count(known), 1U) << "the class list misses " << known;
     for (const std::string& name : classes)
         EXPECT_EQ(opened.count(name), 1U) << name << " is not opened by this test";
+    EXPECT_EQ(DesignModified, 0) << "opening the windows changes nothing";
+}
+
+// The library and cue windows in every other language: translated texts are longer than the
+// English ones, and still no window cuts one short. The German windows are pictured.
+TEST_F(TextsShownWhole, TranslatedLibraryAndCueWindowsCutNoTextShort) {
+    frmCAD* cad = LoadScenario();
+    ASSERT_NE(cad, nullptr);
+    const PinnedFont font;
+    using Make = std::function<QWidget*(QWidget*)>;
+    const std::pair<const char*, Make> windows[] = {
+        {"frmExpendLib", [](QWidget* p) { return new frmExpendLib(p); }},
+        {"frmDistroLib", [](QWidget* p) { return new frmDistroLib(p); }},
+        {"frmGripLib", [](QWidget* p) { return new frmGripLib(p); }},
+        {"frmCueEditor", [](QWidget* p) { return new frmCueEditor(p); }},
+        {"frmDMXSetup", [](QWidget* p) { return new frmDMXSetup(p); }},
+    };
+    const std::pair<int16_t, const char*> languages[] = {
+        {5000, "fr"}, {10000, "pt"}, {15000, "es"}, {20000, "de"}};
+    for (const auto& [offset, language] : languages) {
+        LanguageOffset = offset;
+        for (const auto& [name, make] : windows) {
+            SCOPED_TRACE(std::string(language) + " " + name);
+            Declining ui;
+            std::unique_ptr<QWidget> window(make(cad));
+            ASSERT_NE(window, nullptr);
+            window->show();
+            QApplication::processEvents();
+            const std::string picture =
+                offset == 20000 ? std::string("texts_whole_de_") + name : std::string();
+            for (const std::string& clipped : ClippedOnEveryPage(window.get(), picture))
+                ADD_FAILURE() << language << " " << name << ": " << clipped;
+            if (!picture.empty()) SaveTestImage(window->grab().toImage(), picture);
+            if (auto* dialog = qobject_cast<QDialog*>(window.get()))
+                dialog->reject();
+            else
+                window->close();
+        }
+    }
+    LanguageOffset = 0;
     EXPECT_EQ(DesignModified, 0) << "opening the windows changes nothing";
 }
 

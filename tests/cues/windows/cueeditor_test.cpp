@@ -7,17 +7,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -28,12 +35,14 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "platform/dmx/oladmx.h"
+#include "platform/strings/resourcestrings.h"
 #include "testing/modal_dialogs.h"
 #include "testing/private_olad.h"
 #include "testing/test_images.h"
 #include "ui/cues/frmCueEditor.h"
 #include "ui/cues/frmDMXSetup.h"
 #include "ui/qt/picturebox.h"
+#include "ui/settings/frmSystemProp.h"
 
 namespace {
 
@@ -410,6 +419,147 @@ TEST_F(CueEditorTest, SaveFromTheCueEditorKeepsAFailedSaveMarkedChanged) {
     EXPECT_EQ(DesignModified, -1) << "still changed";
     ASSERT_FALSE(ui.Prompts().empty());
     EXPECT_NE(ui.Prompts().back().text.find("was not saved"), std::string::npos) << ui.PromptLog();
+}
+
+// The editor and the DMX set-up in the chosen language: captions, tool tips, labels and the cue
+// list come from the resource texts; the two display toggles show pictures, which change as
+// they are pressed, and keep their names as tool tips.
+TEST_F(CueEditorTest, TheEditorAndTheSetUpSpeakTheChosenLanguage) {
+    struct Case {
+        const char* control;
+        int id;
+        std::function<QString(frmCueEditor&)> shown;
+        const char* english;
+        const char* german;
+    };
+    // The label that carries resource text `id`.
+    const auto label = [](int id) {
+        return [id](frmCueEditor& w) {
+            for (QLabel* l : w.findChildren<QLabel*>())
+                if (l->property("tag").toInt() == id) return l->text();
+            return QString();
+        };
+    };
+    const Case cases[] = {
+        {"window", 4880, [](frmCueEditor& w) { return w.windowTitle(); }, "Cue Editor",
+         "Stimmungseditor"},
+        {"New", 1140, [](frmCueEditor& w) { return w.cmdButton[2]->text(); }, "New", "Neu"},
+        {"New tip", 4882, [](frmCueEditor& w) { return w.cmdButton[2]->toolTip(); }, "Insert Cue",
+         "Stimmung einfügen"},
+        {"Delete tip", 4883, [](frmCueEditor& w) { return w.cmdButton[3]->toolTip(); },
+         "Delete Cue", "Stimmung löschen"},
+        {"Record Cue", 4886, [](frmCueEditor& w) { return w.cmdButton[9]->text(); }, "Record Cue",
+         "Stimmung speichern"},
+        {"Black Out", 4887, [](frmCueEditor& w) { return w.cmdButton[12]->text(); }, "Black Out",
+         "Blackout"},
+        {"moving lights tip", 4892, [](frmCueEditor& w) { return w.cmdButton[10]->toolTip(); },
+         "Moving Lights 'ON'", "Moving Lights 'EIN'"},
+        {"invert tip", 4893, [](frmCueEditor& w) { return w.cmdButton[11]->toolTip(); },
+         "Invert Dimmer Levels", "Dimmerwerte umkehren"},
+        {"Next", 3091, [](frmCueEditor& w) { return w.cmdChanChk[1]->text(); }, "Next", "Weiter"},
+        {"Back", 3092, [](frmCueEditor& w) { return w.cmdChanChk[2]->text(); }, "Back", "Zurück"},
+        {"DMX tip", 2299, [](frmCueEditor& w) { return w.cmdButton[0]->toolTip(); },
+         "Transmit DMX Output signal", "DMX-Ausgangssignal senden"},
+        {"Note label", 4910, label(4910), "Note:", "Notiz:"},
+        {"Level label", 4912, label(4912), "Level", "Pegel"},
+        {"cue list", 4896, [](frmCueEditor& w) { return w.PresetSelect->item(0)->text(); },
+         "Cue: 1", "Stimmung: 1"},
+    };
+    struct Language {
+        int16_t offset;
+        int option;  // the line of the System window's language list
+        const char* name;
+    };
+    const std::filesystem::path config = folder / "config";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    for (const Language language : {Language{0, 0, "en"}, Language{20000, 4, "de"}}) {
+        SCOPED_TRACE(language.name);
+        // The language chosen as the user chooses it: File > Properties > System.
+        WhenModalShows<frmSystemProp>("frmSystemProp", [&](frmSystemProp& w) {
+            w.LanguageOption->setCurrentIndex(language.option);
+            w.Command2[0]->click();  // OK
+        });
+        {
+            ScriptedUi restart;
+            const bool changed = LanguageOffset != language.offset;
+            if (changed) restart.AnswerMessageBox(vbOK);  // the new language's restart note
+            frame->mnuFilePropSystem_Click();
+            EXPECT_EQ(restart.Prompts().size(), changed ? 1u : 0u);
+        }
+        ASSERT_EQ(LanguageOffset, language.offset);
+        CueList.ReDim(0, 0);
+        ASSERT_NE(OpenFromMainWindow(), nullptr);
+        editor->cmdButton[2]->click();  // New: cue 1 in the list
+        for (const Case& c : cases)
+            EXPECT_EQ(c.shown(*editor).toStdString(), language.offset == 0 ? c.english : c.german)
+                << c.control << " (text " << c.id << ")";
+        EXPECT_EQ(CueList.UBound(), 1);
+        EXPECT_EQ(editor->LevelWin->font().family(),
+                  QFontDatabase::systemFont(QFontDatabase::FixedFont).family())
+            << "the grid keeps its fixed-pitch font";
+
+        // The toggles: a picture and no caption; pressing one shows its other picture.
+        for (int index : {10, 11}) {
+            QPushButton* toggle = editor->cmdButton[static_cast<size_t>(index)];
+            EXPECT_TRUE(toggle->text().isEmpty()) << index;
+            ASSERT_FALSE(toggle->icon().isNull()) << index;
+            const QImage before = toggle->icon().pixmap(24, 24).toImage();
+            toggle->click();
+            EXPECT_TRUE(toggle->isChecked()) << index;
+            EXPECT_NE(toggle->icon().pixmap(24, 24).toImage(), before) << index;
+            toggle->click();
+            EXPECT_EQ(toggle->icon().pixmap(24, 24).toImage(), before) << index;
+        }
+        SaveTestImage(editor->parentWidget()->grab().toImage(),
+                      std::string("cue_editor_") + language.name);
+        if (language.offset == 0) {
+            // The four pictures large, up and down: moving lights off and on, levels as set
+            // and inverted.
+            QImage sheet(4 * 56, 56, QImage::Format_ARGB32);
+            sheet.fill(Qt::white);
+            QPainter paint(&sheet);
+            for (int i = 0; i < 4; ++i) {
+                QPushButton* toggle = editor->cmdButton[i < 2 ? 10 : 11];
+                if (i % 2 == 1) toggle->click();
+                paint.drawPixmap(56 * i + 4, 4, toggle->icon().pixmap(48, 48));
+                if (i % 2 == 1) toggle->click();
+            }
+            paint.end();
+            SaveTestImage(sheet, "cue_editor_toggle_pictures");
+        }
+
+        // The DMX set-up: without a daemon it says so once; its texts follow the language.
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        std::vector<std::string> texts;
+        WhenModalShows<frmDMXSetup>(QStringLiteral("frmDMXSetup"), [&](frmDMXSetup& w) {
+            texts = {w.Frame1->title().toStdString(),      w.Option1[1]->text().toStdString(),
+                     w.Option1[2]->text().toStdString(),   w.Config->text().toStdString(),
+                     w.cmdButton[2]->text().toStdString(), w.cmdButton[0]->text().toStdString()};
+            SaveTestImage(w.grab().toImage(), std::string("dmx_setup_") + language.name);
+            w.cmdButton[0]->click();  // Cancel
+        });
+        editor->cmdButton[0]->click();
+        QApplication::processEvents();
+        const std::vector<std::string> english = {"DMX I/O Options",
+                                                  "Receive DMX Input Signal",
+                                                  "Transmit DMX Output signal",
+                                                  "Configure DMX Interface",
+                                                  "&OK",
+                                                  "Cancel"};
+        const std::vector<std::string> german = {"DMX-E/A-Optionen",
+                                                 "DMX-Eingangssignal empfangen",
+                                                 "DMX-Ausgangssignal senden",
+                                                 "DMX-Schnittstelle konfigurieren",
+                                                 "&OK",
+                                                 "Cancel"};
+        EXPECT_EQ(texts, language.offset == 0 ? english : german);
+        editor->parentWidget()->close();
+        QApplication::processEvents();
+        editor = nullptr;
+    }
+    unsetenv("XDG_CONFIG_HOME");
+    LanguageOffset = 0;
 }
 
 }  // namespace
