@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "interchange/contactsfile.h"
+#include "model/accessorykinds.h"
+#include "model/contacts.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
+#include "model/library_equipment.h"
+#include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
@@ -73,6 +78,10 @@ const std::vector<AreaCase>& Areas() {
         {"toolbar", EqualsFresh(&ToolbarValues), &ResetToolbarMatrix},
         {"window slots", EqualsFresh(&WindowSlotValues), &ResetWindowSlots},
         {"main frame", EqualsFresh(&MainFrameValues), &ResetMainFrameValues},
+        {"design tables", EqualsFresh(&PlotTables), &ResetPlotTables},
+        {"contacts", EqualsFresh(&ContactBook), &ResetContacts},
+        {"equipment library", EqualsFresh(&EquipmentLibrary), &ResetEquipmentLibrary},
+        {"accessory kinds", EqualsFresh(&AccessoryKindTable), &ResetAccessoryKinds},
     };
     return areas;
 }
@@ -108,6 +117,8 @@ class ProgramStateResetTest : public ::testing::Test {
         // Start-up's reads of the settings, the toolbar, the window places and the report
         // layouts, and the opened file put at the top of the recent files.
         ReadSettings();
+        InitAccessoryTable();
+        LoadContacts();
         InitToolbarMatrix();
         ReadWindowSlots();
         LoadReportDefs();
