@@ -78,7 +78,8 @@ void TransferVersion(H& h, std::string_view section, const KeyPass& pass) {
 }
 
 const FieldKey<H> kHeaderKeys[] = {
-    HeaderKey<&kApplicationName, &FileApplication, &H::application>("Application"),
+    HeaderKey<&kApplicationName, &area_state::filePass.FileApplication, &H::application>(
+        "Application"),
     HeaderKey<&kExecutableName, &g_unkeptHeaderText, &H::exe>("Exe"),
     Custom<H>(&TransferVersion),
     FolderKey<&area_state::programValues.CurrentFileName>("FileSavedPath"),

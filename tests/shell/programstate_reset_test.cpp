@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "interchange/contactsfile.h"
+#include "interchange/exchangestate.h"
+#include "libraries/inventorytree.h"
+#include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
 #include "model/contacts.h"
 #include "model/currentstate.h"
@@ -37,6 +40,8 @@
 #include "shell/settings.h"
 #include "shell/toolbar.h"
 #include "shell/windowslots.h"
+#include "storage/filepass.h"
+#include "storage/imagepicker.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
@@ -82,6 +87,12 @@ const std::vector<AreaCase>& Areas() {
         {"contacts", EqualsFresh(&ContactBook), &ResetContacts},
         {"equipment library", EqualsFresh(&EquipmentLibrary), &ResetEquipmentLibrary},
         {"accessory kinds", EqualsFresh(&AccessoryKindTable), &ResetAccessoryKinds},
+        {"design file pass", EqualsFresh(&FilePass), &ResetPlotFileState},
+        {"symbol file", EqualsFresh(&SymbolFilePass), &ResetSymbolFileState},
+        {"image picker", EqualsFresh(&ImagePicker), &ResetImagePicker},
+        {"exchange tables", EqualsFresh(&Exchange), &ResetExchangeState},
+        {"used symbols", EqualsFresh(&UsedSymbols), &ResetUsedSymbols},
+        {"inventory tree", EqualsFresh(&InventoryTreeValues), &ResetInventoryTreeState},
     };
     return areas;
 }
@@ -130,12 +141,18 @@ class ProgramStateResetTest : public ::testing::Test {
         GatherOrderLines(order);
         RotateGlobalPoint(90, 1.0f, 2.0f);
         SetBeamParameters(1.0f, 2.0f, 10.0f, 12.0f, 13.0f);
-        // What no routine of the core sets: the printer chosen for drawings, the last
-        // focus-drag outline, the 3D light scale and the last page of a report.
+        // The symbols the design uses listed, the exchange file's attribute names set up and a
+        // picture chosen for an image item.
+        CollectUsedSymbols(0);
+        InitMiscAttributeTypeNames();
+        ChooseImageFile(std::string(DARVELLO_STARTER_DIR) + "/Library/pictures", "BEAM.bmp");
+        // What windows set: the printer chosen for drawings, the last focus-drag outline, the
+        // 3D light scale, the last page of a report and the kind of the last inventory tree.
         PrinterDrawingDevice = "Office Laser";
         XorBeamMaxY = 40.0f;
         LightScale3D = 2.0f;
         ReportLastPage = 3;
+        InventoryTreeMode = 3;
     }
 };
 
