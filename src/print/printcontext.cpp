@@ -7,6 +7,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/surface.h"
+#include "render/printtransform.h"
 #include "render/worldunits.h"
 
 namespace area_state {
@@ -122,14 +123,5 @@ void ApplyPrintTransform(Surface& page) {
 
 void ResetPrintContext() {
     PrintContextValues() = PrintContextState{};
-    PrintDotsPerInchX = 0;
-    PrintDotsPerInchY = 0;
-    PrintOffsetX = 0;
-    PrintOffsetY = 0;
-    PrintPenFactor = 1.0f;
-    PrintLineWidths = {};
-    PrintLineColor = 0;
-    PrintDC = nullptr;
-    PrintFontNotices.clear();
-    PrintInColor = -1;
+    ResetPrintTransform();
 }

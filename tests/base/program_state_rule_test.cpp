@@ -37,6 +37,9 @@ struct Finding {
     }
     bool operator==(const Finding&) const = default;
 };
+void PrintTo(const Finding& f, std::ostream* out) {
+    *out << f.folder << " " << f.name;
+}
 
 std::string Trim(const std::string& s) {
     const size_t b = s.find_first_not_of(' ');
@@ -121,7 +124,8 @@ std::string OwnName(const std::string& normalised) {
                    std::isdigit(static_cast<unsigned char>(normalised[end])))
                 ++end;
             const size_t length = std::stoul(normalised.substr(i, end - i));
-            if (end + length <= normalised.size()) last = normalised.substr(end, length);
+            if (length > 0 && end + length <= normalised.size())
+                last = normalised.substr(end, length);
             i = end + (end + length <= normalised.size() ? length : 0);
         }
         return last;
@@ -151,10 +155,18 @@ std::set<std::string> ConstantNames(const std::vector<fs::path>& sources) {
     std::set<std::string> names;
     for (const fs::path& file : sources) {
         const std::string text = ReadText(file);
-        for (const std::regex* re : {&declaration, &localStatic, &constPointer}) {
-            for (std::sregex_iterator it(text.begin(), text.end(), *re), end; it != end; ++it)
+        for (const std::regex* re : {&declaration, &localStatic}) {
+            for (std::sregex_iterator it(text.begin(), text.end(), *re), end; it != end; ++it) {
+                // "const T* name" is a variable pointer to constants, not a constant.
+                const std::string whole = (*it)[0];
+                const size_t at = whole.rfind((*it)[1].str());
+                const size_t before = whole.find_last_not_of(" \t\n", at == 0 ? 0 : at - 1);
+                if (before != std::string::npos && whole[before] == '*') continue;
                 names.insert((*it)[1]);
+            }
         }
+        for (std::sregex_iterator it(text.begin(), text.end(), constPointer), end; it != end; ++it)
+            names.insert((*it)[1]);
     }
     return names;
 }
@@ -260,7 +272,8 @@ TEST(ProgramStateRule, PlantedVariablesAreToldApart) {
     const std::vector<Finding> expected = {{"planted", "PlantedCalls::calls"},
                                            {"planted", "PlantedClass::instances"},
                                            {"planted", "plantedCounter"},
-                                           {"planted", "plantedName"}};
+                                           {"planted", "plantedName"},
+                                           {"planted", "plantedPointer"}};
     EXPECT_EQ(withCache, expected);
 
     // Without its line in the cache list the cache is reported too.

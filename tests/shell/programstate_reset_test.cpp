@@ -29,6 +29,7 @@
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/instrumentbeam.h"
 #include "render/geometry.h"
+#include "render/printtransform.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
 #include "reports/equipmentorder.h"
@@ -61,6 +62,8 @@ std::function<bool()> EqualsFresh(S& (*accessor)()) {
     return [accessor] { return accessor() == S{}; };
 }
 
+// An area whose reset also resets another (the print context resets the print transform) comes
+// after it.
 const std::vector<AreaCase>& Areas() {
     static const std::vector<AreaCase> areas = {
         {"current state", EqualsFresh(&Current), &ResetCurrentState},
@@ -69,6 +72,7 @@ const std::vector<AreaCase>& Areas() {
         {"program values", EqualsFresh(&ProgramValues), &ResetProgramValues},
         {"user folders", EqualsFresh(&UserFolders), &ResetUserFolders},
         {"view modes", EqualsFresh(&ViewModes), &ResetViewModes},
+        {"print transform", EqualsFresh(&PrintTransform), &ResetPrintTransform},
         {"print context", EqualsFresh(&PrintContextValues), &ResetPrintContext},
         {"sheet scales", EqualsFresh(&ScaleValues), &ResetScaleValues},
         {"rotation scratch", EqualsFresh(&RotateScratch), &ResetRotateScratch},

@@ -1,5 +1,5 @@
 // Planted program-wide variables, one of each kind the program-state rule tells apart. The
-// rule test reads this file's object and expects exactly the four marked "forbidden" to be
+// rule test reads this file's object and expects exactly the five marked "forbidden" to be
 // reported.
 #include <map>
 #include <string>
@@ -29,6 +29,9 @@ struct PlantedClass {
 };
 int PlantedClass::instances = 0;
 
+// Forbidden: a variable pointer, even one to constant text.
+const char* plantedPointer = "text";
+
 // Allowed: a constant table, even one built when the program starts.
 const std::vector<std::string> kPlantedWords = {"one", "two"};
 
@@ -55,5 +58,6 @@ int PlantedSquare(int n) {
 int PlantedUse() {
     plantedName += "x";
     area_state::planted.count += PlantedClass::instances;
-    return plantedCounter + static_cast<int>(kPlantedWords.size() + plantedName.size());
+    return plantedCounter + plantedPointer[0] +
+           static_cast<int>(kPlantedWords.size() + plantedName.size());
 }
