@@ -16,6 +16,7 @@ PACKAGES=(
   libgl1-mesa-dri libglx-mesa0 libassimp-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   adwaita-icon-theme poppler-utils clang-format-14 clang-14 python3
+  qtkeychain-qt6-dev gnome-keyring dbus-daemon libsecret-tools
 )
 
 missing=()

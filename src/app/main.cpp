@@ -7,6 +7,7 @@
 #include "shell/startup.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/windowfont.h"
+#include "ui/qt/keyring_qt.h"
 #include "ui/qt/print_qt.h"
 #include "ui/qt/shell_qt.h"
 #include "ui/qt/svgdrawing_qt.h"
@@ -26,12 +27,15 @@ int main(int argc, char** argv) {
     QtPrintDevice printer;
     SetPrintDevice(&printer);
     SetSvgDrawingReader(ReadSvgDrawing);
+    QtSecretKeyring keyring;
+    SetKeyring(&keyring);
 
     Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), ProgramStartUpHooks());
     const int result = app.exec();
 
     delete StartUpMainFrame();
     SetSvgDrawingReader({});
+    SetKeyring(nullptr);
     SetPrintDevice(nullptr);
     SetShellOpener(nullptr);
     SetUserInterface(nullptr);

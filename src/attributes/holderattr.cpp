@@ -11,7 +11,7 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/engine/hungunits.h"
+#include "cad/transforms/hungunits.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/sheets_drawing.h"

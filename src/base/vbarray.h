@@ -113,10 +113,8 @@ class VbArray {
     auto begin() const noexcept { return items_.begin(); }
     auto end() const noexcept { return items_.end(); }
 
-    // Equal tables: both not yet made, or made with the same bounds and equal items.
-    bool operator==(const VbArray& o) const {
-        return created_ == o.created_ && lower_ == o.lower_ && items_ == o.items_;
-    }
+    // Equal when both are created alike, with the same bounds and equal items.
+    bool operator==(const VbArray&) const = default;
 
   private:
     std::vector<T> items_;

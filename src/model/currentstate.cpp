@@ -41,7 +41,6 @@ std::string& CurrentDistroLabel = area_state::current.CurrentDistroLabel;
 int16_t& DrawTool = area_state::current.DrawTool;
 int16_t& EditTool = area_state::current.EditTool;
 int16_t& SavedEditTool = area_state::current.SavedEditTool;
-int16_t& ToolStep = area_state::current.ToolStep;
 
 int16_t& MeasureSystem = area_state::current.MeasureSystem;
 // UnitsPerFoot is defined with the program-wide values (model/programvalues).
@@ -99,7 +98,6 @@ void SetDrawingWindowStartState() {
     DefaultViewFront = -1;
     DrawTool = kDrawCable;
     EditTool = kToolAttributes;
-    ToolStep = 0;
     UnitsPerFoot = 12;
 }
 

@@ -95,7 +95,8 @@ enum EditToolCode : int16_t {
 extern int16_t& DrawTool;
 extern int16_t& EditTool;       // an EditToolCode; 0 draws with DrawTool
 extern int16_t& SavedEditTool;  // edit tool to return to after zoom or pan
-extern int16_t& ToolStep;       // step of the running multi-click operation
+// The step of the running multi-click operation (ToolStep) is the running tool's
+// (cad/tools/toolstate.h).
 
 // Resource text id (English block; add LanguageOffset) of the status-bar
 // prompt of the running tool: 4355 + EditTool for an edit tool, 4380 +
@@ -182,7 +183,6 @@ struct CurrentState {
     int16_t DrawTool = 0;
     int16_t EditTool = 0;
     int16_t SavedEditTool = 0;
-    int16_t ToolStep = 0;
     int16_t MeasureSystem = 1;
     int16_t NewLineWidth = 1;
     int16_t NewLineStyle = 0;

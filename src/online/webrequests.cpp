@@ -204,6 +204,7 @@ std::string GetRawServiceReply(const std::string& url) {
     const WaitingRequest waiting;
     WebRequest request;
     request.url = url;
+    request.totalTimeoutMs = WebWaits().replyTimeoutMs;
     const WebReply reply = SendWebRequestWhileProcessingEvents(request);
     if (!reply.answered || reply.status < 200 || reply.status >= 300) return {};
     return reply.body;

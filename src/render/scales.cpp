@@ -16,8 +16,6 @@ float& SheetWorldWidth = area_state::scales.SheetWorldWidth;
 float& SheetWorldHeight = area_state::scales.SheetWorldHeight;
 float& PrintableRight = area_state::scales.PrintableRight;
 float& PrintableBottom = area_state::scales.PrintableBottom;
-float& PreviewLastX = area_state::scales.PreviewLastX;
-float& PreviewLastY = area_state::scales.PreviewLastY;
 
 using namespace vb;
 
@@ -70,15 +68,15 @@ Frame PrintableFrame(float px, float py) {
             py + sh / 2 - PaperToWorld(page.MarginBottom, scale)};
 }
 
-void DrawFrame(Surface& plan, float px, float py) {
+}  // namespace
+
+void DrawPrintableFrame(Surface& plan, float px, float py) {
     const Frame f = PrintableFrame(px, py);
     plan.Line(f.left, f.top, f.right, f.top);
     plan.Line(f.right, f.top, f.right, f.bottom);
     plan.Line(f.right, f.bottom, f.left, f.bottom);
     plan.Line(f.left, f.bottom, f.left, f.top);
 }
-
-}  // namespace
 
 int16_t FindScaleIndex(float& scale, int16_t& index, std::string& name) {
     for (int i = 0; i < kImperialCount; ++i) {
@@ -139,26 +137,6 @@ void GetPrintableExtent(int16_t drawing, float& width, float& height) {
     height = PaperToWorld(page.Height - page.MarginTop - page.MarginBottom, sheet.PageScale);
     PrintableRight = width / 2 + sheet.PageCenterX;
     PrintableBottom = height / 2 + sheet.PageCenterY;
-}
-
-void DrawPageFrame(Surface& plan, float x, float y) {
-    GetPrintableExtent(CurrentDrawing, SheetWorldWidth, SheetWorldHeight);
-    plan.SetDrawStyle(Surface::vbDot);
-    plan.SetForeColor(MoveColor);
-    plan.SetDrawMode(Surface::vbXorPen);
-    if (ToolStep == -1) {
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-        PreviewLastX = x;
-        PreviewLastY = y;
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-    } else if (ToolStep == 3) {
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-        ToolStep = -1;
-    } else {
-        PreviewLastX = x;
-        PreviewLastY = y;
-        DrawFrame(plan, PreviewLastX, PreviewLastY);
-    }
 }
 
 void ResetScaleValues() {

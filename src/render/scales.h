@@ -15,9 +15,6 @@ extern float& SheetWorldHeight;
 // or height. Other drawing routines reuse both as scratch.
 extern float& PrintableRight;
 extern float& PrintableBottom;
-// Where the last XOR preview of the plan view was drawn.
-extern float& PreviewLastX;
-extern float& PreviewLastY;
 
 // The list entry of a scale: imperial factors (entries 0..9), then metric
 // ones (0..8). A metric entry "1 : n" is found by its listed factor and by
@@ -37,11 +34,9 @@ int16_t GetScaleEntry(int16_t unitSystem, float& factor, int16_t index, std::str
 // WorldExtent / 2) first. A zero PageScale raises error 11.
 void GetPrintableExtent(int16_t drawing, float& width, float& height);
 
-// One step of the XOR rubber band of the printable area of a sheet centred at
-// the pointer, on the plan picture, by ToolStep: 3 draws at the last point
-// and sets ToolStep -1; -1 removes the frame at the last point and draws at
-// (x, y); any other step draws at (x, y).
-void DrawPageFrame(Surface& plan, float x, float y);
+// The outline of the printable area of the current drawing's sheet centred at
+// (px, py), in the target's current pen.
+void DrawPrintableFrame(Surface& plan, float px, float py);
 
 // The values above, each with its start value; the names above refer into the running one.
 struct ScaleState {
@@ -49,8 +44,6 @@ struct ScaleState {
     float SheetWorldHeight = 0;
     float PrintableRight = 0;
     float PrintableBottom = 0;
-    float PreviewLastX = 0;
-    float PreviewLastY = 0;
 
     bool operator==(const ScaleState&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "shell/programstate.h"
 
 #include "cad/engine/edithistory.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/gelassign.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/engine/symboleditor.h"
@@ -9,12 +10,14 @@
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
+#include "cad/previews/previewstate.h"
 #include "cad/tools/clickdispatch.h"
 #include "cad/tools/drawtools.h"
 #include "cad/tools/pick3d_tool.h"
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/tool_delete.h"
 #include "cad/tools/tool_stretch.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "cad/tools/viewtools.h"
 #include "calculators/photometrics.h"
@@ -47,10 +50,12 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
+#include "online/weblogin.h"
 #include "online/webservice.h"
 #include "platform/cadimport/cadimport.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/web/web.h"
 #include "print/printcontext.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/instrumentbeam.h"
@@ -95,7 +100,6 @@ void ResetProgramState() {
     ResetSymbolFileState();
     ResetLibraryCommandState();
     ResetExchangeState();
-    ResetGelAssignState();
     ResetPlotFileState();
     ResetLegacyPlotState();
     // Drawing set-up, preferences, then the saved view taken from them.
@@ -115,43 +119,35 @@ void ResetProgramState() {
     ResetCurrentState();
     ResetMainFrameValues();
     ResetWebService();
+    ResetWebLoginState();
+    ResetWebWaitState();
     ResetDxfExportState();
     ResetCadImportState();
     ResetCadImportLibrary();
     ResetLegacyDxfState();
     ResetToolbarMatrix();
     ResetViewModes();
-    ResetStyleSettings();
-    ResetViewTools();
-    ResetClickDispatch();
     ResetWorldUnits();
     ResetScaleValues();
     ResetRotateScratch();
-    ResetHitTests();
     ResetPickState();
-    ResetStretchState();
+    ResetToolState();
+    ResetEditingEngineState();
+    ResetPreviewState();
     ResetPlacementState();
-    ResetDrawToolState();
-    ResetEditHistory();
     ResetRenderState();
     ResetPrintContext();
     ResetImagePicker();
     ResetDrawingWindowViews();
     ResetViewWindow();
-    ResetInventoryPresence();
-    ResetEditMenuState();
     ResetReportDefs();
     ResetReportFurniture();
     ResetEquipmentOrder();
     ResetContacts();
     ResetContactsFileState();
-    ResetUnitToolState();
     ResetPanTiltGeometry();
     ResetBeamParameters();
     ResetInstrumentBeams();
-    ResetSymbolEditorState();
-    ResetPointerTracking();
-    ResetDeleteTool();
     ResetCalculatorState();
     ResetInventoryTreeState();
     ResetDmxState();

@@ -294,8 +294,14 @@ int16_t SaveSettings() {
     });
     SettingsWriteBatch batch;
     ResumeNextStep([] { WriteSetting("Language", LanguageNameOfOffset(LanguageOffset)); });
-    // The user name is no secret; the password and user id are not written.
+    // The user name is no secret; the password and user id are not written, and what an older
+    // file still holds of them is emptied (they live in the system's keyring).
     ResumeNextStep([] { WriteScrambled("International_Option5", WebUserName); });
+    ResumeNextStep([] {
+        for (const char* key :
+             {"GVWSPassword", "International_Option6", "International_Option7", "GVWSUid"})
+            if (!ReadSettingText(key, "").empty()) WriteSetting(key, "");
+    });
     ResumeNextStep([] {
         WriteSetting("ProductURL", ProductURL);
         WriteSetting("SupportURL", SupportURL);

@@ -28,6 +28,7 @@
 #include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "online/weblogin.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 #include "render/worldunits.h"
@@ -358,6 +359,8 @@ void Main(std::string_view commandLine, const StartUpHooks& hooks) {
     step(13);
     Yield();
     Trapped(ReadSettings);
+    // The web account's secret, from the system's keyring.
+    Trapped(RestoreWebAccountSecret);
     // The per-user folders in use that do not exist yet (a first start).
     Trapped(CreateMissingUserFolders);
     // The symbol library, equipment library and templates the user lacks.

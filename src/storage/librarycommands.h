@@ -9,8 +9,9 @@
 
 #include "platform/ui/userinterface.h"
 
-// -1 when the graphic symbol library in memory has changes not yet written.
-extern int16_t SymbolLibraryChanged;
+// SymbolLibraryChanged, -1 when the graphic symbol library in memory has changes not yet
+// written, is the editing engine's (cad/engine/symboleditor.h).
+#include "cad/engine/symboleditor.h"
 
 // --- graphic symbol library ---
 // Settings of the open dialog of Load Graphic Symbol Library.

@@ -4,6 +4,11 @@
 // A file may include headers of its own folder and of the layers below. An include that points
 // upward, or sideways to another folder of the same layer, fails, and so does any circle of
 // includes between folders. src/ui/ holds every window and the Qt implementations.
+// Inside src/cad/ the subfolders form layers of their own, lowest first:
+//   engine < picking < placing < previews < transforms < tools < menus
+// the one exception being the running tool's state (cad/tools/toolstate.h), which every cad
+// folder reads and which includes nothing of cad. Drawing code (render/) includes nothing of cad:
+// the running tool's previews are cad/previews' own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +36,36 @@ const std::map<std::string, int>& LayerRanks() {
         {"interchange", 9}, {"shell", 10},   {"ui", 11},        {"app", 12},
     };
     return ranks;
+}
+
+// The subfolders of a layer that are layers of their own, lowest first, by layer.
+const std::map<std::string, std::map<std::string, int>>& SubfolderRanks() {
+    static const std::map<std::string, std::map<std::string, int>> ranks = {
+        {"cad",
+         {{"engine", 0},
+          {"picking", 1},
+          {"placing", 2},
+          {"previews", 3},
+          {"transforms", 4},
+          {"tools", 5},
+          {"menus", 6}}},
+    };
+    return ranks;
+}
+
+// Headers of a ranked layer that every subfolder of that layer may include.
+const std::set<std::string>& SharedWithinLayer() {
+    static const std::set<std::string> shared = {"cad/tools/toolstate.h"};
+    return shared;
+}
+
+// The second folder of a path relative to src/ ("cad/tools/clicktools.h" gives "tools"), or ""
+// when it has none.
+std::string SubfolderOf(const std::string& relative) {
+    const size_t first = relative.find('/');
+    if (first == std::string::npos) return "";
+    const size_t second = relative.find('/', first + 1);
+    return second == std::string::npos ? "" : relative.substr(first + 1, second - first - 1);
 }
 
 // The folder of a path relative to src/ ("model/plot_tables.h"): its first folder, or "" when
@@ -73,10 +108,29 @@ std::vector<Finding> LayerFaultsIn(const fs::path& file, const std::string& rela
         faults.push_back({relative, "lies in a folder that has no place in the layer order"});
         return faults;
     }
+    const auto sub = SubfolderRanks().find(own);
+    const std::string ownSub = SubfolderOf(relative);
+    if (sub != SubfolderRanks().end() && sub->second.count(ownSub) == 0) {
+        faults.push_back(
+            {relative, "lies in a folder of " + own + " that has no place in its order"});
+        return faults;
+    }
     for (const std::string& target : FolderIncludesIn(file)) {
         const std::string layer = LayerOf(target);
         if (layer.empty()) {
             faults.push_back({target, "names a folder that has no place in the layer order"});
+        } else if (layer == own && sub != SubfolderRanks().end()) {
+            if (SharedWithinLayer().count(target)) continue;
+            const std::string targetSub = SubfolderOf(target);
+            const auto rank = sub->second.find(targetSub);
+            const std::string from = own + "/" + ownSub, to = own + "/" + targetSub;
+            if (rank == sub->second.end())
+                faults.push_back(
+                    {target, "names a folder of " + own + " that has no place in its order"});
+            else if (rank->second > sub->second.at(ownSub))
+                faults.push_back({target, "points upward from " + from + " to " + to});
+            else if (rank->second == sub->second.at(ownSub) && targetSub != ownSub)
+                faults.push_back({target, "points sideways from " + from + " to " + to});
         } else if (LayerRanks().at(layer) > LayerRanks().at(own)) {
             faults.push_back({target, "points upward from " + own + " to " + layer});
         } else if (layer != own && LayerRanks().at(layer) == LayerRanks().at(own)) {
@@ -195,6 +249,38 @@ TEST(LayerOrder, DetectorFindsUpwardSidewaysAndUnplacedIncludes) {
     EXPECT_EQ(LayerFaultsIn(ok, "app/main.cpp").size(), 0u);
     EXPECT_EQ(LayerFaultsIn(ok, "gadgets/probe.cpp").size(), 1u);
     fs::remove(ok);
+}
+
+TEST(LayerOrder, DetectorRanksTheFoldersInsideCad) {
+    const fs::path probe = fs::temp_directory_path() / "darvello_cad_layer_probe.cpp";
+    WriteFile(probe,
+              "#include \"cad/transforms/putdowns.h\"\n"          // own folder: allowed
+              "#include \"cad/picking/pickstate.h\"\n"            // lower: allowed
+              "#include \"cad/tools/toolstate.h\"\n"              // the running tool: allowed
+              "#include \"cad/tools/clicktools.h\"\n"             // upward
+              "#include \"cad/menus/editmenu.h\"\n"               // upward
+              "#include \"cad/gadgets/thing.h\"\n"                // a cad folder with no rank
+              "#include \"render/elevation/beamgeometry.h\"\n");  // a lower layer
+    const std::vector<Finding> faults = LayerFaultsIn(probe, "cad/transforms/move_probe.cpp");
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0].include, "cad/tools/clicktools.h");
+    EXPECT_EQ(faults[0].message, "points upward from cad/transforms to cad/tools");
+    EXPECT_EQ(faults[1].message, "points upward from cad/transforms to cad/menus");
+    EXPECT_EQ(faults[2].include, "cad/gadgets/thing.h");
+
+    // The same includes seen from the menus, the top of cad, are all allowed but the unranked one;
+    // from drawing code every cad header is upward, the running tool's state included.
+    EXPECT_EQ(LayerFaultsIn(probe, "cad/menus/probe.cpp").size(), 1u);
+    const std::vector<Finding> fromRender = LayerFaultsIn(probe, "render/probe.cpp");
+    ASSERT_EQ(fromRender.size(), 6u);
+    EXPECT_EQ(fromRender[2].include, "cad/tools/toolstate.h");
+    EXPECT_EQ(fromRender[2].message, "points upward from render to cad");
+    // A file straight in src/cad, or in a cad folder with no rank, has no place.
+    ASSERT_EQ(LayerFaultsIn(probe, "cad/probe.cpp").size(), 1u);
+    EXPECT_EQ(LayerFaultsIn(probe, "cad/probe.cpp")[0].message,
+              "lies in a folder of cad that has no place in its order");
+    EXPECT_EQ(LayerFaultsIn(probe, "cad/gadgets/probe.cpp").size(), 1u);
+    fs::remove(probe);
 }
 
 TEST(LayerOrder, DetectorFindsAPlantedCircle) {

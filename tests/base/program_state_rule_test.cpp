@@ -311,10 +311,11 @@ TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) 
     std::set<Finding> notYet = NotYetMoved();
     std::map<std::string, int> perFolder;
     int cad = 0;
-    std::string unexpected;
+    std::string unexpected, cadNames;
     for (const Finding& f : findings) {
         if (f.folder.rfind(kNotYetCadFolder, 0) == 0) {
             ++cad;
+            cadNames += "\n  " + f.folder + " " + f.name;
             continue;
         }
         ++perFolder[f.folder];
@@ -326,8 +327,10 @@ TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) 
         counts += "\n  " + folder + ": " + std::to_string(n);
         outside += n;
     }
-    std::printf("Program-wide variables outside an area's state: %d (and %d in src/cad)%s\n",
-                outside, cad, counts.c_str());
+    std::printf(
+        "Program-wide variables outside an area's state: %d (and %d in src/cad)%s\n"
+        "Those of src/cad:%s\n",
+        outside, cad, counts.c_str(), cadNames.c_str());
     EXPECT_TRUE(unexpected.empty())
         << "program-wide variables outside an area's state (move them into the area's state "
            "struct, or name a cache that never changes a result in Caches()):"

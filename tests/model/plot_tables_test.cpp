@@ -261,7 +261,6 @@ TEST(CurrentStateTest, DrawingWindowStartState) {
     EXPECT_EQ(DefaultViewFront, -1);
     EXPECT_EQ(DrawTool, kDrawCable);
     EXPECT_EQ(EditTool, 3);
-    EXPECT_EQ(ToolStep, 0);
 }
 
 TEST(CurrentStateTest, PromptTextOfTheRunningTool) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/expect_vberror.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_tables.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
@@ -174,7 +175,6 @@ TEST_F(GeometryTest, ResetClearsTheSharedViewValues) {
     ExtentZoomFactor = 2;
     SheetWorldWidth = 3;
     PrintableBottom = 4;
-    PreviewLastX = 5;
     ResetProgramState();
     EXPECT_EQ(RotateInX, 0);
     EXPECT_EQ(RotateOutY, 0);
@@ -182,7 +182,6 @@ TEST_F(GeometryTest, ResetClearsTheSharedViewValues) {
     EXPECT_EQ(ExtentZoomFactor, 0);
     EXPECT_EQ(SheetWorldWidth, 0);
     EXPECT_EQ(PrintableBottom, 0);
-    EXPECT_EQ(PreviewLastX, 0);
 }
 
 }  // namespace

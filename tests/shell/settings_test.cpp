@@ -256,12 +256,17 @@ TEST_F(Settings, SecretsAreNeverWritten) {
     for (const char* key : {"International_Option6", "International_Option7", "GVWSPassword",
                             "GVWSUid", "GVWSUsername"})
         EXPECT_EQ(Key(key), "<missing>") << key;
-    // Scrambled keys an older program left are read, not rewritten.
-    WriteKeys("International_Option6=" + ScrambleText("old") + "\n");
+    // Secrets an older program left are read (start-up moves them to the keyring) and emptied
+    // in the file at the next save.
+    WriteKeys("International_Option6=" + ScrambleText("old") + "\nGVWSPassword=plain-old\n");
     ReadSettings();
     EXPECT_EQ(WebPassword, "old");
     SaveSettings();
-    EXPECT_EQ(UnscrambleText(Key("International_Option6")), "old");
+    EXPECT_EQ(Key("International_Option6"), "");
+    EXPECT_EQ(Key("GVWSPassword"), "");
+    const std::string after = shelltest::ReadFile(SettingsFile());
+    EXPECT_EQ(after.find(ScrambleText("old")), std::string::npos);
+    EXPECT_EQ(after.find("plain-old"), std::string::npos);
 }
 
 TEST_F(Settings, ScrambledValuesThatNeedQuotesComeBack) {

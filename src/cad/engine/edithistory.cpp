@@ -3,10 +3,9 @@
 #include <array>
 #include <cstddef>
 
-namespace {
+#include "cad/engine/enginestate.h"
 
-constexpr int16_t kLastKind = 16;
-std::array<int32_t, kLastKind + 1> drawn{};
+namespace {
 
 bool Offered(int16_t kind) {
     return kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 7 || kind == 16;
@@ -16,17 +15,13 @@ bool Offered(int16_t kind) {
 
 void PushEditStack(int16_t editTool, int16_t, int16_t kind, int32_t item) {
     if (editTool != 0 || !Offered(kind) || item < 1) return;
-    drawn[static_cast<size_t>(kind)] = item;
+    EditingEngine().DrawnItems[static_cast<size_t>(kind)] = item;
 }
 
 int32_t LastDrawnItem(int16_t kind) {
-    return Offered(kind) ? drawn[static_cast<size_t>(kind)] : 0;
+    return Offered(kind) ? EditingEngine().DrawnItems[static_cast<size_t>(kind)] : 0;
 }
 
 void ForgetDrawnItems() {
-    drawn.fill(0);
-}
-
-void ResetEditHistory() {
-    ForgetDrawnItems();
+    EditingEngine().DrawnItems.fill(0);
 }

@@ -15,6 +15,3 @@ void PushEditStack(int16_t editTool, int16_t drawTool, int16_t kind, int32_t ite
 int32_t LastDrawnItem(int16_t kind);
 // A new run of a tool, or another design: nothing is offered any more.
 void ForgetDrawnItems();
-
-// Start-up values of everything above.
-void ResetEditHistory();

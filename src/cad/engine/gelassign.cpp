@@ -4,8 +4,6 @@
 #include "model/library_expendables.h"
 #include "model/plot_tables.h"
 
-// AssignGel is kept with the Edit menu's tools (cad/editmenu.cpp).
-
 int32_t FindGelByAlias(std::string_view alias) {
     if (!Gels.IsCreated()) return 0;
     for (int32_t i = 1; i <= Gels.UBound(); ++i)
@@ -52,8 +50,4 @@ int32_t ChangeGelInInstruments(const std::string& from, const std::string& to) {
         }
     }
     return changed;
-}
-
-void ResetGelAssignState() {
-    AssignGel.clear();
 }

@@ -7,7 +7,7 @@
 
 // The gel alias that the gel tool writes into the first colour slot of each
 // instrument clicked; empty for none.
-extern std::string AssignGel;
+extern std::string& AssignGel;
 
 // The first gel (from 1 up) whose Alias equals alias exactly; 0 for none.
 int32_t FindGelByAlias(std::string_view alias);
@@ -28,5 +28,3 @@ std::string MiredShiftText(int16_t shift);
 // gets to; when from is empty (or blanks) only the first slot gets to, and
 // the other empty slots stay empty. Returns the number of slots changed.
 int32_t ChangeGelInInstruments(const std::string& from, const std::string& to);
-
-void ResetGelAssignState();

@@ -3,8 +3,6 @@
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 
-int32_t DataEditPickedType;
-
 namespace {
 
 template <typename T>
@@ -25,8 +23,4 @@ void RefreshInventoryPresence() {
     CurrentDollyType = FirstTypeOf(DollyTypes);
     MultiCableName = "A";
     DimmerRackNumber = 0;
-}
-
-void ResetInventoryPresence() {
-    DataEditPickedType = 0;
 }

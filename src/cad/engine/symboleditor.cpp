@@ -11,9 +11,6 @@
 #include "model/symbols_definition.h"
 #include "model/viewmodes.h"
 
-int16_t SymbolLibraryChanged;
-int16_t SymbolEditorChanged;
-
 namespace {
 
 constexpr const char* kNewSymbolName = "New Symbol";
@@ -194,9 +191,4 @@ std::span<const ModeMenuItem> PlotEditingMenuItems() {
 
 std::span<const ModeMenuItem> SymbolEditorMenuItems() {
     return kEditorItems;
-}
-
-void ResetSymbolEditorState() {
-    SymbolLibraryChanged = 0;
-    SymbolEditorChanged = 0;
 }

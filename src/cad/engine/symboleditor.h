@@ -7,9 +7,9 @@
 #include <span>
 
 // -1 while the symbol library in memory has changes not yet written to its file.
-extern int16_t SymbolLibraryChanged;
+extern int16_t& SymbolLibraryChanged;
 // -1 while the symbol on the editor's drawing has changes the symbol builder has not taken.
-extern int16_t SymbolEditorChanged;
+extern int16_t& SymbolEditorChanged;
 
 // The template's index, deleted or not; -1 when there is none.
 int32_t FindSymbolTemplate();
@@ -41,6 +41,3 @@ struct ModeMenuItem {
 std::span<const ModeMenuItem> PlotEditingMenuItems();
 // Shown exactly while the symbol editor is open.
 std::span<const ModeMenuItem> SymbolEditorMenuItems();
-
-// Start-up values of the globals above.
-void ResetSymbolEditorState();

@@ -5,6 +5,7 @@
 
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
@@ -14,11 +15,6 @@
 #include "model/sheets_layers.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
-
-int16_t NextAssignNumber;
-std::string AssignGel;
-std::string AssignGobo;
-// PromptText is defined with the view tools (cad/viewtools.cpp).
 
 namespace {
 
@@ -153,10 +149,6 @@ bool ConfirmDeleteLayerItems() {
     return AskYesNoCritical(GetResourceText(4603) + name + GetResourceText(4604));
 }
 
-bool ConfirmExplodeAllGroups() {
-    return MsgBox(GetResourceText(4395), vbYesNo) == vbYes;
-}
-
 bool ConfirmResetAttributeLocations() {
     return MsgBox(GetResourceText(2851), vbOKCancel) == vbOK;
 }
@@ -175,11 +167,4 @@ void AutoRenumberInstruments() {
         if (pos.Type == 3 || pos.Type == 4) continue;  // ladders and booms keep their numbers
         AutoRenumberPipe(p);
     }
-}
-
-void ResetEditMenuState() {
-    NextAssignNumber = 0;
-    AssignGel.clear();
-    AssignGobo.clear();
-    PromptText.clear();
 }

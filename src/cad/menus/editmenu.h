@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 
-// The number the next instrument clicked with a numbering tool receives.
-extern int16_t NextAssignNumber;
-// The gel colour and the gobo that the assignment tools give each clicked instrument.
-extern std::string AssignGel;
-extern std::string AssignGobo;
-// The status bar's prompt kept while a temporary tool shows its own.
-extern std::string PromptText;
+// What the menu's tools keep and this menu sets or resets: the number the next instrument clicked
+// with a numbering tool receives (NextAssignNumber) and the gobo of the assignment tool
+// (AssignGobo) with the tools (cad/tools/unit_tools.h), the gel (AssignGel) with the gel
+// assignment (cad/engine/gelassign.h), the prompt a temporary tool saved (PromptText) with the
+// view tools (cad/tools/viewtools.h).
+#include "cad/engine/gelassign.h"
+#include "cad/tools/unit_tools.h"
+#include "cad/tools/viewtools.h"
 
 // The numbering tools are kToolRenumber, kToolAssignChannel, kToolAssignDimmer and
 // kToolAssignCircuit (model/currentstate.h).
@@ -61,13 +63,10 @@ std::string StartSheetOriginPick(const std::string& shownPrompt);
 bool ConfirmDeleteDrawingItems();
 // "... from the <layer> layer?"
 bool ConfirmDeleteLayerItems();
-bool ConfirmExplodeAllGroups();
+// ConfirmExplodeAllGroups is asked with the command itself (cad/tools/tool_finish.h).
 bool ConfirmResetAttributeLocations();
 bool ConfirmResetFocusPoints();
 
 // Renumbers the instruments of every live pipe, truss and pre-rigged
 // position of the current drawing; ladders and booms keep their numbers.
 void AutoRenumberInstruments();
-
-// Start-up values of the globals above.
-void ResetEditMenuState();

@@ -7,8 +7,6 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 
-int16_t SnapMode;
-
 namespace {
 
 void Refuse(const std::string& reason) {
@@ -45,8 +43,4 @@ bool ChooseTextStyle() {
     FONTTEXTITALIC = Flag(style.italic);
     FONTTEXTUNDERLINE = Flag(style.underline);
     return true;
-}
-
-void ResetStyleSettings() {
-    SnapMode = 0;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// Pointer snap: 0 none, 1 to the grid, 2 orthogonal.
-extern int16_t SnapMode;
+// SnapMode, which the Snap menu items set, lives with the snapping (cad/picking/snapping.h).
+#include "cad/picking/snapping.h"
 
 // The text style's size range that the font dialog offers, in points.
 inline constexpr float kTextStyleMinSize = 4.0f;
@@ -19,6 +19,3 @@ inline constexpr float kTextStyleMaxSize = 24.0f;
 // ends " Font Style not changed." and changes nothing. True when the style
 // was taken.
 bool ChooseTextStyle();
-
-// Start-up state: no snap.
-void ResetStyleSettings();

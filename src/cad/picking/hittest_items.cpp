@@ -21,8 +21,6 @@
 #include "platform/ui/userinterface.h"
 #include "render/geometry.h"
 
-HitCycleStarts HitCycleStart;
-
 namespace {
 
 // Placed symbols, distros and grip items show on layer 0 and on displayed layers.
@@ -196,8 +194,4 @@ int16_t PointNearArc(float x, float y, float cx, float cy, float radius, float s
     if (s < g && g < e) return -1;
     if (s > e && (g > s || g < e)) return -1;
     return 0;
-}
-
-void ResetHitTests() {
-    HitCycleStart = HitCycleStarts{};
 }

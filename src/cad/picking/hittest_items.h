@@ -11,27 +11,10 @@
 // An item whose layer or symbol index lies outside its table is skipped.
 #include <cstdint>
 
-// Where the next scan of each cycling hit test begins: the index after its
-// last hit, or past the end after a scan without a hit. Only the scans change
-// them; opening a design or changing the drawing leaves them.
-struct HitCycleStarts {
-    int32_t Symbol = 0;
-    int32_t Distro = 0;
-    int32_t Grip = 0;
-    int32_t Instrument = 0;
-    int32_t Position = 0;
-    int32_t PositionLabel = 0;
-    int32_t Line = 0;
-    int32_t LineLabel = 0;
-    int32_t Ruler = 0;
-    int32_t Text = 0;
-    int32_t SymbolText = 0;
-    int32_t DistroLabel = 0;
-    int32_t GripLabel = 0;
-    int32_t Cable = 0;
-    int32_t CableLabel = 0;
-};
-extern HitCycleStarts HitCycleStart;
+#include "cad/picking/pickstate.h"
+
+// HitCycleStart: where the next scan of each cycling hit test begins (pickstate.h).
+extern HitCycleStarts& HitCycleStart;
 
 // Circuit symbols 1 to CircuitCount, first hit in table order (no cycling):
 // a square of side (FindWidth + 0.05) x UnitsPerFoot around the circuit's
@@ -63,6 +46,3 @@ int16_t PointNearArc(float x, float y, float cx, float cy, float radius, float s
 // that is not frozen gives true without asking; a layer outside the table
 // gives false, and so does a frozen layer in viewer mode, without asking.
 bool AllowPickOnLayer(int32_t layer);
-
-// Every scan starts again at the first record.
-void ResetHitTests();

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
-#include "model/toolpoints.h"
 #include "render/geometry.h"
 
 // ---- What was picked ------------------------------------------------------------------------
@@ -35,42 +35,100 @@ enum : int16_t {
     kPickedVertex = 17,
     kPickedNewVertex = 18,
 };
-extern int16_t PickedKind;
-extern int16_t PickedLabelSlot;  // instrument label or symbol text slot 1 to 10; 0 the item
-extern std::string PickedLabelText;
+// The kind picked, its label slot and text belong to the running tool (PickedKind,
+// PickedLabelSlot, PickedLabelText of cad/tools/toolstate.h).
 
 // Signed: +i when line item i was grabbed at (X1, Y1), -i at (X2, Y2) or its second ring.
-extern int32_t CurrentLineItem;
-extern int32_t CurrentTextItem;
-extern int32_t CurrentRuler;
-extern int32_t CurrentGripItem;
-extern int32_t PickedDistro;             // the distro picked for editing
-extern int32_t CurrentCableNode;         // signed point number of the picked cable segment
-extern int32_t CurrentInstrumentSymbol;  // library symbol of the instrument last examined
+extern int32_t& CurrentLineItem;
+extern int32_t& CurrentTextItem;
+extern int32_t& CurrentRuler;
+extern int32_t& CurrentGripItem;
+extern int32_t& PickedDistro;             // the distro picked for editing
+extern int32_t& CurrentCableNode;         // signed point number of the picked cable segment
+extern int32_t& CurrentInstrumentSymbol;  // library symbol of the instrument last examined
 
 // ---- Geometry of the running tool (world units; angles in radians) -------------------------
-extern float ShapeRadius;
-extern float ShapeAspect;
-extern float ShapeCenterX, ShapeCenterY;
-extern float ShapeStartAngle, ShapeEndAngle;
+extern float& ShapeRadius;
+extern float& ShapeAspect;
+extern float& ShapeCenterX;
+extern float& ShapeCenterY;
+extern float& ShapeStartAngle;
+extern float& ShapeEndAngle;
 // The arc last drawn on the screen, and the pointer point a moved arc followed last.
-extern float ToolArcCenterX, ToolArcCenterY, ToolArcRadius;
-extern float ToolArcAngleStart, ToolArcAngleEnd;
-extern float ToolArcLastX, ToolArcLastY;
+extern float& ToolArcCenterX;
+extern float& ToolArcCenterY;
+extern float& ToolArcRadius;
+extern float& ToolArcAngleStart;
+extern float& ToolArcAngleEnd;
+extern float& ToolArcLastX;
+extern float& ToolArcLastY;
 // The four corners of the last turned box a preview drew.
-extern CornerQuad PreviewCorners;
-// The polyline vertex being stretched, and the band of a dragged cable point: neighbour A,
-// neighbour B, the dragged point.
-extern PolylinePoint PickedPolyPoint;
+extern CornerQuad& PreviewCorners;
+// The band of a dragged cable point: neighbour A, neighbour B, the dragged point. (The
+// polyline vertex being stretched, PickedPolyPoint, is the running tool's.)
 struct VertexBand {
     float AX = 0, AY = 0, BX = 0, BY = 0, X = 0, Y = 0;
     bool HasA = false, HasB = false;  // an absent neighbour draws no segment
+    bool operator==(const VertexBand&) const = default;
 };
-extern VertexBand VertexBandPoints;
+extern VertexBand& VertexBandPoints;
 
 // ---- Selection groups -------------------------------------------------------------------------
-extern int32_t SelectedGroup;    // group of the current selection; 0 none
-extern int32_t LastGroupNumber;  // last group number handed out
+extern int32_t& SelectedGroup;    // group of the current selection; 0 none
+extern int32_t& LastGroupNumber;  // last group number handed out
 
-// Every value above back to its start-up value.
+// ---- The one owner of the values above --------------------------------------------------------
+// Where the next scan of each cycling hit test begins: the index after its
+// last hit, or past the end after a scan without a hit. Only the scans change
+// them; opening a design or changing the drawing leaves them.
+struct HitCycleStarts {
+    int32_t Symbol = 0;
+    int32_t Distro = 0;
+    int32_t Grip = 0;
+    int32_t Instrument = 0;
+    int32_t Position = 0;
+    int32_t PositionLabel = 0;
+    int32_t Line = 0;
+    int32_t LineLabel = 0;
+    int32_t Ruler = 0;
+    int32_t Text = 0;
+    int32_t SymbolText = 0;
+    int32_t DistroLabel = 0;
+    int32_t GripLabel = 0;
+    int32_t Cable = 0;
+    int32_t CableLabel = 0;
+    bool operator==(const HitCycleStarts&) const = default;
+};
+struct PickState {
+    int32_t CurrentLineItem = 0;
+    int32_t CurrentTextItem = 0;
+    int32_t CurrentRuler = 0;
+    int32_t CurrentGripItem = 0;
+    int32_t PickedDistro = 0;
+    int32_t CurrentCableNode = 0;
+    int32_t CurrentInstrumentSymbol = 0;
+    float ShapeRadius = 0;
+    float ShapeAspect = 0;
+    float ShapeCenterX = 0;
+    float ShapeCenterY = 0;
+    float ShapeStartAngle = 0;
+    float ShapeEndAngle = 0;
+    float ToolArcCenterX = 0;
+    float ToolArcCenterY = 0;
+    float ToolArcRadius = 0;
+    float ToolArcAngleStart = 0;
+    float ToolArcAngleEnd = 0;
+    float ToolArcLastX = 0;
+    float ToolArcLastY = 0;
+    CornerQuad PreviewCorners;
+    VertexBand VertexBandPoints;
+    int32_t SelectedGroup = 0;
+    int32_t LastGroupNumber = 0;
+    HitCycleStarts HitCycleStart;
+    int16_t SnapMode = 0;  // snapping.h
+    bool operator==(const PickState&) const = default;
+};
+PickState& Picks();
+
+// Every value above back to its start-up value: a fresh PickState.
 void ResetPickState();

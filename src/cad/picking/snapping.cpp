@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "cad/menus/stylemenu.h"
 #include "cad/picking/pickstate.h"
-#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "model/sheets_drawing.h"
 

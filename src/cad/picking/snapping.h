@@ -1,9 +1,18 @@
 #pragma once
 // The snap of every point the plan picture reports: to the nearest crossing of the current
 // drawing's grid (SnapMode 1) or onto the horizontal or vertical through the running tool's
-// anchor (SnapMode 2). SnapPoint (clicktools.h) and pointer tracking choose between them; Ctrl
+// anchor (SnapMode 2). SnapPoint and pointer tracking choose between them; Ctrl
 // alone (key mask exactly 2) suspends snapping.
 #include <cstdint>
+
+#include "cad/picking/pickstate.h"
+
+// 0 no snapping, 1 to the grid, 2 square to the anchor; the Style menu sets it.
+extern int16_t& SnapMode;
+
+// Moves the point onto the grid or square to the tool's start point by SnapMode, unless shift
+// is exactly 2 (Ctrl alone).
+void SnapPoint(int16_t shift, float& x, float& y);
 
 // Moves x and y onto the grid of drawing CurrentDrawing: lines at MeasX + k x GridSpacing and
 // MeasY + k x GridSpacing. Each coordinate goes to its nearest line; one exactly half-way goes

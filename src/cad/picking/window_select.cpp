@@ -12,7 +12,6 @@
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
-#include "cad/transforms/polyline_edits.h"
 #include "model/currentstate.h"
 #include "model/linepoints.h"
 #include "model/plot_tables.h"
@@ -340,4 +339,19 @@ int32_t SelectionWindowClick(Surface& plan, int16_t keys, float x, float y) {
     }
     SelectPlotItems(plan, keys, AnchorX, AnchorY, LastPointX, LastPointY);
     return 4364;
+}
+
+float MinSingle(float a, float b) {
+    return a > b ? b : a;
+}
+
+void NormalizeRect(float& x1, float& y1, float& x2, float& y2) {
+    const float minX = MinSingle(x1, x2);
+    const float minY = MinSingle(y1, y2);
+    const float width = std::fabs(x1 - x2);
+    const float height = std::fabs(y1 - y2);
+    x1 = minX;
+    y1 = minY;
+    x2 = minX + width;
+    y2 = minY + height;
 }

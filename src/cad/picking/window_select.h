@@ -35,3 +35,12 @@ int32_t HighestGroupInDesign();
 // corners, takes the rubber band away and selects with the keys of that click. Returns the
 // resource text id of the prompt to show next.
 int32_t SelectionWindowClick(Surface& plan, int16_t keys, float x, float y);
+// The Select tool's step as the click dispatcher runs it (edit tool 9): either corner on the plan
+// picture, the prompt shown.
+void SelectionWindowClick(int16_t shift, float x, float y);
+
+// The smaller value: b when a > b, else a.
+float MinSingle(float a, float b);
+// Makes (x1, y1) the top-left corner (smaller x and y) and (x2, y2) the
+// opposite corner of the same rectangle.
+void NormalizeRect(float& x1, float& y1, float& x2, float& y2);

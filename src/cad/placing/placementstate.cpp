@@ -4,13 +4,23 @@
 
 #include "cad/engine/designedits.h"
 #include "cad/engine/symboleditor.h"
-#include "cad/tools/clicktools.h"
 #include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 
-float ToolZ1, ToolZ2;
-int32_t DesignEditCount;
-std::string FocusPurpose;
+namespace area_state {
+
+// The placement's only instance; the names below are bound to its parts when the program loads.
+PlacementState placing;
+
+}  // namespace area_state
+
+PlacementState& Placing() {
+    return area_state::placing;
+}
+
+float& ToolZ1 = area_state::placing.ToolZ1;
+float& ToolZ2 = area_state::placing.ToolZ2;
+std::string& FocusPurpose = area_state::placing.FocusPurpose;
 
 namespace {
 PlacementWindowHooks& Hooks() {
@@ -75,7 +85,5 @@ void MarkDesignChanged() {
 }
 
 void ResetPlacementState() {
-    DesignEditCount = 0;
-    ToolZ1 = ToolZ2 = 0.0f;
-    FocusPurpose.clear();
+    area_state::placing = PlacementState{};
 }

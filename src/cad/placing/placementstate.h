@@ -18,8 +18,17 @@
 #include "cad/picking/pickstate.h"
 #include "model/currentstate.h"
 
-extern float ToolZ1, ToolZ2;      // heights of the two points
-extern std::string FocusPurpose;  // purpose typed at the focus tool's prompt
+// The heights of the running placement's two points and the purpose typed at the focus tool's
+// prompt, owned by one object.
+struct PlacementState {
+    float ToolZ1 = 0, ToolZ2 = 0;
+    std::string FocusPurpose;
+    bool operator==(const PlacementState&) const = default;
+};
+PlacementState& Placing();
+extern float& ToolZ1;
+extern float& ToolZ2;
+extern std::string& FocusPurpose;
 
 // The drawing window's services.
 struct PlacementWindowHooks {
@@ -53,5 +62,12 @@ void ShowPrompt(const std::string& text);
 // PushEditStack, where an item placed or copied is reported, is in cad/edithistory.h.
 #include "cad/engine/edithistory.h"
 
-// Start-up values of everything above (the registered services stay).
+// ---- The prompt panel
+// ---------------------------------------------------------------------------- Resource text id +
+// LanguageOffset in the status bar's prompt panel.
+void ShowPromptText(int32_t resourceId);
+// The running edit tool's own prompt: 4355 + EditTool.
+void ShowEditToolPrompt();
+
+// Start-up values of everything above, a fresh PlacementState (the registered services stay).
 void ResetPlacementState();

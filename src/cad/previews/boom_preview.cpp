@@ -2,6 +2,8 @@
 
 #include "base/resumenext.h"
 #include "cad/placing/placementstate.h"
+#include "cad/previews/previewstate.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
@@ -14,7 +16,6 @@ namespace {
 // Whether the figure on the screen has an outline as well as its leader: the first move after
 // the pick draws the leader alone, so the next one must not draw an outline "away" that was
 // never drawn.
-bool outlineShown = false;
 
 void DrawFigure(Surface& plan, const LightingPosition& boom, int32_t position) {
     plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
@@ -28,7 +29,7 @@ void EraseShownFigure(Surface& plan, const LightingPosition& boom, int32_t posit
     plan.SetForeColor(MoveColor);
     step([&] { plan.SetDrawMode(Surface::vbXorPen); });
     step([&] { plan.Line(AnchorX, AnchorY, LastPointX, LastPointY); });
-    if (outlineShown) {
+    if (Previews().BoomOutlineShown) {
         step([&] {
             int16_t angle = 0;
             DrawPipe(plan, boom, position, 1, LastPointX, LastPointY, angle);
@@ -53,7 +54,7 @@ void DrawBoomCopyPreview(int32_t position, float x, float y) {
         AnchorY = boom.SymbolY;
         LastPointX = boom.X;
         LastPointY = boom.Y;
-        outlineShown = false;
+        Previews().BoomOutlineShown = false;
         return;
     }
     if (ToolStep != -1) return;
@@ -64,7 +65,7 @@ void DrawBoomCopyPreview(int32_t position, float x, float y) {
     LastPointX = x + (boom.X - boom.SymbolX);
     LastPointY = y + (boom.Y - boom.SymbolY);
     step([&] { DrawFigure(*plan, boom, position); });
-    outlineShown = true;
+    Previews().BoomOutlineShown = true;
 }
 
 void EraseBoomCopyPreview(int32_t position) {
@@ -74,5 +75,5 @@ void EraseBoomCopyPreview(int32_t position) {
     const LightingPosition boom = LightingPositions(position);
     step([&] { plan->SetDrawStyle(Surface::vbDot); });
     EraseShownFigure(*plan, boom, position, step);
-    outlineShown = false;
+    Previews().BoomOutlineShown = false;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/vbarray.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
 
 class Surface;

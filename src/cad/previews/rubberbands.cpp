@@ -21,10 +21,6 @@
 #include "render/symbols.h"
 #include "render/worldunits.h"
 
-CornerQuad RotatePreviewPoints;
-int16_t RotatePreviewAngle;
-VbArray<PolylinePoint> RotatePreviewPolyline;
-
 namespace {
 
 constexpr uint32_t kSelectPen = 0x0000FF;   // RGB(255, 0, 0)
@@ -409,10 +405,4 @@ void EraseInstrumentSymbolBox(Surface& plot, float pivotX, float pivotY) {
     plot.SetDrawStyle(Surface::vbSolid);
     plot.SetDrawWidth(1);
     DrawQuad(plot, q);
-}
-
-void ResetRubberBands() {
-    RotatePreviewPoints = CornerQuad{};
-    RotatePreviewAngle = 0;
-    RotatePreviewPolyline.Erase();
 }

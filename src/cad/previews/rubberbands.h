@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "base/vbarray.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
 #include "render/geometry.h"
 
@@ -20,11 +21,11 @@ class Surface;
 
 // ---- What the rotate previews drew last -------------------------------------------------------
 // The turned box (four corners), or a turned line in P1-P2 with a ruler's cross line in P3-P4.
-extern CornerQuad RotatePreviewPoints;
+extern CornerQuad& RotatePreviewPoints;
 // The angle at which the ellipse, lighting-position and symbol previews drew last (degrees).
-extern int16_t RotatePreviewAngle;
+extern int16_t& RotatePreviewAngle;
 // The turned points of the polyline preview, 1..n.
-extern VbArray<PolylinePoint> RotatePreviewPolyline;
+extern VbArray<PolylinePoint>& RotatePreviewPolyline;
 
 // ---- Draw-tool rubber bands (A = AnchorX/AnchorY, P = the pointer) ------------------------------
 // The line A-P; keeps P in LastPointX/LastPointY.
@@ -97,6 +98,3 @@ int16_t DrawPolyPoints(Surface& plot, const VbArray<PolylinePoint>& points, int1
 // CurrentInstrumentSymbol) about the anchor in the picture's BackColor with the copy pen,
 // turned by the instrument's angle (its pipe's or truss's with AlignInstruments set).
 void EraseInstrumentSymbolBox(Surface& plot, float pivotX, float pivotY);
-
-// Start-up values of the kept figures.
-void ResetRubberBands();

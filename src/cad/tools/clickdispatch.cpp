@@ -19,8 +19,6 @@
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 
-int16_t FileErrorMark;
-
 namespace {
 
 ClickWindowHooks registered;
@@ -307,8 +305,4 @@ const ClickWindowHooks& RegisteredClickWindowHooks() {
 
 ClickWindowHooks SetClickWindowHooks(ClickWindowHooks hooks) {
     return std::exchange(registered, std::move(hooks));
-}
-
-void ResetClickDispatch() {
-    FileErrorMark = 0;
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "cad/tools/toolstate.h"
+
 // The step a press runs.
 enum class ClickRoute : uint8_t {
     Nothing,            // the press does nothing (middle button, viewer mode, an idle tool)
@@ -83,11 +85,8 @@ ClickWindowHooks SetClickWindowHooks(ClickWindowHooks hooks);
 
 // 52 after a press met a bad file name or a missing path (errors 52 and 76), else 0; cleared
 // when the next press begins. The image tool reads it.
-extern int16_t FileErrorMark;
+extern int16_t& FileErrorMark;
 
 // The texts the move-by-numbers window starts with for the offset (dx, dy) in world units:
 // feet with two decimals and a foot mark in imperial measure, else the plain number.
 std::string TypedOffsetText(float delta);
-
-// Start-up values of the dispatcher's state (the registered services stay).
-void ResetClickDispatch();

@@ -7,6 +7,12 @@
 // view is shown, marks nothing as changed (the dispatcher did) and sets the prompt panel itself.
 #include <cstdint>
 
+// Steps whose bodies live with the picking, placing and moving code are declared beside them:
+#include "cad/picking/snapping.h"        // SnapPoint
+#include "cad/picking/window_select.h"   // SelectionWindowClick (edit tool 9)
+#include "cad/placing/placementstate.h"  // ShowPromptText, ShowEditToolPrompt
+#include "cad/transforms/putdowns.h"     // the move tool's put-downs, by PickedKind
+
 enum class ClickRoute : uint8_t;
 
 // ---- The dispatcher and the pointer ------------------------------------------------------------
@@ -14,9 +20,6 @@ enum class ClickRoute : uint8_t;
 // One press of a mouse button on the plan picture (button 1 left, 2 right, 4 middle). The point
 // is snapped in place; a step may replace it (the typed offset, an array copy).
 void PlotMouseDown(int16_t& button, int16_t& shift, float& x, float& y);
-// Moves the point onto the grid or square to the tool's start point by SnapMode, unless shift
-// is exactly 2 (Ctrl alone).
-void SnapPoint(int16_t shift, float& x, float& y);
 // The right button, or Edit > Cancel: finishes or cancels the running tool. 1 when the plan
 // needs no redraw afterwards.
 int16_t HandleRightButton(int16_t editTool, float x, float y);
@@ -64,7 +67,6 @@ void StretchToolLaterClick(int16_t shift, float x, float y);  // 4: by PickedKin
 void CopyToolClick(int16_t shift, float& x, float& y);        // 5: pick, then place
 void RotateToolFirstClick(int16_t shift, float x, float y);   // 8: pick
 void RotateToolLaterClick(int16_t shift, float x, float y);   // 8: take the angle
-void SelectionWindowClick(int16_t shift, float x, float y);   // 9: either corner
 void RenumberToolClick(float x, float y);                     // 10
 void AssignGelClick(float x, float y);                        // 12
 void AssignChannelClick(float x, float y);                    // 13
@@ -73,28 +75,3 @@ void AssignCircuitClick(float x, float y);                    // 15
 void AddPositionToGroupClick(float x, float y);               // 16
 void ExplodeGroupClick(float x, float y);                     // 17
 void AssignGoboClick(float x, float y);                       // 19
-
-// ---- Put-downs of the move tool, by PickedKind
-// ---------------------------------------------------- Those with the click's key mask move a
-// grouped item by itself when Ctrl alone (2) is held, its whole group otherwise.
-void PutDownInstrument(int16_t shift, float x, float y);  // 1 (the unit, or its label)
-void PutDownPosition(int16_t shift, float x, float y);    // 2
-void PutDownDistro(int16_t shift, float x, float y);      // 3
-void PutDownLine(int16_t shift, float& x, float& y);      // 4, 15 (its label), 16
-void PutDownText(int16_t shift, float x, float y);        // 5
-void PutDownSymbol(int16_t shift, float x, float y);      // 6
-void PutDownRuler(int16_t shift, float x, float y);       // 7
-void PutDownPositionLabel(float x, float y);              // 8
-void PutDownGrip(int16_t shift, float x, float y);        // 9
-void PutDownGripLabel(float x, float y);                  // 10
-void PutDownDistroLabel(float x, float y);                // 11
-void PutDownCableLabel(float x, float y);                 // 12
-void PutDownSymbolText(float x, float y);                 // 13
-void PutDownCableNode(float x, float y);                  // 14
-
-// ---- The prompt panel
-// ---------------------------------------------------------------------------- Resource text id +
-// LanguageOffset in the status bar's prompt panel.
-void ShowPromptText(int32_t resourceId);
-// The running edit tool's own prompt: 4355 + EditTool.
-void ShowEditToolPrompt();

@@ -4,6 +4,7 @@
 #include "cad/tools/clicktools.h"
 #include "cad/tools/plottool.h"
 #include "cad/tools/tool_finish.h"
+#include "cad/tools/toolstate.h"
 #include "model/sheets_layers.h"
 
 namespace {

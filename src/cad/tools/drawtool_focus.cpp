@@ -8,7 +8,7 @@
 #include "cad/tools/plottool.h"
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/tool_finish.h"
-#include "model/toolpoints.h"
+#include "cad/tools/toolstate.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 // is still the plain first segment; the Stretch tool's dragged vertex) with the Stretch tool.
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/tool_stretch.h"
+#include "cad/tools/toolstate.h"
 // FileErrorMark (52 when the running press met a bad file name or a path that cannot be found)
 // is the dispatcher's; the image tool sets and reads it.
 #include "cad/tools/clickdispatch.h"
@@ -42,6 +43,3 @@ void ChooseAttributesTool();
 // The direction of (dx, -dy) in radians, 0 to 2 pi, counter-clockwise from the +x axis with the
 // drawing's up (decreasing y) a quarter turn; dy must not be 0.
 double ArcEndAngle(float dx, float dy);
-
-// Start-up values of the globals above (the registered services stay).
-void ResetDrawToolState();

@@ -1,10 +1,10 @@
 // The Rotate tool: the first click picks an item, the second gives the angle it turns to. In
 // feet and inches the read-out's direction is taken from the pivot.
-#include "cad/previews/edittool_previews.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/edittool_previews.h"
 #include "cad/tools/plottool.h"
 #include "cad/tools/tool_finish.h"
-#include "model/toolpoints.h"
+#include "cad/tools/toolstate.h"
 
 namespace {
 

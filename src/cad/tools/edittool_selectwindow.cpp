@@ -5,7 +5,7 @@
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/plottool.h"
 #include "cad/tools/tool_finish.h"
-#include "model/toolpoints.h"
+#include "cad/tools/toolstate.h"
 
 namespace {
 

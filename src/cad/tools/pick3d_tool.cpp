@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "base/resumenext.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/tools/clicktools.h"
 #include "cues/dmxstate.h"
 #include "model/currentstate.h"
@@ -68,9 +68,12 @@ Pick3D Describe3DPick(std::string_view topNodeName) {
     return pick;
 }
 
+namespace area_state {
+Pick3DState threeDPicks;
+}  // namespace area_state
+
 Pick3DState& ThreeDPicks() {
-    static Pick3DState state;
-    return state;
+    return area_state::threeDPicks;
 }
 
 void ResetPick3DState() {

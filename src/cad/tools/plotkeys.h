@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "cad/tools/toolstate.h"
+
 // The raw point of the last pointer move over the plan picture; the zoom keys centre on it.
-extern float PointerX, PointerY;
+extern float& PointerX;
+extern float& PointerY;
 
 // Key codes of the keys handled.
 inline constexpr int16_t kKeyEscape = 27;

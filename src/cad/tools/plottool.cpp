@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "cad/picking/pickstate.h"
-#include "cad/previews/edittool_previews.h"
+#include "cad/tools/edittool_previews.h"
 #include "cad/tools/tool_finish.h"
+#include "cad/tools/toolstate.h"
 #include "model/editingstate.h"
 #include "model/plot_tables.h"
-#include "model/toolpoints.h"
 #include "render/bearings.h"
 
 void PlotTool::Press(ClickRoute /*route*/, int16_t /*shift*/, float& /*x*/, float& /*y*/) const {}

@@ -9,7 +9,8 @@
 #include <cstdint>
 
 #include "cad/tools/clickdispatch.h"  // ClickRoute
-#include "model/currentstate.h"       // DrawToolCode, EditToolCode
+#include "cad/tools/toolstate.h"
+#include "model/currentstate.h"  // DrawToolCode, EditToolCode
 
 class Surface;
 

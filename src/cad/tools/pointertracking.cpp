@@ -8,6 +8,7 @@
 #include "base/vbformat.h"
 #include "cad/picking/pickstate.h"
 #include "cad/picking/snapping.h"
+#include "cad/previews/focus_preview.h"
 #include "cad/previews/rubberbands.h"
 #include "cad/tools/toolregistry.h"
 #include "model/currentstate.h"
@@ -23,10 +24,6 @@
 #include "render/geometry.h"
 #include "render/redrawhooks.h"
 #include "render/scales.h"
-
-float PointerX, PointerY;
-int16_t ArcStage;
-int32_t FocusInstrument;
 
 namespace {
 
@@ -207,11 +204,4 @@ void PlotMouseMove(int16_t /*button*/, int16_t shift, float& x, float& y) {
     step([&] {
         if (const PlotTool* tool = RunningTool(EditTool, DrawTool)) tool->Preview(*plot, x, y);
     });
-}
-
-void ResetPointerTracking() {
-    PointerX = PointerY = 0;
-    ArcStage = 0;
-    FocusInstrument = 0;
-    ResetRubberBands();
 }

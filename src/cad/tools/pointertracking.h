@@ -8,14 +8,17 @@
 #include <functional>
 #include <string>
 
+#include "cad/tools/toolstate.h"
+
 class Surface;
 
 // The raw (unsnapped) point of the last move; the zoom keys recentre on it.
-extern float PointerX, PointerY;
+extern float& PointerX;
+extern float& PointerY;
 // Clicks taken by the arc tool: 1 after the first, 2 after the second.
-extern int16_t ArcStage;
+extern int16_t& ArcStage;
 // The instrument whose focus point the focus tool places (while DrawTool is -5).
-extern int32_t FocusInstrument;
+extern int32_t& FocusInstrument;
 
 // The drawing window's side of pointer tracking. An unset member does nothing.
 struct PointerTrackingHooks {
@@ -72,6 +75,3 @@ void TrackFocusDrag(Surface& plot, float& x, float& y);
 // One mouse move over the plan picture (shift: 1 Shift, 2 Ctrl, 4 Alt, added). The point is
 // snapped in place. Each step stands alone: one that fails is skipped and the move goes on.
 void PlotMouseMove(int16_t button, int16_t shift, float& x, float& y);
-
-// Start-up values of the values above and of the rubber bands' kept figures (the hooks stay).
-void ResetPointerTracking();

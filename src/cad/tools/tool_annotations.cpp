@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/resumenext.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/create_lines.h"
 #include "cad/placing/place_items.h"
 #include "cad/placing/placementstate.h"
@@ -109,12 +109,6 @@ void ChooseAttributesTool() {
     EditTool = kToolAttributes;
     ShowPromptText(4358);
     if (Hooks().AttributesToolChosen) Hooks().AttributesToolChosen();
-}
-
-void ResetDrawToolState() {
-    ArcStage = 0;
-    PolylinePointCount = 0;
-    FileErrorMark = 0;
 }
 
 void TextToolClick(int16_t, float x, float y) {

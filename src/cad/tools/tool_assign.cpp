@@ -3,10 +3,11 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/menus/editmenu.h"
+#include "cad/engine/gelassign.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/unit_tools.h"
+#include "cad/tools/viewtools.h"
 #include "cad/transforms/move_putdown.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"

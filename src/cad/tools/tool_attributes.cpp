@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/itemsunder.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_labels.h"
 #include "cad/picking/pick_lines.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"

@@ -9,6 +9,7 @@
 #include "cad/tools/clicktools.h"
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"

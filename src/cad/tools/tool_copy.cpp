@@ -14,6 +14,7 @@
 #include "cad/previews/line_previews.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolstate.h"
 #include "cad/transforms/copy_items.h"
 #include "cad/transforms/copy_lines.h"
 #include "cad/transforms/group_copy.h"
@@ -70,7 +71,6 @@ int32_t PickedIndex() {
 }
 
 // Where the copied thing was picked, and how far it reaches from there.
-EditPlace copyPicked;
 
 void Redraw(int32_t index, int16_t highlight) {
     if (Surface* plan = PlanPicture()) RedrawItem(*plan, PickedKind, index, highlight);
@@ -324,7 +324,8 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
     if (ToolStep == 0) {
         if (Pick(x, y)) {
             if (Surface* plan = PlanPicture())
-                copyPicked = {x, y, PickReach(*plan, PickedKind, PickedIndex(), x, y)};
+                RunningTool().CopyPicked = {x, y,
+                                            PickReach(*plan, PickedKind, PickedIndex(), x, y)};
             ResumeNextStep([] { Redraw(PickedIndex(), -1); });
         }
         SetPlanPointer(kCross);
@@ -364,7 +365,8 @@ void CopyToolClick(int16_t shift, float& x, float& y) {
         // The source drawn back in its colours over its highlight, and the copy, where either
         // meets the sheet's markings: the plan drawn again, as a redraw draws them.
         if (!fullRedraw && !show.Failed())
-            RedrawPlanAtSheetMarkings({copyPicked, {x, y, copyPicked.reach}});
+            RedrawPlanAtSheetMarkings(
+                {RunningTool().CopyPicked, {x, y, RunningTool().CopyPicked.reach}});
     }
     SetPlanPointer(kCross);
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "cad/engine/attributewindows.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/placementstate.h"
 #include "cad/previews/rubberbands.h"
 #include "cad/tools/clicktools.h"

@@ -29,10 +29,6 @@
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
-int16_t DeletedItemKind;
-int32_t DeletedItemIndex;
-DeletedWith DeletedItemParts;
-
 namespace {
 
 constexpr int16_t kHourglass = 11;
@@ -333,10 +329,4 @@ void DeleteToolClick(int16_t shift, float x, float y) {
         DeletedItemIndex = 0;
     }
     SetPlanPointer(kCross);
-}
-
-void ResetDeleteTool() {
-    DeletedItemKind = 0;
-    DeletedItemIndex = 0;
-    DeletedItemParts = {};
 }

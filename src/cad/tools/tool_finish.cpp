@@ -11,14 +11,17 @@
 #include "base/resumenext.h"
 #include "cad/engine/designedits.h"
 #include "cad/engine/edithistory.h"
-#include "cad/menus/editmenu.h"
+#include "cad/engine/gelassign.h"
 #include "cad/placing/placementstate.h"
+#include "cad/previews/pageframe.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/drawtools.h"
 #include "cad/tools/tool_delete.h"
 #include "cad/tools/tool_shown.h"
 #include "cad/tools/toolregistry.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
+#include "cad/tools/viewtools.h"
 #include "cad/transforms/group_explode.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -364,6 +367,10 @@ FinishWindowHooks SetFinishWindowHooks(FinishWindowHooks hooks) {
 int16_t FinishDrawTool(float x, float y) {
     const PlotTool* tool = FindDrawTool(DrawTool);
     return tool != nullptr ? tool->RightButton(x, y) : int16_t{0};
+}
+
+bool ConfirmExplodeAllGroups() {
+    return MsgBox(GetResourceText(4395), vbYesNo) == vbYes;
 }
 
 void ExplodeAllSelectionGroups() {

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "cad/tools/toolstate.h"
+
 // Clicks the arc tool has taken (0 to 2).
-extern int16_t ArcStage;
+extern int16_t& ArcStage;
 
 // The drawing window's services the finishing routines call. Unset: the legend window is taken
 // as closed, and the Attributes tool is chosen by the tool globals alone.
@@ -68,3 +70,5 @@ bool CancelRotateTool(float x1, float y1, float x2, float y2);
 // Edit > "Explode All Selected Groups": asks, then dissolves every selection group and redraws
 // the plan when it is shown.
 void ExplodeAllSelectionGroups();
+// Its question; true on Yes.
+bool ConfirmExplodeAllGroups();

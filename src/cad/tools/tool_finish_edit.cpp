@@ -13,6 +13,7 @@
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_finish.h"
 #include "cad/tools/tool_stretch.h"
+#include "cad/tools/toolstate.h"
 #include "cad/transforms/polyline_edits.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/resumenext.h"
-#include "cad/menus/editmenu.h"
+#include "cad/engine/gelassign.h"
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/itemsunder.h"
 #include "cad/picking/pick_labels.h"
@@ -14,7 +14,9 @@
 #include "cad/picking/window_select.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
+#include "cad/tools/viewtools.h"
 #include "cad/transforms/group_explode.h"
 #include "cad/transforms/move_putdown.h"
 #include "model/compute_accessories.h"

@@ -5,7 +5,7 @@
 #include "base/resumenext.h"
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"

@@ -18,6 +18,7 @@
 #include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolstate.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -248,7 +249,6 @@ bool PickUnderPointer(Surface& plan, int16_t shift, float x, float y) {
 }
 
 // Where the pick was made, on the picked thing, and how far the thing may reach from there.
-EditPlace pickedPlace;
 
 // The record of the picked thing, for its reach.
 int32_t PickedRecord() {
@@ -279,7 +279,7 @@ void MoveToolFirstClick(int16_t shift, float x, float y) {
         ~CrossAtEnd() { plan.SetMousePointer(Surface::vbCrosshair); }
     } cross{*plan};
     if (PickUnderPointer(*plan, shift, x, y))
-        pickedPlace = {x, y, PickReach(*plan, PickedKind, PickedRecord(), x, y)};
+        RunningTool().MovePicked = {x, y, PickReach(*plan, PickedKind, PickedRecord(), x, y)};
 }
 
 namespace {
@@ -341,7 +341,7 @@ void PutDownPicked(int16_t shift, float& x, float& y) {
 }  // namespace
 
 void MoveToolPutDown(int16_t shift, float& x, float& y) {
-    const EditPlace from = pickedPlace;
+    const EditPlace from = RunningTool().MovePicked;
     PutDownPicked(shift, x, y);
     // A put-down draws the thing at its new place and takes it off the old one in the picture's
     // own colours; where either place meets the sheet's edge, its band, title block, origin or

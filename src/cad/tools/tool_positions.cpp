@@ -7,6 +7,7 @@
 #include "cad/placing/place_position.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/resumenext.h"
+#include "cad/tools/toolstate.h"
 
 // The plan picture's pointer shape (2 cross, 11 hourglass); nothing without a picture.
 void SetPlanPointer(int16_t shape);
@@ -47,9 +48,7 @@ float PickReach(Surface& plan, int16_t kind, int32_t index, float x, float y);
 // taken off there with the background colour would leave a mark in them.
 bool MeetsSheetMarkings(const Surface& plan, float x, float y, float reach);
 // A place an edit erased or drew a thing at, and the thing's reach.
-struct EditPlace {
-    float x = 0, y = 0, reach = 0;
-};
+// (EditPlace, cad/tools/toolstate.h)
 // Redraws the plan when any of the places meets the sheet's markings, so that an edit there
 // leaves the plan as a fresh redraw shows it; nothing while the plan view is not shown.
 void RedrawPlanAtSheetMarkings(std::initializer_list<EditPlace> places);

@@ -13,6 +13,7 @@
 #include "cad/previews/line_previews.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolstate.h"
 #include "cad/transforms/polyline_edits.h"
 #include "model/accessorykinds.h"
 #include "model/compute_rigging.h"
@@ -30,15 +31,11 @@
 #include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
 
-VbArray<PolylinePoint> StretchPolyPoints;
-int32_t PolylinePointCount;
-
 namespace {
 
 constexpr int32_t kStretchLocationPrompt = 4550;  // "Select location to Stretch Line item"
 
 // Where the stretched thing was picked, and how far it reached from there.
-EditPlace stretchPicked;
 
 // The kind and record of the stretched thing, for its reach: a line item's for its vertices and
 // segments too.
@@ -334,7 +331,9 @@ void StretchToolFirstClick(int16_t /*shift*/, float x, float y) {
         // A vertex or segment of a polyline on another drawing stops the line search.
         PickLineOrCable(plan, x, y, !otherDrawing);
     }
-    if (plan) stretchPicked = {x, y, PickReach(*plan, StretchedKind(), StretchedRecord(), x, y)};
+    if (plan)
+        RunningTool().StretchPicked = {x, y,
+                                       PickReach(*plan, StretchedKind(), StretchedRecord(), x, y)};
     SetPointer(2);
 }
 
@@ -360,10 +359,6 @@ void StretchToolLaterClick(int16_t /*shift*/, float x, float y) {
     // either meets the sheet's markings, the plan is drawn again.
     if (plan && ToolStep == 0)
         RedrawPlanAtSheetMarkings(
-            {stretchPicked, {x, y, PickReach(*plan, StretchedKind(), StretchedRecord(), x, y)}});
-}
-
-void ResetStretchState() {
-    StretchPolyPoints = VbArray<PolylinePoint>();
-    PolylinePointCount = 0;
+            {RunningTool().StretchPicked,
+             {x, y, PickReach(*plan, StretchedKind(), StretchedRecord(), x, y)}});
 }

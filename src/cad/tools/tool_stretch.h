@@ -7,14 +7,15 @@
 #include <cstdint>
 
 #include "base/vbarray.h"
+#include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
 
 class Surface;
 
 // Working copy of the picked polyline's points with the new vertex already in (PickedKind 18),
 // and the position of that vertex in it.
-extern VbArray<PolylinePoint> StretchPolyPoints;
-extern int32_t PolylinePointCount;
+extern VbArray<PolylinePoint>& StretchPolyPoints;
+extern int32_t& PolylinePointCount;
 
 // True while a stretch has picked its part and waits for the put-down: the right button and
 // Edit > Cancel have something to finish only then.
@@ -29,6 +30,3 @@ void DrawStretchPreview(Surface& plot, float& x, float& y);
 // Draws the outline the last preview (or the pick of a new vertex) left on the screen once more,
 // which takes it away; nothing when none is on the screen (ToolStep not -1).
 void EraseStretchPreview(Surface& plot);
-
-// Start-up values of the state above.
-void ResetStretchState();

@@ -12,6 +12,7 @@
 #include "cad/tools/clickdispatch.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/tool_shown.h"
+#include "cad/tools/toolstate.h"
 #include "cad/tools/viewtools.h"
 #include "cad/transforms/group_move.h"
 #include "model/currentstate.h"

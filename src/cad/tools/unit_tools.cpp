@@ -4,22 +4,17 @@
 #include <utility>
 
 #include "base/resumenext.h"
-#include "cad/engine/attributewindows.h"
-#include "cad/menus/editmenu.h"
+#include "cad/engine/gelassign.h"
 #include "cad/picking/pickstate.h"
+#include "cad/placing/attributewindows.h"
+#include "cad/tools/unit_tools.h"
+#include "cad/tools/viewtools.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "model/preferences_project.h"
 #include "platform/surface/surface.h"
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
-
-int32_t CableInstrument;
-int32_t CableDistro;
-int32_t GroupFirstPosition;
-int32_t PositionGroupNumber;
-GroupToolMode GroupToolAction;
-bool AssignNumbersUsedUp;
 
 namespace {
 
@@ -98,13 +93,4 @@ void EraseToolRubberBand() {
         plan->SetDrawStyle(Surface::vbSolid);
         plan->SetDrawMode(Surface::vbCopyPen);
     });
-}
-
-void ResetUnitToolState() {
-    CableInstrument = 0;
-    CableDistro = 0;
-    GroupFirstPosition = 0;
-    PositionGroupNumber = 0;
-    GroupToolAction = GroupToolMode::ExplodeGroup;
-    AssignNumbersUsedUp = false;
 }

@@ -6,23 +6,30 @@
 #include <functional>
 #include <string>
 
+#include "cad/tools/toolstate.h"
+
 // ---- State kept between clicks
 // ------------------------------------------------------------------- The instrument and the distro
 // at the ends of the cable being drawn (0 none).
-extern int32_t CableInstrument;
-extern int32_t CableDistro;
+extern int32_t& CableInstrument;
+extern int32_t& CableDistro;
 // The instrument the focus tool is focusing (0 none); pointer tracking draws the focus preview
 // from it and owns it.
-extern int32_t FocusInstrument;
+extern int32_t& FocusInstrument;
 // The lighting position the add-position-to-group tool picked first (0 none), and the group
 // number it gives to the positions it collects.
-extern int32_t GroupFirstPosition;
-extern int32_t PositionGroupNumber;
+extern int32_t& GroupFirstPosition;
+extern int32_t& PositionGroupNumber;
 // What the group tool (EditTool 17) does with the item clicked: dissolve its whole group, or
 // take only the clicked lighting position out of its group (the Edit menu command "Delete
 // Position from Group"). The Edit menu sets it when it starts the tool.
-enum class GroupToolMode : int16_t { ExplodeGroup, RemovePosition };
-extern GroupToolMode GroupToolAction;
+// (GroupToolMode, cad/tools/toolstate.h)
+extern GroupToolMode& GroupToolAction;
+// The number the next instrument clicked with a numbering tool receives, and the gobo that the
+// gobo assignment tool gives each clicked instrument. The Edit menu sets both when it starts the
+// tool and resets them.
+extern int16_t& NextAssignNumber;
+extern std::string& AssignGobo;
 
 // ---- Windows the tools open
 // ---------------------------------------------------------------------- The drawing window
@@ -65,7 +72,7 @@ int16_t DragDirection(float x1, float y1, float x2, float y2);
 // the fields hold. AssignNumbersUsedUp is set when 32767 has been given, and cleared when any
 // other number is given or a numbering tool starts.
 inline constexpr int16_t kLargestAssignNumber = 32767;
-extern bool AssignNumbersUsedUp;
+extern bool& AssignNumbersUsedUp;
 // True, with a message, when the number to give next would pass kLargestAssignNumber; false
 // (nothing shown) while there is room.
 bool RefuseNumberPastLargest();
@@ -82,6 +89,3 @@ void RenumberUnit(Instrument& unit, int16_t number);
 // tracking has drawn the band from AnchorX, AnchorY to LastPointX, LastPointY) the same dotted
 // line is drawn once more with the exclusive-or pen in MoveColor. Leaves the copy pen.
 void EraseToolRubberBand();
-
-// Start-up values of everything above (the registered windows stay).
-void ResetUnitToolState();

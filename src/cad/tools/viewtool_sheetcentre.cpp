@@ -1,4 +1,5 @@
 // The sheet centre tool: the sheet outline follows the pointer; the next click sets its centre.
+#include "cad/previews/pageframe.h"
 #include "cad/tools/clicktools.h"
 #include "cad/tools/plottool.h"
 #include "cad/tools/tool_finish.h"

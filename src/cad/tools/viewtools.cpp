@@ -1,8 +1,7 @@
 #include "cad/tools/viewtools.h"
 
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
-
-std::string PromptText;
 
 void StartViewTool(int16_t tool, const std::string& prompt) {
     if (EditTool >= 0 && EditTool <= 18) {
@@ -12,8 +11,4 @@ void StartViewTool(int16_t tool, const std::string& prompt) {
         ToolStep = 0;
     }
     EditTool = tool;
-}
-
-void ResetViewTools() {
-    PromptText.clear();
 }

@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"  // kViewToolPan, kViewToolZoomCentre
 
 // The prompt panel's text to put back when a view tool hands back.
-extern std::string PromptText;
+extern std::string& PromptText;
 
 // Starts view tool `tool`. When an edit or draw tool runs (EditTool 0 to 18)
 // it is kept in SavedEditTool and `prompt` (the prompt panel's present text)
 // in PromptText; while another view tool runs, those stay as they were and
 // ToolStep goes back to 0.
 void StartViewTool(int16_t tool, const std::string& prompt);
-
-// Start-up state: no prompt kept.
-void ResetViewTools();

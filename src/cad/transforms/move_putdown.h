@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/resumenext.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "render/redrawhooks.h"
 

@@ -101,18 +101,3 @@ int32_t DeletePolyPoint(int32_t index, int16_t mode) {
     }
     return 0;
 }
-
-float MinSingle(float a, float b) {
-    return a > b ? b : a;
-}
-
-void NormalizeRect(float& x1, float& y1, float& x2, float& y2) {
-    const float minX = MinSingle(x1, x2);
-    const float minY = MinSingle(y1, y2);
-    const float width = std::fabs(x1 - x2);
-    const float height = std::fabs(y1 - y2);
-    x1 = minX;
-    y1 = minY;
-    x2 = minX + width;
-    y2 = minY + height;
-}

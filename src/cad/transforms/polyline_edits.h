@@ -33,9 +33,3 @@ int32_t AppendPolyPoints(VbArray<PolylinePoint>& destination, const VbArray<Poly
 // and its last point taken out of use. An index outside the table, or a
 // point whose line no item carries, changes no line. Returns 0.
 int32_t DeletePolyPoint(int32_t index, int16_t mode);
-
-// The smaller value: b when a > b, else a.
-float MinSingle(float a, float b);
-// Makes (x1, y1) the top-left corner (smaller x and y) and (x2, y2) the
-// opposite corner of the same rectangle.
-void NormalizeRect(float& x1, float& y1, float& x2, float& y2);

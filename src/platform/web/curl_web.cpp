@@ -23,6 +23,12 @@ size_t CollectBody(char* data, size_t size, size_t count, void* userData) {
     return bytes;
 }
 
+// Stops the transfer once the user has given up waiting.
+int StopWhenAbandoned(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* abandon = static_cast<const std::atomic<bool>*>(userData);
+    return abandon != nullptr && abandon->load() ? 1 : 0;
+}
+
 struct EasyHandle {
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
@@ -80,6 +86,12 @@ WebReply CurlWebClient::Send(const WebRequest& request) {
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
     Collected into{&reply.body, request.maxBytes > 0 ? request.maxBytes : kMaxWebReplyBytes};
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &into);
+    if (request.abandon) {
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, StopWhenAbandoned);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA,
+                         const_cast<std::atomic<bool>*>(request.abandon.get()));
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
     if (request.method == "POST") {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.c_str());

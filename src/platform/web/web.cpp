@@ -26,12 +26,47 @@ WebClient* SetWebClient(WebClient* client) {
     return previous;
 }
 
+WebWaitState& WebWaits() {
+    static WebWaitState state;
+    return state;
+}
+
+void ResetWebWaitState() {
+    WebWaits() = WebWaitState{};
+}
+
+void CancelWebWait() {
+    if (WebWaits().waiting) WebWaits().cancelAsked = true;
+}
+
 WebReply SendWebRequestWhileProcessingEvents(const WebRequest& request) {
     WebClient& client = CurrentWebClient();
-    auto reply =
-        std::async(std::launch::async, [&client, request] { return client.Send(request); });
-    while (reply.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) DoEvents();
-    return reply.get();
+    auto abandon = std::make_shared<std::atomic<bool>>(false);
+    WebRequest sent = request;
+    sent.abandon = abandon;
+    WebWaitState& wait = WebWaits();
+    // A request started during the wait of another (from an event) keeps the outer one's state.
+    const bool outer = !wait.waiting;
+    if (outer) {
+        wait.waiting = true;
+        wait.cancelAsked = false;
+    }
+    auto reply = std::async(std::launch::async, [&client, sent] { return client.Send(sent); });
+    while (reply.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        DoEvents();
+        if (wait.cancelAsked) abandon->store(true);
+    }
+    WebReply result = reply.get();
+    if (abandon->load()) {
+        result = WebReply{};
+        result.cancelled = true;
+        result.error = "cancelled";
+    }
+    if (outer) {
+        wait.waiting = false;
+        wait.cancelAsked = false;
+    }
+    return result;
 }
 
 std::string UrlEncode(std::string_view text) {

@@ -7,7 +7,9 @@
 // start with "https://" is refused without touching the network (plain
 // "http://" only to this machine's loopback address, which never leaves it),
 // the server's certificate is verified, and redirections are not followed.
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,13 +21,16 @@ struct WebRequest {
     int32_t connectTimeoutMs = 3000;  // giving up on a host that does not answer
     int32_t totalTimeoutMs = 8000;    // giving up on a reply that does not end
     size_t maxBytes = 0;              // the longest reply taken; 0: kMaxWebReplyBytes
+    // Set while the request runs when the user gives up waiting: the client stops it.
+    std::shared_ptr<const std::atomic<bool>> abandon;
 };
 
 struct WebReply {
-    bool answered = false;  // the service sent a complete reply
-    int32_t status = 0;     // HTTP status of the reply
-    std::string body;       // the reply text (at most kMaxWebReplyBytes)
-    std::string error;      // why there is no reply
+    bool answered = false;   // the service sent a complete reply
+    int32_t status = 0;      // HTTP status of the reply
+    std::string body;        // the reply text (at most kMaxWebReplyBytes)
+    std::string error;       // why there is no reply
+    bool cancelled = false;  // the user gave up waiting
 };
 
 inline constexpr size_t kMaxWebReplyBytes = 4 * 1024 * 1024;
@@ -57,9 +62,23 @@ WebClient& CurrentWebClient();
 // one (nullptr when that was the libcurl one). The caller keeps ownership.
 WebClient* SetWebClient(WebClient* client);
 
+// The waits for the web service: the longest a reply is waited for, and the
+// Cancel of the window that waits.
+struct WebWaitState {
+    int32_t replyTimeoutMs = 8000;  // a reply that takes longer counts as no reply
+    bool waiting = false;           // a request waits for its reply
+    bool cancelAsked = false;       // the user asked to stop the waiting request
+};
+WebWaitState& WebWaits();
+void ResetWebWaitState();
+// Stops the request that waits (a Cancel button): its wait ends at once as
+// no reply. Does nothing when no request waits.
+void CancelWebWait();
+
 // Sends a request on a worker thread and lets the pending window events run
 // (DoEvents) while it waits, so the windows stay alive; returns when the
-// reply is complete or the request has given up.
+// reply is complete, the request has given up, or CancelWebWait was called
+// (a reply marked cancelled).
 WebReply SendWebRequestWhileProcessingEvents(const WebRequest& request);
 
 // A text as a form or query value: letters, digits and "-._~" as they are,

@@ -10,7 +10,6 @@
 #include "model/lookup_gels.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
-#include "model/toolpoints.h"
 #include "platform/surface/surface.h"
 #include "render/elevation/beamellipse.h"
 #include "render/elevation/beamgeometry.h"
@@ -184,56 +183,25 @@ void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, in
     });
 }
 
-void DragFocus(Surface& plan, float x, float y, int32_t index) {
+FocusDragBeam FocusDragBeamOf(int32_t index) {
     const Instrument& unit = Instruments(index);
-    const float focusHeight = Mult() * unit.FocusZ;
-    float hang = TypeHangingLength(TypeOf(unit));
-    if (hang == 0) hang = 12;
-    plan.SetDrawStyle(Surface::vbDot);
-    plan.SetDrawWidth(1);
-    const auto trace = [&](float fx, float fy) {
-        BeamFocusX = fx, BeamFocusY = fy;
-        DrawBeamEllipse(plan, -1, BeamFixtureHeight, focusHeight, XorBeamMaxY, XorBeamMinY, 15);
-    };
-    switch (ToolStep) {
-        case -1:
-            plan.SetForeColor(MoveColor);
-            plan.SetDrawMode(Surface::vbXorPen);
-            plan.Line(AnchorX, AnchorY, LastPointX, LastPointY);
-            trace(LastPointX, LastPointY);
-            plan.Line(AnchorX, AnchorY, x, y);
-            trace(x, y);
-            LastPointX = x, LastPointY = y;
-            break;
-        case 2: {
-            // Everything that can fail is read before the first line is drawn, so that a unit
-            // that lost its position or type leaves no half-drawn preview for the next move.
-            const LightingPosition holder = HolderOf(unit);
-            if (holder.Type == kRigLadder) hang *= 2;
-            float px = 0, py = 0;
-            SourcePoint(unit, holder, px, py);
-            // A quick preview: neither the overhang, the truss depth nor the own trim of ladder
-            // and boom units counts here.
-            const float height =
-                unit.HolderNumber <= 0 ? Mult() * unit.Trim : Mult() * holder.TrimL - hang;
-            const int16_t angle = ChooseBeamAngle(index);
-            plan.SetForeColor(MoveColor);
-            plan.SetDrawMode(Surface::vbXorPen);
-            plan.Line(AnchorX, AnchorY, x, y);
-            ToolStep = -1;
-            LastPointX = x, LastPointY = y;
-            BeamFixtureX = px, BeamFixtureY = py;
-            BeamFixtureHeight = height;
-            BeamHalfAngle = static_cast<float>(angle / 2.0);
-            trace(x, y);
-            break;
-        }
-        case 3:
-            ToolStep = 2;
-            break;
-        default:
-            break;
-    }
+    FocusDragBeam beam;
+    beam.focusHeight = Mult() * unit.FocusZ;
+    beam.hang = TypeHangingLength(TypeOf(unit));
+    if (beam.hang == 0) beam.hang = 12;
+    return beam;
+}
+
+FocusDragSource FocusDragSourceOf(int32_t index, const FocusDragBeam& beam) {
+    const Instrument& unit = Instruments(index);
+    const LightingPosition holder = HolderOf(unit);
+    float hang = beam.hang;
+    if (holder.Type == kRigLadder) hang *= 2;
+    FocusDragSource source;
+    SourcePoint(unit, holder, source.x, source.y);
+    source.height = unit.HolderNumber <= 0 ? Mult() * unit.Trim : Mult() * holder.TrimL - hang;
+    source.angle = ChooseBeamAngle(index);
+    return source;
 }
 
 void ResetInstrumentBeams() {

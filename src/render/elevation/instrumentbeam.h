@@ -1,8 +1,8 @@
 #pragma once
 // An instrument's beam handed to the footprint tracer: the floor footprint on the plan or on
 // paper and the side view in an elevation; the XOR beam of the plan, drawn a second time to
-// take it away; and the rubber line and footprint that follow the pointer while the focus tool
-// drags a unit's focus point. The footprint is always cut at the stage floor (height 0).
+// take it away; and what the focus tool's drag of a unit's focus point reads of the unit. The
+// footprint is always cut at the stage floor (height 0).
 //
 // The beam comes from the unit's own point, or from a boom's symbol point or a ladder's point
 // when it hangs on one. The routines load the shared beam parameter block (beamgeometry.h).
@@ -38,12 +38,24 @@ void DrawInstrumentBeam(Surface& target, int32_t index, int16_t style);
 // its first gel's colour over the plan's back colour, for a fixture `fixtureHeight` world units
 // above the floor. Drawn twice, the picture is as before. Each failing step is skipped.
 void DrawInstrumentBeamXor(Surface& plan, int32_t index, float fixtureHeight, int16_t drawStyle);
-// One pointer move (x, y) while unit `index`'s focus point is dragged, by ToolStep: 3 becomes 2
-// and draws nothing; 2 draws the dotted line from the anchor (AnchorX/Y) to the pointer and the
-// footprint aimed at it, and sets -1; -1 draws the last line and footprint again (which takes
-// them away) and then the new ones. The pointer is kept in LastPointX/Y. Errors reach the
-// caller before anything is drawn.
-void DragFocus(Surface& plan, float x, float y, int32_t index);
+// What a drag of unit `index`'s focus point reads of the unit on every pointer move: its focus
+// height (world units) and its fixture type's hanging length in world units (12 when the type
+// gives 0). Errors (a unit or type out of range) reach the caller.
+struct FocusDragBeam {
+    float focusHeight = 0;
+    float hang = 0;
+};
+FocusDragBeam FocusDragBeamOf(int32_t index);
+// Where the dragged unit's quick preview beam comes from: a boom's symbol point, a ladder's point
+// (the hanging length counted twice) or the unit's own; from the unit's trim when it hangs on
+// nothing, else from its position's trim less the hanging length (neither the overhang, the truss
+// depth nor the own trim of ladder and boom units counts); and its beam angle in whole degrees.
+struct FocusDragSource {
+    float x = 0, y = 0;
+    float height = 0;
+    int16_t angle = 0;
+};
+FocusDragSource FocusDragSourceOf(int32_t index, const FocusDragBeam& beam);
 
 // The values above, each with its start value; the names above refer into the running one.
 struct InstrumentBeamState {

@@ -21,7 +21,7 @@
 
 #include "attributes/accessoryselect.h"
 #include "base/vbnumbers.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "dataedit/dataeditorhooks.h"
 #include "libraries/instrumenttypes.h"
 #include "model/currentstate.h"

@@ -18,7 +18,7 @@
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/drawtools.h"
 #include "model/accessorykinds.h"

@@ -10,7 +10,7 @@
 #include <QTabBar>
 
 #include "attributes/cableattr.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
 #include "ui/common/formhelpers.h"

@@ -18,7 +18,7 @@
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

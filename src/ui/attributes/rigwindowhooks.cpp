@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/placementstate.h"
 #include "ui/attributes/RulerAttr.h"
 #include "ui/attributes/TextAttr.h"

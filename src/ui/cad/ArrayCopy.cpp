@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "cad/placing/arraycopy.h"
+#include "cad/tools/toolstate.h"
+#include "cad/transforms/arraycopy.h"
 #include "model/currentstate.h"
 #include "platform/ui/userinterface.h"
 #include "ui/cad/entrydialog.h"

@@ -43,6 +43,7 @@
 #include "cad/tools/pick3d_tool.h"
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
+#include "cad/tools/toolstate.h"
 #include "cues/dmxinput.h"
 #include "cues/dmxstate.h"
 #include "model/currentstate.h"
@@ -82,6 +83,7 @@
 #include "ui/common/formhelpers.h"
 #include "ui/cues/frmCueEditor.h"
 #include "ui/libraries/frmGraphicBuilder.h"
+#include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/scene3d_view.h"
 #include "ui/settings/settingsregistry.h"
@@ -1297,6 +1299,20 @@ void RegisterCadWindows(frmMain& frame) {
     RegisterFixtureLibraryEditor();
     RegisterCalculatorWindows(frame);
     RegisterCueEditorWindows(frame);
+    // The project page's commands act in the drawing window.
+    QPointer<frmMain> owner(&frame);
+    const auto drawing = [owner]() -> frmCAD* {
+        return owner ? qobject_cast<frmCAD*>(owner->FindChildWindow(QStringLiteral("frmCAD")))
+                     : nullptr;
+    };
+    ProjectPageCommands commands;
+    commands.createProject = [drawing] {
+        if (frmCAD* cad = drawing()) cad->mnuFileNew_Click();
+    };
+    commands.projectProperties = [drawing] {
+        if (frmCAD* cad = drawing()) cad->mnuProjectTexts_Click();
+    };
+    RegisterOnlineWindows(frame, std::move(commands));
     frame.RegisterWindow(
         QStringLiteral("frmCAD"),
         [](frmMain&) {

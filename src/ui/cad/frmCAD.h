@@ -181,6 +181,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     int32_t TreeClickNode = -1;
     // --- file commands (frmCAD_file.cpp) ---
     void mnuFileNew_Click();
+    // The project properties at their first tab, the production texts (the project page's Edit).
+    void mnuProjectTexts_Click();
     void mnuFileSaveAs_Click();
     void mnuFileClose_Click();
     void mnuFileExit_Click();

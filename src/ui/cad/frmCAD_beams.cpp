@@ -1,6 +1,6 @@
 // The drawing window's beam services: the Show Beam window the beam tool opens, and the Draw
 // menu's cross-section and front-view drawings.
-#include "cad/engine/sectiondrawing.h"
+#include "cad/placing/sectiondrawing.h"
 #include "cad/tools/unit_tools.h"
 #include "ui/cad/BeamSel.h"
 #include "ui/cad/frmCAD.h"

@@ -11,6 +11,7 @@
 #include "cad/engine/bulk_delete.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/menus/editmenu.h"
+#include "cad/tools/tool_finish.h"
 #include "cad/transforms/group_explode.h"
 #include "dataedit/dataeditorhooks.h"
 #include "model/currentstate.h"

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "cad/tools/pointertracking.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/cad/frmCAD_propertygrid.h"

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "attributes/propertygrid.h"
-#include "cad/engine/attributewindows.h"
 #include "cad/engine/planview.h"
+#include "cad/placing/attributewindows.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/sheets_drawing.h"
@@ -79,6 +79,17 @@ void frmCAD::mnuSettingsPage_Click() {
         ComputeWorldExtent(CurrentDrawing);
         RedrawViews();
         ArmAutoSaveTimer();
+    };
+    window.exec();
+    FillPropertyGrid();
+}
+
+void frmCAD::mnuProjectTexts_Click() {
+    frmProjectProp window(this);
+    window.SelectTab(0);
+    window.AfterStore = [this] {
+        FillPropertyGrid();
+        RedrawViews();
     };
     window.exec();
     FillPropertyGrid();

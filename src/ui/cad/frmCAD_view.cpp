@@ -20,12 +20,14 @@
 #include "model/sheets_views.h"
 #include "model/viewmodes.h"
 #include "model/zoomlevels.h"
+#include "online/webservice.h"
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redrawhooks.h"
 #include "render/sheetdecor.h"
 #include "ui/cad/frmCAD.h"
+#include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/frmMain.h"
 #include "ui/storage/frmSaveView.h"
@@ -87,6 +89,17 @@ void frmCAD::AddViewMenuCommands(MenuCommandTable& table) {
     });
     add("mnuToolsCloudServices", [](frmCAD& w, const QString& name, int) {
         w.ShowTaskWindow(QStringLiteral("frmCloudServices"), w.Item(name), true);
+    });
+    // The web account's login window, and the online shop's equipment search.
+    add("mnuToolsCloudLogin", [](frmCAD& w, const QString&, int) { RunWebLogin(&w); });
+    add("mnuToolsFindGear", [](frmCAD& w, const QString& name, int) {
+        // The shop answers only a logged-in account: without its secret (a first use, or no
+        // keyring to keep it) the login window asks first.
+        if (WebPassword.empty() && !RunWebLogin(&w)) return;
+        w.ShowTaskWindow(QStringLiteral("frmVivirozavARiduSearch"), w.Item(name), true);
+    });
+    add("mnuToolsProjectPage", [](frmCAD& w, const QString& name, int) {
+        w.ShowTaskWindow(QStringLiteral("frmProjectPage"), w.Item(name), true);
     });
     add("mnuToolsCalcPhotometrics", [](frmCAD& w, const QString& name, int) {
         w.ShowTaskWindow(QStringLiteral("frmCalcPhotometrics"), w.Item(name), true);

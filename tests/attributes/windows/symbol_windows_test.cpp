@@ -15,7 +15,7 @@
 #include <string>
 
 #include "attributes/windows/attribute_windows_testing.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "model/accessorykinds.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "shell/programstate.h"

@@ -11,6 +11,7 @@
 #include "cad/menus/editmenu.h"
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/place_position.h"
+#include "cad/tools/toolstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "cad/menus/editmenu.h"
+#include "cad/tools/toolstate.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/plot_tables.h"
 #include "model/sheets_layers.h"

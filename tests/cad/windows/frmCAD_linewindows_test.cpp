@@ -14,8 +14,9 @@
 #include <algorithm>
 
 #include "attributes/linestyles.h"
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/placing/place_position.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "model/library_fixtures.h"

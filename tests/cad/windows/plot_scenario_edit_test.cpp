@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "cad/tools/toolstate.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/sheets_drawing.h"

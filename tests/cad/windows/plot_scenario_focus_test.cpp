@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "cad/tools/pointertracking.h"
+#include "cad/tools/toolstate.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "cad/tools/toolstate.h"
 #include "model/plot_tables.h"
 #include "plot_scenario_design.h"
 #include "testing/test_images.h"

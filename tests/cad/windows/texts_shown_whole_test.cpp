@@ -70,6 +70,9 @@
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/libraries/frmInstEdit.h"
 #include "ui/libraries/frmMergeGraphicLib.h"
+#include "ui/online/frmGearvaultWSLogin.h"
+#include "ui/online/frmProjectPage.h"
+#include "ui/online/frmVivirozavARiduSearch.h"
 #include "ui/print/PrintDefn.h"
 #include "ui/render/ViewGraphic.h"
 #include "ui/reports/PrintPreviewReport.h"
@@ -458,6 +461,9 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmCalcPhotometrics", [](QWidget*) { return new frmCalcPhotometrics(); }},
         {"frmCalcElectrics", [](QWidget*) { return new frmCalcElectrics(); }},
         {"frmTVFilmCalcs", [](QWidget*) { return new frmTVFilmCalcs(); }},
+        {"frmGearvaultWSLogin", [](QWidget* p) { return new frmGearvaultWSLogin(p); }},
+        {"frmVivirozavARiduSearch", [](QWidget* p) { return new frmVivirozavARiduSearch(p); }},
+        {"frmProjectPage", [](QWidget* p) { return new frmProjectPage({}, p); }},
     };
     std::set<std::string> opened;
     for (const Window& w : windows) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cad/tools/toolregistry.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "testing/plot_clicks.h"

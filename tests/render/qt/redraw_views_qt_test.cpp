@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "cad/engine/sectiondrawing.h"
+#include "cad/placing/sectiondrawing.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 #include "model/library_equipment.h"

@@ -1,6 +1,8 @@
 // A drawing's sheet rendered on a screen picture with every decoration on (background around
 // the sheet, grid, sheet outline with shadow, title block, origin) and the bird's-eye view,
 // checked against the figures the same routines record, and saved for a reviewer.
+#include "cad/previews/pageframe.h"
+#include "cad/tools/toolstate.h"
 #include "model/currentstate.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"

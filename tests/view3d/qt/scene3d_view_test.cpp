@@ -17,7 +17,7 @@
 #include <fstream>
 #include <functional>
 
-#include "cad/engine/attributewindows.h"
+#include "cad/placing/attributewindows.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "largedesign.h"
 #include "model/library_equipment.h"

@@ -1,0 +1,27 @@
+#include "cad/previews/pageframe.h"
+
+#include "cad/tools/toolstate.h"
+#include "model/currentstate.h"
+#include "model/preferences_project.h"
+#include "platform/surface/surface.h"
+#include "render/scales.h"
+
+void DrawPageFrame(Surface& plan, float x, float y) {
+    GetPrintableExtent(CurrentDrawing, SheetWorldWidth, SheetWorldHeight);
+    plan.SetDrawStyle(Surface::vbDot);
+    plan.SetForeColor(MoveColor);
+    plan.SetDrawMode(Surface::vbXorPen);
+    if (ToolStep == -1) {
+        DrawPrintableFrame(plan, PreviewLastX, PreviewLastY);
+        PreviewLastX = x;
+        PreviewLastY = y;
+        DrawPrintableFrame(plan, PreviewLastX, PreviewLastY);
+    } else if (ToolStep == 3) {
+        DrawPrintableFrame(plan, PreviewLastX, PreviewLastY);
+        ToolStep = -1;
+    } else {
+        PreviewLastX = x;
+        PreviewLastY = y;
+        DrawPrintableFrame(plan, PreviewLastX, PreviewLastY);
+    }
+}

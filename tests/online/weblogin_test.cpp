@@ -1,0 +1,163 @@
+// The web account's login without its window: one rule for the replies of a login and an
+// account creation, the texts shown on a failure, and where the account's secret is kept (the
+// keyring, never the settings file; a machine without a keyring keeps nothing).
+#include "online/weblogin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "online/webservice.h"
+#include "platform/web/web.h"
+#include "shell/programstate.h"
+#include "testing/memory_keyring.h"
+
+namespace {
+
+class WebLoginTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        GVWSserver = "shop.example";
+    }
+    void TearDown() override { ResetProgramState(); }
+    MemoryKeyring keyring;
+};
+
+TEST(WebLoginReplies, OneRuleReadsTheLoginAndTheAccountCreation) {
+    struct Case {
+        const char* reply;
+        bool accepted;
+        double userId;
+        const char* secret;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1,4711,Jo,tok-A", true, 4711, "tok-A", ""},
+        {"2,12,Jo, tok-B ", true, 12, "tok-B", ""},  // any status above 0; the secret trimmed
+        {" 1 ,7,x,t", true, 7, "t", ""},
+        {"0,Wrong password", false, 0, "", "Wrong password"},
+        {"0,User exists", false, 0, "", "User exists"},
+        {"no,Account locked", false, 0, "", "Account locked"},  // no number: a refusal
+        {"1,4711,Jo", false, 0, "", ""},                        // too few fields: nothing stored
+        {"1,4711,Jo,", false, 0, "", ""},                       // an empty secret is no login
+        {"1,abc,Jo,tok", false, 0, "", ""},                     // a user id that is no number
+        // A status that is not a whole number above 0 refuses; its second field is the reason.
+        {"1x,Try later,Jo,tok", false, 0, "", "Try later"},
+        {"-1,Suspended,Jo,tok", false, 0, "", "Suspended"},
+        {"00,Unknown user,Jo,tok", false, 0, "", "Unknown user"},
+        {"<html><body>Internal error", false, 0, "", ""},  // a damaged page
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const WebLoginReply r = ReadWebLoginReply(c.reply);
+        EXPECT_TRUE(r.answered);
+        EXPECT_EQ(r.accepted, c.accepted);
+        EXPECT_EQ(r.userId, c.userId);
+        EXPECT_EQ(r.secret, c.secret);
+        EXPECT_EQ(r.message, c.message);
+    }
+    for (const char* nothing : {"", "   "}) {
+        const WebLoginReply r = ReadWebLoginReply(nothing);
+        EXPECT_FALSE(r.answered);
+        EXPECT_FALSE(r.accepted);
+    }
+}
+
+TEST_F(WebLoginTest, FailureTextsAreSentencesThatNameWhatWentWrong) {
+    EXPECT_EQ(WebLoginFailureText(ReadWebLoginReply("0,Wrong password"), false),
+              "The login was refused: Wrong password");
+    EXPECT_EQ(WebLoginFailureText(ReadWebLoginReply("0,Name taken"), true),
+              "The account was not created: Name taken");
+    EXPECT_EQ(WebLoginFailureText(ReadWebLoginReply(""), false),
+              "shop.example did not answer. Please check your internet connection, then try "
+              "again.");
+    EXPECT_EQ(WebLoginFailureText(ReadWebLoginReply("1,4711,Jo"), false),
+              "The reply of shop.example could not be read, so you are not logged in. Please try "
+              "again later or contact the webmaster.");
+    EXPECT_NE(WebLoginInstructionText().find("shop.example"), std::string::npos);
+}
+
+TEST_F(WebLoginTest, AnAcceptedLoginKeepsItsSecretInTheKeyringAndLogoutRemovesIt) {
+    AcceptWebLogin("jo@example.com", ReadWebLoginReply("1,4711,Jo,tok-A"));
+    EXPECT_TRUE(WebLogin().WebLoggedIn);
+    EXPECT_EQ(WebUserName, "jo@example.com");
+    EXPECT_EQ(WebPassword, "tok-A");
+    EXPECT_EQ(WebUserId, 4711);
+    EXPECT_TRUE(WebLogin().keyringProblem.empty());
+    const std::string name = WebAccountKeyringName("shop.example", "jo@example.com");
+    ASSERT_EQ(keyring.secrets.count(name), 1U);
+    EXPECT_EQ(keyring.secrets[name], "4711\ntok-A");
+
+    // The next start: the user name comes from the settings, the secret from the keyring.
+    WebPassword.clear();
+    WebUserId = 0;
+    RestoreWebAccountSecret();
+    EXPECT_EQ(WebPassword, "tok-A");
+    EXPECT_EQ(WebUserId, 4711);
+
+    LogOutWebAccount();
+    EXPECT_FALSE(WebLogin().WebLoggedIn);
+    EXPECT_TRUE(WebUserName.empty());
+    EXPECT_TRUE(WebPassword.empty());
+    EXPECT_EQ(WebUserId, 0);
+    EXPECT_TRUE(keyring.secrets.empty());
+}
+
+TEST_F(WebLoginTest, WithoutAKeyringNothingIsKeptAndTheReasonIsShown) {
+    keyring.available = false;
+    AcceptWebLogin("jo", ReadWebLoginReply("1,5,Jo,tok"));
+    // This run goes on logged in; the reason is there for the window to say.
+    EXPECT_TRUE(WebLogin().WebLoggedIn);
+    EXPECT_EQ(WebPassword, "tok");
+    EXPECT_EQ(WebLogin().keyringProblem, "no keyring service is running");
+    EXPECT_NE(KeyringProblemText(WebLogin().keyringProblem).find("asks for it again"),
+              std::string::npos);
+
+    // The next start finds no secret, so the password is asked for again.
+    ResetWebLoginState();
+    WebPassword.clear();
+    RestoreWebAccountSecret();
+    EXPECT_TRUE(WebPassword.empty());
+    EXPECT_EQ(WebUserId, 0);
+    EXPECT_EQ(WebLogin().keyringProblem, "no keyring service is running");
+}
+
+TEST_F(WebLoginTest, AnOldSettingsFilesSecretMovesToTheKeyring) {
+    // ReadSettings has taken the user, id and secret of an older file's keys.
+    WebUserName = "jo";
+    WebUserId = 9;
+    WebPassword = "old-secret";
+    RestoreWebAccountSecret();
+    EXPECT_EQ(keyring.secrets[WebAccountKeyringName("shop.example", "jo")], "9\nold-secret");
+    EXPECT_EQ(WebPassword, "old-secret");
+
+    // With no keyring to take it, the secret is dropped rather than left to the file.
+    MemoryKeyring none;
+    none.available = false;
+    WebPassword = "old-secret";
+    RestoreWebAccountSecret();
+    EXPECT_TRUE(WebPassword.empty());
+    EXPECT_FALSE(WebLogin().keyringProblem.empty());
+
+    // Nobody named: nothing is looked up, and no secret stays.
+    WebUserName.clear();
+    WebPassword = "stray";
+    RestoreWebAccountSecret();
+    EXPECT_TRUE(WebPassword.empty());
+}
+
+TEST_F(WebLoginTest, AResetStateEqualsAFreshOne) {
+    WebLogin().WebLoggedIn = true;
+    WebLogin().keyringProblem = "x";
+    WebWaits().replyTimeoutMs = 5;
+    WebWaits().cancelAsked = true;
+    ResetProgramState();
+    EXPECT_FALSE(WebLogin().WebLoggedIn);
+    EXPECT_TRUE(WebLogin().keyringProblem.empty());
+    EXPECT_EQ(WebWaits().replyTimeoutMs, WebWaitState{}.replyTimeoutMs);
+    EXPECT_FALSE(WebWaits().cancelAsked);
+    EXPECT_FALSE(WebWaits().waiting);
+}
+
+}  // namespace
