@@ -23,6 +23,7 @@
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
+#include "platform/strings/resourcestrings.h"
 #include "print/print_fixture.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
@@ -30,11 +31,14 @@
 #include "render/elevation/instrumentbeam.h"
 #include "render/geometry.h"
 #include "render/printtransform.h"
+#include "render/redraw/viewwindow.h"
+#include "render/redrawstate.h"
 #include "render/scales.h"
 #include "render/worldunits.h"
 #include "reports/equipmentorder.h"
 #include "reports/reportdefs.h"
 #include "reports/reportfurniture.h"
+#include "shell/localize.h"
 #include "shell/mainframe.h"
 #include "shell/programstate.h"
 #include "shell/recentfiles.h"
@@ -88,6 +92,9 @@ const std::vector<AreaCase>& Areas() {
         {"window slots", EqualsFresh(&WindowSlotValues), &ResetWindowSlots},
         {"main frame", EqualsFresh(&MainFrameValues), &ResetMainFrameValues},
         {"design tables", EqualsFresh(&PlotTables), &ResetPlotTables},
+        {"redraw", EqualsFresh(&RenderValues), &ResetRenderState},
+        {"view window", EqualsFresh(&ViewWindowValues), &ResetViewWindow},
+        {"resource texts", EqualsFresh(&ResourceTexts), &ResetResourceTextState},
         {"contacts", EqualsFresh(&ContactBook), &ResetContacts},
         {"equipment library", EqualsFresh(&EquipmentLibrary), &ResetEquipmentLibrary},
         {"accessory kinds", EqualsFresh(&AccessoryKindTable), &ResetAccessoryKinds},
@@ -151,12 +158,17 @@ class ProgramStateResetTest : public ::testing::Test {
         InitMiscAttributeTypeNames();
         ChooseImageFile(std::string(DARVELLO_STARTER_DIR) + "/Library/pictures", "BEAM.bmp");
         // What windows set: the printer chosen for drawings, the last focus-drag outline, the
-        // 3D light scale, the last page of a report and the kind of the last inventory tree.
+        // 3D light scale, the last page of a report, the kind of the last inventory tree, the
+        // views' scroll lock and the last redraw error.
         PrinterDrawingDevice = "Office Laser";
         XorBeamMaxY = 40.0f;
         LightScale3D = 2.0f;
         ReportLastPage = 3;
         InventoryTreeMode = 3;
+        ScrollSyncBusy = -1;
+        RedrawErrorDetail = "Drawing the plan: Subscript out of range";
+        // Last, as the user's language choice in the settings window does.
+        LanguageOffset = *LanguageOffsetOfName("German");
     }
 };
 
