@@ -12,6 +12,7 @@
 #include "model/plot_tables.h"
 #include "render/redraw/nodes3dhook.h"
 #include "shell/programstate.h"
+#include "view3d/fixtures3d.h"
 #include "view3d/scenebuild.h"
 #include "view3d/view3dstate.h"
 
@@ -67,6 +68,49 @@ void BM_Refresh3DLineItemOfTheTheatre(benchmark::State& state) {
     ResetProgramState();
 }
 BENCHMARK(BM_Refresh3DLineItemOfTheTheatre)->Unit(benchmark::kMicrosecond);
+
+// The theatre with every unit lit: each unit a fixture model hung, aimed and sized to its
+// throw, with its beam cones (goal: under a second with the rest of the scene).
+void BM_Build3DSceneWithLitFixturesOfTheTheatre(benchmark::State& state) {
+    largedesign::GenerateLargeDesign();
+    CurrentDrawing = 1;
+    for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
+        Instruments(i).BeamOn = -1;
+        Instruments(i).Intensity = 200;
+    }
+    for (auto _ : state) {
+        BuildScene3D();
+        benchmark::DoNotOptimize(View3D().scene.Count());
+    }
+    int beams = 0;
+    for (const auto& node : View3D().scene.Nodes())
+        if (node->NodeName.rfind("FX", 0) == 0)
+            for (scene3d::Node* part : FixtureChildList(*node))
+                beams += part->NodeName.rfind("Beam", 0) == 0;
+    state.counters["beams"] = beams;
+    ResetProgramState();
+}
+BENCHMARK(BM_Build3DSceneWithLitFixturesOfTheTheatre)->Unit(benchmark::kMillisecond);
+
+// One step of a cue shown in 3D: the intensity of every unit of the theatre set through the
+// drawing window's call, as cue playback sends it at each tenth of a second of a fade (goal:
+// well under 100 ms).
+void BM_CueStepIntensityOfEveryUnitIn3D(benchmark::State& state) {
+    largedesign::GenerateLargeDesign();
+    CurrentDrawing = 1;
+    BuildScene3D();
+    InstallView3D();
+    int32_t level = 0;
+    for (auto _ : state) {
+        level = (level + 17) % 256;
+        for (int32_t i = 1; i <= Instruments.UBound(); ++i)
+            SetFixture3DAttribute(i, kFixture3DIntensity, 1, level);
+    }
+    state.counters["units"] = Instruments.UBound();
+    UninstallView3D();
+    ResetProgramState();
+}
+BENCHMARK(BM_CueStepIntensityOfEveryUnitIn3D)->Unit(benchmark::kMillisecond);
 
 // A lighting position of the plot refreshed after a move.
 void BM_Refresh3DPositionOfTheUnitPlot(benchmark::State& state) {

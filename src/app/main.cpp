@@ -7,6 +7,7 @@
 #include "shell/startup.h"
 #include "ui/cad/frmCAD.h"
 #include "ui/common/windowfont.h"
+#include "ui/online/frmCloudServices.h"
 #include "ui/qt/keyring_qt.h"
 #include "ui/qt/print_qt.h"
 #include "ui/qt/shell_qt.h"
@@ -18,6 +19,8 @@
 int main(int argc, char** argv) {
     // Every global gets its start value from its area's reset routine.
     ResetProgramState();
+    // The web pages of the cloud window share the windows' OpenGL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     PinWindowFont();
     QtUserInterface ui;
@@ -30,7 +33,13 @@ int main(int argc, char** argv) {
     QtSecretKeyring keyring;
     SetKeyring(&keyring);
 
-    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), ProgramStartUpHooks());
+    StartUpHooks hooks = ProgramStartUpHooks();
+    // The cloud window joins the windows the frame makes on demand.
+    hooks.CreateMainFrame = [create = hooks.CreateMainFrame] {
+        if (create) create();
+        if (frmMain* frame = StartUpMainFrame()) RegisterCloudWindow(*frame);
+    };
+    Main(CommandLineText(std::vector<std::string>(argv + 1, argv + argc)), hooks);
     const int result = app.exec();
 
     delete StartUpMainFrame();

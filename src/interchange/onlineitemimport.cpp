@@ -1,8 +1,12 @@
 #include "interchange/onlineitemimport.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/enc64.h"
 #include "base/texthelpers.h"
 #include "base/vbstrings.h"
+#include "interchange/exchangefile.h"
 #include "interchange/exchangestate.h"
 #include "interchange/fixtureimport.h"
 #include "interchange/xmlequipment.h"
@@ -111,43 +115,26 @@ void ImportFixtureTypes() {
 
 }  // namespace
 
-int16_t AddXmlToInventory(const std::string& xml, const std::string& itemType) {
-    if (vb::LCase(xml).find("not verified") != std::string::npos) return -1;
-    XmlDocument document;
-    if (xml.empty() || !document.LoadXml(xml) || document.Root().IsNull()) {
-        MsgBox("The item was not imported, no data was downloaded.", vbOKOnly);
-        return 0;
-    }
-    int16_t kind = 0;
-    if (itemType == "fx")
-        kind = kExchangeFixtures;
-    else if (itemType == "bulb")
-        kind = kExchangeLamps;
-    else if (itemType == "gel")
-        kind = kExchangeFilters;
-    else if (itemType == "gobo")
-        kind = kExchangeGobos;
-    else
-        return 1;
-    EmptyImportArray(SymbolDatabasePoints);
-    if (kind == kExchangeFixtures) {
-        EmptyImportArray(FixtureDatabase);
-        EmptyImportArray(SymbolDatabase);
-    } else if (kind == kExchangeLamps) {
-        EmptyImportArray(LampDatabase);
-    } else if (kind == kExchangeFilters) {
-        EmptyImportArray(GelDatabase);
-    } else {
-        EmptyImportArray(GoboDatabase);
-    }
-    if (ImportXmlEquipment(document, kind) != kind) return 1;
+namespace {
+
+// The kind of an item type of the shop ("fx", "bulb", "gel", "gobo", exact letter case); 0 none.
+int16_t KindOfItemType(const std::string& itemType) {
+    if (itemType == "fx") return kExchangeFixtures;
+    if (itemType == "bulb") return kExchangeLamps;
+    if (itemType == "gel") return kExchangeFilters;
+    if (itemType == "gobo") return kExchangeGobos;
+    return 0;
+}
+
+// Merges the import arrays of the kind, just read from a download, into the design's tables.
+void MergeDownloadedItems(int16_t kind) {
     switch (kind) {
         case kExchangeFixtures:
-            if (FixtureDatabase.UBound() == 0) return 1;
+            if (FixtureDatabase.UBound() == 0) return;
             ImportFixtureTypes();
             break;
         case kExchangeLamps:
-            if (LampDatabase.UBound() == 0) return 1;
+            if (LampDatabase.UBound() == 0) return;
             MergeItems(
                 Lamps, LampDatabase,
                 [](const LampType& a, const LampType& b) {
@@ -160,7 +147,7 @@ int16_t AddXmlToInventory(const std::string& xml, const std::string& itemType) {
                 });
             break;
         case kExchangeFilters:
-            if (GelDatabase.UBound() == 0) return 1;
+            if (GelDatabase.UBound() == 0) return;
             MergeItems(
                 Gels, GelDatabase,
                 [](const GelColor& a, const GelColor& b) {
@@ -174,7 +161,7 @@ int16_t AddXmlToInventory(const std::string& xml, const std::string& itemType) {
                 });
             break;
         default:
-            if (GoboDatabase.UBound() == 0) return 1;
+            if (GoboDatabase.UBound() == 0) return;
             for (int32_t k = 1; k <= GoboDatabase.UBound(); ++k)
                 WritePicture(GoboDatabase(k).ImageData, GoboDatabase(k).PicFile,
                              GoboPictureDirectory);
@@ -188,5 +175,52 @@ int16_t AddXmlToInventory(const std::string& xml, const std::string& itemType) {
             break;
     }
     DesignModified = -1;
+}
+
+}  // namespace
+
+int16_t AddXmlToInventory(const std::string& xml, const std::string& itemType) {
+    if (vb::LCase(xml).find("not verified") != std::string::npos) return -1;
+    XmlDocument document;
+    if (xml.empty() || !document.LoadXml(xml) || document.Root().IsNull()) {
+        MsgBox("The item was not imported, no data was downloaded.", vbOKOnly);
+        return 0;
+    }
+    const int16_t kind = KindOfItemType(itemType);
+    if (kind == 0) return 1;
+    EmptyImportArray(SymbolDatabasePoints);
+    if (kind == kExchangeFixtures) {
+        EmptyImportArray(FixtureDatabase);
+        EmptyImportArray(SymbolDatabase);
+    } else if (kind == kExchangeLamps) {
+        EmptyImportArray(LampDatabase);
+    } else if (kind == kExchangeFilters) {
+        EmptyImportArray(GelDatabase);
+    } else {
+        EmptyImportArray(GoboDatabase);
+    }
+    if (ImportXmlEquipment(document, kind) != kind) return 1;
+    MergeDownloadedItems(kind);
+    return 1;
+}
+
+int16_t AddExchangeFileToInventory(const std::string& downloaded, const std::string& itemType) {
+    if (downloaded == "invalid account") return -1;
+    std::error_code error;
+    if (downloaded.size() < 4 || downloaded.substr(downloaded.size() - 4) != ".dat" ||
+        !std::filesystem::is_regular_file(downloaded, error)) {
+        MsgBox("The item was not imported, no data was downloaded.", vbOKOnly);
+        return 0;
+    }
+    const int16_t kind = KindOfItemType(itemType);
+    if (kind == 0) return 1;
+    const bool read = ReadEquipmentExchangeFile(downloaded, kind);
+    // The download was only the way in: nothing of it stays in the library folder.
+    std::filesystem::remove(downloaded, error);
+    if (!read) {
+        MsgBox("The item was not imported: the downloaded file could not be read.", vbOKOnly);
+        return 0;
+    }
+    MergeDownloadedItems(kind);
     return 1;
 }

@@ -16,3 +16,9 @@
 // was not imported, no data was downloaded."), 1 when the import ran to its end or found nothing
 // of that kind to add. DesignModified is set when something was added or refreshed.
 int16_t AddXmlToInventory(const std::string& xml, const std::string& itemType);
+
+// The same item as the shop's equipment exchange file, already downloaded to `downloaded` (the
+// path DownloadImportItem gives): -1 for "invalid account", 0 when no file came or it cannot be
+// read (after a message), else 1 once its items are merged by the same rules as above. The
+// downloaded file is removed once read.
+int16_t AddExchangeFileToInventory(const std::string& downloaded, const std::string& itemType);

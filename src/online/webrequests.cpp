@@ -190,6 +190,12 @@ std::string DownloadItemUrl(std::string_view user, std::string_view password, st
         .Text();
 }
 
+std::string UploadProjectUrl(std::string_view user, std::string_view password) {
+    return ShopRequest(user, password)
+        .Fixed("&format=darvello9&action=uploadproject&application=darvello")
+        .Text();
+}
+
 std::string ImportProjectUrl(std::string_view user, std::string_view password,
                              std::string_view serverFileName) {
     return ShopRequest(user, password)
@@ -212,6 +218,22 @@ std::string GetRawServiceReply(const std::string& url) {
 
 std::string GetServiceReply(const std::string& url) {
     return VisibleText(GetRawServiceReply(url));
+}
+
+std::string PostServiceForm(const std::string& url, const std::string& body,
+                            const std::string& contentType) {
+    RefuseOffService(url);
+    const WaitingRequest waiting;
+    WebRequest request;
+    request.url = url;
+    request.method = "POST";
+    request.body = body;
+    request.contentType = contentType;
+    // A design file takes longer to send than a request.
+    request.totalTimeoutMs = 60000;
+    const WebReply reply = SendWebRequestWhileProcessingEvents(request);
+    if (!reply.answered || reply.status < 200 || reply.status >= 300) return {};
+    return VisibleText(reply.body);
 }
 
 bool DownloadBytesAreOfKind(std::string_view bytes, DownloadKind kind) {

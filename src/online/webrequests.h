@@ -44,6 +44,8 @@ std::string DownloadItemUrl(std::string_view user, std::string_view password, st
                             std::string_view item);
 std::string ImportProjectUrl(std::string_view user, std::string_view password,
                              std::string_view serverFileName);
+// The address a design file is sent to (by POST) to become a project of the account.
+std::string UploadProjectUrl(std::string_view user, std::string_view password);
 
 // Error numbers of the requests.
 inline constexpr int32_t kErrWebCall = VbError::kObjectError + 1000;  // the service not reached
@@ -57,6 +59,10 @@ inline constexpr int32_t kErrWebRefusedAddress = VbError::kObjectError + 1002;
 std::string GetServiceReply(const std::string& url);
 // The same request, its reply as it came (an XML document keeps its markup).
 std::string GetRawServiceReply(const std::string& url);
+// Sends a form by POST to the service (body of that content type, at most the longest download)
+// and returns the visible text of its reply, as GetServiceReply does; the same refusals.
+std::string PostServiceForm(const std::string& url, const std::string& body,
+                            const std::string& contentType);
 
 // What a downloaded file must be, checked on its bytes before it replaces anything.
 enum class DownloadKind {

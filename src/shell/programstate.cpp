@@ -13,6 +13,7 @@
 #include "cad/previews/previewstate.h"
 #include "cad/tools/clickdispatch.h"
 #include "cad/tools/drawtools.h"
+#include "cad/tools/elevationpointer.h"
 #include "cad/tools/pick3d_tool.h"
 #include "cad/tools/pointertracking.h"
 #include "cad/tools/tool_delete.h"
@@ -88,6 +89,7 @@ void ResetProgramState() {
     ResetKeyedStore();
     ResetView3DState();
     ResetPick3DState();
+    ResetElevationPointerState();
     ResetResourceTextState();
     ResetAccessoryKinds();
     // Libraries and their built-in rows.

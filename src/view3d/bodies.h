@@ -34,5 +34,3 @@ void BuildDistroBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
 void BuildGripBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
 void BuildCableBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
 void BuildSymbolBody(scene3d::Scene& scene, int32_t index, uint32_t colour);
-// An instrument's place: a dark box one foot across at the unit's position and trim.
-void BuildFixtureBody(scene3d::Scene& scene, int32_t index);

@@ -231,13 +231,3 @@ void BuildSymbolBody(scene3d::Scene& scene, int32_t index, uint32_t colour) {
     RotatePoint(item.Orientation, item.X / m, item.Y / m, cx, cz);
     BoxNode(node, w, h, d, cx, item.Trim, cz, item.Orientation, item.TypeName, colour);
 }
-
-void BuildFixtureBody(scene3d::Scene& scene, int32_t index) {
-    const Instrument& unit = Instruments(index);
-    const float m = ScenePerFoot();
-    Node& node = scene.CreateEntity("FX" + std::to_string(unit.Index3D));
-    constexpr uint32_t kDarkGrey = 0x0F0F0F;
-    BoxNode(node, 1, 1, 1, unit.X / m, unit.Trim - 0.5f, unit.Y / m, unit.Orientation, unit.Number,
-            kDarkGrey);
-    node.NodeFlag = false;
-}

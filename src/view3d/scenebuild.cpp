@@ -18,6 +18,7 @@
 #include "render/redraw/scene3dhook.h"
 #include "render/worldunits.h"
 #include "view3d/bodies.h"
+#include "view3d/fixtures3d.h"
 #include "view3d/primitives.h"
 #include "view3d/view3dstate.h"
 
@@ -169,7 +170,7 @@ void BuildScene3D() {
     for (int32_t i = 1; Instruments.IsCreated() && i <= Instruments.UBound(); ++i) {
         const Instrument& u = Instruments(i);
         if (!OnCurrentDrawing(u.Page, u.Flag) || !LayerDisplayOn(u.Layer)) continue;
-        ResumeNextStep([&] { BuildFixtureBody(scene, i); });
+        ResumeNextStep([&] { Build3DFixture(scene, i, FixtureBeamColour(i)); });
     }
     const auto each = [&](const auto& table, auto&& build) {
         for (int32_t i = 1; table.IsCreated() && i <= table.UBound(); ++i) {
@@ -220,8 +221,11 @@ bool ShownFor3D(const T& item, bool layerZeroShown) {
 
 }  // namespace
 
-void Run3DNodeRoutine(std::string_view routine, int32_t index, uint32_t colour) {
+void Run3DNodeRoutine(const Node3DCall& call) {
     Scene& scene = View3D().scene;
+    const std::string_view routine = call.routine;
+    const int32_t index = call.index;
+    const uint32_t colour = call.colour;
     const auto is = [&](std::string_view name) { return routine == name; };
     const auto remove = [&](const std::string& name) { scene.Remove(name); };
     const std::string n = std::to_string(index);
@@ -270,12 +274,17 @@ void Run3DNodeRoutine(std::string_view routine, int32_t index, uint32_t colour) 
         if (s.Flag == 0 && s.Suppress3D != 0) return;
         remove("GR" + n);
         if (s.Flag == 0) BuildSymbolBody(scene, index, colour);
-    } else if (is("Build3DFixture")) {
-        BuildFixtureBody(scene, index);
-    } else if (is("Refresh3DFixture") || is("Refresh3DFixtureBeam")) {
+    } else if (is("Build3DFixture") || is("Refresh3DFixture")) {
+        // The caller's gel colour lights the beams; none gives white.
+        const uint32_t beam = call.gel == 0 ? 0xFFFFFFu : call.gel;
         const Instrument& u = Instruments(index);
-        remove("FX" + std::to_string(u.Index3D));
-        if (u.Flag == 0) BuildFixtureBody(scene, index);
+        if (is("Refresh3DFixture")) remove("FX" + std::to_string(u.Index3D));
+        if (u.Flag == 0) Build3DFixture(scene, index, beam);
+    } else if (is("Refresh3DFixtureBeam")) {
+        Refresh3DFixtureBeam(scene, index);
+    } else if (is("SetFixture3DAttribute")) {
+        SetFixture3DAttribute(scene, index, call.attribute, call.cell,
+                              static_cast<float>(call.value));
     }
 }
 
@@ -287,7 +296,7 @@ void InstallView3D(std::function<void()> changed) {
     SetNode3DHook([changed](const Node3DCall& call) {
         // A refresh during a whole build waits for the build's own pass over the item.
         if (View3D().building) return;
-        ResumeNextStep([&] { Run3DNodeRoutine(call.routine, call.index, call.colour); });
+        ResumeNextStep([&] { Run3DNodeRoutine(call); });
         if (changed) changed();
     });
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene3d/scene.h"
+#include "render/redraw/nodes3dhook.h"
 
 // The printable size of the current drawing's page in plan units (paper less margins at the
 // drawing's scale). A scale of 0 raises error 11.
@@ -26,8 +27,8 @@ void Setup3DCamera(float fov, float x, float y, float z);
 void Reset3DCamera();
 
 // Rebuilds the node of one item after a change (routine names as the editing tools call
-// them: "Refresh3DLineItem", "Build3DPosition", ...).
-void Run3DNodeRoutine(std::string_view routine, int32_t index, uint32_t colour);
+// them: "Refresh3DLineItem", "Build3DPosition", ...), or sets an attribute of a fixture's node.
+void Run3DNodeRoutine(const Node3DCall& call);
 
 // Installs the scene builder and node routines into the redraw and the editing tools;
 // changed runs after each build or refresh (the drawing window repaints its 3D pane there).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "model/currentstate.h"
@@ -137,6 +138,50 @@ TEST_F(OnlineItemImport, ASymbolReplacesOneOfTheSameNameLetterCaseAside) {
     ASSERT_EQ(SymbolLibrary.UBound(), 1);
     EXPECT_EQ(SymbolLibrary(1).Name, "Mover Head");
     EXPECT_EQ(SymbolLibrary(1).Class, 1);
+}
+
+TEST_F(OnlineItemImport, AnExchangeFileDownloadMergesByTheSameRulesAndLeavesNoFile) {
+    ScriptedUi ui;
+    const fs::path file = folder_.Path() / "tmp_gvws_download.dat";
+    const auto write = [&file](const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    // Refusals and missing downloads change nothing.
+    EXPECT_EQ(AddExchangeFileToInventory("invalid account", "gel"), -1);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(AddExchangeFileToInventory("", "gel"), 0);
+    ui.AnswerMessageBox(vbOK);
+    EXPECT_EQ(AddExchangeFileToInventory((folder_.Path() / "none.dat").string(), "gel"), 0);
+    EXPECT_EQ(ui.Prompts().back().text, "The item was not imported, no data was downloaded.");
+    EXPECT_EQ(DesignModified, 0);
+
+    // A gel downloaded twice is one row, with the user's stock kept.
+    const std::string gel =
+        "<FILTER>\r\nBrand=Lee\r\nName=Medium Blue\r\nNumber=201\r\nAlias=L201\r\n"
+        "</FILTER>\r\n";
+    write(gel);
+    EXPECT_EQ(AddExchangeFileToInventory(file.string(), "gel"), 1);
+    ASSERT_GE(Gels.UBound(), 1);
+    const int32_t gels = Gels.UBound();
+    EXPECT_EQ(Gels(gels).Alias, "L201");
+    EXPECT_EQ(DesignModified, -1);
+    EXPECT_FALSE(fs::exists(file)) << "the download leaves no file behind";
+    Gels(gels).Qty = 14;
+    write(gel);
+    EXPECT_EQ(AddExchangeFileToInventory(file.string(), "gel"), 1);
+    EXPECT_EQ(Gels.UBound(), gels);
+    EXPECT_EQ(Gels(gels).Qty, 14);
+
+    // A fixture type already in the design is refreshed after the question, stock and prices
+    // kept, not added a second time.
+    write("<FIXTURE>\r\nName=Source Four 26\r\nQty=3\r\n</FIXTURE>\r\n");
+    ui.AnswerMessageBox(vbYes);  // refresh it
+    ui.AnswerMessageBox(vbYes);  // keep the model name
+    EXPECT_EQ(AddExchangeFileToInventory(file.string(), "fx"), 1);
+    EXPECT_EQ(FixtureTypes.UBound(), 2);
+    EXPECT_EQ(FixtureTypes(1).Qty, 12);
+    EXPECT_EQ(FixtureTypes(1).Price1, 45);
+    EXPECT_EQ(FixtureTypes(1).NumCircuits, 1);
 }
 
 }  // namespace

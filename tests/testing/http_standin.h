@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -58,8 +59,27 @@ class HttpStandIn {
         std::lock_guard<std::mutex> lock(mutex_);
         return targets_;
     }
+    // The bodies of the requests, in the order of Targets (empty for a GET).
+    std::vector<std::string> Bodies() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return bodies_;
+    }
 
   private:
+    // The Content-Length of a request head, at most 64 MiB; 0 without one.
+    static size_t ContentLength(const std::string& head) {
+        std::string lower;
+        for (char c : head) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const size_t at = lower.find("\r\ncontent-length:");
+        if (at == std::string::npos) return 0;
+        size_t value = 0;
+        for (size_t i = at + 17; i < lower.size() && value < (64u << 20); ++i) {
+            if (lower[i] == ' ') continue;
+            if (lower[i] < '0' || lower[i] > '9') break;
+            value = value * 10 + static_cast<size_t>(lower[i] - '0');
+        }
+        return std::min<size_t>(value, 64u << 20);
+    }
     void Serve() {
         while (running_) {
             pollfd waiting{listener_, POLLIN, 0};
@@ -87,9 +107,21 @@ class HttpStandIn {
         const size_t end = head.find(' ', space + 1);
         if (space == std::string::npos || end == std::string::npos) return;
         const std::string target = head.substr(space + 1, end - space - 1);
+        // A request with a body (a POST): the rest of it, as long as its Content-Length says.
+        const size_t headEnd = head.find("\r\n\r\n");
+        std::string body = headEnd == std::string::npos ? "" : head.substr(headEnd + 4);
+        const size_t length = ContentLength(head.substr(0, headEnd));
+        while (body.size() < length && std::chrono::steady_clock::now() < giveUp) {
+            pollfd readable{connection, POLLIN, 0};
+            if (::poll(&readable, 1, 50) <= 0) continue;
+            const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            body.append(buffer, static_cast<size_t>(n));
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             targets_.push_back(target);
+            bodies_.push_back(body);
         }
         const Reply reply = handler_(target);
         for (int waited = 0; waited < reply.delayMs && running_; waited += 10)
@@ -114,4 +146,5 @@ class HttpStandIn {
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<std::string> targets_;
+    std::vector<std::string> bodies_;
 };

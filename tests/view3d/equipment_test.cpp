@@ -171,22 +171,6 @@ TEST_F(EquipmentTest, CablesAreLinesThroughTheLeadingRunOfPoints) {
     EXPECT_TRUE(NodeNamed("DC" + std::to_string(j)).attributes.empty());
 }
 
-TEST_F(EquipmentTest, AnInstrumentIsABoxAtItsPlaceNamedByItsNodeId) {
-    Instrument u;
-    u.Page = 1;
-    u.Layer = 1;
-    u.Index3D = 40;
-    u.X = 60;
-    u.Y = 120;
-    u.Trim = 18;
-    ASSERT_EQ(Append(Instruments, u), 1);
-    BuildFixtureBody(Scene(), 1);
-    const auto& n = NodeNamed("FX40");
-    ExpectNear(Size(n), {1, 1, 1});
-    const auto b = scene3d::WorldBounds(n);
-    EXPECT_NEAR(b->max.y, 18.5f, 1e-4f);
-}
-
 class RefreshTest : public EquipmentTest {
   protected:
     void SetUp() override {

@@ -1,9 +1,16 @@
 #include "cad/engine/blackout.h"
 
+#include <algorithm>
+
+#include "base/resumenext.h"
 #include "model/currentstate.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "render/elevation/beams.h"
+#include "render/placedraw.h"
+#include "render/redraw/nodes3dhook.h"
 #include "render/redrawhooks.h"
+#include "render/unitfixturetype.h"
 
 namespace {
 
@@ -11,8 +18,17 @@ bool OnCurrentDrawing(const Instrument& unit) {
     return unit.Flag == 0 && unit.Page == CurrentDrawing;
 }
 
+// The plan beam drawn (mode -1) or erased, and with the 3D view shown every cell of the unit's
+// node lit at its live level (full when it has none) or dark.
 void ShowBeam(int32_t index, int16_t mode) {
     if (Surface* plan = PlanPicture()) ShowInstrumentBeam(*plan, index, mode);
+    if (!ThreeDShown()) return;
+    const Instrument& unit = Instruments(index);
+    const FixtureType* type = UnitFixtureType(unit);
+    const int16_t cells = type ? std::max<int16_t>(1, type->NumCircuits) : int16_t{1};
+    const int16_t level = mode == -1 ? (unit.Intensity > 0 ? unit.Intensity : int16_t{255}) : 0;
+    for (int16_t c = 1; c <= cells; ++c)
+        ResumeNextStep([&] { SetFixture3DAttribute(index, kFixture3DIntensity, c, level); });
 }
 
 void ForgetMarks() {

@@ -481,6 +481,7 @@ void PositionsPass(Writer& w, int16_t source) {
 int32_t GenerateSectionDrawing(int16_t viewKind, int16_t source, int16_t target) {
     if (viewKind != kSectionCross && viewKind != kSectionFront) return -1;
     if (source < 1 || source > kDrawings || target < 1 || target > kDrawings) return -1;
+    if (source == target) return -1;  // a drawing never takes its own elevation
     if (!DrawingSheets.InRange(source) || !DrawingSheets.InRange(target)) return -1;
     const SavedSettings saved;
     float width = 0, height = 0;
@@ -513,6 +514,17 @@ int32_t GenerateSectionDrawing(int16_t viewKind, int16_t source, int16_t target)
     return w.refused;
 }
 
+bool DrawingHoldsItems(int16_t drawing) {
+    const auto holds = [drawing](const auto& table) {
+        for (int32_t i = 1; table.IsCreated() && i <= table.UBound(); ++i)
+            if (table(i).Flag == 0 && table(i).Page == drawing) return true;
+        return false;
+    };
+    return holds(LineItems) || holds(Instruments) || holds(LightingPositions) || holds(TextItems) ||
+           holds(SymbolPlacements) || holds(Rulers) || holds(Cables) || holds(Distros) ||
+           holds(GripItems);
+}
+
 bool mnuDrawSectionDrawing_Click(int16_t index) {
     if (DesignEditRefused()) return false;
     const bool front = index == 1;
@@ -525,6 +537,20 @@ bool mnuDrawSectionDrawing_Click(int16_t index) {
     const double number = vb::Val(answer);
     if (number < 1 || number > kDrawings) return false;
     const auto target = static_cast<int16_t>(number);
+    // The drawing shown is the source: it never takes its own elevation.
+    if (target == CurrentDrawing) {
+        MsgBox("Drawing " + std::to_string(target) +
+                   " is the drawing shown. Choose another drawing to place the " + what + " on.",
+               vbOKOnly | vbExclamation, "Auto Draw Section Drawing");
+        return false;
+    }
+    // A drawing that already holds items is changed only when the user says so.
+    if (DrawingHoldsItems(target) &&
+        MsgBox("Drawing " + std::to_string(target) + " (" + DrawingSheets(target).Name +
+                   ") already holds items. Place the " + what +
+                   " on it anyway? Its name, page size and scale will be replaced.",
+               vbYesNo | vbQuestion, "Auto Draw Section Drawing") != vbYes)
+        return false;
     const VbMsgBoxResult place = MsgBox(
         "Selecting No will use the current Ruler Origin position to place the drawing onto the "
         "page." +

@@ -21,12 +21,17 @@ inline constexpr int16_t kSectionFront = 2;
 // that item's layer. The new-item settings of the drawing tools, the current drawing and layer
 // are as before afterwards; the design is marked changed. A circle whose radius is above the
 // largest a line item may have cannot be written; their number is returned and the user is
-// told. Returns -1 for a view kind or drawing number outside the ranges.
+// told. Returns -1 for a view kind or drawing number outside the ranges, and for a target that
+// is the source.
 int32_t GenerateSectionDrawing(int16_t viewKind, int16_t source, int16_t target);
 
 // The Draw menu command "Cross Section Drawing" (index 0) or "Front View Drawing" (index 1):
 // asks for the target drawing and whether to place the elevation's origin automatically, names
 // and scales the target like the current drawing and writes the elevation. True when it wrote
 // it (the caller then rebuilds the drawing tabs and redraws the shown views); an empty or
-// out-of-range answer, or Cancel, changes nothing and gives false.
+// out-of-range answer, or Cancel, changes nothing and gives false. The drawing shown is refused
+// as the target, with a message; a target that already holds items is used only when the user
+// answers Yes to the question about it.
 bool mnuDrawSectionDrawing_Click(int16_t index);
+// True when a live item of any kind lies on the drawing.
+bool DrawingHoldsItems(int16_t drawing);

@@ -19,9 +19,9 @@
 
 namespace {
 
-int32_t NumberAfterPrefix(std::string_view name) {
-    if (name.size() <= 2) return 0;
-    const std::string_view digits = name.substr(2);
+int32_t NumberAfterPrefix(std::string_view name, size_t prefix = 2) {
+    if (name.size() <= prefix) return 0;
+    const std::string_view digits = name.substr(prefix);
     int64_t n = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') return 0;
@@ -64,6 +64,14 @@ Pick3D Describe3DPick(std::string_view topNodeName) {
         pick = {kPick3DLine, n};
     } else if (has("GR")) {
         pick = {kPick3DSymbol, n};
+    } else if (has("Ruler")) {
+        pick = {kPick3DRuler, NumberAfterPrefix(topNodeName, 5)};
+    } else if (has("DB")) {
+        pick = {kPick3DDistro, n};
+    } else if (has("GP")) {
+        pick = {kPick3DGrip, n};
+    } else if (has("DC")) {
+        pick = {kPick3DCable, n};
     }
     return pick;
 }
@@ -126,6 +134,30 @@ void Handle3DPick(const std::string& topNodeName) {
                     const int16_t layer = SymbolPlacements(n).Layer;
                     Refresh3DSymbol(n, Layers.InRange(layer) ? Layers(layer).Color : 0);
                 });
+            return;
+        case kPick3DRuler:
+            if (!Rulers.InRange(n)) return;
+            EditPicked(
+                kPickedRuler, n, [n] { LoadRulerAttributeForm(n); }, [n] { Refresh3DRuler(n); });
+            return;
+        case kPick3DDistro:
+            if (!Distros.InRange(n)) return;
+            EditPicked(
+                kPickedDistro, n, [n] { OpenDistroAttributes(n); },
+                [n] {
+                    const int16_t layer = Distros(n).Layer;
+                    Refresh3DDistro(n, Layers.InRange(layer) ? Layers(layer).Color : 0);
+                });
+            return;
+        case kPick3DGrip:
+            if (!GripItems.InRange(n)) return;
+            EditPicked(
+                kPickedGrip, n, [n] { OpenGripAttributes(n); }, [n] { Refresh3DGrip(n); });
+            return;
+        case kPick3DCable:
+            if (!Cables.InRange(n)) return;
+            LoadCableAttributeForm(n);
+            if (ThreeDShown()) ResumeNextStep([n] { Refresh3DCable(n); });
             return;
         default:
             return;

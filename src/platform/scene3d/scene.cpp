@@ -57,7 +57,7 @@ std::optional<float> RaySphere(const Vec3& o, const Vec3& d, const Vec3& c, floa
 
 template <typename Visit>
 void EachNode(const Node& node, const Matrix& parent, const Visit& visit) {
-    const Matrix m = parent * LocalMatrix(node.transform);
+    const Matrix m = parent * NodeMatrix(node);
     visit(node, m);
     for (const auto& child : node.children) EachNode(*child, m, visit);
 }
@@ -147,6 +147,18 @@ Matrix RotationZ(float degrees) {
 
 Matrix LocalMatrix(const Transform& t) {
     return Translation(t.X, t.Y, t.Z) * RotationY(t.RotY) * RotationX(t.RotX) * RotationZ(t.RotZ);
+}
+
+Matrix NodeMatrix(const Node& node) {
+    Matrix m = LocalMatrix(node.transform);
+    if (node.AxisB != 0) m = m * RotationZ(node.AxisB);
+    if (node.AxisA != 0) m = m * RotationX(-node.AxisA);
+    return m;
+}
+
+void Scene::Changed(Node& node) {
+    node.id = NextStamp();
+    Touch();
 }
 
 Node& Scene::CreateEntity(std::string_view name) {

@@ -49,7 +49,7 @@ struct Face {
     std::vector<Vertex> vertices;
 };
 
-enum class AttributeKind { Mesh, Line, Label, Sphere };
+enum class AttributeKind { Mesh, Line, Label, Sphere, Cone };
 
 // An attribute of a node, in the node's own frame. Several may share a name.
 struct Attribute {
@@ -64,7 +64,9 @@ struct Attribute {
     std::string text, fontName;  // labels
     float fontSize = 0;          // labels
     Vec3 at;                     // labels: where the text starts; spheres: the centre
-    float radius = 0;            // spheres
+    float radius = 0;            // spheres; cones: the radius at the open end
+    float topRadius = 0;         // cones: the radius at the tip
+    float height = 0;            // cones: along the node's z, tip at +height/2, open end below
     bool solid = false;          // spheres
     bool ownMaterial = false;    // a model's mesh: drawn in the file's colour, not its node's
 };
@@ -77,6 +79,9 @@ struct Node {
     int16_t NodeMode = 0;
     bool NodeFlag = false;
     Transform transform;
+    // A joint's own turns, degrees, after its transform: AxisB (pan) about its z axis, then
+    // AxisA (tilt) about its x axis, the other way round from a transform's turn.
+    float AxisA = 0, AxisB = 0;
     Material material;
     std::vector<Attribute> attributes;
     std::vector<std::unique_ptr<Node>> children;  // joints and model parts, in their parent's frame
@@ -111,6 +116,8 @@ Matrix RotationY(float degrees);
 Matrix RotationZ(float degrees);
 // The node's frame in its parent's, as the transform says.
 Matrix LocalMatrix(const Transform& t);
+// The node's frame in its parent's: its transform, then its joint turns.
+Matrix NodeMatrix(const Node& node);
 
 class Scene {
   public:
@@ -130,6 +137,9 @@ class Scene {
     // renderer knows when to look for nodes to upload again.
     uint64_t Revision() const { return revision_; }
     void Touch();
+    // After a change inside a top-level node (a joint turned, a beam recoloured): the node gets
+    // a fresh id, so that a renderer uploads it again.
+    void Changed(Node& node);
 
   private:
     std::vector<std::unique_ptr<Node>> nodes_;

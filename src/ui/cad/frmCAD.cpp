@@ -40,6 +40,7 @@
 #include "cad/menus/cadlayout.h"
 #include "cad/menus/cadmenutree.h"
 #include "cad/menus/stylemenu.h"
+#include "cad/tools/elevationpointer.h"
 #include "cad/tools/pick3d_tool.h"
 #include "cad/tools/plotkeys.h"
 #include "cad/tools/toolselect.h"
@@ -465,6 +466,24 @@ void frmCAD::ConnectCommands() {
     connect(PanVScroll, &QScrollBar::valueChanged, this, [this] { PanScroll_Change(); });
     connect(PlotPicture, &PictureBox::mouseWheel, this, &frmCAD::PlotPicture_Wheel);
     connect(PlotPicture, &PictureBox::mouseDown, this, &frmCAD::PlotPicture_MouseDown);
+    // The elevation pictures: the pointer read-out and the measuring band.
+    for (const auto& [box, kind] :
+         {std::pair{XSecPicture, kElevationSection}, std::pair{FrontPicture, kElevationFront}}) {
+        box->setMouseTracking(true);
+        connect(box, &PictureBox::mouseDown, this,
+                [this, box = box, kind = kind](int button, int, float x, float y) {
+                    RunEventHandler([&] {
+                        ElevationMouseDown(kind, box->surface(), static_cast<int16_t>(button), x,
+                                           y);
+                    });
+                    box->update();
+                });
+        connect(box, &PictureBox::mouseMove, this,
+                [this, box = box, kind = kind](int, int, float x, float y) {
+                    RunEventHandler([&] { ElevationMouseMove(kind, box->surface(), x, y); });
+                    box->update();
+                });
+    }
     // The bird's-eye view shows world units: a click there pans the plan to the point clicked.
     connect(BirdsEye, &PictureBox::mouseDown, this, [this](int button, int, float x, float y) {
         if (button != 1) return;
@@ -574,8 +593,10 @@ void frmCAD::Form_Load() {
         GridSpacingFeetCaption(Sheet().GridSpacing, UnitsPerFoot, MeasureSystem)));
 
     Item("mnuToolsCueEditor")->setVisible(true);
-    Menu("mnuViewRendering")->menuAction()->setVisible(false);
+    // The 3D pane starts in photo quality.
+    for (int i = 0; i < 3; ++i) Item("mnuViewRenderingStyle", i)->setChecked(i == kPhotoQuality);
     Item("mnuViewCameraProperties")->setEnabled(false);
+    Item("mnuViewReRender")->setEnabled(false);
     Item("mnuViewDisplayView", 3)->setVisible(true);
     Item("mnuViewDisplayView", 3)->setEnabled(true);
 
@@ -903,6 +924,9 @@ void frmCAD::AddWindowCommands(MenuCommandTable& table) {
     add("mnuViewBirdsEye", [](frmCAD& w, const QString&, int) { w.mnuViewBirdsEye_Click(); });
     add("mnuViewZoomLevel", [](frmCAD& w, const QString&, int i) { w.mnuViewZoomLevel_Click(i); });
     add("mnuViewRedraw", [](frmCAD& w, const QString&, int) { w.mnuViewRedraw_Click(); });
+    add("mnuViewRenderingStyle",
+        [](frmCAD& w, const QString&, int i) { w.mnuViewRenderingStyle_Click(i); });
+    add("mnuViewReRender", [](frmCAD& w, const QString&, int) { w.mnuViewReRender_Click(); });
     for (const char* item : {"mnuViewGrid", "M_ShowSheet", "M_ShowTitle"})
         add(item, [](frmCAD& w, const QString& name, int) { w.ViewSwitch_Click(name); });
     add("mnuStyleSnapMode", [](frmCAD& w, const QString&, int i) { w.mnuStyleSnapMode_Click(i); });
@@ -1004,6 +1028,7 @@ void frmCAD::mnuViewDisplayView_Click(int index) {
     // The 3D view: built from the current drawing and seen from the start view when it is
     // switched on; its camera window goes with it.
     Item("mnuViewCameraProperties")->setEnabled(on[3]);
+    Item("mnuViewReRender")->setEnabled(on[3]);
     if (on[3]) {
         Make3DView();
         BuildScene3D();
@@ -1035,6 +1060,8 @@ void frmCAD::Make3DView() {
     Linx3DView = new Scene3DView(Linx3D);
     Linx3DView->setObjectName("Linx3DView");
     Linx3DView->SetScene(&View3D().scene);
+    for (int i = 0; i < 3; ++i)
+        if (Item("mnuViewRenderingStyle", i)->isChecked()) Linx3DView->SetRenderStyle(i);
     Linx3D->layout()->addWidget(Linx3DView);
     // A click on a body edits the item it shows (or, with the beam tool, switches its beam).
     connect(Linx3DView, &Scene3DView::NodePicked, this, [this](const QString& name) {
@@ -1094,6 +1121,24 @@ void frmCAD::ViewSwitch_Click(const QString& name) {
         if (on != 0) ResumeNextStep([] { Build3DGrid(View3D().scene, GridColor); });
         if (Linx3DView) Linx3DView->update();
     }
+}
+
+void frmCAD::mnuViewRenderingStyle_Click(int index) {
+    if (index < 0 || index > 2) return;
+    static const char* const keys[] = {"RenderWireFrame", "RenderFast", "RenderSlow"};
+    for (int i = 0; i < 3; ++i) {
+        Item("mnuViewRenderingStyle", i)->setChecked(i == index);
+        PressButton(static_cast<int16_t>(ToolbarButtonIndex(keys[i])), i == index);
+    }
+    if (Linx3DView) Linx3DView->SetRenderStyle(index);
+}
+
+void frmCAD::mnuViewReRender_Click() {
+    if (!Item("mnuViewDisplayView", 3)->isChecked()) return;
+    BusyPointer busy;
+    Make3DView();
+    BuildScene3D();
+    if (Linx3DView) Linx3DView->update();
 }
 
 void frmCAD::mnuViewRedraw_Click() {

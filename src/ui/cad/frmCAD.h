@@ -115,6 +115,10 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuViewBirdsEye_Click();
     void mnuViewZoomLevel_Click(int index);
     void mnuViewRedraw_Click();
+    // View > Rendering: the 3D pane's style (0 wire frame, 1 fast preview, 2 photo quality),
+    // checked in the menu and pressed on the tool bar; Rerender builds the 3D scene anew.
+    void mnuViewRenderingStyle_Click(int index);
+    void mnuViewReRender_Click();
     // Grid, ruler origin, sheet outline and title block: the check mark is the switch.
     void ViewSwitch_Click(const QString& name);
     void mnuStyleSnapMode_Click(int index);
@@ -192,6 +196,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibLoad_Click();
     void mnuFilePlotLibMerge_Click();
     void mnuFilePlotLibSave_Click();
+    // Saves the design under `path` as another window's Save does: the prompt says the file is
+    // being saved and the automatic backup waits meanwhile. False when the file was not written.
+    bool SaveDesignShowingProgress(const std::string& path);
     // Imports of other programs' files, frmCAD_interchange.cpp.
     void mnuFileImportLightwright_Click();
     void mnuFileImportFixtureList_Click();

@@ -1,5 +1,6 @@
 #include "ui/cues/frmCueEditor.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -587,7 +588,9 @@ void frmCueEditor::cmdButton_Click(int index) {
             break;
         }
         case 12:
-            if (frmCAD* cad = DrawingWindow()) cad->mnuViewBO_Click();
+            // The drawing window's View > Black Out, as its menu item switches it.
+            if (frmCAD* cad = DrawingWindow())
+                if (QAction* item = cad->Item(QStringLiteral("mnuViewBO"))) item->trigger();
             BlackOutLevels();
             break;
         case 13:
@@ -608,7 +611,10 @@ void frmCueEditor::mnuFileSave_Click() {
         return;
     }
     BusyPointer busy;
-    if (!SaveDesignAs(CurrentFileName, false)) {
+    frmCAD* cad = DrawingWindow();
+    const bool saved = cad ? cad->SaveDesignShowingProgress(CurrentFileName)
+                           : SaveDesignAs(CurrentFileName, false);
+    if (!saved) {
         DesignModified = -1;
         MsgBox("The design was not saved: it keeps its changes, which are not yet in " +
                    CurrentFileName + ".",

@@ -21,6 +21,7 @@
 #include "interchange/exchangefile.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
+#include "online/cloudcommands.h"
 #include "online/webrequests.h"
 #include "online/webservice.h"
 #include "platform/ui/userinterface.h"
@@ -424,7 +425,9 @@ void frmExpendLib::CmdGVWS_Click() {
         MsgBox("Changes made to your Inventory will be lost. OK to continue?", vbOKCancel) != vbOK)
         return;
     // The cloud window opens first; the editor closes only once it has.
-    if (!OpenCloudGearSearch || !OpenCloudGearSearch()) {
+    const bool opened =
+        OpenCloudGearSearch ? OpenCloudGearSearch() : OpenCloudWindow(kCloudTabFindGear);
+    if (!opened) {
         MsgBox("Cloud Service is not available in this version.", vbOKOnly | vbInformation);
         return;
     }

@@ -34,6 +34,7 @@
 #include "model/programvalues.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "online/cloudcommands.h"
 #include "online/weblistings.h"
 #include "online/webrequests.h"
 #include "online/webservice.h"
@@ -783,8 +784,7 @@ void frmInstEdit::ModelList_Click() {
 // ------------------------------------------------------------------------------
 
 void frmInstEdit::CmdGVWS_Click() {
-    frmMain* frame = qobject_cast<frmMain*>(MainFrameWindow());
-    if (!frame || !frame->HasWindow(QStringLiteral("frmCloudServices"))) {
+    if (!RegisteredCloudWindowOpener().Open) {
         MsgBox("Cloud Service is not available in this version.", vbOKOnly | vbInformation);
         return;
     }
@@ -792,9 +792,13 @@ void frmInstEdit::CmdGVWS_Click() {
         MsgBox("Cancel will lose all changes made to Inventory. OK to continue?", vbOKCancel) !=
             vbOK)
         return;
+    // The cloud window opens on its Find Gear page first; the editor closes only once it has.
+    if (!OpenCloudWindow(kCloudTabFindGear)) {
+        MsgBox("The Cloud Service window could not be opened.", vbOKOnly | vbExclamation);
+        return;
+    }
+    editor.ChangeFlag = 0;
     close();
-    if (isVisible()) return;
-    frame->ShowChildWindow(QStringLiteral("frmCloudServices"), true);
 }
 
 void frmInstEdit::CmdRefreshLibraryItem_Click() {

@@ -184,6 +184,7 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
   public:
     bool ok = false;
     int uploads = 0;
+    int style = kPhotoQuality;
 
     bool Init() {
         ok = initializeOpenGLFunctions();
@@ -245,7 +246,10 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                 draw(*it->second);
             }
         };
-        program_.setUniformValue("lit", true);
+        // Wire frame: every face as its outline; the fast preview: flat colours.
+        const bool wire = style == kWireFrame;
+        if (wire) glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        program_.setUniformValue("lit", style == kPhotoQuality);
         each([&](NodeBuffers& b) {
             if (b.solidCount == 0) return;
             b.solidVao.bind();
@@ -263,17 +267,26 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
             b.lineVao.release();
         });
         glLineWidth(1);
-        // See-through parts last, blended, without writing depth.
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        program_.setUniformValue("lit", true);
+        // See-through parts last: in photo quality blended, without writing depth; the other
+        // styles draw their outlines.
+        const bool blended = style == kPhotoQuality;
+        if (blended) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        }
+        program_.setUniformValue("lit", blended);
         each([&](NodeBuffers& b) {
             if (b.clearCount == 0) return;
             b.clearVao.bind();
             glDrawArrays(GL_TRIANGLES, 0, b.clearCount);
             b.clearVao.release();
         });
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_TRUE);
         program_.release();
         DrawLabels(scene, vp, view);
@@ -397,11 +410,34 @@ class Scene3DRenderer : protected QOpenGLFunctions_3_3_Core {
                 case AttributeKind::Label:
                     AddLabel(a, frame, out);
                     break;
+                case AttributeKind::Cone:
+                    AddCone(a, frame, mat, tris);
+                    break;
             }
         }
         for (const auto& child : node.children)
-            Collect(*child, frame * scene3d::LocalMatrix(child->transform), child->material, solid,
-                    clear, lines, out);
+            if (child->Visible)
+                Collect(*child, frame * scene3d::NodeMatrix(*child), child->material, solid, clear,
+                        lines, out);
+    }
+
+    // A cone along the part's z: its tip ring at +height/2, its open end at -height/2.
+    void AddCone(const Attribute& a, const Matrix& frame, const scene3d::Material& mat,
+                 std::vector<GpuVertex>& tris) {
+        constexpr int kSegments = 32;
+        const float h = a.height / 2;
+        const auto ring = [&](float r, float z, int j) {
+            const float u = 2 * kPi * static_cast<float>(j) / kSegments;
+            return Vec3{r * std::cos(u), r * std::sin(u), z};
+        };
+        for (int j = 0; j < kSegments; ++j) {
+            const Vec3 q[4] = {ring(a.topRadius, h, j), ring(a.radius, -h, j),
+                               ring(a.radius, -h, j + 1), ring(a.topRadius, h, j + 1)};
+            const Vec3 o = frame.Apply({}), r = frame.Apply(ring(1, 0, j));
+            const Vec3 n{r.x - o.x, r.y - o.y, r.z - o.z};
+            for (int k : {0, 1, 2, 0, 2, 3})
+                tris.push_back(Make(frame.Apply(q[k]), n, mat.Color, mat.Opacity));
+        }
     }
 
     void AddLabel(const Attribute& a, const Matrix& frame, NodeBuffers& out) {
@@ -475,6 +511,11 @@ void Scene3DView::SetScene(scene3d::Scene* scene) {
     update();
 }
 
+void Scene3DView::SetRenderStyle(int style) {
+    style_ = std::clamp(style, kWireFrame, kPhotoQuality);
+    update();
+}
+
 int Scene3DView::Uploads() const {
     return renderer_ ? renderer_->uploads : 0;
 }
@@ -502,6 +543,7 @@ void Scene3DView::initializeGL() {
 
 void Scene3DView::paintGL() {
     if (!renderer_) return;
+    renderer_->style = style_;
     if (!scene_) {
         scene3d::Scene empty;
         renderer_->Draw(empty, width(), height());

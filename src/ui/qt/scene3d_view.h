@@ -16,6 +16,11 @@ class Scene;
 
 class Scene3DRenderer;
 
+// The rendering styles of the 3D view.
+inline constexpr int kWireFrame = 0;     // every face as its outline, flat colours
+inline constexpr int kFastPreview = 1;   // flat colours, see-through parts as outlines
+inline constexpr int kPhotoQuality = 2;  // lit faces, see-through beams blended
+
 class Scene3DView : public QOpenGLWidget {
     Q_OBJECT
   public:
@@ -36,6 +41,9 @@ class Scene3DView : public QOpenGLWidget {
         bool hardware = false;  // false for Mesa's software renderers
     };
     Driver DriverInfo() const { return driver_; }
+    // The rendering style (kWireFrame, kFastPreview, kPhotoQuality); a change redraws.
+    void SetRenderStyle(int style);
+    int RenderStyle() const { return style_; }
     // The top-level node under a point of the view, empty when the point shows none.
     std::string NodeAt(const QPoint& point) const;
 
@@ -62,5 +70,6 @@ class Scene3DView : public QOpenGLWidget {
     QPoint last_;
     QPoint pressed_;
     bool dragging_ = false;
+    int style_ = kPhotoQuality;
     Driver driver_;
 };

@@ -401,3 +401,66 @@ TEST_F(SectionDrawingTest, InstrumentsMarkedForTheViewBecomeTurnedSymbols) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Draw menu command: the drawing shown is never its own target, and a target that holds
+// items is changed only after the user agrees.
+TEST_F(SectionDrawingTest, TheCommandAsksBeforeDrawingOnAFilledDrawingAndNeverOnItsSource) {
+    CurrentDrawing = 1;
+    DrawingCount = "3";
+    AddLine(kShapeRectangle, kLinePurposeWall, 0, 0, 120, 120, 0, 96, 96);
+    const auto lines = [] { return LineItems.IsCreated() ? LineItems.UBound() : 0; };
+    const int32_t before = lines();
+    const DrawingSheet source = DrawingSheets(1);
+    {
+        ScriptedUi ui;  // drawing 1 is the one shown
+        ui.AnswerInputBox("1");
+        ui.AnswerMessageBox(vbOK);
+        EXPECT_FALSE(mnuDrawSectionDrawing_Click(0));
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_NE(ui.Prompts()[1].text.find("is the drawing shown"), std::string::npos);
+    }
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(DrawingSheets(1), source);
+    EXPECT_EQ(GenerateSectionDrawing(1, 1, 1), -1);
+    EXPECT_EQ(lines(), before);
+
+    // Drawing 2 already holds a line: No leaves it as it was.
+    LineItem onTarget = LineItems(1);
+    onTarget.Page = 2;
+    cadtest::Add(LineItems, onTarget);
+    const DrawingSheet target = DrawingSheets(2);
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("2");
+        ui.AnswerMessageBox(vbNo);
+        EXPECT_FALSE(mnuDrawSectionDrawing_Click(1));
+        ASSERT_EQ(ui.Prompts().size(), 2u);
+        EXPECT_NE(ui.Prompts()[1].text.find("already holds items"), std::string::npos);
+    }
+    EXPECT_EQ(lines(), before + 1);
+    EXPECT_EQ(DrawingSheets(2), target);
+    // Yes goes on to the placing question and the drawing.
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("2");
+        ui.AnswerMessageBox(vbYes);
+        ui.AnswerMessageBox(vbNo);
+        EXPECT_TRUE(mnuDrawSectionDrawing_Click(1));
+    }
+    EXPECT_GT(lines(), before + 1);
+    EXPECT_EQ(DrawingSheets(2).Name, "Front View");
+    EXPECT_EQ(DrawingSheets(1), source);
+    // An empty drawing is drawn on without the question.
+    {
+        ScriptedUi ui;
+        ui.AnswerInputBox("3");
+        ui.AnswerMessageBox(vbNo);
+        EXPECT_TRUE(mnuDrawSectionDrawing_Click(0));
+        EXPECT_EQ(ui.Prompts().size(), 2u);
+    }
+    EXPECT_EQ(DrawingSheets(3).Name, "Cross Section");
+}
+
+}  // namespace

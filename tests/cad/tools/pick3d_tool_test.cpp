@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cad/placing/attributewindows.h"
+#include "cad/placing/placementstate.h"
 #include "model/currentstate.h"
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
@@ -56,9 +57,9 @@ TEST_F(Pick3DTest, TheNodesNameTellsTheItem) {
         {"FX12", kPick3DInstrument, 2},  // the unit whose Index3D is 12, whatever its index
         {"FX99", kPick3DInstrument, -1}, {"FX", kPick3DInstrument, -1}, {"LX2", kPick3DPosition, 2},
         {"LX", kPick3DPosition, 0},      {"LI7", kPick3DLine, 7},       {"GR1", kPick3DSymbol, 1},
-        {"Ruler1", kPick3DNone, -1},     {"DB3", kPick3DNone, -1},      {"GP1", kPick3DNone, -1},
-        {"DC1", kPick3DNone, -1},        {"Floor", kPick3DNone, -1},    {"Grid", kPick3DNone, -1},
-        {"LIx", kPick3DLine, 0},
+        {"Ruler1", kPick3DRuler, 1},     {"Ruler12", kPick3DRuler, 12}, {"DB3", kPick3DDistro, 3},
+        {"GP1", kPick3DGrip, 1},         {"DC1", kPick3DCable, 1},      {"Floor", kPick3DNone, -1},
+        {"Grid", kPick3DNone, -1},       {"Origin", kPick3DNone, -1},   {"LIx", kPick3DLine, 0},
     };
     for (const Case& c : cases) {
         const Pick3D pick = Describe3DPick(c.name);
@@ -86,6 +87,35 @@ TEST_F(Pick3DTest, AClickOpensTheItemsWindowUnlessTheViewerOrANavigationHoldsIt)
     EXPECT_EQ(opened_.size(), 3u);
     Handle3DPick("LI1");
     EXPECT_EQ(opened_.back(), "line 1");
+}
+
+TEST_F(Pick3DTest, RulersDistrosGripAndCablesOpenTheirWindows) {
+    ScriptedUi ui;
+    Rulers.ReDim(0, 2);
+    Distros.ReDim(0, 1);
+    GripItems.ReDim(0, 1);
+    Cables.ReDim(0, 1);
+    AttributeWindowHooks hooks = RegisteredAttributeWindowHooks();
+    hooks.LoadRulerAttributeForm = [this](int32_t i) {
+        opened_.push_back("ruler " + std::to_string(i));
+    };
+    hooks.LoadCableAttributeForm = [this](int32_t i) {
+        opened_.push_back("cable " + std::to_string(i));
+    };
+    SetAttributeWindowHooks(hooks);
+    PlacementWindowHooks placing;
+    placing.LoadDistroAttributeForm = [this](int32_t i) {
+        opened_.push_back("distro " + std::to_string(i));
+    };
+    placing.LoadGripAttributeForm = [this](int32_t i) {
+        opened_.push_back("grip " + std::to_string(i));
+    };
+    const PlacementWindowHooks kept = SetPlacementWindowHooks(placing);
+    for (const char* name : {"Ruler2", "DB1", "GP1", "DC1"}) Handle3DPick(name);
+    // A body with no item behind it opens nothing.
+    for (const char* name : {"Ruler3", "DB2", "GP0", "DC9", "Origin", "Grid"}) Handle3DPick(name);
+    SetPlacementWindowHooks(kept);
+    EXPECT_EQ(opened_, (std::vector<std::string>{"ruler 2", "distro 1", "grip 1", "cable 1"}));
 }
 
 TEST_F(Pick3DTest, TheBeamToolSwitchesALitBeamOffWithoutAWindow) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -30,6 +31,7 @@
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
+#include "online/cloudcommands.h"
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "platform/strings/resourcestrings.h"
@@ -451,6 +453,32 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
         EXPECT_EQ(ui.Prompts().back().text, "Cloud Service is not available in this version.");
         w.cmdCancel->click();
     });
+}
+
+TEST_F(LibraryWindowsTest, TheCloudButtonOpensFindGearFirstAndClosesTheEditorOnlyThen) {
+    ScriptedUi ui;
+    // The cloud window stands in: it records its tab, whether the editor was still open when it
+    // was asked, and opens only at the second request.
+    std::vector<int> tabs;
+    std::vector<bool> editorOpen;
+    QPointer<frmExpendLib> editor;
+    const CloudWindowOpener previous = SetCloudWindowOpener({[&](int tab) {
+        tabs.push_back(tab);
+        editorOpen.push_back(editor && editor->isVisible());
+        return tabs.size() > 1;
+    }});
+    WithEditor("mnuLibraryGobo", [&](frmExpendLib& w) {
+        editor = &w;
+        ui.AnswerMessageBox(vbOK);
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible()) << "the cloud window did not open: the editor stays";
+        EXPECT_EQ(ui.Prompts().back().text, "Cloud Service is not available in this version.");
+        w.CmdGVWS->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    SetCloudWindowOpener(previous);
+    EXPECT_EQ(tabs, (std::vector<int>{kCloudTabFindGear, kCloudTabFindGear}));
+    EXPECT_EQ(editorOpen, (std::vector<bool>{true, true}));
 }
 
 TEST_F(LibraryWindowsTest, CancelAfterAChangeOnEveryTabLeavesTheInventories) {

@@ -226,14 +226,23 @@ TEST_F(CadWindowTest, CloseAsksToSaveAndAFailedSaveKeepsTheWindow) {
     EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
-TEST_F(CadWindowTest, CommandsNotBuiltSaySoAndChangeNothing) {
+// View > Rendering: one style checked at a time, without a message, and nothing in the design
+// changes, whether or not the 3D view is shown.
+TEST_F(CadWindowTest, ARenderingStyleIsCheckedAloneAndChangesNothing) {
     frmCAD* cad = ShowCad();
     ScriptedUi ui;
-    ui.AnswerMessageBox(vbOK);
-    cad->Item("mnuViewRenderingStyle", 1)->trigger();
-    ASSERT_EQ(ui.Prompts().size(), 1U);
-    EXPECT_EQ(ui.Prompts()[0].text, "Preview (Fast) is not available in this version.");
-    EXPECT_FALSE(cad->Item("mnuViewRenderingStyle", 1)->isChecked());
+    const DrawingSheet sheet = DrawingSheets(CurrentDrawing);
+    EXPECT_TRUE(cad->Item("mnuViewRenderingStyle", 2)->isChecked());
+    for (const int style : {1, 0, 1, 2}) {
+        cad->Item("mnuViewRenderingStyle", style)->trigger();
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(cad->Item("mnuViewRenderingStyle", k)->isChecked(), k == style) << style;
+    }
+    EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
+    EXPECT_EQ(DrawingSheets(CurrentDrawing), sheet);
+    EXPECT_EQ(DesignModified, 0);
+    // Rerender waits for the 3D view.
+    EXPECT_FALSE(cad->Item("mnuViewReRender")->isEnabled());
 }
 
 TEST_F(CadWindowTest, TypedGridSpacingIsCheckedBeforeItIsKept) {

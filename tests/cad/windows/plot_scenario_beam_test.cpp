@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -242,6 +245,65 @@ TEST_F(BeamScenarioTest, TheDrawMenuWritesACrossSectionDrawing) {
     CurrentDrawing = 1;
     cad->Item("mnuDrawSectionDrawing", 1)->trigger();
     EXPECT_EQ(LineItems.UBound(), all);
+}
+
+}  // namespace
+
+namespace {
+
+// The cross-section picture's pointer: the read-out in the status bar, a band from a left click
+// that a right click takes off again, leaving the picture as it was.
+TEST_F(BeamScenarioTest, TheSectionPicturesPointerShowsTheReadOutAndItsBand) {
+    frmCAD* cad = Hang();
+    ASSERT_NE(cad, nullptr);
+    cad->Item("mnuViewDisplayView", 1)->trigger();  // View > Cross Section View
+    QApplication::processEvents();
+    PictureBox* picture = cad->XSecPicture;
+    ASSERT_TRUE(picture->isVisible());
+    const QImage before = picture->surface().Image().copy();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), picture->mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(picture, &e);
+    };
+    const QPoint a(picture->width() / 3, picture->height() / 2);
+    const QPoint b(2 * picture->width() / 3, picture->height() / 3);
+    send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(cad->PanelText("XY").startsWith("X:")) << cad->PanelText("XY").toStdString();
+    EXPECT_TRUE(cad->PanelText("dXY").startsWith("dX:"));
+    EXPECT_TRUE(cad->PanelText("Angle").endsWith(" deg"));
+    EXPECT_NE(cad->PanelText("dXY"), QStringLiteral("dX:0 ' 0\" dY:0 ' 0\" dXY:0 ' 0\""));
+    const QImage banded = picture->surface().Image().copy();
+    SaveTestImage(banded, "section_picture_measuring_band");
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            changed += before.pixel(x, y) != banded.pixel(x, y);
+    EXPECT_GT(changed, 20) << "the band is drawn";
+    send(QEvent::MouseButtonPress, b, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, b, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(picture->surface().Image(), before) << "the right click took the band off";
+    // Without a band a right click draws nothing.
+    send(QEvent::MouseButtonPress, a, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(picture->surface().Image(), before);
+    // Shift+F1 over the picture copies the plan, the first view shown; Ctrl+Shift+F1 nothing.
+    QGuiApplication::clipboard()->clear();
+    {
+        ScriptedUi ui;
+        ui.AnswerMessageBox(vbOK);
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier);
+        QApplication::sendEvent(picture, &copy);
+        ASSERT_EQ(ui.Prompts().size(), 1u);
+        EXPECT_EQ(ui.Prompts()[0].text, "Plan View Copied to the Clip Board!");
+        QKeyEvent none(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
+        QApplication::sendEvent(picture, &none);
+        EXPECT_EQ(ui.Prompts().size(), 1u);
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(),
+              cad->PlotPicture->surface().Image().size());
 }
 
 }  // namespace

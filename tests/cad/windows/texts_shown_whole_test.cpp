@@ -288,8 +288,11 @@ std::set<std::string> ProgramWindowClasses() {
     namespace fs = std::filesystem;
     static const std::regex declared(
         R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow|frmEquipmentLib)\b)");
+    // The cloud window shows web pages: its texts are measured by the test program of the web
+    // windows (CloudWindowTest), the only one that links the web engine.
     const std::set<std::string> notWindows = {"CalculatorWindow", "EquipmentAttrWindow",
-                                              "PictureBox", "frmEquipmentLib", "CueLevelGrid"};
+                                              "PictureBox",       "frmEquipmentLib",
+                                              "CueLevelGrid",     "frmCloudServices"};
     std::set<std::string> names;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -34,6 +35,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/userfolders.h"
+#include "online/cloudcommands.h"
 #include "online/webservice.h"
 #include "platform/shell/shellopen.h"
 #include "storage/symbolfile.h"
@@ -628,6 +630,37 @@ TEST_F(FixtureEditorWindowTest, TheOnlinePageListsTheShopsModelsAndRefreshesATyp
     EXPECT_NE(targets[1].find("&dtype=fx&manuid=12&action=catlisting"), std::string::npos);
     EXPECT_NE(targets[2].find("&dtype=fx&manuid=12&catid=3&action=datalisting"), std::string::npos);
     EXPECT_NE(targets[3].find("&itemid=4711&action=itemdetail"), std::string::npos);
+}
+
+TEST_F(FixtureEditorWindowTest, TheCloudButtonOpensFindGearFirstAndClosesTheEditorOnlyThen) {
+    frmCAD* cad = OpenTemplateCopy("default.ovd");
+    std::vector<int> tabs;
+    std::vector<bool> editorOpen;
+    QPointer<frmInstEdit> editor;
+    const CloudWindowOpener previous = SetCloudWindowOpener({[&](int tab) {
+        tabs.push_back(tab);
+        editorOpen.push_back(editor && editor->isVisible());
+        return tabs.size() > 1;
+    }});
+    ScriptedUi ui;
+    bool closed = false;
+    WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
+        editor = &w;
+        w.DataSourceTab->setCurrentIndex(2);
+        ui.AnswerMessageBox(vbOK);
+        w.CmdGVWS->click();
+        EXPECT_TRUE(w.isVisible()) << "the cloud window did not open: the editor stays";
+        EXPECT_EQ(ui.Prompts().back().text, "The Cloud Service window could not be opened.");
+        w.CmdGVWS->click();
+        closed = !w.isVisible();
+        if (!closed) w.done(QDialog::Rejected);
+    });
+    cad->Item("mnuLibraryInstrument")->trigger();
+    SetCloudWindowOpener(previous);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(tabs, (std::vector<int>{kCloudTabFindGear, kCloudTabFindGear}));
+    EXPECT_EQ(editorOpen, (std::vector<bool>{true, true}));
+    EXPECT_EQ(ui.Prompts().size(), 1u) << ui.PromptLog();
 }
 
 }  // namespace
