@@ -320,6 +320,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void CreateControls();
     void CreateMenus();
     void ConnectCommands();
+    // What the windows of other areas ask of this window (ui/common/drawingwindowhooks.h).
+    static void RegisterDrawingWindowHooks();
     void RunMenuItem(const QString& name, int index);
     // The window's menu commands by item name: what a click on the item runs (index: its index
     // in its menu array). Each group of menus adds its commands; a name added twice keeps the

@@ -133,6 +133,20 @@ class CueEditorTest : public CadWindowTest {
     CueClock* previousClock_ = nullptr;
 };
 
+// Black Out on the cue editor is the drawing window's View > Black Out, as its menu item
+// switches it; without a drawing window the levels still go dark.
+TEST_F(CueEditorTest, BlackOutSwitchesTheDrawingWindowsBlackOutItem) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    QAction* item = cad->Item(QStringLiteral("mnuViewBO"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_FALSE(item->isChecked());
+    editor->cmdButton[12]->click();
+    EXPECT_TRUE(item->isChecked()) << "blacked out";
+    editor->cmdButton[12]->click();
+    EXPECT_FALSE(item->isChecked()) << "restored";
+}
+
 TEST_F(CueEditorTest, TasksCueEditorOpensTheEditorInTheMainAndTheDrawingWindow) {
     ASSERT_NE(OpenFromMainWindow(), nullptr);
     EXPECT_EQ(Playback().CueEditorOpen, -1);
