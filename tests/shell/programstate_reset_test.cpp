@@ -13,14 +13,18 @@
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
+#include "model/components_inventory.h"
 #include "model/contacts.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
 #include "platform/strings/resourcestrings.h"
@@ -98,6 +102,10 @@ const std::vector<AreaCase>& Areas() {
         {"contacts", EqualsFresh(&ContactBook), &ResetContacts},
         {"equipment library", EqualsFresh(&EquipmentLibrary), &ResetEquipmentLibrary},
         {"accessory kinds", EqualsFresh(&AccessoryKindTable), &ResetAccessoryKinds},
+        {"fixture library", EqualsFresh(&FixtureLibrary), &ResetFixtureLibrary},
+        {"expendables", EqualsFresh(&Expendables), &ResetExpendables},
+        {"symbol library", EqualsFresh(&SymbolLibraryValues), &ResetSymbolLibrary},
+        {"components", EqualsFresh(&ComponentTables), &ResetComponents},
         {"design file pass", EqualsFresh(&FilePass), &ResetPlotFileState},
         {"symbol file", EqualsFresh(&SymbolFilePass), &ResetSymbolFileState},
         {"image picker", EqualsFresh(&ImagePicker), &ResetImagePicker},
