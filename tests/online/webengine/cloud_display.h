@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
 #include <memory>
 
 #include "testing/xvfb_session.h"
@@ -45,5 +48,27 @@ class VirtualDisplay : public ::testing::Environment {
     std::unique_ptr<QApplication> app_;
     static inline QString error_;
 };
+
+// Lets the events run until done() holds; false when ms passed first.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Lets the events run for ms.
+inline void Settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
 
 }  // namespace cloudtest

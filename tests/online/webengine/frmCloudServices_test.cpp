@@ -48,25 +48,8 @@ namespace fs = std::filesystem;
 
 const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new cloudtest::VirtualDisplay);
 
-bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-void Settle(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
+using cloudtest::Settle;
+using cloudtest::WaitFor;
 
 std::string UrlOf(QWebEngineView* view) {
     return view->page()->url().toString().toStdString();
