@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cad/picking/pickstate.h"
+#include "cad/previews/focus_preview.h"
 #include "model/currentstate.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"

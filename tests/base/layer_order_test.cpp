@@ -9,6 +9,12 @@
 // the one exception being the running tool's state (cad/tools/toolstate.h), which every cad
 // folder reads and which includes nothing of cad. Drawing code (render/) includes nothing of cad:
 // the running tool's previews are cad/previews' own.
+// Inside src/ui/ the windows' folders form layers too, lowest first:
+//   qt < common < shell < {calculators, online, print, render, storage, view3d} <
+//   {cues, libraries, reports, settings} < {attributes, dataedit, interchange} < cad
+// The frame (ui/shell) holds the window registry: a window opens a window of another area by
+// name through it, or through the hooks the higher window registers (the drawing window's in
+// ui/common/drawingwindowhooks.h), never by including it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +55,24 @@ const std::map<std::string, std::map<std::string, int>>& SubfolderRanks() {
           {"transforms", 4},
           {"tools", 5},
           {"menus", 6}}},
+        {"ui",
+         {{"qt", 0},
+          {"common", 1},
+          {"shell", 2},
+          {"calculators", 3},
+          {"online", 3},
+          {"print", 3},
+          {"render", 3},
+          {"storage", 3},
+          {"view3d", 3},
+          {"cues", 4},
+          {"libraries", 4},
+          {"reports", 4},
+          {"settings", 4},
+          {"attributes", 5},
+          {"dataedit", 5},
+          {"interchange", 5},
+          {"cad", 6}}},
     };
     return ranks;
 }
@@ -156,6 +180,23 @@ FolderGraph FolderIncludes(const fs::path& root) {
     return graph;
 }
 
+// Which subfolders of `layer` the files below root/layer include, subfolder by subfolder. A header
+// every subfolder may include includes nothing of the layer, so it closes no circle.
+FolderGraph SubfolderIncludes(const fs::path& root, const std::string& layer) {
+    FolderGraph graph;
+    if (!fs::is_directory(root / layer)) return graph;
+    for (const fs::path& file : SourceFilesBelow(root / layer)) {
+        const std::string from = SubfolderOf(fs::relative(file, root).generic_string());
+        if (from.empty()) continue;
+        for (const std::string& target : FolderIncludesIn(file)) {
+            if (FolderOf(target) != layer || SharedWithinLayer().count(target)) continue;
+            const std::string to = SubfolderOf(target);
+            if (!to.empty() && to != from) graph[from].insert(to);
+        }
+    }
+    return graph;
+}
+
 // One circle of the graph as the folders along it ("a", "b", "a"), or empty when it has none.
 std::vector<std::string> CircleIn(const FolderGraph& graph) {
     std::map<std::string, int> state;  // 1 on the path being walked, 2 finished
@@ -217,6 +258,21 @@ TEST(LayerOrder, NoCircleOfIncludesBetweenFolders) {
     EXPECT_TRUE(circle.empty()) << "folders include each other in a circle: " << Joined(circle);
 }
 
+TEST(LayerOrder, NoCircleOfIncludesBetweenTheFoldersOfARankedLayer) {
+    const fs::path src = fs::path(DARVELLO_SOURCE_DIR) / "src";
+    for (const auto& [layer, ranks] : SubfolderRanks()) {
+        const FolderGraph graph = SubfolderIncludes(src, layer);
+        ASSERT_GT(graph.size(), 3u) << layer;
+        const std::vector<std::string> circle = CircleIn(graph);
+        EXPECT_TRUE(circle.empty())
+            << "folders of " << layer << " include each other in a circle: " << Joined(circle);
+    }
+    // The scan sees the windows' includes of each other and the cad folders' shared header.
+    EXPECT_TRUE(SubfolderIncludes(src, "ui").at("cad").count("attributes"));
+    EXPECT_TRUE(SubfolderIncludes(src, "ui").at("attributes").count("shell"));
+    EXPECT_TRUE(SubfolderIncludes(src, "cad").at("tools").count("picking"));
+}
+
 TEST(LayerOrder, DetectorFindsUpwardSidewaysAndUnplacedIncludes) {
     const fs::path probe = fs::temp_directory_path() / "darvello_layer_probe.cpp";
     WriteFile(probe,
@@ -239,12 +295,13 @@ TEST(LayerOrder, DetectorFindsUpwardSidewaysAndUnplacedIncludes) {
     EXPECT_EQ(faults[3].message, "points upward from libraries to ui");
     EXPECT_EQ(faults[4].include, "gadgets/thing.h");
 
-    // The windows see everything but the entry point; a file outside every layer is reported.
+    // The windows see everything but the entry point (the drawing window, the top of the
+    // windows, sees the other windows too); a file outside every layer is reported.
     const fs::path ok = fs::temp_directory_path() / "darvello_layer_probe_ok.cpp";
     WriteFile(ok,
               "#include \"cad/tools/drawtools.h\"\n#include \"shell/startup.h\"\n"
               "#include \"ui/cues/frmCueEditor.h\"\n");
-    EXPECT_TRUE(LayerFaultsIn(ok, "ui/shell/frmMain.cpp").empty());
+    EXPECT_TRUE(LayerFaultsIn(ok, "ui/cad/frmCAD.cpp").empty());
     EXPECT_EQ(LayerFaultsIn(ok, "render/probe.cpp").size(), 3u);
     EXPECT_EQ(LayerFaultsIn(ok, "app/main.cpp").size(), 0u);
     EXPECT_EQ(LayerFaultsIn(ok, "gadgets/probe.cpp").size(), 1u);
@@ -281,6 +338,68 @@ TEST(LayerOrder, DetectorRanksTheFoldersInsideCad) {
               "lies in a folder of cad that has no place in its order");
     EXPECT_EQ(LayerFaultsIn(probe, "cad/gadgets/probe.cpp").size(), 1u);
     fs::remove(probe);
+}
+
+TEST(LayerOrder, DetectorRanksTheWindowFolders) {
+    const fs::path probe = fs::temp_directory_path() / "darvello_ui_layer_probe.cpp";
+    WriteFile(probe,
+              "#include \"ui/attributes/frmGoboAssign.h\"\n"       // own folder: allowed
+              "#include \"ui/libraries/frmExpendLib.h\"\n"         // lower: allowed
+              "#include \"ui/shell/frmMain.h\"\n"                  // the frame: allowed
+              "#include \"ui/common/drawingwindowhooks.h\"\n"      // lower: allowed
+              "#include \"ui/cad/frmCAD.h\"\n"                     // upward
+              "#include \"ui/interchange/DXFExportSettings.h\"\n"  // sideways
+              "#include \"ui/gadgets/thing.h\"\n"                  // a window folder with no rank
+              "#include \"cad/menus/editmenu.h\"\n");              // a lower layer
+    const std::vector<Finding> faults = LayerFaultsIn(probe, "ui/attributes/probe.cpp");
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0].include, "ui/cad/frmCAD.h");
+    EXPECT_EQ(faults[0].message, "points upward from ui/attributes to ui/cad");
+    EXPECT_EQ(faults[1].message, "points sideways from ui/attributes to ui/interchange");
+    EXPECT_EQ(faults[2].include, "ui/gadgets/thing.h");
+    EXPECT_EQ(faults[2].message, "names a folder of ui that has no place in its order");
+
+    // The drawing window sees every window folder; the frame only common and qt, the shared
+    // helpers nothing of the windows at all.
+    EXPECT_EQ(LayerFaultsIn(probe, "ui/cad/probe.cpp").size(), 1u);
+    const std::vector<Finding> fromFrame = LayerFaultsIn(probe, "ui/shell/probe.cpp");
+    ASSERT_EQ(fromFrame.size(), 5u);
+    EXPECT_EQ(fromFrame[0].message, "points upward from ui/shell to ui/attributes");
+    EXPECT_EQ(fromFrame[1].message, "points upward from ui/shell to ui/libraries");
+    EXPECT_EQ(LayerFaultsIn(probe, "ui/common/probe.cpp").size(), 6u);
+    // A file straight in src/ui has no place.
+    ASSERT_EQ(LayerFaultsIn(probe, "ui/probe.cpp").size(), 1u);
+    EXPECT_EQ(LayerFaultsIn(probe, "ui/probe.cpp")[0].message,
+              "lies in a folder of ui that has no place in its order");
+    fs::remove(probe);
+}
+
+TEST(LayerOrder, DetectorFindsAPlantedCircleInsideALayer) {
+    const fs::path root = fs::temp_directory_path() / "darvello_subfolder_circle_probe";
+    fs::remove_all(root);
+    WriteFile(root / "ui/cad/a.cpp", "#include \"ui/attributes/b.h\"\n");
+    WriteFile(root / "ui/attributes/b.cpp",
+              "#include \"ui/libraries/c.h\"\n#include \"cad/tools/toolstate.h\"\n");
+    WriteFile(root / "ui/libraries/c.cpp", "#include \"ui/common/d.h\"\n");
+    // The cad folders all read the running tool's state, and the tools read the folders below.
+    WriteFile(root / "cad/picking/p.cpp", "#include \"cad/tools/toolstate.h\"\n");
+    WriteFile(root / "cad/tools/t.cpp", "#include \"cad/picking/p.h\"\n");
+    EXPECT_TRUE(CircleIn(SubfolderIncludes(root, "ui")).empty());
+    EXPECT_TRUE(CircleIn(SubfolderIncludes(root, "cad")).empty());
+
+    // The expendables editor opening the gobo window closes attributes -> libraries -> attributes.
+    WriteFile(root / "ui/libraries/c.h", "#include \"ui/attributes/frmGoboAssign.h\"\n");
+    // A picking file reaching a tool's own header closes picking -> tools -> picking.
+    WriteFile(root / "cad/picking/q.cpp", "#include \"cad/tools/clicktools.h\"\n");
+    const std::vector<std::string> ui = CircleIn(SubfolderIncludes(root, "ui"));
+    const std::vector<std::string> cad = CircleIn(SubfolderIncludes(root, "cad"));
+    fs::remove_all(root);
+    ASSERT_EQ(ui.size(), 3u) << Joined(ui);
+    EXPECT_EQ(std::set<std::string>(ui.begin(), ui.end()),
+              (std::set<std::string>{"attributes", "libraries"}));
+    ASSERT_EQ(cad.size(), 3u) << Joined(cad);
+    EXPECT_EQ(std::set<std::string>(cad.begin(), cad.end()),
+              (std::set<std::string>{"picking", "tools"}));
 }
 
 TEST(LayerOrder, DetectorFindsAPlantedCircle) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "view3d/view3d_testing.h"
 
@@ -101,6 +102,27 @@ TEST_F(PrimitivesTest, CapMeshesFollowTheOutlinesInOppositeDirections) {
     ASSERT_EQ(node.attributes.size(), 2u);
     ExpectNear(node.Named("top")[0]->faces[0].vertices[0].p, {1, 1, 1});
     ExpectNear(node.Named("bottom")[0]->faces[0].vertices[0].p, {0, 0, 0});
+}
+
+// The look-up by name keeps the scene's own answer through every change of the node list: the
+// first node of a name, a later one once the first is gone, a name asked for before it existed,
+// and nothing after the scene is emptied.
+TEST_F(PrimitivesTest, TheLookUpByNameFollowsEveryChangeOfTheNodes) {
+    scene3d::Scene& scene = Scene();
+    EXPECT_EQ(scene.FindNode("FX7"), nullptr);  // asked for before it exists
+    scene3d::Node& first = scene.CreateEntity("FX7");
+    scene3d::Node& second = scene.CreateEntity("FX7");
+    EXPECT_EQ(scene.FindNode("FX7"), &first);
+    scene.Remove("FX7");
+    EXPECT_EQ(scene.FindNode("FX7"), &second);
+    EXPECT_EQ(std::as_const(scene).FindNode("FX7"), &second);
+    scene.Remove("FX7");
+    EXPECT_EQ(scene.FindNode("FX7"), nullptr);
+    scene3d::Node& again = scene.CreateEntity("FX7");
+    EXPECT_EQ(scene.FindNode("FX7"), &again);
+    scene.RemoveAll();
+    EXPECT_EQ(scene.FindNode("FX7"), nullptr);
+    EXPECT_EQ(&scene.CreateEntity("FX7"), scene.FindNode("FX7"));
 }
 
 TEST_F(PrimitivesTest, NodesAreFoundRemovedAndPlacedByName) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace scene3d {
 
@@ -163,34 +164,49 @@ void Scene::Changed(Node& node) {
 
 Node& Scene::CreateEntity(std::string_view name) {
     nodes_.push_back(std::make_unique<Node>());
-    nodes_.back()->NodeName = std::string(name);
-    nodes_.back()->id = NextStamp();
+    Node& node = *nodes_.back();
+    node.NodeName = std::string(name);
+    node.id = NextStamp();
+    // An earlier node of the name stays the first; a name asked for before and not found is
+    // known now.
+    const auto [entry, added] = byName_.try_emplace(node.NodeName, &node);
+    if (!added && !entry->second) entry->second = &node;
     Touch();
-    return *nodes_.back();
+    return node;
 }
 
 Node* Scene::FindNode(std::string_view name) {
-    for (auto& node : nodes_)
-        if (node->NodeName == name) return node.get();
-    return nullptr;
+    return const_cast<Node*>(std::as_const(*this).FindNode(name));
 }
 
 const Node* Scene::FindNode(std::string_view name) const {
+    std::string key(name);
+    const auto known = byName_.find(key);
+    if (known != byName_.end() && (!known->second || known->second->NodeName == name))
+        return known->second;
+    Node* found = nullptr;
     for (const auto& node : nodes_)
-        if (node->NodeName == name) return node.get();
-    return nullptr;
+        if (node->NodeName == name) {
+            found = node.get();
+            break;
+        }
+    // Nodes come only through CreateEntity, so a name not found stays absent until one is made.
+    byName_[std::move(key)] = found;
+    return found;
 }
 
 void Scene::Remove(std::string_view name) {
     const auto it = std::find_if(nodes_.begin(), nodes_.end(),
                                  [&](const auto& node) { return node->NodeName == name; });
     if (it == nodes_.end()) return;
+    byName_.erase(std::string(name));  // a later node of the name is found again when asked for
     nodes_.erase(it);
     Touch();
 }
 
 void Scene::RemoveAll() {
     nodes_.clear();
+    byName_.clear();
     Touch();
 }
 

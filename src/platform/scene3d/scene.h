@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace scene3d {
@@ -143,6 +144,11 @@ class Scene {
 
   private:
     std::vector<std::unique_ptr<Node>> nodes_;
+    // The first top-level node of each name, or null for a name asked for and not there, so that
+    // a look-up by name (every beam change of a cue step asks for its fixture, whether or not it
+    // is on the drawing shown) does not walk the whole scene. Filled as nodes are made and asked
+    // for; an entry whose node no longer bears the name is looked for again.
+    mutable std::unordered_map<std::string, Node*> byName_;
     uint64_t revision_ = NextStamp();
     static uint64_t NextStamp();
 };

@@ -13,6 +13,7 @@
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "ui/common/formhelpers.h"
+#include "ui/libraries/frmExpendLib.h"
 #include "ui/shell/localizeform.h"
 
 namespace {

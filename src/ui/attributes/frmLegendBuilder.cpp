@@ -22,7 +22,7 @@
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 #include "shell/helptopics.h"
-#include "ui/cad/frmCAD.h"
+#include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 
@@ -286,10 +286,11 @@ void frmLegendBuilder::cmdClose_Click() {
     WaitingBuilder() = nullptr;
     reject();
     deleteLater();
-    if (auto* cad = qobject_cast<frmCAD*>(parentWidget())) cad->EditTool_Click(kToolAttributes);
+    if (QWidget* cad = AsDrawingWindow(parentWidget()))
+        DrawingWindowEditTool(*cad, kToolAttributes);
 }
 
-void ShowLegendBuilder(frmCAD* cad) {
+void ShowLegendBuilder(QWidget* cad) {
     frmLegendBuilder* builder = WaitingBuilder();
     if (builder == nullptr) builder = new frmLegendBuilder(cad);
     WaitingBuilder() = nullptr;
@@ -302,8 +303,7 @@ void ShowLegendBuilder(frmCAD* cad) {
         shown->deleteLater();  // closed: the next choice of the tool starts afresh
 }
 
-void RegisterLegendBuilder(frmCAD* cad) {
-    QPointer<frmCAD> owner(cad);
+void RegisterLegendBuilder() {
     DrawToolWindowHooks hooks = RegisteredDrawToolWindowHooks();
     hooks.BuildLegend = [](float x, float y) {
         frmLegendBuilder* builder = WaitingBuilder();

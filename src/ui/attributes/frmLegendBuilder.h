@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class frmCAD;
 
 class frmLegendBuilder : public QDialog {
     Q_OBJECT
@@ -57,6 +56,6 @@ class frmLegendBuilder : public QDialog {
 
 // Shows the legend builder for the legend tool (the one left waiting, or a new one) and
 // registers the routines the plan's click and the right button call.
-void ShowLegendBuilder(frmCAD* cad);
-void RegisterLegendBuilder(frmCAD* cad);
+void ShowLegendBuilder(QWidget* cad);
+void RegisterLegendBuilder();
 void UnregisterLegendBuilder();

@@ -12,7 +12,7 @@
 #include "cad/transforms/arraycopy.h"
 #include "model/currentstate.h"
 #include "platform/ui/userinterface.h"
-#include "ui/cad/entrydialog.h"
+#include "ui/common/entrydialog.h"
 #include "ui/common/formhelpers.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "cad/transforms/deltaposition.h"
 #include "model/currentstate.h"
 #include "platform/ui/userinterface.h"
-#include "ui/cad/entrydialog.h"
+#include "ui/common/entrydialog.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 

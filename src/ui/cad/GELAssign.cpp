@@ -12,6 +12,7 @@
 #include "platform/strings/resourcestrings.h"
 #include "ui/cad/GELAssign.h"
 #include "ui/common/formhelpers.h"
+#include "ui/libraries/frmExpendLib.h"
 #include "ui/qt/colours.h"
 #include "ui/shell/localizeform.h"
 

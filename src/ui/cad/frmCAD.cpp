@@ -81,12 +81,14 @@
 #include "ui/attributes/rigwindowhooks.h"
 #include "ui/cad/frmCAD_propertygrid.h"
 #include "ui/calculators/calcregistry.h"
+#include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/cues/frmCueEditor.h"
 #include "ui/libraries/frmGraphicBuilder.h"
 #include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/scene3d_view.h"
+#include "ui/reports/reportsregistry.h"
 #include "ui/settings/settingsregistry.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmMain.h"
@@ -171,6 +173,28 @@ frmCAD::frmCAD(QWidget* parent) : QWidget(parent) {
     CreateMenus();
     CreateControls();
     ConnectCommands();
+    RegisterDrawingWindowHooks();
+}
+
+void frmCAD::RegisterDrawingWindowHooks() {
+    // The hooks hold no window: each acts on the drawing window its caller found.
+    const auto cad = [](QWidget& window) -> frmCAD& { return static_cast<frmCAD&>(window); };
+    DrawingWindowHooks hooks;
+    hooks.Item = [cad](QWidget& w, const QString& name) { return cad(w).Item(name); };
+    hooks.EditTool_Click = [cad](QWidget& w, int16_t tool) { cad(w).EditTool_Click(tool); };
+    hooks.mnuLibraryGraphicEditor_Click = [cad](QWidget& w) {
+        cad(w).mnuLibraryGraphicEditor_Click();
+    };
+    hooks.cmdGraphicEditor = [cad](QWidget& w, int16_t& command) {
+        cad(w).cmdGraphicEditor(command);
+    };
+    hooks.SetDmxInputPolling = [cad](QWidget& w, bool on) { cad(w).SetDmxInputPolling(on); };
+    hooks.mnuFileSave_Click = [cad](QWidget& w) { cad(w).mnuFileSave_Click(); };
+    hooks.RefreshAfterDesignLoad = [cad](QWidget& w) { cad(w).RefreshAfterDesignLoad(); };
+    hooks.SaveDesignShowingProgress = [cad](QWidget& w, const std::string& file) {
+        return cad(w).SaveDesignShowingProgress(file);
+    };
+    SetDrawingWindowHooks(std::move(hooks));
 }
 
 frmCAD::~frmCAD() {
@@ -565,7 +589,7 @@ void frmCAD::Form_Load() {
     RegisterEquipmentAttrWindows(this);
     RegisterCableAttrWindow(this);
     RegisterSymbolAttrWindows(this);
-    RegisterLegendBuilder(this);
+    RegisterLegendBuilder();
     RegisterRiggingAttributeWindows(this);
     RegisterInstrumentAttributeWindow(this);
     RegisterDataEditor();
@@ -1340,6 +1364,7 @@ bool frmCAD::eventFilter(QObject* watched, QEvent* event) {
 // --- registration -----------------------------------------------------------------
 
 void RegisterCadWindows(frmMain& frame) {
+    RegisterReportWindows(frame);
     RegisterSettingsWindows(frame);
     RegisterFixtureLibraryEditor();
     RegisterCalculatorWindows(frame);

@@ -196,6 +196,9 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void mnuFilePlotLibLoad_Click();
     void mnuFilePlotLibMerge_Click();
     void mnuFilePlotLibSave_Click();
+    // Saves the design under `path` as another window's Save does: the prompt says the file is
+    // being saved and the automatic backup waits meanwhile. False when the file was not written.
+    bool SaveDesignShowingProgress(const std::string& path);
     // Imports of other programs' files, frmCAD_interchange.cpp.
     void mnuFileImportLightwright_Click();
     void mnuFileImportFixtureList_Click();
@@ -317,6 +320,8 @@ class frmCAD : public QWidget, public WindowCommandTarget {
     void CreateControls();
     void CreateMenus();
     void ConnectCommands();
+    // What the windows of other areas ask of this window (ui/common/drawingwindowhooks.h).
+    static void RegisterDrawingWindowHooks();
     void RunMenuItem(const QString& name, int index);
     // The window's menu commands by item name: what a click on the item runs (index: its index
     // in its menu array). Each group of menus adds its commands; a name added twice keeps the

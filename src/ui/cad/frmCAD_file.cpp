@@ -353,6 +353,12 @@ void frmCAD::mnuFilePlotLibMerge_Click() {
     ReadChosenInventory(this, 4012, MergeInventoryFile, 4623, false);
 }
 
+bool frmCAD::SaveDesignShowingProgress(const std::string& path) {
+    const BackupPaused backup(AutoSaveTimer);
+    const PromptShown prompt(this, 4618);
+    return SaveDesignAs(path, false);
+}
+
 void frmCAD::mnuFilePlotLibSave_Click() {
     FileDialogOptions options = InventorySaveOptions();
     const std::string path =

@@ -4,7 +4,6 @@
 #include "ui/calculators/frmCalcPhotometrics.h"
 #include "ui/calculators/frmGraphicModel.h"
 #include "ui/calculators/frmTVFilmCalcs.h"
-#include "ui/reports/frmEquipSpec.h"
 #include "ui/shell/frmMain.h"
 
 void RegisterCalculatorWindows(frmMain& frame) {
@@ -15,10 +14,6 @@ void RegisterCalculatorWindows(frmMain& frame) {
         QStringLiteral("frmCalcElectrics"), [](frmMain&) { return new frmCalcElectrics(); }, true);
     frame.RegisterWindow(
         QStringLiteral("frmTVFilmCalcs"), [](frmMain&) { return new frmTVFilmCalcs(); }, true);
-    frmCalcPhotometrics::SpecSheetOptionsRunner() = [](frmCalcPhotometrics& calculator) {
-        frmEquipSpec options(CurrentCalcFixtureRecord(), calculator.SheetInputs(), &calculator);
-        options.exec();
-    };
     frmCalcPhotometrics::ModelChoiceRunner() = [](frmCalcPhotometrics& calculator) {
         frmGraphicModel models(&calculator);
         models.exec();

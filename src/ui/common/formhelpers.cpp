@@ -24,7 +24,6 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/windowslots.h"
-#include "ui/libraries/frmExpendLib.h"
 #include "ui/qt/colours.h"
 
 bool SuppressChange = false;
@@ -244,13 +243,6 @@ void ShowFirstPanelOnly(QDialog* window, QTabBar* tabs, QWidget* second, QPushBu
     cancel->move(right - cancel->width(), cancel->y());
     ok->move(cancel->x() - Twips(0, 0, 1155, 0).width(), ok->y());
     tabs->setTabText(0, window->windowTitle());
-}
-
-void OpenExpendablesEditor(const std::function<void()>& editor, QWidget* owner, int tab) {
-    if (editor)
-        editor();
-    else
-        ShowExpendablesEditorWindow(owner, tab);
 }
 
 void SetAutoSaveRunning(bool running) {

@@ -124,6 +124,3 @@ void FillAliasList(QComboBox* list, const QString& none, int32_t count,
 // the tab named as the window.
 void ShowFirstPanelOnly(QDialog* window, QTabBar* tabs, QWidget* second, QPushButton* ok,
                         QPushButton* cancel);
-// "Add to List" of the gel and gobo windows: the window's own editor hook when it has one, else
-// the expendables editor on tab `tab` (1 gels, 2 gobos) over `owner`.
-void OpenExpendablesEditor(const std::function<void()>& editor, QWidget* owner, int tab);

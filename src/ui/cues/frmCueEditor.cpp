@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
@@ -36,7 +37,7 @@
 #include "shell/mainframe.h"
 #include "shell/windowslots.h"
 #include "storage/designcommands.h"
-#include "ui/cad/frmCAD.h"
+#include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/cues/frmDMXSetup.h"
 #include "ui/shell/frmMain.h"
@@ -48,10 +49,9 @@ namespace {
 
 constexpr int kTwips = kTwipsPerPixel;
 
-frmCAD* DrawingWindow() {
+QWidget* DrawingWindow() {
     frmMain* frame = MainFrame();
-    return frame ? dynamic_cast<frmCAD*>(frame->FindChildWindow(QStringLiteral("frmCAD")))
-                 : nullptr;
+    return frame ? AsDrawingWindow(frame->FindChildWindow(QStringLiteral("frmCAD"))) : nullptr;
 }
 
 int32_t ChannelCount() {
@@ -589,8 +589,9 @@ void frmCueEditor::cmdButton_Click(int index) {
         }
         case 12:
             // The drawing window's View > Black Out, as its menu item switches it.
-            if (frmCAD* cad = DrawingWindow())
-                if (QAction* item = cad->Item(QStringLiteral("mnuViewBO"))) item->trigger();
+            if (QWidget* cad = DrawingWindow())
+                if (QAction* item = DrawingWindowItem(*cad, QStringLiteral("mnuViewBO")))
+                    item->trigger();
             BlackOutLevels();
             break;
         case 13:
@@ -611,7 +612,11 @@ void frmCueEditor::mnuFileSave_Click() {
         return;
     }
     BusyPointer busy;
-    if (!SaveDesignAs(CurrentFileName, false)) {
+    QWidget* cad = DrawingWindow();
+    const std::optional<bool> shown =
+        cad ? DrawingWindowSaveShowingProgress(*cad, CurrentFileName) : std::nullopt;
+    const bool saved = shown ? *shown : SaveDesignAs(CurrentFileName, false);
+    if (!saved) {
         DesignModified = -1;
         MsgBox("The design was not saved: it keeps its changes, which are not yet in " +
                    CurrentFileName + ".",

@@ -18,7 +18,7 @@
 #include "platform/dmx/dmxlibrary.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
-#include "ui/cad/frmCAD.h"
+#include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
@@ -29,10 +29,9 @@ constexpr const char* kOptionCaptions[] = {"DMX Off", "Read DMX", "Write DMX"};
 // The resource texts that replace the read and write captions ("DMX Off" keeps its own).
 constexpr int kOptionCaptionIds[] = {0, 2298, 2299};
 
-frmCAD* DrawingWindow() {
+QWidget* DrawingWindow() {
     frmMain* frame = MainFrame();
-    return frame ? dynamic_cast<frmCAD*>(frame->FindChildWindow(QStringLiteral("frmCAD")))
-                 : nullptr;
+    return frame ? AsDrawingWindow(frame->FindChildWindow(QStringLiteral("frmCAD"))) : nullptr;
 }
 
 }  // namespace
@@ -271,7 +270,8 @@ void frmDMXSetup::cmdButton_Click(int index) {
         Dmx().DmxUniverse = Dmx().DmxHandle < 0
                                 ? int16_t{0}
                                 : static_cast<int16_t>(selUniverse->currentIndex() + 1);
-        if (frmCAD* cad = DrawingWindow()) cad->SetDmxInputPolling(Dmx().DmxInputOn != 0);
+        if (QWidget* cad = DrawingWindow())
+            DrawingWindowDmxInputPolling(*cad, Dmx().DmxInputOn != 0);
         accept();
         return;
     }

@@ -23,9 +23,9 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
-#include "ui/attributes/AccessorySelect.h"
 #include "ui/dataedit/datagriddelegate.h"
 #include "ui/dataedit/datagridmodel.h"
+#include "ui/libraries/AccessorySelect.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
-#include "ui/cad/frmCAD.h"
+#include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/interchange/placedcontrol.h"
 #include "ui/shell/localizeform.h"
@@ -121,10 +121,10 @@ void DXFExportSettings::Help_Click() {
     ShowHelpTopic(142);
 }
 
-void ShowDxfExportDialog(frmCAD& window) {
+void ShowDxfExportDialog(QWidget& window) {
     DxfExportOptions marks;
     const auto checked = [&window](const char* name) {
-        QAction* item = window.Item(QString::fromLatin1(name));
+        QAction* item = DrawingWindowItem(window, QString::fromLatin1(name));
         return item != nullptr && item->isChecked();
     };
     marks.sheetOutline = checked("M_ShowSheet");

@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class frmCAD;
+class QWidget;
 
 class DXFExportSettings : public QDialog {
     Q_OBJECT
@@ -46,4 +46,4 @@ class DXFExportSettings : public QDialog {
 };
 
 // File > Export DXF of the drawing window: the dialog, modal over the window.
-void ShowDxfExportDialog(frmCAD& window);
+void ShowDxfExportDialog(QWidget& window);

@@ -529,3 +529,10 @@ void ShowExpendablesEditorWindow(QWidget* owner, int tab) {
     }
     window->exec();
 }
+
+void OpenExpendablesEditor(const std::function<void()>& editor, QWidget* owner, int tab) {
+    if (editor)
+        editor();
+    else
+        ShowExpendablesEditorWindow(owner, tab);
+}

@@ -91,3 +91,6 @@ class frmExpendLib : public QDialog {
 // Opens the expendables editor modally on tab `tab` (1 gels, 2 gobos, 3 lamps,
 // 4 stock items) over `owner`.
 void ShowExpendablesEditorWindow(QWidget* owner, int tab);
+// "Add to List" of the gel and gobo windows: the window's own editor hook when it has one, else
+// the expendables editor on tab `tab` (1 gels, 2 gobos) over `owner`.
+void OpenExpendablesEditor(const std::function<void()>& editor, QWidget* owner, int tab);

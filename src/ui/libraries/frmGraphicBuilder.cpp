@@ -32,10 +32,10 @@
 #include "platform/ui/userinterface.h"
 #include "storage/buildersave.h"
 #include "storage/symbolfile.h"
-#include "ui/attributes/frmSymTxtAttr.h"
-#include "ui/cad/entrydialog.h"
-#include "ui/cad/frmCAD.h"
+#include "ui/common/drawingwindowhooks.h"
+#include "ui/common/entrydialog.h"
 #include "ui/common/formhelpers.h"
+#include "ui/libraries/frmSymTxtAttr.h"
 #include "ui/qt/picturebox.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/localizeform.h"
@@ -113,12 +113,10 @@ QCursor OriginPointer() {
     return QCursor(image, 12, 12);
 }
 
-frmCAD* DrawingWindowFor(QWidget* window) {
-    for (QWidget* w = window ? window->parentWidget() : nullptr; w; w = w->parentWidget())
-        if (auto* cad = qobject_cast<frmCAD*>(w)) return cad;
+QWidget* DrawingWindowFor(QWidget* window) {
+    if (QWidget* cad = DrawingWindowOwning(window)) return cad;
     frmMain* frame = MainFrame();
-    return frame ? qobject_cast<frmCAD*>(frame->FindChildWindow(QStringLiteral("frmCAD")))
-                 : nullptr;
+    return frame ? AsDrawingWindow(frame->FindChildWindow(QStringLiteral("frmCAD"))) : nullptr;
 }
 
 }  // namespace
@@ -543,7 +541,7 @@ void frmGraphicBuilder::Save() {
     }
     // Asked for the symbol editor: it opens unless it is open already.
     if (outcome == BuilderSaveOutcome::SavedAndEdit && CurrentDrawing > 0)
-        if (frmCAD* cad = DrawingWindowFor(this)) cad->mnuLibraryGraphicEditor_Click();
+        if (QWidget* cad = DrawingWindowFor(this)) DrawingWindowOpenSymbolEditor(*cad);
     unsetCursor();
     Unload();
 }
@@ -567,9 +565,9 @@ void frmGraphicBuilder::Edit() {
                    "To Edit the default symbol library first reload the symbol library from the "
                    "main menu File commands.",
                vbOKOnly);
-    if (frmCAD* cad = DrawingWindowFor(this)) {
+    if (QWidget* cad = DrawingWindowFor(this)) {
         int16_t command = 3;
-        cad->cmdGraphicEditor(command);
+        DrawingWindowSymbolEditorCommand(*cad, command);
     }
     unsetCursor();
     hide();  // ends the modal showing; the window stays loaded

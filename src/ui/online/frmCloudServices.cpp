@@ -39,7 +39,7 @@
 #include "shell/versioncode.h"
 #include "shell/windowslots.h"
 #include "storage/designcommands.h"
-#include "ui/cad/frmCAD.h"
+#include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
 #include "ui/online/frmBrowser.h"
 #include "ui/online/frmGearvaultWSLogin.h"
@@ -783,15 +783,15 @@ void RegisterCloudWindow(frmMain& frame) {
     if (!hooks.OpenDownloadedDesign)
         hooks.OpenDownloadedDesign = [](const std::string& path) {
             auto* main = qobject_cast<frmMain*>(MainFrameWindow());
-            auto* cad =
-                main ? qobject_cast<frmCAD*>(main->ShowChildWindow(QStringLiteral("frmCAD"), false))
+            QWidget* cad =
+                main ? AsDrawingWindow(main->ShowChildWindow(QStringLiteral("frmCAD"), false))
                      : nullptr;
             if (!cad) return false;
             // The design in hand is saved only when the user says so; the download opens as a
             // new unnamed design, so that no later save writes into the downloaded file.
-            if (!AskToSaveDesign([cad] { cad->mnuFileSave_Click(); })) return false;
+            if (!AskToSaveDesign([cad] { DrawingWindowSave(*cad); })) return false;
             if (!LoadDesignFile(path, DesignNaming::Unnamed, false)) return false;
-            cad->RefreshAfterDesignLoad();
+            DrawingWindowShowLoadedDesign(*cad);
             return true;
         };
     SetCloudServiceHooks(std::move(hooks));

@@ -42,7 +42,6 @@
 #include "shell/windowcommands.h"
 #include "shell/windowslots.h"
 #include "ui/common/formhelpers.h"
-#include "ui/reports/PrintReport.h"
 #include "ui/shell/frmAbout.h"
 #include "ui/shell/frmNotePadLaunch.h"
 #include "ui/shell/menuitems.h"
@@ -188,9 +187,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(mdiArea, &QMdiArea::subWindowActivated, this, &frmMain::OnSubWindowActivated);
     CreateMenus();
     CreateToolbars();
-    RegisterWindow(
-        QStringLiteral("PrintReport"), [](frmMain& frame) { return new PrintReport(&frame); },
-        false);
     g_mainFrame = this;
     SetMainFrameWindow(this);
 }

@@ -6,9 +6,9 @@
 
 #include "shell/settings.h"
 #include "ui/common/formhelpers.h"
-#include "ui/common/modelservices.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
+#include "ui/shell/modelservices.h"
 
 namespace {
 

@@ -36,9 +36,9 @@
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "testing/widget_input.h"
-#include "ui/attributes/AccessorySelect.h"
 #include "ui/attributes/InstrumentAttr.h"
 #include "ui/attributes/frmAccyDisplay.h"
+#include "ui/libraries/AccessorySelect.h"
 #include "ui/libraries/frmExpendLib.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "testing/scripted_ui.h"
 #include "testing/test_images.h"
 #include "ui/attributes/frmGraphicAttr.h"
-#include "ui/attributes/frmSymTxtAttr.h"
+#include "ui/libraries/frmSymTxtAttr.h"
 #include "ui/qt/picturebox.h"
 
 namespace {

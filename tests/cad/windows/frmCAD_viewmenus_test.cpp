@@ -36,8 +36,8 @@
 #include "testing/modal_dialogs.h"
 #include "testing/test_images.h"
 #include "testing/widget_clicks.h"
-#include "ui/common/modelservices.h"
 #include "ui/qt/picturebox.h"
+#include "ui/shell/modelservices.h"
 #include "ui/storage/frmFileSaveAs.h"
 #include "ui/storage/frmSaveView.h"
 

@@ -57,6 +57,7 @@
 #include "ui/qt/picturebox.h"
 #include "ui/qt/print_qt.h"
 #include "ui/reports/frmEquipSpec.h"
+#include "ui/reports/reportsregistry.h"
 #include "ui/shell/frmMain.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +178,7 @@ class CalculatorWindowsTest : public ::testing::Test {
         frame = std::make_unique<frmMain>();
         frame->resize(1100, 720);
         RegisterCalculatorWindows(*frame);
+        RegisterReportWindows(*frame);
         frame->show();
         QApplication::processEvents();
     }

@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "cad/engine/autosave.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "cues/dmxstate.h"
 #include "cues/playback.h"
@@ -131,6 +132,20 @@ class CueEditorTest : public CadWindowTest {
   private:
     CueClock* previousClock_ = nullptr;
 };
+
+// Black Out on the cue editor is the drawing window's View > Black Out, as its menu item
+// switches it; without a drawing window the levels still go dark.
+TEST_F(CueEditorTest, BlackOutSwitchesTheDrawingWindowsBlackOutItem) {
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    QAction* item = cad->Item(QStringLiteral("mnuViewBO"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_FALSE(item->isChecked());
+    editor->cmdButton[12]->click();
+    EXPECT_TRUE(item->isChecked()) << "blacked out";
+    editor->cmdButton[12]->click();
+    EXPECT_FALSE(item->isChecked()) << "restored";
+}
 
 TEST_F(CueEditorTest, TasksCueEditorOpensTheEditorInTheMainAndTheDrawingWindow) {
     ASSERT_NE(OpenFromMainWindow(), nullptr);
@@ -419,6 +434,47 @@ TEST_F(CueEditorTest, SaveFromTheCueEditorKeepsAFailedSaveMarkedChanged) {
     EXPECT_EQ(DesignModified, -1) << "still changed";
     ASSERT_FALSE(ui.Prompts().empty());
     EXPECT_NE(ui.Prompts().back().text.find("was not saved"), std::string::npos) << ui.PromptLog();
+}
+
+// A save from the cue editor says so on the drawing window's prompt and holds the automatic
+// backup while the file is written (here while the writer reports its failure), then gives the
+// prompt its text back and lets the backup run again.
+TEST_F(CueEditorTest, SavingSaysSoOnTheDrawingWindowAndHoldsTheBackupMeanwhile) {
+    class Watching : public ScriptedUi {
+      public:
+        explicit Watching(frmCAD* cad) : cad_(cad) {}
+        VbMsgBoxResult ShowMessageBox(const MessageBoxRequest& request) override {
+            prompts.push_back(cad_->PanelText(QStringLiteral("Prompt")));
+            backupRunning.push_back(cad_->AutoSaveTimer->isActive());
+            return ScriptedUi::ShowMessageBox(request);
+        }
+        std::vector<QString> prompts;
+        std::vector<bool> backupRunning;
+
+      private:
+        frmCAD* cad_;
+    };
+    frmCAD* cad = ShowCad();
+    ASSERT_NE(cad, nullptr);
+    AutoSave = -1;
+    ASSERT_TRUE(AutoSaveOn());
+    cad->AutoSaveTimer->start(60000);
+    cad->SetPanelText(QStringLiteral("Prompt"), QStringLiteral("Pick a unit"));
+    ASSERT_NE(OpenFromMainWindow(), nullptr);
+    frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    CurrentFileName = (folder / "no such folder" / "show.ovd").string();
+    DesignModified = -1;
+    {
+        Watching ui(cad);
+        for (int i = 0; i < 2; ++i) ui.AnswerMessageBox(vbOK);
+        frame->tbToolBar_ButtonClick(QStringLiteral("Save"));
+        ASSERT_EQ(ui.prompts.size(), 2u) << ui.PromptLog();
+        EXPECT_EQ(ui.prompts[0].toStdString(), "Saving File, Please Wait!");
+        EXPECT_FALSE(ui.backupRunning[0]) << "the backup waits while the file is written";
+    }
+    EXPECT_EQ(cad->PanelText(QStringLiteral("Prompt")).toStdString(), "Pick a unit");
+    EXPECT_TRUE(cad->AutoSaveTimer->isActive());
+    EXPECT_EQ(DesignModified, -1);
 }
 
 // The editor and the DMX set-up in the chosen language: captions, tool tips, labels and the cue

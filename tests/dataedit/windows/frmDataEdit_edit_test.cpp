@@ -10,7 +10,7 @@
 #include "dataedit/windows/dataedit_window.h"
 #include "testing/modal_dialogs.h"
 #include "testing/widget_clicks.h"
-#include "ui/attributes/AccessorySelect.h"
+#include "ui/libraries/AccessorySelect.h"
 
 namespace {
 

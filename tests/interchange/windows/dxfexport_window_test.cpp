@@ -78,6 +78,38 @@ TEST_F(DxfExportWindow, ExportDxfWritesTheDrawingThroughItsDialog) {
     EXPECT_EQ(DesignModified, modified) << "exporting never changes the design";
 }
 
+// The dialog takes the sheet outline, the title block and the origin mark from the drawing
+// window's View menu: shown, each is written; hidden, none is.
+TEST_F(DxfExportWindow, TheDrawingWindowsShownSheetMarksAreWritten) {
+    frmCAD* cad = OpenWithALine();
+    const auto exportWith = [&](bool shown, const char* name) {
+        for (const char* item : {"M_ShowSheet", "M_ShowTitle", "mnuViewOrigin"}) {
+            ASSERT_NE(cad->Item(item), nullptr) << item;
+            cad->Item(item)->setChecked(shown);
+        }
+        const std::string target = (folder / name).string();
+        ScriptedUi ui;
+        ui.AnswerSaveDialog(target);
+        ui.AnswerMessageBox(vbOK);
+        WhenModalShows("DXFExportSettings", [](QWidget* w) {
+            auto& dialog = static_cast<DXFExportSettings&>(*w);
+            dialog.GetDXFFileName->click();
+            dialog.OKDisplay->click();
+        });
+        cad->Item("mnuFileDXFExport")->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(std::filesystem::exists(target)) << ui.PromptLog();
+    };
+    exportWith(false, "bare.dxf");
+    exportWith(true, "marked.dxf");
+    DxfReadBack bare, marked;
+    ASSERT_TRUE(bare.ReadFile((folder / "bare.dxf").string()));
+    ASSERT_TRUE(marked.ReadFile((folder / "marked.dxf").string()));
+    EXPECT_EQ(bare.Find("LINE").size(), 1u) << "only the drawing's own line";
+    EXPECT_GT(marked.Find("LINE").size(), bare.Find("LINE").size() + 4)
+        << "the sheet outline, the title block and the origin mark";
+}
+
 TEST_F(DxfExportWindow, CloseWritesNothing) {
     frmCAD* cad = OpenWithALine();
     ScriptedUi ui;

@@ -34,7 +34,7 @@
 
 #include "ui/qt/picturebox.h"
 #include "libraries/windows/builder_testing.h"
-#include "ui/attributes/frmSymTxtAttr.h"
+#include "ui/libraries/frmSymTxtAttr.h"
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include "testing/scripted_ui.h"

@@ -28,11 +28,11 @@
 #include "model/windows/qt_app.h"
 #include "ui/common/fontservices.h"
 #include "ui/common/gelgrid.h"
-#include "ui/common/infowindow.h"
-#include "ui/common/modelservices.h"
 #include "ui/qt/fontfamilies.h"
 #include "ui/qt/picturebox.h"
 #include "ui/qt/ui_qt.h"
+#include "ui/shell/infowindow.h"
+#include "ui/shell/modelservices.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "shell/programstate.h"
 #include "shell/toolbar.h"
 #include "shell/windowcommands.h"
+#include "ui/reports/reportsregistry.h"
 #include "ui/shell/frmMain.h"
 
 inline QApplication& TestApplication() {
@@ -79,6 +80,7 @@ class FrameTest : public ::testing::Test {
         ResetProgramState();
         InitToolbarMatrix();
         frame = std::make_unique<frmMain>();
+        RegisterReportWindows(*frame);  // as the program registers it at start-up
         frame->RegisterWindow(
             "frmCAD",
             [this](frmMain&) {

@@ -15,8 +15,8 @@
 #include "model/plot_tables.h"
 #include "model/programvalues.h"
 #include "platform/ui/userinterface.h"
-#include "ui/attributes/AccessorySelect.h"
 #include "ui/common/formhelpers.h"
+#include "ui/libraries/AccessorySelect.h"
 #include "ui/shell/localizeform.h"
 
 namespace {

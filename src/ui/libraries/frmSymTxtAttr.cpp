@@ -1,4 +1,4 @@
-#include "ui/attributes/frmSymTxtAttr.h"
+#include "ui/libraries/frmSymTxtAttr.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/cad/entrydialog.h"
+#include "ui/common/entrydialog.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/common/infowindow.h"
+#include "ui/shell/infowindow.h"
 
 #include <QCoreApplication>
 #include <QTextEdit>

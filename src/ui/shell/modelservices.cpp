@@ -1,9 +1,9 @@
-#include "ui/common/modelservices.h"
+#include "ui/shell/modelservices.h"
 
 #include <memory>
 
 #include "ui/common/fontservices.h"
-#include "ui/common/infowindow.h"
+#include "ui/shell/infowindow.h"
 
 namespace {
 std::unique_ptr<QtInfoWindowPresenter> g_presenter;

@@ -1,0 +1,53 @@
+#pragma once
+// What the windows of other areas ask of the drawing window (frmCAD): a menu item to read or
+// trigger, a tool to choose, the symbol editor, the DMX input, a save with its prompt, a design
+// just read. The drawing window registers these hooks when it is made; the callers find the
+// window itself (through the frame, or as their owner) and pass it in. While no drawing window
+// has registered, each asks nothing and answers nullptr.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAction;
+class QWidget;
+
+struct DrawingWindowHooks {
+    // The menu item of that name, or nullptr.
+    std::function<QAction*(QWidget& cad, const QString& name)> Item;
+    // Chooses an edit tool as the tool bar does.
+    std::function<void(QWidget& cad, int16_t tool)> EditTool_Click;
+    // Library > Symbol Editor.
+    std::function<void(QWidget& cad)> mnuLibraryGraphicEditor_Click;
+    // A command of the symbol editor (3 saves the edited symbol); the window may change it.
+    std::function<void(QWidget& cad, int16_t& command)> cmdGraphicEditor;
+    // Starts or stops polling the DMX input.
+    std::function<void(QWidget& cad, bool on)> SetDmxInputPolling;
+    // File > Save.
+    std::function<void(QWidget& cad)> mnuFileSave_Click;
+    // Shows the design just read: the plan, the trees and the caption.
+    std::function<void(QWidget& cad)> RefreshAfterDesignLoad;
+    // Saves the design to `file` with the window's "Saving File" prompt; false when it failed.
+    std::function<bool(QWidget& cad, const std::string& file)> SaveDesignShowingProgress;
+};
+
+const DrawingWindowHooks& RegisteredDrawingWindowHooks();
+// Registers the hooks and returns those registered before.
+DrawingWindowHooks SetDrawingWindowHooks(DrawingWindowHooks hooks);
+
+// `window` when it is the drawing window, else nullptr.
+QWidget* AsDrawingWindow(QWidget* window);
+// The drawing window among `window`'s owners (its parent widgets), or nullptr.
+QWidget* DrawingWindowOwning(QWidget* window);
+
+// The hooks, each doing nothing (nullptr) while unregistered.
+QAction* DrawingWindowItem(QWidget& cad, const QString& name);
+void DrawingWindowEditTool(QWidget& cad, int16_t tool);
+void DrawingWindowOpenSymbolEditor(QWidget& cad);
+void DrawingWindowSymbolEditorCommand(QWidget& cad, int16_t& command);
+void DrawingWindowDmxInputPolling(QWidget& cad, bool on);
+void DrawingWindowSave(QWidget& cad);
+void DrawingWindowShowLoadedDesign(QWidget& cad);
+// Whether the save succeeded; nullopt while no drawing window has registered.
+std::optional<bool> DrawingWindowSaveShowingProgress(QWidget& cad, const std::string& file);
