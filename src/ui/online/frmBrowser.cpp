@@ -18,6 +18,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "base/resumenext.h"
 #include "base/vberror.h"
 #include "base/vbnumbers.h"
 #include "model/userfolders.h"
@@ -270,7 +271,8 @@ void frmBrowser::RememberCurrentAddress() {
 
 void frmBrowser::tbBrowserToolBar_ButtonClick(const QString& key) {
     timTimer->start();
-    try {
+    // The tool bar's commands fail quietly.
+    ResumeNextStep([&] {
         if (key == QLatin1String("Back")) {
             brwWebBrowser->back();
         } else if (key == QLatin1String("Forward")) {
@@ -289,9 +291,7 @@ void frmBrowser::tbBrowserToolBar_ButtonClick(const QString& key) {
             timTimer->stop();
             brwWebBrowser->stop();
         }
-    } catch (const std::exception&) {
-        // The tool bar's commands fail quietly.
-    }
+    });
 }
 
 void frmBrowser::mnuFileClose_Click() {

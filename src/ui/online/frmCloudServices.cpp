@@ -26,7 +26,6 @@
 #include "base/resumenext.h"
 #include "base/vberror.h"
 #include "interchange/onlineitemimport.h"
-#include "libraries/inventorytree.h"
 #include "model/programvalues.h"
 #include "online/projectpage.h"
 #include "online/weblistings.h"
@@ -599,10 +598,8 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
     if (result > 0) {
         // The drawing window's Instruments menu and inventory tree show the items now.
         frmMain* frame = Frame();
-        if (auto* cad = frame ? qobject_cast<frmCAD*>(frame->FindChildWindow("frmCAD")) : nullptr) {
-            cad->RefreshInstrumentInventory();
-            cad->FillInventoryTree(InventoryTreeMode);
-        }
+        if (QWidget* cad = frame ? AsDrawingWindow(frame->FindChildWindow("frmCAD")) : nullptr)
+            DrawingWindowRefreshInventory(*cad);
         MsgBox("Selected item(s) have been added to the current design inventory", vbOKOnly);
     } else if (result == 0)
         MsgBox("An error has occured while trying to import the selected inventory items." +
