@@ -6,9 +6,11 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 
-namespace {
-
+namespace area_state {
 CalculatorState calculatorState;
+}  // namespace area_state
+
+namespace {
 
 // To tenths, halves to the even tenth.
 double Tenths(double value) {
@@ -30,10 +32,10 @@ double InverseSquare(double candela, double distance, int16_t measureSystem) {
 
 }  // namespace
 
-CalculatorState& CalcState = calculatorState;
+CalculatorState& CalcState = area_state::calculatorState;
 
 void ResetCalculatorState() {
-    calculatorState = CalculatorState{};
+    area_state::calculatorState = CalculatorState{};
 }
 
 const FixtureType& CurrentCalcFixtureRecord() {

@@ -12,9 +12,11 @@
 #include "model/plot_tables.h"
 #include "platform/ui/userinterface.h"
 
-namespace {
-
+namespace area_state {
 DmxPatchState patchState;
+}  // namespace area_state
+
+namespace {
 
 // The live instruments in dimmer order, without moving a record.
 std::vector<int32_t> DimmerOrder() {
@@ -42,11 +44,11 @@ int32_t Rounded(const std::string& text) {
 }  // namespace
 
 DmxPatchState& PatchLookup() {
-    return patchState;
+    return area_state::patchState;
 }
 
 void ResetDmxPatchState() {
-    patchState = DmxPatchState{};
+    area_state::patchState = DmxPatchState{};
 }
 
 void UpdateHighestDmxChannel() {
@@ -66,11 +68,11 @@ void UpdateHighestDmxChannel() {
     }
     if (highest > kDmxChannels) highest = kDmxChannels;
     if (highest <= 0) highest = 128;
-    patchState.HighestDmxChannel = static_cast<int16_t>(highest);
+    area_state::patchState.HighestDmxChannel = static_cast<int16_t>(highest);
 }
 
 void RebuildPatchLookup() {
-    DmxPatchState& p = patchState;
+    DmxPatchState& p = area_state::patchState;
     for (int a = 0; a <= kDmxChannels; ++a) p.DmxPatch(a) = 0, p.ChannelGroups(a) = 0;
     const int16_t universe = PatchUniverse();
     std::string fault;
@@ -132,6 +134,6 @@ void SetupDMXPatch() {
 bool ChannelIsPatched(int32_t channel) {
     if (channel < 1 || channel > kDmxChannels) return false;
     for (int a = 1; a <= kDmxChannels; ++a)
-        if (patchState.DmxPatch(a) == channel) return true;
+        if (area_state::patchState.DmxPatch(a) == channel) return true;
     return false;
 }

@@ -9,9 +9,11 @@
 #include "platform/dmx/oladmx.h"
 #include "platform/ui/userinterface.h"
 
-namespace {
-
+namespace area_state {
 DmxState dmxState;
+}  // namespace area_state
+
+namespace {
 
 std::string FailureText(int32_t result) {
     switch (result) {
@@ -29,11 +31,11 @@ std::string FailureText(int32_t result) {
 }  // namespace
 
 DmxState& Dmx() {
-    return dmxState;
+    return area_state::dmxState;
 }
 
 void ResetDmxState() {
-    dmxState = DmxState{};
+    area_state::dmxState = DmxState{};
 }
 
 int16_t UniverseOfText(const std::string& text) {

@@ -10,9 +10,12 @@
 #include "model/plot_tables.h"
 #include "platform/ui/userinterface.h"
 
+namespace area_state {
+CuePlaybackState playbackState;
+}  // namespace area_state
+
 namespace {
 
-CuePlaybackState playbackState;
 CueEditorHooks editorHooks;
 SteadyCueClock steadyClock;
 CueClock* installedClock = nullptr;
@@ -38,7 +41,7 @@ void SendLiveLevels() {
 }
 
 bool StopAsked() {
-    return playbackState.StopRequested == -1;
+    return area_state::playbackState.StopRequested == -1;
 }
 
 void WaitSeconds(float seconds) {
@@ -100,11 +103,11 @@ void RedrawCueLevels() {
 }
 
 CuePlaybackState& Playback() {
-    return playbackState;
+    return area_state::playbackState;
 }
 
 void ResetPlaybackState() {
-    playbackState = CuePlaybackState{};
+    area_state::playbackState = CuePlaybackState{};
 }
 
 int16_t fade2Cue(int16_t cnum, int16_t ctime) {
@@ -142,7 +145,7 @@ int16_t fade2Cue(int16_t cnum, int16_t ctime) {
             }
             frame.End();
         }
-        ++playbackState.FadeSteps;
+        ++area_state::playbackState.FadeSteps;
         CueList(0) = work;
         DrawLevels();
         DoEvents();
@@ -161,10 +164,10 @@ int16_t fade2Cue(int16_t cnum, int16_t ctime) {
 }
 
 void GoCue() {
-    if (playbackState.GoRunning != 0) return;
-    playbackState.GoRunning = -1;
+    if (area_state::playbackState.GoRunning != 0) return;
+    area_state::playbackState.GoRunning = -1;
     struct Running {
-        ~Running() { playbackState.GoRunning = 0; }
+        ~Running() { area_state::playbackState.GoRunning = 0; }
     } running;
     auto selected = [] {
         return editorHooks.SelectedEntry ? editorHooks.SelectedEntry() : int16_t{-1};
@@ -174,8 +177,8 @@ void GoCue() {
         if (!CueList.InRange(cnum)) break;
         WaitSeconds(CueList(cnum).Wait);
         ResumeNextStep([&] { fade2Cue(cnum, -1); });
-        if (playbackState.StopRequested != 0) {
-            playbackState.StopRequested = 0;
+        if (area_state::playbackState.StopRequested != 0) {
+            area_state::playbackState.StopRequested = 0;
             break;
         }
         if (!CueList.InRange(cnum) || CueList(cnum).Follow == 0) break;
@@ -188,15 +191,15 @@ void GoCue() {
             if (editorHooks.SelectEntry) editorHooks.SelectEntry(entry);
         });
         WaitSeconds(delay);
-        if (playbackState.StopRequested != 0) {
-            playbackState.StopRequested = 0;
+        if (area_state::playbackState.StopRequested != 0) {
+            area_state::playbackState.StopRequested = 0;
             break;
         }
     }
 }
 
 void StopCue() {
-    if (playbackState.GoRunning != 0) playbackState.StopRequested = -1;
+    if (area_state::playbackState.GoRunning != 0) area_state::playbackState.StopRequested = -1;
 }
 
 void BlackOutLevels() {

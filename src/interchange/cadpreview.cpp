@@ -15,7 +15,10 @@
 #include "platform/cadimport/cadgeometry.h"
 #include "platform/surface/surface.h"
 
-CadImportState CadImport;
+namespace area_state {
+CadImportState cadImport;
+}
+CadImportState& CadImport = area_state::cadImport;
 
 namespace {
 

@@ -46,7 +46,10 @@ struct CadImportState {
     float DrawingBox[4] = {0, 0, 0, 0};        // MinX, MaxX, MaxY, MinY
 };
 
-extern CadImportState CadImport;
+extern CadImportState& CadImport;
+namespace area_state {
+extern CadImportState cadImport;
+}
 // Closes the open drawing and forgets the layers.
 void ResetCadImportState();
 

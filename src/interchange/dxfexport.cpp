@@ -21,7 +21,10 @@
 #include "platform/ui/userinterface.h"
 #include "render/scales.h"
 
-DxfExportState DxfExport;
+namespace area_state {
+DxfExportState dxfExport;
+}
+DxfExportState& DxfExport = area_state::dxfExport;
 
 void ResetDxfExportState() {
     DxfExport = DxfExportState{};

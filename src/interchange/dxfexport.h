@@ -42,7 +42,10 @@ bool ExportDxf(const std::string& path, const DxfExportOptions& options);
 struct DxfExportState {
     std::string DxfExportPath;
 };
-extern DxfExportState DxfExport;
+extern DxfExportState& DxfExport;
+namespace area_state {
+extern DxfExportState dxfExport;
+}
 void ResetDxfExportState();
 
 // The path the dialog proposes for a design: the design's path with its extension replaced

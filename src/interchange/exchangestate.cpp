@@ -1,10 +1,14 @@
 #include "interchange/exchangestate.h"
 
-VbArray<SymbolDefinition> SymbolDatabase;
-VbArray<PolylinePoint> SymbolDatabasePoints;
-VbArray<FixtureTypeEntry> DatabaseFixtureTypes;
-VbArray<std::string> DatabaseManufacturers;
-VbArray<std::string> MiscAttributeTypeNames;
+namespace area_state {
+ExchangeState exchange;
+}
+
+VbArray<SymbolDefinition>& SymbolDatabase = area_state::exchange.SymbolDatabase;
+VbArray<PolylinePoint>& SymbolDatabasePoints = area_state::exchange.SymbolDatabasePoints;
+VbArray<FixtureTypeEntry>& DatabaseFixtureTypes = area_state::exchange.DatabaseFixtureTypes;
+VbArray<std::string>& DatabaseManufacturers = area_state::exchange.DatabaseManufacturers;
+VbArray<std::string>& MiscAttributeTypeNames = area_state::exchange.MiscAttributeTypeNames;
 
 void InitMiscAttributeTypeNames() {
     static const char* const kNames[] = {"Unknown",   "Zoom", "Focus",   "Iris",  "Frost",
@@ -14,9 +18,5 @@ void InitMiscAttributeTypeNames() {
 }
 
 void ResetExchangeState() {
-    EmptyImportArray(SymbolDatabase);
-    EmptyImportArray(SymbolDatabasePoints);
-    EmptyImportArray(DatabaseFixtureTypes);
-    EmptyImportArray(DatabaseManufacturers);
-    EmptyImportArray(MiscAttributeTypeNames);
+    Exchange() = ExchangeState{};
 }

@@ -30,11 +30,11 @@ enum : int16_t {
     kExchangeSymbols = 5,  // the XML import only
 };
 
-extern VbArray<SymbolDefinition> SymbolDatabase;
-extern VbArray<PolylinePoint> SymbolDatabasePoints;
-extern VbArray<FixtureTypeEntry> DatabaseFixtureTypes;
-extern VbArray<std::string> DatabaseManufacturers;
-extern VbArray<std::string> MiscAttributeTypeNames;
+extern VbArray<SymbolDefinition>& SymbolDatabase;
+extern VbArray<PolylinePoint>& SymbolDatabasePoints;
+extern VbArray<FixtureTypeEntry>& DatabaseFixtureTypes;
+extern VbArray<std::string>& DatabaseManufacturers;
+extern VbArray<std::string>& MiscAttributeTypeNames;
 
 // Makes the array hold element 0 only, blank.
 template <class T>
@@ -44,6 +44,23 @@ void EmptyImportArray(VbArray<T>& array) {
 
 // Sets MiscAttributeTypeNames to the nine names, 0 "Unknown" to 8 "Strobe".
 void InitMiscAttributeTypeNames();
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ExchangeState {
+    VbArray<SymbolDefinition> SymbolDatabase = VbArray<SymbolDefinition>(0, 0);
+    VbArray<PolylinePoint> SymbolDatabasePoints = VbArray<PolylinePoint>(0, 0);
+    VbArray<FixtureTypeEntry> DatabaseFixtureTypes = VbArray<FixtureTypeEntry>(0, 0);
+    VbArray<std::string> DatabaseManufacturers = VbArray<std::string>(0, 0);
+    VbArray<std::string> MiscAttributeTypeNames = VbArray<std::string>(0, 0);
+
+    bool operator==(const ExchangeState&) const = default;
+};
+namespace area_state {
+extern ExchangeState exchange;
+}
+inline ExchangeState& Exchange() {
+    return area_state::exchange;
+}
 
 // Start-up state: every array above holds element 0 only.
 void ResetExchangeState();

@@ -22,7 +22,10 @@
 #include "render/scales.h"
 #include "storage/plotfile.h"
 
-LegacyDxfState LegacyDxf;
+namespace area_state {
+LegacyDxfState legacyDxf;
+}
+LegacyDxfState& LegacyDxf = area_state::legacyDxf;
 
 namespace {
 

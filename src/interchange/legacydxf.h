@@ -13,7 +13,10 @@ struct LegacyDxfState {
     std::string DxfFilePath;
     int16_t DxfLayerCount = 0;
 };
-extern LegacyDxfState LegacyDxf;
+extern LegacyDxfState& LegacyDxf;
+namespace area_state {
+extern LegacyDxfState legacyDxf;
+}
 void ResetLegacyDxfState();
 
 // One status line for the dialog's list.

@@ -18,9 +18,16 @@
 #include "model/symbolcategory.h"
 #include "platform/strings/resourcestrings.h"
 
-int16_t InventoryTreeMode;
-std::vector<InventoryTypeEntry> InventoryTypeList(1);
-std::vector<EquipmentListEntry> GripList(1), StandList(1), MountList(1), DollyList(1);
+namespace area_state {
+InventoryTreeState inventoryTree;
+}
+
+int16_t& InventoryTreeMode = area_state::inventoryTree.InventoryTreeMode;
+std::vector<InventoryTypeEntry>& InventoryTypeList = area_state::inventoryTree.InventoryTypeList;
+std::vector<EquipmentListEntry>& GripList = area_state::inventoryTree.GripList;
+std::vector<EquipmentListEntry>& StandList = area_state::inventoryTree.StandList;
+std::vector<EquipmentListEntry>& MountList = area_state::inventoryTree.MountList;
+std::vector<EquipmentListEntry>& DollyList = area_state::inventoryTree.DollyList;
 
 namespace {
 
@@ -480,8 +487,5 @@ void FillSymbolTree(InventoryTree& tree, const VbArray<SymbolDefinition>& symbol
 }
 
 void ResetInventoryTreeState() {
-    InventoryTreeMode = 0;
-    InventoryTypeList.assign(1, InventoryTypeEntry{});
-    for (auto* list : {&GripList, &StandList, &MountList, &DollyList})
-        list->assign(1, EquipmentListEntry{});
+    InventoryTreeValues() = InventoryTreeState{};
 }

@@ -52,7 +52,7 @@ struct InventoryTree {
 const std::vector<std::string>& InventoryImageKeys();
 
 // The kind of tree last filled: the mode given to the last FillInventoryTree call.
-extern int16_t InventoryTreeMode;
+extern int16_t& InventoryTreeMode;
 
 // One fixture type of the instrument branch, in the sorted order of the tree.
 struct InventoryTypeEntry {
@@ -63,16 +63,41 @@ struct InventoryTypeEntry {
     std::string Model;
     std::string ImageKey;
     int32_t Stock = 0;
+
+    bool operator==(const InventoryTypeEntry&) const = default;
 };
 // One grip, stand, mounting or dolly type, in the sorted order of its branch.
 struct EquipmentListEntry {
     int32_t Index = 0;     // the inventory row
     std::string Category;  // "Misc" when the row's is blank
     std::string Name;
+
+    bool operator==(const EquipmentListEntry&) const = default;
 };
 // Entry 0 of each list is never filled; entries 1 to n are those of the last fill.
-extern std::vector<InventoryTypeEntry> InventoryTypeList;
-extern std::vector<EquipmentListEntry> GripList, StandList, MountList, DollyList;
+extern std::vector<InventoryTypeEntry>& InventoryTypeList;
+extern std::vector<EquipmentListEntry>& GripList;
+extern std::vector<EquipmentListEntry>& StandList;
+extern std::vector<EquipmentListEntry>& MountList;
+extern std::vector<EquipmentListEntry>& DollyList;
+
+// The values above, each with its start value; the names above refer into the running one.
+struct InventoryTreeState {
+    int16_t InventoryTreeMode = 0;
+    std::vector<InventoryTypeEntry> InventoryTypeList = std::vector<InventoryTypeEntry>(1);
+    std::vector<EquipmentListEntry> GripList = std::vector<EquipmentListEntry>(1);
+    std::vector<EquipmentListEntry> StandList = std::vector<EquipmentListEntry>(1);
+    std::vector<EquipmentListEntry> MountList = std::vector<EquipmentListEntry>(1);
+    std::vector<EquipmentListEntry> DollyList = std::vector<EquipmentListEntry>(1);
+
+    bool operator==(const InventoryTreeState&) const = default;
+};
+namespace area_state {
+extern InventoryTreeState inventoryTree;
+}
+inline InventoryTreeState& InventoryTreeValues() {
+    return area_state::inventoryTree;
+}
 
 // Sets InventoryTreeMode; for mode 0, 1 or 16, 2, 3 and 12 clears the tree and fills it with
 // the instrument, rigging and grip, distribution, cable or symbol branch. Any other mode leaves

@@ -17,7 +17,11 @@
 #include "model/symbols_definition.h"
 #include "platform/ui/userinterface.h"
 
-VbArray<UsedSymbolEntry> UsedSymbolList;
+namespace area_state {
+UsedSymbolsState usedSymbols;
+}
+
+VbArray<UsedSymbolEntry>& UsedSymbolList = area_state::usedSymbols.UsedSymbolList;
 
 namespace {
 
@@ -259,5 +263,5 @@ void SortUsedSymbolsByIndex(VbArray<UsedSymbolEntry>& list) {
 }
 
 void ResetUsedSymbols() {
-    UsedSymbolList.ReDim(0, 0);
+    UsedSymbols() = UsedSymbolsState{};
 }

@@ -23,7 +23,7 @@ struct UsedSymbolEntry {
 };
 
 // Entry 0 names the library's first entry; entries 1 on the symbols to embed.
-extern VbArray<UsedSymbolEntry> UsedSymbolList;
+extern VbArray<UsedSymbolEntry>& UsedSymbolList;
 
 // Collecting modes.
 enum : int16_t {
@@ -44,6 +44,19 @@ int16_t CollectUsedSymbols(int16_t mode);
 void SortUsedSymbolsByName(VbArray<UsedSymbolEntry>& list);
 void SortUsedSymbolsByKeep(VbArray<UsedSymbolEntry>& list);
 void SortUsedSymbolsByIndex(VbArray<UsedSymbolEntry>& list);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct UsedSymbolsState {
+    VbArray<UsedSymbolEntry> UsedSymbolList = VbArray<UsedSymbolEntry>(0, 0);
+
+    bool operator==(const UsedSymbolsState&) const = default;
+};
+namespace area_state {
+extern UsedSymbolsState usedSymbols;
+}
+inline UsedSymbolsState& UsedSymbols() {
+    return area_state::usedSymbols;
+}
 
 // Start-up state: the single blank entry 0.
 void ResetUsedSymbols();

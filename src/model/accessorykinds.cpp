@@ -2,7 +2,11 @@
 
 #include "platform/strings/resourcestrings.h"
 
-VbArray<AccessoryKind> AccessoryKinds(0, kLastAccessoryKind);
+namespace area_state {
+AccessoryKindsState accessoryKinds;
+}
+
+VbArray<AccessoryKind>& AccessoryKinds = area_state::accessoryKinds.AccessoryKinds;
 
 namespace {
 
@@ -50,7 +54,7 @@ void InitAccessoryTable() {
 }
 
 void ResetAccessoryKinds() {
-    AccessoryKinds.ReDim(kLastAccessoryKind);
+    AccessoryKindTable() = AccessoryKindsState{};
 }
 
 int16_t AccessoryCodesToText(std::string& codes) {

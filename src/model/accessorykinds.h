@@ -21,7 +21,7 @@ struct AccessoryKind {
 inline constexpr int kLastAccessoryKind = 48;
 
 // Rows 0 to 48.
-extern VbArray<AccessoryKind> AccessoryKinds;
+extern VbArray<AccessoryKind>& AccessoryKinds;
 
 // Sets the code, the enabled switch (1) and the name of every row: rows 0 to
 // 35 take their names from the resource texts of the current language, rows
@@ -33,6 +33,19 @@ void InitAccessoryTable();
 // ", " (the row searched from 0 to 48 by Code); a code that no row has adds ", " alone. An
 // empty text stays empty. Always returns 0.
 int16_t AccessoryCodesToText(std::string& codes);
+
+// The table above with its start rows: 0 to 48, every field empty.
+struct AccessoryKindsState {
+    VbArray<AccessoryKind> AccessoryKinds = VbArray<AccessoryKind>(0, kLastAccessoryKind);
+
+    bool operator==(const AccessoryKindsState&) const = default;
+};
+namespace area_state {
+extern AccessoryKindsState accessoryKinds;
+}
+inline AccessoryKindsState& AccessoryKindTable() {
+    return area_state::accessoryKinds;
+}
 
 // Start-up state: rows 0 to 48, every field empty.
 void ResetAccessoryKinds();

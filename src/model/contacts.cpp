@@ -1,9 +1,12 @@
 #include "model/contacts.h"
 
-VbArray<Contact> Contacts;
-bool ContactsLoaded = false;
+namespace area_state {
+ContactsState contacts;
+}
+
+VbArray<Contact>& Contacts = area_state::contacts.Contacts;
+bool& ContactsLoaded = area_state::contacts.ContactsLoaded;
 
 void ResetContacts() {
-    Contacts.ReDim(0);
-    ContactsLoaded = false;
+    ContactBook() = ContactsState{};
 }

@@ -28,9 +28,23 @@ struct Contact {
 };
 
 // Contacts 1 to the upper bound; element 0 is not used.
-extern VbArray<Contact> Contacts;
+extern VbArray<Contact>& Contacts;
 // True once the contacts file has been read into Contacts in this run: later openings of the
 // order window keep the book as it stands, with edits not yet saved.
-extern bool ContactsLoaded;
+extern bool& ContactsLoaded;
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ContactsState {
+    VbArray<Contact> Contacts = VbArray<Contact>(0, 0);
+    bool ContactsLoaded = false;
+
+    bool operator==(const ContactsState&) const = default;
+};
+namespace area_state {
+extern ContactsState contacts;
+}
+inline ContactsState& ContactBook() {
+    return area_state::contacts;
+}
 
 void ResetContacts();

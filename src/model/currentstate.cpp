@@ -4,154 +4,85 @@
 
 #include "base/vbnumbers.h"
 
-int16_t CurrentDrawing;
-int16_t CurrentLayer;
-int16_t CurrentSymbolLayer;
-int16_t SimplifiedViewMode;
-std::string DrawingCount;
-int16_t DesignModified;
+namespace area_state {
+CurrentState current;
+}
 
-int32_t CurrentInstrument;
-int32_t CurrentLightingPosition;
-int32_t CurrentSymbolPlacement;
-int32_t CurrentDistro;
-int32_t CurrentCable;
+int16_t& CurrentDrawing = area_state::current.CurrentDrawing;
+int16_t& CurrentLayer = area_state::current.CurrentLayer;
+int16_t& CurrentSymbolLayer = area_state::current.CurrentSymbolLayer;
+int16_t& SimplifiedViewMode = area_state::current.SimplifiedViewMode;
+std::string& DrawingCount = area_state::current.DrawingCount;
+int16_t& DesignModified = area_state::current.DesignModified;
 
-int16_t CurrentFixtureType;
-int32_t CurrentLibrarySymbol;
-int16_t CurrentPositionType;
-int32_t CurrentDistroType;
-int32_t CurrentCableType;
+int32_t& CurrentInstrument = area_state::current.CurrentInstrument;
+int32_t& CurrentLightingPosition = area_state::current.CurrentLightingPosition;
+int32_t& CurrentSymbolPlacement = area_state::current.CurrentSymbolPlacement;
+int32_t& CurrentDistro = area_state::current.CurrentDistro;
+int32_t& CurrentCable = area_state::current.CurrentCable;
 
-std::string CurrentGel;
-std::string CurrentAccessory;
-float CurrentFocusHgt;
-int16_t DefaultUseGraphic;
-int16_t DefaultViewXSection;
-int16_t DefaultViewFront;
-int16_t DefaultOverhang;
-float HangHeight;
-float DistroHeight;
-std::string CurrentDistroLabel;
+int16_t& CurrentFixtureType = area_state::current.CurrentFixtureType;
+int32_t& CurrentLibrarySymbol = area_state::current.CurrentLibrarySymbol;
+int16_t& CurrentPositionType = area_state::current.CurrentPositionType;
+int32_t& CurrentDistroType = area_state::current.CurrentDistroType;
+int32_t& CurrentCableType = area_state::current.CurrentCableType;
 
-int16_t DrawTool;
-int16_t EditTool;
-int16_t SavedEditTool;
+std::string& CurrentGel = area_state::current.CurrentGel;
+std::string& CurrentAccessory = area_state::current.CurrentAccessory;
+float& CurrentFocusHgt = area_state::current.CurrentFocusHgt;
+int16_t& DefaultUseGraphic = area_state::current.DefaultUseGraphic;
+int16_t& DefaultViewXSection = area_state::current.DefaultViewXSection;
+int16_t& DefaultViewFront = area_state::current.DefaultViewFront;
+int16_t& DefaultOverhang = area_state::current.DefaultOverhang;
+float& HangHeight = area_state::current.HangHeight;
+float& DistroHeight = area_state::current.DistroHeight;
+std::string& CurrentDistroLabel = area_state::current.CurrentDistroLabel;
 
-int16_t MeasureSystem;
+int16_t& DrawTool = area_state::current.DrawTool;
+int16_t& EditTool = area_state::current.EditTool;
+int16_t& SavedEditTool = area_state::current.SavedEditTool;
+
+int16_t& MeasureSystem = area_state::current.MeasureSystem;
 // UnitsPerFoot is defined with the program-wide values (model/programvalues).
 // LanguageOffset is defined with the resource string table, ViewerMode with
 // the start-up values.
 
-int16_t NewLineWidth;
-int16_t NewLineStyle;
-int16_t NewLineFill;
-int16_t NewLinePurpose;
-int16_t NewMaskingType;
-int16_t NewSymbolLinePurpose;
-float DefaultLineHeight;
-float DefaultLineTrim;
-int16_t DefaultLineFontBold;
-int16_t DefaultLineFontItalic;
-int16_t DefaultLineFontUnderline;
+int16_t& NewLineWidth = area_state::current.NewLineWidth;
+int16_t& NewLineStyle = area_state::current.NewLineStyle;
+int16_t& NewLineFill = area_state::current.NewLineFill;
+int16_t& NewLinePurpose = area_state::current.NewLinePurpose;
+int16_t& NewMaskingType = area_state::current.NewMaskingType;
+int16_t& NewSymbolLinePurpose = area_state::current.NewSymbolLinePurpose;
+float& DefaultLineHeight = area_state::current.DefaultLineHeight;
+float& DefaultLineTrim = area_state::current.DefaultLineTrim;
+int16_t& DefaultLineFontBold = area_state::current.DefaultLineFontBold;
+int16_t& DefaultLineFontItalic = area_state::current.DefaultLineFontItalic;
+int16_t& DefaultLineFontUnderline = area_state::current.DefaultLineFontUnderline;
 
-int16_t DefaultRulerStyle;
-int16_t DefaultRulerRotation;
-float DefaultRulerLength;
-std::string DefaultRulerFont;
-float DefaultRulerFontSize;
-int16_t DefaultRulerBold;
-int16_t DefaultRulerItalic;
-uint32_t RulerColor;
-std::string CurrentImageFile;
-int32_t CurrentGripType;
-int32_t CurrentMountType;
-int32_t CurrentStandType;
-int32_t CurrentDollyType;
-std::string MultiCableName;
-int16_t DimmerRackNumber;
-uint32_t StyleColor;
+int16_t& DefaultRulerStyle = area_state::current.DefaultRulerStyle;
+int16_t& DefaultRulerRotation = area_state::current.DefaultRulerRotation;
+float& DefaultRulerLength = area_state::current.DefaultRulerLength;
+std::string& DefaultRulerFont = area_state::current.DefaultRulerFont;
+float& DefaultRulerFontSize = area_state::current.DefaultRulerFontSize;
+int16_t& DefaultRulerBold = area_state::current.DefaultRulerBold;
+int16_t& DefaultRulerItalic = area_state::current.DefaultRulerItalic;
+uint32_t& RulerColor = area_state::current.RulerColor;
+std::string& CurrentImageFile = area_state::current.CurrentImageFile;
+int32_t& CurrentGripType = area_state::current.CurrentGripType;
+int32_t& CurrentMountType = area_state::current.CurrentMountType;
+int32_t& CurrentStandType = area_state::current.CurrentStandType;
+int32_t& CurrentDollyType = area_state::current.CurrentDollyType;
+std::string& MultiCableName = area_state::current.MultiCableName;
+int16_t& DimmerRackNumber = area_state::current.DimmerRackNumber;
+uint32_t& StyleColor = area_state::current.StyleColor;
 
-int16_t DefaultTextRotation;
-int16_t DefaultSymbolRotation;
-float DefaultSymbolTrim;
+int16_t& DefaultTextRotation = area_state::current.DefaultTextRotation;
+int16_t& DefaultSymbolRotation = area_state::current.DefaultSymbolRotation;
+float& DefaultSymbolTrim = area_state::current.DefaultSymbolTrim;
 
 void ResetCurrentState() {
-    CurrentDrawing = 1;
-    CurrentLayer = 0;
-    CurrentSymbolLayer = 0;
-    SimplifiedViewMode = 0;
-    DrawingCount.clear();
-    DesignModified = 0;
-
-    CurrentInstrument = 0;
-    CurrentLightingPosition = 0;
-    CurrentSymbolPlacement = 0;
-    CurrentDistro = 0;
-    CurrentCable = 0;
-
-    CurrentFixtureType = 0;
-    CurrentLibrarySymbol = 0;
-    CurrentPositionType = 0;
-    CurrentDistroType = 0;
-    CurrentCableType = 0;
-
-    CurrentGel.clear();
-    CurrentAccessory.clear();
-    CurrentFocusHgt = 0.0f;
-    DefaultUseGraphic = 0;
-    DefaultViewXSection = -1;
-    DefaultViewFront = -1;
-    DefaultOverhang = 0;
-    HangHeight = 0.0f;
-    DistroHeight = 0.0f;
-    CurrentDistroLabel.clear();
-
-    DrawTool = 0;
-    EditTool = 0;
-    SavedEditTool = 0;
-
-    MeasureSystem = 1;
+    Current() = CurrentState{};
     UnitsPerFoot = 12;
-
-    NewLineWidth = 1;
-    NewLineStyle = 0;
-    NewLineFill = 1;
-    NewLinePurpose = 0;
-    NewMaskingType = 0;
-    NewSymbolLinePurpose = 0;
-    DefaultLineHeight = 0.0f;
-    DefaultLineTrim = 0.0f;
-    DefaultLineFontBold = 0;
-    DefaultLineFontItalic = 0;
-    DefaultLineFontUnderline = 0;
-
-    DefaultRulerStyle = 0;
-    DefaultRulerRotation = 0;
-    DefaultRulerLength = 30.0f;
-    DefaultRulerFont = "Arial";
-    DefaultRulerFontSize = 8.0f;
-    DefaultRulerBold = 0;
-    DefaultRulerItalic = 0;
-    RulerColor = 0xFF00FF;
-    CurrentImageFile.clear();
-    CurrentGripType = 0;
-    CurrentMountType = 0;
-    CurrentStandType = 0;
-    CurrentDollyType = 0;
-    // GCC 12 at -O3 sees an impossible memcpy (overflowing, overlapping) in the assignment of a
-    // one-character literal to a std::string (GCC bug 105329); the assignment is sound.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-    MultiCableName = "A";
-#pragma GCC diagnostic pop
-    DimmerRackNumber = 0;
-    StyleColor = 0;
-
-    DefaultTextRotation = 0;
-    DefaultSymbolRotation = 0;
-    DefaultSymbolTrim = 0.0f;
 }
 
 void SetDrawingWindowStartState() {

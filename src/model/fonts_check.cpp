@@ -181,7 +181,10 @@ int16_t CheckDrawingFonts() {
         }();
     if (!complete) return 0;
     for (std::string* font :
-         {&FONTTEXT, &FONTINST, &FONTPIPE, &FONTCIRCUIT, &FONTLINE, &FONTREPORT, &DefaultRulerFont})
+         {&FONTTEXT, &area_state::projectPreferences.FONTINST,
+          &area_state::projectPreferences.FONTPIPE, &area_state::projectPreferences.FONTCIRCUIT,
+          &area_state::projectPreferences.FONTLINE, &area_state::projectPreferences.FONTREPORT,
+          &DefaultRulerFont})
         if (!step([&] { check(*font, [&](const std::string& f) { *font = f; }); })) return 0;
     return 0;
 }

@@ -1,11 +1,15 @@
 #include "model/library_equipment.h"
 
-VbArray<DistroType> DistroTypes;
-VbArray<CableType> CableLibTypes;
-VbArray<GripEquipmentType> GripTypes;
-VbArray<GripEquipmentType> MountTypes;
-VbArray<GripEquipmentType> StandTypes;
-VbArray<GripEquipmentType> DollyTypes;
+namespace area_state {
+EquipmentLibraryState equipmentLibrary;
+}
+
+VbArray<DistroType>& DistroTypes = area_state::equipmentLibrary.DistroTypes;
+VbArray<CableType>& CableLibTypes = area_state::equipmentLibrary.CableLibTypes;
+VbArray<GripEquipmentType>& GripTypes = area_state::equipmentLibrary.GripTypes;
+VbArray<GripEquipmentType>& MountTypes = area_state::equipmentLibrary.MountTypes;
+VbArray<GripEquipmentType>& StandTypes = area_state::equipmentLibrary.StandTypes;
+VbArray<GripEquipmentType>& DollyTypes = area_state::equipmentLibrary.DollyTypes;
 
 namespace {
 
@@ -48,10 +52,5 @@ const std::span<const FieldKey<CableType>> kCableTypeKeys(kCableKeys);
 const std::span<const FieldKey<GripEquipmentType>> kGripEquipmentTypeKeys(kGripKeys);
 
 void ResetEquipmentLibrary() {
-    DistroTypes.ReDim(0, 0);
-    CableLibTypes.ReDim(0, 0);
-    GripTypes.ReDim(0, 0);
-    MountTypes.ReDim(0, 0);
-    StandTypes.ReDim(0, 0);
-    DollyTypes.ReDim(0, 0);
+    EquipmentLibrary() = EquipmentLibraryState{};
 }

@@ -45,18 +45,36 @@ struct GripEquipmentType {
 };
 
 // Rows 1 to N; element 0 holds no row.
-extern VbArray<DistroType> DistroTypes;
-extern VbArray<CableType> CableLibTypes;
-extern VbArray<GripEquipmentType> GripTypes;   // grip items of kind 7
-extern VbArray<GripEquipmentType> MountTypes;  // kind 8, mounting hardware
-extern VbArray<GripEquipmentType> StandTypes;  // kind 9
-extern VbArray<GripEquipmentType> DollyTypes;  // kind 10, cranes and dollies
+extern VbArray<DistroType>& DistroTypes;
+extern VbArray<CableType>& CableLibTypes;
+extern VbArray<GripEquipmentType>& GripTypes;   // grip items of kind 7
+extern VbArray<GripEquipmentType>& MountTypes;  // kind 8, mounting hardware
+extern VbArray<GripEquipmentType>& StandTypes;  // kind 9
+extern VbArray<GripEquipmentType>& DollyTypes;  // kind 10, cranes and dollies
 
 // Keys of the "DistroType<n>", "CableLib<n>" and the four grip row sections
 // ("GripType<n>", "StandType<n>", "MountType<n>", "DollyType<n>"), in write order.
 extern const std::span<const FieldKey<DistroType>> kDistroTypeKeys;
 extern const std::span<const FieldKey<CableType>> kCableTypeKeys;
 extern const std::span<const FieldKey<GripEquipmentType>> kGripEquipmentTypeKeys;
+
+// The values above, each with its start value; the names above refer into the running one.
+struct EquipmentLibraryState {
+    VbArray<DistroType> DistroTypes = VbArray<DistroType>(0, 0);
+    VbArray<CableType> CableLibTypes = VbArray<CableType>(0, 0);
+    VbArray<GripEquipmentType> GripTypes = VbArray<GripEquipmentType>(0, 0);
+    VbArray<GripEquipmentType> MountTypes = VbArray<GripEquipmentType>(0, 0);
+    VbArray<GripEquipmentType> StandTypes = VbArray<GripEquipmentType>(0, 0);
+    VbArray<GripEquipmentType> DollyTypes = VbArray<GripEquipmentType>(0, 0);
+
+    bool operator==(const EquipmentLibraryState&) const = default;
+};
+namespace area_state {
+extern EquipmentLibraryState equipmentLibrary;
+}
+inline EquipmentLibraryState& EquipmentLibrary() {
+    return area_state::equipmentLibrary;
+}
 
 // Start-up state: the six tables at 0..0.
 void ResetEquipmentLibrary();

@@ -3,26 +3,30 @@
 #include "base/vberror.h"
 #include "model/positiontypes.h"
 
-VbArray<Instrument> Instruments;
-VbArray<LightingPosition> LightingPositions;
+namespace area_state {
+PlotTablesState plotTables;
+}
+
+VbArray<Instrument>& Instruments = area_state::plotTables.Instruments;
+VbArray<LightingPosition>& LightingPositions = area_state::plotTables.LightingPositions;
 VbArray<PositionType> PositionTypes;
-VbArray<SymbolPlacement> SymbolPlacements;
-VbArray<LineItem> LineItems;
-VbArray<PolylinePoint> PolylinePoints;
-VbArray<PolylinePoint> SymbolPolylinePoints;
-VbArray<TextItem> TextItems;
-VbArray<Ruler> Rulers;
-VbArray<Cable> Cables;
-VbArray<Distro> Distros;
-VbArray<Circuit> Circuits;
-VbArray<GripItem> GripItems;
-VbArray<Dimmer> Dimmers;
-VbArray<Channel> Channels;
-VbArray<Cue> CueList;
-VbArray<std::string> GroupNames;
-VbArray<int16_t> BlackoutMarks;
-VbArray<std::string> ScreenFontNames;
-int32_t CircuitCount;
+VbArray<SymbolPlacement>& SymbolPlacements = area_state::plotTables.SymbolPlacements;
+VbArray<LineItem>& LineItems = area_state::plotTables.LineItems;
+VbArray<PolylinePoint>& PolylinePoints = area_state::plotTables.PolylinePoints;
+VbArray<PolylinePoint>& SymbolPolylinePoints = area_state::plotTables.SymbolPolylinePoints;
+VbArray<TextItem>& TextItems = area_state::plotTables.TextItems;
+VbArray<Ruler>& Rulers = area_state::plotTables.Rulers;
+VbArray<Cable>& Cables = area_state::plotTables.Cables;
+VbArray<Distro>& Distros = area_state::plotTables.Distros;
+VbArray<Circuit>& Circuits = area_state::plotTables.Circuits;
+VbArray<GripItem>& GripItems = area_state::plotTables.GripItems;
+VbArray<Dimmer>& Dimmers = area_state::plotTables.Dimmers;
+VbArray<Channel>& Channels = area_state::plotTables.Channels;
+VbArray<Cue>& CueList = area_state::plotTables.CueList;
+VbArray<std::string>& GroupNames = area_state::plotTables.GroupNames;
+VbArray<int16_t>& BlackoutMarks = area_state::plotTables.BlackoutMarks;
+VbArray<std::string>& ScreenFontNames = area_state::plotTables.ScreenFontNames;
+int32_t& CircuitCount = area_state::plotTables.CircuitCount;
 
 void InitPatchTables(int16_t rows, int16_t circuitLoad, int16_t dimmerLoad) {
     Circuits.ReDim(0, rows);
@@ -37,26 +41,25 @@ void InitPatchTables(int16_t rows, int16_t circuitLoad, int16_t dimmerLoad) {
     }
 }
 
+VbArray<Circuit> StartCircuits(int16_t rows) {
+    VbArray<Circuit> table(0, rows);
+    for (int16_t n = 1; n <= rows; ++n) table(n).Number = std::to_string(n);
+    return table;
+}
+VbArray<Dimmer> StartDimmers(int16_t rows) {
+    VbArray<Dimmer> table(0, rows);
+    for (int16_t n = 1; n <= rows; ++n) table(n).Number = n;
+    return table;
+}
+VbArray<Channel> StartChannels(int16_t rows) {
+    VbArray<Channel> table(0, rows);
+    for (int16_t n = 1; n <= rows; ++n) table(n).Number = std::to_string(n);
+    return table;
+}
+
 void ResetPlotTables() {
-    Instruments.ReDim(0, 0);
-    LightingPositions.ReDim(0, 0);
-    SymbolPlacements.ReDim(0, 0);
-    LineItems.ReDim(0, 0);
-    PolylinePoints.ReDim(0, 0);
-    SymbolPolylinePoints.ReDim(0, 0);
-    TextItems.ReDim(0, 0);
-    Rulers.ReDim(0, 0);
-    Cables.ReDim(0, 0);
-    Distros.ReDim(0, 0);
-    GripItems.ReDim(0, 0);
-    GroupNames.ReDim(0, 0);
-    BlackoutMarks.ReDim(0, 0);
-    ScreenFontNames.ReDim(0, 0);
-    CircuitCount = 0;
-    // The maximum circuit and dimmer loads of the design hold 0 at this
-    // point of start-up.
-    InitPatchTables(kStartPatchRows, 0, 0);
-    CueList.ReDim(0, 1);
+    PlotTables() = PlotTablesState{};
+    // The built-in rig kinds are named in the language chosen at this point.
     InitLightingPositionTypes();
 }
 

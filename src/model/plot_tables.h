@@ -28,31 +28,31 @@
 #include "model/plot_symbols.h"
 #include "model/plot_texts.h"
 
-extern VbArray<Instrument> Instruments;
-extern VbArray<LightingPosition> LightingPositions;
+extern VbArray<Instrument>& Instruments;
+extern VbArray<LightingPosition>& LightingPositions;
 extern VbArray<PositionType> PositionTypes;
-extern VbArray<SymbolPlacement> SymbolPlacements;
-extern VbArray<LineItem> LineItems;
-extern VbArray<PolylinePoint> PolylinePoints;
-extern VbArray<PolylinePoint> SymbolPolylinePoints;
-extern VbArray<TextItem> TextItems;
-extern VbArray<Ruler> Rulers;
-extern VbArray<Cable> Cables;
-extern VbArray<Distro> Distros;
-extern VbArray<Circuit> Circuits;
-extern VbArray<GripItem> GripItems;
-extern VbArray<Dimmer> Dimmers;
-extern VbArray<Channel> Channels;
-extern VbArray<Cue> CueList;
-extern VbArray<std::string> GroupNames;
+extern VbArray<SymbolPlacement>& SymbolPlacements;
+extern VbArray<LineItem>& LineItems;
+extern VbArray<PolylinePoint>& PolylinePoints;
+extern VbArray<PolylinePoint>& SymbolPolylinePoints;
+extern VbArray<TextItem>& TextItems;
+extern VbArray<Ruler>& Rulers;
+extern VbArray<Cable>& Cables;
+extern VbArray<Distro>& Distros;
+extern VbArray<Circuit>& Circuits;
+extern VbArray<GripItem>& GripItems;
+extern VbArray<Dimmer>& Dimmers;
+extern VbArray<Channel>& Channels;
+extern VbArray<Cue>& CueList;
+extern VbArray<std::string>& GroupNames;
 // One mark per instrument (0 to the upper bound of Instruments): -1 where the
 // drawing window's black-out view switched the beam off.
-extern VbArray<int16_t> BlackoutMarks;
+extern VbArray<int16_t>& BlackoutMarks;
 // Names of the installed screen fonts (filled by the font list routine).
-extern VbArray<std::string> ScreenFontNames;
+extern VbArray<std::string>& ScreenFontNames;
 // Number of circuit symbols of an older design still to be turned into
 // distros (design-file key "NumberOfSymbols").
-extern int32_t CircuitCount;
+extern int32_t& CircuitCount;
 
 // Circuits, dimmers and channels a design starts with.
 inline constexpr int16_t kStartPatchRows = 96;
@@ -60,6 +60,42 @@ inline constexpr int16_t kStartPatchRows = 96;
 inline constexpr int32_t kMaxTableRecords = 32767;
 // Error number of an add refused because the table is full.
 inline constexpr int32_t kErrTableFull = VbError::kObjectError + 1105;
+
+// The patch tables of a new design: rows 1 to `rows` numbered in order, with no load.
+VbArray<Circuit> StartCircuits(int16_t rows);
+VbArray<Dimmer> StartDimmers(int16_t rows);
+VbArray<Channel> StartChannels(int16_t rows);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct PlotTablesState {
+    VbArray<Instrument> Instruments = VbArray<Instrument>(0, 0);
+    VbArray<LightingPosition> LightingPositions = VbArray<LightingPosition>(0, 0);
+    VbArray<SymbolPlacement> SymbolPlacements = VbArray<SymbolPlacement>(0, 0);
+    VbArray<LineItem> LineItems = VbArray<LineItem>(0, 0);
+    VbArray<PolylinePoint> PolylinePoints = VbArray<PolylinePoint>(0, 0);
+    VbArray<PolylinePoint> SymbolPolylinePoints = VbArray<PolylinePoint>(0, 0);
+    VbArray<TextItem> TextItems = VbArray<TextItem>(0, 0);
+    VbArray<Ruler> Rulers = VbArray<Ruler>(0, 0);
+    VbArray<Cable> Cables = VbArray<Cable>(0, 0);
+    VbArray<Distro> Distros = VbArray<Distro>(0, 0);
+    VbArray<Circuit> Circuits = StartCircuits(kStartPatchRows);
+    VbArray<GripItem> GripItems = VbArray<GripItem>(0, 0);
+    VbArray<Dimmer> Dimmers = StartDimmers(kStartPatchRows);
+    VbArray<Channel> Channels = StartChannels(kStartPatchRows);
+    VbArray<Cue> CueList = VbArray<Cue>(0, 1);
+    VbArray<std::string> GroupNames = VbArray<std::string>(0, 0);
+    VbArray<int16_t> BlackoutMarks = VbArray<int16_t>(0, 0);
+    VbArray<std::string> ScreenFontNames = VbArray<std::string>(0, 0);
+    int32_t CircuitCount = 0;
+
+    bool operator==(const PlotTablesState&) const = default;
+};
+namespace area_state {
+extern PlotTablesState plotTables;
+}
+inline PlotTablesState& PlotTables() {
+    return area_state::plotTables;
+}
 
 // Start-up state of every plot table: the item tables 0 to 0, Circuits,
 // Dimmers and Channels 0 to 96 with their built-in rows, CueList 0 to 1 and

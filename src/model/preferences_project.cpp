@@ -6,70 +6,74 @@
 #include "model/preferences_display.h"
 #include "model/programvalues.h"
 
-// Start-up values are set by ResetProjectPreferences.
+// Start-up values are the member defaults of ProjectPreferencesState.
 
-int16_t AutoSave;
-int16_t SymbolsSavedToDrawing;
-float FindWidth;
-int16_t StageFloor;
-uint32_t BackGrndColor3D;
-uint32_t PreHungInstrumentColor;
-uint32_t MoveColor;
-uint32_t CircuitColor;
-uint32_t PipeColor;
-uint32_t InstrumentColor;
-uint32_t InstrumentFillColor;
-uint32_t LabelColor;
-uint32_t GridColor;
-uint32_t LineColor;
-uint32_t TextColor;
-uint32_t GraphicColor;
-uint32_t SheetOutlineColor;
-int32_t DispInstAttWithLayerColor;
-int16_t AlignInstruments;
-int16_t AlignGraphicText;
-int16_t NoInstAttrRotation;
-int16_t ShowInstrumentsColored;
-int16_t ClearPipeUnderInstruments;
-int16_t FullZoomDetail;
-int16_t CArrayRows;
-int16_t CArrayCols;
-float CArrayRowSpc;
-float CArrayColSpc;
-int16_t RENUMBERRL;
-int16_t RENUMBERBT;
-int16_t SHOWCOLORALIAS;
-int16_t SHOWNOCOLOR;
-std::string NOCOLOR;
-int16_t ATTRIBUTEPROMPT;
-int16_t TRIMHGTPROMPT;
-int16_t FOCUSPROMPT;
-int16_t VIEWCOLORBY;
-int16_t SETCOLORBYSYMBOL;
-int16_t NumDMXBus;
-int16_t MAXPACKS;
-std::string CIRCUITTYPE;
-int16_t CIRCUITMAX;
-int16_t CIRCUITMAXLOAD;
-int16_t DIMMERMAXLOAD;
-std::string FONTTEXT;
-float FONTTEXTSIZE;
-int16_t TEXTBOLD;
-int16_t FONTTEXTITALIC;
-int16_t FONTTEXTUNDERLINE;
-int16_t FONTTEXTSTRIKETHRU;
-std::string FONTINST;
-float FONTINSTSIZE;
-std::string FONTPIPE;
-float FONTPIPESIZE;
-std::string FONTCIRCUIT;
-float FONTCIRCUITSIZE;
-std::string FONTLINE;
-float FONTLINESIZE;
-std::string FONTREPORT;
-float REPORTFONTSIZEHEADER;
-float REPORTFONTSIZETITLE;
-float REPORTFONTSIZEBODY;
+namespace area_state {
+ProjectPreferencesState projectPreferences;
+}
+
+int16_t& AutoSave = area_state::projectPreferences.AutoSave;
+int16_t& SymbolsSavedToDrawing = area_state::projectPreferences.SymbolsSavedToDrawing;
+float& FindWidth = area_state::projectPreferences.FindWidth;
+int16_t& StageFloor = area_state::projectPreferences.StageFloor;
+uint32_t& BackGrndColor3D = area_state::projectPreferences.BackGrndColor3D;
+uint32_t& PreHungInstrumentColor = area_state::projectPreferences.PreHungInstrumentColor;
+uint32_t& MoveColor = area_state::projectPreferences.MoveColor;
+uint32_t& CircuitColor = area_state::projectPreferences.CircuitColor;
+uint32_t& PipeColor = area_state::projectPreferences.PipeColor;
+uint32_t& InstrumentColor = area_state::projectPreferences.InstrumentColor;
+uint32_t& InstrumentFillColor = area_state::projectPreferences.InstrumentFillColor;
+uint32_t& LabelColor = area_state::projectPreferences.LabelColor;
+uint32_t& GridColor = area_state::projectPreferences.GridColor;
+uint32_t& LineColor = area_state::projectPreferences.LineColor;
+uint32_t& TextColor = area_state::projectPreferences.TextColor;
+uint32_t& GraphicColor = area_state::projectPreferences.GraphicColor;
+uint32_t& SheetOutlineColor = area_state::projectPreferences.SheetOutlineColor;
+int32_t& DispInstAttWithLayerColor = area_state::projectPreferences.DispInstAttWithLayerColor;
+int16_t& AlignInstruments = area_state::projectPreferences.AlignInstruments;
+int16_t& AlignGraphicText = area_state::projectPreferences.AlignGraphicText;
+int16_t& NoInstAttrRotation = area_state::projectPreferences.NoInstAttrRotation;
+int16_t& ShowInstrumentsColored = area_state::projectPreferences.ShowInstrumentsColored;
+int16_t& ClearPipeUnderInstruments = area_state::projectPreferences.ClearPipeUnderInstruments;
+int16_t& FullZoomDetail = area_state::projectPreferences.FullZoomDetail;
+int16_t& CArrayRows = area_state::projectPreferences.CArrayRows;
+int16_t& CArrayCols = area_state::projectPreferences.CArrayCols;
+float& CArrayRowSpc = area_state::projectPreferences.CArrayRowSpc;
+float& CArrayColSpc = area_state::projectPreferences.CArrayColSpc;
+int16_t& RENUMBERRL = area_state::projectPreferences.RENUMBERRL;
+int16_t& RENUMBERBT = area_state::projectPreferences.RENUMBERBT;
+int16_t& SHOWCOLORALIAS = area_state::projectPreferences.SHOWCOLORALIAS;
+int16_t& SHOWNOCOLOR = area_state::projectPreferences.SHOWNOCOLOR;
+std::string& NOCOLOR = area_state::projectPreferences.NOCOLOR;
+int16_t& ATTRIBUTEPROMPT = area_state::projectPreferences.ATTRIBUTEPROMPT;
+int16_t& TRIMHGTPROMPT = area_state::projectPreferences.TRIMHGTPROMPT;
+int16_t& FOCUSPROMPT = area_state::projectPreferences.FOCUSPROMPT;
+int16_t& VIEWCOLORBY = area_state::projectPreferences.VIEWCOLORBY;
+int16_t& SETCOLORBYSYMBOL = area_state::projectPreferences.SETCOLORBYSYMBOL;
+int16_t& NumDMXBus = area_state::projectPreferences.NumDMXBus;
+int16_t& MAXPACKS = area_state::projectPreferences.MAXPACKS;
+std::string& CIRCUITTYPE = area_state::projectPreferences.CIRCUITTYPE;
+int16_t& CIRCUITMAX = area_state::projectPreferences.CIRCUITMAX;
+int16_t& CIRCUITMAXLOAD = area_state::projectPreferences.CIRCUITMAXLOAD;
+int16_t& DIMMERMAXLOAD = area_state::projectPreferences.DIMMERMAXLOAD;
+std::string& FONTTEXT = area_state::projectPreferences.FONTTEXT;
+float& FONTTEXTSIZE = area_state::projectPreferences.FONTTEXTSIZE;
+int16_t& TEXTBOLD = area_state::projectPreferences.TEXTBOLD;
+int16_t& FONTTEXTITALIC = area_state::projectPreferences.FONTTEXTITALIC;
+int16_t& FONTTEXTUNDERLINE = area_state::projectPreferences.FONTTEXTUNDERLINE;
+int16_t& FONTTEXTSTRIKETHRU = area_state::projectPreferences.FONTTEXTSTRIKETHRU;
+std::string& FONTINST = area_state::projectPreferences.FONTINST;
+float& FONTINSTSIZE = area_state::projectPreferences.FONTINSTSIZE;
+std::string& FONTPIPE = area_state::projectPreferences.FONTPIPE;
+float& FONTPIPESIZE = area_state::projectPreferences.FONTPIPESIZE;
+std::string& FONTCIRCUIT = area_state::projectPreferences.FONTCIRCUIT;
+float& FONTCIRCUITSIZE = area_state::projectPreferences.FONTCIRCUITSIZE;
+std::string& FONTLINE = area_state::projectPreferences.FONTLINE;
+float& FONTLINESIZE = area_state::projectPreferences.FONTLINESIZE;
+std::string& FONTREPORT = area_state::projectPreferences.FONTREPORT;
+float& REPORTFONTSIZEHEADER = area_state::projectPreferences.REPORTFONTSIZEHEADER;
+float& REPORTFONTSIZETITLE = area_state::projectPreferences.REPORTFONTSIZETITLE;
+float& REPORTFONTSIZEBODY = area_state::projectPreferences.REPORTFONTSIZEBODY;
 
 namespace {
 
@@ -148,28 +152,27 @@ constexpr FieldKey<Q> ReportSizeKey(std::string_view key) {
 using D = DisplayPreferencesRecord;
 
 const FieldKey<Q> kPreferenceKeys[] = {
-    Int16KeyOr<&AutoSave, 0>("AutoSave"),
-    Int16KeyOr<&SymbolsSavedToDrawing, 2>("SymbolsSavedToDrawing"),
-    Int16Key<&MeasureSystem>("MeasureSystem"),
-    Int16Key<&UnitsPerFoot>("Mult"),
-    Key<Q>("FindWidth", GlobalSingle<Q, &FindWidth>()),
-    Int16Key<&StageFloor>("StageFloor"),
-    Int32Key<&BackGrndColor3D>("BackGrndColor3D"),
-    Int32Key<&PreHungInstrumentColor>("PreHungInstrumentColor")
+    Int16KeyOr<&area_state::projectPreferences.AutoSave, 0>("AutoSave"),
+    Int16KeyOr<&area_state::projectPreferences.SymbolsSavedToDrawing, 2>("SymbolsSavedToDrawing"),
+    Int16Key<&area_state::current.MeasureSystem>("MeasureSystem"),
+    Int16Key<&area_state::programValues.UnitsPerFoot>("Mult"),
+    Key<Q>("FindWidth", GlobalSingle<Q, &area_state::projectPreferences.FindWidth>()),
+    Int16Key<&area_state::projectPreferences.StageFloor>("StageFloor"),
+    Int32Key<&area_state::projectPreferences.BackGrndColor3D>("BackGrndColor3D"),
+    Int32Key<&area_state::projectPreferences.PreHungInstrumentColor>("PreHungInstrumentColor")
         .WhenMissing([](Q&, int, const KeyPass&) { PreHungInstrumentColor = 0x8080FF; }),
-    Int32Key<&MoveColor>("MoveColor"),
-    Int32Key<&CircuitColor>("CircuitColor").WhenMissing([](Q&, int, const KeyPass&) {
-        CircuitColor = 0x0000FF;
-    }),
-    Int32Key<&PipeColor>("PipeColor"),
-    Int32Key<&InstrumentColor>("InstrumentColor"),
-    Int32Key<&InstrumentFillColor>("InstrumentFillColor"),
-    Int32Key<&LabelColor>("LabelColor"),
-    Int32Key<&GridColor>("GridColor"),
-    Int32Key<&LineColor>("LineColor"),
-    Int32Key<&TextColor>("TextColor"),
-    Int32Key<&GraphicColor>("GraphicColor"),
-    Int32Key<&SheetOutlineColor>("SheetOutlineColor"),
+    Int32Key<&area_state::projectPreferences.MoveColor>("MoveColor"),
+    Int32Key<&area_state::projectPreferences.CircuitColor>("CircuitColor")
+        .WhenMissing([](Q&, int, const KeyPass&) { CircuitColor = 0x0000FF; }),
+    Int32Key<&area_state::projectPreferences.PipeColor>("PipeColor"),
+    Int32Key<&area_state::projectPreferences.InstrumentColor>("InstrumentColor"),
+    Int32Key<&area_state::projectPreferences.InstrumentFillColor>("InstrumentFillColor"),
+    Int32Key<&area_state::projectPreferences.LabelColor>("LabelColor"),
+    Int32Key<&area_state::projectPreferences.GridColor>("GridColor"),
+    Int32Key<&area_state::projectPreferences.LineColor>("LineColor"),
+    Int32Key<&area_state::projectPreferences.TextColor>("TextColor"),
+    Int32Key<&area_state::projectPreferences.GraphicColor>("GraphicColor"),
+    Int32Key<&area_state::projectPreferences.SheetOutlineColor>("SheetOutlineColor"),
     DisplayKey<&D::InstNumColor>("InstNumColor"),
     DisplayKey<&D::InstColorNumColor>("InstColorNumColor"),
     DisplayKey<&D::InstChannelNumColor>("InstChannelNumColor"),
@@ -180,7 +183,8 @@ const FieldKey<Q> kPreferenceKeys[] = {
     DisplayKey<&D::InstLampingColor>("InstLampingColor"),
     DisplayKey<&D::InstAngleColor>("InstAngleColor"),
     DisplayKey<&D::InstUserLabelColor>("InstUserLabelColor"),
-    Int32Key<&DispInstAttWithLayerColor>("DispInstAttWithLayerColor"),
+    Int32Key<&area_state::projectPreferences.DispInstAttWithLayerColor>(
+        "DispInstAttWithLayerColor"),
     DisplayKey<&D::ViewGrid>("ViewGrid"),
     DisplayShownKey<&D::ViewOrigin>("ViewOrigin"),
     DisplayShownKey<&D::ShowInstruments>("ShowInstruments"),
@@ -212,19 +216,21 @@ const FieldKey<Q> kPreferenceKeys[] = {
     DisplayOffKey<&D::ReportPageBreakOnNewPosition>("ReportPageBreakOnNewPosition"),
     DisplayOffKey<&D::Show3DFloor>("Show3DFloor"),
     DisplayShownKey<&D::ShowUSITT>("ShowUSITT"),
-    Int16KeyOr<&AlignInstruments, 0>("AlignInstruments"),
-    Int16KeyOr<&AlignGraphicText, 0>("AlignGraphicText"),
-    Int16KeyOr<&NoInstAttrRotation, 0>("NoInstAttrRotation"),
-    Int16KeyOr<&ShowInstrumentsColored, -1>("ShowInstrumentsColored"),
-    Int16KeyOr<&ClearPipeUnderInstruments, -1>("ClearPipeUnderInstruments"),
-    Int16Key<&FullZoomDetail>("FullZoomDetail"),
-    Int16Key<&CArrayRows>("CArrayRows"),
-    Key<Q>("CArrayRowSpc", GlobalSingle<Q, &CArrayRowSpc>()),
-    Int16Key<&CArrayCols>("CArrayCols"),
-    Key<Q>("CArrayColSpc", GlobalSingle<Q, &CArrayColSpc>()),
-    Int16Key<&RENUMBERRL>("RENUMBERRL"),
-    Int16Key<&RENUMBERBT>("RENUMBERBT"),
-    Key<Q>("CurrentFocusHgt", GlobalSingle<Q, &CurrentFocusHgt>())
+    Int16KeyOr<&area_state::projectPreferences.AlignInstruments, 0>("AlignInstruments"),
+    Int16KeyOr<&area_state::projectPreferences.AlignGraphicText, 0>("AlignGraphicText"),
+    Int16KeyOr<&area_state::projectPreferences.NoInstAttrRotation, 0>("NoInstAttrRotation"),
+    Int16KeyOr<&area_state::projectPreferences.ShowInstrumentsColored, -1>(
+        "ShowInstrumentsColored"),
+    Int16KeyOr<&area_state::projectPreferences.ClearPipeUnderInstruments, -1>(
+        "ClearPipeUnderInstruments"),
+    Int16Key<&area_state::projectPreferences.FullZoomDetail>("FullZoomDetail"),
+    Int16Key<&area_state::projectPreferences.CArrayRows>("CArrayRows"),
+    Key<Q>("CArrayRowSpc", GlobalSingle<Q, &area_state::projectPreferences.CArrayRowSpc>()),
+    Int16Key<&area_state::projectPreferences.CArrayCols>("CArrayCols"),
+    Key<Q>("CArrayColSpc", GlobalSingle<Q, &area_state::projectPreferences.CArrayColSpc>()),
+    Int16Key<&area_state::projectPreferences.RENUMBERRL>("RENUMBERRL"),
+    Int16Key<&area_state::projectPreferences.RENUMBERBT>("RENUMBERBT"),
+    Key<Q>("CurrentFocusHgt", GlobalSingle<Q, &area_state::current.CurrentFocusHgt>())
         .WhenMissing([](Q&, int, const KeyPass&) { CurrentFocusHgt = 0.0f; }),
 };
 
@@ -233,10 +239,10 @@ bool ReadsOldPrompts(double v) {
 }
 
 const FieldKey<Q> kFontKeys[] = {
-    Int16KeyOr<&SHOWCOLORALIAS, -1>("SHOWCOLORALIAS"),
-    Int16KeyOr<&SHOWNOCOLOR, 0>("SHOWNOCOLOR"),
+    Int16KeyOr<&area_state::projectPreferences.SHOWCOLORALIAS, -1>("SHOWCOLORALIAS"),
+    Int16KeyOr<&area_state::projectPreferences.SHOWNOCOLOR, 0>("SHOWNOCOLOR"),
     // Files of version 6.1 and older show "OW" for an instrument without colour.
-    TextKey<&NOCOLOR>("NOCOLOR")
+    TextKey<&area_state::projectPreferences.NOCOLOR>("NOCOLOR")
         .ReadIf(&ReadsOldPrompts)
         .WhenMissing([](Q&, int, const KeyPass& pass) {
             if (!ReadsOldPrompts(pass.version)) NOCOLOR = "OW";
@@ -246,44 +252,47 @@ const FieldKey<Q> kFontKeys[] = {
         .WhenMissing([](Q&, int, const KeyPass& pass) {
             DisplayPreferences(1).NOTONPIPE = pass.version < 9.0 ? -1 : 0;
         }),
-    Int16KeyOr<&ATTRIBUTEPROMPT, 0>("ATTRIBUTEPROMPT"),
-    Int16Key<&TRIMHGTPROMPT>("TRIMHGTPROMPT")
+    Int16KeyOr<&area_state::projectPreferences.ATTRIBUTEPROMPT, 0>("ATTRIBUTEPROMPT"),
+    Int16Key<&area_state::projectPreferences.TRIMHGTPROMPT>("TRIMHGTPROMPT")
         .ReadIf(&ReadsOldPrompts)
         .WhenMissing([](Q&, int, const KeyPass& pass) {
             TRIMHGTPROMPT = ReadsOldPrompts(pass.version) ? 0 : -1;
         }),
-    Int16KeyOr<&FOCUSPROMPT, 0>("FOCUSPROMPT"),
-    Int16KeyOr<&VIEWCOLORBY, 0>("VIEWCOLORBY").ReadIf([](double v) { return v > 9.1; }),
-    Int16KeyOr<&SETCOLORBYSYMBOL, 0>("SETCOLORBYSYMBOL").ReadIf([](double v) { return v > 9.2; }),
+    Int16KeyOr<&area_state::projectPreferences.FOCUSPROMPT, 0>("FOCUSPROMPT"),
+    Int16KeyOr<&area_state::projectPreferences.VIEWCOLORBY, 0>("VIEWCOLORBY").ReadIf([](double v) {
+        return v > 9.1;
+    }),
+    Int16KeyOr<&area_state::projectPreferences.SETCOLORBYSYMBOL, 0>("SETCOLORBYSYMBOL")
+        .ReadIf([](double v) { return v > 9.2; }),
     // Files of version 8 and older drive one DMX universe.
-    Int16Key<&NumDMXBus>("NumDMXBus")
+    Int16Key<&area_state::projectPreferences.NumDMXBus>("NumDMXBus")
         .ReadIf([](double v) { return v > 8.0; })
         .WhenMissing([](Q&, int, const KeyPass& pass) {
             if (pass.version <= 8.0) NumDMXBus = 1;
         }),
-    Int16Key<&MAXPACKS>("MAXPACKS"),
-    TextKey<&CIRCUITTYPE>("CIRCUITTYPE"),
-    Int16Key<&CIRCUITMAX>("CIRCUITMAX"),
-    Int16KeyOr<&CIRCUITMAXLOAD, 2000>("CIRCUITMAXLOAD"),
-    Int16KeyOr<&DIMMERMAXLOAD, 2400>("DIMMERMAXLOAD"),
-    TextKey<&FONTTEXT>("FONTTEXT"),
-    SizeKeyOr<&FONTTEXTSIZE, 10>("FONTTEXTSIZE"),
-    Int16Key<&TEXTBOLD>("TEXTBOLD"),
-    Int16Key<&FONTTEXTITALIC>("FONTTEXTITALIC"),
-    Int16Key<&FONTTEXTUNDERLINE>("FONTTEXTUNDERLINE"),
-    Int16Key<&FONTTEXTSTRIKETHRU>("FONTTEXTSTRIKETHRU"),
-    TextKey<&FONTINST>("FONTINST"),
-    SizeKey<&FONTINSTSIZE>("FONTINSTSIZE"),
-    TextKey<&FONTPIPE>("FONTPIPE"),
-    SizeKeyOr<&FONTPIPESIZE, 8>("FONTPIPESIZE"),
-    TextKey<&FONTCIRCUIT>("FONTCIRCUIT"),
-    SizeKeyOr<&FONTCIRCUITSIZE, 8>("FONTCIRCUITSIZE"),
-    TextKey<&FONTLINE>("FONTLINE"),
-    SizeKeyOr<&FONTLINESIZE, 8>("FONTLINESIZE"),
-    TextKey<&FONTREPORT>("FONTREPORT"),
-    ReportSizeKey<&REPORTFONTSIZEHEADER, 14>("REPORTFONTSIZEHEADER"),
-    ReportSizeKey<&REPORTFONTSIZETITLE, 12>("REPORTFONTSIZETITLE"),
-    ReportSizeKey<&REPORTFONTSIZEBODY, 9>("REPORTFONTSIZEBODY"),
+    Int16Key<&area_state::projectPreferences.MAXPACKS>("MAXPACKS"),
+    TextKey<&area_state::projectPreferences.CIRCUITTYPE>("CIRCUITTYPE"),
+    Int16Key<&area_state::projectPreferences.CIRCUITMAX>("CIRCUITMAX"),
+    Int16KeyOr<&area_state::projectPreferences.CIRCUITMAXLOAD, 2000>("CIRCUITMAXLOAD"),
+    Int16KeyOr<&area_state::projectPreferences.DIMMERMAXLOAD, 2400>("DIMMERMAXLOAD"),
+    TextKey<&area_state::projectPreferences.FONTTEXT>("FONTTEXT"),
+    SizeKeyOr<&area_state::projectPreferences.FONTTEXTSIZE, 10>("FONTTEXTSIZE"),
+    Int16Key<&area_state::projectPreferences.TEXTBOLD>("TEXTBOLD"),
+    Int16Key<&area_state::projectPreferences.FONTTEXTITALIC>("FONTTEXTITALIC"),
+    Int16Key<&area_state::projectPreferences.FONTTEXTUNDERLINE>("FONTTEXTUNDERLINE"),
+    Int16Key<&area_state::projectPreferences.FONTTEXTSTRIKETHRU>("FONTTEXTSTRIKETHRU"),
+    TextKey<&area_state::projectPreferences.FONTINST>("FONTINST"),
+    SizeKey<&area_state::projectPreferences.FONTINSTSIZE>("FONTINSTSIZE"),
+    TextKey<&area_state::projectPreferences.FONTPIPE>("FONTPIPE"),
+    SizeKeyOr<&area_state::projectPreferences.FONTPIPESIZE, 8>("FONTPIPESIZE"),
+    TextKey<&area_state::projectPreferences.FONTCIRCUIT>("FONTCIRCUIT"),
+    SizeKeyOr<&area_state::projectPreferences.FONTCIRCUITSIZE, 8>("FONTCIRCUITSIZE"),
+    TextKey<&area_state::projectPreferences.FONTLINE>("FONTLINE"),
+    SizeKeyOr<&area_state::projectPreferences.FONTLINESIZE, 8>("FONTLINESIZE"),
+    TextKey<&area_state::projectPreferences.FONTREPORT>("FONTREPORT"),
+    ReportSizeKey<&area_state::projectPreferences.REPORTFONTSIZEHEADER, 14>("REPORTFONTSIZEHEADER"),
+    ReportSizeKey<&area_state::projectPreferences.REPORTFONTSIZETITLE, 12>("REPORTFONTSIZETITLE"),
+    ReportSizeKey<&area_state::projectPreferences.REPORTFONTSIZEBODY, 9>("REPORTFONTSIZEBODY"),
 };
 
 }  // namespace
@@ -300,66 +309,5 @@ std::string ProjectPreferencesText() {
 }
 
 void ResetProjectPreferences() {
-    AutoSave = 0;
-    SymbolsSavedToDrawing = 0;
-    FindWidth = 0.35f;
-    StageFloor = 0;
-    BackGrndColor3D = 0;
-    PreHungInstrumentColor = 0x8080FF;
-    MoveColor = 0xFFFF00;
-    CircuitColor = 0x0000FF;
-    PipeColor = 0x00FF00;
-    InstrumentColor = 0xFF0000;
-    InstrumentFillColor = 0xFFFFFF;
-    LabelColor = 0xFFF000;
-    GridColor = 0x808080;
-    LineColor = 0xFFFFFF;
-    TextColor = 0x808040;
-    GraphicColor = 0xFF0000;
-    SheetOutlineColor = 0xFF00FF;
-    DispInstAttWithLayerColor = -1;
-    AlignInstruments = 0;
-    AlignGraphicText = 0;
-    NoInstAttrRotation = 0;
-    ShowInstrumentsColored = 0;
-    ClearPipeUnderInstruments = 0;
-    FullZoomDetail = 0;
-    CArrayRows = 0;
-    CArrayCols = 0;
-    CArrayRowSpc = 0.0f;
-    CArrayColSpc = 0.0f;
-    RENUMBERRL = 0;
-    RENUMBERBT = 0;
-    SHOWCOLORALIAS = 0;
-    SHOWNOCOLOR = 0;
-    NOCOLOR.clear();
-    ATTRIBUTEPROMPT = 0;
-    TRIMHGTPROMPT = 0;
-    FOCUSPROMPT = 0;
-    VIEWCOLORBY = 0;
-    SETCOLORBYSYMBOL = 0;
-    NumDMXBus = 0;
-    MAXPACKS = 0;
-    CIRCUITTYPE.clear();
-    CIRCUITMAX = 96;
-    CIRCUITMAXLOAD = 0;
-    DIMMERMAXLOAD = 0;
-    FONTTEXT = "Arial";
-    FONTTEXTSIZE = 10.0f;
-    TEXTBOLD = 0;
-    FONTTEXTITALIC = 0;
-    FONTTEXTUNDERLINE = 0;
-    FONTTEXTSTRIKETHRU = 0;
-    FONTINST = "Arial";
-    FONTINSTSIZE = 8.0f;
-    FONTPIPE = "Arial";
-    FONTPIPESIZE = 8.0f;
-    FONTCIRCUIT = "Arial";
-    FONTCIRCUITSIZE = 7.0f;
-    FONTLINE = "Arial";
-    FONTLINESIZE = 8.0f;
-    FONTREPORT = "Arial";
-    REPORTFONTSIZEHEADER = 18.0f;
-    REPORTFONTSIZETITLE = 24.0f;
-    REPORTFONTSIZEBODY = 10.0f;
+    ProjectPrefs() = ProjectPreferencesState{};
 }

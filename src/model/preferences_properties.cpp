@@ -4,26 +4,30 @@
 
 #include "model/currentstate.h"
 
-std::string VENUE;
-std::string PRODUCTION;
-std::string DESIGNER;
-std::string DIRECTOR;
-std::string DRAFTSMAN;
-std::string TBLOCKKUSERLABEL;
-std::string PRODUCTION_DATE;
-std::string PRODUCTION_OVERVIEW;
-std::string PRODUCTION_NOTES;
-std::string PRODUCTION_IMAGEFILENAME;
-float PRODUCTION_IMAGESIZERATIO;
-std::string ProductionImageText;
-std::string PRODUCTION_CREDITS;
-std::string PRODUCTION_DESCRIPTION;
-std::string PRODUCTION_PRODUCER;
-std::string DESIGNER_SOUND;
-std::string DESIGNER_SET;
-std::string DESIGNER_COSTUME;
-std::string CHOREOGRAPHER;
-std::string CLOUDPROJECTID;
+namespace area_state {
+ProjectPropertiesState projectProperties;
+}
+
+std::string& VENUE = area_state::projectProperties.VENUE;
+std::string& PRODUCTION = area_state::projectProperties.PRODUCTION;
+std::string& DESIGNER = area_state::projectProperties.DESIGNER;
+std::string& DIRECTOR = area_state::projectProperties.DIRECTOR;
+std::string& DRAFTSMAN = area_state::projectProperties.DRAFTSMAN;
+std::string& TBLOCKKUSERLABEL = area_state::projectProperties.TBLOCKKUSERLABEL;
+std::string& PRODUCTION_DATE = area_state::projectProperties.PRODUCTION_DATE;
+std::string& PRODUCTION_OVERVIEW = area_state::projectProperties.PRODUCTION_OVERVIEW;
+std::string& PRODUCTION_NOTES = area_state::projectProperties.PRODUCTION_NOTES;
+std::string& PRODUCTION_IMAGEFILENAME = area_state::projectProperties.PRODUCTION_IMAGEFILENAME;
+float& PRODUCTION_IMAGESIZERATIO = area_state::projectProperties.PRODUCTION_IMAGESIZERATIO;
+std::string& ProductionImageText = area_state::projectProperties.ProductionImageText;
+std::string& PRODUCTION_CREDITS = area_state::projectProperties.PRODUCTION_CREDITS;
+std::string& PRODUCTION_DESCRIPTION = area_state::projectProperties.PRODUCTION_DESCRIPTION;
+std::string& PRODUCTION_PRODUCER = area_state::projectProperties.PRODUCTION_PRODUCER;
+std::string& DESIGNER_SOUND = area_state::projectProperties.DESIGNER_SOUND;
+std::string& DESIGNER_SET = area_state::projectProperties.DESIGNER_SET;
+std::string& DESIGNER_COSTUME = area_state::projectProperties.DESIGNER_COSTUME;
+std::string& CHOREOGRAPHER = area_state::projectProperties.CHOREOGRAPHER;
+std::string& CLOUDPROJECTID = area_state::projectProperties.CLOUDPROJECTID;
 
 namespace {
 
@@ -64,33 +68,36 @@ void TransferImageText(R&, std::string_view section, const KeyPass& pass) {
 }
 
 const FieldKey<R> kKeys[] = {
-    TextKey<&VENUE>("VENUE"),
-    Key<R>("PRODUCTION", GlobalText<R, &PRODUCTION>(), StoreWhen::Always, ReadFix::Trim)
+    TextKey<&area_state::projectProperties.VENUE>("VENUE"),
+    Key<R>("PRODUCTION", GlobalText<R, &area_state::projectProperties.PRODUCTION>(),
+           StoreWhen::Always, ReadFix::Trim)
         .AfterRead([](R&, int, const KeyPass&, KeyRead) {
             if (PRODUCTION.empty()) PRODUCTION = "New Production";
         }),
-    TextKey<&DESIGNER>("DESIGNER"),
-    TextKey<&DIRECTOR>("DIRECTOR"),
-    TextKey<&DRAFTSMAN>("DRAFTSMAN"),
-    TextKey<&TBLOCKKUSERLABEL>("TBLOCKKUSERLABEL"),
-    TextKey<&PRODUCTION_DATE>("PRODUCTION_DATE"),
-    TextKey<&PRODUCTION_OVERVIEW>("PRODUCTION_OVERVIEW"),
-    TextKey<&PRODUCTION_NOTES>("PRODUCTION_NOTES"),
-    TextKey<&PRODUCTION_IMAGEFILENAME>("PRODUCTION_IMAGEFILENAME"),
-    Key<R>("PRODUCTION_IMAGESIZERATIO", GlobalSingle<R, &PRODUCTION_IMAGESIZERATIO>())
+    TextKey<&area_state::projectProperties.DESIGNER>("DESIGNER"),
+    TextKey<&area_state::projectProperties.DIRECTOR>("DIRECTOR"),
+    TextKey<&area_state::projectProperties.DRAFTSMAN>("DRAFTSMAN"),
+    TextKey<&area_state::projectProperties.TBLOCKKUSERLABEL>("TBLOCKKUSERLABEL"),
+    TextKey<&area_state::projectProperties.PRODUCTION_DATE>("PRODUCTION_DATE"),
+    TextKey<&area_state::projectProperties.PRODUCTION_OVERVIEW>("PRODUCTION_OVERVIEW"),
+    TextKey<&area_state::projectProperties.PRODUCTION_NOTES>("PRODUCTION_NOTES"),
+    TextKey<&area_state::projectProperties.PRODUCTION_IMAGEFILENAME>("PRODUCTION_IMAGEFILENAME"),
+    Key<R>("PRODUCTION_IMAGESIZERATIO",
+           GlobalSingle<R, &area_state::projectProperties.PRODUCTION_IMAGESIZERATIO>())
         .WhenMissing([](R&, int, const KeyPass&) { PRODUCTION_IMAGESIZERATIO = 1.0f; }),
     Custom<R>(&TransferImageText),
-    TextKey<&PRODUCTION_CREDITS>("PRODUCTION_CREDITS"),
-    TextKey<&PRODUCTION_DESCRIPTION>("PRODUCTION_DESCRIPTION"),
-    TextKey<&PRODUCTION_PRODUCER>("PRODUCTION_PRODUCER"),
-    TextKey<&DESIGNER_SOUND>("DESIGNER_SOUND"),
-    TextKey<&DESIGNER_SET>("DESIGNER_SET"),
-    TextKey<&DESIGNER_COSTUME>("DESIGNER_COSTUME"),
-    TextKey<&CHOREOGRAPHER>("CHOREOGRAPHER"),
-    TextKey<&CLOUDPROJECTID>("CLOUDPROJECTID"),
+    TextKey<&area_state::projectProperties.PRODUCTION_CREDITS>("PRODUCTION_CREDITS"),
+    TextKey<&area_state::projectProperties.PRODUCTION_DESCRIPTION>("PRODUCTION_DESCRIPTION"),
+    TextKey<&area_state::projectProperties.PRODUCTION_PRODUCER>("PRODUCTION_PRODUCER"),
+    TextKey<&area_state::projectProperties.DESIGNER_SOUND>("DESIGNER_SOUND"),
+    TextKey<&area_state::projectProperties.DESIGNER_SET>("DESIGNER_SET"),
+    TextKey<&area_state::projectProperties.DESIGNER_COSTUME>("DESIGNER_COSTUME"),
+    TextKey<&area_state::projectProperties.CHOREOGRAPHER>("CHOREOGRAPHER"),
+    TextKey<&area_state::projectProperties.CLOUDPROJECTID>("CLOUDPROJECTID"),
     // The drawings in use: 20 when a file does not say; files before version 9
     // had 10.
-    Key<R>("DRAWINGNUMBEROF", GlobalText<R, &DrawingCount>(), StoreWhen::Always, ReadFix::Trim)
+    Key<R>("DRAWINGNUMBEROF", GlobalText<R, &area_state::current.DrawingCount>(), StoreWhen::Always,
+           ReadFix::Trim)
         .ReadIf([](double v) { return v >= 9.0; })
         .WhenMissing(
             [](R&, int, const KeyPass& pass) { DrawingCount = pass.version < 9.0 ? "10" : "20"; }),
@@ -118,11 +125,5 @@ std::vector<std::string> SplitImageTextLines(std::string_view text) {
 }
 
 void ResetProjectProperties() {
-    for (std::string* t :
-         {&VENUE, &PRODUCTION, &DESIGNER, &DIRECTOR, &DRAFTSMAN, &TBLOCKKUSERLABEL,
-          &PRODUCTION_DATE, &PRODUCTION_OVERVIEW, &PRODUCTION_NOTES, &PRODUCTION_IMAGEFILENAME,
-          &ProductionImageText, &PRODUCTION_CREDITS, &PRODUCTION_DESCRIPTION, &PRODUCTION_PRODUCER,
-          &DESIGNER_SOUND, &DESIGNER_SET, &DESIGNER_COSTUME, &CHOREOGRAPHER, &CLOUDPROJECTID})
-        t->clear();
-    PRODUCTION_IMAGESIZERATIO = 1.0f;
+    ProjectPropertyValues() = ProjectPropertiesState{};
 }

@@ -6,21 +6,25 @@
 
 #include "model/programvalues.h"
 
-std::string UserDataFolder;
-std::string FileDirectory;
-std::string ReferenceDocDirectory;
-std::string LibraryDirectory;
-std::string GoboPictureDirectory;
-std::string BrowserDirectory;
-std::string PictureDirectory;
-std::string SymbolLibraryDirectory;
-std::string ModelDirectory;
-std::string TextureDirectory;
-std::string DmxLibraryFolder;
-std::string DmxLibraryFile;
-std::string LegacyLibraryFile;
-std::string DefaultDesignFile;
-std::string SymbolLibraryFile;
+namespace area_state {
+UserFoldersState userFolders;
+}
+
+std::string& UserDataFolder = area_state::userFolders.UserDataFolder;
+std::string& FileDirectory = area_state::userFolders.FileDirectory;
+std::string& ReferenceDocDirectory = area_state::userFolders.ReferenceDocDirectory;
+std::string& LibraryDirectory = area_state::userFolders.LibraryDirectory;
+std::string& GoboPictureDirectory = area_state::userFolders.GoboPictureDirectory;
+std::string& BrowserDirectory = area_state::userFolders.BrowserDirectory;
+std::string& PictureDirectory = area_state::userFolders.PictureDirectory;
+std::string& SymbolLibraryDirectory = area_state::userFolders.SymbolLibraryDirectory;
+std::string& ModelDirectory = area_state::userFolders.ModelDirectory;
+std::string& TextureDirectory = area_state::userFolders.TextureDirectory;
+std::string& DmxLibraryFolder = area_state::userFolders.DmxLibraryFolder;
+std::string& DmxLibraryFile = area_state::userFolders.DmxLibraryFile;
+std::string& LegacyLibraryFile = area_state::userFolders.LegacyLibraryFile;
+std::string& DefaultDesignFile = area_state::userFolders.DefaultDesignFile;
+std::string& SymbolLibraryFile = area_state::userFolders.SymbolLibraryFile;
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folder.empty()) return "/" + name;
@@ -84,10 +88,5 @@ std::vector<std::string> CreateMissingUserFolders() {
 }
 
 void ResetUserFolders() {
-    for (std::string* path :
-         {&UserDataFolder, &FileDirectory, &ReferenceDocDirectory, &LibraryDirectory,
-          &GoboPictureDirectory, &BrowserDirectory, &PictureDirectory, &SymbolLibraryDirectory,
-          &ModelDirectory, &TextureDirectory, &DmxLibraryFolder, &DmxLibraryFile,
-          &LegacyLibraryFile, &DefaultDesignFile, &SymbolLibraryFile})
-        path->clear();
+    UserFolders() = UserFoldersState{};
 }

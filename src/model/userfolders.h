@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-extern std::string UserDataFolder;          // root of the per-user data
-extern std::string FileDirectory;           // design files
-extern std::string ReferenceDocDirectory;   // reference documents
-extern std::string LibraryDirectory;        // fixture libraries
-extern std::string GoboPictureDirectory;    // gobo pictures
-extern std::string BrowserDirectory;        // the program's HTML pages and documents
-extern std::string PictureDirectory;        // fixture pictures
-extern std::string SymbolLibraryDirectory;  // folder of the graphic symbol library
-extern std::string ModelDirectory;          // 3D model files
-extern std::string TextureDirectory;        // 3D textures
-extern std::string DmxLibraryFolder;        // folder of the DMX library
-extern std::string DmxLibraryFile;          // the DMX library file
-extern std::string LegacyLibraryFile;       // old-format fixture library loaded without a template
-extern std::string DefaultDesignFile;       // the design template
-extern std::string SymbolLibraryFile;       // the graphic symbol library
+extern std::string& UserDataFolder;          // root of the per-user data
+extern std::string& FileDirectory;           // design files
+extern std::string& ReferenceDocDirectory;   // reference documents
+extern std::string& LibraryDirectory;        // fixture libraries
+extern std::string& GoboPictureDirectory;    // gobo pictures
+extern std::string& BrowserDirectory;        // the program's HTML pages and documents
+extern std::string& PictureDirectory;        // fixture pictures
+extern std::string& SymbolLibraryDirectory;  // folder of the graphic symbol library
+extern std::string& ModelDirectory;          // 3D model files
+extern std::string& TextureDirectory;        // 3D textures
+extern std::string& DmxLibraryFolder;        // folder of the DMX library
+extern std::string& DmxLibraryFile;          // the DMX library file
+extern std::string& LegacyLibraryFile;       // old-format fixture library loaded without a template
+extern std::string& DefaultDesignFile;       // the design template
+extern std::string& SymbolLibraryFile;       // the graphic symbol library
 
 // Joins a folder and a name with one separator, as the program builds its
 // paths ("a" and "b" give "a/b"); nothing is tested or created.
@@ -50,6 +50,33 @@ void SetDefaultUserFolders();
 // folder that cannot be created is left out silently: the file that needs it
 // reports the problem when it is opened. Returns the folders it created.
 std::vector<std::string> CreateMissingUserFolders();
+
+// The values above, each with its start value; the names above refer into the running one.
+struct UserFoldersState {
+    std::string UserDataFolder;
+    std::string FileDirectory;
+    std::string ReferenceDocDirectory;
+    std::string LibraryDirectory;
+    std::string GoboPictureDirectory;
+    std::string BrowserDirectory;
+    std::string PictureDirectory;
+    std::string SymbolLibraryDirectory;
+    std::string ModelDirectory;
+    std::string TextureDirectory;
+    std::string DmxLibraryFolder;
+    std::string DmxLibraryFile;
+    std::string LegacyLibraryFile;
+    std::string DefaultDesignFile;
+    std::string SymbolLibraryFile;
+
+    bool operator==(const UserFoldersState&) const = default;
+};
+namespace area_state {
+extern UserFoldersState userFolders;
+}
+inline UserFoldersState& UserFolders() {
+    return area_state::userFolders;
+}
 
 // Empties every path above.
 void ResetUserFolders();

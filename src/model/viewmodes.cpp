@@ -1,15 +1,15 @@
 #include "model/viewmodes.h"
 
-int16_t FocusMode;
-int16_t HangMode;
-int16_t PictorialView;
-int16_t SymbolViewColorBy;
-std::string CurrentSymbolName;
+namespace area_state {
+ViewModesState viewModes;
+}
+
+int16_t& FocusMode = area_state::viewModes.FocusMode;
+int16_t& HangMode = area_state::viewModes.HangMode;
+int16_t& PictorialView = area_state::viewModes.PictorialView;
+int16_t& SymbolViewColorBy = area_state::viewModes.SymbolViewColorBy;
+std::string& CurrentSymbolName = area_state::viewModes.CurrentSymbolName;
 
 void ResetViewModes() {
-    FocusMode = 0;
-    HangMode = 0;
-    PictorialView = 0;
-    SymbolViewColorBy = 0;
-    CurrentSymbolName.clear();
+    ViewModes() = ViewModesState{};
 }

@@ -7,15 +7,20 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_pages.h"
 #include "platform/surface/surface.h"
+#include "render/printtransform.h"
 #include "render/worldunits.h"
 
-float PrintPageWorldWidth;
-float PrintPageWorldHeight;
-int16_t PrintPageCount;
-int16_t PrintPageNumber;
-int16_t PrintTileRow;
-int16_t PrintTileColumn;
-int16_t PrintMode;
+namespace area_state {
+PrintContextState printContext;
+}
+
+float& PrintPageWorldWidth = area_state::printContext.PrintPageWorldWidth;
+float& PrintPageWorldHeight = area_state::printContext.PrintPageWorldHeight;
+int16_t& PrintPageCount = area_state::printContext.PrintPageCount;
+int16_t& PrintPageNumber = area_state::printContext.PrintPageNumber;
+int16_t& PrintTileRow = area_state::printContext.PrintTileRow;
+int16_t& PrintTileColumn = area_state::printContext.PrintTileColumn;
+int16_t& PrintMode = area_state::printContext.PrintMode;
 
 namespace {
 
@@ -117,21 +122,6 @@ void ApplyPrintTransform(Surface& page) {
 }
 
 void ResetPrintContext() {
-    PrintDotsPerInchX = 0;
-    PrintDotsPerInchY = 0;
-    PrintOffsetX = 0;
-    PrintOffsetY = 0;
-    PrintPenFactor = 1.0f;
-    PrintLineWidths = {};
-    PrintLineColor = 0;
-    PrintDC = nullptr;
-    PrintFontNotices.clear();
-    PrintPageWorldWidth = 0;
-    PrintPageWorldHeight = 0;
-    PrintPageCount = 0;
-    PrintPageNumber = 0;
-    PrintTileRow = 0;
-    PrintTileColumn = 0;
-    PrintInColor = -1;
-    PrintMode = 0;
+    PrintContextValues() = PrintContextState{};
+    ResetPrintTransform();
 }

@@ -12,16 +12,16 @@
 class Surface;
 
 // World size of the drawing's paper sheet.
-extern float PrintPageWorldWidth;
-extern float PrintPageWorldHeight;
+extern float& PrintPageWorldWidth;
+extern float& PrintPageWorldHeight;
 // The grid of pages: 1 x 1 on one sheet; the page, row and column printed, from 1.
-extern int16_t PrintPageCount;
-extern int16_t PrintPageNumber;
-extern int16_t PrintTileRow;
-extern int16_t PrintTileColumn;
+extern int16_t& PrintPageCount;
+extern int16_t& PrintPageNumber;
+extern int16_t& PrintTileRow;
+extern int16_t& PrintTileColumn;
 // 1 the drawing tiled on many sheets, 2 printed on one sheet. The print-plot dialog also
 // leaves 0 (cancelled), -11 and -12 (Quick Print tiled and one sheet).
-extern int16_t PrintMode;
+extern int16_t& PrintMode;
 
 inline constexpr int16_t kPrintTiled = 1;
 inline constexpr int16_t kPrintOneSheet = 2;
@@ -78,6 +78,25 @@ void SetPrintPage(const PrintPageLayout& layout, int16_t row, int16_t column);
 // Makes the page surface's world window the print transform of the page in the context, and
 // gives it the pen widths of the thickness codes.
 void ApplyPrintTransform(Surface& page);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct PrintContextState {
+    float PrintPageWorldWidth = 0;
+    float PrintPageWorldHeight = 0;
+    int16_t PrintPageCount = 0;
+    int16_t PrintPageNumber = 0;
+    int16_t PrintTileRow = 0;
+    int16_t PrintTileColumn = 0;
+    int16_t PrintMode = 0;
+
+    bool operator==(const PrintContextState&) const = default;
+};
+namespace area_state {
+extern PrintContextState printContext;
+}
+inline PrintContextState& PrintContextValues() {
+    return area_state::printContext;
+}
 
 // Start-up values.
 void ResetPrintContext();

@@ -6,10 +6,14 @@
 #include "base/vbnumbers.h"
 #include "model/plot_tables.h"
 
-float RotateInX;
-float RotateInY;
-float RotateOutX;
-float RotateOutY;
+namespace area_state {
+RotateScratchState rotateScratch;
+}
+
+float& RotateInX = area_state::rotateScratch.RotateInX;
+float& RotateInY = area_state::rotateScratch.RotateInY;
+float& RotateOutX = area_state::rotateScratch.RotateOutX;
+float& RotateOutY = area_state::rotateScratch.RotateOutY;
 
 using namespace vb;
 
@@ -144,8 +148,5 @@ void FocusPointFromPanTilt(float pan, float tilt, float x, float y, float z, flo
 }
 
 void ResetRotateScratch() {
-    RotateInX = 0;
-    RotateInY = 0;
-    RotateOutX = 0;
-    RotateOutY = 0;
+    RotateScratch() = RotateScratchState{};
 }

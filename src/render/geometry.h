@@ -20,10 +20,10 @@ struct CornerQuad {
 };
 
 // The one shared scratch point of RotateGlobalPoint: write In, call, read Out.
-extern float RotateInX;
-extern float RotateInY;
-extern float RotateOutX;
-extern float RotateOutY;
+extern float& RotateInX;
+extern float& RotateInY;
+extern float& RotateOutX;
+extern float& RotateOutY;
 
 inline constexpr double kDegreesToRadians = 0.01745329252;
 
@@ -62,6 +62,22 @@ void PolarToVector(float length, float angle, float& dx, float& dy);
 // with pan and tilt 0 the beam points straight down.
 void FocusPointFromPanTilt(float pan, float tilt, float x, float y, float z, float turn,
                            float pitch, float throwDistance, float& outX, float& outY, float& outZ);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct RotateScratchState {
+    float RotateInX = 0;
+    float RotateInY = 0;
+    float RotateOutX = 0;
+    float RotateOutY = 0;
+
+    bool operator==(const RotateScratchState&) const = default;
+};
+namespace area_state {
+extern RotateScratchState rotateScratch;
+}
+inline RotateScratchState& RotateScratch() {
+    return area_state::rotateScratch;
+}
 
 // Start-up values of the shared scratch point.
 void ResetRotateScratch();

@@ -17,16 +17,20 @@
 #include "render/deviceprims.h"
 #include "render/geometry.h"
 
-float PrintDotsPerInchX;
-float PrintDotsPerInchY;
-float PrintOffsetX;
-float PrintOffsetY;
-float PrintPenFactor = 1.0f;
-std::array<float, 11> PrintLineWidths{};
-uint32_t PrintLineColor;
-int16_t PrintInColor;
+namespace area_state {
+PrintTransformState printTransform;
+}
+
+float& PrintDotsPerInchX = area_state::printTransform.PrintDotsPerInchX;
+float& PrintDotsPerInchY = area_state::printTransform.PrintDotsPerInchY;
+float& PrintOffsetX = area_state::printTransform.PrintOffsetX;
+float& PrintOffsetY = area_state::printTransform.PrintOffsetY;
+float& PrintPenFactor = area_state::printTransform.PrintPenFactor;
+std::array<float, 11>& PrintLineWidths = area_state::printTransform.PrintLineWidths;
+uint32_t& PrintLineColor = area_state::printTransform.PrintLineColor;
+int16_t& PrintInColor = area_state::printTransform.PrintInColor;
 const DeviceContext* PrintDC;
-std::vector<std::string> PrintFontNotices;
+std::vector<std::string>& PrintFontNotices = area_state::printTransform.PrintFontNotices;
 
 namespace {
 
@@ -132,4 +136,9 @@ void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16
     }
     constexpr uint32_t kWhite = 0xFFFFFF;
     DrawAPIPoly(page.hDC(), corners, 1, kWhite, 0, devicefill::kSolidRegion);
+}
+
+void ResetPrintTransform() {
+    PrintTransform() = PrintTransformState{};
+    PrintDC = nullptr;
 }

@@ -19,20 +19,20 @@
 
 class Surface;
 
-extern float PrintDotsPerInchX;
-extern float PrintDotsPerInchY;
-extern float PrintOffsetX;  // the scaled world x that lands on device x 0 of the page printed
-extern float PrintOffsetY;
+extern float& PrintDotsPerInchX;
+extern float& PrintDotsPerInchY;
+extern float& PrintOffsetX;  // the scaled world x that lands on device x 0 of the page printed
+extern float& PrintOffsetY;
 // Point sizes of the printout (font sizes, text heights) are multiplied by this: the current
 // drawing's PageScale * 3.3, 1.0 until the driver has computed it.
-extern float PrintPenFactor;
+extern float& PrintPenFactor;
 // Pen width in dots of line thickness codes 0 to 10: code 1 is one dot, code k from 2 to 10 is
 // (k - 1) hundredths of a paper inch; code 0 stays 0.
-extern std::array<float, 11> PrintLineWidths;
+extern std::array<float, 11>& PrintLineWidths;
 // The colour of the lines DrawPrinterLine draws: the beam being printed.
-extern uint32_t PrintLineColor;
+extern uint32_t& PrintLineColor;
 // -1: items print in their own or their layer's colours; 0: everything prints black.
-extern int16_t PrintInColor;
+extern int16_t& PrintInColor;
 // The device context of the page being printed; nullptr outside a printout.
 extern const DeviceContext* PrintDC;
 
@@ -75,9 +75,31 @@ float GuardedPrintFontSize(float stored, const std::string& kind);
 float PrintedSymbolFontSize(float scaledPoints);
 // The font-size messages of the printout in progress, each once, in the order they arose; the
 // print driver empties the list when a printout starts and shows each message when it ends.
-extern std::vector<std::string> PrintFontNotices;
+extern std::vector<std::string>& PrintFontNotices;
 
 // On the printer page, a solid white box without outline over the extent of library symbol
 // `symbol` placed at (x, y) and turned by `orientation` degrees about it: what was printed
 // under it disappears. Nothing for a symbol the library lacks.
 void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16_t orientation);
+// The values above, each with its start value; the names above refer into the running one.
+struct PrintTransformState {
+    float PrintDotsPerInchX = 0.0f;
+    float PrintDotsPerInchY = 0.0f;
+    float PrintOffsetX = 0.0f;
+    float PrintOffsetY = 0.0f;
+    float PrintPenFactor = 1.0f;
+    std::array<float, 11> PrintLineWidths = {};
+    uint32_t PrintLineColor = 0;
+    int16_t PrintInColor = -1;
+    std::vector<std::string> PrintFontNotices;
+
+    bool operator==(const PrintTransformState&) const = default;
+};
+namespace area_state {
+extern PrintTransformState printTransform;
+}
+inline PrintTransformState& PrintTransform() {
+    return area_state::printTransform;
+}
+// A fresh print transform, and no print device context.
+void ResetPrintTransform();

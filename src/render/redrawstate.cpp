@@ -5,7 +5,11 @@
 #include "base/vbstrings.h"
 #include "render/imageitems.h"
 
-std::string RedrawErrorDetail;
+namespace area_state {
+RenderState render;
+}
+
+std::string& RedrawErrorDetail = area_state::render.RedrawErrorDetail;
 
 namespace {
 
@@ -46,7 +50,7 @@ void StartRedrawReports() {
 }
 
 void ResetRenderState() {
-    RedrawErrorDetail.clear();
+    RenderValues() = RenderState{};
     StartRedrawReports();
     ClearImageItemCache();
 }

@@ -6,7 +6,7 @@
 
 // The font property a renderer was setting last ("Font Size = 4.5"); the redraws quote it in
 // their error messages when no item number applies.
-extern std::string RedrawErrorDetail;
+extern std::string& RedrawErrorDetail;
 
 // A font the picture refused is reported once per redraw: the answer the user gave for it in
 // this redraw, if any (the message box result, OK or Cancel).
@@ -18,6 +18,19 @@ std::optional<int16_t> TextPropertyAnswer();
 void RememberTextPropertyAnswer(int16_t answer);
 // Every redraw of the views calls this first, so that a font still missing is reported again.
 void StartRedrawReports();
+
+// The values above, each with its start value; the names above refer into the running one.
+struct RenderState {
+    std::string RedrawErrorDetail;
+
+    bool operator==(const RenderState&) const = default;
+};
+namespace area_state {
+extern RenderState render;
+}
+inline RenderState& RenderValues() {
+    return area_state::render;
+}
 
 // Start-up state: no detail, no font reported, and no decoded picture kept.
 void ResetRenderState();

@@ -8,10 +8,14 @@
 #include "platform/surface/surface.h"
 #include "render/worldunits.h"
 
-float SheetWorldWidth;
-float SheetWorldHeight;
-float PrintableRight;
-float PrintableBottom;
+namespace area_state {
+ScaleState scales;
+}
+
+float& SheetWorldWidth = area_state::scales.SheetWorldWidth;
+float& SheetWorldHeight = area_state::scales.SheetWorldHeight;
+float& PrintableRight = area_state::scales.PrintableRight;
+float& PrintableBottom = area_state::scales.PrintableBottom;
 
 using namespace vb;
 
@@ -136,8 +140,5 @@ void GetPrintableExtent(int16_t drawing, float& width, float& height) {
 }
 
 void ResetScaleValues() {
-    SheetWorldWidth = 0;
-    SheetWorldHeight = 0;
-    PrintableRight = 0;
-    PrintableBottom = 0;
+    ScaleValues() = ScaleState{};
 }

@@ -9,12 +9,12 @@ class Surface;
 // The current drawing's sheet in world units as the last renderer that
 // computed it stored it (the printable extent, or the full paper for the
 // title block).
-extern float SheetWorldWidth;
-extern float SheetWorldHeight;
+extern float& SheetWorldWidth;
+extern float& SheetWorldHeight;
 // Set by GetPrintableExtent: the sheet centre plus half the printable width
 // or height. Other drawing routines reuse both as scratch.
-extern float PrintableRight;
-extern float PrintableBottom;
+extern float& PrintableRight;
+extern float& PrintableBottom;
 
 // The list entry of a scale: imperial factors (entries 0..9), then metric
 // ones (0..8). A metric entry "1 : n" is found by its listed factor and by
@@ -37,6 +37,22 @@ void GetPrintableExtent(int16_t drawing, float& width, float& height);
 // The outline of the printable area of the current drawing's sheet centred at
 // (px, py), in the target's current pen.
 void DrawPrintableFrame(Surface& plan, float px, float py);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ScaleState {
+    float SheetWorldWidth = 0;
+    float SheetWorldHeight = 0;
+    float PrintableRight = 0;
+    float PrintableBottom = 0;
+
+    bool operator==(const ScaleState&) const = default;
+};
+namespace area_state {
+extern ScaleState scales;
+}
+inline ScaleState& ScaleValues() {
+    return area_state::scales;
+}
 
 // Start-up values of the globals above.
 void ResetScaleValues();

@@ -9,8 +9,12 @@
 #include "render/geometry.h"
 #include "render/printtransform.h"
 
-int32_t WorldExtent;
-float ExtentZoomFactor;
+namespace area_state {
+WorldUnitsState worldUnits;
+}
+
+int32_t& WorldExtent = area_state::worldUnits.WorldExtent;
+float& ExtentZoomFactor = area_state::worldUnits.ExtentZoomFactor;
 
 using namespace vb;
 
@@ -58,6 +62,5 @@ void PointsToSurfaceFontSize(Surface& picture, float& size) {
 }
 
 void ResetWorldUnits() {
-    WorldExtent = 0;
-    ExtentZoomFactor = 0;
+    WorldUnits() = WorldUnitsState{};
 }

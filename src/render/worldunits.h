@@ -8,10 +8,10 @@ class Surface;
 
 // World length of the larger paper side of the sheet ComputeWorldExtent was
 // last called for (480 when that came out 0).
-extern int32_t WorldExtent;
+extern int32_t& WorldExtent;
 // UnitsPerFoot * 80 / (WorldExtent * 0.75): the copy and move previews
 // multiply symbol text sizes by it.
-extern float ExtentZoomFactor;
+extern float& ExtentZoomFactor;
 
 // Sets WorldExtent and ExtentZoomFactor for the drawing's sheet and returns
 // the extent as computed (0 where WorldExtent became 480). A zero PageScale
@@ -32,6 +32,20 @@ void PointsToSurfaceFontSize(Surface& picture, float& size);
 // A paper length in inches as world units at a drawing scale (error 11 for a
 // zero scale).
 float PaperToWorld(float paperInches, float pageScale);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct WorldUnitsState {
+    int32_t WorldExtent = 0;
+    float ExtentZoomFactor = 0;
+
+    bool operator==(const WorldUnitsState&) const = default;
+};
+namespace area_state {
+extern WorldUnitsState worldUnits;
+}
+inline WorldUnitsState& WorldUnits() {
+    return area_state::worldUnits;
+}
 
 // Start-up values of the globals above.
 void ResetWorldUnits();

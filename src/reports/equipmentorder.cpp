@@ -24,10 +24,14 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 
-VbArray<OrderLine> OrderLines;
-int16_t OrderLineCount = 0;
-VbArray<OrderLine> OrderPrintLines;
-VbArray<UsedGelEntry> OrderGels;
+namespace area_state {
+EquipmentOrderState equipmentOrder;
+}
+
+VbArray<OrderLine>& OrderLines = area_state::equipmentOrder.OrderLines;
+int16_t& OrderLineCount = area_state::equipmentOrder.OrderLineCount;
+VbArray<OrderLine>& OrderPrintLines = area_state::equipmentOrder.OrderPrintLines;
+VbArray<UsedGelEntry>& OrderGels = area_state::equipmentOrder.OrderGels;
 
 namespace {
 
@@ -580,8 +584,5 @@ void PrepInventory4Print(int16_t, int16_t priceFlag) {
 }
 
 void ResetEquipmentOrder() {
-    OrderLines.ReDim(0);
-    OrderLineCount = 0;
-    OrderPrintLines.ReDim(0);
-    OrderGels.ReDim(0);
+    EquipmentOrder() = EquipmentOrderState{};
 }

@@ -68,12 +68,12 @@ struct OrderOptions {
 };
 
 // Lines 1 to OrderLineCount; element 0 is not used.
-extern VbArray<OrderLine> OrderLines;
-extern int16_t OrderLineCount;
+extern VbArray<OrderLine>& OrderLines;
+extern int16_t& OrderLineCount;
 // The lines to print: the ordered lines under their category headings.
-extern VbArray<OrderLine> OrderPrintLines;
+extern VbArray<OrderLine>& OrderPrintLines;
 // The working list of the filter lines; element 0 is not used.
-extern VbArray<UsedGelEntry> OrderGels;
+extern VbArray<UsedGelEntry>& OrderGels;
 
 // Each category's lines appended to OrderLines.
 void IncludeFixtures(const OrderOptions& options);
@@ -108,6 +108,22 @@ void PrepInventory4Print(int16_t quantityOption, int16_t priceFlag);
 
 // The number of stock cable pieces one placed run needs.
 int16_t CablePiecesForRun(int32_t cable);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct EquipmentOrderState {
+    VbArray<OrderLine> OrderLines = VbArray<OrderLine>(0, 0);
+    int16_t OrderLineCount = 0;
+    VbArray<OrderLine> OrderPrintLines = VbArray<OrderLine>(0, 0);
+    VbArray<UsedGelEntry> OrderGels = VbArray<UsedGelEntry>(0, 0);
+
+    bool operator==(const EquipmentOrderState&) const = default;
+};
+namespace area_state {
+extern EquipmentOrderState equipmentOrder;
+}
+inline EquipmentOrderState& EquipmentOrder() {
+    return area_state::equipmentOrder;
+}
 
 // Empties the order tables.
 void ResetEquipmentOrder();

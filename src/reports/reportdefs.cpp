@@ -19,10 +19,14 @@
 
 namespace fs = std::filesystem;
 
-VbArray<ReportDefinition> ReportDefinitions;
-std::string LogoFile;
-int32_t LogoTop;
-int32_t LogoLeft;
+namespace area_state {
+ReportDefsState reportDefs;
+}
+
+VbArray<ReportDefinition>& ReportDefinitions = area_state::reportDefs.ReportDefinitions;
+std::string& LogoFile = area_state::reportDefs.LogoFile;
+int32_t& LogoTop = area_state::reportDefs.LogoTop;
+int32_t& LogoLeft = area_state::reportDefs.LogoLeft;
 
 namespace {
 
@@ -657,8 +661,5 @@ void SortColIndex(int16_t report) {
 }
 
 void ResetReportDefs() {
-    ReportDefinitions.ReDim(kReportCount);
-    LogoFile.clear();
-    LogoTop = 0;
-    LogoLeft = 0;
+    ReportDefs() = ReportDefsState{};
 }

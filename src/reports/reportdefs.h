@@ -40,12 +40,12 @@ struct ReportDefinition {
 inline constexpr int kReportCount = 20;
 
 // Rows 1 to 20 by report number (row 0 unused).
-extern VbArray<ReportDefinition> ReportDefinitions;
+extern VbArray<ReportDefinition>& ReportDefinitions;
 // The logo of the report page header: its picture file (empty for none) and its top and left
 // on the page in twips.
-extern std::string LogoFile;
-extern int32_t LogoTop;
-extern int32_t LogoLeft;
+extern std::string& LogoFile;
+extern int32_t& LogoTop;
+extern int32_t& LogoLeft;
 
 // The fixed facts of each report: its title (resource text id, 0 for a fixed English title),
 // the key of its report writer tab (empty for reports without a tab) and the tab's tool tip.
@@ -86,6 +86,22 @@ void SortColIndex(int16_t report);
 // The same sorts on any definition (the report writer's copy). They throw on nothing.
 void SortColumnsByPos(ReportDefinition& definition);
 void SortColumnsByIndex(ReportDefinition& definition);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ReportDefsState {
+    VbArray<ReportDefinition> ReportDefinitions = VbArray<ReportDefinition>(0, kReportCount);
+    std::string LogoFile;
+    int32_t LogoTop = 0;
+    int32_t LogoLeft = 0;
+
+    bool operator==(const ReportDefsState&) const = default;
+};
+namespace area_state {
+extern ReportDefsState reportDefs;
+}
+inline ReportDefsState& ReportDefs() {
+    return area_state::reportDefs;
+}
 
 // Start-up state: every number 0, every text empty.
 void ResetReportDefs();

@@ -15,8 +15,12 @@
 #include "reports/reportcanvas.h"
 #include "reports/reportdefs.h"
 
-std::string ReportNewLine;
-int16_t ReportLastPage;
+namespace area_state {
+ReportFurnitureState reportFurniture;
+}
+
+std::string& ReportNewLine = area_state::reportFurniture.ReportNewLine;
+int16_t& ReportLastPage = area_state::reportFurniture.ReportLastPage;
 
 namespace {
 
@@ -182,7 +186,6 @@ void PrintAccessoryLegend(ReportCanvas& canvas, int16_t report) {
 }
 
 void ResetReportFurniture() {
-    ReportNewLine = "\r\n";
-    ReportLastPage = 0;
+    ReportFurniture() = ReportFurnitureState{};
     SetReportDateSource(nullptr);
 }

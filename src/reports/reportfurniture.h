@@ -10,9 +10,9 @@
 class ReportCanvas;
 
 // Carriage return and line feed: the end of the reports' "Page" lines.
-extern std::string ReportNewLine;
+extern std::string& ReportNewLine;
 // The printer page on which page-number lines were last printed.
-extern int16_t ReportLastPage;
+extern int16_t& ReportLastPage;
 
 // Today's date as the page header prints it (month/day/year); tests put a fixed date in place.
 std::string ReportDateText();
@@ -31,6 +31,20 @@ void PrintPositionHeader(int16_t report, int32_t instrument, ReportCanvas& canva
 void PrintFocusPositionHeader(int16_t report, int32_t instrument, ReportCanvas& canvas);
 // The instrument accessory legend: every accessory code with its name.
 void PrintAccessoryLegend(ReportCanvas& canvas, int16_t report);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ReportFurnitureState {
+    std::string ReportNewLine = "\r\n";
+    int16_t ReportLastPage = 0;
+
+    bool operator==(const ReportFurnitureState&) const = default;
+};
+namespace area_state {
+extern ReportFurnitureState reportFurniture;
+}
+inline ReportFurnitureState& ReportFurniture() {
+    return area_state::reportFurniture;
+}
 
 // Start-up state of the run state and the date source.
 void ResetReportFurniture();

@@ -21,21 +21,37 @@ namespace {
 
 using R = DisplayPreferencesRecord;
 
-std::string* const kTextSettings[14] = {
-    &PRODUCTION,          &PRODUCTION_DATE,    &VENUE,
-    &PRODUCTION_PRODUCER, &DIRECTOR,           &DESIGNER,
-    &DESIGNER_SOUND,      &DESIGNER_SET,       &DESIGNER_COSTUME,
-    &CHOREOGRAPHER,       &PRODUCTION_CREDITS, &PRODUCTION_DESCRIPTION,
-    &PRODUCTION_OVERVIEW, &PRODUCTION_NOTES};
+std::string* const kTextSettings[14] = {&PRODUCTION,
+                                        &area_state::projectProperties.PRODUCTION_DATE,
+                                        &area_state::projectProperties.VENUE,
+                                        &area_state::projectProperties.PRODUCTION_PRODUCER,
+                                        &area_state::projectProperties.DIRECTOR,
+                                        &area_state::projectProperties.DESIGNER,
+                                        &area_state::projectProperties.DESIGNER_SOUND,
+                                        &area_state::projectProperties.DESIGNER_SET,
+                                        &area_state::projectProperties.DESIGNER_COSTUME,
+                                        &area_state::projectProperties.CHOREOGRAPHER,
+                                        &area_state::projectProperties.PRODUCTION_CREDITS,
+                                        &area_state::projectProperties.PRODUCTION_DESCRIPTION,
+                                        &area_state::projectProperties.PRODUCTION_OVERVIEW,
+                                        &PRODUCTION_NOTES};
 
-uint32_t* const kColorSettings[6] = {
-    &GridColor,          &MoveColor, &SheetOutlineColor, &BackGrndColor3D, &PreHungInstrumentColor,
-    &InstrumentFillColor};
-std::string* const kFontNameSettings[5] = {&FONTINST, &FONTPIPE, &FONTCIRCUIT, &FONTLINE,
-                                           &FONTREPORT};
-float* const kFontSizeSettings[7] = {
-    &FONTINSTSIZE,         &FONTPIPESIZE,        &FONTCIRCUITSIZE,   &FONTLINESIZE,
-    &REPORTFONTSIZEHEADER, &REPORTFONTSIZETITLE, &REPORTFONTSIZEBODY};
+uint32_t* const kColorSettings[6] = {&GridColor,
+                                     &area_state::projectPreferences.MoveColor,
+                                     &area_state::projectPreferences.SheetOutlineColor,
+                                     &area_state::projectPreferences.BackGrndColor3D,
+                                     &area_state::projectPreferences.PreHungInstrumentColor,
+                                     &InstrumentFillColor};
+std::string* const kFontNameSettings[5] = {&FONTINST, &area_state::projectPreferences.FONTPIPE,
+                                           &area_state::projectPreferences.FONTCIRCUIT,
+                                           &area_state::projectPreferences.FONTLINE, &FONTREPORT};
+float* const kFontSizeSettings[7] = {&FONTINSTSIZE,
+                                     &area_state::projectPreferences.FONTPIPESIZE,
+                                     &area_state::projectPreferences.FONTCIRCUITSIZE,
+                                     &area_state::projectPreferences.FONTLINESIZE,
+                                     &area_state::projectPreferences.REPORTFONTSIZEHEADER,
+                                     &area_state::projectPreferences.REPORTFONTSIZETITLE,
+                                     &REPORTFONTSIZEBODY};
 int16_t* const kDefaultLayerSettings[4] = {&DefaultLayerLegend, &DefaultLayerInst,
                                            &DefaultLayerDistro, &DefaultLayerPipe};
 
@@ -100,19 +116,24 @@ int32_t PlacedCircuitsAbove(int32_t count) {
 }  // namespace
 
 const std::array<PreferenceCheck, kPreferenceChecks> kPreferenceCheckTable = {{
-    {"GelCol", 3251, "", 0, "", &SHOWNOCOLOR, nullptr},
-    {"AliasColor", 3252, "", 0, "", &SHOWCOLORALIAS, nullptr},
+    {"GelCol", 3251, "", 0, "", &area_state::projectPreferences.SHOWNOCOLOR, nullptr},
+    {"AliasColor", 3252, "", 0, "", &area_state::projectPreferences.SHOWCOLORALIAS, nullptr},
     {"onPipePrompt", 3281, "", 3281, "", nullptr, &R::NOTONPIPE},
-    {"AttrPrompt", 3253, "", 0, "", &ATTRIBUTEPROMPT, nullptr},
-    {"TrimPrompt", 3278, "", 3279, "", &TRIMHGTPROMPT, nullptr},
+    {"AttrPrompt", 3253, "", 0, "", &area_state::projectPreferences.ATTRIBUTEPROMPT, nullptr},
+    {"TrimPrompt", 3278, "", 3279, "", &area_state::projectPreferences.TRIMHGTPROMPT, nullptr},
     {"Focus_Prompt", 0, "Prompt for Purpose on Focus", 0,
-     "Prompt for Instrument Purpose when adding Focus Point", &FOCUSPROMPT, nullptr},
-    {"AutoRenumberMode0", 3254, "", 0, "", &RENUMBERRL, nullptr},
-    {"AutoRenumberMode1", 3255, "", 0, "", &RENUMBERBT, nullptr},
-    {"AlignedInstruments", 3256, "", 0, "", &AlignInstruments, nullptr},
-    {"AlignedGraphicText", 3257, "", 0, "", &AlignGraphicText, nullptr},
-    {"RotateInstAttrText", 3198, "", 0, "", &NoInstAttrRotation, nullptr},
-    {"ColorInstruments", 3263, "", 3264, "", &ShowInstrumentsColored, nullptr},
+     "Prompt for Instrument Purpose when adding Focus Point",
+     &area_state::projectPreferences.FOCUSPROMPT, nullptr},
+    {"AutoRenumberMode0", 3254, "", 0, "", &area_state::projectPreferences.RENUMBERRL, nullptr},
+    {"AutoRenumberMode1", 3255, "", 0, "", &area_state::projectPreferences.RENUMBERBT, nullptr},
+    {"AlignedInstruments", 3256, "", 0, "", &area_state::projectPreferences.AlignInstruments,
+     nullptr},
+    {"AlignedGraphicText", 3257, "", 0, "", &area_state::projectPreferences.AlignGraphicText,
+     nullptr},
+    {"RotateInstAttrText", 3198, "", 0, "", &area_state::projectPreferences.NoInstAttrRotation,
+     nullptr},
+    {"ColorInstruments", 3263, "", 3264, "", &area_state::projectPreferences.ShowInstrumentsColored,
+     nullptr},
     {"HideDMXEndAddress", 0, "Hide DMX end address in Drawing attributes for DMX Instruments", 0,
      "", nullptr, &R::ShowDMXEndAddr},
     {"HideDMXEndAddressReports", 0, "Hide DMX end address in Reports for DMX Instruments", 0, "",
@@ -121,8 +142,9 @@ const std::array<PreferenceCheck, kPreferenceChecks> kPreferenceCheckTable = {{
      &R::HidePipeTrimRpt},
     {"HidePipeWeight", 0, "Hide the Lighting Position Weight on Reports", 0, "", nullptr,
      &R::HidePipeWeightRpt},
-    {"ClearPipe", 3265, "", 3266, "", &ClearPipeUnderInstruments, nullptr},
-    {"AutoSaveBackup", 3258, "", 3267, "", &AutoSave, nullptr},
+    {"ClearPipe", 3265, "", 3266, "", &area_state::projectPreferences.ClearPipeUnderInstruments,
+     nullptr},
+    {"AutoSaveBackup", 3258, "", 3267, "", &area_state::projectPreferences.AutoSave, nullptr},
     {"ReportPageBreak", 3284, "", 3285, "", nullptr, &R::ReportPageBreakOnNewPosition},
     {"Hide3DStage", 3286, "", 3287, "", nullptr, &R::Show3DFloor},
     {"Render3D", 0, "Use OpenGL if available", 0, "", nullptr, &R::Render3D},

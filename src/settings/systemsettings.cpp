@@ -13,10 +13,16 @@ namespace fs = std::filesystem;
 const std::array<int, kSystemPathRows> kSystemPathOrder = {7, 4, 0, 3, 8, 9, 1, 6, 2, 5};
 
 std::string& SystemPathSetting(int box) {
-    std::string* const settings[kSystemPathRows] = {
-        &LibraryDirectory, &PictureDirectory, &ReferenceDocDirectory, &SymbolLibraryDirectory,
-        &FileDirectory,    &BrowserDirectory, &GoboPictureDirectory,  &DefaultDesignFile,
-        &ModelDirectory,   &TextureDirectory};
+    std::string* const settings[kSystemPathRows] = {&LibraryDirectory,
+                                                    &area_state::userFolders.PictureDirectory,
+                                                    &area_state::userFolders.ReferenceDocDirectory,
+                                                    &area_state::userFolders.SymbolLibraryDirectory,
+                                                    &area_state::userFolders.FileDirectory,
+                                                    &area_state::userFolders.BrowserDirectory,
+                                                    &area_state::userFolders.GoboPictureDirectory,
+                                                    &area_state::userFolders.DefaultDesignFile,
+                                                    &area_state::userFolders.ModelDirectory,
+                                                    &TextureDirectory};
     return *settings[box];
 }
 

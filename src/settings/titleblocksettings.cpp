@@ -10,8 +10,12 @@
 
 namespace {
 
-std::string* const kTexts[6] = {&PRODUCTION, &VENUE,     &DESIGNER,
-                                &DIRECTOR,   &DRAFTSMAN, &TBLOCKKUSERLABEL};
+std::string* const kTexts[6] = {&PRODUCTION,
+                                &area_state::projectProperties.VENUE,
+                                &area_state::projectProperties.DESIGNER,
+                                &area_state::projectProperties.DIRECTOR,
+                                &area_state::projectProperties.DRAFTSMAN,
+                                &TBLOCKKUSERLABEL};
 
 const char* const kLengthNames[6] = {"Width", "Height",       "Production",
                                      "Venue", "Drawing Name", "User Label"};

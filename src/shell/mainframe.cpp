@@ -14,10 +14,14 @@
 #include "shell/windowslots.h"
 #include "storage/plotfile.h"
 
-float LightScale3D;
+namespace area_state {
+MainFrameState mainFrame;
+}
+
+float& LightScale3D = area_state::mainFrame.LightScale3D;
 
 void ResetMainFrameValues() {
-    LightScale3D = 0.0F;
+    MainFrameValues() = MainFrameState{};
 }
 
 void RecordWindowStatesAtExit(int16_t frameState, int32_t top, int32_t left, int32_t height,

@@ -11,7 +11,20 @@ inline constexpr int32_t kTwipsPerPixel = 15;
 
 // Values the frame sets when it loads: the factor the 3D view multiplies into
 // each instrument's light (0.0014).
-extern float LightScale3D;
+extern float& LightScale3D;
+// The values above, each with its start value; the names above refer into the running one.
+struct MainFrameState {
+    float LightScale3D = 0.0F;
+
+    bool operator==(const MainFrameState&) const = default;
+};
+namespace area_state {
+extern MainFrameState mainFrame;
+}
+inline MainFrameState& MainFrameValues() {
+    return area_state::mainFrame;
+}
+
 void ResetMainFrameValues();
 
 // A child or tool window still loaded when the program closes.

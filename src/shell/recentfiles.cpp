@@ -6,7 +6,11 @@
 #include "base/vbstrings.h"
 #include "shell/settings.h"
 
-RecentFileList RecentFiles;
+namespace area_state {
+RecentFilesState recentFiles;
+}
+
+RecentFileList& RecentFiles = area_state::recentFiles.RecentFiles;
 
 namespace {
 
@@ -82,5 +86,5 @@ void AddRecentFileOpen(std::string_view path) {
 }
 
 void ResetRecentFiles() {
-    RecentFiles = RecentFileList{};
+    RecentFilesValues() = RecentFilesState{};
 }

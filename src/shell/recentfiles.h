@@ -18,7 +18,7 @@ struct RecentFileList {
     bool operator==(const RecentFileList&) const = default;
 };
 
-extern RecentFileList RecentFiles;
+extern RecentFileList& RecentFiles;
 
 // True when a caption or stored value counts as a file (5 characters or more).
 bool IsRecentFileEntry(std::string_view caption);
@@ -42,6 +42,19 @@ void SaveRecentFiles();
 // item; a path that does not count as a file changes no entry. Then each
 // item is shown exactly when it counts as a file, and the separator is shown.
 void AddRecentFileOpen(std::string_view path);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct RecentFilesState {
+    RecentFileList RecentFiles = RecentFileList{};
+
+    bool operator==(const RecentFilesState&) const = default;
+};
+namespace area_state {
+extern RecentFilesState recentFiles;
+}
+inline RecentFilesState& RecentFilesValues() {
+    return area_state::recentFiles;
+}
 
 // Empty list, everything hidden.
 void ResetRecentFiles();

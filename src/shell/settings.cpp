@@ -22,11 +22,15 @@
 namespace fs = std::filesystem;
 
 VbArray<std::string> ModelSymbols(0, 3);
-int16_t PrinterDialog;
-std::string PrinterDrawingDevice;
-int16_t PrinterDrawingOrientation;
-int16_t PrinterDrawingPageSize;
-std::string ScrambleKeyWord;
+namespace area_state {
+SettingsState settings;
+}
+
+int16_t& PrinterDialog = area_state::settings.PrinterDialog;
+std::string& PrinterDrawingDevice = area_state::settings.PrinterDrawingDevice;
+int16_t& PrinterDrawingOrientation = area_state::settings.PrinterDrawingOrientation;
+int16_t& PrinterDrawingPageSize = area_state::settings.PrinterDrawingPageSize;
+std::string& ScrambleKeyWord = area_state::settings.ScrambleKeyWord;
 
 namespace {
 
@@ -357,10 +361,6 @@ void SetToolBarCaptionsSetting(int16_t value) {
 }
 
 void ResetSettings() {
+    SettingsValues() = SettingsState{};
     ModelSymbols.ReDim(3);
-    PrinterDialog = 0;
-    PrinterDrawingDevice.clear();
-    PrinterDrawingOrientation = 0;
-    PrinterDrawingPageSize = 0;
-    ScrambleKeyWord = kDefaultScrambleKeyWord;
 }

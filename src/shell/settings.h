@@ -41,13 +41,13 @@ bool SeedSettingsFile();
 extern VbArray<std::string> ModelSymbols;
 // "Use Printer Dialog" switch, and the printer, orientation and paper size
 // last used to print a drawing.
-extern int16_t PrinterDialog;
-extern std::string PrinterDrawingDevice;
-extern int16_t PrinterDrawingOrientation;
-extern int16_t PrinterDrawingPageSize;
+extern int16_t& PrinterDialog;
+extern std::string& PrinterDrawingDevice;
+extern int16_t& PrinterDrawingOrientation;
+extern int16_t& PrinterDrawingPageSize;
 // The word that ScrambleText and UnscrambleText use when they are given no
 // key: nine letters, upper-cased before use.
-extern std::string ScrambleKeyWord;
+extern std::string& ScrambleKeyWord;
 
 inline constexpr const char* kDefaultScrambleKeyWord = "LUMINAIRE";
 
@@ -101,6 +101,23 @@ class SettingsWriteBatch {
 // only, non-zero captions shown.
 int16_t ToolBarCaptionsSetting();
 void SetToolBarCaptionsSetting(int16_t value);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct SettingsState {
+    int16_t PrinterDialog = 0;
+    std::string PrinterDrawingDevice;
+    int16_t PrinterDrawingOrientation = 0;
+    int16_t PrinterDrawingPageSize = 0;
+    std::string ScrambleKeyWord = kDefaultScrambleKeyWord;
+
+    bool operator==(const SettingsState&) const = default;
+};
+namespace area_state {
+extern SettingsState settings;
+}
+inline SettingsState& SettingsValues() {
+    return area_state::settings;
+}
 
 // Every setting above back to its start-up value.
 void ResetSettings();

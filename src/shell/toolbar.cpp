@@ -93,7 +93,12 @@ void SetEntries(int column, int first, int last) {
 
 }  // namespace
 
-FixedArray<FixedArray<int16_t, 0, kToolbarButtonCount>, 0, 11> ToolbarMatrix;
+namespace area_state {
+ToolbarState toolbar;
+}
+
+FixedArray<FixedArray<int16_t, 0, kToolbarButtonCount>, 0, 11>& ToolbarMatrix =
+    area_state::toolbar.ToolbarMatrix;
 
 const std::array<ToolbarButtonSpec, kToolbarButtonCount>& ToolbarButtons() {
     return kButtons;
@@ -125,7 +130,7 @@ void InitToolbarMatrix() {
 }
 
 void ResetToolbarMatrix() {
-    ToolbarMatrix = {};
+    ToolbarValues() = ToolbarState{};
 }
 
 int ToolbarColumnForWindow(std::string_view windowName) {

@@ -41,7 +41,7 @@ inline constexpr int kToolbarColumnCloud = 11;
 
 // ToolbarMatrix(column)(button): -1 when the window column shows and enables
 // the button, 0 when it hides and disables it. Columns 0 to 11, buttons 0 to 71.
-extern FixedArray<FixedArray<int16_t, 0, kToolbarButtonCount>, 0, 11> ToolbarMatrix;
+extern FixedArray<FixedArray<int16_t, 0, kToolbarButtonCount>, 0, 11>& ToolbarMatrix;
 
 // False for the buttons of the tools and commands that change the design (the edit and draw
 // tools, Save, the text styles, the editors): a design opened for viewing offers none of them.
@@ -49,6 +49,19 @@ bool ToolbarButtonActsInViewer(std::string_view key);
 
 // Fills ToolbarMatrix; every entry not named stays 0.
 void InitToolbarMatrix();
+// The values above, each with its start value; the names above refer into the running one.
+struct ToolbarState {
+    FixedArray<FixedArray<int16_t, 0, kToolbarButtonCount>, 0, 11> ToolbarMatrix = {};
+
+    bool operator==(const ToolbarState&) const = default;
+};
+namespace area_state {
+extern ToolbarState toolbar;
+}
+inline ToolbarState& ToolbarValues() {
+    return area_state::toolbar;
+}
+
 // Every entry of ToolbarMatrix back to 0.
 void ResetToolbarMatrix();
 

@@ -2,7 +2,11 @@
 
 #include "shell/settings.h"
 
-FixedArray<WindowSlot, 0, 10> WindowSlots;
+namespace area_state {
+WindowSlotsState windowSlots;
+}
+
+FixedArray<WindowSlot, 0, 10>& WindowSlots = area_state::windowSlots.WindowSlots;
 
 const StoredWindowSlot (&StoredWindowSlots())[7] {
     static const StoredWindowSlot slots[7] = {
@@ -43,5 +47,5 @@ void SaveWindowSlots() {
 }
 
 void ResetWindowSlots() {
-    WindowSlots = {};
+    WindowSlotValues() = WindowSlotsState{};
 }

@@ -33,7 +33,7 @@ inline constexpr int kWindowSlotCount = 11;
 inline constexpr int16_t kWindowStateNotOpen = 3;
 
 // Slots 0 to 10, all zero until the settings are read.
-extern FixedArray<WindowSlot, 0, 10> WindowSlots;
+extern FixedArray<WindowSlot, 0, 10>& WindowSlots;
 
 // A window whose slot the settings file keeps: its slot, its key prefix and
 // the slot it starts with when the file has no keys for it.
@@ -57,6 +57,19 @@ void ReadWindowSlots();
 // CUEEDIT, CALCPHOTOMETRICS, CALCELECTRICS, CALCTVFILM, CLOUD; failing writes
 // are skipped.
 void SaveWindowSlots();
+
+// The values above, each with its start value; the names above refer into the running one.
+struct WindowSlotsState {
+    FixedArray<WindowSlot, 0, 10> WindowSlots = {};
+
+    bool operator==(const WindowSlotsState&) const = default;
+};
+namespace area_state {
+extern WindowSlotsState windowSlots;
+}
+inline WindowSlotsState& WindowSlotValues() {
+    return area_state::windowSlots;
+}
 
 // All slots back to zero.
 void ResetWindowSlots();

@@ -11,22 +11,22 @@ class VbError;
 
 // ---- state of the file pass ---------------------------------------------------
 // Path of the file being opened or saved; messages quote it.
-extern std::string OpenFileName;
+extern std::string& OpenFileName;
 // -1 from just before the store file is opened until OpenPlotFile ends, else
 // 0. While it is -1 the drawing window's Save and Save As do nothing.
-extern int16_t FileBusy;
+extern int16_t& FileBusy;
 // Stage and item number of the pass, shown by the Save As window.
-extern std::string StatusText;
-extern int32_t StatusItem;
+extern std::string& StatusText;
+extern int32_t& StatusItem;
 // Version text of the design file read last, or the program's version after
 // a save. Every version rule of the sections compares its leading number.
-extern std::string FileVersion;
+extern std::string& FileVersion;
 // The "Application" value of the header read last.
-extern std::string FileApplication;
+extern std::string& FileApplication;
 // How many line items the LINES section may write; set before every save.
-extern int32_t LineSaveLimit;
+extern int32_t& LineSaveLimit;
 // The total of the last entity count.
-extern int32_t DrawingEntityTotal;
+extern int32_t& DrawingEntityTotal;
 
 // Closes the open data file and clears FileBusy however the reading of another file (a drawing
 // to merge, the preferences of a source file) ends.
@@ -87,3 +87,22 @@ std::string DesignOpenFailureMessage(const std::string& path);
 // The text the Save As window shows: "Processing " and the status text, then
 // "  Item " and the item number when it is above 0.
 std::string FileProgressText();
+// The values above, each with its start value; the names above refer into the running one.
+struct FilePassState {
+    std::string OpenFileName;
+    int16_t FileBusy = 0;
+    std::string StatusText;
+    int32_t StatusItem = 0;
+    std::string FileVersion;
+    std::string FileApplication;
+    int32_t LineSaveLimit = 0;
+    int32_t DrawingEntityTotal = 0;
+
+    bool operator==(const FilePassState&) const = default;
+};
+namespace area_state {
+extern FilePassState filePass;
+}
+inline FilePassState& FilePass() {
+    return area_state::filePass;
+}

@@ -1,7 +1,11 @@
 #include "storage/imagepicker.h"
 
-std::string SelectedImagePath;
-std::string SelectedImageName;
+namespace area_state {
+ImagePickerState imagePicker;
+}
+
+std::string& SelectedImagePath = area_state::imagePicker.SelectedImagePath;
+std::string& SelectedImageName = area_state::imagePicker.SelectedImageName;
 
 std::string JoinPickedImagePath(const std::string& folder, const std::string& name) {
     if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) return folder + name;
@@ -16,6 +20,5 @@ bool ChooseImageFile(const std::string& folder, const std::string& name) {
 }
 
 void ResetImagePicker() {
-    SelectedImagePath.clear();
-    SelectedImageName.clear();
+    ImagePicker() = ImagePickerState{};
 }

@@ -147,12 +147,20 @@ void HeaderBlock(LegacyIO& io) {
     io.I16(MeasureSystem);
     io.I16(UnitsPerFoot);
     io.I16(kept.LegacySwitch);
-    for (uint32_t* colour : {&MoveColor, &CircuitColor, &PipeColor, &InstrumentColor, &LabelColor,
-                             &GridColor, &LineColor, &TextColor, &GraphicColor})
+    for (uint32_t* colour :
+         {&MoveColor, &area_state::projectPreferences.CircuitColor,
+          &area_state::projectPreferences.PipeColor,
+          &area_state::projectPreferences.InstrumentColor,
+          &area_state::projectPreferences.LabelColor, &area_state::projectPreferences.GridColor,
+          &area_state::projectPreferences.LineColor, &area_state::projectPreferences.TextColor,
+          &GraphicColor})
         io.I32(*colour);
     if (io.Has(v > 1)) io.I32(kept.GroupColor);
     if (io.Has(v > 2)) io.I32(SheetOutlineColor);
-    for (std::string* text : {&VENUE, &PRODUCTION, &DESIGNER, &DIRECTOR, &DRAFTSMAN}) io.Txt(*text);
+    for (std::string* text : {&VENUE, &area_state::projectProperties.PRODUCTION,
+                              &area_state::projectProperties.DESIGNER,
+                              &area_state::projectProperties.DIRECTOR, &DRAFTSMAN})
+        io.Txt(*text);
     DrawingNames(io);
     if (io.Has(v > 1)) {
         io.Txt(DrawingCount);

@@ -30,14 +30,18 @@
 #include "storage/filecheck.h"
 #include "storage/plotsections.h"
 
-std::string OpenFileName;
-int16_t FileBusy;
-std::string StatusText;
-int32_t StatusItem;
-std::string FileVersion;
-std::string FileApplication;
-int32_t LineSaveLimit;
-int32_t DrawingEntityTotal;
+namespace area_state {
+FilePassState filePass;
+}
+
+std::string& OpenFileName = area_state::filePass.OpenFileName;
+int16_t& FileBusy = area_state::filePass.FileBusy;
+std::string& StatusText = area_state::filePass.StatusText;
+int32_t& StatusItem = area_state::filePass.StatusItem;
+std::string& FileVersion = area_state::filePass.FileVersion;
+std::string& FileApplication = area_state::filePass.FileApplication;
+int32_t& LineSaveLimit = area_state::filePass.LineSaveLimit;
+int32_t& DrawingEntityTotal = area_state::filePass.DrawingEntityTotal;
 PlotFileWindowHooks DrawingWindowFileHooks;
 
 namespace {
@@ -575,14 +579,7 @@ void ConvertCircuitsToDistros() {
 }
 
 void ResetPlotFileState() {
-    OpenFileName.clear();
-    FileBusy = 0;
-    StatusText.clear();
-    StatusItem = 0;
-    FileVersion.clear();
-    FileApplication.clear();
-    LineSaveLimit = 0;
-    DrawingEntityTotal = 0;
+    FilePass() = FilePassState{};
     DrawingWindowFileHooks = PlotFileWindowHooks{};
     g_damage.clear();
 }

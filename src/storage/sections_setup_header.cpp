@@ -78,21 +78,22 @@ void TransferVersion(H& h, std::string_view section, const KeyPass& pass) {
 }
 
 const FieldKey<H> kHeaderKeys[] = {
-    HeaderKey<&kApplicationName, &FileApplication, &H::application>("Application"),
+    HeaderKey<&kApplicationName, &area_state::filePass.FileApplication, &H::application>(
+        "Application"),
     HeaderKey<&kExecutableName, &g_unkeptHeaderText, &H::exe>("Exe"),
     Custom<H>(&TransferVersion),
-    FolderKey<&CurrentFileName>("FileSavedPath"),
-    FolderKey<&ProgramFolder>("ProgramDir"),
-    FolderKey<&FileDirectory>("FileDirectory"),
-    FolderKey<&LibraryDirectory>("LibDir"),
-    FolderKey<&ReferenceDocDirectory>("RefDirectory"),
-    FolderKey<&BrowserDirectory>("BrowserDirectory"),
-    FolderKey<&PictureDirectory>("PictureDir"),
-    FolderKey<&GoboPictureDirectory>("PatternDirectory"),
-    FolderKey<&SymbolLibraryDirectory>("SymbolDirectory"),
-    FolderKey<&ModelDirectory>("ModelDir"),
-    FolderKey<&TextureDirectory>("TextureDir"),
-    FolderKey<&DmxLibraryFolder>("mDMXdllDir"),
+    FolderKey<&area_state::programValues.CurrentFileName>("FileSavedPath"),
+    FolderKey<&area_state::programValues.ProgramFolder>("ProgramDir"),
+    FolderKey<&area_state::userFolders.FileDirectory>("FileDirectory"),
+    FolderKey<&area_state::userFolders.LibraryDirectory>("LibDir"),
+    FolderKey<&area_state::userFolders.ReferenceDocDirectory>("RefDirectory"),
+    FolderKey<&area_state::userFolders.BrowserDirectory>("BrowserDirectory"),
+    FolderKey<&area_state::userFolders.PictureDirectory>("PictureDir"),
+    FolderKey<&area_state::userFolders.GoboPictureDirectory>("PatternDirectory"),
+    FolderKey<&area_state::userFolders.SymbolLibraryDirectory>("SymbolDirectory"),
+    FolderKey<&area_state::userFolders.ModelDirectory>("ModelDir"),
+    FolderKey<&area_state::userFolders.TextureDirectory>("TextureDir"),
+    FolderKey<&area_state::userFolders.DmxLibraryFolder>("mDMXdllDir"),
 };
 
 }  // namespace

@@ -28,8 +28,12 @@
 #include "storage/filepass.h"
 #include "storage/libraryfile.h"
 
-std::string DataFilePath;
-int16_t SymbolLibraryLoaded;
+namespace area_state {
+SymbolFileState symbolFile;
+}
+
+std::string& DataFilePath = area_state::symbolFile.DataFilePath;
+int16_t& SymbolLibraryLoaded = area_state::symbolFile.SymbolLibraryLoaded;
 
 namespace {
 
@@ -571,6 +575,5 @@ int16_t Merge2SymbolFile(const std::string& path, int16_t flag) {
 }
 
 void ResetSymbolFileState() {
-    DataFilePath.clear();
-    SymbolLibraryLoaded = 0;
+    SymbolFilePass() = SymbolFileState{};
 }

@@ -13,9 +13,9 @@
 #include "model/symbols_definition.h"
 
 // Path of the file last offered to the keyed store.
-extern std::string DataFilePath;
+extern std::string& DataFilePath;
 // -1 once a symbol library file has been read in this run, else 0.
-extern int16_t SymbolLibraryLoaded;
+extern int16_t& SymbolLibraryLoaded;
 
 // Format version the writer stores as "LibraryVersion".
 inline constexpr int32_t kSymbolLibraryVersion = 5;
@@ -90,6 +90,20 @@ int16_t SaveSymbolFile(const std::string& path, const VbArray<SymbolDefinition>&
 // file gets its index in the file as Number. Returns 0 when the file was
 // written, -1 when it was not (the failure is shown to the user).
 int16_t Merge2SymbolFile(const std::string& path, int16_t flag);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct SymbolFileState {
+    std::string DataFilePath;
+    int16_t SymbolLibraryLoaded = 0;
+
+    bool operator==(const SymbolFileState&) const = default;
+};
+namespace area_state {
+extern SymbolFileState symbolFile;
+}
+inline SymbolFileState& SymbolFilePass() {
+    return area_state::symbolFile;
+}
 
 // Start-up state of the values above.
 void ResetSymbolFileState();

@@ -2,9 +2,12 @@
 
 #include "platform/scene3d/modelfile.h"
 
+namespace area_state {
+View3DState view3d;
+}  // namespace area_state
+
 View3DState& View3D() {
-    static View3DState state;
-    return state;
+    return area_state::view3d;
 }
 
 void ResetView3DState() {

@@ -5,23 +5,23 @@
 #include "cad/engine/inventorypresence.h"
 #include "cad/engine/symboleditor.h"
 
-namespace {
+namespace area_state {
 
 // The engine's only instance; the names below are bound to its parts when the program loads.
 EditingEngineState engine;
 
-}  // namespace
+}  // namespace area_state
 
 EditingEngineState& EditingEngine() {
-    return engine;
+    return area_state::engine;
 }
 
 void ResetEditingEngineState() {
-    engine = EditingEngineState{};
+    area_state::engine = EditingEngineState{};
 }
 
-int32_t& DesignEditCount = engine.DesignEditCount;
-int32_t& DataEditPickedType = engine.DataEditPickedType;
-int16_t& SymbolLibraryChanged = engine.SymbolLibraryChanged;
-int16_t& SymbolEditorChanged = engine.SymbolEditorChanged;
-std::string& AssignGel = engine.AssignGel;
+int32_t& DesignEditCount = area_state::engine.DesignEditCount;
+int32_t& DataEditPickedType = area_state::engine.DataEditPickedType;
+int16_t& SymbolLibraryChanged = area_state::engine.SymbolLibraryChanged;
+int16_t& SymbolEditorChanged = area_state::engine.SymbolEditorChanged;
+std::string& AssignGel = area_state::engine.AssignGel;

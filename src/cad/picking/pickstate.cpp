@@ -1,43 +1,43 @@
 #include "cad/picking/pickstate.h"
 
-namespace {
+namespace area_state {
 
 // The picking's only instance; the names below are bound to its parts when the program loads.
 PickState picks;
 
-}  // namespace
+}  // namespace area_state
 
 PickState& Picks() {
-    return picks;
+    return area_state::picks;
 }
 
 void ResetPickState() {
-    picks = PickState{};
+    area_state::picks = PickState{};
 }
 
-int32_t& CurrentLineItem = picks.CurrentLineItem;
-int32_t& CurrentTextItem = picks.CurrentTextItem;
-int32_t& CurrentRuler = picks.CurrentRuler;
-int32_t& CurrentGripItem = picks.CurrentGripItem;
-int32_t& PickedDistro = picks.PickedDistro;
-int32_t& CurrentCableNode = picks.CurrentCableNode;
-int32_t& CurrentInstrumentSymbol = picks.CurrentInstrumentSymbol;
-float& ShapeRadius = picks.ShapeRadius;
-float& ShapeAspect = picks.ShapeAspect;
-float& ShapeCenterX = picks.ShapeCenterX;
-float& ShapeCenterY = picks.ShapeCenterY;
-float& ShapeStartAngle = picks.ShapeStartAngle;
-float& ShapeEndAngle = picks.ShapeEndAngle;
-float& ToolArcCenterX = picks.ToolArcCenterX;
-float& ToolArcCenterY = picks.ToolArcCenterY;
-float& ToolArcRadius = picks.ToolArcRadius;
-float& ToolArcAngleStart = picks.ToolArcAngleStart;
-float& ToolArcAngleEnd = picks.ToolArcAngleEnd;
-float& ToolArcLastX = picks.ToolArcLastX;
-float& ToolArcLastY = picks.ToolArcLastY;
-CornerQuad& PreviewCorners = picks.PreviewCorners;
-VertexBand& VertexBandPoints = picks.VertexBandPoints;
-int32_t& SelectedGroup = picks.SelectedGroup;
-int32_t& LastGroupNumber = picks.LastGroupNumber;
-HitCycleStarts& HitCycleStart = picks.HitCycleStart;
-int16_t& SnapMode = picks.SnapMode;
+int32_t& CurrentLineItem = area_state::picks.CurrentLineItem;
+int32_t& CurrentTextItem = area_state::picks.CurrentTextItem;
+int32_t& CurrentRuler = area_state::picks.CurrentRuler;
+int32_t& CurrentGripItem = area_state::picks.CurrentGripItem;
+int32_t& PickedDistro = area_state::picks.PickedDistro;
+int32_t& CurrentCableNode = area_state::picks.CurrentCableNode;
+int32_t& CurrentInstrumentSymbol = area_state::picks.CurrentInstrumentSymbol;
+float& ShapeRadius = area_state::picks.ShapeRadius;
+float& ShapeAspect = area_state::picks.ShapeAspect;
+float& ShapeCenterX = area_state::picks.ShapeCenterX;
+float& ShapeCenterY = area_state::picks.ShapeCenterY;
+float& ShapeStartAngle = area_state::picks.ShapeStartAngle;
+float& ShapeEndAngle = area_state::picks.ShapeEndAngle;
+float& ToolArcCenterX = area_state::picks.ToolArcCenterX;
+float& ToolArcCenterY = area_state::picks.ToolArcCenterY;
+float& ToolArcRadius = area_state::picks.ToolArcRadius;
+float& ToolArcAngleStart = area_state::picks.ToolArcAngleStart;
+float& ToolArcAngleEnd = area_state::picks.ToolArcAngleEnd;
+float& ToolArcLastX = area_state::picks.ToolArcLastX;
+float& ToolArcLastY = area_state::picks.ToolArcLastY;
+CornerQuad& PreviewCorners = area_state::picks.PreviewCorners;
+VertexBand& VertexBandPoints = area_state::picks.VertexBandPoints;
+int32_t& SelectedGroup = area_state::picks.SelectedGroup;
+int32_t& LastGroupNumber = area_state::picks.LastGroupNumber;
+HitCycleStarts& HitCycleStart = area_state::picks.HitCycleStart;
+int16_t& SnapMode = area_state::picks.SnapMode;

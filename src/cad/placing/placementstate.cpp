@@ -7,20 +7,20 @@
 #include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
 
-namespace {
+namespace area_state {
 
 // The placement's only instance; the names below are bound to its parts when the program loads.
 PlacementState placing;
 
-}  // namespace
+}  // namespace area_state
 
 PlacementState& Placing() {
-    return placing;
+    return area_state::placing;
 }
 
-float& ToolZ1 = placing.ToolZ1;
-float& ToolZ2 = placing.ToolZ2;
-std::string& FocusPurpose = placing.FocusPurpose;
+float& ToolZ1 = area_state::placing.ToolZ1;
+float& ToolZ2 = area_state::placing.ToolZ2;
+std::string& FocusPurpose = area_state::placing.FocusPurpose;
 
 namespace {
 PlacementWindowHooks& Hooks() {
@@ -85,5 +85,5 @@ void MarkDesignChanged() {
 }
 
 void ResetPlacementState() {
-    placing = PlacementState{};
+    area_state::placing = PlacementState{};
 }

@@ -2,21 +2,21 @@
 
 #include "cad/previews/rubberbands.h"
 
-namespace {
+namespace area_state {
 
 // The previews' only instance; the names below are bound to its parts when the program loads.
 PreviewState previews;
 
-}  // namespace
+}  // namespace area_state
 
 PreviewState& Previews() {
-    return previews;
+    return area_state::previews;
 }
 
 void ResetPreviewState() {
-    previews = PreviewState{};
+    area_state::previews = PreviewState{};
 }
 
-CornerQuad& RotatePreviewPoints = previews.RotatePreviewPoints;
-int16_t& RotatePreviewAngle = previews.RotatePreviewAngle;
-VbArray<PolylinePoint>& RotatePreviewPolyline = previews.RotatePreviewPolyline;
+CornerQuad& RotatePreviewPoints = area_state::previews.RotatePreviewPoints;
+int16_t& RotatePreviewAngle = area_state::previews.RotatePreviewAngle;
+VbArray<PolylinePoint>& RotatePreviewPolyline = area_state::previews.RotatePreviewPolyline;

@@ -76,9 +76,12 @@ Pick3D Describe3DPick(std::string_view topNodeName) {
     return pick;
 }
 
+namespace area_state {
+Pick3DState threeDPicks;
+}  // namespace area_state
+
 Pick3DState& ThreeDPicks() {
-    static Pick3DState state;
-    return state;
+    return area_state::threeDPicks;
 }
 
 void ResetPick3DState() {

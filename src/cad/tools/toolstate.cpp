@@ -1,50 +1,50 @@
 #include "cad/tools/toolstate.h"
 
-namespace {
+namespace area_state {
 
 // The running tool's only instance; the names below are bound to its parts when the program
 // loads, before any code runs.
 ToolState runningTool;
 
-}  // namespace
+}  // namespace area_state
 
 ToolState& RunningTool() {
-    return runningTool;
+    return area_state::runningTool;
 }
 
 void ResetToolState() {
-    runningTool = ToolState{};
+    area_state::runningTool = ToolState{};
 }
 
-int16_t& ToolStep = runningTool.ToolStep;
-float& AnchorX = runningTool.AnchorX;
-float& AnchorY = runningTool.AnchorY;
-float& LastPointX = runningTool.LastPointX;
-float& LastPointY = runningTool.LastPointY;
-float& AnchorZ = runningTool.AnchorZ;
-float& LastPointZ = runningTool.LastPointZ;
-int16_t& PickedKind = runningTool.PickedKind;
-int16_t& PickedLabelSlot = runningTool.PickedLabelSlot;
-std::string& PickedLabelText = runningTool.PickedLabelText;
-PolylinePoint& PickedPolyPoint = runningTool.PickedPolyPoint;
-float& PreviewLastX = runningTool.PreviewLastX;
-float& PreviewLastY = runningTool.PreviewLastY;
-float& PointerX = runningTool.PointerX;
-float& PointerY = runningTool.PointerY;
-int16_t& ArcStage = runningTool.ArcStage;
-int32_t& FocusInstrument = runningTool.FocusInstrument;
-VbArray<PolylinePoint>& StretchPolyPoints = runningTool.StretchPolyPoints;
-int32_t& PolylinePointCount = runningTool.PolylinePointCount;
-int32_t& CableInstrument = runningTool.CableInstrument;
-int32_t& CableDistro = runningTool.CableDistro;
-int32_t& GroupFirstPosition = runningTool.GroupFirstPosition;
-int32_t& PositionGroupNumber = runningTool.PositionGroupNumber;
-GroupToolMode& GroupToolAction = runningTool.GroupToolAction;
-int16_t& NextAssignNumber = runningTool.NextAssignNumber;
-std::string& AssignGobo = runningTool.AssignGobo;
-bool& AssignNumbersUsedUp = runningTool.AssignNumbersUsedUp;
-int16_t& DeletedItemKind = runningTool.DeletedItemKind;
-int32_t& DeletedItemIndex = runningTool.DeletedItemIndex;
-DeletedWith& DeletedItemParts = runningTool.DeletedItemParts;
-int16_t& FileErrorMark = runningTool.FileErrorMark;
-std::string& PromptText = runningTool.PromptText;
+int16_t& ToolStep = area_state::runningTool.ToolStep;
+float& AnchorX = area_state::runningTool.AnchorX;
+float& AnchorY = area_state::runningTool.AnchorY;
+float& LastPointX = area_state::runningTool.LastPointX;
+float& LastPointY = area_state::runningTool.LastPointY;
+float& AnchorZ = area_state::runningTool.AnchorZ;
+float& LastPointZ = area_state::runningTool.LastPointZ;
+int16_t& PickedKind = area_state::runningTool.PickedKind;
+int16_t& PickedLabelSlot = area_state::runningTool.PickedLabelSlot;
+std::string& PickedLabelText = area_state::runningTool.PickedLabelText;
+PolylinePoint& PickedPolyPoint = area_state::runningTool.PickedPolyPoint;
+float& PreviewLastX = area_state::runningTool.PreviewLastX;
+float& PreviewLastY = area_state::runningTool.PreviewLastY;
+float& PointerX = area_state::runningTool.PointerX;
+float& PointerY = area_state::runningTool.PointerY;
+int16_t& ArcStage = area_state::runningTool.ArcStage;
+int32_t& FocusInstrument = area_state::runningTool.FocusInstrument;
+VbArray<PolylinePoint>& StretchPolyPoints = area_state::runningTool.StretchPolyPoints;
+int32_t& PolylinePointCount = area_state::runningTool.PolylinePointCount;
+int32_t& CableInstrument = area_state::runningTool.CableInstrument;
+int32_t& CableDistro = area_state::runningTool.CableDistro;
+int32_t& GroupFirstPosition = area_state::runningTool.GroupFirstPosition;
+int32_t& PositionGroupNumber = area_state::runningTool.PositionGroupNumber;
+GroupToolMode& GroupToolAction = area_state::runningTool.GroupToolAction;
+int16_t& NextAssignNumber = area_state::runningTool.NextAssignNumber;
+std::string& AssignGobo = area_state::runningTool.AssignGobo;
+bool& AssignNumbersUsedUp = area_state::runningTool.AssignNumbersUsedUp;
+int16_t& DeletedItemKind = area_state::runningTool.DeletedItemKind;
+int32_t& DeletedItemIndex = area_state::runningTool.DeletedItemIndex;
+DeletedWith& DeletedItemParts = area_state::runningTool.DeletedItemParts;
+int16_t& FileErrorMark = area_state::runningTool.FileErrorMark;
+std::string& PromptText = area_state::runningTool.PromptText;

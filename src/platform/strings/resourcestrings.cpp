@@ -5,7 +5,11 @@
 #include "base/vberror.h"
 #include "platform/resources/embedded.h"
 
-int16_t LanguageOffset;
+namespace area_state {
+ResourceTextState resourceTexts;
+}
+
+int16_t& LanguageOffset = area_state::resourceTexts.LanguageOffset;
 
 namespace {
 
@@ -151,5 +155,5 @@ std::string GetResourceText(int32_t n) {
 }
 
 void ResetResourceTextState() {
-    LanguageOffset = 0;
+    ResourceTexts() = ResourceTextState{};
 }

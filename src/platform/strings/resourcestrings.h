@@ -26,7 +26,7 @@
 
 // The first id of the current language's block: 0 English, 5000 French,
 // 10000 Portuguese, 15000 Spanish, 20000 German.
-extern int16_t LanguageOffset;
+extern int16_t& LanguageOffset;
 
 // The language blocks of the table, in id order.
 struct ResourceBlock {
@@ -51,6 +51,19 @@ std::string GetResourceText(int32_t n);
 // described in problems when given ("line 12: ...").
 std::map<int32_t, std::string> ParseResourceStrings(std::string_view fileText,
                                                     std::vector<std::string>* problems = nullptr);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ResourceTextState {
+    int16_t LanguageOffset = 0;
+
+    bool operator==(const ResourceTextState&) const = default;
+};
+namespace area_state {
+extern ResourceTextState resourceTexts;
+}
+inline ResourceTextState& ResourceTexts() {
+    return area_state::resourceTexts;
+}
 
 // Puts `LanguageOffset` back to English.
 void ResetResourceTextState();

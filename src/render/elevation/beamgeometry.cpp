@@ -6,11 +6,19 @@
 #include "platform/surface/surface.h"
 #include "render/geometry.h"
 
-float BeamFixtureX, BeamFixtureY;
-float BeamFocusX, BeamFocusY;
-float BeamHalfAngle;
-float BeamEllipseMinX, BeamEllipseMaxX;
-float BeamFixtureHeight, BeamFocusHeight;
+namespace area_state {
+BeamParametersState beamParameters;
+}
+
+float& BeamFixtureX = area_state::beamParameters.BeamFixtureX;
+float& BeamFixtureY = area_state::beamParameters.BeamFixtureY;
+float& BeamFocusX = area_state::beamParameters.BeamFocusX;
+float& BeamFocusY = area_state::beamParameters.BeamFocusY;
+float& BeamHalfAngle = area_state::beamParameters.BeamHalfAngle;
+float& BeamEllipseMinX = area_state::beamParameters.BeamEllipseMinX;
+float& BeamEllipseMaxX = area_state::beamParameters.BeamEllipseMaxX;
+float& BeamFixtureHeight = area_state::beamParameters.BeamFixtureHeight;
+float& BeamFocusHeight = area_state::beamParameters.BeamFocusHeight;
 
 void SetBeamParameters(float fixtureX, float fixtureY, float focusX, float focusY,
                        float halfAngle) {
@@ -86,7 +94,5 @@ void DrawClippedLine(Surface& picture, float x1, float y1, float x2, float y2) {
 }
 
 void ResetBeamParameters() {
-    BeamFixtureX = BeamFixtureY = BeamFocusX = BeamFocusY = BeamHalfAngle = 0;
-    BeamEllipseMinX = BeamEllipseMaxX = 0;
-    BeamFixtureHeight = BeamFocusHeight = 0;
+    BeamParameters() = BeamParametersState{};
 }

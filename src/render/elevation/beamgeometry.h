@@ -11,13 +11,17 @@ class Surface;
 
 // The point the beam comes from and the point its axis is aimed at (world units, in the plane
 // the caller traces in), and half of the beam's full cone angle (degrees).
-extern float BeamFixtureX, BeamFixtureY;
-extern float BeamFocusX, BeamFocusY;
-extern float BeamHalfAngle;
+extern float& BeamFixtureX;
+extern float& BeamFixtureY;
+extern float& BeamFocusX;
+extern float& BeamFocusY;
+extern float& BeamHalfAngle;
 // Smallest and largest first coordinate of the footprint points of the last trace.
-extern float BeamEllipseMinX, BeamEllipseMaxX;
+extern float& BeamEllipseMinX;
+extern float& BeamEllipseMaxX;
 // Scratch heights of the fixture and of its focus point.
-extern float BeamFixtureHeight, BeamFocusHeight;
+extern float& BeamFixtureHeight;
+extern float& BeamFocusHeight;
 
 // Loads the block: fixture point, aim point, half angle (degrees).
 void SetBeamParameters(float fixtureX, float fixtureY, float focusX, float focusY, float halfAngle);
@@ -44,6 +48,27 @@ int16_t ClipPointToRect(float& x, float& y, const ClipRect& rect, int16_t nth);
 // way the picture's scale runs), drawn in the picture's pen; a line whose both ends lie outside
 // but which crosses the picture is drawn across it, one that misses it is not drawn.
 void DrawClippedLine(Surface& picture, float x1, float y1, float x2, float y2);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct BeamParametersState {
+    float BeamFixtureX = 0.0f;
+    float BeamFixtureY = 0.0f;
+    float BeamFocusX = 0.0f;
+    float BeamFocusY = 0.0f;
+    float BeamHalfAngle = 0.0f;
+    float BeamEllipseMinX = 0.0f;
+    float BeamEllipseMaxX = 0.0f;
+    float BeamFixtureHeight = 0.0f;
+    float BeamFocusHeight = 0.0f;
+
+    bool operator==(const BeamParametersState&) const = default;
+};
+namespace area_state {
+extern BeamParametersState beamParameters;
+}
+inline BeamParametersState& BeamParameters() {
+    return area_state::beamParameters;
+}
 
 // Start-up values of the block (all 0).
 void ResetBeamParameters();

@@ -16,8 +16,13 @@
 #include "render/geometry.h"
 #include "render/redraw/drawingwindow.h"
 
-uint32_t XorBeamColor;
-float XorBeamMaxY, XorBeamMinY;
+namespace area_state {
+InstrumentBeamState instrumentBeams;
+}
+
+uint32_t& XorBeamColor = area_state::instrumentBeams.XorBeamColor;
+float& XorBeamMaxY = area_state::instrumentBeams.XorBeamMaxY;
+float& XorBeamMinY = area_state::instrumentBeams.XorBeamMinY;
 
 namespace {
 
@@ -200,6 +205,5 @@ FocusDragSource FocusDragSourceOf(int32_t index, const FocusDragBeam& beam) {
 }
 
 void ResetInstrumentBeams() {
-    XorBeamColor = 0;
-    XorBeamMaxY = XorBeamMinY = 0;
+    InstrumentBeams() = InstrumentBeamState{};
 }

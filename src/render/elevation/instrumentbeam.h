@@ -11,8 +11,9 @@
 class Surface;
 
 // The colour of the last XOR beam, and the extents its traces gave (never read).
-extern uint32_t XorBeamColor;
-extern float XorBeamMaxY, XorBeamMinY;
+extern uint32_t& XorBeamColor;
+extern float& XorBeamMaxY;
+extern float& XorBeamMinY;
 
 // The unit's hanging length below its mounting point (world units): the fixture type's YLENI,
 // or YLENM / 25.4 in a metric design; one foot when a hung unit's type gives 0; 0 for a unit on
@@ -55,6 +56,21 @@ struct FocusDragSource {
     int16_t angle = 0;
 };
 FocusDragSource FocusDragSourceOf(int32_t index, const FocusDragBeam& beam);
+
+// The values above, each with its start value; the names above refer into the running one.
+struct InstrumentBeamState {
+    uint32_t XorBeamColor = 0;
+    float XorBeamMaxY = 0.0f;
+    float XorBeamMinY = 0.0f;
+
+    bool operator==(const InstrumentBeamState&) const = default;
+};
+namespace area_state {
+extern InstrumentBeamState instrumentBeams;
+}
+inline InstrumentBeamState& InstrumentBeams() {
+    return area_state::instrumentBeams;
+}
 
 // Start-up values of the XOR beam values.
 void ResetInstrumentBeams();

@@ -15,7 +15,11 @@
 #include "render/scales.h"
 #include "render/worldunits.h"
 
-int16_t ScrollSyncBusy;
+namespace area_state {
+ViewWindowState viewWindow;
+}
+
+int16_t& ScrollSyncBusy = area_state::viewWindow.ScrollSyncBusy;
 
 float ZoomViewFactor(int16_t level) {
     return 0.5f / GetZoomScale(level);
@@ -113,5 +117,5 @@ void PanScrollBarsChanged() {
 }
 
 void ResetViewWindow() {
-    ScrollSyncBusy = 0;
+    ViewWindowValues() = ViewWindowState{};
 }

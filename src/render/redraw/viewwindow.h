@@ -6,7 +6,7 @@
 
 // -1 while the pan scroll bars are being set by the program; their change handlers then do
 // nothing, so that setting a bar never starts a pan.
-extern int16_t ScrollSyncBusy;
+extern int16_t& ScrollSyncBusy;
 
 // The view factor of zoom level 0..25: the world size of its view over that of the 100% view
 // (100 for "1%", 1 for "100%", 1/2 for "200%").
@@ -25,5 +25,18 @@ void PanTo(float x, float y);
 
 // What the pan scroll bars' change handlers do: PanTo the bars' values unless ScrollSyncBusy.
 void PanScrollBarsChanged();
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ViewWindowState {
+    int16_t ScrollSyncBusy = 0;
+
+    bool operator==(const ViewWindowState&) const = default;
+};
+namespace area_state {
+extern ViewWindowState viewWindow;
+}
+inline ViewWindowState& ViewWindowValues() {
+    return area_state::viewWindow;
+}
 
 void ResetViewWindow();

@@ -1,0 +1,210 @@
+// Every area keeps its running values in one state struct: after a real session (a design
+// opened from the shipped templates, the folders set up, the view switched), the area's reset
+// and the program's reset give back a state equal to a freshly made struct, field by field,
+// whatever fields the struct gains later.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interchange/contactsfile.h"
+#include "interchange/exchangestate.h"
+#include "libraries/inventorytree.h"
+#include "libraries/usedsymbols.h"
+#include "model/accessorykinds.h"
+#include "model/contacts.h"
+#include "model/currentstate.h"
+#include "model/fonts_check.h"
+#include "model/library_equipment.h"
+#include "model/plot_tables.h"
+#include "model/preferences_project.h"
+#include "model/preferences_properties.h"
+#include "model/programvalues.h"
+#include "model/userfolders.h"
+#include "model/viewmodes.h"
+#include "platform/strings/resourcestrings.h"
+#include "print/print_fixture.h"
+#include "print/printcontext.h"
+#include "print/printplot.h"
+#include "render/elevation/beamgeometry.h"
+#include "render/elevation/instrumentbeam.h"
+#include "render/geometry.h"
+#include "render/printtransform.h"
+#include "render/redraw/viewwindow.h"
+#include "render/redrawstate.h"
+#include "render/scales.h"
+#include "render/worldunits.h"
+#include "reports/equipmentorder.h"
+#include "reports/reportdefs.h"
+#include "reports/reportfurniture.h"
+#include "shell/localize.h"
+#include "shell/mainframe.h"
+#include "shell/programstate.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "shell/toolbar.h"
+#include "shell/windowslots.h"
+#include "storage/filepass.h"
+#include "storage/imagepicker.h"
+#include "storage/plotfile.h"
+#include "storage/symbolfile.h"
+#include "testing/scripted_ui.h"
+
+namespace {
+
+const std::string kTemplate = std::string(DARVELLO_STARTER_DIR) + "/Files/Templates/imperial.ovd";
+
+struct AreaCase {
+    const char* area;
+    std::function<bool()> fresh;  // the area's state equals a fresh struct
+    std::function<void()> reset;  // the area's own reset routine
+};
+
+template <class S>
+std::function<bool()> EqualsFresh(S& (*accessor)()) {
+    return [accessor] { return accessor() == S{}; };
+}
+
+// An area whose reset also resets another (the print context resets the print transform) comes
+// after it.
+const std::vector<AreaCase>& Areas() {
+    static const std::vector<AreaCase> areas = {
+        {"current state", EqualsFresh(&Current), &ResetCurrentState},
+        {"project preferences", EqualsFresh(&ProjectPrefs), &ResetProjectPreferences},
+        {"project properties", EqualsFresh(&ProjectPropertyValues), &ResetProjectProperties},
+        {"program values", EqualsFresh(&ProgramValues), &ResetProgramValues},
+        {"user folders", EqualsFresh(&UserFolders), &ResetUserFolders},
+        {"view modes", EqualsFresh(&ViewModes), &ResetViewModes},
+        {"print transform", EqualsFresh(&PrintTransform), &ResetPrintTransform},
+        {"print context", EqualsFresh(&PrintContextValues), &ResetPrintContext},
+        {"sheet scales", EqualsFresh(&ScaleValues), &ResetScaleValues},
+        {"rotation scratch", EqualsFresh(&RotateScratch), &ResetRotateScratch},
+        {"world units", EqualsFresh(&WorldUnits), &ResetWorldUnits},
+        {"beam parameters", EqualsFresh(&BeamParameters), &ResetBeamParameters},
+        {"instrument beams", EqualsFresh(&InstrumentBeams), &ResetInstrumentBeams},
+        {"report definitions", EqualsFresh(&ReportDefs), &ResetReportDefs},
+        {"report furniture", EqualsFresh(&ReportFurniture), &ResetReportFurniture},
+        {"equipment order", EqualsFresh(&EquipmentOrder), &ResetEquipmentOrder},
+        {"settings", EqualsFresh(&SettingsValues), &ResetSettings},
+        {"recent files", EqualsFresh(&RecentFilesValues), &ResetRecentFiles},
+        {"toolbar", EqualsFresh(&ToolbarValues), &ResetToolbarMatrix},
+        {"window slots", EqualsFresh(&WindowSlotValues), &ResetWindowSlots},
+        {"main frame", EqualsFresh(&MainFrameValues), &ResetMainFrameValues},
+        {"design tables", EqualsFresh(&PlotTables), &ResetPlotTables},
+        {"redraw", EqualsFresh(&RenderValues), &ResetRenderState},
+        {"view window", EqualsFresh(&ViewWindowValues), &ResetViewWindow},
+        {"resource texts", EqualsFresh(&ResourceTexts), &ResetResourceTextState},
+        {"contacts", EqualsFresh(&ContactBook), &ResetContacts},
+        {"equipment library", EqualsFresh(&EquipmentLibrary), &ResetEquipmentLibrary},
+        {"accessory kinds", EqualsFresh(&AccessoryKindTable), &ResetAccessoryKinds},
+        {"design file pass", EqualsFresh(&FilePass), &ResetPlotFileState},
+        {"symbol file", EqualsFresh(&SymbolFilePass), &ResetSymbolFileState},
+        {"image picker", EqualsFresh(&ImagePicker), &ResetImagePicker},
+        {"exchange tables", EqualsFresh(&Exchange), &ResetExchangeState},
+        {"used symbols", EqualsFresh(&UsedSymbols), &ResetUsedSymbols},
+        {"inventory tree", EqualsFresh(&InventoryTreeValues), &ResetInventoryTreeState},
+    };
+    return areas;
+}
+
+class ProgramStateResetTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetProgramState();
+        LoadSystemFontList();
+        SymbolLibraryLoaded = -1;
+    }
+    void TearDown() override { ResetProgramState(); }
+
+    // What a user's session leaves behind: the program's folders, the drawing window set up,
+    // the imperial template opened, a view mode switched on and a line style chosen.
+    static void RunSession() {
+        ProgramFolder = std::string(DARVELLO_STARTER_DIR);
+        SetDefaultUserFolders();
+        SetDrawingWindowStartState();
+        ScriptedUi ui;
+        ASSERT_EQ(
+            OpenPlotFile(std::string(DARVELLO_STARTER_DIR) + "/Files/Templates/imperial.ovd", 0, 0),
+            0)
+            << ui.PromptLog();
+        VENUE = "Globe";
+        AutoSave = -1;
+        FocusMode = -1;
+        NewLineWidth = 3;
+        // The plot printed on a printer.
+        printtest::FakePrinter printer;
+        printtest::ScopedPrinter installed(printer);
+        EXPECT_TRUE(PrintPlot());
+        // Start-up's reads of the settings, the toolbar, the window places and the report
+        // layouts, and the opened file put at the top of the recent files.
+        ReadSettings();
+        InitAccessoryTable();
+        LoadContacts();
+        InitToolbarMatrix();
+        ReadWindowSlots();
+        LoadReportDefs();
+        AddRecentFileOpen(kTemplate);
+        // The equipment order gathered, a symbol turned, a beam laid out.
+        OrderOptions order;
+        order.quantityOption = kOrderCompleteList;
+        order.categories.fill(true);
+        GatherOrderLines(order);
+        RotateGlobalPoint(90, 1.0f, 2.0f);
+        SetBeamParameters(1.0f, 2.0f, 10.0f, 12.0f, 13.0f);
+        // The symbols the design uses listed, the exchange file's attribute names set up and a
+        // picture chosen for an image item.
+        CollectUsedSymbols(0);
+        InitMiscAttributeTypeNames();
+        ChooseImageFile(std::string(DARVELLO_STARTER_DIR) + "/Library/pictures", "BEAM.bmp");
+        // What windows set: the printer chosen for drawings, the last focus-drag outline, the
+        // 3D light scale, the last page of a report, the kind of the last inventory tree, the
+        // views' scroll lock and the last redraw error.
+        PrinterDrawingDevice = "Office Laser";
+        XorBeamMaxY = 40.0f;
+        LightScale3D = 2.0f;
+        ReportLastPage = 3;
+        InventoryTreeMode = 3;
+        ScrollSyncBusy = -1;
+        RedrawErrorDetail = "Drawing the plan: Subscript out of range";
+        // Last, as the user's language choice in the settings window does.
+        LanguageOffset = *LanguageOffsetOfName("German");
+    }
+};
+
+TEST_F(ProgramStateResetTest, EachAreasResetGivesAFreshState) {
+    RunSession();
+    for (const AreaCase& c : Areas()) {
+        SCOPED_TRACE(c.area);
+        // The session reached the area, so the check below can tell a reset from none.
+        EXPECT_FALSE(c.fresh());
+        c.reset();
+        EXPECT_TRUE(c.fresh());
+    }
+}
+
+TEST_F(ProgramStateResetTest, TheProgramsResetGivesEveryAreaAFreshState) {
+    RunSession();
+    ResetProgramState();
+    for (const AreaCase& c : Areas()) {
+        SCOPED_TRACE(c.area);
+        EXPECT_TRUE(c.fresh());
+    }
+}
+
+TEST_F(ProgramStateResetTest, TheOldNamesReadAndWriteTheRunningState) {
+    // Code written against the documented names and code reaching the area's state see one
+    // value: a write through either is read through the other.
+    MeasureSystem = 2;
+    EXPECT_EQ(Current().MeasureSystem, 2);
+    Current().CurrentLayer = 7;
+    EXPECT_EQ(CurrentLayer, 7);
+    ProjectPrefs().FONTTEXT = "Courier";
+    EXPECT_EQ(FONTTEXT, "Courier");
+    ResetCurrentState();
+    EXPECT_EQ(MeasureSystem, 1);
+    EXPECT_EQ(UnitsPerFoot, 12);
+    EXPECT_EQ(DefaultRulerFont, "Arial");
+}
+
+}  // namespace
