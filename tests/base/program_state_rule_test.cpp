@@ -237,10 +237,6 @@ const std::map<std::string, std::string>& Caches() {
     return caches;
 }
 
-// Objects of the drawing tools' folder keep their own variables until their move into the
-// tools' state lands; this exclusion goes with that move.
-constexpr const char* kNotYetCadFolder = "src/cad";
-
 // Variables of the other folders still to move into their area's state, one a line as
 // "folder name"; a line whose variable is gone fails the test, so the list only shrinks.
 std::set<Finding> NotYetMoved() {
@@ -310,14 +306,8 @@ TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) 
 
     std::set<Finding> notYet = NotYetMoved();
     std::map<std::string, int> perFolder;
-    int cad = 0;
-    std::string unexpected, cadNames;
+    std::string unexpected;
     for (const Finding& f : findings) {
-        if (f.folder.rfind(kNotYetCadFolder, 0) == 0) {
-            ++cad;
-            cadNames += "\n  " + f.folder + " " + f.name;
-            continue;
-        }
         ++perFolder[f.folder];
         if (notYet.erase(f) == 0) unexpected += "\n  " + f.folder + " " + f.name;
     }
@@ -327,10 +317,7 @@ TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) 
         counts += "\n  " + folder + ": " + std::to_string(n);
         outside += n;
     }
-    std::printf(
-        "Program-wide variables outside an area's state: %d (and %d in src/cad)%s\n"
-        "Those of src/cad:%s\n",
-        outside, cad, counts.c_str(), cadNames.c_str());
+    std::printf("Program-wide variables outside an area's state: %d%s\n", outside, counts.c_str());
     EXPECT_TRUE(unexpected.empty())
         << "program-wide variables outside an area's state (move them into the area's state "
            "struct, or name a cache that never changes a result in Caches()):"

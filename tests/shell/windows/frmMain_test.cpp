@@ -1,5 +1,7 @@
 #include "ui/shell/frmMain.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame_fixture.h"
@@ -94,7 +97,8 @@ TEST_F(FrameWindowTest, ButtonsRunTheCommandsOfTheActiveWindow) {
 // The Reports button opens the print-report dialog, modally; the report settings go to a
 // settings folder of the test's own.
 TEST_F(FrameWindowTest, ReportsButtonOpensThePrintReportDialog) {
-    const auto config = std::filesystem::temp_directory_path() / "darvello_frame_reports";
+    const auto config = std::filesystem::temp_directory_path() /
+                        ("darvello_frame_reports_" + std::to_string(::getpid()));
     std::filesystem::remove_all(config);
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string previous = old ? old : "";
