@@ -141,6 +141,25 @@ bool IsCloudCommandSource(std::string_view url) {
     return !BrowserDirectory.empty() && StartsWith(url, local);
 }
 
+bool HelpBrowserMayShow(std::string_view url) {
+    if (url == "about:blank") return true;
+    if (OnService(url)) return true;
+    if (BrowserDirectory.empty()) return false;
+    const std::string local = CloudLocalPagesRoot();
+    if (!StartsWith(url, local)) return false;
+    // No step out of the docs folder, written plainly or encoded.
+    const std::string rest = vb::LCase(std::string(url.substr(local.size())));
+    for (const char* step : {"..", "%2e%2e", ".%2e", "%2e.", "%2f", "%5c", "\\"})
+        if (Has(rest, step)) return false;
+    return true;
+}
+
+bool HelpBrowserMayHandOn(std::string_view url) {
+    const std::string lower = vb::LCase(std::string(url.substr(0, 8)));
+    return StartsWith(lower, "https://") || StartsWith(lower, "http://") ||
+           StartsWith(lower, "mailto:");
+}
+
 CloudAction DecideCloudNavigation(const CloudNavigation& navigation) {
     switch (navigation.browser) {
         case 0:

@@ -70,6 +70,15 @@ CloudAction DecideCloudNavigation(const CloudNavigation& navigation);
 // file address, "about:blank", or the page the program writes itself, "about:srcdoc"/"data:").
 bool IsCloudCommandSource(std::string_view url);
 
+// Whether the help browser window may show an address itself: a page of the configured service
+// (the same root as the cloud window's pages, so https with a verified certificate), one of the
+// program's local pages (under the docs folder, no ".." step out of it) or "about:blank". Any
+// other address goes to the desktop's browser, or nowhere when it is no web address.
+bool HelpBrowserMayShow(std::string_view url);
+// Whether an address the help browser does not show may go to the desktop's browser: an
+// http, https or mailto address (no file, script or program address).
+bool HelpBrowserMayHandOn(std::string_view url);
+
 // The kind and id of an item command link: the address from the first occurrence of the word to
 // its end, split at every ",", each ":" read back as ","; only exactly three parts make a link.
 struct CloudItemLink {

@@ -47,6 +47,7 @@
 #include "cad/tools/toolstate.h"
 #include "cues/dmxinput.h"
 #include "cues/dmxstate.h"
+#include "libraries/inventorytree.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
 #include "model/lengthtext.h"
@@ -191,6 +192,11 @@ void frmCAD::RegisterDrawingWindowHooks() {
     hooks.SetDmxInputPolling = [cad](QWidget& w, bool on) { cad(w).SetDmxInputPolling(on); };
     hooks.mnuFileSave_Click = [cad](QWidget& w) { cad(w).mnuFileSave_Click(); };
     hooks.RefreshAfterDesignLoad = [cad](QWidget& w) { cad(w).RefreshAfterDesignLoad(); };
+    hooks.RefreshInventory = [cad](QWidget& w) {
+        frmCAD& window = cad(w);
+        window.RefreshInstrumentInventory();
+        window.FillInventoryTree(InventoryTreeMode);
+    };
     hooks.SaveDesignShowingProgress = [cad](QWidget& w, const std::string& file) {
         return cad(w).SaveDesignShowingProgress(file);
     };

@@ -58,6 +58,10 @@ void DrawingWindowShowLoadedDesign(QWidget& cad) {
     if (Hooks().RefreshAfterDesignLoad) Hooks().RefreshAfterDesignLoad(cad);
 }
 
+void DrawingWindowRefreshInventory(QWidget& cad) {
+    if (Hooks().RefreshInventory) Hooks().RefreshInventory(cad);
+}
+
 std::optional<bool> DrawingWindowSaveShowingProgress(QWidget& cad, const std::string& file) {
     if (!Hooks().SaveDesignShowingProgress) return std::nullopt;
     return Hooks().SaveDesignShowingProgress(cad, file);

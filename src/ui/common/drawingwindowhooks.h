@@ -28,6 +28,9 @@ struct DrawingWindowHooks {
     std::function<void(QWidget& cad)> mnuFileSave_Click;
     // Shows the design just read: the plan, the trees and the caption.
     std::function<void(QWidget& cad)> RefreshAfterDesignLoad;
+    // Shows the inventories again after items were added to them: the Instruments menu, the
+    // attribute panel and the inventory tree's branch in view.
+    std::function<void(QWidget& cad)> RefreshInventory;
     // Saves the design to `file` with the window's "Saving File" prompt; false when it failed.
     std::function<bool(QWidget& cad, const std::string& file)> SaveDesignShowingProgress;
 };
@@ -49,5 +52,6 @@ void DrawingWindowSymbolEditorCommand(QWidget& cad, int16_t& command);
 void DrawingWindowDmxInputPolling(QWidget& cad, bool on);
 void DrawingWindowSave(QWidget& cad);
 void DrawingWindowShowLoadedDesign(QWidget& cad);
+void DrawingWindowRefreshInventory(QWidget& cad);
 // Whether the save succeeded; nullopt while no drawing window has registered.
 std::optional<bool> DrawingWindowSaveShowingProgress(QWidget& cad, const std::string& file);

@@ -40,6 +40,7 @@
 #include "storage/designcommands.h"
 #include "ui/common/drawingwindowhooks.h"
 #include "ui/common/formhelpers.h"
+#include "ui/online/frmBrowser.h"
 #include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/shell/frmMain.h"
 
@@ -463,8 +464,10 @@ void frmCloudServices::ProjectSettingsCommand(bool image) {
             vbOKOnly);
         return;
     }
+    // The production texts are tab 7 of the project settings, the production image tab 8.
     busy_ = true;
-    if (frmMain* frame = Frame()) frame->ShowOwnedWindow(QStringLiteral("frmProjectProp"), true);
+    if (frmMain* frame = Frame())
+        frame->ShowOwnedWindow(QStringLiteral("frmProjectProp"), true, true, image ? 8 : 7);
     busy_ = false;
     setFocus();
     maintabstrip_Click();
@@ -592,9 +595,13 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
                vbOKOnly | vbExclamation);
         return;
     }
-    if (result > 0)
+    if (result > 0) {
+        // The drawing window's Instruments menu and inventory tree show the items now.
+        frmMain* frame = Frame();
+        if (QWidget* cad = frame ? AsDrawingWindow(frame->FindChildWindow("frmCAD")) : nullptr)
+            DrawingWindowRefreshInventory(*cad);
         MsgBox("Selected item(s) have been added to the current design inventory", vbOKOnly);
-    else if (result == 0)
+    } else if (result == 0)
         MsgBox("An error has occured while trying to import the selected inventory items." +
                    NewLineText +
                    "Selected item(s) have not been added to the current design "
@@ -785,6 +792,7 @@ void RegisterCloudWindow(frmMain& frame) {
             return true;
         };
     SetCloudServiceHooks(std::move(hooks));
+    RegisterBrowserWindows(frame);
     frame.RegisterWindow(
         QStringLiteral("frmCloudServices"),
         [](frmMain&) {

@@ -18,6 +18,7 @@
 #include "shell/settings.h"
 #include "ui/online/frmProjectPage.h"
 #include "ui/online/frmVivirozavARiduSearch.h"
+#include "ui/online/frmWaiting.h"
 #include "ui/shell/frmMain.h"
 
 namespace {
@@ -294,6 +295,8 @@ bool RunWebLogin(QWidget* owner) {
 }
 
 void RegisterOnlineWindows(frmMain& frame, ProjectPageCommands commands) {
+    frame.RegisterWindow(
+        QStringLiteral("frmWaiting"), [](frmMain&) { return new frmWaiting(); }, false);
     frame.RegisterWindow(
         QStringLiteral("frmGearvaultWSLogin"), [](frmMain&) { return new frmGearvaultWSLogin(); },
         false);

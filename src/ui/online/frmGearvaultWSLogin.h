@@ -64,9 +64,9 @@ struct ProjectPageCommands {
 };
 // Registers the online windows with the frame: the login window ("frmGearvaultWSLogin", modal),
 // the equipment search window ("frmVivirozavARiduSearch") and the project page
-// ("frmProjectPage"), child windows. Other windows (the cloud window's Find Gear and account
-// tab) open them by these names through the frame, and read WebLogin().WebLoggedIn after the
-// login window.
+// ("frmProjectPage"), child windows, and the waiting window ("frmWaiting", a window of its own).
+// Other windows (the cloud window's Find Gear and account tab) open them by these names through the
+// frame, and read WebLogin().WebLoggedIn after the login window.
 void RegisterOnlineWindows(frmMain& frame, ProjectPageCommands commands);
 // Opens the login window modally (through the frame when there is one); true when the user is
 // logged in afterwards.

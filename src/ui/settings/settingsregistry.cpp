@@ -16,4 +16,7 @@ void RegisterSettingsWindows(frmMain& frame) {
             return window;
         },
         false);
+    frame.RegisterTabSelector(QStringLiteral("frmProjectProp"), [](QWidget& window, int tab) {
+        if (auto* settings = qobject_cast<frmProjectProp*>(&window)) settings->SelectTab(tab);
+    });
 }

@@ -531,7 +531,11 @@ bool frmMain::OpenTaskManager(bool report) {
     return true;
 }
 
-bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report) {
+void frmMain::RegisterTabSelector(const QString& name, TabSelector select) {
+    tabSelectors_[name] = std::move(select);
+}
+
+bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report, int tab) {
     auto it = factories_.find(name);
     if (it == factories_.end()) {
         if (report) ReportWindowNotBuilt(name);
@@ -540,6 +544,8 @@ bool frmMain::ShowOwnedWindow(const QString& name, bool modal, bool report) {
     QWidget* window = it->second.first(*this);
     if (!window) return false;
     window->setObjectName(name);
+    if (auto select = tabSelectors_.find(name); tab > 0 && select != tabSelectors_.end())
+        select->second(*window, tab);
     if (!window->parentWidget()) window->setParent(this, window->windowFlags() | Qt::Window);
     QDialog* dialog = qobject_cast<QDialog*>(window);
     if (modal && dialog) {

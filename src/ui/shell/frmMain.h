@@ -112,7 +112,12 @@ class frmMain : public QMainWindow {
     void ReportWindowNotBuilt(const QString& name) const;
     // Shows a window of its own modally (or modeless when modal is false),
     // owned by the frame. Returns false when the window is not available.
-    bool ShowOwnedWindow(const QString& name, bool modal, bool report = true);
+    // A tab above 0 is selected first, for a window whose tab selector is
+    // registered (other windows open as they are made).
+    bool ShowOwnedWindow(const QString& name, bool modal, bool report = true, int tab = 0);
+    // How a window of tabs shows tab n, for the commands that open it on one.
+    using TabSelector = std::function<void(QWidget& window, int tab)>;
+    void RegisterTabSelector(const QString& name, TabSelector select);
 
     // --- public commands ---
     // The new-design wizard when the program has one ("frmFileWizard"
@@ -179,6 +184,7 @@ class frmMain : public QMainWindow {
     void RunStartPageFollow(const QString& url);
 
     std::map<QString, std::pair<WindowFactory, bool>> factories_;
+    std::map<QString, TabSelector> tabSelectors_;
     QList<QAction*> frameMenus_;
     int16_t toolBarCaptions_ = -1;
     bool ownStartPage_ = false;

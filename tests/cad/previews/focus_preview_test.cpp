@@ -19,6 +19,7 @@
 #include "platform/surface/recordingsurface.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/beams.h"
+#include "render/elevation/hung_unit_fixture.h"
 #include "render/printtransform.h"
 #include "render/redraw/drawingwindow.h"
 #include "shell/programstate.h"
@@ -27,40 +28,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-class FocusDragTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetProgramState();
-        MeasureSystem = 1;
-        FixtureTypes.ReDim(0, 1);
-        FixtureTypes(1).YLENI = 18;
-        LightingPositions.ReDim(0, 1);
-        Instruments.ReDim(0, 1);
-        Instrument& u = Unit();
-        u.Type = FixtureTypes.UBound();
-        u.X = 100, u.Y = 300;
-        u.FocusX = 100, u.FocusY = 300;
-        u.Trim = 10;
-        u.BeamFocus = 30;
-    }
-    static Instrument& Unit() { return Instruments(1); }
-    // Hangs the unit on position 1 of the given kind at trim 20 ft.
-    static LightingPosition& HangOn(int16_t kind) {
-        LightingPosition& p = LightingPositions(1);
-        p.Type = kind;
-        p.X = 100, p.Y = 300;
-        p.TrimL = 20;
-        Unit().HolderNumber = 1;
-        return p;
-    }
-    std::vector<SurfaceRecord> Lines(const RecordingSurface& s) const {
-        std::vector<SurfaceRecord> out;
-        for (const SurfaceRecord& r : s.Records())
-            if (r.op == SurfaceOp::Line) out.push_back(r);
-        return out;
-    }
-    RecordingSurface pic;
-};
+class FocusDragTest : public HungUnitTest {};
 
 TEST_F(FocusDragTest, TheFocusDragArmsThenDrawsThenErasesAndDrawsAgain) {
     Unit().Trim = 20;

@@ -12,6 +12,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "render/qt/beam_picture_fixture.h"
 #include "shell/programstate.h"
 #include "testing/qt_application.h"
 #include "testing/test_images.h"
@@ -19,44 +20,7 @@
 
 namespace {
 
-constexpr uint32_t kMove = 0x00A000;  // green rubber line
-
-class FocusDragPictureTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        EnsureApplication();
-        ResetProgramState();
-        UnitsPerFoot = 12;
-        MeasureSystem = 1;
-        MoveColor = kMove;
-        FixtureTypes.ReDim(0, 1);
-        FixtureTypes(1).YLENI = 18;
-        Gels.ReDim(0, 1);
-        Gels(1).Alias = "L201";
-        Gels(1).Red = 0x10, Gels(1).Green = 0x60, Gels(1).Blue = 0xC0;
-        Instruments.ReDim(0, 1);
-        Instrument& u = Instruments(1);
-        u.Type = 1;
-        u.X = 150, u.Y = 120;
-        u.Trim = 20;
-        u.FocusX = 330, u.FocusY = 300;
-        u.BeamFocus = 26;
-        u.GelNumber(1) = "L201";
-        plan = std::make_unique<QImageSurface>(720, 540);
-        plan->SetBackColor(0xFFFFFF);
-        plan->Cls();
-        plan->Scale(0, 0, 720, 540);
-    }
-    // Some of the plan under the beams: a stage edge and a filled set piece.
-    void DrawSet() {
-        plan->SetDrawMode(Surface::vbCopyPen);
-        plan->SetDrawStyle(Surface::vbSolid);
-        plan->Line(20, 420, 700, 420, 0x000000);
-        plan->Line(380, 250, 520, 330, 0x3050A0, LineBox::BF);
-        plan->Line(140, 110, 160, 130, 0x000000, LineBox::B);  // the unit
-    }
-    std::unique_ptr<QImageSurface> plan;
-};
+class FocusDragPictureTest : public BeamPictureFixture {};
 
 TEST_F(FocusDragPictureTest, TheFocusDragErasesEachPreviewAndLeavesOnlyTheLastOne) {
     DrawSet();

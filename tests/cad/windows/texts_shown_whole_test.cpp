@@ -73,6 +73,7 @@
 #include "ui/online/frmGearvaultWSLogin.h"
 #include "ui/online/frmProjectPage.h"
 #include "ui/online/frmVivirozavARiduSearch.h"
+#include "ui/online/frmWaiting.h"
 #include "ui/print/PrintDefn.h"
 #include "ui/render/ViewGraphic.h"
 #include "ui/reports/PrintPreviewReport.h"
@@ -288,11 +289,12 @@ std::set<std::string> ProgramWindowClasses() {
     namespace fs = std::filesystem;
     static const std::regex declared(
         R"(class\s+(\w+)\s+(?:final\s+)?:\s*public\s+(QDialog|QMainWindow|QWidget|CalculatorWindow|EquipmentAttrWindow|frmEquipmentLib)\b)");
-    // The cloud window shows web pages: its texts are measured by the test program of the web
-    // windows (CloudWindowTest), the only one that links the web engine.
-    const std::set<std::string> notWindows = {"CalculatorWindow", "EquipmentAttrWindow",
-                                              "PictureBox",       "frmEquipmentLib",
-                                              "CueLevelGrid",     "frmCloudServices"};
+    // The cloud window and the help browser show web pages: their texts are measured by the test
+    // program of the web windows (CloudWindowTest, HelpBrowserTest), the only one that links the
+    // web engine.
+    const std::set<std::string> notWindows = {
+        "CalculatorWindow", "EquipmentAttrWindow", "PictureBox", "frmEquipmentLib",
+        "CueLevelGrid",     "frmCloudServices",    "frmBrowser"};
     std::set<std::string> names;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DARVELLO_SOURCE_DIR) / "src" / "ui")) {
@@ -467,6 +469,7 @@ TEST_F(TextsShownWhole, NoWindowCutsATextShort) {
         {"frmGearvaultWSLogin", [](QWidget* p) { return new frmGearvaultWSLogin(p); }},
         {"frmVivirozavARiduSearch", [](QWidget* p) { return new frmVivirozavARiduSearch(p); }},
         {"frmProjectPage", [](QWidget* p) { return new frmProjectPage({}, p); }},
+        {"frmWaiting", [](QWidget* p) { return new frmWaiting(p); }},
     };
     std::set<std::string> opened;
     for (const Window& w : windows) {

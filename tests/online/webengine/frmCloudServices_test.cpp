@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -25,6 +27,7 @@
 
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_expendables.h"
+#include "model/preferences_properties.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "online/cloudcommands.h"
@@ -39,7 +42,9 @@
 #include "testing/scripted_ui.h"
 #include "testing/temp_folder.h"
 #include "testing/test_images.h"
+#include "ui/cad/frmCAD.h"
 #include "ui/common/formhelpers.h"
+#include "ui/settings/frmProjectProp.h"
 #include "ui/shell/frmMain.h"
 
 namespace {
@@ -48,25 +53,8 @@ namespace fs = std::filesystem;
 
 const auto* const kDisplay = ::testing::AddGlobalTestEnvironment(new cloudtest::VirtualDisplay);
 
-bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-void Settle(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
+using cloudtest::Settle;
+using cloudtest::WaitFor;
 
 std::string UrlOf(QWebEngineView* view) {
     return view->page()->url().toString().toStdString();
@@ -154,6 +142,8 @@ class CloudWindowTest : public ::testing::Test {
                               "<p><a id='gel' href='cloud_additem2project,gel,7'>Lee 201</a></p>"
                               "<p><a id='gel2' href='cloud_additem2project,gel,11'>Lee 202</a></p>"
                               "<p><a id='slow' href='cloud_additem2project,gel,30'>Lee 203</a></p>"
+                              "<p><a id='fixture' href='cloud_additem2project,fx,55'>Shop Beam "
+                              "575</a></p>"
                               "<p><a id='foreign' href='http://" +
                                   other_->Host() +
                                   "/cloud_additem2project,gel,8'>Elsewhere</a>"
@@ -162,7 +152,13 @@ class CloudWindowTest : public ::testing::Test {
             reply.body = Page("Tutorials", "<p>Getting started with the cloud.</p>");
         else if (Has(target, "action=itemdetail") && Has(target, "itemid=30"))
             reply.delayMs = 4000;  // a service that takes its time
-        else if (Has(target, "action=itemdetail") && Has(target, "itemid=11"))
+        else if (Has(target, "action=itemdetail") && Has(target, "itemid=55")) {
+            reply.contentType = "text/xml";
+            reply.body =
+                "<Item><Fixture><Name>Shop Beam 575</Name><Manufacturer>Shopworks</Manufacturer>"
+                "<Type>Ellipsoidal</Type><RefID>55</RefID><CircuitCount>1</CircuitCount><Qty>4"
+                "</Qty></Fixture></Item>";
+        } else if (Has(target, "action=itemdetail") && Has(target, "itemid=11"))
             reply.status = 404;  // no description: the exchange file serves
         else if (Has(target, "action=importitem") && Has(target, "itemid=11"))
             reply.body = s + "/files/gel11.dat";
@@ -290,7 +286,6 @@ TEST_F(CloudWindowTest, EachTabLoadsItsPageOnceInAPrivateProfile) {
     w.SelectTab(kCloudTabAccount);
     w.SelectTab(kCloudTabCurrentProject);
     ASSERT_TRUE(WaitFor([&] { return projectPages_ == 1; }));
-    Picture("frmCloudServices_current_project");
     w.SelectTab(kCloudTabHome);
     w.SelectTab(kCloudTabCurrentProject);
     EXPECT_TRUE(WaitFor([&] { return projectPages_ == 2; }));
@@ -639,6 +634,128 @@ TEST_F(CloudWindowTest, ADownloadedDesignOpensUnnamedOnlyAfterTheSaveQuestion) {
     DesignModified = 0;
     window_.reset();
     SetMainFrameWindow(nullptr);
+}
+
+// The program's own windows behind the cloud window: a frame with the drawing window, the project
+// settings and the cloud window registered as the program registers them.
+class CloudWindowInTheFrameTest : public CloudWindowTest {
+  protected:
+    void SetUp() override {
+        CloudWindowTest::SetUp();
+        cadwindowtest::StartUpState();
+        PointAtTheStandIn();
+        frame_ = std::make_unique<frmMain>();
+        RegisterCadWindows(*frame_);
+        frame_->resize(1100, 760);
+        frame_->show();
+        SetMainFrameWindow(frame_.get());
+        SetCloudServiceHooks({});
+        RegisterCloudWindow(*frame_);
+        PointAtTheStandIn();
+        cad_ = qobject_cast<frmCAD*>(frame_->ShowChildWindow("frmCAD"));
+        ASSERT_NE(cad_, nullptr);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(cad_->parentWidget())) sub->showMaximized();
+    }
+    void TearDown() override {
+        DesignModified = 0;
+        window_.reset();
+        SetCloudWindowOpener({});
+        SetMainFrameWindow(nullptr);
+        cad_ = nullptr;
+        frame_.reset();
+        CloudWindowTest::TearDown();
+    }
+    // The tab the project settings showed when a command opened them (1 to 8), closed unchanged.
+    int ProjectSettingsTabOf(const std::function<void()>& command) {
+        int shown = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* settings = qobject_cast<frmProjectProp*>(QApplication::activeModalWidget())) {
+                shown = settings->TabStrip1->currentIndex() + 1;
+                settings->reject();
+            }
+        });
+        poll.start(50);
+        command();
+        WaitFor([&] { return shown != 0; }, 8000);
+        return shown;
+    }
+    std::unique_ptr<frmMain> frame_;
+    frmCAD* cad_ = nullptr;
+};
+
+TEST_F(CloudWindowInTheFrameTest, TheDesignsProjectPageOpensTheProjectSettingsOnTheirTabs) {
+    PRODUCTION = "Twelfth Night";
+    VENUE = "The Globe";
+    DIRECTOR = "Viola Hart";
+    PRODUCTION_DATE = "June 2027";
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabCurrentProject);
+    // The page of the open design, as the program makes it.
+    std::string body;
+    ASSERT_TRUE(WaitFor([&] {
+        w.WebBrowser1[2]->page()->runJavaScript(
+            QStringLiteral("document.body ? document.body.innerText : ''"),
+            [&](const QVariant& text) { body = text.toString().toStdString(); });
+        return Has(body, "Project: Twelfth Night");
+    })) << body;
+    EXPECT_TRUE(Has(body, "The Globe"));
+    EXPECT_TRUE(Has(body, "Edit"));
+    Picture("frmCloudServices_current_project");
+
+    // Its Edit button: the production texts, tab 7; the design stays as it was.
+    DesignModified = 0;
+    EXPECT_EQ(ProjectSettingsTabOf([&] {
+                  w.WebBrowser1[2]->page()->runJavaScript(QStringLiteral(
+                      "document.querySelector(\"a[href='local_projectproperties']\").click();"));
+              }),
+              7);
+    EXPECT_EQ(PRODUCTION, "Twelfth Night");
+    EXPECT_EQ(DesignModified, 0);
+    // The production image command, from a link of the page made again: tab 8.
+    body.clear();
+    ASSERT_TRUE(WaitFor([&] {
+        w.WebBrowser1[2]->page()->runJavaScript(
+            QStringLiteral("document.body ? document.body.innerText : ''"),
+            [&](const QVariant& text) { body = text.toString().toStdString(); });
+        return !w.Busy() && !w.WebBrowser1[2]->page()->isLoading() &&
+               Has(body, "Project: Twelfth Night");
+    }));
+    EXPECT_EQ(ProjectSettingsTabOf([&] {
+                  w.WebBrowser1[2]->page()->runJavaScript(QStringLiteral(
+                      "var a = document.createElement('a'); a.id = 'image'; a.href = "
+                      "'local_projectimage'; document.body.appendChild(a); a.click();"));
+              }),
+              8);
+    EXPECT_EQ(DesignModified, 0);
+    EXPECT_TRUE(WaitFor([&] { return !w.Busy(); }));
+}
+
+TEST_F(CloudWindowInTheFrameTest, ItemsAddedFromFindGearShowInTheDrawingWindowsInventoryTree) {
+    ScriptedUi ui;
+    cad_->FillInventoryTree(kDrawInstrument);
+    const auto listed = [&] {
+        return !cad_->InvTree
+                    ->findItems(QStringLiteral("Shop Beam 575"),
+                                Qt::MatchContains | Qt::MatchRecursive)
+                    .isEmpty();
+    };
+    EXPECT_FALSE(listed());
+    frmCloudServices& w = Open();
+    ASSERT_TRUE(Loaded(0, "disp=widgets"));
+    w.SelectTab(kCloudTabFindGear);
+    ASSERT_TRUE(Loaded(4, "disp=findgear"));
+    ui.AnswerMessageBox(vbOK);
+    Click(4, "fixture");
+    ASSERT_TRUE(WaitFor([&] { return !ui.Prompts().empty(); })) << ui.PromptLog();
+    EXPECT_EQ(ui.Prompts().back().text,
+              "Selected item(s) have been added to the current design inventory");
+    EXPECT_EQ(Requests("itemid=55&action=itemdetail"), 1);
+    EXPECT_TRUE(listed()) << "the tree shows the new fixture type";
+    cad_->InvTree->expandAll();
+    Settle(200);
+    SaveTestImage(frame_->grab().toImage(), "frmCloudServices_added_item_in_tree");
 }
 
 TEST_F(CloudWindowTest, ForTheAdministratorTheWindowIsOfferedOnlyWithTheSandboxSwitchedOff) {

@@ -34,6 +34,7 @@
 #include "platform/web/web.h"
 #include "shell/settings.h"
 #include "storage/designcommands.h"
+#include "testing/file_bytes.h"
 #include "testing/http_standin.h"
 #include "testing/memory_keyring.h"
 #include "testing/modal_dialogs.h"
@@ -53,22 +54,6 @@ class EventfulUi : public ScriptedUi {
   public:
     void ProcessPendingEvents() override { QApplication::processEvents(); }
 };
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Every file under the folder that holds the text.
-std::vector<std::string> FilesHolding(const fs::path& folder, const std::string& text) {
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && ReadAll(it->path()).find(text) != std::string::npos)
-            found.push_back(it->path().string());
-    return found;
-}
 
 // The target's value of a key ("usrname=" ...), as sent.
 std::string KeyOf(const std::string& target, const std::string& key) {
@@ -157,7 +142,7 @@ TEST_F(OnlineWindowsTest, TheTasksMenuLogsInAndNoFileHoldsThePasswordOrTheSecret
     SaveSettings();
     ASSERT_TRUE(SaveDesignAs((folder / "Show.ovd").string(), false));
     ASSERT_TRUE(fs::exists(SettingsFilePath()));
-    EXPECT_NE(ReadAll(SettingsFilePath()).find("International_Option5"), std::string::npos);
+    EXPECT_NE(ReadBytes(SettingsFilePath()).find("International_Option5"), std::string::npos);
     for (const char* secret : {"p&ss w#rd=1", "p%26ss", "tok-9f3e7a"})
         EXPECT_TRUE(FilesHolding(folder, secret).empty()) << secret;
 }

@@ -22,6 +22,7 @@
 #include "online/webservice.h"
 #include "shell/programstate.h"
 #include "shell/settings.h"
+#include "testing/file_bytes.h"
 #include "testing/http_standin.h"
 #include "testing/qt_application.h"
 #include "testing/scripted_ui.h"
@@ -47,21 +48,6 @@ std::string LookUp(const std::string& entry) {
                 QStringLiteral("server"), QString::fromLatin1(kService)});
     if (!tool.waitForFinished(10000)) return "<secret-tool did not finish>";
     return tool.readAllStandardOutput().toStdString();
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> FilesHolding(const fs::path& folder, const std::string& text) {
-    std::vector<std::string> found;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && ReadAll(it->path()).find(text) != std::string::npos)
-            found.push_back(it->path().string());
-    return found;
 }
 
 class EventfulUi : public ScriptedUi {
