@@ -1,8 +1,8 @@
 #include "model/components_inventory.h"
 
-VbArray<ComponentType> ComponentTypes;
-VbArray<Component> Components;
-VbArray<ComponentReference> ComponentReferences;
+VbArray<ComponentType>& ComponentTypes = area_state::components.ComponentTypes;
+VbArray<Component>& Components = area_state::components.Components;
+VbArray<ComponentReference>& ComponentReferences = area_state::components.ComponentReferences;
 
 namespace {
 
@@ -196,17 +196,26 @@ Component BuiltInComponent(int row) {
     return c;
 }
 
+VbArray<ComponentType> BuiltInComponentTypes() {
+    VbArray<ComponentType> types(1, kBuiltInComponentTypeCount);
+    for (int r = 1; r <= kBuiltInComponentTypeCount; ++r) types(r) = BuiltInComponentType(r);
+    return types;
+}
+
+VbArray<Component> BuiltInComponents() {
+    VbArray<Component> components(1, kBuiltInComponentCount);
+    for (int r = 1; r <= kBuiltInComponentCount; ++r) components(r) = BuiltInComponent(r);
+    return components;
+}
+
 void InitComponentTypes() {
-    ComponentTypes.ReDim(1, kBuiltInComponentTypeCount);
-    for (int r = 1; r <= kBuiltInComponentTypeCount; ++r)
-        ComponentTypes(r) = BuiltInComponentType(r);
+    ComponentTypes = BuiltInComponentTypes();
 }
 
 int16_t BuildFixtureBodyComponents(int16_t count) {
     if (count <= 0) {
-        Components.ReDim(1, kBuiltInComponentCount);
+        Components = BuiltInComponents();
         InitComponentTypes();
-        for (int r = 1; r <= kBuiltInComponentCount; ++r) Components(r) = BuiltInComponent(r);
         return kBuiltInComponentCount;
     }
     if (count >= kBuiltInComponentCount) {
@@ -233,6 +242,10 @@ int16_t BuildFixtureBodyComponents(int16_t count) {
 }
 
 void ResetComponents() {
-    BuildFixtureBodyComponents(0);
-    ComponentReferences.ReDim(0, 0);
+    ComponentTables() = ComponentsState{};
+}
+
+// Made after the file's tables, which the start values read.
+namespace area_state {
+ComponentsState components;
 }

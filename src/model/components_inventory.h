@@ -46,13 +46,31 @@ struct ComponentReference {
     bool operator==(const ComponentReference&) const = default;
 };
 
-extern VbArray<ComponentType> ComponentTypes;
-extern VbArray<Component> Components;
-extern VbArray<ComponentReference> ComponentReferences;
+extern VbArray<ComponentType>& ComponentTypes;
+extern VbArray<Component>& Components;
+extern VbArray<ComponentReference>& ComponentReferences;
 
 // The built-in component type and component of a row (1-based).
 ComponentType BuiltInComponentType(int row);
 Component BuiltInComponent(int row);
+// The built-in component types (rows 1 to 3) and components (rows 1 to 83).
+VbArray<ComponentType> BuiltInComponentTypes();
+VbArray<Component> BuiltInComponents();
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ComponentsState {
+    VbArray<ComponentType> ComponentTypes = BuiltInComponentTypes();
+    VbArray<Component> Components = BuiltInComponents();
+    VbArray<ComponentReference> ComponentReferences = VbArray<ComponentReference>(0, 0);
+
+    bool operator==(const ComponentsState&) const = default;
+};
+namespace area_state {
+extern ComponentsState components;
+}
+inline ComponentsState& ComponentTables() {
+    return area_state::components;
+}
 
 // Sizes ComponentTypes to rows 1 to 3 and fills the built-in types.
 void InitComponentTypes();

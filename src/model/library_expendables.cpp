@@ -4,15 +4,19 @@
 
 #include "model/library_textnumbers.h"
 
-VbArray<LampType> Lamps;
-VbArray<LampType> LampDatabase;
-VbArray<GelColor> Gels;
-VbArray<GelColor> GelDatabase;
-VbArray<GoboPattern> Gobos;
-VbArray<GoboPattern> GoboDatabase;
-VbArray<MiscLibItem> MiscLibTypes;
-VbArray<GelMaker> GelMakers;
-int16_t MaxLamps;
+namespace area_state {
+ExpendablesState expendables;
+}
+
+VbArray<LampType>& Lamps = area_state::expendables.Lamps;
+VbArray<LampType>& LampDatabase = area_state::expendables.LampDatabase;
+VbArray<GelColor>& Gels = area_state::expendables.Gels;
+VbArray<GelColor>& GelDatabase = area_state::expendables.GelDatabase;
+VbArray<GoboPattern>& Gobos = area_state::expendables.Gobos;
+VbArray<GoboPattern>& GoboDatabase = area_state::expendables.GoboDatabase;
+VbArray<MiscLibItem>& MiscLibTypes = area_state::expendables.MiscLibTypes;
+VbArray<GelMaker>& GelMakers = area_state::expendables.GelMakers;
+int16_t& MaxLamps = area_state::expendables.MaxLamps;
 
 namespace {
 
@@ -146,12 +150,17 @@ const std::span<const FieldKey<GelColor>> kGelColorKeys(kGelKeys);
 const std::span<const FieldKey<GoboPattern>> kGoboPatternKeys(kGoboKeys);
 const std::span<const FieldKey<MiscLibItem>> kMiscLibItemKeys(kMiscKeys);
 
+VbArray<GelMaker> BuiltInGelMakers() {
+    VbArray<GelMaker> makers(0, 3);
+    makers(0) = GelMaker{20.0f, 24.0f, "ROSCO"};
+    makers(1) = GelMaker{21.0f, 24.0f, "LEE"};
+    makers(2) = GelMaker{20.0f, 24.0f, "GAM"};
+    makers(3) = GelMaker{20.0f, 24.0f, "APOLLO"};
+    return makers;
+}
+
 void InitGelMakers() {
-    GelMakers.ReDim(0, 3);
-    GelMakers(0) = GelMaker{20.0f, 24.0f, "ROSCO"};
-    GelMakers(1) = GelMaker{21.0f, 24.0f, "LEE"};
-    GelMakers(2) = GelMaker{20.0f, 24.0f, "GAM"};
-    GelMakers(3) = GelMaker{20.0f, 24.0f, "APOLLO"};
+    GelMakers = BuiltInGelMakers();
 }
 
 std::string GelAliasFromMaker(const GelColor& gel) {
@@ -195,13 +204,5 @@ bool GrowLampCapacity(int32_t needed) {
 }
 
 void ResetExpendables() {
-    MaxLamps = 100;
-    Lamps.ReDim(1, MaxLamps);
-    LampDatabase.Erase();
-    Gels.ReDim(0, 0);
-    GelDatabase.Erase();
-    Gobos.ReDim(0, 0);
-    GoboDatabase.Erase();
-    MiscLibTypes.ReDim(0, 0);
-    InitGelMakers();
+    Expendables() = ExpendablesState{};
 }

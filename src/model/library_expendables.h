@@ -115,17 +115,19 @@ struct GelMaker {
     bool operator==(const GelMaker&) const = default;
 };
 
-extern VbArray<LampType> Lamps;  // 1 to 100 at start-up
-extern VbArray<LampType> LampDatabase;
-extern VbArray<GelColor> Gels;
-extern VbArray<GelColor> GelDatabase;
-extern VbArray<GoboPattern> Gobos;
-extern VbArray<GoboPattern> GoboDatabase;
-extern VbArray<MiscLibItem> MiscLibTypes;
-extern VbArray<GelMaker> GelMakers;  // rows 0 to 3
+extern VbArray<LampType>& Lamps;  // 1 to 100 at start-up
+extern VbArray<LampType>& LampDatabase;
+extern VbArray<GelColor>& Gels;
+extern VbArray<GelColor>& GelDatabase;
+extern VbArray<GoboPattern>& Gobos;
+extern VbArray<GoboPattern>& GoboDatabase;
+extern VbArray<MiscLibItem>& MiscLibTypes;
+extern VbArray<GelMaker>& GelMakers;  // rows 0 to 3
 // Capacity of Lamps: 100 at start-up, grows by 20 when the lamp editor needs it.
-extern int16_t MaxLamps;
+extern int16_t& MaxLamps;
 
+// ROSCO, LEE, GAM and APOLLO and their sheet sizes, rows 0 to 3.
+VbArray<GelMaker> BuiltInGelMakers();
 // Fills GelMakers with ROSCO, LEE, GAM and APOLLO and their sheet sizes.
 void InitGelMakers();
 
@@ -150,6 +152,27 @@ extern const std::span<const FieldKey<LampType>> kLampTypeKeys;
 extern const std::span<const FieldKey<GelColor>> kGelColorKeys;
 extern const std::span<const FieldKey<GoboPattern>> kGoboPatternKeys;
 extern const std::span<const FieldKey<MiscLibItem>> kMiscLibItemKeys;
+
+// The values above, each with its start value; the names above refer into the running one.
+struct ExpendablesState {
+    int16_t MaxLamps = 100;
+    VbArray<LampType> Lamps = VbArray<LampType>(1, 100);
+    VbArray<LampType> LampDatabase;
+    VbArray<GelColor> Gels = VbArray<GelColor>(0, 0);
+    VbArray<GelColor> GelDatabase;
+    VbArray<GoboPattern> Gobos = VbArray<GoboPattern>(0, 0);
+    VbArray<GoboPattern> GoboDatabase;
+    VbArray<MiscLibItem> MiscLibTypes = VbArray<MiscLibItem>(0, 0);
+    VbArray<GelMaker> GelMakers = BuiltInGelMakers();
+
+    bool operator==(const ExpendablesState&) const = default;
+};
+namespace area_state {
+extern ExpendablesState expendables;
+}
+inline ExpendablesState& Expendables() {
+    return area_state::expendables;
+}
 
 // Start-up state: Lamps 1..100 empty, MaxLamps 100, Gels, Gobos and
 // MiscLibTypes 0..0, the databases not sized, the four gel makers.

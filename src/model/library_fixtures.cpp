@@ -3,9 +3,13 @@
 #include "base/vbstrings.h"
 #include "model/library_textnumbers.h"
 
-VbArray<FixtureType> FixtureTypes;
-VbArray<FixtureType> FixtureDatabase;
-VbArray<std::string> FixtureTypeNames;
+namespace area_state {
+FixtureLibraryState fixtureLibrary;
+}
+
+VbArray<FixtureType>& FixtureTypes = area_state::fixtureLibrary.FixtureTypes;
+VbArray<FixtureType>& FixtureDatabase = area_state::fixtureLibrary.FixtureDatabase;
+VbArray<std::string>& FixtureTypeNames = area_state::fixtureLibrary.FixtureTypeNames;
 
 namespace {
 
@@ -225,9 +229,14 @@ const FieldKey<F> kKeys[] = {
 
 const std::span<const FieldKey<FixtureType>> kFixtureTypeKeys(kKeys);
 
+VbArray<std::string> BuiltInFixtureTypeNames() {
+    VbArray<std::string> names(1, 45);
+    for (int i = 0; i < 45; ++i) names(i + 1) = kBuiltInFixtureTypeNames[i];
+    return names;
+}
+
 void InitFixtureTypeNames() {
-    FixtureTypeNames.ReDim(1, 45);
-    for (int i = 0; i < 45; ++i) FixtureTypeNames(i + 1) = kBuiltInFixtureTypeNames[i];
+    FixtureTypeNames = BuiltInFixtureTypeNames();
 }
 
 void ApplyMovingFixtureRules(FixtureType& f, bool moveableFound) {
@@ -257,9 +266,7 @@ bool LampSpacingStored(double version) {
 }
 
 void ResetFixtureLibrary() {
-    FixtureTypes.ReDim(0, 0);
-    FixtureDatabase.Erase();
-    InitFixtureTypeNames();
+    FixtureLibrary() = FixtureLibraryState{};
 }
 
 bool IsMovingFixture(const FixtureType& f) {

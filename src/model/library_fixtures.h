@@ -88,12 +88,14 @@ struct FixtureType {
 };
 
 // The design's fixture types, 1 to N (element 0 unused).
-extern VbArray<FixtureType> FixtureTypes;
+extern VbArray<FixtureType>& FixtureTypes;
 // The manufacturers' database, filled by the equipment exchange reader.
-extern VbArray<FixtureType> FixtureDatabase;
+extern VbArray<FixtureType>& FixtureDatabase;
 // The 45 built-in fixture type names, 1 to 45.
-extern VbArray<std::string> FixtureTypeNames;
+extern VbArray<std::string>& FixtureTypeNames;
 
+// The 45 built-in fixture type names, 1 to 45.
+VbArray<std::string> BuiltInFixtureTypeNames();
 // Sizes FixtureTypeNames to 1..45 and fills the built-in names.
 void InitFixtureTypeNames();
 
@@ -114,6 +116,21 @@ bool LampSpacingStored(double version);
 
 // Keys of a "FIXTURETYPE<n>" section of the equipment library, in write order.
 extern const std::span<const FieldKey<FixtureType>> kFixtureTypeKeys;
+
+// The values above, each with its start value; the names above refer into the running one.
+struct FixtureLibraryState {
+    VbArray<FixtureType> FixtureTypes = VbArray<FixtureType>(0, 0);
+    VbArray<FixtureType> FixtureDatabase;
+    VbArray<std::string> FixtureTypeNames = BuiltInFixtureTypeNames();
+
+    bool operator==(const FixtureLibraryState&) const = default;
+};
+namespace area_state {
+extern FixtureLibraryState fixtureLibrary;
+}
+inline FixtureLibraryState& FixtureLibrary() {
+    return area_state::fixtureLibrary;
+}
 
 // Start-up state: FixtureTypes 0..0, FixtureDatabase not sized, the names built.
 void ResetFixtureLibrary();

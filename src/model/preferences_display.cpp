@@ -2,10 +2,16 @@
 
 #include <initializer_list>
 
-VbArray<DisplayPreferencesRecord> DisplayPreferences;
+namespace area_state {
+DisplayPreferencesState displayPreferences;
+}
 
-void InitDisplayPreferences() {
-    DisplayPreferencesRecord& d = DisplayPreferences(1);
+VbArray<DisplayPreferencesRecord>& DisplayPreferences =
+    area_state::displayPreferences.DisplayPreferences;
+
+namespace {
+
+void SetStartSwitches(DisplayPreferencesRecord& d) {
     d.ViewGrid = 0;
     d.ShowToolbar = -1;
     d.ToolBarCaptions = -1;
@@ -25,13 +31,24 @@ void InitDisplayPreferences() {
     d.ShowCircuits = -1;
 }
 
+}  // namespace
+
+void InitDisplayPreferences() {
+    SetStartSwitches(DisplayPreferences(1));
+}
+
 void ResetDisplayPreferences() {
-    DisplayPreferences.ReDim(0, 1);
-    InitDisplayPreferences();
-    DisplayPreferencesRecord& d = DisplayPreferences(1);
+    DisplayPreferenceValues() = DisplayPreferencesState{};
+}
+
+VbArray<DisplayPreferencesRecord> StartDisplayPreferences() {
+    VbArray<DisplayPreferencesRecord> prefs(0, 1);
+    DisplayPreferencesRecord& d = prefs(1);
+    SetStartSwitches(d);
     for (uint32_t* c :
          {&d.InstNumColor, &d.InstColorNumColor, &d.InstChannelNumColor, &d.InstDimmerNumColor,
           &d.InstCircuitNumColor, &d.InstPurposeColor, &d.InstWattageColor, &d.InstLampingColor,
           &d.InstAngleColor, &d.InstUserLabelColor})
         *c = 0xFF0000;
+    return prefs;
 }

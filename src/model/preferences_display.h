@@ -56,7 +56,7 @@ struct DisplayPreferencesRecord {
     bool operator==(const DisplayPreferencesRecord&) const = default;
 };
 
-extern VbArray<DisplayPreferencesRecord> DisplayPreferences;
+extern VbArray<DisplayPreferencesRecord>& DisplayPreferences;
 
 // The start-up switches of element 1: ViewGrid 0; the tool bar and its
 // captions, the origin, instruments, the ten labels, lighting positions and
@@ -66,3 +66,18 @@ void InitDisplayPreferences();
 // Start-up state: elements 0 and 1, element 1 with its start-up switches
 // and the ten label colours blue (0xFF0000).
 void ResetDisplayPreferences();
+// Elements 0 and 1 as the reset above leaves them.
+VbArray<DisplayPreferencesRecord> StartDisplayPreferences();
+
+// The display preferences with their start value; the name above refers into the running one.
+struct DisplayPreferencesState {
+    VbArray<DisplayPreferencesRecord> DisplayPreferences = StartDisplayPreferences();
+
+    bool operator==(const DisplayPreferencesState&) const = default;
+};
+namespace area_state {
+extern DisplayPreferencesState displayPreferences;
+}
+inline DisplayPreferencesState& DisplayPreferenceValues() {
+    return area_state::displayPreferences;
+}

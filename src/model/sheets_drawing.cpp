@@ -5,7 +5,11 @@
 #include "model/zoomlevels.h"
 #include "platform/strings/resourcestrings.h"
 
-VbArray<DrawingSheet> DrawingSheets;
+namespace area_state {
+DrawingSheetsState drawingSheets;
+}
+
+VbArray<DrawingSheet>& DrawingSheets = area_state::drawingSheets.DrawingSheets;
 
 namespace {
 
@@ -189,18 +193,23 @@ void NameUnnamedDrawings() {
         if (DrawingSheets(i).Name.empty()) DrawingSheets(i).Name = word + " " + std::to_string(i);
 }
 
-void ResetDrawingSheets() {
-    DrawingSheets.ReDim(0, kDrawingCount);
-    DrawingSheet& editor = DrawingSheets(0);
+VbArray<DrawingSheet> StartDrawingSheets() {
+    VbArray<DrawingSheet> sheets(0, kDrawingCount);
+    DrawingSheet& editor = sheets(0);
     editor.GridSpacing = 3.0f;
     editor.PageScale = 0.5f;
     editor.PageSize = 0;
     editor.ZoomLevel = 4;
     editor.ZoomScale = 1.0f;
-    DrawingSheet& first = DrawingSheets(1);
+    DrawingSheet& first = sheets(1);
     first.GridSpacing = 48.0f;
     first.PageScale = 0.125f;
     first.PageSize = 0;
     first.ZoomLevel = 2;
     first.ZoomScale = 0.5f;
+    return sheets;
+}
+
+void ResetDrawingSheets() {
+    DrawingSheetValues() = DrawingSheetsState{};
 }

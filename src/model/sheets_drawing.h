@@ -58,7 +58,24 @@ struct DrawingSheet {
 };
 
 // Elements 0 to 20.
-extern VbArray<DrawingSheet> DrawingSheets;
+extern VbArray<DrawingSheet>& DrawingSheets;
+
+// Elements 0 to 20: the symbol editor's sheet (0) and drawing 1 with their grid, scale and
+// zoom, the others empty.
+VbArray<DrawingSheet> StartDrawingSheets();
+
+// The sheets with their start value; the name above refers into the running one.
+struct DrawingSheetsState {
+    VbArray<DrawingSheet> DrawingSheets = StartDrawingSheets();
+
+    bool operator==(const DrawingSheetsState&) const = default;
+};
+namespace area_state {
+extern DrawingSheetsState drawingSheets;
+}
+inline DrawingSheetsState& DrawingSheetValues() {
+    return area_state::drawingSheets;
+}
 
 // Default title block height: 1.15 paper inches, 1.31 when the title block
 // carries a user label (TBLOCKKUSERLABEL not empty).

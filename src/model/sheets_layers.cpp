@@ -4,13 +4,17 @@
 #include "model/preferences_project.h"
 #include "platform/strings/resourcestrings.h"
 
-VbArray<Layer> Layers;
-VbArray<Layer> SymbolLayers;
-int16_t DefaultLayerLegend;
-int16_t DefaultLayerInst;
-int16_t DefaultLayerPipe;
-int16_t DefaultLayerDistro;
-int16_t DefaultLayerGrip;
+namespace area_state {
+LayersState layers;
+}
+
+VbArray<Layer>& Layers = area_state::layers.Layers;
+VbArray<Layer>& SymbolLayers = area_state::layers.SymbolLayers;
+int16_t& DefaultLayerLegend = area_state::layers.DefaultLayerLegend;
+int16_t& DefaultLayerInst = area_state::layers.DefaultLayerInst;
+int16_t& DefaultLayerPipe = area_state::layers.DefaultLayerPipe;
+int16_t& DefaultLayerDistro = area_state::layers.DefaultLayerDistro;
+int16_t& DefaultLayerGrip = area_state::layers.DefaultLayerGrip;
 
 namespace {
 
@@ -61,11 +65,15 @@ Layer MakeDefaultLayer(int32_t layer) {
     return l;
 }
 
-void InitSystemLayers() {
-    Layer& system = Layers(0);
+namespace {
+
+void SetUpSystemLayer(Layer& system) {
     system = Layer{};
     system.Name = "System";
     system.Display = -1;
+}
+
+VbArray<Layer> SymbolComponentLayers() {
     struct Component {
         const char* name;
         uint32_t color;
@@ -75,12 +83,30 @@ void InitSystemLayers() {
         {"Head", 0x0000FF},      {"Base Accy", 0xFFFF00}, {"Yoke Accy", 0x00FF00},
         {"Head Accy", 0xFF00FF}, {"Other", 0x00FFFF},
     };
-    SymbolLayers.ReDim(0, kSymbolLayerCount - 1);
+    VbArray<Layer> layers(0, kSymbolLayerCount - 1);
     for (int i = 0; i < kSymbolLayerCount; ++i) {
-        SymbolLayers(i).Name = kComponents[i].name;
-        SymbolLayers(i).Color = kComponents[i].color;
-        SymbolLayers(i).Display = -1;
+        layers(i).Name = kComponents[i].name;
+        layers(i).Color = kComponents[i].color;
+        layers(i).Display = -1;
     }
+    return layers;
+}
+
+}  // namespace
+
+void InitSystemLayers() {
+    SetUpSystemLayer(Layers(0));
+    SymbolLayers = SymbolComponentLayers();
+}
+
+VbArray<Layer> StartLayers() {
+    VbArray<Layer> layers(0, kUserLayerCount);
+    SetUpSystemLayer(layers(0));
+    return layers;
+}
+
+VbArray<Layer> StartSymbolLayers() {
+    return SymbolComponentLayers();
 }
 
 void SetUpDefaultLayersOfOldFile() {
@@ -115,11 +141,5 @@ void NameSystemLayer() {
 }
 
 void ResetLayers() {
-    Layers.ReDim(0, kUserLayerCount);
-    InitSystemLayers();
-    DefaultLayerLegend = 1;
-    DefaultLayerInst = 6;
-    DefaultLayerPipe = 2;
-    DefaultLayerDistro = 4;
-    DefaultLayerGrip = 3;
+    LayerValues() = LayersState{};
 }

@@ -22,15 +22,40 @@ struct Layer {
     bool operator==(const Layer&) const = default;
 };
 
-extern VbArray<Layer> Layers;        // 0 to 250
-extern VbArray<Layer> SymbolLayers;  // 0 to 7, not stored in any file
+extern VbArray<Layer>& Layers;        // 0 to 250
+extern VbArray<Layer>& SymbolLayers;  // 0 to 7, not stored in any file
 
 // Layers new items get (design preferences).
-extern int16_t DefaultLayerLegend;
-extern int16_t DefaultLayerInst;
-extern int16_t DefaultLayerPipe;
-extern int16_t DefaultLayerDistro;
-extern int16_t DefaultLayerGrip;
+extern int16_t& DefaultLayerLegend;
+extern int16_t& DefaultLayerInst;
+extern int16_t& DefaultLayerPipe;
+extern int16_t& DefaultLayerDistro;
+extern int16_t& DefaultLayerGrip;
+
+// Layers 0 to 250 with the system layer (0) as start-up builds it, the user layers empty.
+VbArray<Layer> StartLayers();
+// The eight symbol component layers, 0 to 7.
+VbArray<Layer> StartSymbolLayers();
+
+// The values above, each with its start value; the names above refer into the running one.
+// The layers of new items start where the layer reset and start-up put them.
+struct LayersState {
+    VbArray<Layer> Layers = StartLayers();
+    VbArray<Layer> SymbolLayers = StartSymbolLayers();
+    int16_t DefaultLayerLegend = 1;
+    int16_t DefaultLayerInst = 6;
+    int16_t DefaultLayerPipe = 2;
+    int16_t DefaultLayerDistro = 4;
+    int16_t DefaultLayerGrip = 3;
+
+    bool operator==(const LayersState&) const = default;
+};
+namespace area_state {
+extern LayersState layers;
+}
+inline LayersState& LayerValues() {
+    return area_state::layers;
+}
 
 // Built-in layer and drawing names are resource texts in the user's
 // language: 3125 "Layer", 2248 "System Layer", 2238 "User Layer", 2158

@@ -1,6 +1,10 @@
 #include "model/sheets_pages.h"
 
-VbArray<PageSize> PageSizes;
+namespace area_state {
+PageSizesState pageSizes;
+}
+
+VbArray<PageSize>& PageSizes = area_state::pageSizes.PageSizes;
 
 namespace {
 
@@ -67,10 +71,12 @@ const FieldKey<P> kKeys[] = {
 
 const std::span<const FieldKey<PageSize>> kPageSizeKeys(kKeys);
 
-void InitPageSizes() {
-    if (!PageSizes.IsCreated()) PageSizes.ReDim(0, kPageSizeCount - 1);
+namespace {
+
+void FillBuiltInPageSizes(VbArray<PageSize>& pages) {
+    if (!pages.IsCreated()) pages.ReDim(0, kPageSizeCount - 1);
     for (int r = 0; r < kPageSizeCount; ++r) {
-        PageSize& p = PageSizes(r);
+        PageSize& p = pages(r);
         p.Name = kBuiltInPages[r].name;
         p.Width = kBuiltInPages[r].width;
         p.Height = kBuiltInPages[r].height;
@@ -78,7 +84,18 @@ void InitPageSizes() {
     }
 }
 
+}  // namespace
+
+void InitPageSizes() {
+    FillBuiltInPageSizes(PageSizes);
+}
+
+VbArray<PageSize> BuiltInPageSizes() {
+    VbArray<PageSize> pages(0, kPageSizeCount - 1);
+    FillBuiltInPageSizes(pages);
+    return pages;
+}
+
 void ResetPageSizes() {
-    PageSizes.ReDim(0, kPageSizeCount - 1);
-    InitPageSizes();
+    PageSizeTable() = PageSizesState{};
 }

@@ -24,11 +24,26 @@ struct PageSize {
 };
 
 // Rows 0 to 11.
-extern VbArray<PageSize> PageSizes;
+extern VbArray<PageSize>& PageSizes;
 
 // Sets all 12 rows to the built-in sizes, every margin 0.3 inches (start-up
 // and the page settings' "restore defaults").
 void InitPageSizes();
+// Rows 0 to 11 at the built-in sizes, every margin 0.3 inches.
+VbArray<PageSize> BuiltInPageSizes();
+
+// The page sizes with their start value; the name above refers into the running one.
+struct PageSizesState {
+    VbArray<PageSize> PageSizes = BuiltInPageSizes();
+
+    bool operator==(const PageSizesState&) const = default;
+};
+namespace area_state {
+extern PageSizesState pageSizes;
+}
+inline PageSizesState& PageSizeTable() {
+    return area_state::pageSizes;
+}
 
 // Keys of one page size row in the PREFERENCES section; the pass's number
 // is the row. Files older than version 9 keep only the custom row's size

@@ -8,7 +8,7 @@
 #include "model/subrecordreader.h"
 #include "platform/keyedstore/keyedreader.h"
 
-VbArray<SymbolDefinition> SymbolLibrary;
+VbArray<SymbolDefinition>& SymbolLibrary = area_state::symbolLibrary.SymbolLibrary;
 SymbolPolylineStep SymbolPolylinePointsStep = nullptr;
 
 namespace {
@@ -330,7 +330,17 @@ void ConvertOldAttrCode(int16_t& attr, double version) {
     }
 }
 
+VbArray<SymbolDefinition> DefaultSymbolArray() {
+    VbArray<SymbolDefinition> symbols(0, 0);
+    symbols(0) = MakeDefaultSymbol();
+    return symbols;
+}
+
 void ResetSymbolLibrary() {
-    SymbolLibrary.ReDim(0, 0);
-    SymbolLibrary(0) = MakeDefaultSymbol();
+    SymbolLibraryValues() = SymbolLibraryState{};
+}
+
+// Made after the file's tables, which the start value reads.
+namespace area_state {
+SymbolLibraryState symbolLibrary;
 }

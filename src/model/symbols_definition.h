@@ -70,7 +70,7 @@ struct SymbolDefinition {
 };
 
 // The symbol library, elements 0 to n-1; element 0 is the default symbol at start-up.
-extern VbArray<SymbolDefinition> SymbolLibrary;
+extern VbArray<SymbolDefinition>& SymbolLibrary;
 
 // The built-in symbol "Default": a rectangle from (-4, -7) to (4, 2) with
 // the ten label places of an instrument. The library's copy has every font
@@ -79,6 +79,8 @@ extern VbArray<SymbolDefinition> SymbolLibrary;
 SymbolDefinition MakeDefaultSymbol(bool arrayFonts = false);
 // Replaces the array by the built-in symbol as its only element, index 0.
 void InitDefaultSymbolArray(VbArray<SymbolDefinition>& symbols);
+// An array holding the library's built-in symbol as its only element, index 0.
+VbArray<SymbolDefinition> DefaultSymbolArray();
 
 // Number of primitive slots in use (Flag non-zero), wherever they lie.
 int16_t CountSymbolPrimitives(const SymbolDefinition& sym);
@@ -109,6 +111,20 @@ extern const std::span<const FieldKey<SymbolTextSlot>> kSymbolTextSlotKeys;
 using SymbolPolylineStep = void (*)(SymbolPrimitive& slot, std::string_view section,
                                     const KeyPass& slotPass);
 extern SymbolPolylineStep SymbolPolylinePointsStep;
+
+// The symbol library with its start value; the name above refers into the running one. The
+// polyline step is the file code's hook and stays outside it.
+struct SymbolLibraryState {
+    VbArray<SymbolDefinition> SymbolLibrary = DefaultSymbolArray();
+
+    bool operator==(const SymbolLibraryState&) const = default;
+};
+namespace area_state {
+extern SymbolLibraryState symbolLibrary;
+}
+inline SymbolLibraryState& SymbolLibraryValues() {
+    return area_state::symbolLibrary;
+}
 
 // Start-up state: the library holds the default symbol as element 0.
 void ResetSymbolLibrary();

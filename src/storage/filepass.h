@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class VbError;
 
@@ -97,6 +98,13 @@ struct FilePassState {
     std::string FileApplication;
     int32_t LineSaveLimit = 0;
     int32_t DrawingEntityTotal = 0;
+    // Damage found by the read in progress, shown once when it ends.
+    std::vector<std::string> Damage;
+    // Items the counts of the design read in progress may still claim (-1 when no design is
+    // being read).
+    int64_t ItemBudget = -1;
+    // A stage of the pass ran out of memory.
+    bool StageOutOfMemory = false;
 
     bool operator==(const FilePassState&) const = default;
 };

@@ -46,15 +46,6 @@ PlotFileWindowHooks DrawingWindowFileHooks;
 
 namespace {
 
-// Damage found by the read in progress, shown once when it ends.
-std::vector<std::string> g_damage;
-
-// Items the counts of the design read in progress may still claim (-1 when no
-// design is being read): every item writes at least one key, so all counted
-// sections together hold at most the file's record count. A read's time and
-// memory thus follow the file's size, whatever its counts claim.
-int64_t g_itemBudget = -1;
-
 template <class T>
 int32_t UpperBound(const VbArray<T>& table) {
     return table.IsCreated() ? table.UBound() : 0;
@@ -67,18 +58,15 @@ void SetStatus(const char* text) {
 }
 
 // A stage of the pass: an error it raises skips the rest of that stage only.
-// Running out of memory is damage when reading and a failed save when
-// writing, so that a file missing a section is never taken as saved.
-bool g_stageOutOfMemory = false;
-
-// A stage that fails is passed over; one that runs out of memory is noted as well.
+// Running out of memory (noted in FilePass().StageOutOfMemory) is damage when reading and a
+// failed save when writing, so that a file missing a section is never taken as saved.
 template <class F>
 void RunStage(F&& stage) {
     ResumeNextStep([&] {
         try {
             stage();
         } catch (const std::bad_alloc&) {
-            g_stageOutOfMemory = true;
+            FilePass().StageOutOfMemory = true;
         }
     });
 }
@@ -189,30 +177,33 @@ int32_t CheckedFileCount(int32_t stored, int32_t most, bool eachItemHasAKey,
         NoteFileDamage(lists + ", more than the file holds" + notRead);
         return -1;
     }
-    if (eachItemHasAKey && g_itemBudget >= 0) {
+    // A read's counts together claim at most the file's record count: every item writes at
+    // least one key, so a read's time and memory follow the file's size, whatever its counts
+    // claim.
+    if (eachItemHasAKey && FilePass().ItemBudget >= 0) {
         // The counts of one read together claim at most a key each.
-        if (stored > g_itemBudget) {
+        if (stored > FilePass().ItemBudget) {
             NoteFileDamage(lists + ", more than the file holds besides its other items" + notRead);
             return -1;
         }
-        g_itemBudget -= stored;
+        FilePass().ItemBudget -= stored;
     }
     return stored;
 }
 
 void NoteFileDamage(std::string description) {
-    g_damage.push_back(std::move(description));
+    FilePass().Damage.push_back(std::move(description));
 }
 
 FileDamageRead::FileDamageRead() {
-    g_damage.clear();
+    FilePass().Damage.clear();
     // Every item writes at least one key: the budget for the length of the read.
-    g_itemBudget = DataFileRecordCount();
+    FilePass().ItemBudget = DataFileRecordCount();
     if (std::string note = SkippedLinesNote(); !note.empty()) NoteFileDamage(std::move(note));
 }
 
 FileDamageRead::~FileDamageRead() {
-    g_itemBudget = -1;
+    FilePass().ItemBudget = -1;
 }
 
 void FileDamageRead::NoteRefusedCount(const VbError& error, std::string_view, std::string_view,
@@ -222,11 +213,11 @@ void FileDamageRead::NoteRefusedCount(const VbError& error, std::string_view, st
 }
 
 void FileDamageRead::Show(const std::string& path, const std::string& rest) {
-    if (g_damage.empty()) return;
+    if (FilePass().Damage.empty()) return;
     std::string text = "The design file " + path + " is damaged:";
-    for (const std::string& note : g_damage) text += NewLineText + "- " + note;
+    for (const std::string& note : FilePass().Damage) text += NewLineText + "- " + note;
     text += NewLineText + rest;
-    g_damage.clear();
+    FilePass().Damage.clear();
     MsgBox(text, vbOKOnly | vbExclamation, "Damaged File");
 }
 
@@ -353,7 +344,7 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     }
     DoEvents();
     DataRecord = DataFileRecord{};
-    g_stageOutOfMemory = false;
+    FilePass().StageOutOfMemory = false;
     std::optional<FileDamageRead> damage;
     if (reading) damage.emplace();
     if (!reading) CheckDrawingEntityLimit();
@@ -437,8 +428,8 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     }
 
     SetStatus("Finalizing");
-    if (reading && g_stageOutOfMemory) NoteFileDamage("a section too large to read");
-    if (!reading && g_stageOutOfMemory) endWritten = -1;
+    if (reading && FilePass().StageOutOfMemory) NoteFileDamage("a section too large to read");
+    if (!reading && FilePass().StageOutOfMemory) endWritten = -1;
     if (reading) {
         RunStage([] { CheckDrawingFonts(); });
         damage->Show(path, "The rest of the design was read.");
@@ -581,5 +572,4 @@ void ConvertCircuitsToDistros() {
 void ResetPlotFileState() {
     FilePass() = FilePassState{};
     DrawingWindowFileHooks = PlotFileWindowHooks{};
-    g_damage.clear();
 }

@@ -13,14 +13,22 @@
 #include "libraries/inventorytree.h"
 #include "libraries/usedsymbols.h"
 #include "model/accessorykinds.h"
+#include "model/components_inventory.h"
 #include "model/contacts.h"
 #include "model/currentstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"
+#include "model/library_expendables.h"
+#include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
 #include "model/programvalues.h"
+#include "model/sheets_drawing.h"
+#include "model/sheets_layers.h"
+#include "model/sheets_pages.h"
+#include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
 #include "platform/strings/resourcestrings.h"
@@ -98,6 +106,14 @@ const std::vector<AreaCase>& Areas() {
         {"contacts", EqualsFresh(&ContactBook), &ResetContacts},
         {"equipment library", EqualsFresh(&EquipmentLibrary), &ResetEquipmentLibrary},
         {"accessory kinds", EqualsFresh(&AccessoryKindTable), &ResetAccessoryKinds},
+        {"fixture library", EqualsFresh(&FixtureLibrary), &ResetFixtureLibrary},
+        {"expendables", EqualsFresh(&Expendables), &ResetExpendables},
+        {"symbol library", EqualsFresh(&SymbolLibraryValues), &ResetSymbolLibrary},
+        {"components", EqualsFresh(&ComponentTables), &ResetComponents},
+        {"drawing sheets", EqualsFresh(&DrawingSheetValues), &ResetDrawingSheets},
+        {"page sizes", EqualsFresh(&PageSizeTable), &ResetPageSizes},
+        {"display preferences", EqualsFresh(&DisplayPreferenceValues), &ResetDisplayPreferences},
+        {"layers", EqualsFresh(&LayerValues), &ResetLayers},
         {"design file pass", EqualsFresh(&FilePass), &ResetPlotFileState},
         {"symbol file", EqualsFresh(&SymbolFilePass), &ResetSymbolFileState},
         {"image picker", EqualsFresh(&ImagePicker), &ResetImagePicker},
@@ -157,6 +173,9 @@ class ProgramStateResetTest : public ::testing::Test {
         CollectUsedSymbols(0);
         InitMiscAttributeTypeNames();
         ChooseImageFile(std::string(DARVELLO_STARTER_DIR) + "/Library/pictures", "BEAM.bmp");
+        // The page settings' custom page made larger.
+        PageSizes(kCustomPageSize).Width = 30.0f;
+        PageSizes(kCustomPageSize).Height = 42.0f;
         // What windows set: the printer chosen for drawings, the last focus-drag outline, the
         // 3D light scale, the last page of a report, the kind of the last inventory tree, the
         // views' scroll lock and the last redraw error.
