@@ -4,7 +4,10 @@
 # consulted when something is missing. Mesa (libgl1-mesa-dri, libglx-mesa0) draws the 3D view
 # in software where there is no graphics card, as in the tests on the virtual display; Assimp
 # (libassimp-dev) reads its model files and FFmpeg's libraries write its video recordings.
-# Python 3 reads the report exports back in the tests, with its own csv module.
+# Python 3 reads the report exports back in the tests, with its own csv module. Qt WebEngine
+# (with its page process) shows the cloud window's pages; QtKeychain keeps the web account's
+# secret in the desktop's keyring, which the tests start in a D-Bus session of their own
+# (gnome-keyring, dbus-daemon) and read back with secret-tool.
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +19,7 @@ PACKAGES=(
   libgl1-mesa-dri libglx-mesa0 libassimp-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   adwaita-icon-theme poppler-utils clang-format-14 clang-14 python3
+  qt6-webengine-dev libqt6webenginecore6-bin
   qtkeychain-qt6-dev gnome-keyring dbus-daemon libsecret-tools
 )
 
