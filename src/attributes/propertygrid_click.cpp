@@ -14,6 +14,7 @@
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
 #include "cad/engine/designedits.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/group_setters.h"
 #include "cad/menus/stylemenu.h"
 #include "cad/picking/pickstate.h"
@@ -656,7 +657,7 @@ std::string TableText(const VbArray<T>& table, std::span<const FieldKey<T>> keys
 // preferences the design file keeps (the defaults of new items among them), the rigging kinds
 // and the layers, each as the design file holds them.
 struct SavedSettings {
-    int32_t edits = DesignEditCount;
+    int32_t edits = EditingEngine().DesignEditCount;
     std::string preferences = ProjectPreferencesText();
     std::string kinds = TableText(PositionTypes, kPositionTypeKeys);
     std::string layers = TableText(Layers, kLayerKeys);

@@ -6,7 +6,6 @@
 // (appendrecord.h); the one-click tools count their own changes.
 #include <cstdint>
 
-extern int32_t& DesignEditCount;
 void NoteDesignEdit();
 // Marks what the edit changed as changed: the design on a drawing, the symbol editor's workspace
 // in the symbol editor (CurrentDrawing 0), so that closing asks to save it.

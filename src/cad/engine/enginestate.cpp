@@ -20,8 +20,5 @@ void ResetEditingEngineState() {
     area_state::engine = EditingEngineState{};
 }
 
-int32_t& DesignEditCount = area_state::engine.DesignEditCount;
-int32_t& DataEditPickedType = area_state::engine.DataEditPickedType;
 int16_t& SymbolLibraryChanged = area_state::engine.SymbolLibraryChanged;
 int16_t& SymbolEditorChanged = area_state::engine.SymbolEditorChanged;
-std::string& AssignGel = area_state::engine.AssignGel;

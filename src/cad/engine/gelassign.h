@@ -5,10 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The gel alias that the gel tool writes into the first colour slot of each
-// instrument clicked; empty for none.
-extern std::string& AssignGel;
-
 // The first gel (from 1 up) whose Alias equals alias exactly; 0 for none.
 int32_t FindGelByAlias(std::string_view alias);
 

@@ -9,10 +9,6 @@
 // (MultiCableName, DimmerRackNumber) are program state of the model.
 #include "model/currentstate.h"
 
-// The fixture type picked from the Instruments menu while the instrument
-// data editor is the active window (0 nothing picked).
-extern int32_t& DataEditPickedType;
-
 // After the inventories changed: no library symbol, fixture type 1, each
 // stock-item type 1 when its inventory holds an entry 1 (else 0), and the
 // pre-hung circuit prefix "A" with no rack.

@@ -5,6 +5,7 @@
 
 #include "base/texthelpers.h"
 #include "base/vbnumbers.h"
+#include "cad/engine/enginestate.h"
 #include "cad/tools/toolstate.h"
 #include "cad/tools/unit_tools.h"
 #include "model/compute_rigging.h"
@@ -110,7 +111,7 @@ std::string StartExplodeSelectedGroup() {
 }
 
 std::string StartAssignGel() {
-    if (!ReadsAsAssignment(AssignGel)) return {};
+    if (!ReadsAsAssignment(EditingEngine().AssignGel)) return {};
     return SetTool(kToolAssignGel, 4367);
 }
 

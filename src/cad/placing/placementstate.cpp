@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cad/engine/designedits.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/symboleditor.h"
 #include "model/currentstate.h"
 #include "platform/strings/resourcestrings.h"
@@ -74,7 +75,7 @@ void ShowEditToolPrompt() {
 }
 
 void NoteDesignEdit() {
-    ++DesignEditCount;
+    ++EditingEngine().DesignEditCount;
 }
 
 void MarkDesignChanged() {

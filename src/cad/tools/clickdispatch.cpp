@@ -8,6 +8,7 @@
 #include "base/vbformat.h"
 #include "base/vbnumbers.h"
 #include "cad/engine/designedits.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/symboleditor.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/placementstate.h"
@@ -284,9 +285,9 @@ void PlotMouseDown(int16_t& button, int16_t& shift, float& x, float& y) {
         // The right button changes the design when what it ends, takes back or brings back
         // changes a record: an undone item, an item put back, a unit's focus or hang status.
         int16_t result = 0;
-        const int32_t editsBefore = DesignEditCount;
+        const int32_t editsBefore = EditingEngine().DesignEditCount;
         trap([&] { result = HandleRightButton(EditTool, x, y); });
-        if (DesignEditCount != editsBefore) trap([] { MarkChanged(); });
+        if (EditingEngine().DesignEditCount != editsBefore) trap([] { MarkChanged(); });
         if (result != 1)
             trap([&] {
                 RedrawPlot(DisplayViewChecked(0), DisplayViewChecked(1), DisplayViewChecked(2), 0);
@@ -294,9 +295,10 @@ void PlotMouseDown(int16_t& button, int16_t& shift, float& x, float& y) {
         return;
     }
     if (TakesTypedOffset(route, shift, DrawTool)) TakeTypedOffset(trap, x, y);
-    const int32_t editsBefore = DesignEditCount;
+    const int32_t editsBefore = EditingEngine().DesignEditCount;
     trap([&] { RunStep(route, shift, x, y); });
-    if (ChangesWhenItFindsAnItem(route) && DesignEditCount != editsBefore) MarkChanged();
+    if (ChangesWhenItFindsAnItem(route) && EditingEngine().DesignEditCount != editsBefore)
+        MarkChanged();
 }
 
 const ClickWindowHooks& RegisteredClickWindowHooks() {

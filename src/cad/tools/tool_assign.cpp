@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/resumenext.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/gelassign.h"
 #include "cad/placing/placementstate.h"
 #include "cad/tools/clicktools.h"
@@ -64,12 +65,12 @@ void AssignNextNumber(float x, float y, int32_t promptId, Write&& write) {
 
 void AssignGelClick(float x, float y) {
     // No gel chosen, nothing to give: a unit never gets an empty gel from this tool.
-    if (AssignGel.empty() || DesignEditRefused()) return;
+    if (EditingEngine().AssignGel.empty() || DesignEditRefused()) return;
     putdown::SetPlanPointer(11);
     const int32_t unit = InstrumentSymbolAt(x, y);
     if (unit > 0)
         Rewrite(
-            unit, [](Instrument& i) { i.GelNumber(1) = AssignGel; },
+            unit, [](Instrument& i) { i.GelNumber(1) = EditingEngine().AssignGel; },
             [unit](const Instrument&) { return UnitColour(unit); });
     SetCrossPointers();
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "cad/engine/enginestate.h"
 #include "model/currentstate.h"
 #include "model/library_expendables.h"
 #include "platform/strings/resourcestrings.h"
@@ -157,7 +158,7 @@ void GELAssign::cmdAdd_Click() {
 
 void GELAssign::SelectGEL_Click() {
     const std::string from = ChosenAlias(ColorSelect);
-    AssignGel = from;
+    EditingEngine().AssignGel = from;
     if (changeMode_) {
         ChangeGelInInstruments(from, ChosenAlias(NewColorSelect));
         if (RedrawViews) RedrawViews();

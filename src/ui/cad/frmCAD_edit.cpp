@@ -9,6 +9,7 @@
 #include "base/vbstrings.h"
 #include "cad/engine/attribute_resets.h"
 #include "cad/engine/bulk_delete.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/menus/editmenu.h"
 #include "cad/tools/tool_finish.h"
@@ -54,13 +55,13 @@ void frmCAD::RegisterDataEditor() {
         // The editor picks fixture types from this window's instrument type menu.
         ShowDataEditor(window, [window]() -> int32_t {
             if (!window) return 0;
-            const int32_t kept = DataEditPickedType;
-            DataEditPickedType = 0;
+            const int32_t kept = EditingEngine().DataEditPickedType;
+            EditingEngine().DataEditPickedType = 0;
             PickingForDataEditor = true;
             window->Menu("mnuInstruments")->exec(QCursor::pos());
             PickingForDataEditor = false;
-            const int32_t picked = DataEditPickedType;
-            if (picked == 0) DataEditPickedType = kept;
+            const int32_t picked = EditingEngine().DataEditPickedType;
+            if (picked == 0) EditingEngine().DataEditPickedType = kept;
             return picked;
         });
         if (!window) return;

@@ -24,6 +24,7 @@
 #include "base/vbstrings.h"
 #include "cad/engine/autosave.h"
 #include "cad/engine/edithistory.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/engine/planview.h"
 #include "cad/menus/editmenu.h"
@@ -440,9 +441,9 @@ void frmCAD::mnuEditGel_Click(bool change) {
         if (chosen) DesignModified = -1;
         return;
     }
-    if (chosen && !AssignGel.empty()) {
+    if (chosen && !EditingEngine().AssignGel.empty()) {
         EditTool_Click(kToolAssignGel);
-    } else if (EditTool == kToolAssignGel && AssignGel.empty()) {
+    } else if (EditTool == kToolAssignGel && EditingEngine().AssignGel.empty()) {
         EditTool_Click(kToolAttributes);  // no gel to give: the tool is put down
     }
 }

@@ -12,6 +12,7 @@
 
 #include "base/resumenext.h"
 #include "base/vbstrings.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/inventorypresence.h"
 #include "libraries/instrumenttypes.h"
 #include "model/currentstate.h"
@@ -166,7 +167,7 @@ void frmCAD::mnuInstType_Click(int index) {
     const QWidget* child = MainFrame() ? MainFrame()->ActiveChildWindow() : nullptr;
     if (PickingForDataEditor || (active && active->objectName() == QLatin1String("frmDataEdit")) ||
         (child && child->objectName() == QLatin1String("frmDataEdit"))) {
-        DataEditPickedType = index;
+        EditingEngine().DataEditPickedType = index;
         return;
     }
     CurrentFixtureType = static_cast<int16_t>(index);

@@ -11,6 +11,7 @@
 
 #include "attributes/propertygrid.h"
 #include "attributes/propertygrid_click.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/gelassign.h"
 #include "model/currentstate.h"
 #include "platform/surface/surface.h"
@@ -152,10 +153,10 @@ void InstallPanelEditHooks(frmCAD& cad) {
         if (!window) return;
         // In its choose-a-gel mode the window's OK leaves its choice in AssignGel, which is the
         // gel tool's own: the panel takes the choice as the next unit's gel and leaves the tool's.
-        const std::string toolGel = AssignGel;
+        const std::string toolGel = EditingEngine().AssignGel;
         GELAssign gel(window);
-        if (gel.exec() == QDialog::Accepted) CurrentGel = AssignGel;
-        AssignGel = toolGel;
+        if (gel.exec() == QDialog::Accepted) CurrentGel = EditingEngine().AssignGel;
+        EditingEngine().AssignGel = toolGel;
     };
     hooks.AccessoryWindow = [window](std::string& codes) {
         AccessorySelect picker(window);

@@ -22,13 +22,12 @@ TEST(EditingEngineStateTest, AnEditSessionChangesItAndAResetGivesAFreshOne) {
     NoteDesignEdit();
     PushEditStack(0, 0, 1, 7);  // the instrument tool drew unit 7
     EXPECT_EQ(LastDrawnItem(1), 7);
-    EXPECT_EQ(DesignEditCount, 1);
+    EXPECT_EQ(EditingEngine().DesignEditCount, 1);
     // What the Edit menu, the data editor and the symbol editor set.
-    AssignGel = "R02";
-    DataEditPickedType = 3;
+    EditingEngine().AssignGel = "R02";
+    EditingEngine().DataEditPickedType = 3;
     SymbolLibraryChanged = -1;
     SymbolEditorChanged = -1;
-    EXPECT_EQ(&EditingEngine().AssignGel, &AssignGel);
     EXPECT_EQ(&EditingEngine().SymbolEditorChanged, &SymbolEditorChanged);
     EXPECT_NE(EditingEngine(), fresh);
 

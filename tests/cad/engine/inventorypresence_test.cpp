@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/engine/enginestate.h"
 #include "model/currentstate.h"
 #include "model/library_equipment.h"
 #include "shell/programstate.h"
@@ -57,7 +58,7 @@ TEST(InventoryPresence, ProgramResetPutsEveryValueBack) {
     CurrentDollyType = 2;
     MultiCableName = "Q";
     DimmerRackNumber = 9;
-    DataEditPickedType = 14;
+    EditingEngine().DataEditPickedType = 14;
     ResetProgramState();
     EXPECT_EQ(CurrentGripType, 0);
     EXPECT_EQ(CurrentStandType, 0);
@@ -65,7 +66,7 @@ TEST(InventoryPresence, ProgramResetPutsEveryValueBack) {
     EXPECT_EQ(CurrentDollyType, 0);
     EXPECT_EQ(MultiCableName, "A");
     EXPECT_EQ(DimmerRackNumber, 0);
-    EXPECT_EQ(DataEditPickedType, 0);
+    EXPECT_EQ(EditingEngine().DataEditPickedType, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cad/engine/enginestate.h"
 #include "cad/engine/symboleditor.h"
 #include "shell/programstate.h"
 
@@ -33,13 +34,13 @@ TEST(EditMenu, AStartNumberMustBeThereAndFitTheNumbers) {
 
 TEST(EditMenu, ProgramResetClearsTheToolsState) {
     NextAssignNumber = 40;
-    AssignGel = "R02";
+    EditingEngine().AssignGel = "R02";
     AssignGobo = "77001";
     PromptText = "Moving";
     SymbolLibraryChanged = -1;
     ResetProgramState();
     EXPECT_EQ(NextAssignNumber, 0);
-    EXPECT_EQ(AssignGel, "");
+    EXPECT_EQ(EditingEngine().AssignGel, "");
     EXPECT_EQ(AssignGobo, "");
     EXPECT_EQ(PromptText, "");
     EXPECT_EQ(SymbolLibraryChanged, 0);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cad/engine/enginestate.h"
 #include "cad/menus/editmenu.h"
 #include "cad/picking/pickstate.h"
 #include "cad/tools/clicktools.h"
@@ -140,7 +141,7 @@ TEST(UnitToolsQtTest, APlanBuiltClickByClick) {
     EXPECT_EQ(Instruments(2).CircuitNumber(1), "D1");
 
     // The third unit takes another gel.
-    AssignGel = "L201";
+    EditingEngine().AssignGel = "L201";
     AssignGelClick(150, 31);
     EXPECT_EQ(Instruments(3).GelNumber(1), "L201");
 

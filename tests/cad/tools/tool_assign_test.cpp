@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/engine/enginestate.h"
 #include "cad/menus/editmenu.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/tools/clicktools.h"
@@ -73,7 +74,7 @@ TEST_F(AssignToolTest, GelToolWritesTheFirstGelAndRedrawsInItsColour) {
         Instruments(unit).GelNumber(1) = "L201";
         Instruments(unit).GelNumber(2) = "R02";
         Instruments(unit).NumGels = 2;
-        AssignGel = c.gel;
+        EditingEngine().AssignGel = c.gel;
         plan.ClearRecords();
         AssignGelClick(50, 50);
         EXPECT_EQ(Instruments(unit).GelNumber(1), c.gel.empty() ? "L201" : c.gel);
@@ -116,7 +117,7 @@ TEST_F(AssignToolTest, EveryRouteDrawsAUnitInTheFullRedrawsColour) {
         EXPECT_EQ(InstrumentPlanColour(unit), c.colour);
         EXPECT_EQ(UnitColour(unit), c.colour);
         EXPECT_EQ(putdown::MovedUnitColour(unit), c.colour);
-        AssignGel = c.gel;
+        EditingEngine().AssignGel = c.gel;
         plan.ClearRecords();
         AssignGelClick(50, 50);
         EXPECT_EQ(PenColours(plan).back(), c.colour) << "gel tool";
@@ -150,13 +151,13 @@ TEST_F(AssignToolTest, OnlyTheSymbolCountsAndOverlappingUnitsTakeTurns) {
     DrawingSheets(1).ZoomLevel = 5;
     const int32_t first = AddUnit(50, 50);
     const int32_t second = AddUnit(52, 50);
-    AssignGel = "R02";
+    EditingEngine().AssignGel = "R02";
     AssignGelClick(300, 300);  // a label could lie here; only symbols count
     SetInstrumentLabelTest({});
     EXPECT_EQ(Instruments(first).GelNumber(1), "");
     EXPECT_EQ(Instruments(second).GelNumber(1), "");
     AssignGelClick(51, 50);
-    AssignGel = "L201";
+    EditingEngine().AssignGel = "L201";
     AssignGelClick(51, 50);
     EXPECT_EQ(Instruments(first).GelNumber(1), "R02");
     EXPECT_EQ(Instruments(second).GelNumber(1), "L201");
@@ -251,7 +252,7 @@ TEST_F(AssignToolTest, NumbersAreDecimalTextWithoutALeadingSpace) {
 TEST_F(AssignToolTest, ViewerModeAssignsNothing) {
     const int32_t unit = AddUnit(0, 0);
     ViewerMode = -1;
-    AssignGel = "R02";
+    EditingEngine().AssignGel = "R02";
     NextAssignNumber = 5;
     AssignGelClick(0, 0);
     AssignDimmerClick(0, 0);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "cad/engine/enginestate.h"
 #include "cad/menus/editmenu.h"
 #include "cad/placing/place_instrument.h"
 #include "cad/placing/place_position.h"
@@ -109,7 +110,7 @@ TEST_F(PlotClicksTest, AssignGelAndGoboArmTheirToolOnlyWithAChoice) {
     cad->RedrawViews();
 
     const AssignCommand commands[] = {
-        {"mnuEditAssignGel", "GELAssign", kToolAssignGel, &AssignGel, true},
+        {"mnuEditAssignGel", "GELAssign", kToolAssignGel, &EditingEngine().AssignGel, true},
         {"mnuEditAssignGobo", "frmGoboAssign", kToolAssignGobo, &AssignGobo, false},
     };
     const Close closings[] = {Close::CancelButton, Close::EscapeKey, Close::CloseBox,
@@ -164,7 +165,7 @@ TEST_F(PlotClicksTest, AssignGelAndGoboArmTheirToolOnlyWithAChoice) {
         }
     }
     // A tool taken up with an empty value (as an older path could leave it) writes nothing.
-    AssignGel.clear();
+    EditingEngine().AssignGel.clear();
     EditTool = kToolAssignGel;
     ClickAt(408, 300);
     EXPECT_EQ(Instruments(unit).GelNumber(1), "L201");

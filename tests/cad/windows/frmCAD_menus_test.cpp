@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/engine/enginestate.h"
 #include "cad/engine/inventorypresence.h"
 #include "cad/windows/cad_window_fixture.h"
 #include "model/library_fixtures.h"
@@ -121,9 +122,9 @@ TEST_F(CadMenusTest, ChoosingATypeSetsTheInstrumentToolsTypeOrTheDataEditorsPick
     frame->RegisterWindow(
         "frmDataEdit", [](frmMain&) { return new QWidget; }, true);
     ASSERT_NE(frame->ShowChildWindow("frmDataEdit"), nullptr);
-    DataEditPickedType = 0;
+    EditingEngine().DataEditPickedType = 0;
     cad->Item("mnuInstTypeStrip", 2)->trigger();
-    EXPECT_EQ(DataEditPickedType, 2);
+    EXPECT_EQ(EditingEngine().DataEditPickedType, 2);
     EXPECT_EQ(CurrentFixtureType, 1);
 }
 

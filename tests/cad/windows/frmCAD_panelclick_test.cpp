@@ -15,6 +15,7 @@
 
 #include "attributes/propertygrid_click.h"
 #include "attributes/propertygrid_rows.h"
+#include "cad/engine/enginestate.h"
 #include "cad/engine/gelassign.h"
 #include "cad/picking/pickstate.h"
 #include "cad/placing/create_lines.h"
@@ -180,7 +181,7 @@ TEST_F(PanelClickWindow, GelRowChoosesTheNextUnitsGel) {
     Gels(1).Alias = "R02";
     Gels(2).Alias = "R80";
     CurrentGel = "R02";
-    AssignGel = "L201";
+    EditingEngine().AssignGel = "L201";
     cad->mnuDrawTool_Click(0);
     const int16_t tool = EditTool;
     bool shown = false;
@@ -196,7 +197,7 @@ TEST_F(PanelClickWindow, GelRowChoosesTheNextUnitsGel) {
     ClickRow(cad, instrument_rows::Gel);
     EXPECT_TRUE(shown);
     EXPECT_EQ(CurrentGel, "R80");
-    EXPECT_EQ(AssignGel, "L201");
+    EXPECT_EQ(EditingEngine().AssignGel, "L201");
     EXPECT_EQ(EditTool, tool);
     EXPECT_EQ(cad->PropertyGrid->item(instrument_rows::Gel, 0)->text(), QStringLiteral("GEL: R80"));
 }

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "cad/engine/enginestate.h"
 #include "cad/engine/gelassign.h"
 #include "cad/gel_testing.h"
 #include "cad/windows/cad_window_fixture.h"
@@ -39,7 +40,7 @@ class GelWindowTest : public ::testing::Test {
 
 TEST_F(GelWindowTest, AssignModeShowsOnePanelAndChoosesTheToolsGel) {
     EditTool = 12;
-    AssignGel = "old";
+    EditingEngine().AssignGel = "old";
     GELAssign window;
     window.show();
     EXPECT_FALSE(window.ChangeMode());
@@ -63,7 +64,7 @@ TEST_F(GelWindowTest, AssignModeShowsOnePanelAndChoosesTheToolsGel) {
     EXPECT_EQ(window.GelManufacturer->text(), "");
     EXPECT_EQ(window.Picture1->property("color").value<QColor>(), QColor(255, 255, 255));
     window.SelectGEL->click();
-    EXPECT_EQ(AssignGel, "") << "None chosen";
+    EXPECT_EQ(EditingEngine().AssignGel, "") << "None chosen";
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
@@ -92,7 +93,7 @@ TEST_F(GelWindowTest, ChangeModeReplacesTheGelInEveryInstrument) {
     EXPECT_EQ(Instruments(1).GelNumber(1), "L201");
     EXPECT_EQ(Instruments(1).GelNumber(3), "L201");
     EXPECT_EQ(Instruments(2).GelNumber(13), "R02");
-    EXPECT_EQ(AssignGel, "R02");
+    EXPECT_EQ(EditingEngine().AssignGel, "R02");
     EXPECT_EQ(redraws, 1);
 }
 
@@ -100,7 +101,7 @@ TEST_F(GelWindowTest, CancelAndAddToListChangeNothing) {
     EditTool = 3;
     Instruments.ReDim(1);
     Instruments(1).GelNumber(1) = "R02";
-    AssignGel = "kept";
+    EditingEngine().AssignGel = "kept";
     GELAssign window;
     window.show();
     window.ColorSelect->setCurrentIndex(1);
@@ -123,7 +124,7 @@ TEST_F(GelWindowTest, CancelAndAddToListChangeNothing) {
     EXPECT_EQ(window.NewColorSelect->currentIndex(), 0);
     window.CancelGELSelect->click();
     EXPECT_EQ(window.result(), QDialog::Rejected);
-    EXPECT_EQ(AssignGel, "kept");
+    EXPECT_EQ(EditingEngine().AssignGel, "kept");
     EXPECT_EQ(Instruments(1).GelNumber(1), "R02");
 }
 

@@ -1,6 +1,7 @@
 // A designer's session on the plan, driven by the mouse alone: one item of every kind placed
 // with the draw tools, then units deleted, copied, given gels, gobos, channels, dimmers and
 // circuits by clicks, renumbered, and positions grouped. The tables hold what each click made.
+#include "cad/engine/enginestate.h"
 #include "cad/menus/editmenu.h"
 #include "cad/picking/pickstate.h"
 #include "cad/tools/drawtools.h"
@@ -279,7 +280,7 @@ TEST_F(ScenarioTest, PlacesOneItemOfEveryKindByMouse) {
     // Click-assigning: the gel and gobo chosen, numbers counted up from the next one.
     const int32_t pipeUnits[] = {1, 2, 3, 5};
     const float unitX[] = {132, 204, 276, 300};
-    AssignGel = "R80";
+    EditingEngine().AssignGel = "R80";
     cad->EditTool_Click(12);
     for (float x : unitX) MoveAndClick(x, 216);
     AssignGobo = "G201";

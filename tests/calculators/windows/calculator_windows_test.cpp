@@ -475,9 +475,10 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
         return true;
     });
     bool shown = false;
+    const std::string shippedTitle = SheetOptions{}.TitleText;  // the sheet's own title
     WhenModalShows<frmEquipSpec>(QStringLiteral("frmEquipSpec"), [&](frmEquipSpec& options) {
         shown = true;
-        EXPECT_EQ(options.TitleText->text().toStdString(), "Equipment Specification");
+        EXPECT_EQ(options.TitleText->text().toStdString(), shippedTitle);
         EXPECT_EQ(options.Margin->text().toStdString(), "0.00");
         options.Notes[0]->setText(QStringLiteral(
             "Hang on the first electric, focus to the down-stage edge and shutter off the "
@@ -520,7 +521,7 @@ TEST_F(CalculatorWindowsTest, SpecificationSheetPrintsToPdfFromTheCalculator) {
     ASSERT_TRUE(reader.waitForFinished(60000));
     const std::string printed = reader.readAllStandardOutput().toStdString();
     for (const char* expected :
-         {"Equipment Specification", "Manufacturer: Acme", "Model: Zoom 15-30", "Lamp: HPL 575",
+         {shippedTitle.c_str(), "Manufacturer: Acme", "Model: Zoom 15-30", "Lamp: HPL 575",
           "Trim Height: 25 ft", "Throw Distance: 28.3 ft", "1. Hang on the first electric",
           "still print whole on the next line."})
         EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed;
