@@ -238,7 +238,7 @@ TEST_F(LegacyPlotTest, RiggingAndDrawingItemsOfEveryLayout) {
         SCOPED_TRACE(c.version);
         ResetDesign();
         FileDirectory = folder_.File("");
-        const std::string kept = PositionTypes(4).Name;
+        const std::string kept = PlotTables().PositionTypes(4).Name;
         const std::string path = folder_.File("rigging.ovp");
         WriteBytes(path, RiggingFile(c.version, c.v, c.position, c.v < 1.1 ? 4 : 3, c.cues));
         ASSERT_TRUE(
@@ -256,10 +256,11 @@ TEST_F(LegacyPlotTest, RiggingAndDrawingItemsOfEveryLayout) {
             EXPECT_EQ(p.NumberPipes, 3);
             EXPECT_FLOAT_EQ(p.Length, 12.0f);
             EXPECT_FLOAT_EQ(p.TrimR, p.TrimL);
-            EXPECT_EQ(PositionTypes(4).Name, "Kind");
+            EXPECT_EQ(PlotTables().PositionTypes(4).Name, "Kind");
         } else {
-            EXPECT_EQ(PositionTypes(3).Name, "Kind");
-            EXPECT_EQ(PositionTypes(4).Name, kept);  // rows the file does not give stay
+            EXPECT_EQ(PlotTables().PositionTypes(3).Name, "Kind");
+            EXPECT_EQ(PlotTables().PositionTypes(4).Name,
+                      kept);  // rows the file does not give stay
         }
         ASSERT_EQ(LineItems.UBound(), 2);
         EXPECT_EQ(LineItems(1).Layer, c.lineLayer);
