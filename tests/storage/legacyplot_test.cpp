@@ -14,6 +14,7 @@
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
+#include "model/programvalues.h"
 #include "model/preferences_properties.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
@@ -168,8 +169,12 @@ TEST_F(LegacyPlotTest, EveryLayoutReadsWithItsVersionsFields) {
         EXPECT_EQ(u.CircuitNumber(1), c.v > 1 ? "C9" : "");
         EXPECT_EQ(u.DimmerNumber(1), c.v > 1 ? 8 : 0);
         EXPECT_EQ(u.Lamp, c.v > 1.9 ? "HPL575" : "575");
-        if (c.v >= 4.9) EXPECT_EQ(u.GelNumber(6), "6");
-        if (c.v < 5.9) EXPECT_EQ(u.Group, 0);
+        if (c.v >= 4.9) {
+            EXPECT_EQ(u.GelNumber(6), "6");
+        }
+        if (c.v < 5.9) {
+            EXPECT_EQ(u.Group, 0);
+        }
         EXPECT_EQ(DrawingSheets(4).Name, c.drawing4);
         EXPECT_EQ(DrawingSheets(1).Name, c.v <= 1 ? "Lighting Plan" : "Plan");
         EXPECT_EQ(DrawingCount, c.v <= 1 ? "1" : "3");  // the count the file holds
