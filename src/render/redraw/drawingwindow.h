@@ -19,6 +19,11 @@ struct PanScrollBar {
     void SetMin(int16_t v);
     void SetMax(int16_t v);
     void SetValue(int16_t v);
+    // Equal range and value, and both with or both without a change handler.
+    bool operator==(const PanScrollBar& o) const {
+        return Min == o.Min && Max == o.Max && Value == o.Value &&
+               static_cast<bool>(onChange) == static_cast<bool>(o.onChange);
+    }
 };
 
 struct DrawingWindowViews {
@@ -33,7 +38,11 @@ struct DrawingWindowViews {
     std::string LineCountCaption;       // lblLineCount
     PanScrollBar PanHScroll;
     PanScrollBar PanVScroll;
+    bool operator==(const DrawingWindowViews&) const = default;
 };
+namespace area_state {
+extern DrawingWindowViews drawingWindow;
+}
 
 DrawingWindowViews& DrawingWindow();
 // Back to a window with no pictures, the default check marks and no handlers.
