@@ -66,6 +66,7 @@ extern CueWiring cueWiring;
 inline CueWiring& CueHooks() {
     return area_state::cueWiring;
 }
+
 // Redraws the cue editor's level lines (nothing while it is closed).
 void RedrawCueLevels();
 

@@ -3,6 +3,8 @@
 // pictures, the check marks of its View menu, its auto-save timer, its pan scroll bars and its
 // line-count status label. The drawing window fills this in when it loads (the plan picture is
 // PlanPicture()); tests fill it in with recording surfaces. A picture left null is not drawn.
+// The one instance is the redraws' running state: the drawing window's unload and a reset of the
+// program's state give back a fresh one.
 #include <cstdint>
 #include <functional>
 #include <string>
