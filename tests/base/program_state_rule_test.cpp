@@ -243,11 +243,20 @@ std::vector<std::string> InputFiles() {
 const std::map<std::string, std::string>& Caches() {
     static const std::map<std::string, std::string> caches = {
         {"AtomicFileWriter::Begin::rng",
-         "names temporary files only; O_EXCL keeps two names apart whatever it gives"},
+         "base/atomicfile.cpp: names temporary files only; O_EXCL keeps two names apart "
+         "whatever it gives"},
         {"BuiltInFonts::builtIn",
-         "the recording surface's fonts, read once when first asked for; they never change"},
+         "model/fonts_check.cpp: the recording surface's fonts, read once when first asked for; "
+         "they never change"},
+        {"Cache::cache",
+         "render/imageitems.cpp: decoded pictures of image items by file, kind of surface and "
+         "time of change; a changed file is read again, so a drawing is the same with or "
+         "without it"},
         {"RunFolder::Get::folder",
-         "this run's folder of copies, made and locked once; the same folder all the run"},
+         "storage/designcommands.cpp: this run's folder of copies, made and locked once; the "
+         "same folder all the run"},
+        {"SteadyClock::clock",
+         "cues/playback.cpp: the system's steady clock, which holds no values of its own"},
     };
     return caches;
 }
