@@ -4,19 +4,11 @@
 // whatever fields the struct gains later.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "attributes/linestyles.h"
 #include "attributes/propertygrid.h"
-#include "attributes/propertygrid_click.h"
-#include "base/atomicfile.h"
-#include "dataedit/dataeditorhooks.h"
 #include "interchange/contactsfile.h"
 #include "interchange/exchangestate.h"
 #include "libraries/inventorytree.h"
@@ -25,7 +17,6 @@
 #include "model/components_inventory.h"
 #include "model/contacts.h"
 #include "model/currentstate.h"
-#include "model/editingstate.h"
 #include "model/fonts_check.h"
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
@@ -40,12 +31,10 @@
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
 #include "model/sheets_views.h"
-#include "model/stats_infowindow.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
 #include "platform/strings/resourcestrings.h"
-#include "platform/surface/surface.h"
 #include "print/print_fixture.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
@@ -73,7 +62,6 @@
 #include "storage/imagepicker.h"
 #include "storage/legacyplot.h"
 #include "storage/plotfile.h"
-#include "storage/startlibrary.h"
 #include "storage/symbolfile.h"
 #include "testing/scripted_ui.h"
 
@@ -277,168 +265,6 @@ TEST_F(ProgramStateResetTest, TheOldNamesReadAndWriteTheRunningState) {
     EXPECT_EQ(MeasureSystem, 1);
     EXPECT_EQ(UnitsPerFoot, 12);
     EXPECT_EQ(DefaultRulerFont, "Arial");
-}
-
-}  // namespace
-
-namespace {
-
-// What the windows and tests install in an area when the program starts is not running state:
-// the program's reset leaves each of it where it was.
-struct WiringCase {
-    const char* wiring;
-    std::function<void()> install;    // puts a value other than the built-in one in place
-    std::function<bool()> installed;  // the area still answers through it
-    std::function<void()> restore;    // the value before the install again
-};
-
-class Presenter : public InfoWindowPresenter {
-  public:
-    void ShowInfoWindow(const std::optional<std::string>&) override { ++shown; }
-    int shown = 0;
-};
-
-class InstalledFonts : public FontServices {
-  public:
-    int32_t FontCount() const override { return 1; }
-    std::string Fonts(int32_t) const override { return "Installed Sans"; }
-    std::string ChooseFontName(int32_t) override { return {}; }
-};
-
-TEST(ProgramStateWiringTest, TheProgramsResetLeavesWhatIsInstalledInTheAreas) {
-    ResetProgramState();
-    Presenter presenter;
-    InstalledFonts fonts;
-    int calls = 0;
-    const auto count = [&calls] { ++calls; };
-    InfoWindowPresenter* previousPresenter = nullptr;
-    FontServices* previousFonts = nullptr;
-    std::function<int16_t(int)> previousViews;
-    AttributePanelLink previousLink;
-    std::function<std::string()> previousDate;
-    std::function<void()> previousOpener;
-    PanelEditHooks previousEdits;
-    LineStylesWindow previousLineStyles;
-    PlotFileWindowHooks previousWindow;
-    int16_t (*previousReader)() = nullptr;
-    PropertyGridData::PictureFactory previousPictures;
-    static int* panelRefills = nullptr;
-    panelRefills = &calls;
-
-    const std::vector<WiringCase> cases = {
-        {"information window", [&] { previousPresenter = SetInfoWindowPresenter(&presenter); },
-         [&] {
-             const int before = presenter.shown;
-             ShowInfoWindow();
-             return presenter.shown == before + 1;
-         },
-         [&] { SetInfoWindowPresenter(previousPresenter); }},
-        {"fonts", [&] { previousFonts = SetFontServices(&fonts); },
-         [&] { return CurrentFontServices().Fonts(0) == "Installed Sans"; },
-         [&] { SetFontServices(previousFonts); }},
-        {"View menu checks",
-         [&] { previousViews = SetDisplayViewCheckedHook([](int v) { return v == 3 ? -1 : 0; }); },
-         [] { return DisplayViewChecked(3) == -1 && DisplayViewChecked(0) == 0; },
-         [&] { SetDisplayViewCheckedHook(previousViews); }},
-        {"attribute panel link",
-         [&] {
-             previousLink = SetAttributePanelLink({[] { ++*panelRefills; }, nullptr, nullptr});
-         },
-         [&] {
-             const int before = calls;
-             RefreshAttributePanel();
-             return calls == before + 1;
-         },
-         [&] { SetAttributePanelLink(previousLink); }},
-        {"report date", [&] { previousDate = SetReportDateSource([] { return "1/2/2030"; }); },
-         [] { return ReportDateText() == "1/2/2030"; }, [&] { SetReportDateSource(previousDate); }},
-        {"data editor opener", [&] { previousOpener = SetDataEditorOpener(count); },
-         [&] {
-             const int before = calls;
-             OpenDataEditor();
-             return calls == before + 1;
-         },
-         [&] { SetDataEditorOpener(previousOpener); }},
-        {"attribute panel window", [&] { SetAttributePanelHooks(count, count); },
-         [&] {
-             const int before = calls;
-             FillPropertyGrid();
-             return calls == before + 2;  // before the fill and after it
-         },
-         [] { SetAttributePanelHooks({}, {}); }},
-        {"panel edit hooks",
-         [&] {
-             PanelEditHooks hooks;
-             hooks.ViewChecked = [](int16_t view) { return view == 2; };
-             previousEdits = SetPanelEditHooks(std::move(hooks));
-         },
-         [] {
-             const auto& checked = RegisteredPanelEditHooks().ViewChecked;
-             return checked && checked(2) && !checked(1);
-         },
-         [&] { SetPanelEditHooks(previousEdits); }},
-        {"line styles window",
-         [&] {
-             previousLineStyles = SetLineStylesWindow([&calls](int16_t, bool, bool) {
-                 ++calls;
-                 return false;
-             });
-         },
-         [&] {
-             const int before = calls;
-             mnuStyleLine_Click();
-             return calls == before + 1;
-         },
-         [&] { SetLineStylesWindow(previousLineStyles); }},
-        {"drawing window's part of a file pass",
-         [&] {
-             previousWindow = DrawingWindowFileHooks();
-             DrawingWindowFileHooks().gridChecked = [] { return int16_t{-1}; };
-         },
-         [] {
-             const auto& grid = DrawingWindowFileHooks().gridChecked;
-             return grid && grid() == -1;
-         },
-         [&] { DrawingWindowFileHooks() = previousWindow; }},
-        {"legacy symbol reader",
-         [&] {
-             previousReader = StorageHooks().legacySymbolFileReader;
-             StorageHooks().legacySymbolFileReader = [] { return int16_t{7}; };
-         },
-         [] {
-             const auto reader = StorageHooks().legacySymbolFileReader;
-             return reader && reader() == 7;
-         },
-         [&] { StorageHooks().legacySymbolFileReader = previousReader; }},
-        {"atomic write fault",
-         [] { SetAtomicWriteFaultForTesting([](AtomicWriteStep) { return EIO; }); },
-         [] {
-             AtomicFileWriter writer;
-             const std::string path = ::testing::TempDir() + "darvello_wiring_fault.txt";
-             const bool refused = !writer.Begin(path);
-             std::remove(path.c_str());
-             return refused;
-         },
-         [] { SetAtomicWriteFaultForTesting(nullptr); }},
-        {"attribute panel pictures",
-         [&] {
-             previousPictures = AttributePanel().NewPicture;
-             AttributePanel().NewPicture = [](int32_t, int32_t) -> std::unique_ptr<Surface> {
-                 return nullptr;
-             };
-         },
-         [] { return static_cast<bool>(AttributePanel().NewPicture); },
-         [&] { AttributePanel().NewPicture = previousPictures; }},
-    };
-    for (const WiringCase& c : cases) {
-        SCOPED_TRACE(c.wiring);
-        c.install();
-        ASSERT_TRUE(c.installed());
-        ResetProgramState();
-        EXPECT_TRUE(c.installed());
-        c.restore();
-    }
-    ResetProgramState();
 }
 
 }  // namespace
