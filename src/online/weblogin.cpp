@@ -90,49 +90,52 @@ std::string KeyringProblemText(std::string_view why) {
 }
 
 void AcceptWebLogin(std::string_view userName, const WebLoginReply& reply) {
-    WebService().WebUserName = std::string(userName);
-    WebService().WebPassword = reply.secret;
-    WebService().WebUserId = reply.userId;
+    WebServiceState& account = WebService();
+    account.WebUserName = std::string(userName);
+    account.WebPassword = reply.secret;
+    account.WebUserId = reply.userId;
     WebLogin().WebLoggedIn = true;
-    KeepInKeyring(WebService().WebUserName, WebService().WebUserId, WebService().WebPassword);
+    KeepInKeyring(account.WebUserName, account.WebUserId, account.WebPassword);
 }
 
 void LogOutWebAccount() {
-    if (!WebService().WebUserName.empty())
-        CurrentKeyring().Remove(WebAccountKeyringName(ServiceHostName(), WebService().WebUserName));
-    WebService().WebUserName.clear();
-    WebService().WebPassword.clear();
-    WebService().WebUserId = 0;
+    WebServiceState& account = WebService();
+    if (!account.WebUserName.empty())
+        CurrentKeyring().Remove(WebAccountKeyringName(ServiceHostName(), account.WebUserName));
+    account.WebUserName.clear();
+    account.WebPassword.clear();
+    account.WebUserId = 0;
     WebLogin().WebLoggedIn = false;
 }
 
 void RestoreWebAccountSecret() {
-    if (WebService().WebUserName.empty()) {
-        WebService().WebPassword.clear();
-        WebService().WebUserId = 0;
+    WebServiceState& account = WebService();
+    if (account.WebUserName.empty()) {
+        account.WebPassword.clear();
+        account.WebUserId = 0;
         return;
     }
-    if (!WebService().WebPassword.empty()) {
+    if (!account.WebPassword.empty()) {
         // An old settings file's secret: into the keyring, out of the file at the next save.
-        KeepInKeyring(WebService().WebUserName, WebService().WebUserId, WebService().WebPassword);
+        KeepInKeyring(account.WebUserName, account.WebUserId, account.WebPassword);
         if (!WebLogin().keyringProblem.empty()) {
-            WebService().WebPassword.clear();
-            WebService().WebUserId = 0;
+            account.WebPassword.clear();
+            account.WebUserId = 0;
         }
         return;
     }
     const KeyringResult read =
-        CurrentKeyring().Read(WebAccountKeyringName(ServiceHostName(), WebService().WebUserName));
+        CurrentKeyring().Read(WebAccountKeyringName(ServiceHostName(), account.WebUserName));
     WebLogin().keyringProblem.clear();
     if (read.status == KeyringResult::Status::Done) {
         const size_t line = read.value.find('\n');
         if (line != std::string::npos) {
-            WebService().WebUserId = vb::Val(read.value.substr(0, line));
-            WebService().WebPassword = read.value.substr(line + 1);
+            account.WebUserId = vb::Val(read.value.substr(0, line));
+            account.WebPassword = read.value.substr(line + 1);
         }
         return;
     }
-    WebService().WebUserId = 0;
+    account.WebUserId = 0;
     if (read.status != KeyringResult::Status::NotFound)
         WebLogin().keyringProblem =
             read.error.empty() ? "the keyring could not be read" : read.error;

@@ -165,6 +165,7 @@ class ProgramStateResetTest : public ::testing::Test {
         SetDefaultUserFolders();
         SetDrawingWindowStartState();
         RunSessionInTheWindows();
+        if (::testing::Test::HasFatalFailure()) return;
         // After the windows' prompts and the printer are gone: the orientation chosen while no
         // printer is installed, and a long task's busy pointer.
         CurrentPrintDevice().SetOrientation(vbPRORLandscape);
