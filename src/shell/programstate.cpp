@@ -56,6 +56,7 @@
 #include "online/webservice.h"
 #include "platform/cadimport/cadimport.h"
 #include "platform/dmx/dmxlibrary.h"
+#include "platform/dmx/oladmx.h"
 #include "platform/ini/privateprofile.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/print/printdevice.h"
@@ -97,6 +98,7 @@ void ResetProgramState() {
     ResetUserInterfaceState();
     ResetPrintDeviceState();
     ResetDmxLibraryState();
+    ResetOlaBackEndState();
     ResetView3DState();
     ResetPick3DState();
     ResetElevationPointerState();

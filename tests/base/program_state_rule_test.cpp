@@ -248,8 +248,9 @@ const std::map<std::string, std::string>& Caches() {
          "connection"},
         // Devices: owning objects, which a values-only state cannot hold.
         {"ProgramBackEnd::backEnd",
-         "the connection to the OLA daemon, made when first used: its port is set from the DMX "
-         "settings before each use and the universes it holds are closed by ReleaseDLL"},
+         "the connections to the OLA daemon, made when first used: it takes its port from the "
+         "OLA back end's state at every use, and the universes it holds are closed by "
+         "CloseUniverse and ReleaseDLL"},
         {"SharedDataFile::store",
          "the one open data file (the file, its table and a read buffer kept for the next read): "
          "ResetKeyedStore closes it unsaved, so no open file or record outlives a reset"},

@@ -42,6 +42,7 @@
 #include "online/webservice.h"
 #include "platform/cadimport/cadimport.h"
 #include "platform/dmx/memorydmx.h"
+#include "platform/dmx/oladmx.h"
 #include "platform/keyedstore/keyedstore.h"
 #include "platform/print/printdevice.h"
 #include "platform/shell/shellopen.h"
@@ -145,6 +146,7 @@ const std::vector<AreaCase>& Areas() {
         {"CAD import library", EqualsFresh(&CadImportLibrary), &ResetCadImportLibrary},
         {"print device", EqualsFresh(&PrintDeviceValues), &ResetPrintDeviceState},
         {"prompts", EqualsFresh(&UserInterfaceValues), &ResetUserInterfaceState},
+        {"OLA back end", EqualsFresh(&OlaBackEndValues), &ResetOlaBackEndState},
     };
     return areas;
 }
@@ -227,6 +229,8 @@ class ProgramStateResetTest : public ::testing::Test {
         AcceptWebLogin("stage-manager", WebLoginReply{true, 42, "s3cret", {}, true});
         ReadJson("{'cues': [1, 2,, }");
         WebWaits().replyTimeoutMs = 2000;
+        // The DMX settings' daemon port.
+        SetOlaServerPort(9011);
         const std::filesystem::path venue =
             std::filesystem::temp_directory_path() /
             ("darvello_state_venue_" + std::to_string(::getpid()) + ".dxf");
