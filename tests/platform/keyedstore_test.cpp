@@ -762,7 +762,9 @@ TEST_F(KeyedStoreTest, ResetClosesTheOpenFileWithoutSaving) {
     PutInt("S", "K", 1);
     KeyedStoreValues().DataRecord.Section = "x";
     ResetProgramState();
-    EXPECT_TRUE(KeyedStoreValues().DataRecord.Section.empty());
+    EXPECT_TRUE(KeyedStoreValues() == KeyedStoreState{});
+    EXPECT_EQ(DataFileOpenMode(), -1);
+    EXPECT_EQ(DataFileRecordCount(), 0);
     EXPECT_EQ(PutInt("S", "K", 1), -1);
     EXPECT_TRUE(FolderListing(dir_).empty());
 }
