@@ -49,9 +49,9 @@ void FillDesign() {
         Layers(l).Color = 0x00FF00u + static_cast<uint32_t>(l);
         Layers(l).Display = -1;
     }
-    SavedViews.ReDim(0, kViews);
+    SavedViewValues().SavedViews.ReDim(0, kViews);
     for (int v = 1; v <= kViews; ++v)
-        SavedViews(v) = MakeSavedView("View " + std::to_string(v), 1, 0, 0, 0);
+        SavedViewValues().SavedViews(v) = MakeSavedView("View " + std::to_string(v), 1, 0, 0, 0);
     GroupNames.ReDim(0, 50);
     for (int g = 1; g <= 50; ++g) GroupNames(g) = "Group " + std::to_string(g);
 

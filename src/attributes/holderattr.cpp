@@ -160,8 +160,8 @@ HolderAttrForm FillHolderAttrForm(int32_t index) {
     if (TrussKind(p.Type)) f.NumSections = vb::CStr(int32_t{p.Sections});
     if (TrussKind(p.Type) || p.Type == kRigLadder || p.Type == kRigBoom)
         f.PipeParam[0] = vb::CStr(int32_t{p.NumberPipes});
-    if (PositionTypes.IsCreated() && PositionTypes.InRange(p.Type))
-        f.PipeType = PositionTypes(p.Type).Name;
+    if (PlotTables().PositionTypes.IsCreated() && PlotTables().PositionTypes.InRange(p.Type))
+        f.PipeType = PlotTables().PositionTypes(p.Type).Name;
     f.PipeAngle = vb::CStr(int32_t{p.Orientation});
     f.PipeTiltAngle = p.Roll != 0 ? 1 : 0;
     f.PipeParam[3] = vb::Format((180.0F - p.AngleStart) * 2.0F, "##0.0");

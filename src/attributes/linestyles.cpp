@@ -14,14 +14,17 @@
 #include "render/highlight.h"
 #include "render/redrawhooks.h"
 
+namespace area_state {
+LineStylesWiring lineStylesWiring;
+}
+
 namespace {
 
 constexpr int16_t kAttributesTool = 3;
 constexpr int16_t kSelectTool = 9;
 
 LineStylesWindow& Window() {
-    static LineStylesWindow window;
-    return window;
+    return area_state::lineStylesWiring.window;
 }
 
 int16_t InRange(int16_t v, int16_t low, int16_t high) {

@@ -40,6 +40,14 @@ int16_t LineStylesTabOfPanelRow(const std::string& rowText);
 // when it closed with OK.
 using LineStylesWindow = std::function<bool(int16_t tab, bool onlyTab, bool convert)>;
 LineStylesWindow SetLineStylesWindow(LineStylesWindow window);
+// What the drawing window installs (the default, none, is the built-in behaviour: the commands
+// say the window is not available); a reset of the program's state leaves it.
+struct LineStylesWiring {
+    LineStylesWindow window;
+};
+namespace area_state {
+extern LineStylesWiring lineStylesWiring;
+}
 
 // Style > Lines: the window on its first tab with all four tabs; what it stores becomes the
 // default of new lines.

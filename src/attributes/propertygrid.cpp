@@ -48,6 +48,19 @@ void PropertyGridData::SetRowHeight(int32_t row, int32_t twips) {
     heights_[static_cast<size_t>(row)] = std::max(twips, 0);
 }
 
+bool PropertyGridData::operator==(const PropertyGridData& o) const {
+    return Width == o.Width && Height == o.Height && ColWidth == o.ColWidth &&
+           DefaultRowHeight == o.DefaultRowHeight && PlanBackColor == o.PlanBackColor &&
+           LoadedImage == o.LoadedImage && FittedImage == o.FittedImage &&
+           ImageRatioTag == o.ImageRatioTag && cells_ == o.cells_ && heights_ == o.heights_;
+}
+// A value added to the grid joins the comparison above.
+static_assert(sizeof(PropertyGridData) ==
+                  5 * sizeof(int32_t) + 4 + sizeof(PropertyGridData::PictureFactory) +
+                      2 * sizeof(std::shared_ptr<Surface>) + sizeof(std::string) +
+                      sizeof(std::vector<PropertyGridCell>) + sizeof(std::vector<int32_t>),
+              "compare the new value of the grid in operator==");
+
 int32_t PropertyGridData::CellTop(int32_t row) const {
     if (row < 0 || row >= Rows()) throw InvalidRow();
     int32_t top = 0;
@@ -125,23 +138,15 @@ void FillPropertyGrid(PropertyGridData& grid) {
 
 // --- the drawing window's panel -------------------------------------------------------------
 
-namespace {
+namespace area_state {
+AttributePanelState attributePanel;
+AttributePanelWiring attributePanelWiring;
+}  // namespace area_state
 
-struct PanelHooks {
-    std::function<void()> prepare;
-    std::function<void()> shown;
-};
-
-PanelHooks& Hooks() {
-    static PanelHooks hooks;
-    return hooks;
-}
-
-}  // namespace
-
-PropertyGridData& AttributePanel() {
-    static PropertyGridData panel;
-    return panel;
+void ResetAttributePanel() {
+    PropertyGridData::PictureFactory pictures = std::move(AttributePanel().NewPicture);
+    AttributePanelValues() = AttributePanelState{};
+    AttributePanel().NewPicture = std::move(pictures);
 }
 
 // The drawing tools refill the panel through the editing state, which lies below this folder.
@@ -152,13 +157,14 @@ const bool kPanelLinkRegistered =
      true);
 
 void FillPropertyGrid() {
-    if (Hooks().prepare) Hooks().prepare();
+    const AttributePanelWiring& window = AttributePanelHooks();
+    if (window.prepare) window.prepare();
     FillPropertyGrid(AttributePanel());
-    if (Hooks().shown) Hooks().shown();
+    if (window.shown) window.shown();
 }
 
 void SetAttributePanelHooks(std::function<void()> prepare, std::function<void()> shown) {
-    Hooks() = {std::move(prepare), std::move(shown)};
+    AttributePanelHooks() = {std::move(prepare), std::move(shown)};
 }
 
 float PropertyGridImageRatio(const PropertyGridData& grid) {

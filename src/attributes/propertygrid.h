@@ -42,6 +42,8 @@ struct PropertyGridCell {
     int16_t Alignment = kCellAlignmentUnset;  // unset: left-centre
     std::shared_ptr<Surface> Picture;
     int16_t PictureAlignment = kCellAlignmentUnset;  // unset: the picture's top-left corner
+
+    bool operator==(const PropertyGridCell&) const = default;
 };
 
 // The panel's grid: rows of one cell each, with their heights, and the sizes the panel's
@@ -80,6 +82,10 @@ class PropertyGridData {
     std::shared_ptr<Surface> FittedImage;
     std::string ImageRatioTag;
 
+    // Two grids are equal when every value above and every cell and row height are (the
+    // picture factory is how pictures are made, not a value of the grid).
+    bool operator==(const PropertyGridData& o) const;
+
   private:
     std::vector<PropertyGridCell> cells_;
     std::vector<int32_t> heights_;
@@ -93,9 +99,39 @@ void FillPropertyGrid(PropertyGridData& grid);
 
 // The drawing window's panel: FillPropertyGrid() lets the window give the panel its sizes,
 // fills it, and then lets the window show it. Without a window it is filled all the same.
-PropertyGridData& AttributePanel();
+struct AttributePanelState {
+    PropertyGridData Panel;
+
+    bool operator==(const AttributePanelState&) const = default;
+};
+namespace area_state {
+extern AttributePanelState attributePanel;
+}
+inline AttributePanelState& AttributePanelValues() {
+    return area_state::attributePanel;
+}
+inline PropertyGridData& AttributePanel() {
+    return area_state::attributePanel.Panel;
+}
+// Start-up state: an empty panel of the start sizes, with no picture chosen; the way the
+// drawing window makes the panel's pictures stays.
+void ResetAttributePanel();
 void FillPropertyGrid();
 void SetAttributePanelHooks(std::function<void()> prepare, std::function<void()> shown);
+
+// What the drawing window installs in the attribute panel when it loads (the defaults, none, are
+// the built-in behaviour: the panel is filled without a window); a reset of the program's state
+// leaves it.
+struct AttributePanelWiring {
+    std::function<void()> prepare;  // gives the panel the window's sizes before a fill
+    std::function<void()> shown;    // shows the filled panel in the window
+};
+namespace area_state {
+extern AttributePanelWiring attributePanelWiring;
+}
+inline AttributePanelWiring& AttributePanelHooks() {
+    return area_state::attributePanelWiring;
+}
 
 // The image tool's width-to-height ratio of its picture, read back from a grid's tag (0 when
 // no picture was loaded); AttributePanelImageRatio (model/editingstate.h) reads the drawing

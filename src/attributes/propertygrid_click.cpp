@@ -33,11 +33,14 @@
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 
+namespace area_state {
+PanelEditHooks panelEditHooks;
+}
+
 namespace {
 
 PanelEditHooks& Hooks() {
-    static PanelEditHooks hooks;
-    return hooks;
+    return area_state::panelEditHooks;
 }
 
 // ---- Prompts -------------------------------------------------------------------------------
@@ -404,7 +407,7 @@ void PositionRowClicked(const Click& c, PositionRow row) {
             // The window's OK stores the line defaults, which the kind then takes; a cancel changes
             // nothing.
             if (!OpenLineStyles(row == R::LineStyle ? 1 : 2, false, false) || grip) return;
-            PositionType& t = PositionTypes(kind);
+            PositionType& t = PlotTables().PositionTypes(kind);
             t.LineStyle = NewLineStyle;
             t.Thickness = NewLineWidth;
             return;
@@ -419,7 +422,7 @@ void PositionRowClicked(const Click& c, PositionRow row) {
             if (grip) return;
             break;
     }
-    PositionType& t = PositionTypes(kind);
+    PositionType& t = PlotTables().PositionTypes(kind);
     std::string reply;
     switch (row) {
         case R::Name:
@@ -659,7 +662,7 @@ std::string TableText(const VbArray<T>& table, std::span<const FieldKey<T>> keys
 struct SavedSettings {
     int32_t edits = EditingEngine().DesignEditCount;
     std::string preferences = ProjectPreferencesText();
-    std::string kinds = TableText(PositionTypes, kPositionTypeKeys);
+    std::string kinds = TableText(PlotTables().PositionTypes, kPositionTypeKeys);
     std::string layers = TableText(Layers, kLayerKeys);
 
     bool operator==(const SavedSettings&) const = default;

@@ -98,7 +98,7 @@ std::string Whole(int32_t value) {
 }
 
 std::string RowText(R row, int16_t kind) {
-    const PositionType& t = PositionTypes(kind);
+    const PositionType& t = PlotTables().PositionTypes(kind);
     auto label = [](int32_t id) { return Res(id) + " "; };
     switch (row) {
         case R::Layer:

@@ -184,7 +184,9 @@ bool ReadField(const RigDefaultField& field, int tab, const std::string& text, d
 
 PositionType* Row(int tab) {
     const int16_t row = static_cast<int16_t>(tab + 1);
-    return PositionTypes.IsCreated() && PositionTypes.InRange(row) ? &PositionTypes(row) : nullptr;
+    return PlotTables().PositionTypes.IsCreated() && PlotTables().PositionTypes.InRange(row)
+               ? &PlotTables().PositionTypes(row)
+               : nullptr;
 }
 
 }  // namespace

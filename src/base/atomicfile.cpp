@@ -14,12 +14,15 @@
 #include <cstring>
 #include <random>
 
+namespace area_state {
+constinit AtomicWriteWiring atomicWriteWiring;
+}
+
 namespace {
 
-int (*g_fault)(AtomicWriteStep) = nullptr;
-
 int InjectedFault(AtomicWriteStep step) {
-    return g_fault ? g_fault(step) : 0;
+    int (*const fault)(AtomicWriteStep) = area_state::atomicWriteWiring.fault;
+    return fault ? fault(step) : 0;
 }
 
 std::string ParentFolder(const std::string& path) {
@@ -102,6 +105,7 @@ bool AtomicFileWriter::Begin(const std::string& path, mode_t newFileMode) {
         targetMode_ = st.st_mode & 07777;
     }
     RemoveAtomicWriteLeftovers(target_);
+    // Only names temporary files, which O_EXCL keeps apart whatever it gives.
     static std::mt19937_64 rng(
         std::random_device{}() ^
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -241,5 +245,5 @@ int RemoveAtomicWriteLeftovers(const std::string& path) {
 }
 
 void SetAtomicWriteFaultForTesting(int (*hook)(AtomicWriteStep)) {
-    g_fault = hook;
+    area_state::atomicWriteWiring.fault = hook;
 }

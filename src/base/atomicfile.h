@@ -82,3 +82,11 @@ int RemoveAtomicWriteLeftovers(const std::string& path);
 // Test seam: called before each step of every save; a non-zero result makes
 // that step fail with it as the system error number. Pass {} to remove.
 void SetAtomicWriteFaultForTesting(int (*hook)(AtomicWriteStep));
+// What tests install in the atomic writer (its default, no fault, is the built-in behaviour); a
+// reset of the program's state leaves it.
+struct AtomicWriteWiring {
+    int (*fault)(AtomicWriteStep) = nullptr;
+};
+namespace area_state {
+extern constinit AtomicWriteWiring atomicWriteWiring;
+}

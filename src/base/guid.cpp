@@ -27,7 +27,7 @@ void FillFromGenerator(std::array<uint8_t, 16>& bytes) {
     thread_local std::mt19937_64 generator = [] {
         const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
         const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-        static int anchor = 0;
+        static const int anchor = 0;  // only its address, which differs between runs
         std::seed_seq seed{static_cast<uint64_t>(now),
                            static_cast<uint64_t>(now) >> 32,
                            static_cast<uint64_t>(wall),

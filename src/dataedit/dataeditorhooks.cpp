@@ -4,24 +4,19 @@
 
 #include "platform/ui/userinterface.h"
 
-namespace {
-
-std::function<void()>& Opener() {
-    static std::function<void()> opener;
-    return opener;
+namespace area_state {
+DataEditWiring dataEditWiring;
 }
 
-}  // namespace
-
 std::function<void()> SetDataEditorOpener(std::function<void()> opener) {
-    return std::exchange(Opener(), std::move(opener));
+    return std::exchange(DataEditHooks().opener, std::move(opener));
 }
 
 void OpenDataEditor() {
-    if (!Opener()) {
+    if (!DataEditHooks().opener) {
         MsgBox("Data Editor is not available in this version.", vbOKOnly | vbInformation);
         return;
     }
-    const std::function<void()> open = Opener();
+    const std::function<void()> open = DataEditHooks().opener;
     open();
 }

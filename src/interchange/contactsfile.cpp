@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "base/cp1252.h"
 #include "base/vbnumbers.h"
 #include "base/vbstrings.h"
+#include "interchange/exchangestate.h"
 #include "model/programvalues.h"
 #include "model/userfolders.h"
 #include "platform/strings/resourcestrings.h"
@@ -230,11 +232,6 @@ ContactsFileResult WriteContactsFile(const std::string& path) {
     return {};
 }
 
-namespace {
-// The contacts file a read refused as damaged: kept beside the book before a save replaces it.
-std::string g_damagedFile;
-}  // namespace
-
 ContactsFileResult LoadContacts() {
     const std::string path = ContactsFilePath();
     struct stat st {};
@@ -246,16 +243,16 @@ ContactsFileResult LoadContacts() {
     ContactsFileResult result = ReadContactsFile(path);
     if (result.ok) {
         ContactsLoaded = true;
-        g_damagedFile.clear();
+        Exchange().DamagedContactsFile.clear();
     } else {
-        g_damagedFile = path;
+        Exchange().DamagedContactsFile = path;
     }
     return result;
 }
 
 ContactsFileResult SaveContacts() {
     const std::string path = ContactsFilePath();
-    if (g_damagedFile == path) {
+    if (Exchange().DamagedContactsFile == path) {
         // What could not be read is kept, not written over.
         std::error_code error;
         std::filesystem::copy_file(path, path + ".damaged",
@@ -265,11 +262,7 @@ ContactsFileResult SaveContacts() {
                                "\" could not be read and could not be kept as \"" + path +
                                ".damaged\" (" + error.message() + "), so it was not replaced."};
         }
-        g_damagedFile.clear();
+        Exchange().DamagedContactsFile.clear();
     }
     return WriteContactsFile(path);
-}
-
-void ResetContactsFileState() {
-    g_damagedFile.clear();
 }

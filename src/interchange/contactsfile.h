@@ -33,5 +33,3 @@ ContactsFileResult LoadContacts();
 // A book that could not be read (damaged) is copied to "<file>.damaged" before the first save
 // replaces it.
 ContactsFileResult SaveContacts();
-
-void ResetContactsFileState();

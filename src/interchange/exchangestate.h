@@ -52,6 +52,9 @@ struct ExchangeState {
     VbArray<FixtureTypeEntry> DatabaseFixtureTypes = VbArray<FixtureTypeEntry>(0, 0);
     VbArray<std::string> DatabaseManufacturers = VbArray<std::string>(0, 0);
     VbArray<std::string> MiscAttributeTypeNames = VbArray<std::string>(0, 0);
+    // The contacts file a read refused as damaged: kept beside the book before a save replaces
+    // it (contactsfile.h); empty when the last read was whole.
+    std::string DamagedContactsFile;
 
     bool operator==(const ExchangeState&) const = default;
 };
@@ -62,5 +65,5 @@ inline ExchangeState& Exchange() {
     return area_state::exchange;
 }
 
-// Start-up state: every array above holds element 0 only.
+// Start-up state: every array above holds element 0 only, and no contacts file is damaged.
 void ResetExchangeState();

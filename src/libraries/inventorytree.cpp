@@ -363,7 +363,8 @@ void FillRiggingBranch(InventoryTree& tree) {
     for (int32_t i = 1; i <= 6; ++i) {
         step([&] {
             const std::string key = std::to_string(i) + "R";
-            if (tree.AddChild(heading, key, vb::Trim(PositionTypes(i).Name), kImages[i - 1]))
+            if (tree.AddChild(heading, key, vb::Trim(PlotTables().PositionTypes(i).Name),
+                              kImages[i - 1]))
                 tree.MakeVisible(key);
         });
     }

@@ -4,18 +4,18 @@
 
 #include "model/programvalues.h"
 
-namespace {
-
-std::function<int16_t(int)> displayViewChecked;
-
-}  // namespace
+namespace area_state {
+ModelWiring modelWiring;
+constinit AttributePanelLink attributePanelLink;
+}  // namespace area_state
 
 int16_t DisplayViewChecked(int index) {
-    return displayViewChecked ? displayViewChecked(index) : int16_t{0};
+    const auto& checked = ModelHooks().DisplayViewChecked;
+    return checked ? checked(index) : int16_t{0};
 }
 
 std::function<int16_t(int)> SetDisplayViewCheckedHook(std::function<int16_t(int)> hook) {
-    return std::exchange(displayViewChecked, std::move(hook));
+    return std::exchange(ModelHooks().DisplayViewChecked, std::move(hook));
 }
 
 bool DesignEditRefused() {
@@ -24,10 +24,8 @@ bool DesignEditRefused() {
 
 namespace {
 
-// Local to a function so that the panel may register itself while the program starts.
 AttributePanelLink& PanelLink() {
-    static AttributePanelLink link;
-    return link;
+    return area_state::attributePanelLink;
 }
 
 }  // namespace

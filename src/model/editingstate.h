@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "model/modelwiring.h"
+
 // The check state (-1 checked, 0 not) of the drawing window's View menu item
 // "display view" `index`: 0 plan, 1 cross section, 2 front, 3 3D. 0 while no
 // drawing window has registered its menu.
@@ -17,12 +19,6 @@ std::function<int16_t(int index)> SetDisplayViewCheckedHook(std::function<int16_
 // change the design do nothing then.
 bool DesignEditRefused();
 
-// What the drawing tools ask of the attribute panel, which lies above them and registers itself.
-struct AttributePanelLink {
-    std::function<void()> Refill;                 // refills the panel after a tool changed it
-    std::function<std::string()> ImageRatioText;  // the chosen picture's width-to-height ratio
-    std::function<float()> ImageRatio;            // the same as a number, 0 while none is chosen
-};
 // Refills the panel (nothing while none has registered).
 void RefreshAttributePanel();
 // The chosen picture's width-to-height ratio as the panel keeps it; empty while none is chosen.

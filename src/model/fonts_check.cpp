@@ -1,10 +1,12 @@
 #include "model/fonts_check.h"
 
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/vbstrings.h"
 #include "model/currentstate.h"
+#include "model/modelwiring.h"
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/programvalues.h"
@@ -33,8 +35,11 @@ class BuiltInFontServices : public FontServices {
     std::vector<std::string> fonts_;
 };
 
-BuiltInFontServices g_builtIn;
-FontServices* g_services = nullptr;
+// The fonts without a toolkit, made once: they never change.
+FontServices& BuiltInFonts() {
+    static BuiltInFontServices builtIn;
+    return builtIn;
+}
 
 // The installed names in lower case, for the many checks of one drawing.
 std::unordered_set<std::string> LowerCaseFontNames() {
@@ -47,13 +52,12 @@ std::unordered_set<std::string> LowerCaseFontNames() {
 }  // namespace
 
 FontServices* SetFontServices(FontServices* services) {
-    FontServices* previous = g_services;
-    g_services = services;
-    return previous;
+    return std::exchange(ModelHooks().Fonts, services);
 }
 
 FontServices& CurrentFontServices() {
-    return g_services ? *g_services : g_builtIn;
+    FontServices* installed = ModelHooks().Fonts;
+    return installed ? *installed : BuiltInFonts();
 }
 
 bool LoadSystemFontList() {

@@ -10,6 +10,14 @@
 #include "model/plot_tables.h"
 #include "model/symbols_definition.h"
 
+namespace area_state {
+SymbolPointsByLineState symbolPointsByLine;
+}
+
+void ResetSymbolPointsByLine() {
+    SymbolPointsByLine() = SymbolPointsByLineState{};
+}
+
 namespace {
 
 // Appends to `list` the copies of the points of `table` that belong to the
@@ -33,22 +41,10 @@ void Gather(Table& table, std::string_view lineId, InUse inUse, bool repair,
     }
 }
 
-// The points of SymbolPolylinePoints by line, in table order, while a SymbolPointsIndexed lives.
-struct SymbolPointIndex {
-    int depth = 0;
-    int32_t upper = -1;  // the table's upper bound when indexed; -1 before
-    std::map<std::string, std::vector<int32_t>, std::less<>> byLine;
-};
-
-SymbolPointIndex& PointIndex() {
-    static SymbolPointIndex index;
-    return index;
-}
-
 // The indexes of the table's points of the line, all flags; the table indexed first when its
 // size is not the one indexed.
 const std::vector<int32_t>* IndexedPoints(std::string_view lineId) {
-    SymbolPointIndex& index = PointIndex();
+    SymbolPointsByLineState& index = SymbolPointsByLine();
     const int32_t upper = SymbolPolylinePoints.UBound();
     if (upper != index.upper) {
         index.byLine.clear();
@@ -113,7 +109,7 @@ VbArray<PolylinePoint> GetSymbolPolyPoints(std::string_view lineId) {
 
 VbArray<PolylinePoint> GetSymbolPolyPointsAsIs(std::string_view lineId) {
     VbArray<PolylinePoint> list = Fresh();
-    if (PointIndex().depth == 0) {
+    if (SymbolPointsByLine().depth == 0) {
         Gather(std::as_const(SymbolPolylinePoints), lineId, SymbolPolyPointInUse, false, list);
         return list;
     }
@@ -133,12 +129,13 @@ VbArray<PolylinePoint> GetSymbolPolyPointsAsIs(std::string_view lineId) {
 }
 
 SymbolPointsIndexed::SymbolPointsIndexed() {
-    ++PointIndex().depth;
+    ++SymbolPointsByLine().depth;
 }
 
 SymbolPointsIndexed::~SymbolPointsIndexed() {
-    SymbolPointIndex& index = PointIndex();
-    if (--index.depth > 0) return;
+    SymbolPointsByLineState& index = SymbolPointsByLine();
+    // (A reset of the program's state while one lived has already dropped the index.)
+    if (index.depth > 0 && --index.depth > 0) return;
     index.byLine.clear();
     index.upper = -1;
 }

@@ -6,9 +6,13 @@
 // (its index in the table scanned). Callers write changes back through
 // SourceIndex.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/vbarray.h"
 #include "model/plot_lines.h"
@@ -33,6 +37,26 @@ class SymbolPointsIndexed {
     SymbolPointsIndexed(const SymbolPointsIndexed&) = delete;
     SymbolPointsIndexed& operator=(const SymbolPointsIndexed&) = delete;
 };
+
+// The index of SymbolPolylinePoints by line while a SymbolPointsIndexed lives: how many live,
+// the table's upper bound when it was indexed (-1 before) and the points of each line in table
+// order.
+struct SymbolPointsByLineState {
+    int depth = 0;
+    int32_t upper = -1;
+    std::map<std::string, std::vector<int32_t>, std::less<>> byLine;
+
+    bool operator==(const SymbolPointsByLineState&) const = default;
+};
+namespace area_state {
+extern SymbolPointsByLineState symbolPointsByLine;
+}
+inline SymbolPointsByLineState& SymbolPointsByLine() {
+    return area_state::symbolPointsByLine;
+}
+// Start-up state: no index.
+void ResetSymbolPointsByLine();
+
 // The same as GetSymbolPolyPoints over a working array of the caller.
 VbArray<PolylinePoint> GetPolyPointsFromArray(std::string_view lineId,
                                               VbArray<PolylinePoint>& points);

@@ -9,7 +9,6 @@ PlotTablesState plotTables;
 
 VbArray<Instrument>& Instruments = area_state::plotTables.Instruments;
 VbArray<LightingPosition>& LightingPositions = area_state::plotTables.LightingPositions;
-VbArray<PositionType> PositionTypes;
 VbArray<SymbolPlacement>& SymbolPlacements = area_state::plotTables.SymbolPlacements;
 VbArray<LineItem>& LineItems = area_state::plotTables.LineItems;
 VbArray<PolylinePoint>& PolylinePoints = area_state::plotTables.PolylinePoints;

@@ -30,7 +30,6 @@
 
 extern VbArray<Instrument>& Instruments;
 extern VbArray<LightingPosition>& LightingPositions;
-extern VbArray<PositionType> PositionTypes;
 extern VbArray<SymbolPlacement>& SymbolPlacements;
 extern VbArray<LineItem>& LineItems;
 extern VbArray<PolylinePoint>& PolylinePoints;
@@ -70,6 +69,9 @@ VbArray<Channel> StartChannels(int16_t rows);
 struct PlotTablesState {
     VbArray<Instrument> Instruments = VbArray<Instrument>(0, 0);
     VbArray<LightingPosition> LightingPositions = VbArray<LightingPosition>(0, 0);
+    // The rigging kinds 0 to 10 (positiontypes.h): their built-in rows are named in the language
+    // of the moment, so the reset fills them after the assignment.
+    VbArray<PositionType> PositionTypes;
     VbArray<SymbolPlacement> SymbolPlacements = VbArray<SymbolPlacement>(0, 0);
     VbArray<LineItem> LineItems = VbArray<LineItem>(0, 0);
     VbArray<PolylinePoint> PolylinePoints = VbArray<PolylinePoint>(0, 0);

@@ -19,12 +19,15 @@ std::string KindName(int32_t id, bool stripAmpersand) {
     return name;
 }
 
+// Rows 5 and 6 of the table: the pre-rigged pipe and truss.
+void FillPreRigged(VbArray<PositionType>& types);
+
 }  // namespace
 
-void InitLightingPositionTypes() {
-    PositionTypes.ReDim(0, 10);
+VbArray<PositionType> BuiltInPositionTypes() {
+    VbArray<PositionType> types(0, 10);
     for (int16_t kind = kRigNone; kind <= kRigBoom; ++kind) {
-        PositionType& row = PositionTypes(kind);
+        PositionType& row = types(kind);
         row.Name = KindName(2590 + kind, true);
         if (kind >= kRigPipe) row.NextName = row.Name + " 1";
         row.TrimL = 12.0f;
@@ -61,17 +64,28 @@ void InitLightingPositionTypes() {
                 break;
         }
     }
-    ResetPreRiggedPositionTypes();
+    FillPreRigged(types);
     for (int16_t kind = kRigGrip; kind <= kRigDolly; ++kind) {
-        PositionType& row = PositionTypes(kind);
+        PositionType& row = types(kind);
         row.Name = KindName(2977 + (kind - kRigGrip), false);
         row.NextName = row.Name + " 1";
         row.Thickness = 1;
     }
+    return types;
+}
+
+void InitLightingPositionTypes() {
+    PlotTables().PositionTypes = BuiltInPositionTypes();
 }
 
 void ResetPreRiggedPositionTypes() {
-    PositionType& pipe = PositionTypes(kRigPipePreRigged);
+    FillPreRigged(PlotTables().PositionTypes);
+}
+
+namespace {
+
+void FillPreRigged(VbArray<PositionType>& types) {
+    PositionType& pipe = types(kRigPipePreRigged);
     pipe.Name = KindName(2595, true);
     pipe.NextName = pipe.Name + " 1";
     pipe.Length = 7.5f;
@@ -85,7 +99,7 @@ void ResetPreRiggedPositionTypes() {
     pipe.Thickness = 2;
     pipe.Orientation = 0;
 
-    PositionType& truss = PositionTypes(kRigTrussPreRigged);
+    PositionType& truss = types(kRigTrussPreRigged);
     truss.Name = KindName(2596, true);
     truss.NextName = truss.Name + " 1";
     truss.Number = 4;
@@ -101,3 +115,5 @@ void ResetPreRiggedPositionTypes() {
     truss.Thickness = 1;
     truss.Orientation = 0;
 }
+
+}  // namespace

@@ -6,7 +6,9 @@
 #include "model/sheets_layers.h"
 #include "model/zoomlevels.h"
 
-VbArray<SavedView> SavedViews;
+namespace area_state {
+SavedViewsState savedViews;
+}
 
 namespace {
 
@@ -146,8 +148,14 @@ SavedView MakeDefaultViewOfFileWithoutViews(int16_t currentDrawing, int16_t focu
     return v;
 }
 
+VbArray<SavedView> StartSavedViews() {
+    VbArray<SavedView> views(0, 0);
+    const int32_t first = views.Grow();
+    views(first) = MakeSavedView("Default View", 1, 0, 0, 0);
+    return views;
+}
+
 void ResetSavedViews() {
-    SavedViews.ReDim(0, 0);
-    const int32_t first = SavedViews.Grow();
-    SavedViews(first) = MakeSavedView("Default View", 1, 0, 0, 0);
+    SavedViewValues() = SavedViewsState{};
+    SavedViewValues().SavedViews = StartSavedViews();
 }

@@ -33,7 +33,19 @@ struct SavedView {
     bool operator==(const SavedView&) const = default;
 };
 
-extern VbArray<SavedView> SavedViews;
+// The saved views of the design. The start value's "Default View" is made from the layers and
+// the display switches at reset time, so the struct holds no view until the reset fills it.
+struct SavedViewsState {
+    VbArray<SavedView> SavedViews;
+
+    bool operator==(const SavedViewsState&) const = default;
+};
+namespace area_state {
+extern SavedViewsState savedViews;
+}
+inline SavedViewsState& SavedViewValues() {
+    return area_state::savedViews;
+}
 
 // The current view of a drawing as a saved view: the drawing's page,
 // scale, centre, grid and zoom, the display switches of DisplayPreferences,
@@ -52,5 +64,8 @@ SavedView MakeDefaultViewOfFileWithoutViews(int16_t currentDrawing, int16_t focu
 // version 10 on are read as written, older ones keep the older zoom codes.
 extern const std::span<const FieldKey<SavedView>> kSavedViewKeys;
 
-// Start-up state: element 0 blank and "Default View" of drawing 1.
+// The views a design starts with: element 0 blank and "Default View" of drawing 1 with the
+// current switches and layers.
+VbArray<SavedView> StartSavedViews();
+// Start-up state: a fresh struct holding the views a design starts with.
 void ResetSavedViews();

@@ -1,15 +1,14 @@
 #include "model/stats_infowindow.h"
 
-namespace {
-InfoWindowPresenter* g_presenter = nullptr;
-}  // namespace
+#include <utility>
+
+#include "model/modelwiring.h"
 
 InfoWindowPresenter* SetInfoWindowPresenter(InfoWindowPresenter* presenter) {
-    InfoWindowPresenter* previous = g_presenter;
-    g_presenter = presenter;
-    return previous;
+    return std::exchange(ModelHooks().InfoWindow, presenter);
 }
 
 void ShowInfoWindow(const std::optional<std::string>& caption) {
-    if (g_presenter) g_presenter->ShowInfoWindow(caption);
+    if (InfoWindowPresenter* presenter = ModelHooks().InfoWindow)
+        presenter->ShowInfoWindow(caption);
 }

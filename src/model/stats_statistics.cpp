@@ -66,7 +66,7 @@ std::string DrawingStatisticsText() {
     const std::vector<std::pair<const char*, int32_t>> inventory = {
         {"Number of Graphic Symbol Library records = ", UpperBound(SymbolLibrary)},
         {"Number of Instrument Inventory records = ", UpperBound(FixtureTypes)},
-        {"Number of Rigging Library records = ", UpperBound(PositionTypes)},
+        {"Number of Rigging Library records = ", UpperBound(PlotTables().PositionTypes)},
         {"Number of Gel Inventory records = ", UpperBound(Gels)},
         {"Number of Gobo Inventory records = ", UpperBound(Gobos)},
         {"Number of Bulb Inventory records = ", UpperBound(Lamps)},

@@ -9,7 +9,6 @@
 #include "platform/keyedstore/keyedreader.h"
 
 VbArray<SymbolDefinition>& SymbolLibrary = area_state::symbolLibrary.SymbolLibrary;
-SymbolPolylineStep SymbolPolylinePointsStep = nullptr;
 
 namespace {
 
@@ -90,8 +89,8 @@ const FieldKey<P> kBodyKeys[] = {
     Key<P>("LineStyle", Int16<&P::LineStyle>()),
     Key<P>("FillPat", Int16<&P::FillPat>()),
     Custom<P>([](P& p, std::string_view section, const KeyPass& pass) {
-        if (p.Type == kSymbolPolyline && SymbolPolylinePointsStep)
-            SymbolPolylinePointsStep(p, section, pass);
+        const SymbolPolylineStep points = SymbolLibraryValues().SymbolPolylinePointsStep;
+        if (p.Type == kSymbolPolyline && points) points(p, section, pass);
     }),
 };
 

@@ -107,15 +107,16 @@ extern const std::span<const FieldKey<SymbolTextSlot>> kSymbolTextSlotKeys;
 // The vertices of a polyline slot (Type 17) are not in the slot: the file
 // keeps them after the slot's "FillPat" under "NUMBEROFPOINTS" and
 // "POINT<p>". The library file code that owns SymbolPolylinePoints installs
-// this step; without it the vertices are neither written nor read.
+// this step for the length of one pass; without it the vertices are neither
+// written nor read.
 using SymbolPolylineStep = void (*)(SymbolPrimitive& slot, std::string_view section,
                                     const KeyPass& slotPass);
-extern SymbolPolylineStep SymbolPolylinePointsStep;
 
-// The symbol library with its start value; the name above refers into the running one. The
-// polyline step is the file code's hook and stays outside it.
+// The symbol library with its start value, and the polyline step of the symbol file pass in
+// progress (none between passes); the name above refers into the running one.
 struct SymbolLibraryState {
     VbArray<SymbolDefinition> SymbolLibrary = DefaultSymbolArray();
+    SymbolPolylineStep SymbolPolylinePointsStep = nullptr;
 
     bool operator==(const SymbolLibraryState&) const = default;
 };

@@ -19,6 +19,10 @@ namespace area_state {
 ReportFurnitureState reportFurniture;
 }
 
+namespace area_state {
+ReportsWiring reportsWiring;
+}
+
 std::string& ReportNewLine = area_state::reportFurniture.ReportNewLine;
 int16_t& ReportLastPage = area_state::reportFurniture.ReportLastPage;
 
@@ -26,11 +30,6 @@ namespace {
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-std::function<std::string()>& DateSource() {
-    static std::function<std::string()> source;
-    return source;
-}
 
 // The white captions of the report's printed columns from x on the line at top; each caption
 // at the left edge of its column.
@@ -82,7 +81,7 @@ void PrintLocationHeader(int16_t report, int32_t instrument, ReportCanvas& canva
 }  // namespace
 
 std::string ReportDateText() {
-    if (DateSource()) return DateSource()();
+    if (const auto& source = ReportsHooks().dateSource) return source();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -90,8 +89,8 @@ std::string ReportDateText() {
            std::to_string(local.tm_year + 1900);
 }
 
-void SetReportDateSource(std::function<std::string()> source) {
-    DateSource() = std::move(source);
+std::function<std::string()> SetReportDateSource(std::function<std::string()> source) {
+    return std::exchange(ReportsHooks().dateSource, std::move(source));
 }
 
 float ReportMargin(int report, const ReportCanvas& canvas) {
@@ -187,5 +186,4 @@ void PrintAccessoryLegend(ReportCanvas& canvas, int16_t report) {
 
 void ResetReportFurniture() {
     ReportFurniture() = ReportFurnitureState{};
-    SetReportDateSource(nullptr);
 }

@@ -14,9 +14,22 @@ extern std::string& ReportNewLine;
 // The printer page on which page-number lines were last printed.
 extern int16_t& ReportLastPage;
 
-// Today's date as the page header prints it (month/day/year); tests put a fixed date in place.
+// Today's date as the page header prints it (month/day/year); tests put a fixed date in place
+// (an empty source gives back the clock's date) and get back the source installed before.
 std::string ReportDateText();
-void SetReportDateSource(std::function<std::string()> source);
+std::function<std::string()> SetReportDateSource(std::function<std::string()> source);
+
+// What is installed in the reports when the program starts (its default is the built-in
+// behaviour: the clock's date); a reset of the program's state leaves it.
+struct ReportsWiring {
+    std::function<std::string()> dateSource;
+};
+namespace area_state {
+extern ReportsWiring reportsWiring;
+}
+inline ReportsWiring& ReportsHooks() {
+    return area_state::reportsWiring;
+}
 
 // The report's left margin (the Width of its slot 0) in canvas units.
 float ReportMargin(int report, const ReportCanvas& canvas);
@@ -46,5 +59,5 @@ inline ReportFurnitureState& ReportFurniture() {
     return area_state::reportFurniture;
 }
 
-// Start-up state of the run state and the date source.
+// Start-up state of the run state.
 void ResetReportFurniture();

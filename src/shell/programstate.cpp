@@ -1,5 +1,6 @@
 #include "shell/programstate.h"
 
+#include "attributes/propertygrid.h"
 #include "cad/engine/edithistory.h"
 #include "cad/engine/enginestate.h"
 #include "cad/engine/gelassign.h"
@@ -39,6 +40,7 @@
 #include "model/library_equipment.h"
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
+#include "model/linepoints.h"
 #include "model/plot_tables.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
@@ -130,6 +132,7 @@ void ResetProgramState() {
     ResetWindowSlots();
     ResetRecentFiles();
     ResetPlotTables();
+    ResetSymbolPointsByLine();
     ResetCurrentState();
     ResetMainFrameValues();
     ResetWebService();
@@ -149,6 +152,7 @@ void ResetProgramState() {
     ResetToolState();
     ResetEditingEngineState();
     ResetPreviewState();
+    ResetAttributePanel();
     ResetPlacementState();
     ResetRenderState();
     ResetPrintContext();
@@ -159,7 +163,6 @@ void ResetProgramState() {
     ResetReportFurniture();
     ResetEquipmentOrder();
     ResetContacts();
-    ResetContactsFileState();
     ResetPanTiltGeometry();
     ResetBeamParameters();
     ResetInstrumentBeams();

@@ -21,7 +21,6 @@
 
 namespace fs = std::filesystem;
 
-VbArray<std::string> ModelSymbols(0, 3);
 namespace area_state {
 SettingsState settings;
 }
@@ -178,8 +177,9 @@ void ReadDesignAndFolders() {
 
 void ReadDisplayAndPrinter() {
     for (int i = 0; i < 4; ++i)
-        ResumeNextStep(
-            [i] { ModelSymbols(i) = ReadSettingText(kModelKeys[i], kModelDefaults[i]); });
+        ResumeNextStep([i] {
+            SettingsValues().ModelSymbols(i) = ReadSettingText(kModelKeys[i], kModelDefaults[i]);
+        });
     for (int n = 0; n <= kLastAccessoryKind; ++n) {
         ResumeNextStep([n] {
             AccessoryKind& row = AccessoryKinds(n);
@@ -324,7 +324,7 @@ int16_t SaveSettings() {
         WriteSetting("OlaRpcPort", std::to_string(Dmx().DmxServerPort));
     });
     for (int i = 0; i < 4; ++i)
-        ResumeNextStep([i] { WriteSetting(kModelKeys[i], ModelSymbols(i)); });
+        ResumeNextStep([i] { WriteSetting(kModelKeys[i], SettingsValues().ModelSymbols(i)); });
     for (int n = 0; n <= kLastAccessoryKind; ++n) {
         ResumeNextStep([n] {
             const int32_t colour = static_cast<int32_t>(AccessoryKinds(n).DisplayColor);
@@ -362,5 +362,4 @@ void SetToolBarCaptionsSetting(int16_t value) {
 
 void ResetSettings() {
     SettingsValues() = SettingsState{};
-    ModelSymbols.ReDim(3);
 }

@@ -36,9 +36,9 @@ std::filesystem::path SettingsFilePath();
 bool SeedSettingsFile();
 
 // --- the settings (the SystemSettings group) --------------------------------
-// Names of the graphic symbols the photometrics calculator draws as its model
-// figure: 0 plan, 1 cross-section, 2 front, 3 3D view.
-extern VbArray<std::string> ModelSymbols;
+// SettingsValues().ModelSymbols: the names of the graphic symbols the
+// photometrics calculator draws as its model figure: 0 plan, 1 cross-section,
+// 2 front, 3 3D view.
 // "Use Printer Dialog" switch, and the printer, orientation and paper size
 // last used to print a drawing.
 extern int16_t& PrinterDialog;
@@ -104,6 +104,7 @@ void SetToolBarCaptionsSetting(int16_t value);
 
 // The values above, each with its start value; the names above refer into the running one.
 struct SettingsState {
+    VbArray<std::string> ModelSymbols = VbArray<std::string>(0, 3);
     int16_t PrinterDialog = 0;
     std::string PrinterDrawingDevice;
     int16_t PrinterDrawingOrientation = 0;

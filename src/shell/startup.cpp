@@ -236,7 +236,7 @@ void CreateStartUpTables() {
     ResetDisplayPreferences();
     ResetProjectProperties();
     ResetLayers();
-    SavedViews.ReDim(0, 0);
+    SavedViewValues().SavedViews.ReDim(0, 0);
 }
 
 void SetStartUpDrawingDefaults() {

@@ -93,10 +93,10 @@ class RunFolder {
 class RecentFilesPaused {
   public:
     explicit RecentFilesPaused(bool pause) {
-        if (pause) kept_ = std::exchange(DrawingWindowFileHooks.addRecentFileOpen, nullptr);
+        if (pause) kept_ = std::exchange(DrawingWindowFileHooks().addRecentFileOpen, nullptr);
     }
     ~RecentFilesPaused() {
-        if (kept_) DrawingWindowFileHooks.addRecentFileOpen = std::move(kept_);
+        if (kept_) DrawingWindowFileHooks().addRecentFileOpen = std::move(kept_);
     }
     RecentFilesPaused(const RecentFilesPaused&) = delete;
     RecentFilesPaused& operator=(const RecentFilesPaused&) = delete;
@@ -214,8 +214,8 @@ bool LoadLegacyDesign(const std::string& path, DesignNaming naming, bool addToRe
         return false;
     }
     FinishOpenedDesign();
-    if (addToRecent && DrawingWindowFileHooks.addRecentFileOpen)
-        DrawingWindowFileHooks.addRecentFileOpen(path);
+    if (addToRecent && DrawingWindowFileHooks().addRecentFileOpen)
+        DrawingWindowFileHooks().addRecentFileOpen(path);
     CurrentFileName =
         naming == DesignNaming::Unnamed ? UnnamedDesignPath() : DesignNameAfterOpen(path);
     return true;

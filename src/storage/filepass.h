@@ -105,6 +105,12 @@ struct FilePassState {
     int64_t ItemBudget = -1;
     // A stage of the pass ran out of memory.
     bool StageOutOfMemory = false;
+    // Where the header's read puts a text the program does not keep.
+    std::string UnkeptHeaderText;
+    // The equipment library read in progress: where the damage its counts show goes (none:
+    // with the design's damage), and the rows its counts may still claim (-1: no limit).
+    std::vector<std::string>* LibraryCountDamage = nullptr;
+    int64_t LibraryRowBudget = -1;
 
     bool operator==(const FilePassState&) const = default;
 };

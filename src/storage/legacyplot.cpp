@@ -25,12 +25,11 @@
 #include "storage/legacylibrary.h"
 #include "storage/plotfile.h"
 
-namespace {
-
-LegacyPlotState& State() {
-    static LegacyPlotState state;
-    return state;
+namespace area_state {
+LegacyPlotState legacyPlot;
 }
+
+namespace {
 
 // Files older than 5.9 name colours by their number and keep groups the way they used to.
 void BringOldGroupsAndColoursUpToDate() {
@@ -116,12 +115,8 @@ bool ShortNumber(const std::string& text) {
 
 }  // namespace
 
-LegacyPlotState& LegacyPlot() {
-    return State();
-}
-
 void ResetLegacyPlotState() {
-    State() = LegacyPlotState{};
+    LegacyPlot() = LegacyPlotState{};
 }
 
 void SetPlacedSymbolTypeNames() {

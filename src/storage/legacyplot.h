@@ -28,7 +28,12 @@ struct LegacyPlotState {
     FixedArray<int16_t, 1, 5> KeptSwitches;
     bool operator==(const LegacyPlotState&) const = default;
 };
-LegacyPlotState& LegacyPlot();
+namespace area_state {
+extern LegacyPlotState legacyPlot;
+}
+inline LegacyPlotState& LegacyPlot() {
+    return area_state::legacyPlot;
+}
 void ResetLegacyPlotState();
 
 // Reads the file at path in place of the design in hand. Returns 0 when it was read; otherwise

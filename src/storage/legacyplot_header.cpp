@@ -74,9 +74,10 @@ void DrawingNames(LegacyIO& io) {
 void DisplaySwitches(LegacyIO& io) {
     DisplayPreferencesRecord& d = DisplayPreferences(1);
     if (io.Writing()) {
-        if (DrawingWindowFileHooks.gridChecked) d.ViewGrid = DrawingWindowFileHooks.gridChecked();
-        if (DrawingWindowFileHooks.originChecked)
-            d.ViewOrigin = DrawingWindowFileHooks.originChecked();
+        if (DrawingWindowFileHooks().gridChecked)
+            d.ViewGrid = DrawingWindowFileHooks().gridChecked();
+        if (DrawingWindowFileHooks().originChecked)
+            d.ViewOrigin = DrawingWindowFileHooks().originChecked();
     }
     int16_t* switches[] = {
         &d.ViewGrid,        &d.ShowToolbar,     &d.ViewOrigin,      &d.ShowInstruments,

@@ -236,7 +236,7 @@ void ConvertPositions(double v) {
     for (int32_t i = 1; i <= LightingPositions.UBound(); ++i) {
         LightingPosition& p = LightingPositions(i);
         if (v < 1.1) {
-            const PositionType& kind = PositionTypes(p.Type);
+            const PositionType& kind = PlotTables().PositionTypes(p.Type);
             p.Sections = 1;
             p.NumberPipes = kind.Number;
             p.Height = kind.Height;
@@ -266,16 +266,16 @@ void SymbolBlock(LegacyIO& io) {
 void PositionBlocks(LegacyIO& io) {
     // Deleted positions are written too: the instruments point at positions by their index.
     LegacyTable(io, LightingPositions, 100, "lighting positions", kEveryRecord, PositionRecord);
-    const int32_t last = io.Writing() ? PositionTypes.UBound() : 0;
+    const int32_t last = io.Writing() ? PlotTables().PositionTypes.UBound() : 0;
     const int32_t m = io.Count(last, 20, "rigging kinds");
     if (io.Reading() && m > 10)
         throw VbError(kErrLegacyDamaged, "The file claims " + std::to_string(m) +
                                              " rigging kinds, more than the 10 there are.");
     for (int32_t row = 1; row <= m; ++row) {
         if (io.Reading()) {
-            PositionTypeRecord(io, PositionTypes(row), row);
+            PositionTypeRecord(io, PlotTables().PositionTypes(row), row);
         } else {
-            PositionType copy = PositionTypes(row);
+            PositionType copy = PlotTables().PositionTypes(row);
             PositionTypeRecord(io, copy, row);
         }
     }

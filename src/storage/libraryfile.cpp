@@ -47,20 +47,17 @@ bool HasKey(const std::string& section, std::string_view key) {
 // Damage a library read finds in its counts: shown by OpenLibraryFile for a
 // library file of its own, noted with the design's damage for a library
 // embedded in a design file.
-std::vector<std::string>* g_countDamage = nullptr;
-
 void NoteCountDamage(std::string text) {
-    if (g_countDamage)
-        g_countDamage->push_back(std::move(text));
+    if (std::vector<std::string>* damage = FilePass().LibraryCountDamage)
+        damage->push_back(std::move(text));
     else
         NoteFileDamage(std::move(text));
 }
 
-// Rows the counts of the read in progress may still claim (-1: no limit).
+// Rows the counts of the read in progress may still claim (FilePass().LibraryRowBudget).
 // Each fixture type, lamp, gel and gobo row of a file is a section with keys,
 // so together they claim at most the file's record count; the read's time
 // then follows the file's size, whatever a count says.
-int64_t g_rowBudget = -1;
 
 // Reads a count; found and within 0 to kMaxRecords gives it, a value out of
 // range gives 0 (noted as damage). Missing gives nothing. With `everyRow`
@@ -76,12 +73,13 @@ bool ReadCount(const KeyPass& pass, std::string_view section, int32_t& n, bool e
         NoteCountDamage(lists + ", a number a library cannot hold. They were not read.");
         return true;
     }
-    if (everyRow && g_rowBudget >= 0) {
-        if (v > g_rowBudget) {
+    int64_t& budget = FilePass().LibraryRowBudget;
+    if (everyRow && budget >= 0) {
+        if (v > budget) {
             NoteCountDamage(lists + ", more than the file holds. They were not read.");
             return true;
         }
-        g_rowBudget -= v;
+        budget -= v;
     }
     n = v;
     return true;
@@ -89,8 +87,8 @@ bool ReadCount(const KeyPass& pass, std::string_view section, int32_t& n, bool e
 
 // Sets the row budget for the length of one read.
 struct RowBudgetScope {
-    RowBudgetScope() { g_rowBudget = DataFileRecordCount(); }
-    ~RowBudgetScope() { g_rowBudget = -1; }
+    RowBudgetScope() { FilePass().LibraryRowBudget = DataFileRecordCount(); }
+    ~RowBudgetScope() { FilePass().LibraryRowBudget = -1; }
     RowBudgetScope(const RowBudgetScope&) = delete;
     RowBudgetScope& operator=(const RowBudgetScope&) = delete;
 };
@@ -396,9 +394,9 @@ int16_t OpenLibraryFile(int16_t mode, int16_t mergeFlag, const std::string& path
         std::vector<std::string> damage;
         if (std::string note = SkippedLinesNote(); !note.empty()) damage.push_back(note + ".");
         const std::string version = LibraryFileVersion();
-        g_countDamage = &damage;
+        FilePass().LibraryCountDamage = &damage;
         const int16_t result = LibraryFileIO(kLibraryRead, mergeFlag, version);
-        g_countDamage = nullptr;
+        FilePass().LibraryCountDamage = nullptr;
         CloseDataFile();
         if (!damage.empty()) {
             std::string text = "The equipment library " + path + " is damaged:";

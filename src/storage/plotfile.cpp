@@ -42,7 +42,9 @@ std::string& FileVersion = area_state::filePass.FileVersion;
 std::string& FileApplication = area_state::filePass.FileApplication;
 int32_t& LineSaveLimit = area_state::filePass.LineSaveLimit;
 int32_t& DrawingEntityTotal = area_state::filePass.DrawingEntityTotal;
-PlotFileWindowHooks DrawingWindowFileHooks;
+namespace area_state {
+StorageWiring storageWiring;
+}
 
 namespace {
 
@@ -320,8 +322,8 @@ int16_t OpenPlotFile(const std::string& path, int16_t direction, int16_t option)
     if (!step([&] {
             if (vb::InStr(vb::UCase(path), ".OVD") > 0 &&
                 vb::LCase(path) != vb::LCase(DefaultDesignFile) &&
-                DrawingWindowFileHooks.addRecentFileOpen)
-                DrawingWindowFileHooks.addRecentFileOpen(path);
+                DrawingWindowFileHooks().addRecentFileOpen)
+                DrawingWindowFileHooks().addRecentFileOpen(path);
         }))
         return result;
     const double version = VersionNumber(FileVersion);
@@ -452,12 +454,13 @@ int32_t CountDrawingEntities() {
         if (TextItems(i).Flag == 0) ++total;
     total += UpperBound(Instruments) + UpperBound(SymbolLibrary) + UpperBound(FixtureTypes) +
              UpperBound(Components) + UpperBound(SymbolPlacements) + UpperBound(Rulers) +
-             UpperBound(LightingPositions) + UpperBound(PositionTypes) + UpperBound(CueList) +
-             UpperBound(Channels) + UpperBound(Dimmers) + UpperBound(Circuits) +
-             UpperBound(Cables) + UpperBound(Distros) + UpperBound(DistroTypes) +
-             UpperBound(CableLibTypes) + UpperBound(MiscLibTypes) + UpperBound(GripTypes) +
-             UpperBound(StandTypes) + UpperBound(MountTypes) + UpperBound(DollyTypes) +
-             UpperBound(GripItems) + UpperBound(Gels) + UpperBound(Gobos) + UpperBound(Lamps);
+             UpperBound(LightingPositions) + UpperBound(PlotTables().PositionTypes) +
+             UpperBound(CueList) + UpperBound(Channels) + UpperBound(Dimmers) +
+             UpperBound(Circuits) + UpperBound(Cables) + UpperBound(Distros) +
+             UpperBound(DistroTypes) + UpperBound(CableLibTypes) + UpperBound(MiscLibTypes) +
+             UpperBound(GripTypes) + UpperBound(StandTypes) + UpperBound(MountTypes) +
+             UpperBound(DollyTypes) + UpperBound(GripItems) + UpperBound(Gels) + UpperBound(Gobos) +
+             UpperBound(Lamps);
     return total;
 }
 
@@ -571,5 +574,4 @@ void ConvertCircuitsToDistros() {
 
 void ResetPlotFileState() {
     FilePass() = FilePassState{};
-    DrawingWindowFileHooks = PlotFileWindowHooks{};
 }

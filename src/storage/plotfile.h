@@ -10,6 +10,7 @@
 
 #include "model/stats_statistics.h"
 #include "storage/filepass.h"
+#include "storage/storagewiring.h"
 
 // Most drawing entities a design file takes: kDrawingEntityLimit.
 
@@ -53,17 +54,7 @@ int32_t CountDrawingEntities();
 void ConvertCircuitsToDistros();
 
 // ---- the drawing window's part ---------------------------------------------------
-// The drawing window sets these when it loads and clears them when it
-// unloads; unset, the drawing window is taken as not loaded.
-struct PlotFileWindowHooks {
-    // frmCAD.addRecentFileOpen: puts the path at the top of the recent files.
-    std::function<void(const std::string& path)> addRecentFileOpen;
-    // Checked states (-1 or 0) of the View menu's Grid and Origin commands,
-    // which a save stores as the design's ViewGrid and ViewOrigin.
-    std::function<int16_t()> gridChecked;
-    std::function<int16_t()> originChecked;
-};
-extern PlotFileWindowHooks DrawingWindowFileHooks;
+// DrawingWindowFileHooks() (storage/storagewiring.h).
 
 // Start-up state of the globals above.
 void ResetPlotFileState();

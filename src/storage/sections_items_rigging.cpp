@@ -59,12 +59,13 @@ void PlotFileIO_LightingPositions(const KeyPass& pass) {
 
 void PlotFileIO_PositionTypes(const KeyPass& pass) {
     if (pass.Writing()) {
-        const int32_t last = PositionTypes.IsCreated() ? PositionTypes.UBound() : 0;
+        const int32_t last =
+            PlotTables().PositionTypes.IsCreated() ? PlotTables().PositionTypes.UBound() : 0;
         WriteCount(pass, "PositionTypes", "NumberOfTypes", last);
         for (int32_t row = 1; row <= last; ++row) {
             StatusItem = row;
-            TransferRecord(PositionTypes(row), ItemSection("PositionType", row), kPositionTypeKeys,
-                           ItemPass(pass, row, row));
+            TransferRecord(PlotTables().PositionTypes(row), ItemSection("PositionType", row),
+                           kPositionTypeKeys, ItemPass(pass, row, row));
         }
         return;
     }
@@ -73,11 +74,12 @@ void PlotFileIO_PositionTypes(const KeyPass& pass) {
     RunKeyStep(pass, [] { InitLightingPositionTypes(); });
     int32_t count = 0;
     ReadCount(pass, "PositionTypes", "NumberOfTypes", "position types", true, count);
-    const int32_t last = std::min(count, PositionTypes.IsCreated() ? PositionTypes.UBound() : 0);
+    const int32_t last = std::min(
+        count, PlotTables().PositionTypes.IsCreated() ? PlotTables().PositionTypes.UBound() : 0);
     for (int32_t row = 1; row <= last; ++row) {
         StatusItem = row;
-        TransferRecord(PositionTypes(row), ItemSection("PositionType", row), kPositionTypeKeys,
-                       ItemPass(pass, row, row));
+        TransferRecord(PlotTables().PositionTypes(row), ItemSection("PositionType", row),
+                       kPositionTypeKeys, ItemPass(pass, row, row));
     }
 }
 

@@ -55,9 +55,10 @@ void PlotFileIO_Preferences(const KeyPass& pass, int16_t) {
     if (pass.Writing()) {
         // The design keeps the grid and origin as the drawing window shows them.
         DisplayPreferencesRecord& d = DisplayPreferences(1);
-        if (DrawingWindowFileHooks.gridChecked) d.ViewGrid = DrawingWindowFileHooks.gridChecked();
-        if (DrawingWindowFileHooks.originChecked)
-            d.ViewOrigin = DrawingWindowFileHooks.originChecked();
+        if (DrawingWindowFileHooks().gridChecked)
+            d.ViewGrid = DrawingWindowFileHooks().gridChecked();
+        if (DrawingWindowFileHooks().originChecked)
+            d.ViewOrigin = DrawingWindowFileHooks().originChecked();
     }
     ProjectPreferences group;
     TransferRecord(group, kPreferencesSection, kProjectPreferenceKeys, pass);
@@ -130,7 +131,8 @@ void PlotFileIO_SavedViews(const KeyPass& pass, int16_t) {
     const std::string countKey = pass.KeyName("NUMBEROFSAVEDVIEWS");
     int32_t count = 0;
     if (pass.Writing()) {
-        count = SavedViews.IsCreated() ? SavedViews.UBound() : -1;
+        count =
+            SavedViewValues().SavedViews.IsCreated() ? SavedViewValues().SavedViews.UBound() : -1;
         if (count < 0) return;
         // A count the store did not take writes no view.
         if (!TransferInt(pass, kSavedViewsSection, countKey, count)) return;
@@ -141,18 +143,20 @@ void PlotFileIO_SavedViews(const KeyPass& pass, int16_t) {
             found = count >= 0;
         }
         if (!found) {
-            SavedViews.ReDim(0, 1);
-            SavedViews(1) = MakeDefaultViewOfFileWithoutViews(CurrentDrawing, FocusMode, HangMode,
-                                                              PictorialView);
+            SavedViewValues().SavedViews.ReDim(0, 1);
+            SavedViewValues().SavedViews(1) = MakeDefaultViewOfFileWithoutViews(
+                CurrentDrawing, FocusMode, HangMode, PictorialView);
             return;
         }
-        SavedViews.ReDim(0, count);
+        SavedViewValues().SavedViews.ReDim(0, count);
     }
     for (int32_t i = 0; i <= count; ++i) {
         KeyPass view = pass;
         view.item = i;
         view.number = i;
-        RunKeyStep(
-            pass, [&] { TransferRecord(SavedViews(i), kSavedViewsSection, kSavedViewKeys, view); });
+        RunKeyStep(pass, [&] {
+            TransferRecord(SavedViewValues().SavedViews(i), kSavedViewsSection, kSavedViewKeys,
+                           view);
+        });
     }
 }

@@ -31,9 +31,6 @@ bool NeverRead(double) {
     return false;
 }
 
-// Where reading puts a header text the program does not keep.
-std::string g_unkeptHeaderText;
-
 // A text the header writes from a value of the program; reading stores it in
 // Kept.
 template <const std::string* Written, std::string* Kept, bool H::*Found>
@@ -54,17 +51,15 @@ constexpr FieldKey<H> FolderKey(std::string_view key) {
     return Key<H>(key, GlobalText<H, Folder>()).ReadIf(&NeverRead);
 }
 
-std::string g_writtenVersion;
-
 // "Version": writing stores the program's version and makes it the file
 // version; reading takes the file's. Either way a decimal comma becomes a
 // point, so that a version written under such a locale reads as a number.
 void TransferVersion(H& h, std::string_view section, const KeyPass& pass) {
     const std::string key = pass.KeyName("Version");
     if (pass.Writing()) {
-        g_writtenVersion = ProgramVersionText();
-        TransferText(pass, section, key, g_writtenVersion);
-        FileVersion = g_writtenVersion;
+        std::string written = ProgramVersionText();
+        TransferText(pass, section, key, written);
+        FileVersion = written;
         h.version = true;
     } else {
         std::string v;
@@ -80,7 +75,7 @@ void TransferVersion(H& h, std::string_view section, const KeyPass& pass) {
 const FieldKey<H> kHeaderKeys[] = {
     HeaderKey<&kApplicationName, &area_state::filePass.FileApplication, &H::application>(
         "Application"),
-    HeaderKey<&kExecutableName, &g_unkeptHeaderText, &H::exe>("Exe"),
+    HeaderKey<&kExecutableName, &area_state::filePass.UnkeptHeaderText, &H::exe>("Exe"),
     Custom<H>(&TransferVersion),
     FolderKey<&area_state::programValues.CurrentFileName>("FileSavedPath"),
     FolderKey<&area_state::programValues.ProgramFolder>("ProgramDir"),

@@ -11,8 +11,6 @@
 #include "platform/ui/userinterface.h"
 #include "storage/symbolfile.h"
 
-int16_t (*LegacySymbolFileReader)() = nullptr;
-
 namespace {
 
 bool IsFile(const std::string& path) {
@@ -38,7 +36,8 @@ bool LoadStartingSymbolLibrary() {
     }
     int16_t failed = 0;
     if (path.find(".sym") != std::string::npos) {
-        failed = LegacySymbolFileReader ? LegacySymbolFileReader() : -1;
+        int16_t (*const reader)() = StorageHooks().legacySymbolFileReader;
+        failed = reader ? reader() : -1;
     } else if (path.find(".gph") != std::string::npos) {
         failed = OpenSymbolFile(0, 0, path);
     } else {

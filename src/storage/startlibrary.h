@@ -4,10 +4,11 @@
 // default symbol.
 #include <cstdint>
 
-// Reads a legacy ".sym" symbol file named by SymbolLibraryFile into
-// SymbolLibrary; non-zero on failure. Installed by the legacy file code;
-// without it a ".sym" library counts as a failed read.
-extern int16_t (*LegacySymbolFileReader)();
+#include "storage/storagewiring.h"
+
+// A legacy ".sym" library is read by StorageHooks().legacySymbolFileReader,
+// which the legacy file code installs; without it a ".sym" library counts as
+// a failed read.
 
 // When SymbolLibrary holds fewer than three entries, loads the library file
 // (SymbolLibraryFile when it exists, else "orbvan.gph" in

@@ -35,7 +35,19 @@ SymbolFileState symbolFile;
 std::string& DataFilePath = area_state::symbolFile.DataFilePath;
 int16_t& SymbolLibraryLoaded = area_state::symbolFile.SymbolLibraryLoaded;
 
+// The state of one symbolFileIO call, reached by the error report and by the
+// polyline step that the symbol keys call.
+struct SymbolFilePassContext {
+    int32_t symbolIndex = 0;
+    bool hideReports = false;
+    int32_t skippedSteps = 0;
+    const SymbolPointIndex* points = nullptr;  // writing
+    std::vector<PolylinePoint> pendingPoints;  // reading: joins the table at the end
+};
+
 namespace {
+
+using PassContext = SymbolFilePassContext;
 
 constexpr std::string_view kHeaderSection = "GRAPHICHEADER";
 constexpr std::string_view kSymbolsSection = "GRAPHICSYMBOLS";
@@ -44,17 +56,6 @@ constexpr int32_t kMaxPointsPerLine = 1000000;
 
 // Ends a pass when the user chooses Cancel in the error report.
 struct PassCancelled {};
-
-// The state of one symbolFileIO call, reached by the error report and by the
-// polyline step that the symbol keys call.
-struct PassContext {
-    int32_t symbolIndex = 0;
-    bool hideReports = false;
-    int32_t skippedSteps = 0;
-    const SymbolPointIndex* points = nullptr;  // writing
-    std::vector<PolylinePoint> pendingPoints;  // reading: joins the table at the end
-};
-PassContext* g_pass = nullptr;
 
 // The slot number in an element or text key ("LINE12Type" gives "12").
 std::string SlotOfKey(std::string_view key) {
@@ -116,8 +117,8 @@ int32_t ParseInt32(std::string_view field) {
 
 // Writes or reads the points of one polyline slot, after its "FillPat".
 void TransferPolylinePoints(SymbolPrimitive& slot, std::string_view section, const KeyPass& pass) {
-    if (!g_pass) return;
-    PassContext& ctx = *g_pass;
+    if (!SymbolFilePass().Pass) return;
+    PassContext& ctx = *SymbolFilePass().Pass;
     const std::string countKey = pass.KeyName("NUMBEROFPOINTS");
     if (pass.Writing()) {
         std::vector<PolylinePoint> points;
@@ -156,13 +157,14 @@ void TransferPolylinePoints(SymbolPrimitive& slot, std::string_view section, con
 class PassScope {
   public:
     explicit PassScope(PassContext& ctx)
-        : previousStep_(SymbolPolylinePointsStep), previous_(g_pass) {
-        SymbolPolylinePointsStep = &TransferPolylinePoints;
-        g_pass = &ctx;
+        : previousStep_(SymbolLibraryValues().SymbolPolylinePointsStep),
+          previous_(SymbolFilePass().Pass) {
+        SymbolLibraryValues().SymbolPolylinePointsStep = &TransferPolylinePoints;
+        SymbolFilePass().Pass = &ctx;
     }
     ~PassScope() {
-        SymbolPolylinePointsStep = previousStep_;
-        g_pass = previous_;
+        SymbolLibraryValues().SymbolPolylinePointsStep = previousStep_;
+        SymbolFilePass().Pass = previous_;
     }
     PassScope(const PassScope&) = delete;
     PassScope& operator=(const PassScope&) = delete;

@@ -91,10 +91,14 @@ int16_t SaveSymbolFile(const std::string& path, const VbArray<SymbolDefinition>&
 // written, -1 when it was not (the failure is shown to the user).
 int16_t Merge2SymbolFile(const std::string& path, int16_t flag);
 
-// The values above, each with its start value; the names above refer into the running one.
+struct SymbolFilePassContext;
+
+// The values above, each with its start value, and the symbol file pass in progress (none
+// between passes); the names above refer into the running one.
 struct SymbolFileState {
     std::string DataFilePath;
     int16_t SymbolLibraryLoaded = 0;
+    SymbolFilePassContext* Pass = nullptr;
 
     bool operator==(const SymbolFileState&) const = default;
 };

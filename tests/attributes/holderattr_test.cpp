@@ -30,7 +30,8 @@ class HolderAttrTest : public movetest::PutDownTest {
         MeasureSystem = 1;
         DrawingSheets(1).MeasX = 0;
         DrawingSheets(1).MeasY = 0;
-        for (int16_t k = 1; k <= 6; ++k) PositionTypes(k).Name = "Kind" + std::to_string(k);
+        for (int16_t k = 1; k <= 6; ++k)
+            PlotTables().PositionTypes(k).Name = "Kind" + std::to_string(k);
     }
 
     int32_t Position(int16_t type, float x = 100, float y = 100, int16_t angle = 0) {

@@ -151,8 +151,8 @@ class PanelEditsSaved : public ::testing::Test {
         Layers(1).Name = "Stage";
         Layers(2).Name = "Masking";
         SymbolLayers.ReDim(0, 7);
-        PositionTypes.ReDim(0, 10);
-        for (int16_t kind = 1; kind <= 10; ++kind) PositionTypes(kind).TrimL = 12;
+        PlotTables().PositionTypes.ReDim(0, 10);
+        for (int16_t kind = 1; kind <= 10; ++kind) PlotTables().PositionTypes(kind).TrimL = 12;
         DrawingSheets(1).Name = "Stage";
         DrawingSheets(1).GridSpacing = 24;
         LineItems.ReDim(1);

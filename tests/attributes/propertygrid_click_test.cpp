@@ -29,8 +29,8 @@ class PanelClick : public PanelTest {
   protected:
     void SetUp() override {
         PanelTest::SetUp();
-        PositionTypes.ReDim(0, 10);
-        for (int16_t kind = 1; kind <= 10; ++kind) PositionTypes(kind).TrimL = 12;
+        PlotTables().PositionTypes.ReDim(0, 10);
+        for (int16_t kind = 1; kind <= 10; ++kind) PlotTables().PositionTypes(kind).TrimL = 12;
         FixtureTypes.ReDim(0, 1);
         UnitsPerFoot = 12;
         MeasureSystem = 1;
@@ -222,7 +222,7 @@ TEST_F(PanelClick, PromptsConvertAndLimitTheReply) {
         std::function<double()> read;
         double expected;
     };
-    auto t = [](int16_t k) -> PositionType& { return PositionTypes(k); };
+    auto t = [](int16_t k) -> PositionType& { return PlotTables().PositionTypes(k); };
     const std::vector<Case> cases = {
         {"cross pipes 101 gives 1", 3, PositionRow::CrossPipes, "101", [&] { return t(3).Number; },
          1},
@@ -327,22 +327,22 @@ TEST_F(PanelClick, AFailingReplyShowsOneMessageAndKeepsTheValue) {
     EditTool = 0;
     DrawTool = kDrawPosition;
     CurrentPositionType = 2;
-    PositionTypes(2).AngleStart = 90;
-    PositionTypes(2).AngleEnd = 270;
+    PlotTables().PositionTypes(2).AngleStart = 90;
+    PlotTables().PositionTypes(2).AngleEnd = 270;
     ui.AnswerInputBox("ninety");
     ui.AnswerMessageBox(vbOK);
     ClickRow(PositionRowIndex(2, PositionRow::DegreeOfCurve));
-    EXPECT_EQ(PositionTypes(2).AngleStart, 90.0f);
-    EXPECT_EQ(PositionTypes(2).AngleEnd, 270.0f);
+    EXPECT_EQ(PlotTables().PositionTypes(2).AngleStart, 90.0f);
+    EXPECT_EQ(PlotTables().PositionTypes(2).AngleEnd, 270.0f);
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_NE(ui.Prompts()[1].text.find("Error encountered in Default Property selection"),
               std::string::npos);
 
-    PositionTypes(2).Sections = 4;
+    PlotTables().PositionTypes(2).Sections = 4;
     ui.AnswerInputBox("40000");  // beyond a 16-bit count
     ui.AnswerMessageBox(vbOK);
     ClickRow(PositionRowIndex(2, PositionRow::Sections));
-    EXPECT_EQ(PositionTypes(2).Sections, 4);
+    EXPECT_EQ(PlotTables().PositionTypes(2).Sections, 4);
 }
 
 TEST_F(PanelClick, ClickFilterAndSwitches) {
@@ -488,13 +488,13 @@ TEST_F(PanelClick, PositionLineStyleTakesTheWindowsChoiceOnlyOnOk) {
     EditTool = 0;
     DrawTool = kDrawPosition;
     CurrentPositionType = 1;
-    PositionTypes(1).Thickness = 2;
+    PlotTables().PositionTypes(1).Thickness = 2;
     NewLineWidth = 3;
     ClickRow(PositionRowIndex(1, PositionRow::LineWidth));
-    EXPECT_EQ(PositionTypes(1).Thickness, 2);
+    EXPECT_EQ(PlotTables().PositionTypes(1).Thickness, 2);
     ok = true;
     ClickRow(PositionRowIndex(1, PositionRow::LineWidth));
-    EXPECT_EQ(PositionTypes(1).Thickness, 4);
+    EXPECT_EQ(PlotTables().PositionTypes(1).Thickness, 4);
 }
 
 // The label fonts of lines and rulers: OK reads the choice back; a cancel reported as a failure

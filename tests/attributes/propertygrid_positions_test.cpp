@@ -17,9 +17,9 @@ class PositionPanel : public PanelTest {
   protected:
     void SetUp() override {
         PanelTest::SetUp();
-        PositionTypes.ReDim(0, 10);
+        PlotTables().PositionTypes.ReDim(0, 10);
         for (int16_t kind = 1; kind <= 10; ++kind) {
-            PositionType& t = PositionTypes(kind);
+            PositionType& t = PlotTables().PositionTypes(kind);
             t.NextName = "Elec " + std::to_string(kind);
             t.HideName = kind == 2 ? -1 : 0;
             t.AppendTrim = -1;
@@ -128,7 +128,7 @@ TEST_F(PositionPanel, EveryRiggingKindInFeet) {
 
 TEST_F(PositionPanel, MetricValuesAndTheirFormats) {
     MeasureSystem = 2;
-    PositionTypes(1).Weight = 100;
+    PlotTables().PositionTypes(1).Weight = 100;
     CurrentPositionType = 1;
     Fill();
     EXPECT_EQ(Text(7), "Length: 6.1 m");
@@ -138,13 +138,13 @@ TEST_F(PositionPanel, MetricValuesAndTheirFormats) {
     Fill();
     EXPECT_EQ(Text(9), "Cross Pipe Spacing: 0.61 m");
     CurrentPositionType = 2;
-    PositionTypes(2).Spaceing = 20.5f;
+    PlotTables().PositionTypes(2).Spaceing = 20.5f;
     Fill();
     EXPECT_EQ(Text(8), "Width: 0.52 m");
     MeasureSystem = 1;
     Fill();
     EXPECT_EQ(Text(8), "Width: 20.5 in");
-    PositionTypes(2).Weight = 12.3456f;
+    PlotTables().PositionTypes(2).Weight = 12.3456f;
     Fill();
     EXPECT_EQ(Text(14), "Weight: 12.346 lb");
 }
@@ -161,7 +161,7 @@ TEST_F(PositionPanel, DegreeOfCurveOfATruss) {
                           {157.5f, "Degree of Curve: 45.0 deg"}};
     CurrentPositionType = 2;
     for (const Case& c : cases) {
-        PositionTypes(2).AngleStart = c.angleStart;
+        PlotTables().PositionTypes(2).AngleStart = c.angleStart;
         Fill();
         EXPECT_EQ(Text(11), c.text);
     }
@@ -169,7 +169,7 @@ TEST_F(PositionPanel, DegreeOfCurveOfATruss) {
 
 TEST_F(PositionPanel, PreRiggedDefaults) {
     CurrentPositionType = 5;
-    PositionTypes(5).Connector = -1;
+    PlotTables().PositionTypes(5).Connector = -1;
     MultiCableName = "A";
     DimmerRackNumber = 3;
     CurrentFixtureType = 4;  // beyond the fixture table

@@ -163,7 +163,7 @@ class RiggingDefaultsTest : public RulerTextAttrTest {
         const char* names[] = {"Pipe", "Truss",           "Ladder",
                                "Boom", "Pipe Pre-Rigged", "Truss Pre-Rigged"};
         for (int16_t k = 1; k <= 6; ++k) {
-            PositionType& row = PositionTypes(k);
+            PositionType& row = PlotTables().PositionTypes(k);
             row.Name = names[k - 1];
             row.Length = 20, row.Weight = 33.3F, row.TrimL = row.TrimR = 12, row.Spaceing = 0.5F;
             row.Height = 6.25F, row.Orientation = 45, row.Number = 4, row.NumberOfFixtures = 6;
@@ -188,13 +188,13 @@ TEST_F(RiggingDefaultsTest, FillsEachTabWithItsPatterns) {
 }
 
 TEST_F(RiggingDefaultsTest, OpenAndOkChangesNoRowInEitherSystem) {
-    const auto before = PositionTypes;
+    const auto before = PlotTables().PositionTypes;
     for (int16_t system : {int16_t{1}, int16_t{2}}) {
         MeasureSystem = system;
         const RiggingDefaultsForm f = FillRiggingDefaultsForm();
         ApplyRiggingDefaultsForm(f, f);
         for (int16_t k = 1; k <= 6; ++k)
-            EXPECT_RECORD_EQ(PositionTypes(k), before(k), kPositionTypeKeys)
+            EXPECT_RECORD_EQ(PlotTables().PositionTypes(k), before(k), kPositionTypeKeys)
                 << system << " row " << k;
     }
     EXPECT_TRUE(ui.Prompts().empty());
@@ -216,16 +216,16 @@ TEST_F(RiggingDefaultsTest, OkStoresTypedValuesCountsAndTheLadderMinimum) {
     ui.AnswerMessageBox(vbOK);
     ui.AnswerMessageBox(vbOK);
     ApplyRiggingDefaultsForm(shown, f);
-    EXPECT_FLOAT_EQ(PositionTypes(1).Length, 20);
-    EXPECT_FLOAT_EQ(PositionTypes(2).Length, 20.3411F);
-    EXPECT_FLOAT_EQ(PositionTypes(4).Height, 9.8424F);
-    EXPECT_EQ(PositionTypes(3).Number, 2);
-    EXPECT_EQ(PositionTypes(2).Number, 2) << "a truss of no sides has two";
-    EXPECT_FLOAT_EQ(PositionTypes(5).Length, 0.1F);
-    EXPECT_FLOAT_EQ(PositionTypes(3).Weight, 33.3F);
-    EXPECT_EQ(PositionTypes(1).HideName, 0);
-    EXPECT_EQ(PositionTypes(4).SideArm, 1);
-    EXPECT_EQ(PositionTypes(1).Name, "Pipe");
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(1).Length, 20);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(2).Length, 20.3411F);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(4).Height, 9.8424F);
+    EXPECT_EQ(PlotTables().PositionTypes(3).Number, 2);
+    EXPECT_EQ(PlotTables().PositionTypes(2).Number, 2) << "a truss of no sides has two";
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(5).Length, 0.1F);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(3).Weight, 33.3F);
+    EXPECT_EQ(PlotTables().PositionTypes(1).HideName, 0);
+    EXPECT_EQ(PlotTables().PositionTypes(4).SideArm, 1);
+    EXPECT_EQ(PlotTables().PositionTypes(1).Name, "Pipe");
     ASSERT_EQ(ui.Prompts().size(), 2u);
     EXPECT_EQ(ui.Prompts()[0].text,
               "A Ladder must have at least 2 cross pipes, your saved settings have been changed to "

@@ -110,8 +110,16 @@ std::string Normalised(std::string name) {
 }
 
 // The last part of a normalised name: the variable's own name. The array behind a constant's
-// initialiser list keeps its mangled name (_ZGR...): its own name is the constant's.
+// initialiser list is the constant's: demangled it reads "reference temporary #1 for name",
+// and when nm leaves it mangled (_ZGR<name><number>_) its own name is the last length-prefixed
+// part that something still follows (the closing number of the second and later arrays, "1_",
+// is no name).
 std::string OwnName(const std::string& normalised) {
+    static const std::string temporary = "reference temporary #";
+    if (normalised.rfind(temporary, 0) == 0) {
+        const size_t of = normalised.find(" for ");
+        if (of != std::string::npos) return OwnName(normalised.substr(of + 5));
+    }
     if (normalised.rfind("_ZGR", 0) == 0) {
         std::string last;
         for (size_t i = 4; i < normalised.size();) {
@@ -124,9 +132,9 @@ std::string OwnName(const std::string& normalised) {
                    std::isdigit(static_cast<unsigned char>(normalised[end])))
                 ++end;
             const size_t length = std::stoul(normalised.substr(i, end - i));
-            if (length > 0 && end + length <= normalised.size())
-                last = normalised.substr(end, length);
-            i = end + (end + length <= normalised.size() ? length : 0);
+            const bool name = length > 0 && end + length < normalised.size();
+            if (name) last = normalised.substr(end, length);
+            i = end + (name ? length : 0);
         }
         return last;
     }
@@ -269,6 +277,18 @@ const std::map<std::string, std::string>& Caches() {
         {"ProfileMutex::mutex", "guards that cache and the batches' state"},
         {"scene3d::Cache::cache",
          "the model files read so far, once per path; ClearModelCache forgets them"},
+        // Made once and never changed: the fonts without a toolkit and this run's folder of
+        // copies.
+        {"BuiltInFonts::builtIn",
+         "model/fonts_check.cpp: the recording surface's fonts, read once when first asked for; "
+         "they never change"},
+        {"RunFolder::Get::folder",
+         "storage/designcommands.cpp: this run's folder of copies, made and locked once; the "
+         "same folder all the run"},
+        // Random sources used only for names.
+        {"AtomicFileWriter::Begin::rng",
+         "base/atomicfile.cpp: names temporary files only; O_EXCL keeps two names apart "
+         "whatever it gives"},
         // Counters whose values only need to differ.
         {"scene3d::Scene::NextStamp::next",
          "the stamps of the 3D scenes' nodes and revisions: each value only needs to be new"},
@@ -323,6 +343,18 @@ TEST(ProgramStateRule, PlantedVariablesAreToldApart) {
         std::count(noConstants.begin(), noConstants.end(), Finding{"planted", "kPlantedWords"}));
     EXPECT_TRUE(std::count(noConstants.begin(), noConstants.end(),
                            Finding{"planted", "PlantedConstant::text"}));
+    // The arrays behind the lists of the constant rows, the second and later ones too, are the
+    // table's: reported without the constants, and only then.
+    std::map<std::string, int> rowArrays;
+    for (const Finding& f : noConstants) {
+        const bool mangled = f.name.rfind("_ZGR", 0) == 0;
+        if (!mangled && f.name.rfind("reference temporary", 0) != 0) continue;
+        const std::string own = OwnName(f.name);
+        EXPECT_TRUE(own == "kPlantedRows" || own == "kPlantedSharedRows") << f.name;
+        ++rowArrays[std::string(mangled ? "mangled " : "demangled ") + own];
+    }
+    EXPECT_GE(rowArrays["mangled kPlantedRows"], 2);
+    EXPECT_GE(rowArrays["demangled kPlantedSharedRows"], 1);
 }
 
 TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) {

@@ -81,7 +81,7 @@ State Capture() {
     s.pages = Copy(PageSizes);
     s.layers = Copy(Layers);
     s.symbolLayers = Copy(SymbolLayers);
-    s.views = Copy(SavedViews);
+    s.views = Copy(SavedViewValues().SavedViews);
     s.display = Copy(DisplayPreferences);
     s.componentTypes = Copy(ComponentTypes);
     s.components = Copy(Components);
@@ -164,7 +164,7 @@ TEST(LibraryResetTest, ResetRestoresEveryStartUpTable) {
     Layers(0).Name = "x";
     Layers(9).Freeze = -1;
     SymbolLayers(3).Display = 0;
-    SavedViews.ReDimPreserve(6);
+    SavedViewValues().SavedViews.ReDimPreserve(6);
     DisplayPreferences(1).ViewGrid = -1;
     ComponentTypes.ReDim(0, 9);
     Components(5).Qty = 4;

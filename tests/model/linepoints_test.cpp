@@ -191,3 +191,24 @@ TEST_F(LinePointsTest, IndexedSymbolPointsGatherAsTheWholeTableScan) {
     SymbolPolylinePoints.Erase();
     EXPECT_VB_ERROR(GetSymbolPolyPointsAsIs("{A}"), 9);
 }
+
+// The index is running state: the reset of the program's state gives a fresh one even while a
+// scope still lives (a redraw the reset interrupted), and that scope's end leaves it fresh.
+TEST_F(LinePointsTest, AResetDropsTheIndexOfTheSymbolPoints) {
+    {
+        const SymbolPointsIndexed outer;
+        const SymbolPointsIndexed inner;
+        ASSERT_EQ(GetSymbolPolyPointsAsIs("{A}").UBound(), 2);
+        EXPECT_FALSE(SymbolPointsByLine() == SymbolPointsByLineState{});
+        ResetProgramState();
+        EXPECT_TRUE(SymbolPointsByLine() == SymbolPointsByLineState{});
+    }
+    EXPECT_TRUE(SymbolPointsByLine() == SymbolPointsByLineState{});
+    // A scope opened after it indexes and drops as before.
+    {
+        const SymbolPointsIndexed again;
+        EXPECT_EQ(GetSymbolPolyPointsAsIs("{A}").UBound(), 0);  // the reset emptied the table
+        EXPECT_EQ(SymbolPointsByLine().depth, 1);
+    }
+    EXPECT_TRUE(SymbolPointsByLine() == SymbolPointsByLineState{});
+}

@@ -255,7 +255,7 @@ TEST_F(PositionKeysTest, RigKindValuesNotWrittenKeepTheRowsValueOnReading) {
     EXPECT_TRUE(HasKey(kv, "Name"));  // written also when empty
     for (const char* k : {"Spaceing", "Weight", "TrimL", "TrimR", "Connector", "Sections"})
         EXPECT_FALSE(HasKey(kv, k)) << k;
-    PositionType row = PositionTypes(kRigBoom);
+    PositionType row = PlotTables().PositionTypes(kRigBoom);
     ReadRecord(file.path(), row, "R", kTypeKeys, kWriteVersion, kRigBoom);
     EXPECT_EQ(row.Spaceing, 24.0f);
     EXPECT_EQ(row.Weight, 30.0f);
@@ -264,43 +264,44 @@ TEST_F(PositionKeysTest, RigKindValuesNotWrittenKeepTheRowsValueOnReading) {
 
 TEST(PositionTypeRows, BuiltInRowsHoldTheRiggingKinds) {
     ResetProgramState();
-    ASSERT_EQ(PositionTypes.LBound(), 0);
-    ASSERT_EQ(PositionTypes.UBound(), 10);
+    ASSERT_EQ(PlotTables().PositionTypes.LBound(), 0);
+    ASSERT_EQ(PlotTables().PositionTypes.UBound(), 10);
     const char* names[] = {
         "None", "Pipe",     "Truss", "Ladder", "Boom", "Pipe Pre-Rigged", "Truss Pre-Rigged",
         "Grip", "Mounting", "Stand", "Dolly"};
     for (int k = 0; k <= 10; ++k) {
-        EXPECT_EQ(PositionTypes(k).Name, names[k]);
-        EXPECT_EQ(PositionTypes(k).NextName, k == 0 ? std::string() : std::string(names[k]) + " 1");
+        EXPECT_EQ(PlotTables().PositionTypes(k).Name, names[k]);
+        EXPECT_EQ(PlotTables().PositionTypes(k).NextName,
+                  k == 0 ? std::string() : std::string(names[k]) + " 1");
     }
-    const PositionType& none = PositionTypes(kRigNone);
+    const PositionType& none = PlotTables().PositionTypes(kRigNone);
     EXPECT_EQ(none.TrimL, 12.0f);
     EXPECT_EQ(none.Thickness, 1);
-    const PositionType& pipe = PositionTypes(kRigPipe);
+    const PositionType& pipe = PlotTables().PositionTypes(kRigPipe);
     EXPECT_EQ(pipe.Length, 20.0f);
     EXPECT_EQ(pipe.Spaceing, 2.0f);
     EXPECT_EQ(pipe.Thickness, 2);
-    const PositionType& truss = PositionTypes(kRigTruss);
+    const PositionType& truss = PlotTables().PositionTypes(kRigTruss);
     EXPECT_EQ(truss.Number, 4);
     EXPECT_EQ(truss.Height, 6.0f);
     EXPECT_EQ(truss.Weight, 30.0f);
-    const PositionType& ladder = PositionTypes(kRigLadder);
+    const PositionType& ladder = PlotTables().PositionTypes(kRigLadder);
     EXPECT_EQ(ladder.Number, 3);
     EXPECT_EQ(ladder.Spaceing, 24.0f);
     EXPECT_EQ(ladder.Weight, 15.0f);
     EXPECT_EQ(ladder.Height, 0.0f);
-    const PositionType& prePipe = PositionTypes(kRigPipePreRigged);
+    const PositionType& prePipe = PlotTables().PositionTypes(kRigPipePreRigged);
     EXPECT_EQ(prePipe.Length, 7.5f);
     EXPECT_EQ(prePipe.Weight, 10.0f);
     EXPECT_EQ(prePipe.NumberOfFixtures, 6);
     EXPECT_EQ(prePipe.HideName, -1);
     EXPECT_EQ(prePipe.Thickness, 2);
-    const PositionType& preTruss = PositionTypes(kRigTrussPreRigged);
+    const PositionType& preTruss = PlotTables().PositionTypes(kRigTrussPreRigged);
     EXPECT_EQ(preTruss.Height, 30.0f);
     EXPECT_EQ(preTruss.Weight, 76.0f);
     EXPECT_EQ(preTruss.NumberOfRows, 2);
     EXPECT_EQ(preTruss.HideName, -1);
-    const PositionType& dolly = PositionTypes(kRigDolly);
+    const PositionType& dolly = PlotTables().PositionTypes(kRigDolly);
     EXPECT_EQ(dolly.Thickness, 1);
     EXPECT_EQ(dolly.TrimL, 0.0f);
 }
@@ -310,23 +311,24 @@ TEST(PositionTypeRows, KindNamesComeFromTheCurrentLanguage) {
     LanguageOffset = 5000;
     InitLightingPositionTypes();
     LanguageOffset = 0;
-    EXPECT_EQ(PositionTypes(kRigNone).Name, "Aucun");
-    EXPECT_EQ(PositionTypes(kRigTruss).Name, "Poutre");
-    EXPECT_EQ(PositionTypes(kRigTruss).NextName, "Poutre 1");
-    EXPECT_EQ(PositionTypes(kRigLadder).Name, "Échelle");  // the "&" inside the word goes too
-    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).NextName, "Poutre pré-équipée 1");
-    EXPECT_EQ(PositionTypes(kRigStand).Name, "Pied");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigNone).Name, "Aucun");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).Name, "Poutre");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).NextName, "Poutre 1");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigLadder).Name,
+              "Échelle");  // the "&" inside the word goes too
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTrussPreRigged).NextName, "Poutre pré-équipée 1");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigStand).Name, "Pied");
 }
 
 TEST(PositionTypeRows, ResettingThePreRiggedKindsKeepsTheirOtherFields) {
     ResetProgramState();
-    PositionTypes(kRigPipePreRigged).Length = 99.0f;
-    PositionTypes(kRigPipePreRigged).Sections = 7;
-    PositionTypes(kRigPipe).Length = 99.0f;
+    PlotTables().PositionTypes(kRigPipePreRigged).Length = 99.0f;
+    PlotTables().PositionTypes(kRigPipePreRigged).Sections = 7;
+    PlotTables().PositionTypes(kRigPipe).Length = 99.0f;
     ResetPreRiggedPositionTypes();
-    EXPECT_EQ(PositionTypes(kRigPipePreRigged).Length, 7.5f);
-    EXPECT_EQ(PositionTypes(kRigPipePreRigged).Sections, 7);
-    EXPECT_EQ(PositionTypes(kRigPipe).Length, 99.0f);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipePreRigged).Length, 7.5f);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipePreRigged).Sections, 7);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipe).Length, 99.0f);
 }
 
 }  // namespace

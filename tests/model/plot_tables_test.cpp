@@ -26,7 +26,7 @@ void ExpectBounds(const VbArray<T>& table, int32_t lower, int32_t upper, const c
 TEST_F(PlotTablesTest, StartUpBounds) {
     ExpectBounds(Instruments, 0, 0, "Instruments");
     ExpectBounds(LightingPositions, 0, 0, "LightingPositions");
-    ExpectBounds(PositionTypes, 0, 10, "PositionTypes");
+    ExpectBounds(PlotTables().PositionTypes, 0, 10, "PositionTypes");
     ExpectBounds(SymbolPlacements, 0, 0, "SymbolPlacements");
     ExpectBounds(LineItems, 0, 0, "LineItems");
     ExpectBounds(PolylinePoints, 0, 0, "PolylinePoints");
@@ -150,7 +150,7 @@ TEST_F(PlotTablesTest, PointsAndCableNodesUseTheOppositeSense) {
 // ResetProgramState puts back everything: tables, rows and current state.
 TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     ResetProgramState();
-    const auto positionTypes = PositionTypes.Items();
+    const auto positionTypes = PlotTables().PositionTypes.Items();
 
     AddPlotRecord(Instruments);
     AddPlotRecord(LightingPositions);
@@ -169,8 +169,8 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     Channels.Erase();
     CueList.ReDim(0, 7);
     CueList(0).Levels(1) = 255;
-    PositionTypes(1).Length = 99.0f;
-    PositionTypes.ReDim(0, 2);
+    PlotTables().PositionTypes(1).Length = 99.0f;
+    PlotTables().PositionTypes.ReDim(0, 2);
     CircuitCount = 4;
     CurrentDrawing = 7;
     CurrentLayer = 9;
@@ -216,7 +216,7 @@ TEST(ProgramStateTest, ResetRestoresTheStartUpState) {
     EXPECT_EQ(Channels.UBound(), 96);
     EXPECT_EQ(CueList.UBound(), 1);
     EXPECT_EQ(CueList(0).Levels(1), 0);
-    EXPECT_EQ(PositionTypes.Items(), positionTypes);
+    EXPECT_EQ(PlotTables().PositionTypes.Items(), positionTypes);
     EXPECT_EQ(CircuitCount, 0);
     EXPECT_EQ(CurrentDrawing, 1);
     EXPECT_EQ(CurrentLayer, 0);

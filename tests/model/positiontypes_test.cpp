@@ -35,10 +35,10 @@ PositionType Row(const char* name, const char* next, int16_t number, float heigh
 }
 
 TEST_F(PositionTypesTest, EveryBuiltInRowByValue) {
-    PositionTypes(3).Sections = 9;  // left from before: a fresh table forgets it
+    PlotTables().PositionTypes(3).Sections = 9;  // left from before: a fresh table forgets it
     InitLightingPositionTypes();
-    ASSERT_EQ(PositionTypes.LBound(), 0);
-    ASSERT_EQ(PositionTypes.UBound(), 10);
+    ASSERT_EQ(PlotTables().PositionTypes.LBound(), 0);
+    ASSERT_EQ(PlotTables().PositionTypes.UBound(), 10);
     PositionType preRiggedPipe =
         Row("Pipe Pre-Rigged", "Pipe Pre-Rigged 1", 0, 0, 7.5f, 2, 10, 12, 2);
     preRiggedPipe.NumberOfFixtures = 6;
@@ -62,33 +62,34 @@ TEST_F(PositionTypesTest, EveryBuiltInRowByValue) {
         Row("Dolly", "Dolly 1", 0, 0, 0, 0, 0, 0, 1),
     };
     for (int kind = 0; kind <= 10; ++kind)
-        EXPECT_RECORD_EQ(PositionTypes(kind), want[kind], kPositionTypeKeys) << "kind " << kind;
+        EXPECT_RECORD_EQ(PlotTables().PositionTypes(kind), want[kind], kPositionTypeKeys)
+            << "kind " << kind;
 }
 
 TEST_F(PositionTypesTest, NamesComeFromTheCurrentLanguageWithoutTheirFirstAmpersand) {
     LanguageOffset = 5000;  // French
     InitLightingPositionTypes();
-    EXPECT_EQ(PositionTypes(kRigNone).Name, "Aucun");
-    EXPECT_EQ(PositionTypes(kRigNone).NextName, "");
-    EXPECT_EQ(PositionTypes(kRigLadder).Name, "Échelle");
-    EXPECT_EQ(PositionTypes(kRigLadder).NextName, "Échelle 1");
-    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).Name, "Poutre pré-équipée");
-    EXPECT_EQ(PositionTypes(kRigDolly).NextName, "Chariot 1");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigNone).Name, "Aucun");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigNone).NextName, "");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigLadder).Name, "Échelle");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigLadder).NextName, "Échelle 1");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTrussPreRigged).Name, "Poutre pré-équipée");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigDolly).NextName, "Chariot 1");
 }
 
 TEST_F(PositionTypesTest, ResettingThePreRiggedKindsKeepsEverythingElse) {
     InitLightingPositionTypes();
-    PositionTypes(kRigPipePreRigged).Height = 14;     // not a pre-rigged default
-    PositionTypes(kRigPipePreRigged).Length = 99;     // a pre-rigged default
-    PositionTypes(kRigTrussPreRigged).Connector = 1;  // not a truss default
-    PositionTypes(kRigTrussPreRigged).NumberOfRows = 5;
-    PositionTypes(kRigPipe).Length = 33;  // another kind
+    PlotTables().PositionTypes(kRigPipePreRigged).Height = 14;     // not a pre-rigged default
+    PlotTables().PositionTypes(kRigPipePreRigged).Length = 99;     // a pre-rigged default
+    PlotTables().PositionTypes(kRigTrussPreRigged).Connector = 1;  // not a truss default
+    PlotTables().PositionTypes(kRigTrussPreRigged).NumberOfRows = 5;
+    PlotTables().PositionTypes(kRigPipe).Length = 33;  // another kind
     ResetPreRiggedPositionTypes();
-    EXPECT_EQ(PositionTypes(kRigPipePreRigged).Height, 14);
-    EXPECT_EQ(PositionTypes(kRigPipePreRigged).Length, 7.5f);
-    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).Connector, 1);
-    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).NumberOfRows, 2);
-    EXPECT_EQ(PositionTypes(kRigPipe).Length, 33);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipePreRigged).Height, 14);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipePreRigged).Length, 7.5f);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTrussPreRigged).Connector, 1);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTrussPreRigged).NumberOfRows, 2);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipe).Length, 33);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ class SavedViewTest : public ::testing::Test {
 };
 
 TEST_F(SavedViewTest, StartUpDefaultView) {
-    ASSERT_EQ(SavedViews.LBound(), 0);
-    ASSERT_EQ(SavedViews.UBound(), 1);
-    EXPECT_RECORD_EQ(SavedViews(0), SavedView{}, kSavedViewKeys);
-    const SavedView& v = SavedViews(1);
+    ASSERT_EQ(SavedViewValues().SavedViews.LBound(), 0);
+    ASSERT_EQ(SavedViewValues().SavedViews.UBound(), 1);
+    EXPECT_RECORD_EQ(SavedViewValues().SavedViews(0), SavedView{}, kSavedViewKeys);
+    const SavedView& v = SavedViewValues().SavedViews(1);
     EXPECT_EQ(v.Name, "Default View");
     EXPECT_EQ(v.Drawing, 1);
     EXPECT_EQ(v.SheetOutline, 0);  // ShowSheetOutline at start-up

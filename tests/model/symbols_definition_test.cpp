@@ -15,7 +15,7 @@ namespace {
 class SymbolTest : public ::testing::Test {
   protected:
     void SetUp() override { ResetProgramState(); }
-    void TearDown() override { SymbolPolylinePointsStep = nullptr; }
+    void TearDown() override { SymbolLibraryValues().SymbolPolylinePointsStep = nullptr; }
 };
 
 TEST_F(SymbolTest, StartUpLibraryHoldsTheDefaultSymbol) {
@@ -199,16 +199,16 @@ TEST_F(SymbolTest, EveryStoredFieldRoundTripsThroughTheStore) {
     static int* steps = nullptr;
     steps = &polylineSteps;
     // The vertices step runs for the polyline slot, after its FillPat, under its prefix.
-    SymbolPolylinePointsStep = [](SymbolPrimitive& slot, std::string_view section,
-                                  const KeyPass& pass) {
-        ++*steps;
-        EXPECT_EQ(slot.Type, kSymbolPolyline);
-        int32_t count = 3;
-        TransferInt(pass, section, pass.KeyName("NUMBEROFPOINTS"), count);
-        if (pass.Reading()) {
-            EXPECT_EQ(count, 3);
-        }
-    };
+    SymbolLibraryValues().SymbolPolylinePointsStep =
+        [](SymbolPrimitive& slot, std::string_view section, const KeyPass& pass) {
+            ++*steps;
+            EXPECT_EQ(slot.Type, kSymbolPolyline);
+            int32_t count = 3;
+            TransferInt(pass, section, pass.KeyName("NUMBEROFPOINTS"), count);
+            if (pass.Reading()) {
+                EXPECT_EQ(count, 3);
+            }
+        };
     SymbolDefinition s = FullSymbol();
     KeyedFile file;
     file.WriteRecord(s, "GRAPHIC7", kSymbolDefinitionKeys, 7);

@@ -40,6 +40,8 @@ class ReportsTest : public ::testing::Test {
         else
             ::unsetenv("XDG_CONFIG_HOME");
         std::filesystem::remove_all(folder_);
+        // The clock's date again: a reset leaves what is installed in the reports.
+        SetReportDateSource(nullptr);
         ResetProgramState();
     }
     std::filesystem::path folder_;

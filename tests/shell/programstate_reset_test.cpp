@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/propertygrid.h"
 #include "interchange/contactsfile.h"
 #include "interchange/exchangestate.h"
 #include "libraries/inventorytree.h"
@@ -26,6 +27,7 @@
 #include "model/library_expendables.h"
 #include "model/library_fixtures.h"
 #include "model/plot_tables.h"
+#include "model/positiontypes.h"
 #include "model/preferences_display.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
@@ -33,6 +35,7 @@
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/sheets_pages.h"
+#include "model/sheets_views.h"
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
@@ -74,6 +77,7 @@
 #include "shell/windowslots.h"
 #include "storage/filepass.h"
 #include "storage/imagepicker.h"
+#include "storage/legacyplot.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 #include "testing/memory_keyring.h"
@@ -92,6 +96,24 @@ struct AreaCase {
 template <class S>
 std::function<bool()> EqualsFresh(S& (*accessor)()) {
     return [accessor] { return accessor() == S{}; };
+}
+
+// An area whose start rows are made from another area at reset time (the rig kinds named in the
+// language of the moment, the default view made from the layers): a fresh struct with those
+// rows.
+std::function<bool()> PlotTablesFresh() {
+    return [] {
+        PlotTablesState fresh;
+        fresh.PositionTypes = BuiltInPositionTypes();
+        return PlotTables() == fresh;
+    };
+}
+std::function<bool()> SavedViewsFresh() {
+    return [] {
+        SavedViewsState fresh;
+        fresh.SavedViews = StartSavedViews();
+        return SavedViewValues() == fresh;
+    };
 }
 
 // An area whose reset also resets another (the print context resets the print transform) comes
@@ -120,7 +142,7 @@ const std::vector<AreaCase>& Areas() {
         {"toolbar", EqualsFresh(&ToolbarValues), &ResetToolbarMatrix},
         {"window slots", EqualsFresh(&WindowSlotValues), &ResetWindowSlots},
         {"main frame", EqualsFresh(&MainFrameValues), &ResetMainFrameValues},
-        {"design tables", EqualsFresh(&PlotTables), &ResetPlotTables},
+        {"design tables", PlotTablesFresh(), &ResetPlotTables},
         {"redraw", EqualsFresh(&RenderValues), &ResetRenderState},
         {"view window", EqualsFresh(&ViewWindowValues), &ResetViewWindow},
         {"drawing window views", EqualsFresh(&DrawingWindow), &ResetDrawingWindowViews},
@@ -135,6 +157,7 @@ const std::vector<AreaCase>& Areas() {
         {"drawing sheets", EqualsFresh(&DrawingSheetValues), &ResetDrawingSheets},
         {"page sizes", EqualsFresh(&PageSizeTable), &ResetPageSizes},
         {"display preferences", EqualsFresh(&DisplayPreferenceValues), &ResetDisplayPreferences},
+        {"saved views", SavedViewsFresh(), &ResetSavedViews},
         {"layers", EqualsFresh(&LayerValues), &ResetLayers},
         {"design file pass", EqualsFresh(&FilePass), &ResetPlotFileState},
         {"symbol file", EqualsFresh(&SymbolFilePass), &ResetSymbolFileState},
@@ -151,6 +174,8 @@ const std::vector<AreaCase>& Areas() {
         {"print device", EqualsFresh(&PrintDeviceValues), &ResetPrintDeviceState},
         {"prompts", EqualsFresh(&UserInterfaceValues), &ResetUserInterfaceState},
         {"OLA back end", EqualsFresh(&OlaBackEndValues), &ResetOlaBackEndState},
+        {"legacy plot", EqualsFresh(&LegacyPlot), &ResetLegacyPlotState},
+        {"attribute panel", EqualsFresh(&AttributePanelValues), &ResetAttributePanel},
     };
     return areas;
 }
@@ -216,6 +241,12 @@ class ProgramStateResetTest : public ::testing::Test {
         CollectUsedSymbols(0);
         InitMiscAttributeTypeNames();
         ChooseImageFile(std::string(DARVELLO_STARTER_DIR) + "/Library/pictures", "BEAM.bmp");
+        // The attribute panel filled for the tool in hand, a view saved, and the colour the
+        // panel gives a group of items chosen.
+        FillPropertyGrid();
+        const int32_t view = SavedViewValues().SavedViews.Grow();
+        SavedViewValues().SavedViews(view) = MakeSavedView("Stage left", 1, 0, 0, 0);
+        LegacyPlot().GroupColor = 0x00FF00;
         // The page settings' custom page made larger.
         PageSizes(kCustomPageSize).Width = 30.0f;
         PageSizes(kCustomPageSize).Height = 42.0f;

@@ -1,16 +1,25 @@
 // What the windows install in the drawing tools, the picking and placing, the redraws and cue
-// playback when the program starts (hooks, the plan picture, the cue clock, a stand-in tool) is
-// not running state: the program's reset leaves each of them installed, and taking one back
-// gives the built-in behaviour again.
+// playback, the model, the attribute panel, the data editor, the reports and the file code when
+// the program starts (hooks, the plan picture, the cue clock, a stand-in tool, the fonts and the
+// information window, the report date, a fault of the atomic writer) is not running state: the
+// program's reset leaves each of them installed, and taking one back gives the built-in
+// behaviour again.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "attributes/linestyles.h"
+#include "attributes/propertygrid.h"
+#include "attributes/propertygrid_click.h"
+#include "base/atomicfile.h"
 #include "cad/picking/pick_cables.h"
 #include "cad/picking/pick_positions.h"
 #include "cad/placing/attributewindows.h"
@@ -25,12 +34,19 @@
 #include "cad/tools/toolregistry.h"
 #include "cad/tools/unit_tools.h"
 #include "cues/playback.h"
+#include "dataedit/dataeditorhooks.h"
 #include "model/currentstate.h"
+#include "model/editingstate.h"
+#include "model/fonts_check.h"
+#include "model/stats_infowindow.h"
 #include "platform/surface/recordingsurface.h"
 #include "render/redraw/nodes3dhook.h"
 #include "render/redraw/scene3dhook.h"
 #include "render/redrawhooks.h"
+#include "reports/reportfurniture.h"
 #include "shell/programstate.h"
+#include "storage/plotfile.h"
+#include "storage/startlibrary.h"
 
 namespace {
 
@@ -88,11 +104,43 @@ class ProbeTool final : public PlotTool {
 
 using LabelTestFunction = int16_t (*)(int32_t, int32_t, float, float);
 
+// A stand-in for the information window and for the toolkit's fonts.
+class ProbePresenter final : public InfoWindowPresenter {
+  public:
+    void ShowInfoWindow(const std::optional<std::string>&) override { ++shown; }
+    int shown = 0;
+};
+class ProbeFonts final : public FontServices {
+  public:
+    int32_t FontCount() const override { return 1; }
+    std::string Fonts(int32_t) const override { return "Probe Sans"; }
+    std::string ChooseFontName(int32_t) override { return {}; }
+};
+void ProbeRefill() {}
+int16_t ProbeLegacySymbolReader() {
+    return 7;
+}
+int ProbeWriteFault(AtomicWriteStep) {
+    return EIO;
+}
+
+// A registration routine that hands back what it replaces: the value in place is looked at by
+// taking it out and putting it back.
+template <class F>
+bool InPlace(F (*set)(F)) {
+    F inPlace = set(F{});
+    const bool on = static_cast<bool>(inPlace);
+    set(std::move(inPlace));
+    return on;
+}
+
 const std::vector<WiringCase>& Cases() {
     static ProbeTool<kToolMove> editProbe;
     static ProbeTool<kDrawText> drawProbe;
     static RecordingSurface plan;
     static SteppedCueClock clock;
+    static ProbePresenter presenter;
+    static ProbeFonts fonts;
     static const std::vector<WiringCase> cases = {
         {"instrument label test",
          [] {
@@ -159,6 +207,115 @@ const std::vector<WiringCase>& Cases() {
         HookTableCase("plan redraw routines", &SetPlanRedrawHooks, &PlanRedrawHooks::RedrawGroup),
         HookCase("3D view's node routine", &SetNode3DHook, [] { Build3DPosition(1); }),
         HookCase("3D view's scene builder", &SetBuild3DSceneHook, [] { Build3DScene(); }),
+        {"information window",
+         [] {
+             InfoWindowPresenter* previous = SetInfoWindowPresenter(&presenter);
+             return std::function<void()>([previous] { SetInfoWindowPresenter(previous); });
+         },
+         [] {
+             const int before = presenter.shown;
+             ShowInfoWindow();
+             return presenter.shown > before;
+         }},
+        {"fonts",
+         [] {
+             FontServices* previous = SetFontServices(&fonts);
+             return std::function<void()>([previous] { SetFontServices(previous); });
+         },
+         [] { return &CurrentFontServices() == &fonts; }},
+        {"drawing window's View menu checks",
+         [] {
+             auto previous = std::make_shared<std::function<int16_t(int)>>(
+                 SetDisplayViewCheckedHook([](int view) { return int16_t(view == 3 ? -1 : 0); }));
+             return std::function<void()>(
+                 [previous] { SetDisplayViewCheckedHook(std::move(*previous)); });
+         },
+         [] { return DisplayViewChecked(3) == -1; }},
+        {"attribute panel's link",
+         [] {
+             const AttributePanelLink previous = SetAttributePanelLink({&ProbeRefill});
+             return std::function<void()>([previous] { SetAttributePanelLink(previous); });
+         },
+         [] {
+             const AttributePanelLink inPlace = SetAttributePanelLink({});
+             SetAttributePanelLink(inPlace);
+             return inPlace.Refill == &ProbeRefill;
+         }},
+        {"attribute panel's window",
+         [] {
+             auto previous = std::make_shared<AttributePanelWiring>(AttributePanelHooks());
+             SetAttributePanelHooks([] {}, [] {});
+             return std::function<void()>(
+                 [previous] { SetAttributePanelHooks(previous->prepare, previous->shown); });
+         },
+         [] { return AttributePanelHooks().prepare && AttributePanelHooks().shown; }},
+        {"attribute panel's pictures",
+         [] {
+             auto previous =
+                 std::make_shared<PropertyGridData::PictureFactory>(AttributePanel().NewPicture);
+             AttributePanel().NewPicture = [](int32_t w, int32_t h) -> std::unique_ptr<Surface> {
+                 return std::make_unique<RecordingSurface>(w / 15, h / 15);
+             };
+             return std::function<void()>(
+                 [previous] { AttributePanel().NewPicture = std::move(*previous); });
+         },
+         [] { return static_cast<bool>(AttributePanel().NewPicture); }},
+        HookTableCase("panel click editor's windows", &SetPanelEditHooks,
+                      &PanelEditHooks::ViewChecked),
+        {"line styles window",
+         [] {
+             auto previous = std::make_shared<LineStylesWindow>(
+                 SetLineStylesWindow([](int16_t, bool, bool) { return false; }));
+             return std::function<void()>(
+                 [previous] { SetLineStylesWindow(std::move(*previous)); });
+         },
+         [] { return InPlace(&SetLineStylesWindow); }},
+        {"data editor's opener",
+         [] {
+             auto previous = std::make_shared<std::function<void()>>(SetDataEditorOpener([] {}));
+             return std::function<void()>(
+                 [previous] { SetDataEditorOpener(std::move(*previous)); });
+         },
+         [] { return InPlace(&SetDataEditorOpener); }},
+        {"report date",
+         [] {
+             auto previous = std::make_shared<std::function<std::string()>>(
+                 SetReportDateSource([] { return std::string("1/2/2030"); }));
+             return std::function<void()>(
+                 [previous] { SetReportDateSource(std::move(*previous)); });
+         },
+         [] { return ReportDateText() == "1/2/2030"; }},
+        {"drawing window's part of a file pass",
+         [] {
+             auto previous = std::make_shared<PlotFileWindowHooks>(DrawingWindowFileHooks());
+             DrawingWindowFileHooks().gridChecked = [] { return int16_t{-1}; };
+             return std::function<void()>(
+                 [previous] { DrawingWindowFileHooks() = std::move(*previous); });
+         },
+         [] { return static_cast<bool>(DrawingWindowFileHooks().gridChecked); }},
+        {"legacy symbol file reader",
+         [] {
+             auto previous = StorageHooks().legacySymbolFileReader;
+             StorageHooks().legacySymbolFileReader = &ProbeLegacySymbolReader;
+             return std::function<void()>(
+                 [previous] { StorageHooks().legacySymbolFileReader = previous; });
+         },
+         [] { return StorageHooks().legacySymbolFileReader == &ProbeLegacySymbolReader; }},
+        {"atomic writer's fault",
+         [] {
+             SetAtomicWriteFaultForTesting(&ProbeWriteFault);
+             return std::function<void()>([] { SetAtomicWriteFaultForTesting(nullptr); });
+         },
+         [] {
+             const std::string path = ::testing::TempDir() + "darvello_wiring_fault.txt";
+             bool refused = false;
+             {
+                 AtomicFileWriter writer;
+                 refused = !writer.Begin(path);
+             }
+             std::remove(path.c_str());
+             return refused;
+         }},
     };
     return cases;
 }

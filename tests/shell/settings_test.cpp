@@ -38,10 +38,10 @@ TEST_F(Settings, MissingFileKeepsEveryDefaultAndLeavesOneEmptyKey) {
     EXPECT_EQ(WebService().GVWSserver, kDefaultWebServiceHost);
     EXPECT_EQ(ToolBarCaptionsSetting(), 1);
     EXPECT_EQ(PrinterDialog, 0);
-    EXPECT_EQ(ModelSymbols(0), "Man plan");
-    EXPECT_EQ(ModelSymbols(1), "Man Xsection");
-    EXPECT_EQ(ModelSymbols(2), "Man front");
-    EXPECT_EQ(ModelSymbols(3), "Man plan");
+    EXPECT_EQ(SettingsValues().ModelSymbols(0), "Man plan");
+    EXPECT_EQ(SettingsValues().ModelSymbols(1), "Man Xsection");
+    EXPECT_EQ(SettingsValues().ModelSymbols(2), "Man front");
+    EXPECT_EQ(SettingsValues().ModelSymbols(3), "Man plan");
     EXPECT_EQ(WebService().WebUserId, 0);
     // The file now exists (seeded from the program's default copy) and holds
     // the one key start-up writes.
@@ -149,7 +149,7 @@ TEST_F(Settings, LongValuesAreCutTo255Characters) {
     WriteKeys("PrinterDrawingDevice=" + value + "\nModelPlan=\"  quoted  \"\n");
     ReadSettings();
     EXPECT_EQ(PrinterDrawingDevice, value.substr(0, 255));
-    EXPECT_EQ(ModelSymbols(0), "  quoted  ");
+    EXPECT_EQ(SettingsValues().ModelSymbols(0), "  quoted  ");
 }
 
 TEST_F(Settings, FoldersAreTakenOnlyWhenTheyExist) {
@@ -375,7 +375,7 @@ TEST_F(Settings, RoundTrip) {
     GoboPictureDirectory = (root_ / "g").string();
     ReferenceDocDirectory = (root_ / "r").string();
     BrowserDirectory = (root_ / "b").string();
-    for (int i = 0; i < 4; ++i) ModelSymbols(i) = "Figure " + std::to_string(i);
+    for (int i = 0; i < 4; ++i) SettingsValues().ModelSymbols(i) = "Figure " + std::to_string(i);
     for (int n = 0; n <= 48; ++n) AccessoryKinds(n).DisplayColor = 0x010203u * n;
     SetToolBarCaptionsSetting(0);
     PrinterDialog = -1;
@@ -389,7 +389,7 @@ TEST_F(Settings, RoundTrip) {
         std::tuple(LanguageOffset, WebService().WebUserName, DefaultDesignFile, FileDirectory,
                    LibraryDirectory, SymbolLibraryDirectory, ModelDirectory, TextureDirectory,
                    PictureDirectory, GoboPictureDirectory, ReferenceDocDirectory, BrowserDirectory);
-    const auto models = ModelSymbols.Items();
+    const auto models = SettingsValues().ModelSymbols.Items();
     ResetProgramState();
     UseTempProgramFolder();
     ReadSettings();
@@ -398,7 +398,7 @@ TEST_F(Settings, RoundTrip) {
                    LibraryDirectory, SymbolLibraryDirectory, ModelDirectory, TextureDirectory,
                    PictureDirectory, GoboPictureDirectory, ReferenceDocDirectory, BrowserDirectory),
         saved);
-    EXPECT_EQ(ModelSymbols.Items(), models);
+    EXPECT_EQ(SettingsValues().ModelSymbols.Items(), models);
     for (int n = 0; n <= 48; ++n) EXPECT_EQ(AccessoryKinds(n).DisplayColor, 0x010203u * n) << n;
     EXPECT_EQ(ToolBarCaptionsSetting(), 0);
     EXPECT_EQ(PrinterDialog, -1);

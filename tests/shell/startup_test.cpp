@@ -559,8 +559,8 @@ TEST_F(StartUp, FreshDesignIsNamedInTheLanguageOfTheSettings) {
     EXPECT_EQ(Layers(0).Name, LoadResString(7248));
     EXPECT_EQ(DisplayPreferences(1).ToolBarCaptions, 0);
     EXPECT_EQ(DisplayPreferences(1).ShowInstruments, -1);
-    EXPECT_EQ(SavedViews.UBound(), 1);
-    EXPECT_EQ(SavedViews(1).Name, "Default View");
+    EXPECT_EQ(SavedViewValues().SavedViews.UBound(), 1);
+    EXPECT_EQ(SavedViewValues().SavedViews(1).Name, "Default View");
     EXPECT_EQ(GelMakers.UBound(), 3);
     EXPECT_FALSE(GelMakers(0).Name.empty());
     EXPECT_EQ(MaxLamps, 100);
@@ -569,11 +569,11 @@ TEST_F(StartUp, FreshDesignIsNamedInTheLanguageOfTheSettings) {
     EXPECT_EQ(Dimmers(96).Number, 96);
     EXPECT_EQ(Channels(96).Number, "96");
     EXPECT_EQ(CueList.UBound(), 1);
-    EXPECT_EQ(PositionTypes.UBound(), 10);
+    EXPECT_EQ(PlotTables().PositionTypes.UBound(), 10);
     // The rigging kinds are named in the language of the settings as well.
     std::string pipe = LoadResString(7591);
     StripAmpersand(pipe);
-    EXPECT_EQ(PositionTypes(1).Name, pipe);
+    EXPECT_EQ(PlotTables().PositionTypes(1).Name, pipe);
     EXPECT_EQ(MeasureSystem, 1);
 }
 

@@ -354,7 +354,7 @@ void FillDesign() {
     for (int32_t i = 1; i <= 2; ++i)
         SymbolPlacements(AddPlotRecord(SymbolPlacements)) = FullPlacement(i);
     for (int row = 1; row <= 10; ++row) {
-        PositionType& t = PositionTypes(row);
+        PositionType& t = PlotTables().PositionTypes(row);
         t.Name = Nth("Kind ", row);
         t.Number = static_cast<int16_t>(row);
         t.SideArm = 1;
@@ -435,7 +435,7 @@ TEST_F(ItemsDesignTest, EveryKindOfItemSavesAndReopensEqual) {
     FillDesign();
     const auto instruments = Instruments;
     const auto positions = LightingPositions;
-    const auto types = PositionTypes;
+    const auto types = PlotTables().PositionTypes;
     const auto placements = SymbolPlacements;
     const auto distros = Distros;
     const auto lines = LineItems;
@@ -464,7 +464,7 @@ TEST_F(ItemsDesignTest, EveryKindOfItemSavesAndReopensEqual) {
     ExpectTablesEqual(Cables, cables, "cable", kCableKeys);
     // Row 0 and the texts no file stores (the next position's name) are the
     // program's own.
-    ExpectTablesEqual(PositionTypes, types, "position type", kPositionTypeKeys);
+    ExpectTablesEqual(PlotTables().PositionTypes, types, "position type", kPositionTypeKeys);
 
     // A second save of the reopened design writes the same file.
     DesignFile again;
@@ -527,7 +527,7 @@ TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
     const plotfile_test::SetupSnapshot setup = plotfile_test::TakeSetupSnapshot();
     const auto instruments = Instruments;
     const auto positions = LightingPositions;
-    const auto types = PositionTypes;
+    const auto types = PlotTables().PositionTypes;
     const auto placements = SymbolPlacements;
     const auto distros = Distros;
     const auto lines = LineItems;
@@ -551,7 +551,7 @@ TEST_F(ItemsDesignTest, TheWholeDesignReopensThroughTheDesignFile) {
     EXPECT_EQ(CueList(2).FadeOut, -1.0f);
     ExpectTablesEqual(Instruments, instruments, "instrument", kInstrumentKeys);
     ExpectTablesEqual(LightingPositions, positions, "lighting position", kLightingPositionKeys);
-    ExpectTablesEqual(PositionTypes, types, "position type", kPositionTypeKeys);
+    ExpectTablesEqual(PlotTables().PositionTypes, types, "position type", kPositionTypeKeys);
     ExpectTablesEqual(SymbolPlacements, placements, "placed symbol", kSymbolPlacementKeys);
     ExpectTablesEqual(Distros, distros, "distro", kDistroKeys);
     ExpectTablesEqual(LineItems, lines, "line", kLineItemKeys);

@@ -101,8 +101,8 @@ TEST_F(ItemsRiggingTest, HeightsOfOlderPositions) {
 
 // Rows 1 to 10 are written under their row number, row 0 never.
 TEST_F(ItemsRiggingTest, PositionTypesWriteTheTenRows) {
-    PositionTypes(kRigTruss).Weight = 44.0f;
-    PositionTypes(kRigDolly).Name = "Crane";
+    PlotTables().PositionTypes(kRigTruss).Weight = 44.0f;
+    PlotTables().PositionTypes(kRigDolly).Name = "Crane";
     DesignFile file;
     file.Write(PlotFileIO_PositionTypes);
     EXPECT_EQ(file.Value("PositionTypes", "NumberOfTypes"), "i:10");
@@ -111,15 +111,15 @@ TEST_F(ItemsRiggingTest, PositionTypesWriteTheTenRows) {
     EXPECT_EQ(file.Numbered("PositionType"), rows);
     InitLightingPositionTypes();
     file.Read(PlotFileIO_PositionTypes);
-    EXPECT_EQ(PositionTypes(kRigTruss).Weight, 44.0f);
-    EXPECT_EQ(PositionTypes(kRigDolly).Name, "Crane");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).Weight, 44.0f);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigDolly).Name, "Crane");
 }
 
 // Rows a file does not hold take their built-in values, whatever the design
 // open before had made of them; rows beyond the table are ignored.
 TEST_F(ItemsRiggingTest, PositionTypesNotInTheFileAreBuiltInAgain) {
     InitLightingPositionTypes();
-    VbArray<PositionType> builtIn = PositionTypes;
+    VbArray<PositionType> builtIn = PlotTables().PositionTypes;
     struct Case {
         const char* name;
         std::vector<StoreValue> file;
@@ -140,22 +140,22 @@ TEST_F(ItemsRiggingTest, PositionTypesNotInTheFileAreBuiltInAgain) {
         SCOPED_TRACE(c.name);
         // The design open before changed every row.
         for (int r = 1; r <= 10; ++r) {
-            PositionTypes(r).Name = "Old";
-            PositionTypes(r).Sections = 9;
-            PositionTypes(r).TrimL = 99.0f;
+            PlotTables().PositionTypes(r).Name = "Old";
+            PlotTables().PositionTypes(r).Sections = 9;
+            PlotTables().PositionTypes(r).TrimL = 99.0f;
         }
         DesignFile file;
         WriteStore(file.path(),
                    c.file.empty() ? std::vector<StoreValue>{Int("HEADER", "Other", 1)} : c.file);
         file.Read(PlotFileIO_PositionTypes);
-        ASSERT_EQ(PositionTypes.UBound(), 10);
+        ASSERT_EQ(PlotTables().PositionTypes.UBound(), 10);
         for (int r = 1; r <= 10; ++r) {
             if (r <= c.rowsRead) {
-                EXPECT_EQ(PositionTypes(r).Name, "Kind " + std::to_string(r)) << r;
-                EXPECT_EQ(PositionTypes(r).Weight, 5.0f * r) << r;
-                EXPECT_EQ(PositionTypes(r).TrimL, builtIn(r).TrimL) << r;
+                EXPECT_EQ(PlotTables().PositionTypes(r).Name, "Kind " + std::to_string(r)) << r;
+                EXPECT_EQ(PlotTables().PositionTypes(r).Weight, 5.0f * r) << r;
+                EXPECT_EQ(PlotTables().PositionTypes(r).TrimL, builtIn(r).TrimL) << r;
             } else {
-                EXPECT_EQ(PositionTypes(r), builtIn(r)) << r;
+                EXPECT_EQ(PlotTables().PositionTypes(r), builtIn(r)) << r;
             }
         }
     }
@@ -168,15 +168,16 @@ TEST_F(ItemsRiggingTest, PositionTypesOfOlderFiles) {
                 Sng("PositionType2", "Spaceing", 1.5f), Sng("PositionType2", "Height", 8.0f),
                 Int("PositionType2", "SideArm", 1), Int("PositionType2", "Thickness", 4)});
     file.Read(PlotFileIO_PositionTypes, 6.1);
-    EXPECT_EQ(PositionTypes(kRigTruss).Height, 1.5f);  // copied from Spaceing before 6.4
-    EXPECT_EQ(PositionTypes(kRigPipe).Height, 0.0f);
-    EXPECT_EQ(PositionTypes(kRigTruss).SideArm, 3);    // not read before 9
-    EXPECT_EQ(PositionTypes(kRigTruss).Thickness, 1);  // built in: not read from 6.1
-    EXPECT_EQ(PositionTypes(kRigTruss).Sections, 1);   // missing on a truss row
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).Height,
+              1.5f);  // copied from Spaceing before 6.4
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipe).Height, 0.0f);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).SideArm, 3);    // not read before 9
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).Thickness, 1);  // built in: not read from 6.1
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).Sections, 1);   // missing on a truss row
     file.Read(PlotFileIO_PositionTypes, 9);
-    EXPECT_EQ(PositionTypes(kRigTruss).Height, 8.0f);
-    EXPECT_EQ(PositionTypes(kRigTruss).SideArm, 1);
-    EXPECT_EQ(PositionTypes(kRigTruss).Thickness, 4);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).Height, 8.0f);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).SideArm, 1);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTruss).Thickness, 4);
 }
 
 // Circuits are never written; read from an older file they fill the table

@@ -15,6 +15,7 @@
 #include "model/plot_tables.h"
 #include "model/preferences_project.h"
 #include "model/preferences_properties.h"
+#include "model/programvalues.h"
 #include "model/sheets_drawing.h"
 #include "model/sheets_layers.h"
 #include "model/symbols_definition.h"
@@ -168,8 +169,12 @@ TEST_F(LegacyPlotTest, EveryLayoutReadsWithItsVersionsFields) {
         EXPECT_EQ(u.CircuitNumber(1), c.v > 1 ? "C9" : "");
         EXPECT_EQ(u.DimmerNumber(1), c.v > 1 ? 8 : 0);
         EXPECT_EQ(u.Lamp, c.v > 1.9 ? "HPL575" : "575");
-        if (c.v >= 4.9) EXPECT_EQ(u.GelNumber(6), "6");
-        if (c.v < 5.9) EXPECT_EQ(u.Group, 0);
+        if (c.v >= 4.9) {
+            EXPECT_EQ(u.GelNumber(6), "6");
+        }
+        if (c.v < 5.9) {
+            EXPECT_EQ(u.Group, 0);
+        }
         EXPECT_EQ(DrawingSheets(4).Name, c.drawing4);
         EXPECT_EQ(DrawingSheets(1).Name, c.v <= 1 ? "Lighting Plan" : "Plan");
         EXPECT_EQ(DrawingCount, c.v <= 1 ? "1" : "3");  // the count the file holds
@@ -238,7 +243,7 @@ TEST_F(LegacyPlotTest, RiggingAndDrawingItemsOfEveryLayout) {
         SCOPED_TRACE(c.version);
         ResetDesign();
         FileDirectory = folder_.File("");
-        const std::string kept = PositionTypes(4).Name;
+        const std::string kept = PlotTables().PositionTypes(4).Name;
         const std::string path = folder_.File("rigging.ovp");
         WriteBytes(path, RiggingFile(c.version, c.v, c.position, c.v < 1.1 ? 4 : 3, c.cues));
         ASSERT_TRUE(
@@ -256,10 +261,11 @@ TEST_F(LegacyPlotTest, RiggingAndDrawingItemsOfEveryLayout) {
             EXPECT_EQ(p.NumberPipes, 3);
             EXPECT_FLOAT_EQ(p.Length, 12.0f);
             EXPECT_FLOAT_EQ(p.TrimR, p.TrimL);
-            EXPECT_EQ(PositionTypes(4).Name, "Kind");
+            EXPECT_EQ(PlotTables().PositionTypes(4).Name, "Kind");
         } else {
-            EXPECT_EQ(PositionTypes(3).Name, "Kind");
-            EXPECT_EQ(PositionTypes(4).Name, kept);  // rows the file does not give stay
+            EXPECT_EQ(PlotTables().PositionTypes(3).Name, "Kind");
+            EXPECT_EQ(PlotTables().PositionTypes(4).Name,
+                      kept);  // rows the file does not give stay
         }
         ASSERT_EQ(LineItems.UBound(), 2);
         EXPECT_EQ(LineItems(1).Layer, c.lineLayer);

@@ -265,7 +265,7 @@ TEST_F(OpenPlotFileTest, AWriteThatFailsMidwayFailsTheWholeSave) {
         []() -> int16_t { throw std::bad_alloc(); },
     };
     for (const auto& failure : failures) {
-        DrawingWindowFileHooks.gridChecked = failure;
+        DrawingWindowFileHooks().gridChecked = failure;
         VENUE = "Changed";
         ScriptedUi ui;
         ui.AnswerMessageBox(vbOK);
@@ -323,7 +323,9 @@ TEST_F(OpenPlotFileTest, ADamagedHeaderOffersRepairContinueOrAbort) {
         const std::string path =
             DamagedHeaderFile(folder_.File(std::string("no-") + c.missing + ".ovd"), c.missing);
         std::string recent;
-        DrawingWindowFileHooks.addRecentFileOpen = [&recent](const std::string& p) { recent = p; };
+        DrawingWindowFileHooks().addRecentFileOpen = [&recent](const std::string& p) {
+            recent = p;
+        };
         ScriptedUi ui;
         ui.AnswerMessageBox(c.answer);
         EXPECT_EQ(OpenPlotFile(path, 0, 0), c.result) << c.missing;
@@ -350,7 +352,7 @@ TEST_F(OpenPlotFileTest, AVersionWithADecimalCommaReadsAsANumber) {
 
 TEST_F(OpenPlotFileTest, OpenedAndSavedDesignsJoinTheRecentFilesButNotTheTemplate) {
     std::vector<std::string> recent;
-    DrawingWindowFileHooks.addRecentFileOpen = [&recent](const std::string& p) {
+    DrawingWindowFileHooks().addRecentFileOpen = [&recent](const std::string& p) {
         recent.push_back(p);
     };
     const std::string design = SavedDesign("Design.OVD");
@@ -362,13 +364,13 @@ TEST_F(OpenPlotFileTest, OpenedAndSavedDesignsJoinTheRecentFilesButNotTheTemplat
     EXPECT_EQ(recent, (std::vector<std::string>{design, design}));
 
     // Without the drawing window no list is kept.
-    DrawingWindowFileHooks = {};
+    DrawingWindowFileHooks() = {};
     Open(design);
 }
 
 TEST_F(OpenPlotFileTest, AnErrorWhileFinishingAsksWhetherToGoOn) {
     const std::string path = SavedDesign("finish.ovd");
-    DrawingWindowFileHooks.addRecentFileOpen = [](const std::string&) {
+    DrawingWindowFileHooks().addRecentFileOpen = [](const std::string&) {
         throw VbError(75, "Path/File access error");
     };
     for (VbMsgBoxResult answer : {vbNo, vbYes}) {
@@ -448,7 +450,7 @@ TEST_F(OpenPlotFileTest, FilesBeforeVersionNineTakeTheTextPlacesOfTheLibrarySymb
 namespace plotfile_test {
 namespace {
 
-TEST(PlotFileStateTest, AProgramStateResetClearsTheFilePass) {
+TEST(PlotFileStateTest, AProgramStateResetClearsTheFilePassButNotTheDrawingWindowsPart) {
     ResetProgramState();
     OpenFileName = "x.ovd";
     FileBusy = -1;
@@ -458,7 +460,7 @@ TEST(PlotFileStateTest, AProgramStateResetClearsTheFilePass) {
     FileApplication = "Other";
     LineSaveLimit = 5;
     DrawingEntityTotal = 6;
-    DrawingWindowFileHooks.addRecentFileOpen = [](const std::string&) {};
+    DrawingWindowFileHooks().addRecentFileOpen = [](const std::string&) {};
     ResetProgramState();
     EXPECT_EQ(OpenFileName, "");
     EXPECT_EQ(FileBusy, 0);
@@ -468,7 +470,9 @@ TEST(PlotFileStateTest, AProgramStateResetClearsTheFilePass) {
     EXPECT_EQ(FileApplication, "");
     EXPECT_EQ(LineSaveLimit, 0);
     EXPECT_EQ(DrawingEntityTotal, 0);
-    EXPECT_FALSE(DrawingWindowFileHooks.addRecentFileOpen);
+    // The drawing window installed its part once, when it loaded; it stays until it unloads.
+    EXPECT_TRUE(DrawingWindowFileHooks().addRecentFileOpen);
+    DrawingWindowFileHooks() = {};
 }
 
 TEST(PlotFileStateTest, TheLeadingNumberOfAVersion) {

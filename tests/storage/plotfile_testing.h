@@ -160,6 +160,8 @@ class DesignFileTest : public ::testing::Test {
     void SetUp() override { ResetDesign(); }
     void TearDown() override {
         keyedstore::SetSaveFaultForTesting({});
+        // The drawing window's part a test installed (a reset leaves what windows install).
+        DrawingWindowFileHooks() = {};
         ResetProgramState();
     }
 

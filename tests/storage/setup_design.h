@@ -244,9 +244,9 @@ inline void FillSetupDesign(const FillSizes& n = {}) {
         p.MarginRight = 0.4f + f / 100.0f;
     }
 
-    SavedViews.ReDim(0, n.views);
+    SavedViewValues().SavedViews.ReDim(0, n.views);
     for (int32_t v = 0; v <= n.views; ++v) {
-        SavedView& view = SavedViews(v);
+        SavedView& view = SavedViewValues().SavedViews(v);
         const float f = static_cast<float>(v + 1);
         view.Name = "Saved " + std::to_string(v);
         view.Drawing = static_cast<int16_t>(v + 1);
@@ -376,7 +376,7 @@ inline SetupSnapshot TakeSetupSnapshot() {
     s.groups = GroupNames.Items();
     s.layers = Layers.Items();
     s.pages = PageSizes.Items();
-    s.views = SavedViews.Items();
+    s.views = SavedViewValues().SavedViews.Items();
     s.componentTypes = Rows(ComponentTypes);
     s.components = Rows(Components);
     s.references = Rows(ComponentReferences);

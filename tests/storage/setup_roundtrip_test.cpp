@@ -205,8 +205,8 @@ TEST_F(SetupRoundTripTest, FontSizesAreStoredAsWholeNumbers) {
 TEST_F(SetupRoundTripTest, GridAndOriginFollowTheDrawingWindowWhenItIsLoaded) {
     DisplayPreferences(1).ViewGrid = 0;
     DisplayPreferences(1).ViewOrigin = 0;
-    DrawingWindowFileHooks.gridChecked = [] { return int16_t{-1}; };
-    DrawingWindowFileHooks.originChecked = [] { return int16_t{-1}; };
+    DrawingWindowFileHooks().gridChecked = [] { return int16_t{-1}; };
+    DrawingWindowFileHooks().originChecked = [] { return int16_t{-1}; };
     const std::string path = folder_.File("grid.ovd");
     Save(path);
     SavedFile file(path);

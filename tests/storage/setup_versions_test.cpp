@@ -184,8 +184,8 @@ TEST_F(SetupVersionsTest, AFileWithoutSavedViewsGetsTheDefaultView) {
     f.Pref("ViewOrigin", 0).Single("PREFERENCES", "GridSpacing2", 30.0f);
     f.Close();
     Open(f.path());
-    ASSERT_EQ(SavedViews.UBound(), 1);
-    const SavedView& v = SavedViews(1);
+    ASSERT_EQ(SavedViewValues().SavedViews.UBound(), 1);
+    const SavedView& v = SavedViewValues().SavedViews(1);
     EXPECT_EQ(v.Name, "Default View");
     EXPECT_EQ(v.Drawing, 1);
     EXPECT_EQ(v.Origin, 0);
@@ -220,8 +220,8 @@ TEST_F(SetupVersionsTest, SavedViewsOfOlderFilesAndTheirDefaults) {
             .Int("PREFERENCES", "PageSize3", 4);
         f.Close();
         Open(f.path());
-        ASSERT_EQ(SavedViews.UBound(), 1);
-        const SavedView& v = SavedViews(1);
+        ASSERT_EQ(SavedViewValues().SavedViews.UBound(), 1);
+        const SavedView& v = SavedViewValues().SavedViews(1);
         EXPECT_EQ(v.ZoomLevel, c.level) << c.version << " " << c.storedLevel;
         EXPECT_EQ(v.ZoomScale, GetZoomScale(c.level));
         EXPECT_EQ(v.TitleBlock, -1);
@@ -232,16 +232,16 @@ TEST_F(SetupVersionsTest, SavedViewsOfOlderFilesAndTheirDefaults) {
         EXPECT_EQ(v.GridSpacing, 48.0f);
         EXPECT_EQ(v.PageScale, 0.0625f);  // its drawing's
         EXPECT_EQ(v.LayerDisplay(17), -1);
-        EXPECT_EQ(SavedViews(0).Name, "View 0");
+        EXPECT_EQ(SavedViewValues().SavedViews(0).Name, "View 0");
     }
 }
 
 TEST_F(SetupVersionsTest, ATitleBlockOfOneIsShownBeforeSavingToo) {
-    SavedViews(1).TitleBlock = 1;
+    SavedViewValues().SavedViews(1).TitleBlock = 1;
     const std::string path = folder_.File("titleblock.ovd");
     Save(path);
     EXPECT_EQ(SavedFile(path).Int("SAVEDVIEWS", "View1TitleBlock"), -1);
-    EXPECT_EQ(SavedViews(1).TitleBlock, -1);
+    EXPECT_EQ(SavedViewValues().SavedViews(1).TitleBlock, -1);
 }
 
 TEST_F(SetupVersionsTest, PatchTablesAreReplacedAndChannelNumbersReadAsText) {
@@ -329,7 +329,10 @@ TEST_F(SetupVersionsTest, CountsBeyondWhatAFileHoldsAreReportedAndNeverAllocated
          "lists 30000 group names, more than the file holds. The group names were not read.",
          [&groups] { return GroupNames.Items() == groups; }},
         {"SAVEDVIEWS", "NUMBEROFSAVEDVIEWS", 32768, "lists 32768 saved views",
-         [] { return SavedViews.UBound() == 1 && SavedViews(1).Name == "Default View"; }},
+         [] {
+             return SavedViewValues().SavedViews.UBound() == 1 &&
+                    SavedViewValues().SavedViews(1).Name == "Default View";
+         }},
         {"ComponentTypes", "Number", 600, "lists 600 component types, more than the file holds",
          [] { return ComponentTypes.UBound() == kBuiltInComponentTypeCount; }},
     };

@@ -382,8 +382,8 @@ TEST_F(StarterContent, TemplatesOpenAsDesignsWithTheirLibrary) {
         EXPECT_EQ(Layers(DefaultLayerInst).Name, "Lighting Instruments");
         EXPECT_EQ(Layers(DefaultLayerPipe).Name, "Rigging");
         EXPECT_EQ(Layers(7).Name, "Architecture");
-        ASSERT_GE(SavedViews.UBound(), 1);
-        const SavedView& view = SavedViews(1);
+        ASSERT_GE(SavedViewValues().SavedViews.UBound(), 1);
+        const SavedView& view = SavedViewValues().SavedViews(1);
         EXPECT_EQ(view.Name, "Default View");
         for (int k = 1; k <= kUserLayerCount; ++k) {
             EXPECT_NE(Layers(k).Display, 0) << "layer " << k;

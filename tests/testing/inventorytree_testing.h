@@ -62,10 +62,10 @@ inline void SmallDesign() {
     for (int32_t i = 1; i <= 10; ++i) Instruments(i).Type = types[i];
     Instruments(1).Flag = 1;  // deleted
 
-    PositionTypes.ReDim(0, 6);
+    PlotTables().PositionTypes.ReDim(0, 6);
     const char* kinds[] = {"Pipe", "Truss",           "Ladder",
                            "Boom", "Pipe Pre-Rigged", " Truss Pre-Rigged "};
-    for (int32_t i = 1; i <= 6; ++i) PositionTypes(i).Name = kinds[i - 1];
+    for (int32_t i = 1; i <= 6; ++i) PlotTables().PositionTypes(i).Name = kinds[i - 1];
     GripTypes.ReDim(0, 4);
     Grip_(GripTypes, 1, "Flags", "Floppy");
     Grip_(GripTypes, 2, " ", " Apple Box ");

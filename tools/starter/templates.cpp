@@ -119,7 +119,7 @@ void BuildTemplateDesign(TemplateKind kind) {
     NameTemplateLayers();
     // The saved view "Default View" shows what the template shows: its
     // layers, the sheet, the title block and the grid.
-    SavedViews(1) = MakeSavedView("Default View", 1, 0, 0, 0);
+    SavedViewValues().SavedViews(1) = MakeSavedView("Default View", 1, 0, 0, 0);
 
     PRODUCTION = "New Production";
     VENUE = "Venue";

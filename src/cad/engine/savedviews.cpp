@@ -23,23 +23,24 @@ std::string Folded(const std::string& name) {
 int16_t FindSavedView(const std::string& name) {
     const std::string wanted = Folded(name);
     if (wanted.empty()) return -1;
-    for (int32_t i = 0; i <= SavedViews.UBound(); ++i)
-        if (Folded(SavedViews(i).Name) == wanted) return static_cast<int16_t>(i);
+    for (int32_t i = 0; i <= SavedViewValues().SavedViews.UBound(); ++i)
+        if (Folded(SavedViewValues().SavedViews(i).Name) == wanted) return static_cast<int16_t>(i);
     return -1;
 }
 
 int16_t AddSavedView(const std::string& name) {
     if (Folded(name).empty()) return -1;
     int32_t i = FindSavedView(name);
-    if (i == -1) i = SavedViews.Grow();
+    if (i == -1) i = SavedViewValues().SavedViews.Grow();
     const int16_t drawing = CurrentDrawing < 1 ? int16_t{1} : CurrentDrawing;
-    SavedViews(i) = MakeSavedView(name, drawing, FocusMode, HangMode, PictorialView);
+    SavedViewValues().SavedViews(i) =
+        MakeSavedView(name, drawing, FocusMode, HangMode, PictorialView);
     return static_cast<int16_t>(i);
 }
 
 bool SelectSavedView(int16_t index) {
-    if (index < 1 || index > SavedViews.UBound()) return false;
-    SavedView& view = SavedViews(index);
+    if (index < 1 || index > SavedViewValues().SavedViews.UBound()) return false;
+    SavedView& view = SavedViewValues().SavedViews(index);
     // A view of a drawing that is no longer in use shows drawing 1.
     const int32_t inUse = std::max(DrawingCountValue(), int32_t{1});
     if (view.Drawing < 1 || view.Drawing > inUse || view.Drawing > kDrawingCount) view.Drawing = 1;

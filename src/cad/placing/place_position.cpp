@@ -82,8 +82,8 @@ std::string NextCableName(const std::string& name) {
 
 void HangPreRiggedInstruments(int16_t kind, int32_t position, float x, float y) {
     if (!FixtureTypes.IsCreated() || CurrentFixtureType > FixtureTypes.UBound()) return;
-    if (!PositionTypes.InRange(kind) || !LightingPositions.InRange(position)) return;
-    PositionType& row = PositionTypes(kind);
+    if (!PlotTables().PositionTypes.InRange(kind) || !LightingPositions.InRange(position)) return;
+    PositionType& row = PlotTables().PositionTypes(kind);
     float length = 0;  // world units
     int32_t places = 0;
     int32_t rows = 1;
@@ -135,7 +135,9 @@ void HangPreRiggedInstruments(int16_t kind, int32_t position, float x, float y) 
 }
 
 void AddPipeItem(int16_t kind, int16_t angle, float x1, float y1, float x2, float y2) {
-    const PositionType row = PositionTypes.InRange(kind) ? PositionTypes(kind) : PositionType{};
+    const PositionType row = PlotTables().PositionTypes.InRange(kind)
+                                 ? PlotTables().PositionTypes(kind)
+                                 : PositionType{};
     const int32_t n = NextRecordIndex(LightingPositions);
     LightingPosition p;
     p.Flag = 0;

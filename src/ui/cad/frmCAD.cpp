@@ -213,7 +213,7 @@ frmCAD::~frmCAD() {
     UninstallView3D();
     frmAbout::SetDriver3DInfoSource({});
     CloseCameraSettings();
-    DrawingWindowFileHooks = {};
+    DrawingWindowFileHooks() = {};
     UnregisterPlacementServices();
     UnregisterPointerTracking();
     UnregisterDrawToolServices();
@@ -476,11 +476,11 @@ void frmCAD::AutoSaveTimer_Timer() {
             break;
     }
     // The backup is no design the user opened: it stays out of the recent files.
-    auto recent = std::exchange(DrawingWindowFileHooks.addRecentFileOpen, nullptr);
+    auto recent = std::exchange(DrawingWindowFileHooks().addRecentFileOpen, nullptr);
     const std::string backup = (std::filesystem::path(FileDirectory) / "backup.ovd").string();
     const int16_t status = WriteDesignBackup(
         CurrentFileName, backup, [](const std::string& path) { return OpenPlotFile(path, 1, 2); });
-    DrawingWindowFileHooks.addRecentFileOpen = std::move(recent);
+    DrawingWindowFileHooks().addRecentFileOpen = std::move(recent);
     // A failed backup has shown its message; it is tried again on the usual schedule, eleven
     // ticks on, not at every tick.
     (void)status;
@@ -599,12 +599,12 @@ void frmCAD::Form_Load() {
     RegisterRiggingAttributeWindows(this);
     RegisterInstrumentAttributeWindow(this);
     RegisterDataEditor();
-    DrawingWindowFileHooks.addRecentFileOpen = [this](const std::string& path) {
+    DrawingWindowFileHooks().addRecentFileOpen = [this](const std::string& path) {
         AddRecentFileOpen(path);
         ShowRecentFiles();
     };
-    DrawingWindowFileHooks.gridChecked = [this] { return Checked(Item("mnuViewGrid")); };
-    DrawingWindowFileHooks.originChecked = [this] { return Checked(Item("mnuViewOrigin")); };
+    DrawingWindowFileHooks().gridChecked = [this] { return Checked(Item("mnuViewGrid")); };
+    DrawingWindowFileHooks().originChecked = [this] { return Checked(Item("mnuViewOrigin")); };
 
     SyncViewMenuChecks();
     RebuildDrawingTabs();

@@ -287,8 +287,9 @@ void frmCAD::RebuildSavedViewsMenu() {
         item->setParent(nullptr);
         item->deleteLater();
     }
-    for (int32_t i = 2; i <= SavedViews.UBound(); ++i) {
-        auto* item = new QAction(QString::fromStdString(SavedViews(i).Name), menu);
+    for (int32_t i = 2; i <= SavedViewValues().SavedViews.UBound(); ++i) {
+        auto* item =
+            new QAction(QString::fromStdString(SavedViewValues().SavedViews(i).Name), menu);
         item->setObjectName(QStringLiteral("mnuViewSavedViewsList"));
         item->setProperty("index", i);
         menu->addAction(item);

@@ -48,7 +48,10 @@ QLabel* Sunken(QWidget* parent) {
 }
 
 std::string ModelName(int index) {
-    return ModelSymbols.IsCreated() && index <= ModelSymbols.UBound() ? ModelSymbols(index) : "";
+    return SettingsValues().ModelSymbols.IsCreated() &&
+                   index <= SettingsValues().ModelSymbols.UBound()
+               ? SettingsValues().ModelSymbols(index)
+               : "";
 }
 
 }  // namespace

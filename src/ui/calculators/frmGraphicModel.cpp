@@ -73,7 +73,8 @@ void frmGraphicModel::ShowModel(int index) {
         view.SetBackColor(0xFFFFFF);
         view.Cls();
         view.SetForeColor(0);
-        const std::string name = ModelSymbols.IsCreated() ? ModelSymbols(index) : "";
+        const std::string name =
+            SettingsValues().ModelSymbols.IsCreated() ? SettingsValues().ModelSymbols(index) : "";
         const int16_t symbol = FindSymbolIndex(name);
         if (symbol > 0) DrawSymbolPreview(view, 0, symbol, -1);
     });
@@ -92,6 +93,7 @@ void frmGraphicModel::TreeView1_NodeClick(QTreeWidgetItem* node) {
     if (!node) return;
     const int32_t index = SymbolIndexOfKey(node->data(0, Qt::UserRole).toString().toStdString());
     if (index < 0 || !SymbolLibrary.IsCreated() || index > SymbolLibrary.UBound()) return;
-    if (ModelSymbols.IsCreated()) ModelSymbols(SelectedModelView) = SymbolLibrary(index).Name;
+    if (SettingsValues().ModelSymbols.IsCreated())
+        SettingsValues().ModelSymbols(SelectedModelView) = SymbolLibrary(index).Name;
     ShowModel(SelectedModelView);
 }

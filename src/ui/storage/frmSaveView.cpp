@@ -47,9 +47,9 @@ frmSaveView::frmSaveView(std::string& viewInput, QWidget* parent)
     connect(lstOfViews, &QListWidget::currentTextChanged, lstOfViewsText, &QLineEdit::setText);
 
     // The saved views in table order; a failing entry is left out.
-    if (SavedViews.IsCreated())
-        for (int32_t i = 1; i <= SavedViews.UBound(); ++i)
-            lstOfViews->addItem(QString::fromStdString(SavedViews(i).Name));
+    if (SavedViewValues().SavedViews.IsCreated())
+        for (int32_t i = 1; i <= SavedViewValues().SavedViews.UBound(); ++i)
+            lstOfViews->addItem(QString::fromStdString(SavedViewValues().SavedViews(i).Name));
     CenterOnMainWindow(this);
 }
 

@@ -52,7 +52,7 @@ class RiggingWindowsTest : public ::testing::Test {
         const char* kinds[] = {"Pipe", "Truss",           "Ladder",
                                "Boom", "Pipe Pre-Rigged", "Truss Pre-Rigged"};
         for (int16_t k = 1; k <= 6; ++k) {
-            PositionType& row = PositionTypes(k);
+            PositionType& row = PlotTables().PositionTypes(k);
             row.Name = kinds[k - 1];
             row.Length = k == kRigLadder || k == kRigBoom ? 8 : 20;
             row.Weight = 40, row.TrimL = row.TrimR = 18, row.Spaceing = 24, row.Height = 12;
@@ -110,7 +110,7 @@ TEST_F(RiggingWindowsTest, EachRiggingKindIsLaidOutWithItsPreview) {
         EXPECT_EQ(w.NumSections->isEnabled(), c.sectionsOn);
         EXPECT_EQ(w.xPipe[0]->isVisible(), c.armsShown);
         EXPECT_EQ(w.ConnEnd[1]->isEnabled(), c.connectorOn);
-        EXPECT_EQ(w.PipeType->text().toStdString(), PositionTypes(c.type).Name);
+        EXPECT_EQ(w.PipeType->text().toStdString(), PlotTables().PositionTypes(c.type).Name);
         // The preview shows the position: the picture is not blank.
         const QImage preview = w.gphDisplay->surface().Image();
         EXPECT_NE(preview.pixel(0, 0), 0u);
@@ -235,10 +235,11 @@ TEST_F(RiggingWindowsTest, RiggingDefaultsShowEveryTabWithItsPreview) {
     EXPECT_EQ(count->text(), "3");
     w.SetFieldText("TrussParam(2)", "12.5");
     w.OK->click();
-    EXPECT_FLOAT_EQ(PositionTypes(kRigTruss).Length, 12.5F);
-    EXPECT_EQ(PositionTypes(kRigLadder).Number, 3);
-    EXPECT_EQ(PositionTypes(kRigPipe).HideName, -1);
-    EXPECT_FLOAT_EQ(PositionTypes(kRigPipe).Length, 20) << "an untouched field keeps its value";
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(kRigTruss).Length, 12.5F);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigLadder).Number, 3);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipe).HideName, -1);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(kRigPipe).Length, 20)
+        << "an untouched field keeps its value";
 }
 
 TEST_F(RiggingWindowsTest, RiggingDefaultsInAnotherLanguageKeepTheRowNames) {
@@ -246,8 +247,8 @@ TEST_F(RiggingWindowsTest, RiggingDefaultsInAnotherLanguageKeepTheRowNames) {
     frmPipeSettings w;
     EXPECT_EQ(w.TabStrip1->tabText(0), "Perche");
     w.OK->click();
-    EXPECT_EQ(PositionTypes(kRigPipe).Name, "Pipe");
-    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).Name, "Truss Pre-Rigged");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigPipe).Name, "Pipe");
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTrussPreRigged).Name, "Truss Pre-Rigged");
 }
 
 TEST_F(RiggingWindowsTest, RulerWindowPreviewsAndStores) {

@@ -52,7 +52,7 @@ TEST_F(SavedViewsTest, NamesMatchWithoutCaseAndOuterBlanksAndAnEmptyNameMatchesN
     EXPECT_EQ(FindSavedView(""), -1);
     EXPECT_EQ(FindSavedView("   "), -1);
     EXPECT_EQ(AddSavedView("  "), -1);
-    EXPECT_EQ(SavedViews.UBound(), 2);
+    EXPECT_EQ(SavedViewValues().SavedViews.UBound(), 2);
 }
 
 TEST_F(SavedViewsTest, SavingStoresTheCurrentViewAndASecondSaveOfTheNameReplacesIt) {
@@ -80,15 +80,15 @@ TEST_F(SavedViewsTest, SavingStoresTheCurrentViewAndASecondSaveOfTheNameReplaces
     expected.PictorialView = -1;
     for (int k = 0; k <= kUserLayerCount; ++k) expected.LayerDisplay(k) = Layers(k).Display;
     expected.LayerDisplay(7) = 0;
-    EXPECT_RECORD_EQ(SavedViews(first), expected, kSavedViewKeys);
+    EXPECT_RECORD_EQ(SavedViewValues().SavedViews(first), expected, kSavedViewKeys);
 
     DrawingSheets(2).ZoomLevel = 12;
     EXPECT_EQ(AddSavedView(" stage left "), first);
-    EXPECT_EQ(SavedViews.UBound(), 2);
-    EXPECT_EQ(SavedViews(first).Name, " stage left ");
-    EXPECT_EQ(SavedViews(first).ZoomLevel, 12);
+    EXPECT_EQ(SavedViewValues().SavedViews.UBound(), 2);
+    EXPECT_EQ(SavedViewValues().SavedViews(first).Name, " stage left ");
+    EXPECT_EQ(SavedViewValues().SavedViews(first).ZoomLevel, 12);
     EXPECT_EQ(AddSavedView("Balcony"), 3);
-    EXPECT_EQ(SavedViews.UBound(), 3);
+    EXPECT_EQ(SavedViewValues().SavedViews.UBound(), 3);
 }
 
 TEST_F(SavedViewsTest, RecallBringsBackTheDrawingItsSwitchesAndLayers) {
@@ -126,7 +126,7 @@ TEST_F(SavedViewsTest, RecallBringsBackTheDrawingItsSwitchesAndLayers) {
 
 TEST_F(SavedViewsTest, RecallMendsViewsWithoutScaleGridZoomOrCentre) {
     const int16_t k = AddSavedView("Bare");
-    SavedView& v = SavedViews(k);
+    SavedView& v = SavedViewValues().SavedViews(k);
     v.PageScale = 0;
     v.GridSpacing = 0;
     v.ZoomScale = 0;
@@ -140,12 +140,12 @@ TEST_F(SavedViewsTest, RecallMendsViewsWithoutScaleGridZoomOrCentre) {
     const DrawingSheet& d = DrawingSheets(2);
     EXPECT_FLOAT_EQ(d.PageScale, 0.25F) << "a view without page scale keeps the drawing's";
     EXPECT_FLOAT_EQ(d.GridSpacing, 48);
-    EXPECT_FLOAT_EQ(SavedViews(k).GridSpacing, 48);
+    EXPECT_FLOAT_EQ(SavedViewValues().SavedViews(k).GridSpacing, 48);
     EXPECT_EQ(d.ZoomLevel, 4) << "a view without zoom shows 75%";
     EXPECT_FLOAT_EQ(d.ZoomScale, 0.375F);
     EXPECT_FLOAT_EQ(d.ZoomCenterX, 55);
     EXPECT_FLOAT_EQ(d.ZoomCenterY, 66);
-    EXPECT_FLOAT_EQ(SavedViews(k).ZoomCenterX, 55);
+    EXPECT_FLOAT_EQ(SavedViewValues().SavedViews(k).ZoomCenterX, 55);
 }
 
 TEST_F(SavedViewsTest, AViewOfADrawingNoLongerInUseOpensDrawingOne) {
@@ -155,10 +155,10 @@ TEST_F(SavedViewsTest, AViewOfADrawingNoLongerInUseOpensDrawingOne) {
     } cases[] = {{0, 1}, {3, 3}, {4, 1}, {21, 1}, {-2, 1}};
     for (const Case& c : cases) {
         const int16_t k = AddSavedView("Far");
-        SavedViews(k).Drawing = c.stored;
+        SavedViewValues().SavedViews(k).Drawing = c.stored;
         ASSERT_TRUE(SelectSavedView(k)) << c.stored;
         EXPECT_EQ(CurrentDrawing, c.shown) << c.stored;
-        EXPECT_EQ(SavedViews(k).Drawing, c.shown) << c.stored;
+        EXPECT_EQ(SavedViewValues().SavedViews(k).Drawing, c.shown) << c.stored;
     }
 }
 

@@ -27,7 +27,7 @@ class PlacePositionTest : public ::testing::Test {
 };
 
 TEST_F(PlacePositionTest, PipeTakesItsKindsDefaultsAndItsLabelTurnsWithIt) {
-    PositionType& row = PositionTypes(kRigPipe);
+    PositionType& row = PlotTables().PositionTypes(kRigPipe);
     row.NextName = "Electric 1";
     row.Length = 20;
     row.Orientation = 0;
@@ -64,7 +64,7 @@ TEST_F(PlacePositionTest, PipeTakesItsKindsDefaultsAndItsLabelTurnsWithIt) {
 }
 
 TEST_F(PlacePositionTest, CurvedTrussCentresItsArcOn180AndCannotPassAFullCircle) {
-    PositionType& row = PositionTypes(kRigTruss);
+    PositionType& row = PlotTables().PositionTypes(kRigTruss);
     row.Radius = 10;
     row.Length = 20;
     AddPipeItem(kRigTruss, 0, 0, 0, 0, 0);
@@ -79,7 +79,7 @@ TEST_F(PlacePositionTest, CurvedTrussCentresItsArcOn180AndCannotPassAFullCircle)
     EXPECT_NEAR(full.AngleStart, 0.0f, 1e-3);
     EXPECT_NEAR(full.AngleEnd, 360.0f, 1e-3);
     // Ladders and booms are never curved.
-    PositionTypes(kRigLadder).Radius = 10;
+    PlotTables().PositionTypes(kRigLadder).Radius = 10;
     AddPipeItem(kRigLadder, 0, 0, 0, 0, 10);
     EXPECT_EQ(LightingPositions(LightingPositions.UBound()).Radius, 0.0f);
 }
@@ -113,7 +113,7 @@ TEST_F(PlacePositionTest, LadderFacesTheDragAndBoomTakesTheAngle) {
 }
 
 TEST_F(PlacePositionTest, PreRiggedPipeHangsNumberedUnitsWithCircuitNames) {
-    PositionType& row = PositionTypes(kRigPipePreRigged);
+    PositionType& row = PlotTables().PositionTypes(kRigPipePreRigged);
     row.NumberOfFixtures = 6;
     row.Length = 7.5f;
     row.Orientation = 0;
@@ -148,7 +148,7 @@ TEST_F(PlacePositionTest, PreRiggedPipeHangsNumberedUnitsWithCircuitNames) {
 }
 
 TEST_F(PlacePositionTest, PreRiggedTrussFillsTwoLinesAndStepsTheCableName) {
-    PositionType& row = PositionTypes(kRigTrussPreRigged);
+    PositionType& row = PlotTables().PositionTypes(kRigTrussPreRigged);
     row.NumberOfFixtures = 6;
     row.NumberOfRows = 2;
     row.Sections = 2;
@@ -171,14 +171,14 @@ TEST_F(PlacePositionTest, PreRiggedTrussFillsTwoLinesAndStepsTheCableName) {
 }
 
 TEST_F(PlacePositionTest, PreRiggedWithoutPlacesOrFixtureTypeGetsNoUnits) {
-    PositionTypes(kRigPipePreRigged).NumberOfFixtures = 0;
-    PositionTypes(kRigPipePreRigged).Length = 10;
+    PlotTables().PositionTypes(kRigPipePreRigged).NumberOfFixtures = 0;
+    PlotTables().PositionTypes(kRigPipePreRigged).Length = 10;
     PlaceLightingPosition(kRigPipePreRigged, 0, 0, 0, 8, 9);
     EXPECT_EQ(Instruments.UBound(), 0);
     EXPECT_EQ(MultiCableName, "A");
     EXPECT_EQ(LightingPositions(CurrentLightingPosition).LabelX, 8.0f);
 
-    PositionTypes(kRigPipePreRigged).NumberOfFixtures = 4;
+    PlotTables().PositionTypes(kRigPipePreRigged).NumberOfFixtures = 4;
     CurrentFixtureType = 9;  // beyond the fixture types
     PlaceLightingPosition(kRigPipePreRigged, 0, 0, 0, 8, 9);
     EXPECT_EQ(Instruments.UBound(), 0);
@@ -186,13 +186,13 @@ TEST_F(PlacePositionTest, PreRiggedWithoutPlacesOrFixtureTypeGetsNoUnits) {
     EXPECT_EQ(LightingPositions.UBound(), 2);
 
     // A truss with no places per section hangs one unit on each line.
-    PositionTypes(kRigTrussPreRigged).NumberOfFixtures = 0;
-    PositionTypes(kRigTrussPreRigged).NumberOfRows = 0;
-    PositionTypes(kRigTrussPreRigged).Sections = 0;
+    PlotTables().PositionTypes(kRigTrussPreRigged).NumberOfFixtures = 0;
+    PlotTables().PositionTypes(kRigTrussPreRigged).NumberOfRows = 0;
+    PlotTables().PositionTypes(kRigTrussPreRigged).Sections = 0;
     CurrentFixtureType = 1;
     PlaceLightingPosition(kRigTrussPreRigged, 0, 0, 0, 0, 0);
     EXPECT_EQ(Instruments.UBound(), 1);
-    EXPECT_EQ(PositionTypes(kRigTrussPreRigged).NumberOfRows, 1);
+    EXPECT_EQ(PlotTables().PositionTypes(kRigTrussPreRigged).NumberOfRows, 1);
     EXPECT_EQ(LightingPositions(CurrentLightingPosition).Sections, 1);
 }
 

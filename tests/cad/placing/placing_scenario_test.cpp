@@ -38,8 +38,8 @@ TEST(PlacingScenarioTest, HungPipeMovedTurnedCopiedAndSavedKeepsEveryValue) {
     placetest::MakePickable();
 
     // A 20 ft pipe at the origin and ten units along it, 20 apart from -90 to 90.
-    PositionTypes(kRigPipe).Length = 20;
-    PositionTypes(kRigPipe).NextName = "1st Electric";
+    PlotTables().PositionTypes(kRigPipe).Length = 20;
+    PlotTables().PositionTypes(kRigPipe).NextName = "1st Electric";
     PlaceLightingPosition(kRigPipe, 0, 0, 0, 0, 0);
     const int32_t pipe = CurrentLightingPosition;
     ASSERT_EQ(pipe, 1);

@@ -56,15 +56,21 @@ void BuildDesign() {
     Gels(1).Alias = "R02", Gels(1).Red = 0xE0, Gels(1).Green = 0x30, Gels(1).Blue = 0x30;
     Gels(2).Alias = "L201", Gels(2).Red = 0x20, Gels(2).Green = 0x60, Gels(2).Blue = 0xE0;
     ShowInstrumentsColored = -1;
-    PositionTypes(kRigPipe).Length = 10, PositionTypes(kRigPipe).NextName = "1st Electric";
-    PositionTypes(kRigPipe).Thickness = 2;
-    PositionTypes(kRigLadder).Length = 2, PositionTypes(kRigLadder).Number = 4;
-    PositionTypes(kRigLadder).Spaceing = 12, PositionTypes(kRigLadder).Thickness = 1;
-    PositionTypes(kRigLadder).NextName = "Ladder";
-    PositionTypes(kRigBoom).Height = 3, PositionTypes(kRigBoom).Length = 2;
-    PositionTypes(kRigBoom).Number = 2, PositionTypes(kRigBoom).SideArm = 3;
-    PositionTypes(kRigBoom).Spaceing = 12, PositionTypes(kRigBoom).Thickness = 1;
-    PositionTypes(kRigBoom).NextName = "Boom";
+    PlotTables().PositionTypes(kRigPipe).Length = 10,
+    PlotTables().PositionTypes(kRigPipe).NextName = "1st Electric";
+    PlotTables().PositionTypes(kRigPipe).Thickness = 2;
+    PlotTables().PositionTypes(kRigLadder).Length = 2,
+    PlotTables().PositionTypes(kRigLadder).Number = 4;
+    PlotTables().PositionTypes(kRigLadder).Spaceing = 12,
+    PlotTables().PositionTypes(kRigLadder).Thickness = 1;
+    PlotTables().PositionTypes(kRigLadder).NextName = "Ladder";
+    PlotTables().PositionTypes(kRigBoom).Height = 3,
+    PlotTables().PositionTypes(kRigBoom).Length = 2;
+    PlotTables().PositionTypes(kRigBoom).Number = 2,
+    PlotTables().PositionTypes(kRigBoom).SideArm = 3;
+    PlotTables().PositionTypes(kRigBoom).Spaceing = 12,
+    PlotTables().PositionTypes(kRigBoom).Thickness = 1;
+    PlotTables().PositionTypes(kRigBoom).NextName = "Boom";
     DistroTypes.ReDim(0, 1);
     DistroTypes(1).Type = "Rack", DistroTypes(1).Graphic = "Unit";
     CurrentDistroType = 1;

@@ -99,7 +99,7 @@ TEST_F(PlotClicksTest, AssignGelAndGoboArmTheirToolOnlyWithAChoice) {
     CurrentFixtureType = 1;
     CurrentLayer = 1;
     Layers(1).Display = -1;
-    PositionTypes(kRigPipe).Length = 20;
+    PlotTables().PositionTypes(kRigPipe).Length = 20;
     PlaceLightingPosition(kRigPipe, 0, 408, 300, 408, 300);
     PlaceInstrument(CurrentLightingPosition, 408, 300);
     const int32_t unit = CurrentInstrument;

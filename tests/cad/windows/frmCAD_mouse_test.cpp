@@ -24,7 +24,7 @@ void HangAUnit(frmCAD& cad, int32_t& pipe, int32_t& unit) {
     CurrentFixtureType = 1;
     CurrentLayer = 1;
     Layers(1).Display = -1;
-    PositionTypes(kRigPipe).Length = 20;
+    PlotTables().PositionTypes(kRigPipe).Length = 20;
     PlaceLightingPosition(kRigPipe, 0, 408, 300, 408, 300);
     pipe = CurrentLightingPosition;
     PlaceInstrument(pipe, 408, 300);
@@ -116,7 +116,7 @@ TEST_F(PlotClicksTest, PlacesAnInstrumentOnAPipe) {
     CurrentFixtureType = 1;
     CurrentLayer = 1;
     Layers(1).Display = -1;
-    PositionTypes(kRigPipe).Length = 20;
+    PlotTables().PositionTypes(kRigPipe).Length = 20;
     PlaceLightingPosition(kRigPipe, 0, 408, 300, 408, 300);
     const int32_t pipe = CurrentLightingPosition;
     cad->RedrawViews();

@@ -292,7 +292,7 @@ TEST_F(PanelClickWindow, EachToolsRowsReachTheirDefaultsFromTheWindow) {
     FixtureTypes(1).Model = "S4 26";
     FixtureTypes(1).GraphIndex1 = 1;
     CurrentFixtureType = 1;
-    PositionTypes(kRigTrussPreRigged).Sections = 4;
+    PlotTables().PositionTypes(kRigTrussPreRigged).Sections = 4;
     const struct {
         const char* name;
         int16_t tool;
@@ -319,10 +319,10 @@ TEST_F(PanelClickWindow, EachToolsRowsReachTheirDefaultsFromTheWindow) {
          25},
         {"boom height", kDrawPosition, kRigBoom,
          PositionRowIndex(kRigBoom, PositionRow::BoomHeight), "14",
-         [] { return PositionTypes(kRigBoom).Height; }, 14},
+         [] { return PlotTables().PositionTypes(kRigBoom).Height; }, 14},
         {"truss sections 101 gives 1", kDrawPosition, kRigTrussPreRigged,
          PositionRowIndex(kRigTrussPreRigged, PositionRow::Sections), "101",
-         [] { return PositionTypes(kRigTrussPreRigged).Sections; }, 1},
+         [] { return PlotTables().PositionTypes(kRigTrussPreRigged).Sections; }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,7 +402,7 @@ TEST_F(PanelClickWindow, StyleRowOfThePositionToolChoosesTheKind) {
 // height row sets the height the next stand stands at; the kind and type rows change nothing.
 TEST_F(PanelClickWindow, StandPickedInTheTreeShowsTheGripRowsAndTheirHeight) {
     inventorytest::SmallDesign();
-    PositionTypes.ReDimPreserve(10);  // every kind has its row, as in a loaded design
+    PlotTables().PositionTypes.ReDimPreserve(10);  // every kind has its row, as in a loaded design
     SymbolLibrary(2) = MakeDefaultSymbol();
     SymbolLibrary(2).Name = "Stand";
     StandTypes(1).Graphic = "Stand";

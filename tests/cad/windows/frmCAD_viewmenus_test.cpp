@@ -288,13 +288,13 @@ TEST_F(CadWindowTest, SaveAndRecallAViewOfAnotherDrawing) {
     const int16_t grid = DisplayPreferences(1).ViewGrid;
 
     SaveViewAs(cad, "Stage Left View");
-    ASSERT_EQ(SavedViews.UBound(), 2);
+    ASSERT_EQ(SavedViewValues().SavedViews.UBound(), 2);
     ASSERT_NE(cad->Item("mnuViewSavedViewsList", 2), nullptr);
     EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 2)->text(), "Stage Left View");
 
     // The same name again replaces the view; Cancel stores nothing.
     SaveViewAs(cad, "stage left view");
-    EXPECT_EQ(SavedViews.UBound(), 2);
+    EXPECT_EQ(SavedViewValues().SavedViews.UBound(), 2);
     EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 2)->text(), "stage left view");
     EXPECT_EQ(cad->Item("mnuViewSavedViewsList", 3), nullptr);
     WhenModalOpens([](QWidget* modal) {
@@ -306,7 +306,7 @@ TEST_F(CadWindowTest, SaveAndRecallAViewOfAnotherDrawing) {
         dialog->cmdButton[1]->click();
     });
     cad->Item("mnuViewSavedViewsList", 0)->trigger();
-    EXPECT_EQ(SavedViews.UBound(), 2);
+    EXPECT_EQ(SavedViewValues().SavedViews.UBound(), 2);
     EXPECT_EQ(cad->viewInput, "");
 
     // Elsewhere and changed, then the view comes back.

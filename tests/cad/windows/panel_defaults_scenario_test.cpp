@@ -60,7 +60,7 @@ TEST_F(PanelDefaultsScenario, RiggingDefaultsTypedInThePanelGoToThePlacedPositio
 
     // A ladder: 101 cross pipes is beyond the count, which becomes 1.
     cad->mnuStylePositions_Click(kRigLadder);
-    PositionTypes(kRigLadder).Number = 4;
+    PlotTables().PositionTypes(kRigLadder).Number = 4;
     AnswerPosition(*cad, kRigLadder, PositionRow::CrossPipes, "101");
     MoveAndClick(84, 312);
     MoveTo(84, 384, 4);
@@ -72,8 +72,8 @@ TEST_F(PanelDefaultsScenario, RiggingDefaultsTypedInThePanelGoToThePlacedPositio
     // A truss: a curve of 90 degrees runs from 135 to 225.
     cad->mnuStylePositions_Click(kRigTruss);
     AnswerPosition(*cad, kRigTruss, PositionRow::DegreeOfCurve, "90");
-    EXPECT_FLOAT_EQ(PositionTypes(kRigTruss).AngleStart, 135.0F);
-    EXPECT_FLOAT_EQ(PositionTypes(kRigTruss).AngleEnd, 225.0F);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(kRigTruss).AngleStart, 135.0F);
+    EXPECT_FLOAT_EQ(PlotTables().PositionTypes(kRigTruss).AngleEnd, 225.0F);
 
     // A pre-rigged pipe with three units: rack 600 is kept as the highest rack, 512, and the
     // units' circuits are named from the cable and the rack.

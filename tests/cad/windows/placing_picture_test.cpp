@@ -72,8 +72,8 @@ TEST(PlacingPictureTest, PipeWithTenUnitsMovedTurnedAndCopied) {
     plan.Cls();
     Surface* previous = SetPlanPicture(&plan);
 
-    PositionTypes(kRigPipe).Length = 20;
-    PositionTypes(kRigPipe).NextName = "1st Electric";
+    PlotTables().PositionTypes(kRigPipe).Length = 20;
+    PlotTables().PositionTypes(kRigPipe).NextName = "1st Electric";
     PlaceLightingPosition(kRigPipe, 0, 0, 0, 0, 0);
     const int32_t pipe = CurrentLightingPosition;
     for (int k = 1; k <= 10; ++k) {

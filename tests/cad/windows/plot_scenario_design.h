@@ -32,10 +32,10 @@ class ScenarioTest : public plotclicks::PlotClicksTest {
         FixtureTypes(1).Model = "S4 26";
         FixtureTypes(1).GraphIndex1 = 0;  // the built-in symbol
         CurrentFixtureType = 1;
-        PositionTypes(kRigPipe).Length = 20;
-        PositionTypes(kRigTruss).Length = 10;
-        PositionTypes(kRigLadder).Length = 6;
-        PositionTypes(kRigBoom).Length = 6;
+        PlotTables().PositionTypes(kRigPipe).Length = 20;
+        PlotTables().PositionTypes(kRigTruss).Length = 10;
+        PlotTables().PositionTypes(kRigLadder).Length = 6;
+        PlotTables().PositionTypes(kRigBoom).Length = 6;
         // A square symbol for the distro, the grip and the symbol tool.
         const int32_t square = SymbolLibrary.IsCreated() ? SymbolLibrary.UBound() + 1 : 1;
         SymbolLibrary.ReDimPreserve(square);

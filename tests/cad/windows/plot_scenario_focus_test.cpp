@@ -23,7 +23,7 @@ class FocusScenarioTest : public ScenarioTest {
     frmCAD* LoadFocusScenario() {
         frmCAD* cad = LoadScenario();
         if (cad == nullptr) return nullptr;
-        PositionTypes(kRigPipe).TrimL = 20;
+        PlotTables().PositionTypes(kRigPipe).TrimL = 20;
         FixtureTypes(1).YLENI = 18;
         DrawPipeWithUnits(*cad, {360});
         EXPECT_EQ(Instruments.UBound(), 1);

@@ -130,7 +130,7 @@ TEST_F(RiggingWindowsScenarioTest, PlacingToolsOpenTheirWindowsWhenPromptIsOn) {
 TEST_F(RiggingWindowsScenarioTest, InventoryMenuOpensTheRiggingDefaults) {
     frmCAD* cad = LoadScenario();
     ASSERT_NE(cad, nullptr);
-    const auto before = PositionTypes;
+    const auto before = PlotTables().PositionTypes;
     bool shown = false;
     WhenModalShows<frmPipeSettings>("frmPipeSettings", [&](frmPipeSettings& w) {
         shown = true;
@@ -142,7 +142,7 @@ TEST_F(RiggingWindowsScenarioTest, InventoryMenuOpensTheRiggingDefaults) {
     cad->Item("mnuFilePropPipe")->trigger();
     EXPECT_TRUE(shown);
     for (int16_t k = 1; k <= 6; ++k)
-        EXPECT_RECORD_EQ(PositionTypes(k), before(k), kPositionTypeKeys);
+        EXPECT_RECORD_EQ(PlotTables().PositionTypes(k), before(k), kPositionTypeKeys);
 }
 
 TEST_F(RiggingWindowsScenarioTest, OpenAndOkInEveryWindowSavesTheSameFile) {

@@ -128,8 +128,8 @@ class CalculatorWindowsTest : public ::testing::Test {
         oldConfig = old ? old : "";
         setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         MeasureSystem = 1;
-        ModelSymbols(0) = "Man plan";
-        ModelSymbols(1) = "Man Xsection";
+        SettingsValues().ModelSymbols(0) = "Man plan";
+        SettingsValues().ModelSymbols(1) = "Man Xsection";
         SymbolLibrary.ReDim(2);
         Figure(SymbolLibrary(1), "Man plan", "");
         Figure(SymbolLibrary(2), "Man Xsection", "");
@@ -670,8 +670,8 @@ TEST_F(CalculatorWindowsTest, ModelSelectionChangesOnlyTheChosenModel) {
     });
     w->MenuItem(QStringLiteral("mnuSettingsModel"))->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(ModelSymbols(0), "Man plan");
-    EXPECT_EQ(ModelSymbols(1), "Woman");
+    EXPECT_EQ(SettingsValues().ModelSymbols(0), "Man plan");
+    EXPECT_EQ(SettingsValues().ModelSymbols(1), "Woman");
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(SymbolLibrary(i) == library(i)) << i;
 }
 
