@@ -296,19 +296,6 @@ const std::map<std::string, std::string>& Caches() {
     return caches;
 }
 
-// Variables of the other folders still to move into their area's state, one a line as
-// "folder name"; a line whose variable is gone fails the test, so the list only shrinks.
-std::set<Finding> NotYetMoved() {
-    std::set<Finding> list;
-    std::ifstream in(std::string(DARVELLO_TEST_DATA_DIR) + "/staterule/not_yet_in_state.txt");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t space = line.find(' ');
-        list.insert({line.substr(0, space), line.substr(space + 1)});
-    }
-    return list;
-}
-
 TEST(ProgramStateRule, PlantedVariablesAreToldApart) {
     const std::vector<std::string> inputs = InputFiles();
     ASSERT_GE(inputs.size(), 2u) << DARVELLO_STATE_RULE_INPUTS;
@@ -375,12 +362,11 @@ TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) 
     };
     const std::vector<Finding> findings = Check(symbols, ConstantNames(sources), caches, folderOf);
 
-    std::set<Finding> notYet = NotYetMoved();
     std::map<std::string, int> perFolder;
     std::string unexpected;
     for (const Finding& f : findings) {
         ++perFolder[f.folder];
-        if (notYet.erase(f) == 0) unexpected += "\n  " + f.folder + " " + f.name;
+        unexpected += "\n  " + f.folder + " " + f.name;
     }
     std::string counts;
     int outside = 0;
@@ -393,9 +379,6 @@ TEST(ProgramStateRule, NoProgramWideVariableOfTheCoreStandsOutsideAnAreasState) 
         << "program-wide variables outside an area's state (move them into the area's state "
            "struct, or name a cache that never changes a result in Caches()):"
         << unexpected;
-    std::string stale;
-    for (const Finding& f : notYet) stale += "\n  " + f.folder + " " + f.name;
-    EXPECT_TRUE(stale.empty()) << "lines of not_yet_in_state.txt whose variable is gone:" << stale;
     // Every named cache is still there.
     std::set<std::string> present;
     for (const DataSymbol& s : symbols) present.insert(Normalised(s.name));
