@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28083;
+constexpr double kFeetPerMetreRounded = 3.28083;
 
 bool Metric() {
     return MeasureSystem == 2;
@@ -185,8 +185,8 @@ std::string ApplySymbolAttrForm(SymbolAttrForm& f) {
             s.TypeName = v.GraphicSelect;
         }
         if (v.GraphicTrim != o.GraphicTrim)
-            s.Trim = vb::CSng(vb::CDbl(v.GraphicTrim) * (Metric() ? kFeetPerMetre : 1.0));
-        const double factor = Metric() ? kFeetPerMetre * Mult() : Mult();
+            s.Trim = vb::CSng(vb::CDbl(v.GraphicTrim) * (Metric() ? kFeetPerMetreRounded : 1.0));
+        const double factor = Metric() ? kFeetPerMetreRounded * Mult() : Mult();
         if (v.PosX != o.PosX) s.X = vb::CSng(OriginX() + vb::CDbl(v.PosX) * factor);
         if (v.PosY != o.PosY) s.Y = vb::CSng(OriginY() + vb::CDbl(v.PosY) * factor);
     } catch (const VbError& e) {

@@ -34,21 +34,21 @@ void Gather(Table& table, std::string_view lineId, InUse inUse, bool repair,
 }
 
 // The points of SymbolPolylinePoints by line, in table order, while a SymbolPointsIndexed lives.
-struct SymbolPointIndex {
+struct SymbolPointLookup {
     int depth = 0;
     int32_t upper = -1;  // the table's upper bound when indexed; -1 before
     std::map<std::string, std::vector<int32_t>, std::less<>> byLine;
 };
 
-SymbolPointIndex& PointIndex() {
-    static SymbolPointIndex index;
+SymbolPointLookup& PointIndex() {
+    static SymbolPointLookup index;
     return index;
 }
 
 // The indexes of the table's points of the line, all flags; the table indexed first when its
 // size is not the one indexed.
 const std::vector<int32_t>* IndexedPoints(std::string_view lineId) {
-    SymbolPointIndex& index = PointIndex();
+    SymbolPointLookup& index = PointIndex();
     const int32_t upper = SymbolPolylinePoints.UBound();
     if (upper != index.upper) {
         index.byLine.clear();
@@ -137,7 +137,7 @@ SymbolPointsIndexed::SymbolPointsIndexed() {
 }
 
 SymbolPointsIndexed::~SymbolPointsIndexed() {
-    SymbolPointIndex& index = PointIndex();
+    SymbolPointLookup& index = PointIndex();
     if (--index.depth > 0) return;
     index.byLine.clear();
     index.upper = -1;
