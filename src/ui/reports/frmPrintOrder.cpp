@@ -47,7 +47,7 @@
 
 namespace {
 
-constexpr int kContactRole = Qt::UserRole + 1;
+constexpr int kOrderContactRole = Qt::UserRole + 1;
 
 QString ResTextOr(int32_t id, const char* fallback) {
     if (id == 0) return QString::fromUtf8(fallback);
@@ -58,7 +58,7 @@ QString ResTextOr(int32_t id, const char* fallback) {
     }
 }
 
-QString Q(const std::string& text) {
+QString OrderQ(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -299,18 +299,18 @@ int16_t frmPrintOrder::fillNameList(int16_t list, int16_t favouritesOnly) {
         const Contact& c = Contacts(i);
         if (c.Flag != 0 || c.Type != list || (favouritesOnly != 0 && c.Favorite == 0)) continue;
         // Two contacts of one company are told apart by the person (or the city).
-        QString text = Q(c.Company);
+        QString text = OrderQ(c.Company);
         if (companies[c.Company] > 1) {
             const std::string who = !vb::Trim(c.Name).empty() ? vb::Trim(c.Name) : vb::Trim(c.City);
-            if (!who.empty()) text += QStringLiteral(" (%1)").arg(Q(who));
+            if (!who.empty()) text += QStringLiteral(" (%1)").arg(OrderQ(who));
         }
         box->addItem(text);
-        box->setItemData(box->count() - 1, i, kContactRole);
+        box->setItemData(box->count() - 1, i, kOrderContactRole);
     }
     filling_ = false;
     if (box->count() > 0) {
         box->setCurrentIndex(0);
-        ShowContact(list, box->itemData(0, kContactRole).toInt());
+        ShowContact(list, box->itemData(0, kOrderContactRole).toInt());
     }
     return 0;
 }
@@ -322,7 +322,7 @@ void frmPrintOrder::ShowContact(int list, int32_t contact) {
     std::string address = c.Address1;
     if (!c.Address2.empty()) address += ", " + c.Address2;
     const std::string texts[7] = {c.Company, address, c.City, c.State, c.Zip, c.Phone, c.Fax};
-    for (size_t k = 0; k < labels.size(); ++k) labels[k]->setText(Q(texts[k]));
+    for (size_t k = 0; k < labels.size(); ++k) labels[k]->setText(OrderQ(texts[k]));
 }
 
 void frmPrintOrder::NameListChanged(int list) {
@@ -330,7 +330,7 @@ void frmPrintOrder::NameListChanged(int list) {
     QComboBox* box = nameList[static_cast<size_t>(list)];
     const int index = box->currentIndex();
     if (index >= 0 && box->currentText() == box->itemText(index)) {
-        ShowContact(list, box->itemData(index, kContactRole).toInt());
+        ShowContact(list, box->itemData(index, kOrderContactRole).toInt());
         return;
     }
     // A company typed in full: its first contact.
@@ -369,9 +369,9 @@ void frmPrintOrder::Command1_Click(int index) {
         // The lists show the book as it now stands, each keeping its contact when still listed.
         for (int16_t list = 0; list < 2; ++list) {
             QComboBox* box = nameList[static_cast<size_t>(list)];
-            const int32_t chosen = box->currentData(kContactRole).toInt();
+            const int32_t chosen = box->currentData(kOrderContactRole).toInt();
             fillNameList(list, FavoriteCheck[static_cast<size_t>(list)]->isChecked() ? 1 : 0);
-            const int index = box->findData(chosen, kContactRole);
+            const int index = box->findData(chosen, kOrderContactRole);
             if (chosen > 0 && index > 0) box->setCurrentIndex(index);
         }
     }
@@ -489,17 +489,17 @@ void frmPrintOrder::RefreshCheckList() {
         ++r;
         if (i == 1 || line.Category != last) {
             if (i > 1) ++r;
-            SetCell(r, 4, Q(line.Category), true);
+            SetCell(r, 4, OrderQ(line.Category), true);
             last = line.Category;
             ++r;
         }
         SetCell(r, 0, line.Stock >= 1 ? QString::number(line.Stock) : QString());
         SetCell(r, 1, line.Used >= 1 ? QString::number(line.Used) : QString());
-        SetCell(r, 4, Q(line.Description));
+        SetCell(r, 4, OrderQ(line.Description));
         for (int c : {2, 3}) {
             auto* item = new QTableWidgetItem;
             if (c == 2 && line.Qty >= 1) item->setText(QString::number(line.Qty));
-            if (c == 3 && line.Price > 0) item->setText(Q(vb::Format(line.Price, "####0.00")));
+            if (c == 3 && line.Price > 0) item->setText(OrderQ(vb::Format(line.Price, "####0.00")));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             CheckListGrid->setItem(r, c, item);
         }
@@ -521,7 +521,7 @@ void frmPrintOrder::RefreshPrice() {
     }
     orderTotal_ = static_cast<float>(total);
     filling_ = true;
-    SetCell(CheckListGrid->rowCount() - 1, 3, Q(vb::Format(orderTotal_, "#######0.00")), true);
+    SetCell(CheckListGrid->rowCount() - 1, 3, OrderQ(vb::Format(orderTotal_, "#######0.00")), true);
     CheckListGrid->item(CheckListGrid->rowCount() - 1, 3)
         ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     filling_ = false;
@@ -548,7 +548,7 @@ void frmPrintOrder::CheckListEdited(QTableWidgetItem* item) {
             line->Price = static_cast<float>(value);
             edited_ = true;
         }
-        item->setText(line->Price > 0 ? Q(vb::Format(line->Price, "#####0.00")) : QString());
+        item->setText(line->Price > 0 ? OrderQ(vb::Format(line->Price, "#####0.00")) : QString());
     } else {
         const double rounded = std::nearbyint(value);
         if (rounded < 0 || rounded > std::numeric_limits<int16_t>::max()) {
