@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "base/resumenext.h"
 #include "base/vbnumbers.h"
@@ -12,24 +13,31 @@
 
 namespace area_state {
 CuePlaybackState playbackState;
+CueWiring cueWiring;
 }  // namespace area_state
 
 namespace {
 
-CueEditorHooks editorHooks;
-SteadyCueClock steadyClock;
-CueClock* installedClock = nullptr;
+CueEditorHooks& EditorHooks() {
+    return CueHooks().EditorHooks;
+}
+
+// The system's clock: it holds no values of its own.
+CueClock& SteadyClock() {
+    static SteadyCueClock clock;
+    return clock;
+}
 
 // A fade has at most this many steps (327.6 s).
 constexpr int32_t kMostFadeSteps = 3276;
 constexpr double kStepSeconds = 0.1;
 
 void DrawLevels() {
-    if (editorHooks.DrawLevelInfo) editorHooks.DrawLevelInfo();
+    if (EditorHooks().DrawLevelInfo) EditorHooks().DrawLevelInfo();
 }
 
 bool DrawingWindowLoaded() {
-    return editorHooks.DrawingWindowLoaded && editorHooks.DrawingWindowLoaded();
+    return EditorHooks().DrawingWindowLoaded && EditorHooks().DrawingWindowLoaded();
 }
 
 void SendLiveLevels() {
@@ -83,18 +91,18 @@ void SteppedCueClock::WaitUntil(double deadline, bool poll, const std::function<
 }
 
 CueClock& CurrentCueClock() {
-    return installedClock ? *installedClock : steadyClock;
+    return CueHooks().Clock ? *CueHooks().Clock : SteadyClock();
 }
 
 CueClock* SetCueClock(CueClock* clock) {
-    CueClock* previous = installedClock;
-    installedClock = clock;
+    CueClock* previous = CueHooks().Clock;
+    CueHooks().Clock = clock;
     return previous;
 }
 
 CueEditorHooks SetCueEditorHooks(CueEditorHooks hooks) {
-    CueEditorHooks previous = std::move(editorHooks);
-    editorHooks = std::move(hooks);
+    CueEditorHooks previous = std::move(EditorHooks());
+    EditorHooks() = std::move(hooks);
     return previous;
 }
 
@@ -131,7 +139,7 @@ int16_t fade2Cue(int16_t cnum, int16_t ctime) {
                  static_cast<float>(steps);
     CueClock& clock = CurrentCueClock();
     const double t0 = clock.Now();
-    if (editorHooks.ShowPlayed) editorHooks.ShowPlayed(cnum);
+    if (EditorHooks().ShowPlayed) EditorHooks().ShowPlayed(cnum);
     for (int32_t s = 1; s <= steps; ++s) {
         {
             DmxOutputStep frame;
@@ -170,7 +178,7 @@ void GoCue() {
         ~Running() { area_state::playbackState.GoRunning = 0; }
     } running;
     auto selected = [] {
-        return editorHooks.SelectedEntry ? editorHooks.SelectedEntry() : int16_t{-1};
+        return EditorHooks().SelectedEntry ? EditorHooks().SelectedEntry() : int16_t{-1};
     };
     while (true) {
         const int16_t cnum = static_cast<int16_t>(selected() + 1);
@@ -188,7 +196,7 @@ void GoCue() {
             if (!vb::IsNumeric(link)) return;
             const int16_t entry = static_cast<int16_t>(vb::CInt(vb::CDbl(link)) - 1);
             if (entry < -1 || entry + 1 > CueList.UBound()) return;
-            if (editorHooks.SelectEntry) editorHooks.SelectEntry(entry);
+            if (EditorHooks().SelectEntry) EditorHooks().SelectEntry(entry);
         });
         WaitSeconds(delay);
         if (area_state::playbackState.StopRequested != 0) {

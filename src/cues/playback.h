@@ -44,7 +44,7 @@ class SteppedCueClock final : public CueClock {
 CueClock& CurrentCueClock();
 CueClock* SetCueClock(CueClock* clock);
 
-// What the cue editor window gives playback.
+// What the cue editor window gives playback (part of the wiring below).
 struct CueEditorHooks {
     std::function<void()> DrawLevelInfo;             // redraw the grid's level lines
     std::function<void(int16_t cue)> ShowPlayed;     // the "selected cue" label
@@ -53,6 +53,20 @@ struct CueEditorHooks {
     std::function<bool()> DrawingWindowLoaded;       // ShowPreset runs only then
 };
 CueEditorHooks SetCueEditorHooks(CueEditorHooks hooks);
+
+// What the windows and tests install in playback (its defaults are the built-in behaviour: the
+// system's steady clock and no cue editor); a reset of the program's state leaves it.
+struct CueWiring {
+    CueEditorHooks EditorHooks;
+    CueClock* Clock = nullptr;  // SetCueClock; null: the steady clock
+};
+namespace area_state {
+extern CueWiring cueWiring;
+}
+inline CueWiring& CueHooks() {
+    return area_state::cueWiring;
+}
+
 // Redraws the cue editor's level lines (nothing while it is closed).
 void RedrawCueLevels();
 

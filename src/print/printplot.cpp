@@ -25,6 +25,7 @@
 #include "render/instruments.h"
 #include "render/lineitems.h"
 #include "render/positions.h"
+#include "render/printtransform.h"
 #include "render/redraw/drawingwindow.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redrawstate.h"
@@ -283,7 +284,7 @@ bool PrintPlot() {
         ScopedUserInterface answering(messages);
         StartRedrawReports();
         Surface* page = device.StartDrawing(DocumentTitle(), PrintInColor == 0);
-        PrintDC = page != nullptr ? &page->hDC() : nullptr;
+        PrintTransform().PrintDC = page != nullptr ? &page->hDC() : nullptr;
         if (page == nullptr) {
             printerFailed = true;
         } else {
@@ -312,7 +313,7 @@ bool PrintPlot() {
                     }
                 }
             }
-            PrintDC = nullptr;
+            PrintTransform().PrintDC = nullptr;
             if (!device.EndDocument()) printerFailed = true;
         }
         StartRedrawReports();

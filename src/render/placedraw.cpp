@@ -18,17 +18,16 @@
 #include "render/positions.h"
 #include "render/redraw/instrumentcolours.h"
 #include "render/redrawhooks.h"
+#include "render/redrawstate.h"
 #include "render/rulers.h"
 #include "render/symbols.h"
 
 namespace {
 
-int32_t planDrawFailures = 0;
-
 // Runs one drawing step; a step that fails is skipped and counted.
 template <class F>
 void DrawStep(F&& step) {
-    if (!ResumeNextStep(std::forward<F>(step))) ++planDrawFailures;
+    if (!ResumeNextStep(std::forward<F>(step))) ++RenderValues().PlanDrawFailures;
 }
 
 template <class F>
@@ -41,7 +40,7 @@ void OnPlan(F&& draw) {
 }  // namespace
 
 int32_t PlanDrawFailures() {
-    return planDrawFailures;
+    return RenderValues().PlanDrawFailures;
 }
 
 uint32_t ItemColour(uint32_t objectColor, int16_t layer) {

@@ -12,7 +12,8 @@ uint32_t ItemColour(uint32_t objectColor, int16_t layer);
 // black, then the group and pre-hung colours). 0 for an index outside the table.
 uint32_t UnitColour(int32_t instrument);
 // How many drawing steps of the routines below have failed (and were left out) since the
-// program started; a caller compares the count before and after a change it shows.
+// render state was reset (RenderState, redrawstate.h); a caller compares the count before and
+// after a change it shows.
 int32_t PlanDrawFailures();
 // True while the drawing window shows its 3D view.
 bool ThreeDShown();

@@ -29,7 +29,6 @@ float& PrintPenFactor = area_state::printTransform.PrintPenFactor;
 std::array<float, 11>& PrintLineWidths = area_state::printTransform.PrintLineWidths;
 uint32_t& PrintLineColor = area_state::printTransform.PrintLineColor;
 int16_t& PrintInColor = area_state::printTransform.PrintInColor;
-const DeviceContext* PrintDC;
 std::vector<std::string>& PrintFontNotices = area_state::printTransform.PrintFontNotices;
 
 namespace {
@@ -50,7 +49,8 @@ std::array<float, 11> PrintLineWidthsFor(float dotsPerInch) {
 }
 
 bool IsPrintTarget(Surface& target) {
-    return PrintDC != nullptr && &target.hDC() == PrintDC;
+    const DeviceContext* page = PrintTransform().PrintDC;
+    return page != nullptr && &target.hDC() == page;
 }
 
 float PrintDeviceX(float x) {
@@ -140,5 +140,4 @@ void PrintWhiteBackingBox(Surface& page, int32_t symbol, float x, float y, int16
 
 void ResetPrintTransform() {
     PrintTransform() = PrintTransformState{};
-    PrintDC = nullptr;
 }

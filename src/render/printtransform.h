@@ -33,8 +33,6 @@ extern std::array<float, 11>& PrintLineWidths;
 extern uint32_t& PrintLineColor;
 // -1: items print in their own or their layer's colours; 0: everything prints black.
 extern int16_t& PrintInColor;
-// The device context of the page being printed; nullptr outside a printout.
-extern const DeviceContext* PrintDC;
 
 // The pen widths of a printer of `dotsPerInch` dots per inch, as PrintLineWidths holds them.
 std::array<float, 11> PrintLineWidthsFor(float dotsPerInch);
@@ -92,6 +90,8 @@ struct PrintTransformState {
     uint32_t PrintLineColor = 0;
     int16_t PrintInColor = -1;
     std::vector<std::string> PrintFontNotices;
+    // The device context of the page being printed; nullptr outside a printout.
+    const DeviceContext* PrintDC = nullptr;
 
     bool operator==(const PrintTransformState&) const = default;
 };
@@ -101,5 +101,5 @@ extern PrintTransformState printTransform;
 inline PrintTransformState& PrintTransform() {
     return area_state::printTransform;
 }
-// A fresh print transform, and no print device context.
+// A fresh print transform: no print device context either.
 void ResetPrintTransform();

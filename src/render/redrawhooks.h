@@ -47,6 +47,20 @@ const PlanRedrawHooks& RegisteredPlanRedrawHooks();
 // Registers the routines and returns those registered before.
 PlanRedrawHooks SetPlanRedrawHooks(PlanRedrawHooks hooks);
 
+// What the drawing window (or a test) installs in the redraws: the plan picture and the
+// registered routines (by default none: the item routines draw on the plan picture themselves).
+// A reset of the program's state leaves it.
+struct PlanRedrawWiring {
+    Surface* PlanPicture = nullptr;
+    PlanRedrawHooks Hooks;
+};
+namespace area_state {
+extern PlanRedrawWiring planRedrawWiring;
+}
+inline PlanRedrawWiring& PlanRedrawInstalled() {
+    return area_state::planRedrawWiring;
+}
+
 // The full redraw of the current drawing's views (render/redraw/fullredraw.cpp)
 // and the redraw of the symbol workspace (render/redraw/symboleditor.cpp).
 void RedrawPlot(int16_t plan, int16_t section, int16_t front, int16_t threeD);

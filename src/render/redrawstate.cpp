@@ -11,46 +11,31 @@ RenderState render;
 
 std::string& RedrawErrorDetail = area_state::render.RedrawErrorDetail;
 
-namespace {
-
-// Keyed by the upper-cased name: font names compare without regard to case.
-std::map<std::string, int16_t>& MissingFonts() {
-    static std::map<std::string, int16_t> fonts;
-    return fonts;
-}
-
-std::optional<int16_t>& TextAnswer() {
-    static std::optional<int16_t> answer;
-    return answer;
-}
-
-}  // namespace
-
 std::optional<int16_t> TextPropertyAnswer() {
-    return TextAnswer();
+    return RenderValues().TextItemAnswer;
 }
 
 void RememberTextPropertyAnswer(int16_t answer) {
-    TextAnswer() = answer;
+    RenderValues().TextItemAnswer = answer;
 }
 
 std::optional<int16_t> MissingFontAnswer(const std::string& fontName) {
-    const auto it = MissingFonts().find(vb::UCase(fontName));
-    if (it == MissingFonts().end()) return std::nullopt;
+    const std::map<std::string, int16_t>& answers = RenderValues().MissingFontAnswers;
+    const auto it = answers.find(vb::UCase(fontName));
+    if (it == answers.end()) return std::nullopt;
     return it->second;
 }
 
 void RememberMissingFontAnswer(const std::string& fontName, int16_t answer) {
-    MissingFonts()[vb::UCase(fontName)] = answer;
+    RenderValues().MissingFontAnswers[vb::UCase(fontName)] = answer;
 }
 
 void StartRedrawReports() {
-    MissingFonts().clear();
-    TextAnswer().reset();
+    RenderValues().MissingFontAnswers.clear();
+    RenderValues().TextItemAnswer.reset();
 }
 
 void ResetRenderState() {
     RenderValues() = RenderState{};
-    StartRedrawReports();
     ClearImageItemCache();
 }

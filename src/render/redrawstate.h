@@ -1,6 +1,7 @@
 #pragma once
 // State the plan's renderers share between calls.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,13 @@ void StartRedrawReports();
 // The values above, each with its start value; the names above refer into the running one.
 struct RenderState {
     std::string RedrawErrorDetail;
+    // The answers of this redraw: per missing font, keyed by its upper-cased name (font names
+    // compare without regard to case), and for a text item's refused property.
+    std::map<std::string, int16_t> MissingFontAnswers;
+    std::optional<int16_t> TextItemAnswer;
+    // Drawing steps of the tools' item routines that failed and were left out
+    // (PlanDrawFailures, placedraw.h).
+    int32_t PlanDrawFailures = 0;
 
     bool operator==(const RenderState&) const = default;
 };
@@ -32,5 +40,5 @@ inline RenderState& RenderValues() {
     return area_state::render;
 }
 
-// Start-up state: no detail, no font reported, and no decoded picture kept.
+// Start-up state: no detail, no font reported, no failed step, and no decoded picture kept.
 void ResetRenderState();

@@ -233,7 +233,14 @@ std::vector<std::string> InputFiles() {
 // Function-local statics of the core that remember what they computed or opened once and never
 // change a result: each is named here with why it may stay outside an area's state.
 const std::map<std::string, std::string>& Caches() {
-    static const std::map<std::string, std::string> caches = {};
+    static const std::map<std::string, std::string> caches = {
+        {"Cache::cache",
+         "render/imageitems.cpp: decoded pictures of image items by file, kind of surface and "
+         "time of change; a changed file is read again, so a drawing is the same with or "
+         "without it"},
+        {"SteadyClock::clock",
+         "cues/playback.cpp: the system's steady clock, which holds no values of its own"},
+    };
     return caches;
 }
 

@@ -61,7 +61,7 @@ TEST_F(PrintTransformTest, PolylineVerticesBecomeDevicePointsInTableOrder) {
 
 TEST_F(PrintTransformTest, PrinterLinesPullAFarEndBackToX30000AndStayUnrounded) {
     RecordingSurface page(6400, 4900, RecordingSurface::DefaultFonts(), 2.4f, 2.4f);
-    PrintDC = &page.hDC();
+    PrintTransform().PrintDC = &page.hDC();
     ASSERT_TRUE(IsPrintTarget(page));
     PrintOffsetX = 100;
     PrintOffsetY = 50;
@@ -99,7 +99,7 @@ TEST_F(PrintTransformTest, PrinterLinesPullAFarEndBackToX30000AndStayUnrounded) 
     // another surface is not the printer's page
     RecordingSurface screen;
     EXPECT_FALSE(IsPrintTarget(screen));
-    PrintDC = nullptr;
+    PrintTransform().PrintDC = nullptr;
     EXPECT_FALSE(IsPrintTarget(page));
 }
 

@@ -37,8 +37,10 @@
 #include "print/printplot.h"
 #include "render/elevation/beamgeometry.h"
 #include "render/elevation/instrumentbeam.h"
+#include "render/elevation/pantilt.h"
 #include "render/geometry.h"
 #include "render/printtransform.h"
+#include "render/redraw/drawingwindow.h"
 #include "render/redraw/viewwindow.h"
 #include "render/redrawstate.h"
 #include "render/scales.h"
@@ -91,6 +93,7 @@ const std::vector<AreaCase>& Areas() {
         {"world units", EqualsFresh(&WorldUnits), &ResetWorldUnits},
         {"beam parameters", EqualsFresh(&BeamParameters), &ResetBeamParameters},
         {"instrument beams", EqualsFresh(&InstrumentBeams), &ResetInstrumentBeams},
+        {"pan and tilt geometry", EqualsFresh(&PanTilt), &ResetPanTiltGeometry},
         {"report definitions", EqualsFresh(&ReportDefs), &ResetReportDefs},
         {"report furniture", EqualsFresh(&ReportFurniture), &ResetReportFurniture},
         {"equipment order", EqualsFresh(&EquipmentOrder), &ResetEquipmentOrder},
@@ -102,6 +105,7 @@ const std::vector<AreaCase>& Areas() {
         {"design tables", EqualsFresh(&PlotTables), &ResetPlotTables},
         {"redraw", EqualsFresh(&RenderValues), &ResetRenderState},
         {"view window", EqualsFresh(&ViewWindowValues), &ResetViewWindow},
+        {"drawing window views", EqualsFresh(&DrawingWindow), &ResetDrawingWindowViews},
         {"resource texts", EqualsFresh(&ResourceTexts), &ResetResourceTextState},
         {"contacts", EqualsFresh(&ContactBook), &ResetContacts},
         {"equipment library", EqualsFresh(&EquipmentLibrary), &ResetEquipmentLibrary},
@@ -168,6 +172,8 @@ class ProgramStateResetTest : public ::testing::Test {
         GatherOrderLines(order);
         RotateGlobalPoint(90, 1.0f, 2.0f);
         SetBeamParameters(1.0f, 2.0f, 10.0f, 12.0f, 13.0f);
+        // A moving fixture aimed: its pivot and ranges loaded.
+        SetMovingFixtureGeometry(100.0f, 200.0f, 240.0f, 6.0f, 90.0f, 0.0f, 540.0f, 270.0f);
         // The symbols the design uses listed, the exchange file's attribute names set up and a
         // picture chosen for an image item.
         CollectUsedSymbols(0);
@@ -186,6 +192,10 @@ class ProgramStateResetTest : public ::testing::Test {
         InventoryTreeMode = 3;
         ScrollSyncBusy = -1;
         RedrawErrorDetail = "Drawing the plan: Subscript out of range";
+        RememberMissingFontAnswer("Helvetica Narrow", 1);
+        // The drawing window's View menu: the grid shown, the sheet outline hidden.
+        DrawingWindow().GridChecked = true;
+        DrawingWindow().ShowSheetChecked = false;
         // Last, as the user's language choice in the settings window does.
         LanguageOffset = *LanguageOffsetOfName("German");
     }

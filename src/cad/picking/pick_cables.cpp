@@ -7,6 +7,7 @@
 #include "cad/picking/hittest_items.h"
 #include "cad/picking/pick_internal.h"
 #include "cad/picking/pickcycle.h"
+#include "cad/picking/pickstate.h"
 #include "model/compute_rigging.h"
 #include "model/currentstate.h"
 #include "model/editingstate.h"
@@ -20,8 +21,7 @@
 namespace {
 
 std::function<void(int32_t)>& Refresh3DHook() {
-    static std::function<void(int32_t)> hook;
-    return hook;
+    return PickingHooks().Refresh3DCable;
 }
 
 // Number of points in the run from slot 1.

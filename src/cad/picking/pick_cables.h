@@ -29,5 +29,5 @@ void MoveAttachedCablePoints(Surface& plan, float newX, float newY, float newHei
                              float oldY, float oldHeight);
 
 // The 3D view's rebuild of one cable's node; registered by the 3D view (an empty function
-// removes it), returning the previous one.
+// removes it; a reset of the program's state leaves it), returning the previous one.
 std::function<void(int32_t cable)> SetRefresh3DCableHook(std::function<void(int32_t)> hook);

@@ -25,8 +25,7 @@
 namespace {
 
 InstrumentLabelTest& LabelTest() {
-    static InstrumentLabelTest test = HitTestInstrumentLabel;
-    return test;
+    return PickingHooks().LabelTest;
 }
 
 bool Counted(int16_t page, int16_t flag, int16_t layer) {

@@ -27,5 +27,6 @@ int32_t HitTestInstrument(int16_t& labelFlag, float x, float y);
 // The attribute-label test of one unit: the slot 1 to 10 under the point, or 0.
 using InstrumentLabelTest = std::function<int16_t(int32_t unit, int32_t symbol, float x, float y)>;
 // Registers the label test and returns the previous one. The program's own test,
-// HitTestInstrumentLabel, is there from the start and comes back for an empty function.
+// HitTestInstrumentLabel, is there from the start and comes back for an empty function; a reset
+// of the program's state leaves the one registered (PickingWiring, pickstate.h).
 InstrumentLabelTest SetInstrumentLabelTest(InstrumentLabelTest test);

@@ -4,6 +4,7 @@ namespace area_state {
 
 // The picking's only instance; the names below are bound to its parts when the program loads.
 PickState picks;
+PickingWiring pickingWiring;
 
 }  // namespace area_state
 

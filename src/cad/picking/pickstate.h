@@ -4,8 +4,11 @@
 // the outline a preview drew last (so that drawing it once more with the XOR pen erases it),
 // and the selection group. Run-time values only, none saved with the design.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "cad/picking/hittest_labels.h"
 #include "cad/tools/toolstate.h"
 #include "model/plot_lines.h"
 #include "render/geometry.h"
@@ -126,9 +129,28 @@ struct PickState {
     int32_t LastGroupNumber = 0;
     HitCycleStarts HitCycleStart;
     int16_t SnapMode = 0;  // snapping.h
+    // While a window selection replaces the current one: the claimed items still to be shown
+    // once the old selection is drawn in its own colours (window_select.cpp); null otherwise.
+    std::vector<std::function<void()>>* PendingHighlights = nullptr;
     bool operator==(const PickState&) const = default;
 };
 PickState& Picks();
 
 // Every value above back to its start-up value: a fresh PickState.
 void ResetPickState();
+
+// What the windows and tests install in the picking when the program starts (its defaults are
+// the program's own behaviour); a reset of the program's state leaves it.
+struct PickingWiring {
+    // The attribute-label test of one unit (SetInstrumentLabelTest, pick_positions.h).
+    std::function<int16_t(int32_t unit, int32_t symbol, float x, float y)> LabelTest =
+        HitTestInstrumentLabel;
+    // The 3D view's rebuild of one cable's node (SetRefresh3DCableHook, pick_cables.h).
+    std::function<void(int32_t cable)> Refresh3DCable;
+};
+namespace area_state {
+extern PickingWiring pickingWiring;
+}
+inline PickingWiring& PickingHooks() {
+    return area_state::pickingWiring;
+}

@@ -64,14 +64,16 @@ void Highlight(Surface& plan) {
 
 // While a window selection replaces the current one, the claimed items are drawn only after
 // the items the old selection keeps are shown in their own colours again: an item that stays
-// selected is not drawn twice.
-std::vector<std::function<void()>>* pendingHighlights = nullptr;
+// selected is not drawn twice. The list of those still to show is the picking state's.
+std::vector<std::function<void()>>*& PendingHighlights() {
+    return Picks().PendingHighlights;
+}
 
 // Shows a claimed item in the selection's colours, now or once the old selection is redrawn.
 template <class Draw>
 void ShowClaimed(Surface& plan, Draw&& draw) {
-    if (pendingHighlights != nullptr) {
-        pendingHighlights->emplace_back([&plan, draw] {
+    if (PendingHighlights() != nullptr) {
+        PendingHighlights()->emplace_back([&plan, draw] {
             Highlight(plan);
             draw();
         });
@@ -288,9 +290,9 @@ void SelectPlotItems(Surface& plan, int16_t mode, float& x1, float& y1, float& x
     // before the new selection is shown; the ones it claims again are drawn once, selected.
     const int32_t previous = SelectedGroup;
     std::vector<std::function<void()>> highlights;
-    if (previous > 0) pendingHighlights = &highlights;
+    if (previous > 0) PendingHighlights() = &highlights;
     struct Restore {
-        ~Restore() { pendingHighlights = nullptr; }
+        ~Restore() { PendingHighlights() = nullptr; }
     } restore;
     const SymbolPointsIndexed indexed;
     SelectGripsInWindow(plan, G, x1, y1, x2, y2);
@@ -302,7 +304,7 @@ void SelectPlotItems(Surface& plan, int16_t mode, float& x1, float& y1, float& x
     SelectSymbolsInWindow(plan, G, x1, y1, x2, y2);
     SelectPipesInWindow(plan, G, x1, y1, x2, y2);
     SelectCablesInWindow(plan, G, x1, y1, x2, y2);
-    pendingHighlights = nullptr;
+    PendingHighlights() = nullptr;
     if (previous > 0) {
         RedrawGroup(plan, previous, 0);
         for (const auto& show : highlights) show();

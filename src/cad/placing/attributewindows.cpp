@@ -6,11 +6,15 @@
 #include "cad/placing/placementstate.h"
 #include "platform/ui/userinterface.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+AttributeWindowHooks attributeWindowHooks;
+}  // namespace area_state
+
 namespace {
 
 AttributeWindowHooks& Hooks() {
-    static AttributeWindowHooks hooks;
-    return hooks;
+    return area_state::attributeWindowHooks;
 }
 
 template <class F, class... Args>

@@ -4,7 +4,7 @@
 // record and writes the edited values back (or deletes the item) before it returns. The windows
 // register here when they exist; a window that has not registered says "<caption> is not
 // available yet." (the lighting-position, grip and distro windows are those of the placing
-// tools' services).
+// tools' services). A reset of the program's state leaves the windows registered.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -12,6 +12,8 @@ namespace area_state {
 
 // The placement's only instance; the names below are bound to its parts when the program loads.
 PlacementState placing;
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+PlacementWindowHooks placementWindowHooks;
 
 }  // namespace area_state
 
@@ -25,8 +27,7 @@ std::string& FocusPurpose = area_state::placing.FocusPurpose;
 
 namespace {
 PlacementWindowHooks& Hooks() {
-    static PlacementWindowHooks hooks;
-    return hooks;
+    return area_state::placementWindowHooks;
 }
 }  // namespace
 

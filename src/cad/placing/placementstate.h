@@ -30,7 +30,7 @@ extern float& ToolZ1;
 extern float& ToolZ2;
 extern std::string& FocusPurpose;
 
-// The drawing window's services.
+// The drawing window's services; a reset of the program's state leaves them.
 struct PlacementWindowHooks {
     // Text of the status bar's "Prompt" panel: what the running tool expects next.
     std::function<void(const std::string& text)> ShowPrompt;

@@ -20,9 +20,16 @@
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+ClickWindowHooks clickWindowHooks;
+}  // namespace area_state
+
 namespace {
 
-ClickWindowHooks registered;
+ClickWindowHooks& Registered() {
+    return area_state::clickWindowHooks;
+}
 
 int16_t Magnitude(int16_t v) {
     return static_cast<int16_t>(std::abs(static_cast<int>(v)));
@@ -168,8 +175,8 @@ void TakeTypedOffset(ClickTrap& trap, float& x, float& y) {
     LastPointX = x;
     LastPointY = y;
     trap([&] {
-        if (registered.DeltaPosition)
-            registered.DeltaPosition(TypedOffsetText(x - AnchorX), TypedOffsetText(y - AnchorY));
+        if (Registered().DeltaPosition)
+            Registered().DeltaPosition(TypedOffsetText(x - AnchorX), TypedOffsetText(y - AnchorY));
     });
     x = LastPointX;
     y = LastPointY;
@@ -302,9 +309,9 @@ void PlotMouseDown(int16_t& button, int16_t& shift, float& x, float& y) {
 }
 
 const ClickWindowHooks& RegisteredClickWindowHooks() {
-    return registered;
+    return Registered();
 }
 
 ClickWindowHooks SetClickWindowHooks(ClickWindowHooks hooks) {
-    return std::exchange(registered, std::move(hooks));
+    return std::exchange(Registered(), std::move(hooks));
 }

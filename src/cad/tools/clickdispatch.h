@@ -73,7 +73,8 @@ bool TakesTypedOffset(ClickRoute route, int16_t shift, int16_t drawTool);
 // numbering, grouping) mark it after their step, when they changed something.
 bool RouteChangesDesign(ClickRoute route, int16_t editTool);
 
-// The drawing window's services to the dispatcher; unset, each is skipped.
+// The drawing window's services to the dispatcher; unset, each is skipped. A reset of the
+// program's state leaves what the window registered.
 struct ClickWindowHooks {
     // The move-by-numbers window, shown modally with its X and Y distance boxes prefilled. Its
     // OK button sets LastPointX/Y to AnchorX/Y plus the typed distances; Cancel leaves them.

@@ -2,8 +2,8 @@
 // What the shape, text, symbol, ruler, image and legend draw tools keep between clicks, and the
 // drawing window's services they open: the picture picker and the legend builder (the attribute
 // windows of a new symbol or ruler are those of the attributes tool, cad/attributewindows.h). The
-// window registers the services when it loads; a service it has not registered says "<caption> is
-// not available in this version.".
+// window registers the services when it loads (a reset of the program's state leaves them); a
+// service it has not registered says "<caption> is not available in this version.".
 #include <cstdint>
 #include <functional>
 #include <string>

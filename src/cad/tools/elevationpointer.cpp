@@ -35,8 +35,7 @@ void XorBand(Surface& surface, float x, float y) {
 }  // namespace
 
 ElevationPointerState& ElevationPointer() {
-    static ElevationPointerState state;
-    return state;
+    return RunningTool().ElevationBands;
 }
 
 void ResetElevationPointerState() {

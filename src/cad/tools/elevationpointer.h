@@ -7,17 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "cad/tools/toolstate.h"
+
 class Surface;
 
 inline constexpr int16_t kElevationSection = 1;
 inline constexpr int16_t kElevationFront = 2;
 
-// The rubber band of each picture: 0 off, 2 started (nothing drawn yet), -1 drawn.
-struct ElevationPointerState {
-    int16_t FrontMeasureState = 0;
-    int16_t SectionMeasureState = 0;
-};
+// The rubber band of each picture, a part of the running tool (ElevationPointerState of
+// toolstate.h).
 ElevationPointerState& ElevationPointer();
+// Both bands off.
 void ResetElevationPointerState();
 
 // Button 1 anchors a band at (x, y) (a second left click moves the anchor, taking the band

@@ -22,11 +22,15 @@
 #include "render/redrawhooks.h"
 #include "render/worldunits.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+PlotKeyHooks plotKeyHooks;
+}  // namespace area_state
+
 namespace {
 
 PlotKeyHooks& Hooks() {
-    static PlotKeyHooks hooks;
-    return hooks;
+    return area_state::plotKeyHooks;
 }
 
 constexpr int16_t kTopZoomLevel = 25;

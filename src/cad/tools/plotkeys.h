@@ -25,7 +25,8 @@ inline constexpr int16_t kKeyF1 = 112;
 inline constexpr int16_t kKeyF9 = 120;
 
 // What the drawing window does for the keys. Unset: the clipboard copy says "<view> is not
-// available yet.", and the menus are left alone.
+// available yet.", and the menus are left alone. A reset of the program's state leaves what the
+// window registered.
 struct PlotKeyHooks {
     // Puts the image of view 0 plan, 1 cross section, 2 front or 3 3D on the clipboard.
     std::function<void(int16_t view)> CopyViewToClipboard;

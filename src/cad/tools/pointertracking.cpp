@@ -25,11 +25,15 @@
 #include "render/redrawhooks.h"
 #include "render/scales.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+PointerTrackingHooks pointerTrackingHooks;
+}  // namespace area_state
+
 namespace {
 
 PointerTrackingHooks& Hooks() {
-    static PointerTrackingHooks hooks;
-    return hooks;
+    return area_state::pointerTrackingHooks;
 }
 
 void Panel(const std::string& key, const std::string& text) {

@@ -20,7 +20,8 @@ extern int16_t& ArcStage;
 // The instrument whose focus point the focus tool places (while DrawTool is -5).
 extern int32_t& FocusInstrument;
 
-// The drawing window's side of pointer tracking. An unset member does nothing.
+// The drawing window's side of pointer tracking. An unset member does nothing. A reset of the
+// program's state leaves what the window registered.
 struct PointerTrackingHooks {
     // Text of the status bar panel with the key "XY", "dXY" or "Angle".
     std::function<void(const std::string& key, const std::string& text)> SetPanelText;

@@ -22,11 +22,15 @@
 #include "render/placedraw.h"
 #include "render/redrawhooks.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+DrawToolWindowHooks drawToolWindowHooks;
+}  // namespace area_state
+
 namespace {
 
 DrawToolWindowHooks& Hooks() {
-    static DrawToolWindowHooks hooks;
-    return hooks;
+    return area_state::drawToolWindowHooks;
 }
 
 // What a look-up of the picture file finds.

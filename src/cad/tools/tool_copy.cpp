@@ -31,6 +31,11 @@
 #include "render/placedraw.h"
 #include "render/redrawhooks.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+CopyToolWindowHooks copyToolWindowHooks;
+}  // namespace area_state
+
 namespace {
 
 constexpr int16_t kHourglass = 11;
@@ -38,8 +43,7 @@ constexpr int16_t kCross = 2;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
 CopyToolWindowHooks& Hooks() {
-    static CopyToolWindowHooks hooks;
-    return hooks;
+    return area_state::copyToolWindowHooks;
 }
 
 int32_t Abs(int32_t v) {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-// The drawing window's services of the copy tool.
+// The drawing window's services of the copy tool; a reset of the program's state leaves them.
 struct CopyToolWindowHooks {
     // The "Instrument Array Copy" window, modal: OK stores the rows, columns and spacings
     // (CArrayRows, CArrayCols, CArrayRowSpc, CArrayColSpc), Cancel sets ToolStep to 3.

@@ -39,11 +39,15 @@
 #include "render/rotatedellipse.h"
 #include "render/scales.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+FinishWindowHooks finishWindowHooks;
+}  // namespace area_state
+
 namespace {
 
 FinishWindowHooks& Hooks() {
-    static FinishWindowHooks hooks;
-    return hooks;
+    return area_state::finishWindowHooks;
 }
 
 std::string LanguageText(int32_t id) {

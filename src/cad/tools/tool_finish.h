@@ -14,7 +14,8 @@
 extern int16_t& ArcStage;
 
 // The drawing window's services the finishing routines call. Unset: the legend window is taken
-// as closed, and the Attributes tool is chosen by the tool globals alone.
+// as closed, and the Attributes tool is chosen by the tool globals alone. A reset of the
+// program's state leaves what the window registered.
 struct FinishWindowHooks {
     std::function<void()> UnloadLegendBuilder;   // closes the instrument legend window
     std::function<void()> ChooseAttributesTool;  // Edit > Attributes

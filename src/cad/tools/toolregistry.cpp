@@ -45,10 +45,11 @@ const PlotTool& SheetCentreViewTool();
 const PlotTool& ZoomCentreViewTool();
 const PlotTool& PanViewTool();
 
-namespace {
+namespace area_state {
+ToolReplacements toolReplacements;
+}  // namespace area_state
 
-const PlotTool* replacedDraw = nullptr;
-const PlotTool* replacedEdit = nullptr;
+namespace {
 
 const PlotTool* Find(std::span<const PlotTool* const> tools, const PlotTool* replaced,
                      int16_t code) {
@@ -61,12 +62,12 @@ const PlotTool* Find(std::span<const PlotTool* const> tools, const PlotTool* rep
 }  // namespace
 
 const PlotTool* FindDrawTool(int16_t drawTool) {
-    return Find(RegisteredDrawTools(), replacedDraw,
+    return Find(RegisteredDrawTools(), ReplacedTools().Draw,
                 static_cast<int16_t>(std::abs(static_cast<int>(drawTool))));
 }
 
 const PlotTool* FindEditTool(int16_t editTool) {
-    return Find(RegisteredEditTools(), replacedEdit, editTool);
+    return Find(RegisteredEditTools(), ReplacedTools().Edit, editTool);
 }
 
 const PlotTool* RunningTool(int16_t editTool, int16_t drawTool) {
@@ -113,9 +114,9 @@ std::span<const PlotTool* const> RegisteredEditTools() {
 }
 
 const PlotTool* ReplaceDrawTool(const PlotTool* tool) {
-    return std::exchange(replacedDraw, tool);
+    return std::exchange(ReplacedTools().Draw, tool);
 }
 
 const PlotTool* ReplaceEditTool(const PlotTool* tool) {
-    return std::exchange(replacedEdit, tool);
+    return std::exchange(ReplacedTools().Edit, tool);
 }

@@ -24,3 +24,17 @@ std::span<const PlotTool* const> RegisteredEditTools();
 // probe stands in this way for the tool whose route it checks.
 const PlotTool* ReplaceDrawTool(const PlotTool* tool);
 const PlotTool* ReplaceEditTool(const PlotTool* tool);
+
+// The tools put in place of the registered ones: what a test installs; a reset of the program's
+// state leaves it.
+struct ToolReplacements {
+    const PlotTool* Draw = nullptr;
+    const PlotTool* Edit = nullptr;
+    bool operator==(const ToolReplacements&) const = default;
+};
+namespace area_state {
+extern ToolReplacements toolReplacements;
+}
+inline ToolReplacements& ReplacedTools() {
+    return area_state::toolReplacements;
+}

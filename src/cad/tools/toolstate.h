@@ -32,6 +32,14 @@ struct DeletedWith {
     bool operator==(const DeletedWith&) const = default;
 };
 
+// The rubber band of each elevation picture (elevationpointer.h): 0 off, 2 started (nothing
+// drawn yet), -1 drawn.
+struct ElevationPointerState {
+    int16_t FrontMeasureState = 0;
+    int16_t SectionMeasureState = 0;
+    bool operator==(const ElevationPointerState&) const = default;
+};
+
 struct ToolState {
     int16_t ToolStep = 0;  // step of the running multi-click operation
     // The first point (also where an outline was last drawn) and the second, in world units.
@@ -75,6 +83,8 @@ struct ToolState {
     // (viewtools.h).
     int16_t FileErrorMark = 0;
     std::string PromptText;
+    // The pointer's rubber bands over the cross-section and front pictures.
+    ElevationPointerState ElevationBands;
 
     bool operator==(const ToolState&) const = default;
 };

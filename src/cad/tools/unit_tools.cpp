@@ -16,11 +16,15 @@
 #include "platform/ui/userinterface.h"
 #include "render/redrawhooks.h"
 
+namespace area_state {
+// What the drawing window installs when it loads; a reset of the program's state leaves it.
+UnitToolWindowHooks unitToolWindowHooks;
+}  // namespace area_state
+
 namespace {
 
 UnitToolWindowHooks& Hooks() {
-    static UnitToolWindowHooks hooks;
-    return hooks;
+    return area_state::unitToolWindowHooks;
 }
 
 }  // namespace

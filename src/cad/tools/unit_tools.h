@@ -35,7 +35,7 @@ extern std::string& AssignGobo;
 // ---------------------------------------------------------------------- The drawing window
 // registers the windows that exist; an unset one says "<caption> is not available yet." when a tool
 // asks for it. (The instrument attribute window is that of the attributes tool,
-// cad/attributewindows.h.)
+// cad/attributewindows.h.) A reset of the program's state leaves what the window registered.
 struct UnitToolWindowHooks {
     // The beam window ("Show Beam"), modal, for `instrument`, with its "Beam" option (0) or its
     // "Field" option (1) selected; it sets and switches on the instrument's beam.

@@ -4,18 +4,14 @@
 
 #include "render/geometry.h"
 
+namespace area_state {
+PanTiltGeometry panTilt;
+}  // namespace area_state
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
 constexpr float kHalfPi = 1.570796326794895f;
-
-struct PanTiltGeometry {
-    float PivotX = 0, PivotY = 0, PivotZ = 0;
-    float PanBase = kHalfPi;
-    float TiltBase = 0;
-    float HalfPanRange = static_cast<float>(kPi), HalfTiltRange = static_cast<float>(kPi);
-};
-PanTiltGeometry geometry;
 
 float Radians(float degrees) {
     return static_cast<float>(degrees / 360.0 * 2 * kPi);
@@ -25,6 +21,7 @@ float Radians(float degrees) {
 
 void SetMovingFixtureGeometry(float x, float y, float z, float offset, float rotation,
                               float mountTilt, float panRange, float tiltRange) {
+    PanTiltGeometry& geometry = PanTilt();
     geometry.TiltBase = Radians(mountTilt);
     geometry.PivotZ = z + offset * std::sin(geometry.TiltBase);
     const float h = offset * std::cos(geometry.TiltBase);
@@ -37,7 +34,7 @@ void SetMovingFixtureGeometry(float x, float y, float z, float offset, float rot
 
 bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, int16_t invertPan,
                     int16_t, int16_t invertTilt) {
-    const PanTiltGeometry& g = geometry;
+    const PanTiltGeometry& g = PanTilt();
     float length = 0, angle = 0, u = 0, v = 0;
     VectorToPolar(x - g.PivotX, y - g.PivotY, length, angle);
     PolarToVector(length, angle - g.PanBase, u, v);
@@ -80,5 +77,5 @@ bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, i
 }
 
 void ResetPanTiltGeometry() {
-    geometry = PanTiltGeometry{};
+    PanTilt() = PanTiltGeometry{};
 }

@@ -14,5 +14,22 @@ void SetMovingFixtureGeometry(float x, float y, float z, float offset, float rot
 // result is false. invertPan and invertTilt mirror the outputs about the middle of the ranges.
 bool FocusToPanTilt(float& x, float& y, float focusZ, float& pan, float& tilt, int16_t invertPan,
                     int16_t unused, int16_t invertTilt);
-// The geometry of no fixture loaded yet: a pivot at the origin, full turns in both ranges.
+// The fixture loaded last: its pivot (world units), the pan angle its range is counted from and
+// the tilt of its mounting, and half its pan and tilt ranges (radians). The start values are
+// those of no fixture loaded yet: a pivot at the origin, full turns in both ranges.
+struct PanTiltGeometry {
+    float PivotX = 0, PivotY = 0, PivotZ = 0;
+    float PanBase = 1.570796326794895f;
+    float TiltBase = 0;
+    float HalfPanRange = static_cast<float>(3.14159265358979);
+    float HalfTiltRange = static_cast<float>(3.14159265358979);
+    bool operator==(const PanTiltGeometry&) const = default;
+};
+namespace area_state {
+extern PanTiltGeometry panTilt;
+}
+inline PanTiltGeometry& PanTilt() {
+    return area_state::panTilt;
+}
+// A fresh geometry.
 void ResetPanTiltGeometry();

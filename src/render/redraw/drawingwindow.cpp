@@ -1,8 +1,8 @@
 #include "render/redraw/drawingwindow.h"
 
-namespace {
-DrawingWindowViews window;
-}
+namespace area_state {
+DrawingWindowViews drawingWindow;
+}  // namespace area_state
 
 void PanScrollBar::SetMin(int16_t v) {
     Min = v;
@@ -20,9 +20,9 @@ void PanScrollBar::SetValue(int16_t v) {
 }
 
 DrawingWindowViews& DrawingWindow() {
-    return window;
+    return area_state::drawingWindow;
 }
 
 void ResetDrawingWindowViews() {
-    window = DrawingWindowViews{};
+    area_state::drawingWindow = DrawingWindowViews{};
 }

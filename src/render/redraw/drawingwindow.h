@@ -3,6 +3,8 @@
 // pictures, the check marks of its View menu, its auto-save timer, its pan scroll bars and its
 // line-count status label. The drawing window fills this in when it loads (the plan picture is
 // PlanPicture()); tests fill it in with recording surfaces. A picture left null is not drawn.
+// The one instance is the redraws' running state: the drawing window's unload and a reset of the
+// program's state give back a fresh one.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +21,11 @@ struct PanScrollBar {
     void SetMin(int16_t v);
     void SetMax(int16_t v);
     void SetValue(int16_t v);
+    // Equal range and value, and both with or both without a change handler.
+    bool operator==(const PanScrollBar& o) const {
+        return Min == o.Min && Max == o.Max && Value == o.Value &&
+               static_cast<bool>(onChange) == static_cast<bool>(o.onChange);
+    }
 };
 
 struct DrawingWindowViews {
@@ -33,7 +40,11 @@ struct DrawingWindowViews {
     std::string LineCountCaption;       // lblLineCount
     PanScrollBar PanHScroll;
     PanScrollBar PanVScroll;
+    bool operator==(const DrawingWindowViews&) const = default;
 };
+namespace area_state {
+extern DrawingWindowViews drawingWindow;
+}
 
 DrawingWindowViews& DrawingWindow();
 // Back to a window with no pictures, the default check marks and no handlers.

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+namespace area_state {
+View3DWiring view3DWiring;
+}  // namespace area_state
+
 namespace {
 std::function<void(const Node3DCall&)>& Hook() {
-    static std::function<void(const Node3DCall&)> hook;
-    return hook;
+    return View3DHooks().NodeRoutine;
 }
 }  // namespace
 

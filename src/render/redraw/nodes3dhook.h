@@ -25,6 +25,19 @@ void Call3DNodeRoutine(const Node3DCall& call);
 // Installs the 3D view's node routine (an empty function removes it) and returns the previous one.
 std::function<void(const Node3DCall&)> SetNode3DHook(std::function<void(const Node3DCall&)> hook);
 
+// What the 3D view installs in the redraws when it is made: its node routine and its scene
+// builder (scene3dhook.h); none by default. A reset of the program's state leaves it.
+struct View3DWiring {
+    std::function<void(const Node3DCall&)> NodeRoutine;
+    std::function<void()> SceneBuilder;
+};
+namespace area_state {
+extern View3DWiring view3DWiring;
+}
+inline View3DWiring& View3DHooks() {
+    return area_state::view3DWiring;
+}
+
 // The builders by name.
 void Build3DPosition(int32_t position);
 void Refresh3DPosition(int32_t position);

@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "render/redraw/nodes3dhook.h"
+
 namespace {
 std::function<void()>& Builder() {
-    static std::function<void()> builder;
-    return builder;
+    return View3DHooks().SceneBuilder;
 }
 }  // namespace
 

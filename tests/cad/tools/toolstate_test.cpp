@@ -9,8 +9,10 @@
 #include "cad/picking/pickstate.h"
 #include "cad/tool_testing.h"
 #include "cad/tools/clicktools.h"
+#include "cad/tools/elevationpointer.h"
 #include "cad/tools/pointertracking.h"
 #include "model/currentstate.h"
+#include "platform/surface/recordingsurface.h"
 #include "shell/programstate.h"
 
 void PrintTo(const ToolState& s, std::ostream* out) {
@@ -51,6 +53,11 @@ TEST(ToolStateTest, APressAndAMoveChangeItAndAResetGivesAFreshOne) {
     PickedLabelText = "N1";
     PreviewLastX = 12;
     PickedPolyPoint.lineID = "P1";
+    // A measuring band started over the front picture is the running tool's too.
+    RecordingSurface front;
+    ElevationMouseDown(kElevationFront, front, 1, 10, -20);
+    EXPECT_EQ(&RunningTool().ElevationBands, &ElevationPointer());
+    EXPECT_EQ(ElevationPointer().FrontMeasureState, 2);
     EXPECT_NE(RunningTool(), fresh);
 
     ResetProgramState();

@@ -247,7 +247,7 @@ TEST_F(InstrumentBeamTest, APrintedFootprintIsTheScreensUnrounded) {
     PrintOffsetX = PrintOffsetY = 0;
     PrintLineWidths = PrintLineWidthsFor(600);
     RecordingSurface page(6400, 4900, RecordingSurface::DefaultFonts(), 2.4f, 2.4f);
-    PrintDC = &page.hDC();
+    PrintTransform().PrintDC = &page.hDC();
     for (const auto& [inColour, colour] : {std::pair{int16_t{-1}, 0x96C8FAu}, {0, 0u}}) {
         SCOPED_TRACE(inColour);
         PrintInColor = inColour;
@@ -270,7 +270,7 @@ TEST_F(InstrumentBeamTest, APrintedFootprintIsTheScreensUnrounded) {
         EXPECT_TRUE(fractional) << "ends between whole dots stay where they are";
         EXPECT_EQ(PrintLineColor, colour);
     }
-    PrintDC = nullptr;
+    PrintTransform().PrintDC = nullptr;
 }
 
 // The beam's colour on the screen and on paper: the first gel's colour; a pure white gel shows
@@ -299,11 +299,11 @@ TEST_F(InstrumentBeamTest, AWhiteGelShowsBlackOnTheScreenAndPrintsWhite) {
         SCOPED_TRACE(c.gel);
         Unit().GelNumber(1) = c.gel;
         pic.ClearRecords();
-        PrintDC = nullptr;
+        PrintTransform().PrintDC = nullptr;
         ShowInstrumentBeam(pic, 1, -1);
         ASSERT_FALSE(Lines(pic).empty());
         EXPECT_EQ(Lines(pic)[0].colour, c.screen) << "the focus line on the screen";
-        PrintDC = &page.hDC();
+        PrintTransform().PrintDC = &page.hDC();
         for (const auto& [inColour, colour] :
              {std::pair{int16_t{-1}, c.paper}, std::pair{int16_t{0}, c.monochrome}}) {
             PrintInColor = inColour;
@@ -315,7 +315,7 @@ TEST_F(InstrumentBeamTest, AWhiteGelShowsBlackOnTheScreenAndPrintsWhite) {
             EXPECT_EQ(PrintLineColor, colour);
         }
     }
-    PrintDC = nullptr;
+    PrintTransform().PrintDC = nullptr;
 }
 
 }  // namespace
