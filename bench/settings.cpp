@@ -45,7 +45,7 @@ void WriteFullSettingsFile() {
     SymbolLibraryFileName = "mySystemSymbols.gph";
     SetDefaultUserFolders();
     ReadSettings();
-    WebUserName = "designer";
+    WebService().WebUserName = "designer";
     SaveSettings();
     SaveWindowSlots();
     for (int i = 1; i <= 4; ++i)

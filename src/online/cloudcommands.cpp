@@ -117,9 +117,9 @@ std::string CloudTabCaption(int tab) {
 std::string CloudTabPageUrl(int tab) {
     const CloudTab* t = TabOf(tab);
     if (!t || *t->pagePath == 0) return "";
-    const std::string userId = vb::CStr(WebUserId);
-    return WebServiceRoot() + t->pagePath + "&uid=" + UrlEncode(WebPassword) + ":" +
-           UrlEncode(userId) + "&usrname=" + UrlEncode(WebUserName);
+    const std::string userId = vb::CStr(WebService().WebUserId);
+    return WebServiceRoot() + t->pagePath + "&uid=" + UrlEncode(WebService().WebPassword) + ":" +
+           UrlEncode(userId) + "&usrname=" + UrlEncode(WebService().WebUserName);
 }
 
 std::string CloudLocalPagesRoot() {
@@ -250,41 +250,31 @@ std::string UploadDesignFile(const std::string& path) {
                              "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + bytes +
                              "\r\n--" + boundary + "--\r\n";
     try {
-        return PostServiceForm(UploadProjectUrl(WebUserName, WebPassword), body,
-                               "multipart/form-data; boundary=" + boundary);
+        return PostServiceForm(UploadProjectUrl(WebService().WebUserName, WebService().WebPassword),
+                               body, "multipart/form-data; boundary=" + boundary);
     } catch (const VbError&) {
         return {};
     }
 }
 
-namespace {
-
-CloudServiceHooks& ServiceHooks() {
-    static CloudServiceHooks hooks;
-    return hooks;
+namespace area_state {
+CloudWiring cloudWiring;
 }
-
-CloudWindowOpener& WindowOpener() {
-    static CloudWindowOpener opener;
-    return opener;
-}
-
-}  // namespace
 
 const CloudServiceHooks& RegisteredCloudServiceHooks() {
-    return ServiceHooks();
+    return CloudHooks().services;
 }
 
 CloudServiceHooks SetCloudServiceHooks(CloudServiceHooks hooks) {
-    return std::exchange(ServiceHooks(), std::move(hooks));
+    return std::exchange(CloudHooks().services, std::move(hooks));
 }
 
 const CloudWindowOpener& RegisteredCloudWindowOpener() {
-    return WindowOpener();
+    return CloudHooks().opener;
 }
 
 CloudWindowOpener SetCloudWindowOpener(CloudWindowOpener opener) {
-    return std::exchange(WindowOpener(), std::move(opener));
+    return std::exchange(CloudHooks().opener, std::move(opener));
 }
 
 bool OpenCloudWindow(int tab) {

@@ -127,6 +127,19 @@ struct CloudWindowOpener {
 };
 const CloudWindowOpener& RegisteredCloudWindowOpener();
 CloudWindowOpener SetCloudWindowOpener(CloudWindowOpener opener);
+
+// What the windows install in the online commands when the program starts (by default none:
+// the commands say the window is not available); a reset of the program's state leaves it.
+struct CloudWiring {
+    CloudServiceHooks services;
+    CloudWindowOpener opener;
+};
+namespace area_state {
+extern CloudWiring cloudWiring;
+}
+inline CloudWiring& CloudHooks() {
+    return area_state::cloudWiring;
+}
 // Opens the cloud window on the tab: false, without a message, when none is registered or it did
 // not open.
 bool OpenCloudWindow(int tab);

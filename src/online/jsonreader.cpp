@@ -5,14 +5,15 @@
 #include "base/vberror.h"
 #include "online/stringbuilder.h"
 
+namespace area_state {
+JsonReaderState jsonReader;
+}
+
 namespace {
 
-// The messages of the reading under way; one reading at a time.
 std::string& Errors() {
-    static std::string errors;
-    return errors;
+    return JsonReading().errors;
 }
-int g_depth = 0;
 
 constexpr const char* kNewLine = "\r\n";
 
@@ -43,11 +44,11 @@ void Note(const std::string& message) {
 
 // Keeps the nesting of objects and arrays bounded.
 struct Nested {
-    Nested() { ++g_depth; }
-    ~Nested() { --g_depth; }
+    Nested() { ++JsonReading().depth; }
+    ~Nested() { --JsonReading().depth; }
     Nested(const Nested&) = delete;
     Nested& operator=(const Nested&) = delete;
-    bool TooDeep() const { return g_depth > kMostJsonNesting; }
+    bool TooDeep() const { return JsonReading().depth > kMostJsonNesting; }
 };
 
 constexpr __int128 kMostMantissa = (static_cast<__int128>(1) << 96) - 1;
@@ -201,7 +202,7 @@ void SkipJsonBlanks(const std::u16string& text, int64_t& position) {
 
 JsonValue ReadJson(std::string_view json) {
     Errors().clear();
-    g_depth = 0;
+    JsonReading().depth = 0;
     const std::u16string text = Utf8ToUtf16(json);
     int64_t position = 1;
     SkipJsonBlanks(text, position);
@@ -446,4 +447,8 @@ std::string ReadJsonKey(const std::u16string& text, int64_t& position) {
         name.Append(std::u16string(1, c));
     }
     return name.ToUtf8();
+}
+
+void ResetJsonReaderState() {
+    area_state::jsonReader = JsonReaderState{};
 }

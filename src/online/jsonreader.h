@@ -75,6 +75,20 @@ inline constexpr int kMostJsonNesting = 512;
 JsonValue ReadJson(std::string_view json);
 const std::string& JsonErrorText();
 
+// The reading under way (one at a time): its messages and how deep it is nested.
+struct JsonReaderState {
+    std::string errors;
+    int depth = 0;
+    bool operator==(const JsonReaderState&) const = default;
+};
+namespace area_state {
+extern JsonReaderState jsonReader;
+}
+inline JsonReaderState& JsonReading() {
+    return area_state::jsonReader;
+}
+void ResetJsonReaderState();
+
 // The readers of the parts, on the text as 16-bit characters, the position in and out.
 JsonValue ReadJsonObject(const std::u16string& text, int64_t& position);
 JsonValue ReadJsonArray(const std::u16string& text, int64_t& position);

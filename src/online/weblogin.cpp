@@ -9,7 +9,8 @@
 namespace {
 
 std::string ServiceHostName() {
-    return IsPlainWebHost(GVWSserver) ? GVWSserver : kDefaultWebServiceHost;
+    return IsPlainWebHost(WebService().GVWSserver) ? WebService().GVWSserver
+                                                   : kDefaultWebServiceHost;
 }
 
 // A whole decimal number, digits only (blanks around it aside).
@@ -33,13 +34,12 @@ void KeepInKeyring(const std::string& user, double userId, const std::string& se
 
 }  // namespace
 
-WebLoginState& WebLogin() {
-    static WebLoginState state;
-    return state;
+namespace area_state {
+WebLoginState webLogin;
 }
 
 void ResetWebLoginState() {
-    WebLogin() = WebLoginState{};
+    area_state::webLogin = WebLoginState{};
 }
 
 WebLoginReply ReadWebLoginReply(std::string_view reply) {
@@ -90,49 +90,52 @@ std::string KeyringProblemText(std::string_view why) {
 }
 
 void AcceptWebLogin(std::string_view userName, const WebLoginReply& reply) {
-    WebUserName = std::string(userName);
-    WebPassword = reply.secret;
-    WebUserId = reply.userId;
+    WebServiceState& account = WebService();
+    account.WebUserName = std::string(userName);
+    account.WebPassword = reply.secret;
+    account.WebUserId = reply.userId;
     WebLogin().WebLoggedIn = true;
-    KeepInKeyring(WebUserName, WebUserId, WebPassword);
+    KeepInKeyring(account.WebUserName, account.WebUserId, account.WebPassword);
 }
 
 void LogOutWebAccount() {
-    if (!WebUserName.empty())
-        CurrentKeyring().Remove(WebAccountKeyringName(ServiceHostName(), WebUserName));
-    WebUserName.clear();
-    WebPassword.clear();
-    WebUserId = 0;
+    WebServiceState& account = WebService();
+    if (!account.WebUserName.empty())
+        CurrentKeyring().Remove(WebAccountKeyringName(ServiceHostName(), account.WebUserName));
+    account.WebUserName.clear();
+    account.WebPassword.clear();
+    account.WebUserId = 0;
     WebLogin().WebLoggedIn = false;
 }
 
 void RestoreWebAccountSecret() {
-    if (WebUserName.empty()) {
-        WebPassword.clear();
-        WebUserId = 0;
+    WebServiceState& account = WebService();
+    if (account.WebUserName.empty()) {
+        account.WebPassword.clear();
+        account.WebUserId = 0;
         return;
     }
-    if (!WebPassword.empty()) {
+    if (!account.WebPassword.empty()) {
         // An old settings file's secret: into the keyring, out of the file at the next save.
-        KeepInKeyring(WebUserName, WebUserId, WebPassword);
+        KeepInKeyring(account.WebUserName, account.WebUserId, account.WebPassword);
         if (!WebLogin().keyringProblem.empty()) {
-            WebPassword.clear();
-            WebUserId = 0;
+            account.WebPassword.clear();
+            account.WebUserId = 0;
         }
         return;
     }
     const KeyringResult read =
-        CurrentKeyring().Read(WebAccountKeyringName(ServiceHostName(), WebUserName));
+        CurrentKeyring().Read(WebAccountKeyringName(ServiceHostName(), account.WebUserName));
     WebLogin().keyringProblem.clear();
     if (read.status == KeyringResult::Status::Done) {
         const size_t line = read.value.find('\n');
         if (line != std::string::npos) {
-            WebUserId = vb::Val(read.value.substr(0, line));
-            WebPassword = read.value.substr(line + 1);
+            account.WebUserId = vb::Val(read.value.substr(0, line));
+            account.WebPassword = read.value.substr(line + 1);
         }
         return;
     }
-    WebUserId = 0;
+    account.WebUserId = 0;
     if (read.status != KeyringResult::Status::NotFound)
         WebLogin().keyringProblem =
             read.error.empty() ? "the keyring could not be read" : read.error;

@@ -14,8 +14,14 @@ struct WebLoginState {
     // Why the account's secret could not be kept in the keyring (empty when it could, or when
     // nothing was tried yet): the login window shows it.
     std::string keyringProblem;
+    bool operator==(const WebLoginState&) const = default;
 };
-WebLoginState& WebLogin();
+namespace area_state {
+extern WebLoginState webLogin;
+}
+inline WebLoginState& WebLogin() {
+    return area_state::webLogin;
+}
 void ResetWebLoginState();
 
 // What a reply of the login or account-creation request says.

@@ -41,16 +41,16 @@ void OpenGuidePage(const std::string& path) {
 void OpenWebPage(int16_t pageCode) {
     switch (pageCode) {
         case 0:
-            OpenWebsite(ProductURL, "The home page");
+            OpenWebsite(WebService().ProductURL, "The home page");
             break;
         case 1:
-            OpenWebsite(SupportURL, "Technical support");
+            OpenWebsite(WebService().SupportURL, "Technical support");
             break;
         case 2:
-            OpenWebsite(UserForumURL, "The user forum");
+            OpenWebsite(WebService().UserForumURL, "The user forum");
             break;
         case 4:
-            OpenWebsite(GVWSserver, "The online shop");
+            OpenWebsite(WebService().GVWSserver, "The online shop");
             break;
         default:
             break;

@@ -12,22 +12,21 @@
 namespace {
 
 // A request waits for its reply while the windows' events run: one at a time.
-bool g_waiting = false;
-
 struct WaitingRequest {
     WaitingRequest() {
-        if (g_waiting)
+        if (WebService().requestWaiting)
             throw VbError(kErrWebBusy,
                           "Another request to the web service is still waiting for its reply.");
-        g_waiting = true;
+        WebService().requestWaiting = true;
     }
-    ~WaitingRequest() { g_waiting = false; }
+    ~WaitingRequest() { WebService().requestWaiting = false; }
     WaitingRequest(const WaitingRequest&) = delete;
     WaitingRequest& operator=(const WaitingRequest&) = delete;
 };
 
 std::string ServiceHost() {
-    return IsPlainWebHost(GVWSserver) ? GVWSserver : kDefaultWebServiceHost;
+    return IsPlainWebHost(WebService().GVWSserver) ? WebService().GVWSserver
+                                                   : kDefaultWebServiceHost;
 }
 
 // "?disp=" value and then key-value pairs, each value encoded.

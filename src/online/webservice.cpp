@@ -1,14 +1,8 @@
 #include "online/webservice.h"
 
-std::string WebUserName;
-std::string WebPassword;
-double WebUserId;
-std::string GVWSserver;
-std::string ProductURL;
-std::string SupportURL;
-std::string UserForumURL;
-std::string WikiURL;
-std::string LearnMoreURL;
+namespace area_state {
+WebServiceState webService;
+}
 
 bool IsPlainWebHost(std::string_view host) {
     const size_t colon = host.find(':');
@@ -42,20 +36,13 @@ std::string SecureWebAddress(std::string_view hostAndPath) {
 }
 
 std::string WebServiceAddress(std::string_view path) {
-    const std::string host = IsPlainWebHost(GVWSserver) ? GVWSserver : kDefaultWebServiceHost;
+    const std::string& server = WebService().GVWSserver;
+    const std::string host = IsPlainWebHost(server) ? server : kDefaultWebServiceHost;
     std::string address = SecureWebAddress(host);
     if (!path.empty() && path.front() != '/') address += '/';
     return address + std::string(path);
 }
 
 void ResetWebService() {
-    WebUserName.clear();
-    WebPassword.clear();
-    WebUserId = 0;
-    GVWSserver = kDefaultWebServiceHost;
-    ProductURL = kDefaultProductURL;
-    SupportURL = kDefaultSupportURL;
-    UserForumURL = kDefaultUserForumURL;
-    WikiURL = kDefaultWikiURL;
-    LearnMoreURL = kDefaultLearnMoreURL;
+    area_state::webService = WebServiceState{};
 }

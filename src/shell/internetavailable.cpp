@@ -6,5 +6,5 @@
 
 int16_t IsInternetAvailable(std::string_view /*caller*/) {
     if (CurrentWebClient().IsMachineConnected()) return -1;
-    return WebAccountRequest(WebUserName, WebPassword).empty() ? 0 : -1;
+    return WebAccountRequest(WebService().WebUserName, WebService().WebPassword).empty() ? 0 : -1;
 }

@@ -51,11 +51,17 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
+#include "online/jsonreader.h"
 #include "online/weblogin.h"
 #include "online/webservice.h"
 #include "platform/cadimport/cadimport.h"
+#include "platform/dmx/dmxlibrary.h"
+#include "platform/dmx/oladmx.h"
+#include "platform/ini/privateprofile.h"
 #include "platform/keyedstore/keyedstore.h"
+#include "platform/print/printdevice.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
 #include "platform/web/web.h"
 #include "print/printcontext.h"
 #include "render/elevation/beamgeometry.h"
@@ -86,7 +92,13 @@
 // calls them in dependency order (tables before the state that indexes them).
 
 void ResetProgramState() {
+    // The platform's running values first; what the windows installed there stays.
     ResetKeyedStore();
+    ResetPrivateProfileState();
+    ResetUserInterfaceState();
+    ResetPrintDeviceState();
+    ResetDmxLibraryState();
+    ResetOlaBackEndState();
     ResetView3DState();
     ResetPick3DState();
     ResetElevationPointerState();
@@ -123,6 +135,7 @@ void ResetProgramState() {
     ResetWebService();
     ResetWebLoginState();
     ResetWebWaitState();
+    ResetJsonReaderState();
     ResetDxfExportState();
     ResetCadImportState();
     ResetCadImportLibrary();

@@ -114,13 +114,13 @@ void ReadLanguage() {
 // then rather than being lost.
 void ReadPlainAccount() {
     ResumeNextStep([] {
-        WebUserName = ReadSettingText("GVWSUsername", "");
-        if (!WebUserName.empty()) WriteSetting("GVWSUsername", "");
+        WebService().WebUserName = ReadSettingText("GVWSUsername", "");
+        if (!WebService().WebUserName.empty()) WriteSetting("GVWSUsername", "");
     });
-    ResumeNextStep([] { WebPassword = ReadSettingText("GVWSPassword", ""); });
+    ResumeNextStep([] { WebService().WebPassword = ReadSettingText("GVWSPassword", ""); });
     ResumeNextStep([] {
         const std::string uid = ReadSettingText("GVWSUid", "0");
-        WebUserId = vb::Val(uid);
+        WebService().WebUserId = vb::Val(uid);
         if (ReadSettingText("GVWSUid", "").empty()) WriteSetting("GVWSUid", "");
     });
 }
@@ -132,28 +132,28 @@ void ReadScrambledAccount() {
     });
     ResumeNextStep([] {
         const std::string value = ReadSettingText("International_Option5", "");
-        if (!value.empty()) WebUserName = UnscrambleText(value);
+        if (!value.empty()) WebService().WebUserName = UnscrambleText(value);
     });
     ResumeNextStep([] {
         const std::string value = ReadSettingText("International_Option6", "");
-        if (!value.empty()) WebPassword = UnscrambleText(value);
+        if (!value.empty()) WebService().WebPassword = UnscrambleText(value);
     });
     ResumeNextStep([] {
         const std::string value = ReadSettingText("International_Option7", "");
-        if (!value.empty()) WebUserId = vb::CLng(UnscrambleText(value));
+        if (!value.empty()) WebService().WebUserId = vb::CLng(UnscrambleText(value));
     });
 }
 
 void ReadWebHost() {
     ResumeNextStep([] {
         const std::string host = ReadSettingText("GVWSserver", kDefaultWebServiceHost);
-        GVWSserver = IsPlainWebHost(host) ? host : kDefaultWebServiceHost;
+        WebService().GVWSserver = IsPlainWebHost(host) ? host : kDefaultWebServiceHost;
     });
-    ProductURL = kDefaultProductURL;
-    SupportURL = kDefaultSupportURL;
-    UserForumURL = kDefaultUserForumURL;
-    WikiURL = kDefaultWikiURL;
-    LearnMoreURL = kDefaultLearnMoreURL;
+    WebService().ProductURL = kDefaultProductURL;
+    WebService().SupportURL = kDefaultSupportURL;
+    WebService().UserForumURL = kDefaultUserForumURL;
+    WebService().WikiURL = kDefaultWikiURL;
+    WebService().LearnMoreURL = kDefaultLearnMoreURL;
 }
 
 void ReadDesignAndFolders() {
@@ -296,18 +296,18 @@ int16_t SaveSettings() {
     ResumeNextStep([] { WriteSetting("Language", LanguageNameOfOffset(LanguageOffset)); });
     // The user name is no secret; the password and user id are not written, and what an older
     // file still holds of them is emptied (they live in the system's keyring).
-    ResumeNextStep([] { WriteScrambled("International_Option5", WebUserName); });
+    ResumeNextStep([] { WriteScrambled("International_Option5", WebService().WebUserName); });
     ResumeNextStep([] {
         for (const char* key :
              {"GVWSPassword", "International_Option6", "International_Option7", "GVWSUid"})
             if (!ReadSettingText(key, "").empty()) WriteSetting(key, "");
     });
     ResumeNextStep([] {
-        WriteSetting("ProductURL", ProductURL);
-        WriteSetting("SupportURL", SupportURL);
-        WriteSetting("UserForumURL", UserForumURL);
-        WriteSetting("WikiURL", WikiURL);
-        WriteSetting("LearnMoreURL", LearnMoreURL);
+        WriteSetting("ProductURL", WebService().ProductURL);
+        WriteSetting("SupportURL", WebService().SupportURL);
+        WriteSetting("UserForumURL", WebService().UserForumURL);
+        WriteSetting("WikiURL", WebService().WikiURL);
+        WriteSetting("LearnMoreURL", WebService().LearnMoreURL);
     });
     ResumeNextStep([] {
         WriteSetting("DefaultDesignFile", DefaultDesignFile);

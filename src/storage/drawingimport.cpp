@@ -164,7 +164,7 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
     {
         const OpenDataFileScope open;
         NormalizeDrawingCount();
-        DataRecord = DataFileRecord{};
+        KeyedStoreValues().DataRecord = DataFileRecord{};
         // Each file is read from a clean state: no version of the file read before stands.
         FileVersion.clear();
         const auto step = [&failed](const char* what, const auto& body) {
@@ -185,9 +185,9 @@ int16_t ImportDrawingFile(const std::string& path, const ImportKindChoice& impor
         if (chosen(kImportRulers)) step("rulers", [&] { ReadImportedRulers(run); });
         for (int i = 0; i < 3; ++i) DoEvents();
         // The end record was checked before the first step.
-        DataRecord.Section = "EOF";
-        DataRecord.Key = "Error";
-        DataRecord.ValueType = kValueText;
+        KeyedStoreValues().DataRecord.Section = "EOF";
+        KeyedStoreValues().DataRecord.Key = "Error";
+        KeyedStoreValues().DataRecord.ValueType = kValueText;
         ResumeNextStep([] { CheckDrawingFonts(); });
     }
     Merge(run, importKinds, sourceDrawing, targetDrawing, failed);

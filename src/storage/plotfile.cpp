@@ -343,7 +343,7 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
         return 0;
     }
     DoEvents();
-    DataRecord = DataFileRecord{};
+    KeyedStoreValues().DataRecord = DataFileRecord{};
     FilePass().StageOutOfMemory = false;
     std::optional<FileDamageRead> damage;
     if (reading) damage.emplace();
@@ -418,13 +418,13 @@ int16_t PlotFileIO(const std::string& path, int16_t direction, int16_t option) {
     RunStage([&] { PlotFileIO_EmbeddedLibrary(pass, option); });
 
     // The end record: its write fails when any write of the pass failed.
-    DataRecord.Section = "EOF";
-    DataRecord.Key = "Error";
-    DataRecord.ValueType = kValueText;
+    KeyedStoreValues().DataRecord.Section = "EOF";
+    KeyedStoreValues().DataRecord.Key = "Error";
+    KeyedStoreValues().DataRecord.ValueType = kValueText;
     int32_t endWritten = 1;
     if (!reading) {
-        DataRecord.Text = "0";
-        endWritten = WriteData(DataRecord);
+        KeyedStoreValues().DataRecord.Text = "0";
+        endWritten = WriteData(KeyedStoreValues().DataRecord);
     }
 
     SetStatus("Finalizing");

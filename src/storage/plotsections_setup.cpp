@@ -120,9 +120,9 @@ void PlotFileIO_Channels(const KeyPass& pass) {
 }
 
 void PlotFileIO_Cues(const KeyPass& pass) {
-    DataRecord.IntValue = 0;
-    DataRecord.SingleValue = 0.0f;
-    DataRecord.Text.clear();
+    KeyedStoreValues().DataRecord.IntValue = 0;
+    KeyedStoreValues().DataRecord.SingleValue = 0.0f;
+    KeyedStoreValues().DataRecord.Text.clear();
     const std::string countKey = pass.KeyName("Number");
     int32_t count = 0;
     if (pass.Writing()) {

@@ -234,12 +234,44 @@ std::vector<std::string> InputFiles() {
 // change a result: each is named here with why it may stay outside an area's state.
 const std::map<std::string, std::string>& Caches() {
     static const std::map<std::string, std::string> caches = {
+        // Pictures and clocks.
         {"Cache::cache",
          "render/imageitems.cpp: decoded pictures of image items by file, kind of surface and "
          "time of change; a changed file is read again, so a drawing is the same with or "
          "without it"},
         {"SteadyClock::clock",
          "cues/playback.cpp: the system's steady clock, which holds no values of its own"},
+        // The platform's built-in service objects, behind the ones the windows install: they
+        // keep no value of their own.
+        {"Headless::headless",
+         "the headless prompts: no values (the busy pointer is the "
+         "prompts layer's state)"},
+        {"NoPrinter::device",
+         "the device without a printer: no values (its orientation is "
+         "the print device's state)"},
+        {"NoOpener::opener", "the opener that opens nothing: no values"},
+        {"DefaultClient::client",
+         "the libcurl client: no values, each request makes its own "
+         "connection"},
+        // Devices: owning objects, which a values-only state cannot hold.
+        {"ProgramBackEnd::backEnd",
+         "the connections to the OLA daemon, made when first used: it takes its port from the "
+         "OLA back end's state at every use, and the universes it holds are closed by "
+         "CloseUniverse and ReleaseDLL"},
+        {"SharedDataFile::store",
+         "the one open data file (the file, its table and a read buffer kept for the next read): "
+         "ResetKeyedStore closes it unsaved, so no open file or record outlives a reset"},
+        // Files read once.
+        {"CachedFiles::files",
+         "the settings files read so far: each read checks the file on disk and reads it again "
+         "when it changed; the changes a batch holds back are named in the batches' state, "
+         "whose reset drops them here too"},
+        {"ProfileMutex::mutex", "guards that cache and the batches' state"},
+        {"scene3d::Cache::cache",
+         "the model files read so far, once per path; ClearModelCache forgets them"},
+        // Counters whose values only need to differ.
+        {"scene3d::Scene::NextStamp::next",
+         "the stamps of the 3D scenes' nodes and revisions: each value only needs to be new"},
     };
     return caches;
 }

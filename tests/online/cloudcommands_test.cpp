@@ -20,7 +20,7 @@ class CloudCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetProgramState();
-        GVWSserver = "127.0.0.1:8123";
+        WebService().GVWSserver = "127.0.0.1:8123";
         BrowserDirectory = "/opt/darvello/Docs";
     }
     void TearDown() override { ResetProgramState(); }
@@ -30,9 +30,9 @@ const char* const kService = "http://127.0.0.1:8123/";
 const char* const kLocal = "file:///opt/darvello/Docs/";
 
 TEST_F(CloudCommandsTest, ServicePagesCarryTheAccountEncodedAndOfflinePagesComeFromTheDocs) {
-    WebUserName = "ann & bo";
-    WebPassword = "p:w=1";
-    WebUserId = 42;
+    WebService().WebUserName = "ann & bo";
+    WebService().WebPassword = "p:w=1";
+    WebService().WebUserId = 42;
     EXPECT_EQ(CloudTabPageUrl(kCloudTabHome),
               "http://127.0.0.1:8123/api.jsp?disp=widgets&uid=p%3Aw%3D1:42&usrname=ann%20%26%20bo");
     EXPECT_EQ(CloudTabPageUrl(kCloudTabFindGear).substr(0, 45),
@@ -41,7 +41,7 @@ TEST_F(CloudCommandsTest, ServicePagesCarryTheAccountEncodedAndOfflinePagesComeF
     EXPECT_EQ(CloudTabPageUrl(0), "");
     EXPECT_EQ(CloudTabPageUrl(7), "");
     // A host that is no plain host name never reaches an address: the built-in one stands in.
-    GVWSserver = "evil.example/x?";
+    WebService().GVWSserver = "evil.example/x?";
     EXPECT_EQ(CloudTabPageUrl(kCloudTabTutorials).substr(0, 44),
               "https://ws.darvello.example/api.jsp?disp=tut");
 

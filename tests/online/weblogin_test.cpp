@@ -18,7 +18,7 @@ class WebLoginTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetProgramState();
-        GVWSserver = "shop.example";
+        WebService().GVWSserver = "shop.example";
     }
     void TearDown() override { ResetProgramState(); }
     MemoryKeyring keyring;
@@ -81,26 +81,26 @@ TEST_F(WebLoginTest, FailureTextsAreSentencesThatNameWhatWentWrong) {
 TEST_F(WebLoginTest, AnAcceptedLoginKeepsItsSecretInTheKeyringAndLogoutRemovesIt) {
     AcceptWebLogin("jo@example.com", ReadWebLoginReply("1,4711,Jo,tok-A"));
     EXPECT_TRUE(WebLogin().WebLoggedIn);
-    EXPECT_EQ(WebUserName, "jo@example.com");
-    EXPECT_EQ(WebPassword, "tok-A");
-    EXPECT_EQ(WebUserId, 4711);
+    EXPECT_EQ(WebService().WebUserName, "jo@example.com");
+    EXPECT_EQ(WebService().WebPassword, "tok-A");
+    EXPECT_EQ(WebService().WebUserId, 4711);
     EXPECT_TRUE(WebLogin().keyringProblem.empty());
     const std::string name = WebAccountKeyringName("shop.example", "jo@example.com");
     ASSERT_EQ(keyring.secrets.count(name), 1U);
     EXPECT_EQ(keyring.secrets[name], "4711\ntok-A");
 
     // The next start: the user name comes from the settings, the secret from the keyring.
-    WebPassword.clear();
-    WebUserId = 0;
+    WebService().WebPassword.clear();
+    WebService().WebUserId = 0;
     RestoreWebAccountSecret();
-    EXPECT_EQ(WebPassword, "tok-A");
-    EXPECT_EQ(WebUserId, 4711);
+    EXPECT_EQ(WebService().WebPassword, "tok-A");
+    EXPECT_EQ(WebService().WebUserId, 4711);
 
     LogOutWebAccount();
     EXPECT_FALSE(WebLogin().WebLoggedIn);
-    EXPECT_TRUE(WebUserName.empty());
-    EXPECT_TRUE(WebPassword.empty());
-    EXPECT_EQ(WebUserId, 0);
+    EXPECT_TRUE(WebService().WebUserName.empty());
+    EXPECT_TRUE(WebService().WebPassword.empty());
+    EXPECT_EQ(WebService().WebUserId, 0);
     EXPECT_TRUE(keyring.secrets.empty());
 }
 
@@ -109,42 +109,42 @@ TEST_F(WebLoginTest, WithoutAKeyringNothingIsKeptAndTheReasonIsShown) {
     AcceptWebLogin("jo", ReadWebLoginReply("1,5,Jo,tok"));
     // This run goes on logged in; the reason is there for the window to say.
     EXPECT_TRUE(WebLogin().WebLoggedIn);
-    EXPECT_EQ(WebPassword, "tok");
+    EXPECT_EQ(WebService().WebPassword, "tok");
     EXPECT_EQ(WebLogin().keyringProblem, "no keyring service is running");
     EXPECT_NE(KeyringProblemText(WebLogin().keyringProblem).find("asks for it again"),
               std::string::npos);
 
     // The next start finds no secret, so the password is asked for again.
     ResetWebLoginState();
-    WebPassword.clear();
+    WebService().WebPassword.clear();
     RestoreWebAccountSecret();
-    EXPECT_TRUE(WebPassword.empty());
-    EXPECT_EQ(WebUserId, 0);
+    EXPECT_TRUE(WebService().WebPassword.empty());
+    EXPECT_EQ(WebService().WebUserId, 0);
     EXPECT_EQ(WebLogin().keyringProblem, "no keyring service is running");
 }
 
 TEST_F(WebLoginTest, AnOldSettingsFilesSecretMovesToTheKeyring) {
     // ReadSettings has taken the user, id and secret of an older file's keys.
-    WebUserName = "jo";
-    WebUserId = 9;
-    WebPassword = "old-secret";
+    WebService().WebUserName = "jo";
+    WebService().WebUserId = 9;
+    WebService().WebPassword = "old-secret";
     RestoreWebAccountSecret();
     EXPECT_EQ(keyring.secrets[WebAccountKeyringName("shop.example", "jo")], "9\nold-secret");
-    EXPECT_EQ(WebPassword, "old-secret");
+    EXPECT_EQ(WebService().WebPassword, "old-secret");
 
     // With no keyring to take it, the secret is dropped rather than left to the file.
     MemoryKeyring none;
     none.available = false;
-    WebPassword = "old-secret";
+    WebService().WebPassword = "old-secret";
     RestoreWebAccountSecret();
-    EXPECT_TRUE(WebPassword.empty());
+    EXPECT_TRUE(WebService().WebPassword.empty());
     EXPECT_FALSE(WebLogin().keyringProblem.empty());
 
     // Nobody named: nothing is looked up, and no secret stays.
-    WebUserName.clear();
-    WebPassword = "stray";
+    WebService().WebUserName.clear();
+    WebService().WebPassword = "stray";
     RestoreWebAccountSecret();
-    EXPECT_TRUE(WebPassword.empty());
+    EXPECT_TRUE(WebService().WebPassword.empty());
 }
 
 TEST_F(WebLoginTest, AResetStateEqualsAFreshOne) {

@@ -55,7 +55,7 @@ class WebRequestsTest : public ::testing::Test {
     void Serve(HttpStandIn::Handler handler) {
         service_ = std::make_unique<HttpStandIn>(std::move(handler));
         ASSERT_GT(service_->Port(), 0);
-        GVWSserver = service_->Host();
+        WebService().GVWSserver = service_->Host();
     }
     std::string Root() const { return "http://" + service_->Host(); }
 
@@ -65,7 +65,7 @@ class WebRequestsTest : public ::testing::Test {
 
 TEST(WebRequestAddresses, KeysStandInTheOrderEachActionSends) {
     ResetProgramState();
-    GVWSserver = "ws.shop.example";
+    WebService().GVWSserver = "ws.shop.example";
     const std::string root = "https://ws.shop.example/apipt.jsp?disp=";
     struct Case {
         std::string url, expected;
@@ -100,9 +100,9 @@ TEST(WebRequestAddresses, KeysStandInTheOrderEachActionSends) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.url, c.expected);
     // A host the setting cannot name is never used: the built-in one takes its place.
-    GVWSserver = "evil.example/path?x=";
+    WebService().GVWSserver = "evil.example/path?x=";
     EXPECT_EQ(WebServiceRoot(), std::string("https://") + kDefaultWebServiceHost);
-    GVWSserver = "127.0.0.1:8080";
+    WebService().GVWSserver = "127.0.0.1:8080";
     EXPECT_EQ(WebServiceRoot(), "http://127.0.0.1:8080");
     ResetProgramState();
 }
@@ -140,10 +140,12 @@ TEST_F(WebRequestsTest, AListingIsTheVisibleTextOfTheReplyAndReachesTheServiceKe
         return HttpStandIn::Reply{200, "<html><body><p>Acme,12,Beta&amp;Co,7</p></body></html>",
                                   "text/html", 100};
     });
-    WebUserName = "ann lee";
-    WebPassword = "t0k&n";
+    WebService().WebUserName = "ann lee";
+    WebService().WebPassword = "t0k&n";
     ScriptedUi ui;
-    EXPECT_EQ(GetItemListing(WebUserName, WebPassword, "12", kShopGels, "7"), "Acme,12,Beta&Co,7");
+    EXPECT_EQ(
+        GetItemListing(WebService().WebUserName, WebService().WebPassword, "12", kShopGels, "7"),
+        "Acme,12,Beta&Co,7");
     ASSERT_EQ(service_->Targets().size(), 1u);
     EXPECT_EQ(service_->Targets()[0],
               "/apipt.jsp?disp=vivirozavarIDU&usrname=ann%20lee&pwrd=t0k%26n&dtype=gel&manuid=12"
@@ -161,7 +163,7 @@ TEST_F(WebRequestsTest, AServiceThatFailsOrIsNotThereGivesNoReply) {
     EXPECT_EQ(GetItemListing("u", "p", "1", kShopGels, "2"), "");
     EXPECT_EQ(GetManufacturerListing("u", "p", kShopGels), "");
     // A port nobody listens on.
-    GVWSserver = "127.0.0.1:9";
+    WebService().GVWSserver = "127.0.0.1:9";
     EXPECT_EQ(VerifyWebAccount("u", "p"), "");
 }
 
@@ -219,7 +221,8 @@ TEST_F(WebRequestsTest, AnImportedItemIsDownloadedWholeOrNotAtAll) {
         Serve([&](const std::string& target) {
             if (target.find("importitem") != std::string::npos) {
                 std::string r = reply;
-                if (!r.empty() && r[0] == '$') r = "http://" + GVWSserver + r.substr(1);
+                if (!r.empty() && r[0] == '$')
+                    r = "http://" + WebService().GVWSserver + r.substr(1);
                 return HttpStandIn::Reply{200, r};
             }
             return HttpStandIn::Reply{200, c.file, "application/octet-stream"};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "platform/dmx/memorydmx.h"
@@ -26,6 +27,29 @@ class DmxLibraryTest : public ::testing::Test {
   private:
     DmxBackEnd* previous_ = nullptr;
 };
+
+// A reset of the program's state while a batch collects writes: the library's state is a fresh
+// one, the universes held back are not sent (now or when the batch ends), the back end the
+// program installed stays, and the next write goes out at once.
+TEST_F(DmxLibraryTest, ResetDuringABatchSendsNothingAndKeepsTheBackEnd) {
+    const int32_t out = OpenUniverse(2, kDmxModeWrite, MakeDmxClientInfo("darvello"));
+    ASSERT_GE(out, 0);
+    {
+        DmxFrameBatch batch;
+        EXPECT_EQ(WriteChannel(out, 7, 99), kDmxOk);
+        EXPECT_EQ(DmxLibraryValues().batchDepth, 1);
+        EXPECT_EQ(DmxLibraryValues().pendingHandles, std::set<int32_t>{out});
+        ResetDmxLibraryState();
+        EXPECT_TRUE(DmxLibraryValues() == DmxLibraryState{});
+        EXPECT_EQ(batch.End(), kDmxOk);
+    }
+    EXPECT_EQ(memory.SentFrames(2), 0);
+    EXPECT_EQ(&CurrentDmxBackEnd(), &memory);
+    EXPECT_EQ(WriteChannel(out, 7, 100), kDmxOk);
+    EXPECT_EQ(memory.SentFrames(2), 1);
+    EXPECT_EQ(memory.Sent(2)[7], 100);
+    EXPECT_EQ(CloseUniverse(out), kDmxOk);
+}
 
 TEST_F(DmxLibraryTest, WritesGoOutAtOnceOrAsOneFrameAStep) {
     const int32_t out = OpenUniverse(3, kDmxModeWrite, MakeDmxClientInfo("darvello"));

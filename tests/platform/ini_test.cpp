@@ -331,4 +331,31 @@ TEST_F(PrivateProfile, BatchThatCannotWriteReportsItAndForgetsTheUnwrittenValues
     EXPECT_EQ(GetPrivateProfileString("A", "x", "gone", 255, file), "gone");
 }
 
+// A reset of the program's state while a batch holds changes back: the batches' state is a
+// fresh one, the held-back changes are dropped unwritten (reads see the file on disk again), and
+// the batch that outlived the reset writes nothing when it ends, after which writes go to disk
+// at once as they do outside a batch.
+TEST_F(PrivateProfile, ResetDuringABatchDropsItsHeldBackChanges) {
+    Put("[OPTIONS]\nVersion=9\n");
+    {
+        PrivateProfileBatch batch;
+        EXPECT_NE(WritePrivateProfileString("OPTIONS", "Version", "10.0.0", file_), 0);
+        EXPECT_NE(WritePrivateProfileString("Viewer", "Mode", "1", dir_ / "other.ini"), 0);
+        EXPECT_EQ(ProfileBatchValues().batchDepth, 1);
+        EXPECT_EQ(ProfileBatchValues().pendingFiles.size(), 2u);
+        EXPECT_EQ(Get("OPTIONS", "Version"), "10.0.0");
+
+        ResetPrivateProfileState();
+        EXPECT_TRUE(ProfileBatchValues() == ProfileBatchState{});
+        EXPECT_EQ(Get("OPTIONS", "Version"), "9");
+        EXPECT_EQ(GetPrivateProfileString("Viewer", "Mode", "none", 255, dir_ / "other.ini"),
+                  "none");
+    }
+    EXPECT_EQ(Contents(), "[OPTIONS]\nVersion=9\n");
+    EXPECT_FALSE(fs::exists(dir_ / "other.ini"));
+    EXPECT_TRUE(ProfileBatchValues() == ProfileBatchState{});
+    EXPECT_NE(WritePrivateProfileString("OPTIONS", "Version", "10.0.1", file_), 0);
+    EXPECT_EQ(Contents(), "[OPTIONS]\nVersion=10.0.1\n");
+}
+
 }  // namespace

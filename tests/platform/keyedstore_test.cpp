@@ -56,25 +56,25 @@ class KeyedStoreTest : public ::testing::Test {
 
     // Points the shared record at a key and names the type of its value.
     static void Address(const std::string& section, const std::string& key, int32_t type) {
-        DataRecord.Section = section;
-        DataRecord.Key = key;
-        DataRecord.ValueType = type;
+        KeyedStoreValues().DataRecord.Section = section;
+        KeyedStoreValues().DataRecord.Key = key;
+        KeyedStoreValues().DataRecord.ValueType = type;
     }
     static int32_t PutText(const std::string& section, const std::string& key,
                            const std::string& text) {
         Address(section, key, kValueText);
-        DataRecord.Text = text;
-        return WriteData(DataRecord);
+        KeyedStoreValues().DataRecord.Text = text;
+        return WriteData(KeyedStoreValues().DataRecord);
     }
     static int32_t PutInt(const std::string& section, const std::string& key, int32_t v) {
         Address(section, key, kValueInteger);
-        DataRecord.IntValue = v;
-        return WriteData(DataRecord);
+        KeyedStoreValues().DataRecord.IntValue = v;
+        return WriteData(KeyedStoreValues().DataRecord);
     }
     static int32_t PutSingle(const std::string& section, const std::string& key, float v) {
         Address(section, key, kValueSingle);
-        DataRecord.SingleValue = v;
-        return WriteData(DataRecord);
+        KeyedStoreValues().DataRecord.SingleValue = v;
+        return WriteData(KeyedStoreValues().DataRecord);
     }
     static int32_t Ask(const std::string& section, const std::string& key, int32_t type) {
         Address(section, key, type);
@@ -147,9 +147,9 @@ TEST_F(KeyedStoreTest, EveryTextAndNameSurvivesASaveAndLoad) {
     EXPECT_EQ(DataFileSkippedLines(), 0);
     // Asked in reverse, so the look-ups do not just follow the file.
     for (auto it = cases.rbegin(); it != cases.rend(); ++it) {
-        DataRecord.Text = "unchanged";
+        KeyedStoreValues().DataRecord.Text = "unchanged";
         ASSERT_GT(Ask(it->section, it->key, kValueText), 0) << it->what;
-        EXPECT_EQ(DataRecord.Text, it->text) << it->what;
+        EXPECT_EQ(KeyedStoreValues().DataRecord.Text, it->text) << it->what;
     }
     CloseDataFile();
 }
@@ -192,17 +192,19 @@ TEST_F(KeyedStoreTest, NumbersSurviveASaveAndLoadBitForBit) {
     for (size_t i = 0; i < singles.size(); ++i) {
         ASSERT_GT(Ask("Singles", Numbered("S", i), kValueSingle), 0) << i;
         if (std::isnan(singles[i])) {
-            EXPECT_TRUE(std::isnan(DataRecord.SingleValue)) << i;
-            EXPECT_EQ(std::signbit(DataRecord.SingleValue), std::signbit(singles[i])) << i;
+            EXPECT_TRUE(std::isnan(KeyedStoreValues().DataRecord.SingleValue)) << i;
+            EXPECT_EQ(std::signbit(KeyedStoreValues().DataRecord.SingleValue),
+                      std::signbit(singles[i]))
+                << i;
         } else {
-            EXPECT_EQ(std::bit_cast<uint32_t>(DataRecord.SingleValue),
+            EXPECT_EQ(std::bit_cast<uint32_t>(KeyedStoreValues().DataRecord.SingleValue),
                       std::bit_cast<uint32_t>(singles[i]))
                 << i << ": " << singles[i];
         }
     }
     for (size_t i = 0; i < ints.size(); ++i) {
         ASSERT_GT(Ask("Ints", Numbered("I", i), kValueInteger), 0) << i;
-        EXPECT_EQ(DataRecord.IntValue, ints[i]);
+        EXPECT_EQ(KeyedStoreValues().DataRecord.IntValue, ints[i]);
     }
 }
 
@@ -254,18 +256,18 @@ TEST_F(KeyedStoreTest, MissingKeysLeaveTheRecordAlone) {
     const std::string path = PathOf("sample.dks");
     SaveSample(path);
     ASSERT_NE(OpenDataFile(path, 0), 0);
-    DataRecord.Text = "keep";
-    DataRecord.IntValue = 5;
-    DataRecord.SingleValue = 2.5f;
+    KeyedStoreValues().DataRecord.Text = "keep";
+    KeyedStoreValues().DataRecord.IntValue = 5;
+    KeyedStoreValues().DataRecord.SingleValue = 2.5f;
     EXPECT_EQ(Ask("Design", "Nope", kValueText), 0);
     EXPECT_EQ(Ask("Design", "Nope", kValueInteger), 0);
     EXPECT_EQ(Ask("Design", "Nope", kValueSingle), 0);
     EXPECT_EQ(Ask("NoSection", "Title", kValueText), 0);
-    EXPECT_EQ(DataRecord.Text, "keep");
-    EXPECT_EQ(DataRecord.IntValue, 5);
-    EXPECT_EQ(DataRecord.SingleValue, 2.5f);
+    EXPECT_EQ(KeyedStoreValues().DataRecord.Text, "keep");
+    EXPECT_EQ(KeyedStoreValues().DataRecord.IntValue, 5);
+    EXPECT_EQ(KeyedStoreValues().DataRecord.SingleValue, 2.5f);
     ASSERT_GT(Ask("Design", "Count", kValueInteger), 0);
-    EXPECT_EQ(DataRecord.IntValue, 42);
+    EXPECT_EQ(KeyedStoreValues().DataRecord.IntValue, 42);
 }
 
 TEST_F(KeyedStoreTest, NamesAreComparedExactly) {
@@ -284,9 +286,9 @@ TEST_F(KeyedStoreTest, NamesAreComparedExactly) {
     } cases[] = {{"Main", "Key", 1}, {"Main", "key", 2}, {"main", "Key", 3}, {"Main", "Key ", 4},
                  {"MAIN", "Key", 0}, {"Main", "KEY", 0}, {"Main", " Key", 0}};
     for (const auto& c : cases) {
-        DataRecord.IntValue = 0;
+        KeyedStoreValues().DataRecord.IntValue = 0;
         EXPECT_EQ(Ask(c.section, c.key, kValueInteger) > 0, c.want != 0) << c.section << c.key;
-        EXPECT_EQ(DataRecord.IntValue, c.want) << c.section << "/" << c.key;
+        EXPECT_EQ(KeyedStoreValues().DataRecord.IntValue, c.want) << c.section << "/" << c.key;
     }
 }
 
@@ -431,7 +433,7 @@ TEST_F(KeyedStoreTest, BrokenFilesOpenOrFailCleanly) {
         }
         if (std::string(c.file) != "header-only.dks") {
             EXPECT_GT(Ask("Design", "Title", kValueText), 0) << c.file;
-            EXPECT_EQ(DataRecord.Text, "Hamlet") << c.file;
+            EXPECT_EQ(KeyedStoreValues().DataRecord.Text, "Hamlet") << c.file;
         }
         CloseDataFile();
     }
@@ -676,7 +678,7 @@ TEST_F(KeyedStoreTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
     keyedstore::SetSaveFaultForTesting(nullptr);
     ASSERT_NE(OpenDataFile(path, 0), 0);
     ASSERT_GT(Ask("Design", "Title", kValueText), 0);
-    EXPECT_EQ(DataRecord.Text, "Hamlet");
+    EXPECT_EQ(KeyedStoreValues().DataRecord.Text, "Hamlet");
 }
 
 TEST_F(KeyedStoreTest, ARejectedWriteFailsTheWholeSave) {
@@ -685,8 +687,8 @@ TEST_F(KeyedStoreTest, ARejectedWriteFailsTheWholeSave) {
     const std::string before = ReadBytes(path);
     ASSERT_NE(OpenDataFile(path, 1), 0);
     EXPECT_GT(PutInt("Design", "Count", 1), 0);
-    DataRecord.ValueType = 7;
-    EXPECT_EQ(WriteData(DataRecord), -1);
+    KeyedStoreValues().DataRecord.ValueType = 7;
+    EXPECT_EQ(WriteData(KeyedStoreValues().DataRecord), -1);
     EXPECT_NE(DataFileLastError().find("type 7"), std::string::npos) << DataFileLastError();
     EXPECT_EQ(PutInt("Design", "Other", 1), -1);  // later writes fail too
     EXPECT_EQ(CloseDataFile(), 0);
@@ -712,7 +714,7 @@ TEST_F(KeyedStoreTest, OpeningAnotherFileClosesTheFirstWithoutSavingIt) {
     ASSERT_NE(OpenDataFile(PathOf("new.dks"), 0), 0);
     EXPECT_EQ(Ask("Design", "Title", kValueText), 0);
     ASSERT_GT(Ask("S", "K", kValueInteger), 0);
-    EXPECT_EQ(DataRecord.IntValue, 5);
+    EXPECT_EQ(KeyedStoreValues().DataRecord.IntValue, 5);
     EXPECT_EQ(CloseDataFile(), 1);
     EXPECT_EQ(FolderListing(dir_), (std::set<std::string>{"kept.dks", "new.dks"}));
     // A store dropped while writing leaves nothing behind.
@@ -738,7 +740,7 @@ TEST_F(KeyedStoreTest, SaveKeepsPermissionsAndReplacesTheFileALinkPointsTo) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     ASSERT_NE(OpenDataFile(real, 0), 0);
     ASSERT_GT(Ask("Design", "Title", kValueText), 0);
-    EXPECT_EQ(DataRecord.Text, "Through the link");
+    EXPECT_EQ(KeyedStoreValues().DataRecord.Text, "Through the link");
     EXPECT_EQ(FolderListing(dir_), (std::set<std::string>{"link.dks", "real.dks"}));
 }
 
@@ -746,7 +748,7 @@ TEST_F(KeyedStoreTest, ValuesWrittenSoFarCanBeReadBeforeClosing) {
     ASSERT_NE(OpenDataFile(PathOf("open.dks"), 1), 0);
     PutSingle("S", "F", 1.25f);
     ASSERT_GT(Ask("S", "F", kValueSingle), 0);
-    EXPECT_EQ(DataRecord.SingleValue, 1.25f);
+    EXPECT_EQ(KeyedStoreValues().DataRecord.SingleValue, 1.25f);
     EXPECT_EQ(Ask("S", "G", kValueSingle), 0);
     EXPECT_EQ(CloseDataFile(), 1);
 }
@@ -758,9 +760,11 @@ TEST_F(KeyedStoreTest, VersionIsTheFormatVersionTimesTen) {
 TEST_F(KeyedStoreTest, ResetClosesTheOpenFileWithoutSaving) {
     ASSERT_NE(OpenDataFile(PathOf("reset.dks"), 1), 0);
     PutInt("S", "K", 1);
-    DataRecord.Section = "x";
+    KeyedStoreValues().DataRecord.Section = "x";
     ResetProgramState();
-    EXPECT_TRUE(DataRecord.Section.empty());
+    EXPECT_TRUE(KeyedStoreValues() == KeyedStoreState{});
+    EXPECT_EQ(DataFileOpenMode(), -1);
+    EXPECT_EQ(DataFileRecordCount(), 0);
     EXPECT_EQ(PutInt("S", "K", 1), -1);
     EXPECT_TRUE(FolderListing(dir_).empty());
 }

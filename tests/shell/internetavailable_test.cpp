@@ -60,9 +60,9 @@ TEST_F(InternetAvailable, ConnectedMachineNeedsNoRequest) {
 }
 
 TEST_F(InternetAvailable, OfflineMachineThatReachesTheServiceCountsAsConnected) {
-    WebUserName = "ann";
-    WebPassword = "p&ss word";
-    GVWSserver = "shop.example.com";
+    WebService().WebUserName = "ann";
+    WebService().WebPassword = "p&ss word";
+    WebService().GVWSserver = "shop.example.com";
     web_.reply.answered = true;
     web_.reply.status = 200;
     web_.reply.body = "<ok/>";

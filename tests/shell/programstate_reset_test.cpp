@@ -3,8 +3,13 @@
 // and the program's reset give back a state equal to a freshly made struct, field by field,
 // whatever fields the struct gains later.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +36,19 @@
 #include "model/symbols_definition.h"
 #include "model/userfolders.h"
 #include "model/viewmodes.h"
+#include "online/cloudcommands.h"
+#include "online/jsonreader.h"
+#include "online/weblogin.h"
+#include "online/webservice.h"
+#include "platform/cadimport/cadimport.h"
+#include "platform/dmx/memorydmx.h"
+#include "platform/dmx/oladmx.h"
+#include "platform/keyedstore/keyedstore.h"
+#include "platform/print/printdevice.h"
+#include "platform/shell/shellopen.h"
 #include "platform/strings/resourcestrings.h"
+#include "platform/ui/userinterface.h"
+#include "platform/web/web.h"
 #include "print/print_fixture.h"
 #include "print/printcontext.h"
 #include "print/printplot.h"
@@ -59,6 +76,7 @@
 #include "storage/imagepicker.h"
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
+#include "testing/memory_keyring.h"
 #include "testing/scripted_ui.h"
 
 namespace {
@@ -124,6 +142,15 @@ const std::vector<AreaCase>& Areas() {
         {"exchange tables", EqualsFresh(&Exchange), &ResetExchangeState},
         {"used symbols", EqualsFresh(&UsedSymbols), &ResetUsedSymbols},
         {"inventory tree", EqualsFresh(&InventoryTreeValues), &ResetInventoryTreeState},
+        {"web service", EqualsFresh(&WebService), &ResetWebService},
+        {"web login", EqualsFresh(&WebLogin), &ResetWebLoginState},
+        {"web waits", EqualsFresh(&WebWaits), &ResetWebWaitState},
+        {"JSON reader", EqualsFresh(&JsonReading), &ResetJsonReaderState},
+        {"keyed store", EqualsFresh(&KeyedStoreValues), &ResetKeyedStore},
+        {"CAD import library", EqualsFresh(&CadImportLibrary), &ResetCadImportLibrary},
+        {"print device", EqualsFresh(&PrintDeviceValues), &ResetPrintDeviceState},
+        {"prompts", EqualsFresh(&UserInterfaceValues), &ResetUserInterfaceState},
+        {"OLA back end", EqualsFresh(&OlaBackEndValues), &ResetOlaBackEndState},
     };
     return areas;
 }
@@ -143,6 +170,16 @@ class ProgramStateResetTest : public ::testing::Test {
         ProgramFolder = std::string(DARVELLO_STARTER_DIR);
         SetDefaultUserFolders();
         SetDrawingWindowStartState();
+        RunSessionInTheWindows();
+        if (::testing::Test::HasFatalFailure()) return;
+        // After the windows' prompts and the printer are gone: the orientation chosen while no
+        // printer is installed, and a long task's busy pointer.
+        CurrentPrintDevice().SetOrientation(vbPRORLandscape);
+        SetBusyPointer(true);
+        // Last, as the user's language choice in the settings window does.
+        LanguageOffset = *LanguageOffsetOfName("German");
+    }
+    static void RunSessionInTheWindows() {
         ScriptedUi ui;
         ASSERT_EQ(
             OpenPlotFile(std::string(DARVELLO_STARTER_DIR) + "/Files/Templates/imperial.ovd", 0, 0),
@@ -196,6 +233,21 @@ class ProgramStateResetTest : public ::testing::Test {
         // The drawing window's View menu: the grid shown, the sheet outline hidden.
         DrawingWindow().GridChecked = true;
         DrawingWindow().ShowSheetChecked = false;
+        // The web account logged in (on a machine without a keyring), a reply of the service
+        // read with a fault in it, a shorter wait for replies, and a venue drawing opened for
+        // import.
+        AcceptWebLogin("stage-manager", WebLoginReply{true, 42, "s3cret", {}, true});
+        ReadJson("{'cues': [1, 2,, }");
+        WebWaits().replyTimeoutMs = 2000;
+        // The DMX settings' daemon port.
+        SetOlaServerPort(9011);
+        const std::filesystem::path venue =
+            std::filesystem::temp_directory_path() /
+            ("darvello_state_venue_" + std::to_string(::getpid()) + ".dxf");
+        std::ofstream(venue) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n"
+                                "120\n21\n48\n0\nENDSEC\n0\nEOF\n";
+        EXPECT_GT(DXFCreate(venue.string()), 0) << CadLastError();
+        std::filesystem::remove(venue);
         // Last, as the user's language choice in the settings window does.
         LanguageOffset = *LanguageOffsetOfName("German");
     }
@@ -218,6 +270,124 @@ TEST_F(ProgramStateResetTest, TheProgramsResetGivesEveryAreaAFreshState) {
     for (const AreaCase& c : Areas()) {
         SCOPED_TRACE(c.area);
         EXPECT_TRUE(c.fresh());
+    }
+}
+
+// What the windows and tests install in the platform and the online commands when the program
+// starts is wiring, not running state: the program's reset leaves each of them installed, and
+// the calls go on reaching it.
+struct WiringCase {
+    const char* wiring;
+    std::function<void()> install;
+    std::function<bool()> installed;  // the installed one is what the calls reach
+    std::function<void()> restore;
+};
+
+TEST_F(ProgramStateResetTest, TheProgramsResetLeavesWhatTheWindowsInstalled) {
+    printtest::FakePrinter printer;
+    RecordingShellOpener opener;
+    ScriptedUi ui;
+    MemoryDmxBackEnd dmx;
+    class NoNetwork : public WebClient {
+      public:
+        bool IsMachineConnected() override { return false; }
+        WebReply Send(const WebRequest&) override { return {}; }
+    } client;
+    PrintWiring print;
+    ShellWiring shell;
+    UserInterfaceWiring prompts;
+    WebWiring web;
+    DmxWiring dmxWiring;
+    KeyedStoreWiring store;
+    CadFileReader svg;
+    CloudServiceHooks services;
+    CloudWindowOpener cloudOpener;
+    std::optional<MemoryKeyring> keyring;
+    int cloudTab = 0;
+    const std::vector<WiringCase> cases = {
+        {"printer",
+         [&] {
+             print = PrintHooks();
+             SetPrintDevice(&printer);
+         },
+         [&] { return &CurrentPrintDevice() == &printer; }, [&] { PrintHooks() = print; }},
+        {"shell opener",
+         [&] {
+             shell = ShellHooks();
+             SetShellOpener(&opener);
+         },
+         [&] {
+             opener.SetResult(true);
+             return ShellOpenUrl("https://www.darvello.example") && !opener.Opened().empty();
+         },
+         [&] { ShellHooks() = shell; }},
+        {"prompts",
+         [&] {
+             prompts = UserInterfaceHooks();
+             SetUserInterface(&ui);
+         },
+         [&] { return &CurrentUserInterface() == &ui; }, [&] { UserInterfaceHooks() = prompts; }},
+        {"web client and keyring",
+         [&] {
+             web = WebHooks();
+             SetWebClient(&client);
+             keyring.emplace();
+         },
+         [&] {
+             return &CurrentWebClient() == &client && &CurrentKeyring() == &*keyring &&
+                    !CurrentWebClient().IsMachineConnected();
+         },
+         [&] {
+             keyring.reset();
+             WebHooks() = web;
+         }},
+        {"DMX back end",
+         [&] {
+             dmxWiring = DmxHooks();
+             SetDmxBackEnd(&dmx);
+         },
+         [&] { return &CurrentDmxBackEnd() == &dmx; }, [&] { DmxHooks() = dmxWiring; }},
+        {"keyed store's table saves",
+         [&] {
+             store = KeyedStoreHooks();
+             keyedstore::SetTableSavesForTesting(true);
+         },
+         [&] { return KeyedStoreHooks().tableSaves; }, [&] { KeyedStoreHooks() = store; }},
+        {"SVG reader",
+         [&] {
+             svg = SetSvgDrawingReader([](const std::string&, std::string& error) {
+                 error = "read by the test's reader";
+                 return std::unique_ptr<CadDrawingData>();
+             });
+         },
+         [&] {
+             return DXFCreate("venue.svg") == 0 && CadLastError() == "read by the test's reader";
+         },
+         [&] { SetSvgDrawingReader(svg); }},
+        {"cloud windows",
+         [&] {
+             CloudServiceHooks hooks;
+             hooks.ShowLogin = [] { return true; };
+             services = SetCloudServiceHooks(hooks);
+             cloudOpener = SetCloudWindowOpener({[&cloudTab](int tab) {
+                 cloudTab = tab;
+                 return true;
+             }});
+         },
+         [&] {
+             return RegisteredCloudServiceHooks().ShowLogin && OpenCloudWindow(3) && cloudTab == 3;
+         },
+         [&] {
+             SetCloudServiceHooks(services);
+             SetCloudWindowOpener(cloudOpener);
+         }},
+    };
+    for (const WiringCase& c : cases) {
+        SCOPED_TRACE(c.wiring);
+        c.install();
+        ResetProgramState();
+        EXPECT_TRUE(c.installed());
+        c.restore();
     }
 }
 

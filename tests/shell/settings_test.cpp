@@ -35,14 +35,14 @@ TEST_F(Settings, MissingFileKeepsEveryDefaultAndLeavesOneEmptyKey) {
     ReadSettings();
     EXPECT_EQ(LanguageOffset, 0);
     EXPECT_EQ(FileDirectory, folder);
-    EXPECT_EQ(GVWSserver, kDefaultWebServiceHost);
+    EXPECT_EQ(WebService().GVWSserver, kDefaultWebServiceHost);
     EXPECT_EQ(ToolBarCaptionsSetting(), 1);
     EXPECT_EQ(PrinterDialog, 0);
     EXPECT_EQ(ModelSymbols(0), "Man plan");
     EXPECT_EQ(ModelSymbols(1), "Man Xsection");
     EXPECT_EQ(ModelSymbols(2), "Man front");
     EXPECT_EQ(ModelSymbols(3), "Man plan");
-    EXPECT_EQ(WebUserId, 0);
+    EXPECT_EQ(WebService().WebUserId, 0);
     // The file now exists (seeded from the program's default copy) and holds
     // the one key start-up writes.
     ASSERT_TRUE(fs::exists(SettingsFile()));
@@ -214,9 +214,9 @@ TEST_F(Settings, PlainAccountKeysMoveOrStay) {
     // read but stay where they are until a login moves them to the keyring.
     WriteKeys("GVWSUsername=ann\nGVWSPassword=s3cret\nGVWSUid=42.5\n");
     ReadSettings();
-    EXPECT_EQ(WebUserName, "ann");
-    EXPECT_EQ(WebPassword, "s3cret");
-    EXPECT_EQ(WebUserId, 42.5);
+    EXPECT_EQ(WebService().WebUserName, "ann");
+    EXPECT_EQ(WebService().WebPassword, "s3cret");
+    EXPECT_EQ(WebService().WebUserId, 42.5);
     EXPECT_EQ(Key("GVWSUsername"), "");
     EXPECT_EQ(Key("GVWSPassword"), "s3cret");
     EXPECT_EQ(Key("GVWSUid"), "42.5");
@@ -234,20 +234,20 @@ TEST_F(Settings, ScrambledAccountKeysWin) {
         ScrambleText("new") + "\nInternational_Option6=" + ScrambleText("newpass") +
         "\nInternational_Option7=" + ScrambleText("1234") + "\n");
     ReadSettings();
-    EXPECT_EQ(WebUserName, "new");
-    EXPECT_EQ(WebPassword, "newpass");
-    EXPECT_EQ(WebUserId, 1234);
+    EXPECT_EQ(WebService().WebUserName, "new");
+    EXPECT_EQ(WebService().WebPassword, "newpass");
+    EXPECT_EQ(WebService().WebUserId, 1234);
 
     // A scrambled user id that is no number leaves the plain key's value.
     WriteKeys("GVWSUid=7\nInternational_Option7=" + ScrambleText("12ab") + "\n");
     ReadSettings();
-    EXPECT_EQ(WebUserId, 7);
+    EXPECT_EQ(WebService().WebUserId, 7);
 }
 
 TEST_F(Settings, SecretsAreNeverWritten) {
-    WebUserName = "ann";
-    WebPassword = "s3cret";
-    WebUserId = 987654;
+    WebService().WebUserName = "ann";
+    WebService().WebPassword = "s3cret";
+    WebService().WebUserId = 987654;
     SaveSettings();
     const std::string file = shelltest::ReadFile(SettingsFile());
     for (const std::string& secret : {std::string("s3cret"), ScrambleText("s3cret"),
@@ -260,7 +260,7 @@ TEST_F(Settings, SecretsAreNeverWritten) {
     // in the file at the next save.
     WriteKeys("International_Option6=" + ScrambleText("old") + "\nGVWSPassword=plain-old\n");
     ReadSettings();
-    EXPECT_EQ(WebPassword, "old");
+    EXPECT_EQ(WebService().WebPassword, "old");
     SaveSettings();
     EXPECT_EQ(Key("International_Option6"), "");
     EXPECT_EQ(Key("GVWSPassword"), "");
@@ -286,11 +286,11 @@ TEST_F(Settings, ScrambledValuesThatNeedQuotesComeBack) {
     for (const std::string& name : names) {
         const std::string scrambled = ScrambleText(name);
         ASSERT_EQ(vb::Len(scrambled), vb::Len(name));
-        WebUserName = name;
+        WebService().WebUserName = name;
         SaveSettings();
-        WebUserName.clear();
+        WebService().WebUserName.clear();
         ReadSettings();
-        EXPECT_EQ(WebUserName, name);
+        EXPECT_EQ(WebService().WebUserName, name);
     }
     EXPECT_EQ(ScrambleText(names[0]).front(), ' ');
 }
@@ -310,17 +310,18 @@ TEST_F(Settings, WebHostIsUsedOnlyAsASecureAddress) {
     for (const auto& [value, host] : cases) {
         WriteKeys(std::string("GVWSserver=") + value + "\n");
         ReadSettings();
-        EXPECT_EQ(GVWSserver, host) << value;
+        EXPECT_EQ(WebService().GVWSserver, host) << value;
         EXPECT_EQ(WebServiceAddress("/account"), std::string("https://") + host + "/account");
     }
     // GVWSserver is never written; the page addresses are never read.
     WriteKeys("GVWSserver=shop.example.com\nWikiURL=elsewhere.example.com\n");
     ReadSettings();
-    EXPECT_EQ(WikiURL, kDefaultWikiURL);
+    EXPECT_EQ(WebService().WikiURL, kDefaultWikiURL);
     SaveSettings();
     EXPECT_EQ(Key("WikiURL"), kDefaultWikiURL);
     EXPECT_EQ(Key("GVWSserver"), "shop.example.com");
-    EXPECT_EQ(SecureWebAddress(ProductURL), std::string("https://") + kDefaultProductURL);
+    EXPECT_EQ(SecureWebAddress(WebService().ProductURL),
+              std::string("https://") + kDefaultProductURL);
 }
 
 TEST_F(Settings, SaveWritesEveryKeyInOrder) {
@@ -363,7 +364,7 @@ TEST_F(Settings, RoundTrip) {
         fs::create_directories(root_ / dir);
     shelltest::WriteFile(root_ / "f" / "start.ovd", "x");
     LanguageOffset = 15000;
-    WebUserName = "Zoë O'Neil";
+    WebService().WebUserName = "Zoë O'Neil";
     DefaultDesignFile = (root_ / "f" / "start.ovd").string();
     FileDirectory = (root_ / "f").string();
     LibraryDirectory = (root_ / "l").string();
@@ -385,17 +386,17 @@ TEST_F(Settings, RoundTrip) {
     SaveSettings();
 
     const auto saved =
-        std::tuple(LanguageOffset, WebUserName, DefaultDesignFile, FileDirectory, LibraryDirectory,
-                   SymbolLibraryDirectory, ModelDirectory, TextureDirectory, PictureDirectory,
-                   GoboPictureDirectory, ReferenceDocDirectory, BrowserDirectory);
+        std::tuple(LanguageOffset, WebService().WebUserName, DefaultDesignFile, FileDirectory,
+                   LibraryDirectory, SymbolLibraryDirectory, ModelDirectory, TextureDirectory,
+                   PictureDirectory, GoboPictureDirectory, ReferenceDocDirectory, BrowserDirectory);
     const auto models = ModelSymbols.Items();
     ResetProgramState();
     UseTempProgramFolder();
     ReadSettings();
     EXPECT_EQ(
-        std::tuple(LanguageOffset, WebUserName, DefaultDesignFile, FileDirectory, LibraryDirectory,
-                   SymbolLibraryDirectory, ModelDirectory, TextureDirectory, PictureDirectory,
-                   GoboPictureDirectory, ReferenceDocDirectory, BrowserDirectory),
+        std::tuple(LanguageOffset, WebService().WebUserName, DefaultDesignFile, FileDirectory,
+                   LibraryDirectory, SymbolLibraryDirectory, ModelDirectory, TextureDirectory,
+                   PictureDirectory, GoboPictureDirectory, ReferenceDocDirectory, BrowserDirectory),
         saved);
     EXPECT_EQ(ModelSymbols.Items(), models);
     for (int n = 0; n <= 48; ++n) EXPECT_EQ(AccessoryKinds(n).DisplayColor, 0x010203u * n) << n;

@@ -27,10 +27,10 @@ class WebPagesTest : public ::testing::Test {
 };
 
 TEST_F(WebPagesTest, PagesOpenAsSecureAddressesOfTheConfiguredHosts) {
-    ProductURL = "home.example";
-    SupportURL = "help.example/desk";
-    UserForumURL = "forum.example";
-    GVWSserver = "ws.example";
+    WebService().ProductURL = "home.example";
+    WebService().SupportURL = "help.example/desk";
+    WebService().UserForumURL = "forum.example";
+    WebService().GVWSserver = "ws.example";
     for (int16_t code : {0, 1, 2, 3, 4}) OpenWebPage(code);
     EXPECT_EQ(shell.Opened(),
               (std::vector<std::string>{"https://home.example", "https://help.example/desk",
@@ -40,8 +40,8 @@ TEST_F(WebPagesTest, PagesOpenAsSecureAddressesOfTheConfiguredHosts) {
 TEST_F(WebPagesTest, AWebsiteThatCannotBeShownIsNamedWithItsAddress) {
     ScriptedUi ui;
     shell.SetResult(false);
-    ProductURL = "home.example";
-    UserForumURL = "forum.example";
+    WebService().ProductURL = "home.example";
+    WebService().UserForumURL = "forum.example";
     const std::vector<std::pair<int16_t, std::string>> cases = {
         {0,
          "The home page is on the website https://home.example, and no web browser could be "

@@ -7,39 +7,28 @@
 #include <limits>
 #include <map>
 #include <system_error>
+#include <utility>
 
 #include "platform/cadimport/cadgeometry.h"
 
+namespace area_state {
+CadImportLibraryState cadImportLibrary;
+CadImportWiring cadImportWiring;
+}  // namespace area_state
+
 namespace {
 
-struct OpenDrawing {
-    std::unique_ptr<CadDrawingData> data;
-    int32_t layout = 0;
-    int32_t prohibit = 1;
-    float box[4] = {0, 0, 0, 0};  // MinX, MaxX, MaxY, MinY of the current layout
-};
-
-struct CadLibraryState {
-    std::map<int32_t, OpenDrawing> drawings;
-    int32_t nextHandle = 1;
-    std::string lastError;
-    CadFileReader svgReader;
-};
-
-CadLibraryState& State() {
-    static CadLibraryState state;
-    return state;
-}
+using OpenDrawing = OpenCadDrawing;
 
 OpenDrawing* Find(int32_t handle) {
-    auto& drawings = State().drawings;
+    auto& drawings = CadImportLibrary().drawings;
     const auto found = drawings.find(handle);
     return found == drawings.end() ? nullptr : &found->second;
 }
 
 const std::vector<CadEntity>* Entities(const OpenDrawing& d) {
-    if (d.layout < 0 || d.layout >= static_cast<int32_t>(d.data->Layouts.size())) return nullptr;
-    return &d.data->Layouts[static_cast<size_t>(d.layout)];
+    if (d.layout < 0 || d.layout >= static_cast<int32_t>(d.data.Layouts.size())) return nullptr;
+    return &d.data.Layouts[static_cast<size_t>(d.layout)];
 }
 
 void Extend(float box[4], bool& any, double x, double y) {
@@ -113,21 +102,19 @@ bool IsReadableDrawingFile(const std::string& path, uintmax_t largest, std::stri
 }
 
 CadFileReader SetSvgDrawingReader(CadFileReader reader) {
-    CadFileReader previous = std::move(State().svgReader);
-    State().svgReader = std::move(reader);
-    return previous;
+    return std::exchange(CadImportHooks().svgReader, std::move(reader));
 }
 
 int32_t DXFCreate(const std::string& path) {
-    CadLibraryState& state = State();
+    CadImportLibraryState& state = CadImportLibrary();
     state.lastError.clear();
     const std::string ext = LowerExtension(path);
     std::unique_ptr<CadDrawingData> data;
     if (ext == ".dxf") {
         data = ReadDxfDrawing(path, state.lastError);
     } else if (ext == ".svg") {
-        if (state.svgReader)
-            data = state.svgReader(path, state.lastError);
+        if (const CadFileReader& svg = CadImportHooks().svgReader)
+            data = svg(path, state.lastError);
         else
             state.lastError = "SVG drawings cannot be read in this version.";
     } else {
@@ -144,7 +131,7 @@ int32_t DXFCreate(const std::string& path) {
     if (data->LayoutNames.empty()) data->LayoutNames.push_back("Model");
     data->LayoutNames.resize(data->Layouts.size(), "Layout");
     OpenDrawing drawing;
-    drawing.data = std::move(data);
+    drawing.data = std::move(*data);
     MeasureBox(drawing);
     const int32_t handle = state.nextHandle++;
     state.drawings.emplace(handle, std::move(drawing));
@@ -152,25 +139,25 @@ int32_t DXFCreate(const std::string& path) {
 }
 
 const std::string& CadLastError() {
-    return State().lastError;
+    return CadImportLibrary().lastError;
 }
 
 int32_t DXFUnits(int32_t handle, int32_t& code) {
     const OpenDrawing* d = Find(handle);
     if (!d) return 0;
-    code = d->data->Units;
+    code = d->data.Units;
     return 1;
 }
 
 int32_t DXFLayoutCount(int32_t handle) {
     const OpenDrawing* d = Find(handle);
-    return d ? static_cast<int32_t>(d->data->Layouts.size()) : 0;
+    return d ? static_cast<int32_t>(d->data.Layouts.size()) : 0;
 }
 
 std::string DXFLayoutName(int32_t handle, int32_t index) {
     const OpenDrawing* d = Find(handle);
-    if (!d || index < 0 || index >= static_cast<int32_t>(d->data->LayoutNames.size())) return {};
-    return d->data->LayoutNames[static_cast<size_t>(index)];
+    if (!d || index < 0 || index >= static_cast<int32_t>(d->data.LayoutNames.size())) return {};
+    return d->data.LayoutNames[static_cast<size_t>(index)];
 }
 
 int32_t DXFLayoutCurrent(int32_t handle, int32_t& index, bool set) {
@@ -180,7 +167,7 @@ int32_t DXFLayoutCurrent(int32_t handle, int32_t& index, bool set) {
         index = d->layout;
         return 1;
     }
-    if (index < 0 || index >= static_cast<int32_t>(d->data->Layouts.size())) return 0;
+    if (index < 0 || index >= static_cast<int32_t>(d->data.Layouts.size())) return 0;
     d->layout = index;
     MeasureBox(*d);
     return 1;
@@ -207,7 +194,7 @@ void DXFEnum(int32_t handle, int32_t hidden,
     const std::vector<CadEntity>* entities = Entities(*d);
     if (!entities) return;
     std::map<std::string, bool> off;
-    for (const CadLayerInfo& layer : d->data->Layers) off[layer.Name] = layer.Off;
+    for (const CadLayerInfo& layer : d->data.Layers) off[layer.Name] = layer.Off;
     for (const CadEntity& e : *entities) {
         if (hidden == 0) {
             const auto layer = off.find(e.LayerName);
@@ -237,11 +224,11 @@ void DXFConvert(std::vector<float>& xs, std::vector<float>& ys, const CadEntity&
 
 const CadDrawingData* CadDrawingOf(int32_t handle) {
     const OpenDrawing* d = Find(handle);
-    return d ? d->data.get() : nullptr;
+    return d ? &d->data : nullptr;
 }
 
 void DXFClose(int32_t handle) {
-    State().drawings.erase(handle);
+    CadImportLibrary().drawings.erase(handle);
 }
 
 std::string CadUnitsName(int32_t code) {
@@ -281,7 +268,5 @@ double CadUnitsPercent(int32_t code) {
 }
 
 void ResetCadImportLibrary() {
-    CadFileReader svg = std::move(State().svgReader);
-    State() = CadLibraryState{};
-    State().svgReader = std::move(svg);  // the installed reader is the program's, not a state
+    area_state::cadImportLibrary = CadImportLibraryState{};
 }

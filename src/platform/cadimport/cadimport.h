@@ -7,6 +7,7 @@
 // Coordinates are the drawing's own (y upwards), in the drawing's units.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,12 +67,14 @@ struct CadEntity {
     // Read from a block through an insert (the legacy reader leaves blocks out).
     bool FromBlock = false;
     bool InPaperSpace = false;  // on the drawing's paper (its layout), not in its model
+    bool operator==(const CadEntity&) const = default;
 };
 
 struct CadLayerInfo {
     std::string Name;
     uint32_t Color = 0;
     bool Off = false;  // turned off or frozen in the drawing
+    bool operator==(const CadLayerInfo&) const = default;
 };
 
 // A drawing as a reader hands it to the library.
@@ -87,6 +90,7 @@ struct CadDrawingData {
     int32_t BlockCount = 0;  // blocks of the file's own (not the layouts' blocks)
     // Entities of the file's ENTITIES section by their DXF name ("INSERT", "POINT", ...).
     std::vector<std::pair<std::string, int32_t>> EntityNames;
+    bool operator==(const CadDrawingData&) const = default;
 };
 
 // Reads a drawing from a file; nullptr with the reason in `error` when it cannot.
@@ -131,6 +135,42 @@ void DXFClose(int32_t handle);
 // that makes one plot inch of each inch of the drawing.
 std::string CadUnitsName(int32_t code);
 double CadUnitsPercent(int32_t code);
+
+// One drawing the library has open.
+struct OpenCadDrawing {
+    CadDrawingData data;
+    int32_t layout = 0;           // the current layout
+    int32_t prohibit = 1;         // DXFProhibitCurvesAsPoly's choice
+    float box[4] = {0, 0, 0, 0};  // MinX, MaxX, MaxY, MinY of the current layout
+    bool operator==(const OpenCadDrawing&) const = default;
+};
+
+// The running values of the library: the open drawings by handle, the next handle and the
+// reason the last open failed.
+struct CadImportLibraryState {
+    std::map<int32_t, OpenCadDrawing> drawings;
+    int32_t nextHandle = 1;
+    std::string lastError;
+    bool operator==(const CadImportLibraryState&) const = default;
+};
+namespace area_state {
+extern CadImportLibraryState cadImportLibrary;
+}
+inline CadImportLibraryState& CadImportLibrary() {
+    return area_state::cadImportLibrary;
+}
+
+// What the windows install in the library when the program starts (SetSvgDrawingReader; by
+// default no SVG reader); a reset of the program's state leaves it.
+struct CadImportWiring {
+    CadFileReader svgReader;
+};
+namespace area_state {
+extern CadImportWiring cadImportWiring;
+}
+inline CadImportWiring& CadImportHooks() {
+    return area_state::cadImportWiring;
+}
 
 // Closes every drawing.
 void ResetCadImportLibrary();

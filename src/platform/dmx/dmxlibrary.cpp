@@ -1,16 +1,14 @@
 #include "platform/dmx/dmxlibrary.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/dmx/oladmx.h"
 
-namespace {
-
-DmxBackEnd* installed = nullptr;
-int batchDepth = 0;
-std::set<int32_t> pendingHandles;
-
-}  // namespace
+namespace area_state {
+DmxWiring dmxWiring;
+DmxLibraryState dmxLibrary;
+}  // namespace area_state
 
 DmxClientInfo MakeDmxClientInfo(const std::string& executableName) {
     std::string name = executableName.substr(0, 20);
@@ -19,14 +17,13 @@ DmxClientInfo MakeDmxClientInfo(const std::string& executableName) {
 }
 
 DmxBackEnd& CurrentDmxBackEnd() {
+    DmxBackEnd* installed = DmxHooks().backEnd;
     return installed ? *installed : OlaDmxBackEnd();
 }
 
 DmxBackEnd* SetDmxBackEnd(DmxBackEnd* backEnd) {
-    DmxBackEnd* previous = installed;
-    installed = backEnd;
-    pendingHandles.clear();
-    return previous;
+    DmxLibraryValues().pendingHandles.clear();
+    return std::exchange(DmxHooks().backEnd, backEnd);
 }
 
 int32_t OpenUniverse(int32_t universe, int32_t mode, const DmxClientInfo& info) {
@@ -34,7 +31,7 @@ int32_t OpenUniverse(int32_t universe, int32_t mode, const DmxClientInfo& info) 
 }
 
 int32_t CloseUniverse(int32_t handle) {
-    pendingHandles.erase(handle);
+    DmxLibraryValues().pendingHandles.erase(handle);
     return CurrentDmxBackEnd().CloseUniverse(handle);
 }
 
@@ -45,8 +42,8 @@ int32_t ReadChannel(int32_t handle, int32_t channel, uint8_t& level) {
 int32_t WriteChannel(int32_t handle, int32_t channel, uint8_t level) {
     const int32_t result = CurrentDmxBackEnd().WriteChannel(handle, channel, level);
     if (result < 0) return result;
-    if (batchDepth > 0) {
-        pendingHandles.insert(handle);
+    if (DmxLibraryValues().batchDepth > 0) {
+        DmxLibraryValues().pendingHandles.insert(handle);
         return result;
     }
     return CurrentDmxBackEnd().Send(handle);
@@ -57,12 +54,12 @@ std::string Configuration() {
 }
 
 void ReleaseDLL() {
-    pendingHandles.clear();
+    DmxLibraryValues().pendingHandles.clear();
     CurrentDmxBackEnd().Release();
 }
 
 DmxFrameBatch::DmxFrameBatch() {
-    ++batchDepth;
+    ++DmxLibraryValues().batchDepth;
 }
 
 DmxFrameBatch::~DmxFrameBatch() {
@@ -72,13 +69,20 @@ DmxFrameBatch::~DmxFrameBatch() {
 int32_t DmxFrameBatch::End() {
     if (ended_) return kDmxOk;
     ended_ = true;
-    if (--batchDepth > 0) return kDmxOk;
-    const std::set<int32_t> handles = std::move(pendingHandles);
-    pendingHandles.clear();
+    DmxLibraryState& state = DmxLibraryValues();
+    // A batch that outlived a reset of the program's state sends nothing.
+    if (state.batchDepth == 0) return kDmxOk;
+    if (--state.batchDepth > 0) return kDmxOk;
+    const std::set<int32_t> handles = std::move(state.pendingHandles);
+    state.pendingHandles.clear();
     int32_t first = kDmxOk;
     for (int32_t handle : handles) {
         const int32_t result = CurrentDmxBackEnd().Send(handle);
         if (result < 0 && first == kDmxOk) first = result;
     }
     return first;
+}
+
+void ResetDmxLibraryState() {
+    area_state::dmxLibrary = DmxLibraryState{};
 }

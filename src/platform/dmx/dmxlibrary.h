@@ -7,6 +7,7 @@
 // channels written are collected and sent as one frame when the last batch ends (a fade step
 // or a jump writes all 512 channels and sends them once).
 #include <cstdint>
+#include <set>
 #include <string>
 
 // Modes of OpenUniverse.
@@ -54,6 +55,19 @@ DmxBackEnd& CurrentDmxBackEnd();
 // ownership and removes its back end before it goes.
 DmxBackEnd* SetDmxBackEnd(DmxBackEnd* backEnd);
 
+// What the program and the tests install in the DMX library when the program starts (its
+// default is the OLA daemon's back end); a reset of the program's state leaves it.
+struct DmxWiring {
+    DmxBackEnd* backEnd = nullptr;  // nullptr: the OLA one
+    bool operator==(const DmxWiring&) const = default;
+};
+namespace area_state {
+extern DmxWiring dmxWiring;
+}
+inline DmxWiring& DmxHooks() {
+    return area_state::dmxWiring;
+}
+
 // The library calls, through the installed back end.
 int32_t OpenUniverse(int32_t universe, int32_t mode, const DmxClientInfo& info);
 int32_t CloseUniverse(int32_t handle);
@@ -77,3 +91,19 @@ class DmxFrameBatch {
   private:
     bool ended_ = false;
 };
+
+// The running values of the DMX library: how many frame batches are alive and the universes
+// written inside them, which the last batch to end sends.
+struct DmxLibraryState {
+    int batchDepth = 0;
+    std::set<int32_t> pendingHandles;
+    bool operator==(const DmxLibraryState&) const = default;
+};
+namespace area_state {
+extern DmxLibraryState dmxLibrary;
+}
+inline DmxLibraryState& DmxLibraryValues() {
+    return area_state::dmxLibrary;
+}
+// Forgets the batches and the universes they hold back (nothing is sent).
+void ResetDmxLibraryState();

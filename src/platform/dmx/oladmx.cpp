@@ -23,6 +23,10 @@
 #include <ola/network/TCPSocket.h>
 #pragma GCC diagnostic pop
 
+namespace area_state {
+OlaBackEndState olaBackEnd;
+}
+
 namespace {
 
 // How long an open or a fetch waits for the daemon's answer.
@@ -226,8 +230,10 @@ class OlaBackEnd final : public DmxBackEnd {
     int32_t next_ = 0;
 };
 
+// Its port is the state's at every use.
 OlaBackEnd& ProgramBackEnd() {
     static OlaBackEnd backEnd(kOlaDefaultPort);
+    backEnd.SetPort(OlaBackEndValues().serverPort);
     return backEnd;
 }
 
@@ -253,11 +259,15 @@ DmxBackEnd& OlaDmxBackEnd() {
 }
 
 uint16_t OlaServerPort() {
-    return ProgramBackEnd().Port();
+    return OlaBackEndValues().serverPort;
 }
 
 void SetOlaServerPort(uint16_t port) {
-    ProgramBackEnd().SetPort(port);
+    OlaBackEndValues().serverPort = port;
+}
+
+void ResetOlaBackEndState() {
+    area_state::olaBackEnd = OlaBackEndState{};
 }
 
 std::unique_ptr<DmxBackEnd> MakeOlaDmxBackEnd(uint16_t port) {

@@ -20,6 +20,20 @@ uint16_t OlaServerPort();
 // A new port applies to universes opened afterwards.
 void SetOlaServerPort(uint16_t port);
 
+// The running values of the program's back end: the port it reaches the daemon at (the DMX
+// settings set it before each use). The back end's connections are its own.
+struct OlaBackEndState {
+    uint16_t serverPort = kOlaDefaultPort;
+    bool operator==(const OlaBackEndState&) const = default;
+};
+namespace area_state {
+extern OlaBackEndState olaBackEnd;
+}
+inline OlaBackEndState& OlaBackEndValues() {
+    return area_state::olaBackEnd;
+}
+void ResetOlaBackEndState();
+
 // Another back end on the daemon at `port`, with universes of its own.
 std::unique_ptr<DmxBackEnd> MakeOlaDmxBackEnd(uint16_t port);
 

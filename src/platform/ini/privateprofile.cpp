@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +19,10 @@
 #include "base/vbstrings.h"
 
 namespace fs = std::filesystem;
+
+namespace area_state {
+ProfileBatchState profileBatch;
+}
 
 namespace {
 
@@ -201,12 +206,25 @@ StatResult StatFile(const fs::path& file, Stamp& stamp) {
 struct CachedFile {
     Document doc;
     Stamp stamp;
-    bool dirty = false;  // changed in memory, not yet written (inside a batch)
 };
 
-std::mutex g_mutex;
-std::map<std::string, CachedFile> g_files;
-int g_batchDepth = 0;
+// The files read so far, by their absolute path. An entry is the file as it is on disk (read
+// again when the file's stamp changes), except for a file that a batch changed and has not
+// written yet: that one is named in the batches' state, and its entry is ahead of the disk.
+std::map<std::string, CachedFile>& CachedFiles() {
+    static std::map<std::string, CachedFile> files;
+    return files;
+}
+
+// Guards the cache and the batches' state: the calls may come from any thread.
+std::mutex& ProfileMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+bool Pending(const std::string& key) {
+    return ProfileBatchValues().pendingFiles.count(key) > 0;
+}
 
 std::string CacheKey(const fs::path& file) {
     std::error_code ec;
@@ -217,29 +235,30 @@ std::string CacheKey(const fs::path& file) {
 // The parsed file, read again when it changed on disk; nullptr when it exists
 // but cannot be read (a folder, no permission). A missing file is an empty document.
 CachedFile* Load(const fs::path& file) {
+    std::map<std::string, CachedFile>& files = CachedFiles();
     const std::string key = CacheKey(file);
-    auto it = g_files.find(key);
-    if (it != g_files.end() && it->second.dirty) return &it->second;
+    auto it = files.find(key);
+    if (it != files.end() && Pending(key)) return &it->second;
     Stamp stamp;
     const StatResult st = StatFile(file, stamp);
     if (st == StatResult::Error || (st == StatResult::Exists && !S_ISREG(stamp.mode))) {
-        if (it != g_files.end()) g_files.erase(it);
+        if (it != files.end()) files.erase(it);
         return nullptr;
     }
-    if (it != g_files.end() && it->second.stamp == stamp) return &it->second;
+    if (it != files.end() && it->second.stamp == stamp) return &it->second;
     CachedFile entry;
     entry.stamp = stamp;
     if (st == StatResult::Exists) {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
-            if (it != g_files.end()) g_files.erase(it);
+            if (it != files.end()) files.erase(it);
             return nullptr;
         }
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad()) return nullptr;
         entry.doc = Parse(bytes);
     }
-    return &(g_files[key] = std::move(entry));
+    return &(files[key] = std::move(entry));
 }
 
 // The file a write goes to: the target of a symbolic link rather than the link.
@@ -255,7 +274,6 @@ fs::path WriteTarget(const fs::path& file) {
 bool Save(const fs::path& file, CachedFile& cached) {
     const fs::path target = WriteTarget(file);
     if (!WriteFileAtomically(target.string(), Serialize(cached.doc))) return false;
-    cached.dirty = false;
     StatFile(file, cached.stamp);
     return true;
 }
@@ -264,12 +282,14 @@ bool Save(const fs::path& file, CachedFile& cached) {
 // (that file is dropped from the cache, so reads see the disk again).
 bool FlushDirty() {
     bool ok = true;
-    for (auto it = g_files.begin(); it != g_files.end();) {
-        if (it->second.dirty && !Save(fs::path(it->first), it->second)) {
+    std::map<std::string, CachedFile>& files = CachedFiles();
+    const std::set<std::string> pending = std::move(ProfileBatchValues().pendingFiles);
+    ProfileBatchValues().pendingFiles.clear();
+    for (const std::string& key : pending) {
+        const auto it = files.find(key);
+        if (it != files.end() && !Save(fs::path(key), it->second)) {
             ok = false;
-            it = g_files.erase(it);
-        } else {
-            ++it;
+            files.erase(it);
         }
     }
     return ok;
@@ -367,7 +387,7 @@ std::string NameList(const std::vector<std::string_view>& names, int32_t bufferS
 std::string GetPrivateProfileString(ProfileText section, ProfileText key, ProfileText defaultValue,
                                     int32_t bufferSize, const std::filesystem::path& file) {
     if (bufferSize <= 0) return {};
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(ProfileMutex());
     const CachedFile* cached = Load(file);
 
     if (section.IsNull() || key.IsNull()) {
@@ -430,7 +450,7 @@ int32_t WritePrivateProfileString(ProfileText section, ProfileText key, ProfileT
         if (!value.IsNull() && HasAny(value.View(), kLineBreakOrNul)) return 0;
     }
 
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(ProfileMutex());
     // The folder must exist; the file is created in it when missing.
     std::error_code ec;
     const fs::path parent = fs::absolute(file, ec).parent_path();
@@ -446,26 +466,35 @@ int32_t WritePrivateProfileString(ProfileText section, ProfileText key, ProfileT
     else
         changed = SetKey(cached->doc, sectionName, keyName, value.View());
     if (!changed) return 1;
-    if (g_batchDepth > 0) {
-        cached->dirty = true;
+    if (ProfileBatchValues().batchDepth > 0) {
+        ProfileBatchValues().pendingFiles.insert(CacheKey(file));
         return 1;
     }
     if (Save(file, *cached)) return 1;
-    g_files.erase(CacheKey(file));  // memory is ahead of the disk: read it again next time
+    CachedFiles().erase(CacheKey(file));  // memory is ahead of the disk: read it again next time
     return 0;
 }
 
 PrivateProfileBatch::PrivateProfileBatch() {
-    std::lock_guard lock(g_mutex);
-    ++g_batchDepth;
+    std::lock_guard lock(ProfileMutex());
+    ++ProfileBatchValues().batchDepth;
 }
 
 PrivateProfileBatch::~PrivateProfileBatch() {
-    std::lock_guard lock(g_mutex);
-    if (--g_batchDepth == 0) FlushDirty();
+    std::lock_guard lock(ProfileMutex());
+    ProfileBatchState& state = ProfileBatchValues();
+    // A batch that outlived a reset of the program's state has nothing left to write.
+    if (state.batchDepth > 0 && --state.batchDepth == 0) FlushDirty();
 }
 
 bool PrivateProfileBatch::Commit() {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(ProfileMutex());
     return FlushDirty();
+}
+
+void ResetPrivateProfileState() {
+    std::lock_guard lock(ProfileMutex());
+    // The changes of a batch still alive are dropped unwritten, and so are their cached files.
+    for (const std::string& key : ProfileBatchValues().pendingFiles) CachedFiles().erase(key);
+    area_state::profileBatch = ProfileBatchState{};
 }

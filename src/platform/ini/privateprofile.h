@@ -31,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -87,3 +88,20 @@ class PrivateProfileBatch {
     // Writes the files changed so far; false when one of them could not be written.
     bool Commit();
 };
+
+// The running values of the batches: how many are alive, and the files (by absolute path) they
+// changed and have not written yet.
+struct ProfileBatchState {
+    int batchDepth = 0;
+    std::set<std::string> pendingFiles;
+    bool operator==(const ProfileBatchState&) const = default;
+};
+namespace area_state {
+extern ProfileBatchState profileBatch;
+}
+inline ProfileBatchState& ProfileBatchValues() {
+    return area_state::profileBatch;
+}
+// Ends the batches' hold: changes not yet written are dropped, and the files are read from the
+// disk again.
+void ResetPrivateProfileState();

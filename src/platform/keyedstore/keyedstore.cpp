@@ -21,7 +21,10 @@
 #include "platform/keyedstore/keyedstream.h"
 #include "platform/keyedstore/keyedtable.h"
 
-DataFileRecord DataRecord;
+namespace area_state {
+KeyedStoreState keyedStore;
+KeyedStoreWiring keyedStoreWiring;
+}  // namespace area_state
 
 namespace keyedstore {
 
@@ -65,9 +68,6 @@ constexpr size_t kKeptReadBytes = size_t{64} << 20;
 
 constexpr std::string_view kCheckStem = "#check ";
 constexpr size_t kCheckDigits = 16;
-
-// Files written collect their records in the table (a test seam).
-bool g_tableSaves = false;
 
 // The check line at the end of data[0, n): where it starts, and the value it
 // holds; false when the last line is no check line.
@@ -425,7 +425,7 @@ bool Store::OpenWrite(const std::string& path) {
     if (!d.writer.Begin(path)) return d.Fail(d.writer.ErrorText());
     d.target = d.writer.Target();
     d.mode = Impl::Mode::Writing;
-    if (!g_tableSaves) {
+    if (!KeyedStoreHooks().tableSaves) {
         try {
             d.stream.Start();
             d.streaming = true;
@@ -785,7 +785,7 @@ void SetSaveFaultForTesting(int (*hook)(SaveStep)) {
 }
 
 void SetTableSavesForTesting(bool on) {
-    g_tableSaves = on;
+    KeyedStoreHooks().tableSaves = on;
 }
 
 }  // namespace keyedstore
@@ -824,7 +824,7 @@ int32_t GetDLLVersion() {
 }
 
 int32_t GetDataRecord() {
-    return GetData(DataRecord);
+    return GetData(KeyedStoreValues().DataRecord);
 }
 
 const std::string& DataFileLastError() {
@@ -852,5 +852,5 @@ int32_t DataFileOpenMode() {
 
 void ResetKeyedStore() {
     SharedStore().Discard();
-    DataRecord = DataFileRecord{};
+    area_state::keyedStore = KeyedStoreState{};
 }

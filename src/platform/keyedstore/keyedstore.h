@@ -69,10 +69,34 @@ struct DataFileRecord {
     std::string Section;
     std::string Key;
     std::string Text;
+    bool operator==(const DataFileRecord&) const = default;
 };
 
-// The shared instance every file routine fills before a call.
-extern DataFileRecord DataRecord;
+// The running values of the store's calls: the shared record (DataRecord) every file routine
+// fills before a call.
+struct KeyedStoreState {
+    DataFileRecord DataRecord;
+    bool operator==(const KeyedStoreState&) const = default;
+};
+namespace area_state {
+extern KeyedStoreState keyedStore;
+}
+inline KeyedStoreState& KeyedStoreValues() {
+    return area_state::keyedStore;
+}
+
+// What the tests install in the store: files written collect their records in the store's
+// table (SetTableSavesForTesting). A reset of the program's state leaves it.
+struct KeyedStoreWiring {
+    bool tableSaves = false;
+    bool operator==(const KeyedStoreWiring&) const = default;
+};
+namespace area_state {
+extern KeyedStoreWiring keyedStoreWiring;
+}
+inline KeyedStoreWiring& KeyedStoreHooks() {
+    return area_state::keyedStoreWiring;
+}
 
 // mode 0: open an existing file to read; mode 1: create or replace it to write.
 // Returns 0 when the file could not be opened, non-zero when it is open.
@@ -97,7 +121,7 @@ int32_t GetData(DataFileRecord& rec);
 int32_t CloseDataFile();
 // The store's version times ten.
 int32_t GetDLLVersion();
-// GetData on the shared DataRecord.
+// GetData on the shared DataRecord (KeyedStoreValues().DataRecord).
 int32_t GetDataRecord();
 // Text of the last failure of the store (open, write or close), or empty.
 // Opening a file clears it.

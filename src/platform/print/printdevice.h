@@ -69,3 +69,29 @@ class PrintDevice {
 PrintDevice& CurrentPrintDevice();
 // Sets the device (nullptr: back to the one without a printer); returns the previous one.
 PrintDevice* SetPrintDevice(PrintDevice* device);
+
+// What the windows install in the printing layer when the program starts (its default is the
+// device without a printer); a reset of the program's state leaves it.
+struct PrintWiring {
+    PrintDevice* device = nullptr;  // nullptr: the device without a printer
+    bool operator==(const PrintWiring&) const = default;
+};
+namespace area_state {
+extern PrintWiring printWiring;
+}
+inline PrintWiring& PrintHooks() {
+    return area_state::printWiring;
+}
+
+// The running values of the device without a printer: the orientation last set on it.
+struct PrintDeviceState {
+    int16_t noPrinterOrientation = vbPRORPortrait;
+    bool operator==(const PrintDeviceState&) const = default;
+};
+namespace area_state {
+extern PrintDeviceState printDevice;
+}
+inline PrintDeviceState& PrintDeviceValues() {
+    return area_state::printDevice;
+}
+void ResetPrintDeviceState();

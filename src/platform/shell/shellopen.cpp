@@ -2,9 +2,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
+
+namespace area_state {
+ShellWiring shellWiring;
+}
 
 namespace {
 
+// Keeps no value, so the one object serves every session.
 class NoShellOpener : public ShellOpener {
   public:
     bool OpenUrl(const std::string& url) override {
@@ -18,8 +24,6 @@ NoShellOpener& NoOpener() {
     return opener;
 }
 
-ShellOpener* g_opener = nullptr;
-
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~';
@@ -28,13 +32,12 @@ bool IsUnreserved(unsigned char c) {
 }  // namespace
 
 ShellOpener& CurrentShellOpener() {
-    return g_opener ? *g_opener : NoOpener();
+    ShellOpener* opener = ShellHooks().opener;
+    return opener ? *opener : NoOpener();
 }
 
 ShellOpener* SetShellOpener(ShellOpener* opener) {
-    ShellOpener* previous = g_opener;
-    g_opener = opener;
-    return previous;
+    return std::exchange(ShellHooks().opener, opener);
 }
 
 std::string FileUrlFromPath(std::string_view path) {

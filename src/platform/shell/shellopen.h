@@ -21,6 +21,19 @@ ShellOpener& CurrentShellOpener();
 // Sets the opener (nullptr: back to the one that opens nothing); returns the previous one.
 ShellOpener* SetShellOpener(ShellOpener* opener);
 
+// What the windows install in the shell layer when the program starts (its default is the
+// opener that opens nothing); a reset of the program's state leaves it.
+struct ShellWiring {
+    ShellOpener* opener = nullptr;  // nullptr: the opener that opens nothing
+    bool operator==(const ShellWiring&) const = default;
+};
+namespace area_state {
+extern ShellWiring shellWiring;
+}
+inline ShellWiring& ShellHooks() {
+    return area_state::shellWiring;
+}
+
 // A "file:///" URL for a local path: the path made absolute, with every
 // character outside the unreserved set and "/" percent-encoded, so that
 // blanks, "#", "%" and non-ASCII letters survive.

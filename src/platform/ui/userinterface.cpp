@@ -5,15 +5,17 @@
 
 #include "base/vberror.h"
 
+namespace area_state {
+UserInterfaceWiring uiWiring;
+UserInterfaceState ui;
+}  // namespace area_state
+
 namespace {
 
 HeadlessUserInterface& Headless() {
     static HeadlessUserInterface headless;
     return headless;
 }
-
-UserInterface* g_current = nullptr;  // nullptr: the headless one
-bool g_busy = false;
 
 std::string TitleOrDefault(std::string_view title) {
     return title.empty() ? std::string(kProgramTitle) : std::string(title);
@@ -122,17 +124,19 @@ std::string_view PromptKindName(PromptKind kind) {
 }
 
 UserInterface& CurrentUserInterface() {
-    return g_current ? *g_current : Headless();
+    UserInterface* current = UserInterfaceHooks().current;
+    return current ? *current : Headless();
 }
 
 UserInterface* SetUserInterface(UserInterface* ui) {
-    UserInterface* previous = g_current;
+    UserInterface* previous = UserInterfaceHooks().current;
     if (ui == &Headless()) ui = nullptr;
     if (ui == previous) return previous;
     // The busy pointer belongs to the program, not to one implementation.
-    if (g_busy) CurrentUserInterface().ShowBusyPointer(false);
-    g_current = ui;
-    if (g_busy) CurrentUserInterface().ShowBusyPointer(true);
+    const bool busy = UserInterfaceValues().busy;
+    if (busy) CurrentUserInterface().ShowBusyPointer(false);
+    UserInterfaceHooks().current = ui;
+    if (busy) CurrentUserInterface().ShowBusyPointer(true);
     return previous;
 }
 
@@ -188,11 +192,16 @@ void DoEvents() {
 }
 
 void SetBusyPointer(bool busy) {
-    if (busy == g_busy) return;
-    g_busy = busy;
+    if (busy == UserInterfaceValues().busy) return;
+    UserInterfaceValues().busy = busy;
     CurrentUserInterface().ShowBusyPointer(busy);
 }
 
 bool IsBusyPointer() {
-    return g_busy;
+    return UserInterfaceValues().busy;
+}
+
+void ResetUserInterfaceState() {
+    SetBusyPointer(false);
+    area_state::ui = UserInterfaceState{};
 }

@@ -132,6 +132,19 @@ UserInterface& CurrentUserInterface();
 // ownership and must reset it before the object dies.
 UserInterface* SetUserInterface(UserInterface* ui);
 
+// What the windows install in the prompts layer when the program starts (its default is the
+// headless implementation); a reset of the program's state leaves it.
+struct UserInterfaceWiring {
+    UserInterface* current = nullptr;  // nullptr: the headless one
+    bool operator==(const UserInterfaceWiring&) const = default;
+};
+namespace area_state {
+extern UserInterfaceWiring uiWiring;
+}
+inline UserInterfaceWiring& UserInterfaceHooks() {
+    return area_state::uiWiring;
+}
+
 // Installs an implementation for the life of a scope and puts the previous one back.
 class ScopedUserInterface {
   public:
@@ -182,6 +195,20 @@ void DoEvents();
 // already has does nothing, so unbalanced calls never leave it stuck.
 void SetBusyPointer(bool busy);
 bool IsBusyPointer();
+
+// The running values of the prompts layer: whether the busy pointer is on.
+struct UserInterfaceState {
+    bool busy = false;
+    bool operator==(const UserInterfaceState&) const = default;
+};
+namespace area_state {
+extern UserInterfaceState ui;
+}
+inline UserInterfaceState& UserInterfaceValues() {
+    return area_state::ui;
+}
+// Turns the busy pointer off (on the implementation in use too) and gives a fresh state.
+void ResetUserInterfaceState();
 
 // Shows the busy pointer for the life of a scope, then puts back the state it found.
 class BusyPointer {

@@ -1,5 +1,9 @@
 #include "platform/web/keyring.h"
 
+#include <utility>
+
+#include "platform/web/web.h"
+
 namespace {
 
 // No keyring: nothing is kept, and every call says why.
@@ -15,17 +19,14 @@ class NoKeyring : public SecretKeyring {
     }
 };
 
-SecretKeyring* g_keyring = nullptr;
-
 }  // namespace
 
 SecretKeyring& CurrentKeyring() {
     static NoKeyring none;
-    return g_keyring ? *g_keyring : none;
+    SecretKeyring* keyring = WebHooks().keyring;
+    return keyring ? *keyring : none;
 }
 
 SecretKeyring* SetKeyring(SecretKeyring* keyring) {
-    SecretKeyring* previous = g_keyring;
-    g_keyring = keyring;
-    return previous;
+    return std::exchange(WebHooks().keyring, keyring);
 }

@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
 
 #include "platform/ui/userinterface.h"
 
-namespace {
+namespace area_state {
+WebWiring webWiring;
+WebWaitState webWaits;
+}  // namespace area_state
 
-WebClient* g_client = nullptr;
+namespace {
 
 WebClient& DefaultClient() {
     static CurlWebClient client;
@@ -17,22 +21,16 @@ WebClient& DefaultClient() {
 }  // namespace
 
 WebClient& CurrentWebClient() {
-    return g_client ? *g_client : DefaultClient();
+    WebClient* client = WebHooks().client;
+    return client ? *client : DefaultClient();
 }
 
 WebClient* SetWebClient(WebClient* client) {
-    WebClient* previous = g_client;
-    g_client = client;
-    return previous;
-}
-
-WebWaitState& WebWaits() {
-    static WebWaitState state;
-    return state;
+    return std::exchange(WebHooks().client, client);
 }
 
 void ResetWebWaitState() {
-    WebWaits() = WebWaitState{};
+    area_state::webWaits = WebWaitState{};
 }
 
 void CancelWebWait() {

@@ -62,14 +62,35 @@ WebClient& CurrentWebClient();
 // one (nullptr when that was the libcurl one). The caller keeps ownership.
 WebClient* SetWebClient(WebClient* client);
 
+// What the windows and tests install in the web layer when the program starts (its defaults
+// are the libcurl client and no keyring); a reset of the program's state leaves it.
+class SecretKeyring;
+struct WebWiring {
+    WebClient* client = nullptr;       // nullptr: the libcurl one
+    SecretKeyring* keyring = nullptr;  // nullptr: no keyring, nothing is kept
+    bool operator==(const WebWiring&) const = default;
+};
+namespace area_state {
+extern WebWiring webWiring;
+}
+inline WebWiring& WebHooks() {
+    return area_state::webWiring;
+}
+
 // The waits for the web service: the longest a reply is waited for, and the
 // Cancel of the window that waits.
 struct WebWaitState {
     int32_t replyTimeoutMs = 8000;  // a reply that takes longer counts as no reply
     bool waiting = false;           // a request waits for its reply
     bool cancelAsked = false;       // the user asked to stop the waiting request
+    bool operator==(const WebWaitState&) const = default;
 };
-WebWaitState& WebWaits();
+namespace area_state {
+extern WebWaitState webWaits;
+}
+inline WebWaitState& WebWaits() {
+    return area_state::webWaits;
+}
 void ResetWebWaitState();
 // Stops the request that waits (a Cancel button): its wait ends at once as
 // no reply. Does nothing when no request waits.

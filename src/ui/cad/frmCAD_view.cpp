@@ -95,7 +95,7 @@ void frmCAD::AddViewMenuCommands(MenuCommandTable& table) {
     add("mnuToolsFindGear", [](frmCAD& w, const QString& name, int) {
         // The shop answers only a logged-in account: without its secret (a first use, or no
         // keyring to keep it) the login window asks first.
-        if (WebPassword.empty() && !RunWebLogin(&w)) return;
+        if (WebService().WebPassword.empty() && !RunWebLogin(&w)) return;
         w.ShowTaskWindow(QStringLiteral("frmVivirozavARiduSearch"), w.Item(name), true);
     });
     add("mnuToolsProjectPage", [](frmCAD& w, const QString& name, int) {

@@ -75,7 +75,7 @@ frmExpendLib::frmExpendLib(QWidget* parent) : QDialog(parent) {
         QMenu menu(this);
         menu.setTitle(QStringLiteral("Search For Image"));
         QAction* computer = menu.addAction(QStringLiteral("Look on my computer"));
-        QAction* web = menu.addAction(QString::fromStdString("Look on " + GVWSserver));
+        QAction* web = menu.addAction(QString::fromStdString("Look on " + WebService().GVWSserver));
         QAction* chosen = menu.exec(QCursor::pos());
         return chosen == computer ? 1 : (chosen && chosen == web ? 2 : 0);
     };
@@ -476,7 +476,7 @@ void frmExpendLib::DataGrid_DblClick(int grid, int row, int column) {
 void frmExpendLib::DownloadGoboPicture(int row, int32_t key) {
     if (IsInternetAvailable("frmExpendLib-DataGrid-DblClick") == 0) return;
     if (!edit_.tmpGobos.InRange(key)) return;
-    const std::string host = GVWSserver;
+    const std::string host = WebService().GVWSserver;
     const std::string name = GoboDownloadName(edit_.tmpGobos(key));
     // Only a plain file name goes into the picture folder.
     if (PlainDownloadName(name) != name) {

@@ -816,8 +816,9 @@ void frmInstEdit::CmdRefreshLibraryItem_Click() {
     int16_t result = 0;
     {
         const BusyPointer busy;
-        const std::string xml = getGVItemDetail_XML(WebUserName, WebPassword, kShopFixtures,
-                                                    std::to_string(reference), GetVersionCode());
+        const std::string xml =
+            getGVItemDetail_XML(WebService().WebUserName, WebService().WebPassword, kShopFixtures,
+                                std::to_string(reference), GetVersionCode());
         result = AddXmlToInventory(xml, kShopFixtures);
     }
     if (result == 1) {
@@ -834,7 +835,8 @@ void frmInstEdit::CmdRefreshLibraryItem_Click() {
 
 void frmInstEdit::FillShopManufacturers() {
     if (gvManufList->count() > 0) return;
-    const std::string reply = GetManufacturerListing(WebUserName, WebPassword, kShopFixtures);
+    const std::string reply =
+        GetManufacturerListing(WebService().WebUserName, WebService().WebPassword, kShopFixtures);
     const PairList pairs = ParsePairList(reply);
     const QSignalBlocker quiet(gvManufList);
     for (int32_t r = 1; r <= pairs.UBound(); ++r)
@@ -859,8 +861,8 @@ std::string frmInstEdit::ChosenShopId(const QComboBox* list) const {
 }
 
 void frmInstEdit::gvManufList_Change() {
-    const std::string reply =
-        GetCategoryListing(WebUserName, WebPassword, ChosenShopId(gvManufList), kShopFixtures);
+    const std::string reply = GetCategoryListing(WebService().WebUserName, WebService().WebPassword,
+                                                 ChosenShopId(gvManufList), kShopFixtures);
     const PairList pairs = ParsePairList(reply);
     {
         const QSignalBlocker quiet(gvCategoryList);
@@ -880,8 +882,9 @@ void frmInstEdit::gvManufList_Change() {
 }
 
 void frmInstEdit::gvCategoryList_Change() {
-    const std::string reply = GetItemListing(WebUserName, WebPassword, ChosenShopId(gvManufList),
-                                             kShopFixtures, ChosenShopId(gvCategoryList));
+    const std::string reply =
+        GetItemListing(WebService().WebUserName, WebService().WebPassword,
+                       ChosenShopId(gvManufList), kShopFixtures, ChosenShopId(gvCategoryList));
     const PairList pairs = ParsePairList(reply);
     gvModelList->clear();
     for (int32_t r = 1; r <= pairs.UBound(); ++r) {
@@ -900,7 +903,7 @@ void frmInstEdit::gvModelList_Click() {
 }
 
 void frmInstEdit::GVlogo_Click() {
-    if (!ShellOpenUrl(SecureWebAddress(ProductURL)))
+    if (!ShellOpenUrl(SecureWebAddress(WebService().ProductURL)))
         MsgBox("Unable to open web page", vbOKOnly | vbExclamation);
 }
 

@@ -497,7 +497,7 @@ void frmCloudServices::ProjectUploadCommand() {
         if (!status.empty())
             MsgBox("Project import failed to complete!", vbOKOnly);
         else
-            MsgBox("Cannot contact the server " + GVWSserver + NewLineText +
+            MsgBox("Cannot contact the server " + WebService().GVWSserver + NewLineText +
                        "Project import failed to complete.",
                    vbOKOnly);
         return;
@@ -505,7 +505,8 @@ void frmCloudServices::ProjectUploadCommand() {
     lblLoading->setText(QStringLiteral("Creating Project\nPlease wait..."));
     std::string imported;
     try {
-        imported = RequestProjectImport(WebUserName, WebPassword, serverFile);
+        imported =
+            RequestProjectImport(WebService().WebUserName, WebService().WebPassword, serverFile);
     } catch (const VbError&) {
         imported.clear();
     }
@@ -515,7 +516,8 @@ void frmCloudServices::ProjectUploadCommand() {
         MsgBox("Project import failed to complete!", vbOKOnly);
         return;
     }
-    MsgBox("Your Project has been successfully imported to your account at " + ProductURL + "!",
+    MsgBox("Your Project has been successfully imported to your account at " +
+               WebService().ProductURL + "!",
            vbOKOnly);
     TabLoaded[kCloudTabOnlineProjects] = false;
 }
@@ -526,7 +528,8 @@ void frmCloudServices::DocumentDownloadCommand(const std::string& url) {
     StartBusy("Downloading selected document(s)", "Please wait...");
     std::string path;
     try {
-        path = DownloadDocumentItem(WebUserName, WebPassword, link->kind, link->id);
+        path = DownloadDocumentItem(WebService().WebUserName, WebService().WebPassword, link->kind,
+                                    link->id);
     } catch (const VbError& error) {
         EndBusy();
         MsgBox(std::string("The selected document was not downloaded: ") + error.what(),
@@ -574,7 +577,8 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
     int16_t result = 0;
     try {
         const std::string xml =
-            getGVItemDetail_XML(WebUserName, WebPassword, link->kind, link->id, GetVersionCode());
+            getGVItemDetail_XML(WebService().WebUserName, WebService().WebPassword, link->kind,
+                                link->id, GetVersionCode());
         if (cancelled_) {
             EndBusy();
             return;
@@ -584,8 +588,9 @@ void frmCloudServices::AddItemsCommand(const std::string& url) {
             result = AddXmlToInventory(xml, link->kind);
         } else {
             // No description of the item: the shop's exchange file of it serves as well.
-            const std::string downloaded = DownloadImportItem(
-                WebUserName, WebPassword, link->kind, link->id, RunningProgramVersionText());
+            const std::string downloaded =
+                DownloadImportItem(WebService().WebUserName, WebService().WebPassword, link->kind,
+                                   link->id, RunningProgramVersionText());
             EndBusy();
             result = AddExchangeFileToInventory(downloaded, link->kind);
         }

@@ -98,7 +98,7 @@ void frmGearvaultWSLogin::Form_Load() {
     if (!WebLogin().keyringProblem.empty())
         instruction += "\n" + KeyringProblemText(WebLogin().keyringProblem);
     lblLabels[2]->setText(QString::fromStdString(instruction));
-    txtUserName->setText(QString::fromStdString(WebUserName));
+    txtUserName->setText(QString::fromStdString(WebService().WebUserName));
     txtPassword->clear();
     SetMode(false, kLoginHeight);
 }
@@ -169,7 +169,7 @@ bool frmGearvaultWSLogin::Request(const std::function<std::string()>& send, std:
     cancelled_ = false;
     SetWaiting(true);
     lblLabels[2]->setText(QStringLiteral("Waiting for %1 ... (Cancel stops waiting)")
-                              .arg(QString::fromStdString(GVWSserver)));
+                              .arg(QString::fromStdString(WebService().GVWSserver)));
     try {
         reply = send();
     } catch (const VbError& error) {

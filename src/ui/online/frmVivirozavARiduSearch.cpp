@@ -25,7 +25,8 @@ const char* const kNoAnswer =
     "internet connection. Please check your internet connection then try again.";
 
 std::string ServiceHostName() {
-    return IsPlainWebHost(GVWSserver) ? GVWSserver : kDefaultWebServiceHost;
+    return IsPlainWebHost(WebService().GVWSserver) ? WebService().GVWSserver
+                                                   : kDefaultWebServiceHost;
 }
 
 // An id as the lists keep it: the leading number of its text, rounded half to even, as a
@@ -196,7 +197,7 @@ void frmVivirozavARiduSearch::NoAnswer() {
 }
 
 void frmVivirozavARiduSearch::Form_Activate() {
-    if (WebPassword.empty()) {
+    if (WebService().WebPassword.empty()) {
         // Nobody logged in (or no keyring kept the secret): the shop would refuse the lists.
         filling_ = true;
         gvManufList->clear();
@@ -208,7 +209,12 @@ void frmVivirozavARiduSearch::Form_Activate() {
         return;
     }
     std::string reply;
-    if (!Listing([] { return GetManufacturerListing(WebUserName, WebPassword, kShopGels); }, reply))
+    if (!Listing(
+            [] {
+                return GetManufacturerListing(WebService().WebUserName, WebService().WebPassword,
+                                              kShopGels);
+            },
+            reply))
         return;
     filling_ = true;
     gvManufList->clear();
@@ -236,7 +242,10 @@ void frmVivirozavARiduSearch::gvManufList_Change() {
     const std::string manufacturer = gvManufList->currentData().toString().toStdString();
     std::string reply;
     if (!Listing(
-            [&] { return GetCategoryListing(WebUserName, WebPassword, manufacturer, itemKind_); },
+            [&] {
+                return GetCategoryListing(WebService().WebUserName, WebService().WebPassword,
+                                          manufacturer, itemKind_);
+            },
             reply))
         return;
     filling_ = true;
@@ -263,7 +272,8 @@ void frmVivirozavARiduSearch::gvCategoryList_Click() {
     std::string reply;
     if (!Listing(
             [&] {
-                return GetItemListing(WebUserName, WebPassword, manufacturer, itemKind_, category);
+                return GetItemListing(WebService().WebUserName, WebService().WebPassword,
+                                      manufacturer, itemKind_, category);
             },
             reply))
         return;

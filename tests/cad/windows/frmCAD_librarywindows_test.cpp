@@ -638,7 +638,7 @@ TEST_F(LibraryWindowsTest, AGoboPictureIsDownloadedFromTheShopsHostAndAMissingOn
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(star.save(&buffer, "JPG", 95));
     ASSERT_GT(jpeg.size(), 1078);
-    GVWSserver = "shop.example";
+    WebService().GVWSserver = "shop.example";
     PictureHost host;
     host.files["https://shop.example/images/gobos/gobo2.jpg"] = jpeg.toStdString();
     WebClient* previous = SetWebClient(&host);

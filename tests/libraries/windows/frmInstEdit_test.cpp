@@ -593,7 +593,7 @@ TEST_F(FixtureEditorWindowTest, TheOnlinePageListsTheShopsModelsAndRefreshesATyp
                                       "</CircuitCount><Qty>1</Qty></Fixture></Item>",
                                   "text/xml"};
     });
-    GVWSserver = shop.Host();
+    WebService().GVWSserver = shop.Host();
     std::vector<std::string> messages;
     WhenModalShows<frmInstEdit>("frmInstEdit", [&](frmInstEdit& w) {
         ClickTypeNode(w, FixtureTypes(t).Manuf + " " + model);

@@ -74,7 +74,7 @@ class HelpBrowserTest : public ::testing::Test {
         frame_ = std::make_unique<frmMain>();
         frame_->resize(1000, 720);
         frame_->show();
-        GVWSserver = service_->Host();
+        WebService().GVWSserver = service_->Host();
         SetMainFrameWindow(frame_.get());
         SetCloudServiceHooks({});
         RegisterCloudWindow(*frame_);

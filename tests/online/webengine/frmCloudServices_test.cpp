@@ -97,7 +97,7 @@ class CloudWindowTest : public ::testing::Test {
         });
         service_ =
             std::make_unique<HttpStandIn>([this](const std::string& t) { return Answer(t); });
-        GVWSserver = service_->Host();
+        WebService().GVWSserver = service_->Host();
         previousHooks_ = SetCloudServiceHooks(Hooks());
     }
     // The folders, the account and the service, after a test set the program state afresh.
@@ -107,10 +107,10 @@ class CloudWindowTest : public ::testing::Test {
         fs::create_directories(FileDirectory);
         fs::create_directories(LibraryDirectory);
         BrowserDirectory = DARVELLO_SHIPPED_DOCS;
-        WebUserName = "ann";
-        WebPassword = "s3cret&1";
-        WebUserId = 42;
-        if (service_) GVWSserver = service_->Host();
+        WebService().WebUserName = "ann";
+        WebService().WebPassword = "s3cret&1";
+        WebService().WebUserId = 42;
+        if (service_) WebService().GVWSserver = service_->Host();
     }
     void TearDown() override {
         window_.reset();
@@ -437,7 +437,7 @@ TEST_F(CloudWindowTest, WithoutTheServiceTheOfflinePagesShowAndRetryReloads) {
     std::string live = service_->Host();
     {
         HttpStandIn gone([](const std::string&) { return HttpStandIn::Reply{}; });
-        GVWSserver = gone.Host();
+        WebService().GVWSserver = gone.Host();
     }
     frmCloudServices& w = Open();
     ASSERT_TRUE(Loaded(0, "dv-nocon.html"));
@@ -450,7 +450,7 @@ TEST_F(CloudWindowTest, WithoutTheServiceTheOfflinePagesShowAndRetryReloads) {
     EXPECT_EQ(Requests("disp="), 0);
 
     // The service is back: the Retry link of the Home offline page loads the Home page again.
-    GVWSserver = live;
+    WebService().GVWSserver = live;
     w.SelectTab(kCloudTabHome);
     Click(0, "retry");
     ASSERT_TRUE(Loaded(0, "disp=widgets"));
@@ -555,7 +555,8 @@ TEST_F(CloudWindowTest, TheOpenDesignIsUploadedWholeAndFiledAsAnOnlineProject) {
                   design.string() + "' to an online Project?");
     EXPECT_EQ(ui.Prompts()[1].title, "Darvello Project Upload");
     EXPECT_EQ(ui.Prompts()[2].text,
-              "Your Project has been successfully imported to your account at " + ProductURL + "!");
+              "Your Project has been successfully imported to your account at " +
+                  WebService().ProductURL + "!");
     // The file went whole, as the form's file field, and the service's name for it came back.
     const std::vector<std::string> targets = service_->Targets();
     const std::vector<std::string> bodies = service_->Bodies();
@@ -581,8 +582,8 @@ TEST_F(CloudWindowTest, TheOpenDesignIsUploadedWholeAndFiledAsAnOnlineProject) {
     ui.AnswerMessageBox(vbOK);
     Click(2, "upload");
     ASSERT_TRUE(WaitFor([&] { return ui.Prompts().size() == 7; }));
-    EXPECT_EQ(ui.Prompts()[6].text, "Cannot contact the server " + GVWSserver + NewLineText +
-                                        "Project import failed to complete.");
+    EXPECT_EQ(ui.Prompts()[6].text, "Cannot contact the server " + WebService().GVWSserver +
+                                        NewLineText + "Project import failed to complete.");
     EXPECT_EQ(Requests("action=importproject"), 1);
 }
 

@@ -84,7 +84,7 @@ class OnlineWindowsTest : public cadwindowtest::CadWindowTest {
     void Serve(HttpStandIn::Handler handler) {
         service_ = std::make_unique<HttpStandIn>(std::move(handler));
         ASSERT_GT(service_->Port(), 0);
-        GVWSserver = service_->Host();
+        WebService().GVWSserver = service_->Host();
     }
     // Opens the login window from the Tasks menu and runs act inside it.
     void Login(std::function<void(frmGearvaultWSLogin&)> act) {
@@ -127,9 +127,9 @@ TEST_F(OnlineWindowsTest, TheTasksMenuLogsInAndNoFileHoldsThePasswordOrTheSecret
     });
     EXPECT_TRUE(closed);
     EXPECT_TRUE(WebLogin().WebLoggedIn);
-    EXPECT_EQ(WebUserName, "jo@example.com");
-    EXPECT_EQ(WebPassword, "tok-9f3e7a");
-    EXPECT_EQ(WebUserId, 4711);
+    EXPECT_EQ(WebService().WebUserName, "jo@example.com");
+    EXPECT_EQ(WebService().WebPassword, "tok-9f3e7a");
+    EXPECT_EQ(WebService().WebUserId, 4711);
     ASSERT_EQ(service_->Targets().size(), 1U);
     const std::string sent = service_->Targets()[0];
     EXPECT_EQ(KeyOf(sent, "usrname"), "jo%40example.com");
@@ -161,7 +161,7 @@ TEST_F(OnlineWindowsTest, RefusalsAndMissingAnswersAreSaidInWordsAndTheWindowSta
         int status;
         std::string shown;
     };
-    const std::string host = GVWSserver;
+    const std::string host = WebService().GVWSserver;
     const Case cases[] = {
         {"0,Wrong password", 200, "The login was refused: Wrong password"},
         {"1,4711,Jo", 200,
@@ -195,7 +195,7 @@ TEST_F(OnlineWindowsTest, RefusalsAndMissingAnswersAreSaidInWordsAndTheWindowSta
         ASSERT_FALSE(ui.Prompts().empty());
         EXPECT_EQ(ui.Prompts().back().text, c.shown);
         EXPECT_FALSE(WebLogin().WebLoggedIn);
-        EXPECT_TRUE(WebPassword.empty());
+        EXPECT_TRUE(WebService().WebPassword.empty());
         EXPECT_TRUE(keyring_.secrets.empty());
     }
     // A service that is not there at all.
@@ -235,7 +235,7 @@ TEST_F(OnlineWindowsTest, ASlowReplyEndsAtTheTimeLimitOrAtCancel) {
     EXPECT_LT(clock.elapsed(), 2500);
     EXPECT_TRUE(loginOffWhileWaiting);
     EXPECT_FALSE(WebLogin().WebLoggedIn);
-    EXPECT_TRUE(WebPassword.empty());
+    EXPECT_TRUE(WebService().WebPassword.empty());
     EXPECT_TRUE(ui.Prompts().empty());
     EXPECT_EQ(service_->Targets().size(), 1U);
 
@@ -289,9 +289,9 @@ TEST_F(OnlineWindowsTest, ANewAccountIsCreatedOrTheWindowReturnsToLogin) {
         w.cmdOK->click();
     });
     EXPECT_TRUE(WebLogin().WebLoggedIn);
-    EXPECT_EQ(WebUserName, " new@example.com");  // as typed for an account
-    EXPECT_EQ(WebPassword, "tok-new");
-    EXPECT_EQ(WebUserId, 99);
+    EXPECT_EQ(WebService().WebUserName, " new@example.com");  // as typed for an account
+    EXPECT_EQ(WebService().WebPassword, "tok-new");
+    EXPECT_EQ(WebService().WebUserId, 99);
     const auto targets = service_->Targets();
     ASSERT_EQ(targets.size(), 2U);
     EXPECT_EQ(KeyOf(targets[1], "usrname"), "%20new%40example.com");
@@ -301,7 +301,7 @@ TEST_F(OnlineWindowsTest, ANewAccountIsCreatedOrTheWindowReturnsToLogin) {
 }
 
 TEST_F(OnlineWindowsTest, CtrlOInTheUserNameLogsOutAfterTheQuestion) {
-    GVWSserver = "shop.example";
+    WebService().GVWSserver = "shop.example";
     AcceptWebLogin("jo", ReadWebLoginReply("1,5,Jo,tok"));
     ASSERT_EQ(keyring_.secrets.size(), 1U);
     EventfulUi ui;
@@ -324,9 +324,9 @@ TEST_F(OnlineWindowsTest, CtrlOInTheUserNameLogsOutAfterTheQuestion) {
     EXPECT_EQ(ui.Prompts()[0].text, "Do you want to logout with the current user?");
     EXPECT_EQ(ui.Prompts()[0].title, "Logout");
     EXPECT_EQ(ui.Prompts()[1].text, "logout");
-    EXPECT_TRUE(WebUserName.empty());
-    EXPECT_TRUE(WebPassword.empty());
-    EXPECT_EQ(WebUserId, 0);
+    EXPECT_TRUE(WebService().WebUserName.empty());
+    EXPECT_TRUE(WebService().WebPassword.empty());
+    EXPECT_EQ(WebService().WebUserId, 0);
     EXPECT_TRUE(keyring_.secrets.empty());
     EXPECT_FALSE(WebLogin().WebLoggedIn);
 }
@@ -350,9 +350,9 @@ TEST_F(OnlineWindowsTest, WithoutAKeyringTheWindowSaysThePasswordIsAskedForAgain
     SaveSettings();
     EXPECT_TRUE(FilesHolding(folder, "tok-mem").empty());
     // The next start: nothing kept, and the window opens saying why.
-    WebPassword.clear();
+    WebService().WebPassword.clear();
     RestoreWebAccountSecret();
-    EXPECT_TRUE(WebPassword.empty());
+    EXPECT_TRUE(WebService().WebPassword.empty());
     std::string shown;
     Login([&](frmGearvaultWSLogin& w) {
         shown = Instruction(w);
@@ -376,8 +376,8 @@ TEST_F(OnlineWindowsTest, FindGearListsMakersCategoriesAndItems) {
             r.body = "S4 26,101,S4 36,102";
         return r;
     });
-    WebUserName = "jo";
-    WebPassword = "tok";
+    WebService().WebUserName = "jo";
+    WebService().WebPassword = "tok";
     EventfulUi ui;
     cad_->Item(QStringLiteral("mnuToolsFindGear"))->trigger();
     QApplication::processEvents();
@@ -437,8 +437,8 @@ TEST_F(OnlineWindowsTest, FindGearsSlowListingEndsAtCancelOrAtTheTimeLimit) {
         }
         return r;
     });
-    WebUserName = "jo";
-    WebPassword = "tok";
+    WebService().WebUserName = "jo";
+    WebService().WebPassword = "tok";
     EventfulUi ui;
     auto* w = qobject_cast<frmVivirozavARiduSearch*>(
         frame->ShowChildWindow(QStringLiteral("frmVivirozavARiduSearch")));
@@ -473,7 +473,7 @@ TEST_F(OnlineWindowsTest, FindGearsSlowListingEndsAtCancelOrAtTheTimeLimit) {
 
 TEST_F(OnlineWindowsTest, FindGearAsksForTheLoginFirstWhenNoSecretIsKept) {
     Serve([](const std::string&) { return HttpStandIn::Reply{}; });
-    WebUserName = "jo";  // a user from the settings, no secret (no keyring last time)
+    WebService().WebUserName = "jo";  // a user from the settings, no secret (no keyring last time)
     EventfulUi ui;
     bool asked = false;
     WhenModalShows<frmGearvaultWSLogin>(QStringLiteral("frmGearvaultWSLogin"),

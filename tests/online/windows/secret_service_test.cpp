@@ -62,7 +62,7 @@ void LogInThroughTheWindow(const std::string& secret) {
         r.body = "1,4711,Jo," + secret;
         return r;
     });
-    GVWSserver = service.Host();
+    WebService().GVWSserver = service.Host();
     frmGearvaultWSLogin login;
     login.show();
     login.txtUserName->setText(QStringLiteral("jo@example.com"));
@@ -84,21 +84,22 @@ TEST(SecretServiceKeyring, TheLoginKeepsTheSecretInTheDesktopsKeyringAndNowhereE
     LogInThroughTheWindow("tok-5b81c2");
     EXPECT_TRUE(WebLogin().WebLoggedIn);
     EXPECT_TRUE(WebLogin().keyringProblem.empty()) << WebLogin().keyringProblem;
-    const std::string entry = WebAccountKeyringName(GVWSserver, "jo@example.com");
+    const std::string entry = WebAccountKeyringName(WebService().GVWSserver, "jo@example.com");
     EXPECT_EQ(LookUp(entry), "4711\ntok-5b81c2");
 
     // The next start: the user from the settings file, the secret from the keyring.
-    const std::string host = GVWSserver;
+    const std::string host = WebService().GVWSserver;
     ResetProgramState();
     ReadSettings();
-    EXPECT_EQ(WebUserName, "jo@example.com");
-    EXPECT_TRUE(WebPassword.empty());
-    GVWSserver = host;  // the stand-in's port, as the test's own settings would name it
+    EXPECT_EQ(WebService().WebUserName, "jo@example.com");
+    EXPECT_TRUE(WebService().WebPassword.empty());
+    WebService().GVWSserver =
+        host;  // the stand-in's port, as the test's own settings would name it
     QtSecretKeyring nextRun{QString::fromLatin1(kService)};
     SetKeyring(&nextRun);
     RestoreWebAccountSecret();
-    EXPECT_EQ(WebPassword, "tok-5b81c2");
-    EXPECT_EQ(WebUserId, 4711);
+    EXPECT_EQ(WebService().WebPassword, "tok-5b81c2");
+    EXPECT_EQ(WebService().WebUserId, 4711);
 
     // Nothing in the home, the settings or anything else the program wrote holds the secret or
     // the typed password (the keyring's own files are in the data folder, encrypted).
