@@ -29,7 +29,7 @@ float Mult() {
     return static_cast<float>(UnitsPerFoot);
 }
 
-bool LayerShown(int16_t layer) {
+bool DistroLayerOn(int16_t layer) {
     return Layers.InRange(layer) && Layers(layer).Display != 0;
 }
 
@@ -40,7 +40,7 @@ bool RedrawColour(int16_t page, int16_t layer, uint32_t own, uint32_t layerZero,
         colour = layerZero;
         return true;
     }
-    if (!LayerShown(layer)) return false;
+    if (!DistroLayerOn(layer)) return false;
     colour = VIEWCOLORBY == 1 ? own : Layers(layer).Color;
     return true;
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28083;
+constexpr double kFeetPerMetreRounded = 3.28083;
 constexpr double kInchesPerMetre = 39.37;
 constexpr double kPoundsPerKilo = 2.2046;
 constexpr double kKilosPerPound = 0.453597;
@@ -221,7 +221,7 @@ void ApplyPipeAttributeForm(int32_t index, int16_t angleEdited, const HolderAttr
     FieldReader read(faults);
     const bool metric = Metric();
     const float mult = Mult();
-    const double feet = metric ? kFeetPerMetre : 1.0;
+    const double feet = metric ? kFeetPerMetreRounded : 1.0;
     const double inches = metric ? kInchesPerMetre : 1.0;
     LightingPosition& p = LightingPositions(index);
 
@@ -431,30 +431,30 @@ void ChangeHolderPreview(HolderAttrForm& f, LightingPosition& w) {
         double d = 0;
         if (ReadFieldNumber(text, d)) step([&] { into = vb::CSng(d * factor); });
     };
-    field(f.PipeTrim[0], kFeetPerMetre, w.TrimL);
-    field(f.PipeTrim[1], kFeetPerMetre, w.TrimR);
+    field(f.PipeTrim[0], kFeetPerMetreRounded, w.TrimL);
+    field(f.PipeTrim[1], kFeetPerMetreRounded, w.TrimR);
     float ox = 0, oy = 0, px = w.X, py = w.Y;
     MeasuringOrigin(CurrentDrawing, ox, oy);
-    field(f.PosX, kFeetPerMetre, px);
-    field(f.PosY, kFeetPerMetre, py);
+    field(f.PosX, kFeetPerMetreRounded, px);
+    field(f.PosY, kFeetPerMetreRounded, py);
     const float newX = px * mult + ox, newY = py * mult + oy;
     if (metric && f.PipeLength.empty()) {
         w.Length = 0.001F;
     } else if (metric && f.PipeLength == ".") {
         w.Length = 0.001F;
     } else {
-        field(f.PipeLength, kFeetPerMetre, w.Length);
+        field(f.PipeLength, kFeetPerMetreRounded, w.Length);
     }
     const bool curved = w.Type == kRigPipe || w.Type == kRigTruss;
     if (curved) {
-        field(f.PipeParam[2], kFeetPerMetre, w.Radius);
+        field(f.PipeParam[2], kFeetPerMetreRounded, w.Radius);
         SetArcFromLength(w);
     }
     step([&] { w.NumberPipes = vb::CInt(LeadingFieldNumber(f.PipeParam[0])); });
     field(f.PipeParam[1], kInchesPerMetre, w.Spaceing);
     if (w.Type == kRigBoom) {
-        field(f.PipeParam[4], kFeetPerMetre, w.Length);
-        field(f.NumSections, kFeetPerMetre, w.Height);
+        field(f.PipeParam[4], kFeetPerMetreRounded, w.Length);
+        field(f.NumSections, kFeetPerMetreRounded, w.Height);
     } else if (TrussKind(w.Type)) {
         field(f.PipeParam[4], kInchesPerMetre, w.Height);
     } else {

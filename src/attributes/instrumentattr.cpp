@@ -158,8 +158,6 @@ int16_t DmxPatchRowOfKind(int16_t kind) {
 
 }  // namespace instrumentattr
 
-using namespace instrumentattr;
-
 namespace {
 
 const char* const kFocusStatus[] = {"Not Focused", "Partly Focused", "Focused"};
@@ -215,7 +213,7 @@ void ConfigGelGrid(InstrumentAttrForm& form) {
     g.colWidth = {300, 1790, 450, 1790, 450};
     g.SetRows(7);
     std::string filter = GetResourceText(1126);
-    StripFirstAmpersand(filter);
+    instrumentattr::StripFirstAmpersand(filter);
     g.Cell(0, 0) = GetResourceText(3240);
     g.Cell(0, 1) = filter;
     g.Cell(0, 3) = filter;
@@ -247,9 +245,9 @@ void ConfigGoboGrid(InstrumentAttrForm& form) {
 
 void FillAccessoryList(InstrumentAttrForm& form, const Instrument& unit) {
     form.AccessoryFlags.fill(0);
-    const FixtureType& type = TypeOf(form.FixtureTypeIndex);
+    const FixtureType& type = instrumentattr::TypeOf(form.FixtureTypeIndex);
     for (char code : type.Accessories) {
-        const int16_t row = AccessoryRowOfCode(code);
+        const int16_t row = instrumentattr::AccessoryRowOfCode(code);
         if (row == 0 || !AccessoryKinds.InRange(row)) continue;  // no accessory has that code
         form.AccyList.push_back({AccessoryKinds(row).Name, false});
         if (unit.Accessory.find(code) != std::string::npos)
@@ -260,8 +258,8 @@ void FillAccessoryList(InstrumentAttrForm& form, const Instrument& unit) {
 
 void FillFrameList(InstrumentAttrForm& form, const Instrument& unit) {
     form.FrameItems.clear();
-    if (TypeExists(form.FixtureTypeIndex)) {
-        const FixtureType& t = TypeOf(form.FixtureTypeIndex);
+    if (instrumentattr::TypeExists(form.FixtureTypeIndex)) {
+        const FixtureType& t = instrumentattr::TypeOf(form.FixtureTypeIndex);
         form.FrameItems.push_back(vb::Trim(vb::CStr(t.GelWidI)) + " x " +
                                   vb::Trim(vb::CStr(t.GelHgtI)));
     }
@@ -307,7 +305,7 @@ void SetInstrumentFormMovingMode(InstrumentAttrForm& form, int16_t moving) {
         form.GoboSelectEnabled = false;
         if (g.Rows() < 2) g.SetRows(2);
         g.Cell(1, 0) = "A";
-        g.Cell(1, 1) = GroupNameOf(unit.GroupNumber(1));
+        g.Cell(1, 1) = instrumentattr::GroupNameOf(unit.GroupNumber(1));
         g.Cell(1, 2) = unit.ChannelNumber(1);
         g.Cell(1, 3) = unit.DMXUniverse(1);
         g.Cell(1, 4) = std::to_string(unit.DMXAssign);
@@ -317,7 +315,7 @@ void SetInstrumentFormMovingMode(InstrumentAttrForm& form, int16_t moving) {
     }
     form.MovingLayout = false;
     form.GoboSelectEnabled = true;
-    const int32_t n = TypeOf(form.FixtureTypeIndex).NumCircuits;
+    const int32_t n = instrumentattr::TypeOf(form.FixtureTypeIndex).NumCircuits;
     g.SetRows(n <= 1 ? 2 : n + 1);
     int32_t k = 0;
     do {
@@ -327,7 +325,7 @@ void SetInstrumentFormMovingMode(InstrumentAttrForm& form, int16_t moving) {
             break;
         }
         g.Cell(k, 0) = vb::Chr(64 + k);
-        g.Cell(k, 1) = GroupNameOf(unit.GroupNumber(k));
+        g.Cell(k, 1) = instrumentattr::GroupNameOf(unit.GroupNumber(k));
         g.Cell(k, 2) = unit.ChannelNumber(k);
         g.Cell(k, 3) = unit.DMXUniverse(k);
         if (unit.DimmerNumber(k) > 0) g.Cell(k, 4) = std::to_string(unit.DimmerNumber(k));
@@ -341,7 +339,7 @@ void SetInstrumentFormMovingMode(InstrumentAttrForm& form, int16_t moving) {
 
 void LoadInstrumentGelGrid(InstrumentAttrForm& form) {
     const Instrument& unit = Instruments(form.Instrument);
-    const int32_t n = TypeOf(form.FixtureTypeIndex).NumCircuits;
+    const int32_t n = instrumentattr::TypeOf(form.FixtureTypeIndex).NumCircuits;
     FormGrid& g = form.GelGrid;
     const int32_t rows = std::min<int32_t>(std::max<int32_t>(n, 1), kInstrumentCircuits);
     g.SetRows(rows + 1);
@@ -355,7 +353,8 @@ void LoadInstrumentGelGrid(InstrumentAttrForm& form) {
             const int col = slot == r ? 1 : 3;
             if (const auto gel = FindGelRow(unit.GelNumber(slot))) {
                 g.Cell(r, col) = Gels(*gel).Alias;
-                g.back[static_cast<size_t>(r)][static_cast<size_t>(col + 1)] = GelRgb(Gels(*gel));
+                g.back[static_cast<size_t>(r)][static_cast<size_t>(col + 1)] =
+                    instrumentattr::GelRgb(Gels(*gel));
             }
         }
     }
@@ -368,7 +367,7 @@ void FillGelList(InstrumentAttrForm& form) {
     for (int32_t k = 1; k <= Gels.UBound(); ++k) {
         std::string alias = Gels(k).Alias;
         if (alias.empty()) {
-            alias = MadeGelAlias(Gels(k));
+            alias = instrumentattr::MadeGelAlias(Gels(k));
             auto pending =
                 std::find_if(form.PendingGelAliases.begin(), form.PendingGelAliases.end(),
                              [k](const auto& p) { return p.first == k; });
@@ -400,8 +399,8 @@ void loadGoboGrid(InstrumentAttrForm& form) {
     form.GoboChanged.assign(static_cast<size_t>(g.Rows()), false);
     for (int32_t row = 1; row < g.Rows(); ++row) {
         form.GoboSlotRow = row;
-        const int32_t found = FindGoboByAlias(unit.Gobo(row));
-        ShowGoboRow(form, row, found, false);
+        const int32_t found = instrumentattr::FindGoboByAlias(unit.Gobo(row));
+        instrumentattr::ShowGoboRow(form, row, found, false);
         form.GoboAlias[static_cast<size_t>(row)] = found ? Gobos(found).Alias : std::string();
     }
 }
@@ -458,7 +457,7 @@ void ConfigInstAccyPatchGrid(InstrumentAttrForm& form) {
     for (int c = 0; c < kAccyGridColumns; ++c) g.Cell(0, c) = headers[c];
     g.rowHeight[0] = 240;
     for (int32_t r = 1; r < kAccyGridRows; ++r) {
-        const int16_t kind = kDmxAccessoryKindRows[static_cast<size_t>(r - 1)];
+        const int16_t kind = instrumentattr::kDmxAccessoryKindRows[static_cast<size_t>(r - 1)];
         g.Cell(r, 0) = AccessoryKinds.InRange(kind) ? AccessoryKinds(kind).Name : std::string();
         g.rowHeight[static_cast<size_t>(r)] = 0;
     }
@@ -507,22 +506,22 @@ InstrumentAttrForm LoadInstrumentAttrForm(int32_t index) {
     form.FixtureTypeIndex = static_cast<int16_t>(unit.Type.ToLong());
     ConfigInstAccyPatchGrid(form);
     LoadInstAccyPatchGrid(form, 0);
-    if (TypeExists(form.FixtureTypeIndex)) FillAccessoryList(form, unit);
+    if (instrumentattr::TypeExists(form.FixtureTypeIndex)) FillAccessoryList(form, unit);
     form.UnitLabel = MeasureSystem == 2 ? "m." : "ft.";
     form.IsLoading = false;
 
     // The record's values.
     const bool typeShown = Section("SymbolNum", [&] {
         form.InstrumentNumber = unit.Number;
-        const FixtureType& t = TypeOf(form.FixtureTypeIndex);
+        const FixtureType& t = instrumentattr::TypeOf(form.FixtureTypeIndex);
         form.InstrumentManuf = t.Manuf;
         form.InstrumentModel = t.Model;
         form.InstrumentType = t.TypeMod + "  " + t.Type;
     });
     if (typeShown) {
         Section("LampNum", [&] {
-            form.LampCode = ShownLampCode(unit);
-            if (const int32_t lamp = FindLampRow(form.LampCode)) {
+            form.LampCode = instrumentattr::ShownLampCode(unit);
+            if (const int32_t lamp = instrumentattr::FindLampRow(form.LampCode)) {
                 form.LampWattage = std::to_string(Lamps(lamp).Wattage);
                 form.LampVoltage = std::to_string(Lamps(lamp).Voltage);
             } else {
@@ -530,7 +529,7 @@ InstrumentAttrForm LoadInstrumentAttrForm(int32_t index) {
             }
         });
         Section("Graphic Used", [&] {
-            const FixtureType& t = TypeOf(form.FixtureTypeIndex);
+            const FixtureType& t = instrumentattr::TypeOf(form.FixtureTypeIndex);
             form.GraphicCaption[0] = t.Graphic;
             form.GraphicCaption[1] =
                 vb::Trim(t.GraphicAlt).empty() ? GetResourceText(2970) : t.GraphicAlt;
@@ -547,7 +546,7 @@ InstrumentAttrForm LoadInstrumentAttrForm(int32_t index) {
             u.HolderNumber = 0;
             return u;
         }();
-        const PositionTexts own = PositionTextsOf(bare);
+        const instrumentattr::PositionTexts own = instrumentattr::PositionTextsOf(bare);
         form.PosX = own.posX;
         form.PosY = own.posY;
         form.FocusHeight = own.focusHeight;
@@ -555,7 +554,7 @@ InstrumentAttrForm LoadInstrumentAttrForm(int32_t index) {
         form.PositionLocation = own.location;
     }
     Section("HolderNum", [&] {
-        const PositionTexts t = PositionTextsOf(unit);
+        const instrumentattr::PositionTexts t = instrumentattr::PositionTextsOf(unit);
         form.PositionTrim = t.trim;
         form.PositionLocation = t.location;
     });
@@ -583,12 +582,12 @@ InstrumentAttrForm LoadInstrumentAttrForm(int32_t index) {
     form.ColorBox = unit.ObjectColor;
     form.ColorBy = unit.ObjectColorBy != 0 ? 1 : 0;
     Section("Picture", [&] {
-        const FixtureType& t = TypeOf(form.FixtureTypeIndex);
+        const FixtureType& t = instrumentattr::TypeOf(form.FixtureTypeIndex);
         form.PictureFile = FixturePictureFile(t.PicFile);
         form.PictureKind = t.Type;
     });
     Section("Gobo", [&] { loadGoboGrid(form); });
-    form.PreviewSymbol = PreviewSymbolOf(form);
+    form.PreviewSymbol = instrumentattr::PreviewSymbolOf(form);
     return form;
 }
 

@@ -32,8 +32,6 @@
 
 namespace {
 
-using namespace instrumentattr;
-
 // A step of the write-back: a failure (a text that is not a number, a value beyond 16 bits, an
 // index beyond a table) leaves its field as it was and the next step runs.
 template <class F>
@@ -41,11 +39,11 @@ void Step(F&& f) {
     ResumeNextStep(std::forward<F>(f));
 }
 
-int16_t WholeNumber(const std::string& text) {
+int16_t CellWholeNumber(const std::string& text) {
     return vb::CInt(vb::CDbl(text));  // error 13 for a text that is no number, 6 beyond 16 bits
 }
 
-const std::string& GridCell(const FormGrid& g, int32_t row, int32_t col) {
+const std::string& FormGridCell(const FormGrid& g, int32_t row, int32_t col) {
     return g.Cell(row, col);
 }
 
@@ -56,7 +54,7 @@ std::string TickedCodes(const InstrumentAttrForm& form,
     std::string codes;
     for (size_t i = 0; i < form.AccyList.size(); ++i) {
         const int16_t row = xRef2AccessoryNum(form.AccyList[i].text);
-        const std::string code = AccessoryCodeOf(row);
+        const std::string code = instrumentattr::AccessoryCodeOf(row);
         if (!code.empty() && ticked(form, i, stored)) codes += code;
     }
     return codes;
@@ -67,7 +65,8 @@ bool TickedNow(const InstrumentAttrForm& form, size_t i, const std::string&) {
 }
 
 bool TickedInRecord(const InstrumentAttrForm& form, size_t i, const std::string& stored) {
-    const std::string code = AccessoryCodeOf(xRef2AccessoryNum(form.AccyList[i].text));
+    const std::string code =
+        instrumentattr::AccessoryCodeOf(xRef2AccessoryNum(form.AccyList[i].text));
     return !code.empty() && stored.find(code) != std::string::npos;
 }
 
@@ -88,21 +87,22 @@ void ApplyPatchConventional(const InstrumentAttrForm& form, Instrument& unit, in
     const FormGrid& g = form.DataDisplay;
     for (int32_t k = 1; k <= kInstrumentCircuits && k < g.Rows(); ++k) {
         Step([&] {
-            const std::string& group = GridCell(g, k, 1);
+            const std::string& group = FormGridCell(g, k, 1);
             std::string shown;
-            ResumeNextStep([&] { shown = GroupNameOf(unit.GroupNumber(k)); });
+            ResumeNextStep([&] { shown = instrumentattr::GroupNameOf(unit.GroupNumber(k)); });
             if (group != shown) unit.GroupNumber(k) = static_cast<int16_t>(FindGroupName(group));
         });
-        unit.ChannelNumber(k) = GridCell(g, k, 2);
-        unit.DMXUniverse(k) = GridCell(g, k, 3);
+        unit.ChannelNumber(k) = FormGridCell(g, k, 2);
+        unit.DMXUniverse(k) = FormGridCell(g, k, 3);
         Step([&] {
             const std::string shown =
                 unit.DimmerNumber(k) > 0 ? std::to_string(unit.DimmerNumber(k)) : "";
-            if (GridCell(g, k, 4) != shown) unit.DimmerNumber(k) = WholeNumber(GridCell(g, k, 4));
+            if (FormGridCell(g, k, 4) != shown)
+                unit.DimmerNumber(k) = CellWholeNumber(FormGridCell(g, k, 4));
         });
-        if (GridCell(g, k, 5) != vb::Trim(unit.CircuitNumber(k)))
-            unit.CircuitNumber(k) = GridCell(g, k, 5);
-        unit.Purpose(k) = GridCell(g, k, 6);
+        if (FormGridCell(g, k, 5) != vb::Trim(unit.CircuitNumber(k)))
+            unit.CircuitNumber(k) = FormGridCell(g, k, 5);
+        unit.Purpose(k) = FormGridCell(g, k, 6);
         if (k >= circuits) break;
     }
 }
@@ -132,32 +132,32 @@ void ApplyPatchMoving(const InstrumentAttrForm& form, Instrument& unit, bool was
     });
     const FormGrid& g = form.DataDisplay;
     if (g.Rows() < 2) return;
-    unit.ChannelNumber(1) = GridCell(g, 1, 2);
-    unit.DMXUniverse(1) = GridCell(g, 1, 3);
+    unit.ChannelNumber(1) = FormGridCell(g, 1, 2);
+    unit.DMXUniverse(1) = FormGridCell(g, 1, 3);
     Step([&] {
-        if (GridCell(g, 1, 4) != std::to_string(unit.DMXAssign))
-            unit.DMXAssign = WholeNumber(GridCell(g, 1, 4));
+        if (FormGridCell(g, 1, 4) != std::to_string(unit.DMXAssign))
+            unit.DMXAssign = CellWholeNumber(FormGridCell(g, 1, 4));
     });
-    if (GridCell(g, 1, 5) != vb::Trim(unit.CircuitNumber(1)))
-        unit.CircuitNumber(1) = GridCell(g, 1, 5);
-    unit.Purpose(1) = GridCell(g, 1, 6);
+    if (FormGridCell(g, 1, 5) != vb::Trim(unit.CircuitNumber(1)))
+        unit.CircuitNumber(1) = FormGridCell(g, 1, 5);
+    unit.Purpose(1) = FormGridCell(g, 1, 6);
 }
 
 void ApplyAccessoryPatch(const InstrumentAttrForm& form, Instrument& unit) {
     const FormGrid& g = form.AccyDataGrid;
     for (int32_t r = 1; r <= 15 && r < g.Rows(); ++r) {
         DmxAccessoryPatch& p = unit.AccessoryPatches(r);
-        p.Name = GridCell(g, r, 1);
-        p.Unit = GridCell(g, r, 2);
-        p.StartChan = GridCell(g, r, 3);
-        p.Bus = GridCell(g, r, 4);
-        p.DMXAddr = GridCell(g, r, 5);
+        p.Name = FormGridCell(g, r, 1);
+        p.Unit = FormGridCell(g, r, 2);
+        p.StartChan = FormGridCell(g, r, 3);
+        p.Bus = FormGridCell(g, r, 4);
+        p.DMXAddr = FormGridCell(g, r, 5);
         Step([&] {
-            if (GridCell(g, r, 6) != std::to_string(p.NumChan))
-                p.NumChan = WholeNumber(GridCell(g, r, 6));
+            if (FormGridCell(g, r, 6) != std::to_string(p.NumChan))
+                p.NumChan = CellWholeNumber(FormGridCell(g, r, 6));
         });
-        p.Circuit = GridCell(g, r, 7);
-        p.Purpose = GridCell(g, r, 8);
+        p.Circuit = FormGridCell(g, r, 7);
+        p.Purpose = FormGridCell(g, r, 8);
     }
 }
 
@@ -166,8 +166,8 @@ void ApplyGels(const InstrumentAttrForm& form, Instrument& unit, int32_t circuit
     for (int32_t r = 1; r < g.Rows() && r <= kInstrumentCircuits; ++r) {
         for (const int col : {1, 3}) {
             const int slot = col == 1 ? r : r + 12;
-            const std::string& cell = GridCell(g, r, col);
-            if (cell != GelCellOf(unit.GelNumber(slot)))
+            const std::string& cell = FormGridCell(g, r, col);
+            if (cell != instrumentattr::GelCellOf(unit.GelNumber(slot)))
                 unit.GelNumber(slot) = GelAliasOfCell(form, cell);
         }
         if (r >= circuits) break;
@@ -191,22 +191,23 @@ void ApplyGobos(const InstrumentAttrForm& form, Instrument& unit, bool recount) 
 
 void ApplyLamp(const InstrumentAttrForm& form, Instrument& unit, const FixtureType& type,
                bool typeChanged) {
-    if (!typeChanged && form.LampCode == ShownLampCode(unit)) return;  // the lamp as it was
+    if (!typeChanged && form.LampCode == instrumentattr::ShownLampCode(unit))
+        return;  // the lamp as it was
     unit.Lamp = form.LampCode;
-    const int32_t lamp = FindLampRow(form.LampCode);
+    const int32_t lamp = instrumentattr::FindLampRow(form.LampCode);
     const int64_t load = lamp ? static_cast<int64_t>(Lamps(lamp).Wattage) * type.NumLamps : 0;
     unit.Load = static_cast<int32_t>(std::clamp<int64_t>(load, INT32_MIN, INT32_MAX));
 }
 
 void ApplyPlace(const InstrumentAttrForm& form, Instrument& unit) {
     const bool metric = MeasureSystem == 2;
-    const PositionTexts shown = PositionTextsOf([&] {
+    const instrumentattr::PositionTexts shown = instrumentattr::PositionTextsOf([&] {
         Instrument bare = unit;
         bare.HolderNumber = 0;
         return bare;
     }());
-    PositionTexts hung = shown;
-    ResumeNextStep([&] { hung = PositionTextsOf(unit); });
+    instrumentattr::PositionTexts hung = shown;
+    ResumeNextStep([&] { hung = instrumentattr::PositionTextsOf(unit); });
     if (form.FocusHeight != shown.focusHeight)
         unit.FocusZ = static_cast<float>(vb::Val(form.FocusHeight) * (metric ? 3.2808 : 1.0));
     if (form.PositionTrim != hung.trim && form.PositionTrim != shown.trim)
@@ -247,7 +248,8 @@ void ApplyInstrumentAttributeForm(const InstrumentAttrForm& form, int32_t index,
     Instrument& unit = Instruments(index);
     if (form.PendingTypeAccessories) {
         const int16_t own = static_cast<int16_t>(unit.Type.ToLong());
-        if (TypeExists(own)) FixtureTypes(own).Accessories = *form.PendingTypeAccessories;
+        if (instrumentattr::TypeExists(own))
+            FixtureTypes(own).Accessories = *form.PendingTypeAccessories;
     }
     const bool typeChanged = type != static_cast<int16_t>(unit.Type.ToLong());
     // 1. Identity.
@@ -265,7 +267,7 @@ void ApplyInstrumentAttributeForm(const InstrumentAttrForm& form, int32_t index,
     const bool scroller = unit.Accessory.find('N') != std::string::npos;
     // 3. to 8. Patch, colours and gobos by the chosen type.
     Step([&] {
-        const FixtureType& t = TypeOf(type);
+        const FixtureType& t = instrumentattr::TypeOf(type);
         const bool wasConventional = unit.Automated == 0;
         const int16_t automatedBefore = unit.Automated;
         if (t.Moveable != 0) {
@@ -356,6 +358,6 @@ void OKInstrumentAttr(const InstrumentAttrForm& form) {
     if (EditTool == kToolAttributes && DrawTool == 0 && PropertiesBarShown())
         show([&] {
             const int16_t t = static_cast<int16_t>(Instruments(i).Type.ToLong());
-            if (TypeExists(t)) UpdateFixtureTypeNode(FixtureTypes(t).Model);
+            if (instrumentattr::TypeExists(t)) UpdateFixtureTypeNode(FixtureTypes(t).Model);
         });
 }

@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kLegendMargin = 4.0f;
 
-std::string Text(int32_t id, const char* fallback) {
+std::string ResTextOr(int32_t id, const char* fallback) {
     try {
         return GetResourceText(id);
     } catch (const std::exception&) {
@@ -35,7 +35,7 @@ std::string Text(int32_t id, const char* fallback) {
 }
 
 // The key the list is sorted and counted by.
-auto Key(const LegendRow& r) {
+auto LegendKey(const LegendRow& r) {
     return std::tie(r.Manuf, r.Model, r.SymbolIndex, r.Notes);
 }
 
@@ -155,8 +155,9 @@ std::vector<LegendRow> InstLegendArrayFill(bool allDrawings) {
         r.Notes = type.Notes;
     }
     if (rows.size() > 1)
-        std::stable_sort(rows.begin() + 1, rows.end(),
-                         [](const LegendRow& a, const LegendRow& b) { return Key(a) < Key(b); });
+        std::stable_sort(rows.begin() + 1, rows.end(), [](const LegendRow& a, const LegendRow& b) {
+            return LegendKey(a) < LegendKey(b);
+        });
     for (size_t i = 1; i < rows.size(); ++i) {
         const bool lastOfRun = i + 1 == rows.size() || !SameKind(rows[i], rows[i + 1]);
         if (!lastOfRun || (rows[i].Manuf + rows[i].Model).empty()) continue;
@@ -172,11 +173,12 @@ std::vector<LegendGridRow> LoadLegendGrid(const std::vector<LegendRow>& rows) {
     // The note heading is "Note:" without its colon (the block's text 2792 now serves the
     // instrument window's patch page).
     const std::string note = "Note";
-    std::string sort = Text(1125, "&Sort");
+    std::string sort = ResTextOr(1125, "&Sort");
     sort.erase(std::remove(sort.begin(), sort.end(), '&'), sort.end());
-    grid[0].cells = {sort, Text(3620, "Qty"),    Text(2276, "Symbol"), Text(624, "Type"),
-                     note, Text(1085, "Rotate"), Text(2282, "Include")};
-    const std::string yes = Text(2249, "Yes");
+    grid[0].cells = {
+        sort, ResTextOr(3620, "Qty"),    ResTextOr(2276, "Symbol"), ResTextOr(624, "Type"),
+        note, ResTextOr(1085, "Rotate"), ResTextOr(2282, "Include")};
+    const std::string yes = ResTextOr(2249, "Yes");
     for (size_t i = 1; i < rows.size(); ++i) {
         const LegendRow& r = rows[i];
         if (r.Count <= 0) continue;
@@ -188,7 +190,7 @@ std::vector<LegendGridRow> LoadLegendGrid(const std::vector<LegendRow>& rows) {
                    r.Manuf + " " + r.Model,
                    r.Notes,
                    vb::CStr(static_cast<int32_t>(r.Rotation)),
-                   r.Excluded == 0 ? yes : Text(2250, "No")};
+                   r.Excluded == 0 ? yes : ResTextOr(2250, "No")};
         grid.push_back(g);
     }
     return grid;
@@ -217,9 +219,9 @@ void LegendRotationChosen(LegendBuilder& b, int first, int last, const std::stri
 void LegendIncludeClicked(LegendBuilder& b, int gridRow) {
     if (gridRow < 1 || gridRow >= static_cast<int>(b.grid.size())) return;
     LegendGridRow& g = b.grid[static_cast<size_t>(gridRow)];
-    const std::string yes = Text(2249, "Yes");
+    const std::string yes = ResTextOr(2249, "Yes");
     const bool include = g.cells[6] != yes;
-    g.cells[6] = include ? yes : Text(2250, "No");
+    g.cells[6] = include ? yes : ResTextOr(2250, "No");
     if (g.row > 0 && g.row < static_cast<int32_t>(b.rows.size()))
         b.rows[static_cast<size_t>(g.row)].Excluded = include ? int16_t{0} : int16_t{-1};
 }

@@ -27,11 +27,11 @@
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.28083f;
+constexpr float kFeetPerMetreRounded = 3.28083f;
 constexpr float kTwoPi = 6.28318530717958f;
 constexpr double kPi = 3.14159265358979;
 
-std::string Text(int32_t id) {
+std::string ResText(int32_t id) {
     try {
         return GetResourceText(id);
     } catch (const VbError&) {
@@ -49,13 +49,13 @@ float Mult() {
 
 // World units of a length typed in the window (feet, or metres).
 float LengthFactor() {
-    return Metric() ? Mult() * kFeetPerMetre : Mult();
+    return Metric() ? Mult() * kFeetPerMetreRounded : Mult();
 }
 
 // A length in world units as the window shows it.
 std::string LengthText(float world, const char* feetPattern, const char* metrePattern) {
     const double feet = static_cast<double>(world) / Mult();
-    if (Metric()) return vb::Format(feet / kFeetPerMetre, metrePattern);
+    if (Metric()) return vb::Format(feet / kFeetPerMetreRounded, metrePattern);
     return vb::Format(feet, feetPattern);
 }
 
@@ -82,20 +82,21 @@ float PageScaleOf(int16_t page) {
 std::string PictureSizeText(float world, float scale) {
     if (scale == 0) return "0";
     const double paperInches = static_cast<double>(world) * scale / Mult();
-    if (Metric()) return vb::Format(paperInches / (kFeetPerMetre * 12.0) * 100.0, "###0.0##");
+    if (Metric())
+        return vb::Format(paperInches / (kFeetPerMetreRounded * 12.0) * 100.0, "###0.0##");
     return vb::Format(static_cast<float>(paperInches));
 }
 
 float PictureSizeWorld(float value, float scale) {
     if (scale == 0) throw VbError::DivisionByZero();
     float paperInches = value;
-    if (Metric()) paperInches = value / 100.0f * kFeetPerMetre * 12.0f;
+    if (Metric()) paperInches = value / 100.0f * kFeetPerMetreRounded * 12.0f;
     return paperInches / scale * Mult();
 }
 
 std::string PictureScaledText(float world) {
     if (Metric())
-        return vb::Format(static_cast<double>(world) / Mult() / kFeetPerMetre, "###0.0##");
+        return vb::Format(static_cast<double>(world) / Mult() / kFeetPerMetreRounded, "###0.0##");
     return FormatSignedFeetInches(world);
 }
 
@@ -133,13 +134,13 @@ void PurposeAtLoad(LinesAttrForm& f, const LineItem& l) {
     switch (f.Values.LineAttr) {
         case kLinePurposeArea:
             lay.Height = lay.Height2 = RowState::Off;
-            lay.TrimCaption = Text(2787);
+            lay.TrimCaption = ResText(2787);
             lay.Type = RowState::Off;
             break;
         case kLinePurposeMasking:
             lay.Type = RowState::On;
             lay.Height = lay.Height2 = lay.Trim = RowState::On;
-            lay.TrimCaption = Text(2882);
+            lay.TrimCaption = ResText(2882);
             break;
         case kLinePurposeDimension:
             lay.Label = RowState::Off;
@@ -148,7 +149,7 @@ void PurposeAtLoad(LinesAttrForm& f, const LineItem& l) {
             break;
         default:
             lay.Height = lay.Height2 = lay.Trim = RowState::On;
-            lay.TrimCaption = Text(2882);
+            lay.TrimCaption = ResText(2882);
             lay.Type = RowState::Off;
             break;
     }
@@ -166,35 +167,36 @@ void PurposeAtLoad(LinesAttrForm& f, const LineItem& l) {
 void ArrangeForKind(LinesAttrForm& f, const LineItem& l) {
     LinesAttrLayout& lay = f.Layout;
     const std::string unit = LengthUnitText();
-    lay.Caption = Text(2868);
+    lay.Caption = ResText(2868);
     lay.TypeCaption = "Type:";
     lay.RadiusCaption = "Radius:";
     lay.RadiusTopCaption = "Top Radius:";
     lay.HeightCaption = "Height:";
     lay.Height2Caption = "Height:";
-    lay.TrimCaption = Text(2882);
+    lay.TrimCaption = ResText(2882);
     lay.RadiusUnit = lay.RadiusTopUnit = lay.HeightUnit = lay.Height2Unit = lay.TrimUnit = unit;
-    lay.Types = {Text(2021), Text(2022), Text(2023), "Step"};
-    lay.Purposes = {Text(2007), Text(2009), Text(2011), Text(2013), Text(2015)};
-    if (l.Type == kShapeLine) lay.Purposes.insert(lay.Purposes.end(), {Text(2017), Text(2019)});
-    if (l.Type == kShapePolyline) lay.Purposes.push_back(Text(2017));
+    lay.Types = {ResText(2021), ResText(2022), ResText(2023), "Step"};
+    lay.Purposes = {ResText(2007), ResText(2009), ResText(2011), ResText(2013), ResText(2015)};
+    if (l.Type == kShapeLine)
+        lay.Purposes.insert(lay.Purposes.end(), {ResText(2017), ResText(2019)});
+    if (l.Type == kShapePolyline) lay.Purposes.push_back(ResText(2017));
 
     switch (l.Type) {
         case kShapeLine:
             lay.Angle = RowState::Off;
-            lay.RadiusCaption = Text(2863);
-            lay.RadiusTopCaption = Text(2864);
+            lay.RadiusCaption = ResText(2863);
+            lay.RadiusTopCaption = ResText(2864);
             lay.Arrows = RowState::On;
             lay.Convert = RowState::On;
             break;
         case kShapeRectangle:
             lay.Type = RowState::Off;
             lay.Html = RowState::On;
-            lay.RadiusCaption = Text(2865);
-            lay.RadiusTopCaption = Text(2866);
+            lay.RadiusCaption = ResText(2865);
+            lay.RadiusTopCaption = ResText(2866);
             break;
         case kShapeCircle:
-            lay.TypeCaption = Text(1999);
+            lay.TypeCaption = ResText(1999);
             lay.Types = {"Cylinder", "Sphere"};
             lay.FillColour = RowState::Hidden;
             lay.Html = RowState::On;
@@ -216,7 +218,7 @@ void ArrangeForKind(LinesAttrForm& f, const LineItem& l) {
             lay.Polyline = RowState::On;
             break;
         case kShapePicture:
-            lay.Caption = Text(2867);
+            lay.Caption = ResText(2867);
             lay.Purpose = lay.Type = lay.LineSettings = lay.FillColour = RowState::Hidden;
             lay.Label = lay.Angle = lay.Arrows = lay.Polyline = RowState::Hidden;
             lay.PlanView = lay.SectionView = RowState::Hidden;
@@ -345,19 +347,19 @@ int16_t ArrowCode(const LinesAttrValues& v) {
 
 std::vector<std::string> LineWidthEntries() {
     std::vector<std::string> e;
-    for (int k = 1; k <= 5; ++k) e.push_back(Text(2004) + " " + std::to_string(k));
+    for (int k = 1; k <= 5; ++k) e.push_back(ResText(2004) + " " + std::to_string(k));
     return e;
 }
 
 std::vector<std::string> LineStyleEntries() {
     std::vector<std::string> e;
-    for (int id = 2025; id <= 2029; ++id) e.push_back(Text(id));
+    for (int id = 2025; id <= 2029; ++id) e.push_back(ResText(id));
     return e;
 }
 
 std::vector<std::string> LineFillEntries() {
     std::vector<std::string> e;
-    for (int id = 2031; id <= 2038; ++id) e.push_back(Text(id));
+    for (int id = 2031; id <= 2038; ++id) e.push_back(ResText(id));
     return e;
 }
 
@@ -431,13 +433,13 @@ void LinesAttrPurposeChosen(LinesAttrForm& f) {
             // The typed height and trim stay: a choice in a list never wipes a typed value.
             SetStateIf(lay.Height, true);
             SetStateIf(lay.Trim, true);
-            lay.TrimCaption = Text(2882);
+            lay.TrimCaption = ResText(2882);
             typeOff();
             break;
         case kLinePurposeArea:
             SetStateIf(lay.Height, false);
             SetStateIf(lay.Trim, true);
-            lay.TrimCaption = Text(2787);
+            lay.TrimCaption = ResText(2787);
             typeOff();
             break;
         case kLinePurposeProp:
@@ -445,13 +447,13 @@ void LinesAttrPurposeChosen(LinesAttrForm& f) {
         case kLinePurposeFloor:
             SetStateIf(lay.Height, true);
             SetStateIf(lay.Trim, true);
-            lay.TrimCaption = Text(2882);
+            lay.TrimCaption = ResText(2882);
             typeOff();
             break;
         case kLinePurposeMasking:
             SetStateIf(lay.Height, true);
             SetStateIf(lay.Trim, true);
-            lay.TrimCaption = Text(2882);
+            lay.TrimCaption = ResText(2882);
             SetStateIf(lay.Type, true);
             v.Arrows = {0, 0};
             SetStateIf(lay.Arrows, false);
@@ -554,7 +556,7 @@ void RefreshWorkingLine(LinesAttrForm& f) {
     const LinesAttrValues& o = f.Loaded;
     const float k = LengthFactor();
     float dX = 0, dY = 0;
-    const float posFactor = Metric() ? Mult() * kFeetPerMetre : Mult();
+    const float posFactor = Metric() ? Mult() * kFeetPerMetreRounded : Mult();
     ResumeNextStep([&] {
         if (v.PosX != o.PosX) dX = vb::CSng(vb::CDbl(v.PosX) * posFactor - f.PosXTag * Mult());
     });
@@ -698,7 +700,7 @@ std::string ApplyLinesAttrForm(LinesAttrForm& f) {
     const float k = LengthFactor();
     LineItem r = stored;
     try {
-        const float posFactor = Metric() ? Mult() * kFeetPerMetre : Mult();
+        const float posFactor = Metric() ? Mult() * kFeetPerMetreRounded : Mult();
         const float dX =
             v.PosX == o.PosX ? 0.0f : vb::CSng(vb::CDbl(v.PosX) * posFactor - f.PosXTag * Mult());
         const float dY =

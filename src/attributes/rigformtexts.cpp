@@ -54,7 +54,7 @@ void FieldTextFaults::Report() const {
 namespace {
 
 constexpr double kMetresPerFoot = 0.3048;
-constexpr double kFeetPerMetre = 3.28083;
+constexpr double kFeetPerMetreRounded = 3.28083;
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void ReadPlaceFields(int16_t page, bool pageMoved, const std::string& shownX,
     float ox = 0, oy = 0;
     MeasuringOrigin(page, ox, oy);
     const float mult = static_cast<float>(UnitsPerFoot);
-    const double feet = MeasureSystem == 2 ? kFeetPerMetre : 1.0;
+    const double feet = MeasureSystem == 2 ? kFeetPerMetreRounded : 1.0;
     auto place = [&](const char* caption, const std::string& was, const std::string& now,
                      float origin, float& at) {
         if (!pageMoved && was == now) return;

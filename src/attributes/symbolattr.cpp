@@ -21,13 +21,13 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28083;
+constexpr double kSymbolFeetPerMetre = 3.28083;
 
-bool Metric() {
+bool SymbolMetric() {
     return MeasureSystem == 2;
 }
 
-float Mult() {
+float SymbolMult() {
     return static_cast<float>(UnitsPerFoot);
 }
 
@@ -40,8 +40,9 @@ float OriginY() {
 }
 
 std::string PositionText(float world, float origin) {
-    const double feet = (static_cast<double>(world) - origin) / Mult();
-    return Metric() ? vb::Format(feet * 0.3048, "####0.0##") : vb::Format(static_cast<float>(feet));
+    const double feet = (static_cast<double>(world) - origin) / SymbolMult();
+    return SymbolMetric() ? vb::Format(feet * 0.3048, "####0.0##")
+                          : vb::Format(static_cast<float>(feet));
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ SymbolAttrForm LoadSymbolAttrForm(int32_t placement) {
         v.AttrList[k - 1] = shown ? 1 : 0;
         f.AccessoryFlags[k - 1] = shown ? int16_t{-1} : int16_t{0};
     }
-    if (Metric())
+    if (SymbolMetric())
         v.GraphicTrim = vb::Format(static_cast<double>(s.Trim) * 0.3048, "##0.0#");
     else
         v.GraphicTrim = vb::Format(static_cast<double>(s.Trim), "####0.0###");
@@ -185,8 +186,9 @@ std::string ApplySymbolAttrForm(SymbolAttrForm& f) {
             s.TypeName = v.GraphicSelect;
         }
         if (v.GraphicTrim != o.GraphicTrim)
-            s.Trim = vb::CSng(vb::CDbl(v.GraphicTrim) * (Metric() ? kFeetPerMetre : 1.0));
-        const double factor = Metric() ? kFeetPerMetre * Mult() : Mult();
+            s.Trim =
+                vb::CSng(vb::CDbl(v.GraphicTrim) * (SymbolMetric() ? kSymbolFeetPerMetre : 1.0));
+        const double factor = SymbolMetric() ? kSymbolFeetPerMetre * SymbolMult() : SymbolMult();
         if (v.PosX != o.PosX) s.X = vb::CSng(OriginX() + vb::CDbl(v.PosX) * factor);
         if (v.PosY != o.PosY) s.Y = vb::CSng(OriginY() + vb::CDbl(v.PosY) * factor);
     } catch (const VbError& e) {

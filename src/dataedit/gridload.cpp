@@ -22,7 +22,7 @@
 
 namespace {
 
-const LightingPosition* PositionOf(const Instrument& unit) {
+const LightingPosition* HolderPositionOf(const Instrument& unit) {
     return LightingPositions.InRange(unit.HolderNumber) ? &LightingPositions(unit.HolderNumber)
                                                         : nullptr;
 }
@@ -298,7 +298,7 @@ std::vector<int32_t> EditorInstrumentOrder() {
     std::vector<Keys> keys(order.size() + 1);
     for (const int32_t i : order) {
         const Instrument& u = Instruments(i);
-        const LightingPosition* p = PositionOf(u);
+        const LightingPosition* p = HolderPositionOf(u);
         keys[static_cast<size_t>(i)] = {p ? p->Number : 0, &u.Position,
                                         AlignedUnitNumber(u.Number)};
     }
@@ -320,8 +320,8 @@ std::vector<int32_t> AccessoryTableOrder() {
     std::stable_sort(order.begin(), order.end(), [](int32_t a, int32_t b) {
         const Instrument& ua = Instruments(a);
         const Instrument& ub = Instruments(b);
-        const LightingPosition* pa = PositionOf(ua);
-        const LightingPosition* pb = PositionOf(ub);
+        const LightingPosition* pa = HolderPositionOf(ua);
+        const LightingPosition* pb = HolderPositionOf(ub);
         return SortKeys()
             .Text(pb ? pb->Name : none, pa ? pa->Name : none)
             .Text(ub.Number, ua.Number)

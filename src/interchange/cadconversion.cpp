@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943278;
+constexpr double kRadiansPerDegree = 0.017453292519943278;
 
 float Whole(double v) {
     return static_cast<float>(std::nearbyint(v));
@@ -176,8 +176,8 @@ class Converter {
             line.Type = kShapeArc;
             line.CenterX = p[0][0];
             line.CenterY = p[0][1];
-            line.AngleStart = static_cast<float>(e.StartAngle * kDegreesToRadians);
-            line.AngleEnd = static_cast<float>(e.EndAngle * kDegreesToRadians);
+            line.AngleStart = static_cast<float>(e.StartAngle * kRadiansPerDegree);
+            line.AngleEnd = static_cast<float>(e.EndAngle * kRadiansPerDegree);
             if (axisForm) {
                 line.Aspect = e.Ratio;
                 line.X1 = p[2][0];
@@ -197,7 +197,7 @@ class Converter {
             // orientation (its y axis points down), the drawing counter-clockwise by a
             // positive angle.
             line.Orientation = static_cast<int16_t>(
-                std::nearbyint(-std::atan2(e.Point2.Y, e.Point2.X) / kDegreesToRadians));
+                std::nearbyint(-std::atan2(e.Point2.Y, e.Point2.X) / kRadiansPerDegree));
         }
         line.LabelX = axisForm ? line.X1 : p[0][0];
         line.LabelY = axisForm ? line.Y1 : p[0][1];

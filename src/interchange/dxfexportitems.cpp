@@ -83,7 +83,7 @@ std::string ChangerPatch(const Instrument& u) {
     return {};
 }
 
-std::string ColourText(const Instrument& u, int cells) {
+std::string GelColourText(const Instrument& u, int cells) {
     std::string text;
     const int last = std::max(1, std::min(cells, kInstrumentCircuits));
     for (int c = 1; c <= last; ++c) {
@@ -119,7 +119,7 @@ std::vector<std::optional<std::string>> InstrumentLabelTexts(int32_t index) {
         if (write) labels[static_cast<size_t>(k - 1)] = std::move(text);
     };
     when(1, !vb::Trim(u.Number).empty(), u.Number);
-    const std::string colour = vb::Trim(ColourText(u, f.NumCircuits));
+    const std::string colour = vb::Trim(GelColourText(u, f.NumCircuits));
     when(2, !colour.empty(), colour);
 
     std::string channels;

@@ -67,7 +67,7 @@ int16_t Whole16(const std::string& text) {
     if (!std::isfinite(v) || r < -32768 || r > 32767) return 0;
     return vb::CInt(v);
 }
-float Single(const std::string& text) {
+float PriceValue(const std::string& text) {
     const double v = vb::Val(text);
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return 0.0f;
     return static_cast<float>(v);
@@ -212,7 +212,7 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
         for (int32_t r = 1; r <= n; ++r) {
             DistroType& t = DistroTypes(r);
             t.Qty = Whole16(cell(r, 1));
-            t.Price = std::max(0.0f, Single(cell(r, 2)));
+            t.Price = std::max(0.0f, PriceValue(cell(r, 2)));
             t.Type = OrDefault(cell(r, 3), generic + vb::CStr(r));
             t.Graphic = OrDefault(cell(r, 4), "Default");
             t.Number = grid.rows[static_cast<size_t>(r - 1)].number;
@@ -223,7 +223,7 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
         for (int32_t r = 1; r <= n; ++r) {
             CableType& t = CableLibTypes(r);
             t.Qty = Whole16(cell(r, 1));
-            t.Price = std::max(0.0f, Single(cell(r, 2)));
+            t.Price = std::max(0.0f, PriceValue(cell(r, 2)));
             t.Name = OrDefault(cell(r, 3), generic + vb::CStr(r));
             t.Length = std::max<int16_t>(0, Whole16(cell(r, 4)));
             t.Load = grid.rows[static_cast<size_t>(r - 1)].load;
@@ -235,7 +235,7 @@ void CommitEquipmentGrid(const EquipGrid& grid) {
         for (int32_t r = 1; r <= n; ++r) {
             GripEquipmentType& t = types(r);
             t.Qty = Whole16(cell(r, 1));
-            t.Price = std::max(0.0f, Single(cell(r, 2)));
+            t.Price = std::max(0.0f, PriceValue(cell(r, 2)));
             t.Category = vb::Trim(cell(r, 3));
             t.Name = OrDefault(cell(r, 4), generic + vb::CStr(r));
             t.Graphic = OrDefault(cell(r, 5), "Default");

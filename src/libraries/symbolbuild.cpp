@@ -172,9 +172,9 @@ class PlotVertices {
 
 // Copies the vertices in use of plot polyline `plotId` into the symbol point list under
 // `symbolId`, relative to the origin (ox, oy).
-void CopyPolylineVertices(PlotVertices& vertices, const std::string& plotId,
-                          const std::string& symbolId, float ox, float oy,
-                          VbArray<PolylinePoint>& points) {
+void CopyPlotVertices(PlotVertices& vertices, const std::string& plotId,
+                      const std::string& symbolId, float ox, float oy,
+                      VbArray<PolylinePoint>& points) {
     for (int32_t i : vertices.Of(plotId)) {
         const PolylinePoint& vertex = PolylinePoints(i);
         PolylinePoint copy = vertex;
@@ -237,7 +237,7 @@ int WriteItem(const LineItem& item, int n, float ox, float oy, bool convertLayer
             SetStartEnd(slot, x1, y1, x2, y2);
             slot.StartZ = item.Z1;
             slot.EndZ = item.Z2;
-            CopyPolylineVertices(vertices, item.lineID, slot.lineID, ox, oy, points);
+            CopyPlotVertices(vertices, item.lineID, slot.lineID, ox, oy, points);
             break;
         default:
             break;

@@ -101,7 +101,7 @@ void AppendLibrarySymbol(int32_t s, const std::string& itemName) {
 }
 
 // The entry of fixture type f drawn with library symbol `index`.
-UsedSymbolEntry FixtureTypeEntry(const FixtureType& f, int32_t index) {
+UsedSymbolEntry UsedFixtureTypeEntry(const FixtureType& f, int32_t index) {
     UsedSymbolEntry e;
     e.ItemName = f.Model;
     e.Manuf = f.Manuf;
@@ -115,7 +115,7 @@ void CollectInstruments() {
     EachLive(Instruments, [](const Instrument& unit, int32_t) {
         const FixtureType& f = FixtureTypes(unit.Type.ToLong());
         UsedSymbolEntry e =
-            FixtureTypeEntry(f, unit.UseGraphic == 0 ? f.GraphIndex1 : f.GraphIndex2);
+            UsedFixtureTypeEntry(f, unit.UseGraphic == 0 ? f.GraphIndex1 : f.GraphIndex2);
         e.Notes = f.Notes;
         Append(std::move(e));
     });
@@ -123,8 +123,8 @@ void CollectInstruments() {
 
 void CollectFixtureTypes() {
     EachLive(FixtureTypes, [](const FixtureType& f, int32_t) {
-        Append(FixtureTypeEntry(f, f.GraphIndex1));
-        if (f.GraphIndex2 != 0) Append(FixtureTypeEntry(f, f.GraphIndex2));
+        Append(UsedFixtureTypeEntry(f, f.GraphIndex1));
+        if (f.GraphIndex2 != 0) Append(UsedFixtureTypeEntry(f, f.GraphIndex2));
     });
 }
 

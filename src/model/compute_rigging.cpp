@@ -19,14 +19,14 @@
 
 namespace {
 
-const FixtureType& FixtureTypeOf(const Instrument& unit) {
+const FixtureType& TypeOfUnit(const Instrument& unit) {
     return FixtureTypes(unit.Type.ToLong());
 }
 
 // Pounds per kilogram when a metric weight is added to pounds, and
 // kilograms per pound when the total is given in kilograms.
 constexpr double kPoundsPerKilogram = 2.2046;
-constexpr double kKilogramsPerPound = 0.453;
+constexpr double kRiggingKilogramsPerPound = 0.453;
 constexpr double kMetresPerFoot = 0.3048;
 
 }  // namespace
@@ -38,7 +38,7 @@ int16_t ComputeInstrumentHeight(int32_t instrument, float& height) {
         return 0;
     }
     // Hanging offset in feet: the yoke length of the fixture type.
-    const FixtureType& type = FixtureTypeOf(unit);
+    const FixtureType& type = TypeOfUnit(unit);
     const double yoke = MeasureSystem == 1 ? type.YLENI : type.YLENM / 25.4;
     double offset = UnitsPerFoot != 0 ? yoke / UnitsPerFoot : 0.0;
     if (offset == 0.0 && unit.Automated == 0) offset = 1.0;
@@ -92,11 +92,11 @@ float GetPipeLoadWeight(int32_t position, int16_t unitSystem, int16_t includePos
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
         if (!IsLiveRecord(unit) || unit.HolderNumber != position) continue;
-        const FixtureType& type = FixtureTypeOf(unit);
+        const FixtureType& type = TypeOfUnit(unit);
         weight += type.WtI > 0 ? type.WtI : type.WtM * kPoundsPerKilogram;
     }
     if (includePosition != 0) weight += LightingPositions(position).Weight;
-    if (unitSystem == 2) weight *= kKilogramsPerPound;
+    if (unitSystem == 2) weight *= kRiggingKilogramsPerPound;
     return static_cast<float>(weight);
 }
 

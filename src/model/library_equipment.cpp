@@ -20,7 +20,7 @@ constexpr FieldKey<R> TextKey(std::string_view key, FieldAccess<R> access) {
 }
 
 using D = DistroType;
-const FieldKey<D> kDistroKeys[] = {
+const FieldKey<D> kLibraryDistroKeys[] = {
     Key<D>("Number", Text<&D::Number>(), StoreWhen::Always, ReadFix::Trim),
     Key<D>("Flag", Int16<&D::Flag>()),
     Key<D>("Qty", Int16<&D::Qty>()),
@@ -31,7 +31,7 @@ const FieldKey<D> kDistroKeys[] = {
 };
 
 using C = CableType;
-const FieldKey<C> kCableKeys[] = {
+const FieldKey<C> kLibraryCableKeys[] = {
     Key<C>("Flag", Int16<&C::Flag>()),     Key<C>("Qty", Int16<&C::Qty>()),
     Key<C>("Length", Int16<&C::Length>()), Key<C>("Price", Single<&C::Price>()),
     TextKey<C>("Name", Text<&C::Name>()),  Key<C>("Load", Single<&C::Load>()),
@@ -47,8 +47,8 @@ const FieldKey<E> kGripKeys[] = {
 
 }  // namespace
 
-const std::span<const FieldKey<DistroType>> kDistroTypeKeys(kDistroKeys);
-const std::span<const FieldKey<CableType>> kCableTypeKeys(kCableKeys);
+const std::span<const FieldKey<DistroType>> kDistroTypeKeys(kLibraryDistroKeys);
+const std::span<const FieldKey<CableType>> kCableTypeKeys(kLibraryCableKeys);
 const std::span<const FieldKey<GripEquipmentType>> kGripEquipmentTypeKeys(kGripKeys);
 
 void ResetEquipmentLibrary() {

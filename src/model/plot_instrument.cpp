@@ -16,7 +16,7 @@ bool AccessorySlotSelected(std::string_view accessory, int slot) {
 
 namespace {
 
-std::string Key(const KeyPass& pass, std::string_view key) {
+std::string InstrumentKey(const KeyPass& pass, std::string_view key) {
     return PrefixedKey(pass, key);
 }
 
@@ -56,7 +56,7 @@ void Labels(Instrument& unit, std::string_view section, const KeyPass& pass) {
 }
 
 void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    const std::string key = Key(pass, "UnitAssign");
+    const std::string key = InstrumentKey(pass, "UnitAssign");
     if (pass.Writing()) {
         if (unit.UnitAssign <= 0) return;
         // The scroller patch's unit, when it holds a whole number; otherwise
@@ -74,7 +74,7 @@ void UnitAssign(Instrument& unit, std::string_view section, const KeyPass& pass)
 }
 
 void DmxAssign(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    const std::string key = Key(pass, "DMXAssign");
+    const std::string key = InstrumentKey(pass, "DMXAssign");
     if (pass.Writing()) {
         if (unit.DMXAssign <= 0) return;
         int32_t v = unit.DMXAssign;
@@ -90,7 +90,7 @@ void DmxAssign(Instrument& unit, std::string_view section, const KeyPass& pass) 
 }
 
 void ScrollerChannel(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    const std::string key = Key(pass, "ScrollerChannel");
+    const std::string key = InstrumentKey(pass, "ScrollerChannel");
     if (pass.Writing()) {
         if (unit.ScrollerChannel <= 0) return;
         int32_t v = unit.ScrollerChannel;
@@ -106,7 +106,7 @@ void ScrollerChannel(Instrument& unit, std::string_view section, const KeyPass& 
 }
 
 void Gels(Instrument& unit, std::string_view section, const KeyPass& pass) {
-    auto gelKey = [&](int k) { return Key(pass, SlotKeyName("GelNumber", k)); };
+    auto gelKey = [&](int k) { return InstrumentKey(pass, SlotKeyName("GelNumber", k)); };
     if (pass.Writing()) {
         for (int k = 1; k <= kInstrumentGels; ++k) {
             if (IsBlankText(unit.GelNumber(k))) continue;

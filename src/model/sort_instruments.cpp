@@ -62,7 +62,7 @@ void SortInstrumentsByKey(KeyOf keyOf, After after, const FailureLines& lines,
 }
 
 // The lighting position an instrument hangs on (record 0 when none).
-const LightingPosition& PositionOf(const Instrument& unit) {
+const LightingPosition& HolderOf(const Instrument& unit) {
     return LightingPositions(unit.HolderNumber);
 }
 
@@ -107,8 +107,8 @@ void InstrumentSort() {
 void InstrumentNumberSort() {
     SortInstruments(
         [](const Instrument& a, const Instrument& b) {
-            const int32_t pa = PositionOf(a).Number;
-            const int32_t pb = PositionOf(b).Number;
+            const int32_t pa = HolderOf(a).Number;
+            const int32_t pb = HolderOf(b).Number;
             if (pa != pb) return pa > pb;
             const int byLocation = CompareSortText(a.Position, b.Position);
             if (byLocation != 0) return byLocation > 0;
@@ -148,7 +148,7 @@ void DMXAccessorySort() {
     SortInstruments(
         [](const Instrument& a, const Instrument& b) {
             return SortKeys()
-                .Text(PositionOf(a).Name, PositionOf(b).Name)
+                .Text(HolderOf(a).Name, HolderOf(b).Name)
                 .Text(a.Number, b.Number)
                 .After();
         },
@@ -174,7 +174,7 @@ void AlongPositionSort(int16_t mode) {
     const bool reversed = (alongX ? RENUMBERRL : RENUMBERBT) != 0;
     ShellSortRecords(Instruments, SortCount(Instruments),
                      [&](const Instrument& a, const Instrument& b) {
-                         const int byName = CompareSortText(PositionOf(a).Name, PositionOf(b).Name);
+                         const int byName = CompareSortText(HolderOf(a).Name, HolderOf(b).Name);
                          if (byName != 0) return reversed ? byName < 0 : byName > 0;
                          // Along X the larger X comes first unless reversed;
                          // along Y the smaller Y comes first unless reversed.

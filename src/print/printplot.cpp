@@ -72,7 +72,7 @@ class PrintMessages : public UserInterface {
 };
 
 // The failures of one printout.
-class PrintReport {
+class PlotPrintReport {
   public:
     std::string step;   // the step in progress ("" before the first)
     int32_t index = 0;  // the item in progress
@@ -101,7 +101,7 @@ class PrintReport {
     std::string first_;
 };
 
-uint32_t ItemColour(uint32_t objectColour, int16_t layer) {
+uint32_t PrintColour(uint32_t objectColour, int16_t layer) {
     if (PrintInColor == 0) return 0;
     return VIEWCOLORBY == 1 ? objectColour : Layers(layer).Color;
 }
@@ -126,7 +126,7 @@ bool LiveOnDrawing(const T& item) {
 
 // Walks a table from 1 to its upper bound, one guarded statement per item.
 template <class T, class F>
-void Walk(PrintReport& report, const char* step, const VbArray<T>& table, F&& printItem) {
+void Walk(PlotPrintReport& report, const char* step, const VbArray<T>& table, F&& printItem) {
     report.step = step;
     report.index = 0;
     if (!table.IsCreated()) return;
@@ -149,17 +149,17 @@ void KeepMissingFonts(Surface& page) {
     }
 }
 
-void PrintLines(Surface& page, PrintReport& report, const char* step) {
+void PrintLines(Surface& page, PlotPrintReport& report, const char* step) {
     Walk(report, step, LineItems, [&](int32_t i, const LineItem& line) {
         if (!LiveOnDrawing(line) || !Shown(line.Layer)) return;
         if (line.Type == kImageType || line.Purpose == kDimensionLine || line.Purpose == kFloorLine)
             return;
-        SetColours(page, ItemColour(line.ObjectColor, line.Layer));
+        SetColours(page, PrintColour(line.ObjectColor, line.Layer));
         DrawLine(page, i);
     });
 }
 
-void PrintPageSteps(Surface& page, PrintReport& report) {
+void PrintPageSteps(Surface& page, PlotPrintReport& report) {
     if (PrintInColor == 0) SetColours(page, 0);
     Walk(report, "Image File", LineItems, [&](int32_t i, const LineItem& line) {
         if (line.Type == kImageType && LiveOnDrawing(line) && Shown(line.Layer))
@@ -169,31 +169,31 @@ void PrintPageSteps(Surface& page, PrintReport& report) {
          {std::pair{kFloorLine, "Floor Line"}, std::pair{kDimensionLine, "Dimension Line"}}) {
         Walk(report, step, LineItems, [&](int32_t i, const LineItem& line) {
             if (line.Purpose != purpose || !LiveOnDrawing(line) || !Shown(line.Layer)) return;
-            SetColours(page, ItemColour(line.ObjectColor, line.Layer));
+            SetColours(page, PrintColour(line.ObjectColor, line.Layer));
             DrawLine(page, i);
         });
     }
     Walk(report, "Rulers", Rulers, [&](int32_t i, const Ruler& ruler) {
         if (!LiveOnDrawing(ruler) || !Shown(ruler.Layer)) return;
-        SetColours(page, ItemColour(ruler.ObjectColor, ruler.Layer));
+        SetColours(page, PrintColour(ruler.ObjectColor, ruler.Layer));
         DrawRuler(page, i);
     });
     if (ClearPipeUnderInstruments != 0) PrintLines(page, report, "Lines");
     Walk(report, "Pipes", LightingPositions, [&](int32_t i, const LightingPosition& pos) {
         if (!LiveOnDrawing(pos) || !Displayed(pos.Layer)) return;
-        SetColours(page, ItemColour(pos.ObjectColor, pos.Layer));
+        SetColours(page, PrintColour(pos.ObjectColor, pos.Layer));
         int16_t angle = 0;
         DrawPipe(page, pos, i, 0, 0, 0, angle);
     });
     Walk(report, "Cables", Cables, [&](int32_t i, const Cable& cable) {
         if (!LiveOnDrawing(cable) || !Shown(cable.Layer)) return;
-        SetColours(page, ItemColour(cable.ObjectColor, cable.Layer));
+        SetColours(page, PrintColour(cable.ObjectColor, cable.Layer));
         page.SetDrawMode(Surface::vbCopyPen);
         DrawCable(page, i, 0);
     });
     Walk(report, "Grip", GripItems, [&](int32_t i, const GripItem& grip) {
         if (!LiveOnDrawing(grip) || !Shown(grip.Layer)) return;
-        SetColours(page, ItemColour(grip.ObjectColor, grip.Layer));
+        SetColours(page, PrintColour(grip.ObjectColor, grip.Layer));
         DrawGrip(page, i);
     });
     Walk(report, "Beams", Instruments, [&](int32_t i, const Instrument& unit) {
@@ -215,18 +215,18 @@ void PrintPageSteps(Surface& page, PrintReport& report) {
             DrawPictorialDistro(page, i);
             return;
         }
-        SetColours(page, ItemColour(distro.ObjectColor, distro.Layer));
+        SetColours(page, PrintColour(distro.ObjectColor, distro.Layer));
         DrawDistro(page, i);
     });
     if (ClearPipeUnderInstruments == 0) PrintLines(page, report, "Lines");
     Walk(report, "Text", TextItems, [&](int32_t i, const TextItem& text) {
         if (!LiveOnDrawing(text) || !Shown(text.Layer)) return;
-        SetColours(page, ItemColour(text.ObjectColor, text.Layer));
+        SetColours(page, PrintColour(text.ObjectColor, text.Layer));
         DrawTextItem(page, i);
     });
     Walk(report, "Graphic Symbols", SymbolPlacements, [&](int32_t i, const SymbolPlacement& s) {
         if (!LiveOnDrawing(s) || !Shown(s.Layer)) return;
-        SetColours(page, ItemColour(s.ObjectColor, s.Layer));
+        SetColours(page, PrintColour(s.ObjectColor, s.Layer));
         DrawSymbol(page, s.Type, 0, s.X, s.Y, i, 0, 0);
     });
     const uint32_t outline = PrintInColor == 0 ? 0 : SheetOutlineColor;
@@ -272,7 +272,7 @@ std::string PrinterErrorText(const std::string& deviceName) {
 
 bool PrintPlot() {
     PrintDevice& device = CurrentPrintDevice();
-    PrintReport report;
+    PlotPrintReport report;
     bool printerFailed = false;
     PrintMessages messages(CurrentUserInterface());
     // The plan's renderers fill in an unset sheet centre as they draw; a printout leaves the

@@ -10,8 +10,6 @@
 #include "render/geometry.h"
 #include "render/printtransform.h"
 
-using namespace vb;
-
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -40,7 +38,7 @@ class Selected {
 };
 
 int32_t Round(double value) {
-    return CLng(value);
+    return vb::CLng(value);
 }
 
 // Runs a primitive; an error is reported under the routine's name and the
@@ -99,7 +97,7 @@ int16_t APIDrawText(DeviceContext& dc, const std::string& text, int32_t x, int32
     // fail again however often it was tried).
     return Trapped("APIDrawText", int16_t{-1}, [&] {
         const int32_t escapement = Round(static_cast<double>(angle) * 10);
-        CheckInt16(static_cast<int64_t>(text.size()));
+        vb::CheckInt16(static_cast<int64_t>(text.size()));
         Selected font(
             dc, dc.CreateFont(height, 0, escapement, 0, bold != 0 ? DeviceContext::FW_BOLD : 0,
                               italic != 0, underline != 0, 0, 0, 6, 0, 2, 0, fontName));
@@ -344,7 +342,7 @@ int16_t GetTextExtentDevice(DeviceContext& dc, const std::string& text, int16_t&
                             int16_t& height) {
     GdiSize size;
     dc.GetTextExtentPoint32(text, size);
-    width = CheckInt16(size.cx);
-    height = CheckInt16(size.cy);
+    width = vb::CheckInt16(size.cx);
+    height = vb::CheckInt16(size.cy);
     return 0;
 }

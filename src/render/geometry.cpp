@@ -15,8 +15,6 @@ float& RotateInY = area_state::rotateScratch.RotateInY;
 float& RotateOutX = area_state::rotateScratch.RotateOutX;
 float& RotateOutY = area_state::rotateScratch.RotateOutY;
 
-using namespace vb;
-
 namespace {
 
 // Turns (x, y) about (cx, cy) by radians a, each result rounded to Single
@@ -24,10 +22,10 @@ namespace {
 void Turn(double a, float cx, float cy, float& x, float& y) {
     const double s = std::sin(a);
     const double c = std::cos(a);
-    const float dx = CSng(static_cast<double>(x) - cx);
-    const float dy = CSng(static_cast<double>(y) - cy);
-    x = CSng(cx + dx * c - dy * s);
-    y = CSng(cy + dy * c + dx * s);
+    const float dx = vb::CSng(static_cast<double>(x) - cx);
+    const float dy = vb::CSng(static_cast<double>(y) - cy);
+    x = vb::CSng(cx + dx * c - dy * s);
+    y = vb::CSng(cy + dy * c + dx * s);
 }
 
 }  // namespace
@@ -93,8 +91,8 @@ int16_t RotatePolyPointArray(float angle, float cx, float cy, VbArray<PolylinePo
             PolylinePoint& p = points(i);
             const double x = p.X;
             const double y = p.Y;
-            p.X = CSng(x * c - y * s + cx);
-            p.Y = CSng(y * c + x * s + cy);
+            p.X = vb::CSng(x * c - y * s + cx);
+            p.Y = vb::CSng(y * c + x * s + cy);
         }
         return 0;
     } catch (const VbError&) {
@@ -120,31 +118,31 @@ int32_t RotatePolylineVertices(std::string_view lineId, float angle, float cx, f
 }
 
 void VectorToPolar(float dx, float dy, float& length, float& angle) {
-    length = CSng(Hypot(dx, dy));
+    length = vb::CSng(Hypot(dx, dy));
     angle = VectorAngle(dy, dx);
 }
 
 void PolarToVector(float length, float angle, float& dx, float& dy) {
-    dx = CSng(length * std::cos(static_cast<double>(angle)));
-    dy = CSng(length * std::sin(static_cast<double>(angle)));
+    dx = vb::CSng(length * std::cos(static_cast<double>(angle)));
+    dy = vb::CSng(length * std::sin(static_cast<double>(angle)));
 }
 
 void FocusPointFromPanTilt(float pan, float tilt, float x, float y, float z, float turn,
                            float pitch, float throwDistance, float& outX, float& outY,
                            float& outZ) {
-    const float a = CSng(throwDistance * std::cos(static_cast<double>(tilt)));
-    float b = CSng(throwDistance * std::sin(static_cast<double>(tilt)));
-    float c = CSng(a * std::sin(static_cast<double>(pan)));
-    float d = CSng(a * std::cos(static_cast<double>(pan)));
+    const float a = vb::CSng(throwDistance * std::cos(static_cast<double>(tilt)));
+    float b = vb::CSng(throwDistance * std::sin(static_cast<double>(tilt)));
+    float c = vb::CSng(a * std::sin(static_cast<double>(pan)));
+    float d = vb::CSng(a * std::cos(static_cast<double>(pan)));
     float length = 0;
     float direction = 0;
     VectorToPolar(b, d, length, direction);
     PolarToVector(length, direction - pitch, b, d);
     VectorToPolar(b, c, length, direction);
     PolarToVector(length, direction + turn, b, c);
-    outX = CSng(static_cast<double>(x) + b);
-    outY = CSng(static_cast<double>(y) + c);
-    outZ = CSng(static_cast<double>(z) - d);
+    outX = vb::CSng(static_cast<double>(x) + b);
+    outY = vb::CSng(static_cast<double>(y) + c);
+    outZ = vb::CSng(static_cast<double>(z) - d);
 }
 
 void ResetRotateScratch() {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.2808f;
+constexpr float kRulerFeetPerMetre = 3.2808f;
 constexpr float kShortTick = 0.25f;
 constexpr float kLongTick = 0.5f;
 constexpr float kFirstArmNumber = 0.5f;
@@ -103,7 +103,7 @@ void PreviewRuler(Surface& picture, const Ruler& ruler) {
     ResumeNextStep([&] { picture.SetDrawStyle(Surface::vbSolid); });
     const float mult = UnitsPerFoot;
     const bool metric = MeasureSystem == 2;
-    const float unit = metric ? kFeetPerMetre : 1.0f;
+    const float unit = metric ? kRulerFeetPerMetre : 1.0f;
     const float divisions = metric ? 5.0f : 1.0f;
     const float step = mult * unit / divisions;
     const float half = mult * ruler.Length / 2;

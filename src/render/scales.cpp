@@ -17,8 +17,6 @@ float& SheetWorldHeight = area_state::scales.SheetWorldHeight;
 float& PrintableRight = area_state::scales.PrintableRight;
 float& PrintableBottom = area_state::scales.PrintableBottom;
 
-using namespace vb;
-
 namespace {
 
 struct ScaleEntry {

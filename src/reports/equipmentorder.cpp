@@ -178,7 +178,7 @@ std::string UnitSuffix() {
 }
 
 // The fixture type index an instrument names, 0 when its Type is no whole number.
-int32_t FixtureTypeOf(const Instrument& unit) {
+int32_t TypeNumberOf(const Instrument& unit) {
     int32_t type = 0;
     return WholeNumberText(unit.Type.ToText(), type) ? type : 0;
 }
@@ -207,7 +207,7 @@ std::string TwoDigits(int32_t n) {
     return digits;
 }
 
-std::string PlainNumber(float value) {
+std::string OrderNumberText(float value) {
     return vb::Trim(vb::CStr(value));
 }
 
@@ -234,7 +234,7 @@ void IncludeFixtures(const OrderOptions& options) {
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
         if (!Live(unit.Flag)) continue;
-        const int32_t type = FixtureTypeOf(unit);
+        const int32_t type = TypeNumberOf(unit);
         if (type >= 1 && type <= types) ++counts[static_cast<size_t>(type)];
     }
     for (int32_t t = 1; t <= types; ++t) {
@@ -405,10 +405,10 @@ void IncludeFilters(const OrderOptions& options) {
                 entry.ColorKey = vb::Left(gel.Manuf, 1) + TwoDigits(gel.ColorNumber);
                 entry.CutSize = vb::Trim(unit.FrameSize);
                 if (entry.CutSize.empty()) {
-                    const int32_t t = FixtureTypeOf(unit);
+                    const int32_t t = TypeNumberOf(unit);
                     if (t >= 1 && t <= FixtureTypes.UBound()) {
-                        entry.CutSize = PlainNumber(FixtureTypes(t).GelWidI) + " x " +
-                                        PlainNumber(FixtureTypes(t).GelHgtI);
+                        entry.CutSize = OrderNumberText(FixtureTypes(t).GelWidI) + " x " +
+                                        OrderNumberText(FixtureTypes(t).GelHgtI);
                     }
                 }
                 entry.GelAlias = vb::Trim(gel.Alias);
@@ -462,7 +462,7 @@ void IncludeLamps(const OrderOptions& options) {
             for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
                 const Instrument& unit = Instruments(i);
                 if (!Live(unit.Flag)) continue;
-                const int32_t t = FixtureTypeOf(unit);
+                const int32_t t = TypeNumberOf(unit);
                 if (t < 1 || t > FixtureTypes.UBound()) continue;
                 if (vb::Trim(FixtureTypes(t).Lamp) == code) inUse += FixtureTypes(t).NumLamps;
             }

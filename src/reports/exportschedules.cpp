@@ -198,7 +198,7 @@ int64_t WholeFeet(float reference, float point) {
         std::nearbyint(std::nearbyint(static_cast<double>(reference) - point) / UnitsPerFoot));
 }
 
-std::string FeetText(int64_t feet) {
+std::string ScheduleFeetText(int64_t feet) {
     return MeasureSystem == 1 ? vb::Format(static_cast<double>(feet), "###.0 ft")
                               : vb::Format(static_cast<double>(feet) * 0.3048, "####0.0 m");
 }
@@ -207,7 +207,7 @@ std::string FeetText(int64_t feet) {
 std::string SideText(int64_t feet) {
     if (feet == 0) return "CL";
     STRING_COPY_WARNINGS_OFF
-    return (feet > 0 ? "R" : "L") + FeetText(std::llabs(feet));
+    return (feet > 0 ? "R" : "L") + ScheduleFeetText(std::llabs(feet));
     STRING_COPY_WARNINGS_ON
 }
 
@@ -320,7 +320,7 @@ void ExportFocusSchedule(ExportRecords& out) {
         if (sheet) {
             const int64_t up = WholeFeet(sheet->MeasY, unit.FocusY);
             STRING_COPY_WARNINGS_OFF
-            upDown = up == 0 ? "CL" : (up > 0 ? "+" : "") + FeetText(up);
+            upDown = up == 0 ? "CL" : (up > 0 ? "+" : "") + ScheduleFeetText(up);
             STRING_COPY_WARNINGS_ON
             leftRight = SideText(WholeFeet(sheet->MeasX, unit.FocusX));
         }

@@ -242,12 +242,12 @@ namespace {
 
 // The digits a report number begins with, without its leading zeros ("" for "0" and for a text
 // that does not begin with a digit), and the length of the whole digit run.
-struct LeadingNumber {
+struct LeadingDigits {
     std::string_view digits;
     size_t length = 0;
 };
 
-LeadingNumber LeadingNumberOf(std::string_view text) {
+LeadingDigits LeadingNumberOf(std::string_view text) {
     size_t end = 0;
     while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
     size_t first = 0;
@@ -259,7 +259,7 @@ LeadingNumber LeadingNumberOf(std::string_view text) {
 
 int CompareNumberTexts(const std::string& a, const std::string& b) {
     if (a.empty() != b.empty()) return a.empty() ? -1 : 1;
-    const LeadingNumber x = LeadingNumberOf(a), y = LeadingNumberOf(b);
+    const LeadingDigits x = LeadingNumberOf(a), y = LeadingNumberOf(b);
     const bool aNumber = x.length > 0, bNumber = y.length > 0;
     if (aNumber != bNumber) return aNumber ? -1 : 1;
     if (!aNumber) return CompareSortText(a, b);

@@ -47,7 +47,7 @@ std::string ReadKey(const char* key, const std::string& fallback, const fs::path
 }
 
 // A number of the file, or none when the value is not one.
-std::optional<double> ReadNumber(const char* key, const fs::path& file) {
+std::optional<double> ReadSheetNumber(const char* key, const fs::path& file) {
     const std::string text = ReadKey(key, "", file);
     if (text.empty()) return std::nullopt;
     const double value = ReadDecimalText(text);
@@ -56,12 +56,12 @@ std::optional<double> ReadNumber(const char* key, const fs::path& file) {
 }
 
 void ReadFloat(const char* key, float& field, double low, double high, const fs::path& file) {
-    if (auto value = ReadNumber(key, file); value && *value >= low && *value <= high)
+    if (auto value = ReadSheetNumber(key, file); value && *value >= low && *value <= high)
         field = static_cast<float>(*value);
 }
 
 void ReadColour(const char* key, uint32_t& field, const fs::path& file) {
-    if (auto value = ReadNumber(key, file); value && *value >= 0 && *value <= 0xFFFFFF)
+    if (auto value = ReadSheetNumber(key, file); value && *value >= 0 && *value <= 0xFFFFFF)
         field = static_cast<uint32_t>(std::nearbyint(*value));
 }
 
@@ -160,7 +160,7 @@ SheetOptions LoadSheetOptions(const fs::path& file) {
     o.TitleText = ReadKey("TitleText", o.TitleText, file);
     o.LogoFile = ReadKey("LogoFile", "", file);
     ReadFloat("Margin", o.Margin, 0, 4, file);
-    if (auto hide = ReadNumber("HideBorder", file)) o.HideBorder = *hide != 0 ? -1 : 0;
+    if (auto hide = ReadSheetNumber("HideBorder", file)) o.HideBorder = *hide != 0 ? -1 : 0;
     o.Note1 = ReadKey("Note1", "", file);
     o.Note2 = ReadKey("Note2", "", file);
     for (const StyleKeys& keys : kStyles) {

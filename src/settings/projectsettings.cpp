@@ -19,7 +19,7 @@
 
 namespace {
 
-using R = DisplayPreferencesRecord;
+using DisplayPrefs = DisplayPreferencesRecord;
 
 std::string* const kTextSettings[14] = {&PRODUCTION,
                                         &area_state::projectProperties.PRODUCTION_DATE,
@@ -118,7 +118,7 @@ int32_t PlacedCircuitsAbove(int32_t count) {
 const std::array<PreferenceCheck, kPreferenceChecks> kPreferenceCheckTable = {{
     {"GelCol", 3251, "", 0, "", &area_state::projectPreferences.SHOWNOCOLOR, nullptr},
     {"AliasColor", 3252, "", 0, "", &area_state::projectPreferences.SHOWCOLORALIAS, nullptr},
-    {"onPipePrompt", 3281, "", 3281, "", nullptr, &R::NOTONPIPE},
+    {"onPipePrompt", 3281, "", 3281, "", nullptr, &DisplayPrefs::NOTONPIPE},
     {"AttrPrompt", 3253, "", 0, "", &area_state::projectPreferences.ATTRIBUTEPROMPT, nullptr},
     {"TrimPrompt", 3278, "", 3279, "", &area_state::projectPreferences.TRIMHGTPROMPT, nullptr},
     {"Focus_Prompt", 0, "Prompt for Purpose on Focus", 0,
@@ -135,20 +135,20 @@ const std::array<PreferenceCheck, kPreferenceChecks> kPreferenceCheckTable = {{
     {"ColorInstruments", 3263, "", 3264, "", &area_state::projectPreferences.ShowInstrumentsColored,
      nullptr},
     {"HideDMXEndAddress", 0, "Hide DMX end address in Drawing attributes for DMX Instruments", 0,
-     "", nullptr, &R::ShowDMXEndAddr},
+     "", nullptr, &DisplayPrefs::ShowDMXEndAddr},
     {"HideDMXEndAddressReports", 0, "Hide DMX end address in Reports for DMX Instruments", 0, "",
-     nullptr, &R::ShowDMXEndAddrRpt},
+     nullptr, &DisplayPrefs::ShowDMXEndAddrRpt},
     {"HidePipeTrim", 0, "Hide the Lighting Position Trim Height on Reports", 0, "", nullptr,
-     &R::HidePipeTrimRpt},
+     &DisplayPrefs::HidePipeTrimRpt},
     {"HidePipeWeight", 0, "Hide the Lighting Position Weight on Reports", 0, "", nullptr,
-     &R::HidePipeWeightRpt},
+     &DisplayPrefs::HidePipeWeightRpt},
     {"ClearPipe", 3265, "", 3266, "", &area_state::projectPreferences.ClearPipeUnderInstruments,
      nullptr},
     {"AutoSaveBackup", 3258, "", 3267, "", &area_state::projectPreferences.AutoSave, nullptr},
-    {"ReportPageBreak", 3284, "", 3285, "", nullptr, &R::ReportPageBreakOnNewPosition},
-    {"Hide3DStage", 3286, "", 3287, "", nullptr, &R::Show3DFloor},
-    {"Render3D", 0, "Use OpenGL if available", 0, "", nullptr, &R::Render3D},
-    {"useUSITTnotation", 0, "Use USITT Notation", 0, "", nullptr, &R::ShowUSITT},
+    {"ReportPageBreak", 3284, "", 3285, "", nullptr, &DisplayPrefs::ReportPageBreakOnNewPosition},
+    {"Hide3DStage", 3286, "", 3287, "", nullptr, &DisplayPrefs::Show3DFloor},
+    {"Render3D", 0, "Use OpenGL if available", 0, "", nullptr, &DisplayPrefs::Render3D},
+    {"useUSITTnotation", 0, "Use USITT Notation", 0, "", nullptr, &DisplayPrefs::ShowUSITT},
 }};
 
 int16_t& PreferenceSetting(const PreferenceCheck& check) {

@@ -5,10 +5,6 @@
 
 #include "base/vbnumbers.h"
 
-#ifndef DARVELLO_VERSION
-#define DARVELLO_VERSION "0.0.0"
-#endif
-
 ProgramVersion RunningProgramVersion() {
     ProgramVersion version;
     int major = 0, minor = 0, revision = 0;

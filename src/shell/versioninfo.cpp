@@ -5,10 +5,6 @@
 #include "base/vbformat.h"
 #include "model/programvalues.h"
 
-#ifndef DARVELLO_VERSION
-#define DARVELLO_VERSION "0.0.0"
-#endif
-
 namespace {
 
 struct ReleaseEntry {

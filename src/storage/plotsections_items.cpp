@@ -55,23 +55,23 @@ void YieldEvery(int32_t examined) {
 
 }  // namespace items_io
 
-using namespace items_io;
-
 void PlotFileIO_Graphics(const KeyPass& pass) {
-    const RenumberedSection<SymbolPlacement> section{
+    const items_io::RenumberedSection<SymbolPlacement> section{
         SymbolPlacements,
         "Graphics",
         "Number",
         "Graphic",
         "placed symbols",
         kSymbolPlacementKeys,
-        [](const SymbolPlacement& s, int32_t drawings) { return OnDrawingInUse(s.Page, drawings); },
+        [](const SymbolPlacement& s, int32_t drawings) {
+            return items_io::OnDrawingInUse(s.Page, drawings);
+        },
     };
     section.Run(pass);
 }
 
 void PlotFileIO_Texts(const KeyPass& pass) {
-    RenumberedSection<TextItem> section{
+    items_io::RenumberedSection<TextItem> section{
         TextItems,
         "TEXTS",
         "Number",
@@ -86,7 +86,7 @@ void PlotFileIO_Texts(const KeyPass& pass) {
 }
 
 void PlotFileIO_Rulers(const KeyPass& pass) {
-    const RenumberedSection<Ruler> section{
+    const items_io::RenumberedSection<Ruler> section{
         Rulers,
         "RULERS",
         "Number",
@@ -100,7 +100,7 @@ void PlotFileIO_Rulers(const KeyPass& pass) {
 
 int16_t PlotFileIO_Grip(const KeyPass& pass) {
     const int32_t failedBefore = pass.failedSteps;
-    RenumberedSection<GripItem> section{
+    items_io::RenumberedSection<GripItem> section{
         GripItems,
         "GRIP",
         "Number",

@@ -5,8 +5,6 @@
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
-using namespace items_io;
-
 namespace {
 
 // Writes an instrument that lies beyond the drawings in use as deleted, as
@@ -25,17 +23,17 @@ void WriteAsDeleted(Instrument& unit, std::string_view section, const KeyPass& p
 
 void PlotFileIO_Instruments(const KeyPass& pass) {
     if (pass.Writing()) {
-        const int32_t drawings = DrawingsInUse();
+        const int32_t drawings = items_io::DrawingsInUse();
         const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
-        WriteCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", CountLiveRecords(Instruments));
+        items_io::WriteCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", CountLiveRecords(Instruments));
         int32_t n = 0;
         for (int32_t i = 1; i <= last; ++i) {
             Instrument& unit = Instruments(i);
             if (unit.Flag != 0) continue;
             ++n;
             StatusItem = n;
-            const std::string section = ItemSection("INSTRUMENT", n);
-            const KeyPass itemPass = ItemPass(pass, i, n);
+            const std::string section = items_io::ItemSection("INSTRUMENT", n);
+            const KeyPass itemPass = items_io::ItemPass(pass, i, n);
             if (unit.Page > drawings)
                 WriteAsDeleted(unit, section, itemPass);
             else
@@ -45,8 +43,8 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
         int32_t count = 0;
         // Without a count the sections are read into the live instruments
         // already in the table, in table order.
-        if (ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", true, count) ==
-            CountRead::Found)
+        if (items_io::ReadCount(pass, "INSTRUMENTS", "MAXINSTRUMENTS", "instruments", true,
+                                count) == items_io::CountRead::Found)
             Instruments.ReDim(0, count);
         const int32_t last = Instruments.IsCreated() ? Instruments.UBound() : 0;
         const KeyReadPlan<Instrument> plan(kInstrumentKeys, pass);
@@ -56,7 +54,7 @@ void PlotFileIO_Instruments(const KeyPass& pass) {
             if (unit.Flag != 0) continue;
             ++n;
             StatusItem = n;
-            plan.Read(unit, ItemSection("INSTRUMENT", n), ItemPass(pass, i, n));
+            plan.Read(unit, items_io::ItemSection("INSTRUMENT", n), items_io::ItemPass(pass, i, n));
         }
     }
     // Opened or saved, the design starts with no beam switched off by a

@@ -11,8 +11,6 @@
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
-using namespace items_io;
-
 namespace {
 
 // The in-use points of the plot's polylines, by line id, in table order
@@ -41,7 +39,8 @@ class PointsByLine {
 // renumbered 1 to k in table order.
 void WritePoints(const std::vector<int32_t>& points, std::string_view section,
                  const KeyPass& pass) {
-    WriteCount(pass, section, "NumberOfPolylinePoints", static_cast<int32_t>(points.size()));
+    items_io::WriteCount(pass, section, "NumberOfPolylinePoints",
+                         static_cast<int32_t>(points.size()));
     for (size_t k = 1; k <= points.size(); ++k) {
         const PolylinePoint& p = PolylinePoints(points[k - 1]);
         std::string text = PolyPointText(static_cast<int32_t>(k), p.X, p.Y, p.Z);
@@ -55,8 +54,8 @@ void WritePoints(const std::vector<int32_t>& points, std::string_view section,
 // comes from the text. A point text that is damaged adds no point.
 void ReadPoints(const LineItem& line, std::string_view section, const KeyPass& pass) {
     int32_t count = 0;
-    if (ReadCount(pass, section, "NumberOfPolylinePoints", "polyline points", true, count) !=
-        CountRead::Found)
+    if (items_io::ReadCount(pass, section, "NumberOfPolylinePoints", "polyline points", true,
+                            count) != items_io::CountRead::Found)
         return;
     std::string text;
     for (int32_t k = 1; k <= count; ++k) {
@@ -71,13 +70,13 @@ void ReadPoints(const LineItem& line, std::string_view section, const KeyPass& p
 }
 
 void WriteLines(const KeyPass& pass) {
-    const int32_t drawings = DrawingsInUse();
+    const int32_t drawings = items_io::DrawingsInUse();
     const int32_t last = LineItems.IsCreated() ? LineItems.UBound() : 0;
     const int32_t limit = std::max<int32_t>(LineSaveLimit, 0);
     // Lines off the drawings in use are left out of the file (not deleted
     // from the design); at most `limit` lines are written.
     auto written = [&](const LineItem& l) {
-        return l.Flag == 0 && OnDrawingInUse(l.Page, drawings);
+        return l.Flag == 0 && items_io::OnDrawingInUse(l.Page, drawings);
     };
     int32_t count = 0;
     bool polylines = false;
@@ -87,18 +86,18 @@ void WriteLines(const KeyPass& pass) {
         ++count;
         polylines = polylines || l.Type == kShapePolyline;
     }
-    WriteCount(pass, "LINES", "Number", count);
+    items_io::WriteCount(pass, "LINES", "Number", count);
     std::optional<PointsByLine> points;
     if (polylines) points.emplace();
     int32_t n = 0;
     for (int32_t i = 1; i <= last && n < count; ++i) {
-        YieldEvery(i);
+        items_io::YieldEvery(i);
         LineItem& l = LineItems(i);
         if (!written(l)) continue;
         ++n;
         StatusItem = n;
-        const std::string section = ItemSection("LINE", n);
-        TransferRecord(l, section, kLineItemKeys, ItemPass(pass, i, n));
+        const std::string section = items_io::ItemSection("LINE", n);
+        TransferRecord(l, section, kLineItemKeys, items_io::ItemPass(pass, i, n));
         if (l.Type == kShapePolyline) WritePoints(points->Of(l.lineID), section, pass);
     }
 }
@@ -113,7 +112,8 @@ void PlotFileIO_Lines(const KeyPass& pass) {
     int32_t count = 0;
     // Without a count the sections are read into the live lines already in
     // the table, and their points are added to those already there.
-    if (ReadCount(pass, "LINES", "Number", "line items", true, count) == CountRead::Found) {
+    if (items_io::ReadCount(pass, "LINES", "Number", "line items", true, count) ==
+        items_io::CountRead::Found) {
         LineItems.ReDim(0, count);
         PolylinePoints.ReDim(0, 0);
     }
@@ -121,19 +121,19 @@ void PlotFileIO_Lines(const KeyPass& pass) {
     const KeyReadPlan<LineItem> plan(kLineItemKeys, pass);
     int32_t n = 0;
     for (int32_t i = 1; i <= last; ++i) {
-        YieldEvery(i);
+        items_io::YieldEvery(i);
         LineItem& l = LineItems(i);
         if (l.Flag != 0) continue;
         ++n;
         StatusItem = n;
-        const std::string section = ItemSection("LINE", n);
-        plan.Read(l, section, ItemPass(pass, i, n));
+        const std::string section = items_io::ItemSection("LINE", n);
+        plan.Read(l, section, items_io::ItemPass(pass, i, n));
         if (l.Type == kShapePolyline) ReadPoints(l, section, pass);
     }
 }
 
 void PlotFileIO_Cables(const KeyPass& pass) {
-    const RenumberedSection<Cable> section{
+    const items_io::RenumberedSection<Cable> section{
         Cables,
         "CABLES",
         "Number",

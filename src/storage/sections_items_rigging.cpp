@@ -7,8 +7,6 @@
 #include "storage/plotsections.h"
 #include "storage/sections_items_common.h"
 
-using namespace items_io;
-
 namespace {
 
 void WritePositions(const KeyPass& pass) {
@@ -16,15 +14,15 @@ void WritePositions(const KeyPass& pass) {
     // While the design holds instruments, every position keeps its index,
     // deleted ones included, since instruments refer to their position by it.
     if (CountLiveRecords(Instruments) > 0) {
-        WriteCount(pass, "LightingPositions", "NumberOfPositions", last);
+        items_io::WriteCount(pass, "LightingPositions", "NumberOfPositions", last);
         for (int32_t i = 1; i <= last; ++i) {
             StatusItem = i;
-            TransferRecord(LightingPositions(i), ItemSection("LightingPosition", i),
-                           kLightingPositionKeys, ItemPass(pass, i, 0));
+            TransferRecord(LightingPositions(i), items_io::ItemSection("LightingPosition", i),
+                           kLightingPositionKeys, items_io::ItemPass(pass, i, 0));
         }
         return;
     }
-    const RenumberedSection<LightingPosition> section{
+    const items_io::RenumberedSection<LightingPosition> section{
         LightingPositions,
         "LightingPositions",
         "NumberOfPositions",
@@ -32,7 +30,7 @@ void WritePositions(const KeyPass& pass) {
         "lighting positions",
         kLightingPositionKeys,
         [](const LightingPosition& p, int32_t drawings) {
-            return OnDrawingInUse(p.Page, drawings);
+            return items_io::OnDrawingInUse(p.Page, drawings);
         },
     };
     section.Write(pass);
@@ -46,14 +44,14 @@ void PlotFileIO_LightingPositions(const KeyPass& pass) {
         return;
     }
     int32_t count = 0;
-    if (ReadCount(pass, "LightingPositions", "NumberOfPositions", "lighting positions", true,
-                  count) != CountRead::Found)
+    if (items_io::ReadCount(pass, "LightingPositions", "NumberOfPositions", "lighting positions",
+                            true, count) != items_io::CountRead::Found)
         return;
     LightingPositions.ReDim(0, count);
     for (int32_t i = 1; i <= count; ++i) {
         StatusItem = i;
-        TransferRecord(LightingPositions(i), ItemSection("LightingPosition", i),
-                       kLightingPositionKeys, ItemPass(pass, i, i));
+        TransferRecord(LightingPositions(i), items_io::ItemSection("LightingPosition", i),
+                       kLightingPositionKeys, items_io::ItemPass(pass, i, i));
     }
 }
 
@@ -61,11 +59,12 @@ void PlotFileIO_PositionTypes(const KeyPass& pass) {
     if (pass.Writing()) {
         const int32_t last =
             PlotTables().PositionTypes.IsCreated() ? PlotTables().PositionTypes.UBound() : 0;
-        WriteCount(pass, "PositionTypes", "NumberOfTypes", last);
+        items_io::WriteCount(pass, "PositionTypes", "NumberOfTypes", last);
         for (int32_t row = 1; row <= last; ++row) {
             StatusItem = row;
-            TransferRecord(PlotTables().PositionTypes(row), ItemSection("PositionType", row),
-                           kPositionTypeKeys, ItemPass(pass, row, row));
+            TransferRecord(PlotTables().PositionTypes(row),
+                           items_io::ItemSection("PositionType", row), kPositionTypeKeys,
+                           items_io::ItemPass(pass, row, row));
         }
         return;
     }
@@ -73,13 +72,13 @@ void PlotFileIO_PositionTypes(const KeyPass& pass) {
     // the design open before.
     RunKeyStep(pass, [] { InitLightingPositionTypes(); });
     int32_t count = 0;
-    ReadCount(pass, "PositionTypes", "NumberOfTypes", "position types", true, count);
+    items_io::ReadCount(pass, "PositionTypes", "NumberOfTypes", "position types", true, count);
     const int32_t last = std::min(
         count, PlotTables().PositionTypes.IsCreated() ? PlotTables().PositionTypes.UBound() : 0);
     for (int32_t row = 1; row <= last; ++row) {
         StatusItem = row;
-        TransferRecord(PlotTables().PositionTypes(row), ItemSection("PositionType", row),
-                       kPositionTypeKeys, ItemPass(pass, row, row));
+        TransferRecord(PlotTables().PositionTypes(row), items_io::ItemSection("PositionType", row),
+                       kPositionTypeKeys, items_io::ItemPass(pass, row, row));
     }
 }
 
@@ -103,7 +102,8 @@ void PlotFileIO_Circuits(const KeyPass& pass) {
     Circuits.ReDim(0, count);
     for (int32_t i = 1; i <= count; ++i) {
         StatusItem = i;
-        TransferRecord(Circuits(i), ItemSection("Circuit", i), kCircuitKeys, ItemPass(pass, i, i));
+        TransferRecord(Circuits(i), items_io::ItemSection("Circuit", i), kCircuitKeys,
+                       items_io::ItemPass(pass, i, i));
     }
 }
 
@@ -111,15 +111,15 @@ void PlotFileIO_Distros(const KeyPass& pass) {
     if (pass.Writing()) {
         // Live items keep their table index as section number; the count is
         // the last index, so deleted items leave sections out.
-        const int32_t drawings = DrawingsInUse();
+        const int32_t drawings = items_io::DrawingsInUse();
         const int32_t last = Distros.IsCreated() ? Distros.UBound() : 0;
-        WriteCount(pass, "DistroSymbols", "Number", last);
+        items_io::WriteCount(pass, "DistroSymbols", "Number", last);
         for (int32_t i = 1; i <= last; ++i) {
             Distro& d = Distros(i);
             if (d.Flag != 0) continue;
             StatusItem = i;
-            const std::string section = ItemSection("Distro", i);
-            const KeyPass itemPass = ItemPass(pass, i, i);
+            const std::string section = items_io::ItemSection("Distro", i);
+            const KeyPass itemPass = items_io::ItemPass(pass, i, i);
             if (d.Page <= drawings) {
                 TransferRecord(d, section, kDistroKeys, itemPass);
                 continue;
@@ -132,7 +132,8 @@ void PlotFileIO_Distros(const KeyPass& pass) {
         return;
     }
     int32_t count = 0;
-    if (ReadCount(pass, "DistroSymbols", "Number", "distros", false, count) != CountRead::Found) {
+    if (items_io::ReadCount(pass, "DistroSymbols", "Number", "distros", false, count) !=
+        items_io::CountRead::Found) {
         Distros.ReDim(0, 0);
         return;
     }
@@ -140,7 +141,7 @@ void PlotFileIO_Distros(const KeyPass& pass) {
     for (int32_t i = 1; i <= count; ++i) {
         Distro& d = Distros(i);
         StatusItem = i;
-        const std::string section = ItemSection("Distro", i);
+        const std::string section = items_io::ItemSection("Distro", i);
         // An index left out by a deleted item has neither "Number" nor
         // "Flag": it reads as the deleted item it was.
         bool present = false;
@@ -154,6 +155,6 @@ void PlotFileIO_Distros(const KeyPass& pass) {
             d.Flag = -1;
             continue;
         }
-        TransferRecord(d, section, kDistroKeys, ItemPass(pass, i, i));
+        TransferRecord(d, section, kDistroKeys, items_io::ItemPass(pass, i, i));
     }
 }

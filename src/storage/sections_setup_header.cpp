@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::string_view kHeaderSection = "HEADER";
-constexpr std::string_view kPreferencesSection = "PREFERENCES";
+constexpr std::string_view kHeaderSectionName = "HEADER";
+constexpr std::string_view kPreferencesSectionName = "PREFERENCES";
 
 // The name the header gives the program and its executable file.
 const std::string kApplicationName = "Darvello";
@@ -95,20 +95,20 @@ const FieldKey<H> kHeaderKeys[] = {
 
 bool PlotFileIO_Header(const KeyPass& pass, int16_t) {
     HeaderRead found;
-    TransferRecord(found, kHeaderSection, kHeaderKeys, pass);
+    TransferRecord(found, kHeaderSectionName, kHeaderKeys, pass);
     if (pass.Writing()) return true;
     return found.application && found.exe && found.version;
 }
 
 void PlotFileIO_ProjectTexts(const KeyPass& pass, int16_t) {
     ProjectProperties group;
-    TransferRecord(group, kPreferencesSection, kProjectPropertyKeys, pass);
+    TransferRecord(group, kPreferencesSectionName, kProjectPropertyKeys, pass);
     for (int32_t i = 1; i <= kDrawingCount; ++i) {
         KeyPass sheet = pass;
         sheet.item = i;
         sheet.number = i;
         RunKeyStep(pass, [&] {
-            TransferRecord(DrawingSheets(i), kPreferencesSection, kDrawingSheetKeys, sheet);
+            TransferRecord(DrawingSheets(i), kPreferencesSectionName, kDrawingSheetKeys, sheet);
         });
     }
 }

@@ -17,7 +17,7 @@ using scene3d::Node;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kAttributesPi = 3.14159265358979;
 
 bool IsBeam(const Node& part) {
     return part.NodeName.find("Beam") != std::string::npos;
@@ -32,7 +32,7 @@ scene3d::Attribute* ConeOf(Node& beam) {
 // The radius of a cone `length` long with that full angle, to a tenth; a radius too large to
 // keep is held at the largest kept.
 float ConeRadius(double angleDegrees, double length) {
-    const double r = std::tan(angleDegrees / 2 * kPi / 180) * length;
+    const double r = std::tan(angleDegrees / 2 * kAttributesPi / 180) * length;
     const double tenths = std::nearbyint(r * 10);
     constexpr double kMost = std::numeric_limits<int16_t>::max();
     if (!std::isfinite(tenths) || tenths > kMost) return static_cast<float>(kMost / 10);

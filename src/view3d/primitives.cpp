@@ -13,7 +13,7 @@ using scene3d::Vec3;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPrimitivesPi = 3.14159265f;
 
 Face QuadFace(int16_t format, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
     return Face{format, {{a, 0, 0}, {b, 1, 0}, {c, 1, 1}, {d, 0, 1}}};
@@ -101,15 +101,15 @@ void AddArc3D(Node& node, int32_t width, float centreX, float height, float cent
     const auto range = [](float v) {
         if (v > 360) v -= 360;
         if (v < 0) v += 360;
-        return v * kPi / 180.0f;
+        return v * kPrimitivesPi / 180.0f;
     };
     float a = range(startAngle + 90);
     float b = range(endAngle + 90);
     if (a == b) {
         a = 0;
-        b = 2 * kPi;
+        b = 2 * kPrimitivesPi;
     }
-    const float step = 2 * kPi / 180.0f;
+    const float step = 2 * kPrimitivesPi / 180.0f;
     const auto at = [&](float t) {
         return Vec3{centreX + radius * std::cos(t), height, centreZ - radius * std::sin(t)};
     };
@@ -119,7 +119,7 @@ void AddArc3D(Node& node, int32_t width, float centreX, float height, float cent
         line.points.push_back(at(b));
     } else {
         line.points.push_back(at(b));
-        for (float t = b; t >= a - 2 * kPi; t -= step) line.points.push_back(at(t));
+        for (float t = b; t >= a - 2 * kPrimitivesPi; t -= step) line.points.push_back(at(t));
         line.points.push_back(at(a));
     }
 }

@@ -10,9 +10,8 @@
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 
+namespace dataedittest {
 namespace {
-
-using namespace dataedittest;
 
 std::vector<std::string> Column(const DataGrid& grid, int16_t field) {
     std::vector<std::string> texts;
@@ -197,3 +196,5 @@ TEST_F(GridLoad, AnUnknownDataTypeSaysSoAndLoadsNothing) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

@@ -8,9 +8,9 @@
 #include "dataedit/gridload.h"
 #include "dataedit/gridorder.h"
 
+namespace dataedittest {
 namespace {
 
-using namespace dataedittest;
 using Texts = std::vector<std::vector<std::string>>;
 
 // A grid of the automated table's shape holding the texts given, row by row.
@@ -170,3 +170,5 @@ TEST(GridOrder, AHeaderClickSortsByTheColumnsKind) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

@@ -13,9 +13,9 @@
 #include "model/userfolders.h"
 #include "testing/temp_folder.h"
 
+namespace dataedittest {
 namespace {
 
-using namespace dataedittest;
 using S = std::vector<std::string>;
 
 struct Patch {
@@ -168,3 +168,5 @@ TEST(GoboPictures, APictureNameFindsItsFile) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

@@ -9,9 +9,8 @@
 #include "testing/record_diff.h"
 #include "testing/scripted_ui.h"
 
+namespace dataedittest {
 namespace {
-
-using namespace dataedittest;
 
 class SessionTest : public ::testing::Test {
   protected:
@@ -132,3 +131,5 @@ TEST_F(SessionTest, ToolsMarkTheGridChangedWhenTheyChangeIt) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

@@ -10,9 +10,8 @@
 #include "model/sort_instruments.h"
 #include "testing/record_diff.h"
 
+namespace dataedittest {
 namespace {
-
-using namespace dataedittest;
 
 class WriteBackTest : public ::testing::Test {
   protected:
@@ -253,3 +252,5 @@ TEST_F(WriteBackTest, ThePositionTableRenumbersThePositionsInRowOrder) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

@@ -21,12 +21,12 @@
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
+std::string ReadContactsBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+void WriteContactsBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -87,7 +87,7 @@ TEST_F(ContactsFile, SavingAndLoadingGivesTheBookBack) {
     Contacts(3).Favorite = -1;
     const VbArray<Contact> saved = Contacts;
     ASSERT_TRUE(SaveContacts().ok);
-    const std::string bytes = ReadBytes(path_);
+    const std::string bytes = ReadContactsBytes(path_);
     EXPECT_NE(bytes.find("    Company=Th\xE9\xE2tre du Lac\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("    Notes=Dock at rear\nCall before 9 = always\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("Gone Rentals"), std::string::npos);
@@ -196,7 +196,7 @@ TEST_F(ContactsFile, DamagedFilesAreRefusedWholeAndKept) {
          "out of range"},
     };
     for (const auto& c : cases) {
-        WriteBytes(path_, c.bytes);
+        WriteContactsBytes(path_, c.bytes);
         const ContactsFileResult result = LoadContacts();
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_NE(result.message.find(path_.string()), std::string::npos) << result.message;
@@ -211,10 +211,10 @@ TEST_F(ContactsFile, DamagedFilesAreRefusedWholeAndKept) {
     EXPECT_EQ(Contacts.Items(), before.Items());
     std::filesystem::remove(path_);
     // The last damaged file is kept as "Contacts.dat.damaged" when the book is saved.
-    WriteBytes(path_, cases[0].bytes);
+    WriteContactsBytes(path_, cases[0].bytes);
     EXPECT_FALSE(LoadContacts().ok);
     ASSERT_TRUE(SaveContacts().ok);
-    EXPECT_EQ(ReadBytes(path_.string() + ".damaged"), cases[0].bytes);
+    EXPECT_EQ(ReadContactsBytes(path_.string() + ".damaged"), cases[0].bytes);
     ASSERT_TRUE(LoadContacts().ok);
     EXPECT_EQ(Contacts.Items(), before.Items());
     // A missing file is an empty book.
@@ -231,7 +231,7 @@ TEST_F(ContactsFile, AFailedSaveKeepsTheOldFile) {
     Contacts.ReDim(1);
     Contacts(1) = Person(0, "First", "F");
     ASSERT_TRUE(SaveContacts().ok);
-    const std::string old = ReadBytes(path_);
+    const std::string old = ReadContactsBytes(path_);
     Contacts(1).Company = "Second";
     // The disk fills up half-way through the new file.
     rlimit before{};
@@ -243,7 +243,7 @@ TEST_F(ContactsFile, AFailedSaveKeepsTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.empty());
-    EXPECT_EQ(ReadBytes(path_), old);
+    EXPECT_EQ(ReadContactsBytes(path_), old);
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ namespace {
 
 const std::string kStarter = DARVELLO_STARTER_DIR;
 
-std::string ReadBytes(const std::string& path) {
+std::string ReadExchangeBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
+void WriteExchangeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -207,7 +207,7 @@ TEST_F(ExchangeFile, ShippedLibraryRoundTripsWhole) {
 
     const std::string path = Path("library.dat");
     ASSERT_TRUE(WriteEquipmentExchangeFile(path, kExchangeAll));
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = ReadExchangeBytes(path);
     EXPECT_EQ(bytes.find("Deleted Maker"), std::string::npos);
     EXPECT_NE(bytes.find(" Caf\xE9\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\n<FIXTURE>\r\n"), std::string::npos);
@@ -422,7 +422,7 @@ TEST_F(ExchangeFile, LineEnds) {
 // the next tag so that the lines after it still count.
 TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     const std::string gif = std::string("GIF89a") + std::string(40, '\x01');
-    WriteBytes(PictureDirectory + "/spot.gif", gif);
+    WriteExchangeBytes(PictureDirectory + "/spot.gif", gif);
     FixtureTypes.ReDim(1);
     FixtureTypes(1).Manuf = "M";
     FixtureTypes(1).Model = "Spot";
@@ -430,16 +430,16 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     const std::string text = EquipmentExchangeText(kExchangeFixtures);
     fs::remove(PictureDirectory + "/spot.gif");
     ReadEquipmentExchangeText(text, kExchangeFixtures);
-    EXPECT_EQ(ReadBytes(PictureDirectory + "/spot.gif"), gif);
+    EXPECT_EQ(ReadExchangeBytes(PictureDirectory + "/spot.gif"), gif);
     EXPECT_FALSE(fs::exists(PictureDirectory + "/spot.jpg"));
 
     // A changed picture replaces the old one.
     const std::string gif2 = std::string("GIF89a") + std::string(40, '\x02');
-    WriteBytes(PictureDirectory + "/spot.gif", gif2);
+    WriteExchangeBytes(PictureDirectory + "/spot.gif", gif2);
     const std::string text2 = EquipmentExchangeText(kExchangeFixtures);
-    WriteBytes(PictureDirectory + "/spot.gif", gif);
+    WriteExchangeBytes(PictureDirectory + "/spot.gif", gif);
     ReadEquipmentExchangeText(text2, kExchangeFixtures);
-    EXPECT_EQ(ReadBytes(PictureDirectory + "/spot.gif"), gif2);
+    EXPECT_EQ(ReadExchangeBytes(PictureDirectory + "/spot.gif"), gif2);
 
     // A name that climbs out of the folder lands in it; an unterminated element stops at the
     // next tag.
@@ -448,7 +448,7 @@ TEST_F(ExchangeFile, PicturesKeepTheirFormatAndStayInTheirFolder) {
     ReadEquipmentExchangeText("<FIXTURE>\r\nDefault_Image_Name=../../evil\r\n<IMAGE>" + base64 +
                                   "\r\n<NOTES>\r\nafter the picture\r\n</NOTES>\r\n</FIXTURE>\r\n",
                               kExchangeFixtures);
-    EXPECT_EQ(ReadBytes(PictureDirectory + "/evil.png"), png);
+    EXPECT_EQ(ReadExchangeBytes(PictureDirectory + "/evil.png"), png);
     EXPECT_FALSE(fs::exists(dir_ / "evil.png"));
     ASSERT_EQ(FixtureDatabase.UBound(), 1);
     EXPECT_EQ(FixtureDatabase(1).PicFile, "evil");

@@ -10,7 +10,7 @@
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 
-using namespace plottest;
+namespace plottest {
 
 namespace {
 
@@ -304,3 +304,5 @@ TEST_F(CableKeysTest, CircuitsAreReadButNeverWritten) {
 }
 
 }  // namespace
+
+}  // namespace plottest

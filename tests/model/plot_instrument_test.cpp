@@ -14,7 +14,7 @@
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 
-using namespace plottest;
+namespace plottest {
 
 namespace {
 
@@ -622,3 +622,5 @@ TEST_F(InstrumentKeysTest, Index3DBecomesTheTableIndexEvenWithoutNumber) {
 }
 
 }  // namespace
+
+}  // namespace plottest

@@ -9,7 +9,7 @@
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 
-using namespace plottest;
+namespace plottest {
 
 namespace {
 
@@ -264,3 +264,5 @@ TEST(PolyPointTest, InUseFollowsEachTablesSense) {
 }
 
 }  // namespace
+
+}  // namespace plottest

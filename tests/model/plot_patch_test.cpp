@@ -8,7 +8,7 @@
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 
-using namespace plottest;
+namespace plottest {
 
 namespace {
 
@@ -173,3 +173,5 @@ TEST(PatchRowCountTest, CountsAbove4096AreRefusedNamingTheTable) {
 }
 
 }  // namespace
+
+}  // namespace plottest

@@ -12,7 +12,7 @@
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 
-using namespace plottest;
+namespace plottest {
 
 namespace {
 
@@ -332,3 +332,5 @@ TEST(PositionTypeRows, ResettingThePreRiggedKindsKeepsTheirOtherFields) {
 }
 
 }  // namespace
+
+}  // namespace plottest

@@ -10,7 +10,7 @@
 #include "shell/programstate.h"
 #include "testing/record_diff.h"
 
-using namespace plottest;
+namespace plottest {
 
 namespace {
 
@@ -231,3 +231,5 @@ TEST_F(TextKeysTest, PlacedSymbolReadingRules) {
 }
 
 }  // namespace
+
+}  // namespace plottest

@@ -457,7 +457,7 @@ TEST_F(PreferencesTest, FontSizesAreStoredAsWholeNumbers) {
 
 // ---- production texts --------------------------------------------------------
 
-std::vector<std::string*> ProductionTexts() {
+std::vector<std::string*> ProductionTextFields() {
     return {&VENUE,
             &PRODUCTION,
             &DESIGNER,
@@ -493,7 +493,7 @@ void ReadProperties(KeyedFile& file) {
 
 TEST_F(PreferencesTest, ProductionTextsRoundTrip) {
     int n = 0;
-    for (std::string* t : ProductionTexts()) *t = "text " + std::to_string(++n) + "  ";
+    for (std::string* t : ProductionTextFields()) *t = "text " + std::to_string(++n) + "  ";
     PRODUCTION_IMAGESIZERATIO = 0.75f;
     ProductionImageText = "QUJD\r\nREVG\r\nR0g=";
     KeyedFile file;
@@ -526,21 +526,21 @@ TEST_F(PreferencesTest, ProductionTextsRoundTrip) {
     ResetProgramState();
     ReadProperties(file);
     n = 0;
-    for (std::string* t : ProductionTexts()) EXPECT_EQ(*t, "text " + std::to_string(++n));
+    for (std::string* t : ProductionTextFields()) EXPECT_EQ(*t, "text " + std::to_string(++n));
     EXPECT_EQ(PRODUCTION_IMAGESIZERATIO, 0.75f);
     // The picture's lines come back joined: Base64 needs no line breaks.
     EXPECT_EQ(ProductionImageText, "QUJDREVGR0g=");
 }
 
 TEST_F(PreferencesTest, ProductionTextDefaults) {
-    for (std::string* t : ProductionTexts()) *t = "stale";
+    for (std::string* t : ProductionTextFields()) *t = "stale";
     PRODUCTION_IMAGESIZERATIO = 3.0f;
     ProductionImageText = "stale";
     KeyedFile file;
     file.Write([] { librecords_test::PutText("PREFERENCES", "PRODUCTION", "   "); });
     ReadProperties(file);
     EXPECT_EQ(PRODUCTION, "New Production");
-    for (std::string* t : ProductionTexts()) {
+    for (std::string* t : ProductionTextFields()) {
         if (t == &PRODUCTION) continue;
         EXPECT_EQ(*t, "");
     }

@@ -19,7 +19,7 @@
 #include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 
-using namespace libfiles_test;
+namespace libfiles_test {
 
 namespace {
 
@@ -331,3 +331,5 @@ TEST_F(BuilderSaveTest, ASymbolWithoutPolylinesLeavesThePointTableAlone) {
 }
 
 }  // namespace
+
+}  // namespace libfiles_test

@@ -40,7 +40,7 @@ LineItem Line(int16_t page, int16_t layer, int16_t type, const std::string& id, 
     return l;
 }
 
-TextItem Text(int16_t page, int16_t layer, const std::string& words) {
+TextItem TextAt(int16_t page, int16_t layer, const std::string& words) {
     TextItem t;
     t.Page = page;
     t.Layer = layer;
@@ -122,7 +122,7 @@ class DrawingImportTest : public DesignFileTest {
         AddPlotPolyPoint("SRC-TWO", 1, 120.5f, -36.25f, 0.0f);
         AddPlotPolyPoint("SRC-TWO", 2, 130.0f, -40.0f, 6.0f);
         AddPlotPolyPoint("SRC-TWO", 3, 140.0f, -44.0f, 0.0f);
-        Fill(TextItems, {Text(1, 1, "One"), Text(2, 2, "Stage Left"), Text(2, 5, "Hidden")});
+        Fill(TextItems, {TextAt(1, 1, "One"), TextAt(2, 2, "Stage Left"), TextAt(2, 5, "Hidden")});
         Fill(Rulers, {MakeRuler(1, 1, 5.0f), MakeRuler(2, 4, 20.0f), MakeRuler(2, 5, 7.0f)});
         Fill(LightingPositions,
              {Position(1, 2, "Elec 1"), Position(2, 2, "FOH 1"), Position(2, 5, "Boom")});
@@ -144,7 +144,7 @@ class DrawingImportTest : public DesignFileTest {
         Fill(LineItems, {Line(1, 1, kShapePolyline, "MINE", 0.0f)});
         PolylinePoints.ReDim(0, 0);
         AddPlotPolyPoint("MINE", 1, 9.0f, 9.0f, 0.0f);
-        Fill(TextItems, {Text(1, 1, "Mine")});
+        Fill(TextItems, {TextAt(1, 1, "Mine")});
         SymbolLibrary.ReDim(0, 3);
         SymbolLibrary(1).Name = "Table";
         SymbolLibrary(2).Name = " Chair ";
@@ -197,7 +197,7 @@ TEST_F(DrawingImportTest, MergesTheChosenDrawingOnlyWithGroupZeroTheTargetPageAn
 
     ASSERT_EQ(TextItems.UBound(), 2);
     EXPECT_RECORD_EQ(TextItems(1), myText, kTextItemKeys);
-    TextItem text = Text(3, 2, "Stage Left");
+    TextItem text = TextAt(3, 2, "Stage Left");
     text.Number = 2;
     EXPECT_RECORD_EQ(TextItems(2), text, kTextItemKeys);
 

@@ -17,7 +17,7 @@
 #include "testing/polylinepoint_diff.h"
 #include "testing/record_diff.h"
 
-using namespace itemstest;
+namespace itemstest {
 
 namespace {
 
@@ -617,3 +617,5 @@ TEST_F(ItemsDesignTest, TheWholeDesignSavesLineByLineTheBytesTheTableGives) {
 }
 
 }  // namespace
+
+}  // namespace itemstest

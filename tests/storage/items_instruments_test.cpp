@@ -9,7 +9,7 @@
 #include "model/sheets_layers.h"
 #include "storage/plotsections.h"
 
-using namespace itemstest;
+namespace itemstest {
 
 namespace {
 
@@ -241,3 +241,5 @@ TEST_F(ItemsInstrumentsTest, OlderFilesReadTheirOwnKeySets) {
 }
 
 }  // namespace
+
+}  // namespace itemstest

@@ -12,7 +12,7 @@
 #include "storage/plotfile.h"
 #include "storage/symbolfile.h"
 
-using namespace itemstest;
+namespace itemstest {
 
 namespace {
 
@@ -163,3 +163,5 @@ TEST_F(ItemsLibraryTest, CarriedSymbolsReplaceLoadedOnesOfTheSameName) {
 }
 
 }  // namespace
+
+}  // namespace itemstest

@@ -10,7 +10,7 @@
 #include "storage/plotsections.h"
 #include "testing/scripted_ui.h"
 
-using namespace itemstest;
+namespace itemstest {
 
 namespace {
 
@@ -238,3 +238,5 @@ TEST_F(ItemsLinesTest, LongTablesLetTheWindowRun) {
 }
 
 }  // namespace
+
+}  // namespace itemstest

@@ -10,7 +10,7 @@
 #include "model/sheets_layers.h"
 #include "storage/plotsections.h"
 
-using namespace itemstest;
+namespace itemstest {
 
 namespace {
 
@@ -274,3 +274,5 @@ TEST_F(ItemsPlacedTest, ColoursOfVersion91AreNotRead) {
 }
 
 }  // namespace
+
+}  // namespace itemstest

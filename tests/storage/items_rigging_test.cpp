@@ -8,7 +8,7 @@
 #include "model/sheets_layers.h"
 #include "storage/plotsections.h"
 
-using namespace itemstest;
+namespace itemstest {
 
 namespace {
 
@@ -311,3 +311,5 @@ TEST_F(ItemsRiggingTest, GripSectionReturnsWhetherEveryStepSucceeded) {
     out.Write([&](const KeyPass& pass) { written = PlotFileIO_Grip(pass); });
     EXPECT_EQ(written, 1);
 }
+
+}  // namespace itemstest

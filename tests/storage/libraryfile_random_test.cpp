@@ -14,7 +14,7 @@
 #include "storage/symbolfile.h"
 #include "testing/store_values.h"
 
-using namespace libfiles_test;
+namespace libfiles_test {
 
 namespace {
 
@@ -137,3 +137,5 @@ TEST_F(RandomLibraryFileTest, ReadersStayWholeOnRandomContents) {
 }
 
 }  // namespace
+
+}  // namespace libfiles_test

@@ -21,7 +21,7 @@
 #include "testing/record_diff.h"
 #include "testing/store_values.h"
 
-using namespace libfiles_test;
+namespace libfiles_test {
 
 namespace {
 
@@ -524,3 +524,5 @@ TEST_F(LibraryFileIOTest, ProgressNamesEachSection) {
 }
 
 }  // namespace
+
+}  // namespace libfiles_test

@@ -19,7 +19,7 @@
 #include "testing/record_diff.h"
 #include "testing/store_values.h"
 
-using namespace libfiles_test;
+namespace libfiles_test {
 
 namespace {
 
@@ -582,3 +582,5 @@ TEST_F(SymbolFileTest, MergeNeverOverwritesAFileItCannotRead) {
 }
 
 }  // namespace
+
+}  // namespace libfiles_test

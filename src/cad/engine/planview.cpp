@@ -10,7 +10,7 @@ constexpr const char* kZoomCaptions[26] = {
     "300%",  "400%",  "500%",  "600%",  "700%",  "800%",  "900%",  "1000%", "1200%",
     "1400%", "1600%", "1800%", "2000%", "4000%", "6000%", "8000%", "10000%"};
 
-int16_t PerFoot(int16_t unitsPerFoot) {
+int16_t ViewUnitsPerFoot(int16_t unitsPerFoot) {
     return unitsPerFoot == 0 ? int16_t{12} : unitsPerFoot;
 }
 
@@ -22,10 +22,11 @@ std::string ZoomLevelCaption(int16_t level) {
 
 std::string GridSpacingFeetCaption(float spacing, int16_t unitsPerFoot, int16_t measureSystem) {
     if (measureSystem != 1) return GridSpacingMetricCaption(spacing, unitsPerFoot);
-    return vb::CStr(spacing / PerFoot(unitsPerFoot)) + " ft";
+    return vb::CStr(spacing / ViewUnitsPerFoot(unitsPerFoot)) + " ft";
 }
 
 std::string GridSpacingMetricCaption(float spacing, int16_t unitsPerFoot) {
-    return vb::Format(static_cast<double>(spacing) / PerFoot(unitsPerFoot) * 0.3048, "##0.0##") +
+    return vb::Format(static_cast<double>(spacing) / ViewUnitsPerFoot(unitsPerFoot) * 0.3048,
+                      "##0.0##") +
            " m";
 }

@@ -24,7 +24,7 @@
 namespace {
 
 // Placed symbols, distros and grip items show on layer 0 and on displayed layers.
-bool LayerShown(int16_t layer) {
+bool PickableOnLayer(int16_t layer) {
     if (layer == 0) return true;
     return Layers.InRange(layer) && Layers(layer).Display != 0;
 }
@@ -114,7 +114,7 @@ int32_t HitTestSymbol(float x, float y) {
     if (!SymbolPlacements.IsCreated()) return 0;
     const auto hits = [&](int32_t i) {
         const SymbolPlacement& p = SymbolPlacements(i);
-        if (!OnCurrentDrawing(p.Page, p.Flag) || !LayerShown(p.Layer)) return false;
+        if (!OnCurrentDrawing(p.Page, p.Flag) || !PickableOnLayer(p.Layer)) return false;
         if (p.Purpose == kSymbolTemplatePurpose) return false;
         const SymbolDefinition* s = ExtentSymbol(p.Type);
         if (!s) return false;
@@ -138,7 +138,7 @@ int32_t HitTestDistro(float x, float y) {
     SymbolMemo symbolOfType;
     const auto hits = [&](int32_t i) {
         const Distro& d = Distros(i);
-        if (!OnCurrentDrawing(d.Page, d.Flag) || !LayerShown(d.Layer)) return false;
+        if (!OnCurrentDrawing(d.Page, d.Flag) || !PickableOnLayer(d.Layer)) return false;
         const int32_t symbol = symbolOfType.Get(d.Type, [&] {
             const bool known =
                 DistroTypes.IsCreated() && FindLiveFirst(DistroTypes, 1, [&](const DistroType& t) {
@@ -162,7 +162,7 @@ int32_t HitTestGrip(float x, float y) {
     SymbolMemo symbolOfRow;
     const auto hits = [&](int32_t i) {
         const GripItem& g = GripItems(i);
-        if (!OnCurrentDrawing(g.Page, g.Flag) || !LayerShown(g.Layer)) return false;
+        if (!OnCurrentDrawing(g.Page, g.Flag) || !PickableOnLayer(g.Layer)) return false;
         // The symbol follows from the kind and the name alone.
         CurrentLibrarySymbol = symbolOfRow.Get(std::to_string(g.Type) + '\t' + g.Name,
                                                [&] { return GripSymbolIndex(i); });

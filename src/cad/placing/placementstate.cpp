@@ -26,45 +26,45 @@ float& ToolZ2 = area_state::placing.ToolZ2;
 std::string& FocusPurpose = area_state::placing.FocusPurpose;
 
 namespace {
-PlacementWindowHooks& Hooks() {
+PlacementWindowHooks& PlacementHooks() {
     return area_state::placementWindowHooks;
 }
 }  // namespace
 
 const PlacementWindowHooks& RegisteredPlacementWindowHooks() {
-    return Hooks();
+    return PlacementHooks();
 }
 
 PlacementWindowHooks SetPlacementWindowHooks(PlacementWindowHooks hooks) {
-    return std::exchange(Hooks(), std::move(hooks));
+    return std::exchange(PlacementHooks(), std::move(hooks));
 }
 
 void UpdateFixtureTypeNode(const std::string& model) {
-    if (Hooks().UpdateFixtureTypeNode) Hooks().UpdateFixtureTypeNode(model);
+    if (PlacementHooks().UpdateFixtureTypeNode) PlacementHooks().UpdateFixtureTypeNode(model);
 }
 
 void LoadPipeAttributeForm(int32_t position) {
-    if (Hooks().LoadPipeAttributeForm) Hooks().LoadPipeAttributeForm(position);
+    if (PlacementHooks().LoadPipeAttributeForm) PlacementHooks().LoadPipeAttributeForm(position);
 }
 
 void LoadGripAttributeForm(int32_t grip) {
-    if (Hooks().LoadGripAttributeForm) Hooks().LoadGripAttributeForm(grip);
+    if (PlacementHooks().LoadGripAttributeForm) PlacementHooks().LoadGripAttributeForm(grip);
 }
 
 void LoadDistroAttributeForm(int32_t distro) {
-    if (Hooks().LoadDistroAttributeForm) Hooks().LoadDistroAttributeForm(distro);
+    if (PlacementHooks().LoadDistroAttributeForm) PlacementHooks().LoadDistroAttributeForm(distro);
 }
 
 bool PropertiesBarShown() {
-    return Hooks().PropertiesBarShown && Hooks().PropertiesBarShown();
+    return PlacementHooks().PropertiesBarShown && PlacementHooks().PropertiesBarShown();
 }
 
 void ShowWattageText(const std::string& text) {
-    if (Hooks().ShowWattage) Hooks().ShowWattage(text);
+    if (PlacementHooks().ShowWattage) PlacementHooks().ShowWattage(text);
 }
 
 void ShowPrompt(const std::string& text) {
-    if (Hooks().ShowPrompt) Hooks().ShowPrompt(text);
+    if (PlacementHooks().ShowPrompt) PlacementHooks().ShowPrompt(text);
 }
 
 void ShowPromptText(int32_t resourceId) {

@@ -146,7 +146,7 @@ void Pen(int16_t style, int16_t width, int16_t fill, uint32_t colour) {
 
 // ---- Line items ---------------------------------------------------------------------------
 
-void WriteLineItem(Writer& w, const LineItem& item) {
+void WriteSectionLine(Writer& w, const LineItem& item) {
     const float t = item.TrimHgt, h = item.Height, h2 = item.Height2;
     const Pt p1{item.X1, item.Y1}, p2{item.X2, item.Y2};
     switch (item.Type) {
@@ -240,7 +240,7 @@ void LineItemsPass(Writer& w, int16_t source) {
             if (item.Layer != 0 && !Displayed(item.Layer)) return;
             if (item.Purpose != kLinePurposeProp && item.Purpose < kLinePurposeWall) return;
             CurrentLayer = item.Layer;
-            WriteLineItem(w, item);
+            WriteSectionLine(w, item);
         });
     }
 }
@@ -255,7 +255,7 @@ int32_t SymbolNamed(const std::string& graphic) {
     return 0;
 }
 
-void WriteInstrument(Writer& w, int32_t i) {
+void WriteSectionInstrument(Writer& w, int32_t i) {
     const Instrument& unit = Instruments(i);
     CurrentLayer = unit.Layer;
     const float z = BeamSourceHeight(i);
@@ -293,7 +293,7 @@ void InstrumentsPass(Writer& w, int16_t source) {
             if (unit.Page != source || !Displayed(unit.Layer) || unit.Flag != 0) return;
             const int16_t marked = w.Cross() ? unit.ViewXSection : unit.ViewFront;
             if (unit.BeamOn != -1 && marked == 0) return;
-            WriteInstrument(w, i);
+            WriteSectionInstrument(w, i);
         });
     }
 }

@@ -25,8 +25,8 @@ namespace {
 
 constexpr uint32_t kSelectPen = 0x0000FF;   // RGB(255, 0, 0)
 constexpr uint32_t kSelectFill = 0x000032;  // RGB(50, 0, 0)
-constexpr double kPi = 3.14159265358979;
-constexpr double kTwoPi = 6.28318530717958;
+constexpr double kRubberBandPi = 3.14159265358979;
+constexpr double kRubberBandTwoPi = 6.28318530717958;
 
 // What one call of a preview does, by ToolStep: nothing, draw the first figure, or erase the
 // kept one and draw the new one. `threeToTwo`: a call at ToolStep 3 only moves it to 2.
@@ -109,8 +109,8 @@ void AngleBand(Surface& plot, int16_t startAngle, int16_t a, Draw&& draw) {
 
 // An angle brought into 0..2 pi once: above 2 pi less one turn, below 0 plus one.
 float IntoTurn(float angle) {
-    if (angle > 6.2831855f) return static_cast<float>(angle - kTwoPi);
-    if (angle < 0) return static_cast<float>(angle + kTwoPi);
+    if (angle > 6.2831855f) return static_cast<float>(angle - kRubberBandTwoPi);
+    if (angle < 0) return static_cast<float>(angle + kRubberBandTwoPi);
     return angle;
 }
 
@@ -359,7 +359,7 @@ void DrawArcRotatePreview(Surface& plot, float pivotX, float pivotY, float x, fl
     next([&] { arc = &LineItems(std::abs(CurrentLineItem)); });
     if (arc == nullptr) return;
     const int16_t a = Direction(pivotX, pivotY, x, y);
-    const double d = a * kPi / 180 - arc->AngleStart;
+    const double d = a * kRubberBandPi / 180 - arc->AngleStart;
     const Step step = StepOf(true);
     if (step == Step::None) return;
     next([&] { XorPen(plot); });

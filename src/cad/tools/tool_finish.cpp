@@ -50,7 +50,7 @@ FinishWindowHooks& Hooks() {
     return area_state::finishWindowHooks;
 }
 
-std::string Text(int32_t id) {
+std::string LanguageText(int32_t id) {
     return LoadResString(id + LanguageOffset);
 }
 
@@ -96,7 +96,7 @@ void EndBand(float x, float y) {
 
 int16_t UndoInstrument() {
     const int32_t n = OfferedItem(Instruments, 1);
-    if (n == 0 || !UndoDraw(Text(4567) + std::to_string(n))) return 1;
+    if (n == 0 || !UndoDraw(LanguageText(4567) + std::to_string(n))) return 1;
     Instruments(n).Flag = -1;
     NoteDesignEdit();
     SetPlanPen(PlanBackColour());
@@ -109,7 +109,8 @@ int16_t UndoInstrument() {
 int16_t UndoPosition() {
     const int32_t n = OfferedItem(LightingPositions, 2);
     if (n == 0) return 1;
-    if (!UndoDraw(Text(4568) + std::to_string(n) + "  " + LightingPositions(n).Name)) return 1;
+    if (!UndoDraw(LanguageText(4568) + std::to_string(n) + "  " + LightingPositions(n).Name))
+        return 1;
     LightingPositions(n).Flag = -1;
     NoteDesignEdit();
     SetPlanPen(PlanBackColour());
@@ -129,7 +130,7 @@ int16_t UndoPosition() {
 
 int16_t UndoDistro() {
     const int32_t n = OfferedItem(Distros, 3);
-    if (n == 0 || !UndoDraw(Text(4573) + Distros(n).Type)) return 1;
+    if (n == 0 || !UndoDraw(LanguageText(4573) + Distros(n).Type)) return 1;
     Distros(n).Flag = -1;
     NoteDesignEdit();
     SetPlanPen(PlanBackColour());
@@ -140,7 +141,7 @@ int16_t UndoDistro() {
 
 int16_t UndoText() {
     const int32_t n = OfferedItem(TextItems, 5);
-    if (n == 0 || !UndoDraw(Text(4570) + TextItems(n).TextString)) return 1;
+    if (n == 0 || !UndoDraw(LanguageText(4570) + TextItems(n).TextString)) return 1;
     TextItems(n).Flag = -1;
     NoteDesignEdit();
     SetPlanPen(PlanBackColour());
@@ -153,7 +154,7 @@ int16_t UndoSymbol() {
     if (n == 0) return 0;
     const int32_t symbol = SymbolPlacements(n).Type;
     const std::string name = SymbolLibrary.InRange(symbol) ? SymbolLibrary(symbol).Name : "";
-    if (!UndoDraw(Text(4571) + name)) return 0;
+    if (!UndoDraw(LanguageText(4571) + name)) return 0;
     SymbolPlacements(n).Flag = -1;
     NoteDesignEdit();
     SetPlanPen(PlanBackColour());
@@ -164,7 +165,7 @@ int16_t UndoSymbol() {
 
 int16_t UndoRuler() {
     const int32_t n = OfferedItem(Rulers, 7);
-    if (n == 0 || !UndoDraw(Text(4572) + std::to_string(n))) return 0;
+    if (n == 0 || !UndoDraw(LanguageText(4572) + std::to_string(n))) return 0;
     Rulers(n).Flag = -1;
     NoteDesignEdit();
     SetPlanPen(PlanBackColour());
@@ -308,7 +309,7 @@ int16_t StepNumberBack() {
     if (EditTool == kToolAssignChannel) id = 4576;
     if (EditTool == kToolAssignDimmer) id = 4577;
     if (EditTool == kToolAssignCircuit) id = 4578;
-    ShowPrompt(Text(id) + std::to_string(NextAssignNumber));
+    ShowPrompt(LanguageText(id) + std::to_string(NextAssignNumber));
     return 0;
 }
 

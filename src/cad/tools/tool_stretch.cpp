@@ -183,7 +183,7 @@ void PickLineOrCable(Surface* plan, float x, float y, bool searchLines) {
 
 // ---- Put-downs ---------------------------------------------------------------------------
 
-void PutDownLine(Surface* plan) {
+void PutDownStretchedLine(Surface* plan) {
     const int32_t i = std::abs(CurrentLineItem);
     if (!LineItems.InRange(i)) {
         ToolStep = 0;
@@ -341,7 +341,7 @@ void StretchToolLaterClick(int16_t /*shift*/, float x, float y) {
     Surface* plan = PlanPicture();
     switch (PickedKind) {
         case kPickedLine:
-            PutDownLine(plan);
+            PutDownStretchedLine(plan);
             break;
         case kPickedCableNode:
             PutDownCablePoint(plan, x, y);

@@ -143,7 +143,7 @@ uint32_t LayerColour(int16_t layer) {
 
 // ---- Instruments ---------------------------------------------------------------------------
 
-void EraseUnit(int32_t i) {
+void EraseTurnedUnit(int32_t i) {
     SetPlanPen(PlanBackColour());
     PlanDrawInstrument(i);
     if (Instruments(i).BeamOn == -1) PlanShowBeam(i, 0);
@@ -158,7 +158,7 @@ void DrawUnit(int32_t i) {
 
 void TurnUnit(int32_t i, int16_t angle, bool threeD) {
     SetPointer(11);
-    EraseUnit(i);
+    EraseTurnedUnit(i);
     Instruments(i).Orientation = angle;
     DrawUnit(i);
     if (threeD) Refresh3DFixtureBeam(i);
@@ -168,7 +168,7 @@ void TurnUnit(int32_t i, int16_t angle, bool threeD) {
 // A unit hung on the turned position follows it: its point turns about the position's point,
 // a focus point lying on the unit goes along, attached cable points follow.
 void CarryHungUnit(int32_t u, const LightingPosition& pos, int16_t turn) {
-    EraseUnit(u);
+    EraseTurnedUnit(u);
     Instrument& unit = Instruments(u);
     const float oldX = unit.X, oldY = unit.Y;
     RotateInX = oldX, RotateInY = oldY;

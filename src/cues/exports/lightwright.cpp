@@ -164,7 +164,7 @@ std::string Field(std::string_view text) {
     return OneLineField(text);
 }
 
-std::string OrZero(const std::string& text) {
+std::string TextOrZero(const std::string& text) {
     return vb::Trim(text).empty() ? "0" : text;
 }
 
@@ -179,10 +179,10 @@ void AppendLine(std::string& out, const std::vector<std::string>& fields) {
 std::vector<std::string> Row4(const PatchExportRow& r) {
     return {" ",
             r.ChannelKey,
-            OrZero(r.DimmerText),
-            OrZero(r.CircuitText),
+            TextOrZero(r.DimmerText),
+            TextOrZero(r.CircuitText),
             vb::Trim(r.PositionText),
-            OrZero(vb::Trim(r.UnitText)),
+            TextOrZero(vb::Trim(r.UnitText)),
             vb::Trim(r.TypeText),
             std::to_string(r.WattsPerCircuit),
             r.ColorText,
@@ -203,7 +203,7 @@ std::vector<std::string> Row5(const PatchExportRow& r) {
                                   r.ChannelKey,
                                   r.DimmerText,
                                   vb::Trim(r.PositionText),
-                                  OrZero(vb::Trim(r.UnitText)),
+                                  TextOrZero(vb::Trim(r.UnitText)),
                                   vb::Trim(r.TypeText),
                                   std::to_string(r.WattsPerCircuit),
                                   r.AccessoriesText,
@@ -211,7 +211,7 @@ std::vector<std::string> Row5(const PatchExportRow& r) {
                                   r.TemplateText,
                                   "",
                                   r.CircuitText,
-                                  OrZero(r.CircuitText),
+                                  TextOrZero(r.CircuitText),
                                   "",
                                   r.SystemText};
     f.resize(21);  // Number 1 to Number6
@@ -228,7 +228,7 @@ std::vector<std::string> Row5(const PatchExportRow& r) {
     return f;
 }
 
-bool Export(const std::string& path, int version) {
+bool ExportLightwright(const std::string& path, int version) {
     return BuildAndWriteExportFile(path, version == 4 ? "Export2LW4" : "Export2LW5",
                                    [version] { return LightwrightText(version); });
 }
@@ -260,9 +260,9 @@ std::string LightwrightText(int version) {
 }
 
 bool Export2LW4(const std::string& path) {
-    return Export(path, 4);
+    return ExportLightwright(path, 4);
 }
 
 bool Export2LW5(const std::string& path) {
-    return Export(path, 5);
+    return ExportLightwright(path, 5);
 }

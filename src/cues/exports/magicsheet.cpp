@@ -121,7 +121,7 @@ struct Mapper {
     }
 };
 
-bool LayerShown(int16_t layer) {
+bool LayerNotHidden(int16_t layer) {
     return !Layers.InRange(layer) || Layers(layer).Display != 0;
 }
 
@@ -149,7 +149,7 @@ void LevelLinks(std::string& out) {
 void InstrumentAreas(std::string& out, int16_t mode, const Mapper& map) {
     for (int32_t i = 1; i <= Instruments.UBound(); ++i) {
         const Instrument& unit = Instruments(i);
-        if (unit.Page != CurrentDrawing || unit.Flag != 0 || !LayerShown(unit.Layer)) continue;
+        if (unit.Page != CurrentDrawing || unit.Flag != 0 || !LayerNotHidden(unit.Layer)) continue;
         const int32_t typeIndex = unit.Type.ToLong();
         if (!FixtureTypes.InRange(typeIndex)) continue;
         const FixtureType& type = FixtureTypes(typeIndex);
@@ -186,7 +186,7 @@ void LineItemAreas(std::string& out, const Mapper& map) {
     for (int32_t i = 1; i <= LineItems.UBound(); ++i) {
         const LineItem& item = LineItems(i);
         if (item.Page != CurrentDrawing || item.Flag != 0 || item.Layer == 0 ||
-            !LayerShown(item.Layer))
+            !LayerNotHidden(item.Layer))
             continue;
         if (vb::Trim(item.HtmlRef).empty() && vb::Trim(item.HtmlLabel).empty()) continue;
         std::string shape, coords;

@@ -28,7 +28,6 @@ constexpr int kDeepestInsert = 16;
 // holds more entities than this once its blocks are placed is refused.
 constexpr size_t kMostEntities = 250000;  // a design holds 31000
 constexpr uintmax_t kLargestFile = uintmax_t{512} << 20;
-constexpr double kPi = std::numbers::pi;
 
 uint32_t Rgb(double r, double g, double b) {
     const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(v * 255.0)); };
@@ -310,7 +309,7 @@ class DxfCollector : public DL_CreationAdapter {
         e.Point1 = Pt(d.ipx, d.ipy, d.ipz);
         e.Point2 = Pt(d.apx, d.apy, d.apz);
         e.CurveRadius = static_cast<float>(d.height);
-        e.Angle = static_cast<float>(d.angle * 180.0 / kPi);  // dxflib gives radians
+        e.Angle = static_cast<float>(d.angle * 180.0 / std::numbers::pi);  // dxflib gives radians
         e.Text = d.text;
         const int justification = d.hJustification != 0 ? d.hJustification : d.vJustification;
         e.Flags = static_cast<uint8_t>(justification & 7);
@@ -322,8 +321,9 @@ class DxfCollector : public DL_CreationAdapter {
         CadEntity e = Begin("MTEXT", kCadKindMText);
         e.Point1 = e.Point2 = Pt(d.ipx, d.ipy, d.ipz);
         e.CurveRadius = static_cast<float>(d.height);
-        double angle = d.angle * 180.0 / kPi;
-        if (d.dirx != 0 || d.diry != 0) angle = std::atan2(d.diry, d.dirx) * 180.0 / kPi;
+        double angle = d.angle * 180.0 / std::numbers::pi;
+        if (d.dirx != 0 || d.diry != 0)
+            angle = std::atan2(d.diry, d.dirx) * 180.0 / std::numbers::pi;
         e.Angle = static_cast<float>(angle);
         e.Text = PlainMText(mtextChunks_ + d.text);
         mtextChunks_.clear();
@@ -433,8 +433,10 @@ class DxfCollector : public DL_CreationAdapter {
         e.CurveRadius = static_cast<float>(r);
         e.StartAngle = static_cast<float>(a1);
         e.EndAngle = static_cast<float>(a2);
-        e.Point3 = Pt(cx + r * std::cos(a1 * kPi / 180), cy + r * std::sin(a1 * kPi / 180), cz);
-        e.Point4 = Pt(cx + r * std::cos(a2 * kPi / 180), cy + r * std::sin(a2 * kPi / 180), cz);
+        e.Point3 = Pt(cx + r * std::cos(a1 * std::numbers::pi / 180),
+                      cy + r * std::sin(a1 * std::numbers::pi / 180), cz);
+        e.Point4 = Pt(cx + r * std::cos(a2 * std::numbers::pi / 180),
+                      cy + r * std::sin(a2 * std::numbers::pi / 180), cz);
     }
 
     std::vector<CadPoint> PolylinePoints() const {
@@ -498,7 +500,7 @@ class Exploder {
             if (block == c_.blocks.end() || depth >= kDeepestInsert) continue;
             for (int col = 0; col < in.cols && !full; ++col)
                 for (int row = 0; row < in.rows && !full; ++row) {
-                    const double a = in.angle * kPi / 180;
+                    const double a = in.angle * std::numbers::pi / 180;
                     const double ox = col * in.colSpacing, oy = row * in.rowSpacing;
                     const Affine place =
                         Affine::Translate(in.x + ox * std::cos(a) - oy * std::sin(a),

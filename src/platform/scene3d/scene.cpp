@@ -10,7 +10,7 @@ namespace scene3d {
 
 namespace {
 
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kRadiansPerDegreeF = 3.14159265358979f / 180.0f;
 
 Vec3 Sub(const Vec3& a, const Vec3& b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
@@ -117,7 +117,8 @@ Matrix Translation(float x, float y, float z) {
 }
 
 Matrix RotationX(float degrees) {
-    const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
+    const float c = std::cos(degrees * kRadiansPerDegreeF),
+                s = std::sin(degrees * kRadiansPerDegreeF);
     Matrix r;
     r.m[5] = c;
     r.m[6] = s;
@@ -127,7 +128,8 @@ Matrix RotationX(float degrees) {
 }
 
 Matrix RotationY(float degrees) {
-    const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
+    const float c = std::cos(degrees * kRadiansPerDegreeF),
+                s = std::sin(degrees * kRadiansPerDegreeF);
     Matrix r;
     r.m[0] = c;
     r.m[2] = -s;
@@ -137,7 +139,8 @@ Matrix RotationY(float degrees) {
 }
 
 Matrix RotationZ(float degrees) {
-    const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
+    const float c = std::cos(degrees * kRadiansPerDegreeF),
+                s = std::sin(degrees * kRadiansPerDegreeF);
     Matrix r;
     r.m[0] = c;
     r.m[1] = s;
@@ -305,9 +308,9 @@ void OrbitCamera(Scene& scene, float acrossDegrees, float upDegrees) {
     const Vec3 d = Sub(scene.camera.position, t);
     const float r = std::sqrt(Dot(d, d));
     if (r <= 0) return;
-    float yaw = std::atan2(d.x, d.z) - acrossDegrees * kDegrees;
-    float pitch = std::asin(std::clamp(d.y / r, -1.0f, 1.0f)) + upDegrees * kDegrees;
-    pitch = std::clamp(pitch, -89 * kDegrees, 89 * kDegrees);
+    float yaw = std::atan2(d.x, d.z) - acrossDegrees * kRadiansPerDegreeF;
+    float pitch = std::asin(std::clamp(d.y / r, -1.0f, 1.0f)) + upDegrees * kRadiansPerDegreeF;
+    pitch = std::clamp(pitch, -89 * kRadiansPerDegreeF, 89 * kRadiansPerDegreeF);
     scene.camera.position = {t.x + r * std::cos(pitch) * std::sin(yaw), t.y + r * std::sin(pitch),
                              t.z + r * std::cos(pitch) * std::cos(yaw)};
 }
@@ -333,7 +336,7 @@ void ZoomCamera(Scene& scene, float factor) {
 Vec3 ViewRay(const Scene& scene, float x, float y, float aspect) {
     Vec3 f, r, u;
     ViewAxes(scene, f, r, u);
-    const float h = std::tan(scene.camera.fov * kDegrees / 2);
+    const float h = std::tan(scene.camera.fov * kRadiansPerDegreeF / 2);
     const float a = x * h * aspect, b = y * h;
     return Normalised({f.x + r.x * a + u.x * b, f.y + r.y * a + u.y * b, f.z + r.z * a + u.z * b});
 }

@@ -70,7 +70,7 @@ void ArcEnds(const LightingPosition& pos, int16_t t, float innerR, float r, floa
     second = {static_cast<float>(c.x - maxX), static_cast<float>(c.y - maxY)};
 }
 
-void DrawPipe(const LightingPosition& pos, Elevation& el, float mult) {
+void DrawElevationPipe(const LightingPosition& pos, Elevation& el, float mult) {
     const int16_t t = pos.Roll > 0 ? 0 : pos.Orientation;
     float tl = mult * pos.TrimL;
     const float tr = mult * pos.TrimR;
@@ -174,7 +174,7 @@ void DrawPipeElevation(int32_t index, int16_t view, Surface& picture) {
         switch (pos.Type) {
             case 1:
             case 5:
-                DrawPipe(pos, el, mult);
+                DrawElevationPipe(pos, el, mult);
                 break;
             case 2:
             case 6:

@@ -42,7 +42,7 @@ namespace {
 
 // Selection colour for a grouped item, else object or layer colour.
 template <class T>
-uint32_t ItemColour(const T& item) {
+uint32_t RedrawColourOf(const T& item) {
     if (item.Group > 0) return MoveColor;
     if (VIEWCOLORBY == 1) return item.ObjectColor;
     return Layers(item.Layer).Color;
@@ -241,7 +241,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
             if (line.Purpose != purpose || !LiveShownOnDrawing(line) ||
                 LineItemOutside(line, visible, pageScale))
                 return;
-            SetColours(plan, ItemColour(line));
+            SetColours(plan, RedrawColourOf(line));
             DrawLine(i);
         });
     }
@@ -254,7 +254,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     errors.StartPass("Rulers");
     Walk(errors, Rulers, true, [&](int32_t i, const Ruler& ruler) {
         if (!LiveShownOnDrawing(ruler)) return;
-        SetColours(plan, ItemColour(ruler));
+        SetColours(plan, RedrawColourOf(ruler));
         DrawRuler(plan, i);
     });
     // 7 every other line item
@@ -264,21 +264,21 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
             line.Purpose == kLinePurposeFloor || !LiveShownOnDrawing(line) ||
             LineItemOutside(line, visible, pageScale))
             return;
-        SetColours(plan, ItemColour(line));
+        SetColours(plan, RedrawColourOf(line));
         DrawLine(i);
     });
     // 8 lighting positions: their layer must be displayed, layer 0 included
     errors.StartPass("Pipes");
     Walk(errors, LightingPositions, true, [&](int32_t i, const LightingPosition& pos) {
         if (pos.Page != CurrentDrawing || pos.Flag != 0 || !LayerDisplayed(pos.Layer)) return;
-        SetColours(plan, ItemColour(pos));
+        SetColours(plan, RedrawColourOf(pos));
         DrawPipe(pos, i, 0, 0, 0, 0);
     });
     // 9 cables
     errors.StartPass("Cables");
     Walk(errors, Cables, true, [&](int32_t i, const Cable& cable) {
         if (!LiveShownOnDrawing(cable)) return;
-        SetColours(plan, ItemColour(cable));
+        SetColours(plan, RedrawColourOf(cable));
         plan.SetDrawMode(Surface::vbCopyPen);
         DrawCable(i, 0);
     });
@@ -286,7 +286,7 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
     errors.StartPass("Grip");
     Walk(errors, GripItems, true, [&](int32_t i, const GripItem& grip) {
         if (i > GripItems.UBound() || !LiveShownOnDrawing(grip)) return;
-        SetColours(plan, ItemColour(grip));
+        SetColours(plan, RedrawColourOf(grip));
         DrawGrip(plan, i);
     });
     // 11 instruments
@@ -308,21 +308,21 @@ void RedrawPlanView(Surface& plan, RedrawErrors& errors) {
             DrawPictorialDistro(plan, i);
             return;
         }
-        SetColours(plan, ItemColour(distro));
+        SetColours(plan, RedrawColourOf(distro));
         DrawDistro(plan, i);
     });
     // 14 texts
     errors.StartPass("Text");
     Walk(errors, TextItems, true, [&](int32_t i, const TextItem& text) {
         if (!LiveShownOnDrawing(text) || TextOutside(text, visible, pageScale)) return;
-        SetColours(plan, ItemColour(text));
+        SetColours(plan, RedrawColourOf(text));
         DrawTextItem(i);
     });
     // 15 placed graphic symbols
     errors.StartPass("Graphic Symbols");
     Walk(errors, SymbolPlacements, true, [&](int32_t i, const SymbolPlacement& placed) {
         if (!LiveShownOnDrawing(placed)) return;
-        SetColours(plan, ItemColour(placed));
+        SetColours(plan, RedrawColourOf(placed));
         DrawSymbol(plan, placed.Type, 0, placed.X, placed.Y, i, 0, 0);
     });
     // 16 to 18: sheet outline, title block and origin in the sheet outline colour

@@ -31,7 +31,7 @@
 
 namespace {
 
-void SetColours(Surface& picture, uint32_t colour) {
+void SetEditorColours(Surface& picture, uint32_t colour) {
     picture.SetForeColor(colour);
     picture.SetFillColor(colour);
 }
@@ -60,7 +60,7 @@ void PlanView(Surface& plan, RedrawErrors& errors) {
         errors.Step([&] {
             const LineItem& line = LineItems(i);
             if (line.Page != CurrentDrawing || line.Flag != 0) return;
-            SetColours(plan, SymbolLineColour(line));
+            SetEditorColours(plan, SymbolLineColour(line));
             if (SymbolLayers(line.Layer).Display == 0) return;
             if (DisplayPreferences(1).ShowSimplifiedSymbols == -1 && line.Simplified == 0) return;
             if (line.Type != kShapePicture) DrawLine(i);
@@ -72,7 +72,7 @@ void PlanView(Surface& plan, RedrawErrors& errors) {
         errors.Step([&] {
             const TextItem& text = TextItems(i);
             if (text.Page != CurrentDrawing || text.Flag != 0) return;
-            SetColours(plan, Layers(text.Layer).Color);
+            SetEditorColours(plan, Layers(text.Layer).Color);
             if (LayerShown(text.Layer) && !text.TextString.empty()) DrawTextItem(i);
         });
     }
@@ -82,7 +82,7 @@ void PlanView(Surface& plan, RedrawErrors& errors) {
         errors.Step([&] {
             const SymbolPlacement& placed = SymbolPlacements(i);
             if (placed.Page != CurrentDrawing) return;
-            SetColours(plan, Layers(placed.Layer).Color);
+            SetEditorColours(plan, Layers(placed.Layer).Color);
             if (LayerShown(placed.Layer) && placed.Flag == 0)
                 DrawSymbol(plan, placed.Type, 0, placed.X, placed.Y, i, 0, 0);
         });
@@ -106,14 +106,14 @@ void ElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
         picture.SetMousePointer(Surface::vbHourglass);
         picture.Cls();
         SetDrawingElevationWindow(picture, view);
-        SetColours(picture, view == -1 ? LineColor : 0);
+        SetEditorColours(picture, view == -1 ? LineColor : 0);
         DrawElevationGround(picture);
     });
     errors.StartPass("Lines");
     for (int32_t i = 1; LineItems.IsCreated() && i <= LineItems.UBound(); ++i) {
         errors.Step([&] {
             const LineItem& line = LineItems(i);
-            SetColours(picture, Layers(line.Layer).Color);
+            SetEditorColours(picture, Layers(line.Layer).Color);
             if (line.Page == CurrentDrawing && line.Flag == 0 && LayerShown(line.Layer) &&
                 line.Purpose >= kLinePurposeProp)
                 DrawLineElevation(i, view, picture);
@@ -125,7 +125,7 @@ void ElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
         errors.Step([&] {
             const LightingPosition& pos = LightingPositions(i);
             if (pos.Page != CurrentDrawing || pos.Flag != 0 || !LayerDisplayed(pos.Layer)) return;
-            SetColours(picture, Layers(pos.Layer).Color);
+            SetEditorColours(picture, Layers(pos.Layer).Color);
             DrawPipeElevation(i, view, picture);
         });
     }
@@ -142,8 +142,8 @@ void ElevationView(Surface& picture, int16_t view, RedrawErrors& errors) {
                             : (DisplayViewChecked(1) != 0 && unit.ViewXSection != 0) ||
                                   (DisplayViewChecked(2) != 0 && unit.ViewFront != 0));
             if (!chosen) return;
-            SetColours(picture, ShowInstrumentsColored != 0 ? InstrumentFirstGelValue(i)
-                                                            : Layers(unit.Layer).Color);
+            SetEditorColours(picture, ShowInstrumentsColored != 0 ? InstrumentFirstGelValue(i)
+                                                                  : Layers(unit.Layer).Color);
             DrawInstrumentElevation(i, view, picture);
         });
     }

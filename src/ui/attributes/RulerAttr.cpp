@@ -32,9 +32,9 @@
 
 namespace {
 
-constexpr int kPreviewPixels = 3950 / 15;
+constexpr int kRulerPreviewPixels = 3950 / 15;
 
-QString Q(const std::string& text) {
+QString RulerQ(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -120,7 +120,7 @@ RulerAttr::RulerAttr(QWidget* parent) : QDialog(parent) {
     auto* preview = new QVBoxLayout(PreviewFrame);
     gphDisplay = new PictureBox(PreviewFrame);
     gphDisplay->setObjectName(QStringLiteral("gphDisplay"));
-    gphDisplay->setFixedSize(kPreviewPixels, kPreviewPixels);
+    gphDisplay->setFixedSize(kRulerPreviewPixels, kRulerPreviewPixels);
     gphDisplay->surface().SetBackColor(0xFFFFFF);
     preview->addWidget(gphDisplay);
 
@@ -244,12 +244,12 @@ void RulerAttr::LoadRuler(int32_t index) {
     SelectQuietly(RulerLayer, f.RulerLayer);
     LayerChosen(f.RulerLayer);
     PaintSwatch(ColorBox, f.ColorBox);
-    RulerAngle->setEditText(Q(f.RulerAngle));
-    RulerLength->setText(Q(f.RulerLength));
-    PosX->setText(Q(f.PosX));
-    PosY->setText(Q(f.PosY));
-    RulerFontStyle->setText(Q(f.RulerFontStyle));
-    RulerFontSize->setEditText(Q(f.RulerFontSize));
+    RulerAngle->setEditText(RulerQ(f.RulerAngle));
+    RulerLength->setText(RulerQ(f.RulerLength));
+    PosX->setText(RulerQ(f.PosX));
+    PosY->setText(RulerQ(f.PosY));
+    RulerFontStyle->setText(RulerQ(f.RulerFontStyle));
+    RulerFontSize->setEditText(RulerQ(f.RulerFontSize));
     TypeBold->setChecked(f.TypeBold != 0);
     TypeItalic->setChecked(f.TypeItalic != 0);
     filling_ = false;
@@ -339,7 +339,7 @@ void RulerAttr::ChangeFont_Click() {
         MsgBox(std::string(error.what()) + NewLineText + " Font not changed.", vbOKOnly);
         return;
     }
-    RulerFontStyle->setText(Q(style.name));
+    RulerFontStyle->setText(RulerQ(style.name));
     rulerPreview_.FontStyle = style.name;
     RulerFontSize->setEditText(QString::fromStdString(vb::CStr(style.size)));
     TypeItalic->setChecked(style.italic);

@@ -32,7 +32,7 @@ namespace {
 // The largest font size (points) the sample box shows.
 constexpr double kLargestSampleSize = 2048;
 
-QString Q(const std::string& text) {
+QString TextQ(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -158,7 +158,7 @@ TextAttr::TextAttr(QWidget* parent) : QDialog(parent) {
     FieldKeys angle =
         DigitKeys("", "Select or enter the angle at which the Text Item is to be placed.");
     angle.check = [this](const QString& before, int) {
-        const QString checked = Q(CheckedAngleText(before.toStdString()));
+        const QString checked = TextQ(CheckedAngleText(before.toStdString()));
         if (checked != before) TextAngle->setEditText(checked);
         return true;
     };
@@ -185,20 +185,20 @@ TextAttr::TextAttr(QWidget* parent) : QDialog(parent) {
 void TextAttr::LoadText(int32_t index) {
     index_ = index;
     const TextAttrForm f = FillTextAttrForm(index);
-    TextItemContents->setText(Q(f.TextItemContents));
+    TextItemContents->setText(TextQ(f.TextItemContents));
     TextItemContents->setProperty("tag", QString::number(index));
     SelectQuietly(TextPage, f.TextPage);
     SelectQuietly(TextLayer, f.TextLayer);
     LayerChosen(f.TextLayer);
     PaintSwatch(ColorBox, f.ColorBox);
-    TextAngle->setEditText(Q(f.TextAngle));
-    TextItemFontStyle->setEditText(Q(f.TextItemFontStyle));
-    TextItemFontSize->setEditText(Q(f.TextItemFontSize));
+    TextAngle->setEditText(TextQ(f.TextAngle));
+    TextItemFontStyle->setEditText(TextQ(f.TextItemFontStyle));
+    TextItemFontSize->setEditText(TextQ(f.TextItemFontSize));
     TypeBold->setChecked(f.TypeBold != 0);
     TypeItalic->setChecked(f.TypeItalic != 0);
     TypeUnderline->setChecked(f.TypeUnderline != 0);
-    PosX->setText(Q(f.PosX));
-    PosY->setText(Q(f.PosY));
+    PosX->setText(TextQ(f.PosX));
+    PosY->setText(TextQ(f.PosY));
     ShowSample();
     // A size the sample box cannot take is named with the item; the window still opens.
     const double size = LeadingFieldNumber(f.TextItemFontSize);
@@ -263,7 +263,8 @@ bool TextAttr::eventFilter(QObject* watched, QEvent* event) {
                 "add "
                 "a new Text item.",
                 vbOKOnly);
-            TextItemContents->setText(Q(WithoutLineBreaks(TextItemContents->text().toStdString())));
+            TextItemContents->setText(
+                TextQ(WithoutLineBreaks(TextItemContents->text().toStdString())));
             return true;
         }
     }
@@ -296,7 +297,7 @@ void TextAttr::ChangeFont_Click() {
         MsgBox(std::string(error.what()) + NewLineText + " Font Style not changed.", vbOKOnly);
         return;
     }
-    TextItemFontStyle->setEditText(Q(style.name));
+    TextItemFontStyle->setEditText(TextQ(style.name));
     TextItemFontSize->setEditText(QString::fromStdString(vb::CStr(style.size)));
     TypeBold->setChecked(style.bold);
     TypeItalic->setChecked(style.italic);

@@ -32,9 +32,9 @@
 
 namespace {
 
-constexpr int kPreviewPixels = 2500 / 15;
+constexpr int kHolderPreviewPixels = 2500 / 15;
 
-QString Q(const std::string& text) {
+QString HolderQ(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -46,9 +46,9 @@ void SetRow(QLabel* label, QWidget* box, QLabel* unit, const HolderRow& row) {
         w->setVisible(!hidden);
         w->setEnabled(on);
     }
-    if (label != nullptr) label->setText(Q(row.caption));
+    if (label != nullptr) label->setText(HolderQ(row.caption));
     if (unit != nullptr) {
-        unit->setText(Q(row.unit));
+        unit->setText(HolderQ(row.unit));
         unit->setVisible(!hidden && row.unitShown);
         unit->setEnabled(on);
     }
@@ -79,7 +79,7 @@ frmHolderAttr::frmHolderAttr(QWidget* parent) : QDialog(parent) {
     row->addLayout(column);
     gphDisplay = new PictureBox(page);
     gphDisplay->setObjectName(QStringLiteral("gphDisplay"));
-    gphDisplay->setFixedSize(kPreviewPixels, kPreviewPixels);
+    gphDisplay->setFixedSize(kHolderPreviewPixels, kHolderPreviewPixels);
     gphDisplay->surface().SetBackColor(0xFFFFFF);
     column->addWidget(gphDisplay);
     OKHolderAttr = new QPushButton(QStringLiteral("&OK"), page);
@@ -357,8 +357,8 @@ void frmHolderAttr::ApplyLayout(int16_t type) {
 
 void frmHolderAttr::ShowForm(const HolderAttrForm& f) {
     filling_ = true;
-    PipeType->setText(Q(f.PipeType));
-    PipeName->setText(Q(f.PipeName));
+    PipeType->setText(HolderQ(f.PipeType));
+    PipeName->setText(HolderQ(f.PipeName));
     SelectQuietly(PipePage, f.PipePage);
     PipeLayer->setCurrentIndex(f.PipeLayer);
     LayerChosen(f.PipeLayer);
@@ -368,14 +368,14 @@ void frmHolderAttr::ShowForm(const HolderAttrForm& f) {
     for (size_t k = 0; k < 4; ++k) NameDisplay[k]->setChecked(f.NameDisplay[k] != 0);
     ConnEnd[f.ConnEndLast ? 1 : 0]->setChecked(true);
     for (size_t k = 0; k < 2; ++k) xPipe[k]->setChecked(f.xPipe[k]);
-    PipeWeight->setText(Q(f.PipeWeight));
-    for (size_t k = 0; k < 2; ++k) PipeTrim[k]->setText(Q(f.PipeTrim[k]));
-    PosX->setText(Q(f.PosX));
-    PosY->setText(Q(f.PosY));
-    PipeLength->setText(Q(f.PipeLength));
-    NumSections->setText(Q(f.NumSections));
-    for (size_t k = 0; k < 5; ++k) PipeParam[k]->setText(Q(f.PipeParam[k]));
-    PipeAngle->setEditText(Q(f.PipeAngle));
+    PipeWeight->setText(HolderQ(f.PipeWeight));
+    for (size_t k = 0; k < 2; ++k) PipeTrim[k]->setText(HolderQ(f.PipeTrim[k]));
+    PosX->setText(HolderQ(f.PosX));
+    PosY->setText(HolderQ(f.PosY));
+    PipeLength->setText(HolderQ(f.PipeLength));
+    NumSections->setText(HolderQ(f.NumSections));
+    for (size_t k = 0; k < 5; ++k) PipeParam[k]->setText(HolderQ(f.PipeParam[k]));
+    PipeAngle->setEditText(HolderQ(f.PipeAngle));
     SelectQuietly(PipeTiltAngle, f.PipeTiltAngle);
     PipeAngle->setProperty("tag", QStringLiteral("0"));
     filling_ = false;
@@ -445,7 +445,7 @@ void frmHolderAttr::ChangeHolderPreview() {
     ::ChangeHolderPreview(form, working_);
     if (form.PipeParam[3] != curve) {
         // The corrected degrees of curve shows, and its change redraws once more.
-        PipeParam[3]->setText(Q(form.PipeParam[3]));
+        PipeParam[3]->setText(HolderQ(form.PipeParam[3]));
         return;
     }
     previewItem();

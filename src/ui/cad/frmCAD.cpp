@@ -104,20 +104,20 @@
 
 namespace {
 
-constexpr float kTwipsPerPixel = 15.0F;
+constexpr float kTwipsPerPixelFloat = 15.0F;
 // The least size in which the drawing window can be worked in, in pixels.
 constexpr int kSmallestWorkingWidth = 320;
 constexpr int kSmallestWorkingHeight = 240;
 
 int Px(float twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips / kTwipsPerPixelFloat));
 }
 
 void Place(QWidget* w, const CadRect& r) {
     w->setGeometry(Px(r.left), Px(r.top), Px(r.width), Px(r.height));
 }
 
-QString Text(int32_t id, const char* fallback) {
+QString ResTextOr(int32_t id, const char* fallback) {
     if (id == 0) return QString::fromUtf8(fallback);
     try {
         return QString::fromStdString(GetResourceText(id));
@@ -126,7 +126,7 @@ QString Text(int32_t id, const char* fallback) {
     }
 }
 
-QString Key(const QString& name, int index) {
+QString IndexedKey(const QString& name, int index) {
     return index < 0 ? name : name + "(" + QString::number(index) + ")";
 }
 
@@ -240,7 +240,7 @@ void frmCAD::CreateMenus() {
         const QString parentName = QString::fromUtf8(e.parent);
         const QString name = QString::fromUtf8(e.name);
         QMenu* parent = parentName.isEmpty() ? nullptr : menus_.at(parentName);
-        const QString caption = Text(e.captionId, e.caption);
+        const QString caption = ResTextOr(e.captionId, e.caption);
         QAction* action = nullptr;
         if (e.flags & kMenuSeparator) {
             action = parent->addSeparator();
@@ -260,7 +260,7 @@ void frmCAD::CreateMenus() {
         if (e.flags & kMenuChecked) action->setChecked(true);
         if (e.flags & kMenuHidden) action->setVisible(false);
         if (e.flags & kMenuDisabled) action->setEnabled(false);
-        if (!name.isEmpty()) items_[Key(name, e.index)] = action;
+        if (!name.isEmpty()) items_[IndexedKey(name, e.index)] = action;
         if (!(e.flags & (kMenuSeparator | kMenuSubmenu)) || name == "mnuDrawTool")
             connect(action, &QAction::triggered, this,
                     [this, name, index = e.index] { RunMenuItem(name, index); });
@@ -523,14 +523,14 @@ void frmCAD::ConnectCommands() {
 }
 
 QAction* frmCAD::Item(const QString& name, int index) const {
-    auto it = items_.find(Key(name, index));
+    auto it = items_.find(IndexedKey(name, index));
     if (it != items_.end()) return it->second;
     // An element of a menu array loaded while the program runs.
     return index >= 0 ? MenuArrayElement(*this, name, index) : nullptr;
 }
 
 QAction* frmCAD::Item(const QString& name, int index, const std::map<int, QAction*>& loaded) const {
-    auto it = items_.find(Key(name, index));
+    auto it = items_.find(IndexedKey(name, index));
     if (it != items_.end()) return it->second;
     const auto element = index >= 0 ? loaded.find(index) : loaded.end();
     return element == loaded.end() ? nullptr : element->second;
@@ -610,8 +610,8 @@ void frmCAD::Form_Load() {
     RebuildDrawingTabs();
     RegisterSettingsHooks();
 
-    Item("mnuFilePrintInventoryOrder")->setText(Text(1505, "Shop Order"));
-    Menu("mnuLibrary")->setTitle("&" + Text(670, "Inventory"));
+    Item("mnuFilePrintInventoryOrder")->setText(ResTextOr(1505, "Shop Order"));
+    Menu("mnuLibrary")->setTitle("&" + ResTextOr(670, "Inventory"));
     Item("mnuFileGraphicLoad")->setText(QStringLiteral("Merge Legacy Graphic Symbol Library File"));
     Item("mnuFileClose")->setVisible(false);
     Item("mnuEditSelectGroup")->setVisible(true);
@@ -644,8 +644,8 @@ void frmCAD::Form_Load() {
 
     ShowZoomLevel(Sheet().ZoomLevel);
     // The side panel opens wide enough for the names of the inventory, within reason.
-    ReSizePropertyBar(
-        0, static_cast<float>(std::clamp(InventoryTreeWidth() + 4, 240, 420)) * kTwipsPerPixel);
+    ReSizePropertyBar(0, static_cast<float>(std::clamp(InventoryTreeWidth() + 4, 240, 420)) *
+                             kTwipsPerPixelFloat);
     ConnectPropertyGrid(*this);
     // A design opened for viewing keeps the viewing, printing and opening commands only.
     if (ViewerMode != 0) {
@@ -681,10 +681,10 @@ bool frmCAD::Form_Unload() {
     const QWidget* frameWidget = parentWidget() ? parentWidget() : this;
     slot.State = frameWidget->isMinimized() ? 1 : frameWidget->isMaximized() ? 2 : 0;
     const QRect place = frameWidget->geometry();
-    slot.Top = static_cast<int32_t>(place.top() * kTwipsPerPixel);
-    slot.Left = static_cast<int32_t>(place.left() * kTwipsPerPixel);
-    slot.Height = static_cast<int32_t>(place.height() * kTwipsPerPixel);
-    slot.Width = static_cast<int32_t>(place.width() * kTwipsPerPixel);
+    slot.Top = static_cast<int32_t>(place.top() * kTwipsPerPixelFloat);
+    slot.Left = static_cast<int32_t>(place.left() * kTwipsPerPixelFloat);
+    slot.Height = static_cast<int32_t>(place.height() * kTwipsPerPixelFloat);
+    slot.Width = static_cast<int32_t>(place.width() * kTwipsPerPixelFloat);
     UnloadGraphicBuilder();
 
     if (ViewerMode == 0 && DesignModified != 0) {
@@ -717,7 +717,7 @@ void frmCAD::SaveDesignAtUnload() {
     if (CurrentFileName.empty())
         CurrentFileName = (std::filesystem::path(FileDirectory) / "unnamed.ovd").string();
     const QString prompt = PanelText("Prompt");
-    SetPanelText("Prompt", Text(4618, "Saving File, Please Wait!"));
+    SetPanelText("Prompt", ResTextOr(4618, "Saving File, Please Wait!"));
     AutoSaveTimer->stop();
     int16_t status = -1;
     {
@@ -812,8 +812,8 @@ void frmCAD::CADFormResize() {
     StyleBar_Resize();
 
     CadLayoutInput in;
-    in.innerWidth = static_cast<float>(width()) * kTwipsPerPixel;
-    in.innerHeight = static_cast<float>(height()) * kTwipsPerPixel;
+    in.innerWidth = static_cast<float>(width()) * kTwipsPerPixelFloat;
+    in.innerHeight = static_cast<float>(height()) * kTwipsPerPixelFloat;
     in.minimised = isMinimized();
     in.sidePanelOn = Item("mnuViewPropertiesBar")->isChecked() && ViewerMode == 0;
     in.statusBarOn = Item("mnuViewStatusBar")->isChecked();
@@ -821,8 +821,8 @@ void frmCAD::CADFormResize() {
     in.sectionOn = Item("mnuViewDisplayView", 1)->isChecked();
     in.frontOn = Item("mnuViewDisplayView", 2)->isChecked();
     in.threeDOn = Item("mnuViewDisplayView", 3)->isChecked();
-    in.sidePanelWidth = static_cast<float>(StyleBar->width()) * kTwipsPerPixel;
-    in.statusBarHeight = static_cast<float>(StatusBar1->sizeHint().height()) * kTwipsPerPixel;
+    in.sidePanelWidth = static_cast<float>(StyleBar->width()) * kTwipsPerPixelFloat;
+    in.statusBarHeight = static_cast<float>(StatusBar1->sizeHint().height()) * kTwipsPerPixelFloat;
     const CadLayout out = ComputeCadLayout(in);
 
     if (out.tabs) {

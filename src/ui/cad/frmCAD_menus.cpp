@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr float kTwipsPerPixel = 15.0F;
+constexpr float kTwipsPerPixelFloat = 15.0F;
 
 QString ArrayName(int16_t menu) {
     return QString::fromLatin1(InstrumentTypeMenuNamesOf(menu).arrayName);
@@ -89,11 +89,11 @@ class SplitterDrag : public QObject {
                 const QPoint inGrid = grid->mapFrom(&window_, at);
                 if (grid->isVisible() && grid->rect().contains(inGrid)) {
                     PropertyGridDragDrop(window_, &bar_,
-                                         static_cast<float>(inGrid.x()) * kTwipsPerPixel,
-                                         static_cast<float>(inGrid.y()) * kTwipsPerPixel);
+                                         static_cast<float>(inGrid.x()) * kTwipsPerPixelFloat,
+                                         static_cast<float>(inGrid.y()) * kTwipsPerPixelFloat);
                     return true;
                 }
-                window_.ReSizePropertyBar(0, static_cast<float>(left) * kTwipsPerPixel);
+                window_.ReSizePropertyBar(0, static_cast<float>(left) * kTwipsPerPixelFloat);
                 return true;
             }
             default:
@@ -208,7 +208,7 @@ int16_t frmCAD::addFixtFromGraphic(const std::string& symbolName) {
 void frmCAD::ReSizePropertyBar(int, float x) {
     if (!splitterDrag_) splitterDrag_ = new SplitterDrag(*this, *ResizePropBar0);
     BusyPointer busy;
-    const int width = static_cast<int>(std::lround(std::fabs(x) / kTwipsPerPixel));
+    const int width = static_cast<int>(std::lround(std::fabs(x) / kTwipsPerPixelFloat));
     StyleBar->resize(width, StyleBar->height());
     ResizePropBar0->move(width, ResizePropBar0->y());
     CADFormResize();

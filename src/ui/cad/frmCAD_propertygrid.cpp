@@ -15,6 +15,7 @@
 #include "cad/engine/gelassign.h"
 #include "model/currentstate.h"
 #include "platform/surface/surface.h"
+#include "shell/mainframe.h"
 #include "ui/attributes/rigcolourdialog.h"
 #include "ui/cad/GELAssign.h"
 #include "ui/cad/frmCAD.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int kPictureAlignmentRole = Qt::UserRole + 1;
-constexpr int kTwipsPerPixel = 15;
 
 QColor ToQColor(uint32_t colour) {
     return BgrToQColor(Surface::ResolveColour(colour));

@@ -30,7 +30,7 @@ bool SuppressChange = false;
 
 namespace {
 
-QPointer<QWidget>& MainFrame() {
+QPointer<QWidget>& MainFrameHolder() {
     static QPointer<QWidget> main_frame;
     return main_frame;
 }
@@ -73,11 +73,11 @@ class SuppressChangeScope {
 }  // namespace
 
 void SetMainFrameWindow(QWidget* window) {
-    MainFrame() = window;
+    MainFrameHolder() = window;
 }
 
 QWidget* MainFrameWindow() {
-    return MainFrame().data();
+    return MainFrameHolder().data();
 }
 
 void CenterOnMainWindow(QWidget* window) {

@@ -49,7 +49,7 @@ namespace {
 
 constexpr int kTwips = kTwipsPerPixel;
 
-QWidget* DrawingWindow() {
+QWidget* FindDrawingWindow() {
     frmMain* frame = MainFrame();
     return frame ? AsDrawingWindow(frame->FindChildWindow(QStringLiteral("frmCAD"))) : nullptr;
 }
@@ -378,7 +378,7 @@ frmCueEditor::frmCueEditor(QWidget* parent) : QWidget(parent) {
         PresetSelect->setCurrentRow(entry);
         if (entry < 0) PresetSelect_Click();
     };
-    hooks.DrawingWindowLoaded = [] { return DrawingWindow() != nullptr; };
+    hooks.DrawingWindowLoaded = [] { return FindDrawingWindow() != nullptr; };
     SetCueEditorHooks(hooks);
     Playback().CueEditorOpen = -1;
     const WindowSlot& slot = WindowSlots(kWindowSlotCueEditor);
@@ -589,7 +589,7 @@ void frmCueEditor::cmdButton_Click(int index) {
         }
         case 12:
             // The drawing window's View > Black Out, as its menu item switches it.
-            if (QWidget* cad = DrawingWindow())
+            if (QWidget* cad = FindDrawingWindow())
                 if (QAction* item = DrawingWindowItem(*cad, QStringLiteral("mnuViewBO")))
                     item->trigger();
             BlackOutLevels();
@@ -612,7 +612,7 @@ void frmCueEditor::mnuFileSave_Click() {
         return;
     }
     BusyPointer busy;
-    QWidget* cad = DrawingWindow();
+    QWidget* cad = FindDrawingWindow();
     const std::optional<bool> shown =
         cad ? DrawingWindowSaveShowingProgress(*cad, CurrentFileName) : std::nullopt;
     const bool saved = shown ? *shown : SaveDesignAs(CurrentFileName, false);

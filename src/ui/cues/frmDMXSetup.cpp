@@ -29,7 +29,7 @@ constexpr const char* kOptionCaptions[] = {"DMX Off", "Read DMX", "Write DMX"};
 // The resource texts that replace the read and write captions ("DMX Off" keeps its own).
 constexpr int kOptionCaptionIds[] = {0, 2298, 2299};
 
-QWidget* DrawingWindow() {
+QWidget* DmxSetupDrawingWindow() {
     frmMain* frame = MainFrame();
     return frame ? AsDrawingWindow(frame->FindChildWindow(QStringLiteral("frmCAD"))) : nullptr;
 }
@@ -270,7 +270,7 @@ void frmDMXSetup::cmdButton_Click(int index) {
         Dmx().DmxUniverse = Dmx().DmxHandle < 0
                                 ? int16_t{0}
                                 : static_cast<int16_t>(selUniverse->currentIndex() + 1);
-        if (QWidget* cad = DrawingWindow())
+        if (QWidget* cad = DmxSetupDrawingWindow())
             DrawingWindowDmxInputPolling(*cad, Dmx().DmxInputOn != 0);
         accept();
         return;

@@ -23,15 +23,14 @@
 #include "platform/strings/resourcestrings.h"
 #include "platform/ui/userinterface.h"
 #include "shell/helptopics.h"
+#include "shell/mainframe.h"
 #include "ui/dataedit/datagriddelegate.h"
 #include "ui/dataedit/datagridmodel.h"
 #include "ui/libraries/AccessorySelect.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-QString Res(int32_t id) {
+QString ResString(int32_t id) {
     return QString::fromStdString(GetResourceText(id));
 }
 
@@ -56,7 +55,7 @@ QComboBox* PickList(QWidget* parent, const char* name) {
 frmDataEdit::frmDataEdit(std::function<int32_t()> pickFixtureType, QWidget* parent)
     : QDialog(parent), pickFixtureType_(std::move(pickFixtureType)) {
     setObjectName(QStringLiteral("frmDataEdit"));
-    setWindowTitle(Res(2937));
+    setWindowTitle(ResString(2937));
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
     QFont font = this->font();
     font.setBold(true);
@@ -86,12 +85,12 @@ frmDataEdit::~frmDataEdit() {
 void frmDataEdit::BuildControls() {
     cmdCheckDMXPatch = Button(this, "cmdCheckDMXPatch", QStringLiteral("Check DMX Patch"), 1530);
     AutoFixPatch = Button(this, "AutoFixPatch", QStringLiteral("Auto Patch"), 1110);
-    ClearSelection = Button(this, "ClearSelection", Res(2942), 1110);
-    cmdFillDwn = Button(this, "cmdFillDwn", Res(2932), 1110);
-    cmdFillSeries = Button(this, "cmdFillSeries", Res(2934), 1110);
-    cmdSave = Button(this, "cmdSave", Res(2684), 1110);
-    cmdClose = Button(this, "cmdClose", Res(2945), 1110);
-    Help = Button(this, "Help", Res(2946), 1110);
+    ClearSelection = Button(this, "ClearSelection", ResString(2942), 1110);
+    cmdFillDwn = Button(this, "cmdFillDwn", ResString(2932), 1110);
+    cmdFillSeries = Button(this, "cmdFillSeries", ResString(2934), 1110);
+    cmdSave = Button(this, "cmdSave", ResString(2684), 1110);
+    cmdClose = Button(this, "cmdClose", ResString(2945), 1110);
+    Help = Button(this, "Help", ResString(2946), 1110);
     cmdCopyFields = Button(this, "cmdCopyFields", QStringLiteral("Copy Symbol Name"), 1530);
     cmdCopyFields->hide();
     cmdCheckDMXPatch->setEnabled(false);
@@ -107,8 +106,9 @@ void frmDataEdit::BuildControls() {
     TabStrip1->setFont(regular);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     for (const QString& caption :
-         {Res(2956), Res(2957), Res(2958), Res(3079), Res(2040),
-          QStringLiteral("GEL/Filters and Gobos"), Res(2599), QStringLiteral("DMX Universes")})
+         {ResString(2956), ResString(2957), ResString(2958), ResString(3079), ResString(2040),
+          QStringLiteral("GEL/Filters and Gobos"), ResString(2599),
+          QStringLiteral("DMX Universes")})
         TabStrip1->addTab(caption);
     TabStrip1->setExpanding(false);
     TabStrip1->installEventFilter(this);
@@ -198,7 +198,7 @@ void frmDataEdit::BuildControls() {
 }
 
 void frmDataEdit::FillPickLists() {
-    const QString none = Res(2970);
+    const QString none = ResString(2970);
     QStringList gels;
     if (Gels.IsCreated())
         for (int32_t g = 1; g <= Gels.UBound(); ++g) gels << QString::fromStdString(Gels(g).Alias);
@@ -301,8 +301,8 @@ void frmDataEdit::ShowTableButtons() {
                                {positions ? 2930 : 2934, positions ? 2931 : 2935}};
     QPushButton* buttons[3] = {ClearSelection, cmdFillDwn, cmdFillSeries};
     for (int b = 0; b < 3; ++b) {
-        buttons[b]->setText(Res(ids[b][0]));
-        buttons[b]->setToolTip(Res(ids[b][1]));
+        buttons[b]->setText(ResString(ids[b][0]));
+        buttons[b]->setToolTip(ResString(ids[b][1]));
     }
     DataGrid->setSelectionBehavior(positions ? QAbstractItemView::SelectRows
                                              : QAbstractItemView::SelectItems);

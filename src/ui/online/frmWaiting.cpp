@@ -8,26 +8,26 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr int kTwips = 15;
-}  // namespace
+#include "shell/mainframe.h"
 
 frmWaiting::frmWaiting(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Processing"));
-    setFixedSize(4560 / kTwips, 1695 / kTwips);
+    setFixedSize(4560 / kTwipsPerPixel, 1695 / kTwipsPerPixel);
     setAutoFillBackground(true);
     loaderImage = new QLabel(this);
     loaderImage->setObjectName(QStringLiteral("loaderImage"));
-    loaderImage->setGeometry(2040 / kTwips, 240 / kTwips, 495 / kTwips, 495 / kTwips);
+    loaderImage->setGeometry(2040 / kTwipsPerPixel, 240 / kTwipsPerPixel, 495 / kTwipsPerPixel,
+                             495 / kTwipsPerPixel);
     loaderImage->setPixmap(LoaderFrame(1));
     lblLoading = new QLabel(QStringLiteral("Loading...  Please Wait"), this);
     lblLoading->setObjectName(QStringLiteral("lblLoading"));
     lblLoading->setAlignment(Qt::AlignCenter);
     lblLoading->setWordWrap(true);
     lblLoading->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    lblLoading->setGeometry(120 / kTwips, 960 / kTwips, 4305 / kTwips, 555 / kTwips);
+    lblLoading->setGeometry(120 / kTwipsPerPixel, 960 / kTwipsPerPixel, 4305 / kTwipsPerPixel,
+                            555 / kTwipsPerPixel);
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &frmWaiting::Timer1_Timer);

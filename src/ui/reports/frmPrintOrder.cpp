@@ -47,9 +47,9 @@
 
 namespace {
 
-constexpr int kContactRole = Qt::UserRole + 1;
+constexpr int kOrderContactRole = Qt::UserRole + 1;
 
-QString Text(int32_t id, const char* fallback) {
+QString ResTextOr(int32_t id, const char* fallback) {
     if (id == 0) return QString::fromUtf8(fallback);
     try {
         return QString::fromStdString(GetResourceText(id));
@@ -58,7 +58,7 @@ QString Text(int32_t id, const char* fallback) {
     }
 }
 
-QString Q(const std::string& text) {
+QString OrderQ(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -75,15 +75,16 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         AttrFrame[i] = new QWidget(PrintReportTab);
         AttrFrame[i]->setObjectName(QStringLiteral("AttrFrame%1").arg(i));
     }
-    PrintReportTab->addTab(AttrFrame[0], Text(666, "Order Information"));
-    PrintReportTab->addTab(AttrFrame[1], Text(667, "Options"));
-    PrintReportTab->addTab(AttrFrame[2], Text(668, "Enter Quantities"));
+    PrintReportTab->addTab(AttrFrame[0], ResTextOr(666, "Order Information"));
+    PrintReportTab->addTab(AttrFrame[1], ResTextOr(667, "Options"));
+    PrintReportTab->addTab(AttrFrame[2], ResTextOr(668, "Enter Quantities"));
 
     // --- Order Information ---
     auto* info = new QGridLayout(AttrFrame[0]);
     const std::pair<int, const char*> blocks[2] = {{642, "Customer"}, {644, "Rental Company"}};
     for (int list = 0; list < 2; ++list) {
-        auto* group = new QGroupBox(Text(blocks[list].first, blocks[list].second), AttrFrame[0]);
+        auto* group =
+            new QGroupBox(ResTextOr(blocks[list].first, blocks[list].second), AttrFrame[0]);
         group->setObjectName(list == 0 ? QStringLiteral("CustomerFrame")
                                        : QStringLiteral("RenterFrame"));
         auto* g = new QGridLayout(group);
@@ -91,7 +92,8 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         nameList[static_cast<size_t>(list)]->setObjectName(QStringLiteral("nameList%1").arg(list));
         nameList[static_cast<size_t>(list)]->setEditable(true);
         nameList[static_cast<size_t>(list)]->setInsertPolicy(QComboBox::NoInsert);
-        FavoriteCheck[static_cast<size_t>(list)] = new QCheckBox(Text(740, "Favorites"), group);
+        FavoriteCheck[static_cast<size_t>(list)] =
+            new QCheckBox(ResTextOr(740, "Favorites"), group);
         FavoriteCheck[static_cast<size_t>(list)]->setObjectName(
             QStringLiteral("FavoriteCheck%1").arg(list));
         g->addWidget(nameList[static_cast<size_t>(list)], 0, 0, 1, 3);
@@ -107,9 +109,9 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         g->addWidget(labels[2], 3, 0);
         g->addWidget(labels[3], 3, 1);
         g->addWidget(labels[4], 3, 2);
-        g->addWidget(new QLabel(Text(3110, "Tel"), group), 4, 0);
+        g->addWidget(new QLabel(ResTextOr(3110, "Tel"), group), 4, 0);
         g->addWidget(labels[5], 4, 1, 1, 3);
-        g->addWidget(new QLabel(Text(3111, "Fax"), group), 5, 0);
+        g->addWidget(new QLabel(ResTextOr(3111, "Fax"), group), 5, 0);
         g->addWidget(labels[6], 5, 1, 1, 3);
         info->addWidget(group, 0, list);
         QComboBox* box = nameList[static_cast<size_t>(list)];
@@ -120,7 +122,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         connect(FavoriteCheck[static_cast<size_t>(list)], &QCheckBox::clicked, this,
                 [this, list] { RunEventHandler([&] { FavoriteCheck_Click(list); }); });
     }
-    auto* other = new QGroupBox(Text(638, "Other Information"), AttrFrame[0]);
+    auto* other = new QGroupBox(ResTextOr(638, "Other Information"), AttrFrame[0]);
     auto* o = new QGridLayout(other);
     const std::pair<int, const char*> otherCaptions[5] = {{640, "PO #:"},
                                                           {610, "Date:"},
@@ -130,7 +132,8 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
     for (int k = 0; k < 5; ++k) {
         OtherText[static_cast<size_t>(k)] = new QLineEdit(other);
         OtherText[static_cast<size_t>(k)]->setObjectName(QStringLiteral("OtherText%1").arg(k));
-        auto* caption = new QLabel(Text(otherCaptions[k].first, otherCaptions[k].second), other);
+        auto* caption =
+            new QLabel(ResTextOr(otherCaptions[k].first, otherCaptions[k].second), other);
         caption->setObjectName(QStringLiteral("InfoLabel%1").arg(k));
         o->addWidget(caption, k < 4 ? k / 2 : 2, k < 4 ? (k % 2) * 2 : 0);
         if (k < 4)
@@ -142,12 +145,12 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
 
     // --- Options ---
     auto* opts = new QGridLayout(AttrFrame[1]);
-    auto* price = new QGroupBox(Text(3622, "Price"), AttrFrame[1]);
+    auto* price = new QGroupBox(ResTextOr(3622, "Price"), AttrFrame[1]);
     auto* p = new QGridLayout(price);
-    IncludePrice = new QCheckBox(Text(658, "Include Pricing on Order"), price);
+    IncludePrice = new QCheckBox(ResTextOr(658, "Include Pricing on Order"), price);
     IncludePrice->setObjectName(QStringLiteral("IncludePrice"));
     p->addWidget(IncludePrice, 0, 0, 1, 3);
-    p->addWidget(new QLabel(Text(664, "Discount"), price), 1, 0);
+    p->addWidget(new QLabel(ResTextOr(664, "Discount"), price), 1, 0);
     OtherText[5] = new QLineEdit(QStringLiteral("0"), price);
     OtherText[5]->setObjectName(QStringLiteral("OtherText5"));
     OtherText[5]->setValidator(new QRegularExpressionValidator(
@@ -157,7 +160,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
     p->addWidget(OtherText[5], 1, 1);
     p->addWidget(new QLabel(QStringLiteral("%"), price), 1, 2);
     opts->addWidget(price, 0, 0);
-    auto* quantity = new QGroupBox(Text(646, "Quantity"), AttrFrame[1]);
+    auto* quantity = new QGroupBox(ResTextOr(646, "Quantity"), AttrFrame[1]);
     auto* q = new QVBoxLayout(quantity);
     const std::pair<int, const char*> qtyCaptions[5] = {{648, "Current Inventory"},
                                                         {652, "Inventory + Used"},
@@ -166,16 +169,16 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
                                                         {656, "Print Complete List No Quantities"}};
     for (int k = 0; k < 5; ++k) {
         QtyOption[static_cast<size_t>(k)] =
-            new QRadioButton(Text(qtyCaptions[k].first, qtyCaptions[k].second), quantity);
+            new QRadioButton(ResTextOr(qtyCaptions[k].first, qtyCaptions[k].second), quantity);
         QtyOption[static_cast<size_t>(k)]->setObjectName(QStringLiteral("QtyOption%1").arg(k));
         q->addWidget(QtyOption[static_cast<size_t>(k)]);
     }
     QtyOption[4]->setVisible(false);
     QtyOption[2]->setChecked(true);
     opts->addWidget(quantity, 1, 0);
-    auto* inventory = new QGroupBox(Text(670, "Inventory"), AttrFrame[1]);
+    auto* inventory = new QGroupBox(ResTextOr(670, "Inventory"), AttrFrame[1]);
     auto* inv = new QGridLayout(inventory);
-    OptionCommand = new QPushButton(Text(660, "Select All"), inventory);
+    OptionCommand = new QPushButton(ResTextOr(660, "Select All"), inventory);
     OptionCommand->setObjectName(QStringLiteral("OptionCommand"));
     OptionCommand->setAutoDefault(false);
     connect(OptionCommand, &QPushButton::clicked, this,
@@ -194,7 +197,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
                                                         {3555, "Mounting Hardware"}};
     for (int k = 1; k <= 10; ++k) {
         OptionCheck[static_cast<size_t>(k)] =
-            new QCheckBox(Text(categories[k].first, categories[k].second), inventory);
+            new QCheckBox(ResTextOr(categories[k].first, categories[k].second), inventory);
         OptionCheck[static_cast<size_t>(k)]->setObjectName(QStringLiteral("OptionCheck%1").arg(k));
         inv->addWidget(OptionCheck[static_cast<size_t>(k)], 1 + (k - 1) / 2, (k - 1) % 2);
     }
@@ -206,8 +209,8 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
     const std::pair<int, const char*> printCaptions[3] = {
         {662, "&Rebuild"}, {3051, "Pre&view"}, {3052, "&Print"}};
     for (int k = 0; k < 3; ++k) {
-        PrintCommand[static_cast<size_t>(k)] =
-            new QPushButton(Text(printCaptions[k].first, printCaptions[k].second), AttrFrame[2]);
+        PrintCommand[static_cast<size_t>(k)] = new QPushButton(
+            ResTextOr(printCaptions[k].first, printCaptions[k].second), AttrFrame[2]);
         PrintCommand[static_cast<size_t>(k)]->setObjectName(
             QStringLiteral("PrintCommand%1").arg(k));
         PrintCommand[static_cast<size_t>(k)]->setAutoDefault(false);
@@ -237,7 +240,7 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
         {603, "&Next >"}, {602, "< &Back"}, {3402, "&Edit"}};
     for (int k : {1, 0, 2}) {
         Command1[static_cast<size_t>(k)] =
-            new QPushButton(Text(buttonCaptions[k].first, buttonCaptions[k].second), this);
+            new QPushButton(ResTextOr(buttonCaptions[k].first, buttonCaptions[k].second), this);
         Command1[static_cast<size_t>(k)]->setObjectName(QStringLiteral("Command1_%1").arg(k));
         Command1[static_cast<size_t>(k)]->setAutoDefault(false);
         buttons->addWidget(Command1[static_cast<size_t>(k)]);
@@ -245,12 +248,12 @@ frmPrintOrder::frmPrintOrder(QWidget* parent) : QDialog(parent) {
                 [this, k] { RunEventHandler([&] { Command1_Click(k); }); });
     }
     buttons->addStretch(1);
-    HelpButton = new QPushButton(Text(3056, "&Help"), this);
+    HelpButton = new QPushButton(ResTextOr(3056, "&Help"), this);
     HelpButton->setObjectName(QStringLiteral("HelpButton"));
     HelpButton->setAutoDefault(false);
     connect(HelpButton, &QPushButton::clicked, this,
             [] { RunEventHandler([] { ShowHelpTopic(137); }); });
-    PrintCancel = new QPushButton(Text(1003, "&Close"), this);
+    PrintCancel = new QPushButton(ResTextOr(1003, "&Close"), this);
     PrintCancel->setObjectName(QStringLiteral("PrintCancel"));
     PrintCancel->setAutoDefault(false);
     connect(PrintCancel, &QPushButton::clicked, this, [this] { close(); });
@@ -267,7 +270,7 @@ frmPrintOrder::~frmPrintOrder() = default;
 
 void frmPrintOrder::Form_Load() {
     LocalizeForm(this);
-    setWindowTitle(Text(1505, "Shop Order"));
+    setWindowTitle(ResTextOr(1505, "Shop Order"));
     ResumeNextStep([] { LoadReportDefs(); });
     SetAutoSaveRunning(false);
     CenterOnMainWindow(this);
@@ -296,18 +299,18 @@ int16_t frmPrintOrder::fillNameList(int16_t list, int16_t favouritesOnly) {
         const Contact& c = Contacts(i);
         if (c.Flag != 0 || c.Type != list || (favouritesOnly != 0 && c.Favorite == 0)) continue;
         // Two contacts of one company are told apart by the person (or the city).
-        QString text = Q(c.Company);
+        QString text = OrderQ(c.Company);
         if (companies[c.Company] > 1) {
             const std::string who = !vb::Trim(c.Name).empty() ? vb::Trim(c.Name) : vb::Trim(c.City);
-            if (!who.empty()) text += QStringLiteral(" (%1)").arg(Q(who));
+            if (!who.empty()) text += QStringLiteral(" (%1)").arg(OrderQ(who));
         }
         box->addItem(text);
-        box->setItemData(box->count() - 1, i, kContactRole);
+        box->setItemData(box->count() - 1, i, kOrderContactRole);
     }
     filling_ = false;
     if (box->count() > 0) {
         box->setCurrentIndex(0);
-        ShowContact(list, box->itemData(0, kContactRole).toInt());
+        ShowContact(list, box->itemData(0, kOrderContactRole).toInt());
     }
     return 0;
 }
@@ -319,7 +322,7 @@ void frmPrintOrder::ShowContact(int list, int32_t contact) {
     std::string address = c.Address1;
     if (!c.Address2.empty()) address += ", " + c.Address2;
     const std::string texts[7] = {c.Company, address, c.City, c.State, c.Zip, c.Phone, c.Fax};
-    for (size_t k = 0; k < labels.size(); ++k) labels[k]->setText(Q(texts[k]));
+    for (size_t k = 0; k < labels.size(); ++k) labels[k]->setText(OrderQ(texts[k]));
 }
 
 void frmPrintOrder::NameListChanged(int list) {
@@ -327,7 +330,7 @@ void frmPrintOrder::NameListChanged(int list) {
     QComboBox* box = nameList[static_cast<size_t>(list)];
     const int index = box->currentIndex();
     if (index >= 0 && box->currentText() == box->itemText(index)) {
-        ShowContact(list, box->itemData(index, kContactRole).toInt());
+        ShowContact(list, box->itemData(index, kOrderContactRole).toInt());
         return;
     }
     // A company typed in full: its first contact.
@@ -366,9 +369,9 @@ void frmPrintOrder::Command1_Click(int index) {
         // The lists show the book as it now stands, each keeping its contact when still listed.
         for (int16_t list = 0; list < 2; ++list) {
             QComboBox* box = nameList[static_cast<size_t>(list)];
-            const int32_t chosen = box->currentData(kContactRole).toInt();
+            const int32_t chosen = box->currentData(kOrderContactRole).toInt();
             fillNameList(list, FavoriteCheck[static_cast<size_t>(list)]->isChecked() ? 1 : 0);
-            const int index = box->findData(chosen, kContactRole);
+            const int index = box->findData(chosen, kOrderContactRole);
             if (chosen > 0 && index > 0) box->setCurrentIndex(index);
         }
     }
@@ -436,7 +439,7 @@ void frmPrintOrder::RefreshCheckList() {
     if (checkListBuilt_ && edited_) {
         const VbMsgBoxResult answer =
             MsgBox("Keep the quantities and prices you entered?", vbYesNoCancel | vbQuestion,
-                   Text(1505, "Shop Order").toStdString());
+                   ResTextOr(1505, "Shop Order").toStdString());
         if (answer == vbCancel) return;
         if (answer == vbYes) {
             for (int32_t i = 1; i <= OrderLines.UBound(); ++i)
@@ -457,9 +460,10 @@ void frmPrintOrder::RefreshCheckList() {
     filling_ = true;
     CheckListGrid->clear();
     const bool withStock = option != kOrderCompleteList;
-    const QString captions[5] = {withStock ? Text(670, "Inventory") : QString(),
-                                 withStock ? Text(672, "Used") : QString(), Text(3620, "Qty"),
-                                 Text(3622, "Price"), Text(676, "Description")};
+    const QString captions[5] = {withStock ? ResTextOr(670, "Inventory") : QString(),
+                                 withStock ? ResTextOr(672, "Used") : QString(),
+                                 ResTextOr(3620, "Qty"), ResTextOr(3622, "Price"),
+                                 ResTextOr(676, "Description")};
     for (int c = 0; c < 5; ++c)
         CheckListGrid->setHorizontalHeaderItem(c, new QTableWidgetItem(captions[c]));
     CheckListGrid->setColumnHidden(0, true);
@@ -485,24 +489,24 @@ void frmPrintOrder::RefreshCheckList() {
         ++r;
         if (i == 1 || line.Category != last) {
             if (i > 1) ++r;
-            SetCell(r, 4, Q(line.Category), true);
+            SetCell(r, 4, OrderQ(line.Category), true);
             last = line.Category;
             ++r;
         }
         SetCell(r, 0, line.Stock >= 1 ? QString::number(line.Stock) : QString());
         SetCell(r, 1, line.Used >= 1 ? QString::number(line.Used) : QString());
-        SetCell(r, 4, Q(line.Description));
+        SetCell(r, 4, OrderQ(line.Description));
         for (int c : {2, 3}) {
             auto* item = new QTableWidgetItem;
             if (c == 2 && line.Qty >= 1) item->setText(QString::number(line.Qty));
-            if (c == 3 && line.Price > 0) item->setText(Q(vb::Format(line.Price, "####0.00")));
+            if (c == 3 && line.Price > 0) item->setText(OrderQ(vb::Format(line.Price, "####0.00")));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             CheckListGrid->setItem(r, c, item);
         }
         line.GridRow = static_cast<int16_t>(std::min(r + 1, 32767));
     }
     const int total = CheckListGrid->rowCount() - 1;
-    SetCell(total, 4, Text(3624, "Total Price").toUpper(), true);
+    SetCell(total, 4, ResTextOr(3624, "Total Price").toUpper(), true);
     filling_ = false;
     RefreshPrice();
 }
@@ -517,7 +521,7 @@ void frmPrintOrder::RefreshPrice() {
     }
     orderTotal_ = static_cast<float>(total);
     filling_ = true;
-    SetCell(CheckListGrid->rowCount() - 1, 3, Q(vb::Format(orderTotal_, "#######0.00")), true);
+    SetCell(CheckListGrid->rowCount() - 1, 3, OrderQ(vb::Format(orderTotal_, "#######0.00")), true);
     CheckListGrid->item(CheckListGrid->rowCount() - 1, 3)
         ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     filling_ = false;
@@ -544,7 +548,7 @@ void frmPrintOrder::CheckListEdited(QTableWidgetItem* item) {
             line->Price = static_cast<float>(value);
             edited_ = true;
         }
-        item->setText(line->Price > 0 ? Q(vb::Format(line->Price, "#####0.00")) : QString());
+        item->setText(line->Price > 0 ? OrderQ(vb::Format(line->Price, "#####0.00")) : QString());
     } else {
         const double rounded = std::nearbyint(value);
         if (rounded < 0 || rounded > std::numeric_limits<int16_t>::max()) {

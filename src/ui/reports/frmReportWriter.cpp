@@ -21,12 +21,11 @@
 #include "platform/ui/userinterface.h"
 #include "reports/reportdefs.h"
 #include "shell/helptopics.h"
+#include "shell/mainframe.h"
 #include "ui/common/formhelpers.h"
 #include "ui/shell/localizeform.h"
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QLabel* Label(QWidget* parent, int tag) {
     auto* label = new QLabel(parent);

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString YesNo(bool on) {
+QString YesNoText(bool on) {
     return ResourceText(on ? 2249 : 2250);
 }
 
@@ -93,8 +93,8 @@ void frmLayerDisplay::ShowRow(int row) {
     cell(0, QString::number(layer.number));
     cell(1, QString::fromStdString(layer.name));
     cell(2, QString())->setBackground(ColorOfValue(layer.color));
-    cell(3, YesNo(layer.display));
-    if (!SymbolLayerCase()) cell(4, YesNo(layer.freeze));
+    cell(3, YesNoText(layer.display));
+    if (!SymbolLayerCase()) cell(4, YesNoText(layer.freeze));
 }
 
 void frmLayerDisplay::LayerSettings_MouseUp(int row, int col, int overRow) {

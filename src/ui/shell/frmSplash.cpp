@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "model/programvalues.h"
+#include "shell/mainframe.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kWidth = 8985 / kTwipsPerPixel;
 constexpr int kHeight = 5265 / kTwipsPerPixel;
 constexpr int kFrameSize = 48;

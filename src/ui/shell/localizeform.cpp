@@ -24,7 +24,7 @@
 
 namespace {
 
-std::string Text(const QVariant& value) {
+std::string VariantText(const QVariant& value) {
     return value.toString().toStdString();
 }
 QString Q(const std::string& text) {
@@ -61,10 +61,10 @@ void LocalizeMenuAction(QAction* action) {
 
 void LocalizeLabel(QLabel* label) {
     ResumeNextStep([&] {
-        if (auto text = WholeIdText(Text(label->property("tag")))) label->setText(*text);
+        if (auto text = WholeIdText(VariantText(label->property("tag")))) label->setText(*text);
     });
     ResumeNextStep([&] {
-        const std::string tip = Text(label->property("toolTipId"));
+        const std::string tip = VariantText(label->property("toolTipId"));
         if (!vb::IsNumeric(tip)) return;
         if (auto text = WholeIdText(tip)) label->setToolTip(*text);
     });
@@ -81,12 +81,13 @@ void LocalizeTabs(QTabBar* tabs) {
         const QVariantMap ids = tabs->tabData(i).toMap();
         auto caption = [&] {
             ResumeNextStep([&] {
-                if (auto text = WholeIdText(Text(ids.value("tag")))) tabs->setTabText(i, *text);
+                if (auto text = WholeIdText(VariantText(ids.value("tag"))))
+                    tabs->setTabText(i, *text);
             });
         };
         caption();
         ResumeNextStep([&] {
-            if (auto text = WholeIdText(Text(ids.value("toolTipId"))))
+            if (auto text = WholeIdText(VariantText(ids.value("toolTipId"))))
                 tabs->setTabToolTip(i, *text);
         });
         caption();
@@ -98,13 +99,13 @@ void LocalizeToolBar(QToolBar* bar) {
     for (QAction* button : bar->actions()) {
         if (button->isSeparator()) continue;
         ResumeNextStep([&] {
-            if (auto text = WholeIdText(Text(button->property("toolTipId"))))
+            if (auto text = WholeIdText(VariantText(button->property("toolTipId"))))
                 button->setToolTip(*text);
         });
         ResumeNextStep([&] {
             if (!captions) {
                 button->setText(QString());
-            } else if (auto text = WholeIdText(Text(button->property("tag")))) {
+            } else if (auto text = WholeIdText(VariantText(button->property("tag")))) {
                 button->setText(*text);
             }
         });
@@ -118,7 +119,7 @@ void LocalizeColumnHeaders(QAbstractItemView* view) {
         ResumeNextStep([&] {
             const QVariant tag = model->headerData(column, Qt::Horizontal, kResourceTagRole);
             if (!tag.isValid()) return;
-            if (auto text = WholeIdText(Text(tag)))
+            if (auto text = WholeIdText(VariantText(tag)))
                 model->setHeaderData(column, Qt::Horizontal, *text, Qt::DisplayRole);
         });
     }
@@ -127,7 +128,7 @@ void LocalizeColumnHeaders(QAbstractItemView* view) {
 void LocalizeStatusBar(QStatusBar* bar) {
     for (QWidget* panel : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         ResumeNextStep([&] {
-            if (auto text = PositiveIdText(Text(panel->property("toolTipId"))))
+            if (auto text = PositiveIdText(VariantText(panel->property("toolTipId"))))
                 panel->setToolTip(*text);
         });
     }
@@ -137,7 +138,7 @@ void LocalizeStatusBar(QStatusBar* bar) {
 // tool tip from a tool-tip id above 0.
 void LocalizeOther(QWidget* control) {
     ResumeNextStep([&] {
-        auto text = PositiveIdText(Text(control->property("tag")));
+        auto text = PositiveIdText(VariantText(control->property("tag")));
         if (!text) return;
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setText(*text);
@@ -145,7 +146,7 @@ void LocalizeOther(QWidget* control) {
             frame->setTitle(*text);
     });
     ResumeNextStep([&] {
-        if (auto text = PositiveIdText(Text(control->property("toolTipId"))))
+        if (auto text = PositiveIdText(VariantText(control->property("toolTipId"))))
             control->setToolTip(*text);
     });
 }
@@ -155,7 +156,7 @@ void LocalizeOther(QWidget* control) {
 void LocalizeForm(QWidget* form) {
     if (form == nullptr) return;
     ResumeNextStep([&] {
-        auto text = WholeIdText(Text(form->property("tag")));
+        auto text = WholeIdText(VariantText(form->property("tag")));
         if (!text) return;
         std::string caption = text->toStdString();
         StripAmpersand(caption);

@@ -19,7 +19,7 @@
 #include "ui/storage/folderlist.h"
 
 namespace {
-constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kWizardPathRole = Qt::UserRole + 1;
 
 QString WithoutAmpersand(int id) {
     return ResourceText(id).remove(QLatin1Char('&'));
@@ -104,7 +104,7 @@ void frmFileWizard::Form_Load() {
     for (size_t i = 0; i < templates.size(); ++i) {
         auto* item = new QListWidgetItem(
             icon, QString::fromStdString(TemplateItemText(templates[i])), ToolView);
-        item->setData(kPathRole, QString::fromStdString(templates[i]));
+        item->setData(kWizardPathRole, QString::fromStdString(templates[i]));
     }
     if (!Dir1->SetPath(FileDirectory)) Dir1->SetPath(ProgramFolder);
     Dir1_Change();
@@ -142,7 +142,7 @@ void frmFileWizard::cmdOK_Click() {
             MsgBox(GetResourceText(4598), vbOKOnly);
             return;
         }
-        path = item->data(kPathRole).toString().toStdString();
+        path = item->data(kWizardPathRole).toString().toStdString();
     } else {
         const QListWidgetItem* item = File1->currentItem();
         if (!item || !item->isSelected()) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kImagePathRole = Qt::UserRole + 1;
 
 QString Native(const std::string& path) {
     return QString::fromStdString(path);
@@ -110,14 +110,14 @@ void frmSelectImage::FillFolders() {
     for (const QString& folder : chain) {
         const QString name = QDir(folder).isRoot() ? folder : QFileInfo(folder).fileName();
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, Dir1);
-        item->setData(kPathRole, folder);
+        item->setData(kImagePathRole, folder);
         ++depth;
     }
     Dir1->setCurrentRow(Dir1->count() - 1);
     const QDir here(Native(path_));
     for (const QString& sub : here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, Dir1);
-        item->setData(kPathRole, here.filePath(sub));
+        item->setData(kImagePathRole, here.filePath(sub));
     }
 }
 
@@ -135,7 +135,7 @@ void frmSelectImage::Drive1_Change() {
 }
 
 void frmSelectImage::Dir1_Change(QListWidgetItem* item) {
-    if (item) SetPath(item->data(kPathRole).toString().toStdString());
+    if (item) SetPath(item->data(kImagePathRole).toString().toStdString());
 }
 
 void frmSelectImage::File1_Click(QListWidgetItem* item) {

@@ -16,7 +16,7 @@
 namespace cadwindowtest {
 namespace {
 
-void Key(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
@@ -27,26 +27,26 @@ TEST_F(CadWindowTest, PlanKeysZoomPanAndCopy) {
     frmCAD* cad = OpenDesign(SaveThreeDrawingDesign());
     QImageSurface& plan = cad->PlotPicture->surface();
     cad->Item("mnuViewZoomLevel", 9)->trigger();  // 300%
-    Key(cad->PlotPicture, Qt::Key_PageUp);  // the zoom-centre tool waits; the key zooms at once
+    SendKey(cad->PlotPicture, Qt::Key_PageUp);  // the zoom-centre tool waits; the key zooms at once
     EXPECT_EQ(DrawingSheets(1).ZoomLevel, 8);
     EXPECT_EQ(cad->ZoomDisplayLabel->text(), "250%");
     EXPECT_TRUE(cad->Item("mnuViewZoomLevel", 8)->isChecked());
     EXPECT_FALSE(cad->Item("mnuViewZoomLevel", 9)->isChecked());
-    Key(cad->PlotPicture, Qt::Key_PageDown);
+    SendKey(cad->PlotPicture, Qt::Key_PageDown);
     EXPECT_EQ(DrawingSheets(1).ZoomLevel, 9);
-    Key(cad->PlotPicture, Qt::Key_PageDown, Qt::ShiftModifier);
+    SendKey(cad->PlotPicture, Qt::Key_PageDown, Qt::ShiftModifier);
     EXPECT_EQ(DrawingSheets(1).ZoomLevel, 9) << "a modifier leaves the key to the menus";
 
     const float width = plan.ScaleWidth();
     const float centre = plan.ScaleLeft() + width / 2;
-    Key(cad->PlotPicture, Qt::Key_Right);
+    SendKey(cad->PlotPicture, Qt::Key_Right);
     EXPECT_NEAR(plan.ScaleLeft() + plan.ScaleWidth() / 2, centre + width / 4, width * 1e-4);
     EXPECT_FLOAT_EQ(plan.ScaleWidth(), width);
     EXPECT_EQ(cad->PanHScroll->value(), static_cast<int>(std::lround(centre + width / 4)));
 
     ScriptedUi ui;
     ui.AnswerMessageBox(vbOK);
-    Key(cad->PlotPicture, Qt::Key_F1, Qt::ShiftModifier);
+    SendKey(cad->PlotPicture, Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_EQ(ui.Prompts().size(), 1u);
     // The File menu's command, whose shortcut the key is, copies the view.
     EXPECT_EQ(ui.Prompts()[0].text, "Plan View Copied to the Clip Board!");
@@ -71,7 +71,7 @@ TEST_F(CadWindowTest, PlanKeysZoomPanAndCopy) {
     QAction* info = cad->Item("mnuHelpDebug");
     ASSERT_NE(info, nullptr);
     const bool visible = info->isVisible();
-    Key(cad->PlotPicture, Qt::Key_F9, Qt::ShiftModifier);
+    SendKey(cad->PlotPicture, Qt::Key_F9, Qt::ShiftModifier);
     EXPECT_EQ(info->isVisible(), !visible);
 }
 

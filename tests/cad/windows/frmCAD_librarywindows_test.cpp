@@ -64,7 +64,7 @@ void PressEnter(QLineEdit* box) {
 }
 
 // Types `text` into a cell through its in-place editor and ends the edit with Enter.
-void TypeInto(QTableWidget* grid, int row, int column, const QString& text) {
+void TypeIntoGrid(QTableWidget* grid, int row, int column, const QString& text) {
     grid->setFocus();
     grid->setCurrentCell(row, column);
     grid->editItem(grid->item(row, column));
@@ -254,8 +254,8 @@ TEST_F(LibraryWindowsTest, GelTabCopiesEditsSortsDeletesAndKeepsItThroughSaveAnd
         EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"R0002", "R0027", "R80"}));
         EXPECT_EQ(inventory->item(0, 0)->background().color(), QColor(250, 160, 40));
         // Edit in place: the name of R0027 and a number that does not fit.
-        TypeInto(inventory, 1, 4, "Deep Red");
-        TypeInto(inventory, 1, 3, "99999");
+        TypeIntoGrid(inventory, 1, 4, "Deep Red");
+        TypeIntoGrid(inventory, 1, 3, "99999");
         EXPECT_EQ(CellOf(inventory, 1, 3), "99999");
         // A header click sorts by number (as the cells read); the edit follows its gel.
         inventory->horizontalHeader()->sectionClicked(3);
@@ -298,8 +298,8 @@ TEST_F(LibraryWindowsTest, GoboRenameFollowsIntoTheUnitsSlotsAndSurvivesSaveAndR
         w.DataGrid[5]->selectRow(1);
         w.cmdCopy[1]->click();
         EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"G10", "G12", "K0012"}));
-        TypeInto(inventory, RowWith(inventory, 1, "G12"), 1, "G12A");
-        TypeInto(inventory, RowWith(inventory, 1, "K0012"), 5, "M");
+        TypeIntoGrid(inventory, RowWith(inventory, 1, "G12"), 1, "G12A");
+        TypeIntoGrid(inventory, RowWith(inventory, 1, "K0012"), 5, "M");
         inventory->horizontalHeader()->sectionClicked(1);
         EXPECT_EQ(ColumnOf(inventory, 1), (std::vector<std::string>{"G10", "G12A", "K0012"}));
         inventory->scrollToTop();
@@ -339,8 +339,8 @@ TEST_F(LibraryWindowsTest, LampTabAddsFromTheDatabaseAndWithNewAndCancelDropsEve
         ASSERT_NE(box, nullptr);  // the editor opened on the new row
         box->setText("CP/89");
         PressEnter(box);
-        TypeInto(inventory, RowWith(inventory, 1, "CP/89"), 2, "2000");
-        TypeInto(inventory, RowWith(inventory, 1, "CP/89"), 11, "4 spares");
+        TypeIntoGrid(inventory, RowWith(inventory, 1, "CP/89"), 2, "2000");
+        TypeIntoGrid(inventory, RowWith(inventory, 1, "CP/89"), 11, "4 spares");
         EXPECT_EQ(ColumnOf(inventory, 1),
                   (std::vector<std::string>{"CP/89", "HPL 575", "HPL 750"}));
         inventory->horizontalHeader()->sectionClicked(2);  // Watts: text order on the lamp tab
@@ -367,7 +367,7 @@ TEST_F(LibraryWindowsTest, LampsReachTheDesignOnOkAndComeBackAfterSaveAndReopen)
         w.cmdSelectAll[6]->click();
         w.cmdCopy[2]->click();
         ASSERT_EQ(w.DataGrid[2]->rowCount(), 2);
-        TypeInto(w.DataGrid[2], 0, 12, "12.5");
+        TypeIntoGrid(w.DataGrid[2], 0, 12, "12.5");
         ui.AnswerMessageBox(vbYes);
         w.DataGrid[2]->clearSelection();
         w.DataGrid[2]->setCurrentCell(1, 1);
@@ -395,9 +395,9 @@ TEST_F(LibraryWindowsTest, StockItemsAreAddedEditedDeletedSortedAndSaved) {
         ASSERT_NE(box, nullptr);
         box->setText("3");
         PressEnter(box);
-        TypeInto(grid, 2, 2, "7.5");
+        TypeIntoGrid(grid, 2, 2, "7.5");
         EXPECT_EQ(CellOf(grid, 2, 2), "7.50");
-        TypeInto(grid, 2, 5, "Sash cord");
+        TypeIntoGrid(grid, 2, 5, "Sash cord");
         grid->horizontalHeader()->sectionClicked(5);
         EXPECT_EQ(ColumnOf(grid, 5),
                   (std::vector<std::string>{"AA battery", "Gaffer black", "Sash cord"}));
@@ -435,7 +435,7 @@ TEST_F(LibraryWindowsTest, OkWithoutEditsChangesNothingAndTheCloseBoxAsksBeforeD
     EXPECT_TRUE(ui.Prompts().empty()) << ui.PromptLog();
     // A change, then the close box: Cancel keeps the window, No drops the change.
     WithEditor("mnuLibraryGel", [&](frmExpendLib& w) {
-        TypeInto(w.DataGrid[0], 0, 4, "Changed");
+        TypeIntoGrid(w.DataGrid[0], 0, 4, "Changed");
         ui.AnswerMessageBox(vbCancel);
         w.close();
         EXPECT_TRUE(w.isVisible());
@@ -554,7 +554,7 @@ TEST_F(LibraryWindowsTest, TypingOnACellOpensItsEditorByTheKeysRules) {
         for (const auto& c : cases)
             EXPECT_EQ(KeyOpens(gels, 0, c.column, c.key, c.modifiers, c.text), c.opens)
                 << c.column << " " << c.text;
-        TypeInto(gels, 0, 4, "Primary Blue");  // the name the empty opening took away
+        TypeIntoGrid(gels, 0, 4, "Primary Blue");  // the name the empty opening took away
         // The lamp grid: typing does not open column 0, a double-click does.
         w.SelectTab(2);
         EXPECT_EQ(KeyOpens(w.DataGrid[2], 0, 0, Qt::Key_A, Qt::NoModifier, "a"), "(none)");
@@ -696,7 +696,7 @@ TEST_F(LibraryWindowsTest, TheGoboWindowsAddToListOpensTheEditorOnItsGoboTab) {
     WhenModalShows<frmExpendLib>("frmExpendLib", [&](frmExpendLib& w) {
         shown = true;
         EXPECT_EQ(w.TabStrip1->currentIndex(), 1);
-        TypeInto(w.DataGrid[1], 0, 1, "G10B");
+        TypeIntoGrid(w.DataGrid[1], 0, 1, "G10B");
         w.cmdOK->click();
     });
     picker.cmdAdd->click();
@@ -730,12 +730,12 @@ TEST_F(EquipmentWindowsTest, DistributionAndCableTabsEditAndCarryTheirHiddenFiel
         grid->setCurrentCell(0, 1);
         w.cmdNew->click();
         EXPECT_EQ(ColumnOf(grid, 0), (std::vector<std::string>{"1", "2", "3"}));
-        TypeInto(grid, 1, 3, "  Pipe end box  ");
-        TypeInto(grid, 1, 2, "12.5");
+        TypeIntoGrid(grid, 1, 3, "  Pipe end box  ");
+        TypeIntoGrid(grid, 1, 2, "12.5");
         EXPECT_EQ(CellOf(grid, 1, 2), "12.50");
         SaveTestImage(w.grab().toImage(), "equipment_distribution");
         w.SelectTab(2);
-        TypeInto(w.DistroGrid[1], 0, 4, "50");
+        TypeIntoGrid(w.DistroGrid[1], 0, 4, "50");
         SaveTestImage(w.grab().toImage(), "equipment_cable");
         w.cmdOK->click();
     });
@@ -854,8 +854,8 @@ TEST_F(EquipmentWindowsTest, GripTabsOpenFromTheirCommandsAndSortOnOk) {
             EXPECT_EQ(w.windowTitle().toStdString(), "Grip Equipment Inventory");
             EXPECT_EQ(w.CurrentTab(), c.tab);
             QTableWidget* grid = w.DistroGrid[static_cast<size_t>(c.tab - 1)];
-            TypeInto(grid, 0, 3, "Arm");
-            TypeInto(grid, 0, 4, std::string("Item of ").append(c.picture).c_str());
+            TypeIntoGrid(grid, 0, 3, "Arm");
+            TypeIntoGrid(grid, 0, 4, std::string("Item of ").append(c.picture).c_str());
             SaveTestImage(w.grab().toImage(), c.picture);
             w.cmdOK->click();
         });

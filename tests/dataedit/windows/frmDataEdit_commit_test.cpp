@@ -21,9 +21,8 @@
 #include "ui/reports/PrintPreviewReport.h"
 #include "ui/shell/frmMain.h"
 
+namespace dataedittest {
 namespace {
-
-using namespace dataedittest;
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -252,3 +251,5 @@ TEST_F(DataEditCommit, TheDrawingWindowsTypeMenuPicksTheType) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

@@ -12,9 +12,8 @@
 #include "testing/widget_clicks.h"
 #include "ui/libraries/AccessorySelect.h"
 
+namespace dataedittest {
 namespace {
-
-using namespace dataedittest;
 
 class DataEditEditing : public DataEditWindowTest {
   protected:
@@ -290,3 +289,5 @@ TEST_F(DataEditEditing, CopySymbolNameIsHiddenUntilCtrlF12AndAsksFirst) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

@@ -8,9 +8,8 @@
 #include "platform/shell/shellopen.h"
 #include "testing/temp_folder.h"
 
+namespace dataedittest {
 namespace {
-
-using namespace dataedittest;
 
 class DataEditTabs : public DataEditWindowTest {};
 
@@ -142,3 +141,5 @@ TEST_F(DataEditTabs, ChangingTablesAsksToSaveAndDropsTheSelection) {
 }
 
 }  // namespace
+
+}  // namespace dataedittest

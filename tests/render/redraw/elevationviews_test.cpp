@@ -13,9 +13,8 @@
 #include "render/scales.h"
 #include "testing/scripted_ui.h"
 
+namespace redrawtest {
 namespace {
-
-using namespace redrawtest;
 
 class ElevationTest : public RedrawFixture {
   protected:
@@ -340,3 +339,5 @@ TEST_F(ElevationTest, LineItemsInElevation) {
 }
 
 }  // namespace
+
+}  // namespace redrawtest

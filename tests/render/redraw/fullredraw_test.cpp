@@ -18,9 +18,8 @@
 #include "render/worldunits.h"
 #include "testing/scripted_ui.h"
 
+namespace redrawtest {
 namespace {
-
-using namespace redrawtest;
 
 class FullRedrawTest : public RedrawFixture {
   protected:
@@ -426,3 +425,5 @@ TEST_F(FullRedrawTest, InstrumentColoursInPlanAndElevation) {
 }
 
 }  // namespace
+
+}  // namespace redrawtest

@@ -10,9 +10,8 @@
 #include "render/redraw/redraw_testing.h"
 #include "testing/scripted_ui.h"
 
+namespace redrawtest {
 namespace {
-
-using namespace redrawtest;
 
 class SymbolEditorTest : public RedrawFixture {
   protected:
@@ -202,3 +201,5 @@ TEST(CountDrawingElements, PlacedSymbolsCountUpTo300ThenEveryLineOnTop) {
 }
 
 }  // namespace
+
+}  // namespace redrawtest

@@ -6,9 +6,8 @@
 
 #include "render/redraw/redraw_testing.h"
 
+namespace redrawtest {
 namespace {
-
-using namespace redrawtest;
 
 class ViewWindowTest : public RedrawFixture {
   protected:
@@ -109,3 +108,5 @@ TEST_F(ViewWindowTest, PanningKeepsTheSizeAndRedrawsThePlanOnly) {
 }
 
 }  // namespace
+
+}  // namespace redrawtest

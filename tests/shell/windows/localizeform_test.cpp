@@ -23,7 +23,7 @@
 
 namespace {
 
-QString Res(int id) {
+QString ResQ(int id) {
     return QString::fromStdString(LoadResString(id));
 }
 
@@ -47,8 +47,8 @@ TEST_F(LocalizeFormTest, LabelsFollowTheLanguageOffset) {
     frenchLabel->setProperty("tag", "2238");
     frenchLabel->setProperty("toolTipId", "2158");
     LocalizeForm(&french);
-    EXPECT_EQ(frenchLabel->text(), Res(7238));
-    EXPECT_EQ(frenchLabel->toolTip(), Res(7158));
+    EXPECT_EQ(frenchLabel->text(), ResQ(7238));
+    EXPECT_EQ(frenchLabel->toolTip(), ResQ(7158));
     EXPECT_NE(frenchLabel->text(), "User Layer");
 }
 
@@ -106,7 +106,7 @@ TEST_F(LocalizeFormTest, MenuCaptionsHoldTheirIds) {
     QMenu* menu = german.menuBar()->addMenu("1019");
     QAction* beyond = menu->addAction("4999");
     LocalizeForm(&german);
-    EXPECT_EQ(menu->title(), Res(21019));
+    EXPECT_EQ(menu->title(), ResQ(21019));
     EXPECT_EQ(beyond->text(), "4999");
 }
 
@@ -177,12 +177,12 @@ TEST_F(LocalizeFormTest, TabsColumnHeadersAndStatusPanels) {
     unlisted->setProperty("toolTipId", "x");
 
     LocalizeForm(&form);
-    EXPECT_EQ(tabs->tabText(0), Res(17158));
-    EXPECT_EQ(tabs->tabToolTip(0), Res(18206));
+    EXPECT_EQ(tabs->tabText(0), ResQ(17158));
+    EXPECT_EQ(tabs->tabToolTip(0), ResQ(18206));
     EXPECT_EQ(tabs->tabText(1), "two");
-    EXPECT_EQ(list->headerItem()->text(0), Res(17255));
+    EXPECT_EQ(list->headerItem()->text(0), ResQ(17255));
     EXPECT_EQ(list->headerItem()->text(1), "second");
-    EXPECT_EQ(panel->toolTip(), Res(18208));
+    EXPECT_EQ(panel->toolTip(), ResQ(18208));
     EXPECT_EQ(unlisted->toolTip(), "");
 }
 
