@@ -470,10 +470,13 @@ TEST(UnityGuard, BatchesAreEachFoldersFilesCutInOrder) {
                 EXPECT_EQ(fs::path(file).parent_path().string(), folder) << b.target << " " << file;
             EXPECT_TRUE(std::is_sorted(b.files.begin(), b.files.end())) << b.target;
             // A batch short of the size is the last of its folder.
-            if (i + 1 < batches.size() && b.files.size() < static_cast<size_t>(list.size))
+            if (i + 1 < batches.size() && b.files.size() < static_cast<size_t>(list.size)) {
                 EXPECT_NE(fs::path(batches[i + 1].files.front()).parent_path().string(), folder)
                     << b.target;
-            if (folder == lastFolder) EXPECT_LT(lastFile, b.files.front()) << b.target;
+            }
+            if (folder == lastFolder) {
+                EXPECT_LT(lastFile, b.files.front()) << b.target;
+            }
             lastFolder = folder;
             lastFile = b.files.back();
         }
@@ -637,7 +640,9 @@ TEST_F(UnityGuardPlanted, UsingDeclarationsOfOneThingMayMeetButNotAHelperOfThatN
                                            {"u5.cpp", "u3.cpp", false}}) {
         const std::vector<std::string> findings = Check({c.a, c.b});
         EXPECT_EQ(findings.empty(), c.meet) << c.a << " " << c.b << "\n" << Joined(findings);
-        if (!c.meet) EXPECT_TRUE(Names(findings, c.a, c.b, "'Add'")) << Joined(findings);
+        if (!c.meet) {
+            EXPECT_TRUE(Names(findings, c.a, c.b, "'Add'")) << Joined(findings);
+        }
     }
 }
 
